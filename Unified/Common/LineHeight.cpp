@@ -1,0 +1,98 @@
+#include "LineHeight.h"
+
+#include "Fonts.h"
+#include "NumericHelpers.h"
+
+#include <QPainter>
+
+
+int fontLineHeight(const QFont& font)
+{
+    return mulDiv(fontPixelSize(font), isSymbolFont(font) ? 293 : 274, 240);
+}
+
+int threeFifthsLineHeight(const QFont& font)
+{
+    return fontLineHeight(font) * 3 / 5;
+}
+
+int ruleWidth(const QFont& font)
+{
+    return fontLineHeight(font) / 25;
+}
+
+QPen makeRulePen(QPainter* painter, const QFont& font)
+{
+    QPen pen(painter ? painter->pen().color() : QColor(Qt::black));
+    pen.setWidth(ruleWidth(font));
+    pen.setJoinStyle(Qt::MiterJoin);
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+MExtent drawStretchedText(QPainter* painter, const QFont& font, const QString& glyph, QPoint& pen,
+                          const MExtent& target, bool fitHeight, bool measureOnly,
+                          int widthPercent, double degrees)
+{
+    QPoint scratch(0, 0);
+    const MExtent glyphExtent = drawTextRun(painter, font, glyph, scratch, true);
+    const int gw = glyphExtent.width();
+    const int gh = glyphExtent.height();
+
+    // s = height * gw * widthPercent / gh, left to right in integers; W = (gw + s/100) * k%.
+    // 64 bits keep the product of a tall target and a wide glyph from overflowing; a glyph of no
+    // height (a font of size 0) has no stretch to add.
+    const qint64 stretch = gh > 0 ? qint64(target.height()) * gw * widthPercent / gh : 0;
+    const int k = isSymbolFont(font) ? 46 : 82;
+    const int width = mulDiv(int(gw + stretch / 100), k, 100);
+    const MExtent reported(width, target.height(), target.descent());
+
+    if (measureOnly || !painter || !painter->isActive())
+        return reported;
+
+    // Top-left corner of the target box in the y-up space.
+    QPoint corner(pen.x(), pen.y() + target.ascent());
+    int drawnHeight = target.height();
+    if (fitHeight) {
+        // A glyph's visible part covers only its ascent above the descent share of the line,
+        // so the drawing is enlarged by A / (A - D) and lifted to centre the ink on the target.
+        const int size = fontPixelSize(font);
+        int a;
+        int d;
+        if (isSymbolFont(font)) {
+            a = mulDiv(size, 300, 240);
+            d = size / 4;
+        } else {
+            a = mulDiv(size, 285, 240);
+            d = mulDiv(size, 45, 225);
+        }
+        const int enlarged = mulDiv(target.height(), a, a - d);
+        corner.ry() += roundToInt(enlarged - 1.015 * target.height());
+        drawnHeight = enlarged;
+    }
+
+    // Without a measured box there is nothing to map onto the target.
+    if (gw > 0 && gh > 0) {
+        painter->save();
+        painter->translate(corner);
+        // Qt turns +y towards -x for a positive angle; in the y-up space that is the other way.
+        painter->rotate(-degrees);
+        painter->scale(double(width) / gw, -double(drawnHeight) / gh);
+        const QFont previousFont = painter->font();
+        painter->setFont(fontForDrawing(font));
+        painter->drawText(QRectF(0, 0, gw, gh), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                          textForDrawing(font, glyph));
+        painter->setFont(previousFont);
+        painter->restore();
+    }
+
+    pen.rx() += width;
+    return reported;
+}
+
+MExtent drawStretchedParenthesis(QPainter* painter, QPoint& pen, const QFont& font,
+                                 const MExtent& content, bool opening, bool measureOnly)
+{
+    return drawStretchedText(painter, font, opening ? QStringLiteral("(") : QStringLiteral(")"),
+                             pen, content, true, measureOnly, 15, 0);
+}
