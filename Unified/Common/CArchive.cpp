@@ -10,9 +10,9 @@
 // Tags on the wire (uint16 w, little-endian):
 //   0x0000                      null object
 //   w < 0x7FFF                  object index w
-//   0x7FFF, uint32 v            class index v & 0x7FFFFFFF if bit 31 of v is set, else object index v
-//   0xFFFF, class record        a class not seen before
-//   w & 0x8000                  class index w & 0x7FFF
+//   0x7FFF, uint32 v            class index v & 0x7FFFFFFF if bit 31 of v is set, else object index
+//   v 0xFFFF, class record        a class not seen before w & 0x8000                  class index w
+//   & 0x7FFF
 // Objects and class records share one index sequence, numbered as they first appear; 0 is null.
 
 namespace {
@@ -33,9 +33,9 @@ constexpr int kMaxObjectNesting = 500;
 } // namespace
 
 CArchive::CArchive(QIODevice* device, int mode)
-    : m_mode(mode), m_mapCount(0), m_currentLoadSchema(-1), m_nestingDepth(0),
-      m_storeMap(nullptr), m_loadArray(nullptr), m_entryKinds(nullptr),
-      m_loadedSchemas(nullptr), m_device(device), m_stream(device)
+    : m_mode(mode), m_mapCount(0), m_currentLoadSchema(-1), m_nestingDepth(0), m_storeMap(nullptr),
+      m_loadArray(nullptr), m_entryKinds(nullptr), m_loadedSchemas(nullptr), m_device(device),
+      m_stream(device)
 {
     m_stream.setVersion(QDataStream::Qt_5_0);
     m_stream.setByteOrder(QDataStream::LittleEndian);
@@ -356,8 +356,7 @@ void CArchive::writeObject(const CObject* object)
     const_cast<CObject*>(object)->serialize(*this);
 }
 
-CRuntimeClass* CArchive::readClass(const CRuntimeClass* expected, int* schema,
-                                   quint32* objectTag)
+CRuntimeClass* CArchive::readClass(const CRuntimeClass* expected, int* schema, quint32* objectTag)
 {
     if (m_mode == Store)
         MArchiveWrongMode().raise();

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QVector>
 
+#include <type_traits>
+
 class QIODevice;
 
 // Wraps a little-endian QDataStream (Qt 5.0 format) on a device it does not own, and adds
@@ -19,7 +21,12 @@ class QIODevice;
 class CArchive : public CObject
 {
 public:
-    enum Mode { Store = 0, Load = 1, Detached = 2 };
+    enum Mode
+    {
+        Store = 0,
+        Load = 1,
+        Detached = 2
+    };
 
     CArchive(QIODevice* device, int mode);
     ~CArchive() override;
@@ -46,6 +53,10 @@ public:
     CArchive& operator<<(qint64 value);
     CArchive& operator<<(double value);
     CArchive& operator<<(bool value);
+    // Any other pointer would silently become the bool above: a text literal must be written as
+    // a CString, an object through the CObject* operator.
+    template <class T, std::enable_if_t<!std::is_convertible<T*, const CObject*>::value, int> = 0>
+    CArchive& operator<<(T* pointer) = delete;
 
     CArchive& operator>>(quint8& value);
     CArchive& operator>>(qint8& value);
@@ -89,7 +100,12 @@ protected:
     void setMapCount(int count) { m_mapCount = count; }
 
 private:
-    enum EntryKind : quint8 { NullEntry = 0, ClassEntry = 1, ObjectEntry = 2 };
+    enum EntryKind : quint8
+    {
+        NullEntry = 0,
+        ClassEntry = 1,
+        ObjectEntry = 2
+    };
 
     void ensureMaps();
     void writeTag(quint32 index, bool isClass);

@@ -33,7 +33,7 @@ public:                                                                         
 // In the class's .cpp: defines the record, which registers itself during static initialisation,
 // under the class's own name with the given base-class name and schema.
 #define M_IMPLEMENT_SERIAL(ClassName, baseClassName, schema)                                       \
-    CRuntimeClass ClassName::classRecord(#ClassName, baseClassName, &ClassName::createObject,     \
+    CRuntimeClass ClassName::classRecord(#ClassName, baseClassName, &ClassName::createObject,      \
                                          schema);                                                  \
     CRuntimeClass* ClassName::runtimeClass() const                                                 \
     {                                                                                              \

@@ -24,8 +24,7 @@ QHash<CString, CRuntimeClass*>& classTable()
 
 CRuntimeClass::CRuntimeClass(const char* className, const char* baseClassName, Factory factory,
                              qint32 schema)
-    : m_className(className), m_baseClassName(baseClassName), m_schema(schema),
-      m_factory(factory)
+    : m_className(className), m_baseClassName(baseClassName), m_schema(schema), m_factory(factory)
 {
     registerRuntimeClass(m_className, this);
 }

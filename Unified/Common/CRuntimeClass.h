@@ -20,8 +20,7 @@ class CRuntimeClass
 public:
     using Factory = CObject* (*)();
 
-    CRuntimeClass(const char* className, const char* baseClassName, Factory factory,
-                  qint32 schema);
+    CRuntimeClass(const char* className, const char* baseClassName, Factory factory, qint32 schema);
     virtual ~CRuntimeClass();
 
     CRuntimeClass(const CRuntimeClass&) = delete;

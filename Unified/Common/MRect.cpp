@@ -6,8 +6,7 @@
 
 bool MRect::operator!=(const MRect& other) const
 {
-    return left != other.left || top != other.top || right != other.right ||
-           bottom != other.bottom;
+    return left != other.left || top != other.top || right != other.right || bottom != other.bottom;
 }
 
 QRect MRect::toQRect() const

@@ -83,22 +83,20 @@ unsigned rotateRight32(unsigned value, unsigned shift)
     return (value >> (shift & 31u)) | (value << ((0u - shift) & 31u));
 }
 
-unsigned powMod(unsigned base, int exponent, unsigned modulus)
+quint32 powMod(quint32 base, quint32 exponent, quint32 modulus)
 {
     if (modulus == 0)
         return 0;
     quint64 factor = base % modulus;
     if (factor <= 1)
-        return unsigned(factor);
-    if (exponent < 0)
-        return 0;
+        return quint32(factor);
     quint64 result = 1;
-    for (unsigned bits = unsigned(exponent); bits != 0; bits >>= 1) {
+    for (quint32 bits = exponent; bits != 0; bits >>= 1) {
         if (bits & 1u)
             result = result * factor % modulus;
         factor = factor * factor % modulus;
     }
-    return unsigned(result);
+    return quint32(result);
 }
 
 int binarySearch(const int* values, int count, int key)

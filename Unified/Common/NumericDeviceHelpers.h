@@ -3,6 +3,8 @@
 // sorting ints, the next prime and weighted choices.
 #pragma once
 
+#include <QtGlobal>
+
 // The smallest k in 0..6 with x * 10^k a whole number (almostEqual factor 4000, so 0.1 counts as
 // one place despite its binary rounding error); -1 when there is none.
 int decimalPlaces(double x);
@@ -27,8 +29,9 @@ unsigned rotateRight32(unsigned value, unsigned shift);
 
 // base^exponent mod modulus by square-and-multiply with 64-bit products, so every 32-bit
 // modulus is exact. When base mod modulus is 0 or 1 that value is the answer whatever the
-// exponent: term hashes are defined this way. A modulus of 0 or a negative exponent gives 0.
-unsigned powMod(unsigned base, int exponent, unsigned modulus);
+// exponent: term hashes are defined this way. A modulus of 0 gives 0. The exponent is unsigned
+// because hash exponents use all 32 bits.
+quint32 powMod(quint32 base, quint32 exponent, quint32 modulus);
 
 // An index of key in the ascending array, or -1.
 int binarySearch(const int* values, int count, int key);

@@ -21,7 +21,10 @@ void untrackFixture(void* memory);
 // allocation's address is that of its CObject part.
 #define T_TRACKED_ON_HEAP                                                                          \
 public:                                                                                            \
-    static void* operator new(std::size_t size) { return trackFixture(::operator new(size)); }    \
+    static void* operator new(std::size_t size)                                                    \
+    {                                                                                              \
+        return trackFixture(::operator new(size));                                                 \
+    }                                                                                              \
     static void operator delete(void* memory)                                                      \
     {                                                                                              \
         untrackFixture(memory);                                                                    \

@@ -55,14 +55,14 @@ protected:
     }
 };
 
-TEST_F(ArchiveTest, RepeatedObjectsGiveTheDocumentedBytesAndLoadAsOne)
+TEST_F(ArchiveTest, RepeatedObjectsAreWrittenOnceAndLoadAsOne)
 {
     TPoint a1(1, 2), a2(3, 4);
     const QByteArray bytes = storedBytes([&](CArchive& ar) { ar << &a1 << &a2 << &a1; });
 
     const QByteArray expected = newClassTag(1, "TPoint") + tpoint(1, 2) + hexBytes("0180") +
                                 tpoint(3, 4) + hexBytes("0200");
-    EXPECT_EQ(bytes.toHex(' '), expected.toHex(' '));
+    EXPECT_EQ(hexOf(bytes), hexOf(expected));
 
     LoadingArchive in(bytes);
     CObject *r1 = nullptr, *r2 = nullptr, *r3 = nullptr;
@@ -79,7 +79,8 @@ TEST_F(ArchiveTest, RepeatedObjectsGiveTheDocumentedBytesAndLoadAsOne)
 
 TEST_F(ArchiveTest, NullObjectIsTwoZeroBytes)
 {
-    const QByteArray bytes = storedBytes([](CArchive& ar) { ar << static_cast<CObject*>(nullptr); });
+    const QByteArray bytes =
+        storedBytes([](CArchive& ar) { ar << static_cast<CObject*>(nullptr); });
     EXPECT_EQ(bytes, hexBytes("0000"));
 
     LoadingArchive in(bytes);
@@ -153,7 +154,7 @@ TEST_F(ArchiveTest, PrimitivesAreLittleEndian)
         {[](CArchive& ar) { ar << true << false; }, "01 00"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(storedBytes(c.write).toHex(' '), QByteArray(c.hex));
+        EXPECT_EQ(hexOf(storedBytes(c.write)), c.hex);
 }
 
 TEST_F(ArchiveTest, PrimitivesReadBackAndAnyNonZeroByteIsTrue)
@@ -193,15 +194,51 @@ TEST_F(ArchiveTest, EveryPrimitiveReadPastTheEndThrows)
         std::function<void(CArchive&)> read;
     };
     const std::vector<Case> cases = {
-        {1, [](CArchive& ar) { quint8 v; ar >> v; }},
-        {1, [](CArchive& ar) { qint8 v; ar >> v; }},
-        {1, [](CArchive& ar) { bool v; ar >> v; }},
-        {2, [](CArchive& ar) { quint16 v; ar >> v; }},
-        {2, [](CArchive& ar) { qint16 v; ar >> v; }},
-        {4, [](CArchive& ar) { qint32 v; ar >> v; }},
-        {4, [](CArchive& ar) { quint32 v; ar >> v; }},
-        {8, [](CArchive& ar) { qint64 v; ar >> v; }},
-        {8, [](CArchive& ar) { double v; ar >> v; }},
+        {1,
+         [](CArchive& ar) {
+             quint8 v;
+             ar >> v;
+         }},
+        {1,
+         [](CArchive& ar) {
+             qint8 v;
+             ar >> v;
+         }},
+        {1,
+         [](CArchive& ar) {
+             bool v;
+             ar >> v;
+         }},
+        {2,
+         [](CArchive& ar) {
+             quint16 v;
+             ar >> v;
+         }},
+        {2,
+         [](CArchive& ar) {
+             qint16 v;
+             ar >> v;
+         }},
+        {4,
+         [](CArchive& ar) {
+             qint32 v;
+             ar >> v;
+         }},
+        {4,
+         [](CArchive& ar) {
+             quint32 v;
+             ar >> v;
+         }},
+        {8,
+         [](CArchive& ar) {
+             qint64 v;
+             ar >> v;
+         }},
+        {8,
+         [](CArchive& ar) {
+             double v;
+             ar >> v;
+         }},
     };
     for (const Case& c : cases) {
         LoadingArchive whole(QByteArray(c.size, '\x01'));
@@ -247,7 +284,7 @@ TEST_F(ArchiveTest, ItemCountsUseTheEscapeAboveFFFE)
     };
     for (const Case& c : cases) {
         const QByteArray bytes = storedBytes([&](CArchive& ar) { ar.writeItemCount(c.count); });
-        EXPECT_EQ(bytes.toHex(' '), QByteArray(c.hex));
+        EXPECT_EQ(hexOf(bytes), c.hex);
         // The reader insists on at least one byte per item.
         LoadingArchive in(bytes + QByteArray(int(c.count), '\0'));
         EXPECT_EQ(in.archive.readItemCount(), c.count);
@@ -269,19 +306,17 @@ TEST_F(ArchiveTest, TagsEscapeFromIndex7FFF)
     const QByteArray classAt7FFE = storedFromMapCount(0x7FFE, [&](CArchive& ar) {
         ar << &a1 << &a2 << &a1; // TPoint class 0x7FFE, a1 0x7FFF, a2 0x8000
     });
-    EXPECT_EQ(classAt7FFE.toHex(' '),
-              (newClassTag(1, "TPoint") + tpoint(1, 1) + hexBytes("fe ff") + tpoint(2, 2) +
-               hexBytes("ff 7f ff 7f 00 00"))
-                  .toHex(' '));
+    EXPECT_EQ(hexOf(classAt7FFE),
+              hexOf(newClassTag(1, "TPoint") + tpoint(1, 1) + hexBytes("fe ff") + tpoint(2, 2) +
+                    hexBytes("ff 7f ff 7f 00 00")));
 
     const QByteArray objectAt7FFE = storedFromMapCount(0x7FFD, [&](CArchive& ar) {
         ar << &a1 << &a1 << &n1 << &n2; // a1 0x7FFE, TNode class 0x7FFF
     });
-    EXPECT_EQ(objectAt7FFE.toHex(' '),
-              (newClassTag(1, "TPoint") + tpoint(1, 1) + hexBytes("fe 7f") +
-               newClassTag(1, "TNode") + tnode(0, hexBytes("0000")) +
-               hexBytes("ff 7f ff 7f 00 80") + tnode(0, hexBytes("0000")))
-                  .toHex(' '));
+    EXPECT_EQ(hexOf(objectAt7FFE),
+              hexOf(newClassTag(1, "TPoint") + tpoint(1, 1) + hexBytes("fe 7f") +
+                    newClassTag(1, "TNode") + tnode(0, hexBytes("0000")) +
+                    hexBytes("ff 7f ff 7f 00 80") + tnode(0, hexBytes("0000"))));
 }
 
 // The reader side of the escapes needs a real array of that many entries.
@@ -294,8 +329,8 @@ TEST_F(ArchiveTest, ObjectsBeyondIndex7FFFRoundTrip)
     CObList list;
     for (TPoint& p : points)
         list.append(&p);
-    list.append(&n1);         // TNode class 0x8000, n1 0x8001
-    list.append(&n2);         // class tag 0x7FFF 0x80008000
+    list.append(&n1);             // TNode class 0x8000, n1 0x8001
+    list.append(&n2);             // class tag 0x7FFF 0x80008000
     list.append(&points[0x7FFA]); // index 0x7FFE
     list.append(&points[0x7FFB]); // index 0x7FFF
     list.append(&n1);
@@ -347,17 +382,25 @@ TEST_F(ArchiveTest, EachFaultIsThrownAsItsOwnException)
         };
     };
     const std::vector<Case> cases = {
-        {"read in store mode", CArchive::Store, {}, readObjects(1),
-         isA<MArchiveWrongMode>},
-        {"class read in store mode", CArchive::Store, {},
+        {"read in store mode", CArchive::Store, {}, readObjects(1), isA<MArchiveWrongMode>},
+        {"class read in store mode",
+         CArchive::Store,
+         {},
          [](CountedArchive& ar) { ar.readClass(nullptr, nullptr, nullptr); },
          isA<MArchiveWrongMode>},
-        {"write in load mode", CArchive::Load, {},
-         [&](CountedArchive& ar) { ar.writeObject(&point); }, isA<MArchiveWrongMode>},
-        {"class write in load mode", CArchive::Load, {},
+        {"write in load mode",
+         CArchive::Load,
+         {},
+         [&](CountedArchive& ar) { ar.writeObject(&point); },
+         isA<MArchiveWrongMode>},
+        {"class write in load mode",
+         CArchive::Load,
+         {},
          [&](CountedArchive& ar) { ar.WriteClass(&TPoint::classRecord); },
          isA<MArchiveWrongMode>},
-        {"store map full", CArchive::Store, {},
+        {"store map full",
+         CArchive::Store,
+         {},
          [&](CountedArchive& ar) {
              ar.addToObjectMap(nullptr, false);
              ar.setMapCount(0x3FFFFFFE);
@@ -371,29 +414,33 @@ TEST_F(ArchiveTest, EachFaultIsThrownAsItsOwnException)
              ar.readObject(nullptr);
          },
          isA<MArchiveMapFull>},
-        {"null class", CArchive::Store, {},
-         [](CountedArchive& ar) { ar.WriteClass(nullptr); }, isA<MArchiveNullClass>},
-        {"writing a sealed class", CArchive::Store, {},
-         [&](CountedArchive& ar) { ar.writeObject(&sealed); }, isA<MArchiveInvalidSchema>},
+        {"null class",
+         CArchive::Store,
+         {},
+         [](CountedArchive& ar) { ar.WriteClass(nullptr); },
+         isA<MArchiveNullClass>},
+        {"writing a sealed class",
+         CArchive::Store,
+         {},
+         [&](CountedArchive& ar) { ar.writeObject(&sealed); },
+         isA<MArchiveInvalidSchema>},
         {"expecting a sealed class", CArchive::Load, pointRecord,
          [](CountedArchive& ar) { ar.readObject(&TSealed::classRecord); },
          isA<MArchiveInvalidSchema>},
         {"stored schema 2 of a schema-1 class", CArchive::Load,
          newClassTag(2, "TPoint") + tpoint(1, 2), readObjects(1), isA<MArchiveUnknownSchema>},
         {"stored schema 1 of the schema-0 list", CArchive::Load,
-         newClassTag(1, "CObList") + hexBytes("0000"), readObjects(1),
-         isA<MArchiveUnknownSchema>},
+         newClassTag(1, "CObList") + hexBytes("0000"), readObjects(1), isA<MArchiveUnknownSchema>},
         {"object index where a class must stand", CArchive::Load, hexBytes("0100"),
          [](CountedArchive& ar) { ar.readClass(nullptr, nullptr, nullptr); },
          isA<MArchiveUnexpectedTagType>},
-        {"escaped object index where a class must stand", CArchive::Load,
-         hexBytes("ff7f 05000000"),
+        {"escaped object index where a class must stand", CArchive::Load, hexBytes("ff7f 05000000"),
          [](CountedArchive& ar) { ar.readClass(nullptr, nullptr, nullptr); },
          isA<MArchiveUnexpectedTagType>},
         {"unregistered name", CArchive::Load, newClassTag(1, "TPoinT") + tpoint(1, 2),
          readObjects(1), isA<MArchiveUnknownClass>},
-        {"name of 64 bytes", CArchive::Load, newClassTag(1, QByteArray(64, 'T')),
-         readObjects(1), isA<MArchiveUnknownClass>},
+        {"name of 64 bytes", CArchive::Load, newClassTag(1, QByteArray(64, 'T')), readObjects(1),
+         isA<MArchiveUnknownClass>},
         {"name with a NUL after a registered prefix", CArchive::Load,
          newClassTag(1, QByteArray("TPoint\0x", 8)) + tpoint(1, 2), readObjects(1),
          isA<MArchiveUnknownClass>},
@@ -402,21 +449,21 @@ TEST_F(ArchiveTest, EachFaultIsThrownAsItsOwnException)
          isA<MArchiveInvalidIndex>},
         {"class index 0", CArchive::Load, hexBytes("0080"), readObjects(1),
          isA<MArchiveInvalidIndex>},
-        {"escaped class index far out", CArchive::Load, hexBytes("ff7f ffffffff"),
-         readObjects(1), isA<MArchiveInvalidIndex>},
-        {"escaped object index far out", CArchive::Load, hexBytes("ff7f ffffff7f"),
-         readObjects(1), isA<MArchiveInvalidIndex>},
+        {"escaped class index far out", CArchive::Load, hexBytes("ff7f ffffffff"), readObjects(1),
+         isA<MArchiveInvalidIndex>},
+        {"escaped object index far out", CArchive::Load, hexBytes("ff7f ffffff7f"), readObjects(1),
+         isA<MArchiveInvalidIndex>},
         {"class tag naming an object", CArchive::Load, pointRecord + hexBytes("0280"),
          readObjects(2), isA<MArchiveBadIndex>},
         {"object index naming a class", CArchive::Load, pointRecord + hexBytes("0100"),
          readObjects(2), isA<MArchiveBadIndex>},
-        {"class without factory", CArchive::Load, newClassTag(0xFFFF, "CObject"),
-         readObjects(1), isA<MArchiveCreateObjectFailed>},
+        {"class without factory", CArchive::Load, newClassTag(0xFFFF, "CObject"), readObjects(1),
+         isA<MArchiveCreateObjectFailed>},
         {"empty stream", CArchive::Load, {}, readObjects(1), isA<MArchiveEndOfStream>},
         {"object data cut short", CArchive::Load, pointRecord.left(pointRecord.size() - 1),
          readObjects(1), isA<MArchiveEndOfStream>},
-        {"class name cut short", CArchive::Load, newClassTag(1, "TPoint").left(9),
-         readObjects(1), isA<MArchiveEndOfStream>},
+        {"class name cut short", CArchive::Load, newClassTag(1, "TPoint").left(9), readObjects(1),
+         isA<MArchiveEndOfStream>},
     };
     for (const Case& c : cases) {
         QByteArray data = c.data;

@@ -7,11 +7,18 @@
 #include <QByteArray>
 
 #include <functional>
+#include <string>
 
 // Hex text to bytes; blanks and other non-hex characters are skipped.
 inline QByteArray hexBytes(const char* hex)
 {
     return QByteArray::fromHex(QByteArray(hex));
+}
+
+// Spaced hex text, so a failed comparison prints readably.
+inline std::string hexOf(const QByteArray& bytes)
+{
+    return bytes.toHex(' ').toStdString();
 }
 
 inline QByteArray le16(quint16 v)

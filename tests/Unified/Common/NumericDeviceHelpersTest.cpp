@@ -92,7 +92,7 @@ TEST(NumericDeviceHelpers, PowModTable)
     struct Case
     {
         unsigned base;
-        int exponent;
+        quint32 exponent;
         unsigned modulus, expected;
     };
     const Case cases[] = {
@@ -104,7 +104,8 @@ TEST(NumericDeviceHelpers, PowModTable)
         {4294967290u, 3, 4294967291u, 4294967290u}, // (-1)^3 modulo the hash's prime
         {1u << 31, 2, 4294967291u, 1073741829u},    // 2^62 = 5 * 2^30 (mod 2^32 - 5)
         {5, 3, 0, 0},                               // no modulus
-        {5, -1, 7, 0},                              // negative exponents are refused
+        {3, 0x80000000u, 7, 2},                     // the top bit set: 3^(2^31) = 3^2 = 2 (mod 7)
+        {3, 0xFFFFFFFFu, 7, 6},                     // 3^(2^32 - 1) = 3^3 = 6 (mod 7)
     };
     for (const Case& c : cases)
         EXPECT_EQ(powMod(c.base, c.exponent, c.modulus), c.expected)
@@ -127,7 +128,8 @@ TEST(NumericDeviceHelpers, PowModLargeValuesAreExact)
         const unsigned long long b = powMod(base, INT_MAX - 1000000, prime);
         EXPECT_EQ(powMod(base, INT_MAX, prime), unsigned(a * b % prime)) << base;
     }
-    // Fermat: a^(p - 1) = 1, with p - 1 = 2 * 2147483645 split to fit the int exponent.
+    // Fermat: a^(p - 1) = 1 for the hash's prime, whose p - 1 needs the exponent's top bit.
+    EXPECT_EQ(powMod(7, prime - 1, prime), 1u);
     EXPECT_EQ(powMod(powMod(7, 2, prime), 2147483645, prime), 1u);
 }
 

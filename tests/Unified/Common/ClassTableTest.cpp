@@ -1,0 +1,380 @@
+#include "ArchiveFixtures.h"
+#include "ArchiveTestSupport.h"
+
+#include "CArchive.h"
+#include "CObList.h"
+#include "CObject.h"
+#include "CPtrList.h"
+#include "CRuntimeClass.h"
+#include "CStringArray.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct SavedClass
+{
+    const char* name;
+    const char* baseName;
+};
+
+// Every class name that belongs to the file format, in registration order, with its base-class
+// name. A class registers with its own code, so names whose class is not built yet are absent.
+const SavedClass kSavedClasses[] = {
+    {"CObject", ""},
+    {"CObList", "CObject"},
+    {"MMathObject", "CObject"},
+    {"MSummation", "CObject"},
+    {"MMatrix", "CObject"},
+    {"MIntegral", "CObject"},
+    {"MEvaluation", "CObject"},
+    {"MPoint", "CObject"},
+    {"MVector", "CObject"},
+    {"MFancyText", "CObject"},
+    {"MOrderedPair", "CObject"},
+    {"MOrderedNTuple", "CObject"},
+    {"MLinearEquation", "CObject"},
+    {"MGraphFeature", "CObject"},
+    {"MVerticalLine", "MGraphFeature"},
+    {"MGraphFunction", "MGraphFeature"},
+    {"MGraphPoint", "MGraphFeature"},
+    {"MElementStyle", "CObject"},
+    {"MSimpleLineSegment", "CObject"},
+    {"MSimpleCircle", "CObject"},
+    {"MSimpleEllipse", "CObject"},
+    {"MSimpleArc", "CObject"},
+    {"MSimpleBezierFigure", "CObject"},
+    {"MSimplePolygon", "CObject"},
+    {"MSimplePolyLine", "CObject"},
+    {"MLabel", "CObject"},
+    {"MVerticalList", "CObject"},
+    {"MPointElement", "CObject"},
+    {"MShape", "CObject"},
+    {"MLineSegment", "MShape"},
+    {"MTriangle", "MPolygon"},
+    {"MPolygon", "MShape"},
+    {"MArc", "MShape"},
+    {"MCircle", "MShape"},
+    {"MRectangularPyramid", "MPyramid"},
+    {"MRectangularPrism", "MPrism"},
+    {"MRectangle", "MPolygon"},
+    {"MParallelAndTransversal", "MShape"},
+    {"MPrism", "MShape"},
+    {"MPyramid", "MShape"},
+    {"MTrapezoid", "MPolygon"},
+    {"MParallelogram", "MPolygon"},
+    {"MQuadrilateral", "MPolygon"},
+    {"MSquare", "MRectangle"},
+    {"MSpiral", "MBezierFigure"},
+    {"MSphere", "MShape"},
+    {"MRhombus", "MParallelogram"},
+    {"MCylinder", "MShape"},
+    {"MCone", "MShape"},
+    {"MBezierFigure", "MShape"},
+    {"MPolyLine", "MShape"},
+    {"M3DGraph", "MShape"},
+    {"MParabola", "MConicSection"},
+    {"MHyperbola", "MConicSection"},
+    {"MEllipse", "MConicSection"},
+    {"MConicCircle", "MConicSection"},
+    {"MMathSet", "CObject"},
+    {"MGeometryGraph", "MShape"},
+    {"MPolygonPyramidEx", "MPyramid"},
+    {"MPolygonPrismEx", "MPrism"},
+    {"MKite", "MPolygon"},
+    {"MTriangularPrismEx", "MPrism"},
+    {"MRectangularPyramidEx", "MPyramid"},
+    {"MRectangularPrismEx", "MPrism"},
+    {"MTriangularPyramidEx", "MPyramid"},
+    {"MGraph", "CObject"},
+    {"MLineGraph", "CObject"},
+    {"MInterval", "CObject"},
+    {"MCompoundInequality", "CObject"},
+    {"MMathList", "CObject"},
+    {"MMFCDocument", "CObject"},
+    {"MReadOnlyGenerator", "CObject"},
+    {"MExpQuestion", "CObject"},
+    {"MHeading", "CObject"},
+    {"MLinearInequality", "MLinearEquation"},
+    {"MSciNumber", "CObject"},
+    {"MCustomQuestionGenerator", "CObject"},
+    {"MVectorVar", "CObject"},
+    {"MExpVector2D", "CObject"},
+    {"MExpVector3D", "CObject"},
+    {"MMultiStepEquationsGenerator", "CObject"},
+    {"MSimplifyRadicalGenerator", "CObject"},
+    {"MAddRadicalsGenerator", "CObject"},
+    {"MMultiplyRadicalsGenerator", "CObject"},
+    {"MDivideRadicalsGenerator", "CObject"},
+    {"MMeasuringLengthGenerator", "CObject"},
+    {"MSegmentAdditionGenerator", "CObject"},
+    {"MClassifyAnglesGenerator", "CObject"},
+    {"MNamingAnglesGenerator", "CObject"},
+    {"MAngleAdditionGenerator", "CObject"},
+    {"MAngleRelationshipsGenerator", "CObject"},
+    {"MGeometricDiagramsGenerator", "CObject"},
+    {"MStringSet", "CObject"},
+    {"MParallelLinesGenerator", "CObject"},
+    {"MPlottingPointsGenerator", "CObject"},
+    {"MMidpointGenerator", "CObject"},
+    {"MDistanceGenerator", "CObject"},
+    {"MSlopeGenerator", "CObject"},
+    {"MGraphLineGenerator", "CObject"},
+    {"MLinearEquationsGenerator", "CObject"},
+    {"MClassifyingTrianglesGenerator", "CObject"},
+    {"MTriangleAngleSumGenerator", "CObject"},
+    {"MExteriorAngleTheoremGenerator", "CObject"},
+    {"MInequalitiesOneTriangleGenerator", "CObject"},
+    {"MCongruenceAndTrianglesGenerator", "CObject"},
+    {"MTriangleCongruenceGenerator", "CObject"},
+    {"MIsoscelesEquilateralTrianglesGenerator", "CObject"},
+    {"MMidsegmentTriangleGenerator", "CObject"},
+    {"MTriangleAngleBisectorsGenerator", "CObject"},
+    {"MTriangleMediansGenerator", "CObject"},
+    {"MTriangleCentroidGenerator", "CObject"},
+    {"MTriangleInequalityGenerator", "CObject"},
+    {"MIdentifyQuadrilateralsGenerator", "CObject"},
+    {"MQuadrilateralAnglesGenerator", "CObject"},
+    {"MPropertiesParallelogramsGenerator", "CObject"},
+    {"MTrapezoidsGenerator", "CObject"},
+    {"MSimpleAreasGenerator", "CObject"},
+    {"MPolygonBasicsGenerator", "CObject"},
+    {"MAreaRegularPolygonsGenerator", "CObject"},
+    {"MProportionsGenerator", "CObject"},
+    {"MSimilarPolygonsGenerator", "CObject"},
+    {"MSimilarTrianglesGenerator", "CObject"},
+    {"MRightTriangleSimilarityGenerator", "CObject"},
+    {"MPythagoreanTheoremGenerator", "CObject"},
+    {"MProportionalPartsGenerator", "CObject"},
+    {"MMultistepPythagoreanGenerator", "CObject"},
+    {"MSpecialTrianglesGenerator", "CObject"},
+    {"MMultistepSpecialRightTrianglesGenerator", "CObject"},
+    {"MFindTrigRatiosGenerator", "CObject"},
+    {"MInverseTrigGenerator", "CObject"},
+    {"MFindSideTrigGenerator", "CObject"},
+    {"MMultistepTrigProblemsGenerator", "CObject"},
+    {"MTrigonometryAreaGenerator", "CObject"},
+    {"MSolidsGenerator", "CObject"},
+    {"MNetsOfSolidsGenerator", "CObject"},
+    {"MSimilarSolidsGenerator", "CObject"},
+    {"MArcsCentralAnglesGenerator", "CObject"},
+    {"MNameArcsCentralAnglesGenerator", "CObject"},
+    {"MArcsChordsGenerator", "CObject"},
+    {"MCirclesGenerator", "CObject"},
+    {"MArcSectorGenerator", "CObject"},
+    {"MInscribedAnglesGenerator", "CObject"},
+    {"MTangentsToCircleGenerator", "CObject"},
+    {"MSecantTangentAnglesGenerator", "CObject"},
+    {"MCircleSegmentsGenerator", "CObject"},
+    {"MEquationsCircleGenerator", "CObject"},
+    {"MPropertiesCircleGenerator", "CObject"},
+    {"MTransformationsGenerator", "CObject"},
+    {"MAngleMeasureGenerator", "CObject"},
+    {"MConstructLineSegmentsGenerator", "MConstructionGenerator"},
+    {"MConstructPerpBisectorGenerator", "MConstructionGenerator"},
+    {"MConstructTrianglesGenerator", "MConstructionGenerator"},
+    {"MConstructMediansGenerator", "MConstructionGenerator"},
+    {"MConstructAltitudesGenerator", "MConstructionGenerator"},
+    {"MConstructCirclesGenerator", "MConstructionGenerator"},
+    {"MConstructAngleBisectorGenerator", "MConstructionGenerator"},
+    {"MConstructAnglesGenerator", "MConstructionGenerator"},
+    {"MSineRatioGenerator", "MFindTrigRatiosGenerator"},
+    {"MSineRatioInverseGenerator", "MFindTrigRatiosGenerator"},
+    {"MSineRatioUsingGenerator", "MFindSideTrigGenerator"},
+    {"MCosineRatioGenerator", "MFindTrigRatiosGenerator"},
+    {"MCosineRatioInverseGenerator", "MFindTrigRatiosGenerator"},
+    {"MCosineRatioUsingGenerator", "MFindSideTrigGenerator"},
+    {"MTangentRatioGenerator", "MFindTrigRatiosGenerator"},
+    {"MTangentRatioInverseGenerator", "MFindTrigRatiosGenerator"},
+    {"MTangentRatioUsingGenerator", "MFindSideTrigGenerator"},
+    {"MTriangleAreaSASGenerator", "MTrigonometryAreaGenerator"},
+    {"MPolygonAreaTrigGenerator", "MTrigonometryAreaGenerator"},
+    {"MSSSSASGenerator", "MTriangleCongruenceGenerator"},
+    {"MASAAASGenerator", "MTriangleCongruenceGenerator"},
+    {"MRightTriangleCongruenceGenerator", "MTriangleCongruenceGenerator"},
+    {"MTransformationTranslationGenerator", "MTransformationsGenerator"},
+    {"MTransformationRotationGenerator", "MTransformationsGenerator"},
+    {"MTransformationReflectionGenerator", "MTransformationsGenerator"},
+    {"M454590TriangleGenerator", "MSpecialTrianglesGenerator"},
+    {"M306090TriangleGenerator", "MSpecialTrianglesGenerator"},
+    {"MSpheresVolume", "MSolidsGenerator"},
+    {"MSpheresSurfaceArea", "MSolidsGenerator"},
+    {"MPrismsVolume", "MSolidsGenerator"},
+    {"MPrismsLateralArea", "MSolidsGenerator"},
+    {"MPrismsSurfaceArea", "MSolidsGenerator"},
+    {"MCylindersVolume", "MSolidsGenerator"},
+    {"MCylindersLateralArea", "MSolidsGenerator"},
+    {"MCylindersSurfaceArea", "MSolidsGenerator"},
+    {"MPyramidsVolume", "MSolidsGenerator"},
+    {"MPyramidsLateralArea", "MSolidsGenerator"},
+    {"MPyramidsSurfaceArea", "MSolidsGenerator"},
+    {"MConesVolume", "MSolidsGenerator"},
+    {"MConesLateralArea", "MSolidsGenerator"},
+    {"MConesSurfaceArea", "MSolidsGenerator"},
+    {"MSurfaceAreaSolids", "MSolidsGenerator"},
+    {"MSurfaceAreaPrismsCylinders", "MSolidsGenerator"},
+    {"MSurfaceAreaPyramidsCones", "MSolidsGenerator"},
+    {"MVolumeSolids", "MSolidsGenerator"},
+    {"MVolumePrismsCylinders", "MSolidsGenerator"},
+    {"MVolumePyramidsCones", "MSolidsGenerator"},
+    {"MLateralAreaSolids", "MSolidsGenerator"},
+    {"MLateralAreaPrismsCylinders", "MSolidsGenerator"},
+    {"MLateralAreaPyramidsCones", "MSolidsGenerator"},
+    {"MSectorAreaGenerator", "MArcSectorGenerator"},
+    {"MPythagoreanTheoremConverseExtension", "MPythagoreanTheoremGenerator"},
+    {"MPythagoreanTheoremCategorizeExtension", "MPythagoreanTheoremGenerator"},
+    {"MNetsConesGenerator", "MNetsOfSolidsGenerator"},
+    {"MNetsCylindersGenerator", "MNetsOfSolidsGenerator"},
+    {"MNetsPrismsGenerator", "MNetsOfSolidsGenerator"},
+    {"MNetsPyramidsGenerator", "MNetsOfSolidsGenerator"},
+    {"MNetsIdentifyGenerator", "MNetsOfSolidsGenerator"},
+    {"MNetsLabelNetGenerator", "MNetsOfSolidsGenerator"},
+    {"MNetsDrawSolidGenerator", "MNetsOfSolidsGenerator"},
+    {"MNamingAnglesExtGenerator", "MNamingAnglesGenerator"},
+    {"MMeasuringAnglesGenerator", "MAngleMeasureGenerator"},
+    {"MCircleCirumferenceGenerator", "MCirclesGenerator"},
+    {"MComplementaryAnglesGenerator", "MAngleRelationshipsGenerator"},
+    {"MVerticalAnglesGenerator", "MAngleRelationshipsGenerator"},
+    {"MAdjacentAnglesGenerator", "MAngleRelationshipsGenerator"},
+    {"MLinearPairAnglesGenerator", "MAngleRelationshipsGenerator"},
+    {"MCorrespondingAnglesGenerator", "MParallelLinesGenerator"},
+    {"MAltExteriorAnglesGenerator", "MParallelLinesGenerator"},
+    {"MAltInteriorAnglesGenerator", "MParallelLinesGenerator"},
+    {"MConsecutiveInteriorAnglesGenerator", "MParallelLinesGenerator"},
+    {"MSameSideInteriorAnglesGenerator", "MParallelLinesGenerator"},
+    {"MCoInteriorAnglesGenerator", "MParallelLinesGenerator"},
+    {"MProveParallelGenerator", "MParallelLinesGenerator"},
+    {"MSysEqInscribedAnglesGenerator", "MInscribedAnglesGenerator"},
+    {"MAreaTrianglesGenerator", "MSimpleAreasGenerator"},
+    {"MAreaSquaresGenerator", "MSimpleAreasGenerator"},
+    {"MAreaRectanglesGenerator", "MSimpleAreasGenerator"},
+    {"MAreaParallelogramsGenerator", "MSimpleAreasGenerator"},
+    {"MAreaTrapezoidsGenerator", "MSimpleAreasGenerator"},
+    {"MIdentifyPolygonsGenerator", "MPolygonBasicsGenerator"},
+    {"MConcaveConvexGenerator", "MPolygonBasicsGenerator"},
+    {"MRegularPolygonsGenerator", "MPolygonBasicsGenerator"},
+    {"MInteriorAngleSumGenerator", "MPolygonBasicsGenerator"},
+    {"MExteriorAngleGenerator", "MPolygonBasicsGenerator"},
+    {"MTriangleAngleBisectorTheoremGenerator", "MProportionalPartsGenerator"},
+    {"MConstructCentroidGenerator", "MConstructMediansGenerator"},
+    {"MConstructIncenterGenerator", "MConstructAngleBisectorGenerator"},
+    {"MConstructCircumcenterGenerator", "MConstructPerpBisectorGenerator"},
+    {"MConstructOrthocenterGenerator", "MConstructAltitudesGenerator"},
+    {"MCombinationsGenerator", "CObject"},
+    {"MCombinatoricsWordProblemsGenerator", "CObject"},
+    {"MPermutationsGenerator", "CObject"},
+    {"MCombinatoricsProbabilityGeneratorVYT", "CObject"},
+    {"MProbabilityIndependentDependentGeneratorVYT", "CObject"},
+    {"MProbabilityMutuallyExclusiveGeneratorVYT", "CObject"},
+    {"MProbabilityMutuallyExclusiveWordProblemsGeneratorVYT", "CObject"},
+    {"MProbabilityIndependenceWordProblemsGeneratorVYT", "CObject"},
+    {"MProbabilitySampleSpaceWordProblemsGeneratorVYT", "CObject"},
+    {"MTransformationDilationGenerator", "MTransformationsGenerator"},
+};
+
+qint32 expectedSchema(const CString& name)
+{
+    if (name == "CObject")
+        return -1;
+    if (name == "CObList")
+        return 0;
+    return 1;
+}
+
+TEST(ClassTableTest, BaseLibraryRecords)
+{
+    CRuntimeClass* object = findRuntimeClass("CObject");
+    ASSERT_EQ(object, &CObject::classRecord);
+    EXPECT_EQ(object->schema(), -1);
+    EXPECT_TRUE(object->baseClassName().isEmpty());
+    EXPECT_EQ(object->createObject(), nullptr);
+
+    CRuntimeClass* list = findRuntimeClass("CObList");
+    ASSERT_EQ(list, &CObList::classRecord);
+    EXPECT_EQ(list->schema(), 0);
+    EXPECT_EQ(list->baseClassName(), CString("CObject"));
+
+    // Helpers that are never saved as such keep CObject's record.
+    CObject plain;
+    CPtrList pointers;
+    CStringArray strings;
+    CArchive archive(nullptr, CArchive::Store);
+    for (const CObject* o :
+         {static_cast<const CObject*>(&plain), static_cast<const CObject*>(&pointers),
+          static_cast<const CObject*>(&strings), static_cast<const CObject*>(&archive)})
+        EXPECT_EQ(o->runtimeClass(), &CObject::classRecord);
+}
+
+// Whatever saved classes are registered must create themselves and survive the stored record.
+TEST(ClassTableTest, EveryRegisteredNameCreatesItsOwnClass)
+{
+    int registered = 0;
+    for (const SavedClass& saved : kSavedClasses) {
+        CRuntimeClass* record = findRuntimeClass(saved.name);
+        if (!record)
+            continue;
+        ++registered;
+        SCOPED_TRACE(saved.name);
+        EXPECT_EQ(record->className(), CString(saved.name));
+        EXPECT_EQ(record->baseClassName(), CString(saved.baseName));
+        EXPECT_EQ(record->schema(), expectedSchema(saved.name));
+
+        if (record != &CObject::classRecord) {
+            std::unique_ptr<CObject> created(record->createObject());
+            ASSERT_NE(created, nullptr);
+            EXPECT_EQ(created->runtimeClass(), record);
+        }
+
+        const QByteArray bytes = storedBytes([&](CArchive& ar) { record->store(ar); });
+        LoadingArchive in(bytes);
+        int schema = -2;
+        EXPECT_EQ(CRuntimeClass::load(in.archive, schema), record);
+        EXPECT_EQ(schema, record->schema() & 0xFFFF);
+    }
+    EXPECT_GE(registered, 2);
+    RecordProperty("registeredSavedClasses", registered);
+
+    for (CRuntimeClass* fixture : {&TPoint::classRecord, &TNode::classRecord, &TBag::classRecord}) {
+        EXPECT_EQ(findRuntimeClass(fixture->className()), fixture);
+        std::unique_ptr<CObject> created(fixture->createObject());
+        EXPECT_EQ(created->runtimeClass(), fixture);
+    }
+}
+
+TEST(ClassTableTest, LookupComparesExactBytes)
+{
+    for (const char* name : {"cobList", "COBLIST", "CObList ", "CObLis", "CObListX", ""})
+        EXPECT_EQ(findRuntimeClass(name), nullptr) << '"' << name << '"';
+}
+
+TEST(ClassTableTest, LaterRegistrationTakesTheName)
+{
+    static CRuntimeClass first("TRegisteredTwice", "CObject", nullptr, 1);
+    EXPECT_EQ(findRuntimeClass("TRegisteredTwice"), &first);
+    static CRuntimeClass second("TRegisteredTwice", "CObject", nullptr, 1);
+    EXPECT_EQ(findRuntimeClass("TRegisteredTwice"), &second);
+}
+
+// Names of 63 bytes load; from 64 bytes on the name is refused before any of it is read.
+TEST(ClassTableTest, StoredNameLengthLimit)
+{
+    const QByteArray longest(63, 'L');
+    static CRuntimeClass longRecord(longest.constData(), "CObject", nullptr, 1);
+
+    LoadingArchive fits(newClassTag(1, longest).mid(2));
+    int schema = 0;
+    EXPECT_EQ(CRuntimeClass::load(fits.archive, schema), &longRecord);
+    EXPECT_EQ(schema, 1);
+
+    LoadingArchive tooLong(newClassTag(7, longest + 'L').mid(2));
+    EXPECT_EQ(CRuntimeClass::load(tooLong.archive, schema), nullptr);
+    EXPECT_EQ(schema, 7);
+    EXPECT_EQ(tooLong.archive.bytesLeft(), 64);
+
+    LoadingArchive unknown(newClassTag(1, "TNoSuchClass").mid(2));
+    EXPECT_EQ(CRuntimeClass::load(unknown.archive, schema), nullptr);
+}
+
+} // namespace
