@@ -29,6 +29,15 @@ const char* const CutMarker = "...Beginning has been removed...\n"
                               "--------------------------------\n";
 const qint32 CutMarkerLines = 2;
 
+// A cut waits until the file holds a tenth more lines than the cap, so the whole file is read
+// and rewritten once per that many lines rather than after every line once the cap is reached.
+// (Below a cap of 30 the slack does not cover the two marker lines and each line cuts, which
+// costs nothing on so small a file.) Summed in 64 bits, so no cap can overflow it.
+qint64 cutTrigger(qint32 maxLines)
+{
+    return qint64(maxLines) + qMax<qint32>(1, maxLines / 10);
+}
+
 QByteArray bytesOf(const CString& text)
 {
     return QByteArray(text.text(), text.length());
@@ -259,9 +268,9 @@ bool MLogFile::readLocked(QByteArray& content, CString& error)
     return true;
 }
 
-// Past the cap the file becomes the marker and the newest maxLines lines. The count includes
-// the marker, so once the cap has been reached every further line repeats the cut and the old
-// marker goes out with the oldest line.
+// Once the file passes the trigger it becomes the marker and the newest maxLines lines. The
+// count includes the marker, so the next cut drops the old marker with the oldest lines. Until
+// then the count kept in memory is enough and the file is not read.
 void MLogFile::enforceLocked(CString& error)
 {
     QByteArray content;
@@ -271,10 +280,10 @@ void MLogFile::enforceLocked(CString& error)
             return;
         haveContent = true;
     }
-    if (m_lineCount <= m_maxLines)
+    if (m_lineCount <= cutTrigger(m_maxLines))
         return;
     // The lines to keep come from the file as it is now, counted afresh.
-    if (!haveContent && (!readLocked(content, error) || m_lineCount <= m_maxLines))
+    if (!haveContent && (!readLocked(content, error) || m_lineCount <= cutTrigger(m_maxLines)))
         return;
 
     int keepFrom = 0;

@@ -34,8 +34,9 @@ private:
 };
 
 // One log file. Every line opens the file, appends and closes it again, so nothing is held open
-// between calls and a crash loses at most the line being written. The file is kept to the
-// newest maxLines lines behind a two-line marker once it grows past the cap.
+// between calls and a crash loses at most the line being written. Once the file holds a tenth
+// more lines than the cap (at least one more), it is cut to a two-line marker and the newest
+// maxLines lines; the slack spares a rewrite of the whole file after every line.
 //
 // Writers on any thread wait for each other: one line's append and the cut that may follow it
 // are done under the log's mutex, so no line is lost or torn. The line count is read from the
@@ -76,6 +77,7 @@ public:
 #endif
         ;
 
+    // Counts the file's lines afresh and cuts it when they pass the same trigger as after a line.
     void enforceMaxFileLength(bool reportErrors);
 
     // 1 when suffix was removed from the end of the prefix (or is empty); 0, with a warning

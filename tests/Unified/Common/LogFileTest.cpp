@@ -10,6 +10,7 @@
 #include <QTime>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <thread>
@@ -21,6 +22,29 @@ const QDateTime FixedTime(QDate(2021, 3, 7), QTime(14, 5, 9));
 const char* const Stamp = "03/07/21 14:05:09  ";
 const std::vector<std::string> Marker = {"...Beginning has been removed...",
                                          "--------------------------------"};
+
+// The line count at which a log with this cap cuts its file: a tenth above the cap, and at
+// least one line above it.
+size_t cutTrigger(qint32 cap)
+{
+    return size_t(cap) + size_t(std::max(1, cap / 10));
+}
+
+// What the file holds after one more line: past the trigger, the marker and the newest lines.
+void cutModel(std::vector<std::string>& model, qint32 cap)
+{
+    if (model.size() > cutTrigger(cap)) {
+        std::vector<std::string> kept(Marker);
+        kept.insert(kept.end(), model.end() - cap, model.end());
+        model = kept;
+    }
+}
+
+std::string fileContent(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
 
 std::vector<std::string> fileLines(const QString& path)
 {
@@ -141,8 +165,9 @@ TEST_F(LogFileTest, PrefixIndentsGroupsOfLines)
               }));
 }
 
-// Past the cap the file becomes the marker and the newest lines; the marker counts as lines, so
-// each further line repeats the cut and drops the old marker with the oldest line.
+// Past the trigger the file becomes the marker and the newest lines; the marker counts as
+// lines, so with a slack of one line each further line repeats the cut and drops the old marker
+// with the oldest line.
 TEST_F(LogFileTest, FileIsCutToTheNewestLinesPastTheCap)
 {
     const qint32 cap = 5;
@@ -150,11 +175,7 @@ TEST_F(LogFileTest, FileIsCutToTheNewestLinesPastTheCap)
     std::vector<std::string> model;
     auto append = [&](const std::vector<std::string>& lines) {
         model.insert(model.end(), lines.begin(), lines.end());
-        if (model.size() > size_t(cap)) {
-            std::vector<std::string> kept(Marker);
-            kept.insert(kept.end(), model.end() - cap, model.end());
-            model = kept;
-        }
+        cutModel(model, cap);
     };
     for (int i = 1; i <= 12; ++i) {
         const std::string text = "line " + std::to_string(i);
@@ -170,19 +191,65 @@ TEST_F(LogFileTest, FileIsCutToTheNewestLinesPastTheCap)
     }
 }
 
+// The default cap of 10000 lines has a slack of 1000: the 11001st line makes the file the
+// marker lines and the newest 10000 lines.
 TEST_F(LogFileTest, DefaultCapKeepsTheNewestTenThousandLines)
 {
     MLogFile log(utf8(pathOf("debug.log")), 0, 0);
     ASSERT_EQ(log.maxLines(), 10000);
-    for (int i = 1; i <= 10001; ++i)
+    for (int i = 1; i <= 11000; ++i)
         ASSERT_EQ(log.add(1, CString(std::to_string(i).c_str()), false), 1);
+    std::vector<std::string> lines = fileLines(pathOf("debug.log"));
+    ASSERT_EQ(lines.size(), 11000u);
+    EXPECT_EQ(lines[0], "(I) 1");
 
-    const std::vector<std::string> lines = fileLines(pathOf("debug.log"));
+    ASSERT_EQ(log.add(1, "11001", false), 1);
+    lines = fileLines(pathOf("debug.log"));
     ASSERT_EQ(lines.size(), 10002u);
     EXPECT_EQ(lines[0], Marker[0]);
     EXPECT_EQ(lines[1], Marker[1]);
-    EXPECT_EQ(lines[2], "(I) 2");
-    EXPECT_EQ(lines.back(), "(I) 10001");
+    EXPECT_EQ(lines[2], "(I) 1002");
+    EXPECT_EQ(lines.back(), "(I) 11001");
+}
+
+// Regression: once the cap was first reached, every further line re-read and rewrote the whole
+// file. Between cuts a line is only appended: a reader holding the file open sees it arrive
+// there, after the unchanged earlier content, until the slack is used up.
+TEST_F(LogFileTest, LinesWithinTheSlackAreAppendedWithoutRewritingTheFile)
+{
+    const qint32 cap = 50; // a slack of 5 lines, 3 of them left after the marker
+    const QString path = pathOf("debug.log");
+    MLogFile log(utf8(path), 0, 0, cap);
+    int written = 0;
+    auto addLine = [&] {
+        ++written;
+        return log.add(1, CString(("line " + std::to_string(written)).c_str()), true);
+    };
+    for (size_t i = 0; i <= cutTrigger(cap); ++i)
+        ASSERT_EQ(addLine(), 1);
+    ASSERT_EQ(fileLines(path).size(), size_t(cap) + 2) << "the first cut";
+
+    QFile held(path);
+    ASSERT_TRUE(held.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    std::string expected = held.readAll().toStdString();
+    for (size_t count = size_t(cap) + 3; count <= cutTrigger(cap); ++count) {
+        ASSERT_EQ(addLine(), 1);
+        const std::string line = "(I) line " + std::to_string(written) + "\n";
+        EXPECT_EQ(held.readAll().toStdString(), line)
+            << "line " << written << " went to another file";
+        expected += line;
+        EXPECT_EQ(fileContent(path), expected);
+        EXPECT_EQ(fileLines(path).size(), count);
+    }
+    held.close();
+
+    // The next line passes the trigger and cuts again, dropping the old marker.
+    ASSERT_EQ(addLine(), 1);
+    const std::vector<std::string> lines = fileLines(path);
+    ASSERT_EQ(lines.size(), size_t(cap) + 2);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 2), Marker);
+    EXPECT_EQ(lines[2], "(I) line " + std::to_string(written - cap + 1));
+    EXPECT_EQ(lines.back(), "(I) line " + std::to_string(written));
 }
 
 // Regression: a line count kept in memory must notice lines another writer appended, or the
@@ -199,11 +266,7 @@ TEST_F(LogFileTest, LineCountFollowsOtherWritersOfTheSameFile)
         MLogFile& writer = (i % 3 == 0) ? second : first;
         ASSERT_EQ(writer.add(1, text.c_str(), true), 1);
         model.push_back("(I) " + text);
-        if (model.size() > size_t(cap)) {
-            std::vector<std::string> kept(Marker);
-            kept.insert(kept.end(), model.end() - cap, model.end());
-            model = kept;
-        }
+        cutModel(model, cap);
         ASSERT_EQ(fileLines(pathOf("debug.log")), model) << "after line " << i;
     }
 
@@ -266,8 +329,14 @@ TEST_F(LogFileTest, ConcurrentWritersKeepTheCapExact)
     for (std::thread& w : workers)
         w.join();
 
+    // Every line is a single one, so the cuts fall at the same counts whatever the interleaving.
+    std::vector<std::string> model;
+    for (int i = 0; i < threads * perThread; ++i) {
+        model.emplace_back();
+        cutModel(model, cap);
+    }
     const std::vector<std::string> lines = fileLines(pathOf("debug.log"));
-    ASSERT_EQ(lines.size(), size_t(cap) + 2);
+    ASSERT_EQ(lines.size(), model.size());
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 2), Marker);
     // The newest lines of the file are, for each worker, the tail of what it wrote.
     std::map<int, std::vector<int>> kept;
