@@ -68,8 +68,7 @@ void radicalSignPoints(int height, int width, QPoint* p1, QPoint* p2, QPoint* p3
 
 // Preview overlays: the ascent and descent boxes of a measured item, and a 1/4-inch grid with the
 // axes (negative halves blue, positive red).
-void drawExtentBoxes(QPainter* painter, const QPoint& baseline, const MExtent& extent,
-                     QRgb colour);
+void drawExtentBoxes(QPainter* painter, const QPoint& baseline, const MExtent& extent, QRgb colour);
 void drawDebugGrid(QPainter* painter);
 
 // The names of the set QFont::StyleStrategy flags, joined by "| ".

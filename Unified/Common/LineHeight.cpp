@@ -5,7 +5,6 @@
 
 #include <QPainter>
 
-
 int fontLineHeight(const QFont& font)
 {
     return mulDiv(fontPixelSize(font), isSymbolFont(font) ? 293 : 274, 240);
@@ -31,8 +30,8 @@ QPen makeRulePen(QPainter* painter, const QFont& font)
 }
 
 MExtent drawStretchedText(QPainter* painter, const QFont& font, const QString& glyph, QPoint& pen,
-                          const MExtent& target, bool fitHeight, bool measureOnly,
-                          int widthPercent, double degrees)
+                          const MExtent& target, bool fitHeight, bool measureOnly, int widthPercent,
+                          double degrees)
 {
     QPoint scratch(0, 0);
     const MExtent glyphExtent = drawTextRun(painter, font, glyph, scratch, true);
@@ -41,7 +40,7 @@ MExtent drawStretchedText(QPainter* painter, const QFont& font, const QString& g
 
     // s = height * gw * widthPercent / gh, left to right in integers; W = (gw + s/100) * k%.
     // 64 bits keep the product of a tall target and a wide glyph from overflowing; a glyph of no
-    // height (a font of size 0) has no stretch to add.
+    // height (a 1-pixel font) has no stretch to add.
     const qint64 stretch = gh > 0 ? qint64(target.height()) * gw * widthPercent / gh : 0;
     const int k = isSymbolFont(font) ? 46 : 82;
     const int width = mulDiv(int(gw + stretch / 100), k, 100);
@@ -54,8 +53,8 @@ MExtent drawStretchedText(QPainter* painter, const QFont& font, const QString& g
     QPoint corner(pen.x(), pen.y() + target.ascent());
     int drawnHeight = target.height();
     if (fitHeight) {
-        // A glyph's visible part covers only its ascent above the descent share of the line,
-        // so the drawing is enlarged by A / (A - D) and lifted to centre the ink on the target.
+        // The ink of a tall glyph fills only part of its line box, so the drawing is enlarged by
+        // A / (A - D) and lifted so that the ink rather than the box spans the target.
         const int size = fontPixelSize(font);
         int a;
         int d;

@@ -27,8 +27,8 @@ QPen makeRulePen(QPainter* painter, const QFont& font);
 // covers the target. Advances pen.x by the drawn width unless measureOnly. Reports the drawn
 // width with the target's own height and descent.
 MExtent drawStretchedText(QPainter* painter, const QFont& font, const QString& glyph, QPoint& pen,
-                          const MExtent& target, bool fitHeight, bool measureOnly,
-                          int widthPercent, double degrees);
+                          const MExtent& target, bool fitHeight, bool measureOnly, int widthPercent,
+                          double degrees);
 // A "(" or ")" stretched over the content.
 MExtent drawStretchedParenthesis(QPainter* painter, QPoint& pen, const QFont& font,
                                  const MExtent& content, bool opening, bool measureOnly);

@@ -79,7 +79,8 @@ int fractionDenominatorDrop(QPainter* painter, const QFont& font)
 
 int exponentOverlap(QPainter* painter, const QFont& font)
 {
-    const int symbolHeight = measure(painter, toSymbolFont(font, false), QStringLiteral("Q")).height();
+    const int symbolHeight =
+        measure(painter, toSymbolFont(font, false), QStringLiteral("Q")).height();
     const int scriptDescent = measure(painter, scriptFont(font), QStringLiteral("Q")).descent();
     return symbolHeight - fontLineHeight(font) * 7 / 18 - scriptDescent;
 }

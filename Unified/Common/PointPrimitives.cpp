@@ -99,8 +99,7 @@ MPoint projectRotatedPoint(MPoint p, double z, double angleX, double angleY)
     return perspectivePoint(x2, y1, z2);
 }
 
-MPoint projectRotatedXYZ(double x, double y, double z, double zShift, double angleX,
-                         double angleY)
+MPoint projectRotatedXYZ(double x, double y, double z, double zShift, double angleX, double angleY)
 {
     return projectRotatedPoint(MPoint(x, y), z + zShift, angleX, angleY);
 }
@@ -145,8 +144,8 @@ void bezierDerivative(const MPoint& p0, const MPoint& p1, const MPoint& p2, cons
 }
 
 // 6 (p0 - 2p1 + p2) - 6t (p0 - 3p1 + 3p2 - p3)
-void bezierSecondDerivative(const MPoint& p0, const MPoint& p1, const MPoint& p2,
-                            const MPoint& p3, const double& t, double* ddx, double* ddy)
+void bezierSecondDerivative(const MPoint& p0, const MPoint& p1, const MPoint& p2, const MPoint& p3,
+                            const double& t, double* ddx, double* ddy)
 {
     if (ddx)
         *ddx = 6.0 * (p0.x - 2.0 * p1.x + p2.x) - 6.0 * t * (p0.x - 3.0 * p1.x + 3.0 * p2.x - p3.x);

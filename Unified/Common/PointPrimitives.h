@@ -17,8 +17,7 @@ MPoint perspectivePoint(double x, double y, double z);
 // The point (p, z) turned by angleX about the x axis, then by angleY about the y axis, then seen
 // in perspective.
 MPoint projectRotatedPoint(MPoint p, double z, double angleX, double angleY);
-MPoint projectRotatedXYZ(double x, double y, double z, double zShift, double angleX,
-                         double angleY);
+MPoint projectRotatedXYZ(double x, double y, double z, double zShift, double angleX, double angleY);
 
 // The nearest grid point, ties going up. A zero (or not finite) step leaves that coordinate as
 // it is; a negative step is the same grid as its magnitude.
@@ -30,9 +29,11 @@ void bezierPoint(const MPoint& p0, const MPoint& p1, const MPoint& p2, const MPo
                  const double& t, double* x, double* y);
 void bezierDerivative(const MPoint& p0, const MPoint& p1, const MPoint& p2, const MPoint& p3,
                       const double& t, double* dx, double* dy);
-void bezierSecondDerivative(const MPoint& p0, const MPoint& p1, const MPoint& p2,
-                            const MPoint& p3, const double& t, double* ddx, double* ddy);
-// The box of the curve sampled at t = 1/steps, 2/steps, ... and its two end points.
+void bezierSecondDerivative(const MPoint& p0, const MPoint& p1, const MPoint& p2, const MPoint& p3,
+                            const double& t, double* ddx, double* ddy);
+// The box of the curve sampled at t = 1/steps, 2/steps, ... (while t <= 1) and its two end
+// points. A step count that is not positive (or NaN) samples the ends alone; more than a million
+// steps sample a million.
 void bezierBounds(const MPoint& p0, const MPoint& p1, const MPoint& p2, const MPoint& p3,
                   double* minX, double* maxX, double* minY, double* maxY, double steps);
 

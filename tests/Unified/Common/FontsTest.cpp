@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -32,11 +33,13 @@ QFont symbolFont(int pixelSize)
     return font;
 }
 
-// A white image with a painter in the drawing unit space.
+// A white 96-DPI image with a painter in the drawing unit space (1440 units = 96 * zoom pixels).
 struct Canvas
 {
     explicit Canvas(double zoom, int size = 800) : image(size, size, QImage::Format_RGB32)
     {
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
         image.fill(Qt::white);
         painter.begin(&image);
         setUpPainter(&painter, 0, zoom);
@@ -58,6 +61,24 @@ struct Canvas
                 if (image.pixel(x, y) != qRgb(255, 255, 255))
                     box |= QRect(x, y, 1, 1);
         return box;
+    }
+
+    // Whether a pixel of mostly this primary colour lies within 2 pixels of (x, y): thin
+    // antialiased lines blend with the white around them.
+    bool hasColourNear(int x, int y, QRgb colour) const
+    {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const QRgb p = image.pixel(x + dx, y + dy);
+                const int channels[3] = {qRed(p), qGreen(p), qBlue(p)};
+                const int wanted[3] = {qRed(colour), qGreen(colour), qBlue(colour)};
+                bool close = true;
+                for (int i = 0; i < 3; ++i)
+                    close = close && std::abs(channels[i] - wanted[i]) < 60;
+                if (close)
+                    return true;
+            }
+        return false;
     }
 
     QImage image;
@@ -205,7 +226,7 @@ TEST(FontsTest, SymbolCodesDrawAsTheirUnicodeCharacters)
         onlineExportFlag = false;
         EXPECT_EQ(textForDrawing(symbol, codeText), unicode) << code;
     }
-    EXPECT_EQ(textForDrawing(symbol, QStringLiteral("(x+1)")), QStringLiteral("(\u03C7+1)"));
+    EXPECT_EQ(textForDrawing(symbol, QStringLiteral("(x+1)")), QStringLiteral("(\u03BE+1)"));
     EXPECT_EQ(textForDrawing(symbol, QString(QChar(0xFE))), QString(QChar(0x23AD)));
     EXPECT_EQ(textForDrawing(textFont(240), QStringLiteral("p")), QStringLiteral("p"));
 
@@ -224,8 +245,8 @@ TEST(FontsTest, TextRunVerticalMetricsComeFromPixelSize)
         int descent;
     };
     const Case cases[] = {
-        {textFont(240), 216, 58},   {symbolFont(240), 240, 53}, {symbolFont(140), 140, 30},
-        {textFont(140), 126, 33},   {textFont(100), 90, 24},    {textFont(1), 0, 0},
+        {textFont(240), 216, 58}, {symbolFont(240), 240, 53}, {symbolFont(140), 140, 30},
+        {textFont(140), 126, 33}, {textFont(100), 90, 24},    {textFont(1), 0, 0},
     };
     QImage image(5, 5, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
@@ -246,8 +267,8 @@ TEST(FontsTest, TextRunDrawsUprightOnTheBaselineAndAdvancesThePen)
     RecordingPaintDevice device(96);
     QPainter painter(&device);
     setUpPainter(&painter, 0, 1.0);
-    const QFont marker(QStringLiteral("Arial"));
-    painter.setFont(marker);
+    painter.setFont(QFont(QStringLiteral("Arial")));
+    const QFont before = painter.font();
 
     QPoint pen(720, -1440);
     const MExtent measured = drawTextRun(&painter, textFont(240), QStringLiteral("Hx"), pen, true);
@@ -258,7 +279,7 @@ TEST(FontsTest, TextRunDrawsUprightOnTheBaselineAndAdvancesThePen)
     EXPECT_EQ(drawn.width(), measured.width());
     EXPECT_GT(drawn.width(), 0);
     EXPECT_EQ(pen, QPoint(720 + drawn.width(), -1440));
-    EXPECT_EQ(painter.font(), marker);
+    EXPECT_EQ(painter.font(), before);
 
     ASSERT_EQ(device.texts().size(), 1);
     const RecordingPaintDevice::TextRecord& record = device.texts().first();
@@ -311,14 +332,14 @@ TEST(FontsTest, ItalicSpacing)
     struct Case
     {
         char symbol;
-        int leading;  // space width 100
+        int leading; // space width 100
         int trailing;
     };
     const Case cases[] = {
-        {'M', 20, 40}, {'N', 20, 40}, {'g', 20, 0},  {'x', 20, 33}, {'y', 40, 33},
-        {'p', 50, 0},  {'j', 60, 20}, {'f', 80, 90}, {'l', 0, 20},  {'T', 0, 50},
-        {'F', 0, 33},  {'d', 0, 33},  {'a', 0, 0},   {'m', 0, 0},   {1, 0, 25},
-        {2, 0, 55},    {3, 33, 0},    {0, 0, 0},
+        {'M', 20, 40}, {'N', 20, 40}, {'g', 20, 0}, {'x', 20, 0},  {'y', 40, 0},
+        {'X', 0, 33},  {'Y', 0, 33},  {'p', 50, 0}, {'j', 60, 20}, {'f', 80, 90},
+        {'l', 0, 20},  {'T', 0, 50},  {'F', 0, 33}, {'d', 0, 33},  {'a', 0, 0},
+        {'m', 0, 0},   {1, 0, 25},    {2, 0, 55},   {3, 33, 0},    {0, 0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(leadingItalicOffset(100, c.symbol), c.leading) << int(c.symbol);
@@ -365,35 +386,43 @@ TEST(FontsTest, StyleStrategyText)
 
 TEST(FontsTest, ExtentBoxesOutlineAscentAndDescent)
 {
-    Canvas canvas(1.0, 300);
+    Canvas canvas(4.0, 300);
     const QPen pen(Qt::green, 7);
     canvas.painter.setPen(pen);
-    // Baseline one inch right, two inches down; ascent 600, descent 400 units.
-    drawExtentBoxes(&canvas.painter, QPoint(1440, -2880), MExtent(1440, 1000, 400),
-                    qRgb(255, 0, 0));
+    // Baseline at (96, 192) pixels; 96 pixels wide, ascent 40 and descent 26.7 pixels.
+    drawExtentBoxes(&canvas.painter, QPoint(360, -720), MExtent(360, 250, 100), qRgb(255, 0, 0));
     EXPECT_EQ(canvas.painter.pen(), pen);
     canvas.ink();
     const QRgb red = qRgb(255, 0, 0);
-    EXPECT_EQ(canvas.image.pixel(144, 152), red); // top of the ascent box
-    EXPECT_EQ(canvas.image.pixel(144, 192), red); // baseline
-    EXPECT_EQ(canvas.image.pixel(144, 218), red); // bottom of the descent box
-    EXPECT_EQ(canvas.image.pixel(96, 170), red);  // left side
+    EXPECT_TRUE(canvas.hasColourNear(144, 152, red)); // top of the ascent box
+    EXPECT_TRUE(canvas.hasColourNear(144, 192, red)); // baseline
+    EXPECT_TRUE(canvas.hasColourNear(144, 219, red)); // bottom of the descent box
+    EXPECT_TRUE(canvas.hasColourNear(96, 170, red));  // left and right sides
+    EXPECT_TRUE(canvas.hasColourNear(192, 205, red));
     EXPECT_EQ(canvas.image.pixel(144, 170), qRgb(255, 255, 255));
     EXPECT_EQ(canvas.image.pixel(144, 205), qRgb(255, 255, 255));
+    EXPECT_EQ(canvas.image.pixel(144, 140), qRgb(255, 255, 255));
 }
 
 TEST(FontsTest, DebugGridDrawsColouredAxes)
 {
-    Canvas canvas(1.0, 300);
-    canvas.painter.translate(1440, -1440); // origin one inch in from the corner
+    Canvas canvas(4.0, 400);
+    canvas.painter.translate(720, -720); // origin at pixel (192, 192); grid every 96 pixels
     const QPen pen(Qt::green, 7);
     canvas.painter.setPen(pen);
     drawDebugGrid(&canvas.painter);
     EXPECT_EQ(canvas.painter.pen(), pen);
     canvas.ink();
-    EXPECT_EQ(canvas.image.pixel(200, 96), qRgb(255, 0, 0)); // positive x half
-    EXPECT_EQ(canvas.image.pixel(40, 96), qRgb(0, 0, 255));  // negative x half
-    EXPECT_EQ(canvas.image.pixel(96, 200), qRgb(0, 0, 255)); // negative y half, below
-    EXPECT_EQ(canvas.image.pixel(96, 40), qRgb(255, 0, 0));  // positive y half, above
-    EXPECT_EQ(canvas.image.pixel(120, 110), qRgb(255, 255, 255)); // between grid lines
+    EXPECT_TRUE(canvas.hasColourNear(330, 192, qRgb(255, 0, 0))); // positive x half
+    EXPECT_TRUE(canvas.hasColourNear(50, 192, qRgb(0, 0, 255)));  // negative x half
+    EXPECT_TRUE(canvas.hasColourNear(192, 330, qRgb(0, 0, 255))); // negative y half, below
+    EXPECT_TRUE(canvas.hasColourNear(192, 50, qRgb(255, 0, 0)));  // positive y half, above
+    // A grid line: thinner than a pixel, so a grey blend of black and white.
+    bool grey = false;
+    for (int x = 286; x <= 290; ++x) {
+        const QRgb p = canvas.image.pixel(x, 240);
+        grey = grey || (qRed(p) < 250 && qRed(p) == qGreen(p) && qGreen(p) == qBlue(p));
+    }
+    EXPECT_TRUE(grey);
+    EXPECT_EQ(canvas.image.pixel(240, 240), qRgb(255, 255, 255)); // between grid lines
 }

@@ -28,8 +28,10 @@ TEST(PointPrimitivesTest, RotatePointAbout)
         double x, y;
     };
     const Case cases[] = {
-        {{1, 0}, {0, 0}, 90, 0, 1},      {{1, 0}, {0, 0}, -90, 0, -1},
-        {{2, 1}, {1, 1}, 180, 0, 1},     {{3, 5}, {1, 1}, 360, 3, 5},
+        {{1, 0}, {0, 0}, 90, 0, 1},
+        {{1, 0}, {0, 0}, -90, 0, -1},
+        {{2, 1}, {1, 1}, 180, 0, 1},
+        {{3, 5}, {1, 1}, 360, 3, 5},
         {{5, 1}, {1, 1}, 45, 1 + 4 / std::sqrt(2.0), 1 + 4 / std::sqrt(2.0)},
     };
     for (const Case& c : cases) {
@@ -82,11 +84,11 @@ TEST(PointPrimitivesTest, SnapToGrid)
         double expectedX, expectedY;
     };
     const Case cases[] = {
-        {7, -7, 5, 5, 5, -5},         {7.5, -7.5, 5, 5, 10, -5},  // ties go up
-        {-2.5, 2.5, 5, 5, 0, 5},      {0, 0, 5, 5, 0, 0},
-        {10, -10, 5, 5, 10, -10},     {-5, 5, 5, 5, -5, 5},       // multiples stay
-        {8, -8, 5, 5, 10, -10},       {1.2, 0.74, 0.5, 0.25, 1.0, 0.75},
-        {7, 7, 0, 5, 7, 5},           {7, 7, -5, -5, 5, 5},       // no step, negative step
+        {7, -7, 5, 5, 5, -5},     {7.5, -7.5, 5, 5, 10, -5}, // ties go up
+        {-2.5, 2.5, 5, 5, 0, 5},  {0, 0, 5, 5, 0, 0},
+        {10, -10, 5, 5, 10, -10}, {-5, 5, 5, 5, -5, 5}, // multiples stay
+        {8, -8, 5, 5, 10, -10},   {1.2, 0.74, 0.5, 0.25, 1.0, 0.75},
+        {7, 7, 0, 5, 7, 5},       {7, 7, -5, -5, 5, 5}, // no step, negative step
     };
     for (const Case& c : cases) {
         const MPoint snapped = snapToGrid(MPoint(c.x, c.y), c.stepX, c.stepY);
@@ -188,8 +190,8 @@ TEST(PointPrimitivesTest, CycleIndex)
         int index, offset, count, expected;
     };
     const Case cases[] = {
-        {1, -1, 5, 5}, {5, 1, 5, 1},     {3, 12, 5, 5},        {2, 0, 1, 0},
-        {2, 3, 0, 0},  {4, -13, 5, 1},   {INT_MAX, 1, 5, 3},   {1, INT_MIN, 7, 6},
+        {1, -1, 5, 5}, {5, 1, 5, 1},   {3, 12, 5, 5},      {2, 0, 1, 0},
+        {2, 3, 0, 0},  {4, -13, 5, 1}, {INT_MAX, 1, 5, 3}, {1, INT_MIN, 7, 6},
     };
     for (const Case& c : cases)
         EXPECT_EQ(cycleIndex(c.index, c.offset, c.count), c.expected)
