@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <ostream>
 
 namespace {
 
@@ -814,4 +815,9 @@ uint qHash(const CString& s, uint seed)
 {
     const char* text = s.text();
     return qHash(QByteArray::fromRawData(text, static_cast<int>(std::strlen(text))), seed);
+}
+
+std::ostream& operator<<(std::ostream& os, const CString& s)
+{
+    return os.write(s.text(), s.length());
 }

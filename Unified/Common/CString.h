@@ -3,6 +3,7 @@
 
 #include <QtGlobal>
 #include <cstdarg>
+#include <iosfwd>
 
 class CArchive;
 class QString;
@@ -136,3 +137,6 @@ CArchive& operator>>(CArchive& ar, CString& s);
 int utf8SequenceLength(const char* data, int start, int end);
 
 uint qHash(const CString& s, uint seed = 0);
+
+// Writes the bytes as they are (test failure messages and debugging).
+std::ostream& operator<<(std::ostream& os, const CString& s);

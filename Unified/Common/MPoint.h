@@ -10,7 +10,8 @@ class MVector;
 
 // Every figure element, label, graph and conic stores its coordinates in points; they are copied
 // by value everywhere and own nothing. Saved through CArchive (also inside object lists, hence
-// the class record).
+// the class record). A point and a vector convert into each other by copying x and y; equality
+// of points is MVector::isEqual.
 class MPoint : public CObject
 {
     M_DECLARE_SERIAL(MPoint)
@@ -20,6 +21,9 @@ public:
     MPoint(double x, double y) : x(x), y(y) {}
     MPoint(const QPointF& point) : x(point.x()), y(point.y()) {}
     MPoint(const MPoint& other) = default;
+    MPoint(const MVector& vector);
+    // p + v
+    MPoint(const MPoint& p, const MVector& v);
     MPoint& operator=(const MPoint& other) = default;
 
     // int32 schema 1, double x, double y
@@ -45,3 +49,7 @@ public:
 // The saved form shared by points and vectors: int32 schema 1, double x, double y. A schema above
 // 1 is a file from a newer program and is refused before anything else is read.
 void serializePlaneValue(CArchive& ar, double& x, double& y);
+
+void swapPointValues(MPoint& a, MPoint& b);
+// sqrt(dx^2 + dy^2)
+double pointDistance(const MPoint& a, const MPoint& b);

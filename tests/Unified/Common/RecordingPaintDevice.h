@@ -62,6 +62,10 @@ private:
         bool end() override { return true; }
         void updateState(const QPaintEngineState&) override {}
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        // The base class answers these by calling one another; lines and outlines are not
+        // recorded, only ended here.
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
         void drawTextItem(const QPointF& p, const QTextItem& item) override
         {
             texts.append({p, painter()->combinedTransform(), item.text(), item.font()});

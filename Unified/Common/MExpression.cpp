@@ -1,0 +1,285 @@
+#include "MExpression.h"
+
+#include "MNumber.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+// Content objects (matrix, summation, evaluation bar, integral, vector variable, 2D and 3D
+// vector) are only forward-declared here: their classes are not part of this library yet, so no
+// node can be given one and every content pointer stays null. The operations that would copy,
+// assign, delete or ask such an object treat a content node as one whose object is missing.
+
+MExpression::MExpression() = default;
+
+MExpression::MExpression(int value) : term(value) {}
+
+MExpression::MExpression(long value)
+{
+    if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
+        term = MTerm(static_cast<int>(value));
+    } else {
+        // A term's integer coefficient is 32-bit; larger values keep their magnitude as decimals.
+        term = MTerm(MNumber(static_cast<double>(value)));
+        term.setSimplified(1);
+    }
+}
+
+MExpression::MExpression(double value)
+{
+    if (!std::isfinite(value)) {
+        kind = Invalid;
+        state = NotSimplified;
+        return;
+    }
+    term = MTerm(MNumber(value));
+    term.setSimplified(1);
+}
+
+MExpression::MExpression(const MTerm& leafTerm) : term(leafTerm), state(NotSimplified) {}
+
+MExpression::MExpression(const MNumber& number) : term(number), state(NotSimplified) {}
+
+MExpression::MExpression(int nodeKind, MExpression* first, MExpression* second)
+    : kind(nodeKind), state(NotSimplified)
+{
+    if (first)
+        children.append(first);
+    if (second)
+        children.append(second);
+}
+
+MExpression::MExpression(const MExpression& other)
+    : MPrintable(other), kind(other.kind), term(other.term), quotientStyle(other.quotientStyle),
+      productSignStyle(other.productSignStyle), negativeNumberStyle(other.negativeNumberStyle),
+      imaginaryStyle(other.imaginaryStyle), angleUnit(other.angleUnit), state(other.state),
+      extentValid(other.extentValid), cachedExtent(other.cachedExtent)
+{
+    children.reserve(other.children.count());
+    for (const MExpression* child : other.children)
+        children.append(new MExpression(*child));
+}
+
+MExpression::MExpression(MExpression&& other) noexcept
+    : MPrintable(other), kind(other.kind), term(std::move(other.term)),
+      matrix(std::exchange(other.matrix, nullptr)),
+      summation(std::exchange(other.summation, nullptr)),
+      evaluation(std::exchange(other.evaluation, nullptr)),
+      integral(std::exchange(other.integral, nullptr)),
+      vectorVariable(std::exchange(other.vectorVariable, nullptr)),
+      vector2D(std::exchange(other.vector2D, nullptr)),
+      vector3D(std::exchange(other.vector3D, nullptr)), children(std::move(other.children)),
+      quotientStyle(other.quotientStyle), productSignStyle(other.productSignStyle),
+      negativeNumberStyle(other.negativeNumberStyle), imaginaryStyle(other.imaginaryStyle),
+      angleUnit(other.angleUnit), state(other.state), extentValid(other.extentValid),
+      cachedExtent(other.cachedExtent)
+{
+}
+
+MExpression& MExpression::operator=(const MExpression& other)
+{
+    if (this == &other)
+        return *this;
+    // The source may be a node inside this very tree (a rewrite assigning a node its own
+    // subtree); resetting first would delete it before it is read, so copy it out first.
+    MExpression copy(other);
+    return *this = std::move(copy);
+}
+
+MExpression& MExpression::operator=(MExpression&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    // Take everything out of the source before deleting our children: the source may be one
+    // of them.
+    MExpression taken(std::move(other));
+    children.deleteAll();
+    deleteEmbeddedObjects();
+    kind = taken.kind;
+    if (kind == TermLeaf)
+        term = std::move(taken.term);
+    matrix = std::exchange(taken.matrix, nullptr);
+    summation = std::exchange(taken.summation, nullptr);
+    evaluation = std::exchange(taken.evaluation, nullptr);
+    integral = std::exchange(taken.integral, nullptr);
+    vectorVariable = std::exchange(taken.vectorVariable, nullptr);
+    vector2D = std::exchange(taken.vector2D, nullptr);
+    vector3D = std::exchange(taken.vector3D, nullptr);
+    children = std::move(taken.children);
+    quotientStyle = taken.quotientStyle;
+    productSignStyle = taken.productSignStyle;
+    negativeNumberStyle = taken.negativeNumberStyle;
+    imaginaryStyle = taken.imaginaryStyle;
+    angleUnit = taken.angleUnit;
+    state = taken.state;
+    extentValid = taken.extentValid;
+    cachedExtent = taken.cachedExtent;
+    return *this;
+}
+
+MExpression::~MExpression()
+{
+    deleteEmbeddedObjects();
+    children.deleteAll();
+}
+
+void MExpression::copyTo(MExpression& target) const
+{
+    if (&target == this)
+        return;
+    // Copy the children before touching the target: the target may lie inside this subtree.
+    std::vector<MExpression*> copies;
+    copies.reserve(static_cast<size_t>(children.count()));
+    for (const MExpression* child : children)
+        copies.push_back(new MExpression(*child));
+    target.kind = kind;
+    if (kind == TermLeaf)
+        target.term = term;
+    target.state = state;
+    target.extentValid = extentValid;
+    target.cachedExtent = cachedExtent;
+    target.quotientStyle = quotientStyle;
+    target.productSignStyle = productSignStyle;
+    target.negativeNumberStyle = negativeNumberStyle;
+    target.imaginaryStyle = imaginaryStyle;
+    target.angleUnit = angleUnit;
+    target.children.reserve(target.children.count() + children.count());
+    for (MExpression* copy : copies)
+        target.children.append(copy);
+}
+
+void MExpression::takeOver(MExpression& other)
+{
+    if (&other == this)
+        return;
+    // Collect the other's content before deleting our children, since the other may be one of
+    // them (its shell then goes with them, already emptied).
+    const int otherKind = other.kind;
+    MTerm otherTerm;
+    if (otherKind == TermLeaf)
+        otherTerm = other.term;
+    MNodeList otherChildren(std::move(other.children));
+    const qint32 otherState = other.state;
+    const qint32 otherExtentValid = other.extentValid;
+    const MExtent otherExtent = other.cachedExtent;
+    const qint32 codes[5] = {other.quotientStyle, other.productSignStyle, other.negativeNumberStyle,
+                             other.imaginaryStyle, other.angleUnit};
+
+    children.deleteAll();
+    kind = otherKind;
+    if (otherKind == TermLeaf)
+        term = std::move(otherTerm);
+    state = otherState;
+    extentValid = otherExtentValid;
+    cachedExtent = otherExtent;
+    quotientStyle = codes[0];
+    productSignStyle = codes[1];
+    negativeNumberStyle = codes[2];
+    imaginaryStyle = codes[3];
+    angleUnit = codes[4];
+    children = std::move(otherChildren);
+}
+
+void MExpression::hoistChild(int index)
+{
+    MExpression* child = children.at(index);
+    if (!child)
+        return;
+    children.removeAt(index);
+    takeOver(*child);
+    delete child;
+}
+
+void MExpression::reset()
+{
+    children.deleteAll();
+    kind = Invalid;
+    state = NotSimplified;
+    extentValid = 0;
+}
+
+void MExpression::deleteEmbeddedObjects()
+{
+    // See the note at the top of the file: with no content classes present the pointers are
+    // always null, so there is nothing to delete.
+    matrix = nullptr;
+    summation = nullptr;
+    evaluation = nullptr;
+    integral = nullptr;
+    vectorVariable = nullptr;
+    vector2D = nullptr;
+    vector3D = nullptr;
+}
+
+void MExpression::markChanged()
+{
+    state = NotSimplified;
+    extentValid = 0;
+}
+
+bool MExpression::setKind(int newKind)
+{
+    if (kind == newKind)
+        return false;
+    kind = newKind;
+    markChanged();
+    return true;
+}
+
+void MExpression::setState(int newState, int alsoTerms)
+{
+    state = newState;
+    if (alsoTerms && kind == TermLeaf)
+        term.setSimplified(newState == Simplified || newState == Factored ? 1 : 0);
+    for (MExpression* child : children)
+        child->setState(newState, alsoTerms);
+}
+
+void MExpression::setDisplayOption(int code, int thisNodeOnly)
+{
+    if (code >= 101 && code <= 103)
+        quotientStyle = code;
+    else if (code >= 201 && code <= 203)
+        productSignStyle = code;
+    else if (code >= 301 && code <= 302)
+        negativeNumberStyle = code;
+    else if (code >= 401 && code <= 402)
+        imaginaryStyle = code;
+    else if (code >= 90 && code <= 91)
+        angleUnit = code;
+    else
+        return;
+    // A matrix node owns the code of its entries through its matrix; it has no children.
+    if (kind == MatrixNode || thisNodeOnly)
+        return;
+    for (MExpression* child : children)
+        child->setDisplayOption(code, 0);
+}
+
+void MExpression::invalidateCache()
+{
+    extentValid = 0;
+    if (kind == TermLeaf) {
+        cachedExtent = MExtent();
+        term.invalidateExtent();
+    }
+    for (MExpression* child : children)
+        child->invalidateCache();
+}
+
+bool MExpression::isEmbeddedKind(int nodeKind)
+{
+    switch (nodeKind) {
+    case MatrixNode:
+    case SummationNode:
+    case EvaluationNode:
+    case IntegralNode:
+    case VectorVariable:
+    case Vector2D:
+    case Vector3D:
+        return true;
+    default:
+        return false;
+    }
+}

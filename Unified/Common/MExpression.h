@@ -1,0 +1,485 @@
+// One node of an expression tree: the value type behind every formula the program builds,
+// simplifies, compares, prints, typesets and stores.
+#pragma once
+
+#include "CString.h"
+#include "MExtent.h"
+#include "MNodeList.h"
+#include "MPrintable.h"
+#include "MSimplifyOptions.h"
+#include "MTerm.h"
+
+#include <vector>
+
+class CArchive;
+class MEvaluation;
+class MExpVector2D;
+class MExpVector3D;
+class MExpVectorBase;
+class MIntegerPolynomial;
+class MIntegral;
+class MLabel;
+class MMatrix;
+class MNumber;
+class MSummation;
+class MVectorVar;
+class QFont;
+class QPainter;
+
+// A node carries a kind code (the Kind enum); a term leaf holds its monomial in `term`, operator
+// and function nodes own their operands in `children` (operand order is meaningful for every
+// kind), and the content kinds own one object (matrix, summation, evaluation bar, integral,
+// vector variable, 2D or 3D vector). Every node has its own five display codes, which change
+// writing and typesetting only, a simplification state and the extent cache the typesetter fills.
+//
+// Owns its children, its term and its content object; children are never shared and copies are
+// deep. The algebra rewrites nodes in place (reset, takeOver, hoistChild and the MNodeList
+// operations) and marks what it changes with markChanged. Failures are values: a node of kind
+// Invalid (-99) is an ordinary node that every later operation recognises.
+//
+// The class is implemented across several files by job: nodes and copying (MExpression.cpp),
+// arithmetic builders, tree queries and walkers, archive storage, and the parser, text forms,
+// typesetting, equality, evaluation and algebra in files named after them. A tree belongs to the
+// thread that built it; nothing here locks.
+class MExpression : public MPrintable
+{
+public:
+    enum Kind
+    {
+        Invalid = -99,
+        Sum = 10,
+        Product = 11,
+        Quotient = 12,
+        Power = 13,
+        TermLeaf = 14,
+        AbsoluteValue = 15,
+        Root = 16,
+        Logarithm = 17,
+        MatrixNode = 18,
+        SummationNode = 19,
+        Sine = 20,
+        Cosine = 21,
+        Tangent = 22,
+        Secant = 23,
+        Cosecant = 24,
+        Cotangent = 25,
+        ArcSine = 26,
+        ArcCosine = 27,
+        ArcTangent = 28,
+        Limit = 29,
+        Composition = 30,
+        EvaluationNode = 31,
+        LagrangeDerivative = 32,
+        LeibnizDerivative = 33,
+        ArcSecant = 34,
+        ArcCosecant = 35,
+        ArcCotangent = 36,
+        IntegralNode = 37,
+        GreatestInteger = 38,
+        Factorial = 39,
+        Permutations = 40,
+        Combinations = 41,
+        VectorVariable = 42,
+        Vector2D = 43,
+        Vector3D = 44,
+        Norm = 45,
+    };
+
+    enum DisplayCode
+    {
+        QuotientStacked = 101,
+        QuotientInline = 102,
+        QuotientStackedNumbers = 103,
+        ProductDot = 201,
+        ProductTimes = 202,
+        ProductJuxtaposed = 203,
+        NegativeInParentheses = 301,
+        NegativePlain = 302,
+        ImaginaryInParentheses = 401,
+        ImaginaryPlain = 402,
+        AngleDegrees = 90,
+        AngleRadians = 91,
+    };
+
+    enum State
+    {
+        NotSimplified = 850,
+        Simplified = 851,
+        Factored = 852
+    };
+
+    // ---- Construction, copying, moving (MExpression.cpp) ----
+
+    // The number 0, simplified.
+    MExpression();
+    // Integer term leaves, simplified. A value outside the 32-bit range of a term's integer
+    // coefficient becomes a decimal leaf.
+    MExpression(int value);
+    MExpression(long value);
+    // A decimal term leaf (a whole value an integer one), simplified; a value that is not finite
+    // gives an invalid node.
+    MExpression(double value);
+    // A term leaf holding a copy, not simplified.
+    MExpression(const MTerm& term);
+    // A constant term leaf, not simplified.
+    MExpression(const MNumber& number);
+    // A node of the kind that takes ownership of the two children, in order; a null child is
+    // skipped. Not simplified.
+    MExpression(int kind, MExpression* first, MExpression* second);
+    // The polynomial as a term leaf or a sum of one leaf per nonzero coefficient, ascending or
+    // descending in degree; simplified. (Defined with MIntegerPolynomial.)
+    MExpression(const MIntegerPolynomial& polynomial, char variable, int ascending);
+    // Parses the typed input syntax (MExpressionParser.cpp); a refused text gives an invalid
+    // node.
+    MExpression(const char* text);
+
+    MExpression(const MExpression& other);
+    MExpression(MExpression&& other) noexcept;
+    MExpression& operator=(const MExpression& other);
+    MExpression& operator=(MExpression&& other) noexcept;
+    ~MExpression() override;
+
+    // Writes this node into target: kind, term or content object, state, cache and display
+    // codes, then appends deep copies of the children to the target's existing ones; callers
+    // reset the target first.
+    void copyTo(MExpression& target) const;
+    // In-place take-over used by rewrites: this node's children are deleted and it becomes the
+    // other node; the other keeps its shell with an empty child list and is not deleted.
+    void takeOver(MExpression& other);
+    // The node becomes its own child at the index (the emptied child shell is deleted).
+    void hoistChild(int index);
+    // Deletes every child, kind Invalid, not simplified, no cache. Content objects and display
+    // codes stay.
+    void reset();
+    void deleteEmbeddedObjects();
+    // Not simplified and no cached extent.
+    void markChanged();
+    // Returns whether the kind changed (and the node was then marked changed).
+    bool setKind(int newKind);
+    // Sets the state on every node; with alsoTerms each term leaf's own state follows (40 for
+    // Simplified and Factored, 45 otherwise).
+    void setState(int newState, int alsoTerms = 0);
+    // Accepts 101-103, 201-203, 301-302, 401-402, 90-91 and ignores any other code. A matrix node
+    // hands an accepted code to its matrix and stops; other nodes pass it to every descendant
+    // unless thisNodeOnly is set.
+    void setDisplayOption(int code, int thisNodeOnly = 0);
+    // Drops the cached extent of every node, term and content object of the tree.
+    void invalidateCache();
+
+    // ---- Printable slots (MExpressionTypeset.cpp, MExpressionText.cpp, MExpressionDigits.cpp) --
+
+    void draw(MExtent& out, QPainter* painter, QPoint& pen, bool measureOnly) const override;
+    bool hasText(int format) const override;
+    CString text(int format) const override;
+    int maxDigits() const override;
+    int maxDecimalPlaces() const override;
+
+    // ---- Arithmetic builders (MExpressionArithmetic.cpp) ----
+    // Each makes a new node with the default display codes over deep copies of the operands, not
+    // simplified. A difference is the sum of this and (-1)*other; unary minus is (-1)*this.
+
+    MExpression operator+(const MExpression& other) const;
+    MExpression operator-(const MExpression& other) const;
+    MExpression operator-() const;
+    MExpression operator*(const MExpression& other) const;
+    MExpression operator/(const MExpression& denominator) const;
+    MExpression operator^(const MExpression& exponent) const;
+    // This node takes over the new sum, difference or quotient; the old content is its first
+    // operand and the display codes become the defaults.
+    MExpression& operator+=(const MExpression& other);
+    MExpression& operator-=(const MExpression& other);
+    MExpression& operator/=(const MExpression& other);
+    // Keeps one flat product: a non-product first becomes the single factor of a new product;
+    // the copy of other is appended as one factor (a product operand stays nested).
+    MExpression& operator*=(const MExpression& other);
+
+    // ---- Tree queries and walkers (MExpressionQueries.cpp) ----
+
+    // This node only: kind is not Invalid.
+    bool isLegal() const { return kind != Invalid; }
+    // The whole tree is usable; a content node asks its object, a missing object is invalid.
+    bool isValid() const;
+    // This node or any below it, also inside term subscripts and content objects.
+    bool containsKind(int searchedKind) const;
+    // The same over child nodes only (no subscripts, no content objects); hasNodeKind is the
+    // name the math values use.
+    bool containsNodeOfKind(int searchedKind) const;
+    bool hasNodeKind(int searchedKind) const;
+    bool hasChildOfKind(int searchedKind) const;
+    bool isFunctionKind() const;
+    bool containsFunction() const;
+    // Appends every function-kind node below the root, not descending into a function found.
+    void collectFunctionNodes(std::vector<const MExpression*>& list) const;
+    bool isComponentVector() const { return kind == Vector2D || kind == Vector3D; }
+    MExpVectorBase* componentVector() const;
+
+    bool equalsInteger(int n) const;
+    bool isNumberLeaf(int excludePi, int excludeE) const;
+    bool isRealConstantLeaf() const;
+    bool isQuotientOfRealConstants() const;
+    bool isDecimalLeaf() const;
+    // A term leaf without variable factors whose real coefficient is of the integer kind.
+    bool getInteger(int& out) const;
+    bool getNormalisedInteger(int& out) const;
+    bool isImaginary() const;
+    bool isNegative() const;
+    bool hasNegativeLead() const;
+    bool negateLeadingTerm();
+    bool isAscendingIntegerPolynomial() const;
+    bool isDescendingIntegerPolynomial() const;
+
+    bool containsVariables(int countImaginary) const;
+    // e and pi are never counted.
+    bool containsVariable(char letter) const;
+    char onlyVariable() const;
+    bool containsSymbol(char symbol) const;
+    // The first candidate letter no term leaf contains, else the character code 2.
+    char firstUnusedLetter(const char* candidates) const;
+    bool hasVariableExponent() const;
+    bool isBareLetter(int allowI, int countE) const;
+    // A four-child limit whose fourth child is the number 1.
+    bool isLimitFromRight() const;
+    bool hasProductOfSum() const;
+    // The product of the variable parts of all term leaves (coefficient 1, e and pi dropped as
+    // asked), and its distinct letters in order of first appearance.
+    MTerm variablePart(int dropE = 1, int dropPi = 1) const;
+    CString variableLetters() const;
+
+    // Structural equality: same kinds, terms, content objects and children in order; an invalid
+    // node is never identical. Equal values written differently are not identical.
+    bool isIdentical(const MExpression& other) const;
+
+    void perturbNumbers(int range, int percent, int keepPositive, int keepLogBase);
+    void randomlyNegateTerms(int percent);
+    void stripCoefficients();
+    void simplifyTermLeaves();
+    void reduceTermsToCoefficients(int keepE, int keepPi);
+
+    bool moveFirstTermFactorToFront();
+    bool moveRootsSumsLogsToEnd();
+    bool moveVectorsToEnd();
+    bool moveQuotientsFirst();
+    // For a two-operand node: the first operand's factors into first, the second's into second
+    // (a product gives its children and its emptied shell is deleted); this node's list is left
+    // empty for the caller to rebuild.
+    void splitOperandFactors(MNodeList& first, MNodeList& second);
+
+    // Figure labels showing this expression (a label holding a math list; defined with MLabel).
+    void makeLabel(MLabel& out, int withDegrees, int pointSize) const;
+    void makeUnitLabel(MLabel& out, const CString& unit, int pointSize) const;
+
+    // ---- Text forms (MExpressionText.cpp, MExpressionFunctionText.cpp, MExpressionInput.cpp) --
+
+    CString& formatText(CString& out, int format, int parenthesize = 0, int omitSign = 0,
+                        int hideUnitCoefficient = 0, int insideFraction = 0,
+                        int fracForm = 0) const;
+    // At the top level (depth 0) fraction coefficients are first rewritten as quotients, so this
+    // changes the tree.
+    CString& inputText(CString& out, int bracketed = 0, int depth = 0);
+    CString& debugText(CString& out) const;
+    CString toString() const;
+
+    // ---- Typesetting (MExpressionTypeset.cpp and the per-kind files) ----
+
+    MExtent& typeset(MExtent& out, QPainter* painter, QPoint& pen, const QFont& font,
+                     int parenthesize, int omitSign, int hideUnitCoefficient, int measureOnly,
+                     int insideFraction) const;
+    // The operator kinds (MExpressionTypesetArithmetic.cpp), reached through typeset; each gives
+    // the empty extent for a node of another kind.
+    MExtent& typesetSum(MExtent& out, QPainter* painter, QPoint& pen, const QFont& font,
+                        int measureOnly) const;
+    MExtent& typesetProduct(MExtent& out, QPainter* painter, QPoint& pen, const QFont& font,
+                            int parenthesize, int omitSign, int measureOnly) const;
+    MExtent& typesetQuotient(MExtent& out, QPainter* painter, QPoint& pen, const QFont& font,
+                             int parenthesize, int omitSign, int measureOnly) const;
+
+    // ---- Equality, fingerprint, evaluation (MExpressionEquality.cpp, ...) ----
+
+    // Equality in value (MExpressionEquality.cpp): term leaves as terms, identical trees, powers
+    // of constants by their numeric values, otherwise simplified forms node by node with sums
+    // and products unordered. Trees not yet simplified are compared through simplified copies;
+    // neither tree changes. An invalid node equals nothing.
+    bool isEqual(const MExpression& other) const;
+    bool isNotEqual(const MExpression& other) const { return !isEqual(other); }
+    // The per-kind child comparisons isEqual applies to two simplified nodes.
+    bool childrenMatchUnordered(const MExpression& other) const;
+    bool childrenMatchInOrder(const MExpression& other) const;
+    // Both limits from the left, both from the right, or both two-sided.
+    bool limitSidesMatch(const MExpression& other) const;
+    // Equal to the target, or a child contains it, or both are term leaves and every variable
+    // factor of the target divides this term.
+    bool containsValue(const MExpression& target) const;
+    // 32-bit fingerprint, independent of the order of addends and factors
+    // (MExpressionFingerprint.cpp). Equal values written differently may differ.
+    int hashValue() const;
+    // The value with the variable set to the value (letter 0: no variable has one)
+    // (MExpressionEvaluate.cpp). False, and out untouched, when some part has no real value:
+    // a domain fault, a free variable, a kind without numeric meaning, or a value that is not
+    // finite anywhere in the tree.
+    bool evaluate(double& out, char variable = 0, double value = 0.0) const;
+    // The largest coefficient magnitude or positive exponent of the tree.
+    bool maxMagnitude(double& out) const;
+    // maxMagnitude succeeded and the limit is below it.
+    bool exceedsMagnitude(double limit) const;
+    // The tree becomes its value rounded to a multiple of the step (half away from zero); false
+    // and unchanged when it has no value. roundValue (below) rounds to 1/denominator.
+    bool roundValueToMultiple(double step);
+    // A decimal constant becomes the integer or quotient of integers it equals.
+    bool toExactFraction();
+    // perturbNumbers with a range of percentOfValue percent of the tree's value, at least
+    // minimumRange.
+    void perturbNumbersByPercent(int percentOfValue, int minimumRange, int percent,
+                                 int keepPositive);
+    // Variables of the non-zero term leaves, each once, in order of appearance
+    // (MExpressionVariables.cpp).
+    void collectVariables(MVariableList& list) const;
+    int countVariables(int excludeE, int excludePi) const;
+    // The printables inside a term leaf (its subscripts) or a content object; empty otherwise
+    // (MExpressionDigits.cpp).
+    void embeddedChildren(MPrintableList& out) const;
+    int degree(int ignorePi, int ignoreE) const;
+    bool isIntegerConstant() const;
+    bool isRealConstant() const;
+    bool findKind(int searchedKind, MExpression& out, bool withVariable) const;
+    bool hasTallOperator() const;
+    bool isFlat() const;
+
+    // ---- Algebra (MExpressionTransform.cpp and the rule files) ----
+
+    // Operations: 600 simplify, 601 factor, 603 simplify and divide out, 604 the simplest of
+    // those three, 605 flatten, 610 tidy; any other code leaves the tree as it is. Every
+    // operation ends with the root's angle unit on every node. The options record is accepted
+    // for the callers and not read: the rules run in one fixed form.
+    void simplify(int operation = 600, MSimplifyOptions* options = nullptr);
+    void transform(int operation);
+    // The per-node simplifiers of 600 and 601: return at once in state 851 (852), otherwise run
+    // the rule set of the node's kind and end in that state. A rule set not written yet leaves
+    // the node as it is. Nested runs are bounded (MExpressionTransform.cpp); a node beyond the
+    // bound is left unchanged.
+    void simplifyNode();
+    void factorNode();
+    // The per-node simplifier on each child in order; an invalid child makes this node invalid
+    // and ends the loop. An invalid node is left alone.
+    void simplifyChildren();
+    void factorChildren();
+    // Term leaf: variable factors plus 1 for a coefficient other than 1, at least 1; any other
+    // node: (children - 1) plus the children's scores.
+    int complexity() const;
+
+    // Structural clean-up (MExpressionCleanup.cpp). Single-node rules apply to the kinds they
+    // name and do nothing elsewhere; what they rewrite is left not simplified.
+    // Term leaves with a fraction or mixed coefficient become quotients (3/4 x -> 3x/4);
+    // ancestors only drop their extent cache.
+    bool fractionCoefficientsToQuotients();
+    // Sums, products, compositions: children of the same kind spliced in (never two matrices
+    // into one product list).
+    void flattenNested();
+    // A sum or product of one child becomes that child.
+    void collapseSingleChild();
+    // The last zero child: dropped from a sum; a zero denominator makes the node invalid; a
+    // zero factor or numerator makes the node 0 unless a matrix is below. Nonzero when changed.
+    int removeZeros();
+    // The last factor 1 of a product dropped, or a quotient over 1 becomes its numerator.
+    bool removeUnitFactor();
+    // Sum: like term leaves added (and same-size matrices and vectors, once those exist).
+    void combineLikeTerms();
+    void addMatricesInSum(int operation);
+    void addVectorsInSum(int operation);
+    void multiplyMatricesInProduct(int operation);
+    void scaleVectorInProduct(int operation);
+    // Product: the first term-leaf factor absorbs the later ones.
+    void mergeTermFactors();
+    // A quotient of two constant term leaves with a decimal coefficient becomes their quotient
+    // term; a zero denominator makes it invalid; no single term (2.5/pi) leaves it as it is.
+    int divideDecimalTerms();
+    // Bottom-up: flattening, like terms, zeros, unit factors, decimal quotients.
+    void tidy();
+
+    // The per-node workers of sums and products (MExpressionSimplifySum.cpp,
+    // MExpressionSimplifyProduct.cpp), reached through simplifyNode and factorNode.
+    void simplifySum();
+    // Sum: like terms holding functions added (2 sqrt x + 3 sqrt x -> 5 sqrt x).
+    void combineLikeFunctionTerms();
+    void simplifyProduct();
+    void factorProduct();
+    // Product: root factors of equal index merged into one root; the rewritten nodes are
+    // simplified again by the code (800 factorNode, else simplifyNode). False for other kinds.
+    bool combineRootFactors(int operation);
+    // Bottom-up: nested sums and products merged, one-child ones collapsed.
+    void flattenTree();
+
+    // Rewriting for generators (MExpressionRewrite.cpp); nothing here simplifies.
+    // 3x/4 -> (3/4)*x, and with alsoProducts (3*x*y)/4 -> (3/4)*x*y, bottom-up. Always true.
+    bool separateCoefficients(int alsoProducts);
+    // Nodes equal in value to the pattern become copies of the replacement; a term leaf gives up
+    // the pattern's term as often as it divides (6x^2, x -> y: 6*y*y) when the pattern has
+    // variables.
+    bool replaceAll(const MExpression& pattern, const MExpression& replacement);
+    // The letter in every term leaf replaced by the value; every node marked not simplified.
+    void substitute(char variable, const MExpression& value, int flag);
+    // A sum's terms by falling degree, the first of equal degrees kept first; false for others.
+    bool sortTermsByDegree();
+    // True for an integer or a quotient of integers; a decimal (or fraction) number leaf
+    // becomes one in place. False, unchanged, otherwise.
+    bool toRationalNumber();
+    // A quotient's numerator and denominator; anything else and 1.
+    void splitFraction(MExpression& numerator, MExpression& denominator) const;
+    bool roundValue(int decimals);
+    // A quotient of two integers n/d with |d| < |n| as the mixed number; false otherwise.
+    bool toMixedNumber(MExpression& out) const;
+    bool convertToMixedNumber();
+    // Top-down: each quotient of two integers with the larger numerator becomes a mixed number
+    // with the given chance.
+    void randomMixedNumbers(int percent);
+    // A product's leading factor -1 gives its sign to the next factor where that factor can take
+    // it (a term, or the first factor or numerator of one), throughout the tree.
+    bool foldLeadingMinusOne();
+
+    // ---- Fields ----
+
+    qint32 kind = TermLeaf;
+    // The payload of a term leaf; a zero term in every other kind.
+    MTerm term;
+    // Content objects; only the one of the node's kind is meant to be set, but the destructor
+    // deletes whatever is left (rewrites can leave an object of a former kind behind).
+    MMatrix* matrix = nullptr;
+    MSummation* summation = nullptr;
+    MEvaluation* evaluation = nullptr;
+    MIntegral* integral = nullptr;
+    MVectorVar* vectorVariable = nullptr;
+    MExpVector2D* vector2D = nullptr;
+    MExpVector3D* vector3D = nullptr;
+    MNodeList children;
+    qint32 quotientStyle = QuotientStacked;
+    qint32 productSignStyle = ProductDot;
+    qint32 negativeNumberStyle = NegativePlain;
+    qint32 imaginaryStyle = ImaginaryPlain;
+    qint32 angleUnit = AngleDegrees;
+    qint32 state = Simplified;
+    mutable qint32 extentValid = 0;
+    mutable MExtent cachedExtent;
+
+    // The kind codes that embed a content object rather than children.
+    static bool isEmbeddedKind(int kind);
+    // Number of children a stored record of the kind carries when it writes no count; -1 for the
+    // kinds that write one.
+    static int impliedChildCount(int kind);
+};
+
+// The index of the typesetter's function-name table for a trigonometric kind, -1 otherwise.
+int trigNameIndex(int kind);
+// True when some function node of one tree has no partner of the same kind equal in value in
+// the other.
+bool haveDifferentFunctionNodes(const MExpression& a, const MExpression& b);
+
+// Builders that write into an out-argument (MExpressionArithmetic.cpp).
+MExpression& makeRoot(MExpression& out, const MExpression& index, const MExpression& radicand);
+MExpression& makeSquareRoot(MExpression& out, const MExpression& radicand);
+MExpression& makeAbsoluteValue(MExpression& out, const MExpression& inner);
+MExpression& makeFunctionNode(MExpression& out, int kind, const MExpression& argument);
+
+// The archive record of an expression: no class tag, marker 50 and version 3 (MExpressionStorage
+// .cpp). Reading throws the archive fault for a damaged record and the future-version exception
+// for a newer one.
+void writeExpression(CArchive& ar, const MExpression& expression);
+void readExpression(CArchive& ar, MExpression& expression);

@@ -1,0 +1,133 @@
+// The structural builders of expression arithmetic: each makes one new operator node over deep
+// copies of its operands and leaves it not simplified. None of them looks at what the operands
+// are (beyond the product test of *=), so a - b is always a + (-1)*b and x + 0 keeps its 0; the
+// algebra tidies these raw trees when a caller asks for it.
+
+#include "MExpression.h"
+
+namespace {
+
+// A fresh node of the kind with the default display codes, not simplified, no cache.
+MExpression makeNode(int kind)
+{
+    MExpression node;
+    node.kind = kind;
+    node.markChanged();
+    return node;
+}
+
+MExpression binaryNode(int kind, const MExpression& first, const MExpression& second)
+{
+    MExpression node = makeNode(kind);
+    node.children.append(new MExpression(first));
+    node.children.append(new MExpression(second));
+    return node;
+}
+
+} // namespace
+
+// a + b -> sum(a, b)
+MExpression MExpression::operator+(const MExpression& other) const
+{
+    return binaryNode(Sum, *this, other);
+}
+
+// -a -> product(-1, a)
+MExpression MExpression::operator-() const
+{
+    return binaryNode(Product, MExpression(-1), *this);
+}
+
+// a - b -> sum(a, product(-1, b))
+MExpression MExpression::operator-(const MExpression& other) const
+{
+    return binaryNode(Sum, *this, -other);
+}
+
+// a * b -> product(a, b)
+MExpression MExpression::operator*(const MExpression& other) const
+{
+    return binaryNode(Product, *this, other);
+}
+
+// a / b -> quotient(a, b)
+MExpression MExpression::operator/(const MExpression& denominator) const
+{
+    return binaryNode(Quotient, *this, denominator);
+}
+
+// a ^ b -> power(a, b)
+MExpression MExpression::operator^(const MExpression& exponent) const
+{
+    return binaryNode(Power, *this, exponent);
+}
+
+MExpression& MExpression::operator+=(const MExpression& other)
+{
+    MExpression sum = *this + other;
+    takeOver(sum);
+    return *this;
+}
+
+MExpression& MExpression::operator-=(const MExpression& other)
+{
+    MExpression difference = *this - other;
+    takeOver(difference);
+    return *this;
+}
+
+MExpression& MExpression::operator/=(const MExpression& other)
+{
+    MExpression quotient = *this / other;
+    takeOver(quotient);
+    return *this;
+}
+
+MExpression& MExpression::operator*=(const MExpression& other)
+{
+    // Copy the operand first: it may be this node or lie inside it.
+    MExpression* factor = new MExpression(other);
+    if (kind != Product) {
+        // The old content moves whole into a new first factor; this node keeps its address and
+        // its own display codes.
+        MExpression* first = new MExpression();
+        first->takeOver(*this);
+        children.clear();
+        kind = Product;
+        children.append(first);
+    }
+    children.append(factor);
+    markChanged();
+    return *this;
+}
+
+MExpression& makeFunctionNode(MExpression& out, int kind, const MExpression& argument)
+{
+    MExpression node;
+    node.kind = kind;
+    node.markChanged();
+    node.children.append(new MExpression(argument));
+    out = std::move(node);
+    return out;
+}
+
+MExpression& makeAbsoluteValue(MExpression& out, const MExpression& inner)
+{
+    return makeFunctionNode(out, MExpression::AbsoluteValue, inner);
+}
+
+MExpression& makeRoot(MExpression& out, const MExpression& index, const MExpression& radicand)
+{
+    MExpression node;
+    node.kind = MExpression::Root;
+    node.markChanged();
+    node.children.append(new MExpression(index));
+    node.children.append(new MExpression(radicand));
+    out = std::move(node);
+    return out;
+}
+
+MExpression& makeSquareRoot(MExpression& out, const MExpression& radicand)
+{
+    return makeRoot(out, MExpression(2), radicand);
+}

@@ -1,0 +1,368 @@
+// Structural clean-up of expression trees: the small in-place rules that keep trees flat and tidy
+// (no sum in a sum, no product in a product, no one-child sum or product, no zero terms, no unit
+// factors, like term leaves collected) and the three whole-tree passes built from them.
+//
+// Rules work on one node, apply only to the kinds they name and leave every node they rewrite
+// not simplified; the callers decide whether to simplify again. The whole-tree passes walk with
+// an explicit stack, so the depth of a tree costs heap, not call stack.
+
+#include "MExpression.h"
+
+#include "MNumber.h"
+
+#include <vector>
+
+namespace {
+
+// Calls visit on every node after its children (children in order). The children of an invalid
+// node are not visited. The visitor may rewrite the node it is given (its own children have all
+// been visited by then), never an ancestor.
+template <typename Visit> void walkBottomUp(MExpression& root, Visit visit)
+{
+    struct Frame
+    {
+        MExpression* node;
+        int next;
+    };
+    std::vector<Frame> stack;
+    stack.push_back({&root, 0});
+    while (!stack.empty()) {
+        MExpression* node = stack.back().node;
+        const int next = stack.back().next;
+        if (node->kind != MExpression::Invalid && next < node->children.count()) {
+            ++stack.back().next;
+            stack.push_back({node->children.at(next), 0});
+            continue;
+        }
+        stack.pop_back();
+        visit(*node);
+    }
+}
+
+bool isNumber(const MExpression* node, int n)
+{
+    return node && node->equalsInteger(n);
+}
+
+// The node becomes the integer constant n; its display codes stay.
+void becomeInteger(MExpression& node, int n)
+{
+    node.children.deleteAll();
+    node.kind = MExpression::TermLeaf;
+    node.term = MTerm(n);
+    node.markChanged();
+}
+
+// A term leaf with no variable factor other than e and pi.
+bool isConstantLeaf(const MExpression* node)
+{
+    return node && node->kind == MExpression::TermLeaf && node->term.variableCount(1, 1) == 0;
+}
+
+bool hasDecimalCoefficient(const MExpression* node)
+{
+    return node->term.coefficient().kind() == MNumber::KindDecimal;
+}
+
+} // namespace
+
+// (3/4)x -> 3x/4, 2 1/3 -> 7/3, (2/3)i x -> (2x * i)/3
+bool MExpression::fractionCoefficientsToQuotients()
+{
+    // The walk keeps, per node, whether a descendant changed: ancestors only drop their extent
+    // cache, they stay in their state (a finished subtree is not revisited by the simplifier).
+    struct Frame
+    {
+        MExpression* node;
+        int next;
+        bool changed;
+    };
+    std::vector<Frame> stack;
+    stack.push_back({this, 0, false});
+    bool changedRoot = false;
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        MExpression* node = top.node;
+        if (node->kind != TermLeaf && top.next < node->children.count()) {
+            MExpression* child = node->children.at(top.next++);
+            stack.push_back({child, 0, false});
+            continue;
+        }
+        bool changed = top.changed;
+        if (node->kind == TermLeaf) {
+            const MNumber coefficient = node->term.coefficient();
+            if (coefficient.kind() == MNumber::KindFraction ||
+                coefficient.kind() == MNumber::KindMixed) {
+                // A mixed number holds its improper fraction.
+                MTerm numeratorTerm = node->term.variablePart(0, 0);
+                numeratorTerm.setCoefficient(MNumber(coefficient.numerator()));
+                auto* numerator = new MExpression(numeratorTerm);
+                if (coefficient.isImaginary())
+                    *numerator *= MExpression(MTerm(MNumber(1, true)));
+                auto* denominator = new MExpression(MTerm(MNumber(coefficient.denominator())));
+                node->children.deleteAll();
+                node->kind = Quotient;
+                node->term = MTerm();
+                node->children.append(numerator);
+                node->children.append(denominator);
+                node->markChanged();
+                changed = true;
+            }
+        } else if (changed) {
+            node->extentValid = 0;
+        }
+        stack.pop_back();
+        if (stack.empty())
+            changedRoot = changed;
+        else if (changed)
+            stack.back().changed = true;
+    }
+    return changedRoot;
+}
+
+// (a + b) + (c + d) -> a + b + c + d; the same for products and compositions
+void MExpression::flattenNested()
+{
+    if (kind != Sum && kind != Product && kind != Composition)
+        return;
+    if (!hasChildOfKind(kind))
+        return;
+    markChanged();
+    // Products only: two matrices are never merged into one product list by splicing, since the
+    // order of matrix factors is their meaning.
+    bool matrixSeen = false;
+    int i = 0;
+    while (i < children.count()) {
+        MExpression* child = children.at(i);
+        const bool childHasMatrix = kind == Product && child->containsKind(MatrixNode);
+        const bool splice = child->kind == kind && !(childHasMatrix && matrixSeen);
+        matrixSeen = matrixSeen || childHasMatrix;
+        if (!splice) {
+            ++i;
+            continue;
+        }
+        const int spliced = child->children.count();
+        children.spliceChildren(i);
+        child->children.clear();
+        delete child;
+        i += spliced;
+    }
+}
+
+// sum(x) -> x, product(x) -> x
+void MExpression::collapseSingleChild()
+{
+    if ((kind != Sum && kind != Product) || children.count() != 1)
+        return;
+    hoistChild(0);
+    markChanged();
+}
+
+// x + 0 -> x; x * 0 -> 0; 0 / x -> 0; x / 0 -> invalid. One zero per call, the last one found.
+int MExpression::removeZeros()
+{
+    if ((kind != Sum && kind != Product && kind != Quotient) || children.count() < 2)
+        return 0;
+    int zero = -1;
+    for (int i = children.count() - 1; i >= 0 && zero < 0; --i) {
+        if (isNumber(children.at(i), 0))
+            zero = i;
+    }
+    if (zero < 0)
+        return 0;
+    if (kind == Sum) {
+        children.deleteAt(zero);
+        markChanged();
+        return 1;
+    }
+    if (kind == Quotient && zero == children.count() - 1) {
+        reset();
+        return 1;
+    }
+    // 0 times a matrix is a zero matrix of its size, not the number 0.
+    if (containsKind(MatrixNode))
+        return 0;
+    becomeInteger(*this, 0);
+    return 1;
+}
+
+// x * 1 -> x, x / 1 -> x; 1 / x stays
+bool MExpression::removeUnitFactor()
+{
+    if (kind != Product && kind != Quotient)
+        return false;
+    for (int i = children.count() - 1; i >= 0; --i) {
+        if (!isNumber(children.at(i), 1))
+            continue;
+        if (kind == Product) {
+            if (children.count() < 2)
+                return false;
+            children.deleteAt(i);
+            markChanged();
+            return true;
+        }
+        if (i == 0 || children.count() != 2)
+            return false;
+        hoistChild(0);
+        markChanged();
+        return true;
+    }
+    return false;
+}
+
+// 2x + 3 + 5x + 1 -> 7x + 4 (like term leaves; matrices and vectors of one size added)
+void MExpression::combineLikeTerms()
+{
+    if (kind != Sum)
+        return;
+    addMatricesInSum(801);
+    addVectorsInSum(801);
+    bool combined = false;
+    for (int i = 0; i < children.count(); ++i) {
+        MExpression* target = children.at(i);
+        if (!target || target->kind != TermLeaf)
+            continue;
+        for (int j = i + 1; j < children.count(); ++j) {
+            MExpression* other = children.at(j);
+            if (!other || other->kind != TermLeaf || !likeTerms(target->term, other->term))
+                continue;
+            // A nonzero real and a nonzero imaginary coefficient do not add into one number.
+            if (!addLikeTerm(target->term, other->term))
+                continue;
+            target->markChanged();
+            children.clearAt(j);
+            delete other;
+            combined = true;
+        }
+    }
+    if (combined) {
+        children.compact();
+        markChanged();
+    }
+}
+
+// Matrix and vector sums and products need the content objects of those kinds. A node of such a
+// kind cannot hold its object in this library yet (every content pointer stays null), so there
+// is never a pair to combine and these steps leave the node as it is.
+void MExpression::addMatricesInSum(int operation)
+{
+    Q_UNUSED(operation);
+}
+
+void MExpression::addVectorsInSum(int operation)
+{
+    Q_UNUSED(operation);
+}
+
+void MExpression::multiplyMatricesInProduct(int operation)
+{
+    Q_UNUSED(operation);
+}
+
+void MExpression::scaleVectorInProduct(int operation)
+{
+    Q_UNUSED(operation);
+}
+
+// 3 * x * (a + b) * 2y -> 6xy * (a + b): the first term-leaf factor absorbs the later ones
+void MExpression::mergeTermFactors()
+{
+    if (kind != Product)
+        return;
+    MExpression* first = nullptr;
+    bool merged = false;
+    for (int i = 0; i < children.count(); ++i) {
+        MExpression* child = children.at(i);
+        if (child->kind != TermLeaf)
+            continue;
+        if (!first) {
+            first = child;
+            continue;
+        }
+        first->term *= child->term;
+        children.clearAt(i);
+        delete child;
+        merged = true;
+    }
+    if (merged) {
+        children.compact();
+        first->markChanged();
+        markChanged();
+    }
+}
+
+// 2.5 / 2 -> 1.25; 7.5pi / pi -> 7.5; 2.5 / pi stays (no single term equals it)
+int MExpression::divideDecimalTerms()
+{
+    if (kind != Quotient || children.count() != 2)
+        return 0;
+    const MExpression* numerator = children.at(0);
+    const MExpression* denominator = children.at(1);
+    if (!isConstantLeaf(numerator) || !isConstantLeaf(denominator))
+        return 0;
+    if (!hasDecimalCoefficient(numerator) && !hasDecimalCoefficient(denominator))
+        return 0;
+    MTerm quotient;
+    if (!divideTerms(numerator->term, denominator->term, quotient))
+        return 0;
+    if (!quotient.coefficient().isValid()) {
+        // A zero denominator: the node itself becomes invalid, so that isValid reports it.
+        reset();
+        return 1;
+    }
+    children.deleteAll();
+    kind = TermLeaf;
+    term = quotient;
+    markChanged();
+    return 1;
+}
+
+void MExpression::tidy()
+{
+    walkBottomUp(*this, [](MExpression& node) {
+        switch (node.kind) {
+        case Sum:
+            node.flattenNested();
+            // Twice: x + 0 + 0 first gathers its zeros into one, which removeZeros then drops.
+            node.combineLikeTerms();
+            node.combineLikeTerms();
+            node.removeZeros();
+            node.collapseSingleChild();
+            break;
+        case Product:
+            // Each step sees what the node has become: a product of one quotient goes on through
+            // the steps that also apply to quotients.
+            node.collapseSingleChild();
+            node.flattenNested();
+            if (node.removeZeros())
+                break;
+            node.mergeTermFactors();
+            node.multiplyMatricesInProduct(801);
+            node.scaleVectorInProduct(801);
+            node.removeUnitFactor();
+            node.collapseSingleChild();
+            break;
+        case Quotient:
+            node.removeUnitFactor();
+            node.removeZeros();
+            node.divideDecimalTerms();
+            break;
+        case Power:
+            // simplifyTrivialPower belongs here; the power rules are not written yet, so a power
+            // stays as it is.
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void MExpression::flattenTree()
+{
+    walkBottomUp(*this, [](MExpression& node) {
+        if (node.kind == Sum || node.kind == Product) {
+            node.flattenNested();
+            node.collapseSingleChild();
+        }
+    });
+}

@@ -1,0 +1,205 @@
+// Equality in value of expression trees, the one comparison answers, solution sets and the
+// algebra rules use, and the containment search built on it.
+
+#include "MExpression.h"
+
+#include "NumericHelpers.h"
+
+#include <vector>
+
+namespace {
+
+bool hasVariableOtherThanEAndPi(const MExpression& node)
+{
+    MVariableList variables;
+    node.collectVariables(variables);
+    return variables.variableCount(1, 1) > 0;
+}
+
+// Lagrange derivatives [order, function, optional variable]: the variable is compared only when
+// both name one, so f' written with and without its variable are the same derivative.
+bool lagrangeDerivativesMatch(const MExpression& a, const MExpression& b)
+{
+    if (!a.children.at(0)->isEqual(*b.children.at(0)) ||
+        !a.children.at(1)->isEqual(*b.children.at(1)))
+        return false;
+    if (a.children.count() == 3 && b.children.count() == 3)
+        return a.children.at(2)->isEqual(*b.children.at(2));
+    return true;
+}
+
+enum Verdict
+{
+    Unequal,
+    Equal,
+    Undecided
+};
+
+// The comparisons that need no simplification: term leaves as terms (equal coefficients, equal
+// factor multisets), identical trees, and powers of constants by their values, so that 2^3
+// equals 4^(3/2).
+Verdict compareWithoutSimplifying(const MExpression& a, const MExpression& b)
+{
+    if (a.kind == MExpression::TermLeaf && b.kind == MExpression::TermLeaf)
+        return a.term == b.term ? Equal : Unequal;
+    if (a.isIdentical(b))
+        return Equal;
+    if (a.kind == MExpression::Power && b.kind == MExpression::Power &&
+        !hasVariableOtherThanEAndPi(a) && !hasVariableOtherThanEAndPi(b)) {
+        double valueA = 0;
+        double valueB = 0;
+        const bool same =
+            a.evaluate(valueA) && b.evaluate(valueB) && almostEqual(valueA, valueB, 4);
+        return same ? Equal : Unequal;
+    }
+    return Undecided;
+}
+
+// Two simplified nodes, kind by kind; children go through isEqual again.
+bool compareNodes(const MExpression& a, const MExpression& b)
+{
+    if (a.kind == MExpression::LagrangeDerivative && b.kind == MExpression::LagrangeDerivative &&
+        a.children.count() >= 2 && b.children.count() >= 2 && a.children.count() <= 3 &&
+        b.children.count() <= 3)
+        return lagrangeDerivativesMatch(a, b);
+    if (a.kind != b.kind || a.children.count() != b.children.count())
+        return false;
+    if (a.kind < MExpression::Sum || a.kind > MExpression::Norm)
+        return false;
+
+    switch (a.kind) {
+    case MExpression::Sum:
+    case MExpression::Product:
+        return a.childrenMatchUnordered(b);
+    case MExpression::TermLeaf:
+        return a.term == b.term;
+    case MExpression::MatrixNode:
+    case MExpression::SummationNode:
+    case MExpression::EvaluationNode:
+    case MExpression::IntegralNode:
+    case MExpression::VectorVariable:
+    case MExpression::Vector2D:
+    case MExpression::Vector3D:
+        // Content nodes compare their objects, and none can be present (see MExpression.cpp).
+        return false;
+    case MExpression::Limit:
+        // [variable, value approached, function, optional side]
+        if (a.children.count() < 3 || !a.limitSidesMatch(b))
+            return false;
+        for (int i = 0; i < 3; ++i) {
+            if (!a.children.at(i)->isEqual(*b.children.at(i)))
+                return false;
+        }
+        return true;
+    case MExpression::Combinations: {
+        // C(n, r) = C(n, n - r).
+        if (a.children.count() != 2 || !a.children.at(0)->isEqual(*b.children.at(0)))
+            return false;
+        const MExpression& r = *a.children.at(1);
+        if (r.isEqual(*b.children.at(1)))
+            return true;
+        return r.isEqual(*b.children.at(0) - *b.children.at(1));
+    }
+    default:
+        // Quotients, powers, roots and logarithms compare operand by operand, and so do the
+        // functions, compositions, derivatives and the other kinds with ordered operands.
+        return a.childrenMatchInOrder(b);
+    }
+}
+
+} // namespace
+
+bool MExpression::isEqual(const MExpression& other) const
+{
+    if (kind == Invalid || other.kind == Invalid)
+        return false;
+    const Verdict verdict = compareWithoutSimplifying(*this, other);
+    if (verdict != Undecided)
+        return verdict == Equal;
+    if (state == Simplified && other.state == Simplified)
+        return compareNodes(*this, other);
+
+    // Compare simplified copies of the sides that are not simplified. The copies are compared
+    // node by node whatever state the simplification left them in, so this never loops back
+    // here for the same pair.
+    MExpression copyA;
+    MExpression copyB;
+    const MExpression* a = this;
+    const MExpression* b = &other;
+    if (state != Simplified) {
+        copyA = *this;
+        copyA.simplify(600);
+        a = &copyA;
+    }
+    if (other.state != Simplified) {
+        copyB = other;
+        copyB.simplify(600);
+        b = &copyB;
+    }
+    if (a->kind == Invalid || b->kind == Invalid)
+        return false;
+    const Verdict simplifiedVerdict = compareWithoutSimplifying(*a, *b);
+    if (simplifiedVerdict != Undecided)
+        return simplifiedVerdict == Equal;
+    return compareNodes(*a, *b);
+}
+
+bool MExpression::childrenMatchInOrder(const MExpression& other) const
+{
+    if (children.count() != other.children.count())
+        return false;
+    for (int i = 0; i < children.count(); ++i) {
+        if (!children.at(i)->isEqual(*other.children.at(i)))
+            return false;
+    }
+    return true;
+}
+
+bool MExpression::childrenMatchUnordered(const MExpression& other) const
+{
+    if (children.count() != other.children.count())
+        return false;
+    // Each child here takes the first still unmatched child there that equals it.
+    std::vector<const MExpression*> candidates(other.children.begin(), other.children.end());
+    for (const MExpression* child : children) {
+        bool found = false;
+        for (auto it = candidates.begin(); it != candidates.end(); ++it) {
+            if ((*it)->isEqual(*child)) {
+                candidates.erase(it);
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+bool MExpression::limitSidesMatch(const MExpression& other) const
+{
+    // -1 from the left, 1 from the right, 0 two-sided: three children, or a fourth that is
+    // neither -1 nor 1.
+    const auto side = [](const MExpression& limit) {
+        if (limit.children.count() != 4)
+            return 0;
+        const MExpression& direction = *limit.children.at(3);
+        if (direction.isEqual(MExpression(-1)))
+            return -1;
+        if (direction.isEqual(MExpression(1)))
+            return 1;
+        return 0;
+    };
+    return side(*this) == side(other);
+}
+
+bool MExpression::containsValue(const MExpression& target) const
+{
+    if (isEqual(target))
+        return true;
+    for (const MExpression* child : children) {
+        if (child->containsValue(target))
+            return true;
+    }
+    return kind == TermLeaf && target.kind == TermLeaf && variablesDivide(term, target.term);
+}

@@ -1,0 +1,397 @@
+// The text constructor of MExpression: typed math such as "2x(y-1)^2 - 3" read into a tree, and
+// the parameter lists of the graph commands read into numbers.
+//
+//   text    := check, normalise, strip, then the first rule that applies:
+//   sum     := part ('+' part)+          split at every top-level "+"
+//   product := part ('*' part)+          split at every top-level "*"
+//   quotient:= part ('/' part)+          left to right: a/b/c is (a/b)/c
+//   power   := part ('^' part)+          right to left: a^b^c is a^(b^c)
+//   call    := keyword '(' args ')'      (MExpressionParserCalls.cpp)
+//   leaf    := term                      (MTerm::parse)
+// "Top-level" means outside parentheses, square brackets and double quotes. Every part is read
+// by a nested call of the text constructor, so it passes the whole procedure again; an empty
+// part is the number 0.
+#include "MExpressionParser.h"
+#include "MExpression.h"
+
+#include "SmallTextHelpers.h"
+#include "TextHelpers.h"
+
+#include <memory>
+#include <vector>
+
+using namespace ExpressionParser;
+
+namespace {
+
+// Deeper texts are refused. Each level of brackets, of function arguments, of subscripts and of
+// chained quotients or powers is a level of recursion here, and a level of the tree through
+// which every later walk (copying, printing, simplifying, deleting) recurses again.
+constexpr int kMaxNesting = 100;
+
+// The nesting of the parse running on this thread. Nested parses (operands, arguments, the
+// subscripts the term reader parses) all go through the text constructor, so the outermost call
+// can refuse the whole text when any of them went too deep.
+struct ParseNesting
+{
+    int depth = 0;
+    bool tooDeep = false;
+};
+thread_local ParseNesting t_nesting;
+
+class NestingScope
+{
+public:
+    explicit NestingScope(int levels) : m_levels(levels)
+    {
+        t_nesting.depth += levels;
+        if (t_nesting.depth > kMaxNesting)
+            t_nesting.tooDeep = true;
+    }
+    ~NestingScope() { t_nesting.depth -= m_levels; }
+    NestingScope(const NestingScope&) = delete;
+    NestingScope& operator=(const NestingScope&) = delete;
+
+    bool exceeded() const { return t_nesting.depth > kMaxNesting; }
+
+private:
+    int m_levels;
+};
+
+using NodeList = std::vector<std::unique_ptr<MExpression>>;
+
+// The deepest nesting of "(" and "[" together; the text is known to be balanced.
+int bracketNesting(const char* text)
+{
+    int depth = 0;
+    int deepest = 0;
+    for (const char* p = text; *p; ++p) {
+        if (*p == '(' || *p == '[') {
+            if (++depth > deepest)
+                deepest = depth;
+        } else if (*p == ')' || *p == ']') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// Whether text[begin] is "(" and its matching ")" is text[end - 1], or the group never closes.
+bool isWrappedRange(const std::string& text, size_t begin, size_t end)
+{
+    if (begin >= end || text[begin] != '(')
+        return false;
+    int depth = 0;
+    for (size_t i = begin; i < end; ++i) {
+        if (text[i] == '(') {
+            ++depth;
+        } else if (text[i] == ')' && --depth == 0) {
+            return i == end - 1;
+        }
+    }
+    return true;
+}
+
+// (((x+1))) -> x+1. Bounded by the bracket nesting, which the check keeps small.
+std::string stripWrappingParentheses(const std::string& text)
+{
+    size_t begin = 0;
+    size_t end = text.size();
+    while (isWrappedRange(text, begin, end)) {
+        ++begin;
+        if (end > begin)
+            --end;
+    }
+    return text.substr(begin, end - begin);
+}
+
+// The positions of the top-level "+", "*", "/" and "^".
+struct Operators
+{
+    std::vector<size_t> plus, star, slash, caret;
+};
+
+Operators findTopLevelOperators(const std::string& text)
+{
+    Operators found;
+    int roundDepth = 0;
+    int squareDepth = 0;
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        switch (text[i]) {
+        case '(':
+            ++roundDepth;
+            break;
+        case ')':
+            --roundDepth;
+            break;
+        case '[':
+            ++squareDepth;
+            break;
+        case ']':
+            --squareDepth;
+            break;
+        case '"':
+            quoted = !quoted;
+            break;
+        default:
+            if (roundDepth != 0 || squareDepth != 0 || quoted)
+                break;
+            if (text[i] == '+')
+                found.plus.push_back(i);
+            else if (text[i] == '*')
+                found.star.push_back(i);
+            else if (text[i] == '/')
+                found.slash.push_back(i);
+            else if (text[i] == '^')
+                found.caret.push_back(i);
+            break;
+        }
+    }
+    return found;
+}
+
+NodeList parseParts(const std::string& text, const std::vector<size_t>& separators)
+{
+    NodeList parts;
+    parts.reserve(separators.size() + 1);
+    size_t begin = 0;
+    for (size_t i = 0; i <= separators.size(); ++i) {
+        const size_t end = i < separators.size() ? separators[i] : text.size();
+        parts.emplace_back(new MExpression(text.substr(begin, end - begin).c_str()));
+        begin = end + 1;
+    }
+    return parts;
+}
+
+// Moves the children of a spent node (a sum in a sum, a product in a product) out and deletes
+// its shell.
+void takeChildren(std::unique_ptr<MExpression> shell, std::vector<MExpression*>& into,
+                  bool reversed)
+{
+    const int count = shell->children.count();
+    for (int i = 0; i < count; ++i)
+        into.push_back(shell->children.at(reversed ? count - 1 - i : i));
+    shell->children.clear();
+}
+
+// a+b+c reads as a+(b+c) flattened: every part that is a sum gives up its addends.
+void buildSum(MExpression& node, NodeList parts)
+{
+    std::vector<MExpression*> addends;
+    for (std::unique_ptr<MExpression>& part : parts) {
+        if (part->kind == MExpression::Sum)
+            takeChildren(std::move(part), addends, false);
+        else
+            addends.push_back(part.release());
+    }
+    node.kind = MExpression::Sum;
+    node.children.reserve(int(addends.size()));
+    for (MExpression* addend : addends)
+        node.children.append(addend);
+}
+
+bool holdsMatrix(const MExpression& node)
+{
+    return node.containsKind(MExpression::MatrixNode);
+}
+
+// a*b*c reads as a*(b*c), each product flattened as it is built: a factor that is a product gives
+// up its factors, except that a product holding a matrix stays whole behind a factor that holds
+// one, so that a chain of matrix products keeps its grouping. Built from the last part to the
+// first with the factors kept in reverse, which spares moving the growing tail at every step.
+void buildProduct(MExpression& node, NodeList parts)
+{
+    std::vector<MExpression*> reversed;
+    std::unique_ptr<MExpression> wholeTail = std::move(parts.back());
+    bool tailHasMatrix = holdsMatrix(*wholeTail);
+    for (size_t k = parts.size() - 1; k-- > 0;) {
+        std::unique_ptr<MExpression> part = std::move(parts[k]);
+        const bool partHasMatrix = holdsMatrix(*part);
+        const bool keepTailWhole = partHasMatrix && tailHasMatrix;
+        if (wholeTail) {
+            if (wholeTail->kind == MExpression::Product && !keepTailWhole)
+                takeChildren(std::move(wholeTail), reversed, true);
+            else
+                reversed.push_back(wholeTail.release());
+            wholeTail.reset();
+        } else if (keepTailWhole) {
+            MExpression* tail = new MExpression();
+            tail->kind = MExpression::Product;
+            tail->state = MExpression::NotSimplified;
+            tail->children.reserve(int(reversed.size()));
+            for (size_t i = reversed.size(); i-- > 0;)
+                tail->children.append(reversed[i]);
+            reversed.assign(1, tail);
+        }
+        if (part->kind == MExpression::Product)
+            takeChildren(std::move(part), reversed, true);
+        else
+            reversed.push_back(part.release());
+        tailHasMatrix = tailHasMatrix || partHasMatrix;
+    }
+    node.kind = MExpression::Product;
+    node.children.reserve(int(reversed.size()));
+    for (size_t i = reversed.size(); i-- > 0;)
+        node.children.append(reversed[i]);
+}
+
+// a/b/c -> (a/b)/c
+void buildQuotients(MExpression& node, NodeList parts)
+{
+    MExpression* numerator = parts.front().release();
+    for (size_t i = 1; i + 1 < parts.size(); ++i)
+        numerator = new MExpression(MExpression::Quotient, numerator, parts[i].release());
+    node.kind = MExpression::Quotient;
+    node.children.append(numerator);
+    node.children.append(parts.back().release());
+}
+
+// a^b^c -> a^(b^c)
+void buildPowers(MExpression& node, NodeList parts)
+{
+    MExpression* exponent = parts.back().release();
+    for (size_t i = parts.size() - 2; i >= 1; --i)
+        exponent = new MExpression(MExpression::Power, parts[i].release(), exponent);
+    node.kind = MExpression::Power;
+    node.children.append(parts.front().release());
+    node.children.append(exponent);
+}
+
+// A chain of n quotients or powers nests n - 1 levels deep; its parts are read that much deeper.
+bool parseChain(MExpression& node, const std::string& text, const std::vector<size_t>& separators,
+                void (*build)(MExpression&, NodeList))
+{
+    NestingScope chain(int(separators.size()) - 1);
+    if (chain.exceeded())
+        return false;
+    build(node, parseParts(text, separators));
+    return true;
+}
+
+// Steps after normalisation: strip, split at the operators, read a call or a leaf.
+void parseNormalised(MExpression& node, const std::string& normalised)
+{
+    std::string text = stripWrappingParentheses(normalised);
+    insertUnitFactorsAfterMinus(text);
+
+    const Operators operators = findTopLevelOperators(text);
+    if (!operators.plus.empty()) {
+        buildSum(node, parseParts(text, operators.plus));
+    } else if (!operators.star.empty()) {
+        buildProduct(node, parseParts(text, operators.star));
+    } else if (!operators.slash.empty()) {
+        if (!parseChain(node, text, operators.slash, buildQuotients))
+            refuse(node);
+    } else if (!operators.caret.empty()) {
+        if (!parseChain(node, text, operators.caret, buildPowers))
+            refuse(node);
+    } else if (parseFunctionCall(node, text)) {
+        // read, or refused, as a call
+    } else if (!text.empty() && text[0] == '[') {
+        // A bracketed matrix, summation, evaluation bar or integral is read by that object's
+        // class, none of which this library holds yet: no reader accepts the text.
+        refuse(node);
+    } else {
+        MTerm leaf;
+        if (leaf.parse(text.c_str())) {
+            node.kind = MExpression::TermLeaf;
+            node.term = std::move(leaf);
+        } else {
+            refuse(node);
+        }
+    }
+}
+
+} // namespace
+
+void ExpressionParser::refuse(MExpression& node)
+{
+    node.reset();
+    node.term = MTerm();
+}
+
+MExpression::MExpression(const char* text)
+{
+    const bool outermost = t_nesting.depth == 0;
+    if (outermost)
+        t_nesting.tooDeep = false;
+    {
+        NestingScope scope(1);
+        // The empty text is the number 0, already simplified.
+        if (text == nullptr || text[0] == '\0')
+            return;
+        if (scope.exceeded() || !isBalancedExpressionText(text) ||
+            bracketNesting(text) > kMaxNesting) {
+            refuse(*this);
+        } else {
+            parseNormalised(*this, normaliseTypedText(text));
+            markChanged();
+        }
+    }
+    if (outermost && t_nesting.tooDeep) {
+        refuse(*this);
+        t_nesting.tooDeep = false;
+    }
+}
+
+namespace {
+
+// "name(a, b, ...)": the blanks at both ends go, then the pieces between the first "(", the
+// top-level commas and the last character. An empty piece empties the list with an error.
+void splitFunctionArguments(CString text, std::vector<CString>& arguments, CString& error)
+{
+    error = CString();
+    arguments.clear();
+    text.strip(' ');
+    int start = text.indexOf('(');
+    if (start < 0)
+        return;
+    const int last = text.length() - 1;
+    do {
+        int end = findTopLevelComma(text, start);
+        if (end < 0)
+            end = last;
+        if (end < start + 2) {
+            error = "Two commas with nothing between them";
+            arguments.clear();
+            return;
+        }
+        arguments.push_back(text.mid(start + 1, end - start - 1));
+        start = end;
+    } while (start < last);
+}
+
+} // namespace
+
+double* parseNumberList(const CString& text, int& count, CString& error, int displayOption)
+{
+    count = 0;
+    std::vector<CString> arguments;
+    splitFunctionArguments(text, arguments, error);
+    if (arguments.empty()) {
+        error = "Function parameter required";
+        return nullptr;
+    }
+
+    std::vector<MExpression> values;
+    values.reserve(arguments.size());
+    for (const CString& argument : arguments) {
+        values.emplace_back(argument.text());
+        if (!values.back().isValid()) {
+            error.format("Invalid expression '%s'", argument.text());
+            return nullptr;
+        }
+        values.back().setDisplayOption(displayOption);
+    }
+
+    std::unique_ptr<double[]> numbers(new double[values.size()]);
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (!values[i].evaluate(numbers[i])) {
+            error.format("Could not approximate %s", values[i].toString().text());
+            return nullptr;
+        }
+    }
+    count = int(values.size());
+    return numbers.release();
+}

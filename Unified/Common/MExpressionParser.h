@@ -1,0 +1,48 @@
+// The reader of the typed input syntax of expressions: the parameter-list reader of the graph
+// commands, and the steps the text constructor of MExpression shares between its files.
+#pragma once
+
+#include "CString.h"
+
+#include <string>
+
+class MExpression;
+
+// Reads the parameters of a graph command, "name(a, b, ...)": the arguments are split at their
+// top-level commas, each is parsed, given the display option on its whole tree and evaluated
+// without a variable. Returns a new array of count values, in argument order, which the caller
+// deletes with delete[]; or null with count 0 and error set to "Function parameter required" (no
+// argument, or an empty one), "Invalid expression '%s'" (an argument that does not parse) or
+// "Could not approximate %s" (an argument without a numeric value, as its debug text).
+double* parseNumberList(const CString& text, int& count, CString& error, int displayOption);
+
+// The text constructor (MExpressionParser.cpp) checks the text, normalises it
+// (MExpressionParserNormalise.cpp), splits it at its operators and reads function calls
+// (MExpressionParserCalls.cpp) and leaves. Every operand and argument is parsed by a nested call
+// of the text constructor.
+namespace ExpressionParser {
+
+// Rewrites the typed text into the form the splitting reads: blanks outside double quotes and
+// square brackets removed, runs of signs folded, plain bases of powers and implicit products
+// made explicit, and a "+" put before every minus that subtracts.
+std::string normaliseTypedText(const char* text);
+
+// Puts "1*" after each minus that negates a bracketed group or a function call, so that the
+// product split reads "-sin(x)" as -1 times sin(x).
+void insertUnitFactorsAfterMinus(std::string& text);
+
+// The node becomes the invalid kind: children deleted, zero term, not simplified.
+void refuse(MExpression& node);
+
+// Whether the bytes are one of the function keywords (case ignored).
+bool isFunctionName(const char* name, size_t length);
+
+// The length of the call prefix ("sin(", "ABS(", ...) that starts at pos, or 0 when none does.
+size_t callPrefixLength(const std::string& text, size_t pos);
+
+// Reads "name(arguments)" for a function keyword into node. False when the text is no call of a
+// keyword (or a special form's length test fails) and the caller goes on with the other
+// readings; true when the call was read, node then holding the call or the invalid kind.
+bool parseFunctionCall(MExpression& node, const std::string& text);
+
+} // namespace ExpressionParser

@@ -1,0 +1,264 @@
+// Function calls of the typed expression syntax: the keyword table, the argument rule, the
+// special forms and the limit written in words.
+#include "MExpression.h"
+#include "MExpressionParser.h"
+
+#include "TextHelpers.h"
+
+#include <memory>
+#include <vector>
+
+namespace ExpressionParser {
+
+namespace {
+
+// How a keyword's call is read beyond the plain argument rule.
+enum class CallForm
+{
+    Plain,
+    Leibniz,
+    Limit,
+    NaturalLog,
+    SquareRoot,
+    // Forms whose node owns a content object (matrix, evaluation bar, integral, vector).
+    Content,
+};
+
+struct Keyword
+{
+    const char* name;
+    int kind;
+    int minArguments;
+    int maxArguments;
+    CallForm form;
+    // Content forms, the natural logarithm and the square root are read only from a text at
+    // least this long; a shorter one goes on to the other readings.
+    size_t minTextLength;
+};
+
+// Lower case; every name here is also a function name for the normalisation.
+const Keyword kKeywords[] = {
+    {"abs", MExpression::AbsoluteValue, 1, 1, CallForm::Plain, 0},
+    {"root", MExpression::Root, 2, 2, CallForm::Plain, 0},
+    {"log", MExpression::Logarithm, 2, 2, CallForm::Plain, 0},
+    {"compose", MExpression::Composition, 2, 1000, CallForm::Plain, 0},
+    {"sin", MExpression::Sine, 1, 1, CallForm::Plain, 0},
+    {"cos", MExpression::Cosine, 1, 1, CallForm::Plain, 0},
+    {"tan", MExpression::Tangent, 1, 1, CallForm::Plain, 0},
+    {"sec", MExpression::Secant, 1, 1, CallForm::Plain, 0},
+    {"csc", MExpression::Cosecant, 1, 1, CallForm::Plain, 0},
+    {"cot", MExpression::Cotangent, 1, 1, CallForm::Plain, 0},
+    {"asin", MExpression::ArcSine, 1, 1, CallForm::Plain, 0},
+    {"acos", MExpression::ArcCosine, 1, 1, CallForm::Plain, 0},
+    {"atan", MExpression::ArcTangent, 1, 1, CallForm::Plain, 0},
+    {"asec", MExpression::ArcSecant, 1, 1, CallForm::Plain, 0},
+    {"acsc", MExpression::ArcCosecant, 1, 1, CallForm::Plain, 0},
+    {"acot", MExpression::ArcCotangent, 1, 1, CallForm::Plain, 0},
+    {"arcsin", MExpression::ArcSine, 1, 1, CallForm::Plain, 0},
+    {"arccos", MExpression::ArcCosine, 1, 1, CallForm::Plain, 0},
+    {"arctan", MExpression::ArcTangent, 1, 1, CallForm::Plain, 0},
+    {"arcsec", MExpression::ArcSecant, 1, 1, CallForm::Plain, 0},
+    {"arccsc", MExpression::ArcCosecant, 1, 1, CallForm::Plain, 0},
+    {"arccot", MExpression::ArcCotangent, 1, 1, CallForm::Plain, 0},
+    {"lagrange", MExpression::LagrangeDerivative, 2, 3, CallForm::Plain, 0},
+    {"leibniz", MExpression::LeibnizDerivative, 2, 3, CallForm::Leibniz, 0},
+    {"int", MExpression::GreatestInteger, 1, 1, CallForm::Plain, 0},
+    {"floor", MExpression::GreatestInteger, 1, 1, CallForm::Plain, 0},
+    {"factorial", MExpression::Factorial, 1, 1, CallForm::Plain, 0},
+    {"perm", MExpression::Permutations, 2, 2, CallForm::Plain, 0},
+    {"comb", MExpression::Combinations, 2, 2, CallForm::Plain, 0},
+    {"norm", MExpression::Norm, 1, 1, CallForm::Plain, 0},
+    {"magnitude", MExpression::Norm, 1, 1, CallForm::Plain, 0},
+    {"det", MExpression::MatrixNode, 0, 0, CallForm::Content, 10},
+    {"lim", MExpression::Limit, 3, 4, CallForm::Limit, 0},
+    {"ln", MExpression::Logarithm, 1, 1, CallForm::NaturalLog, 5},
+    {"sqrt", MExpression::Root, 1, 1, CallForm::SquareRoot, 7},
+    {"eval", MExpression::EvaluationNode, 2, 3, CallForm::Content, 9},
+    {"integral", MExpression::IntegralNode, 1, 4, CallForm::Content, 8},
+    // The shortest of its forms, the vector variable, needs 9 characters.
+    {"vector", MExpression::VectorVariable, 1, 3, CallForm::Content, 9},
+};
+
+// Limits written in words are only tried on texts at least this long.
+constexpr size_t kMinLimitWordsLength = 22;
+
+char asciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+// Whether the bytes spell word (lower case) with ASCII case ignored.
+bool spellsWord(const char* text, size_t length, const char* word)
+{
+    size_t i = 0;
+    for (; i < length; ++i) {
+        if (word[i] == '\0' || asciiLower(text[i]) != word[i])
+            return false;
+    }
+    return word[i] == '\0';
+}
+
+const Keyword* findKeyword(const char* name, size_t length)
+{
+    for (const Keyword& keyword : kKeywords) {
+        if (spellsWord(name, length, keyword.name))
+            return &keyword;
+    }
+    return nullptr;
+}
+
+// Argument rule: the pieces between the top-level commas after the first "(" and before the
+// final ")" each parse to a node that is not invalid, and their number lies in [min, max]; the
+// node then becomes the kind with the arguments as children. Otherwise it is left invalid.
+bool applyArgumentRule(MExpression& node, const std::string& text, size_t open, int kind,
+                       int minArguments, int maxArguments)
+{
+    refuse(node);
+    const CString content(text.substr(open + 1, text.size() - open - 2).c_str());
+    std::vector<std::unique_ptr<MExpression>> arguments;
+    int start = -1;
+    while (true) {
+        const int comma = findTopLevelComma(content, start);
+        const int end = comma < 0 ? content.length() : comma;
+        if (end - start - 1 <= 0 || int(arguments.size()) == maxArguments)
+            return false;
+        std::unique_ptr<MExpression> argument(
+            new MExpression(content.mid(start + 1, end - start - 1).text()));
+        if (argument->kind == MExpression::Invalid)
+            return false;
+        arguments.push_back(std::move(argument));
+        if (comma < 0)
+            break;
+        start = comma;
+    }
+    if (int(arguments.size()) < minArguments)
+        return false;
+    node.kind = kind;
+    node.markChanged();
+    node.children.reserve(int(arguments.size()));
+    for (std::unique_ptr<MExpression>& argument : arguments)
+        node.children.append(argument.release());
+    return true;
+}
+
+// The variable of a Leibniz derivative typed with only an order and a function: the function's
+// one variable, or x when it has none, several, or is itself a bare letter (dy/dx).
+MExpression* impliedLeibnizVariable(const MExpression& function)
+{
+    const char only = function.isBareLetter(0, 0) ? 0 : function.onlyVariable();
+    if (isAsciiLetter(only))
+        return new MExpression(MTerm(only, 1));
+    if (only > 0 && only <= 30)
+        return new MExpression(MTerm(int(only), 1, 1));
+    return new MExpression(MTerm('x', 1));
+}
+
+// lim(as [v] approaches [a] of [f] from the left): the bracket groups after "as", "approaches"
+// and "of" become the variable, the value approached and the function; "from the left" adds the
+// child -1, "from the right" the child 1.
+void readLimitWords(MExpression& node, const std::string& text)
+{
+    refuse(node);
+    CString words;
+    for (char c : text) {
+        if (c != ' ')
+            words += c;
+    }
+    if (words.startsWith("[") && words.endsWith("]"))
+        words = words.mid(1, words.length() - 2);
+
+    const char* const keywords[] = {"as", "approaches", "of"};
+    int open[3] = {0, 0, 0};
+    int close[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        if (!findKeywordArgument(words, keywords[i], &open[i], &close[i], 0))
+            return;
+    }
+    node.kind = MExpression::Limit;
+    node.markChanged();
+    for (int i = 0; i < 3; ++i) {
+        MExpression* part = new MExpression(words.mid(open[i] + 1, close[i] - open[i] - 1).text());
+        node.children.append(part);
+        part->simplify(605);
+    }
+    CString lowered(words);
+    lowered.toLower();
+    if (lowered.indexOf("fromtheleft") >= 0)
+        node.children.append(new MExpression(-1));
+    if (lowered.indexOf("fromtheright") >= 0)
+        node.children.append(new MExpression(1));
+}
+
+} // namespace
+
+bool isFunctionName(const char* name, size_t length)
+{
+    return findKeyword(name, length) != nullptr;
+}
+
+size_t callPrefixLength(const std::string& text, size_t pos)
+{
+    // Asked at every position of every text; most positions hold no letter at all.
+    if (pos >= text.size() || !isAsciiLetter(text[pos]))
+        return 0;
+    for (const Keyword& keyword : kKeywords) {
+        size_t i = 0;
+        while (keyword.name[i] != '\0' && pos + i < text.size() &&
+               asciiLower(text[pos + i]) == keyword.name[i])
+            ++i;
+        if (keyword.name[i] == '\0' && pos + i < text.size() && text[pos + i] == '(')
+            return i + 1;
+    }
+    return 0;
+}
+
+bool parseFunctionCall(MExpression& node, const std::string& text)
+{
+    if (text.empty() || text.back() != ')')
+        return false;
+    const size_t open = text.find('(');
+    if (open == std::string::npos || open < 1)
+        return false;
+    const Keyword* keyword = findKeyword(text.data(), open);
+    if (!keyword || text.size() < keyword->minTextLength)
+        return false;
+
+    if (keyword->form == CallForm::Content) {
+        // Matrices, evaluation bars, integrals and vectors are objects of their own classes,
+        // which this library does not hold yet; no node can own one, so such a call is refused.
+        refuse(node);
+        return true;
+    }
+    const bool read = applyArgumentRule(node, text, open, keyword->kind, keyword->minArguments,
+                                        keyword->maxArguments);
+    switch (keyword->form) {
+    case CallForm::Plain:
+        break;
+    case CallForm::Leibniz:
+        // Stored Leibniz derivatives always carry three children, so the variable a two-argument
+        // call leaves out is filled in here rather than lost on saving.
+        if (read && node.children.count() == 2)
+            node.children.append(impliedLeibnizVariable(*node.children.at(1)));
+        break;
+    case CallForm::Limit:
+        if (!read && text.size() >= kMinLimitWordsLength)
+            readLimitWords(node, text);
+        break;
+    case CallForm::NaturalLog:
+        if (read) {
+            MExpression* e = new MExpression(MTerm('e', 1));
+            e->state = MExpression::Simplified;
+            node.children.insertAt(0, e);
+        }
+        break;
+    case CallForm::SquareRoot:
+        if (read)
+            node.children.insertAt(0, new MExpression(2));
+        break;
+    case CallForm::Content:
+        break;
+    }
+    return true;
+}
+
+} // namespace ExpressionParser

@@ -1,0 +1,685 @@
+// The small questions the algebra, the writers and the generators ask of an expression tree, and
+// the few whole-tree walks they apply (wrong-answer perturbation, coefficient stripping, factor
+// ordering). Queries never change the tree; walkers mark what they change not simplified.
+
+#include "MExpression.h"
+
+#include "NumericHelpers.h"
+#include "RandomNumbers.h"
+
+#include <memory>
+
+namespace {
+
+bool isE(const MVariable& factor)
+{
+    return factor.symbol == 'e' && !factor.subscript();
+}
+
+// Copies of the term's combined factors, exponents kept.
+struct FactorCopies
+{
+    explicit FactorCopies(const MTerm& term) : items(term.factorArray(count, 1)) {}
+    const MVariable* begin() const { return items.get(); }
+    const MVariable* end() const { return items.get() + (items ? count : 0); }
+    int count = 0;
+    std::unique_ptr<MVariable[]> items;
+};
+
+bool termHasSymbol(const MTerm& term, char symbol)
+{
+    for (const MVariable& factor : FactorCopies(term)) {
+        if (factor.symbol == symbol)
+            return true;
+    }
+    return false;
+}
+
+bool treeHasSymbol(const MExpression& node, char symbol)
+{
+    if (node.kind == MExpression::TermLeaf)
+        return termHasSymbol(node.term, symbol);
+    for (const MExpression* child : node.children) {
+        if (treeHasSymbol(*child, symbol))
+            return true;
+    }
+    return false;
+}
+
+// Some term leaf has a variable factor that is neither e nor pi.
+bool hasVariableBesidesEAndPi(const MExpression& node)
+{
+    if (node.kind == MExpression::TermLeaf)
+        return node.term.variableCount(1, 1) > 0;
+    for (const MExpression* child : node.children) {
+        if (hasVariableBesidesEAndPi(*child))
+            return true;
+    }
+    return false;
+}
+
+bool isIntegerPolynomialSum(const MExpression& node, bool ascending)
+{
+    if (node.kind != MExpression::Sum)
+        return false;
+    // Distinct variables over all addends, e and pi counted like any other letter.
+    std::vector<MVariable> distinct;
+    int previousDegree = 0;
+    bool first = true;
+    for (const MExpression* child : node.children) {
+        if (child->kind != MExpression::TermLeaf)
+            return false;
+        const MNumber coefficient = child->term.coefficient();
+        if (coefficient.kind() != MNumber::KindInteger || coefficient.isImaginary())
+            return false;
+        for (const MVariable& factor : FactorCopies(child->term)) {
+            bool known = false;
+            for (const MVariable& seen : distinct)
+                known = known || seen == factor;
+            if (!known) {
+                if (!distinct.empty())
+                    return false;
+                distinct.push_back(factor);
+            }
+        }
+        const int degree = child->term.degree(0);
+        if (!first && (ascending ? degree < previousDegree : degree > previousDegree))
+            return false;
+        previousDegree = degree;
+        first = false;
+    }
+    return true;
+}
+
+// Moves the children selected by the predicate to the end, each group keeping its order.
+// Returns whether the order changed.
+template <typename Predicate> bool moveMatchingToEnd(MNodeList& list, Predicate matches)
+{
+    std::vector<MExpression*> kept;
+    std::vector<MExpression*> moved;
+    for (MExpression* child : list)
+        (matches(*child) ? moved : kept).push_back(child);
+    bool changed = false;
+    int index = 0;
+    for (const std::vector<MExpression*>* group : {&kept, &moved}) {
+        for (MExpression* child : *group) {
+            changed = changed || list.at(index) != child;
+            list.replaceAt(index++, child);
+        }
+    }
+    return changed;
+}
+
+// The first operand's factors go to out: a product's children (its shell deleted), else the
+// operand itself.
+void takeFactors(MExpression* operand, MNodeList& out)
+{
+    if (!operand)
+        return;
+    if (operand->kind == MExpression::Product) {
+        out.appendAll(operand->children);
+        operand->children.clear();
+        delete operand;
+    } else {
+        out.append(operand);
+    }
+}
+
+} // namespace
+
+// ---- Validity and kinds ----
+
+bool MExpression::isValid() const
+{
+    if (kind == Invalid)
+        return false;
+    if (kind == TermLeaf)
+        return true;
+    // A content node asks its object; with no content classes present the object is always
+    // missing, which makes the node invalid.
+    if (isEmbeddedKind(kind))
+        return false;
+    for (const MExpression* child : children) {
+        if (!child->isValid())
+            return false;
+    }
+    return true;
+}
+
+bool MExpression::containsKind(int searchedKind) const
+{
+    if (kind == searchedKind)
+        return true;
+    if (kind == TermLeaf && term.subscriptsContainKind(searchedKind))
+        return true;
+    for (const MExpression* child : children) {
+        if (child->containsKind(searchedKind))
+            return true;
+    }
+    return false;
+}
+
+bool MExpression::containsNodeOfKind(int searchedKind) const
+{
+    if (kind == searchedKind)
+        return true;
+    for (const MExpression* child : children) {
+        if (child->containsNodeOfKind(searchedKind))
+            return true;
+    }
+    return false;
+}
+
+bool MExpression::hasNodeKind(int searchedKind) const
+{
+    return containsNodeOfKind(searchedKind);
+}
+
+bool MExpression::hasChildOfKind(int searchedKind) const
+{
+    for (int i = children.count() - 1; i >= 0; --i) {
+        if (children.at(i)->kind == searchedKind)
+            return true;
+    }
+    return false;
+}
+
+bool MExpression::isFunctionKind() const
+{
+    return (kind >= AbsoluteValue && kind <= Logarithm) || (kind >= Sine && kind <= ArcTangent) ||
+           (kind >= ArcSecant && kind <= ArcCotangent) ||
+           (kind >= GreatestInteger && kind <= Combinations) || kind == Norm;
+}
+
+bool MExpression::containsFunction() const
+{
+    // Unlike isFunctionKind, the vector kinds 42-44 count here.
+    if ((kind >= AbsoluteValue && kind <= Logarithm) || (kind >= Sine && kind <= ArcTangent) ||
+        (kind >= ArcSecant && kind <= ArcCotangent) || (kind >= GreatestInteger && kind <= Norm))
+        return true;
+    for (const MExpression* child : children) {
+        if (child->containsFunction())
+            return true;
+    }
+    return false;
+}
+
+void MExpression::collectFunctionNodes(std::vector<const MExpression*>& list) const
+{
+    if (kind == Invalid)
+        return;
+    if (isFunctionKind()) {
+        list.push_back(this);
+        return;
+    }
+    for (const MExpression* child : children)
+        child->collectFunctionNodes(list);
+}
+
+bool haveDifferentFunctionNodes(const MExpression& a, const MExpression& b)
+{
+    std::vector<const MExpression*> left;
+    std::vector<const MExpression*> right;
+    a.collectFunctionNodes(left);
+    b.collectFunctionNodes(right);
+    const auto hasPartner = [](const MExpression* node, const std::vector<const MExpression*>& in) {
+        for (const MExpression* candidate : in) {
+            if (candidate->kind == node->kind && candidate->isEqual(*node))
+                return true;
+        }
+        return false;
+    };
+    for (const MExpression* node : left) {
+        if (!hasPartner(node, right))
+            return true;
+    }
+    for (const MExpression* node : right) {
+        if (!hasPartner(node, left))
+            return true;
+    }
+    return false;
+}
+
+MExpVectorBase* MExpression::componentVector() const
+{
+    // No vector object can be present (see MExpression.cpp).
+    return nullptr;
+}
+
+int trigNameIndex(int kind)
+{
+    switch (kind) {
+    case MExpression::Sine:
+    case MExpression::ArcSine:
+        return 0;
+    case MExpression::Cosine:
+    case MExpression::ArcCosine:
+        return 1;
+    case MExpression::Tangent:
+    case MExpression::ArcTangent:
+        return 2;
+    case MExpression::Secant:
+    case MExpression::ArcSecant:
+        return 4;
+    case MExpression::Cosecant:
+    case MExpression::ArcCosecant:
+        return 3;
+    case MExpression::Cotangent:
+    case MExpression::ArcCotangent:
+        return 5;
+    default:
+        return -1;
+    }
+}
+
+// ---- Numbers and signs ----
+
+bool MExpression::equalsInteger(int n) const
+{
+    return kind == TermLeaf && term.variableCount(0, 0) == 0 &&
+           term.coefficient().isEqual(MNumber(n));
+}
+
+bool MExpression::isNumberLeaf(int excludePi, int excludeE) const
+{
+    return kind == TermLeaf && term.variableCount(excludeE, excludePi) == 0;
+}
+
+bool MExpression::isRealConstantLeaf() const
+{
+    return kind == TermLeaf && term.coefficient().isReal() && term.variableCount(0, 0) == 0;
+}
+
+bool MExpression::isQuotientOfRealConstants() const
+{
+    return kind == Quotient && children.count() == 2 && children.at(0)->isRealConstantLeaf() &&
+           children.at(1)->isRealConstantLeaf();
+}
+
+bool MExpression::isDecimalLeaf() const
+{
+    if (kind != TermLeaf)
+        return false;
+    const MNumber coefficient = term.coefficient();
+    return coefficient.isReal() && coefficient.kind() == MNumber::KindDecimal &&
+           term.variableCount(1, 1) == 0;
+}
+
+bool MExpression::getInteger(int& out) const
+{
+    if (kind != TermLeaf || term.variableCount(0, 0) != 0)
+        return false;
+    const MNumber coefficient = term.coefficient();
+    if (!coefficient.isReal() || coefficient.kind() != MNumber::KindInteger)
+        return false;
+    out = coefficient.integer();
+    return true;
+}
+
+bool MExpression::getNormalisedInteger(int& out) const
+{
+    if (kind != TermLeaf || term.variableCount(0, 0) != 0)
+        return false;
+    MNumber coefficient = term.coefficient();
+    qint32 value = 0;
+    if (!coefficient.getInteger(value))
+        return false;
+    out = value;
+    return true;
+}
+
+bool MExpression::isImaginary() const
+{
+    if (kind == TermLeaf)
+        return term.isImaginary();
+    for (const MExpression* child : children) {
+        if (child->isImaginary())
+            return true;
+    }
+    return false;
+}
+
+bool MExpression::isNegative() const
+{
+    if (kind == TermLeaf)
+        return term.coefficient().isLess(MNumber(0));
+    if ((kind == Product || kind == Quotient) && !children.isEmpty())
+        return children.first()->isNegative();
+    return false;
+}
+
+bool MExpression::hasNegativeLead() const
+{
+    if (kind == TermLeaf)
+        return term.coefficient().isLess(MNumber(0));
+    if ((kind == Product || kind == Quotient || kind == Sum) && !children.isEmpty())
+        return children.first()->hasNegativeLead();
+    return false;
+}
+
+bool MExpression::negateLeadingTerm()
+{
+    MExpression* node = this;
+    while (node->kind != TermLeaf) {
+        if (node->children.isEmpty())
+            return false;
+        node = node->children.first();
+    }
+    if (!node->term.coefficient().isValid())
+        return false;
+    node->term.negate();
+    // Every node on the path now has another value.
+    for (MExpression* step = this; step != node; step = step->children.first())
+        step->markChanged();
+    node->markChanged();
+    return true;
+}
+
+bool MExpression::isAscendingIntegerPolynomial() const
+{
+    return isIntegerPolynomialSum(*this, true);
+}
+
+bool MExpression::isDescendingIntegerPolynomial() const
+{
+    return isIntegerPolynomialSum(*this, false);
+}
+
+// ---- Variables ----
+
+bool MExpression::containsVariables(int countImaginary) const
+{
+    if (kind == TermLeaf)
+        return term.hasVariablePart(countImaginary);
+    for (const MExpression* child : children) {
+        if (child->containsVariables(countImaginary))
+            return true;
+    }
+    return false;
+}
+
+MTerm MExpression::variablePart(int dropE, int dropPi) const
+{
+    if (kind == TermLeaf) {
+        if (term.coefficient().isZero())
+            return MTerm(1);
+        return term.variablePart(dropE, dropPi);
+    }
+    MTerm product(1);
+    for (const MExpression* child : children)
+        product = product * child->variablePart(dropE, dropPi);
+    return product;
+}
+
+CString MExpression::variableLetters() const
+{
+    const MTerm part = variablePart(1, 1);
+    CString letters;
+    for (const MVariable& factor : FactorCopies(part)) {
+        if (letters.indexOf(factor.symbol) < 0)
+            letters += factor.symbol;
+    }
+    return letters;
+}
+
+bool MExpression::containsVariable(char letter) const
+{
+    return letter != 0 && variableLetters().indexOf(letter) >= 0;
+}
+
+char MExpression::onlyVariable() const
+{
+    const CString letters = variableLetters();
+    return letters.length() == 1 ? letters.charAt(0) : 0;
+}
+
+bool MExpression::containsSymbol(char symbol) const
+{
+    return treeHasSymbol(*this, symbol);
+}
+
+char MExpression::firstUnusedLetter(const char* candidates) const
+{
+    for (const char* c = candidates; c && *c; ++c) {
+        if (!treeHasSymbol(*this, *c))
+            return *c;
+    }
+    return 2;
+}
+
+bool MExpression::hasVariableExponent() const
+{
+    if (kind == TermLeaf || kind == Invalid)
+        return false;
+    if (kind == Power) {
+        const MExpression* exponent = children.at(1);
+        return exponent && hasVariableBesidesEAndPi(*exponent);
+    }
+    for (const MExpression* child : children) {
+        if (child->hasVariableExponent())
+            return true;
+    }
+    return false;
+}
+
+bool MExpression::isBareLetter(int allowI, int countE) const
+{
+    if (kind != TermLeaf)
+        return false;
+    const MNumber coefficient = term.coefficient();
+    if (allowI && coefficient.isImaginaryUnit() && term.variableCount(0, 0) == 0)
+        return true;
+    if (!coefficient.isReal() || !coefficient.isInteger(1))
+        return false;
+    const FactorCopies factors(term);
+    if (factors.count != 1)
+        return false;
+    const MVariable& factor = factors.items[0];
+    if (factor.exponent != 1 || factor.symbol == SymbolPi)
+        return false;
+    return countE || !isE(factor);
+}
+
+bool MExpression::isLimitFromRight() const
+{
+    return kind == Limit && children.count() == 4 && children.at(3)->isEqual(MExpression(1));
+}
+
+bool MExpression::hasProductOfSum() const
+{
+    if (kind != Sum)
+        return false;
+    for (const MExpression* child : children) {
+        if (child->kind == Product && child->hasChildOfKind(Sum))
+            return true;
+    }
+    return false;
+}
+
+// ---- Structure ----
+
+bool MExpression::isIdentical(const MExpression& other) const
+{
+    if (kind != other.kind || kind == Invalid)
+        return false;
+    if (kind == TermLeaf)
+        return term == other.term;
+    // Content nodes compare their objects, and none can be present (see MExpression.cpp).
+    if (isEmbeddedKind(kind))
+        return false;
+    if (children.count() != other.children.count())
+        return false;
+    for (int i = 0; i < children.count(); ++i) {
+        if (!children.at(i)->isIdentical(*other.children.at(i)))
+            return false;
+    }
+    return true;
+}
+
+// ---- Walkers ----
+
+// Wrong answers: each drawn coefficient moves by up to range (whole values) or range tenths
+// (other values); exponents, root indices and, when asked, logarithm bases keep their values.
+void MExpression::perturbNumbers(int range, int percent, int keepPositive, int keepLogBase)
+{
+    markChanged();
+    if (kind == TermLeaf) {
+        if (!percentChance(percent))
+            return;
+        double v = term.coefficient().toDouble();
+        if (isNearlyInteger(v, 400))
+            v += randomInt(-range, range);
+        else
+            v += randomInt(-10 * range, 10 * range) / 10.0;
+        if (keepPositive && v < 0)
+            v = -v;
+        term.setCoefficient(MNumber(v));
+        term.simplify(604);
+        return;
+    }
+    switch (kind) {
+    case Power:
+        if (MExpression* base = children.at(0))
+            base->perturbNumbers(range, percent, keepPositive, keepLogBase);
+        return;
+    case Root:
+        if (MExpression* radicand = children.at(1))
+            radicand->perturbNumbers(range, percent, 1, keepLogBase);
+        return;
+    default:
+        break;
+    }
+    for (int i = 0; i < children.count(); ++i) {
+        if (kind == Logarithm && i == 0 && keepLogBase)
+            continue;
+        children.at(i)->perturbNumbers(range, percent, keepPositive, keepLogBase);
+    }
+}
+
+void MExpression::randomlyNegateTerms(int percent)
+{
+    markChanged();
+    if (kind == TermLeaf) {
+        if (percentChance(percent)) {
+            term *= MTerm(-1);
+            term.simplify(604);
+        }
+        return;
+    }
+    if (kind == Root)
+        return;
+    if (kind == Power) {
+        if (MExpression* base = children.at(0))
+            base->randomlyNegateTerms(percent);
+        return;
+    }
+    for (MExpression* child : children)
+        child->randomlyNegateTerms(percent);
+}
+
+void MExpression::stripCoefficients()
+{
+    if (kind == TermLeaf) {
+        term.setUnitCoefficient();
+        markChanged();
+    } else if (kind == Product || kind == Quotient) {
+        for (MExpression* child : children)
+            child->stripCoefficients();
+    }
+}
+
+void MExpression::simplifyTermLeaves()
+{
+    if (kind == Invalid)
+        return;
+    for (MExpression* child : children)
+        child->simplifyTermLeaves();
+    if (kind == TermLeaf && !term.isSimplified()) {
+        term.simplify(605);
+        markChanged();
+    }
+}
+
+void MExpression::reduceTermsToCoefficients(int keepE, int keepPi)
+{
+    markChanged();
+    if (kind == TermLeaf)
+        term = term.constantPart(!keepPi, !keepE);
+    for (MExpression* child : children)
+        child->reduceTermsToCoefficients(keepE, keepPi);
+}
+
+// ---- Factor order of products ----
+
+bool MExpression::moveFirstTermFactorToFront()
+{
+    if (kind != Product || children.count() <= 1)
+        return false;
+    for (int i = 0; i < children.count(); ++i) {
+        if (children.at(i)->kind == TermLeaf) {
+            if (i == 0)
+                return false;
+            children.moveToFront(i);
+            markChanged();
+            return true;
+        }
+    }
+    return true;
+}
+
+bool MExpression::moveRootsSumsLogsToEnd()
+{
+    if (kind != Product)
+        return false;
+    // Three stable passes leave the roots, then the sums, then the logarithms at the end.
+    bool changed = false;
+    for (int moved : {static_cast<int>(Root), static_cast<int>(Sum), static_cast<int>(Logarithm)})
+        changed |= moveMatchingToEnd(
+            children, [moved](const MExpression& factor) { return factor.kind == moved; });
+    if (changed)
+        markChanged();
+    return true;
+}
+
+bool MExpression::moveVectorsToEnd()
+{
+    if (kind != Product)
+        return false;
+    if (moveMatchingToEnd(children, [](const MExpression& factor) {
+            return factor.kind == VectorVariable || factor.isComponentVector();
+        }))
+        markChanged();
+    return true;
+}
+
+bool MExpression::moveQuotientsFirst()
+{
+    if (kind != Product)
+        return false;
+    bool quotientAfterOther = false;
+    bool seenOther = false;
+    for (const MExpression* factor : children) {
+        if (factor->kind == Quotient)
+            quotientAfterOther = quotientAfterOther || seenOther;
+        else
+            seenOther = true;
+    }
+    if (quotientAfterOther) {
+        moveMatchingToEnd(children,
+                          [](const MExpression& factor) { return factor.kind != Quotient; });
+        markChanged();
+    }
+    return true;
+}
+
+void MExpression::splitOperandFactors(MNodeList& first, MNodeList& second)
+{
+    if (children.count() != 2)
+        return;
+    MExpression* firstOperand = children.at(0);
+    MExpression* secondOperand = children.at(1);
+    children.clear();
+    takeFactors(firstOperand, first);
+    takeFactors(secondOperand, second);
+    markChanged();
+}

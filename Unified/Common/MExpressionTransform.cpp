@@ -1,0 +1,364 @@
+// The algebra dispatcher: the one entry (simplify, transform) through which every rewriting of an
+// expression tree runs, the order of its passes, and the routing of each node kind to the rule
+// set of the two per-node simplifiers (600 simplify, 601 factor).
+//
+// A node's state keeps work from being repeated: 850 not simplified, 851 finished by the
+// simplifier of 600, 852 by that of 601. A per-node simplifier returns at once for a node already
+// in its state; every rule that rewrites a node sets it back to 850.
+//
+// Rule sets that are not written yet are routed to as "not applied": the node is left as it is
+// and only the dispatcher's own steps run. Each such place names the worker that belongs there.
+
+#include "MExpression.h"
+
+#include "MNumber.h"
+
+#include <vector>
+
+namespace {
+
+// Rules re-enter the per-node simplifiers on what they rewrote, and term leaves re-enter the
+// whole transform through their expression subscripts. Two bounds keep that finite on any tree:
+// the nesting of per-node simplifiers and transforms on this thread, and the number of per-node
+// runs within one outermost transform (each run of 604 works on three copies, so nested
+// subscripts multiply the work). A node met beyond either bound is left as it is: the tree keeps
+// its value, only less of it is simplified.
+constexpr int kMaxNesting = 1000;
+constexpr long kMaxNodeRuns = 200000;
+
+struct AlgebraWork
+{
+    int nesting = 0;
+    long nodeRuns = 0;
+};
+thread_local AlgebraWork t_work;
+
+class NestingScope
+{
+public:
+    NestingScope()
+    {
+        if (t_work.nesting == 0)
+            t_work.nodeRuns = 0;
+        ++t_work.nesting;
+    }
+    ~NestingScope() { --t_work.nesting; }
+    NestingScope(const NestingScope&) = delete;
+    NestingScope& operator=(const NestingScope&) = delete;
+
+    // Whether one more per-node run fits the bounds; counts it when it does.
+    bool mayRunNode() const
+    {
+        if (t_work.nesting > kMaxNesting || t_work.nodeRuns >= kMaxNodeRuns)
+            return false;
+        ++t_work.nodeRuns;
+        return true;
+    }
+};
+
+// The route to a rule set that is not written yet: it does not apply.
+bool notApplied(MExpression& node)
+{
+    Q_UNUSED(node);
+    return false;
+}
+
+// Calls visit on every node after its children; the children of an invalid node are skipped.
+template <typename Visit> void walkBottomUp(MExpression& root, Visit visit)
+{
+    struct Frame
+    {
+        MExpression* node;
+        int next;
+    };
+    std::vector<Frame> stack;
+    stack.push_back({&root, 0});
+    while (!stack.empty()) {
+        MExpression* node = stack.back().node;
+        const int next = stack.back().next;
+        if (node->kind != MExpression::Invalid && next < node->children.count()) {
+            ++stack.back().next;
+            stack.push_back({node->children.at(next), 0});
+            continue;
+        }
+        stack.pop_back();
+        visit(*node);
+    }
+}
+
+// Operation 605's second walk: coefficient normal form, powers of i, like factors merged.
+void normaliseTermLeaves(MExpression& root)
+{
+    walkBottomUp(root, [](MExpression& node) {
+        if (node.kind == MExpression::TermLeaf && !node.term.isSimplified()) {
+            node.term.simplify(605);
+            node.extentValid = 0;
+        }
+    });
+}
+
+} // namespace
+
+void MExpression::simplify(int operation, MSimplifyOptions* options)
+{
+    // The rules run in one fixed form; the record stays in the callers' interface only (the
+    // term's root extraction is handed a record by its own callers).
+    Q_UNUSED(options);
+    transform(operation);
+}
+
+void MExpression::transform(int operation)
+{
+    switch (operation) {
+    case 600:
+    case 601:
+    case 603:
+    case 604:
+    case 605:
+    case 610:
+        break;
+    default:
+        // No caller names another operation; the tree is left as it is.
+        return;
+    }
+    NestingScope scope;
+    if (!scope.mayRunNode())
+        return;
+    const int unit = angleUnit;
+    if (operation != 605)
+        fractionCoefficientsToQuotients();
+
+    switch (operation) {
+    case 600:
+        simplifyNode();
+        break;
+    case 601:
+        tidy();
+        factorNode();
+        break;
+    case 603:
+        simplifyNode();
+        // divideOutQuotient belongs here; dividing out is not written yet.
+        notApplied(*this);
+        break;
+    case 604: {
+        // The copies start after step 1, which has already run on this tree.
+        MExpression best(*this);
+        best.transform(600);
+        int bestScore = best.complexity();
+        for (int candidateOperation : {603, 601}) {
+            MExpression candidate(*this);
+            candidate.transform(candidateOperation);
+            const int score = candidate.complexity();
+            // Ties keep the earlier result: 600 before 603 before 601.
+            if (score < bestScore) {
+                best = std::move(candidate);
+                bestScore = score;
+            }
+        }
+        *this = std::move(best);
+        break;
+    }
+    case 605:
+        flattenTree();
+        normaliseTermLeaves(*this);
+        break;
+    case 610:
+        tidy();
+        break;
+    }
+
+    if (operation == 600 || operation == 601 || operation == 603) {
+        divideDecimalTerms();
+        // mergeEqualFactors belongs here, on every node after its children; collecting powers is
+        // not written yet.
+        walkBottomUp(*this, notApplied);
+    }
+    // The whole result reads in the unit the root had before the operation.
+    setDisplayOption(unit);
+}
+
+void MExpression::simplifyNode()
+{
+    if (state == Simplified)
+        return;
+    NestingScope scope;
+    if (!scope.mayRunNode())
+        return;
+
+    switch (kind) {
+    case TermLeaf:
+        if (!term.isSimplified())
+            term.simplify(604);
+        break;
+    case Sine:
+    case Cosine:
+    case Tangent:
+    case Secant:
+    case Cosecant:
+    case Cotangent:
+        simplifyChildren();
+        // simplifyTrigFunction (exact values) belongs here.
+        if (kind != Invalid)
+            notApplied(*this);
+        break;
+    case ArcSine:
+    case ArcCosine:
+    case ArcTangent:
+    case ArcSecant:
+    case ArcCosecant:
+    case ArcCotangent:
+        simplifyChildren();
+        // simplifyInverseTrigFunction belongs here.
+        notApplied(*this);
+        break;
+    case Composition:
+        simplifyChildren();
+        flattenNested();
+        break;
+    case LagrangeDerivative:
+        simplifyChildren();
+        break;
+    case SummationNode:
+    case IntegralNode:
+    case VectorVariable:
+        break;
+    case Sum:
+        simplifySum();
+        break;
+    case Product:
+        simplifyProduct();
+        break;
+    case Quotient:          // simplifyQuotient
+    case Power:             // simplifyPower
+    case AbsoluteValue:     // simplifyAbsoluteValue
+    case Root:              // simplifyRoot
+    case Logarithm:         // simplifyLogarithm
+    case Limit:             // simplifyLimit
+    case EvaluationNode:    // simplifyEvaluation
+    case LeibnizDerivative: // simplifyLeibnizDerivative
+    case GreatestInteger:   // simplifyGreatestInteger
+    case Factorial:         // simplifyFactorial
+    case Permutations:      // simplifyPermutations
+    case Combinations:      // simplifyCombinations
+    case Norm:              // simplifyNorm
+    case MatrixNode:        // the matrix simplifies its entries with 600
+    case Vector2D:          // the component matrix simplifies its entries with 600
+    case Vector3D:
+        notApplied(*this);
+        break;
+    default:
+        break;
+    }
+    state = Simplified;
+    extentValid = 0;
+}
+
+void MExpression::factorNode()
+{
+    if (state == Factored)
+        return;
+    NestingScope scope;
+    if (!scope.mayRunNode())
+        return;
+
+    switch (kind) {
+    case TermLeaf:
+        term.simplify(600);
+        break;
+    case Sine:
+    case Cosine:
+    case Tangent:
+    case Secant:
+    case Cosecant:
+    case Cotangent:
+        factorChildren();
+        // exactTrigFunctionValue belongs here.
+        notApplied(*this);
+        break;
+    case ArcSine:
+    case ArcCosine:
+    case ArcTangent:
+    case ArcSecant:
+    case ArcCosecant:
+    case ArcCotangent:
+        factorChildren();
+        // exactInverseTrigValue belongs here.
+        notApplied(*this);
+        break;
+    case Product:
+        factorProduct();
+        break;
+    case Sum:             // factorSum
+    case Quotient:        // factorQuotient
+    case Power:           // factorPower
+    case AbsoluteValue:   // simplifyAbsoluteValueFactored
+    case Root:            // factorRoot
+    case Logarithm:       // factorLogarithm
+    case EvaluationNode:  // factorEvaluation
+    case GreatestInteger: // factorGreatestInteger
+    case Factorial:       // factorFactorial
+    case Permutations:    // factorPermutations
+    case Combinations:    // factorCombinations
+    case Norm:            // factorNorm
+    case MatrixNode:      // the matrix simplifies its entries with 601
+    case Vector2D:        // the component matrix simplifies its entries with 601
+    case Vector3D:
+        notApplied(*this);
+        break;
+    default:
+        // Summations, limits, compositions, derivatives, integrals, vector variables and the
+        // invalid kind: nothing, and their children are not visited.
+        break;
+    }
+    state = Factored;
+    extentValid = 0;
+}
+
+void MExpression::simplifyChildren()
+{
+    if (kind == Invalid)
+        return;
+    for (int i = 0; i < children.count(); ++i) {
+        MExpression* child = children.at(i);
+        child->simplifyNode();
+        if (child->kind == Invalid) {
+            reset();
+            return;
+        }
+    }
+}
+
+void MExpression::factorChildren()
+{
+    if (kind == Invalid)
+        return;
+    for (int i = 0; i < children.count(); ++i) {
+        MExpression* child = children.at(i);
+        child->factorNode();
+        if (child->kind == Invalid) {
+            reset();
+            return;
+        }
+    }
+}
+
+// A term leaf scores its variable factors plus 1 for a coefficient other than 1 (at least 1);
+// any other node (children - 1) plus its children's scores.
+int MExpression::complexity() const
+{
+    int score = 0;
+    std::vector<const MExpression*> pending{this};
+    while (!pending.empty()) {
+        const MExpression* node = pending.back();
+        pending.pop_back();
+        if (node->kind == TermLeaf) {
+            score += node->term.factorCount();
+            continue;
+        }
+        score += node->children.count() - 1;
+        for (const MExpression* child : node->children)
+            pending.push_back(child);
+    }
+    return score;
+}

@@ -1,0 +1,209 @@
+// Typesetting of expressions: the printable draw slot, the dispatcher that routes each kind to its
+// typesetter, term leaves, stretched brackets around a whole node, and the extent cache.
+//
+// Every typesetter works on one baseline at an integer pen (x the left edge, y the baseline, y up,
+// drawing units) and answers {width, height, descent}. The same code path measures and draws:
+// with measureOnly set nothing is painted and the pen stays; otherwise the pen advances by the
+// width drawn. A node keeps the extent of its first complete setting, so the page layout can
+// measure a stable tree over and over without walking it again.
+
+#include "MExpression.h"
+
+#include "Fonts.h"
+#include "LineHeight.h"
+
+#include <QPainter>
+
+namespace {
+
+using K = MExpression;
+
+const char* const kIllegalText = "Illegal Expression";
+
+// The embedded object that belongs to a content kind; null when it is missing (or when the node
+// only holds an object of another kind).
+const void* embeddedObjectOfKind(const MExpression& node)
+{
+    switch (node.kind) {
+    case K::MatrixNode:
+        return node.matrix;
+    case K::SummationNode:
+        return node.summation;
+    case K::EvaluationNode:
+        return node.evaluation;
+    case K::IntegralNode:
+        return node.integral;
+    case K::VectorVariable:
+        return node.vectorVariable;
+    case K::Vector2D:
+        return node.vector2D;
+    case K::Vector3D:
+        return node.vector3D;
+    default:
+        return nullptr;
+    }
+}
+
+// Stand-in for the kinds whose own typesetters are not part of this library yet (powers, bars,
+// roots, logarithms, functions, limits, derivatives, counting notations and the content
+// objects): the node's AsciiMath text, set as one run in the font. It keeps the formula readable
+// on the page and gives an extent that measuring and drawing agree on; a node without a text
+// form sets nothing.
+MExtent typesetAsText(const MExpression& node, QPainter* painter, QPoint& pen, const QFont& font,
+                      int measureOnly)
+{
+    if (!node.hasText(MPrintable::FormatAsciiMath))
+        return MExtent();
+    const CString text = node.text(MPrintable::FormatAsciiMath);
+    if (text.isEmpty())
+        return MExtent();
+    return drawTextRun(painter, font, text.toQString(), pen, measureOnly != 0);
+}
+
+// The node's leading minus, or its imaginary coefficient, is shown in parentheses by the display
+// codes: 301 brackets a negative number outside a stacked fraction when its own sign is drawn,
+// 401 brackets every imaginary number.
+bool termNeedsParentheses(const MExpression& node, int omitSign, int insideFraction)
+{
+    const MTerm& term = node.term;
+    const bool negativeNumber =
+        !insideFraction && node.negativeNumberStyle == K::NegativeInParentheses &&
+        term.variableCount(1, 1) == 0 && term.coefficient().isLess(MNumber(0)) && !omitSign;
+    const bool imaginary = node.imaginaryStyle == K::ImaginaryInParentheses && term.isImaginary();
+    return negativeNumber || imaginary;
+}
+
+// "(" term ")" with the parentheses fitted to the term's own extent.
+MExtent typesetTermInParentheses(const MTerm& term, QPainter* painter, QPoint& pen,
+                                 const QFont& font, int omitSign, int hideUnitCoefficient,
+                                 int measureOnly)
+{
+    MExtent content;
+    QPoint scratch = pen;
+    term.typeset(content, painter, scratch, &font, omitSign, hideUnitCoefficient, 1);
+
+    MExtent result = drawStretchedParenthesis(painter, pen, font, content, true, measureOnly != 0);
+    MExtent inner;
+    term.typeset(inner, painter, pen, &font, omitSign, hideUnitCoefficient, measureOnly);
+    result.joinHorizontally(inner);
+    result.joinHorizontally(
+        drawStretchedParenthesis(painter, pen, font, content, false, measureOnly != 0));
+    return result;
+}
+
+} // namespace
+
+void MExpression::draw(MExtent& out, QPainter* painter, QPoint& pen, bool measureOnly) const
+{
+    typeset(out, painter, pen, *baseFont(), 0, 0, 0, measureOnly ? 1 : 0, 0);
+}
+
+MExtent& MExpression::typeset(MExtent& out, QPainter* painter, QPoint& pen, const QFont& font,
+                              int parenthesize, int omitSign, int hideUnitCoefficient,
+                              int measureOnly, int insideFraction) const
+{
+    // Without a painter to draw on nothing is drawn; the text-run and glyph helpers then leave the
+    // pen where it was, and so must every gap added here, or the parts of one line would drift.
+    if (!painter || !painter->isActive())
+        measureOnly = 1;
+
+    if (extentValid && measureOnly && !parenthesize) {
+        out = cachedExtent;
+        return out;
+    }
+
+    // Brackets around a whole node are fitted to the node's own extent. The bracketed extent is
+    // a property of the caller's context, not of the node, so it never enters the cache.
+    if (parenthesize && kind != TermLeaf) {
+        MExtent content;
+        QPoint scratch = pen;
+        typeset(content, painter, scratch, font, 0, omitSign, hideUnitCoefficient, 1,
+                insideFraction);
+        MExtent result =
+            drawStretchedParenthesis(painter, pen, font, content, true, measureOnly != 0);
+        MExtent inner = content;
+        if (!measureOnly)
+            typeset(inner, painter, pen, font, 0, omitSign, hideUnitCoefficient, 0, insideFraction);
+        result.joinHorizontally(inner);
+        result.joinHorizontally(
+            drawStretchedParenthesis(painter, pen, font, content, false, measureOnly != 0));
+        out = result;
+        return out;
+    }
+
+    MExtent result;
+    switch (kind) {
+    case Sum:
+        typesetSum(result, painter, pen, font, measureOnly);
+        break;
+    case Product:
+        typesetProduct(result, painter, pen, font, 0, omitSign, measureOnly);
+        break;
+    case Quotient:
+        typesetQuotient(result, painter, pen, font, 0, omitSign, measureOnly);
+        break;
+    case TermLeaf:
+        if (parenthesize || termNeedsParentheses(*this, omitSign, insideFraction))
+            result = typesetTermInParentheses(term, painter, pen, font, omitSign,
+                                              hideUnitCoefficient, measureOnly);
+        else
+            term.typeset(result, painter, pen, &font, omitSign, hideUnitCoefficient, measureOnly);
+        break;
+
+    // The content kinds: a node whose object is missing sets nothing.
+    case MatrixNode:
+    case SummationNode:
+    case EvaluationNode:
+    case IntegralNode:
+    case VectorVariable:
+    case Vector2D:
+    case Vector3D:
+        if (embeddedObjectOfKind(*this))
+            result = typesetAsText(*this, painter, pen, font, measureOnly);
+        break;
+
+    // Kinds with typesetters of their own still to come; set as text until then.
+    case Power:
+    case AbsoluteValue:
+    case Norm:
+    case Root:
+    case Logarithm:
+    case Sine:
+    case Cosine:
+    case Tangent:
+    case Secant:
+    case Cosecant:
+    case Cotangent:
+    case ArcSine:
+    case ArcCosine:
+    case ArcTangent:
+    case ArcSecant:
+    case ArcCosecant:
+    case ArcCotangent:
+    case Limit:
+    case Composition:
+    case LagrangeDerivative:
+    case LeibnizDerivative:
+    case GreatestInteger:
+    case Factorial:
+    case Permutations:
+    case Combinations:
+        result = typesetAsText(*this, painter, pen, font, measureOnly);
+        break;
+
+    default:
+        result =
+            drawTextRun(painter, font, QString::fromLatin1(kIllegalText), pen, measureOnly != 0);
+        break;
+    }
+
+    // The first complete setting is what the node reports from now on, drawn or measured; the
+    // holders clear the cache whenever the tree or its fonts change.
+    if (!extentValid) {
+        // The cache is the one thing a const setting may change (see MPrintable).
+        cachedExtent = result;
+        extentValid = 1;
+    }
+    out = cachedExtent;
+    return out;
+}

@@ -1,0 +1,301 @@
+// The content holder's life cycle, display attributes and the queries it passes to the held
+// object by kind.
+#include "MMathObject.h"
+
+#include "MExpression.h"
+#include "MVerticalList.h"
+#include "TextAndNumberHelpers.h"
+
+#include <climits>
+#include <memory>
+
+M_IMPLEMENT_SERIAL(MMathObject, "CObject", 1)
+
+namespace {
+
+// A size is kept as an absolute value; the one int without a positive counterpart saturates.
+qint32 absoluteSize(int size)
+{
+    if (size == INT_MIN)
+        return INT_MAX;
+    return size < 0 ? -size : size;
+}
+
+} // namespace
+
+MMathObject::MMathObject() = default;
+
+MMathObject::MMathObject(const MMathObject& other) : CObject(), MPrintable()
+{
+    copyFrom(other);
+}
+
+MMathObject::MMathObject(const MExpression& expression)
+    : m_kind(KindExpression), m_expression(new MExpression(expression))
+{
+}
+
+MMathObject::MMathObject(const CString& text)
+    : m_kind(KindPlainText), m_plainText(new CString(text))
+{
+}
+
+MMathObject::MMathObject(const char* text) : m_kind(KindPlainText), m_plainText(new CString(text))
+{
+}
+
+MMathObject::MMathObject(const MVerticalList& list)
+    : m_kind(KindVerticalList), m_verticalList(new MVerticalList(list))
+{
+}
+
+MMathObject::MMathObject(MVerticalList* list) : m_kind(KindVerticalList), m_verticalList(list) {}
+
+MMathObject::~MMathObject()
+{
+    clear();
+}
+
+MMathObject& MMathObject::operator=(const MMathObject& other)
+{
+    copyFrom(other);
+    return *this;
+}
+
+void MMathObject::clear()
+{
+    delete m_expression;
+    delete m_plainText;
+    delete m_verticalList;
+    delete m_simplifiedExpression;
+    m_expression = nullptr;
+    m_plainText = nullptr;
+    m_verticalList = nullptr;
+    m_simplifiedExpression = nullptr;
+    m_kind = KindEmpty;
+    m_fontSize = 0;
+    m_color = 0;
+    m_fontWeight = 400;
+    m_italic = 0;
+    m_underline = 0;
+}
+
+void MMathObject::copyFrom(const MMathObject& other)
+{
+    if (this == &other)
+        return;
+    // The copies are made before the old content goes: other may live inside what this holder
+    // owns (a subscript of a term of our own expression). Whatever was held before is replaced,
+    // never left beside the new object, so one holder keeps one object.
+    std::unique_ptr<MExpression> expression;
+    std::unique_ptr<MExpression> simplified;
+    std::unique_ptr<CString> plainText;
+    std::unique_ptr<MVerticalList> verticalList;
+    switch (other.m_kind) {
+    case KindExpression:
+        if (other.m_expression)
+            expression.reset(new MExpression(*other.m_expression));
+        if (other.m_simplifiedExpression)
+            simplified.reset(new MExpression(*other.m_simplifiedExpression));
+        break;
+    case KindPlainText:
+        if (other.m_plainText)
+            plainText.reset(new CString(*other.m_plainText));
+        break;
+    case KindVerticalList:
+        if (other.m_verticalList)
+            verticalList.reset(new MVerticalList(*other.m_verticalList));
+        break;
+    default:
+        break;
+    }
+
+    clear();
+    m_kind = other.m_kind;
+    m_expression = expression.release();
+    m_simplifiedExpression = simplified.release();
+    m_plainText = plainText.release();
+    m_verticalList = verticalList.release();
+    m_fontSize = other.m_fontSize;
+    m_color = other.m_color;
+    m_fontWeight = other.m_fontWeight;
+    m_italic = other.m_italic;
+    m_underline = other.m_underline;
+}
+
+void* MMathObject::heldObject() const
+{
+    switch (m_kind) {
+    case KindExpression:
+        return m_expression;
+    case KindPlainText:
+        return m_plainText;
+    case KindVerticalList:
+        return m_verticalList;
+    default:
+        return nullptr;
+    }
+}
+
+int MMathObject::setFontSize(int size)
+{
+    m_fontSize = absoluteSize(size);
+    // A vertical list's lines carry their own holders, which draw its text.
+    if (m_kind == KindVerticalList && m_verticalList)
+        m_verticalList->setFontSize(size);
+    return m_fontSize;
+}
+
+void MMathObject::setColor(int rgb)
+{
+    m_color = rgb;
+    if (m_kind == KindVerticalList && m_verticalList)
+        m_verticalList->setColor(rgb);
+}
+
+void MMathObject::setFontWeight(int weight)
+{
+    m_fontWeight = weight;
+    if (m_kind == KindVerticalList && m_verticalList)
+        m_verticalList->setFontWeight(weight);
+}
+
+void MMathObject::setItalic(int on)
+{
+    m_italic = on;
+    if (m_kind == KindVerticalList && m_verticalList)
+        m_verticalList->setItalic(on);
+}
+
+void MMathObject::setUnderline(int on)
+{
+    m_underline = on;
+    if (m_kind == KindVerticalList && m_verticalList)
+        m_verticalList->setUnderline(on);
+}
+
+bool MMathObject::hasDefaultStyling() const
+{
+    return (m_fontSize == 0 || m_fontSize == 240) && !isBold() && m_color == 0 && !m_italic &&
+           !m_underline;
+}
+
+void MMathObject::ensureSimplified() const
+{
+    if (m_kind != KindExpression || !m_expression || m_simplifiedExpression)
+        return;
+    MExpression* simplified = new MExpression(*m_expression);
+    simplified->simplify(600);
+    m_simplifiedExpression = simplified;
+}
+
+bool MMathObject::isEqual(const MMathObject& other) const
+{
+    if (m_kind != other.m_kind)
+        return false;
+    switch (m_kind) {
+    case KindExpression:
+        if (!m_expression || !other.m_expression)
+            return false;
+        ensureSimplified();
+        other.ensureSimplified();
+        return m_simplifiedExpression->isEqual(*other.m_simplifiedExpression);
+    case KindPlainText:
+        return m_plainText && other.m_plainText && *m_plainText == *other.m_plainText;
+    case KindVerticalList:
+        return m_verticalList && other.m_verticalList && *m_verticalList == *other.m_verticalList;
+    default:
+        return false;
+    }
+}
+
+int MMathObject::hashValue() const
+{
+    switch (m_kind) {
+    case KindExpression:
+        return m_expression ? m_expression->hashValue() : 99;
+    case KindPlainText:
+        return m_plainText ? stringHash(*m_plainText) : 99;
+    case KindVerticalList:
+        return m_verticalList ? m_verticalList->hashValue() : 99;
+    // Graphs and figures have no value to fingerprint; their kind stands in.
+    case KindGraph:
+    case KindLineGraph:
+    case KindShape:
+        return m_kind;
+    default:
+        return 99;
+    }
+}
+
+bool MMathObject::isInvalid() const
+{
+    if (m_kind == KindExpression)
+        return m_expression && !m_expression->isValid();
+    if (m_kind == KindVerticalList)
+        return m_verticalList && m_verticalList->hasInvalidPart();
+    return false;
+}
+
+bool MMathObject::containsKind(int expressionKind) const
+{
+    if (m_kind == KindExpression)
+        return m_expression && m_expression->containsKind(expressionKind);
+    if (m_kind == KindVerticalList)
+        return m_verticalList && m_verticalList->containsKind(expressionKind);
+    return false;
+}
+
+bool MMathObject::maxMagnitude(double& out) const
+{
+    if (m_kind == KindExpression && m_expression)
+        return m_expression->maxMagnitude(out);
+    if (m_kind == KindVerticalList && m_verticalList)
+        return m_verticalList->maxMagnitude(out);
+    return false;
+}
+
+void MMathObject::invalidateCache()
+{
+    if (m_kind == KindExpression && m_expression)
+        m_expression->invalidateCache();
+    if (m_kind == KindVerticalList && m_verticalList)
+        m_verticalList->invalidateCache(1);
+}
+
+bool MMathObject::containsFigure() const
+{
+    return m_kind == KindVerticalList && m_verticalList && m_verticalList->containsFigure();
+}
+
+bool MMathObject::isMathContent() const
+{
+    if (m_kind == KindVerticalList)
+        return m_verticalList && m_verticalList->containsMath();
+    return m_kind == KindExpression;
+}
+
+bool MMathObject::hasInputText() const
+{
+    if (m_kind == KindVerticalList)
+        return m_verticalList && m_verticalList->hasInputText();
+    return m_kind == KindExpression || m_kind == KindPlainText;
+}
+
+bool MMathObject::textEquals(const CString& text, int caseSensitive) const
+{
+    if (m_kind != KindPlainText || !m_plainText)
+        return false;
+    if (caseSensitive)
+        return *m_plainText == text;
+    return m_plainText->length() == text.length() &&
+           m_plainText->compareCaseInsensitive(text.text()) == 0;
+}
+
+void MMathObject::colorAsAnswer()
+{
+    // Expressions and plain text take the answer colour from the list that shows them; a
+    // vertical list turns its lines and brackets red.
+    if (m_kind == KindVerticalList && m_verticalList)
+        m_verticalList->markAsAnswer();
+}

@@ -1,0 +1,190 @@
+// The holder of one piece of math content (expression, text, relation, figure, ...) together with
+// the display attributes that apply to it; the item of every math list and every subscript.
+#pragma once
+
+#include "CObject.h"
+#include "CString.h"
+#include "MExtent.h"
+#include "MPrintable.h"
+
+class CArchive;
+class MExpression;
+class MVerticalList;
+class QPainter;
+
+// Holds exactly one object, chosen by the kind code, and owns it: the pointer of the current kind
+// is set (none for the empty holder), all others are null. Font size (twentieths of a point,
+// kept as an absolute value; 0 and 240 both mean the default), colour (0x00BBGGRR, 0 = none of
+// its own), weight (400 normal, above 400 bold), italic and underline apply to whatever is held.
+//
+// Every operation is passed to the held object by kind, with the styling added on top: drawing
+// (MMathObjectTypeset.cpp), the text forms (MMathObjectText.cpp), typed-text parsing and line
+// splitting (MMathObjectParse.cpp), saving (MMathObjectStorage.cpp) and the queries
+// (MMathObject.cpp). An expression holder keeps a simplified copy, built at the first equality
+// test and saved with it. Saved by class name through the class table; a holder belongs to the
+// thread that built it.
+class MMathObject : public CObject, public MPrintable
+{
+    M_DECLARE_SERIAL(MMathObject)
+
+public:
+    // The kind codes are stored in files.
+    enum Kind
+    {
+        KindEmpty = 8,
+        KindExpression = 108,
+        KindEquation = 208,
+        KindInequality = 308,
+        KindSolutionSet = 408,
+        KindPlainText = 508,
+        KindGraph = 608,
+        KindLineGraph = 708,
+        KindCompoundInequality = 808,
+        KindOrderedPair = 908,
+        KindVerticalList = 1008,
+        KindFancyText = 1108,
+        KindShape = 1208,
+        KindTuple = 1308,
+        KindApproximation = 1408
+    };
+
+    // The empty holder: kind 8, default display attributes.
+    MMathObject();
+    // A deep copy, as copyFrom.
+    MMathObject(const MMathObject& other);
+    // A heap copy of the expression (kind 108).
+    explicit MMathObject(const MExpression& expression);
+    // A heap copy of the text (kind 508).
+    explicit MMathObject(const CString& text);
+    explicit MMathObject(const char* text);
+    // A heap copy of the vertical list (kind 1008).
+    explicit MMathObject(const MVerticalList& list);
+    // Kind 1008 holding the list itself; the holder takes ownership.
+    explicit MMathObject(MVerticalList* list);
+    ~MMathObject() override;
+
+    // As copyFrom.
+    MMathObject& operator=(const MMathObject& other);
+
+    // ---- Content and attributes (MMathObject.cpp) ----
+
+    qint32 kind() const { return m_kind; }
+    qint32 fontSize() const { return m_fontSize; }
+    qint32 color() const { return m_color; }
+    qint32 fontWeight() const { return m_fontWeight; }
+    qint32 italic() const { return m_italic; }
+    qint32 underline() const { return m_underline; }
+    // The held objects of the kinds that exist so far; null unless the holder is of that kind.
+    MExpression* expression() const { return m_expression; }
+    CString* plainText() const { return m_plainText; }
+    MVerticalList* verticalList() const { return m_verticalList; }
+    // Kind 108 only: the simplified copy of the expression once an equality test has built it.
+    MExpression* simplifiedExpression() const { return m_simplifiedExpression; }
+
+    // Deletes the held object and the simplified copy; back to the empty holder with default
+    // display attributes.
+    void clear();
+    // Copies the kind and the display attributes and deep-copies the other's held object (and
+    // simplified copy); whatever this holder held before is deleted. Safe when other lives
+    // inside this holder's content.
+    void copyFrom(const MMathObject& other);
+    // The pointer of the current kind, to be cast by kind; null for the empty holder and for any
+    // kind that holds nothing.
+    void* heldObject() const;
+
+    // Stores |size| and returns it. These five also pass the value on to a held vertical list,
+    // whose lines' holders store it in turn.
+    int setFontSize(int size);
+    void setColor(int rgb);
+    void setFontWeight(int weight);
+    void setItalic(int on);
+    void setUnderline(int on);
+
+    // ---- Queries dispatched by kind (MMathObject.cpp) ----
+
+    // False when the kinds differ and for two empty holders. Expressions compare their
+    // simplified copies, which both holders build on first need (hence mutable state).
+    bool isEqual(const MMathObject& other) const;
+    bool isNotEqual(const MMathObject& other) const { return !isEqual(other); }
+    // The held object's fingerprint; 99 for a kind without one.
+    int hashValue() const;
+    bool isInvalid() const;
+    // Whether any expression inside has a node of that expression kind.
+    bool containsKind(int expressionKind) const;
+    // The largest absolute value of the coefficients shown; false and out untouched when the
+    // kind has none.
+    bool maxMagnitude(double& out) const;
+    void invalidateCache();
+    bool containsFigure() const;
+    // Expressions, relations, pairs, tuples and non-empty solution sets; not text, graphs or
+    // figures.
+    bool isMathContent() const;
+    // Whether inputText gives text that parseText reads back.
+    bool hasInputText() const;
+    // Plain text or a styled run only: byte equality, or ASCII case-insensitive when
+    // caseSensitive is 0.
+    bool textEquals(const CString& text, int caseSensitive) const;
+    // Recolours the held content in the answer colour; the holder's own colour stays.
+    void colorAsAnswer();
+
+    // ---- Text forms (MMathObjectText.cpp) ----
+
+    // "ILLEGAL MMATHOBJECT (55.3)" for a kind without one.
+    CString debugText() const;
+    // The typed input syntax that parseText reads; "Internal error 76." for a kind without one.
+    CString inputText() const;
+
+    // Formats: 0 LaTeX, 1 AsciiMath, 2 (delimitedText only) the shorter of the two. The bare text
+    // exists only with default styling; delimitedText wraps styled content in an HTML span.
+    bool hasText(int format) const override;
+    CString delimitedText(int format) const override;
+    CString text(int format) const override;
+    MPrintableList children() const override;
+
+    // ---- Drawing (MMathObjectTypeset.cpp) ----
+
+    // The held object in the holder's font; the holder's colour applies only while the painter's
+    // pen is black, so an enclosing colour wins.
+    void draw(MExtent& out, QPainter* painter, QPoint& pen, bool measureOnly) const override;
+
+    // ---- Parsing, splitting, graphing (MMathObjectParse.cpp) ----
+
+    // Replaces the content by the object the typed text denotes: "" and "[" stay plain text,
+    // a bracket item "[...]" loses its brackets. Text that parses to nothing valid leaves the
+    // holder empty.
+    void parseText(CString text);
+    // A comma list: two pieces make an ordered pair, more an ordered n-tuple. False, and the
+    // holder left empty, when the list does not parse.
+    bool parseTuple(CString text);
+    // For the math list's line wrapping: first = a copy when the holder is narrower than
+    // maximumWidth; otherwise text split at the last blank or line feed that fits. The pieces
+    // are new holders owned by the caller; both null when no split is possible.
+    bool splitToWidth(int maximumWidth, MMathObject*& first, MMathObject*& rest,
+                      int forceFirstWord) const;
+    // The expression a graph command plots and whether it is a function of x (else of y).
+    // Failures report through error when it is given.
+    bool graphingExpression(MExpression& out, int& isFunctionOfX, CString* error) const;
+
+    // ---- Saving (MMathObjectStorage.cpp) ----
+
+    // int32 schema 3, int32 kind, the held object, then int32 size, colour, weight, italic,
+    // underline. Loads schemas 1 to 3; a newer one throws before anything changes.
+    void serialize(CArchive& ar) override;
+
+private:
+    // Builds simplifiedExpression of an expression holder when it is missing.
+    void ensureSimplified() const;
+    bool hasDefaultStyling() const;
+    bool isBold() const { return m_fontWeight > 400; }
+
+    qint32 m_kind = KindEmpty;
+    MExpression* m_expression = nullptr;
+    CString* m_plainText = nullptr;
+    MVerticalList* m_verticalList = nullptr;
+    mutable MExpression* m_simplifiedExpression = nullptr;
+    qint32 m_fontSize = 0;
+    qint32 m_color = 0;
+    qint32 m_fontWeight = 400;
+    qint32 m_italic = 0;
+    qint32 m_underline = 0;
+};

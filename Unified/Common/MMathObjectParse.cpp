@@ -1,0 +1,217 @@
+// Turning typed text into held content, splitting text holders for line wrapping, and choosing
+// the variable a graphed holder is plotted against.
+#include "MMathObject.h"
+
+#include "Fonts.h"
+#include "MExpression.h"
+#include "PainterSetup.h"
+#include "TextHelpers.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The operation that brings typed pieces into the form questions and answers show.
+constexpr int kFinalFormOperation = 605;
+
+// Whether the text names a relation: an approximation sign, "<" or ">", or "=" after the first
+// character. A sign at position 0 has no left side and does not count.
+bool isRelationText(const CString& text)
+{
+    return text.indexOf("~=") > 0 || text.indexOf("=~") > 0 || text.indexOfAny("<>") > 0 ||
+           text.indexOf('=') > 0;
+}
+
+// The first blank or line feed at or after index, else the length.
+int breakAfter(const CString& text, int index)
+{
+    for (int i = std::max(index, 0); i < text.length(); ++i) {
+        const char c = text.charAt(i);
+        if (c == ' ' || c == '\n')
+            return i;
+    }
+    return text.length();
+}
+
+// A typed piece in its final form, or null when it does not parse.
+std::unique_ptr<MExpression> parsePiece(const CString& text)
+{
+    std::unique_ptr<MExpression> piece(new MExpression(text.text()));
+    if (!piece->isValid())
+        return nullptr;
+    piece->simplify(kFinalFormOperation);
+    if (!piece->isValid())
+        return nullptr;
+    return piece;
+}
+
+} // namespace
+
+// 1. clear; "" and "[" stay plain text.
+// 2. strip one leading "[" and one trailing "]", line breaks and tabs; keep the spaced text,
+//    drop the blanks from the working text.
+// 3. relations: "~=" / "=~", then "<" / ">", then "=" (each only after the first character).
+// 4. a comma after the first character: a pair or tuple.
+// 5. the spaced text as one expression.
+void MMathObject::parseText(CString text)
+{
+    clear();
+
+    if (text.isEmpty() || text == "[") {
+        m_plainText = new CString(text);
+        m_kind = KindPlainText;
+        return;
+    }
+
+    if (text.startsWith("["))
+        text.remove(0, 1);
+    if (text.endsWith("]"))
+        text.remove(text.length() - 1, 1);
+    text.replace("\r\n", "");
+    text.removeChar('\n');
+    text.removeChar('\t');
+    const CString spaced = text;
+    text.removeChar(' ');
+
+    // Relation holders (approximations, inequalities, equations) are not built here: a
+    // relation text is tried as one expression below, which the parser refuses.
+    if (!isRelationText(text) && text.indexOf(',') > 0)
+        parseTuple(text);
+
+    if (m_kind == KindEmpty) {
+        if (std::unique_ptr<MExpression> expression = parsePiece(spaced)) {
+            m_expression = expression.release();
+            m_kind = KindExpression;
+        }
+    }
+    // Text that parses to nothing valid leaves the holder empty: the styled run that keeps such
+    // text is not available to the holder.
+}
+
+// "(" list ")" loses its parentheses; the list is cut at the commas outside parentheses and
+// square brackets, and every piece must be a non-empty valid expression.
+bool MMathObject::parseTuple(CString text)
+{
+    clear();
+
+    if (isWrappedInParentheses(text.text())) {
+        text.remove(0, 1);
+        if (text.endsWith(")"))
+            text.remove(text.length() - 1, 1);
+    }
+
+    std::vector<int> commas;
+    int parentheses = 0;
+    int brackets = 0;
+    for (int i = 0; i < text.length(); ++i) {
+        switch (text.charAt(i)) {
+        case '(':
+            ++parentheses;
+            break;
+        case ')':
+            --parentheses;
+            break;
+        case '[':
+            ++brackets;
+            break;
+        case ']':
+            --brackets;
+            break;
+        case ',':
+            if (parentheses == 0 && brackets == 0)
+                commas.push_back(i);
+            break;
+        default:
+            break;
+        }
+        if (parentheses < 0 || brackets < 0)
+            return false;
+    }
+    if (commas.empty() || parentheses != 0 || brackets != 0)
+        return false;
+
+    std::vector<std::unique_ptr<MExpression>> pieces;
+    int start = 0;
+    commas.push_back(text.length());
+    for (int comma : commas) {
+        // The parser reads an empty text as 0, but an element left out of a list is no 0.
+        if (comma == start)
+            return false;
+        std::unique_ptr<MExpression> piece = parsePiece(text.mid(start, comma - start));
+        if (!piece)
+            return false;
+        pieces.push_back(std::move(piece));
+        start = comma + 1;
+    }
+
+    // Pairs and tuples of expressions have no holder kind available yet; a well-formed list is
+    // still refused.
+    return false;
+}
+
+bool MMathObject::splitToWidth(int maximumWidth, MMathObject*& first, MMathObject*& rest,
+                               int forceFirstWord) const
+{
+    first = nullptr;
+    rest = nullptr;
+
+    QImage scratch(5, 5, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    QPainter painter(&scratch);
+    setUpPainter(&painter, 0, 1.0);
+
+    if (measure(&painter).width() < maximumWidth) {
+        first = new MMathObject(*this);
+        return true;
+    }
+
+    if (m_kind != KindPlainText || !m_plainText)
+        return false;
+    const CString& text = *m_plainText;
+    const QFont font = *baseFont();
+
+    // c is the length of the longest prefix, ending at a break, known to fit. Each pass moves
+    // to a later break, so the loop ends at the text's end at the latest.
+    int c = forceFirstWord ? std::max(breakAfter(text, 0), 0) : 0;
+    for (;;) {
+        const int p = breakAfter(text, c + 1);
+        QPoint pen(0, 0);
+        const MExtent prefix = drawTextRun(&painter, font, text.left(p).toQString(), pen, true);
+        if (prefix.width() > maximumWidth || p >= text.length())
+            break;
+        c = p;
+    }
+    if (c == 0)
+        return false;
+
+    first = new MMathObject(text.left(c));
+    const CString remainder = text.mid(c + 1);
+    if (!remainder.isEmpty())
+        rest = new MMathObject(remainder);
+    return true;
+}
+
+bool MMathObject::graphingExpression(MExpression& out, int& isFunctionOfX, CString* error) const
+{
+    if (m_kind != KindExpression || !m_expression)
+        return false;
+    // A lone y means the expression gives x in terms of y.
+    if (m_expression->onlyVariable() == 'y') {
+        out = *m_expression;
+        isFunctionOfX = 0;
+        return true;
+    }
+    if (m_expression->countVariables(1, 1) <= 1) {
+        out = *m_expression;
+        isFunctionOfX = 1;
+        return true;
+    }
+    if (error)
+        *error = "Too many variables";
+    return false;
+}

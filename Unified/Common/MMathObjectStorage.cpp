@@ -1,0 +1,124 @@
+// The content holder's archive form.
+//
+// Schema 3 (written):
+//   int32 schema 3, int32 kind, held object by kind, int32 fontSize, int32 color,
+//   int32 fontWeight, int32 italic, int32 underline
+// Held object:
+//   108  expression record, int32 flag, expression record of the simplified copy when flag != 0
+//   508  CString in its length-prefixed form
+//   1008 the vertical list's own form (MVerticalList::serialize), without a class tag
+//   8 and unknown kinds  nothing
+// Schema 2 files end after color (weight 400, not italic, not underlined); schema 1 files end
+// after the held object (default size and no colour).
+#include "MMathObject.h"
+
+#include "CArchive.h"
+#include "MException.h"
+#include "MExpression.h"
+#include "MVerticalList.h"
+
+#include <memory>
+
+namespace {
+
+constexpr qint32 kSchema = 3;
+
+} // namespace
+
+void MMathObject::serialize(CArchive& ar)
+{
+    if (ar.isStoring()) {
+        ar << kSchema << m_kind;
+        switch (m_kind) {
+        case KindExpression:
+            writeExpression(ar, m_expression ? *m_expression : MExpression());
+            if (m_simplifiedExpression) {
+                ar << qint32(1);
+                writeExpression(ar, *m_simplifiedExpression);
+            } else {
+                ar << qint32(0);
+            }
+            break;
+        case KindPlainText:
+            ar << (m_plainText ? *m_plainText : CString());
+            break;
+        case KindVerticalList:
+            if (m_verticalList) {
+                m_verticalList->serialize(ar);
+            } else {
+                MVerticalList empty;
+                empty.serialize(ar);
+            }
+            break;
+        default:
+            break;
+        }
+        ar << m_fontSize << m_color << m_fontWeight << m_italic << m_underline;
+        return;
+    }
+
+    qint32 schema = 0;
+    ar >> schema;
+    if (schema > kSchema)
+        throwLoadingFutureVersion();
+
+    clear();
+    qint32 kind = KindEmpty;
+    ar >> kind;
+    switch (kind) {
+    case KindEmpty:
+        break;
+    case KindExpression: {
+        // Each object belongs to the holder before it is read, so a fault part-way leaves a
+        // consistent holder and nothing leaks.
+        m_kind = KindExpression;
+        m_expression = new MExpression;
+        readExpression(ar, *m_expression);
+        qint32 hasSimplified = 0;
+        ar >> hasSimplified;
+        if (hasSimplified != 0) {
+            m_simplifiedExpression = new MExpression;
+            readExpression(ar, *m_simplifiedExpression);
+        }
+        break;
+    }
+    case KindPlainText:
+        m_kind = KindPlainText;
+        m_plainText = new CString;
+        ar >> *m_plainText;
+        break;
+    case KindVerticalList:
+        m_kind = KindVerticalList;
+        m_verticalList = new MVerticalList;
+        m_verticalList->serialize(ar);
+        break;
+    case KindEquation:
+    case KindInequality:
+    case KindSolutionSet:
+    case KindGraph:
+    case KindLineGraph:
+    case KindCompoundInequality:
+    case KindOrderedPair:
+    case KindFancyText:
+    case KindShape:
+    case KindTuple:
+    case KindApproximation:
+        // These objects cannot be read here, and skipping their bytes is impossible without
+        // knowing their layout: reading on would misinterpret the rest of the stream.
+        MArchiveCreateObjectFailed().raise();
+        break;
+    default:
+        // Unknown kinds carry no object and are kept as read.
+        m_kind = kind;
+        break;
+    }
+
+    if (schema >= 2) {
+        qint32 size = 0;
+        ar >> size >> m_color;
+        // Sizes are kept as absolute values, also when a file says otherwise.
+        setFontSize(size);
+    }
+    if (schema >= 3)
+        ar >> m_fontWeight >> m_italic >> m_underline;
+}

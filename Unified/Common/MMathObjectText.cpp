@@ -1,0 +1,150 @@
+// The content holder's text forms: debug text, typed input text, LaTeX and AsciiMath, and the
+// HTML span that carries its styling into web pages.
+#include "MMathObject.h"
+
+#include "MExpression.h"
+#include "MVerticalList.h"
+#include "MathTextJoin.h"
+#include "NumericHelpers.h"
+#include "SmallTextHelpers.h"
+#include "TextHelpers.h"
+
+namespace {
+
+const char* const kIllegalDebugText = "ILLEGAL MMATHOBJECT (55.3)";
+const char* const kNoInputText = "Internal error 76.";
+
+} // namespace
+
+CString MMathObject::debugText() const
+{
+    switch (m_kind) {
+    case KindExpression:
+        return m_expression ? m_expression->toString() : CString();
+    case KindPlainText:
+        return m_plainText ? *m_plainText : CString();
+    case KindGraph:
+        return "(GRAPH)";
+    case KindLineGraph:
+        return "(LINE GRAPH)";
+    case KindVerticalList:
+        return "(VERTICAL LIST)";
+    case KindShape:
+        return "(Shape)";
+    default:
+        return kIllegalDebugText;
+    }
+}
+
+CString MMathObject::inputText() const
+{
+    switch (m_kind) {
+    case KindExpression: {
+        CString out;
+        if (m_expression) {
+            // Writing at the top level rewrites fraction coefficients in place; the holder's
+            // own tree stays as it was built.
+            MExpression copy(*m_expression);
+            copy.inputText(out, 1, 0);
+        }
+        return out;
+    }
+    case KindPlainText: {
+        CString out = m_plainText ? *m_plainText : CString();
+        // The mark-up would take a bare bracket for the start of a bracket item.
+        out.replace("[", "\\[");
+        return out;
+    }
+    case KindVerticalList:
+        return m_verticalList ? m_verticalList->inputText() : CString();
+    default:
+        return kNoInputText;
+    }
+}
+
+bool MMathObject::hasText(int format) const
+{
+    if (isMathContent() && ((isBold() && format == FormatAsciiMath) || m_italic || m_underline))
+        return false;
+    switch (m_kind) {
+    case KindPlainText:
+        return true;
+    case KindExpression:
+        return m_expression && m_expression->hasText(format);
+    case KindVerticalList:
+        return m_verticalList && m_verticalList->hasText(format);
+    default:
+        return false;
+    }
+}
+
+CString MMathObject::text(int format) const
+{
+    if (!hasDefaultStyling())
+        return CString();
+    if (m_kind == KindExpression && m_expression && m_expression->hasText(format))
+        return m_expression->text(format);
+    if (m_kind == KindVerticalList && m_verticalList && m_verticalList->hasText(format))
+        return m_verticalList->text(format);
+    return CString();
+}
+
+CString MMathObject::delimitedText(int format) const
+{
+    // Math text can show bold only in LaTeX, and italic or underline not at all.
+    if (isMathContent()) {
+        if (isBold()) {
+            if (format == FormatShorter)
+                format = FormatLatex;
+            else if (format == FormatAsciiMath)
+                return CString();
+        }
+        if (m_italic || m_underline)
+            return CString();
+    }
+
+    CString style;
+    if (m_fontSize != 0 && m_fontSize != 240)
+        style += formatString("font-size:%gpt;", roundToFraction(m_fontSize / 20.0, 10));
+    if (m_color != 0)
+        style += "color:" + colourToHtml(m_color) + ";";
+    if (isBold())
+        style += "font-weight:bold;";
+    if (m_italic)
+        style += "font-style:italic;";
+    if (m_underline)
+        style += "text-decoration:underline;";
+    if (style.endsWith(";"))
+        style.remove(style.length() - 1, 1);
+
+    CString inner;
+    switch (m_kind) {
+    case KindPlainText:
+        inner = escapeHtml(m_plainText ? *m_plainText : CString());
+        break;
+    case KindExpression:
+        if (m_expression)
+            inner = m_expression->delimitedText(format);
+        break;
+    case KindVerticalList:
+        if (m_verticalList)
+            inner = m_verticalList->delimitedText(format);
+        break;
+    default:
+        return kNoInputText;
+    }
+
+    if (style.isEmpty())
+        return inner;
+    return "<span style=\"" + style + "\">" + inner + "</span>";
+}
+
+MPrintableList MMathObject::children() const
+{
+    MPrintableList list;
+    if (m_kind == KindExpression && m_expression)
+        list.push_back(m_expression);
+    if (m_kind == KindVerticalList && m_verticalList)
+        list = m_verticalList->children();
+    return list;
+}

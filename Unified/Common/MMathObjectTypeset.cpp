@@ -1,0 +1,69 @@
+// Drawing the content holder: the held object in the holder's font, under the holder's colour
+// unless an enclosing item has already coloured the pen.
+#include "MMathObject.h"
+
+#include "Fonts.h"
+#include "MExpression.h"
+#include "MVerticalList.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QPen>
+
+namespace {
+
+// 0x00BBGGRR to an opaque QColor.
+QColor colourFromRgb(int rgb)
+{
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF, 255);
+}
+
+} // namespace
+
+void MMathObject::draw(MExtent& out, QPainter* painter, QPoint& pen, bool measureOnly) const
+{
+    out = MExtent();
+
+    const bool defaultSize = m_fontSize == 0 || m_fontSize == 240;
+    QFont font = *baseFont();
+    if (!defaultSize || isBold() || m_italic || m_underline) {
+        font.setWeight(isBold() ? QFont::Bold : QFont::Normal);
+        font.setItalic(m_italic != 0);
+        font.setUnderline(m_underline != 0);
+        if (!defaultSize)
+            font.setPixelSize(m_fontSize);
+    }
+
+    if (painter) {
+        painter->save();
+        // Only a black pen takes the holder's colour: an answer list or a coloured label that
+        // encloses this holder has already chosen the colour, and it wins.
+        if (painter->pen().color() == QColor(Qt::black)) {
+            QPen coloured = painter->pen();
+            coloured.setColor(colourFromRgb(m_color));
+            painter->setPen(coloured);
+        }
+    }
+
+    switch (m_kind) {
+    case KindExpression:
+        if (m_expression)
+            m_expression->typeset(out, painter, pen, font, 0, 0, 0, measureOnly ? 1 : 0, 0);
+        break;
+    case KindPlainText:
+        if (m_plainText)
+            out = drawTextRun(painter, font, m_plainText->toQString(), pen, measureOnly);
+        break;
+    case KindVerticalList:
+        // The lines' own holders choose their fonts; only the pen colour above reaches them.
+        if (m_verticalList)
+            m_verticalList->draw(out, painter, pen, measureOnly);
+        break;
+    default:
+        break;
+    }
+
+    if (painter)
+        painter->restore();
+}

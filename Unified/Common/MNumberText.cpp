@@ -1,0 +1,169 @@
+// The text forms of MNumber: LaTeX, AsciiMath, the bare decimal digits and the typed input form.
+
+#include "MNumber.h"
+
+#include "MNumberDetail.h"
+
+#include <cmath>
+#include <cstdio>
+
+using namespace MNumberDetail;
+
+namespace {
+
+const char* const kInvalidText = "ERROR 011.4";
+
+// A LaTeX argument: one digit needs no braces, anything else (negatives included) gets them.
+CString latexArgument(qint64 v)
+{
+    CString text;
+    if (v >= 0 && v <= 9)
+        text.format("%lld", static_cast<long long>(v));
+    else
+        text.format("{%lld}", static_cast<long long>(v));
+    return text;
+}
+
+CString decimalString(qint64 v)
+{
+    CString text;
+    text.format("%lld", static_cast<long long>(v));
+    return text;
+}
+
+} // namespace
+
+bool MNumber::hasText(int) const
+{
+    return true;
+}
+
+CString MNumber::text(int format) const
+{
+    CString out;
+    formatText(out, format, false, false);
+    return out;
+}
+
+CString MNumber::decimalText() const
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.12g", std::fabs(m_value));
+    CString text(buffer);
+    // %g already drops trailing zeros; kept for the fixed form in case a platform pads them.
+    if (text.indexOf('e') < 0 && text.indexOf('.') >= 0) {
+        text.stripTrailing('0');
+        text.stripTrailing('.');
+    }
+    return text;
+}
+
+//   decimal   "-"? digits                       (both formats)
+//   fraction  [-]\frac{n}{d}                    | n/d, (n)/d when both are negative
+//   mixed     w\frac{r}{d}                      | w r/d
+//   integer   [-]v; i alone for +-1 imaginary   (both formats)
+//   invalid   nothing
+// then "i" for an imaginary number.
+void MNumber::formatText(CString& out, int format, bool noSign, bool hideOne) const
+{
+    out = CString();
+    const bool latex = format == 0;
+    switch (m_kind) {
+    case KindDecimal:
+        if (m_value < 0 && !noSign)
+            out += "-";
+        out += decimalText();
+        break;
+    case KindFraction: {
+        const qint64 n = noSign ? absolute(m_numerator) : qint64(m_numerator);
+        const qint64 d = m_denominator;
+        if (latex) {
+            if (n < 0 && d > 0)
+                out = "-\\frac" + latexArgument(-n) + latexArgument(d);
+            else
+                out = "\\frac" + latexArgument(n) + latexArgument(d);
+        } else if (n < 0 && d < 0) {
+            out = "(" + decimalString(n) + ")/" + decimalString(d);
+        } else {
+            out = decimalString(n) + "/" + decimalString(d);
+        }
+        break;
+    }
+    case KindMixed: {
+        if (m_denominator == 0)
+            break;
+        qint64 whole = qint64(m_numerator) / qint64(m_denominator);
+        if (noSign)
+            whole = absolute(whole);
+        const qint64 remainder = absolute(m_numerator) % absolute(m_denominator);
+        if (latex)
+            out = decimalString(whole) + "\\frac" + latexArgument(remainder) +
+                  latexArgument(m_denominator);
+        else
+            out = decimalString(whole) + " " + decimalString(remainder) + "/" +
+                  decimalString(m_denominator);
+        break;
+    }
+    case KindInteger: {
+        const qint64 v = m_integer;
+        if (isImaginary() && v == 1)
+            break;
+        if (isImaginary() && v == -1) {
+            if (!noSign)
+                out = "-";
+            break;
+        }
+        if (v < 0) {
+            if (!noSign)
+                out = "-";
+            if (!(hideOne && v == -1))
+                out += decimalString(-v);
+        } else if (!(hideOne && v == 1)) {
+            out = decimalString(v);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    if (isImaginary())
+        out += "i";
+}
+
+//   decimal "-"? digits | fraction n/d | mixed "w r/d" | integer v ("" for i, "-" for -i)
+//   | invalid "ERROR 011.4", then "i" for an imaginary number
+CString MNumber::inputText() const
+{
+    CString out;
+    switch (m_kind) {
+    case KindDecimal:
+        if (m_value < 0)
+            out = "-";
+        out += decimalText();
+        break;
+    case KindFraction:
+        out = decimalString(m_numerator) + "/" + decimalString(m_denominator);
+        break;
+    case KindMixed:
+        if (m_denominator == 0)
+            break;
+        out = decimalString(qint64(m_numerator) / qint64(m_denominator)) + " " +
+              decimalString(absolute(qint64(m_numerator) % qint64(m_denominator))) + "/" +
+              decimalString(m_denominator);
+        break;
+    case KindInteger:
+        if (isImaginary() && m_integer == 1)
+            break;
+        if (isImaginary() && m_integer == -1)
+            out = "-";
+        else
+            out = decimalString(m_integer);
+        break;
+    default:
+        out = kInvalidText;
+        break;
+    }
+    if (isImaginary())
+        out += "i";
+    return out;
+}

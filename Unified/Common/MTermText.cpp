@@ -1,0 +1,237 @@
+// The compact typed form of a term (-3x, 2.5ab, 4PI, x_[n+1]): the reader and the writer.
+#include "MTerm.h"
+
+#include "MExpression.h"
+#include "MMathObject.h"
+#include "TextHelpers.h"
+
+#include <cstring>
+
+namespace {
+
+struct SymbolWord
+{
+    const char* word;
+    char code;
+};
+
+// Tested in this order, case ignored; no word is a prefix of an earlier one.
+const SymbolWord kSymbolWords[] = {
+    {"pi", SymbolPi},
+    {"theta", SymbolTheta},
+    {"ellipsis", SymbolEllipsis},
+    {"raisedellipsis", SymbolRaisedEllipsis},
+    {"infinity", SymbolInfinity},
+    {"ALPHA", SymbolAlpha},
+    {"BETA", SymbolBeta},
+    {"GAMMA", SymbolGamma},
+    {"DELTA", SymbolDelta},
+    {"EPSILON", SymbolEpsilon},
+    {"ZETA", SymbolZeta},
+    {"ETA", SymbolEta},
+    {"IOTA", SymbolIota},
+    {"KAPPA", SymbolKappa},
+    {"LAMBDA", SymbolLambda},
+    {"MU", SymbolMu},
+    {"NU", SymbolNu},
+    {"XI", SymbolXi},
+    {"OMICRON", SymbolOmicron},
+    {"RHO", SymbolRho},
+    {"SIGMA", SymbolSigma},
+    {"TAU", SymbolTau},
+    {"UPSILON", SymbolUpsilon},
+    {"PHI", SymbolPhi},
+    {"CHI", SymbolChi},
+    {"PSI", SymbolPsi},
+    {"OMEGA", SymbolOmega},
+    {"BLANK", SymbolBlank},
+    {"DEGREES", SymbolDegrees},
+    {"CAPDELTA", SymbolCapitalDelta},
+};
+
+char asciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+// Whether word (ASCII letters) opens text, case ignored.
+bool startsWithWord(const char* text, const char* word)
+{
+    for (int i = 0; word[i] != '\0'; ++i) {
+        if (text[i] == '\0' || asciiLower(text[i]) != asciiLower(word[i]))
+            return false;
+    }
+    return true;
+}
+
+// The subscript holder of an expression typed in the subscript.
+MMathObject* expressionSubscript(const CString& text)
+{
+    return new MMathObject(MExpression(text.text()));
+}
+
+// Whether the reader would take the start of text for a named-symbol word.
+bool readsAsSymbolWord(const char* text)
+{
+    MVariable word;
+    int length = 0;
+    return MTerm::matchSymbolName(text, word, length) && !isAsciiLetter(text[length]);
+}
+
+} // namespace
+
+bool MTerm::matchSymbolName(const char* text, MVariable& out, int& length)
+{
+    if (text == nullptr)
+        return false;
+    for (const SymbolWord& entry : kSymbolWords) {
+        if (startsWithWord(text, entry.word)) {
+            out = MVariable(entry.code, 1);
+            length = int(std::strlen(entry.word));
+            return true;
+        }
+    }
+    return false;
+}
+
+// subscript := end | letter (none) | digits | '_' end (none) | "_[" expr ']' | '_"' text '"'
+//            | '_' expr-to-end | other (none, the caller decides)
+bool MTerm::parseSubscript(const CString& text, int& position, MVariable& factor)
+{
+    const int length = text.length();
+    // A symbol ends inside the text; past its end nothing can follow.
+    if (position < 0)
+        return false;
+    if (position >= length - 1)
+        return true;
+    const int next = position + 1;
+    if (isAsciiLetter(text.charAt(next)))
+        return true;
+    const char c = text.charAt(next);
+    if (isAsciiDigit(c)) {
+        int end = next;
+        while (end < length && isAsciiDigit(text.charAt(end)))
+            ++end;
+        factor.setSubscript(expressionSubscript(text.mid(next, end - next)));
+        position = end - 1;
+        return true;
+    }
+    if (c != '_')
+        return true;
+    if (next + 1 >= length)
+        return true;
+    const char opener = text.charAt(next + 1);
+    if (opener == '[') {
+        if (next + 2 >= length)
+            return false;
+        const int close = findMatchingBracket(text.text(), next + 1);
+        if (close <= 0)
+            return false;
+        factor.setSubscript(expressionSubscript(text.mid(next + 2, close - next - 2)));
+        position = close;
+        return true;
+    }
+    if (opener == '"') {
+        const int close = text.indexOf('"', next + 2);
+        if (close < 0)
+            return false;
+        factor.setSubscript(new MMathObject(text.mid(next + 2, close - next - 2)));
+        position = close;
+        return true;
+    }
+    factor.setSubscript(expressionSubscript(text.mid(next + 1)));
+    position = length - 1;
+    return true;
+}
+
+// term := '-'? digits? ('.' digits)? (symbol-word subscript? rest-ignored | (letter subscript)*)
+bool MTerm::parse(const char* text)
+{
+    m_state = NotSimplified;
+    m_extentValid = 0;
+    m_variables.clear();
+    if (text == nullptr || text[0] == '\0')
+        return false;
+    const CString source(text);
+    const int length = source.length();
+    int p = 0;
+    const bool negative = text[0] == '-';
+    if (negative)
+        ++p;
+
+    double value = 0.0;
+    bool anyDigit = false;
+    while (p < length && isAsciiDigit(text[p])) {
+        value = value * 10.0 + (text[p] - '0');
+        anyDigit = true;
+        ++p;
+    }
+    if (p < length && text[p] == '.') {
+        ++p;
+        double divisor = 10.0;
+        while (p < length && isAsciiDigit(text[p])) {
+            value += (text[p] - '0') / divisor;
+            divisor *= 10.0;
+            anyDigit = true;
+            ++p;
+        }
+    }
+    m_coefficient = anyDigit ? MNumber(value) : MNumber(1);
+    m_coefficient.reduce();
+    if (negative)
+        m_coefficient.negate();
+    if (p >= length)
+        return true;
+
+    MVariable word;
+    int wordLength = 0;
+    if (matchSymbolName(text + p, word, wordLength) && !isAsciiLetter(text[p + wordLength])) {
+        int end = p + wordLength - 1;
+        if (parseSubscript(source, end, word)) {
+            // Whatever follows a symbol word and its subscript is not read.
+            m_variables.append(word);
+            return true;
+        }
+    }
+
+    while (p < length) {
+        const char c = text[p];
+        if (!isAsciiLetter(c))
+            return false;
+        MVariable factor(c, 1);
+        int end = p;
+        if (!parseSubscript(source, end, factor))
+            return false;
+        m_variables.append(factor);
+        p = end + 1;
+    }
+    return true;
+}
+
+// Coefficient 1 is left out before factors, -1 written "-"; then the factors' typed form.
+CString MTerm::inputText() const
+{
+    const bool hasFactors = m_variables.count() > 0;
+    CString out;
+    if (m_coefficient.isEqual(MNumber(1)))
+        out = hasFactors ? "" : "1";
+    else if (m_coefficient.isEqual(MNumber(-1)))
+        out = hasFactors ? "-" : "-1";
+    else
+        out = m_coefficient.inputText();
+    if (!hasFactors)
+        return out;
+
+    CString factors = m_variables.inputText();
+    const MVariable first = m_variables.factorAt(0);
+    if (!first.isNamedSymbol() && readsAsSymbolWord(factors.text())) {
+        // Plain letters that spell a symbol word ("mu" for m*u) are split so that they are not
+        // read back as the Greek letter.
+        factors.insert(1, '*');
+    } else if (first.isNamedSymbol() && out.endsWith("i")) {
+        // "2iPI" would be read as the letters i, P and I.
+        out += '*';
+    }
+    out += factors;
+    return out;
+}

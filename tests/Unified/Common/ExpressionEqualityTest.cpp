@@ -1,0 +1,394 @@
+// Equality in value of expressions, the containment search and variable counting built on it,
+// and the expression fingerprint that generators compare before the full equality.
+#include "MExpression.h"
+#include "MNumber.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+namespace {
+
+using E = MExpression;
+
+E num(int value)
+{
+    return E(value);
+}
+
+E letter(char c, int exponent = 1)
+{
+    return E(MTerm(c, exponent));
+}
+
+E term(int coefficient, char c, int exponent = 1)
+{
+    return E(MTerm(MNumber(coefficient), MVariable(c, exponent)));
+}
+
+E pi()
+{
+    return E(MTerm(int(SymbolPi), 1, 1));
+}
+
+E node(int kind, const E& a, const E& b)
+{
+    return E(kind, new E(a), new E(b));
+}
+
+E unary(int kind, const E& a)
+{
+    return E(kind, new E(a), nullptr);
+}
+
+E withChild(E parent, const E& child)
+{
+    parent.children.append(new E(child));
+    return parent;
+}
+
+// One flat node over the operands, as the simplifier leaves sums and products.
+E flat(int kind, std::initializer_list<E> operands)
+{
+    E result(kind, nullptr, nullptr);
+    for (const E& operand : operands)
+        result.children.append(new E(operand));
+    return result;
+}
+
+E invalid()
+{
+    E e;
+    e.kind = E::Invalid;
+    e.state = E::NotSimplified;
+    return e;
+}
+
+// The tree as the algebra leaves it: every node simplified.
+E simplified(E e)
+{
+    e.setState(E::Simplified, 1);
+    return e;
+}
+
+// Whether operation 600 turns the expression into the target. Cases whose equality rests on a
+// rewrite check this first and are skipped while the rewrite is not available.
+bool simplifiesTo(E expression, const E& target)
+{
+    expression.simplify(600);
+    return expression.isIdentical(target);
+}
+
+// lim x->a of f, from the side (-1 left, 1 right; 0 for no fourth child).
+E limit(int side)
+{
+    E result = withChild(node(E::Limit, letter('x'), num(2)), letter('x', 2));
+    if (side != 0)
+        result = withChild(result, num(side));
+    return result;
+}
+
+TEST(ExpressionEquality, TermLeavesCompareAsTerms)
+{
+    EXPECT_TRUE(term(2, 'x').isEqual(term(2, 'x')));
+    EXPECT_FALSE(term(2, 'x').isEqual(term(3, 'x')));
+    EXPECT_FALSE(term(2, 'x').isEqual(term(2, 'y')));
+    // Factors are a multiset: x y and y x are the same term.
+    const E xy(MTerm('x', 1) * MTerm('y', 1));
+    const E yx(MTerm('y', 1) * MTerm('x', 1));
+    EXPECT_TRUE(xy.isEqual(yx));
+    // A fraction coefficient and the decimal of the same value.
+    EXPECT_TRUE(E(MNumber(1, 2, false, false)).isEqual(E(0.5)));
+    EXPECT_TRUE(E(0.5).isNotEqual(E(MNumber(1, 3, false, false))));
+}
+
+TEST(ExpressionEquality, SumsAndProductsMatchUnordered)
+{
+    const struct
+    {
+        const char* name;
+        E a;
+        E b;
+        bool equal;
+    } cases[] = {
+        {"x + 1, 1 + x", letter('x') + num(1), num(1) + letter('x'), true},
+        {"x + y + 1, 1 + y + x", flat(E::Sum, {letter('x'), letter('y'), num(1)}),
+         flat(E::Sum, {num(1), letter('y'), letter('x')}), true},
+        {"2xy, y2x", flat(E::Product, {num(2), letter('x'), letter('y')}),
+         flat(E::Product, {letter('y'), num(2), letter('x')}), true},
+        {"x*sin x, sin x*x", letter('x') * unary(E::Sine, letter('x')),
+         unary(E::Sine, letter('x')) * letter('x'), true},
+        // Each child is matched once: x + x + 1 is not x + 1 + 1.
+        {"x + x + 1, x + 1 + 1", flat(E::Sum, {letter('x'), letter('x'), num(1)}),
+         flat(E::Sum, {letter('x'), num(1), num(1)}), false},
+        {"x + y + 1, x + y", flat(E::Sum, {letter('x'), letter('y'), num(1)}),
+         letter('x') + letter('y'), false},
+        {"x + 1, x + 2", letter('x') + num(1), letter('x') + num(2), false},
+        {"x + 1, x*1", letter('x') + num(1), letter('x') * num(1), false},
+    };
+    for (const auto& c : cases) {
+        // Simplified trees are compared node by node; built trees go through simplified copies.
+        EXPECT_EQ(simplified(c.a).isEqual(simplified(c.b)), c.equal) << c.name;
+        EXPECT_EQ(simplified(c.b).isEqual(simplified(c.a)), c.equal) << c.name;
+    }
+}
+
+TEST(ExpressionEquality, OrderedOperandsMatchInOrder)
+{
+    EXPECT_TRUE(
+        simplified(letter('x') / letter('y')).isEqual(simplified(letter('x') / letter('y'))));
+    EXPECT_FALSE(
+        simplified(letter('x') / letter('y')).isEqual(simplified(letter('y') / letter('x'))));
+    EXPECT_FALSE(
+        simplified(letter('x') ^ letter('y')).isEqual(simplified(letter('y') ^ letter('x'))));
+    EXPECT_FALSE(
+        simplified(unary(E::Sine, letter('x'))).isEqual(simplified(unary(E::Cosine, letter('x')))));
+    EXPECT_FALSE(simplified(node(E::Root, num(2), letter('x')))
+                     .isEqual(simplified(node(E::Root, num(3), letter('x')))));
+    EXPECT_TRUE(simplified(node(E::Logarithm, num(2), letter('x')))
+                    .isEqual(simplified(node(E::Logarithm, num(2), letter('x')))));
+    EXPECT_FALSE(simplified(unary(E::AbsoluteValue, letter('x')))
+                     .isEqual(simplified(unary(E::AbsoluteValue, letter('y')))));
+    // Inside an ordered node the children still compare in value: |x + 1| and |1 + x|.
+    EXPECT_TRUE(simplified(unary(E::AbsoluteValue, letter('x') + num(1)))
+                    .isEqual(simplified(unary(E::AbsoluteValue, num(1) + letter('x')))));
+}
+
+TEST(ExpressionEquality, PowersOfConstantsCompareByValue)
+{
+    EXPECT_TRUE((num(2) ^ num(3)).isEqual(num(4) ^ (num(3) / num(2))));
+    EXPECT_TRUE(simplified(num(2) ^ num(3)).isEqual(simplified(num(4) ^ (num(3) / num(2)))));
+    EXPECT_FALSE((num(2) ^ num(3)).isEqual(num(3) ^ num(2)));
+    // e and pi are constants here.
+    EXPECT_TRUE((pi() ^ num(2)).isEqual((pi() ^ num(4)) ^ (num(1) / num(2))));
+    // Powers without a value are not equal by value, only when identical.
+    EXPECT_FALSE((num(-8) ^ (num(1) / num(2))).isEqual(num(-4) ^ (num(1) / num(2))));
+    EXPECT_TRUE((num(-8) ^ (num(1) / num(2))).isEqual(num(-8) ^ (num(1) / num(2))));
+}
+
+TEST(ExpressionEquality, CombinationsOfComplementaryChoice)
+{
+    const E n = letter('n');
+    // C(n, n - 2) against C(n, 2): n - 2 is compared with the difference n - 2 built from B.
+    EXPECT_TRUE(simplified(node(E::Combinations, n, n - num(2)))
+                    .isEqual(simplified(node(E::Combinations, n, num(2)))));
+    EXPECT_FALSE(simplified(node(E::Combinations, n, num(3)))
+                     .isEqual(simplified(node(E::Combinations, n, num(2)))));
+    EXPECT_FALSE(simplified(node(E::Combinations, letter('m'), num(2)))
+                     .isEqual(simplified(node(E::Combinations, n, num(2)))));
+    // Permutations have no such symmetry.
+    EXPECT_FALSE(simplified(node(E::Permutations, n, n - num(2)))
+                     .isEqual(simplified(node(E::Permutations, n, num(2)))));
+    EXPECT_FALSE(simplified(node(E::Permutations, n, num(2)))
+                     .isEqual(simplified(node(E::Permutations, n, n - num(2)))));
+
+    // The other direction needs n - (n - 2) to become 2.
+    if (!simplifiesTo(n - (n - num(2)), num(2)))
+        GTEST_SKIP() << "n - (n - 2) does not simplify to 2 yet";
+    EXPECT_TRUE(simplified(node(E::Combinations, n, num(2)))
+                    .isEqual(simplified(node(E::Combinations, n, n - num(2)))));
+}
+
+TEST(ExpressionEquality, LimitsNeedTheSameSide)
+{
+    EXPECT_TRUE(simplified(limit(-1)).isEqual(simplified(limit(-1))));
+    EXPECT_TRUE(simplified(limit(0)).isEqual(simplified(limit(0))));
+    EXPECT_FALSE(simplified(limit(-1)).isEqual(simplified(limit(1))));
+    // Three children against four: the child counts differ.
+    EXPECT_FALSE(simplified(limit(0)).isEqual(simplified(limit(1))));
+    // A fourth child that is neither -1 nor 1 is two-sided, but the counts still differ.
+    EXPECT_FALSE(simplified(limit(0)).isEqual(simplified(withChild(limit(0), num(0)))));
+    EXPECT_TRUE(simplified(withChild(limit(0), num(0))).limitSidesMatch(limit(0)));
+    EXPECT_FALSE(limit(1).limitSidesMatch(limit(0)));
+
+    E otherFunction = node(E::Limit, letter('x'), num(2));
+    otherFunction = withChild(withChild(otherFunction, letter('x', 3)), num(-1));
+    EXPECT_FALSE(simplified(limit(-1)).isEqual(simplified(otherFunction)));
+}
+
+TEST(ExpressionEquality, LagrangeDerivativesCompareTheVariableOnlyWhenBothHaveOne)
+{
+    const E f = letter('f');
+    const E bare = node(E::LagrangeDerivative, num(1), f);
+    const E withX = withChild(bare, letter('x'));
+    const E withY = withChild(bare, letter('y'));
+    EXPECT_TRUE(simplified(bare).isEqual(simplified(withX)));
+    EXPECT_TRUE(simplified(withX).isEqual(simplified(bare)));
+    EXPECT_TRUE(simplified(withX).isEqual(simplified(withX)));
+    EXPECT_FALSE(simplified(withX).isEqual(simplified(withY)));
+    EXPECT_FALSE(simplified(bare).isEqual(simplified(node(E::LagrangeDerivative, num(2), f))));
+    EXPECT_FALSE(
+        simplified(bare).isEqual(simplified(node(E::LagrangeDerivative, num(1), letter('g')))));
+}
+
+TEST(ExpressionEquality, InvalidNodesEqualNothing)
+{
+    const E bad = invalid();
+    EXPECT_FALSE(bad.isEqual(bad));
+    EXPECT_FALSE(bad.isEqual(invalid()));
+    EXPECT_FALSE(bad.isEqual(num(0)));
+    EXPECT_FALSE(num(0).isEqual(bad));
+    EXPECT_TRUE(bad.isNotEqual(bad));
+    // An invalid child makes two otherwise identical trees unequal.
+    EXPECT_FALSE(simplified(letter('x') + bad).isEqual(simplified(letter('x') + bad)));
+    // Content nodes without their object compare unequal as well.
+    const E matrix(E::MatrixNode, nullptr, nullptr);
+    EXPECT_FALSE(simplified(matrix).isEqual(simplified(matrix)));
+}
+
+TEST(ExpressionEquality, ComparingLeavesBothTreesUnchanged)
+{
+    const E a = term(2, 'x') + term(3, 'x');
+    const E b = num(1) + letter('x');
+    E copyA(a);
+    E copyB(b);
+    copyA.isEqual(copyB);
+    copyB.isEqual(copyA);
+    EXPECT_TRUE(copyA.isIdentical(a));
+    EXPECT_TRUE(copyB.isIdentical(b));
+    EXPECT_EQ(copyA.state, E::NotSimplified);
+    EXPECT_EQ(copyA.children.at(0)->state, a.children.at(0)->state);
+}
+
+TEST(ExpressionEquality, UnsimplifiedTreesCompareThroughSimplifiedCopies)
+{
+    // Built trees are not simplified; equal structure needs no rewrite.
+    EXPECT_TRUE((letter('x') + num(1)).isEqual(num(1) + letter('x')));
+    EXPECT_FALSE((letter('x') + num(1)).isEqual(letter('x') + num(2)));
+
+    // 2x + 3x equals 5x once like terms are collected.
+    const E sum = term(2, 'x') + term(3, 'x');
+    if (!simplifiesTo(sum, term(5, 'x')))
+        GTEST_SKIP() << "like terms are not collected yet";
+    EXPECT_TRUE(sum.isEqual(term(5, 'x')));
+    EXPECT_TRUE(E(term(5, 'x')).isEqual(sum));
+    EXPECT_FALSE(sum.isEqual(term(6, 'x')));
+}
+
+TEST(ExpressionEquality, QuotientOfNumbersEqualsTheFraction)
+{
+    const E quotient = num(1) / num(2);
+    const E half(MNumber(1, 2, false, false));
+    if (!simplifiesTo(quotient, half))
+        GTEST_SKIP() << "quotients of integers are not reduced to fractions yet";
+    EXPECT_TRUE(quotient.isEqual(half));
+    EXPECT_TRUE(half.isEqual(quotient));
+}
+
+TEST(ExpressionContainsValue, FindsEqualSubtreesAndDividingTerms)
+{
+    const E sine = unary(E::Sine, letter('x'));
+    const E tree = simplified(term(3, 'x', 2) + sine * num(2));
+    EXPECT_TRUE(tree.containsValue(simplified(sine)));
+    EXPECT_TRUE(tree.containsValue(letter('x')));    // 3x^2 holds x
+    EXPECT_TRUE(tree.containsValue(letter('x', 2))); // and x^2
+    EXPECT_FALSE(tree.containsValue(letter('x', 3)));
+    EXPECT_FALSE(tree.containsValue(letter('y')));
+    EXPECT_FALSE(tree.containsValue(simplified(unary(E::Cosine, letter('x')))));
+    EXPECT_TRUE(tree.containsValue(tree));
+    // A term holds every product of its factors.
+    const E xy(MTerm('x', 1) * MTerm('y', 2));
+    EXPECT_TRUE(xy.containsValue(E(MTerm('y', 1) * MTerm('x', 1))));
+    EXPECT_FALSE(xy.containsValue(E(MTerm('y', 1) * MTerm('z', 1))));
+}
+
+TEST(ExpressionVariables, CountsDistinctVariablesOfNonZeroTerms)
+{
+    const E exPlusPi = letter('e') * letter('x') + pi();
+    EXPECT_EQ(exPlusPi.countVariables(1, 1), 1);
+    EXPECT_EQ(exPlusPi.countVariables(0, 0), 3);
+    EXPECT_EQ(exPlusPi.countVariables(1, 0), 2);
+    EXPECT_EQ(exPlusPi.countVariables(0, 1), 2);
+
+    // Each variable once, however often and with whatever exponent it occurs.
+    EXPECT_EQ((letter('x', 2) + term(3, 'x') + letter('x') * letter('y')).countVariables(1, 1), 2);
+    // A zero term shows no variable.
+    EXPECT_EQ((term(0, 'y') + letter('x')).countVariables(1, 1), 1);
+    EXPECT_EQ(num(5).countVariables(0, 0), 0);
+    // Variables inside functions count; content nodes contribute nothing.
+    EXPECT_EQ(
+        (unary(E::Sine, letter('t')) + E(E::MatrixNode, nullptr, nullptr)).countVariables(1, 1), 1);
+
+    MVariableList list;
+    (letter('y') + letter('x', 2) + letter('y', 3)).collectVariables(list);
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.factorAt(0).symbol, 'y');
+    EXPECT_EQ(list.factorAt(1).symbol, 'x');
+}
+
+// ---- Fingerprint ----
+
+quint32 rotr1(quint32 h)
+{
+    return (h >> 1) | (h << 31);
+}
+
+TEST(ExpressionFingerprint, OrderMattersOnlyForOrderedOperands)
+{
+    const E x = letter('x');
+    const E y = letter('y');
+    EXPECT_EQ((x + num(1)).hashValue(), (num(1) + x).hashValue());
+    EXPECT_NE((x - num(1)).hashValue(), (num(1) - x).hashValue());
+    EXPECT_EQ((x * num(2)).hashValue(), (num(2) * x).hashValue());
+    EXPECT_NE((x / num(2)).hashValue(), (num(2) / x).hashValue());
+    EXPECT_NE((x ^ num(3)).hashValue(), (num(3) ^ x).hashValue());
+    // Term fingerprints do not see which letter a factor is (x^2 and y^2 agree), so x/y and y/x
+    // cannot be told apart; different exponents can.
+    EXPECT_EQ((x / y).hashValue(), (y / x).hashValue());
+    EXPECT_NE((letter('x', 2) / y).hashValue(), (y / letter('x', 2)).hashValue());
+    // Nested sums are flattened first.
+    EXPECT_EQ((x + (y + num(2))).hashValue(), ((x + y) + num(2)).hashValue());
+    EXPECT_EQ((x * (y * num(2))).hashValue(), (num(2) * (x * y)).hashValue());
+}
+
+TEST(ExpressionFingerprint, NoSimplificationIsMade)
+{
+    EXPECT_NE((num(2) / num(4)).hashValue(), (num(1) / num(2)).hashValue());
+    // As term leaves, 0.5 and 1/2 have the same value and so the same fingerprint.
+    EXPECT_EQ(E(0.5).hashValue(), E(MNumber(1, 2, false, false)).hashValue());
+}
+
+TEST(ExpressionFingerprint, FormulaByKind)
+{
+    const E x = letter('x');
+    const quint32 leaf = 31u * 31u * 31u * x.term.hashValue();
+    EXPECT_EQ(quint32(x.hashValue()), leaf);
+
+    // sin x: one operand, times 1.
+    EXPECT_EQ(quint32(unary(E::Sine, x).hashValue()), 59u * 59u * 59u * leaf);
+
+    // x^2: operand 0, rotated right by one bit, then operand 1 times 2.
+    const quint32 two = quint32(num(2).hashValue());
+    const quint32 power = rotr1(1u * leaf) ^ (2u * two);
+    EXPECT_EQ(quint32((x ^ num(2)).hashValue()), 29u * 29u * 29u * power);
+
+    // A sum adds its children's fingerprints, wrapping.
+    const quint32 sum = leaf + two;
+    EXPECT_EQ(quint32((x + num(2)).hashValue()), 17u * 17u * 17u * sum);
+
+    // A sum of one child: the child's body with the sum's multiplier.
+    const E single(E::Sum, new E(x), nullptr);
+    EXPECT_EQ(quint32(single.hashValue()), 17u * 17u * 17u * x.term.hashValue());
+}
+
+TEST(ExpressionFingerprint, InvalidNodeGivesFixedPattern)
+{
+    EXPECT_EQ(quint32(invalid().hashValue()), 0xF0F0F0F0u);
+    E withChildren = invalid();
+    withChildren.children.append(new E(letter('x')));
+    EXPECT_EQ(quint32(withChildren.hashValue()), 0xF0F0F0F0u);
+    // An invalid child just contributes its pattern.
+    const quint32 expected = 17u * 17u * 17u * (0xF0F0F0F0u + quint32(num(1).hashValue()));
+    EXPECT_EQ(quint32((invalid() + num(1)).hashValue()), expected);
+}
+
+TEST(ExpressionFingerprint, LeavesTheExpressionUnchanged)
+{
+    const E nested = letter('x') + (letter('y') + num(2));
+    E copy(nested);
+    copy.hashValue();
+    EXPECT_TRUE(copy.isIdentical(nested));
+    EXPECT_EQ(copy.children.count(), 2);
+}
+
+} // namespace

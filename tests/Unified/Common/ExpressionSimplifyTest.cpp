@@ -1,0 +1,161 @@
+#include "MExpression.h"
+#include "MNumber.h"
+#include "MTerm.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using E = MExpression;
+
+std::string after(const char* typed, int operation)
+{
+    MExpression e(typed);
+    e.simplify(operation);
+    return e.toString().text();
+}
+
+E leaf(int n)
+{
+    return E(MTerm(MNumber(n)));
+}
+
+E letter(char c)
+{
+    return E(MTerm(c, 1));
+}
+
+E node(int kind, std::initializer_list<E> children)
+{
+    E e;
+    e.kind = kind;
+    e.term = MTerm();
+    for (const E& child : children)
+        e.children.append(new E(child));
+    e.markChanged();
+    return e;
+}
+
+} // namespace
+
+TEST(ExpressionSimplifyTest, SumsAndProductsUnderSimplify)
+{
+    const struct
+    {
+        const char* typed;
+        const char* simplified;
+    } cases[] = {
+        {"1+1", "2"},
+        {"x+x", "2x"},
+        {"2x+3+5x+1", "7x + 4"},
+        {"x-x", "0"},
+        {"3+0+x", "3 + x"},
+        {"0+0+x", "x"},
+        {"x+(y+z)", "x + y + z"},
+        {"2*3", "6"},
+        // One term leaf mu; its text splits the letters so that they do not read as Greek mu.
+        {"m*u", "m*u"},
+        {"3*x*2y", "6xy"},
+        {"x*1", "x"},
+        // One term leaf x^2, which a term writes as repeated letters.
+        {"x*x", "xx"},
+        {"0*x", "0"},
+        {"3*0*x", "0"},
+        {"(x+1)*0", "0"},
+        {"2*(x+x)", "4x"},
+        {"sin(x)*2", "2 * sin(x)"},
+        {"(a+b)*x", "x (a + b)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(after(c.typed, 600), c.simplified) << c.typed;
+}
+
+TEST(ExpressionSimplifyTest, ProductsUnderFactor)
+{
+    const struct
+    {
+        const char* typed;
+        const char* factored;
+    } cases[] = {
+        {"3*0*x", "0"},
+        {"2*3", "6"},
+        {"(x+1)*(x-1)*2", "2 (x + 1) (x - 1)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(after(c.typed, 601), c.factored) << c.typed;
+}
+
+// The zero rule runs on the node itself, before any tidy pass could reach it.
+TEST(ExpressionSimplifyTest, ZeroFactorRuleOfBothWorkers)
+{
+    for (int operation : {600, 601}) {
+        E product = node(E::Product, {leaf(3), leaf(0), letter('x')});
+        if (operation == 600)
+            product.simplifyNode();
+        else
+            product.factorNode();
+        EXPECT_TRUE(product.equalsInteger(0)) << operation;
+    }
+}
+
+// A zero factor found below the sum is collected with the sum's own zero and dropped; a sum of
+// the single number 0 is that number.
+TEST(ExpressionSimplifyTest, ZeroTermsOfSums)
+{
+    E sum = node(E::Sum, {letter('x'), node(E::Product, {letter('y'), leaf(0)}), leaf(0)});
+    sum.simplifyNode();
+    EXPECT_EQ(std::string(sum.toString().text()), "x");
+
+    E zero = node(E::Sum, {leaf(0)});
+    zero.simplifyNode();
+    EXPECT_TRUE(zero.equalsInteger(0));
+}
+
+TEST(ExpressionSimplifyTest, InvalidChildMakesTheWholeNodeInvalid)
+{
+    E bad;
+    bad.reset();
+    for (int kind : {int(E::Sum), int(E::Product)}) {
+        E e = node(kind, {letter('x'), bad, letter('y')});
+        e.simplifyNode();
+        EXPECT_EQ(e.kind, E::Invalid) << kind;
+        EXPECT_EQ(e.children.count(), 0) << kind;
+    }
+}
+
+// The merged root is checked by value: its radicand stays the product 2 * x until roots simplify
+// their radicands.
+TEST(ExpressionSimplifyTest, RootFactorsOfEqualIndexMerge)
+{
+    const E expected("sqrt(2x)");
+    for (int operation : {801, 800}) {
+        E product("sqrt(2)*sqrt(x)");
+        ASSERT_EQ(product.kind, E::Product);
+        EXPECT_TRUE(product.combineRootFactors(operation));
+        ASSERT_EQ(product.kind, E::Root) << operation;
+        EXPECT_TRUE(product.isEqual(expected)) << operation;
+    }
+    for (int operation : {600, 601}) {
+        E product("x*sqrt(2)*y*sqrt(x)*sqrt(3)");
+        product.simplify(operation);
+        ASSERT_EQ(product.kind, E::Product) << operation;
+        ASSERT_EQ(product.children.count(), 2) << operation;
+        EXPECT_TRUE(product.children.at(0)->isEqual(E("xy"))) << operation;
+        EXPECT_TRUE(product.children.at(1)->isEqual(E("sqrt(6x)"))) << operation;
+    }
+    // Different indices over different radicands stay two roots.
+    E mixed("sqrt(2)*root(3, x)");
+    mixed.simplify(600);
+    EXPECT_EQ(mixed.kind, E::Product);
+    EXPECT_EQ(mixed.children.count(), 2);
+
+    // A single root, and a node that is not a product, are left alone.
+    E single("2*sqrt(x)");
+    const std::string before = single.toString().text();
+    EXPECT_TRUE(single.combineRootFactors(801));
+    EXPECT_EQ(std::string(single.toString().text()), before);
+    E sum("sqrt(2)+sqrt(x)");
+    EXPECT_FALSE(sum.combineRootFactors(801));
+}
