@@ -3,6 +3,7 @@
 #include "MExpression.h"
 #include "MMathObject.h"
 #include "PainterSetup.h"
+#include "RecordingPaintDevice.h"
 
 #include <QImage>
 #include <QLineF>
@@ -47,101 +48,21 @@ MExpression nodeOfKind(int kind)
 
 // ---- painters ----
 
-// Records the texts and lines drawn on it. Shapes are accepted and dropped (an engine must take
-// them, or QPaintEngine's fallbacks call one another for ever).
-class RecordingDevice : public QPaintDevice
-{
-public:
-    struct Text
-    {
-        QPointF position; // in the painter's local coordinates (the text runs mirror y)
-        QString text;
-    };
-
-    RecordingDevice() : m_engine() {}
-    QPaintEngine* paintEngine() const override { return &m_engine; }
-    const std::vector<Text>& texts() const { return m_engine.texts; }
-    const std::vector<QLineF>& lines() const { return m_engine.lines; }
-    void clear()
-    {
-        m_engine.texts.clear();
-        m_engine.lines.clear();
-    }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-        case PdmHeight:
-            return 1000;
-        case PdmWidthMM:
-        case PdmHeightMM:
-            return 1000 * 254 / 960;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return 0x7FFFFFFF;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        }
-        return 0;
-    }
-
-private:
-    class Engine : public QPaintEngine
-    {
-    public:
-        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawPath(const QPainterPath&) override {}
-        void drawLines(const QLineF* list, int count) override
-        {
-            for (int i = 0; i < count; ++i)
-                lines.push_back(list[i]);
-        }
-        void drawLines(const QLine* list, int count) override
-        {
-            for (int i = 0; i < count; ++i)
-                lines.push_back(QLineF(list[i]));
-        }
-        void drawTextItem(const QPointF& p, const QTextItem& item) override
-        {
-            texts.push_back({p, item.text()});
-        }
-        Type type() const override { return QPaintEngine::User; }
-
-        std::vector<Text> texts;
-        std::vector<QLineF> lines;
-    };
-
-    mutable Engine m_engine;
-};
+using RecordingDevice = RecordingPaintDevice;
 
 // Texts and rules drawn, with the pen each text was drawn at (layout units, y up).
 struct RecordingCanvas
 {
     RecordingCanvas() : painter(&device) { setUpPainter(&painter, 0, 1.0); }
 
-    static QPoint penOf(const RecordingDevice::Text& record)
+    static QPoint penOf(const RecordingDevice::TextRecord& record)
     {
         return QPoint(qRound(record.position.x()), -qRound(record.position.y()));
     }
     std::vector<QString> texts() const
     {
         std::vector<QString> out;
-        for (const RecordingDevice::Text& record : device.texts())
+        for (const RecordingDevice::TextRecord& record : device.texts())
             out.push_back(record.text);
         return out;
     }
@@ -618,7 +539,7 @@ TEST(ExpressionTypesetTest, StackedQuotientGeometry)
 
     // The numerator is centred over the wider denominator, its descent kRise above the baseline;
     // the denominator's top lies kDrop below it.
-    const std::vector<RecordingDevice::Text>& texts = canvas.device.texts();
+    const QVector<RecordingDevice::TextRecord>& texts = canvas.device.texts();
     ASSERT_GE(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, QStringLiteral("1"));
     const QPoint numeratorPen = RecordingCanvas::penOf(texts[0]);

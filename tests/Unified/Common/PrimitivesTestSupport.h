@@ -2,6 +2,8 @@
 // guard, one sample of every saved primitive class, and offscreen rendering with ink measuring.
 #pragma once
 
+#include "RecordingPaintDevice.h"
+
 #include "ArchiveTestSupport.h"
 #include "CArchive.h"
 #include "CObList.h"
@@ -63,82 +65,8 @@ inline void expectExtent(const Extent& e, int minX, int maxX, int minY, int maxY
     EXPECT_EQ(e.maxY, maxY);
 }
 
-// A paint device that records the primitives painters hand to it, so tests see which shape was
-// drawn with which geometry without reading pixels.
-class ShapeRecordingDevice : public QPaintDevice
-{
-public:
-    struct Polygon
-    {
-        QVector<QPointF> points;
-        QPaintEngine::PolygonDrawMode mode;
-    };
-
-    ShapeRecordingDevice() : m_engine(this) {}
-
-    QPaintEngine* paintEngine() const override { return &m_engine; }
-    const QVector<QRectF>& ellipses() const { return m_engine.ellipses; }
-    const QVector<QLineF>& lines() const { return m_engine.lines; }
-    const QVector<Polygon>& polygons() const { return m_engine.polygons; }
-    int paths() const { return m_engine.paths; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-        case PdmHeight:
-            return 1000;
-        case PdmWidthMM:
-        case PdmHeightMM:
-            return 264;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return 0x7FFFFFFF;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        }
-        return 0;
-    }
-
-private:
-    class Engine : public QPaintEngine
-    {
-    public:
-        explicit Engine(ShapeRecordingDevice*) : QPaintEngine(QPaintEngine::AllFeatures) {}
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawEllipse(const QRectF& rect) override { ellipses.append(rect); }
-        void drawPath(const QPainterPath&) override { ++paths; }
-        void drawLines(const QLineF* drawn, int count) override
-        {
-            for (int i = 0; i < count; ++i)
-                lines.append(drawn[i]);
-        }
-        void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
-        {
-            polygons.append({QVector<QPointF>(points, points + count), mode});
-        }
-        Type type() const override { return QPaintEngine::User; }
-
-        QVector<QRectF> ellipses;
-        QVector<QLineF> lines;
-        QVector<Polygon> polygons;
-        int paths = 0;
-    };
-
-    mutable Engine m_engine;
-};
+// Primitive tests see which shape was drawn with which geometry on the shared recording device.
+using ShapeRecordingDevice = RecordingPaintDevice;
 
 // Sets the online-export flag for one test and clears it again.
 class OnlineExport

@@ -1,4 +1,4 @@
-// A paint device for tests that records every text item drawn on it with its full transform.
+// A paint device for tests that records the text items, lines and shapes drawn on it.
 #pragma once
 
 #include <QPaintDevice>
@@ -7,8 +7,9 @@
 #include <QTransform>
 #include <QVector>
 
-// Lets tests check where and how text lands (position, mirroring, stretching, rotation) exactly,
-// without reading glyph pixels. Reports a fixed logical DPI like a screen or printer would.
+// Lets tests check where and how text lands (position, mirroring, stretching, rotation) and which
+// shape was drawn with which geometry, exactly and without reading pixels. Reports a fixed logical
+// DPI like a screen or printer would.
 class RecordingPaintDevice : public QPaintDevice
 {
 public:
@@ -19,12 +20,28 @@ public:
         QString text;
         QFont font;
     };
+    struct Polygon
+    {
+        QVector<QPointF> points;
+        QPaintEngine::PolygonDrawMode mode;
+    };
 
     explicit RecordingPaintDevice(int dpi = 96) : m_dpi(dpi), m_engine(this) {}
 
     QPaintEngine* paintEngine() const override { return &m_engine; }
     const QVector<TextRecord>& texts() const { return m_engine.texts; }
-    void clear() { m_engine.texts.clear(); }
+    const QVector<QLineF>& lines() const { return m_engine.lines; }
+    const QVector<QRectF>& ellipses() const { return m_engine.ellipses; }
+    const QVector<Polygon>& polygons() const { return m_engine.polygons; }
+    int paths() const { return m_engine.paths; }
+    void clear()
+    {
+        m_engine.texts.clear();
+        m_engine.lines.clear();
+        m_engine.ellipses.clear();
+        m_engine.polygons.clear();
+        m_engine.paths = 0;
+    }
 
 protected:
     int metric(PaintDeviceMetric metric) const override
@@ -62,10 +79,23 @@ private:
         bool end() override { return true; }
         void updateState(const QPaintEngineState&) override {}
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        // The base class answers these by calling one another; lines and outlines are not
-        // recorded, only ended here.
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawPath(const QPainterPath&) override {}
+        // The base class answers these by calling one another, so each is taken here.
+        void drawEllipse(const QRectF& rect) override { ellipses.append(rect); }
+        void drawPath(const QPainterPath&) override { ++paths; }
+        void drawLines(const QLineF* drawn, int count) override
+        {
+            for (int i = 0; i < count; ++i)
+                lines.append(drawn[i]);
+        }
+        void drawLines(const QLine* drawn, int count) override
+        {
+            for (int i = 0; i < count; ++i)
+                lines.append(QLineF(drawn[i]));
+        }
+        void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
+        {
+            polygons.append({QVector<QPointF>(points, points + count), mode});
+        }
         void drawTextItem(const QPointF& p, const QTextItem& item) override
         {
             texts.append({p, painter()->combinedTransform(), item.text(), item.font()});
@@ -73,6 +103,10 @@ private:
         Type type() const override { return QPaintEngine::User; }
 
         QVector<TextRecord> texts;
+        QVector<QLineF> lines;
+        QVector<QRectF> ellipses;
+        QVector<Polygon> polygons;
+        int paths = 0;
     };
 
     int m_dpi;
