@@ -299,3 +299,37 @@ void placeBelow(const MGeometryElement& reference, MGeometryElement& moved, doub
     const MRect m = moved.boundingRect(0, 0);
     moved.translateBy(0, double(r.bottom) - double(m.top) - gap);
 }
+
+void MGeometryElement::scaleToWidth(double width)
+{
+    const QSize current = size();
+    if (current.width() > 0)
+        scale(width / current.width());
+}
+
+void MGeometryElement::scaleToHeight(double height)
+{
+    const QSize current = size();
+    if (current.height() > 0)
+        scale(height / current.height());
+}
+
+void MGeometryElement::scaleToArea(double area)
+{
+    const QSize current = size();
+    if (current.width() > 0 && current.height() > 0 && area > 0)
+        scale(std::sqrt(area / (double(current.width()) * current.height())));
+}
+
+void MGeometryElement::shrinkToFit(double maxArea, double maxHeight, double maxWidth)
+{
+    QSize current = size();
+    if (maxArea > 0 && maxArea < double(current.width()) * current.height())
+        scaleToArea(maxArea);
+    current = size();
+    if (maxHeight > 0 && maxHeight < current.height())
+        scaleToHeight(maxHeight);
+    current = size();
+    if (maxWidth > 0 && maxWidth < current.width())
+        scaleToWidth(maxWidth);
+}

@@ -72,6 +72,13 @@ public:
     virtual MRect boundingRect(int x, int y) const;
     // (maxX - minX + 1, maxY - minY + 1), or (0, 0) without extent.
     virtual QSize size() const;
+    // Scale so the size reaches the given width, height or area; nothing happens without extent.
+    void scaleToWidth(double width);
+    void scaleToHeight(double height);
+    void scaleToArea(double area);
+    // Shrinks to each positive limit the element exceeds, in the order area, height, width;
+    // never enlarges.
+    void shrinkToFit(double maxArea, double maxHeight, double maxWidth);
     // Moves the element so the corner comes to the origin: 1 lower left, 2 lower right, 3 upper
     // right, 4 upper left; other values do nothing.
     virtual void alignCorner(int corner);

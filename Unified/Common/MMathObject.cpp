@@ -3,6 +3,8 @@
 #include "MMathObject.h"
 
 #include "MExpression.h"
+#include "MOrderedNTuple.h"
+#include "MOrderedPair.h"
 #include "MVerticalList.h"
 #include "TextAndNumberHelpers.h"
 
@@ -44,6 +46,16 @@ MMathObject::MMathObject(const char* text) : m_kind(KindPlainText), m_plainText(
 {
 }
 
+MMathObject::MMathObject(const MOrderedPair& pair)
+    : m_kind(KindOrderedPair), m_orderedPair(new MOrderedPair(pair))
+{
+}
+
+MMathObject::MMathObject(const MOrderedNTuple& tuple)
+    : m_kind(KindTuple), m_tuple(new MOrderedNTuple(tuple))
+{
+}
+
 MMathObject::MMathObject(const MVerticalList& list)
     : m_kind(KindVerticalList), m_verticalList(new MVerticalList(list))
 {
@@ -66,11 +78,15 @@ void MMathObject::clear()
 {
     delete m_expression;
     delete m_plainText;
+    delete m_orderedPair;
     delete m_verticalList;
+    delete m_tuple;
     delete m_simplifiedExpression;
     m_expression = nullptr;
     m_plainText = nullptr;
+    m_orderedPair = nullptr;
     m_verticalList = nullptr;
+    m_tuple = nullptr;
     m_simplifiedExpression = nullptr;
     m_kind = KindEmpty;
     m_fontSize = 0;
@@ -90,7 +106,9 @@ void MMathObject::copyFrom(const MMathObject& other)
     std::unique_ptr<MExpression> expression;
     std::unique_ptr<MExpression> simplified;
     std::unique_ptr<CString> plainText;
+    std::unique_ptr<MOrderedPair> orderedPair;
     std::unique_ptr<MVerticalList> verticalList;
+    std::unique_ptr<MOrderedNTuple> tuple;
     switch (other.m_kind) {
     case KindExpression:
         if (other.m_expression)
@@ -102,9 +120,17 @@ void MMathObject::copyFrom(const MMathObject& other)
         if (other.m_plainText)
             plainText.reset(new CString(*other.m_plainText));
         break;
+    case KindOrderedPair:
+        if (other.m_orderedPair)
+            orderedPair.reset(new MOrderedPair(*other.m_orderedPair));
+        break;
     case KindVerticalList:
         if (other.m_verticalList)
             verticalList.reset(new MVerticalList(*other.m_verticalList));
+        break;
+    case KindTuple:
+        if (other.m_tuple)
+            tuple.reset(new MOrderedNTuple(*other.m_tuple));
         break;
     default:
         break;
@@ -115,7 +141,9 @@ void MMathObject::copyFrom(const MMathObject& other)
     m_expression = expression.release();
     m_simplifiedExpression = simplified.release();
     m_plainText = plainText.release();
+    m_orderedPair = orderedPair.release();
     m_verticalList = verticalList.release();
+    m_tuple = tuple.release();
     m_fontSize = other.m_fontSize;
     m_color = other.m_color;
     m_fontWeight = other.m_fontWeight;
@@ -130,8 +158,12 @@ void* MMathObject::heldObject() const
         return m_expression;
     case KindPlainText:
         return m_plainText;
+    case KindOrderedPair:
+        return m_orderedPair;
     case KindVerticalList:
         return m_verticalList;
+    case KindTuple:
+        return m_tuple;
     default:
         return nullptr;
     }
@@ -202,8 +234,13 @@ bool MMathObject::isEqual(const MMathObject& other) const
         return m_simplifiedExpression->isEqual(*other.m_simplifiedExpression);
     case KindPlainText:
         return m_plainText && other.m_plainText && *m_plainText == *other.m_plainText;
+    case KindOrderedPair:
+        return m_orderedPair && other.m_orderedPair &&
+               equalExpressionPair(*m_orderedPair, *other.m_orderedPair);
     case KindVerticalList:
         return m_verticalList && other.m_verticalList && *m_verticalList == *other.m_verticalList;
+    case KindTuple:
+        return m_tuple && other.m_tuple && *m_tuple == *other.m_tuple;
     default:
         return false;
     }
@@ -216,8 +253,12 @@ int MMathObject::hashValue() const
         return m_expression ? m_expression->hashValue() : 99;
     case KindPlainText:
         return m_plainText ? stringHash(*m_plainText) : 99;
+    case KindOrderedPair:
+        return m_orderedPair ? m_orderedPair->hashValue() : 99;
     case KindVerticalList:
         return m_verticalList ? m_verticalList->hashValue() : 99;
+    case KindTuple:
+        return m_tuple ? m_tuple->hashValue() : 99;
     // Graphs and figures have no value to fingerprint; their kind stands in.
     case KindGraph:
     case KindLineGraph:
@@ -232,8 +273,12 @@ bool MMathObject::isInvalid() const
 {
     if (m_kind == KindExpression)
         return m_expression && !m_expression->isValid();
+    if (m_kind == KindOrderedPair)
+        return m_orderedPair && m_orderedPair->hasInvalidPart();
     if (m_kind == KindVerticalList)
         return m_verticalList && m_verticalList->hasInvalidPart();
+    if (m_kind == KindTuple)
+        return m_tuple && m_tuple->hasInvalidPart();
     return false;
 }
 
@@ -241,8 +286,12 @@ bool MMathObject::containsKind(int expressionKind) const
 {
     if (m_kind == KindExpression)
         return m_expression && m_expression->containsKind(expressionKind);
+    if (m_kind == KindOrderedPair)
+        return m_orderedPair && m_orderedPair->containsKind(expressionKind);
     if (m_kind == KindVerticalList)
         return m_verticalList && m_verticalList->containsKind(expressionKind);
+    if (m_kind == KindTuple)
+        return m_tuple && m_tuple->containsKind(expressionKind);
     return false;
 }
 
@@ -250,8 +299,12 @@ bool MMathObject::maxMagnitude(double& out) const
 {
     if (m_kind == KindExpression && m_expression)
         return m_expression->maxMagnitude(out);
+    if (m_kind == KindOrderedPair && m_orderedPair)
+        return m_orderedPair->maxMagnitude(out);
     if (m_kind == KindVerticalList && m_verticalList)
         return m_verticalList->maxMagnitude(out);
+    if (m_kind == KindTuple && m_tuple)
+        return m_tuple->maxMagnitude(out);
     return false;
 }
 
@@ -259,8 +312,12 @@ void MMathObject::invalidateCache()
 {
     if (m_kind == KindExpression && m_expression)
         m_expression->invalidateCache();
+    if (m_kind == KindOrderedPair && m_orderedPair)
+        m_orderedPair->invalidateCache();
     if (m_kind == KindVerticalList && m_verticalList)
         m_verticalList->invalidateCache(1);
+    if (m_kind == KindTuple && m_tuple)
+        m_tuple->invalidateCache();
 }
 
 bool MMathObject::containsFigure() const
@@ -272,14 +329,15 @@ bool MMathObject::isMathContent() const
 {
     if (m_kind == KindVerticalList)
         return m_verticalList && m_verticalList->containsMath();
-    return m_kind == KindExpression;
+    return m_kind == KindExpression || m_kind == KindOrderedPair || m_kind == KindTuple;
 }
 
 bool MMathObject::hasInputText() const
 {
     if (m_kind == KindVerticalList)
         return m_verticalList && m_verticalList->hasInputText();
-    return m_kind == KindExpression || m_kind == KindPlainText;
+    return m_kind == KindExpression || m_kind == KindPlainText || m_kind == KindOrderedPair ||
+           m_kind == KindTuple;
 }
 
 bool MMathObject::textEquals(const CString& text, int caseSensitive) const

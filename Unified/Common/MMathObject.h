@@ -9,6 +9,8 @@
 
 class CArchive;
 class MExpression;
+class MOrderedNTuple;
+class MOrderedPair;
 class MVerticalList;
 class QPainter;
 
@@ -57,6 +59,10 @@ public:
     // A heap copy of the text (kind 508).
     explicit MMathObject(const CString& text);
     explicit MMathObject(const char* text);
+    // A heap copy of the pair (kind 908).
+    explicit MMathObject(const MOrderedPair& pair);
+    // A heap copy of the tuple (kind 1308).
+    explicit MMathObject(const MOrderedNTuple& tuple);
     // A heap copy of the vertical list (kind 1008).
     explicit MMathObject(const MVerticalList& list);
     // Kind 1008 holding the list itself; the holder takes ownership.
@@ -78,6 +84,8 @@ public:
     MExpression* expression() const { return m_expression; }
     CString* plainText() const { return m_plainText; }
     MVerticalList* verticalList() const { return m_verticalList; }
+    MOrderedPair* orderedPair() const { return m_orderedPair; }
+    MOrderedNTuple* tuple() const { return m_tuple; }
     // Kind 108 only: the simplified copy of the expression once an equality test has built it.
     MExpression* simplifiedExpression() const { return m_simplifiedExpression; }
 
@@ -180,7 +188,9 @@ private:
     qint32 m_kind = KindEmpty;
     MExpression* m_expression = nullptr;
     CString* m_plainText = nullptr;
+    MOrderedPair* m_orderedPair = nullptr;
     MVerticalList* m_verticalList = nullptr;
+    MOrderedNTuple* m_tuple = nullptr;
     mutable MExpression* m_simplifiedExpression = nullptr;
     qint32 m_fontSize = 0;
     qint32 m_color = 0;

@@ -4,6 +4,8 @@
 
 #include "Fonts.h"
 #include "MExpression.h"
+#include "MOrderedNTuple.h"
+#include "MOrderedPair.h"
 #include "PainterSetup.h"
 #include "TextHelpers.h"
 
@@ -99,10 +101,11 @@ bool MMathObject::parseTuple(CString text)
 {
     clear();
 
-    if (isWrappedInParentheses(text.text())) {
+    // Only a closed pair is unwrapped: an opening parenthesis that is never closed leaves the
+    // list unbalanced, and an unbalanced list is no tuple.
+    if (isWrappedInParentheses(text.text()) && text.endsWith(")")) {
         text.remove(0, 1);
-        if (text.endsWith(")"))
-            text.remove(text.length() - 1, 1);
+        text.remove(text.length() - 1, 1);
     }
 
     std::vector<int> commas;
@@ -149,9 +152,18 @@ bool MMathObject::parseTuple(CString text)
         start = comma + 1;
     }
 
-    // Pairs and tuples of expressions have no holder kind available yet; a well-formed list is
-    // still refused.
-    return false;
+    if (pieces.size() == 2) {
+        m_orderedPair = new MOrderedPair(*pieces[0], *pieces[1]);
+        m_kind = KindOrderedPair;
+        return true;
+    }
+    std::unique_ptr<MOrderedNTuple> tuple(new MOrderedNTuple);
+    tuple->resize(int(pieces.size()));
+    for (size_t i = 0; i < pieces.size(); ++i)
+        tuple->setElement(int(i), *pieces[i]);
+    m_tuple = tuple.release();
+    m_kind = KindTuple;
+    return true;
 }
 
 bool MMathObject::splitToWidth(int maximumWidth, MMathObject*& first, MMathObject*& rest,

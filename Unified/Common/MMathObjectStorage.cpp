@@ -6,7 +6,9 @@
 // Held object:
 //   108  expression record, int32 flag, expression record of the simplified copy when flag != 0
 //   508  CString in its length-prefixed form
+//   908  the pair's own form (MOrderedPair::serialize), without a class tag
 //   1008 the vertical list's own form (MVerticalList::serialize), without a class tag
+//   1308 the tuple's own form (MOrderedNTuple::serialize), without a class tag
 //   8 and unknown kinds  nothing
 // Schema 2 files end after color (weight 400, not italic, not underlined); schema 1 files end
 // after the held object (default size and no colour).
@@ -15,6 +17,8 @@
 #include "CArchive.h"
 #include "MException.h"
 #include "MExpression.h"
+#include "MOrderedNTuple.h"
+#include "MOrderedPair.h"
 #include "MVerticalList.h"
 
 #include <memory>
@@ -42,11 +46,27 @@ void MMathObject::serialize(CArchive& ar)
         case KindPlainText:
             ar << (m_plainText ? *m_plainText : CString());
             break;
+        case KindOrderedPair:
+            if (m_orderedPair) {
+                m_orderedPair->serialize(ar);
+            } else {
+                MOrderedPair origin;
+                origin.serialize(ar);
+            }
+            break;
         case KindVerticalList:
             if (m_verticalList) {
                 m_verticalList->serialize(ar);
             } else {
                 MVerticalList empty;
+                empty.serialize(ar);
+            }
+            break;
+        case KindTuple:
+            if (m_tuple) {
+                m_tuple->serialize(ar);
+            } else {
+                MOrderedNTuple empty;
                 empty.serialize(ar);
             }
             break;
@@ -87,10 +107,20 @@ void MMathObject::serialize(CArchive& ar)
         m_plainText = new CString;
         ar >> *m_plainText;
         break;
+    case KindOrderedPair:
+        m_kind = KindOrderedPair;
+        m_orderedPair = new MOrderedPair;
+        m_orderedPair->serialize(ar);
+        break;
     case KindVerticalList:
         m_kind = KindVerticalList;
         m_verticalList = new MVerticalList;
         m_verticalList->serialize(ar);
+        break;
+    case KindTuple:
+        m_kind = KindTuple;
+        m_tuple = new MOrderedNTuple;
+        m_tuple->serialize(ar);
         break;
     case KindEquation:
     case KindInequality:
@@ -98,10 +128,8 @@ void MMathObject::serialize(CArchive& ar)
     case KindGraph:
     case KindLineGraph:
     case KindCompoundInequality:
-    case KindOrderedPair:
     case KindFancyText:
     case KindShape:
-    case KindTuple:
     case KindApproximation:
         // These objects cannot be read here, and skipping their bytes is impossible without
         // knowing their layout: reading on would misinterpret the rest of the stream.

@@ -3,6 +3,8 @@
 #include "MMathObject.h"
 
 #include "MExpression.h"
+#include "MOrderedNTuple.h"
+#include "MOrderedPair.h"
 #include "MVerticalList.h"
 #include "MathTextJoin.h"
 #include "NumericHelpers.h"
@@ -23,6 +25,10 @@ CString MMathObject::debugText() const
         return m_expression ? m_expression->toString() : CString();
     case KindPlainText:
         return m_plainText ? *m_plainText : CString();
+    case KindOrderedPair:
+        return m_orderedPair ? m_orderedPair->toString() : CString();
+    case KindTuple:
+        return m_tuple ? m_tuple->toString() : CString();
     case KindGraph:
         return "(GRAPH)";
     case KindLineGraph:
@@ -55,8 +61,12 @@ CString MMathObject::inputText() const
         out.replace("[", "\\[");
         return out;
     }
+    case KindOrderedPair:
+        return m_orderedPair ? m_orderedPair->inputText() : CString();
     case KindVerticalList:
         return m_verticalList ? m_verticalList->inputText() : CString();
+    case KindTuple:
+        return m_tuple ? m_tuple->inputText() : CString();
     default:
         return kNoInputText;
     }
@@ -71,8 +81,12 @@ bool MMathObject::hasText(int format) const
         return true;
     case KindExpression:
         return m_expression && m_expression->hasText(format);
+    case KindOrderedPair:
+        return m_orderedPair && m_orderedPair->hasText(format);
     case KindVerticalList:
         return m_verticalList && m_verticalList->hasText(format);
+    case KindTuple:
+        return m_tuple && m_tuple->hasText(format);
     default:
         return false;
     }
@@ -84,8 +98,12 @@ CString MMathObject::text(int format) const
         return CString();
     if (m_kind == KindExpression && m_expression && m_expression->hasText(format))
         return m_expression->text(format);
+    if (m_kind == KindOrderedPair && m_orderedPair && m_orderedPair->hasText(format))
+        return m_orderedPair->text(format);
     if (m_kind == KindVerticalList && m_verticalList && m_verticalList->hasText(format))
         return m_verticalList->text(format);
+    if (m_kind == KindTuple && m_tuple && m_tuple->hasText(format))
+        return m_tuple->text(format);
     return CString();
 }
 
@@ -126,9 +144,17 @@ CString MMathObject::delimitedText(int format) const
         if (m_expression)
             inner = m_expression->delimitedText(format);
         break;
+    case KindOrderedPair:
+        if (m_orderedPair)
+            inner = m_orderedPair->delimitedText(format);
+        break;
     case KindVerticalList:
         if (m_verticalList)
             inner = m_verticalList->delimitedText(format);
+        break;
+    case KindTuple:
+        if (m_tuple)
+            inner = m_tuple->delimitedText(format);
         break;
     default:
         return kNoInputText;
@@ -144,7 +170,11 @@ MPrintableList MMathObject::children() const
     MPrintableList list;
     if (m_kind == KindExpression && m_expression)
         list.push_back(m_expression);
+    if (m_kind == KindOrderedPair && m_orderedPair)
+        list = m_orderedPair->children();
     if (m_kind == KindVerticalList && m_verticalList)
         list = m_verticalList->children();
+    if (m_kind == KindTuple && m_tuple)
+        list = m_tuple->children();
     return list;
 }

@@ -4,6 +4,8 @@
 
 #include "Fonts.h"
 #include "MExpression.h"
+#include "MOrderedNTuple.h"
+#include "MOrderedPair.h"
 #include "MVerticalList.h"
 
 #include <QColor>
@@ -54,6 +56,14 @@ void MMathObject::draw(MExtent& out, QPainter* painter, QPoint& pen, bool measur
     case KindPlainText:
         if (m_plainText)
             out = drawTextRun(painter, font, m_plainText->toQString(), pen, measureOnly);
+        break;
+    case KindOrderedPair:
+        if (m_orderedPair)
+            m_orderedPair->typeset(out, painter, pen, font, measureOnly);
+        break;
+    case KindTuple:
+        if (m_tuple)
+            m_tuple->typeset(out, painter, pen, font, measureOnly);
         break;
     case KindVerticalList:
         // The lines' own holders choose their fonts; only the pen colour above reaches them.

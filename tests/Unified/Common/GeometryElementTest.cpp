@@ -119,6 +119,36 @@ TEST(GeometryElementTest, MeasurementsFromBounds)
     }
 }
 
+TEST(GeometryElementTest, ShrinkToFitOnlyShrinks)
+{
+    struct Case
+    {
+        double maxArea;
+        double maxHeight;
+        double maxWidth;
+        QSize expected;
+    };
+    // A 1001 x 501 segment box.
+    const Case cases[] = {
+        {0, 0, 0, QSize(1001, 501)},       {0, 1000, 2000, QSize(1001, 501)},
+        {0, 251, 0, QSize(501, 251)},      {0, 0, 501, QSize(501, 251)},
+        {0, 251, 101, QSize(101, 51)},
+    };
+    for (const Case& c : cases) {
+        MSimpleLineSegment segment(0, 0, 1000, 500);
+        segment.shrinkToFit(c.maxArea, c.maxHeight, c.maxWidth);
+        EXPECT_NEAR(segment.size().width(), c.expected.width(), 2) << c.maxHeight << c.maxWidth;
+        EXPECT_NEAR(segment.size().height(), c.expected.height(), 2) << c.maxHeight;
+    }
+    MSimpleLineSegment segment(0, 0, 1000, 500);
+    segment.scaleToArea(1001.0 * 501 / 4);
+    EXPECT_NEAR(segment.size().width(), 501, 2);
+    ExtentlessElement empty;
+    empty.scaleToWidth(100);
+    empty.shrinkToFit(1, 1, 1);
+    EXPECT_EQ(empty.size(), QSize(0, 0));
+}
+
 TEST(GeometryElementTest, ElementWithoutExtent)
 {
     ExtentlessElement element;

@@ -1,0 +1,109 @@
+// Every user preference of the program with its default, loaded from and saved to the settings
+// store under the group "Defaults".
+#pragma once
+
+#include "CString.h"
+#include "MRect.h"
+
+#include <QDate>
+#include <QSize>
+#include <QString>
+
+class MVersion;
+class QSettings;
+
+// One record is the preferences in force, owned by the application record; the Preferences
+// dialog edits a copy and assigns it back. Fields are named after their settings keys and kept
+// in the order of the store's key list. Changed only on the GUI thread; generation and export
+// workers read single values while no dialog can change them, so no lock guards the record.
+// The settings store is handed in, so tests work on a private INI file and never on the user's.
+class MPreferences
+{
+public:
+    // Every text empty, both dates null, every number 0: call setDefaults before use.
+    MPreferences();
+    MPreferences(const MPreferences& other) = default;
+    MPreferences& operator=(const MPreferences& other) = default;
+
+    void setDefaults();
+
+    // Reads group "Defaults"; a missing key gives its default, whatever the record held before,
+    // and out-of-range notation, merge and choice values are brought back into range.
+    void load(QSettings& store);
+    // Writes group "Defaults"; "LastRunVersion" is the running version, not the loaded text.
+    void save(QSettings& store, const MVersion& runningVersion) const;
+
+    // Toolbar icon size for the window's device pixel ratio.
+    QSize toolbarIconSize(double devicePixelRatio) const;
+
+    // Value names the online service knows; "Unknown" for any other value.
+    static QString greatIntStyleName(int value);
+    static QString combinatoricsStyleName(int value);
+    static QString vectorStyleName(int value);
+    static QString noneOfTheseName(int value);
+
+    // Translation in context "MPreferences".
+    static QString tr(const char* text, const char* disambiguation = nullptr, int count = -1);
+
+    // "GreatIntStyle": 1 square brackets, 2 hollow brackets, 3 floor brackets.
+    qint32 greatIntStyle;
+    // "CombinatoricsStyle": 0 subscripts, 1 function form.
+    qint32 combinatoricsStyle;
+    // "VectorStyle": 0 bold, 1 arrow.
+    qint32 vectorStyle;
+    // "LineThickness": the factor (1.0 normal); stored as a whole percentage.
+    double lineThickness;
+    // "Letters": five choice letters, or ten (odd-numbered questions take the first five).
+    CString letters;
+    // "TightLayout": 0 or 1, stored as a bool.
+    qint32 tightLayout;
+    // "Scramble": 1 makes scrambling always move the correct answer.
+    qint32 scramble;
+    qint32 showReadOnlyNotice;
+    // "MergeMethod": 0 similar questions together, 1 end to end, 2 ask each time.
+    qint32 mergeMethod;
+    // "Auto check for updates".
+    qint32 autoCheckForUpdates;
+    qint32 showNotifications;
+    qint32 showTips;
+    qint32 multiThreaded;
+    qint32 warnOnHeadingClick;
+    // "Sort By": 0 index order, 1 suggested order.
+    qint32 sortBy;
+    // "UseHttps": 0 and 1 switch to HTTPS when TLS is available, 2 never.
+    qint32 useHttps;
+    qint32 largeToolbarIcons;
+    // "DefaultPageSize": 0 A4, 2 Letter, 3 Legal.
+    qint32 defaultPageSize;
+    // "DefaultPageOrientation": 0 portrait, 1 landscape.
+    qint32 defaultPageOrientation;
+    // "Left", "Top", "Right", "Bottom": margins of new assignments in 1/1440 inch.
+    MRect margins;
+    // The default heading's texts: "Subtitle", "Title", "NameLineLabel", "DateLineLabel",
+    // "PeriodLineLabel", "AdditionalLineLabel".
+    CString subtitle;
+    CString title;
+    CString nameLineLabel;
+    CString dateLineLabel;
+    CString periodLineLabel;
+    CString additionalLineLabel;
+    // The default heading's switches: "NameLine", "DateLine", "PeriodLine", "Version",
+    // "AdditionalLine".
+    qint32 nameLine;
+    qint32 dateLine;
+    qint32 periodLine;
+    qint32 version;
+    qint32 additionalLine;
+    // "NumChoices": choices of new multiple-choice questions, 2 to 5.
+    qint32 numChoices;
+    // "NoneOfThese": 0 never, 1 sometimes, 2 always.
+    qint32 noneOfThese;
+    qint32 showPunchHoles;
+    // "PageNum": print page numbers.
+    qint32 pageNum;
+    qint32 plenartRememberEmail;
+    qint32 plenartAutoSignOut;
+    CString lastRunVersion;
+    QDate lastUpdateCheck;
+    QDate nextNotificationCheck;
+};

@@ -1,0 +1,117 @@
+#include "MLayoutCursor.h"
+
+namespace {
+// The cell an item of no stated width asks for: three inches.
+constexpr qint32 kDefaultCellWidth = 4320;
+// The height staysInRow tries when it is given no item.
+constexpr qint32 kProbeHeight = 180;
+} // namespace
+
+MLayoutCursor::MLayoutCursor() = default;
+
+bool MLayoutCursor::setPage(const MSize& size, const MRect& margins)
+{
+    if (size.width < 0 || size.height < 0)
+        return false;
+    m_pageWidth = size.width;
+    m_pageHeight = size.height;
+    m_marginLeft = margins.left;
+    m_marginTop = margins.top;
+    m_marginRight = margins.right;
+    m_marginBottom = margins.bottom;
+    m_page = 1;
+    m_rowTop = m_rowBottom = -m_marginTop;
+    m_nextX = m_marginLeft;
+    return true;
+}
+
+qint32 MLayoutCursor::cellWidth(qint32 requestedWidth, int columns) const
+{
+    const qint32 content = contentWidth();
+    switch (columns) {
+    case 1:
+        return content;
+    case 2:
+        return content / 2;
+    case 3:
+        return content / 3;
+    default:
+        break;
+    }
+    if (requestedWidth <= 0)
+        requestedWidth = kDefaultCellWidth;
+    // Narrow items share the row in as many equal cells as fit, but a wide one still gets a
+    // cell: content / 0 must never happen, and a negative content width gives one cell.
+    qint32 cells = content / requestedWidth;
+    if (cells < 1)
+        cells = 1;
+    return content / cells;
+}
+
+bool MLayoutCursor::place(MSize& size, QPoint& pos, int columns)
+{
+    const qint32 cell = cellWidth(size.width, columns);
+    size.width = cell;
+    const qint32 height = size.height;
+    const qint32 bottom = bottomLine();
+
+    // 64-bit sums: page sizes come from files and settings, so they may be anything.
+    if (qint64(m_nextX) + cell <= rightEdge()) {
+        if (qint64(m_rowTop) - height >= bottom) {
+            pos = QPoint(m_nextX, m_rowTop);
+            m_nextX += cell;
+            m_rowBottom = qMin(m_rowBottom, m_rowTop - height);
+            return false;
+        }
+    } else if (qint64(m_rowBottom) - height >= bottom) {
+        pos = QPoint(m_marginLeft, m_rowBottom);
+        m_nextX = m_marginLeft + cell;
+        m_rowTop = m_rowBottom;
+        m_rowBottom = m_rowTop - height;
+        return false;
+    }
+
+    // An item taller than the page still goes at the top of the new page.
+    pos = QPoint(m_marginLeft, -m_marginTop);
+    m_nextX = m_marginLeft + cell;
+    m_rowTop = -m_marginTop;
+    m_rowBottom = -m_marginTop - height;
+    ++m_page;
+    return true;
+}
+
+void MLayoutCursor::newPage()
+{
+    ++m_page;
+    m_nextX = m_marginLeft;
+    m_rowTop = m_rowBottom = -m_marginTop;
+}
+
+bool MLayoutCursor::fitsOnPage(const MSize& size, int columns) const
+{
+    MLayoutCursor trial(*this);
+    MSize trialSize(size);
+    QPoint pos;
+    return !trial.place(trialSize, pos, columns);
+}
+
+bool MLayoutCursor::staysInRow(const MSize* size) const
+{
+    MLayoutCursor trial(*this);
+    MSize trialSize = size ? *size : MSize(0, kProbeHeight);
+    QPoint pos;
+    trial.place(trialSize, pos, 0);
+    // At the top of a page an item that starts the next one leaves rowTop as it was; it did not
+    // go into this row all the same.
+    return trial.m_rowTop == m_rowTop && trial.m_page == m_page;
+}
+
+double MLayoutCursor::pagesUsed() const
+{
+    const double usable = double(m_pageHeight) - m_marginBottom - m_marginTop;
+    const double used = -(double(m_marginTop) + m_rowBottom);
+    // Margins that leave no usable height would divide by zero: count whole pages only.
+    if (usable <= 0)
+        return m_page - 1;
+    return (m_page - 1) + used / usable;
+}

@@ -1,0 +1,313 @@
+#include "MPlenartImage.h"
+
+#include "MExtent.h"
+#include "MMathList.h"
+#include "MMathObject.h"
+#include "MPrintable.h"
+#include "PainterSetup.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+const int kSvgResolution = 96;
+const int kStartMargin = 20;
+// Blank pixels every side must keep on the raster before the ink counts as found whole.
+const int kMinimumBlank = 18;
+// Margin-growing passes before settling for what was found. Every pass at least doubles each
+// short margin, so an honest drawing settles in one or two; the bound stops a drawing whose ink
+// follows its margins.
+const int kMaxInkPasses = 12;
+// QImage refuses larger rasters anyway; a page-sized drawing stays far below.
+const qint64 kMaxImageSide = 32767;
+
+std::atomic<MPlenartImage::IdFunction> g_idFunction{nullptr};
+
+int roundHalfAway(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double rounded = value < 0 ? value - 0.5 : value + 0.5;
+    return int(std::clamp(rounded, -2147483648.0, 2147483647.0));
+}
+
+// Window-to-viewport maps through the painter's own rectangles, as setUpPainter sets them.
+double toDeviceX(const QPainter& p, double x)
+{
+    const QRect w = p.window();
+    const QRect v = p.viewport();
+    return w.width() == 0 ? v.left() : v.left() + double(v.width()) * (x - w.left()) / w.width();
+}
+
+double toDeviceY(const QPainter& p, double y)
+{
+    const QRect w = p.window();
+    const QRect v = p.viewport();
+    return w.height() == 0 ? v.top() : v.top() + double(v.height()) * (y - w.top()) / w.height();
+}
+
+double toUnitsX(const QPainter& p, double x)
+{
+    const QRect w = p.window();
+    const QRect v = p.viewport();
+    return v.width() == 0 ? w.left() : w.left() + double(w.width()) * (x - v.left()) / v.width();
+}
+
+double toUnitsY(const QPainter& p, double y)
+{
+    const QRect w = p.window();
+    const QRect v = p.viewport();
+    return v.height() == 0 ? w.top() : w.top() + double(w.height()) * (y - v.top()) / v.height();
+}
+
+struct BlankEdges
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool inked = false;
+};
+
+// Fully transparent rows and columns at each edge of a premultiplied ARGB image.
+BlankEdges blankEdges(const QImage& image)
+{
+    BlankEdges e;
+    const int width = image.width();
+    const int height = image.height();
+    auto pixel = [&image](int x, int y) {
+        return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
+    };
+    auto rowBlank = [&](int y) {
+        for (int x = 0; x < width; ++x)
+            if (pixel(x, y) != 0)
+                return false;
+        return true;
+    };
+    while (e.top < height && rowBlank(e.top))
+        ++e.top;
+    if (e.top == height) {
+        e.bottom = height;
+        e.left = e.right = width;
+        return e;
+    }
+    e.inked = true;
+    while (rowBlank(height - 1 - e.bottom))
+        ++e.bottom;
+    auto columnBlank = [&](int x) {
+        for (int y = e.top; y < height - e.bottom; ++y)
+            if (pixel(x, y) != 0)
+                return false;
+        return true;
+    };
+    while (columnBlank(e.left))
+        ++e.left;
+    while (columnBlank(width - 1 - e.right))
+        ++e.right;
+    return e;
+}
+
+// Item caches may hold measurements made under other drawing settings (the export's Unicode
+// symbols, for one), so the drawing to be sent is measured afresh.
+void dropCachedMeasurements(const MPrintable& printable)
+{
+    // Only the caches change; the owners hand in content they hold as modifiable.
+    if (auto* list = dynamic_cast<const MMathList*>(&printable))
+        const_cast<MMathList*>(list)->invalidateCache(1);
+    else if (auto* object = dynamic_cast<const MMathObject*>(&printable))
+        const_cast<MMathObject*>(object)->invalidateCache();
+}
+
+QByteArray sha256(const QByteArray& data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
+}
+
+quint32 crc32(const QByteArray& data)
+{
+    static const auto table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    quint32 crc = 0xFFFFFFFFu;
+    for (char byte : data)
+        crc = table[(crc ^ quint8(byte)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+void appendLittleEndian32(QByteArray& out, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        out.append(char((value >> (8 * i)) & 0xFF));
+}
+
+} // namespace
+
+void MPlenartImage::setIdFunction(IdFunction function)
+{
+    g_idFunction.store(function);
+}
+
+MPlenartImage::MPlenartImage(const MPrintable& printable)
+{
+    m_svg = renderToSvg(printable);
+    m_compressed = gzip(m_svg, 9);
+    const IdFunction function = g_idFunction.load();
+    m_id = function ? function(m_compressed) : sha256(m_compressed);
+}
+
+MPlenartImage::~MPlenartImage() = default;
+
+QByteArray MPlenartImage::gzip(const QByteArray& data, int level)
+{
+    // qCompress writes a 4-byte length, the 2-byte zlib header, the raw deflate stream and a
+    // 4-byte Adler-32; the deflate stream in between is what gzip wraps.
+    QByteArray deflate;
+    if (data.isEmpty()) {
+        deflate = QByteArray("\x03\x00", 2); // one empty final block
+    } else {
+        const QByteArray zlib = qCompress(data, std::clamp(level, 0, 9));
+        if (zlib.size() >= 10)
+            deflate = zlib.mid(6, zlib.size() - 10);
+    }
+    QByteArray out("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x0b", 10);
+    out += deflate;
+    appendLittleEndian32(out, crc32(data));
+    appendLittleEndian32(out, quint32(data.size()));
+    return out;
+}
+
+MRect MPlenartImage::measureInkBounds(const MPrintable& printable, int left, int top, int right,
+                                      int bottom)
+{
+    qint64 margins[4] = {std::max(0, left), std::max(0, top), std::max(0, right),
+                         std::max(0, bottom)};
+    MExtent extent;
+    bool found = false;
+    MRect result;
+    for (int pass = 0; pass < kMaxInkPasses; ++pass) {
+        int pixelWidth = 0;
+        int pixelHeight = 0;
+        MRect units;
+        {
+            QImage scratch(5, 5, QImage::Format_ARGB32_Premultiplied);
+            scratch.fill(Qt::transparent);
+            QPainter painter(&scratch);
+            setUpPainter(&painter, 0, 1.0);
+            QPoint origin(0, 0);
+            printable.draw(extent, &painter, origin, true);
+            pixelWidth = std::abs(roundHalfAway(toDeviceX(painter, extent.width())) -
+                                  roundHalfAway(toDeviceX(painter, 0)));
+            pixelHeight = std::abs(roundHalfAway(toDeviceY(painter, extent.height())) -
+                                   roundHalfAway(toDeviceY(painter, 0)));
+            units = MRect(roundHalfAway(toUnitsX(painter, margins[0])),
+                          roundHalfAway(toUnitsY(painter, margins[1])),
+                          roundHalfAway(toUnitsX(painter, margins[2])),
+                          roundHalfAway(toUnitsY(painter, margins[3])));
+        }
+        const qint64 width = margins[0] + margins[2] + pixelWidth;
+        const qint64 height = margins[1] + margins[3] + pixelHeight;
+        if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide)
+            break;
+        QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull())
+            break;
+        image.fill(Qt::transparent);
+        int dpi = kSvgResolution;
+        {
+            QPainter painter(&image);
+            setUpPainter(&painter, 0, 1.0);
+            dpi = std::max(1, std::abs(image.logicalDpiX()));
+            QPoint pen(units.left, -(extent.ascent() + std::abs(units.top)));
+            MExtent drawn;
+            printable.draw(drawn, &painter, pen, false);
+        }
+
+        const BlankEdges blank = blankEdges(image);
+        if (!blank.inked)
+            break; // nothing drawn: the measured box stands for the ink
+        const qint64 counts[4] = {blank.left, blank.top, blank.right, blank.bottom};
+        int reach[4];
+        for (int side = 0; side < 4; ++side)
+            reach[side] =
+                roundHalfAway(double(margins[side] - counts[side]) * kSvgResolution / dpi);
+        result = MRect(-reach[0], -(extent.ascent() / 15 + reach[1]),
+                       extent.width() / 15 + reach[2], extent.descent() / 15 + reach[3]);
+        found = true;
+
+        bool grew = false;
+        for (int side = 0; side < 4; ++side) {
+            if (counts[side] < kMinimumBlank) {
+                margins[side] += std::max<qint64>(margins[side], kMinimumBlank);
+                grew = true;
+            }
+        }
+        if (!grew)
+            return result;
+    }
+    if (found)
+        return result;
+    return MRect(0, -(extent.ascent() / 15), extent.width() / 15, extent.descent() / 15);
+}
+
+QByteArray MPlenartImage::renderToSvg(const MPrintable& printable)
+{
+    dropCachedMeasurements(printable);
+    const MRect ink =
+        measureInkBounds(printable, kStartMargin, kStartMargin, kStartMargin, kStartMargin);
+    // The ink padded by 2 pixels left, top and bottom and 4 on the right.
+    const int x = ink.left - 2;
+    const int y = ink.top - 2;
+    const int width = std::max(1, ink.right - ink.left + 6);
+    const int height = std::max(1, ink.bottom - ink.top + 4);
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setResolution(kSvgResolution);
+        generator.setSize(QSize(width, height));
+        generator.setViewBox(QRect(x, y, width, height));
+        QPainter painter(&generator);
+        setUpPainter(&painter, 0, 1.0);
+        QPoint origin(0, 0);
+        MExtent drawn;
+        printable.draw(drawn, &painter, origin, false);
+        painter.end();
+    }
+
+    // The generator gives the size in millimetres; the service sizes images in pixels.
+    QByteArray svg = buffer.data();
+    const int open = svg.indexOf("<svg");
+    const int close = open < 0 ? -1 : svg.indexOf('>', open);
+    if (close > open) {
+        QString tag = QString::fromUtf8(svg.mid(open, close - open));
+        tag.replace(QRegularExpression(QStringLiteral("\\swidth=\"[^\"]*\"")),
+                    QStringLiteral(" width=\"%1\"").arg(width));
+        tag.replace(QRegularExpression(QStringLiteral("\\sheight=\"[^\"]*\"")),
+                    QStringLiteral(" height=\"%1\"").arg(height));
+        tag.replace(
+            QRegularExpression(QStringLiteral("\\sviewBox=\"[^\"]*\"")),
+            QStringLiteral(" viewBox=\"%1 %2 %3 %4\"").arg(x).arg(y).arg(width).arg(height));
+        svg.replace(open, close - open, tag.toUtf8());
+    }
+    return svg;
+}
