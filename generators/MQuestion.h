@@ -15,7 +15,7 @@
 class CArchive;
 class QDialog;
 class QPainter;
-class MPlenartQuestionRecord;
+class MPlenartQuestion;
 
 // Everything about a question that does not depend on what it shows. Abstract: MExpQuestion
 // holds the content and implements drawing, the content tests and the shuffling of choices.
@@ -75,7 +75,7 @@ public:
     virtual void drawAnswerKeyEntry(MSize& out, QPainter* painter, const QPoint& pos,
                                     int measureOnly) = 0;
     // A new record for the online export, owned by the caller.
-    virtual MPlenartQuestionRecord* makeExportRecord() = 0;
+    virtual MPlenartQuestion* makeExportRecord() = 0;
     virtual void extraHook();
 
     // As printed content: drawQuestion without number, not in presentation form, with the

@@ -33,7 +33,7 @@ public:
 
     bool hasInvalidPart() const override { return false; }
     void scrambleChoices(int) override {}
-    MPlenartQuestionRecord* makeExportRecord() override { return nullptr; }
+    MPlenartQuestion* makeExportRecord() override { return nullptr; }
     void drawQuestion(MSize& out, QPainter* painter, const QPoint& pos, int measureOnly,
                       int showNumber, int presentation) override
     {

@@ -1,8 +1,8 @@
 // Question export records for the online service: contents and their keys, images, the record's
 // slots and ownership, and the JSON the service receives.
-#include "MPlenartContent.h"
+#include "MPlenartQuestionPart.h"
 #include "MPlenartImage.h"
-#include "MPlenartQuestionRecord.h"
+#include "MPlenartQuestion.h"
 
 #include "MMathList.h"
 #include "MMathObject.h"
@@ -201,7 +201,7 @@ TEST(QuestionExportRecord, TextContentKeyIsTheDigestOfItsText)
 {
     InkBlock withText(1500, 600, 150);
     withText.latex = "x^2";
-    const MPlenartContent content(withText, MPrintable::FormatShorter);
+    const MPlenartQuestionPart content(withText, MPrintable::FormatShorter);
     ASSERT_TRUE(content.isText());
     EXPECT_EQ(content.image(), nullptr);
     EXPECT_EQ(content.html(), QString("\\(x^2\\)"));
@@ -210,7 +210,7 @@ TEST(QuestionExportRecord, TextContentKeyIsTheDigestOfItsText)
 
     // The "None of these" choice is a one-item list of plain text.
     const MMathList noneOfThese{MMathObject("None of these")};
-    const MPlenartContent none(noneOfThese, MPrintable::FormatShorter);
+    const MPlenartQuestionPart none(noneOfThese, MPrintable::FormatShorter);
     EXPECT_EQ(none.html(), QString("None of these"));
     EXPECT_EQ(none.key(), sha256("None of these"));
 }
@@ -218,7 +218,7 @@ TEST(QuestionExportRecord, TextContentKeyIsTheDigestOfItsText)
 TEST(QuestionExportRecord, ContentWithoutTextIsAnImage)
 {
     const InkBlock block(1500, 600, 150);
-    const MPlenartContent content(block, MPrintable::FormatShorter);
+    const MPlenartQuestionPart content(block, MPrintable::FormatShorter);
     ASSERT_FALSE(content.isText());
     ASSERT_NE(content.image(), nullptr);
     EXPECT_EQ(content.key(), content.image()->id());
@@ -232,7 +232,7 @@ TEST(QuestionExportRecord, ContentWithoutTextIsAnImage)
 TEST(QuestionExportRecord, EmptyTextFormBecomesAnImage)
 {
     const MMathList empty;
-    const MPlenartContent content(empty, MPrintable::FormatShorter);
+    const MPlenartQuestionPart content(empty, MPrintable::FormatShorter);
     EXPECT_FALSE(content.isText());
     ASSERT_NE(content.image(), nullptr);
     EXPECT_EQ(content.key().size(), 32);
@@ -240,7 +240,7 @@ TEST(QuestionExportRecord, EmptyTextFormBecomesAnImage)
 
 TEST(QuestionExportRecord, EmptyRecord)
 {
-    const MPlenartQuestionRecord record;
+    const MPlenartQuestion record;
     EXPECT_EQ(record.answerIndex(), -1);
     EXPECT_TRUE(record.choicesDistinct);
     EXPECT_FALSE(record.modifiedByUser());
@@ -253,7 +253,7 @@ TEST(QuestionExportRecord, EmptyRecord)
 
 TEST(QuestionExportRecord, IdConstsAreLittleEndian)
 {
-    MPlenartQuestionRecord record;
+    MPlenartQuestion record;
     record.setIdConsts(1, -1, 0x01020304, 0, INT_MIN, 256);
     const QByteArray expected("\x01\x00\x00\x00"
                               "\xff\xff\xff\xff"
@@ -282,12 +282,12 @@ TEST(QuestionExportRecord, JsonWithSingleBodyAndChoices)
     InkBlock five(300, 300, 0);
     five.latex = "5";
 
-    MPlenartQuestionRecord record;
-    record.setBody(new MPlenartContent(statement, MPrintable::FormatShorter));
-    record.setChoice(0, new MPlenartContent(five, MPrintable::FormatShorter));
+    MPlenartQuestion record;
+    record.setBody(new MPlenartQuestionPart(statement, MPrintable::FormatShorter));
+    record.setChoice(0, new MPlenartQuestionPart(five, MPrintable::FormatShorter));
     // Slot 1 stays empty: it is skipped, not written as null.
-    record.setChoice(2, new MPlenartContent(four, MPrintable::FormatShorter));
-    record.setChoice(3, new MPlenartContent(InkBlock(300, 300, 0), MPrintable::FormatShorter));
+    record.setChoice(2, new MPlenartQuestionPart(four, MPrintable::FormatShorter));
+    record.setChoice(3, new MPlenartQuestionPart(InkBlock(300, 300, 0), MPrintable::FormatShorter));
     record.setAnswerIndex(2);
     record.setModifiedByUser(true);
 
@@ -311,13 +311,13 @@ TEST(QuestionExportRecord, JsonWithFourBodyForms)
 {
     InkBlock statement(1500, 600, 150);
     statement.latex = "x";
-    MPlenartQuestionRecord record;
-    auto* text = new MPlenartContent(statement, MPrintable::FormatShorter);
-    auto* picture = new MPlenartContent(InkBlock(1500, 600, 150), MPrintable::FormatShorter);
-    record.setBodyForm(picture, true, false);
-    record.setBodyForm(picture, true, true);
-    record.setBodyForm(text, false, false);
-    record.setBodyForm(text, false, true);
+    MPlenartQuestion record;
+    auto* text = new MPlenartQuestionPart(statement, MPrintable::FormatShorter);
+    auto* picture = new MPlenartQuestionPart(InkBlock(1500, 600, 150), MPrintable::FormatShorter);
+    record.setBodyVariant(picture, true, false);
+    record.setBodyVariant(picture, true, true);
+    record.setBodyVariant(text, false, false);
+    record.setBodyVariant(text, false, true);
     EXPECT_EQ(record.bodyForm(true, true), picture);
     EXPECT_EQ(record.bodyForm(false, false), text);
 
@@ -340,22 +340,22 @@ TEST(QuestionExportRecord, SharedContentIsDestroyedOnce)
 {
     InkBlock statement(300, 300, 0);
     statement.latex = "y";
-    auto record = std::make_unique<MPlenartQuestionRecord>();
-    auto* shared = new MPlenartContent(statement, MPrintable::FormatShorter);
+    auto record = std::make_unique<MPlenartQuestion>();
+    auto* shared = new MPlenartQuestionPart(statement, MPrintable::FormatShorter);
     record->setBody(shared);
     for (bool freeResponse : {true, false})
         for (bool withAnswer : {true, false})
-            record->setBodyForm(shared, freeResponse, withAnswer);
+            record->setBodyVariant(shared, freeResponse, withAnswer);
     record->setChoice(0, shared);
 
     record->setBody(shared); // storing it again must not free it first
-    record->setBodyForm(nullptr, true, true);
+    record->setBodyVariant(nullptr, true, true);
     record->setChoice(7, shared); // refused, but still held elsewhere
     EXPECT_EQ(record->body()->html(), QString("\\(y\\)"));
 
-    auto* lone = new MPlenartContent(statement, MPrintable::FormatShorter);
+    auto* lone = new MPlenartQuestionPart(statement, MPrintable::FormatShorter);
     record->setChoice(-1, lone); // refused and not held: freed at once (LeakSanitizer)
-    record->setChoice(1, new MPlenartContent(statement, MPrintable::FormatShorter));
-    record->setChoice(1, new MPlenartContent(statement, MPrintable::FormatShorter));
+    record->setChoice(1, new MPlenartQuestionPart(statement, MPrintable::FormatShorter));
+    record->setChoice(1, new MPlenartQuestionPart(statement, MPrintable::FormatShorter));
     record.reset();
 }

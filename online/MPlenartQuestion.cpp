@@ -1,30 +1,30 @@
-#include "MPlenartQuestionRecord.h"
+#include "MPlenartQuestion.h"
 
-#include "MPlenartContent.h"
+#include "MPlenartQuestionPart.h"
 
 #include <QJsonArray>
 
-MPlenartQuestionRecord::MPlenartQuestionRecord() = default;
+MPlenartQuestion::MPlenartQuestion() = default;
 
-MPlenartQuestionRecord::~MPlenartQuestionRecord()
+MPlenartQuestion::~MPlenartQuestion()
 {
     assign(m_body, nullptr);
     assign(m_freeResponse, nullptr);
     assign(m_freeResponseWithAnswer, nullptr);
     assign(m_multipleChoice, nullptr);
     assign(m_multipleChoiceWithAnswer, nullptr);
-    for (MPlenartContent*& slot : m_choices)
+    for (MPlenartQuestionPart*& slot : m_choices)
         assign(slot, nullptr);
 }
 
-void MPlenartQuestionRecord::setIdConsts(qint32 a, qint32 b, qint32 c, qint32 d, qint32 e, qint32 f)
+void MPlenartQuestion::setIdConsts(qint32 a, qint32 b, qint32 c, qint32 d, qint32 e, qint32 f)
 {
     const qint32 values[6] = {a, b, c, d, e, f};
     setIdConsts(values);
 }
 
 // 6 x int32 little-endian, whatever the machine's byte order.
-void MPlenartQuestionRecord::setIdConsts(const qint32 values[6])
+void MPlenartQuestion::setIdConsts(const qint32 values[6])
 {
     QByteArray bytes;
     bytes.reserve(24);
@@ -36,7 +36,7 @@ void MPlenartQuestionRecord::setIdConsts(const qint32 values[6])
     m_idConsts = bytes;
 }
 
-void MPlenartQuestionRecord::setChoice(int index, MPlenartContent* content)
+void MPlenartQuestion::setChoice(int index, MPlenartQuestionPart* content)
 {
     if (index < 0 || index >= kChoiceSlots) {
         // Refused, but owned all the same: nobody else would free it.
@@ -47,40 +47,40 @@ void MPlenartQuestionRecord::setChoice(int index, MPlenartContent* content)
     assign(m_choices[index], content);
 }
 
-MPlenartContent* MPlenartQuestionRecord::choice(int index) const
+MPlenartQuestionPart* MPlenartQuestion::choice(int index) const
 {
     return index >= 0 && index < kChoiceSlots ? m_choices[index] : nullptr;
 }
 
-void MPlenartQuestionRecord::setBody(MPlenartContent* content)
+void MPlenartQuestion::setBody(MPlenartQuestionPart* content)
 {
     assign(m_body, content);
 }
 
-void MPlenartQuestionRecord::setBodyForm(MPlenartContent* content, bool freeResponse,
+void MPlenartQuestion::setBodyVariant(MPlenartQuestionPart* content, bool freeResponse,
                                          bool withAnswer)
 {
     assign(*formSlot(freeResponse, withAnswer), content);
 }
 
-MPlenartContent* MPlenartQuestionRecord::bodyForm(bool freeResponse, bool withAnswer) const
+MPlenartQuestionPart* MPlenartQuestion::bodyForm(bool freeResponse, bool withAnswer) const
 {
     if (freeResponse)
         return withAnswer ? m_freeResponseWithAnswer : m_freeResponse;
     return withAnswer ? m_multipleChoiceWithAnswer : m_multipleChoice;
 }
 
-MPlenartContent** MPlenartQuestionRecord::formSlot(bool freeResponse, bool withAnswer)
+MPlenartQuestionPart** MPlenartQuestion::formSlot(bool freeResponse, bool withAnswer)
 {
     if (freeResponse)
         return withAnswer ? &m_freeResponseWithAnswer : &m_freeResponse;
     return withAnswer ? &m_multipleChoiceWithAnswer : &m_multipleChoice;
 }
 
-bool MPlenartQuestionRecord::heldElsewhere(const MPlenartContent* content,
-                                           const MPlenartContent* const* except) const
+bool MPlenartQuestion::heldElsewhere(const MPlenartQuestionPart* content,
+                                           const MPlenartQuestionPart* const* except) const
 {
-    const MPlenartContent* const* allSlots[] = {&m_body,
+    const MPlenartQuestionPart* const* allSlots[] = {&m_body,
                                                 &m_freeResponse,
                                                 &m_freeResponseWithAnswer,
                                                 &m_multipleChoice,
@@ -90,24 +90,24 @@ bool MPlenartQuestionRecord::heldElsewhere(const MPlenartContent* content,
                                                 &m_choices[2],
                                                 &m_choices[3],
                                                 &m_choices[4]};
-    for (const MPlenartContent* const* slot : allSlots)
+    for (const MPlenartQuestionPart* const* slot : allSlots)
         if (slot != except && *slot == content)
             return true;
     return false;
 }
 
-void MPlenartQuestionRecord::assign(MPlenartContent*& slot, MPlenartContent* content)
+void MPlenartQuestion::assign(MPlenartQuestionPart*& slot, MPlenartQuestionPart* content)
 {
     // Storing what the slot already holds must not free it first.
     if (slot == content)
         return;
-    MPlenartContent* old = slot;
+    MPlenartQuestionPart* old = slot;
     slot = content;
     if (old && !heldElsewhere(old, &slot))
         delete old;
 }
 
-QJsonObject MPlenartQuestionRecord::toJson() const
+QJsonObject MPlenartQuestion::toJson() const
 {
     QJsonObject json;
     if (m_body) {
@@ -118,7 +118,7 @@ QJsonObject MPlenartQuestionRecord::toJson() const
         const struct
         {
             const char* name;
-            const MPlenartContent* content;
+            const MPlenartQuestionPart* content;
         } entries[] = {{"FreeResponse", m_freeResponse},
                        {"FreeResponseWithAnswer", m_freeResponseWithAnswer},
                        {"MultipleChoice", m_multipleChoice},
@@ -130,7 +130,7 @@ QJsonObject MPlenartQuestionRecord::toJson() const
     }
 
     QJsonArray choices;
-    for (const MPlenartContent* content : m_choices)
+    for (const MPlenartQuestionPart* content : m_choices)
         if (content)
             choices.append(content->toJson());
     json.insert(QStringLiteral("Choice"), choices);
@@ -143,17 +143,17 @@ QJsonObject MPlenartQuestionRecord::toJson() const
     return json;
 }
 
-void MPlenartQuestionRecord::collectImages(QHash<QByteArray, MPlenartImage*>& table) const
+void MPlenartQuestion::collectImages(QHash<QByteArray, MPlenartImage*>& table) const
 {
     if (m_body) {
         m_body->collectImage(table);
     } else {
-        for (const MPlenartContent* form : {m_freeResponse, m_freeResponseWithAnswer,
+        for (const MPlenartQuestionPart* form : {m_freeResponse, m_freeResponseWithAnswer,
                                             m_multipleChoice, m_multipleChoiceWithAnswer})
             if (form)
                 form->collectImage(table);
     }
-    for (const MPlenartContent* content : m_choices)
+    for (const MPlenartQuestionPart* content : m_choices)
         if (content)
             content->collectImage(table);
 }

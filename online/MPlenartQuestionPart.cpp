@@ -1,4 +1,4 @@
-#include "MPlenartContent.h"
+#include "MPlenartQuestionPart.h"
 
 #include "MMathList.h"
 #include "MMathObject.h"
@@ -35,7 +35,7 @@ bool hasTextForm(const MPrintable& printable, int format)
 
 } // namespace
 
-MPlenartContent::MPlenartContent(const MPrintable& printable, int format)
+MPlenartQuestionPart::MPlenartQuestionPart(const MPrintable& printable, int format)
 {
     if (hasTextForm(printable, format))
         m_html = printable.delimitedText(format).toQString();
@@ -44,14 +44,14 @@ MPlenartContent::MPlenartContent(const MPrintable& printable, int format)
         m_image = new MPlenartImage(printable);
 }
 
-MPlenartContent::MPlenartContent(MPlenartImage* image) : m_image(image) {}
+MPlenartQuestionPart::MPlenartQuestionPart(MPlenartImage* image) : m_image(image) {}
 
-MPlenartContent::~MPlenartContent()
+MPlenartQuestionPart::~MPlenartQuestionPart()
 {
     delete m_image;
 }
 
-QByteArray MPlenartContent::key() const
+QByteArray MPlenartQuestionPart::key() const
 {
     if (!isText())
         return m_image ? m_image->id() : QByteArray();
@@ -62,7 +62,7 @@ QByteArray MPlenartContent::key() const
     return QCryptographicHash::hash(utf8, QCryptographicHash::Sha256);
 }
 
-QJsonObject MPlenartContent::toJson() const
+QJsonObject MPlenartQuestionPart::toJson() const
 {
     QJsonObject json;
     if (isText() || !m_image) {
@@ -75,7 +75,7 @@ QJsonObject MPlenartContent::toJson() const
     return json;
 }
 
-void MPlenartContent::collectImage(QHash<QByteArray, MPlenartImage*>& table) const
+void MPlenartQuestionPart::collectImage(QHash<QByteArray, MPlenartImage*>& table) const
 {
     if (!isText() && m_image)
         table.insert(m_image->id(), m_image);

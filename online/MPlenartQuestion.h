@@ -6,24 +6,24 @@
 #include <QHash>
 #include <QJsonObject>
 
-class MPlenartContent;
+class MPlenartQuestionPart;
 class MPlenartImage;
 
 // Filled by the question on the exporting thread and read on the GUI thread once every worker
 // has finished. Owns its contents; one content may stand in several of its ten slots (a body
 // form shared with the single body, say) and is destroyed once, when the last slot holding it is
 // cleared. Every setter clears the slot's previous content first.
-class MPlenartQuestionRecord
+class MPlenartQuestion
 {
 public:
     static const int kChoiceSlots = 5;
 
     // No bodies or choices, answer index -1, choices distinct, not modified by the user.
-    MPlenartQuestionRecord();
-    ~MPlenartQuestionRecord();
+    MPlenartQuestion();
+    ~MPlenartQuestion();
 
-    MPlenartQuestionRecord(const MPlenartQuestionRecord&) = delete;
-    MPlenartQuestionRecord& operator=(const MPlenartQuestionRecord&) = delete;
+    MPlenartQuestion(const MPlenartQuestion&) = delete;
+    MPlenartQuestion& operator=(const MPlenartQuestion&) = delete;
 
     // The six identity values as little-endian int32, 24 bytes.
     void setIdConsts(qint32 a, qint32 b, qint32 c, qint32 d, qint32 e, qint32 f);
@@ -37,15 +37,15 @@ public:
 
     // Choice slots 0..4; a content for a slot outside that range is refused and destroyed
     // (unless another slot holds it). Null empties the slot.
-    void setChoice(int index, MPlenartContent* content);
-    MPlenartContent* choice(int index) const;
+    void setChoice(int index, MPlenartQuestionPart* content);
+    MPlenartQuestionPart* choice(int index) const;
 
     // The single body of a question that looks the same in every form.
-    void setBody(MPlenartContent* content);
-    MPlenartContent* body() const { return m_body; }
+    void setBody(MPlenartQuestionPart* content);
+    MPlenartQuestionPart* body() const { return m_body; }
     // One of the four body forms: free response or multiple choice, with or without the answer.
-    void setBodyForm(MPlenartContent* content, bool freeResponse, bool withAnswer);
-    MPlenartContent* bodyForm(bool freeResponse, bool withAnswer) const;
+    void setBodyVariant(MPlenartQuestionPart* content, bool freeResponse, bool withAnswer);
+    MPlenartQuestionPart* bodyForm(bool freeResponse, bool withAnswer) const;
 
     // "Body" (the single body, or an object of the four forms), "Choice" (non-empty slots in
     // slot order), "AnswerIndex", "IdConsts" (base64url) and "ModifiedByUser" (only when set).
@@ -59,17 +59,17 @@ public:
     bool choicesDistinct = true;
 
 private:
-    MPlenartContent** formSlot(bool freeResponse, bool withAnswer);
+    MPlenartQuestionPart** formSlot(bool freeResponse, bool withAnswer);
     // Stores content in the slot, destroying the slot's old content when no other slot holds it.
-    void assign(MPlenartContent*& slot, MPlenartContent* content);
-    bool heldElsewhere(const MPlenartContent* content, const MPlenartContent* const* except) const;
+    void assign(MPlenartQuestionPart*& slot, MPlenartQuestionPart* content);
+    bool heldElsewhere(const MPlenartQuestionPart* content, const MPlenartQuestionPart* const* except) const;
 
-    MPlenartContent* m_body = nullptr;
-    MPlenartContent* m_freeResponse = nullptr;
-    MPlenartContent* m_freeResponseWithAnswer = nullptr;
-    MPlenartContent* m_multipleChoice = nullptr;
-    MPlenartContent* m_multipleChoiceWithAnswer = nullptr;
-    MPlenartContent* m_choices[kChoiceSlots] = {};
+    MPlenartQuestionPart* m_body = nullptr;
+    MPlenartQuestionPart* m_freeResponse = nullptr;
+    MPlenartQuestionPart* m_freeResponseWithAnswer = nullptr;
+    MPlenartQuestionPart* m_multipleChoice = nullptr;
+    MPlenartQuestionPart* m_multipleChoiceWithAnswer = nullptr;
+    MPlenartQuestionPart* m_choices[kChoiceSlots] = {};
     qint32 m_answerIndex = -1;
     QByteArray m_idConsts;
     bool m_modifiedByUser = false;

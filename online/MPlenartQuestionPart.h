@@ -12,19 +12,19 @@ class MPrintable;
 
 // A text part when html is not empty, else an image part; owns its image. Question records own
 // their contents and may hold one content in several of their slots.
-class MPlenartContent
+class MPlenartQuestionPart
 {
 public:
     // The printable's delimited text in the format (MPrintable::FormatShorter picks the shorter
     // of LaTeX and AsciiMath) when it has a non-empty text form in that format; otherwise an SVG
     // image of it.
-    MPlenartContent(const MPrintable& printable, int format);
+    MPlenartQuestionPart(const MPrintable& printable, int format);
     // An image part that takes ownership of the image.
-    explicit MPlenartContent(MPlenartImage* image);
-    ~MPlenartContent();
+    explicit MPlenartQuestionPart(MPlenartImage* image);
+    ~MPlenartQuestionPart();
 
-    MPlenartContent(const MPlenartContent&) = delete;
-    MPlenartContent& operator=(const MPlenartContent&) = delete;
+    MPlenartQuestionPart(const MPlenartQuestionPart&) = delete;
+    MPlenartQuestionPart& operator=(const MPlenartQuestionPart&) = delete;
 
     bool isText() const { return !m_html.isEmpty(); }
     const QString& html() const { return m_html; }

@@ -1,0 +1,9 @@
+#include "MPlenartQuestionSet.h"
+
+#include "MPlenartQuestion.h"
+
+MPlenartQuestionSet::~MPlenartQuestionSet()
+{
+    qDeleteAll(questions);
+    qDeleteAll(additionalQuestions);
+}
