@@ -1,7 +1,6 @@
 #include "TitleCase.h"
 
-#include <QMutex>
-#include <QMutexLocker>
+#include <mutex>
 #include <QString>
 #include <QStringList>
 
@@ -144,9 +143,9 @@ template <size_t N> QStringList longestFirst(const char* const (&entries)[N])
     return list;
 }
 
-QMutex& tableMutex()
+std::mutex& tableMutex()
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     return mutex;
 }
 
@@ -187,7 +186,7 @@ int wholeWordMatch(const QString& t, int p, const QStringList& entries, Qt::Case
 CString titleCase(const CString& text)
 {
     // Held for the whole call: generation workers describe their sets concurrently.
-    QMutexLocker lock(&tableMutex());
+    std::lock_guard<std::mutex> lock(tableMutex());
     const Tables& table = tables();
 
     QString t = text.toQString().toLower();

@@ -295,31 +295,28 @@ void MLineSegment::addTicks(int count, double t, double scale, int rgb, MVector 
     }
 }
 
-MPointElement* MLineSegment::addPointAt(double t, int width, const CString& name)
+MPointElement* MLineSegment::addDot(const MPoint& at, int width, const CString& name)
 {
-    auto* dot = new MPointElement(pointAt(t), name);
+    auto* dot = new MPointElement(at, name);
     if (!almostEqual(width, 0, 4))
         dot->style().setWidth(width);
     addElement(dot);
     return dot;
+}
+
+MPointElement* MLineSegment::addPointAt(double t, int width, const CString& name)
+{
+    return addDot(pointAt(t), width, name);
 }
 
 MPointElement* MLineSegment::addStartPoint(int width)
 {
-    auto* dot = new MPointElement(startPoint(), partName(" Point 1"));
-    if (!almostEqual(width, 0, 4))
-        dot->style().setWidth(width);
-    addElement(dot);
-    return dot;
+    return addDot(startPoint(), width, partName(" Point 1"));
 }
 
 MPointElement* MLineSegment::addEndPoint(int width)
 {
-    auto* dot = new MPointElement(endPoint(), partName(" Point 2"));
-    if (!almostEqual(width, 0, 4))
-        dot->style().setWidth(width);
-    addElement(dot);
-    return dot;
+    return addDot(endPoint(), width, partName(" Point 2"));
 }
 
 MPointElement* MLineSegment::addEndPoints(int width)

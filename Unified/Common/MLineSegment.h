@@ -148,6 +148,8 @@ private:
     CString partName(const char* suffix) const;
     // The unit normal on the chosen side: the direction turned by +90 (side) or -90 degrees.
     MVector sideNormal(bool side) const;
+    // A dot at the point, appended; width 0 keeps the dot's own pen width.
+    MPointElement* addDot(const MPoint& at, int width, const CString& name);
 
     bool m_hasBase = false;
 };

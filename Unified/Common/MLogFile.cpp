@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QMutexLocker>
 #include <QSaveFile>
 #include <atomic>
 #include <cstdarg>
@@ -49,21 +48,21 @@ QByteArray bytesOf(const CString& text)
 
 MLogPrefix& MLogPrefix::operator+=(const CString& text)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_text += text;
     return *this;
 }
 
 MLogPrefix& MLogPrefix::operator+=(const char* text)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_text += text;
     return *this;
 }
 
 CString MLogPrefix::value() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_text;
 }
 
@@ -71,7 +70,7 @@ bool MLogPrefix::removeSuffix(const CString& suffix)
 {
     if (suffix.isEmpty())
         return true;
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (suffix.length() > m_text.length() ||
         memcmp(m_text.text() + m_text.length() - suffix.length(), suffix.text(),
                size_t(suffix.length())) != 0)
@@ -106,13 +105,13 @@ void MLogFile::setApplicationLog(MLogFile* log)
 
 CString MLogFile::path() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_path;
 }
 
 void MLogFile::setPath(const CString& path)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_path = path;
     m_lineCount = -1;
     m_knownSize = -1;
@@ -120,7 +119,7 @@ void MLogFile::setPath(const CString& path)
 
 void MLogFile::setClock(Clock clock)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_clock = std::move(clock);
 }
 
@@ -164,7 +163,7 @@ int MLogFile::add(int level, const CString& message, bool reportErrors)
     CString error;
     int result;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         WritingGuard guard;
         result = appendLocked(line, error);
     }
@@ -189,7 +188,7 @@ void MLogFile::enforceMaxFileLength(bool reportErrors)
 {
     CString error;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         WritingGuard guard;
         m_lineCount = -1;
         enforceLocked(error);

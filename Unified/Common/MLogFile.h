@@ -4,7 +4,7 @@
 #include "CString.h"
 
 #include <QDateTime>
-#include <QMutex>
+#include <mutex>
 #include <QtGlobal>
 #include <functional>
 
@@ -29,7 +29,7 @@ public:
     bool removeSuffix(const CString& suffix);
 
 private:
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     CString m_text;
 };
 
@@ -131,5 +131,5 @@ private:
     qint64 m_knownSize = -1;
 
     // Guards the file, the path, the clock and the count; held for a whole append and cut.
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
 };

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 M_IMPLEMENT_SERIAL(MOrderedNTuple, "CObject", 1)
 
@@ -198,8 +199,6 @@ void MOrderedNTuple::draw(MExtent& out, QPainter* painter, QPoint& pen, bool mea
     typeset(out, painter, pen, *baseFont(), measureOnly);
 }
 
-// The elements and their ", " separators measured first, so the parentheses can be stretched
-// over them; then "(" elements ")" drawn left to right.
 void MOrderedNTuple::typeset(MExtent& out, QPainter* painter, QPoint& pen, const QFont& font,
                              bool measureOnly) const
 {
@@ -211,25 +210,12 @@ void MOrderedNTuple::typeset(MExtent& out, QPainter* painter, QPoint& pen, const
         return;
     }
 
-    const auto content = [&](QPoint& at, bool measuring) {
-        MExtent result;
-        for (size_t i = 0; i < m_elements.size(); ++i) {
-            if (i > 0)
-                result.joinHorizontally(
-                    drawTextRun(painter, font, QStringLiteral(", "), at, measuring));
-            MExtent part;
-            m_elements[i].typeset(part, painter, at, font, 0, 0, 0, measuring ? 1 : 0, 0);
-            result.joinHorizontally(part);
-        }
-        return result;
-    };
-
-    QPoint scratch = pen;
-    const MExtent measured = content(scratch, true);
-    out = drawStretchedParenthesis(painter, pen, font, measured, true, measureOnly);
-    out.joinHorizontally(measureOnly ? measured : content(pen, false));
-    out.joinHorizontally(
-        drawStretchedParenthesis(painter, pen, font, measured, false, measureOnly));
+    std::vector<const MExpression*> elements;
+    elements.reserve(m_elements.size());
+    for (const MExpression& element : m_elements)
+        elements.push_back(&element);
+    typesetParenthesisedRow(out, painter, pen, font, elements.data(), int(elements.size()),
+                            measureOnly);
 }
 
 // ---- Saving ----

@@ -273,22 +273,31 @@ void MOrderedPair::draw(MExtent& out, QPainter* painter, QPoint& pen, bool measu
     typeset(out, painter, pen, *baseFont(), measureOnly);
 }
 
-// x ", " y measured first, so the parentheses can be stretched over the content; then
-// "(" content ")" drawn left to right.
 void MOrderedPair::typeset(MExtent& out, QPainter* painter, QPoint& pen, const QFont& font,
                            bool measureOnly) const
+{
+    const MExpression* elements[] = {&m_x, &m_y};
+    typesetParenthesisedRow(out, painter, pen, font, elements, 2, measureOnly);
+}
+
+// The elements and their ", " separators measured first, so the parentheses can be stretched
+// over them; then "(" elements ")" drawn left to right.
+void typesetParenthesisedRow(MExtent& out, QPainter* painter, QPoint& pen, const QFont& font,
+                             const MExpression* const* elements, int count, bool measureOnly)
 {
     if (!painter || !painter->isActive())
         measureOnly = true;
 
     const auto content = [&](QPoint& at, bool measuring) {
         MExtent result;
-        MExtent part;
-        m_x.typeset(part, painter, at, font, 0, 0, 0, measuring ? 1 : 0, 0);
-        result.joinHorizontally(part);
-        result.joinHorizontally(drawTextRun(painter, font, QStringLiteral(", "), at, measuring));
-        m_y.typeset(part, painter, at, font, 0, 0, 0, measuring ? 1 : 0, 0);
-        result.joinHorizontally(part);
+        for (int i = 0; i < count; ++i) {
+            if (i > 0)
+                result.joinHorizontally(
+                    drawTextRun(painter, font, QStringLiteral(", "), at, measuring));
+            MExtent part;
+            elements[i]->typeset(part, painter, at, font, 0, 0, 0, measuring ? 1 : 0, 0);
+            result.joinHorizontally(part);
+        }
         return result;
     };
 

@@ -93,3 +93,8 @@ bool equalExpressionPair(const MOrderedPair& a, const MOrderedPair& b);
 
 // Whether two different entries of the array are equal in value.
 bool hasDuplicatePairs(const MOrderedPair* pairs, int count);
+
+// "(" e1 ", " e2 ", " ... ")" in the font, the parentheses stretched over the elements; shared by
+// pairs and tuples. Measures only without an active painter.
+void typesetParenthesisedRow(MExtent& out, QPainter* painter, QPoint& pen, const QFont& font,
+                             const MExpression* const* elements, int count, bool measureOnly);

@@ -1,11 +1,10 @@
 #include "MThreadFontTable.h"
 
 #include <QFont>
-#include <QMutexLocker>
 
 MThreadFontTable::~MThreadFontTable()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     for (Slot* slot : qAsConst(m_slots)) {
         delete slot->font;
         delete slot;
@@ -16,7 +15,7 @@ MThreadFontTable::~MThreadFontTable()
 MThreadFontTable::Slot* MThreadFontTable::slotForCurrentThread()
 {
     const Qt::HANDLE id = QThread::currentThreadId();
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     Slot*& slot = m_slots[id];
     if (!slot)
         slot = new Slot;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <QHash>
-#include <QMutex>
+#include <mutex>
 #include <QThread>
 
 class QFont;
@@ -31,7 +31,7 @@ public:
     Slot* slotForCurrentThread();
 
 private:
-    QMutex m_mutex;
+    std::mutex m_mutex;
     QHash<Qt::HANDLE, Slot*> m_slots;
 };
 

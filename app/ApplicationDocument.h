@@ -1,0 +1,8 @@
+// The one open assignment of the program, reached by the views, the commands and the question sets.
+#pragma once
+
+class MDocument;
+
+// The document in force, reset from the preferences on first use. Lives for the whole run and is
+// used on the GUI thread only.
+MDocument& applicationDocument();

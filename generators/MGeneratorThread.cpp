@@ -1,0 +1,70 @@
+#include "MGeneratorThread.h"
+
+#include "MGenerator.h"
+#include "MGeneratorThreadController.h"
+#include "MQuestion.h"
+#include "RandomNumbers.h"
+
+#include <QtGlobal>
+
+#include <exception>
+
+namespace {
+
+thread_local const MExpQuestion::PageSettings* workerPageSettings = nullptr;
+
+// Pool threads run other tasks after this worker ends, so the page settings go with it.
+class PageSettingsScope
+{
+public:
+    explicit PageSettingsScope(const MExpQuestion::PageSettings* settings)
+    {
+        workerPageSettings = settings;
+    }
+    ~PageSettingsScope() { workerPageSettings = nullptr; }
+    PageSettingsScope(const PageSettingsScope&) = delete;
+    PageSettingsScope& operator=(const PageSettingsScope&) = delete;
+};
+
+// A topic that throws must not take the program down from a pool thread: its attempt simply
+// failed, and the controller books it like any refused question.
+MQuestion* makeOneQuestion(MGenerator* copy)
+{
+    try {
+        return copy->generateQuestion();
+    } catch (const std::exception& fault) {
+        qWarning("Question generation failed: %s", fault.what());
+    } catch (...) {
+        qWarning("Question generation failed");
+    }
+    return nullptr;
+}
+
+} // namespace
+
+MGeneratorThread::MGeneratorThread(MGeneratorThreadController* controller, int seed)
+    : m_seed(seed), m_controller(controller)
+{
+}
+
+const MExpQuestion::PageSettings* MGeneratorThread::currentPageSettings()
+{
+    return workerPageSettings;
+}
+
+void MGeneratorThread::run()
+{
+    threadSrand(quint32(m_seed));
+    const MExpQuestion::PageSettings snapshot = m_controller->pageSettingsSnapshot();
+    PageSettingsScope pageSettings(&snapshot);
+    for (;;) {
+        m_wakeUp.acquire();
+        if (m_stopped.load())
+            return;
+        MGenerator* copy = m_controller->nextJob(this);
+        if (!copy)
+            continue;
+        MQuestion* question = makeOneQuestion(copy);
+        m_controller->reportResult(this, copy, question);
+    }
+}

@@ -1,0 +1,43 @@
+// One generation worker: a pool task that makes questions for its controller until stopped.
+#pragma once
+
+#include "MExpQuestion.h"
+
+#include <QRunnable>
+#include <QSemaphore>
+
+#include <atomic>
+
+class MGeneratorThreadController;
+
+// Started by MGeneratorThreadController::start on the controller's own pool, which deletes it
+// when run returns. Between questions it sleeps on its own semaphore, which only the controller
+// releases (under its mutex), so an idle worker costs nothing and is woken individually.
+//
+// It makes questions on a private copy of a set handed out by the controller and never touches
+// the real sets, widgets or the document: while it runs, its thread measures against the page
+// settings the controller copied before the workers started (currentPageSettings).
+class MGeneratorThread : public QRunnable
+{
+public:
+    // The seed is drawn on the GUI thread, so a seeded GUI thread gives reproducible workers.
+    MGeneratorThread(MGeneratorThreadController* controller, int seed);
+
+    void run() override;
+
+    // Controller side, under its mutex: one more round of asking for work.
+    void wake() { m_wakeUp.release(); }
+    // Controller side, under its mutex: the next wake-up ends the worker.
+    void stop() { m_stopped.store(true); }
+    int seed() const { return m_seed; }
+
+    // The page settings the calling thread's worker measures against; null on any thread that
+    // is not running a worker.
+    static const MExpQuestion::PageSettings* currentPageSettings();
+
+private:
+    QSemaphore m_wakeUp{0};
+    int m_seed;
+    std::atomic<bool> m_stopped{false};
+    MGeneratorThreadController* m_controller;
+};

@@ -1,0 +1,282 @@
+#include "MGeneratorThreadController.h"
+
+#include "MGenerationJob.h"
+#include "MGenerator.h"
+#include "MGeneratorThread.h"
+#include "MQuestion.h"
+#include "RandomNumbers.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <algorithm>
+
+namespace {
+// QThreadPool's own priority scale; the workers are equals, the value only has to be fixed.
+constexpr int kWorkerPriority = 1;
+} // namespace
+
+MGeneratorThreadController::MGeneratorThreadController(QObject* parent) : QObject(parent) {}
+
+MGeneratorThreadController::~MGeneratorThreadController()
+{
+    shutDown();
+    qDeleteAll(m_jobs);
+    m_jobs.clear();
+}
+
+void MGeneratorThreadController::shutDown()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_stopping) {
+            m_stopping = true;
+            stopWorkers();
+        }
+    }
+    // Workers in the middle of a question come back through reportResult, which now discards
+    // it; the jobs and copies they use stay alive until every worker has ended.
+    m_pool.waitForDone();
+    // Orders everything the workers booked before whatever the destructors free next.
+    std::lock_guard<std::mutex> lock(m_mutex);
+}
+
+void MGeneratorThreadController::stopWorkers()
+{
+    for (MGeneratorThread* worker : qAsConst(m_workers)) {
+        worker->stop();
+        worker->wake();
+    }
+}
+
+// ---- Set-up (GUI thread) ----
+
+int MGeneratorThreadController::poolThreadCount() const
+{
+    return m_pool.maxThreadCount();
+}
+
+void MGeneratorThreadController::setPoolThreadCount(int count)
+{
+    m_pool.setMaxThreadCount(std::max(count, 1));
+}
+
+void MGeneratorThreadController::setStallLimit(qint64 milliseconds)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_stallLimit = milliseconds;
+}
+
+qint64 MGeneratorThreadController::stallLimit() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_stallLimit;
+}
+
+int MGeneratorThreadController::totalWanted() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_totalWanted;
+}
+
+int MGeneratorThreadController::totalDone() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_totalDone;
+}
+
+int MGeneratorThreadController::workerCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_workerCount;
+}
+
+void MGeneratorThreadController::addJob(MGenerator* set, int count)
+{
+    if (!set || count <= 0)
+        return;
+    auto* job = new MGenerationJob(set, count, m_pool.maxThreadCount());
+    {
+        // Nothing runs yet; the lock only keeps the fields' publication ordered for the workers.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_jobs.append(job);
+        m_totalWanted += count;
+    }
+    // Copying large sets can take a while; keep the window painted meanwhile.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+MExpQuestion::PageSettings MGeneratorThreadController::pageSettingsSnapshot() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_pageSettings;
+}
+
+int MGeneratorThreadController::start()
+{
+    // The source may read the live document, so it is read here, before any worker exists.
+    const MExpQuestion::PageSettings settings = MExpQuestion::pageSettings();
+
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_started || m_stopping)
+        return m_totalWanted;
+    m_started = true;
+    m_pageSettings = settings;
+    m_clock.start();
+    m_workerCount = std::min(m_totalWanted, m_pool.maxThreadCount());
+    for (int i = 0; i < m_workerCount; ++i) {
+        auto* worker = new MGeneratorThread(this, threadRand());
+        m_workers.append(worker);
+        m_workerState.insert(worker, kBusy);
+        ++m_busyWorkers;
+        m_pool.start(worker, kWorkerPriority);
+        worker->wake();
+    }
+    if (m_workerCount == 0)
+        postFinished();
+    return m_totalWanted;
+}
+
+void MGeneratorThreadController::retry()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_started || m_stopping)
+        return;
+    m_stallLimit += kRetryStallStep;
+    for (MGenerationJob* job : qAsConst(m_jobs)) {
+        if (job->parked) {
+            job->lastSuccess = 0;
+            job->parkedCount = 0;
+            job->parked = false;
+        }
+    }
+    m_totalParked = 0;
+    // Only sleeping workers are woken: releasing a busy one twice would count it twice.
+    int wanted = std::min(m_workerCount, m_totalWanted - m_totalDone - m_busyWorkers);
+    for (MGeneratorThread* worker : qAsConst(m_workers)) {
+        if (wanted <= 0)
+            break;
+        if (m_workerState.value(worker) == kIdle) {
+            wakeWorker(worker);
+            --wanted;
+        }
+    }
+    // With nobody woken, no worker would ever end this pass; the dialog must still hear of it.
+    if (m_busyWorkers == 0)
+        postFinished();
+}
+
+// ---- Worker side ----
+
+qint64 MGeneratorThreadController::now() const
+{
+    // 0 marks a job nobody took yet, so the clock's first millisecond counts as 1.
+    return std::max<qint64>(m_clock.elapsed(), 1);
+}
+
+void MGeneratorThreadController::wakeWorker(MGeneratorThread* worker)
+{
+    worker->wake();
+    m_workerState.insert(worker, kBusy);
+    ++m_busyWorkers;
+}
+
+void MGeneratorThreadController::sendToSleep(MGeneratorThread* worker)
+{
+    m_workerState.insert(worker, kIdle);
+    --m_busyWorkers;
+}
+
+void MGeneratorThreadController::postFinished()
+{
+    const int done = m_totalDone;
+    const int total = m_totalWanted;
+    QMetaObject::invokeMethod(
+        this, [this, done, total] { emit finished(done, total); }, Qt::QueuedConnection);
+}
+
+MGenerator* MGeneratorThreadController::nextJob(MGeneratorThread* worker)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_stopping) {
+        for (MGenerationJob* job : qAsConst(m_jobs)) {
+            if (job->remaining() <= 0)
+                continue;
+            // A job always has a copy per question in flight; one without copies (its class
+            // could not be re-created) is passed over and ends the pass short.
+            MGenerator* copy = job->takeFreeCopy();
+            if (!copy)
+                continue;
+            ++job->inFlight;
+            if (job->lastSuccess == 0)
+                job->lastSuccess = now();
+            m_workerJob.insert(worker, job);
+            return copy;
+        }
+    }
+    sendToSleep(worker);
+    if (m_busyWorkers == 0 && !m_stopping)
+        emit finished(m_totalDone, m_totalWanted);
+    return nullptr;
+}
+
+void MGeneratorThreadController::reportResult(MGeneratorThread* worker, MGenerator* copy,
+                                              MQuestion* question)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    MGenerationJob* job = m_workerJob.value(worker);
+    if (!job || m_stopping) {
+        // Stopping: the question is nobody's now, and the worker ends on its next wake-up.
+        if (job) {
+            job->releaseCopy(copy);
+            --job->inFlight;
+        }
+        delete question;
+        sendToSleep(worker);
+        return;
+    }
+    job->releaseCopy(copy);
+    --job->inFlight;
+
+    const bool success = question && acceptQuestion(job->set, question);
+    if (success) {
+        ++job->done;
+        ++m_totalDone;
+        job->lastSuccess = now();
+        if (job->parked) {
+            // A question still in flight when the job was parked proved it can produce after
+            // all: its share of the work comes back and sleeping workers take it up.
+            job->parked = false;
+            m_totalParked -= job->parkedCount;
+            job->parkedCount = 0;
+            int wake = std::min(m_totalWanted - m_busyWorkers - m_totalParked - m_totalDone,
+                                m_workerCount - m_busyWorkers);
+            for (MGeneratorThread* other : qAsConst(m_workers)) {
+                if (wake <= 0)
+                    break;
+                if (m_workerState.value(other) == kIdle) {
+                    wakeWorker(other);
+                    --wake;
+                }
+            }
+        }
+    } else if (job->parked) {
+        ++job->parkedCount;
+        ++m_totalParked;
+    } else if (now() - job->lastSuccess > m_stallLimit) {
+        job->parkedCount = job->remaining();
+        job->parked = true;
+        m_totalParked += job->parkedCount;
+    }
+
+    // Every busy worker, this one included, still has unparked work of its own to take.
+    if (m_totalWanted - m_totalParked - m_busyWorkers - m_totalDone >= 0)
+        worker->wake();
+    else
+        sendToSleep(worker);
+
+    if (success && m_busyWorkers > 0)
+        emit progress(m_totalDone, m_totalWanted);
+    else if (m_busyWorkers == 0)
+        emit finished(m_totalDone, m_totalWanted);
+}

@@ -1,0 +1,130 @@
+// The bookkeeping of a generation run: jobs, workers, and which finished question goes where.
+#pragma once
+
+#include "MExpQuestion.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QThreadPool>
+
+#include <mutex>
+
+class MGenerationJob;
+class MGenerator;
+class MGeneratorThread;
+class MQuestion;
+
+// Takes one or more jobs (a question set and how many questions it wants), runs a fixed crew
+// of MGeneratorThread workers over them, accepts or refuses every finished question under one
+// mutex, parks a job that stops producing, and reports to the GUI thread by signals. Derived
+// controllers decide what accepting means (acceptQuestion); the progress dialog drives start and
+// retry, its caller destroys the controller.
+//
+// Owns its jobs (with their set copies) and its thread pool; the workers belong to the pool.
+// The pool is the controller's own so that no other user of a shared pool can hold back its
+// workers, which sleep on their pool threads between passes.
+//
+// One non-recursive mutex guards every field here and in the jobs. progress and finished are
+// emitted while it is held, from worker threads, and reach GUI receivers queued; a finished that
+// starts on the GUI thread (nothing wanted, nobody to wake) is always posted, never delivered
+// inside start or retry. finished(done, total) follows every pass: done < total means that every
+// job still short is parked (or has no copy to work on).
+class MGeneratorThreadController : public QObject
+{
+    Q_OBJECT
+
+public:
+    // workerState values.
+    static constexpr int kBusy = 17;
+    static constexpr int kIdle = 13;
+    static constexpr qint64 kDefaultStallLimit = 2000;
+    // retry lengthens the stall limit by this much each time.
+    static constexpr qint64 kRetryStallStep = 1000;
+
+    explicit MGeneratorThreadController(QObject* parent = nullptr);
+    // Stops the workers, waits for questions still being made (and discards them), then deletes
+    // the jobs. A controller destroyed while workers run must have them stopped before any
+    // destructor changes its dynamic type: every derived class calls shutDown first in its own
+    // destructor, so no worker calls acceptQuestion through a half-destroyed object.
+    ~MGeneratorThreadController() override;
+    MGeneratorThreadController(const MGeneratorThreadController&) = delete;
+    MGeneratorThreadController& operator=(const MGeneratorThreadController&) = delete;
+
+    // GUI thread, before start: a job of count questions for the set (nothing for count <= 0),
+    // with its copies made now; then pending non-input events are processed.
+    void addJob(MGenerator* set, int count);
+
+    // Worker side: a free copy of the first job with work left, or null (the worker sleeps).
+    MGenerator* nextJob(MGeneratorThread* worker);
+    // Worker side: books a finished attempt; question may be null (a failed attempt). The
+    // question passes to acceptQuestion, or is deleted when the run is being stopped.
+    void reportResult(MGeneratorThread* worker, MGenerator* copy, MQuestion* question);
+    // Worker thread, under the mutex: whether the real set takes the question. Owns the
+    // question from here on, deleting it when refused.
+    virtual bool acceptQuestion(MGenerator* set, MQuestion* question) = 0;
+
+    // Threads of the controller's pool; the crew and the copies per job never exceed it. Set it
+    // before the first addJob.
+    int poolThreadCount() const;
+    void setPoolThreadCount(int count);
+    // Shortens or lengthens the stall window before start (tests; 2000 ms otherwise).
+    void setStallLimit(qint64 milliseconds);
+    qint64 stallLimit() const;
+    int totalWanted() const;
+    int totalDone() const;
+    int workerCount() const;
+    // The page settings the workers measure against, copied by start on the GUI thread.
+    MExpQuestion::PageSettings pageSettingsSnapshot() const;
+
+public slots:
+    // GUI thread, once: starts min(totalWanted, pool threads) workers and returns totalWanted.
+    // With nothing wanted no worker starts and finished(0, 0) is posted.
+    int start();
+    // GUI thread, after finished: un-parks every parked job, lengthens the stall limit and wakes
+    // workers for the questions still missing.
+    void retry();
+
+signals:
+    void progress(int done, int total);
+    void finished(int done, int total);
+
+protected:
+    // Under the mutex: every worker's stop flag set and its semaphore released once.
+    void stopWorkers();
+    // Stops the workers and waits until none runs; afterwards no result reaches acceptQuestion
+    // and no signal is emitted. Safe to call again.
+    void shutDown();
+    // The jobs in the order they were added; read them only while every worker sleeps.
+    const QList<MGenerationJob*>& jobs() const { return m_jobs; }
+    // Derived controllers take it to read what the workers booked.
+    std::mutex& bookkeepingMutex() const { return m_mutex; }
+
+private:
+    void wakeWorker(MGeneratorThread* worker);
+    void sendToSleep(MGeneratorThread* worker);
+    qint64 now() const;
+    // Posts finished to the receivers' next event-loop turn.
+    void postFinished();
+
+    int m_totalWanted = 0;
+    int m_totalDone = 0;
+    int m_totalParked = 0;
+    int m_workerCount = 0;
+    int m_busyWorkers = 0;
+    QList<MGeneratorThread*> m_workers;
+    // A standard mutex rather than QMutex: ThreadSanitizer sees its hand-overs, while Qt 5's
+    // contended QMutex path runs in uninstrumented library code and its ordering stays hidden.
+    mutable std::mutex m_mutex;
+    QList<MGenerationJob*> m_jobs;
+    QHash<MGeneratorThread*, int> m_workerState;
+    QElapsedTimer m_clock;
+    qint64 m_stallLimit = kDefaultStallLimit;
+    QHash<MGeneratorThread*, MGenerationJob*> m_workerJob;
+
+    MExpQuestion::PageSettings m_pageSettings{};
+    bool m_started = false;
+    bool m_stopping = false;
+    QThreadPool m_pool;
+};

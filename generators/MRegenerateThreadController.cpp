@@ -1,0 +1,72 @@
+#include "MRegenerateThreadController.h"
+
+#include "CObList.h"
+#include "MGenerationJob.h"
+#include "MGenerator.h"
+#include "MQuestion.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+MRegenerateThreadController::MRegenerateThreadController(int keepSettings)
+    : MGeneratorThreadController(nullptr), m_keepSettings(keepSettings)
+{
+}
+
+MRegenerateThreadController::~MRegenerateThreadController()
+{
+    // No worker may be inside acceptQuestion while the collections go.
+    shutDown();
+    for (const QList<MQuestion*>& questions : qAsConst(m_newQuestions))
+        qDeleteAll(questions);
+    for (CObList* kept : qAsConst(m_keptQuestions)) {
+        while (!kept->isEmpty())
+            delete static_cast<CObject*>(kept->takeFirst());
+        delete kept;
+    }
+}
+
+bool MRegenerateThreadController::acceptQuestion(MGenerator* set, MQuestion* question)
+{
+    if (!question)
+        return false;
+    QList<MQuestion*>& taken = m_newQuestions[set];
+    const bool duplicate =
+        std::any_of(taken.cbegin(), taken.cend(),
+                    [question](const MQuestion* held) { return held->isSameQuestion(*question); });
+    if (duplicate || question->hasInvalidPart()) {
+        delete question;
+        return false;
+    }
+    taken.append(question);
+    return true;
+}
+
+void MRegenerateThreadController::finish()
+{
+    std::lock_guard<std::mutex> lock(bookkeepingMutex());
+    QSet<MGenerator*> finished;
+    for (const MGenerationJob* job : jobs()) {
+        MGenerator* set = job->set;
+        if (finished.contains(set))
+            continue;
+        finished.insert(set);
+        QList<MQuestion*> arrived = m_newQuestions.take(set);
+        if (arrived.isEmpty())
+            continue;
+
+        CObList*& kept = m_keptQuestions[set];
+        if (!kept)
+            kept = new CObList;
+        set->takeQuestions(*kept);
+        for (MQuestion* question : qAsConst(arrived)) {
+            // The set is empty and the questions differ, so none is refused; if one were, it
+            // must not leak.
+            if (!set->addQuestion(question))
+                delete question;
+        }
+        set->scrambleQuestions();
+        set->applyQuestionSettings(m_keepSettings != 0 ? kept : nullptr);
+    }
+}

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the generator tests with ThreadSanitizer and runs the generation-thread tests under it.
+# Usage: scripts/tsan.sh [build directory, default build-tsan]; JOBS limits the build's jobs.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build="${1:-$here/build-tsan}"
+
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DONDREL_TSAN=ON \
+    -DONDREL_BENCH=OFF > /dev/null
+cmake --build "$build" --target GeneratorTests -j "${JOBS:-$(nproc)}"
+
+export QT_QPA_PLATFORM=offscreen
+# Suppressions cover Qt and fontconfig internals only, never this project's code.
+export TSAN_OPTIONS="suppressions=$here/tests/tsan.supp:halt_on_error=1:second_deadlock_stack=1"
+"$build/tests/generators/GeneratorTests" --gtest_filter='GenerationThreads*:GenerateProgress*'

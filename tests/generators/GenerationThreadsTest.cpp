@@ -1,0 +1,569 @@
+#include "ApplicationPreferences.h"
+#include "MExpQuestion.h"
+#include "MGenerationJob.h"
+#include "MGeneratorThread.h"
+#include "MMathList.h"
+#include "MMathObject.h"
+#include "MPreferences.h"
+#include "MRegenerateThreadController.h"
+#include "RandomNumbers.h"
+#include "TestTopicGenerator.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSemaphore>
+#include <QSet>
+#include <QThread>
+#include <QVector>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr quint32 kSeed = 20240613;
+// Long enough for any pass of these tests, even under a sanitizer on a loaded machine.
+constexpr int kPassTimeoutMs = 30000;
+// The topic draws identities below its distinctQuestions (at most 30000 here); questions that
+// stand for a set's old contents use identities from here on, so no new question equals one.
+constexpr int kOldId = 40000;
+
+// Opens the controller's bookkeeping to the tests.
+class ProbeController : public MRegenerateThreadController
+{
+public:
+    explicit ProbeController(int keepSettings = 1) : MRegenerateThreadController(keepSettings) {}
+    // The most derived destructor stops the workers before any base destructor changes the
+    // object's dynamic type under a worker that is calling acceptQuestion.
+    ~ProbeController() override { shutDown(); }
+
+    int jobCount() const
+    {
+        std::lock_guard<std::mutex> lock(bookkeepingMutex());
+        return jobs().size();
+    }
+    int copyCount(int job) const
+    {
+        std::lock_guard<std::mutex> lock(bookkeepingMutex());
+        return jobs().at(job)->copyCount();
+    }
+    bool isCopyOf(int job, const MGenerator* maker) const
+    {
+        std::lock_guard<std::mutex> lock(bookkeepingMutex());
+        for (const MGenerationJob::Copy& entry : jobs().at(job)->copies) {
+            if (entry.copy == maker)
+                return true;
+        }
+        return false;
+    }
+    bool parked(int job) const
+    {
+        std::lock_guard<std::mutex> lock(bookkeepingMutex());
+        return jobs().at(job)->parked;
+    }
+};
+
+// What reaches the GUI thread, in arrival order. The context object lives on the test's
+// thread, so the connections queue the signals exactly as they reach the progress dialog.
+struct Recorder
+{
+    explicit Recorder(MGeneratorThreadController& controller)
+    {
+        QObject::connect(&controller, &MGeneratorThreadController::progress, &context,
+                         [this](int done, int total) {
+                             progress.append({done, total});
+                         });
+        QObject::connect(&controller, &MGeneratorThreadController::finished, &context,
+                         [this](int done, int total) {
+                             finished.append({done, total});
+                         });
+    }
+    bool waitForFinished(int count)
+    {
+        return QTest::qWaitFor([&] { return finished.size() >= count; }, kPassTimeoutMs);
+    }
+
+    QObject context;
+    QVector<std::pair<int, int>> progress;
+    QVector<std::pair<int, int>> finished;
+};
+
+// ---- State the makeQuestion hooks share with the tests (hooks are plain functions) ----
+
+std::mutex hookMutex;
+std::vector<const MGenerator*> makers;
+std::set<Qt::HANDLE> makerThreads;
+std::atomic<int> hookCalls{0};
+
+void recordMaker(TestTopicGenerator* maker)
+{
+    std::unique_lock<std::mutex> lock(hookMutex);
+    makers.push_back(maker);
+    makerThreads.insert(QThread::currentThreadId());
+}
+
+void alwaysThrow(TestTopicGenerator*)
+{
+    throw std::runtime_error("this topic cannot make a question");
+}
+
+MExpQuestion* oldQuestion(int id)
+{
+    auto* question = new MExpQuestion;
+    question->setIdConsts(TestTopicGenerator::kTopicCode, id, 0, 0, 0, 0, 0);
+    question->setStatement(MMathList(MMathObject("old question")));
+    question->setChoice(0, MMathList(MMathObject("answer")), 1);
+    return question;
+}
+
+std::vector<int> identities(const MGenerator& set)
+{
+    std::vector<int> ids;
+    for (int i = 0; i < set.questionCount(); ++i)
+        ids.push_back(set.questionAt(i)->idConst(1));
+    return ids;
+}
+
+class GenerationThreadsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        saved = applicationPreferences();
+        applicationPreferences().noneOfThese = 0;
+        resetHooks();
+    }
+    void TearDown() override
+    {
+        TestTopicGenerator::makeHook = nullptr;
+        applicationPreferences() = saved;
+    }
+
+    // Run before every case of a table as well.
+    static void resetHooks()
+    {
+        TestTopicGenerator::makeCalls = 0;
+        TestTopicGenerator::makeHook = nullptr;
+        hookCalls = 0;
+        std::unique_lock<std::mutex> lock(hookMutex);
+        makers.clear();
+        makerThreads.clear();
+        threadSrand(kSeed);
+    }
+
+    static void makeTopic(TestTopicGenerator& set, int distinct, int invalidPercent = 0,
+                          int delayMs = 0)
+    {
+        set.distinctQuestions = distinct;
+        set.invalidPercent = invalidPercent;
+        set.delayMs = delayMs;
+    }
+
+    MPreferences saved;
+};
+
+TEST_F(GenerationThreadsTest, CrewAndCopiesFollowThePoolSize)
+{
+    struct Case
+    {
+        int wanted;
+        int poolThreads;
+        int workers;
+    };
+    const Case cases[] = {{3, 8, 3}, {20, 8, 8}, {5, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "wanted " << c.wanted << ", pool " << c.poolThreads << ", seed " << kSeed);
+        resetHooks();
+        TestTopicGenerator::makeHook = &recordMaker;
+        TestTopicGenerator set;
+        makeTopic(set, 30000, 0, 2);
+        {
+            ProbeController controller;
+            controller.setPoolThreadCount(c.poolThreads);
+            controller.addJob(&set, c.wanted);
+            ASSERT_EQ(controller.jobCount(), 1);
+            EXPECT_EQ(controller.copyCount(0), c.workers);
+            Recorder recorder(controller);
+            EXPECT_EQ(controller.start(), c.wanted);
+            ASSERT_TRUE(recorder.waitForFinished(1));
+            EXPECT_EQ(recorder.finished.last(), std::make_pair(c.wanted, c.wanted));
+            EXPECT_EQ(controller.workerCount(), c.workers);
+
+            std::unique_lock<std::mutex> lock(hookMutex);
+            EXPECT_LE(int(makerThreads.size()), c.workers);
+            EXPECT_EQ(makerThreads.count(QThread::currentThreadId()), 0u);
+            // Every question was made on one of the job's copies, never on the set itself.
+            for (const MGenerator* maker : makers)
+                EXPECT_TRUE(controller.isCopyOf(0, maker));
+            lock.unlock();
+
+            // Workers leave the real set alone until finish.
+            EXPECT_EQ(set.questionCount(), 0);
+            controller.finish();
+        }
+        EXPECT_EQ(set.questionCount(), c.wanted);
+    }
+}
+
+TEST_F(GenerationThreadsTest, OneWorkerServesTheJobsInTheOrderTheyWereAdded)
+{
+    TestTopicGenerator::makeHook = &recordMaker;
+    TestTopicGenerator first;
+    TestTopicGenerator second;
+    makeTopic(first, 30000);
+    makeTopic(second, 30000);
+    ProbeController controller;
+    controller.setPoolThreadCount(1);
+    controller.addJob(&first, 4);
+    controller.addJob(&second, 3);
+    Recorder recorder(controller);
+    controller.start();
+    ASSERT_TRUE(recorder.waitForFinished(1));
+    EXPECT_EQ(recorder.finished.last(), std::make_pair(7, 7));
+
+    std::unique_lock<std::mutex> lock(hookMutex);
+    bool secondStarted = false;
+    for (const MGenerator* maker : makers) {
+        const bool ofFirst = controller.isCopyOf(0, maker);
+        EXPECT_TRUE(ofFirst || controller.isCopyOf(1, maker));
+        if (!ofFirst)
+            secondStarted = true;
+        EXPECT_FALSE(ofFirst && secondStarted) << "the first job was served after the second";
+    }
+}
+
+TEST_F(GenerationThreadsTest, SeveralSetsFillInOneRun)
+{
+    const int counts[] = {5, 0, 7, -2, 9};
+    std::vector<std::unique_ptr<TestTopicGenerator>> sets;
+    ProbeController controller;
+    controller.setPoolThreadCount(3);
+    for (int count : counts) {
+        sets.push_back(std::make_unique<TestTopicGenerator>());
+        makeTopic(*sets.back(), 30000, 10);
+        sets.back()->setStartNumber(1);
+        controller.addJob(sets.back().get(), count);
+    }
+    // Jobs of no questions are not made at all.
+    EXPECT_EQ(controller.jobCount(), 3);
+    EXPECT_EQ(controller.totalWanted(), 21);
+    Recorder recorder(controller);
+    EXPECT_EQ(controller.start(), 21);
+    ASSERT_TRUE(recorder.waitForFinished(1));
+    EXPECT_EQ(recorder.finished.last(), std::make_pair(21, 21));
+    // Progress arrives in order and never beyond the total.
+    for (int i = 1; i < recorder.progress.size(); ++i)
+        EXPECT_LT(recorder.progress[i - 1].first, recorder.progress[i].first);
+    controller.finish();
+
+    for (size_t i = 0; i < sets.size(); ++i) {
+        const TestTopicGenerator& set = *sets[i];
+        const int wanted = qMax(counts[i], 0);
+        ASSERT_EQ(set.questionCount(), wanted) << "set " << i;
+        std::set<int> distinct;
+        for (int k = 0; k < wanted; ++k) {
+            EXPECT_FALSE(set.questionAt(k)->hasInvalidPart());
+            EXPECT_EQ(set.questionAt(k)->number(), k + 1);
+            distinct.insert(set.questionAt(k)->idConst(1));
+        }
+        EXPECT_EQ(int(distinct.size()), wanted) << "set " << i;
+    }
+}
+
+TEST_F(GenerationThreadsTest, DuplicatesParkTheJobAndRetryLengthensTheStallLimit)
+{
+    SCOPED_TRACE(testing::Message() << "seed " << kSeed);
+    TestTopicGenerator set;
+    makeTopic(set, 4);
+    ProbeController controller;
+    controller.setPoolThreadCount(3);
+    controller.setStallLimit(100);
+    controller.addJob(&set, 10);
+    Recorder recorder(controller);
+    QElapsedTimer clock;
+    clock.start();
+    controller.start();
+    ASSERT_TRUE(recorder.waitForFinished(1));
+    // Only 4 distinct questions exist; the job parks once a refusal comes after the stall limit.
+    EXPECT_EQ(recorder.finished.last(), std::make_pair(4, 10));
+    EXPECT_GT(clock.elapsed(), 100);
+    EXPECT_TRUE(controller.parked(0));
+    EXPECT_GT(TestTopicGenerator::makeCalls.load(), 4);
+
+    clock.restart();
+    controller.retry();
+    EXPECT_EQ(controller.stallLimit(), 1100);
+    EXPECT_FALSE(controller.parked(0));
+    ASSERT_TRUE(recorder.waitForFinished(2));
+    EXPECT_EQ(recorder.finished.last(), std::make_pair(4, 10));
+    // The stall window restarts at the first take after the retry, so the pass lasts longer.
+    EXPECT_GT(clock.elapsed(), 1100);
+
+    controller.finish();
+    ASSERT_EQ(set.questionCount(), 4);
+    const std::vector<int> ids = identities(set);
+    EXPECT_EQ(std::set<int>(ids.begin(), ids.end()), (std::set<int>{0, 1, 2, 3}));
+}
+
+TEST_F(GenerationThreadsTest, ATopicThatNeverSucceedsEndsThePassAndKeepsTheOldQuestions)
+{
+    struct Case
+    {
+        const char* name;
+        int invalidPercent;
+        void (*hook)(TestTopicGenerator*);
+    };
+    const Case cases[] = {{"invalid questions", 100, nullptr}, {"throwing topic", 0, &alwaysThrow}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetHooks();
+        TestTopicGenerator::makeHook = c.hook;
+        TestTopicGenerator set;
+        makeTopic(set, 30000, c.invalidPercent);
+        MExpQuestion* old0 = oldQuestion(kOldId);
+        MExpQuestion* old1 = oldQuestion(kOldId + 1);
+        ASSERT_EQ(set.addQuestion(old0), 1);
+        ASSERT_EQ(set.addQuestion(old1), 1);
+        {
+            ProbeController controller;
+            controller.setPoolThreadCount(2);
+            controller.setStallLimit(50);
+            controller.addJob(&set, 3);
+            Recorder recorder(controller);
+            controller.start();
+            ASSERT_TRUE(recorder.waitForFinished(1));
+            EXPECT_EQ(recorder.finished.last(), std::make_pair(0, 3));
+            EXPECT_TRUE(recorder.progress.isEmpty());
+            controller.finish();
+        }
+        ASSERT_EQ(set.questionCount(), 2);
+        EXPECT_EQ(set.questionAt(0), old0);
+        EXPECT_EQ(set.questionAt(1), old1);
+    }
+}
+
+// ---- An accepted question that was in flight when its job parked ----
+
+QSemaphore firstQuestionHeld;
+QSemaphore releaseFirstQuestion;
+Qt::HANDLE failingThread = nullptr;
+std::atomic<bool> failingThreadMadeMore{false};
+
+// Call 1 stays in flight until the test releases it; call 2 fails after the stall limit, which
+// parks the job and sends its worker to sleep; the rest succeed.
+void holdFirstFailSecond(TestTopicGenerator*)
+{
+    const int call = ++hookCalls;
+    if (call == 1) {
+        firstQuestionHeld.release();
+        releaseFirstQuestion.acquire();
+    } else if (call == 2) {
+        {
+            std::unique_lock<std::mutex> lock(hookMutex);
+            failingThread = QThread::currentThreadId();
+        }
+        QThread::msleep(120);
+        throw std::runtime_error("failed after the stall limit");
+    } else {
+        std::unique_lock<std::mutex> lock(hookMutex);
+        if (QThread::currentThreadId() == failingThread)
+            failingThreadMadeMore = true;
+    }
+}
+
+TEST_F(GenerationThreadsTest, AnInFlightSuccessUnparksTheJobAndWakesTheSleepingWorker)
+{
+    failingThreadMadeMore = false;
+    TestTopicGenerator::makeHook = &holdFirstFailSecond;
+    TestTopicGenerator set;
+    makeTopic(set, 30000);
+    ProbeController controller;
+    controller.setPoolThreadCount(2);
+    controller.setStallLimit(50);
+    controller.addJob(&set, 3);
+    Recorder recorder(controller);
+    controller.start();
+
+    ASSERT_TRUE(firstQuestionHeld.tryAcquire(1, kPassTimeoutMs));
+    const bool parked = QTest::qWaitFor([&] { return controller.parked(0); }, kPassTimeoutMs);
+    releaseFirstQuestion.release();
+    ASSERT_TRUE(parked);
+    // The held question keeps one worker busy, so the pass has not ended.
+    EXPECT_TRUE(recorder.finished.isEmpty());
+
+    ASSERT_TRUE(recorder.waitForFinished(1));
+    EXPECT_EQ(recorder.finished.last(), std::make_pair(3, 3));
+    EXPECT_FALSE(controller.parked(0));
+    EXPECT_TRUE(failingThreadMadeMore.load()) << "the parked worker was not woken again";
+}
+
+TEST_F(GenerationThreadsTest, KeepSettingsHandsTheOldSettingsOn)
+{
+    struct Case
+    {
+        int keepSettings;
+        int spaceTrailing;
+        int answerFormat;
+    };
+    const Case cases[] = {
+        {1, 999, MQuestion::FreeResponse},
+        {0, MGenerator::kDefaultSpaceTrailing, MQuestion::FormatNotSet},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "keepSettings " << c.keepSettings);
+        resetHooks();
+        TestTopicGenerator set;
+        makeTopic(set, 30000);
+        set.setStartNumber(1);
+        for (int id = kOldId; id < kOldId + 3; ++id) {
+            MExpQuestion* old = oldQuestion(id);
+            old->setSpaceTrailing(999);
+            old->setAnswerFormat(MQuestion::FreeResponse);
+            ASSERT_EQ(set.addQuestion(old), 1);
+        }
+        {
+            ProbeController controller(c.keepSettings);
+            controller.addJob(&set, 3);
+            Recorder recorder(controller);
+            controller.start();
+            ASSERT_TRUE(recorder.waitForFinished(1));
+            controller.finish();
+        }
+        ASSERT_EQ(set.questionCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const MQuestion* question = set.questionAt(i);
+            EXPECT_LT(question->idConst(1), kOldId) << "an old question survived";
+            EXPECT_EQ(question->number(), i + 1);
+            EXPECT_EQ(question->spaceTrailing(), c.spaceTrailing);
+            EXPECT_EQ(question->answerFormat(), c.answerFormat);
+        }
+    }
+}
+
+TEST_F(GenerationThreadsTest, NothingWantedFinishesAtOnce)
+{
+    const std::vector<std::vector<int>> jobLists = {{}, {0}, {-3, 0}};
+    for (const std::vector<int>& counts : jobLists) {
+        TestTopicGenerator set;
+        ProbeController controller;
+        for (int count : counts)
+            controller.addJob(&set, count);
+        EXPECT_EQ(controller.jobCount(), 0);
+        Recorder recorder(controller);
+        EXPECT_EQ(controller.start(), 0);
+        EXPECT_EQ(controller.workerCount(), 0);
+        // Posted, not delivered inside start: a dialog showing itself must not close there.
+        EXPECT_TRUE(recorder.finished.isEmpty());
+        ASSERT_TRUE(recorder.waitForFinished(1));
+        QTest::qWait(10);
+        EXPECT_EQ(recorder.finished, (QVector<std::pair<int, int>>{{0, 0}}));
+    }
+}
+
+TEST_F(GenerationThreadsTest, DestroyingTheControllerMidRunStopsEveryWorkerAndChangesNoSet)
+{
+    TestTopicGenerator set;
+    makeTopic(set, 30000, 0, 5);
+    MExpQuestion* old = oldQuestion(kOldId);
+    ASSERT_EQ(set.addQuestion(old), 1);
+    auto controller = std::make_unique<ProbeController>();
+    controller->setPoolThreadCount(4);
+    controller->addJob(&set, 500);
+    controller->start();
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return TestTopicGenerator::makeCalls.load() >= 8; }, kPassTimeoutMs));
+    controller.reset();
+    const int calls = TestTopicGenerator::makeCalls.load();
+    QTest::qWait(30);
+    EXPECT_EQ(TestTopicGenerator::makeCalls.load(), calls);
+    ASSERT_EQ(set.questionCount(), 1);
+    EXPECT_EQ(set.questionAt(0), old);
+}
+
+TEST_F(GenerationThreadsTest, TheSameSeedMakesTheSameQuestions)
+{
+    auto run = [](quint32 seed) {
+        threadSrand(seed);
+        TestTopicGenerator set;
+        makeTopic(set, 1000, 20);
+        ProbeController controller;
+        controller.setPoolThreadCount(1);
+        controller.addJob(&set, 6);
+        Recorder recorder(controller);
+        controller.start();
+        EXPECT_TRUE(recorder.waitForFinished(1));
+        controller.finish();
+        return identities(set);
+    };
+    for (quint32 seed : {kSeed, 7u, 123456u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const std::vector<int> first = run(seed);
+        EXPECT_EQ(first.size(), 6u);
+        EXPECT_EQ(run(seed), first);
+    }
+}
+
+// ---- Page settings seen by the workers ----
+
+MExpQuestion::PageSettings livePageSettings{12345, 1};
+std::atomic<int> liveReadsOffTheGuiThread{0};
+MExpQuestion::PageSettings readLivePageSettings()
+{
+    if (QThread::currentThread() != qApp->thread())
+        ++liveReadsOffTheGuiThread;
+    return livePageSettings;
+}
+
+std::atomic<int> workersWithoutSnapshot{0};
+MExpQuestion::PageSettings seenByWorker{0, 0};
+
+void recordWorkerPageSettings(TestTopicGenerator*)
+{
+    const MExpQuestion::PageSettings* settings = MGeneratorThread::currentPageSettings();
+    if (!settings) {
+        ++workersWithoutSnapshot;
+        return;
+    }
+    const MExpQuestion::PageSettings measured = MExpQuestion::pageSettings();
+    std::unique_lock<std::mutex> lock(hookMutex);
+    seenByWorker = measured;
+}
+
+TEST_F(GenerationThreadsTest, WorkersMeasureAgainstTheSettingsCopiedAtStart)
+{
+    workersWithoutSnapshot = 0;
+    liveReadsOffTheGuiThread = 0;
+    seenByWorker = {0, 0};
+    livePageSettings = {12345, 1};
+    MExpQuestion::setPageSettingsSource(&readLivePageSettings);
+    TestTopicGenerator::makeHook = &recordWorkerPageSettings;
+    TestTopicGenerator set;
+    makeTopic(set, 30000);
+    {
+        ProbeController controller;
+        controller.setPoolThreadCount(2);
+        controller.addJob(&set, 4);
+        Recorder recorder(controller);
+        controller.start();
+        ASSERT_TRUE(recorder.waitForFinished(1));
+        controller.finish();
+    }
+    MExpQuestion::setPageSettingsSource(nullptr);
+    EXPECT_EQ(MGeneratorThread::currentPageSettings(), nullptr);
+    EXPECT_EQ(workersWithoutSnapshot.load(), 0);
+    EXPECT_EQ(liveReadsOffTheGuiThread.load(), 0);
+    std::unique_lock<std::mutex> lock(hookMutex);
+    EXPECT_EQ(seenByWorker.printableHeight, 12345);
+    EXPECT_EQ(seenByWorker.columns, 1);
+}
+
+} // namespace

@@ -1,0 +1,571 @@
+// Laying question sets out on the pages: directions kept with their first question, runs of sets
+// sharing their directions, the compact block of lone questions, drawing one page of a full
+// layout, the answer key and the hit tests. Questions here report fixed sizes; directions are
+// measured through the layout itself, never by their pixel widths.
+
+#include "ApplicationDocument.h"
+#include "ApplicationPreferences.h"
+#include "MDocument.h"
+#include "MExpQuestion.h"
+#include "MGenerator.h"
+#include "MLayoutCursor.h"
+#include "MMathList.h"
+#include "MMathObject.h"
+#include "MPreferences.h"
+#include "PainterSetup.h"
+#include "RecordingPaintDevice.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Letter paper with one-inch margins: content 10800 wide, rows from y = -720 down to -15120.
+constexpr int kMargin = 720;
+constexpr int kContentWidth = 10800;
+constexpr int kUsableHeight = 14400;
+constexpr int kDirectionsGap = 200;
+
+constexpr int kTopicCode = 4343;
+
+// A set whose questions the tests add by hand.
+class LayoutSet : public MGenerator
+{
+public:
+    MQuestion* makeQuestion() override { return nullptr; }
+    void optionsToDialog() override {}
+    void optionsFromDialog() override {}
+};
+
+// A question of fixed size that remembers where it was drawn.
+class FixedQuestion : public MQuestion
+{
+public:
+    FixedQuestion(int id, MSize size, MSize keySize) : m_size(size), m_keySize(keySize)
+    {
+        setIdConsts(kTopicCode, id, 0, 0, 0, 0, 0);
+    }
+
+    bool hasInvalidPart() const override { return false; }
+    void scrambleChoices(int) override {}
+    void drawQuestion(MSize& out, QPainter*, const QPoint& pos, int measureOnly, int showNumber,
+                      int presentation) override
+    {
+        EXPECT_EQ(showNumber, 1);
+        EXPECT_EQ(presentation, 0);
+        if (!measureOnly)
+            drawnAt.push_back(pos);
+        m_box.width = m_size.width;
+        m_box.height = m_size.height;
+        m_layoutValid = 1;
+        out = m_size;
+    }
+    void drawAnswerKeyEntry(MSize& out, QPainter*, const QPoint& pos, int measureOnly) override
+    {
+        if (!measureOnly)
+            keyAt.push_back(pos);
+        out = m_keySize;
+    }
+    MPlenartQuestion* makeExportRecord() override { return nullptr; }
+
+    std::vector<QPoint> drawnAt;
+    std::vector<QPoint> keyAt;
+
+private:
+    MSize m_size;
+    MSize m_keySize;
+};
+
+// Records what the layout draws, in layout units.
+struct Canvas
+{
+    RecordingPaintDevice device;
+    QPainter painter;
+    Canvas()
+    {
+        painter.begin(&device);
+        setUpPainter(&painter, 0, 1.0);
+    }
+    int runs(const QString& text) const
+    {
+        int n = 0;
+        for (const auto& record : device.texts())
+            n += record.text == text ? 1 : 0;
+        return n;
+    }
+};
+
+bool sameCursor(const MLayoutCursor& a, const MLayoutCursor& b)
+{
+    return a.currentPage() == b.currentPage() && a.rowTop() == b.rowTop() &&
+           a.rowBottom() == b.rowBottom() && a.nextX() == b.nextX();
+}
+
+bool sameBox(const MPlacedBox& a, const MPlacedBox& b)
+{
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height &&
+           a.page == b.page;
+}
+
+class SetLayoutTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        savedPreferences = applicationPreferences();
+        resetDocument();
+    }
+    void TearDown() override
+    {
+        document().resetFromPreferences();
+        applicationPreferences() = savedPreferences;
+    }
+
+    // No sets; Letter paper with the test margins; tight layout off.
+    static void resetDocument()
+    {
+        document().resetFromPreferences();
+        document().setPageSize(MDocument::kLetter);
+        document().setOrientation(0);
+        document().setMargins(MRect(kMargin, kMargin, kMargin, kMargin));
+        document().setTightLayout(0);
+    }
+
+    static MDocument& document() { return applicationDocument(); }
+
+    MLayoutCursor freshCursor() const
+    {
+        MLayoutCursor cursor;
+        document().initLayoutCursor(cursor);
+        return cursor;
+    }
+
+    // A set of fixed-size questions appended to the document, which owns it.
+    LayoutSet* addSet(const char* directions, const std::vector<MSize>& sizes,
+                      MSize keySize = MSize(2000, 300))
+    {
+        auto* set = new LayoutSet;
+        set->setTopicDirections(directions);
+        for (const MSize& size : sizes) {
+            auto* question = new FixedQuestion(nextId++, size, keySize);
+            EXPECT_EQ(set->addQuestion(question), 1);
+        }
+        document().sets().append(set);
+        return set;
+    }
+
+    static FixedQuestion* question(const MGenerator* set, int index)
+    {
+        return static_cast<FixedQuestion*>(set->questionAt(index));
+    }
+
+    static std::vector<MGenerator*> sets()
+    {
+        std::vector<MGenerator*> out;
+        CPtrList::Position position = document().sets().headPosition();
+        while (position)
+            out.push_back(
+                static_cast<MGenerator*>(static_cast<CObject*>(document().sets().next(position))));
+        return out;
+    }
+
+    // The document's page walk: a set omits its directions when the last set with questions
+    // before it had the same ones.
+    static void layOut(QPainter* painter, MLayoutCursor& cursor, int pageFilter)
+    {
+        const std::vector<MGenerator*> all = sets();
+        CString remembered;
+        for (size_t i = 0; i < all.size(); ++i) {
+            MGenerator* next = i + 1 < all.size() ? all[i + 1] : nullptr;
+            const int same = all[i]->directions() == remembered ? 1 : 0;
+            all[i]->drawQuestions(painter, cursor, same, pageFilter, next);
+            if (all[i]->questionCount() > 0)
+                remembered = all[i]->directions();
+        }
+    }
+
+    // Height of a set's directions block (text and gap) at full or half width.
+    int directionsBlock(MGenerator* set, int columns)
+    {
+        return set->drawDirections(&canvas.painter, QPoint(0, 0), 1, columns).height() +
+               kDirectionsGap;
+    }
+
+    Canvas canvas;
+    MPreferences savedPreferences;
+    int nextId = 1;
+};
+
+TEST_F(SetLayoutTest, DirectionsStayWithTheirFirstQuestion)
+{
+    // Space left on page 1 exactly enough for directions and first question, then one unit less:
+    // the directions alone would still fit, but go to the next page with their question.
+    for (int shortBy : {0, 1}) {
+        SCOPED_TRACE(shortBy);
+        resetDocument();
+        MGenerator* set = addSet("Simplify.", {MSize(kContentWidth, 2000), MSize(3000, 500)});
+        const int block = directionsBlock(set, 1);
+        const int spaceLeft = block + 2000 - shortBy;
+        ASSERT_GT(spaceLeft, block);
+
+        MLayoutCursor cursor = freshCursor();
+        MSize filler(100, kUsableHeight - spaceLeft);
+        QPoint pos;
+        cursor.place(filler, pos, 1);
+
+        const MSize result = set->drawQuestions(&canvas.painter, cursor, 0, 0, nullptr);
+        const int top = shortBy ? -kMargin : -kMargin - (kUsableHeight - spaceLeft);
+        const int page = shortBy ? 2 : 1;
+        const MPlacedBox& directions = set->directionsBox();
+        EXPECT_EQ(directions.page, page);
+        EXPECT_EQ(directions.x, kMargin);
+        EXPECT_EQ(directions.y, top);
+        EXPECT_EQ(directions.height, block);
+        EXPECT_GT(directions.width, 0);
+        EXPECT_EQ(question(set, 0)->box().page, page);
+        EXPECT_EQ(question(set, 0)->box().y, top - block);
+        EXPECT_EQ(question(set, 0)->drawnAt, std::vector<QPoint>{QPoint(kMargin, top - block)});
+        EXPECT_EQ(result.width, directions.width);
+        EXPECT_EQ(result.height, block + 2000 + 500);
+        EXPECT_EQ(canvas.runs("Simplify."), 1);
+        canvas.device.clear();
+    }
+}
+
+// Regression: directions at the top of a page that is still empty stayed put only when their
+// question fitted; with a question taller than a page they left that page blank.
+TEST_F(SetLayoutTest, TallFirstQuestionLeavesNoBlankPage)
+{
+    MGenerator* set = addSet("Simplify.", {MSize(3000, kUsableHeight + 1000)});
+    MLayoutCursor cursor = freshCursor();
+    cursor.newPage();
+    set->drawQuestions(&canvas.painter, cursor, 0, 0, nullptr);
+    EXPECT_EQ(set->directionsBox().page, 2);
+    EXPECT_EQ(set->directionsBox().y, -kMargin);
+    // The cursor itself puts an item taller than the page on a page of its own.
+    EXPECT_EQ(question(set, 0)->box().page, 3);
+}
+
+TEST_F(SetLayoutTest, EmptySetPlacesNothing)
+{
+    MGenerator* set = addSet("Simplify.", {});
+    set->directionsBox().page = 1;
+    set->directionsBox().width = 500;
+    set->directionsBox().height = 500;
+    MLayoutCursor cursor = freshCursor();
+    const MLayoutCursor before = cursor;
+    const MSize result = set->drawQuestions(&canvas.painter, cursor, 0, 0, nullptr);
+    EXPECT_EQ(result.width, 0);
+    EXPECT_EQ(result.height, 0);
+    EXPECT_TRUE(sameCursor(cursor, before));
+    MRect out;
+    EXPECT_FALSE(set->hitTestDirections(1, QPoint(100, -100), out));
+    EXPECT_EQ(canvas.device.texts().size(), 0);
+}
+
+TEST_F(SetLayoutTest, RunOfSetsWithSameDirectionsShowsThemOnce)
+{
+    const MSize row(kContentWidth, 1000);
+    MGenerator* a = addSet("Simplify.", {row, row});
+    MGenerator* b = addSet("Simplify.", {row});
+    MGenerator* c = addSet("Factor.", {row});
+    // A box from an earlier pass, when b still printed its directions.
+    b->directionsBox() = MPlacedBox(1, QPoint(kMargin, -5000));
+    b->directionsBox().width = 3000;
+    b->directionsBox().height = 400;
+
+    MLayoutCursor cursor = freshCursor();
+    layOut(&canvas.painter, cursor, 0);
+
+    const int blockA = directionsBlock(a, 1);
+    EXPECT_EQ(a->directionsBox().y, -kMargin);
+    EXPECT_EQ(question(a, 0)->box().y, -kMargin - blockA);
+    EXPECT_EQ(question(a, 1)->box().y, -kMargin - blockA - 1000);
+    // b's question continues the flow directly under a's.
+    EXPECT_EQ(question(b, 0)->box().y, -kMargin - blockA - 2000);
+    EXPECT_EQ(b->directionsBox().page, 0);
+    MRect out;
+    EXPECT_FALSE(b->hitTestDirections(1, QPoint(kMargin + 10, -5010), out));
+    EXPECT_EQ(c->directionsBox().y, -kMargin - blockA - 3000);
+    EXPECT_EQ(canvas.runs("Simplify."), 1);
+    EXPECT_EQ(canvas.runs("Factor."), 1);
+}
+
+TEST_F(SetLayoutTest, QuestionsUnderDirectionsCountsTheRun)
+{
+    MGenerator* a = addSet("Simplify.", {MSize(), MSize()});
+    MGenerator* b = addSet("Simplify.", {MSize(), MSize(), MSize()});
+    MGenerator* c = addSet("Factor.", {MSize()});
+    MGenerator* empty = addSet("Factor.", {});
+    MGenerator* d = addSet("Simplify.", {MSize()});
+    LayoutSet outside;
+    outside.addQuestion(new FixedQuestion(nextId++, MSize(), MSize()));
+
+    const struct
+    {
+        const MGenerator* set;
+        int expected;
+    } cases[] = {{a, 5}, {b, 3}, {c, 1}, {empty, 0}, {d, 1}, {&outside, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.set->questionsUnderDirections(), c.expected);
+}
+
+TEST_F(SetLayoutTest, CompactLayoutConditions)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(LayoutSet& own, LayoutSet& next, int& same, bool& withNext)> change;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"all hold", [](auto&, auto&, int&, bool&) {}, true},
+        {"last set", [](auto&, auto&, int&, bool& withNext) { withNext = false; }, true},
+        {"tight layout off", [](auto&, auto&, int&, bool&) { document().setTightLayout(0); },
+         false},
+        {"same as previous", [](auto&, auto&, int& same, bool&) { same = 1; }, false},
+        {"no own directions", [](auto& own, auto&, int&, bool&) { own.setTopicDirections(""); },
+         false},
+        {"next without directions",
+         [](auto&, auto& next, int&, bool&) { next.setTopicDirections(""); }, false},
+        {"next shares directions",
+         [](auto&, auto& next, int&, bool&) { next.setTopicDirections("Simplify."); }, false},
+        {"two questions",
+         [this](auto& own, auto&, int&, bool&) {
+             own.addQuestion(new FixedQuestion(nextId++, MSize(3000, 1000), MSize()));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetDocument();
+        document().setTightLayout(1);
+        auto* own = addSet("Simplify.", {MSize(3000, 1000)});
+        auto* next = addSet("Factor.", {MSize(3000, 1000)});
+        int same = 0;
+        bool withNext = true;
+        c.change(*own, *next, same, withNext);
+        const MLayoutCursor cursor = freshCursor();
+        EXPECT_EQ(own->usesCompactLayout(&canvas.painter, cursor, same, withNext ? next : nullptr),
+                  c.expected);
+    }
+}
+
+TEST_F(SetLayoutTest, CompactLayoutPacksLoneQuestionsIntoOneRow)
+{
+    document().setTightLayout(1);
+    MGenerator* a = addSet("Simplify.", {MSize(3000, 1000)});
+    MGenerator* b = addSet("Factor.", {MSize(3000, 1200)});
+    MGenerator* c = addSet("Solve.", {MSize(3000, 1000), MSize(3000, 1000)});
+    MLayoutCursor cursor = freshCursor();
+    layOut(&canvas.painter, cursor, 0);
+
+    // Cells of 10800 / 3 for blocks 3000 wide: half-width directions over each question.
+    const int cell = kContentWidth / 3;
+    const int blockA = directionsBlock(a, 2);
+    const int blockB = directionsBlock(b, 2);
+    EXPECT_EQ(a->directionsBox().x, kMargin);
+    EXPECT_EQ(a->directionsBox().y, -kMargin);
+    EXPECT_EQ(a->directionsBox().height, blockA);
+    EXPECT_EQ(question(a, 0)->drawnAt, std::vector<QPoint>{QPoint(kMargin, -kMargin - blockA)});
+    EXPECT_EQ(b->directionsBox().x, kMargin + cell);
+    EXPECT_EQ(b->directionsBox().y, -kMargin);
+    EXPECT_EQ(question(b, 0)->box().x, kMargin + cell);
+    EXPECT_EQ(question(b, 0)->box().y, -kMargin - blockB);
+    // Two questions under one set of directions take the normal layout, below the row.
+    const int rowBottom = -kMargin - std::max(blockA + 1000, blockB + 1200);
+    EXPECT_EQ(c->directionsBox().x, kMargin);
+    EXPECT_EQ(c->directionsBox().y, rowBottom);
+    EXPECT_EQ(c->directionsBox().height, directionsBlock(c, 1));
+    EXPECT_EQ(canvas.runs("Simplify."), 1);
+    EXPECT_EQ(canvas.runs("Factor."), 1);
+}
+
+TEST_F(SetLayoutTest, TwoLoneQuestionsOpenARowTogether)
+{
+    document().setTightLayout(1);
+    MGenerator* a = addSet("Simplify.", {MSize(3000, 1000)});
+    MGenerator* b = addSet("Factor.", {MSize(3000, 1000)});
+    MGenerator* wide = addSet("Solve.", {MSize(6000, 1000)});
+
+    // A full-width item fills the current row, so a's block has to open the next one.
+    MLayoutCursor cursor = freshCursor();
+    MSize filler(100, 1000);
+    QPoint pos;
+    cursor.place(filler, pos, 1);
+    ASSERT_TRUE(cursor.rowIsFull());
+
+    EXPECT_TRUE(a->usesCompactLayout(&canvas.painter, cursor, 0, b));
+    // Alone, or beside a block that needs the whole row, a's block would sit by itself.
+    EXPECT_FALSE(a->usesCompactLayout(&canvas.painter, cursor, 0, nullptr));
+    EXPECT_FALSE(a->usesCompactLayout(&canvas.painter, cursor, 0, wide));
+
+    const MSize result = a->drawQuestions(&canvas.painter, cursor, 0, 0, b);
+    EXPECT_EQ(result.width, 3000);
+    EXPECT_EQ(result.height, directionsBlock(a, 2) + 1000);
+    b->drawQuestions(&canvas.painter, cursor, 0, 0, wide);
+    EXPECT_EQ(a->directionsBox().x, kMargin);
+    EXPECT_EQ(a->directionsBox().y, -kMargin - 1000);
+    EXPECT_EQ(b->directionsBox().x, kMargin + kContentWidth / 3);
+    EXPECT_EQ(b->directionsBox().y, -kMargin - 1000);
+}
+
+TEST_F(SetLayoutTest, PageFilterDrawsOnlyThatPageButPlacesEverything)
+{
+    const char* const directions[] = {"Simplify.", "Factor."};
+    for (int i = 0; i < 8; ++i) {
+        std::vector<MSize> sizes(5, MSize(i % 3 == 0 ? 3000 : kContentWidth, 1500));
+        addSet(directions[i % 2], sizes);
+    }
+    const std::vector<MGenerator*> all = sets();
+
+    MLayoutCursor full = freshCursor();
+    layOut(&canvas.painter, full, 0);
+    std::vector<MPlacedBox> questionBoxes;
+    std::vector<MPlacedBox> directionBoxes;
+    int directionsOnPage3 = 0;
+    for (MGenerator* set : all) {
+        directionBoxes.push_back(set->directionsBox());
+        directionsOnPage3 += set->directionsBox().page == 3 ? 1 : 0;
+        for (int i = 0; i < set->questionCount(); ++i) {
+            questionBoxes.push_back(question(set, i)->box());
+            question(set, i)->drawnAt.clear();
+            question(set, i)->box().page = 0;
+            question(set, i)->box().x = question(set, i)->box().y = 0;
+        }
+        set->directionsBox().reset();
+    }
+    ASSERT_GE(full.currentPage(), 4);
+    ASSERT_GT(directionsOnPage3, 0);
+    canvas.device.clear();
+
+    MLayoutCursor filtered = freshCursor();
+    layOut(&canvas.painter, filtered, 3);
+    EXPECT_TRUE(sameCursor(filtered, full));
+    size_t k = 0;
+    int questionsOnPage3 = 0;
+    for (size_t s = 0; s < all.size(); ++s) {
+        const MPlacedBox& expected = directionBoxes[s];
+        if (expected.page == 3)
+            EXPECT_TRUE(sameBox(all[s]->directionsBox(), expected)) << "set " << s;
+        else
+            EXPECT_EQ(all[s]->directionsBox().page, 0) << "set " << s;
+        for (int i = 0; i < all[s]->questionCount(); ++i, ++k) {
+            FixedQuestion* q = question(all[s], i);
+            EXPECT_TRUE(sameBox(q->box(), questionBoxes[k])) << "question " << k;
+            if (questionBoxes[k].page == 3) {
+                ++questionsOnPage3;
+                EXPECT_EQ(q->drawnAt,
+                          std::vector<QPoint>{QPoint(questionBoxes[k].x, questionBoxes[k].y)});
+            } else {
+                EXPECT_TRUE(q->drawnAt.empty()) << "question " << k;
+            }
+        }
+    }
+    EXPECT_GT(questionsOnPage3, 0);
+    EXPECT_EQ(canvas.runs("Simplify.") + canvas.runs("Factor."), directionsOnPage3);
+}
+
+TEST_F(SetLayoutTest, AnswerKeyPlacesEntriesInEqualCells)
+{
+    // Entries 2000 wide share the row in cells of 10800 / 5.
+    const int cell = kContentWidth / 5;
+    for (int oddOnly : {0, 1}) {
+        SCOPED_TRACE(oddOnly);
+        resetDocument();
+        MGenerator* set = addSet("Simplify.", std::vector<MSize>(5, MSize(3000, 1000)));
+        ASSERT_EQ(set->setStartNumber(1), 1);
+        for (int i = 0; i < 5; ++i)
+            question(set, i)->box() = MPlacedBox(1, QPoint(111, -222));
+
+        MLayoutCursor cursor = freshCursor();
+        set->drawAnswers(&canvas.painter, cursor, 0, oddOnly);
+        int x = kMargin;
+        for (int i = 0; i < 5; ++i) {
+            FixedQuestion* q = question(set, i);
+            if (oddOnly && q->number() % 2 == 0) {
+                EXPECT_TRUE(q->keyAt.empty());
+            } else {
+                // The even entries leave no gap.
+                EXPECT_EQ(q->keyAt, std::vector<QPoint>{QPoint(x, -kMargin)}) << q->number();
+                x += cell;
+            }
+            EXPECT_EQ(q->box().x, 111);
+            EXPECT_EQ(q->box().y, -222);
+        }
+        EXPECT_EQ(cursor.nextX(), x);
+    }
+}
+
+TEST_F(SetLayoutTest, AnswerKeyEntriesOfQuestions)
+{
+    auto* set = new LayoutSet;
+    document().sets().append(set);
+    for (int id = 1; id <= 3; ++id) {
+        auto* q = new MExpQuestion;
+        q->setIdConsts(kTopicCode, id, 0, 0, 0, 0, 0);
+        q->setStatement(MMathList(MMathObject("statement")));
+        q->setChoice(0, MMathList(MMathObject("answer")), 1);
+        q->setAnswerFormat(MQuestion::MultipleChoice);
+        q->setNumbered(id != 2);
+        ASSERT_EQ(set->addQuestion(q), 1);
+    }
+    ASSERT_EQ(set->setStartNumber(1), 1);
+
+    MLayoutCursor cursor = freshCursor();
+    set->drawAnswers(&canvas.painter, cursor, 0, 0);
+    EXPECT_EQ(canvas.runs("1)  A"), 1);
+    EXPECT_EQ(canvas.runs("***"), 1);
+    EXPECT_EQ(canvas.runs("2)  A"), 1);
+
+    canvas.device.clear();
+    MLayoutCursor odd = freshCursor();
+    set->drawAnswers(&canvas.painter, odd, 0, 1);
+    EXPECT_EQ(canvas.runs("1)  A"), 1);
+    EXPECT_EQ(canvas.runs("2)  A"), 0);
+
+    // Entries on another page are placed but not drawn.
+    canvas.device.clear();
+    MLayoutCursor elsewhere = freshCursor();
+    set->drawAnswers(&canvas.painter, elsewhere, 2, 0);
+    EXPECT_EQ(canvas.device.texts().size(), 0);
+    EXPECT_TRUE(sameCursor(elsewhere, cursor));
+}
+
+TEST_F(SetLayoutTest, HitTestsFindTheLastPlacedBoxes)
+{
+    MGenerator* set = addSet("Simplify.", {MSize(3000, 1000), MSize(3000, 1000)});
+    MLayoutCursor cursor = freshCursor();
+    layOut(&canvas.painter, cursor, 0);
+
+    const MPlacedBox second = question(set, 1)->box();
+    const QPoint inSecond(second.x + 10, second.y - 10);
+    MRect out;
+    MQuestion* hit = nullptr;
+    ASSERT_TRUE(set->hitTestQuestions(1, inSecond, out, &hit));
+    EXPECT_EQ(hit, question(set, 1));
+    EXPECT_EQ(out.left, second.x);
+    EXPECT_EQ(out.top, second.y);
+    EXPECT_EQ(out.right, second.x + 3000);
+    EXPECT_EQ(out.bottom, second.y - 1000);
+    EXPECT_TRUE(set->hitTestQuestions(1, inSecond, out, nullptr));
+
+    hit = nullptr;
+    EXPECT_FALSE(set->hitTestQuestions(2, inSecond, out, &hit));
+    EXPECT_EQ(hit, nullptr);
+    EXPECT_FALSE(set->hitTestQuestions(1, QPoint(second.x + 10, second.y - 1010), out, &hit));
+
+    const MPlacedBox directions = set->directionsBox();
+    MRect directionsRect;
+    EXPECT_TRUE(set->hitTestDirections(1, QPoint(kMargin + 1, -kMargin - 1), directionsRect));
+    EXPECT_EQ(directionsRect.left, directions.x);
+    EXPECT_EQ(directionsRect.bottom, directions.y - directions.height);
+    EXPECT_FALSE(set->hitTestDirections(2, QPoint(kMargin + 1, -kMargin - 1), directionsRect));
+    EXPECT_FALSE(set->hitTestDirections(1, inSecond, directionsRect));
+}
+
+} // namespace
