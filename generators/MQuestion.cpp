@@ -1,6 +1,7 @@
 #include "MQuestion.h"
 
 #include "CArchive.h"
+#include "ImageMargins.h"
 #include "MException.h"
 #include "MMathList.h"
 #include "MSerializeHelper.h"
@@ -72,44 +73,6 @@ QPoint deviceToLogical(QPainter* painter, const QPoint& device)
     const double y =
         window.y() + double(device.y() - viewport.y()) * window.height() / viewport.height();
     return QPoint(roundHalfAway(x), roundHalfAway(y));
-}
-
-// Rows and columns of background only at each edge; an image of background only gives the full
-// height for top and bottom and the full width for left and right.
-void imageMargins(const QImage& image, int& top, int& bottom, int& left, int& right,
-                  QRgb background)
-{
-    const int width = image.width();
-    const int height = image.height();
-    auto rowBlank = [&](int y) {
-        for (int x = 0; x < width; ++x)
-            if (image.pixel(x, y) != background)
-                return false;
-        return true;
-    };
-    auto columnBlank = [&](int x) {
-        for (int y = 0; y < height; ++y)
-            if (image.pixel(x, y) != background)
-                return false;
-        return true;
-    };
-    top = 0;
-    while (top < height && rowBlank(top))
-        ++top;
-    if (top == height) {
-        bottom = height;
-        left = right = width;
-        return;
-    }
-    bottom = 0;
-    while (rowBlank(height - 1 - bottom))
-        ++bottom;
-    left = 0;
-    while (columnBlank(left))
-        ++left;
-    right = 0;
-    while (columnBlank(width - 1 - right))
-        ++right;
 }
 
 // A deep copy through an archive, so the copy is whatever class the question saves itself as.
@@ -553,7 +516,8 @@ QRect MQuestion::imageBounds(int scalePercent, bool presentation)
     int bottomBlank = 0;
     int leftBlank = 0;
     int rightBlank = 0;
-    imageMargins(image, topBlank, bottomBlank, leftBlank, rightBlank, QColor(Qt::white).rgb());
+    findImageMargins(image, &topBlank, &bottomBlank, &leftBlank, &rightBlank,
+                     QColor(Qt::white).rgb());
     const int left = leftBlank - margin;
     const int top = topBlank - margin;
     const int right = image.width() - rightBlank - margin;

@@ -2,6 +2,7 @@
 // the ink bounds of any printable.
 #include "MMathList.h"
 
+#include "ImageMargins.h"
 #include "MMathObject.h"
 #include "MVerticalList.h"
 #include "PainterSetup.h"
@@ -51,30 +52,6 @@ void splitLinesInto(const MMathObject& item, std::vector<ItemPointer>& flat)
             break;
         flat.emplace_back(new MMathObject("\n"));
         start = feed + 1;
-    }
-}
-
-// The blank rows above and below and the blank columns left and right of the pixels that differ
-// from the background. An image without ink is blank all through on every side.
-void imageMargins(const QImage& image, int& top, int& bottom, int& left, int& right,
-                  QRgb background)
-{
-    const int w = image.width();
-    const int h = image.height();
-    top = h;
-    bottom = h;
-    left = w;
-    right = w;
-    for (int y = 0; y < h; ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < w; ++x) {
-            if (row[x] == background)
-                continue;
-            top = std::min(top, y);
-            bottom = std::min(bottom, h - 1 - y);
-            left = std::min(left, x);
-            right = std::min(right, w - 1 - x);
-        }
     }
 }
 
@@ -251,7 +228,7 @@ MRect printableInkRect(const MPrintable& printable, double zoom)
     int bottom = 0;
     int left = 0;
     int right = 0;
-    imageMargins(image, top, bottom, left, right, QColor(Qt::white).rgba());
+    findImageMargins(image, &top, &bottom, &left, &right, QColor(Qt::white).rgba());
     // Nothing inked: no ink box at all rather than an inside-out one.
     if (left >= image.width())
         return MRect();

@@ -1,5 +1,6 @@
 #include "MPrintable.h"
 
+#include "ImageMargins.h"
 #include "MRect.h"
 #include "MSize.h"
 #include "PainterSetup.h"
@@ -90,53 +91,11 @@ struct Margins
     int right = 0;
 };
 
-// Blank rows and columns at each edge: pixels equal to the background in all 32 bits. An image
-// of background only has top = bottom = height and left = right = width.
-Margins blankMargins(const QImage& source, QRgb background)
+Margins blankMargins(const QImage& image, QRgb background)
 {
     Margins m;
-    if (source.isNull())
-        return m;
-    const QImage image =
-        source.depth() == 32 ? source : source.convertToFormat(QImage::Format_ARGB32);
-    const int width = image.width();
-    const int height = image.height();
-    auto pixel = [&image](int x, int y) {
-        return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
-    };
-    auto rowBlank = [&](int y) {
-        for (int x = 0; x < width; ++x)
-            if (pixel(x, y) != background)
-                return false;
-        return true;
-    };
-    int top = 0;
-    while (top < height && rowBlank(top))
-        ++top;
-    if (top == height) {
-        m.top = m.bottom = height;
-        m.left = m.right = width;
-        return m;
-    }
-    int bottom = 0;
-    while (rowBlank(height - 1 - bottom))
-        ++bottom;
-    auto columnBlank = [&](int x) {
-        for (int y = top; y < height - bottom; ++y)
-            if (pixel(x, y) != background)
-                return false;
-        return true;
-    };
-    int left = 0;
-    while (columnBlank(left))
-        ++left;
-    int right = 0;
-    while (columnBlank(width - 1 - right))
-        ++right;
-    m.top = top;
-    m.bottom = bottom;
-    m.left = left;
-    m.right = right;
+    if (!image.isNull())
+        findImageMargins(image, &m.top, &m.bottom, &m.left, &m.right, background);
     return m;
 }
 
