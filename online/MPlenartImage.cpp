@@ -1,5 +1,6 @@
 #include "MPlenartImage.h"
 
+#include "ImageMargins.h"
 #include "MExtent.h"
 #include "MMathList.h"
 #include "MMathObject.h"
@@ -69,53 +70,6 @@ double toUnitsY(const QPainter& p, double y)
     const QRect w = p.window();
     const QRect v = p.viewport();
     return v.height() == 0 ? w.top() : w.top() + double(w.height()) * (y - v.top()) / v.height();
-}
-
-struct BlankEdges
-{
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    bool inked = false;
-};
-
-// Fully transparent rows and columns at each edge of a premultiplied ARGB image.
-BlankEdges blankEdges(const QImage& image)
-{
-    BlankEdges e;
-    const int width = image.width();
-    const int height = image.height();
-    auto pixel = [&image](int x, int y) {
-        return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
-    };
-    auto rowBlank = [&](int y) {
-        for (int x = 0; x < width; ++x)
-            if (pixel(x, y) != 0)
-                return false;
-        return true;
-    };
-    while (e.top < height && rowBlank(e.top))
-        ++e.top;
-    if (e.top == height) {
-        e.bottom = height;
-        e.left = e.right = width;
-        return e;
-    }
-    e.inked = true;
-    while (rowBlank(height - 1 - e.bottom))
-        ++e.bottom;
-    auto columnBlank = [&](int x) {
-        for (int y = e.top; y < height - e.bottom; ++y)
-            if (pixel(x, y) != 0)
-                return false;
-        return true;
-    };
-    while (columnBlank(e.left))
-        ++e.left;
-    while (columnBlank(width - 1 - e.right))
-        ++e.right;
-    return e;
 }
 
 // Item caches may hold measurements made under other drawing settings (the export's Unicode
@@ -240,10 +194,12 @@ MRect MPlenartImage::measureInkBounds(const MPrintable& printable, int left, int
             printable.draw(drawn, &painter, pen, false);
         }
 
-        const BlankEdges blank = blankEdges(image);
-        if (!blank.inked)
+        // Fully transparent rows and columns at each edge.
+        int blankTop = 0, blankBottom = 0, blankLeft = 0, blankRight = 0;
+        findImageMargins(image, &blankTop, &blankBottom, &blankLeft, &blankRight, 0);
+        if (blankTop == image.height())
             break; // nothing drawn: the measured box stands for the ink
-        const qint64 counts[4] = {blank.left, blank.top, blank.right, blank.bottom};
+        const qint64 counts[4] = {blankLeft, blankTop, blankRight, blankBottom};
         int reach[4];
         for (int side = 0; side < 4; ++side)
             reach[side] =
