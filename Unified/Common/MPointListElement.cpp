@@ -134,6 +134,20 @@ void MPointListElement::deleteElements()
         delete pointOf(m_points.takeFirst());
 }
 
+void MPointListElement::serializeElementAndPoints(CArchive& ar)
+{
+    MGeometryElement::serialize(ar);
+    if (ar.isStoring()) {
+        ar << qint32(1);
+    } else {
+        qint32 schema = 0;
+        ar >> schema;
+        if (schema > 1)
+            throwLoadingFutureVersion();
+    }
+    serializePoints(ar);
+}
+
 // int32-or-escaped item count, then each point as a tagged object (MPoint form inside)
 void MPointListElement::serializePoints(CArchive& ar)
 {

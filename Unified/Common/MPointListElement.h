@@ -45,6 +45,9 @@ protected:
 
     // The list in CObList form; loading replaces the points.
     void serializePoints(CArchive& ar);
+    // The element part, int32 schema 1 and the points: the whole saved form of an outline
+    // without fields of its own, and the start of one with more.
+    void serializeElementAndPoints(CArchive& ar);
     // Smallest and largest trunc(x + p.x) and trunc(y + p.y); false for an empty list.
     bool pointBounds(int x, int y, int& minX, int& maxX, int& minY, int& maxY) const;
 

@@ -53,16 +53,7 @@ MSimpleBezierFigure::~MSimpleBezierFigure() = default;
 // element part, int32 schema 1, points (CObList form)
 void MSimpleBezierFigure::serialize(CArchive& ar)
 {
-    MGeometryElement::serialize(ar);
-    if (ar.isStoring()) {
-        ar << qint32(1);
-    } else {
-        qint32 schema = 0;
-        ar >> schema;
-        if (schema > 1)
-            throwLoadingFutureVersion();
-    }
-    serializePoints(ar);
+    serializeElementAndPoints(ar);
 }
 
 MSimpleBezierFigure* MSimpleBezierFigure::clone() const

@@ -47,18 +47,11 @@ MSimplePolygon::~MSimplePolygon() = default;
 // element part, int32 schema 1, vertices (CObList form), int32 filled
 void MSimplePolygon::serialize(CArchive& ar)
 {
-    MGeometryElement::serialize(ar);
+    serializeElementAndPoints(ar);
     if (ar.isStoring()) {
-        ar << qint32(1);
-        serializePoints(ar);
         ar << qint32(m_filled ? 1 : 0);
         return;
     }
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > 1)
-        throwLoadingFutureVersion();
-    serializePoints(ar);
     qint32 filled = 0;
     ar >> filled;
     m_filled = filled != 0;
