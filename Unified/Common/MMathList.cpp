@@ -2,6 +2,7 @@
 // and the queries it answers over them.
 #include "MMathList.h"
 
+#include "ListMagnitude.h"
 #include "MExpression.h"
 #include "MMathObject.h"
 #include "MVerticalList.h"
@@ -382,21 +383,5 @@ bool MMathList::containsMath() const
 
 bool MMathList::maxMagnitude(double& out) const
 {
-    if (m_items.isEmpty())
-        return false;
-    bool any = false;
-    double largest = 0.0;
-    CObList::Position position = m_items.headPosition();
-    while (position) {
-        double value = 0.0;
-        if (!asItem(m_items.next(position))->maxMagnitude(value)) {
-            if (any)
-                out = largest;
-            return false;
-        }
-        largest = any ? std::max(largest, value) : value;
-        any = true;
-    }
-    out = largest;
-    return true;
+    return largestMagnitudeOf<MMathObject>(m_items, out);
 }

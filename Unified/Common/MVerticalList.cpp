@@ -5,6 +5,7 @@
 #include "CArchive.h"
 #include "Fonts.h"
 #include "LineHeight.h"
+#include "ListMagnitude.h"
 #include "MException.h"
 #include "MMathList.h"
 #include "MMathObject.h"
@@ -350,23 +351,7 @@ bool MVerticalList::containsMath() const
 
 bool MVerticalList::maxMagnitude(double& out) const
 {
-    if (m_lines.isEmpty())
-        return false;
-    bool any = false;
-    double largest = 0.0;
-    CObList::Position position = m_lines.headPosition();
-    while (position) {
-        double value = 0.0;
-        if (!asLine(m_lines.next(position))->maxMagnitude(value)) {
-            if (any)
-                out = largest;
-            return false;
-        }
-        largest = any ? std::max(largest, value) : value;
-        any = true;
-    }
-    out = largest;
-    return true;
+    return largestMagnitudeOf<MMathList>(m_lines, out);
 }
 
 // ---- printable ----
