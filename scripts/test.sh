@@ -7,6 +7,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 
 build="$here/build-asan"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+# Clones in other folders (CI's) hit the same cache entries.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}" CCACHE_NOHASHDIR=1
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DONDREL_SANITIZE=ON \
     -DONDREL_BENCH=ON > /dev/null
 cmake --build "$build" -j "$(nproc)"

@@ -6,6 +6,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build="${1:-$here/build-tsan}"
 
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+# Clones in other folders (CI's) hit the same cache entries.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}" CCACHE_NOHASHDIR=1
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DONDREL_TSAN=ON \
     -DONDREL_BENCH=OFF > /dev/null
 cmake --build "$build" --target GeneratorTests -j "${JOBS:-$(nproc)}"

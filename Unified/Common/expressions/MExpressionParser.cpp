@@ -337,6 +337,7 @@ MExpression::MExpression(const char* text)
 
 namespace {
 
+// A private copy of the base library's function-call splitter, kept here until that helper exists.
 // "name(a, b, ...)": the blanks at both ends go, then the pieces between the first "(", the
 // top-level commas and the last character. An empty piece empties the list with an error.
 void splitFunctionArguments(CString text, std::vector<CString>& arguments, CString& error)

@@ -1,5 +1,6 @@
 // Degree arithmetic shared by figures: conversions, normalising directions, ordering two
 // directions into a counter-clockwise sweep and measuring the angle between directions.
+// Part of the object base library's angle helpers; only the functions figures call so far are here.
 #pragma once
 
 #include "MPoint.h"

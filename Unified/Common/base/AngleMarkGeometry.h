@@ -1,5 +1,6 @@
 // Where the marks of an angle go: the radius of its arc, the way its bisector points and the spot
 // where a label box fits between its arms.
+// Part of the object base library's plane figure and angle helpers; only what angle marks need is here.
 #pragma once
 
 #include "MPoint.h"

@@ -1,5 +1,6 @@
 // The label makers figures share, so that every measure and expression label beside a figure has
 // the same size, colour and way of joining a number to its unit.
+// Part of the object base library's label makers; only the makers figures call so far are here.
 #pragma once
 
 #include "CString.h"

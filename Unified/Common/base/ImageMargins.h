@@ -1,4 +1,5 @@
 // Counting the blank rows and columns around the ink of a rendered image.
+// Part of the object base library's image helpers; the rest of them arrive with that shelf.
 #pragma once
 
 #include <QRgb>

@@ -1,5 +1,6 @@
 // Random linear expressions in a variable that take given values at a given value of the variable:
 // the measures of "find x" questions, made backwards from the answer.
+// Part of the object base library's random linear forms; only what the decorations call is here.
 #pragma once
 
 class MExpression;
