@@ -1,4 +1,4 @@
-#include "ImageMargins.h"
+#include "ViewportHelpers.h"
 
 #include <QColor>
 #include <QImage>
