@@ -14,7 +14,7 @@ void writeByteArray(CArchive& ar, const QByteArray& bytes);
 // MArchiveEndOfStream before anything is allocated.
 void readByteArray(CArchive& ar, QByteArray& bytes);
 
-// int64 n (the device's size), then its n bytes from position 0 in pieces of at most 2048; the
+// int64 n (the device's size), then its n bytes from position 0 in chunks of at most 2048; the
 // device's position is restored afterwards. A device that delivers fewer than n bytes throws
 // MArchiveEndOfStream: the count already written would promise bytes that never come. A null
 // device is written as an empty block.

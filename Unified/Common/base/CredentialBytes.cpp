@@ -18,8 +18,7 @@ quint8 randomByte()
 }
 
 // Writes through a volatile pointer so the stores survive the clear that follows.
-template <class Char, class Value>
-void overwrite(Char* data, int count, Value (*filler)(int))
+template <class Char, class Value> void overwrite(Char* data, int count, Value (*filler)(int))
 {
     volatile Char* out = data;
     for (int i = 0; i < count; ++i)

@@ -22,9 +22,8 @@ constexpr double kFileMarginInches = 0.05;
 const std::vector<CString>& copyrightMarks()
 {
     static const std::vector<CString> marks = [] {
-        std::vector<CString> m = {"COPYRIGHT", "\xC2\xA9", "(C)", "[C]", "{C}",
-                                  "{C)",       "{C]",      "(C]", "(C}", "[C)",
-                                  "[C}"};
+        std::vector<CString> m = {"COPYRIGHT", "\xC2\xA9", "(C)", "[C]", "{C}", "{C)",
+                                  "{C]",       "(C]",      "(C}", "[C)", "[C}"};
         for (int year = kFirstMarkYear; year <= kLastMarkYear; ++year) {
             CString mark;
             mark.format("C%d", year);
@@ -35,9 +34,9 @@ const std::vector<CString>& copyrightMarks()
             mark.format("%dC", year);
             m.push_back(mark);
         }
-        for (const char* misspelt : {"CPYRGHT", "CPYRHT", "COPYRITE", "COPYWRITE", "COPYWRIT",
-                                     "CPYWRITE", "COPYWRTE", "COPYWRT", "CPYWRIT", "CPYWRT",
-                                     "CPYRTE"})
+        for (const char* misspelt :
+             {"CPYRGHT", "CPYRHT", "COPYRITE", "COPYWRITE", "COPYWRIT", "CPYWRITE", "COPYWRTE",
+              "COPYWRT", "CPYWRIT", "CPYWRT", "CPYRTE"})
             m.push_back(misspelt);
         return m;
     }();
@@ -158,8 +157,7 @@ void drawTextWithDecoys(QPainter* painter, const QFont& font, const QString& tex
 }
 
 void drawTextWithDecoysRightToLeft(QPainter* painter, const QFont& font, const QString& text,
-                                   QPoint& pen, const QColor& textColour,
-                                   const QColor& decoyColour)
+                                   QPoint& pen, const QColor& textColour, const QColor& decoyColour)
 {
     if (!painter)
         return;

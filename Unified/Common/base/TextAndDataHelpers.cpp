@@ -88,7 +88,7 @@ void splitFunctionArguments(CString text, CStringArray& arguments, CString& erro
     if (start < 0)
         return;
     const int last = text.length() - 1;
-    // Every piece moves start on by at least two, so the loop ends at last.
+    // Every argument moves start on by at least two, so the loop ends at last.
     do {
         int end = findTopLevelComma(text, start);
         if (end < 0)
@@ -137,9 +137,9 @@ QByteArray gzipCompress(const QByteArray& data, int level)
         return QByteArray();
     QByteArray out("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x0b", 10);
     out += deflated;
-    const quint32 crc = quint32(
-        ::crc32(::crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(data.constData()),
-                uInt(data.size())));
+    const quint32 crc =
+        quint32(::crc32(::crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(data.constData()),
+                        uInt(data.size())));
     appendLittleEndian32(out, crc);
     appendLittleEndian32(out, quint32(data.size()));
     return out;

@@ -12,10 +12,10 @@
 CString numberText(long value, int wordPercent);
 CString numberText(int value, int wordPercent);
 
-// "name(a, b, ...)": the blanks at both ends go, then the pieces between the first '(', the
+// "name(a, b, ...)": the blanks at both ends go, then the arguments between the first '(', the
 // top-level commas (outside brackets and double quotes) and the last character, which is taken
 // to be the closing ')'. Inner blanks stay. No '(' gives no arguments and no error; an empty
-// piece ("f()", "f(a,,b)", a trailing comma) empties the list with the error
+// argument ("f()", "f(a,,b)", a trailing comma) empties the list with the error
 // "Two commas with nothing between them".
 void splitFunctionArguments(CString text, CStringArray& arguments, CString& error);
 

@@ -129,11 +129,11 @@ TEST(CredentialBytesTest, RotateIndexCycle)
         {"ABCDE", 1, 1, 0, "BCDEA", true},
         {"ABCDE", 1, 0, 0, "ABCDE", true},
         {"ABCDE", 1, 2, 3, "CDEAB", true},
-        {"ABCDE", 2, 0, 1, "ACEBD", true},  // cycle 1 -> 2 -> 4 -> 3 -> 1
+        {"ABCDE", 2, 0, 1, "ACEBD", true},   // cycle 1 -> 2 -> 4 -> 3 -> 1
         {"ABCDEF", 5, 0, 1, "AFCDEB", true}, // cycle 1 -> 5 -> 1
         // Maps that never come back to start are refused before anything moves.
-        {"ABCD", 2, 0, 1, "ABCD", false},  // 1 -> 2 -> 0 -> 0 ...
-        {"ABCD", 0, 3, 1, "ABCD", false},  // 1 -> 3 -> 3 ...
+        {"ABCD", 2, 0, 1, "ABCD", false},    // 1 -> 2 -> 0 -> 0 ...
+        {"ABCD", 0, 3, 1, "ABCD", false},    // 1 -> 3 -> 3 ...
         {"ABCDE", -1, 0, 1, "ABCDE", false}, // leaves the array
         {"ABCDE", 1, 1, 5, "ABCDE", false},
         {"", 1, 1, 0, "", false},

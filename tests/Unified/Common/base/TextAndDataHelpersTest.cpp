@@ -87,7 +87,8 @@ TEST(TextAndDataHelpersTest, ExtractEmailAddresses)
         {"x@a.b", {"x@a.b"}},
         {"ann.@host.org", {}},
         {"@@", {}},
-        {"first_last-1@mail.example.com, second@b.io", {"first_last-1@mail.example.com", "second@b.io"}},
+        {"first_last-1@mail.example.com, second@b.io",
+         {"first_last-1@mail.example.com", "second@b.io"}},
         {"no address here", {}},
     };
     for (const Case& c : cases) {
@@ -149,8 +150,10 @@ TEST(TextAndDataHelpersTest, GzipMember)
             EXPECT_EQ(unpacked, data);
         }
     }
-    EXPECT_EQ(gzipCompress(QByteArray(), 9).toHex().toStdString(),
-              "1f8b080000000000000b" "0300" "00000000" "00000000");
+    EXPECT_EQ(gzipCompress(QByteArray(), 9).toHex().toStdString(), "1f8b080000000000000b"
+                                                                   "0300"
+                                                                   "00000000"
+                                                                   "00000000");
 }
 
 } // namespace

@@ -31,8 +31,7 @@ TEST(ViewportHelpersTest, PointsMapBothWaysRoundingHalfAwayFromZero)
         {QRect(0, 0, 2, 2), QRect(0, 0, 5, 5), QPoint(1, -1), QPoint(3, -3)},
         {QRect(0, 0, 1440, 1440), QRect(0, 0, 96, 96), QPoint(720, 1440), QPoint(48, 96)},
         // Offsets on both sides: x' = 10 + 96 * (x - 100) / 1440.
-        {QRect(100, -50, 1440, 1440), QRect(10, 20, 96, 96), QPoint(1540, -50),
-         QPoint(106, 20)},
+        {QRect(100, -50, 1440, 1440), QRect(10, 20, 96, 96), QPoint(1540, -50), QPoint(106, 20)},
     };
     for (const Case& c : cases) {
         MappedPainter mapped(c.window, c.viewport);
