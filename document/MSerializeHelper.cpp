@@ -1,5 +1,6 @@
 #include "MSerializeHelper.h"
 
+#include "ArchiveBuffers.h"
 #include "CArchive.h"
 #include "MException.h"
 #include "MLogFile.h"
@@ -84,37 +85,14 @@ QBuffer* newOpenBuffer(const QByteArray& bytes = QByteArray())
     return buffer;
 }
 
-QBuffer* copyBuffer(const QBuffer* source)
-{
-    return newOpenBuffer(source ? source->data() : QByteArray());
-}
-
-// A deep copy made by writing the object into an in-memory archive and reading it back, so a
-// derived object comes back as what its own serialize writes.
-CObject* copyObject(const CObject* object)
-{
-    if (!object)
-        return nullptr;
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    {
-        CArchive out(&buffer, CArchive::Store);
-        out.writeObject(object);
-        out.detachDevice();
-    }
-    buffer.seek(0);
-    CArchive in(&buffer, CArchive::Load);
-    CObject* copy = in.readObject(nullptr);
-    in.detachDevice();
-    return copy;
-}
-
-// int64 n, then n bytes in pieces of at most 2048.
+// int64 n, then n bytes in pieces of at most 2048: the device form, over a private buffer so
+// the caller's bytes and position stay as they are.
 void writeBytes(CArchive& ar, const QByteArray& bytes)
 {
-    ar << qint64(bytes.size());
-    for (int done = 0; done < bytes.size(); done += kChunk)
-        ar.writeRaw(bytes.constData() + done, qMin(kChunk, bytes.size() - done));
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    writeDeviceContents(ar, &device);
 }
 
 // A stored byte count, refused when negative, beyond the bytes left or beyond what one buffer
@@ -131,18 +109,9 @@ qint64 readByteCount(CArchive& ar)
 // The n bytes of a BUFFER value, into a new open buffer left after its last byte.
 QBuffer* readBufferValue(CArchive& ar)
 {
-    const qint64 count = readByteCount(ar);
-    std::unique_ptr<QBuffer> buffer(newOpenBuffer());
-    buffer->buffer().reserve(int(count));
-    char chunk[kChunk];
-    for (qint64 left = count; left > 0;) {
-        const int want = int(qMin<qint64>(left, kChunk));
-        if (ar.readRaw(chunk, want) != want)
-            MArchiveEndOfStream().raise();
-        buffer->write(chunk, want);
-        left -= want;
-    }
-    return buffer.release();
+    QBuffer* buffer = nullptr;
+    readBufferBlock(ar, buffer);
+    return buffer;
 }
 
 void skipBytes(CArchive& ar)
@@ -237,13 +206,13 @@ MSerializableData::MSerializableData(const CString& name, bool value)
 MSerializableData::MSerializableData(const CString& name, QBuffer* buffer, int copy)
     : MSerializableData(Buffer, name)
 {
-    m_buffer = (copy || !buffer) ? copyBuffer(buffer) : buffer;
+    m_buffer = (copy || !buffer) ? cloneBuffer(buffer) : buffer;
 }
 
 MSerializableData::MSerializableData(const CString& name, CObject* object, int copy, int owns)
     : MSerializableData(Object, name)
 {
-    m_object = copy ? copyObject(object) : object;
+    m_object = copy ? cloneObject(object) : object;
     m_ownsValue = owns ? 1 : 0;
 }
 
@@ -657,7 +626,7 @@ QBuffer* MSerializeHelper::getBuffer(const CString& key, int take)
         return nullptr;
     if (take)
         return datum->takeBuffer();
-    return copyBuffer(datum->bufferValue());
+    return cloneBuffer(datum->bufferValue());
 }
 
 bool MSerializeHelper::getByteArray(const CString& key, QByteArray& out, int take)
@@ -678,7 +647,7 @@ CObject* MSerializeHelper::getObject(const CString& key, int take)
         if (take)
             return datum->takeObject();
         // A datum holding no object gives no copy: the next one of that key may.
-        if (CObject* copy = copyObject(datum->objectValue()))
+        if (CObject* copy = cloneObject(datum->objectValue()))
             return copy;
     }
     return nullptr;
@@ -691,7 +660,7 @@ CObList* MSerializeHelper::getObjectList(const CString& key)
         if (datum->type() != MSerializableData::Object || datum->name() != key ||
             !dynamic_cast<const CObList*>(datum->objectValue()))
             continue;
-        std::unique_ptr<CObject> copy(copyObject(datum->objectValue()));
+        std::unique_ptr<CObject> copy(cloneObject(datum->objectValue()));
         if (auto* list = dynamic_cast<CObList*>(copy.get())) {
             copy.release();
             return list;

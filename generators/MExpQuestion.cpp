@@ -1,6 +1,7 @@
 #include "MExpQuestion.h"
 
 #include "ApplicationPreferences.h"
+#include "ArchiveBuffers.h"
 #include "CArchive.h"
 #include "MException.h"
 #include "MExpression.h"
@@ -18,8 +19,6 @@
 #include "MSimplePolygon.h"
 #include "MVerticalList.h"
 #include "RandomNumbers.h"
-
-#include <QBuffer>
 
 #include <atomic>
 #include <functional>
@@ -164,29 +163,14 @@ void storeGraph(CArchive& ar, CObject* graph)
     graph->serialize(ar);
 }
 
-// A deep copy of a graph of its own class: its own saved form written and read back.
+// A deep copy of a graph through its saved form; a graph of no creatable class gives none.
 CObject* copyGraph(const CObject* graph)
 {
-    if (!graph)
+    CRuntimeClass* record = graph ? graph->runtimeClass() : nullptr;
+    std::unique_ptr<CObject> probe(record ? record->createObject() : nullptr);
+    if (!probe)
         return nullptr;
-    CRuntimeClass* record = graph->runtimeClass();
-    std::unique_ptr<CObject> copy(record ? record->createObject() : nullptr);
-    if (!copy)
-        return nullptr;
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        CArchive out(&buffer, CArchive::Store);
-        const_cast<CObject*>(graph)->serialize(out);
-        out.detachDevice();
-    }
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive in(&buffer, CArchive::Load);
-    copy->serialize(in);
-    in.detachDevice();
-    return copy.release();
+    return cloneObject(graph);
 }
 
 // The MShape part only, whatever the figure's own class.

@@ -1,14 +1,14 @@
 #include "MQuestion.h"
 
+#include "ArchiveBuffers.h"
 #include "CArchive.h"
-#include "ImageMargins.h"
 #include "MException.h"
 #include "MMathList.h"
 #include "MSerializeHelper.h"
 #include "PainterSetup.h"
 #include "RandomNumbers.h"
+#include "ViewportHelpers.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
@@ -42,53 +42,10 @@ bool isValidFormat(int format)
            format == MQuestion::FormatNotSet;
 }
 
-int roundHalfAway(double value)
-{
-    return int(value < 0 ? value - 0.5 : value + 0.5);
-}
-
-// Layout units to device pixels through the painter's window and viewport (not its world
-// transform), both made positive.
-void logicalToDevice(QPainter* painter, MSize& size)
-{
-    const QRect window = painter->window();
-    const QRect viewport = painter->viewport();
-    if (window.width() == 0 || window.height() == 0) {
-        size = MSize();
-        return;
-    }
-    size.width = std::abs(roundHalfAway(double(size.width) * viewport.width() / window.width()));
-    size.height =
-        std::abs(roundHalfAway(double(size.height) * viewport.height() / window.height()));
-}
-
-QPoint deviceToLogical(QPainter* painter, const QPoint& device)
-{
-    const QRect window = painter->window();
-    const QRect viewport = painter->viewport();
-    if (viewport.width() == 0 || viewport.height() == 0)
-        return QPoint();
-    const double x =
-        window.x() + double(device.x() - viewport.x()) * window.width() / viewport.width();
-    const double y =
-        window.y() + double(device.y() - viewport.y()) * window.height() / viewport.height();
-    return QPoint(roundHalfAway(x), roundHalfAway(y));
-}
-
 // A deep copy through an archive, so the copy is whatever class the question saves itself as.
 std::unique_ptr<MQuestion> copyQuestion(const MQuestion& question)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    {
-        CArchive out(&buffer, CArchive::Store);
-        out.writeObject(&question);
-        out.detachDevice();
-    }
-    buffer.seek(0);
-    CArchive in(&buffer, CArchive::Load);
-    std::unique_ptr<CObject> object(in.readObject(nullptr));
-    in.detachDevice();
+    std::unique_ptr<CObject> object(cloneObject(&question));
     std::unique_ptr<MQuestion> copy(dynamic_cast<MQuestion*>(object.get()));
     if (copy)
         object.release();
@@ -490,7 +447,7 @@ QRect MQuestion::imageBounds(int scalePercent, bool presentation)
         drawQuestion(questionSize, &painter, QPoint(0, 0), 1, showNumber, presentation ? 1 : 0);
         drawAnswerKeyEntry(keySize, &painter, QPoint(0, 0), 1);
         measured = MSize(questionSize.width + keySize.width, questionSize.height + keySize.height);
-        logicalToDevice(&painter, measured);
+        logicalToDeviceSize(&painter, measured);
     }
 
     const int margin = scalePercent * 50 / 100;
@@ -507,9 +464,10 @@ QRect MQuestion::imageBounds(int scalePercent, bool presentation)
     {
         QPainter painter(&image);
         setUpPainter(&painter, 0, zoom);
-        const QPoint origin = deviceToLogical(&painter, QPoint(margin, margin));
+        QPoint origin(margin, margin);
+        deviceToLogicalPoint(&painter, origin);
         drawQuestion(drawn, &painter, origin, 0, showNumber, presentation ? 1 : 0);
-        logicalToDevice(&painter, drawn);
+        logicalToDeviceSize(&painter, drawn);
     }
 
     int topBlank = 0;

@@ -1,11 +1,12 @@
 #include "MPlenartImage.h"
 
-#include "ImageMargins.h"
 #include "MExtent.h"
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MPrintable.h"
 #include "PainterSetup.h"
+#include "TextAndDataHelpers.h"
+#include "ViewportHelpers.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -15,7 +16,6 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -88,30 +88,6 @@ QByteArray sha256(const QByteArray& data)
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
 }
 
-quint32 crc32(const QByteArray& data)
-{
-    static const auto table = [] {
-        std::array<quint32, 256> t{};
-        for (quint32 n = 0; n < 256; ++n) {
-            quint32 c = n;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    quint32 crc = 0xFFFFFFFFu;
-    for (char byte : data)
-        crc = table[(crc ^ quint8(byte)) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
-}
-
-void appendLittleEndian32(QByteArray& out, quint32 value)
-{
-    for (int i = 0; i < 4; ++i)
-        out.append(char((value >> (8 * i)) & 0xFF));
-}
-
 } // namespace
 
 void MPlenartImage::setIdFunction(IdFunction function)
@@ -122,31 +98,12 @@ void MPlenartImage::setIdFunction(IdFunction function)
 MPlenartImage::MPlenartImage(const MPrintable& printable)
 {
     m_svg = renderToSvg(printable);
-    m_compressed = gzip(m_svg, 9);
+    m_compressed = gzipCompress(m_svg, 9);
     const IdFunction function = g_idFunction.load();
     m_id = function ? function(m_compressed) : sha256(m_compressed);
 }
 
 MPlenartImage::~MPlenartImage() = default;
-
-QByteArray MPlenartImage::gzip(const QByteArray& data, int level)
-{
-    // qCompress writes a 4-byte length, the 2-byte zlib header, the raw deflate stream and a
-    // 4-byte Adler-32; the deflate stream in between is what gzip wraps.
-    QByteArray deflate;
-    if (data.isEmpty()) {
-        deflate = QByteArray("\x03\x00", 2); // one empty final block
-    } else {
-        const QByteArray zlib = qCompress(data, std::clamp(level, 0, 9));
-        if (zlib.size() >= 10)
-            deflate = zlib.mid(6, zlib.size() - 10);
-    }
-    QByteArray out("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x0b", 10);
-    out += deflate;
-    appendLittleEndian32(out, crc32(data));
-    appendLittleEndian32(out, quint32(data.size()));
-    return out;
-}
 
 MRect MPlenartImage::measureInkBounds(const MPrintable& printable, int left, int top, int right,
                                       int bottom)

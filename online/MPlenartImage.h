@@ -48,10 +48,6 @@ public:
     static MRect measureInkBounds(const MPrintable& printable, int left, int top, int right,
                                   int bottom);
 
-    // RFC 1952 gzip of the data: header 1F 8B 08 00, time 0, extra flags 0, system 11, the raw
-    // deflate stream at the level, then CRC-32 and length, both little-endian.
-    static QByteArray gzip(const QByteArray& data, int level);
-
 private:
     QByteArray m_id;
     QByteArray m_compressed;

@@ -7,6 +7,7 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MPrintable.h"
+#include "TextAndDataHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -114,14 +115,14 @@ QByteArray fixedId(const QByteArray&)
 TEST(QuestionExportRecord, GzipFormat)
 {
     const QByteArray data("123456789");
-    const QByteArray gz = MPlenartImage::gzip(data, 9);
+    const QByteArray gz = gzipCompress(data, 9);
     ASSERT_GT(gz.size(), 18);
     EXPECT_EQ(gz.left(10), QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x0b", 10));
     EXPECT_EQ(littleEndian32(gz, gz.size() - 8), 0xCBF43926u); // CRC-32 check value
     EXPECT_EQ(littleEndian32(gz, gz.size() - 4), 9u);
     EXPECT_EQ(gunzip(gz, data), data);
 
-    const QByteArray empty = MPlenartImage::gzip(QByteArray(), 9);
+    const QByteArray empty = gzipCompress(QByteArray(), 9);
     EXPECT_EQ(empty.size(), 20);
     EXPECT_EQ(littleEndian32(empty, 12), 0u);
 }

@@ -2,10 +2,10 @@
 // the ink bounds of any printable.
 #include "MMathList.h"
 
-#include "ImageMargins.h"
 #include "MMathObject.h"
 #include "MVerticalList.h"
 #include "PainterSetup.h"
+#include "ViewportHelpers.h"
 
 #include <QImage>
 #include <QPainter>

@@ -15,6 +15,7 @@
 #include "MExpression.h"
 
 #include "SmallTextHelpers.h"
+#include "TextAndDataHelpers.h"
 #include "TextHelpers.h"
 
 #include <memory>
@@ -335,49 +336,20 @@ MExpression::MExpression(const char* text)
     }
 }
 
-namespace {
-
-// A private copy of the base library's function-call splitter, kept here until that helper exists.
-// "name(a, b, ...)": the blanks at both ends go, then the pieces between the first "(", the
-// top-level commas and the last character. An empty piece empties the list with an error.
-void splitFunctionArguments(CString text, std::vector<CString>& arguments, CString& error)
-{
-    error = CString();
-    arguments.clear();
-    text.strip(' ');
-    int start = text.indexOf('(');
-    if (start < 0)
-        return;
-    const int last = text.length() - 1;
-    do {
-        int end = findTopLevelComma(text, start);
-        if (end < 0)
-            end = last;
-        if (end < start + 2) {
-            error = "Two commas with nothing between them";
-            arguments.clear();
-            return;
-        }
-        arguments.push_back(text.mid(start + 1, end - start - 1));
-        start = end;
-    } while (start < last);
-}
-
-} // namespace
-
 double* parseNumberList(const CString& text, int& count, CString& error, int displayOption)
 {
     count = 0;
-    std::vector<CString> arguments;
+    CStringArray arguments;
     splitFunctionArguments(text, arguments, error);
-    if (arguments.empty()) {
+    if (arguments.isEmpty()) {
         error = "Function parameter required";
         return nullptr;
     }
 
     std::vector<MExpression> values;
-    values.reserve(arguments.size());
-    for (const CString& argument : arguments) {
+    values.reserve(size_t(arguments.size()));
+    for (int a = 0; a < arguments.size(); ++a) {
+        const CString& argument = arguments.at(a);
         values.emplace_back(argument.text());
         if (!values.back().isValid()) {
             error.format("Invalid expression '%s'", argument.text());

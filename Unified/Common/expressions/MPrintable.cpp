@@ -1,9 +1,9 @@
 #include "MPrintable.h"
 
-#include "ImageMargins.h"
 #include "MRect.h"
 #include "MSize.h"
 #include "PainterSetup.h"
+#include "ViewportHelpers.h"
 
 #include <QPainter>
 

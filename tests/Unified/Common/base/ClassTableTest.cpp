@@ -1,3 +1,4 @@
+#include "ArchiveBuffers.h"
 #include "ArchiveFixtures.h"
 #include "ArchiveTestSupport.h"
 
@@ -7,6 +8,12 @@
 #include "CPtrList.h"
 #include "CRuntimeClass.h"
 #include "CStringArray.h"
+#include "MLabel.h"
+#include "MMathList.h"
+#include "MMathObject.h"
+#include "MPoint.h"
+#include "MSimpleCircle.h"
+#include "MTriangle.h"
 
 #include <gtest/gtest.h>
 
@@ -375,6 +382,52 @@ TEST(ClassTableTest, StoredNameLengthLimit)
 
     LoadingArchive unknown(newClassTag(1, "TNoSuchClass").mid(2));
     EXPECT_EQ(CRuntimeClass::load(unknown.archive, schema), nullptr);
+}
+
+// Copying through a memory archive must reproduce every saved class of the engine: a default
+// instance of each registered class comes back as its own class, a separate object, and saves
+// to the same bytes as its source.
+TEST(ClassTableTest, EveryRegisteredClassClonesToItsSavedState)
+{
+    auto saved = [](const CObject* object) {
+        return storedBytes([&](CArchive& ar) { ar.writeObject(object); });
+    };
+    int cloned = 0;
+    for (const SavedClass& entry : kSavedClasses) {
+        CRuntimeClass* record = findRuntimeClass(entry.name);
+        if (!record || record == &CObject::classRecord)
+            continue;
+        SCOPED_TRACE(entry.name);
+        std::unique_ptr<CObject> original(record->createObject());
+        ASSERT_NE(original, nullptr);
+        std::unique_ptr<CObject> copy(cloneObject(original.get()));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_NE(copy.get(), original.get());
+        EXPECT_EQ(copy->runtimeClass(), record);
+        EXPECT_EQ(hexOf(saved(copy.get())), hexOf(saved(original.get())));
+        ++cloned;
+    }
+    EXPECT_GE(cloned, 2);
+    RecordProperty("clonedSavedClasses", cloned);
+
+    // Instances with state beyond the defaults, one per kind of content.
+    MMathList list;
+    list.append(MMathObject("3x^2-1/2"));
+    list.append(MMathObject("(1, -2)"));
+    const std::unique_ptr<CObject> rich[] = {
+        std::make_unique<MMathObject>("sqrt(2)/(x+1)"),
+        std::make_unique<MMathList>(list),
+        std::make_unique<MSimpleCircle>(1.5, -2.25, 4.0, CString("c")),
+        std::make_unique<MTriangle>(MPoint(0, 0), MPoint(4, 0), MPoint(1, 3), CString("ABC")),
+        std::make_unique<MLabel>("P", MPoint(2, 5), 1, CString("label")),
+    };
+    for (const std::unique_ptr<CObject>& original : rich) {
+        SCOPED_TRACE(original->runtimeClass()->className().text());
+        std::unique_ptr<CObject> copy(cloneObject(original.get()));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->runtimeClass(), original->runtimeClass());
+        EXPECT_EQ(hexOf(saved(copy.get())), hexOf(saved(original.get())));
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "ImageMargins.h"
+#include "ViewportHelpers.h"
 
 #include <QColor>
 #include <QImage>
@@ -44,6 +44,12 @@ TEST(ImageMarginsTest, CountsBlankBandsAroundTheInk)
                 image.setPixel(x, y, qRgb(0, 0, 0));
         EXPECT_TRUE(marginsOf(image, white) == c.expected) << c.ink.x() << "," << c.ink.y();
     }
+
+    // One ink pixel at row 5, column 7 of a 20 x 10 image.
+    QImage dot(20, 10, QImage::Format_ARGB32);
+    dot.fill(white);
+    dot.setPixel(7, 5, qRgb(0, 0, 0));
+    EXPECT_TRUE(marginsOf(dot, white) == (Margins{5, 4, 7, 12}));
 
     QImage blank(10, 8, QImage::Format_ARGB32);
     blank.fill(white);

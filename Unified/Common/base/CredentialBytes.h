@@ -1,0 +1,32 @@
+// Byte-level steps of the online sign-in: the credential scrambler, wiping of sensitive texts,
+// the index-cycle permutation of the key derivation and one CRC-32 step.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Scrambles the sign-in bytes with a 5 x 5 byte matrix, modulo 256. The matrix is the value
+// the online service expects (a setting handed in by the caller, never kept here); the
+// scrambling is only the encoding the peer reads, the wire itself is protected by verified TLS.
+//
+// Slots: marker 15 - r (r = n mod 4), the n plain bytes, then random padding to a multiple of 4.
+// Each group (x0..x3) gets a random x4; block byte j = sum_k matrix[5k + j] * x_k mod 256.
+// n bytes give (n - r) / 4 + 1 blocks of 5 bytes. A matrix of other than 25 bytes gives an empty
+// result. Draws from the calling thread's generator.
+QByteArray scrambleCredentialBytes(const QByteArray& plain, const QByteArray& matrix);
+
+// Overwrite every character (or byte) with a repeating three-character filler, then clear.
+// A container sharing its data with another copy is detached first, so only memory this
+// string alone owns is overwritten and the other copy keeps its text.
+void wipeString(QString& text);
+void wipeBytes(QByteArray& bytes);
+
+// Moves the bytes along the cycle of i -> (multiplier * i + offset) mod n through start:
+// data[i] = data[next(i)], the byte at start ending where the cycle closes. The map is checked
+// first (at most n steps): when it leaves 0..n-1 or does not come back to start, nothing changes
+// and the result is false.
+bool rotateIndexCycle(QByteArray& data, int multiplier, int offset, int start);
+
+// One byte of the reflected CRC-32 (polynomial 0xEDB88320) on a running value the caller starts
+// at 0xFFFFFFFF and complements at the end, as the gzip trailer does.
+quint32 crc32Update(unsigned char byte, quint32 crc);
