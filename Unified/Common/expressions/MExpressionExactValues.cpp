@@ -314,16 +314,16 @@ void MExpression::exactTrigFunctionValue()
 // arcsin(1/2) -> 30 in degrees, pi/6 in radians
 void MExpression::exactInverseTrigValue()
 {
-    const bool inverse = (kind >= ArcSine && kind <= ArcTangent) ||
-                         (kind >= ArcSecant && kind <= ArcCotangent);
+    const bool inverse =
+        (kind >= ArcSine && kind <= ArcTangent) || (kind >= ArcSecant && kind <= ArcCotangent);
     if (!inverse || children.count() != 1)
         return;
     double angle = 0;
     if (!exactInverseTrigAngle(trigFunctionIndex(kind), angle, *children.at(0)))
         return;
     if (angleUnit == AngleDegrees) {
-        MExpression number = isNearlyInteger(angle, 400) ? MExpression(roundToInt(angle))
-                                                         : MExpression(angle);
+        MExpression number =
+            isNearlyInteger(angle, 400) ? MExpression(roundToInt(angle)) : MExpression(angle);
         becomeValue(*this, std::move(number));
     } else if (angleUnit == AngleRadians) {
         becomeValue(*this, degreesToRadianExpression(angle));

@@ -43,8 +43,7 @@ bool integerOperands(const MExpression& node, int& n, int& k)
 // ||u|| -> |u|
 bool MExpression::flattenAbsoluteOfAbsolute()
 {
-    if (kind != AbsoluteValue || children.count() != 1 ||
-        children.at(0)->kind != AbsoluteValue)
+    if (kind != AbsoluteValue || children.count() != 1 || children.at(0)->kind != AbsoluteValue)
         return false;
     becomeContent(*this);
     return true;

@@ -260,9 +260,9 @@ void MExpression::simplifyNode()
     case Norm:
         simplifyNorm();
         break;
-    case Power:             // simplifyPower
-    case MatrixNode:        // the matrix simplifies its entries with 600
-    case Vector2D:          // the component matrix simplifies its entries with 600
+    case Power:      // simplifyPower
+    case MatrixNode: // the matrix simplifies its entries with 600
+    case Vector2D:   // the component matrix simplifies its entries with 600
     case Vector3D:
         notApplied(*this);
         break;
@@ -335,11 +335,11 @@ void MExpression::factorNode()
     case Norm:
         factorNorm();
         break;
-    case Sum:             // factorSum
-    case Quotient:        // factorQuotient
-    case Power:           // factorPower
-    case MatrixNode:      // the matrix simplifies its entries with 601
-    case Vector2D:        // the component matrix simplifies its entries with 601
+    case Sum:        // factorSum
+    case Quotient:   // factorQuotient
+    case Power:      // factorPower
+    case MatrixNode: // the matrix simplifies its entries with 601
+    case Vector2D:   // the component matrix simplifies its entries with 601
     case Vector3D:
         notApplied(*this);
         break;

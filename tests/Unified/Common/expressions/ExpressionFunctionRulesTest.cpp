@@ -84,18 +84,23 @@ TEST(ExpressionLimitRules, BySubstitutionWhereDefined)
 TEST(ExpressionAbsoluteRules, BySignOrStructure)
 {
     const Case cases[] = {
-        {"abs(x^2)", "(x) ^ 2"},      {"abs(x^3)", "|((x) ^ 3)|"},
-        {"abs(sqrt(x))", "root(2, x)"}, {"abs((x+1)^2)", "(x + 1) ^ 2"},
-        {"abs(-2.5)", "2.5"},          {"abs(a-b)", "|(a - b)|"},
-        {"abs(abs(x))", "|x|"},        {"abs(-3)", "3"},
-        {"abs(2-5)", "3"},             {"abs(0)", "0"},
+        {"abs(x^2)", "(x) ^ 2"},
+        {"abs(x^3)", "|((x) ^ 3)|"},
+        {"abs(sqrt(x))", "root(2, x)"},
+        {"abs((x+1)^2)", "(x + 1) ^ 2"},
+        {"abs(-2.5)", "2.5"},
+        {"abs(a-b)", "|(a - b)|"},
+        {"abs(abs(x))", "|x|"},
+        {"abs(-3)", "3"},
+        {"abs(2-5)", "3"},
+        {"abs(0)", "0"},
         {"abs(-x^2)", "|(-1 ((x) ^ 2))|"},
         {"abs(factorial(x))", "factorial(x)"},
     };
     expectTable(cases, 600);
     // Under factoring the same values, and |-x^2| stays too.
     const Case factored[] = {
-        {"abs(x^2)", "(x) ^ 2"}, {"abs(-0.5)", "0.5"}, {"abs(0)", "0"},
+        {"abs(x^2)", "(x) ^ 2"}, {"abs(-0.5)", "0.5"},   {"abs(0)", "0"},
         {"abs(2-5)", "3"},       {"abs(abs(x))", "|x|"},
     };
     expectTable(factored, 601);
@@ -156,10 +161,10 @@ TEST(ExpressionSpecialFunctionRules, IntegerValuedAndNonNegative)
         bool integerValued;
         bool nonNegative;
     } cases[] = {
-        {"3", true, true},          {"-3", true, false},        {"2.5", false, true},
-        {"x", false, false},        {"x^2", false, true},       {"factorial(n)", true, true},
-        {"int(x)+2", true, false},  {"2^(-1)", false, true},    {"abs(x)", false, true},
-        {"sqrt(x)", false, true},   {"log(2,8)", true, true},   {"log(2,0.5)", true, false},
+        {"3", true, true},           {"-3", true, false},         {"2.5", false, true},
+        {"x", false, false},         {"x^2", false, true},        {"factorial(n)", true, true},
+        {"int(x)+2", true, false},   {"2^(-1)", false, true},     {"abs(x)", false, true},
+        {"sqrt(x)", false, true},    {"log(2,8)", true, true},    {"log(2,0.5)", true, false},
         {"comb(n,2)*3", true, true}, {"x^2+abs(y)", false, true},
     };
     for (const auto& c : cases) {
@@ -189,11 +194,13 @@ TEST(ExpressionSpecialFunctionRules, NestedLeibnizMerges)
 TEST(ExpressionExactValues, TrigonometricFunctionsAtSpecialAngles)
 {
     const Case degrees[] = {
-        {"sin(30)", "1 / 2"},          {"sin(31)", "sin(31)"},        {"sin(x)", "sin(x)"},
-        {"cos(45)", "root(2, 2) / 2"}, {"tan(60)", "root(2, 3)"},     {"tan(90)", "tan(90)"},
-        {"sec(45)", "root(2, 2)"},     {"csc(60)", "(2 * root(2, 3)) / 3"},
-        {"cot(135)", "-1"},            {"cos(180)", "-1"},            {"sin(-390)", "-1 / 2"},
-        {"csc(0)", "csc(0)"},          {"cos(345)", "cos(345)"},
+        {"sin(30)", "1 / 2"},      {"sin(31)", "sin(31)"},
+        {"sin(x)", "sin(x)"},      {"cos(45)", "root(2, 2) / 2"},
+        {"tan(60)", "root(2, 3)"}, {"tan(90)", "tan(90)"},
+        {"sec(45)", "root(2, 2)"}, {"csc(60)", "(2 * root(2, 3)) / 3"},
+        {"cot(135)", "-1"},        {"cos(180)", "-1"},
+        {"sin(-390)", "-1 / 2"},   {"csc(0)", "csc(0)"},
+        {"cos(345)", "cos(345)"},
     };
     expectTable(degrees, 600);
     expectTable(degrees, 601);
@@ -241,9 +248,9 @@ TEST(ExpressionExactValues, EveryMultipleOfFifteenMatchesItsValue)
 TEST(ExpressionExactValues, InverseFunctionsAtExactValues)
 {
     const Case degrees[] = {
-        {"asin(1/2)", "30"},   {"atan(x)", "atan(x)"}, {"asin(2)", "asin(2)"},
-        {"acos(-1/2)", "120"}, {"acot(-1)", "135"},    {"acsc(2)", "30"},
-        {"asec(2)", "60"},     {"atan(-1)", "-45"},    {"acsc(-2)", "acsc(-2)"},
+        {"asin(1/2)", "30"},       {"atan(x)", "atan(x)"}, {"asin(2)", "asin(2)"},
+        {"acos(-1/2)", "120"},     {"acot(-1)", "135"},    {"acsc(2)", "30"},
+        {"asec(2)", "60"},         {"atan(-1)", "-45"},    {"acsc(-2)", "acsc(-2)"},
         {"asin(sqrt(3)/2)", "60"},
     };
     expectTable(degrees, 600);
@@ -299,7 +306,7 @@ TEST(ExpressionQueries, RealConstants)
         const char* typed;
         bool real;
     } cases[] = {
-        {"3", true},  {"pi+e", true}, {"sqrt(2)/3", true}, {"x", false},
+        {"3", true},   {"pi+e", true},   {"sqrt(2)/3", true}, {"x", false},
         {"2i", false}, {"1+x*0", false}, {"sin(30)", true},
     };
     for (const auto& c : cases)

@@ -41,9 +41,13 @@ TEST(ExpressionStoredExponentBoundTest, ExponentsBeyondTheBoundAreDamage)
         int exponent;
         bool loads;
     } cases[] = {
-        {1, true}, {kMaxStoredExponent, true}, {-kMaxStoredExponent, true},
-        {kMaxStoredExponent + 1, false}, {-kMaxStoredExponent - 1, false},
-        {INT_MAX, false}, {INT_MIN, false},
+        {1, true},
+        {kMaxStoredExponent, true},
+        {-kMaxStoredExponent, true},
+        {kMaxStoredExponent + 1, false},
+        {-kMaxStoredExponent - 1, false},
+        {INT_MAX, false},
+        {INT_MIN, false},
     };
     for (const auto& c : cases) {
         const E stored(MTerm('x', c.exponent));
@@ -105,12 +109,8 @@ TEST(ExpressionRewriteBoundTest, DeepChainsFinish)
         const char* close;
         double value; // at x = 2
     } cases[] = {
-        {"abs(", ")", 2},
-        {"abs(-", ")", 2},
-        {"int(", ")", 2},
-        {"1/(", ")", 2},
-        {"sqrt(", ")^2", 2},
-        {"lim(x,2,", ")", 2},
+        {"abs(", ")", 2}, {"abs(-", ")", 2},   {"int(", ")", 2},
+        {"1/(", ")", 2},  {"sqrt(", ")^2", 2}, {"lim(x,2,", ")", 2},
     };
     for (const auto& c : cases) {
         std::string text = "x";

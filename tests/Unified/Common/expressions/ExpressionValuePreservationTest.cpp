@@ -6,7 +6,8 @@
 // marked not simplified again) must give the same typed text (604 aside, see below).
 //
 // Each expression is drawn from its own seed (the index plus 1000), printed on failure. The
-// ctest run checks a few hundred; ONDREL_VALUE_EXPRESSIONS=2500 checks more.
+// ctest run checks 2000 (a few seconds under the sanitizers); ONDREL_VALUE_EXPRESSIONS=10000
+// checks more, and ONDREL_VALUE_VERBOSE=1 prints each input with its simplified form.
 #include "MExpression.h"
 #include "RandomNumbers.h"
 
@@ -117,8 +118,8 @@ std::string expressionText(int depth)
     }
     case 25: {
         const char* names[] = {"asin", "acos", "atan", "asec", "acsc", "acot"};
-        const char* values[] = {"0", "1", "(-1)", "(1/2)", "(-1/2)", "(sqrt(3)/2)", "sqrt(3)",
-                                "(sqrt(2)/2)", "2", "(-2)"};
+        const char* values[] = {"0",           "1",       "(-1)",        "(1/2)", "(-1/2)",
+                                "(sqrt(3)/2)", "sqrt(3)", "(sqrt(2)/2)", "2",     "(-2)"};
         return std::string(names[randomInt(0, 5)]) + "(" + values[randomInt(0, 9)] + ")";
     }
     case 26:
@@ -154,7 +155,7 @@ int expressionCount()
 {
     const char* setting = std::getenv("ONDREL_VALUE_EXPRESSIONS");
     const int count = setting ? std::atoi(setting) : 0;
-    return count > 0 ? count : 300;
+    return count > 0 ? count : 2000;
 }
 
 } // namespace
