@@ -312,3 +312,41 @@ TEST(ExpressionQueries, RealConstants)
     for (const auto& c : cases)
         EXPECT_EQ(E(c.typed).isRealConstant(), c.real) << c.typed;
 }
+
+TEST(ExpressionSumRules, QuotientChildIsFactoredFirst)
+{
+    // x + (sin 30)/y: the quotient child goes through the factoring simplifier, the other child
+    // through the simplifier.
+    E e(E::Sum, new E(MTerm('x', 1)), new E("sin(30)/y"));
+    e.simplifyNode();
+    ASSERT_EQ(e.kind, E::Sum);
+    ASSERT_EQ(e.children.count(), 2);
+    EXPECT_EQ(e.children.at(0)->state, E::Simplified);
+    EXPECT_EQ(e.children.at(1)->kind, E::Quotient);
+    EXPECT_EQ(e.children.at(1)->state, E::Factored);
+}
+
+TEST(ExpressionExactValues, NumericAngleByUnit)
+{
+    const struct
+    {
+        const char* typed;
+        int unit;
+        bool numeric;
+    } cases[] = {
+        {"30", E::AngleDegrees, true},
+        {"pi/6", E::AngleDegrees, false},
+        {"e", E::AngleDegrees, false},
+        {"pi/6", E::AngleRadians, true},
+        {"e", E::AngleRadians, false},
+        {"x", E::AngleRadians, false},
+        {"30", 0, false},
+    };
+    for (const auto& c : cases) {
+        E e(c.typed);
+        e.setDisplayOption(c.unit);
+        if (c.unit == 0)
+            e.angleUnit = 0;
+        EXPECT_EQ(e.isNumericAngle(), c.numeric) << c.typed << " in " << c.unit;
+    }
+}
