@@ -435,6 +435,87 @@ public:
     // it (a term, or the first factor or numerator of one), throughout the tree.
     bool foldLeadingMinusOne();
 
+    // ---- Rules of sums, quotients, limits, absolute values, special functions, exact values,
+    // roots, logarithms and Leibniz derivatives (MExpressionSimplifySum.cpp,
+    // MExpressionSimplifyQuotient.cpp, MExpressionRulesAbsolute.cpp, MExpressionExactValues.cpp,
+    // MExpressionRulesFunctions.cpp, MExpressionSearch.cpp). Workers run on a node of their kind
+    // and leave any other node alone; re-simplification codes: 800 factorNode, 801 simplifyNode.
+
+    void simplifyQuotient();
+    // True when the limit was replaced by a value.
+    bool simplifyLimit();
+    bool limitBySubstitution(int finish);
+
+    void simplifyAbsoluteValue();
+    bool flattenAbsoluteOfAbsolute();
+    // Structural: the expression cannot be negative.
+    bool isNonNegative() const;
+    // Absolute values dropped by the sign of their content with the letter set to the value.
+    bool resolveAbsoluteValues(char letter, double value);
+    bool isIntegerValued() const;
+    bool greatestIntegerToNumber();
+    void simplifyGreatestInteger();
+    void factorGreatestInteger();
+    bool factorialToNumber();
+    bool permutationsToNumber();
+    bool combinationsToNumber();
+    void simplifyFactorial();
+    void simplifyPermutations();
+    void simplifyCombinations();
+    void factorFactorial();
+    void factorPermutations();
+    void factorCombinations();
+    bool normToRoot();
+    void simplifyNorm();
+    void factorNorm();
+    void simplifyEvaluation();
+    void factorEvaluation();
+    bool mergeNestedLeibniz();
+
+    void simplifyAbsoluteValueFactored();
+    void exactTrigFunctionValue();
+    void exactInverseTrigValue();
+    bool isNumericAngle() const;
+
+    void simplifyRoot();
+    void factorRoot();
+    void extractRootFactors(int finish);
+    void simplifyLogarithm();
+    void factorLogarithm();
+    bool evaluateLogarithm();
+    void simplifyTrigFunction();
+    void simplifyInverseTrigFunction();
+    void simplifyLeibnizDerivative();
+
+    // out: a copy with replaceAll(pattern, replacement); true when a simplified copy of it is
+    // valid.
+    bool replaceAndCheck(const MExpression& pattern, const MExpression& replacement,
+                         MExpression& out) const;
+    // Pre-order search; with needVariables a node of the kind without variables (e and pi not
+    // counted) is passed over with its subtree.
+    bool findFirstOfKind(int searchedKind, MExpression& out, int needVariables) const;
+    bool hasSubexpressionOfKind(int searchedKind, int needVariables) const;
+    // Limit node: absolute values resolved by their sign just beside the approached value.
+    bool resolveAbsoluteValuesInLimit();
+
+    // Rules of quotients, powers, roots, logarithms and derivatives that the workers above call
+    // in their fixed order; where their own files are not in this tree yet they answer "not
+    // applied" (see MExpressionSimplifyQuotient.cpp and MExpressionRulesFunctions.cpp).
+    void cancelCommonFactors();
+    bool cancelLeadingTerms();
+    bool addFractions(int finish);
+    void flattenQuotientOfQuotient(int finish);
+    void makeDenominatorPositive();
+    bool rationalizeDenominator(int finish);
+    void flattenRootOfRoot();
+    bool simplifyTrivialRoot();
+    bool splitRootOfQuotient(int finish);
+    bool simplifyTrivialLogarithm();
+    void evaluateDecimalPowerOrLogarithm();
+    void splitForRoot(int n, MExpression& outside, MExpression& inside) const;
+    bool mergeEqualFactors();
+    bool derivative(char letter);
+
     // ---- Fields ----
 
     qint32 kind = TermLeaf;
@@ -471,6 +552,20 @@ int trigNameIndex(int kind);
 // True when some function node of one tree has no partner of the same kind equal in value in
 // the other.
 bool haveDifferentFunctionNodes(const MExpression& a, const MExpression& b);
+
+// Equal in value once every coefficient reachable through products and quotients is 1
+// (MExpressionSearch.cpp).
+bool equalIgnoringCoefficients(MExpression a, MExpression b);
+// The logarithm of x in the base when it is known exactly (replaced when the power rules land).
+bool exactLogarithm(const MExpression& x, const MExpression& base, MExpression& out);
+// Exact values of the six trigonometric functions at the special angles, by function index
+// (0 sin, 1 cos, 2 tan, 3 csc, 4 sec, 5 cot), and the angles in degrees of the inverse functions
+// at those values (MExpressionExactValues.cpp).
+bool exactTrigValue(int function, MExpression& out, double angle, int degrees);
+bool exactInverseTrigAngle(int function, double& angle, const MExpression& argument,
+                           int* flag = nullptr);
+// pi * n / 180, simplified.
+MExpression degreesToRadianExpression(double degrees);
 
 // Builders that write into an out-argument (MExpressionArithmetic.cpp).
 MExpression& makeRoot(MExpression& out, const MExpression& index, const MExpression& radicand);

@@ -20,9 +20,11 @@ const int kKindCount = int(sizeof(kKindMultipliers) / sizeof(kKindMultipliers[0]
 
 quint32 kindMultiplier(int kind)
 {
-    const int index = kind - kFirstKind;
-    // No valid node has a kind outside the table; such a node just hashes by its body.
-    return index >= 0 && index < kKindCount ? kKindMultipliers[index] : 1;
+    // No valid node has a kind outside the table; such a node just hashes by its body. The range
+    // is tested before subtracting: a loaded kind may be any 32-bit value.
+    if (kind < kFirstKind || kind >= kFirstKind + kKindCount)
+        return 1;
+    return kKindMultipliers[kind - kFirstKind];
 }
 
 quint32 rotateRightOne(quint32 h)

@@ -274,6 +274,7 @@ bool parseChain(MExpression& node, const std::string& text, const std::vector<si
 void parseNormalised(MExpression& node, const std::string& normalised)
 {
     std::string text = stripWrappingParentheses(normalised);
+    wrapNegatedDivisors(text);
     insertUnitFactorsAfterMinus(text);
 
     const Operators operators = findTopLevelOperators(text);
@@ -285,7 +286,16 @@ void parseNormalised(MExpression& node, const std::string& normalised)
         if (!parseChain(node, text, operators.slash, buildQuotients))
             refuse(node);
     } else if (!operators.caret.empty()) {
-        if (!parseChain(node, text, operators.caret, buildPowers))
+        // a^-b^c is a^(-(b^c)): a signed exponent takes the rest of the chain with it, so the
+        // split stops at the first part that opens with a minus.
+        std::vector<size_t> carets = operators.caret;
+        for (size_t k = 0; k < carets.size(); ++k) {
+            if (carets[k] + 1 < text.size() && text[carets[k] + 1] == '-') {
+                carets.resize(k + 1);
+                break;
+            }
+        }
+        if (!parseChain(node, text, carets, buildPowers))
             refuse(node);
     } else if (parseFunctionCall(node, text)) {
         // read, or refused, as a call
@@ -350,6 +360,13 @@ double* parseNumberList(const CString& text, int& count, CString& error, int dis
     values.reserve(size_t(arguments.size()));
     for (int a = 0; a < arguments.size(); ++a) {
         const CString& argument = arguments.at(a);
+        // A blank argument would read as the number 0.
+        CString stripped = argument;
+        stripped.strip(' ');
+        if (stripped.isEmpty()) {
+            error = "Function parameter required";
+            return nullptr;
+        }
         values.emplace_back(argument.text());
         if (!values.back().isValid()) {
             error.format("Invalid expression '%s'", argument.text());

@@ -27,6 +27,9 @@ namespace ExpressionParser {
 // made explicit, and a "+" put before every minus that subtracts.
 std::string normaliseTypedText(const char* text);
 
+// Puts the divisor after each "/-" in parentheses with its sign: 1/-(x+1) -> 1/(-(x+1)).
+void wrapNegatedDivisors(std::string& text);
+
 // Puts "1*" after each minus that negates a bracketed group or a function call, so that the
 // product split reads "-sin(x)" as -1 times sin(x).
 void insertUnitFactorsAfterMinus(std::string& text);

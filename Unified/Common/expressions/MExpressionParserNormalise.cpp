@@ -184,6 +184,67 @@ std::string normaliseTypedText(const char* text)
     return plusBeforeMinus(t);
 }
 
+// a/-b -> a/(-b), where b runs to the next "+", "*" or "/" of its own bracket level: the sign
+// negates the whole divisor, so 1/-(x+1) is 1/(-(x+1)) and 1/-x^2 is 1/(-(x^2)), never the
+// quotient 1/-1 times the rest. Text in double quotes or square brackets is left alone.
+void wrapNegatedDivisors(std::string& text)
+{
+    const size_t n = text.size();
+    std::vector<int> closings(n + 1, 0);
+    std::vector<bool> opensAt(n, false);
+    bool any = false;
+    bool quoted = false;
+    int squareDepth = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const char c = text[i];
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && c == '[')
+            ++squareDepth;
+        else if (!quoted && c == ']')
+            --squareDepth;
+        if (c != '-' || i == 0 || text[i - 1] != '/' || quoted || squareDepth > 0)
+            continue;
+        // The divisor ends where its own level does, or at its level's next +, * or /. Nested
+        // divisors are scanned again, at most the bracket nesting the check bounds.
+        size_t end = i + 1;
+        int depth = 0;
+        bool inQuotes = false;
+        for (; end < n; ++end) {
+            const char d = text[end];
+            if (d == '"') {
+                inQuotes = !inQuotes;
+            } else if (inQuotes) {
+                continue;
+            } else if (d == '(' || d == '[') {
+                ++depth;
+            } else if (d == ')' || d == ']') {
+                if (depth == 0)
+                    break;
+                --depth;
+            } else if (depth == 0 && std::strchr("+*/", d)) {
+                break;
+            }
+        }
+        opensAt[i] = true;
+        ++closings[end];
+        any = true;
+    }
+    if (!any)
+        return;
+    std::string out;
+    out.reserve(n + n / 2);
+    for (size_t i = 0; i <= n; ++i) {
+        out.append(size_t(closings[i]), ')');
+        if (i == n)
+            break;
+        if (opensAt[i])
+            out += '(';
+        out += text[i];
+    }
+    text.swap(out);
+}
+
 // -(x+1) -> -1*(x+1), -[..] -> -1*[..], -sin(x) -> -1*sin(x); not after "^", where the minus
 // belongs to the exponent alone.
 void insertUnitFactorsAfterMinus(std::string& text)

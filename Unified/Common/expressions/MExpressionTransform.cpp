@@ -197,10 +197,7 @@ void MExpression::simplifyNode()
     case Secant:
     case Cosecant:
     case Cotangent:
-        simplifyChildren();
-        // simplifyTrigFunction (exact values) belongs here.
-        if (kind != Invalid)
-            notApplied(*this);
+        simplifyTrigFunction();
         break;
     case ArcSine:
     case ArcCosine:
@@ -208,9 +205,7 @@ void MExpression::simplifyNode()
     case ArcSecant:
     case ArcCosecant:
     case ArcCotangent:
-        simplifyChildren();
-        // simplifyInverseTrigFunction belongs here.
-        notApplied(*this);
+        simplifyInverseTrigFunction();
         break;
     case Composition:
         simplifyChildren();
@@ -229,21 +224,45 @@ void MExpression::simplifyNode()
     case Product:
         simplifyProduct();
         break;
-    case Quotient:          // simplifyQuotient
-    case Power:             // simplifyPower
-    case AbsoluteValue:     // simplifyAbsoluteValue
-    case Root:              // simplifyRoot
-    case Logarithm:         // simplifyLogarithm
-    case Limit:             // simplifyLimit
-    case EvaluationNode:    // simplifyEvaluation
-    case LeibnizDerivative: // simplifyLeibnizDerivative
-    case GreatestInteger:   // simplifyGreatestInteger
-    case Factorial:         // simplifyFactorial
-    case Permutations:      // simplifyPermutations
-    case Combinations:      // simplifyCombinations
-    case Norm:              // simplifyNorm
-    case MatrixNode:        // the matrix simplifies its entries with 600
-    case Vector2D:          // the component matrix simplifies its entries with 600
+    case Quotient:
+        simplifyQuotient();
+        break;
+    case AbsoluteValue:
+        simplifyAbsoluteValue();
+        break;
+    case Root:
+        simplifyRoot();
+        break;
+    case Logarithm:
+        simplifyLogarithm();
+        break;
+    case Limit:
+        simplifyLimit();
+        break;
+    case EvaluationNode:
+        simplifyEvaluation();
+        break;
+    case LeibnizDerivative:
+        simplifyLeibnizDerivative();
+        break;
+    case GreatestInteger:
+        simplifyGreatestInteger();
+        break;
+    case Factorial:
+        simplifyFactorial();
+        break;
+    case Permutations:
+        simplifyPermutations();
+        break;
+    case Combinations:
+        simplifyCombinations();
+        break;
+    case Norm:
+        simplifyNorm();
+        break;
+    case Power:      // simplifyPower
+    case MatrixNode: // the matrix simplifies its entries with 600
+    case Vector2D:   // the component matrix simplifies its entries with 600
     case Vector3D:
         notApplied(*this);
         break;
@@ -273,8 +292,8 @@ void MExpression::factorNode()
     case Cosecant:
     case Cotangent:
         factorChildren();
-        // exactTrigFunctionValue belongs here.
-        notApplied(*this);
+        if (kind != Invalid)
+            exactTrigFunctionValue();
         break;
     case ArcSine:
     case ArcCosine:
@@ -283,26 +302,44 @@ void MExpression::factorNode()
     case ArcCosecant:
     case ArcCotangent:
         factorChildren();
-        // exactInverseTrigValue belongs here.
-        notApplied(*this);
+        if (kind != Invalid)
+            exactInverseTrigValue();
         break;
     case Product:
         factorProduct();
         break;
-    case Sum:             // factorSum
-    case Quotient:        // factorQuotient
-    case Power:           // factorPower
-    case AbsoluteValue:   // simplifyAbsoluteValueFactored
-    case Root:            // factorRoot
-    case Logarithm:       // factorLogarithm
-    case EvaluationNode:  // factorEvaluation
-    case GreatestInteger: // factorGreatestInteger
-    case Factorial:       // factorFactorial
-    case Permutations:    // factorPermutations
-    case Combinations:    // factorCombinations
-    case Norm:            // factorNorm
-    case MatrixNode:      // the matrix simplifies its entries with 601
-    case Vector2D:        // the component matrix simplifies its entries with 601
+    case AbsoluteValue:
+        simplifyAbsoluteValueFactored();
+        break;
+    case Root:
+        factorRoot();
+        break;
+    case Logarithm:
+        factorLogarithm();
+        break;
+    case EvaluationNode:
+        factorEvaluation();
+        break;
+    case GreatestInteger:
+        factorGreatestInteger();
+        break;
+    case Factorial:
+        factorFactorial();
+        break;
+    case Permutations:
+        factorPermutations();
+        break;
+    case Combinations:
+        factorCombinations();
+        break;
+    case Norm:
+        factorNorm();
+        break;
+    case Sum:        // factorSum
+    case Quotient:   // factorQuotient
+    case Power:      // factorPower
+    case MatrixNode: // the matrix simplifies its entries with 601
+    case Vector2D:   // the component matrix simplifies its entries with 601
     case Vector3D:
         notApplied(*this);
         break;

@@ -113,5 +113,12 @@ CString namedSymbolWord(int code);
 // in its own form (MMathObject::serialize, no class tag).
 CArchive& operator<<(CArchive& ar, const MVariable& factor);
 // Clears the record first. A newer version throws the future-version exception; an archive fault
-// inside the subscript leaves the record owning what was read of it.
+// inside the subscript leaves the record owning what was read of it. An exponent beyond
+// kMaxStoredExponent in size is a damaged record (the archive fault).
 CArchive& operator>>(CArchive& ar, MVariable& factor);
+
+// The largest exponent size a stored factor may carry: the product of two such exponents still
+// fits 31 bits, so the term algebra cannot overflow on what it loads.
+constexpr qint32 kMaxStoredExponent = 46340;
+// Raises the archive fault for an exponent beyond the stored bound.
+void checkStoredExponent(qint32 exponent);

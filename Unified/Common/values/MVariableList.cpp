@@ -586,6 +586,7 @@ CArchive& operator>>(CArchive& ar, MVariableList& list)
         } else {
             qint8 symbol = 0;
             ar >> symbol >> factor.exponent;
+            checkStoredExponent(factor.exponent);
             factor.symbol = char(symbol);
         }
         // Room was reserved; each factor counts as appended once it is complete.

@@ -266,6 +266,12 @@ CArchive& operator<<(CArchive& ar, const MVariable& factor)
     return ar;
 }
 
+void checkStoredExponent(qint32 exponent)
+{
+    if (exponent > kMaxStoredExponent || exponent < -kMaxStoredExponent)
+        MArchiveEndOfStream().raise();
+}
+
 CArchive& operator>>(CArchive& ar, MVariable& factor)
 {
     factor.setSubscript(nullptr);
@@ -281,6 +287,7 @@ CArchive& operator>>(CArchive& ar, MVariable& factor)
     qint32 exponent = 0;
     qint32 hasSubscript = 0;
     ar >> symbol >> exponent >> hasSubscript;
+    checkStoredExponent(exponent);
     factor.symbol = char(symbol);
     factor.exponent = exponent;
     if (hasSubscript != 0) {

@@ -59,6 +59,10 @@ struct Route
     // Whether the per-node simplifier of 600 (601) visits the children itself.
     bool simplifyVisitsChildren;
     bool factorVisitsChildren;
+    // Whether the kind goes to a worker of its own under 600 (601), tested with that worker's
+    // tables rather than with the two-child shape below.
+    bool simplifyHasWorker = false;
+    bool factorHasWorker = false;
 };
 
 // Every kind code. The kinds whose rule sets are the dispatcher's own (functions that simplify
@@ -67,11 +71,11 @@ struct Route
 const Route kRoutes[] = {
     {E::Sum, false, false},
     {E::Product, false, false},
-    {E::Quotient, false, false},
+    {E::Quotient, false, false, true, false},
     {E::Power, false, false},
-    {E::AbsoluteValue, false, false},
-    {E::Root, false, false},
-    {E::Logarithm, false, false},
+    {E::AbsoluteValue, false, false, true, true},
+    {E::Root, false, false, true, true},
+    {E::Logarithm, false, false, true, true},
     {E::MatrixNode, false, false},
     {E::SummationNode, false, false},
     {E::Sine, true, true},
@@ -83,23 +87,23 @@ const Route kRoutes[] = {
     {E::ArcSine, true, true},
     {E::ArcCosine, true, true},
     {E::ArcTangent, true, true},
-    {E::Limit, false, false},
+    {E::Limit, false, false, true, false},
     {E::Composition, true, false},
     {E::EvaluationNode, false, false},
     {E::LagrangeDerivative, true, false},
-    {E::LeibnizDerivative, false, false},
+    {E::LeibnizDerivative, false, false, true, false},
     {E::ArcSecant, true, true},
     {E::ArcCosecant, true, true},
     {E::ArcCotangent, true, true},
     {E::IntegralNode, false, false},
-    {E::GreatestInteger, false, false},
-    {E::Factorial, false, false},
-    {E::Permutations, false, false},
-    {E::Combinations, false, false},
+    {E::GreatestInteger, false, false, true, true},
+    {E::Factorial, false, false, true, true},
+    {E::Permutations, false, false, true, true},
+    {E::Combinations, false, false, true, true},
     {E::VectorVariable, false, false},
     {E::Vector2D, false, false},
     {E::Vector3D, false, false},
-    {E::Norm, false, false},
+    {E::Norm, false, false, true, true},
     {E::Invalid, false, false},
 };
 
@@ -111,8 +115,10 @@ TEST(ExpressionDispatcherTest, EveryKindReachesItsRuleSetOrIsNotApplied)
             // simplifier's tables.
             if ((route.kind == E::Sum && operation == 600) || route.kind == E::Product)
                 continue;
-            // Two not-simplified children (x and 2 / y) that no rule would want to change.
-            E e = node(route.kind, {leaf("x"), node(E::Quotient, {leaf("2"), leaf("y")})});
+            if (operation == 600 ? route.simplifyHasWorker : route.factorHasWorker)
+                continue;
+            // Two not-simplified children (x and 2 ^ y) that no rule would want to change.
+            E e = node(route.kind, {leaf("x"), node(E::Power, {leaf("2"), leaf("y")})});
             const std::string before = shape(e);
             const int finished = operation == 600 ? E::Simplified : E::Factored;
             if (operation == 600)
@@ -127,8 +133,8 @@ TEST(ExpressionDispatcherTest, EveryKindReachesItsRuleSetOrIsNotApplied)
             EXPECT_EQ(e.extentValid, 0);
             EXPECT_EQ(shape(e), before);
             EXPECT_EQ(e.children.at(0)->state, visits ? finished : int(E::NotSimplified));
-            // The per-node simplifiers do not recurse on their own: the quotient child was routed
-            // to its own (not yet applied) rule set, which leaves its children alone.
+            // The per-node simplifiers do not recurse on their own: the power child was routed to
+            // its own (not yet applied) rule set, which leaves its children alone.
             EXPECT_EQ(e.children.at(1)->state, visits ? finished : int(E::NotSimplified));
             EXPECT_EQ(e.children.at(1)->children.at(0)->state, E::NotSimplified);
         }

@@ -1,0 +1,266 @@
+// The workers of roots, logarithms, trigonometric and inverse trigonometric functions and Leibniz
+// derivatives: the order in which their rules run, perfect powers taken out of a root, and the
+// exact value of a logarithm.
+
+#include "MExpression.h"
+
+#include "MNumber.h"
+#include "NumericHelpers.h"
+
+#include <cmath>
+
+namespace {
+
+void resimplify(MExpression& node, int finish)
+{
+    if (finish == 800)
+        node.factorNode();
+    else
+        node.simplifyNode();
+}
+
+bool isOne(const MExpression& node)
+{
+    return node.equalsInteger(1);
+}
+
+// A plain letter: coefficient 1, exponent 1, no subscript.
+bool plainLetter(const MExpression& node, char& letter)
+{
+    if (node.kind != MExpression::TermLeaf || !node.term.coefficient().isEqual(MNumber(1)))
+        return false;
+    int count = 0;
+    MVariable* factors = node.term.factorArray(count, 1);
+    const bool plain = count == 1 && factors[0].exponent == 1 && factors[0].subscript() == nullptr;
+    if (plain)
+        letter = factors[0].symbol;
+    delete[] factors;
+    return plain;
+}
+
+} // namespace
+
+// index simplified (0 -> invalid) -> root of a root -> perfect powers out -> radicand simplified
+// -> trivial roots -> root of a quotient split
+void MExpression::simplifyRoot()
+{
+    if (kind != Root || children.count() != 2)
+        return;
+    children.at(0)->simplifyNode();
+    if (children.at(0)->kind == Invalid || children.at(0)->isEqual(MExpression(0))) {
+        reset();
+        return;
+    }
+    flattenRootOfRoot();
+    extractRootFactors(801);
+    if (kind == Root && children.count() == 2) {
+        children.at(1)->simplifyNode();
+        if (children.at(1)->kind == Invalid) {
+            reset();
+            return;
+        }
+    }
+    simplifyTrivialRoot();
+    splitRootOfQuotient(801);
+}
+
+void MExpression::factorRoot()
+{
+    if (kind != Root || children.count() != 2)
+        return;
+    children.at(0)->simplifyNode();
+    if (children.at(0)->kind == Invalid || children.at(0)->isEqual(MExpression(0))) {
+        reset();
+        return;
+    }
+    flattenRootOfRoot();
+    extractRootFactors(800);
+    simplifyTrivialRoot();
+    splitRootOfQuotient(800);
+}
+
+// k-th root of (a^k b) -> a * (k-th root of b): sqrt(8x^3) -> 2x sqrt(2x)
+void MExpression::extractRootFactors(int finish)
+{
+    if (kind != Root || children.count() != 2)
+        return;
+    int k = 0;
+    // Only a whole index of 2 or more has perfect powers to take out; a root of index 1 is left
+    // to the trivial-root rule, and other indices leave the root as it is.
+    if (!children.at(0)->getInteger(k) || k < 2)
+        return;
+    // Worked on a copy, so that a root with nothing to take out is left exactly as it was.
+    MExpression radicand(*children.at(1));
+    radicand.transform(601);
+    MExpression outside(1);
+    MExpression inside(1);
+    if (radicand.kind == Product) {
+        for (const MExpression* factor : radicand.children) {
+            MExpression out, in;
+            factor->splitForRoot(k, out, in);
+            outside *= out;
+            inside *= in;
+        }
+    } else {
+        radicand.splitForRoot(k, outside, inside);
+    }
+    outside.flattenNested();
+    outside.removeUnitFactor();
+    outside.collapseSingleChild();
+    if (outside.kind == Invalid || inside.kind == Invalid || isOne(outside) ||
+        outside.isEqual(MExpression(1)))
+        return;
+    resimplify(outside, finish);
+    resimplify(inside, finish);
+    MExpression root;
+    makeRoot(root, *children.at(0), inside);
+    root.simplifyTrivialRoot();
+    outside *= root;
+    takeOver(outside);
+    markChanged();
+    tidy();
+}
+
+// children simplified -> trivial logarithms -> decimal values -> exact value
+void MExpression::simplifyLogarithm()
+{
+    if (kind != Logarithm)
+        return;
+    simplifyChildren();
+    if (kind == Logarithm)
+        simplifyTrivialLogarithm();
+    if (kind == Logarithm)
+        evaluateDecimalPowerOrLogarithm();
+    if (kind == Logarithm)
+        evaluateLogarithm();
+}
+
+void MExpression::factorLogarithm()
+{
+    if (kind != Logarithm)
+        return;
+    factorChildren();
+    if (kind == Logarithm)
+        simplifyTrivialLogarithm();
+    if (kind == Logarithm)
+        evaluateDecimalPowerOrLogarithm();
+    if (kind == Logarithm)
+        evaluateLogarithm();
+}
+
+// log_x x -> 1; log_2 8 -> 3 by value; otherwise the exact logarithm where one is known
+bool MExpression::evaluateLogarithm()
+{
+    if (kind != Logarithm || children.count() != 2)
+        return false;
+    const MExpression& base = *children.at(0);
+    const MExpression& argument = *children.at(1);
+    if (base.isEqual(argument)) {
+        MExpression one(1);
+        takeOver(one);
+        markChanged();
+        return true;
+    }
+    double v = 0;
+    if (evaluate(v) && std::fabs(v) < 2147483647.0 && almostEqual(v, roundToInt(v), 4)) {
+        MExpression number(roundToInt(v));
+        takeOver(number);
+        markChanged();
+        return true;
+    }
+    MExpression exact;
+    if (exactLogarithm(argument, base, exact)) {
+        takeOver(exact);
+        markChanged();
+        return true;
+    }
+    return false;
+}
+
+void MExpression::simplifyTrigFunction()
+{
+    simplifyChildren();
+    if (kind != Invalid)
+        exactTrigFunctionValue();
+}
+
+void MExpression::simplifyInverseTrigFunction()
+{
+    simplifyChildren();
+    if (kind != Invalid)
+        exactInverseTrigValue();
+}
+
+// d^n/dx^n f -> f differentiated n times, for a whole n from 1 to 9 and a plain letter x
+void MExpression::simplifyLeibnizDerivative()
+{
+    if (kind != LeibnizDerivative)
+        return;
+    simplifyChildren();
+    if (kind != LeibnizDerivative)
+        return;
+    mergeNestedLeibniz();
+    char letter = 0;
+    int order = 0;
+    if (children.count() != 3 || !plainLetter(*children.at(2), letter) ||
+        !children.at(0)->getInteger(order) || order < 1 || order > 9)
+        return;
+    MExpression result(*children.at(1));
+    for (int i = 0; i < order; ++i) {
+        if (!result.derivative(letter))
+            return;
+    }
+    takeOver(result);
+    markChanged();
+}
+
+// ---- Rules of powers, roots, logarithms and derivatives from their own files ----
+// Replaced when the power and root rules land (and, for derivative, the derivative rules): until
+// then each answers "not applied" and leaves the node as it is.
+
+void MExpression::flattenRootOfRoot() {}
+
+bool MExpression::simplifyTrivialRoot()
+{
+    return false;
+}
+
+bool MExpression::splitRootOfQuotient(int finish)
+{
+    Q_UNUSED(finish);
+    return false;
+}
+
+bool MExpression::simplifyTrivialLogarithm()
+{
+    return false;
+}
+
+void MExpression::evaluateDecimalPowerOrLogarithm() {}
+
+// Nothing leaves the root: outside 1, inside the whole expression.
+void MExpression::splitForRoot(int n, MExpression& outside, MExpression& inside) const
+{
+    Q_UNUSED(n);
+    outside = MExpression(1);
+    inside = *this;
+}
+
+bool exactLogarithm(const MExpression& x, const MExpression& base, MExpression& out)
+{
+    Q_UNUSED(x);
+    Q_UNUSED(base);
+    Q_UNUSED(out);
+    return false;
+}
+
+bool MExpression::mergeEqualFactors()
+{
+    return false;
+}
+
+bool MExpression::derivative(char letter)
+{
+    Q_UNUSED(letter);
+    return false;
+}

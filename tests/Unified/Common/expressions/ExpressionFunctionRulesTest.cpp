@@ -1,0 +1,352 @@
+// The workers of sums, quotients, limits, absolute values, the counting functions, roots,
+// logarithms, trigonometric exact values and Leibniz derivatives: typed text in, the text of the
+// result out, one case a line; exact values also checked against the numeric value of the input.
+#include "MExpression.h"
+#include "MNumber.h"
+#include "MTerm.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using E = MExpression;
+
+std::string after(const char* typed, int operation)
+{
+    E e(typed);
+    e.simplify(operation);
+    return e.toString().text();
+}
+
+struct Case
+{
+    const char* typed;
+    const char* expected;
+};
+
+void expectTable(const Case* begin, const Case* end, int operation)
+{
+    for (const Case* c = begin; c != end; ++c)
+        EXPECT_EQ(after(c->typed, operation), c->expected) << c->typed << " under " << operation;
+}
+
+template <size_t N> void expectTable(const Case (&cases)[N], int operation)
+{
+    expectTable(cases, cases + N, operation);
+}
+
+} // namespace
+
+TEST(ExpressionSumRules, ZerosAndLikeFunctionTerms)
+{
+    const Case cases[] = {
+        {"3+0+x", "3 + x"},
+        // Like constants are gathered before the zero goes: one pass is enough.
+        {"0+0+x", "x"},
+        {"2sqrt(x)+3sqrt(x)", "5 * root(2, x)"},
+        {"2sin(x)-2sin(x)", "0"},
+        {"sin(x)-sin(x)+3", "3"},
+        {"sin(x)+cos(x)-sin(x)-cos(x)", "0"},
+        {"2x*sin(x)+x*sin(x)", "3x * sin(x)"},
+        {"sin(x)+sin(y)", "sin(x) + sin(y)"},
+        {"sqrt(x)+sqrt(2x)", "root(2, x) + root(2, 2x)"},
+        {"x*sin(x)+sin(x)", "(x * sin(x)) + sin(x)"},
+    };
+    expectTable(cases, 600);
+}
+
+TEST(ExpressionQuotientRules, QuotientOfQuotientAndZeros)
+{
+    const Case cases[] = {
+        {"x/(2/y)", "x (y / 2)"},
+        {"0/x", "0"},
+        {"x/1", "x"},
+        {"x/0", "Illegal expression 62.7"},
+    };
+    expectTable(cases, 600);
+}
+
+TEST(ExpressionLimitRules, BySubstitutionWhereDefined)
+{
+    const Case cases[] = {
+        {"lim(x,2,x+1)", "3"},
+        {"lim(x,2,abs(x-3))", "1"},
+        {"lim(x,infinity,1/x)", "lim(x --> INFINITY of (1 / x))"},
+        {"lim(x,2,int(x))", "lim(x --> 2 of int(x))"},
+        {"lim(x,0,1/x)", "lim(x --> 0 of (1 / x))"},
+    };
+    expectTable(cases, 600);
+}
+
+TEST(ExpressionAbsoluteRules, BySignOrStructure)
+{
+    const Case cases[] = {
+        {"abs(x^2)", "(x) ^ 2"},
+        {"abs(x^3)", "|((x) ^ 3)|"},
+        {"abs(sqrt(x))", "root(2, x)"},
+        {"abs((x+1)^2)", "(x + 1) ^ 2"},
+        {"abs(-2.5)", "2.5"},
+        {"abs(a-b)", "|(a - b)|"},
+        {"abs(abs(x))", "|x|"},
+        {"abs(-3)", "3"},
+        {"abs(2-5)", "3"},
+        {"abs(0)", "0"},
+        {"abs(-x^2)", "|(-1 ((x) ^ 2))|"},
+        {"abs(factorial(x))", "factorial(x)"},
+    };
+    expectTable(cases, 600);
+    // Under factoring the same values, and |-x^2| stays too.
+    const Case factored[] = {
+        {"abs(x^2)", "(x) ^ 2"}, {"abs(-0.5)", "0.5"},   {"abs(0)", "0"},
+        {"abs(2-5)", "3"},       {"abs(abs(x))", "|x|"},
+    };
+    expectTable(factored, 601);
+    EXPECT_EQ(E("abs(-x^2)").kind, E::AbsoluteValue);
+    E minusSquare("abs(-x^2)");
+    minusSquare.simplify(601);
+    EXPECT_EQ(minusSquare.kind, E::AbsoluteValue);
+}
+
+TEST(ExpressionAbsoluteRules, ResolvedAtAValue)
+{
+    E below("abs(x-2)");
+    ASSERT_TRUE(below.resolveAbsoluteValues('x', 1));
+    EXPECT_EQ(std::string(below.toString().text()), "(x - 2) * -1");
+    E above("abs(x-2)");
+    ASSERT_TRUE(above.resolveAbsoluteValues('x', 3));
+    EXPECT_EQ(std::string(above.toString().text()), "x - 2");
+    E inside("1+abs(y)");
+    EXPECT_TRUE(inside.resolveAbsoluteValues('y', -4));
+    double v = 0;
+    ASSERT_TRUE(inside.evaluate(v, 'y', -4));
+    EXPECT_DOUBLE_EQ(v, 5);
+    // A content without a value at the point stays.
+    E undefined("abs(1/x)");
+    EXPECT_FALSE(undefined.resolveAbsoluteValues('x', 0));
+    EXPECT_EQ(undefined.kind, E::AbsoluteValue);
+}
+
+TEST(ExpressionSpecialFunctionRules, GreatestIntegerAndCounts)
+{
+    const Case cases[] = {
+        {"int(3.7)", "3"},
+        {"int(-3.7)", "-4"},
+        {"int(x+2)", "int((x + 2))"},
+        {"int(factorial(n))", "factorial(n)"},
+        {"int(factorial(n)+3)", "factorial(n) + 3"},
+        // An integer to a negative power is a fraction: the brackets stay.
+        {"int(factorial(n)+2^(-1))", "int((factorial(n) + (2 ^ -1)))"},
+        {"factorial(5)", "120"},
+        {"factorial(12)", "479001600"},
+        {"factorial(13)", "factorial(13)"},
+        {"factorial(-1)", "factorial(-1)"},
+        {"factorial(2+3)", "120"},
+        {"perm(5,2)", "20"},
+        {"comb(5,2)", "10"},
+        {"comb(2,5)", "comb(2, 5)"},
+        {"perm(3,0)", "1"},
+    };
+    expectTable(cases, 600);
+    expectTable(cases, 601);
+}
+
+TEST(ExpressionSpecialFunctionRules, IntegerValuedAndNonNegative)
+{
+    const struct
+    {
+        const char* typed;
+        bool integerValued;
+        bool nonNegative;
+    } cases[] = {
+        {"3", true, true},           {"-3", true, false},         {"2.5", false, true},
+        {"x", false, false},         {"x^2", false, true},        {"factorial(n)", true, true},
+        {"int(x)+2", true, false},   {"2^(-1)", false, true},     {"abs(x)", false, true},
+        {"sqrt(x)", false, true},    {"log(2,8)", true, true},    {"log(2,0.5)", true, false},
+        {"comb(n,2)*3", true, true}, {"x^2+abs(y)", false, true},
+    };
+    for (const auto& c : cases) {
+        const E e(c.typed);
+        EXPECT_EQ(e.isIntegerValued(), c.integerValued) << c.typed;
+        EXPECT_EQ(e.isNonNegative(), c.nonNegative) << c.typed;
+    }
+}
+
+TEST(ExpressionSpecialFunctionRules, NestedLeibnizMerges)
+{
+    E inner("leibniz(2,x^5,x)");
+    E outer(E::LeibnizDerivative, new E(1), nullptr);
+    outer.children.append(new E(inner));
+    outer.children.append(new E(MTerm('x', 1)));
+    ASSERT_TRUE(outer.mergeNestedLeibniz());
+    ASSERT_EQ(outer.children.count(), 3);
+    EXPECT_TRUE(outer.children.at(0)->isEqual(E(3)));
+    EXPECT_EQ(outer.children.at(1)->kind, E::Power);
+    // Another variable inside: nothing to merge.
+    E other(E::LeibnizDerivative, new E(1), nullptr);
+    other.children.append(new E(E("leibniz(1,y^2,y)")));
+    other.children.append(new E(MTerm('x', 1)));
+    EXPECT_FALSE(other.mergeNestedLeibniz());
+}
+
+TEST(ExpressionExactValues, TrigonometricFunctionsAtSpecialAngles)
+{
+    const Case degrees[] = {
+        {"sin(30)", "1 / 2"},      {"sin(31)", "sin(31)"},
+        {"sin(x)", "sin(x)"},      {"cos(45)", "root(2, 2) / 2"},
+        {"tan(60)", "root(2, 3)"}, {"tan(90)", "tan(90)"},
+        {"sec(45)", "root(2, 2)"}, {"csc(60)", "(2 * root(2, 3)) / 3"},
+        {"cot(135)", "-1"},        {"cos(180)", "-1"},
+        {"sin(-390)", "-1 / 2"},   {"csc(0)", "csc(0)"},
+        {"cos(345)", "cos(345)"},
+    };
+    expectTable(degrees, 600);
+    expectTable(degrees, 601);
+
+    // Radians: pi is a number, any other letter is not.
+    const Case radians[] = {
+        {"sin(pi/6)", "1 / 2"},
+        {"sin(x)", "sin(x)"},
+        {"cos(pi)", "-1"},
+        {"sin(30)", "sin(30)"},
+    };
+    for (const Case& c : radians) {
+        E e(c.typed);
+        e.setDisplayOption(E::AngleRadians);
+        e.simplify(600);
+        EXPECT_EQ(std::string(e.toString().text()), c.expected) << c.typed;
+    }
+}
+
+TEST(ExpressionExactValues, EveryMultipleOfFifteenMatchesItsValue)
+{
+    // Independent check: each exact value the table gives equals the library sine and cosine.
+    const double pi = 3.141592653589793;
+    for (int function = 0; function < 6; ++function) {
+        for (int angle = -360; angle <= 720; angle += 15) {
+            const double r = angle * pi / 180;
+            const double s = std::sin(r);
+            const double c = std::cos(r);
+            const double divisor = function == 2 || function == 4 ? c : s;
+            const bool defined = function < 2 || std::fabs(divisor) > 1e-9;
+            E out;
+            const bool found = exactTrigValue(function, out, angle, 1);
+            const bool special = angle % 30 == 0 || angle % 45 == 0;
+            EXPECT_EQ(found, special && defined) << function << " at " << angle;
+            if (!found)
+                continue;
+            const double expected[] = {s, c, s / c, 1 / s, 1 / c, c / s};
+            double v = 0;
+            ASSERT_TRUE(out.evaluate(v)) << function << " at " << angle;
+            EXPECT_NEAR(v, expected[function], 1e-12) << function << " at " << angle;
+        }
+    }
+}
+
+TEST(ExpressionExactValues, InverseFunctionsAtExactValues)
+{
+    const Case degrees[] = {
+        {"asin(1/2)", "30"},       {"atan(x)", "atan(x)"}, {"asin(2)", "asin(2)"},
+        {"acos(-1/2)", "120"},     {"acot(-1)", "135"},    {"acsc(2)", "30"},
+        {"asec(2)", "60"},         {"atan(-1)", "-45"},    {"acsc(-2)", "acsc(-2)"},
+        {"asin(sqrt(3)/2)", "60"},
+    };
+    expectTable(degrees, 600);
+
+    E radians("asin(1/2)");
+    radians.setDisplayOption(E::AngleRadians);
+    radians.simplify(600);
+    double v = 0;
+    ASSERT_TRUE(radians.evaluate(v));
+    EXPECT_NEAR(v, 3.141592653589793 / 6, 1e-12);
+    EXPECT_TRUE(radians.containsSymbol(char(1))); // pi
+
+    // A unit code that is neither degrees nor radians changes nothing.
+    E other("sin(30)");
+    other.angleUnit = 0;
+    other.children.at(0)->angleUnit = 0;
+    other.exactTrigFunctionValue();
+    EXPECT_EQ(other.kind, E::Sine);
+    E otherInverse("asin(1/2)");
+    otherInverse.angleUnit = 0;
+    otherInverse.exactInverseTrigValue();
+    EXPECT_EQ(otherInverse.kind, E::ArcSine);
+}
+
+TEST(ExpressionRootAndLogarithmRules, IndexZeroLogarithmValues)
+{
+    const Case cases[] = {
+        {"root(0,x)", "Illegal expression 62.7"},
+        {"log(2,8)", "3"},
+        {"log(x,x)", "1"},
+        {"log(10,1000)", "3"},
+        {"log(2,3)", "log(2, 3)"},
+    };
+    expectTable(cases, 600);
+    expectTable(cases, 601);
+}
+
+TEST(ExpressionRootAndLogarithmRules, LeibnizOrderAndVariable)
+{
+    // Orders outside 1..9 and variables other than a plain letter stay unevaluated.
+    const Case cases[] = {
+        {"leibniz(10,x^4,x)", "leibniz(10, ((x) ^ 4), x)"},
+        {"leibniz(1.5,x^4,x)", "leibniz(1.5, ((x) ^ 4), x)"},
+        {"leibniz(1,x^4,2x)", "leibniz(1, ((x) ^ 4), 2x)"},
+    };
+    expectTable(cases, 600);
+}
+
+TEST(ExpressionQueries, RealConstants)
+{
+    const struct
+    {
+        const char* typed;
+        bool real;
+    } cases[] = {
+        {"3", true},   {"pi+e", true},   {"sqrt(2)/3", true}, {"x", false},
+        {"2i", false}, {"1+x*0", false}, {"sin(30)", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(E(c.typed).isRealConstant(), c.real) << c.typed;
+}
+
+TEST(ExpressionSumRules, QuotientChildIsFactoredFirst)
+{
+    // x + (sin 30)/y: the quotient child goes through the factoring simplifier, the other child
+    // through the simplifier.
+    E e(E::Sum, new E(MTerm('x', 1)), new E("sin(30)/y"));
+    e.simplifyNode();
+    ASSERT_EQ(e.kind, E::Sum);
+    ASSERT_EQ(e.children.count(), 2);
+    EXPECT_EQ(e.children.at(0)->state, E::Simplified);
+    EXPECT_EQ(e.children.at(1)->kind, E::Quotient);
+    EXPECT_EQ(e.children.at(1)->state, E::Factored);
+}
+
+TEST(ExpressionExactValues, NumericAngleByUnit)
+{
+    const struct
+    {
+        const char* typed;
+        int unit;
+        bool numeric;
+    } cases[] = {
+        {"30", E::AngleDegrees, true},
+        {"pi/6", E::AngleDegrees, false},
+        {"e", E::AngleDegrees, false},
+        {"pi/6", E::AngleRadians, true},
+        {"e", E::AngleRadians, false},
+        {"x", E::AngleRadians, false},
+        {"30", 0, false},
+    };
+    for (const auto& c : cases) {
+        E e(c.typed);
+        e.setDisplayOption(c.unit);
+        if (c.unit == 0)
+            e.angleUnit = 0;
+        EXPECT_EQ(e.isNumericAngle(), c.numeric) << c.typed << " in " << c.unit;
+    }
+}
