@@ -52,8 +52,8 @@ MExtent drawVectorBracket(const MExtent& content, bool opening, QPainter* painte
         points[2] = QPointF(x, y + e.ascent());
     }
     const QPen previous = painter->pen();
-    painter->setPen(QPen(QBrush(previous.color()), s / 5, Qt::SolidLine, Qt::FlatCap,
-                         Qt::MiterJoin));
+    painter->setPen(
+        QPen(QBrush(previous.color()), s / 5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter->drawPolyline(points, 3);
     painter->setPen(previous);
     pen.rx() += s;

@@ -167,8 +167,9 @@ TEST(RandomPolygons, ConcavePolygonsAreSimpleDentedAndClear)
         for (double a : angles)
             reflex += a > 180 + 1e-9 ? 1 : 0;
         EXPECT_GE(reflex, 1) << "round " << round;
-        if (sides == 4)
+        if (sides == 4) {
             EXPECT_EQ(reflex, 1) << "round " << round;
+        }
         if (sides > 4) {
             ++fivePlus;
             twoDents += reflex >= 2 ? 1 : 0;
