@@ -89,9 +89,10 @@ TEST(RandomPointNames, RunsLeftUnchangedWhenImpossible)
         int a, b, c; // c < 0: the two-run form
         const char* exclude;
     };
-    // Sums of 26 or more; a run that cannot exist (15 letters); an exclusion that blocks a run.
-    const Case cases[] = {
-        {13, 13, -1, ""}, {10, 10, 6, ""}, {15, 2, -1, ""}, {14, 1, -1, "CX"}, {2, 2, 15, ""}};
+    // Sums of 26 or more; a run that cannot exist (15 letters); an exclusion that blocks a run;
+    // two runs of 12 that always overlap (both must lie within A..N), so the draws run out.
+    const Case cases[] = {{13, 13, -1, ""}, {10, 10, 6, ""},  {15, 2, -1, ""}, {14, 1, -1, "CX"},
+                          {2, 2, 15, ""},   {12, 12, -1, ""}, {12, 12, 1, ""}};
     for (const Case& c : cases) {
         CString a("keep"), b("these"), x("names");
         if (c.c < 0)
@@ -112,10 +113,14 @@ TEST(RandomPointNames, SpacedValuesAreOnTheGridAndAGapAway)
         int minChoices;
     };
     const Case cases[] = {
-        {50, 5, 1, 0.5, 0, 1000, 0, 4},   {7.5, 0.5, 0.5, 0.3, 0, 100, 0, 3},
-        {120, 10, 5, 0.4, 0, 180, 0, 5},  {3, 1, 1, 0.2, 0, 10, 0, 4},
-        {170, 10, 10, 0.5, 0, 180, 0, 3}, {-40, 4, 2, 0.5, -100, 100, -100, 3},
+        {50, 5, 1, 0.5, 0, 1000, 0, 4},
+        {7.5, 0.5, 0.5, 0.3, 0, 100, 0, 3},
+        {120, 10, 5, 0.4, 0, 180, 0, 5},
+        {3, 1, 1, 0.2, 0, 10, 0, 4},
+        {170, 10, 10, 0.5, 0, 180, 0, 3},
+        {-40, 4, 2, 0.5, -100, 100, -100, 3},
         {2, 1, 1, 0.1, 0, 5, -10, 3},
+        {50, 5, 1, 0.5, 0, 1000, 0, 1000000000}, // more choices than exist: widening stops
     };
     threadSrand(31);
     for (const Case& c : cases) {
