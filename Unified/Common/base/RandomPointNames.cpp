@@ -1,0 +1,217 @@
+#include "RandomPointNames.h"
+
+#include "NumericHelpers.h"
+#include "RandomNumbers.h"
+#include "TextAndNumberHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The jitter of a candidate: a repeatable fraction in [0, 1] that looks random in x.
+//   n = int32(x); p = |(17n) & n| mod 19; q = |(19n) ^ n| mod 17
+//   r = |trunc(5x^2)| mod 13; s = |trunc(x^3)| mod 17; g = min(max(p, q), max(r, s))
+//   h = |trunc(x(x + g))| mod 51; L = trunc(ln(e^h + |101x|)(3x + 1559) + g)
+//   result = (|L| mod 7001) / 7000
+// Values whose truncation does not fit 32 bits use their truncation modulo 2^31.
+double spacingFraction(double x)
+{
+    if (!std::isfinite(x))
+        return 0;
+    const double wrapped = std::fmod(std::trunc(x), 2147483648.0);
+    const qint32 n = static_cast<qint32>(wrapped);
+    const quint32 un = static_cast<quint32>(n);
+    const qint32 a = static_cast<qint32>((17u * un) & un);
+    const qint32 b = static_cast<qint32>((19u * un) ^ un);
+    const double p = std::fmod(std::fabs(static_cast<double>(a)), 19);
+    const double q = std::fmod(std::fabs(static_cast<double>(b)), 17);
+    const double r = std::fmod(std::fabs(std::trunc(2 * x * x + 3 * x * x)), 13);
+    const double s = std::fmod(std::fabs(std::trunc(x * x * x)), 17);
+    const double g = std::min(std::max(p, q), std::max(r, s));
+    const double h = std::fmod(std::fabs(std::trunc(x * (x + g))), 51);
+    const double L = std::trunc(std::log(std::exp(h) + std::fabs(101 * x)) * (3 * x + 1559) + g);
+    const double m = std::fmod(std::fabs(L), 7001);
+    return std::isfinite(m) ? m / 7000.0 : 0;
+}
+
+// Indices come from a truncated quotient; far-off values are held to the index bound.
+int clampedIndex(double x)
+{
+    if (!(x > -kMaxSpacedIndex))
+        return -kMaxSpacedIndex;
+    if (!(x < kMaxSpacedIndex))
+        return kMaxSpacedIndex;
+    return static_cast<int>(std::trunc(x));
+}
+
+struct SpacedGrid
+{
+    double value, gap, step;
+
+    double roundStep(double x) const { return step * std::round(x / step); }
+
+    double candidate(int k) const
+    {
+        const double f = spacingFraction(value * k);
+        const double c = k < 0 ? value + 2 * gap * k + f * gap : value + 2 * gap * k - f * gap;
+        return roundStep(c);
+    }
+
+    // kLow = -(trunc((value - lo) / gap) / 2), kHigh = trunc((hi - value) / gap) / 2
+    void indexRange(double lo, double hi, int& kLow, int& kHigh) const
+    {
+        kLow = -(clampedIndex((value - lo) / gap) / 2);
+        kHigh = clampedIndex((hi - value) / gap) / 2;
+    }
+
+    int usableCount(double lo, double hi, int kLow, int kHigh) const
+    {
+        int count = 0;
+        for (int k = kLow; k <= kHigh; ++k) {
+            if (k == 0)
+                continue;
+            const double c = candidate(k);
+            if (c >= lo && c <= hi && !almostEqual(c, value, 4) &&
+                (c < value - gap || c > value + gap))
+                ++count;
+        }
+        return count;
+    }
+
+    // Spaced and on the grid, though perhaps outside the bounds: the first grid value at least
+    // a gap above value when it lies below upper, else the first at least a gap below when it
+    // lies above lower, else the one above. Never value itself.
+    double fallback(double lower, double upper) const
+    {
+        const double unit = step > 0 ? step : 1;
+        const double spacing = gap > 0 ? gap : 0;
+        double above = unit * std::ceil((value + spacing) / unit);
+        if (almostEqual(above, value, 4))
+            above += unit;
+        double below = unit * std::floor((value - spacing) / unit);
+        if (almostEqual(below, value, 4))
+            below -= unit;
+        if (above < upper || !(below > lower))
+            return above;
+        return below;
+    }
+};
+
+} // namespace
+
+CString randomLetterRun(int count, CString exclude)
+{
+    if (count > 25 || count < 0)
+        return CString();
+    exclude.toUpper();
+    for (int draw = 0; draw < kMaxLetterRunDraws; ++draw) {
+        const int start = threadRand() % (27 - count);
+        CString run;
+        for (int i = 0; i < count; ++i)
+            run += static_cast<char>('A' + start + i);
+        if (run.indexOf('O') >= 0 || hasRepeatedCharacter(run + exclude))
+            continue;
+        if (threadRand() % 100 < 30) {
+            CString reversed;
+            for (int i = count - 1; i >= 0; --i)
+                reversed += run.charAt(i);
+            run = reversed;
+        }
+        return run;
+    }
+    return CString();
+}
+
+void randomLetterRuns(int countA, CString& namesA, int countB, CString& namesB, CString exclude)
+{
+    if (countA + countB >= 26)
+        return;
+    exclude.toUpper();
+    for (int draw = 0; draw < kMaxLetterRunDraws; ++draw) {
+        const CString a = randomLetterRun(countA, CString());
+        const CString b = randomLetterRun(countB, CString());
+        // A run that could not be made comes back empty; it must not pass as a name.
+        if (a.length() != countA || b.length() != countB)
+            return;
+        if (!hasRepeatedCharacter(a + b + exclude)) {
+            namesA = a;
+            namesB = b;
+            return;
+        }
+    }
+}
+
+void randomLetterRuns(int countA, CString& namesA, int countB, CString& namesB, int countC,
+                      CString& namesC, CString exclude)
+{
+    if (countA + countB + countC >= 26)
+        return;
+    exclude.toUpper();
+    for (int draw = 0; draw < kMaxLetterRunDraws; ++draw) {
+        const CString a = randomLetterRun(countA, CString());
+        const CString b = randomLetterRun(countB, CString());
+        const CString c = randomLetterRun(countC, CString());
+        if (a.length() != countA || b.length() != countB || c.length() != countC)
+            return;
+        if (!hasRepeatedCharacter(a + b + c + exclude)) {
+            namesA = a;
+            namesB = b;
+            namesC = c;
+            return;
+        }
+    }
+}
+
+double randomSpacedValueNear(double value, double gap, double step, double spread, double lower,
+                             double upper, double floor, int minChoices)
+{
+    const SpacedGrid grid{value, gap, step};
+    if (!(gap > 0) || !(step > 0) || !std::isfinite(value) || !std::isfinite(spread))
+        return grid.fallback(lower, upper);
+
+    double lo = grid.roundStep(value * (1 - spread));
+    double hi = grid.roundStep(value * (1 + spread));
+    if (lo <= lower)
+        lo = lower + step;
+    if (hi >= upper)
+        hi = upper - step;
+
+    int kLow = 0;
+    int kHigh = 0;
+    grid.indexRange(lo, hi, kLow, kHigh);
+    int count = grid.usableCount(lo, hi, kLow, kHigh);
+    for (int widening = 0; count < minChoices && widening < kMaxSpacedWidenings; ++widening) {
+        const double newLo = lo - gap;
+        const double newHi = hi + gap;
+        if (newLo <= lower && newHi >= upper) {
+            if (newLo > floor)
+                lo = newLo;
+            else
+                hi = newHi;
+        } else {
+            if (newLo > lower)
+                lo = newLo;
+            if (newHi < upper)
+                hi = newHi;
+        }
+        grid.indexRange(lo, hi, kLow, kHigh);
+        if (kHigh - kLow >= minChoices)
+            count = grid.usableCount(lo, hi, kLow, kHigh);
+    }
+
+    for (int draw = 0; draw < kMaxSpacedValueDraws; ++draw) {
+        int k = kLow;
+        if (kLow < kHigh) {
+            k = kLow + threadRand() % (kHigh - kLow + 1);
+            if (k == 0)
+                continue;
+        }
+        const double c = grid.candidate(k);
+        if (c < lo || c > hi || almostEqual(c, value, 4))
+            continue;
+        if (c <= value - gap || c >= value + gap)
+            return c;
+    }
+    return grid.fallback(lower, upper);
+}

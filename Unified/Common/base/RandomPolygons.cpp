@@ -1,0 +1,206 @@
+#include "RandomPolygons.h"
+
+#include "MPoint.h"
+#include "MPolygon.h"
+#include "MVector.h"
+#include "NumericHelpers.h"
+#include "RandomNumbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Where the circle about a with radius ra meets the circle about b with radius rb: 0 (apart,
+// nested or the same circle), 1 (tangent, both points written and equal) or 2.
+//   theta = direction of b - a; g = acos((d^2 + ra^2 - rb^2) / (2 d ra))
+//   p1 = a + ra * unit(theta + g); p2 = a + ra * unit(theta - g)
+int meetingPointsOfCircles(const MPoint& a, double ra, const MPoint& b, double rb, MPoint& p1,
+                           MPoint& p2)
+{
+    const MVector ab(a, b);
+    const double d = ab.length();
+    if (d < std::fabs(ra - rb) || d > ra + rb)
+        return 0;
+    if (MVector(a).isEqual(MVector(b)) && almostEqual(ra, rb, 4))
+        return 0;
+    if (d == 0 || ra == 0)
+        return 0;
+    const double theta = ab.angle();
+    const double cosine = std::clamp((d * d + ra * ra - rb * rb) / (2 * d * ra), -1.0, 1.0);
+    const double g = std::acos(cosine) * 180 / M_PI;
+    p1 = a + MVector(theta + g) * ra;
+    p2 = a + MVector(theta - g) * ra;
+    return MVector(p1).isEqual(MVector(p2)) ? 1 : 2;
+}
+
+// The grid and turn ranges of one polygon, fixed by its arguments.
+struct PolygonDraws
+{
+    int lo = 0;
+    int hi = 0;
+    int step = 1;
+    int turnLow = 0;
+    int turnHigh = 0;
+
+    PolygonDraws(int sides, int minSide, int maxSide, int stepIn)
+    {
+        step = stepIn < 1 ? 1 : stepIn;
+        lo = minSide / step;
+        hi = maxSide / step;
+        const double e = 360.0 / sides;
+        turnLow = static_cast<int>(e * 0.6);
+        turnHigh = static_cast<int>(e * 1.4);
+    }
+
+    // k = lo + rand % (hi - lo + 1), again while 0 (bounded in randomInt); k = lo when lo >= hi.
+    double length() const { return static_cast<double>(step) * randomInt(lo, hi, true); }
+
+    int turn() const
+    {
+        if (turnLow < turnHigh)
+            return turnLow + threadRand() % (turnHigh - turnLow + 1);
+        return turnLow;
+    }
+
+    // No non-zero length on the grid, or every turn below 15 degrees, which leaves an angle
+    // above 165 at every inner vertex: no restart could succeed.
+    bool admitsPolygon() const
+    {
+        const int longest = std::max(lo, hi);
+        return longest > 0 && std::max(turnLow, turnHigh) >= 15;
+    }
+};
+
+// One construction from vertex 1 at the origin heading along -x; false when it has to restart.
+bool buildPolygonOnce(MPolygon& polygon, int sides, const PolygonDraws& draws)
+{
+    polygon.removeAllSides();
+    MPoint current(0, 0);
+    MVector direction(-1, 0);
+    polygon.addVertex(current);
+    for (int i = 2; i <= sides - 1; ++i) {
+        bool placed = false;
+        MVector v;
+        for (int attempt = 0; attempt < kPolygonVertexAttempts && !placed; ++attempt) {
+            const double length = draws.length();
+            const int turn = draws.turn();
+            v = direction.rotated(-turn) * length;
+            if (attempt == 0)
+                polygon.addVertex(current + v);
+            else
+                polygon.setVertex(i, current + v);
+            placed = !polygon.isSelfIntersecting();
+        }
+        // A vertex that fits nowhere would leave the polygon short of vertices: start again.
+        if (!placed)
+            return false;
+        current = current + v;
+        direction = v.normalized();
+    }
+
+    const double l1 = draws.length();
+    const double l2 = draws.length();
+    MPoint first;
+    MPoint second;
+    const int meetings = meetingPointsOfCircles(current, l1, MPoint(0, 0), l2, first, second);
+    if (meetings == 0)
+        return false;
+    polygon.addVertex(first);
+    if (polygon.isSelfIntersecting()) {
+        if (meetings < 2)
+            return false;
+        polygon.setVertex(sides, second);
+        if (polygon.isSelfIntersecting())
+            return false;
+    }
+    return polygon.sideCount() == sides && !polygon.hasExtremeAngle(15, 15);
+}
+
+} // namespace
+
+MPolygon* randomPolygon(int sides, int minSide, int maxSide, int step, const CString& name)
+{
+    if (sides < 3)
+        return nullptr;
+    const PolygonDraws draws(sides, minSide, maxSide, step);
+    if (!draws.admitsPolygon())
+        return nullptr;
+    auto polygon = std::make_unique<MPolygon>(name);
+    for (int restart = 0; restart < kMaxPolygonRestarts; ++restart) {
+        if (buildPolygonOnce(*polygon, sides, draws))
+            return polygon.release();
+    }
+    return nullptr;
+}
+
+MPolygon* randomConvexPolygon(int sides, int minSide, int maxSide, int step, const CString& name)
+{
+    for (int draw = 0; draw < kMaxConvexPolygonDraws; ++draw) {
+        std::unique_ptr<MPolygon> polygon(randomPolygon(sides, minSide, maxSide, step, name));
+        if (!polygon)
+            return nullptr;
+        if (!polygon->isConcave())
+            return polygon.release();
+    }
+    return nullptr;
+}
+
+MPolygon* randomConcavePolygon(int sides, int minSide, int maxSide, int step, const CString& names)
+{
+    for (int draw = 0; draw < kMaxConcavePolygonDraws; ++draw) {
+        std::unique_ptr<MPolygon> polygon(
+            randomConvexPolygon(sides, minSide, maxSide, step, names));
+        if (!polygon)
+            return nullptr;
+        const int e = sides > 1 ? 1 + threadRand() % sides : 1;
+        const int f = sides > 4 ? 2 + threadRand() % (sides - 3) : 2;
+        // f in 2 .. sides - 2 keeps the second dent off e and its neighbours.
+        const int second = ((e - 1 + f) % sides) + 1;
+        polygon->reflectVertexAcrossDiagonal(e);
+        if (sides > 4 && percentChance(50))
+            polygon->reflectVertexAcrossDiagonal(second);
+        if (!polygon->isSelfIntersecting() && polygon->isConcave() &&
+            polygon->minVertexClearance() >= minSide / 4)
+            return polygon.release();
+    }
+    return nullptr;
+}
+
+MThreePointAngle widestAngleAround(const MPoint& vertex, const MPoint* points, int count)
+{
+    if (count < 2 || !points)
+        return MThreePointAngle();
+    std::vector<int> order(static_cast<size_t>(count));
+    std::vector<double> direction(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        order[static_cast<size_t>(i)] = i;
+        direction[static_cast<size_t>(i)] = MVector(vertex, points[i]).angle();
+    }
+    // Smallest direction first; equal directions keep their order in the array.
+    std::stable_sort(order.begin(), order.end(),
+                     [&direction](int a, int b) { return direction[a] < direction[b]; });
+
+    MThreePointAngle widest;
+    double widestMeasure = -1;
+    double sum = 0;
+    for (int k = 0; k + 1 < count; ++k) {
+        const int a = order[static_cast<size_t>(k)];
+        const int b = order[static_cast<size_t>(k + 1)];
+        const int reflex = direction[b] - direction[a] >= 180 ? 1 : 0;
+        const MThreePointAngle angle(points[a], vertex, points[b], reflex);
+        const double measure = angle.measure();
+        sum += measure;
+        if (measure > widestMeasure) {
+            widest = angle;
+            widestMeasure = measure;
+        }
+    }
+    const MThreePointAngle closing(points[order.front()], vertex, points[order.back()],
+                                   sum < 180 ? 1 : 0);
+    if (closing.measure() > widestMeasure)
+        widest = closing;
+    return widest;
+}
