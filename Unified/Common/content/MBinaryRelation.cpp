@@ -78,7 +78,7 @@ bool MBinaryRelation::isFlat() const
 
 bool MBinaryRelation::hasInvalidSide() const
 {
-    return !m_left.isLegal() || !m_right.isLegal();
+    return !m_left.isValid() || !m_right.isValid();
 }
 
 bool MBinaryRelation::containsKind(int expressionKind) const

@@ -35,7 +35,7 @@ public:
     void invalidateCache();
     // Both sides typeset on one line.
     bool isFlat() const;
-    // Either side's own node is of the invalid kind.
+    // Either side is not a usable tree.
     bool hasInvalidSide() const;
     bool containsKind(int expressionKind) const;
 

@@ -100,8 +100,7 @@ bool MEquation::isolateVariable(char variable, MEquation& out, int operation) co
     if (quotient.containsVariable(variable))
         return false;
 
-    MExpression power(MExpression::Power, new MExpression(MTerm(variable, 1)),
-                      new MExpression(k));
+    MExpression power(MExpression::Power, new MExpression(MTerm(variable, 1)), new MExpression(k));
     power.simplify(kSimplify);
     out = MEquation(power, simplified(sumOf(constant) / quotient, operation));
     return true;

@@ -161,7 +161,7 @@ bool MInequality::direction(int& isLess) const
 
 bool MInequality::isValid() const
 {
-    return !hasInvalidSide() && isKnownRelation(m_relation);
+    return m_left.isLegal() && m_right.isLegal() && isKnownRelation(m_relation);
 }
 
 bool MInequality::isEqual(const MInequality& other) const

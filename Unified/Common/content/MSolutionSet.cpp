@@ -21,14 +21,9 @@ constexpr qint64 kMinimumExpressionBytes = 5 * 4;
 MSolutionSet::MSolutionSet() : m_emptySetText(kNoSolution) {}
 
 MSolutionSet::MSolutionSet(const MSolutionSet& other)
-    : MPrintable(),
-      m_nodes(other.m_nodes),
-      m_extentCached(other.m_extentCached),
-      m_cachedExtent(other.m_cachedExtent),
-      m_cachedFont(other.m_cachedFont),
-      m_mode(other.m_mode),
-      m_countMultiplicities(other.m_countMultiplicities),
-      m_emptySetText(other.m_emptySetText)
+    : MPrintable(), m_nodes(other.m_nodes), m_extentCached(other.m_extentCached),
+      m_cachedExtent(other.m_cachedExtent), m_cachedFont(other.m_cachedFont), m_mode(other.m_mode),
+      m_countMultiplicities(other.m_countMultiplicities), m_emptySetText(other.m_emptySetText)
 {
 }
 
@@ -77,8 +72,7 @@ bool MSolutionSet::getSolution(int index, MExpression& out) const
     return true;
 }
 
-bool MSolutionSet::getSolutionWithMultiplicity(int index, MExpression& out,
-                                               int& multiplicity) const
+bool MSolutionSet::getSolutionWithMultiplicity(int index, MExpression& out, int& multiplicity) const
 {
     if (index < 0 || index >= count())
         return false;
@@ -227,9 +221,8 @@ bool MSolutionSet::replaceByDecimalValues()
 
 bool MSolutionSet::containsKind(int expressionKind) const
 {
-    return std::any_of(m_nodes.begin(), m_nodes.end(), [&](const Node& node) {
-        return node.value.containsKind(expressionKind);
-    });
+    return std::any_of(m_nodes.begin(), m_nodes.end(),
+                       [&](const Node& node) { return node.value.containsKind(expressionKind); });
 }
 
 bool MSolutionSet::hasInvalidSolution() const

@@ -199,8 +199,8 @@ void MSolutionSet::typeset(MExtent& out, QPainter* painter, QPoint& pen, const Q
         MExtent row;
         for (size_t i = 0; i < m_nodes.size(); ++i) {
             if (i > 0)
-                row.joinHorizontally(drawTextRun(painter, font, QStringLiteral(", "), at,
-                                                 measuring));
+                row.joinHorizontally(
+                    drawTextRun(painter, font, QStringLiteral(", "), at, measuring));
             MExtent part;
             m_nodes[i].value.typeset(part, painter, at, font, 0, 0, 0, measuring ? 1 : 0, 0);
             row.joinHorizontally(part);
@@ -223,16 +223,16 @@ void MSolutionSet::typeset(MExtent& out, QPainter* painter, QPoint& pen, const Q
             break;
         }
         if (m_mode == AllRealsExcept)
-            extent = drawTextRun(painter, font, QString::fromLatin1(kAllRealsExcept), pen,
-                                 measureOnly);
+            extent =
+                drawTextRun(painter, font, QString::fromLatin1(kAllRealsExcept), pen, measureOnly);
         {
             QPoint scratch = pen;
             const MExtent row = values(scratch, true);
-            extent.joinHorizontally(drawStretchedText(painter, symbolFont, QStringLiteral("{"),
-                                                      pen, row, true, measureOnly, 18, 0));
+            extent.joinHorizontally(drawStretchedText(painter, symbolFont, QStringLiteral("{"), pen,
+                                                      row, true, measureOnly, 18, 0));
             extent.joinHorizontally(measureOnly ? row : values(pen, false));
-            extent.joinHorizontally(drawStretchedText(painter, symbolFont, QStringLiteral("}"),
-                                                      pen, row, true, measureOnly, 18, 0));
+            extent.joinHorizontally(drawStretchedText(painter, symbolFont, QStringLiteral("}"), pen,
+                                                      row, true, measureOnly, 18, 0));
         }
         break;
     default:

@@ -417,7 +417,8 @@ bool MMathObject::isMathContent() const
         return m_verticalList && m_verticalList->containsMath();
     if (m_kind == KindSolutionSet)
         return m_solutionSet && m_solutionSet->count() > 0;
-    return m_kind == KindExpression || m_kind == KindEquation || m_kind == KindInequality || m_kind == KindOrderedPair || m_kind == KindTuple;
+    return m_kind == KindExpression || m_kind == KindEquation || m_kind == KindInequality ||
+           m_kind == KindOrderedPair || m_kind == KindTuple;
 }
 
 bool MMathObject::hasInputText() const

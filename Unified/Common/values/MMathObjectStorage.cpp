@@ -18,8 +18,8 @@
 #include "MMathObject.h"
 
 #include "CArchive.h"
-#include "MException.h"
 #include "MEquation.h"
+#include "MException.h"
 #include "MExpression.h"
 #include "MInequality.h"
 #include "MOrderedNTuple.h"

@@ -151,8 +151,8 @@ TEST(RelationHolder, RoundTripThroughTheHolder)
     counted.setCountMultiplicities(1);
     counted.addSolution(E(2), 3);
     MMathObject sources[] = {MMathObject(MEquation("x/2=y/3")),
-                             MMathObject(MInequality(E("x"), 80, E(2))),
-                             MMathObject(counted), MMathObject(MSolutionSet())};
+                             MMathObject(MInequality(E("x"), 80, E(2))), MMathObject(counted),
+                             MMathObject(MSolutionSet())};
     sources[0].setColor(255);
     sources[1].setFontWeight(700);
     sources[2].setFontSize(200);
@@ -184,8 +184,7 @@ TEST(RelationHolder, MutatedRecordsLoadOrThrow)
     const quint32 seed = 4102;
     threadSrand(seed);
     MMathObject sources[] = {MMathObject(MEquation("(x+1)^2=sqrt(y)")),
-                             MMathObject(MInequality("abs(x) >= 3")),
-                             MMathObject(threeAndHalf())};
+                             MMathObject(MInequality("abs(x) >= 3")), MMathObject(threeAndHalf())};
     for (MMathObject& source : sources) {
         const QByteArray bytes = storedBody(source);
         for (int i = 0; i < 300; ++i) {

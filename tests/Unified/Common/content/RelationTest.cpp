@@ -82,15 +82,9 @@ TEST(EquationText, SplitsAtTheOneEqualsSignOutsideGroups)
         const char* debug; // empty: only the right side is checked, the left does not parse
         const char* right;
     } cases[] = {
-        {"x=3", "x = 3", "3"},
-        {"x = 3", "x = 3", "3"},
-        {"y=2x+1", "y = 2x + 1", "2x+1"},
-        {"f(a=b)=c", "", "c"},
-        {"[a=b]=c", "", "c"},
-        {"\"a=b\"=c", "", "c"},
-        {"a=b=c", "0 = 0", "0"},
-        {"x", "0 = 0", "0"},
-        {"", "0 = 0", "0"},
+        {"x=3", "x = 3", "3"},   {"x = 3", "x = 3", "3"}, {"y=2x+1", "y = 2x + 1", "2x+1"},
+        {"f(a=b)=c", "", "c"},   {"[a=b]=c", "", "c"},    {"\"a=b\"=c", "", "c"},
+        {"a=b=c", "0 = 0", "0"}, {"x", "0 = 0", "0"},     {"", "0 = 0", "0"},
     };
     for (const auto& c : cases) {
         const MEquation equation(c.typed);
@@ -158,7 +152,8 @@ TEST(RelationText, LatexAsciiMathDebugAndTypedForms)
         const CString input = c.equation ? equation.inputText() : inequality.inputText();
         EXPECT_STREQ(relation.text(0).text(), c.latex) << c.typed;
         EXPECT_STREQ(relation.text(1).text(), c.ascii) << c.typed;
-        EXPECT_STREQ(relation.delimitedText(0).text(), ("\\(" + std::string(c.latex) + "\\)").c_str());
+        EXPECT_STREQ(relation.delimitedText(0).text(),
+                     ("\\(" + std::string(c.latex) + "\\)").c_str());
         EXPECT_STREQ(relation.delimitedText(1).text(), ("`" + std::string(c.ascii) + "`").c_str());
         EXPECT_STREQ(input.text(), c.input) << c.typed;
         // The typed form reads back as the same relation.
@@ -202,8 +197,7 @@ TEST(RelationDraw, SidesAroundTheSignInTheSymbolFont)
     } signs[] = {{40, 15}, {50, 14}, {60, 3}, {70, 4}, {100, 78}};
     for (const auto& s : signs) {
         const MInequality inequality(letter('x'), s.relation, E(3));
-        EXPECT_EQ(textsDrawn(inequality), (QStringList{"x", signRun(s.symbol), "3"}))
-            << s.relation;
+        EXPECT_EQ(textsDrawn(inequality), (QStringList{"x", signRun(s.symbol), "3"})) << s.relation;
         // Measuring gives the extent drawing gives.
         const MExtent measured = inequality.measure();
         RecordingPaintDevice device;
@@ -228,7 +222,7 @@ TEST(InequalityQueries, FlipDirectionAndEquality)
         int direction; // -1: none
         bool inclusive;
     } cases[] = {
-        {40, 50, 1, false}, {50, 40, 0, false}, {60, 70, 1, true},
+        {40, 50, 1, false}, {50, 40, 0, false},    {60, 70, 1, true},
         {70, 60, 0, true},  {100, 100, -1, false},
     };
     const E a = letter('a');
@@ -278,10 +272,18 @@ TEST(InequalitySatisfied, SpecialCases)
         int value;
         bool satisfied;
     } cases[] = {
-        {"x<=3", 3, true}, {"x<3", 3, false}, {"x>=3", 3, true}, {"x>3", 3, false},
-        {"x<>3", 3, false}, {"x<>3", 4, true}, {"2x+1>5", 3, true}, {"2x+1<5", 3, false},
+        {"x<=3", 3, true},
+        {"x<3", 3, false},
+        {"x>=3", 3, true},
+        {"x>3", 3, false},
+        {"x<>3", 3, false},
+        {"x<>3", 4, true},
+        {"2x+1>5", 3, true},
+        {"2x+1<5", 3, false},
         // No numeric value: a letter left over, a division by zero.
-        {"x+y>0", 3, false}, {"1/x>0", 0, false}, {"x+y<>0", 3, false},
+        {"x+y>0", 3, false},
+        {"1/x>0", 0, false},
+        {"x+y<>0", 3, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MInequality(c.typed).isSatisfiedBy(E(c.value), x), c.satisfied)
@@ -307,8 +309,8 @@ TEST(InequalitySatisfied, LinearRelationsAgreeWithIntegerArithmetic)
                               : relation == 70 ? v >= 0
                                                : v != 0;
         EXPECT_EQ(inequality.isSatisfiedBy(E(value), x), expected)
-            << "seed " << seed << " case " << i << ": " << inequality.toString().text()
-            << " at " << value;
+            << "seed " << seed << " case " << i << ": " << inequality.toString().text() << " at "
+            << value;
     }
 }
 
@@ -327,12 +329,13 @@ TEST(EquationIsolate, ExplicitFormsCheckedByValue)
         double other;    // value of the other letter at which the right side is checked
         double expected; // the right side's value there
     } cases[] = {
-        {MEquation("x/2=y/3"), 'y', 1, 3, 4.5},        // y = 3x/2
-        {MEquation("3x+2y=6"), 'y', 1, 1, 1.5},        // y = (6 - 3x)/2
-        {MEquation("2x=8"), 'x', 1, 0, 4},             // x = 4
+        {MEquation("x/2=y/3"), 'y', 1, 3, 4.5},         // y = 3x/2
+        {MEquation("3x+2y=6"), 'y', 1, 1, 1.5},         // y = (6 - 3x)/2
+        {MEquation("2x=8"), 'x', 1, 0, 4},              // x = 4
         {MEquation(xSquared, E(4) * y), 'x', 2, 3, 12}, // x^2 = 4y
         {MEquation(y - xSquared, E(1)), 'y', 1, 2, 5},  // y = x^2 + 1
-        {MEquation(E(MTerm('x', 2) * MTerm('y', 1)), E(2) * xSquared), 'y', 1, 3, 2}, // y = 2x^2/x^2
+        {MEquation(E(MTerm('x', 2) * MTerm('y', 1)), E(2) * xSquared), 'y', 1, 3,
+         2}, // y = 2x^2/x^2
     };
     for (const auto& c : cases) {
         const std::string typed = c.equation.toString().text();

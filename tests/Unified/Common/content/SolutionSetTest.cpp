@@ -364,16 +364,14 @@ TEST(SolutionSetText, FormsByMode)
         {half, "{1 / 2, 3}", "{1 / 2, 3}", "\\left\\{\\frac12,3\\right\\}", "{1/2,3}",
          "\\(\\left\\{\\frac12,3\\right\\}\\)", "`{1/2,3}`"},
         {counted, "{2 mult. 2, -1}", "{2 mult. 2, -1}", "\\{2\\text{ mult. 2},-1\\}",
-         "{2\\ text(mult. 2),-1}", "\\(\\{2\\text{ mult. 2},-1\\}\\)",
-         "`{2\\ text(mult. 2),-1}`"},
+         "{2\\ text(mult. 2),-1}", "\\(\\{2\\text{ mult. 2},-1\\}\\)", "`{2\\ text(mult. 2),-1}`"},
         {MSolutionSet(), "NO SOLUTIONS", "No solution.", "", "", "No solution.", "No solution."},
         {none, "NO SOLUTIONS", "None <so> `far`", "", "", "None &lt;so&gt; 'far'",
          "None &lt;so&gt; 'far'"},
         {setOf(MSolutionSet::AllReals, {}), "{ All real numbers. }", "{ All real numbers. }", "",
          "", "{ All real numbers. }", "{ All real numbers. }"},
-        {setOf(MSolutionSet::AllRealsExcept, {3}), "All reals except {3}",
-         "All reals except {3}", "", "", "All reals except \\(\\{3\\}\\)",
-         "All reals except `{3}`"},
+        {setOf(MSolutionSet::AllRealsExcept, {3}), "All reals except {3}", "All reals except {3}",
+         "", "", "All reals except \\(\\{3\\}\\)", "All reals except `{3}`"},
     };
     for (const auto& c : cases) {
         EXPECT_STREQ(c.set.toString().text(), c.debug);
