@@ -404,3 +404,27 @@ TEST(RelationStorage, NewerVersionsAndDamagedStreamsThrow)
         EXPECT_THROW(loadRelation(loaded, inBytes.left(cut)), MArchiveException) << cut;
     }
 }
+
+TEST(RelationQueries, BothSidesAnsweredTogether)
+{
+    const MEquation equation("x + y = 2.25x");
+    int count = 0;
+    CString letters;
+    equation.variables(count, letters, 1, 1);
+    EXPECT_EQ(count, 2);
+    EXPECT_STREQ(letters.text(), "xy");
+    EXPECT_EQ(equation.countVariables(1, 1), 2);
+    EXPECT_EQ(MEquation("x = x").countVariables(1, 1), 1);
+    EXPECT_EQ(MEquation("e*x = pi").countVariables(1, 1), 1);
+    EXPECT_EQ(equation.maxDecimalPlaces(), 2);
+    double magnitude = 0;
+    EXPECT_TRUE(MInequality("-7x < 3").maxMagnitude(magnitude));
+    EXPECT_EQ(magnitude, 7);
+    EXPECT_EQ(equation.children().size(), 2u);
+    EXPECT_TRUE(MEquation("x=3").isFlat());
+    EXPECT_FALSE(MEquation("x=1/2").isFlat());
+
+    MEquation unsimplified(E(2) + E(3), letter('x') * E(1));
+    unsimplified.simplifySides(600);
+    EXPECT_TRUE(unsimplified.leftSide().isIdentical(E(5)));
+}
