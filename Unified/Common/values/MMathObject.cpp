@@ -2,9 +2,12 @@
 // object by kind.
 #include "MMathObject.h"
 
+#include "MEquation.h"
 #include "MExpression.h"
+#include "MInequality.h"
 #include "MOrderedNTuple.h"
 #include "MOrderedPair.h"
+#include "MSolutionSet.h"
 #include "MVerticalList.h"
 #include "TextAndNumberHelpers.h"
 
@@ -34,6 +37,21 @@ MMathObject::MMathObject(const MMathObject& other) : CObject(), MPrintable()
 
 MMathObject::MMathObject(const MExpression& expression)
     : m_kind(KindExpression), m_expression(new MExpression(expression))
+{
+}
+
+MMathObject::MMathObject(const MEquation& equation)
+    : m_kind(KindEquation), m_equation(new MEquation(equation))
+{
+}
+
+MMathObject::MMathObject(const MInequality& inequality)
+    : m_kind(KindInequality), m_inequality(new MInequality(inequality))
+{
+}
+
+MMathObject::MMathObject(const MSolutionSet& solutionSet)
+    : m_kind(KindSolutionSet), m_solutionSet(new MSolutionSet(solutionSet))
 {
 }
 
@@ -77,12 +95,18 @@ MMathObject& MMathObject::operator=(const MMathObject& other)
 void MMathObject::clear()
 {
     delete m_expression;
+    delete m_equation;
+    delete m_inequality;
+    delete m_solutionSet;
     delete m_plainText;
     delete m_orderedPair;
     delete m_verticalList;
     delete m_tuple;
     delete m_simplifiedExpression;
     m_expression = nullptr;
+    m_equation = nullptr;
+    m_inequality = nullptr;
+    m_solutionSet = nullptr;
     m_plainText = nullptr;
     m_orderedPair = nullptr;
     m_verticalList = nullptr;
@@ -105,6 +129,9 @@ void MMathObject::copyFrom(const MMathObject& other)
     // never left beside the new object, so one holder keeps one object.
     std::unique_ptr<MExpression> expression;
     std::unique_ptr<MExpression> simplified;
+    std::unique_ptr<MEquation> equation;
+    std::unique_ptr<MInequality> inequality;
+    std::unique_ptr<MSolutionSet> solutionSet;
     std::unique_ptr<CString> plainText;
     std::unique_ptr<MOrderedPair> orderedPair;
     std::unique_ptr<MVerticalList> verticalList;
@@ -115,6 +142,18 @@ void MMathObject::copyFrom(const MMathObject& other)
             expression.reset(new MExpression(*other.m_expression));
         if (other.m_simplifiedExpression)
             simplified.reset(new MExpression(*other.m_simplifiedExpression));
+        break;
+    case KindEquation:
+        if (other.m_equation)
+            equation.reset(new MEquation(*other.m_equation));
+        break;
+    case KindInequality:
+        if (other.m_inequality)
+            inequality.reset(new MInequality(*other.m_inequality));
+        break;
+    case KindSolutionSet:
+        if (other.m_solutionSet)
+            solutionSet.reset(new MSolutionSet(*other.m_solutionSet));
         break;
     case KindPlainText:
         if (other.m_plainText)
@@ -140,6 +179,9 @@ void MMathObject::copyFrom(const MMathObject& other)
     m_kind = other.m_kind;
     m_expression = expression.release();
     m_simplifiedExpression = simplified.release();
+    m_equation = equation.release();
+    m_inequality = inequality.release();
+    m_solutionSet = solutionSet.release();
     m_plainText = plainText.release();
     m_orderedPair = orderedPair.release();
     m_verticalList = verticalList.release();
@@ -156,6 +198,12 @@ void* MMathObject::heldObject() const
     switch (m_kind) {
     case KindExpression:
         return m_expression;
+    case KindEquation:
+        return m_equation;
+    case KindInequality:
+        return m_inequality;
+    case KindSolutionSet:
+        return m_solutionSet;
     case KindPlainText:
         return m_plainText;
     case KindOrderedPair:
@@ -232,6 +280,14 @@ bool MMathObject::isEqual(const MMathObject& other) const
         ensureSimplified();
         other.ensureSimplified();
         return m_simplifiedExpression->isEqual(*other.m_simplifiedExpression);
+    case KindEquation:
+        return m_equation && other.m_equation &&
+               equalExpressionPair(m_equation->leftSide(), m_equation->rightSide(),
+                                   other.m_equation->leftSide(), other.m_equation->rightSide());
+    case KindInequality:
+        return m_inequality && other.m_inequality && m_inequality->isEqual(*other.m_inequality);
+    case KindSolutionSet:
+        return m_solutionSet && other.m_solutionSet && m_solutionSet->isEqual(*other.m_solutionSet);
     case KindPlainText:
         return m_plainText && other.m_plainText && *m_plainText == *other.m_plainText;
     case KindOrderedPair:
@@ -251,6 +307,12 @@ int MMathObject::hashValue() const
     switch (m_kind) {
     case KindExpression:
         return m_expression ? m_expression->hashValue() : 99;
+    case KindEquation:
+        return m_equation ? m_equation->hashValue() : 99;
+    case KindInequality:
+        return m_inequality ? m_inequality->hashValue() : 99;
+    case KindSolutionSet:
+        return m_solutionSet ? m_solutionSet->hashValue() : 99;
     case KindPlainText:
         return m_plainText ? stringHash(*m_plainText) : 99;
     case KindOrderedPair:
@@ -273,6 +335,12 @@ bool MMathObject::isInvalid() const
 {
     if (m_kind == KindExpression)
         return m_expression && !m_expression->isValid();
+    if (m_kind == KindEquation)
+        return m_equation && m_equation->hasInvalidSide();
+    if (m_kind == KindInequality)
+        return m_inequality && m_inequality->hasInvalidSide();
+    if (m_kind == KindSolutionSet)
+        return m_solutionSet && m_solutionSet->hasInvalidSolution();
     if (m_kind == KindOrderedPair)
         return m_orderedPair && m_orderedPair->hasInvalidPart();
     if (m_kind == KindVerticalList)
@@ -286,6 +354,12 @@ bool MMathObject::containsKind(int expressionKind) const
 {
     if (m_kind == KindExpression)
         return m_expression && m_expression->containsKind(expressionKind);
+    if (m_kind == KindEquation)
+        return m_equation && m_equation->containsKind(expressionKind);
+    if (m_kind == KindInequality)
+        return m_inequality && m_inequality->containsKind(expressionKind);
+    if (m_kind == KindSolutionSet)
+        return m_solutionSet && m_solutionSet->containsKind(expressionKind);
     if (m_kind == KindOrderedPair)
         return m_orderedPair && m_orderedPair->containsKind(expressionKind);
     if (m_kind == KindVerticalList)
@@ -299,6 +373,12 @@ bool MMathObject::maxMagnitude(double& out) const
 {
     if (m_kind == KindExpression && m_expression)
         return m_expression->maxMagnitude(out);
+    if (m_kind == KindEquation && m_equation)
+        return m_equation->maxMagnitude(out);
+    if (m_kind == KindInequality && m_inequality)
+        return m_inequality->maxMagnitude(out);
+    if (m_kind == KindSolutionSet && m_solutionSet)
+        return m_solutionSet->maxMagnitude(out);
     if (m_kind == KindOrderedPair && m_orderedPair)
         return m_orderedPair->maxMagnitude(out);
     if (m_kind == KindVerticalList && m_verticalList)
@@ -312,6 +392,12 @@ void MMathObject::invalidateCache()
 {
     if (m_kind == KindExpression && m_expression)
         m_expression->invalidateCache();
+    if (m_kind == KindEquation && m_equation)
+        m_equation->invalidateCache();
+    if (m_kind == KindInequality && m_inequality)
+        m_inequality->invalidateCache();
+    if (m_kind == KindSolutionSet && m_solutionSet)
+        m_solutionSet->invalidateCache();
     if (m_kind == KindOrderedPair && m_orderedPair)
         m_orderedPair->invalidateCache();
     if (m_kind == KindVerticalList && m_verticalList)
@@ -329,14 +415,18 @@ bool MMathObject::isMathContent() const
 {
     if (m_kind == KindVerticalList)
         return m_verticalList && m_verticalList->containsMath();
-    return m_kind == KindExpression || m_kind == KindOrderedPair || m_kind == KindTuple;
+    if (m_kind == KindSolutionSet)
+        return m_solutionSet && m_solutionSet->count() > 0;
+    return m_kind == KindExpression || m_kind == KindEquation || m_kind == KindInequality ||
+           m_kind == KindOrderedPair || m_kind == KindTuple;
 }
 
 bool MMathObject::hasInputText() const
 {
     if (m_kind == KindVerticalList)
         return m_verticalList && m_verticalList->hasInputText();
-    return m_kind == KindExpression || m_kind == KindPlainText || m_kind == KindOrderedPair ||
+    return m_kind == KindExpression || m_kind == KindEquation || m_kind == KindInequality ||
+           m_kind == KindSolutionSet || m_kind == KindPlainText || m_kind == KindOrderedPair ||
            m_kind == KindTuple;
 }
 

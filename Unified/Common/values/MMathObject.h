@@ -8,9 +8,12 @@
 #include "MPrintable.h"
 
 class CArchive;
+class MEquation;
 class MExpression;
+class MInequality;
 class MOrderedNTuple;
 class MOrderedPair;
+class MSolutionSet;
 class MVerticalList;
 class QPainter;
 
@@ -56,6 +59,10 @@ public:
     MMathObject(const MMathObject& other);
     // A heap copy of the expression (kind 108).
     explicit MMathObject(const MExpression& expression);
+    // Heap copies of the relation or set (kinds 208, 308, 408).
+    explicit MMathObject(const MEquation& equation);
+    explicit MMathObject(const MInequality& inequality);
+    explicit MMathObject(const MSolutionSet& solutionSet);
     // A heap copy of the text (kind 508).
     explicit MMathObject(const CString& text);
     explicit MMathObject(const char* text);
@@ -82,6 +89,9 @@ public:
     qint32 underline() const { return m_underline; }
     // The held objects of the kinds that exist so far; null unless the holder is of that kind.
     MExpression* expression() const { return m_expression; }
+    MEquation* equation() const { return m_equation; }
+    MInequality* inequality() const { return m_inequality; }
+    MSolutionSet* solutionSet() const { return m_solutionSet; }
     CString* plainText() const { return m_plainText; }
     MVerticalList* verticalList() const { return m_verticalList; }
     MOrderedPair* orderedPair() const { return m_orderedPair; }
@@ -158,8 +168,8 @@ public:
     // ---- Parsing, splitting, graphing (MMathObjectParse.cpp) ----
 
     // Replaces the content by the object the typed text denotes: "" and "[" stay plain text,
-    // a bracket item "[...]" loses its brackets. Text that parses to nothing valid leaves the
-    // holder empty.
+    // a bracket item "[...]" loses its brackets; equations and inequalities become relation
+    // holders. Text that parses to nothing valid leaves the holder empty.
     void parseText(CString text);
     // A comma list: two pieces make an ordered pair, more an ordered n-tuple. False, and the
     // holder left empty, when the list does not parse.
@@ -180,6 +190,10 @@ public:
     void serialize(CArchive& ar) override;
 
 private:
+    // parseText's relation steps: the holder becomes the relation when the text gives a valid
+    // one, else it stays empty.
+    void parseInequality(const CString& text);
+    void parseEquation(const CString& text);
     // Builds simplifiedExpression of an expression holder when it is missing.
     void ensureSimplified() const;
     bool hasDefaultStyling() const;
@@ -187,6 +201,9 @@ private:
 
     qint32 m_kind = KindEmpty;
     MExpression* m_expression = nullptr;
+    MEquation* m_equation = nullptr;
+    MInequality* m_inequality = nullptr;
+    MSolutionSet* m_solutionSet = nullptr;
     CString* m_plainText = nullptr;
     MOrderedPair* m_orderedPair = nullptr;
     MVerticalList* m_verticalList = nullptr;

@@ -3,7 +3,9 @@
 #include "MMathObject.h"
 
 #include "Fonts.h"
+#include "MEquation.h"
 #include "MExpression.h"
+#include "MInequality.h"
 #include "MOrderedNTuple.h"
 #include "MOrderedPair.h"
 #include "PainterSetup.h"
@@ -57,7 +59,8 @@ std::unique_ptr<MExpression> parsePiece(const CString& text)
 // 1. clear; "" and "[" stay plain text.
 // 2. strip one leading "[" and one trailing "]", line breaks and tabs; keep the spaced text,
 //    drop the blanks from the working text.
-// 3. relations: "~=" / "=~", then "<" / ">", then "=" (each only after the first character).
+// 3. relations: "~=" / "=~" (not built here), then "<" / ">", then "=" (each only after the
+//    first character).
 // 4. a comma after the first character: a pair or tuple.
 // 5. the spaced text as one expression.
 void MMathObject::parseText(CString text)
@@ -80,9 +83,14 @@ void MMathObject::parseText(CString text)
     const CString spaced = text;
     text.removeChar(' ');
 
-    // Relation holders (approximations, inequalities, equations) are not built here: a
-    // relation text is tried as one expression below, which the parser refuses.
-    if (!isRelationText(text) && text.indexOf(',') > 0)
+    // Approximations and compound inequalities are not built here: such a text falls through
+    // to the expression step, which the parser refuses.
+    const bool approximation = text.indexOf("~=") > 0 || text.indexOf("=~") > 0;
+    if (!approximation && text.indexOfAny("<>") > 0)
+        parseInequality(spaced);
+    else if (!approximation && text.indexOf('=') > 0)
+        parseEquation(text);
+    else if (!isRelationText(text) && text.indexOf(',') > 0)
         parseTuple(text);
 
     if (m_kind == KindEmpty) {
@@ -93,6 +101,31 @@ void MMathObject::parseText(CString text)
     }
     // Text that parses to nothing valid leaves the holder empty: the styled run that keeps such
     // text is not available to the holder.
+}
+
+// The inequality of the text when both sides are valid and the relation is known.
+void MMathObject::parseInequality(const CString& text)
+{
+    std::unique_ptr<MInequality> inequality(new MInequality(text.text()));
+    if (!inequality->leftSide().isValid() || !inequality->rightSide().isValid() ||
+        !inequality->isValid())
+        return;
+    m_inequality = inequality.release();
+    m_kind = KindInequality;
+}
+
+// Each '=' after the first character, from the left, until one leaves two valid sides.
+void MMathObject::parseEquation(const CString& text)
+{
+    for (int at = text.indexOf('=', 1); at > 0; at = text.indexOf('=', at + 1)) {
+        std::unique_ptr<MExpression> left = parsePiece(text.left(at));
+        std::unique_ptr<MExpression> right = parsePiece(text.mid(at + 1));
+        if (left && right) {
+            m_equation = new MEquation(*left, *right);
+            m_kind = KindEquation;
+            return;
+        }
+    }
 }
 
 // "(" list ")" loses its parentheses; the list is cut at the commas outside parentheses and

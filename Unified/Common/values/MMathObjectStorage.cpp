@@ -5,6 +5,9 @@
 //   int32 fontWeight, int32 italic, int32 underline
 // Held object:
 //   108  expression record, int32 flag, expression record of the simplified copy when flag != 0
+//   208  the equation's stream form (int32 version 1, expression left, expression right)
+//   308  the inequality's stream form (the equation's, then int32 relation)
+//   408  the solution set's stream form (MSolutionSet.h)
 //   508  CString in its length-prefixed form
 //   908  the pair's own form (MOrderedPair::serialize), without a class tag
 //   1008 the vertical list's own form (MVerticalList::serialize), without a class tag
@@ -15,10 +18,13 @@
 #include "MMathObject.h"
 
 #include "CArchive.h"
+#include "MEquation.h"
 #include "MException.h"
 #include "MExpression.h"
+#include "MInequality.h"
 #include "MOrderedNTuple.h"
 #include "MOrderedPair.h"
+#include "MSolutionSet.h"
 #include "MVerticalList.h"
 
 #include <memory>
@@ -42,6 +48,15 @@ void MMathObject::serialize(CArchive& ar)
             } else {
                 ar << qint32(0);
             }
+            break;
+        case KindEquation:
+            ar << (m_equation ? *m_equation : MEquation());
+            break;
+        case KindInequality:
+            ar << (m_inequality ? *m_inequality : MInequality());
+            break;
+        case KindSolutionSet:
+            ar << (m_solutionSet ? *m_solutionSet : MSolutionSet());
             break;
         case KindPlainText:
             ar << (m_plainText ? *m_plainText : CString());
@@ -102,6 +117,21 @@ void MMathObject::serialize(CArchive& ar)
         }
         break;
     }
+    case KindEquation:
+        m_kind = KindEquation;
+        m_equation = new MEquation;
+        ar >> *m_equation;
+        break;
+    case KindInequality:
+        m_kind = KindInequality;
+        m_inequality = new MInequality;
+        ar >> *m_inequality;
+        break;
+    case KindSolutionSet:
+        m_kind = KindSolutionSet;
+        m_solutionSet = new MSolutionSet;
+        ar >> *m_solutionSet;
+        break;
     case KindPlainText:
         m_kind = KindPlainText;
         m_plainText = new CString;
@@ -122,9 +152,6 @@ void MMathObject::serialize(CArchive& ar)
         m_tuple = new MOrderedNTuple;
         m_tuple->serialize(ar);
         break;
-    case KindEquation:
-    case KindInequality:
-    case KindSolutionSet:
     case KindGraph:
     case KindLineGraph:
     case KindCompoundInequality:

@@ -2,9 +2,12 @@
 // HTML span that carries its styling into web pages.
 #include "MMathObject.h"
 
+#include "MEquation.h"
 #include "MExpression.h"
+#include "MInequality.h"
 #include "MOrderedNTuple.h"
 #include "MOrderedPair.h"
+#include "MSolutionSet.h"
 #include "MVerticalList.h"
 #include "MathTextJoin.h"
 #include "NumericHelpers.h"
@@ -23,6 +26,12 @@ CString MMathObject::debugText() const
     switch (m_kind) {
     case KindExpression:
         return m_expression ? m_expression->toString() : CString();
+    case KindEquation:
+        return m_equation ? m_equation->toString() : CString();
+    case KindInequality:
+        return m_inequality ? m_inequality->toString() : CString();
+    case KindSolutionSet:
+        return m_solutionSet ? m_solutionSet->toString() : CString();
     case KindPlainText:
         return m_plainText ? *m_plainText : CString();
     case KindOrderedPair:
@@ -55,6 +64,12 @@ CString MMathObject::inputText() const
         }
         return out;
     }
+    case KindEquation:
+        return m_equation ? m_equation->inputText() : CString();
+    case KindInequality:
+        return m_inequality ? m_inequality->inputText() : CString();
+    case KindSolutionSet:
+        return m_solutionSet ? m_solutionSet->inputText() : CString();
     case KindPlainText: {
         CString out = m_plainText ? *m_plainText : CString();
         // The mark-up would take a bare bracket for the start of a bracket item.
@@ -81,6 +96,12 @@ bool MMathObject::hasText(int format) const
         return true;
     case KindExpression:
         return m_expression && m_expression->hasText(format);
+    case KindEquation:
+        return m_equation && m_equation->hasText(format);
+    case KindInequality:
+        return m_inequality && m_inequality->hasText(format);
+    case KindSolutionSet:
+        return m_solutionSet && m_solutionSet->hasText(format);
     case KindOrderedPair:
         return m_orderedPair && m_orderedPair->hasText(format);
     case KindVerticalList:
@@ -98,6 +119,14 @@ CString MMathObject::text(int format) const
         return CString();
     if (m_kind == KindExpression && m_expression && m_expression->hasText(format))
         return m_expression->text(format);
+    if (m_kind == KindEquation && m_equation && m_equation->hasText(format))
+        return m_equation->text(format);
+    if (m_kind == KindInequality && m_inequality && m_inequality->hasText(format))
+        return m_inequality->text(format);
+    // A set shows a bare text only as a list of solutions.
+    if (m_kind == KindSolutionSet && m_solutionSet &&
+        m_solutionSet->mode() == MSolutionSet::Listed && m_solutionSet->count() > 0)
+        return m_solutionSet->text(format);
     if (m_kind == KindOrderedPair && m_orderedPair && m_orderedPair->hasText(format))
         return m_orderedPair->text(format);
     if (m_kind == KindVerticalList && m_verticalList && m_verticalList->hasText(format))
@@ -144,6 +173,18 @@ CString MMathObject::delimitedText(int format) const
         if (m_expression)
             inner = m_expression->delimitedText(format);
         break;
+    case KindEquation:
+        if (m_equation)
+            inner = m_equation->delimitedText(format);
+        break;
+    case KindInequality:
+        if (m_inequality)
+            inner = m_inequality->delimitedText(format);
+        break;
+    case KindSolutionSet:
+        if (m_solutionSet)
+            inner = m_solutionSet->delimitedText(format);
+        break;
     case KindOrderedPair:
         if (m_orderedPair)
             inner = m_orderedPair->delimitedText(format);
@@ -170,6 +211,12 @@ MPrintableList MMathObject::children() const
     MPrintableList list;
     if (m_kind == KindExpression && m_expression)
         list.push_back(m_expression);
+    if (m_kind == KindEquation && m_equation)
+        list = m_equation->children();
+    if (m_kind == KindInequality && m_inequality)
+        list = m_inequality->children();
+    if (m_kind == KindSolutionSet && m_solutionSet)
+        list = m_solutionSet->children();
     if (m_kind == KindOrderedPair && m_orderedPair)
         list = m_orderedPair->children();
     if (m_kind == KindVerticalList && m_verticalList)

@@ -3,9 +3,12 @@
 #include "MMathObject.h"
 
 #include "Fonts.h"
+#include "MEquation.h"
 #include "MExpression.h"
+#include "MInequality.h"
 #include "MOrderedNTuple.h"
 #include "MOrderedPair.h"
+#include "MSolutionSet.h"
 #include "MVerticalList.h"
 
 #include <QColor>
@@ -52,6 +55,18 @@ void MMathObject::draw(MExtent& out, QPainter* painter, QPoint& pen, bool measur
     case KindExpression:
         if (m_expression)
             m_expression->typeset(out, painter, pen, font, 0, 0, 0, measureOnly ? 1 : 0, 0);
+        break;
+    case KindEquation:
+        if (m_equation)
+            m_equation->typeset(out, painter, pen, font, measureOnly);
+        break;
+    case KindInequality:
+        if (m_inequality)
+            m_inequality->typeset(out, painter, pen, font, measureOnly);
+        break;
+    case KindSolutionSet:
+        if (m_solutionSet)
+            m_solutionSet->typeset(out, painter, pen, font, measureOnly);
         break;
     case KindPlainText:
         if (m_plainText)
