@@ -303,6 +303,10 @@ CString& MExpression::leibnizText(CString& out, int format) const
             MTerm term('d', 1);
             term *= MTerm(x);
             term.formatText(denTerm, format, 0, 1);
+            // The term keeps "d" apart from a power in AsciiMath (d x^2), where "dx^2" would
+            // square all of "dx"; in a Leibniz denominator that square is what dx^2 means.
+            if (!isLatex(format))
+                denTerm = "d" + MTerm(x).text(format);
         }
     }
     const CString dText = written(&d, format);
