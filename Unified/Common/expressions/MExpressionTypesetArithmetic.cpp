@@ -80,6 +80,17 @@ int inlinePartBrackets(const MExpression& quotient, const MExpression& part, int
     return 1;
 }
 
+// A factor drawn from a function name (sin x, sin^2 x, arcsin x): like a logarithm it keeps half
+// a space from what stands before it, or "tan x sec x" would run together as "tan xsec x".
+bool startsWithFunctionName(const MExpression& factor)
+{
+    const auto named = [](int kind) {
+        return (kind >= K::Sine && kind <= K::ArcTangent) ||
+               (kind >= K::ArcSecant && kind <= K::ArcCotangent);
+    };
+    return named(factor.kind) || isTrigPower(factor);
+}
+
 } // namespace
 
 // c0 + c1 - c2: after every term but the last " ", then the next term's sign and " ", all in S;
@@ -195,7 +206,8 @@ MExtent& MExpression::typesetProduct(MExtent& out, QPainter* painter, QPoint& pe
             if (needsMultiplicationSign(*this, factor, next, i, unit))
                 setRun(out, painter, symbol, QLatin1Char(' ') + sign + QLatin1Char(' '), pen,
                        measureOnly);
-            else if (factor.kind != Logarithm && next.kind == Logarithm)
+            else if ((factor.kind != Logarithm && next.kind == Logarithm) ||
+                     startsWithFunctionName(next))
                 addGap(out, pen, gap / 2, measureOnly);
         }
     }
