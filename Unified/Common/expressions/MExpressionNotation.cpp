@@ -490,3 +490,25 @@ bool isDerivativeVariableLetter(const MExpression& node)
 {
     return node.isBareLetter(0, 1);
 }
+
+bool functionArgumentNeedsBrackets(const MExpression& argument)
+{
+    return argument.kind == K::Sum || argument.kind == K::Product || isTrigKind(argument.kind);
+}
+
+bool logArgumentNeedsBrackets(const MExpression& argument)
+{
+    return argument.kind == K::Sum || argument.kind == K::Product;
+}
+
+bool limitFunctionNeedsBrackets(const MExpression& function)
+{
+    return function.kind == K::Sum ||
+           (function.kind == K::Quotient && function.quotientStyle == K::QuotientInline);
+}
+
+bool leibnizFunctionNeedsBrackets(const MExpression& function)
+{
+    return !isFunctionLetter(function) && function.kind != K::Logarithm &&
+           !isTrigKind(function.kind);
+}

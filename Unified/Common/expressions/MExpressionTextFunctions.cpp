@@ -123,8 +123,7 @@ CString& MExpression::functionText(CString& out, int format, const MExpression* 
     if (exponent)
         name += "^" + scriptGroup(format, written(exponent, format));
     const MExpression* argument = children.at(0);
-    const bool bracketed = argument && (argument->kind == Sum || argument->kind == Product ||
-                                        isTrigKind(argument->kind));
+    const bool bracketed = argument && functionArgumentNeedsBrackets(*argument);
     return joinMathText(out, format, name, argumentText(argument, format, bracketed));
 }
 
@@ -180,7 +179,7 @@ CString& MExpression::logText(CString& out, int format) const
     CString name = CString(isLatex(format) ? "\\" : "") + (natural ? "ln" : "log");
     if (!natural && !equalsValue(base, MExpression(10)))
         name += "_" + scriptGroup(format, written(base, format));
-    const bool bracketed = argument && (argument->kind == Sum || argument->kind == Product);
+    const bool bracketed = argument && logArgumentNeedsBrackets(*argument);
     return joinMathText(out, format, name, argumentText(argument, format, bracketed));
 }
 
@@ -200,8 +199,7 @@ CString& MExpression::limitText(CString& out, int format) const
     }
     const bool left = isLimitFromLeft(*this);
     const bool right = !left && isLimitFromRight();
-    const bool bracketF = function->kind == Sum ||
-                          (function->kind == Quotient && function->quotientStyle == QuotientInline);
+    const bool bracketF = limitFunctionNeedsBrackets(*function);
     const CString v = written(variable, format);
     const CString p = written(value, format);
     const CString f = written(function, format, bracketF);
@@ -285,7 +283,7 @@ CString& MExpression::leibnizText(CString& out, int format) const
     const MExpression den =
         first ? *variable : MExpression(Power, new MExpression(*variable), new MExpression(*order));
     const bool letterF = isFunctionLetter(*function);
-    const bool bracketF = !letterF && function->kind != Logarithm && !isTrigKind(function->kind);
+    const bool bracketF = leibnizFunctionNeedsBrackets(*function);
 
     CString numTerm;
     CString denTerm;

@@ -77,8 +77,7 @@ MExtent& MExpression::typesetLimit(MExtent& out, QPainter* painter, QPoint& pen,
         marker = symbolText(kMinusSign);
     else if (isLimitFromRight())
         marker = symbolText(kPlusSign);
-    const int argBrackets = function->kind == Sum ||
-                            (function->kind == Quotient && function->quotientStyle == QuotientInline);
+    const int argBrackets = limitFunctionNeedsBrackets(*function);
 
     const QFont LF = font;
     const QFont SF = scaledFont(font, 12, 20);
@@ -189,8 +188,7 @@ MExtent& MExpression::typesetLeibnizDerivative(MExtent& out, QPainter* painter, 
         return out;
     }
     const bool fInTop = isFunctionLetter(*f);
-    const int fBrackets =
-        fInTop ? 0 : !(f->kind == Logarithm || isTrigKind(f->kind));
+    const int fBrackets = leibnizFunctionNeedsBrackets(*f);
     const bool first = order->isEqual(MExpression(1));
 
     const MExpression d(MTerm('d', 1));

@@ -111,8 +111,7 @@ MExtent& MExpression::typesetFunction(MExtent& out, QPainter* painter, QPoint& p
         join(out, setIllegal(painter, pen, font, measureOnly));
         return out;
     }
-    const int bracketed =
-        argument->kind == Sum || argument->kind == Product || isTrigKind(argument->kind);
+    const int bracketed = functionArgumentNeedsBrackets(*argument);
     join(out, setNode(*argument, painter, pen, font, bracketed, measureOnly));
     return out;
 }
@@ -186,7 +185,7 @@ MExtent& MExpression::typesetLog(MExtent& out, QPainter* painter, QPoint& pen, c
     }
     const QFont T = scriptFont(font);
     const QFont U = uprightFont(font);
-    const int bracketed = argument->kind == Sum || argument->kind == Product;
+    const int bracketed = logArgumentNeedsBrackets(*argument);
     const MExtent EB = measureNode(*base, painter, T);
     const MExtent EA = measureNode(*argument, painter, font, bracketed);
     const bool natural = base->isEqual(MExpression(MTerm('e', 1)));

@@ -7,11 +7,13 @@
 #include "MTextPreferences.h"
 #include "NumericHelpers.h"
 #include "PainterSetup.h"
+#include "RecordingPaintDevice.h"
 
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -261,6 +263,52 @@ TEST(ExpressionTypesetFunctionsTest, LimitsAndDerivativesBracketByTheSharedRules
     EXPECT_EQ(measure(node(K::LeibnizDerivative, {E(1), sinX, x()}), p).width(),
               measure(leaf("dx"), p).width() + 48 + spaceWidth(p, font()) +
                   measure(sinX, p).width());
+}
+
+// Text and drawing ask the same bracket rule of each notation: the LaTeX has as many opening
+// parentheses as the drawing sets. The letter e is no function letter in either.
+TEST(ExpressionTypesetFunctionsTest, TextAndDrawingBracketTheSameParts)
+{
+    const E f = leaf("f");
+    const E e = leaf("e");
+    const E sum_ = sum({x(), E(1)});
+    const E cases[] = {
+        node(K::Composition, {f, leaf("g")}),
+        node(K::Composition, {f, sum({leaf("g"), E(1)})}),
+        node(K::Composition, {e, leaf("g")}),
+        node(K::Composition, {node(K::Power, {f, E(-1)}), node(K::LagrangeDerivative, {E(1), f})}),
+        node(K::Composition, {node(K::Power, {e, E(-1)}), leaf("g")}),
+        node(K::LagrangeDerivative, {E(1), f}),
+        node(K::LagrangeDerivative, {E(1), e}),
+        node(K::LagrangeDerivative, {E(1), sum_}),
+        node(K::LeibnizDerivative, {E(1), sum_, x()}),
+        node(K::LeibnizDerivative, {E(1), node(K::Sine, {x()}), x()}),
+        node(K::LeibnizDerivative, {E(1), node(K::Logarithm, {E(2), x()}), x()}),
+        node(K::Limit, {x(), E(2), sum_}),
+        node(K::Limit, {x(), E(2), quotient(E(1), x())}),
+        node(K::Sine, {sum_}),
+        node(K::Sine, {product({E(2), x()})}),
+        node(K::Cosine, {node(K::Sine, {x()})}),
+        node(K::Logarithm, {E(2), sum_}),
+        node(K::Factorial, {sum({leaf("n"), E(1)})}),
+    };
+    int bracketed = 0;
+    for (const E& tree : cases) {
+        const std::string latex = tree.text(0).text();
+        RecordingPaintDevice device;
+        QPainter painter(&device);
+        setUpPainter(&painter, 0, 1.0);
+        E copy(tree);
+        MExtent out;
+        QPoint pen(0, -500);
+        copy.typeset(out, &painter, pen, font(), 0, 0, 0, 0, 0);
+        int drawn = 0;
+        for (const RecordingPaintDevice::TextRecord& record : device.texts())
+            drawn += record.text == QStringLiteral("(");
+        EXPECT_EQ(drawn, int(std::count(latex.begin(), latex.end(), '('))) << latex;
+        bracketed += drawn > 0;
+    }
+    EXPECT_EQ(bracketed, 11);
 }
 
 TEST(ExpressionTypesetFunctionsTest, AbsurdFontSizesGiveHugeExtentsNotWrappedOnes)
