@@ -63,8 +63,8 @@ void drawCaption(QPainter& painter, const QString& text, const UnitBox& box, QSt
     const MExtent extent = drawTextRun(&painter, font, text, pen, true);
     if (extent.width() + 100 > box.width())
         problem = QStringLiteral("the caption does not fit its cell");
-    pen = QPoint(box.left + 100, box.bottom + (box.height() - extent.height()) / 2 +
-                                     extent.descent());
+    pen = QPoint(box.left + 100,
+                 box.bottom + (box.height() - extent.height()) / 2 + extent.descent());
     drawTextRun(&painter, font, text, pen, false);
 }
 
@@ -98,7 +98,8 @@ QImage renderSheet(QStringList& problems, QStringList& cells)
             QPoint pen(0, 0);
             const MExtent extent = sample(&painter, pen, true);
             if (!centredPen(extent, box, pen))
-                problems << caption + QStringLiteral(": sample %1 does not fit its cell").arg(c + 1);
+                problems << caption +
+                                QStringLiteral(": sample %1 does not fit its cell").arg(c + 1);
             const QPoint start = pen;
             const MExtent drawn = sample(&painter, pen, false);
             if (drawn.width() != extent.width() || pen.x() - start.x() != extent.width())

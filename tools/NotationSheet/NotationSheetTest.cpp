@@ -102,8 +102,8 @@ TEST(NotationSheetTest, OutputPathArgument)
 {
     QTemporaryDir directory;
     ASSERT_TRUE(directory.isValid());
-    const ToolRun twoPaths = runTool({QStringLiteral("a.png"), QStringLiteral("b.png")},
-                                     directory.path());
+    const ToolRun twoPaths =
+        runTool({QStringLiteral("a.png"), QStringLiteral("b.png")}, directory.path());
     ASSERT_TRUE(twoPaths.finished);
     EXPECT_EQ(twoPaths.exitCode, 2);
     EXPECT_TRUE(twoPaths.errors.contains(QLatin1String("usage")));

@@ -18,7 +18,8 @@ MExtent MExtent::joinedHorizontally(const MExtent& other) const
         return qint32(qBound<qint64>(std::numeric_limits<qint32>::min(), v,
                                      std::numeric_limits<qint32>::max()));
     };
-    const qint64 joinedAscent = qMax(qint64(m_height) - m_descent, qint64(other.m_height) - other.m_descent);
+    const qint64 joinedAscent =
+        qMax(qint64(m_height) - m_descent, qint64(other.m_height) - other.m_descent);
     const qint64 joinedDescent = qMax(m_descent, other.m_descent);
     return MExtent(clamp(qint64(m_width) + other.m_width), clamp(joinedAscent + joinedDescent),
                    clamp(joinedDescent));

@@ -74,8 +74,8 @@ const char* functionName(int kind)
 // an unbracketed AsciiMath quotient uses frac()() so that the name takes all of it.
 CString argumentText(const MExpression* argument, int format, bool bracketed)
 {
-    const int fracForm = !isLatex(format) && !bracketed && argument &&
-                         argument->kind == K::Quotient;
+    const int fracForm =
+        !isLatex(format) && !bracketed && argument && argument->kind == K::Quotient;
     return written(argument, format, bracketed, fracForm);
 }
 
@@ -255,8 +255,8 @@ CString& MExpression::lagrangeText(CString& out, int format) const
         static const char* const kLatexMarks[] = {"'", "''", "'''"};
         // A caret and the prime, double prime (U+2033) or triple prime (U+2034).
         static const char* const kAsciiMarks[] = {"^'", "^\xE2\x80\xB3", "^\xE2\x80\xB4"};
-        return joinMathText(out, format, f, isLatex(format) ? kLatexMarks[n - 1]
-                                                             : kAsciiMarks[n - 1]);
+        return joinMathText(out, format, f,
+                            isLatex(format) ? kLatexMarks[n - 1] : kAsciiMarks[n - 1]);
     }
     const CString bracketedOrder = written(order, format, 1);
     return joinMathText(out, format, f,
@@ -279,7 +279,8 @@ CString& MExpression::leibnizText(CString& out, int format) const
     }
     const MExpression d(MTerm('d', 1));
     const bool first = order->isEqual(MExpression(1));
-    const MExpression num = first ? d : MExpression(Power, new MExpression(d), new MExpression(*order));
+    const MExpression num =
+        first ? d : MExpression(Power, new MExpression(d), new MExpression(*order));
     const MExpression den =
         first ? *variable : MExpression(Power, new MExpression(*variable), new MExpression(*order));
     const bool letterF = isFunctionLetter(*function);
@@ -314,7 +315,8 @@ CString& MExpression::leibnizText(CString& out, int format) const
                                 : numTerm;
     else
         top = written(&num, format);
-    const CString bottom = denTerm.isEmpty() ? joined(format, dText, written(&den, format)) : denTerm;
+    const CString bottom =
+        denTerm.isEmpty() ? joined(format, dText, written(&den, format)) : denTerm;
     const auto asciiPart = [](const CString& text) {
         return isAtomicAsciiMath(text, 1, 1) ? text : "(" + text + ")";
     };

@@ -287,8 +287,8 @@ MExtent& MExpression::typesetComposition(MExtent& out, QPainter* painter, QPoint
     const std::vector<const MExpression*> parts = presentChildren(*this);
     for (size_t i = 0; i < parts.size(); ++i) {
         const MExpression& part = *parts[i];
-        join(out, setNode(part, painter, pen, font, compositionPartNeedsBrackets(part),
-                          measureOnly));
+        join(out,
+             setNode(part, painter, pen, font, compositionPartNeedsBrackets(part), measureOnly));
         if (i + 1 == parts.size())
             break;
         setRun(out, painter, font, QStringLiteral(" "), pen, measureOnly);
@@ -297,8 +297,7 @@ MExtent& MExpression::typesetComposition(MExtent& out, QPainter* painter, QPoint
             painter->save();
             painter->setPen(ring);
             painter->setBrush(Qt::NoBrush);
-            painter->drawEllipse(QRectF(pen.x(), pen.y() + 7.0 * r / 10, double(r),
-                                        double(r)));
+            painter->drawEllipse(QRectF(pen.x(), pen.y() + 7.0 * r / 10, double(r), double(r)));
             painter->restore();
         }
         addGap(out, pen, r, measureOnly);

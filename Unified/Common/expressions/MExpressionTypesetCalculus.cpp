@@ -103,8 +103,8 @@ MExtent& MExpression::typesetLimit(MExtent& out, QPainter* painter, QPoint& pen,
     const qint64 yR = qint64(pen.y()) - std::max(EA.ascent(), EV.ascent()) + B - EL.descent();
 
     out = extentOf(wide + B + EM.width() + EF.width(), std::max(EF.ascent(), EL.ascent()),
-                   std::max<qint64>(EF.descent(), qint64(EL.descent()) +
-                                                      std::max(EA.height(), EV.height()) - B));
+                   std::max<qint64>(EF.descent(),
+                                    qint64(EL.descent()) + std::max(EA.height(), EV.height()) - B));
     if (measureOnly)
         return out;
 
@@ -119,8 +119,7 @@ MExtent& MExpression::typesetLimit(MExtent& out, QPainter* painter, QPoint& pen,
     moveX(at, q);
     setNode(*value, painter, at, SF, 0, 0);
     if (!marker.isEmpty()) {
-        QPoint markerAt(clampToInt(G + C - EM.width()),
-                        clampToInt(yR + EA.ascent() - 17 * B / 10));
+        QPoint markerAt(clampToInt(G + C - EM.width()), clampToInt(yR + EA.ascent() - 17 * B / 10));
         drawTextRun(painter, MF, marker, markerAt, false);
     }
     QPoint functionAt(clampToInt(x0 + wide + B + EM.width()), pen.y());
@@ -214,7 +213,8 @@ MExtent& MExpression::typesetLeibnizDerivative(MExtent& out, QPainter* painter, 
             hasDenominatorTerm = true;
         }
     }
-    const MExpression top = first ? d : MExpression(Power, new MExpression(d), new MExpression(*order));
+    const MExpression top =
+        first ? d : MExpression(Power, new MExpression(d), new MExpression(*order));
     const MExpression bottom =
         first ? *x : MExpression(Power, new MExpression(*x), new MExpression(*order));
     const MExtent Ed = measureNode(d, painter, font);
@@ -225,8 +225,8 @@ MExtent& MExpression::typesetLeibnizDerivative(MExtent& out, QPainter* painter, 
     const MExtent N = hasNumeratorTerm ? measureNode(numeratorTerm, painter, font)
                       : fInTop         ? joined(Etop, EF)
                                        : Etop;
-    const MExtent D = hasDenominatorTerm ? measureNode(denominatorTerm, painter, font)
-                                         : joined(Ed, Ebot);
+    const MExtent D =
+        hasDenominatorTerm ? measureNode(denominatorTerm, painter, font) : joined(Ed, Ebot);
     const qint64 w = std::max(N.width(), D.width());
     const qint64 numBaseline = qint64(N.descent()) + fractionNumeratorRaise(painter, font);
     const qint64 denBaseline = -qint64(fractionDenominatorDrop(painter, font)) - D.ascent();

@@ -66,8 +66,8 @@ void MExpression::attachSuperscript(QPainter* painter, QPoint& pen, const QFont&
 
 // sin^2 x keeps the exponent after the name; every other base is set (bracketed where a base
 // needs it) with the exponent attached.
-MExtent& MExpression::typesetPower(MExtent& out, QPainter* painter, QPoint& pen,
-                                   const QFont& font, int parenthesize, int measureOnly) const
+MExtent& MExpression::typesetPower(MExtent& out, QPainter* painter, QPoint& pen, const QFont& font,
+                                   int parenthesize, int measureOnly) const
 {
     Q_UNUSED(parenthesize);
     out = MExtent();

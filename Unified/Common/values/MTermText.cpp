@@ -233,8 +233,10 @@ CString MTerm::inputText() const
 
     CString factors = m_variables.inputText();
     bool powers = false;
-    for (int i = 0; i < m_variables.count(); ++i)
-        powers = powers || !MVariableList::isWrittenAsRepeatedFactors(m_variables.factorAt(i).exponent);
+    for (int i = 0; i < m_variables.count(); ++i) {
+        const int exponent = m_variables.factorAt(i).exponent;
+        powers = powers || !MVariableList::isWrittenAsRepeatedFactors(exponent);
+    }
     if (powers) {
         // (3*x*(y)^12): the powers are operators to the parser, so the term is one bracketed
         // product, whatever surrounds it.

@@ -32,7 +32,7 @@ TEST(DrawnMathSignsTest, RadicalOutlineOfTheWorkedExample)
     ASSERT_EQ(ruleWidth(font), 10);
     ASSERT_EQ(descentOfX(&canvas.painter, font), 58);
     const QPolygonF outline = radicalSignOutline(&canvas.painter, font, 240, MExtent(500, 300, 60));
-    const QPointF expected[] = {{52.8, 178.0},  {-5.0, 128.2},  {1.5, 120.7},  {48.0, 160.6},
+    const QPointF expected[] = {{52.8, 178.0},  {-5.0, 128.2},  {1.5, 120.7},   {48.0, 160.6},
                                 {148.8, 43.5},  {241.2, 290.0}, {740.0, 290.0}, {740.0, 300.0},
                                 {234.3, 300.0}, {147.4, 68.2}};
     ASSERT_EQ(outline.size(), 10);

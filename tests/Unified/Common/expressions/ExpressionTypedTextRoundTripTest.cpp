@@ -33,8 +33,8 @@ bool sameValue(double a, double b)
 
 TEST(TypedTextDecimalTest, DecimalsReadBackAsTheSameNumber)
 {
-    const double table[] = {1e-7,   -1e-7,  2.5e-12,   0.1,     0.3,        123456.789,
-                            1e20,   -3.75e-5, 1.0 / 3, 6.02e23, 1.5e300};
+    const double table[] = {1e-7, -1e-7,    2.5e-12, 0.1,     0.3,    123456.789,
+                            1e20, -3.75e-5, 1.0 / 3, 6.02e23, 1.5e300};
     for (double value : table) {
         const std::string text = typed(E(value));
         EXPECT_EQ(text.find('e'), std::string::npos) << text;
@@ -42,8 +42,8 @@ TEST(TypedTextDecimalTest, DecimalsReadBackAsTheSameNumber)
         ASSERT_TRUE(E(text.c_str()).evaluate(back)) << text;
         EXPECT_TRUE(almostEqual(back, value, 4)) << text << " read back as " << back;
     }
-    // Seeded: mantissas with up to 17 digits at exponents across the range a worksheet uses (the numbers treat
-    // magnitudes below about 1e-13 as zero).
+    // Seeded: mantissas with up to 17 digits at exponents across the range a worksheet uses (the
+    // numbers treat magnitudes below about 1e-13 as zero).
     threadSrand(9107);
     for (int i = 0; i < 300; ++i) {
         const double mantissa = 1.0 + threadRand() / 32768.0 + threadRand() / (32768.0 * 32768.0);
@@ -94,8 +94,7 @@ TEST(TypedTextPowerTest, LargeExponentsAreWrittenAsPowers)
     mixed.setCoefficient(MNumber(3));
     mixed *= MTerm('y', 1);
     const Case cases[] = {
-        {big, 1.0, 1.0},
-        {mixed, 2.0, 96.0}, // y is 1
+        {big, 1.0, 1.0}, {mixed, 2.0, 96.0}, // y is 1
     };
     for (const Case& c : cases) {
         const E leafNode(c.term);

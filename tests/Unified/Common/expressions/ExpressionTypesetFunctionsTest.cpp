@@ -152,14 +152,13 @@ TEST(ExpressionTypesetFunctionsTest, BarsAndFloorBracketsWidenTheOperandByFixedM
     // Gaps of 50, rules of 12 and 10 over and under, for the default font.
     expectExtent(measure(abs, p), C.width() + 4 * 50 + 2 * 12, C.height() + 20, C.descent() + 10,
                  "|x|");
-    expectExtent(measure(norm, p), C.width() + 4 * 50 + 2 * 12, C.height() + 20,
-                 C.descent() + 10, "norm");
+    expectExtent(measure(norm, p), C.width() + 4 * 50 + 2 * 12, C.height() + 20, C.descent() + 10,
+                 "norm");
 
     MTextPreferences::setGreatIntStyle(3);
     const int e = 2 * spaceWidth(p, font()) / 3;
-    expectExtent(measure(node(K::GreatestInteger, {x()}), p),
-                 C.width() + 2 * (50 + 12 + 20 + 20), C.height() + 2 * e + 20,
-                 C.descent() + e + 10, "floor x");
+    expectExtent(measure(node(K::GreatestInteger, {x()}), p), C.width() + 2 * (50 + 12 + 20 + 20),
+                 C.height() + 2 * e + 20, C.descent() + e + 10, "floor x");
 
     // Twice the size doubles every fixed length.
     const QFont big = scaledFont(font(), 2, 1);
@@ -225,8 +224,7 @@ TEST(ExpressionTypesetFunctionsTest, CountingSymbolsInTheSubscriptNotation)
         const MExtent L = run(p, uprightFont(font()), letter);
         const int q = L.descent();
         const int after = letter[0] == 'C' ? q / 4 : 0;
-        const E tree =
-            node(letter[0] == 'P' ? K::Permutations : K::Combinations, {E(5), E(2)});
+        const E tree = node(letter[0] == 'P' ? K::Permutations : K::Combinations, {E(5), E(2)});
         expectExtent(measure(tree, p), five.width() + q / 4 + L.width() + after + two.width(),
                      L.ascent() + std::max(five.height(), two.height()) - 3 * q / 2,
                      std::max(five.height(), two.height()) - 3 * q / 2, letter);
@@ -242,7 +240,8 @@ TEST(ExpressionTypesetFunctionsTest, LimitsAndDerivativesBracketByTheSharedRules
     const E limitOfSum = node(K::Limit, {x(), E(2), sum_});
     const E limitOfX = node(K::Limit, {x(), E(2), x()});
     const int bracketing = measure(node(K::Factorial, {sum_}), p).width() -
-                           measure(sum_, p).width() - run(p, scaledFont(font(), 11, 10), "!").width();
+                           measure(sum_, p).width() -
+                           run(p, scaledFont(font(), 11, 10), "!").width();
     EXPECT_GT(bracketing, 0);
     EXPECT_EQ(measure(limitOfSum, p).width() - measure(limitOfX, p).width(),
               measure(sum_, p).width() + bracketing - measure(x(), p).width());
@@ -319,7 +318,8 @@ TEST(ExpressionTypesetFunctionsTest, AbsurdFontSizesGiveHugeExtentsNotWrappedOne
         huge.setPixelSize(size);
         for (const E& tree : everyNotation()) {
             const MExtent e = measure(tree, nullptr, huge);
-            const std::string what = std::string(tree.text(0).text()) + " at " + std::to_string(size);
+            const std::string what =
+                std::string(tree.text(0).text()) + " at " + std::to_string(size);
             EXPECT_GE(e.width(), 0) << what;
             EXPECT_GE(e.height(), 0) << what;
         }

@@ -156,7 +156,8 @@ TEST(NumberTest, Reduction)
         {MNumber(kIntMin, -2, false, false), "I 1073741824"},
         {MNumber(kIntMin, -1, false, false), "D 2147483648"}, // -2^31 / -1 does not fit
         {MNumber(kIntMin, -3, false, false), "D 715827882.6666666"},
-        {MNumber(5, kIntMin, false, false), "D -0.000000002328306436538696"}, // 2^31 does not fit either
+        // 2^31 does not fit either
+        {MNumber(5, kIntMin, false, false), "D -0.000000002328306436538696"},
         {invalid(), "X ERROR 011.4"},
     };
     for (const Case& c : cases) {
