@@ -167,6 +167,36 @@ TEST(ExpressionTypesetFunctionsTest, BarsAndFloorBracketsWidenTheOperandByFixedM
                  bigC.descent() + 20, "|x| at twice the size");
 }
 
+TEST(ExpressionTypesetFunctionsTest, DoubleBracketsOverlapAndRingsSitBetweenBlanks)
+{
+    PreferencesGuard guard;
+    ImageCanvas canvas;
+    QPainter* p = &canvas.painter;
+    // Double brackets: each second bracket steps back over 3/5 of the first one's width.
+    MTextPreferences::setGreatIntStyle(2);
+    const int e = 2 * spaceWidth(p, font()) / 3;
+    const MExtent C = measure(x(), p);
+    const MExtent fitted(C.width(), C.height() + 2 * e, C.descent() + e);
+    QPoint origin(0, 0);
+    const int W =
+        drawStretchedText(p, font(), QStringLiteral("["), origin, fitted, true, true, 0, 0).width();
+    EXPECT_EQ(measure(node(K::GreatestInteger, {x()}), p).width(),
+              4 * W - 2 * (3 * W / 5) + C.width());
+
+    // f o g o h: f, blank, ring, blank, g, blank, ring, blank, h; a sum is bracketed.
+    const int blank = run(p, font(), " ").width();
+    const int ring = spaceWidth(p, toSymbolFont(font(), false));
+    const E f = leaf("f");
+    const E g = leaf("g");
+    const E h = leaf("h");
+    EXPECT_EQ(measure(node(K::Composition, {f, g, h}), p).width(),
+              measure(f, p).width() + measure(g, p).width() + measure(h, p).width() +
+                  2 * (2 * blank + ring));
+    const E gPlusOne = sum({g, E(1)});
+    EXPECT_GT(measure(node(K::Composition, {f, gPlusOne}), p).width(),
+              measure(f, p).width() + measure(gPlusOne, p).width() + 2 * blank + ring);
+}
+
 TEST(ExpressionTypesetFunctionsTest, PowersRootsAndLogarithmsFollowTheirRules)
 {
     ImageCanvas canvas;
@@ -308,6 +338,35 @@ TEST(ExpressionTypesetFunctionsTest, TextAndDrawingBracketTheSameParts)
         bracketed += drawn > 0;
     }
     EXPECT_EQ(bracketed, 11);
+}
+
+TEST(ExpressionTypesetFunctionsTest, LimitWithoutItsOperandsSetsRedWords)
+{
+    for (const E& broken : {node(K::Limit, {x(), E(2)}), node(K::Limit, {})}) {
+        ImageCanvas canvas;
+        E copy(broken);
+        MExtent out;
+        QPoint pen(40, -1200);
+        copy.typeset(out, &canvas.painter, pen, font(), 0, 0, 0, 0, 0);
+        canvas.painter.end();
+        int red = 0;
+        int other = 0;
+        for (int y = 0; y < canvas.image.height(); ++y) {
+            for (int x = 0; x < canvas.image.width(); ++x) {
+                const QColor c = canvas.image.pixelColor(x, y);
+                if (c.alpha() < 255)
+                    continue;
+                (c.red() > 200 && c.green() < 60 && c.blue() < 60 ? red : other) += 1;
+            }
+        }
+        EXPECT_GT(red, 20);
+        EXPECT_EQ(other, 0);
+        // The words keep no descent: their height loses a seventh and the descent.
+        const MExtent words = run(nullptr, font(), "Invalid Limit");
+        EXPECT_EQ(out.width(), words.width());
+        EXPECT_EQ(out.descent(), 0);
+        EXPECT_EQ(out.height(), words.height() - words.height() / 7 - words.descent());
+    }
 }
 
 TEST(ExpressionTypesetFunctionsTest, AbsurdFontSizesGiveHugeExtentsNotWrappedOnes)
