@@ -689,7 +689,10 @@ void CString::appendBytes(const char* bytes, int count)
         // The bytes may be our own (s += s): remember where they sit before the buffer moves.
         const bool own = !isShared() && bytes >= m_text && bytes < m_text + m_capacity;
         const ptrdiff_t offset = own ? bytes - m_text : 0;
-        growExactly(newLength + 1);
+        // At least doubled, so that a text built by many appends is copied O(log n) times, not
+        // once per append; never past what a 32-bit length can describe.
+        const qint64 doubled = qMin<qint64>(2 * static_cast<qint64>(m_capacity), INT_MAX);
+        growExactly(qMax(newLength + 1, doubled));
         if (own)
             bytes = m_text + offset;
     }

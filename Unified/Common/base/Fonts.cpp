@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include <limits>
+
 std::atomic<bool> onlineExportFlag{false};
 
 namespace {
@@ -249,7 +251,9 @@ MExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text, Q
 
     if (!measureOnly)
         pen.rx() += width;
-    return MExtent(width, ascent + descent, descent);
+    // A font of absurd size (a damaged file) must give a huge extent, not a wrapped one.
+    const qint64 height = qint64(ascent) + descent;
+    return MExtent(width, int(qMin<qint64>(height, std::numeric_limits<int>::max())), descent);
 }
 
 int leadingItalicOffset(int spaceWidth, char symbol)

@@ -12,7 +12,7 @@ int fontLineHeight(const QFont& font)
 
 int threeFifthsLineHeight(const QFont& font)
 {
-    return fontLineHeight(font) * 3 / 5;
+    return int(qint64(fontLineHeight(font)) * 3 / 5);
 }
 
 int ruleWidth(const QFont& font)

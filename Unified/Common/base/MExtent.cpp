@@ -1,5 +1,7 @@
 #include "MExtent.h"
 
+#include <limits>
+
 #include <QtGlobal>
 
 void MExtent::add(qint32 widthDelta, qint32 heightDelta, qint32 descentDelta)
@@ -11,9 +13,16 @@ void MExtent::add(qint32 widthDelta, qint32 heightDelta, qint32 descentDelta)
 
 MExtent MExtent::joinedHorizontally(const MExtent& other) const
 {
-    const qint32 joinedAscent = qMax(ascent(), other.ascent());
-    const qint32 joinedDescent = qMax(m_descent, other.m_descent);
-    return MExtent(m_width + other.m_width, joinedAscent + joinedDescent, joinedDescent);
+    // Held at the ends of the int range: extents of absurd fonts must not wrap around.
+    const auto clamp = [](qint64 v) {
+        return qint32(qBound<qint64>(std::numeric_limits<qint32>::min(), v,
+                                     std::numeric_limits<qint32>::max()));
+    };
+    const qint64 joinedAscent =
+        qMax(qint64(m_height) - m_descent, qint64(other.m_height) - other.m_descent);
+    const qint64 joinedDescent = qMax(m_descent, other.m_descent);
+    return MExtent(clamp(qint64(m_width) + other.m_width), clamp(joinedAscent + joinedDescent),
+                   clamp(joinedDescent));
 }
 
 MExtent& MExtent::joinHorizontally(const MExtent& other)

@@ -64,7 +64,8 @@ int spaceWidth(QPainter* painter, const QFont& font)
 
 int exponentRaise(const QFont& font)
 {
-    return fontLineHeight(font) * 7 / 18;
+    // 64 bits: a font of absurd size (a damaged file) must not wrap the product around.
+    return int(qint64(fontLineHeight(font)) * 7 / 18);
 }
 
 int fractionNumeratorRaise(QPainter* painter, const QFont& font)
@@ -82,7 +83,10 @@ int exponentOverlap(QPainter* painter, const QFont& font)
     const int symbolHeight =
         measure(painter, toSymbolFont(font, false), QStringLiteral("Q")).height();
     const int scriptDescent = measure(painter, scriptFont(font), QStringLiteral("Q")).descent();
-    return symbolHeight - fontLineHeight(font) * 7 / 18 - scriptDescent;
+    const qint64 overlap = qint64(symbolHeight) - qint64(fontLineHeight(font)) * 7 / 18 -
+                           scriptDescent;
+    return int(qBound<qint64>(std::numeric_limits<int>::min(), overlap,
+                              std::numeric_limits<int>::max()));
 }
 
 int descentOfX(QPainter* painter, const QFont& font)

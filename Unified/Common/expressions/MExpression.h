@@ -293,6 +293,63 @@ public:
     MExtent& typesetQuotient(MExtent& out, QPainter* painter, QPoint& pen, const QFont& font,
                              int parenthesize, int omitSign, int measureOnly) const;
 
+    // ---- Functions and special notations: text (MExpressionTextFunctions.cpp) and typesetting
+    // (MExpressionTypesetFunctions.cpp, MExpressionTypesetBrackets.cpp,
+    // MExpressionTypesetCalculus.cpp) ----
+    // Reached through formatText and typeset. Each writer gives the empty text, and each
+    // typesetter the empty extent, for a node of another kind. A missing operand writes the text
+    // of an illegal expression; a limit without its three operands is "Invalid Limit".
+
+    // sin..cot and, through kindOverride, the inverse kinds written as their partner with the
+    // exponent -1; exponent is written after the name (sin^2 x) when given.
+    CString& functionText(CString& out, int format, const MExpression* exponent = nullptr,
+                          int kindOverride = 0) const;
+    CString& barsText(CString& out, int format) const;
+    CString& rootText(CString& out, int format) const;
+    CString& logText(CString& out, int format) const;
+    CString& limitText(CString& out, int format) const;
+    CString& compositionText(CString& out, int format) const;
+    CString& lagrangeText(CString& out, int format) const;
+    CString& leibnizText(CString& out, int format) const;
+    CString& greatestIntegerText(CString& out, int format) const;
+    CString& factorialText(CString& out, int format) const;
+    CString& permutationsText(CString& out, int format) const;
+    CString& combinationsText(CString& out, int format) const;
+    CString& countingSymbolText(CString& out, int format, const char* letter) const;
+
+    MExtent& typesetPower(MExtent& out, QPainter* painter, QPoint& pen, const QFont& font,
+                          int parenthesize, int measureOnly) const;
+    // Sets this node as the exponent after an item already set at the pen whose extent is base,
+    // and widens base to cover it.
+    void attachSuperscript(QPainter* painter, QPoint& pen, const QFont& font, MExtent& base,
+                           int parenthesize, int measureOnly) const;
+    MExtent& typesetFunction(MExtent& out, QPainter* painter, QPoint& pen, const QFont& font,
+                             const MExpression* exponent, int measureOnly, int kind = 0) const;
+    MExtent& typesetRoot(MExtent& out, QPainter* painter, QPoint& pen, const QFont& font,
+                         int parenthesize, int measureOnly) const;
+    MExtent& typesetLog(MExtent& out, QPainter* painter, QPoint& pen, const QFont& font,
+                        int parenthesize, int measureOnly) const;
+    MExtent& typesetBars(MExtent& out, QPainter* painter, QPoint& pen, const QFont& font,
+                         int measureOnly) const;
+    MExtent& typesetGreatestInteger(MExtent& out, QPainter* painter, QPoint& pen,
+                                    const QFont& font, int measureOnly) const;
+    MExtent& typesetFactorial(MExtent& out, QPainter* painter, QPoint& pen, const QFont& font,
+                              int measureOnly) const;
+    MExtent& typesetComposition(MExtent& out, QPainter* painter, QPoint& pen, const QFont& font,
+                                int measureOnly) const;
+    MExtent& typesetPermutations(MExtent& out, QPainter* painter, QPoint& pen, const QFont& font,
+                                 int measureOnly) const;
+    MExtent& typesetCombinations(MExtent& out, QPainter* painter, QPoint& pen, const QFont& font,
+                                 int measureOnly) const;
+    MExtent& typesetCountingSymbol(MExtent& out, const char* letter, QPainter* painter,
+                                   QPoint& pen, const QFont& font, int measureOnly) const;
+    MExtent& typesetLimit(MExtent& out, QPainter* painter, QPoint& pen, const QFont& font,
+                          int measureOnly) const;
+    MExtent& typesetLagrangeDerivative(MExtent& out, QPainter* painter, QPoint& pen,
+                                       const QFont& font, int measureOnly) const;
+    MExtent& typesetLeibnizDerivative(MExtent& out, QPainter* painter, QPoint& pen,
+                                      const QFont& font, int measureOnly) const;
+
     // ---- Equality, fingerprint, evaluation (MExpressionEquality.cpp, ...) ----
 
     // Equality in value (MExpressionEquality.cpp): term leaves as terms, identical trees, powers

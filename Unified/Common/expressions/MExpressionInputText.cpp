@@ -4,6 +4,7 @@
 #include "MExpression.h"
 
 #include "MExpressionNotation.h"
+#include "MExpressionParser.h"
 #include "MNumber.h"
 #include "TextHelpers.h"
 
@@ -289,9 +290,27 @@ void replaceEvery(std::string& text, const char* from, const char* to)
     text.assign(edited.text(), size_t(edited.length()));
 }
 
+// Whether the letters that end the text (before one blank) end in a function keyword: the term
+// c*o*s written "cos" must keep its star before "(x + 1)", or it reads back as the cosine.
+bool endsInFunctionKeyword(const std::string& text)
+{
+    if (text.size() < 2 || text.back() != ' ')
+        return false;
+    const size_t end = text.size() - 1;
+    size_t begin = end;
+    while (begin > 0 && isAsciiLetter(text[begin - 1]))
+        --begin;
+    for (size_t start = begin; start < end; ++start) {
+        if (ExpressionParser::isFunctionName(text.data() + start, end - start))
+            return true;
+    }
+    return false;
+}
+
 // "a * (b)" -> "a (b)": the parser puts the star back before a group. It stays after "]" and
 // after a double quote, where nothing would put it back ("x_[n] (y)" would not read as a
-// product). The test looks at the text as already edited.
+// product), and after letters that end in a function keyword. The test looks at the text as
+// already edited.
 void dropStarsBeforeGroups(std::string& text)
 {
     std::string out;
@@ -299,7 +318,7 @@ void dropStarsBeforeGroups(std::string& text)
     for (size_t i = 0; i < text.size(); ++i) {
         if (text.compare(i, 3, "* (") == 0) {
             const char twoBefore = out.size() >= 2 ? out[out.size() - 2] : '\0';
-            if (twoBefore != ']' && twoBefore != '"') {
+            if (twoBefore != ']' && twoBefore != '"' && !endsInFunctionKeyword(out)) {
                 ++i;
                 continue;
             }

@@ -469,3 +469,46 @@ bool needsMultiplicationSign(const MExpression& product, const MExpression& left
     };
     return isCounting(l) || isCounting(r);
 }
+
+bool isFunctionLetter(const MExpression& node)
+{
+    return isTermEqualTo(node, 1) || node.isBareLetter(0, 0);
+}
+
+bool compositionPartNeedsBrackets(const MExpression& node)
+{
+    if (node.kind == K::TermLeaf)
+        return false;
+    if (node.kind == K::Power || node.kind == K::LagrangeDerivative) {
+        const MExpression* inner = node.children.at(node.kind == K::Power ? 0 : 1);
+        return !(inner && isFunctionLetter(*inner));
+    }
+    return true;
+}
+
+bool isDerivativeVariableLetter(const MExpression& node)
+{
+    return node.isBareLetter(0, 1);
+}
+
+bool functionArgumentNeedsBrackets(const MExpression& argument)
+{
+    return argument.kind == K::Sum || argument.kind == K::Product || isTrigKind(argument.kind);
+}
+
+bool logArgumentNeedsBrackets(const MExpression& argument)
+{
+    return argument.kind == K::Sum || argument.kind == K::Product;
+}
+
+bool limitFunctionNeedsBrackets(const MExpression& function)
+{
+    return function.kind == K::Sum ||
+           (function.kind == K::Quotient && function.quotientStyle == K::QuotientInline);
+}
+
+bool leibnizFunctionNeedsBrackets(const MExpression& function)
+{
+    return !isFunctionLetter(function) && function.kind != K::Logarithm &&
+           !isTrigKind(function.kind);
+}

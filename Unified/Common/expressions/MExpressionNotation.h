@@ -62,3 +62,25 @@ bool factorNeedsBrackets(const MExpression& factor, int isFirst, int omitSign, i
 // a sign.
 bool needsMultiplicationSign(const MExpression& product, const MExpression& left,
                              const MExpression& right, int leftIndex, int leadingUnit);
+
+// The function letter of the composition and derivative notations: the term 1, or a letter with
+// the real coefficient 1 and exponent 1 that is neither pi nor e (f, g, y). Such a function is
+// written and drawn bare (f, f', dy/dx); anything else is bracketed or set apart. The text forms
+// and the typesetters of compositions, Lagrange and Leibniz derivatives all ask this one rule.
+bool isFunctionLetter(const MExpression& node);
+// Whether one function of a composition is bracketed: all but a term leaf, a power of a function
+// letter (f^-1) and a Lagrange derivative of a function letter (f').
+bool compositionPartNeedsBrackets(const MExpression& node);
+// The variable of a Leibniz derivative that is written inside one term with d (dx, dx^2): a
+// letter with the real coefficient 1 and exponent 1, not pi (the letter e counts, i does not).
+bool isDerivativeVariableLetter(const MExpression& node);
+// The argument of sin..cot and their inverses is bracketed when it is a sum, a product or itself
+// one of sin..cot: sin(x+1), sin(2x), cos(sin x), but sin x and sin x/2.
+bool functionArgumentNeedsBrackets(const MExpression& argument);
+// The argument of a logarithm is bracketed when it is a sum or a product.
+bool logArgumentNeedsBrackets(const MExpression& argument);
+// The expression of a limit is bracketed when it is a sum or a quotient with the division sign.
+bool limitFunctionNeedsBrackets(const MExpression& function);
+// The function after a Leibniz operator d/dx (one that is not a function letter) is bracketed
+// unless it is a logarithm or one of sin..cot.
+bool leibnizFunctionNeedsBrackets(const MExpression& function);

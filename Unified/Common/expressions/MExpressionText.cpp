@@ -252,17 +252,6 @@ CString& quotientText(const MExpression& node, CString& out, int format, int omi
     return out;
 }
 
-// Functions and special notations (bars, roots, logarithms, trigonometric functions and their
-// inverses, limits, compositions, derivatives, greatest integers, factorials and counting
-// symbols) have writers of their own, which this library does not have yet; until it does,
-// their nodes write the text of an expression that cannot be written.
-CString& specialNotationText(const MExpression& node, CString& out, int format)
-{
-    Q_UNUSED(node);
-    out = illegalText(format);
-    return out;
-}
-
 // x^2, x^{10}, (x+1)^2, \left(\frac12\right)^2; x^2, x^10, (x+1)^2 in AsciiMath.
 CString& powerText(const MExpression& node, CString& out, int format)
 {
@@ -277,7 +266,7 @@ CString& powerText(const MExpression& node, CString& out, int format)
     }
     // sin^2 x is written by the function writer with the exponent after the name.
     if (isTrigPower(node))
-        return specialNotationText(node, out, format);
+        return base->functionText(out, format, exponent);
     const CString b = written(*base, format, needsBracketsAsBase(*base));
     CString e = written(*exponent, format);
     if (!isLatex(format)) {
@@ -332,29 +321,44 @@ CString& MExpression::formatText(CString& out, int format, int parenthesize, int
                         insideFraction);
     case AbsoluteValue:
     case Norm:
+        return barsText(out, format);
     case Root:
+        return rootText(out, format);
     case Logarithm:
+        return logText(out, format);
     case Sine:
     case Cosine:
     case Tangent:
     case Secant:
     case Cosecant:
     case Cotangent:
+        return functionText(out, format);
     case ArcSine:
     case ArcCosine:
     case ArcTangent:
     case ArcSecant:
     case ArcCosecant:
-    case ArcCotangent:
+    case ArcCotangent: {
+        // arcsin x is written sin^{-1}x.
+        const MExpression minusOne(-1);
+        return functionText(out, format, &minusOne, trigPartnerKind(*this));
+    }
     case Limit:
+        return limitText(out, format);
     case Composition:
+        return compositionText(out, format);
     case LagrangeDerivative:
+        return lagrangeText(out, format);
     case LeibnizDerivative:
+        return leibnizText(out, format);
     case GreatestInteger:
+        return greatestIntegerText(out, format);
     case Factorial:
+        return factorialText(out, format);
     case Permutations:
+        return permutationsText(out, format);
     case Combinations:
-        return specialNotationText(*this, out, format);
+        return combinationsText(out, format);
     default:
         // Invalid nodes, unknown codes, and the content kinds (matrix, summation, evaluation,
         // integral, vectors), whose objects this library cannot hold yet.

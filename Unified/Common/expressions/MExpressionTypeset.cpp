@@ -11,6 +11,7 @@
 
 #include "Fonts.h"
 #include "LineHeight.h"
+#include "MExpressionNotation.h"
 
 #include <QPainter>
 
@@ -44,11 +45,10 @@ const void* embeddedObjectOfKind(const MExpression& node)
     }
 }
 
-// Stand-in for the kinds whose own typesetters are not part of this library yet (powers, bars,
-// roots, logarithms, functions, limits, derivatives, counting notations and the content
-// objects): the node's AsciiMath text, set as one run in the font. It keeps the formula readable
-// on the page and gives an extent that measuring and drawing agree on; a node without a text
-// form sets nothing.
+// Stand-in for the content objects, whose own typesetters are not part of this library yet: the
+// node's AsciiMath text, set as one run in the font. It keeps the formula readable on the page
+// and gives an extent that measuring and drawing agree on; a node without a text form sets
+// nothing.
 MExtent typesetAsText(const MExpression& node, QPainter* painter, QPoint& pen, const QFont& font,
                       int measureOnly)
 {
@@ -162,33 +162,62 @@ MExtent& MExpression::typeset(MExtent& out, QPainter* painter, QPoint& pen, cons
             result = typesetAsText(*this, painter, pen, font, measureOnly);
         break;
 
-    // Kinds with typesetters of their own still to come; set as text until then.
     case Power:
+        typesetPower(result, painter, pen, font, 0, measureOnly);
+        break;
     case AbsoluteValue:
     case Norm:
+        typesetBars(result, painter, pen, font, measureOnly);
+        break;
     case Root:
+        typesetRoot(result, painter, pen, font, 0, measureOnly);
+        break;
     case Logarithm:
+        typesetLog(result, painter, pen, font, 0, measureOnly);
+        break;
     case Sine:
     case Cosine:
     case Tangent:
     case Secant:
     case Cosecant:
     case Cotangent:
+        typesetFunction(result, painter, pen, font, nullptr, measureOnly);
+        break;
     case ArcSine:
     case ArcCosine:
     case ArcTangent:
     case ArcSecant:
     case ArcCosecant:
-    case ArcCotangent:
+    case ArcCotangent: {
+        // arcsin x is set as sin with the superscript -1.
+        const MExpression minusOne(-1);
+        typesetFunction(result, painter, pen, font, &minusOne, measureOnly,
+                        trigPartnerKind(*this));
+        break;
+    }
     case Limit:
+        typesetLimit(result, painter, pen, font, measureOnly);
+        break;
     case Composition:
+        typesetComposition(result, painter, pen, font, measureOnly);
+        break;
     case LagrangeDerivative:
+        typesetLagrangeDerivative(result, painter, pen, font, measureOnly);
+        break;
     case LeibnizDerivative:
+        typesetLeibnizDerivative(result, painter, pen, font, measureOnly);
+        break;
     case GreatestInteger:
+        typesetGreatestInteger(result, painter, pen, font, measureOnly);
+        break;
     case Factorial:
+        typesetFactorial(result, painter, pen, font, measureOnly);
+        break;
     case Permutations:
+        typesetPermutations(result, painter, pen, font, measureOnly);
+        break;
     case Combinations:
-        result = typesetAsText(*this, painter, pen, font, measureOnly);
+        typesetCombinations(result, painter, pen, font, measureOnly);
         break;
 
     default:

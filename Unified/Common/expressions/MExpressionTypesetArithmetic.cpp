@@ -14,6 +14,7 @@
 #include "Fonts.h"
 #include "LineHeight.h"
 #include "MExpressionNotation.h"
+#include "MExpressionTypesetSupport.h"
 #include "NumericHelpers.h"
 #include "PainterSetup.h"
 
@@ -78,6 +79,17 @@ int inlinePartBrackets(const MExpression& quotient, const MExpression& part, int
         return !signOmitted && quotient.negativeNumberStyle == K::NegativeInParentheses &&
                signedNumberFraction && part.isNegative();
     return 1;
+}
+
+// A factor drawn from a function name (sin x, sin^2 x, arcsin x): like a logarithm it keeps half
+// a space from what stands before it, or "tan x sec x" would run together as "tan xsec x".
+bool startsWithFunctionName(const MExpression& factor)
+{
+    const auto named = [](int kind) {
+        return (kind >= K::Sine && kind <= K::ArcTangent) ||
+               (kind >= K::ArcSecant && kind <= K::ArcCotangent);
+    };
+    return named(factor.kind) || isTrigPower(factor);
 }
 
 } // namespace
@@ -195,7 +207,8 @@ MExtent& MExpression::typesetProduct(MExtent& out, QPainter* painter, QPoint& pe
             if (needsMultiplicationSign(*this, factor, next, i, unit))
                 setRun(out, painter, symbol, QLatin1Char(' ') + sign + QLatin1Char(' '), pen,
                        measureOnly);
-            else if (factor.kind != Logarithm && next.kind == Logarithm)
+            else if ((factor.kind != Logarithm && next.kind == Logarithm) ||
+                     startsWithFunctionName(next))
                 addGap(out, pen, gap / 2, measureOnly);
         }
     }
@@ -266,34 +279,37 @@ MExtent& MExpression::typesetQuotient(MExtent& out, QPainter* painter, QPoint& p
         addGap(minus, pen, 3 * gap / 4, measureOnly);
     }
 
-    const int pad = mulDiv(20, std::abs(fontPixelSize(font)), 240);
-    const int w = std::max(num.width(), den.width());
-    const int rise = fractionNumeratorRaise(painter, font);
-    const int offset = fractionDenominatorDrop(painter, font);
+    // Layout sums in 64 bits, held in range (a damaged file can bring a font of any size).
+    using ExpressionTypeset::clampToInt;
+    const qint64 pad = mulDiv(20, std::abs(fontPixelSize(font)), 240);
+    const qint64 w = std::max(num.width(), den.width());
+    const qint64 rise = fractionNumeratorRaise(painter, font);
+    const qint64 offset = fractionDenominatorDrop(painter, font);
     // Baselines relative to the fraction's: the bottom of the numerator's descent sits rise above
     // it, the top of the denominator offset below it.
-    const int numBaseline = num.descent() + rise;
-    const int denBaseline = -offset - den.ascent();
+    const qint64 numBaseline = num.descent() + rise;
+    const qint64 denBaseline = -offset - den.ascent();
 
     if (!measureOnly) {
-        const int x = pen.x();
-        const int y = pen.y();
+        const qint64 x = pen.x();
+        const qint64 y = pen.y();
         MExtent drawn;
-        QPoint numPen(x + (w - num.width()) / 2 + pad, y + numBaseline);
+        QPoint numPen(clampToInt(x + (w - num.width()) / 2 + pad), clampToInt(y + numBaseline));
         N.typeset(drawn, painter, numPen, font, numBrackets, numOmit, 0, 0, 1);
-        QPoint denPen(x + (w - den.width()) / 2 + pad, y + denBaseline);
+        QPoint denPen(clampToInt(x + (w - den.width()) / 2 + pad), clampToInt(y + denBaseline));
         D.typeset(drawn, painter, denPen, font, denBrackets, 0, 0, 0, 1);
 
-        const int barY = y + threeFifthsLineHeight(font) * 9 / 20;
+        const int barY = clampToInt(y + qint64(threeFifthsLineHeight(font)) * 9 / 20);
         const QPen previous = painter->pen();
         painter->setPen(makeRulePen(painter, font));
-        painter->drawLine(QPoint(x, barY), QPoint(x + 2 * pad + w, barY));
+        painter->drawLine(QPoint(clampToInt(x), barY), QPoint(clampToInt(x + 2 * pad + w), barY));
         painter->setPen(previous);
-        pen.setX(x + 2 * pad + w);
+        pen.setX(clampToInt(x + 2 * pad + w));
     }
 
-    const int top = numBaseline + num.ascent();
-    const int bottom = denBaseline - den.descent();
-    out = MExtent(minus.width() + w + 2 * pad, top - bottom, -bottom);
+    const qint64 top = numBaseline + num.ascent();
+    const qint64 bottom = denBaseline - den.descent();
+    out = MExtent(clampToInt(minus.width() + w + 2 * pad), clampToInt(top - bottom),
+                  clampToInt(-bottom));
     return out;
 }

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 using namespace MNumberDetail;
 
@@ -29,6 +31,41 @@ CString decimalString(qint64 v)
     CString text;
     text.format("%lld", static_cast<long long>(v));
     return text;
+}
+
+// Sixteen significant digits written out positionally: the typed form has no exponent notation
+// ("1e-07" would read as e - 7), so 1e-7 is "0.0000001" and 1e20 is "100000000000000000000".
+// Sixteen digits read back within the numbers' own equality (a few units in the last place)
+// while 3.3000000000000003 still shows as 3.3 on a label. The digits and the exponent range of
+// a double bound the text (a little over 300 characters at the extremes).
+CString positionalDecimal(double magnitude)
+{
+    if (!std::isfinite(magnitude))
+        return CString(kInvalidText);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.15e", magnitude);
+    // buffer: d[.ddd]e[+-]xx
+    std::string digits;
+    const char* p = buffer;
+    for (; *p && *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9')
+            digits += *p;
+    }
+    const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    std::string text;
+    if (exponent >= 0) {
+        const size_t whole = size_t(exponent) + 1;
+        if (digits.size() <= whole) {
+            text = digits + std::string(whole - digits.size(), '0');
+        } else {
+            text = digits.substr(0, whole) + "." + digits.substr(whole);
+        }
+    } else {
+        text = "0." + std::string(size_t(-exponent - 1), '0') + digits;
+    }
+    return CString(text.c_str());
 }
 
 } // namespace
@@ -139,7 +176,7 @@ CString MNumber::inputText() const
     case KindDecimal:
         if (m_value < 0)
             out = "-";
-        out += decimalText();
+        out += positionalDecimal(std::fabs(m_value));
         break;
     case KindFraction:
         out = decimalString(m_numerator) + "/" + decimalString(m_denominator);

@@ -5,6 +5,8 @@
 #include "MMathObject.h"
 #include "TextHelpers.h"
 
+#include <QByteArray>
+
 #include <cstring>
 
 namespace {
@@ -159,22 +161,29 @@ bool MTerm::parse(const char* text)
     if (negative)
         ++p;
 
-    double value = 0.0;
+    // The digits are converted as one number, correctly rounded and independent of the locale,
+    // so that a decimal written by inputText reads back as the same double.
+    const int numberStart = p;
     bool anyDigit = false;
     while (p < length && isAsciiDigit(text[p])) {
-        value = value * 10.0 + (text[p] - '0');
         anyDigit = true;
         ++p;
     }
     if (p < length && text[p] == '.') {
         ++p;
-        double divisor = 10.0;
         while (p < length && isAsciiDigit(text[p])) {
-            value += (text[p] - '0') / divisor;
-            divisor *= 10.0;
             anyDigit = true;
             ++p;
         }
+    }
+    double value = 0.0;
+    if (anyDigit) {
+        QByteArray number(text + numberStart, p - numberStart);
+        if (number.endsWith('.'))
+            number.chop(1);
+        if (number.startsWith('.'))
+            number.prepend('0');
+        value = number.toDouble();
     }
     m_coefficient = anyDigit ? MNumber(value) : MNumber(1);
     m_coefficient.reduce();
@@ -223,6 +232,18 @@ CString MTerm::inputText() const
         return out;
 
     CString factors = m_variables.inputText();
+    bool powers = false;
+    for (int i = 0; i < m_variables.count(); ++i) {
+        const int exponent = m_variables.factorAt(i).exponent;
+        powers = powers || !MVariableList::isWrittenAsRepeatedFactors(exponent);
+    }
+    if (powers) {
+        // (3*x*(y)^12): the powers are operators to the parser, so the term is one bracketed
+        // product, whatever surrounds it.
+        if (out == "-")
+            out = "-1";
+        return "(" + (out.isEmpty() ? CString() : out + "*") + factors + ")";
+    }
     const MVariable first = m_variables.factorAt(0);
     if (!first.isNamedSymbol() && readsAsSymbolWord(factors.text())) {
         // Plain letters that spell a symbol word ("mu" for m*u) are split so that they are not

@@ -108,8 +108,11 @@ public:
 
     // The factors joined so that they do not run together: "x^2 y", "\theta x_{10}".
     CString formatText(int format) const;
-    // The typed form the term reader reads back: "xxy", "PI*x", "x1*y".
+    // The typed form the term reader reads back: "xxy", "PI*x", "x1*y"; exponents above
+    // kMaxRepeatedFactors as powers, "x*(y)^12".
     CString inputText() const;
+    static const int kMaxRepeatedFactors = 4;
+    static bool isWrittenAsRepeatedFactors(int exponent);
     // Sets the factors at the pen in the font (baseFont when null): letters italic, named
     // symbols in the symbol font, subscripts at 7/12 size, exponents raised in script size.
     // Every factor has the height of a "+". The pen advances unless measureOnly. Subscript

@@ -53,9 +53,12 @@ CString MVariableList::formatText(int format) const
     return text;
 }
 
-// Each power is written out as repeated factors (x^2 y -> "xxy"). The term reader runs letters
-// together, but a named-symbol word needs a "*" on both sides, and so does a subscript: "_n" runs
-// to the end of its piece, so x_n x_n must not become "x_nx_n".
+// A small power is written out as repeated factors (x^2 y -> "xxy"). The term reader runs
+// letters together, but a named-symbol word needs a "*" on both sides, and so does a subscript:
+// "_n" runs to the end of its piece, so x_n x_n must not become "x_nx_n". A large exponent, which
+// would write that many factors, is written as a power "(x)^12" set apart by "*"; the term then
+// brackets itself (MTerm::inputText), since the parser reads such a power as an operator, not as
+// part of a term.
 CString MVariableList::inputText() const
 {
     CString text;
@@ -63,16 +66,31 @@ CString MVariableList::inputText() const
     for (int i = 0; i < m_count; ++i) {
         const MVariable& factor = m_array[i];
         const bool named = factor.isNamedSymbol();
-        const CString subscript = factor.exponent > 0 ? factor.subscriptInputText() : CString();
+        const CString subscript = factor.exponent != 0 ? factor.subscriptInputText() : CString();
+        const CString piece =
+            (named ? namedSymbolWord(factor.symbol) : CString(factor.symbol)) + subscript;
+        if (!isWrittenAsRepeatedFactors(factor.exponent)) {
+            if (!text.isEmpty())
+                text += "*";
+            CString power;
+            power.format("(%s)^%d", piece.text(), int(factor.exponent));
+            text += power;
+            previousNeedsSeparator = true;
+            continue;
+        }
         for (qint32 j = 0; j < factor.exponent; ++j) {
             if (!text.isEmpty() && (previousNeedsSeparator || named))
                 text += "*";
-            text += named ? namedSymbolWord(factor.symbol) : CString(factor.symbol);
-            text += subscript;
+            text += piece;
             previousNeedsSeparator = named || !subscript.isEmpty();
         }
     }
     return text;
+}
+
+bool MVariableList::isWrittenAsRepeatedFactors(int exponent)
+{
+    return exponent <= kMaxRepeatedFactors;
 }
 
 void MVariableList::draw(MExtent& out, QPainter* painter, QPoint& pen, bool measureOnly) const

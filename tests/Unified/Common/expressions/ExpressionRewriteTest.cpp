@@ -216,9 +216,9 @@ TEST(ExpressionRewriteTest, ToRationalNumber)
         {leaf("x"), false, "x"},
         {leaf("2.5x"), false, "2.5x"},
         {E(MTerm(MNumber(0.5, true))), false, "0.5i"},
-        {E(1.5e-11), false, "1.5e-11"},
-        {E(3e12), false, "3e+12"},
-        {E(1.0 / 3.0), false, "0.333333333333"},
+        {E(1.5e-11), false, "0.000000000015"},
+        {E(3e12), false, "3000000000000"},
+        {E(1.0 / 3.0), false, "0.3333333333333333"},
         {quotient(leaf("3"), leaf("x")), false, "/(3,x)"},
     };
     for (const Case& c : cases) {

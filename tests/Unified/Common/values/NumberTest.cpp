@@ -129,7 +129,7 @@ TEST(NumberTest, ConstructionAndNormalisation)
         {decimal(2.9999999999999996), "D 3"},
         {decimal(1e-20), "I 0"},
         {decimal(0.0, true), "I 0"}, // and 0 is made real
-        {decimal(1e20), "D 1e+20"},
+        {decimal(1e20), "D 100000000000000000000"},
         {decimal(-3e9), "D -3000000000"}, // whole but beyond 32 bits: stays a decimal
         {decimal(std::nan("")), "X ERROR 011.4"},
         {decimal(HUGE_VAL), "X ERROR 011.4"},
@@ -155,8 +155,9 @@ TEST(NumberTest, Reduction)
         {MNumber(0, true), "I 0"},
         {MNumber(kIntMin, -2, false, false), "I 1073741824"},
         {MNumber(kIntMin, -1, false, false), "D 2147483648"}, // -2^31 / -1 does not fit
-        {MNumber(kIntMin, -3, false, false), "D 715827882.667"},
-        {MNumber(5, kIntMin, false, false), "D -2.32830643654e-09"}, // 2^31 does not fit either
+        {MNumber(kIntMin, -3, false, false), "D 715827882.6666666"},
+        // 2^31 does not fit either
+        {MNumber(5, kIntMin, false, false), "D -0.000000002328306436538696"},
         {invalid(), "X ERROR 011.4"},
     };
     for (const Case& c : cases) {
@@ -193,7 +194,7 @@ TEST(NumberTest, Addition)
         {integer(2), invalid(), "X ERROR 011.4"},
         {integer(kIntMax), integer(1), "D 2147483648"},
         {integer(kIntMin), integer(-1), "D -2147483649"},
-        {fraction(1, kIntMax), fraction(1, kIntMax - 1), "D 9.31322575266e-10"},
+        {fraction(1, kIntMax), fraction(1, kIntMax - 1), "D 0.0000000009313225752659998"},
         {fraction(kIntMin, kIntMin), fraction(kIntMin, kIntMin), "I 2"},
     };
     for (const Case& c : cases) {
@@ -262,8 +263,8 @@ TEST(NumberTest, Multiplication)
         {invalid(), integer(0), "X ERROR 011.4"},
         {integer(kIntMax), integer(2), "D 4294967294"},
         {integer(kIntMin, true), integer(1, true), "D 2147483648"},
-        {fraction(1, 65536), fraction(1, 65536), "D 2.32830643654e-10"},
-        {fraction(65536, 3), integer(65536), "D 1431655765.33"},
+        {fraction(1, 65536), fraction(1, 65536), "D 0.0000000002328306436538696"},
+        {fraction(65536, 3), integer(65536), "D 1431655765.333333"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(describe(c.a.multiply(c.b)), c.expected);
@@ -299,7 +300,7 @@ TEST(NumberTest, Division)
         {invalid(), integer(2), "X ERROR 011.4"},
         {integer(2), invalid(), "X ERROR 011.4"},
         {integer(kIntMin), integer(-1), "D 2147483648"},
-        {fraction(1, 65536), integer(65536), "D 2.32830643654e-10"},
+        {fraction(1, 65536), integer(65536), "D 0.0000000002328306436538696"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(describe(c.a.divide(c.b)), c.expected);
@@ -318,7 +319,7 @@ TEST(NumberTest, Negation)
         {MNumber(6, -4, true, false), "M 1 1/2"}, // reduced afterwards
         {integer(2, true), "I -2i"},
         {integer(kIntMin), "D 2147483648"},
-        {fraction(kIntMin, 3), "D 715827882.667"},
+        {fraction(kIntMin, 3), "D 715827882.6666666"},
         {invalid(), "X ERROR 011.4"},
     };
     for (const Case& c : cases)
@@ -461,8 +462,8 @@ TEST(NumberTest, InputAndDecimalText)
         MNumber number;
         const char* input;
     } cases[] = {
-        {decimal(-2.5), "-2.5"},         {decimal(1.0 / 3), "0.333333333333"},
-        {decimal(123456.5), "123456.5"}, {decimal(1e20), "1e+20"},
+        {decimal(-2.5), "-2.5"},         {decimal(1.0 / 3), "0.3333333333333333"},
+        {decimal(123456.5), "123456.5"}, {decimal(1e20), "100000000000000000000"},
         {fraction(3, 4), "3/4"},         {fraction(-3, 4), "-3/4"},
         {mixed(7, 2), "3 1/2"},          {mixed(-7, 2), "-3 1/2"},
         {integer(-12), "-12"},           {integer(1, true), "i"},

@@ -1,0 +1,192 @@
+#include "SampleNotations.h"
+
+#include "DrawnMathSigns.h"
+#include "Fonts.h"
+#include "MExpression.h"
+#include "MTextPreferences.h"
+#include "PainterSetup.h"
+
+#include <QPainter>
+
+#include <initializer_list>
+#include <memory>
+
+namespace {
+
+using E = MExpression;
+
+E leaf(const char* text)
+{
+    return E(MTerm(text));
+}
+
+E node(int kind, std::initializer_list<E> operands)
+{
+    E out;
+    out.kind = kind;
+    out.term = MTerm();
+    for (const E& operand : operands)
+        out.children.append(new E(operand));
+    out.markChanged();
+    return out;
+}
+
+E parsed(const char* text)
+{
+    return E(text);
+}
+
+E x()
+{
+    return leaf("x");
+}
+
+// The notation preferences a sample is drawn under; -1 keeps the current value.
+struct Preferences
+{
+    int greatInt = -1;
+    int combinatorics = -1;
+};
+
+// Draws the tree under its preferences and puts the previous ones back.
+SampleDrawer expression(const E& tree, Preferences preferences = {})
+{
+    auto shared = std::make_shared<E>(tree);
+    return [shared, preferences](QPainter* painter, QPoint& pen, bool measureOnly) {
+        const int greatInt = MTextPreferences::greatIntStyle();
+        const int combinatorics = MTextPreferences::combinatoricsStyle();
+        if (preferences.greatInt >= 0)
+            MTextPreferences::setGreatIntStyle(preferences.greatInt);
+        if (preferences.combinatorics >= 0)
+            MTextPreferences::setCombinatoricsStyle(preferences.combinatorics);
+        // Each preference gives another drawing of the same tree.
+        shared->invalidateCache();
+        MExtent out;
+        shared->typeset(out, painter, pen, *baseFont(), 0, 0, 0, measureOnly ? 1 : 0, 0);
+        MTextPreferences::setGreatIntStyle(greatInt);
+        MTextPreferences::setCombinatoricsStyle(combinatorics);
+        return out;
+    };
+}
+
+// The drawn radical sign alone over the words set under it.
+SampleDrawer radicalOver(const QString& words)
+{
+    return [words](QPainter* painter, QPoint& pen, bool measureOnly) {
+        const QFont& font = *baseFont();
+        QPoint origin(0, 0);
+        const MExtent content = drawTextRun(painter, font, words, origin, true);
+        const int b = widthOfM(painter, font);
+        const int margin = b / 10;
+        const MExtent box(content.width() + 2 * margin, content.height() + 2 * margin,
+                          content.descent());
+        const MExtent whole(b + box.width(), box.height(), box.descent());
+        if (measureOnly)
+            return whole;
+        QPoint at(pen.x() + b + margin, pen.y());
+        drawTextRun(painter, font, words, at, false);
+        drawRadicalSign(painter, font, pen.x(), pen.y() - content.descent(), b, box);
+        pen.rx() += whole.width();
+        return whole;
+    };
+}
+
+// Angle brackets around the words, as a vector in component form is written.
+SampleDrawer angleBrackets(const QString& words)
+{
+    return [words](QPainter* painter, QPoint& pen, bool measureOnly) {
+        const QFont& font = *baseFont();
+        QPoint origin(0, 0);
+        const MExtent content = drawTextRun(painter, font, words, origin, true);
+        MExtent out = drawAngleBracket(content, true, painter, pen, font, measureOnly);
+        out.joinHorizontally(drawTextRun(painter, font, words, pen, measureOnly));
+        out.joinHorizontally(drawAngleBracket(content, false, painter, pen, font, measureOnly));
+        return out;
+    };
+}
+
+} // namespace
+
+std::vector<NotationRow> sampleNotationRows()
+{
+    using K = MExpression;
+    const E f = leaf("f");
+    const E g = leaf("g");
+    const E n = leaf("n");
+    const E k = leaf("k");
+    const E square = node(K::Power, {x(), E(2)});
+    const E sinX = node(K::Sine, {x()});
+    const Preferences subscripts{-1, 0};
+    const Preferences functional{-1, 1};
+
+    return {
+        {"Radicals",
+         {expression(node(K::Root, {E(2), E(2)})),
+          expression(node(K::Root, {E(2), parsed("x^2+1")})),
+          expression(node(K::Root, {E(3), x()})),
+          expression(node(K::Root, {E(10), node(K::Quotient, {x(), E(2)})}))}},
+        {"Logarithms",
+         {expression(node(K::Logarithm, {E(10), x()})),
+          expression(node(K::Logarithm, {leaf("e"), x()})),
+          expression(node(K::Logarithm, {E(2), parsed("x+1")})),
+          expression(node(K::Logarithm, {parsed("a+1"), square}))}},
+        {"Trigonometric powers",
+         {expression(node(K::Power, {sinX, E(2)})),
+          expression(node(K::Power, {node(K::Cosine, {parsed("x+1")}), E(3)})),
+          expression(node(K::Power, {sinX, node(K::Quotient, {E(1), E(2)})})),
+          expression(node(K::Product, {node(K::Tangent, {x()}), node(K::Secant, {x()})}))}},
+        {"Inverse functions",
+         {expression(node(K::ArcSine, {x()})),
+          expression(node(K::ArcCosine, {node(K::Quotient, {x(), E(2)})})),
+          expression(node(K::ArcTangent, {parsed("x+1")})),
+          expression(node(K::ArcCotangent, {E(2)}))}},
+        {"Absolute values, norms",
+         {expression(node(K::AbsoluteValue, {x()})),
+          expression(node(K::AbsoluteValue, {parsed("x^2-4")})),
+          expression(node(K::AbsoluteValue, {node(K::Sum, {node(K::AbsoluteValue, {x()}), E(1)})})),
+          expression(node(K::Norm, {leaf("v")}))}},
+        {"Greatest integer",
+         {expression(node(K::GreatestInteger, {x()}), {1, -1}),
+          expression(node(K::GreatestInteger, {x()}), {2, -1}),
+          expression(node(K::GreatestInteger, {x()}), {3, -1}),
+          expression(node(K::GreatestInteger, {node(K::Quotient, {x(), E(2)})}), {3, -1})}},
+        {"Factorials",
+         {expression(node(K::Factorial, {E(5)})), expression(node(K::Factorial, {n})),
+          expression(node(K::Factorial, {parsed("n+1")})),
+          expression(node(K::Product, {node(K::Factorial, {E(5)}), node(K::Factorial, {E(3)})}))}},
+        {"Counting, subscripts",
+         {expression(node(K::Permutations, {E(5), E(3)}), subscripts),
+          expression(node(K::Combinations, {E(10), E(2)}), subscripts),
+          expression(node(K::Permutations, {n, leaf("r")}), subscripts),
+          expression(node(K::Combinations, {parsed("n+1"), k}), subscripts)}},
+        {"Counting, functions",
+         {expression(node(K::Permutations, {E(5), E(3)}), functional),
+          expression(node(K::Combinations, {E(10), E(2)}), functional),
+          expression(node(K::Permutations, {n, leaf("r")}), functional),
+          expression(node(K::Combinations, {node(K::Power, {n, E(2)}), k}), functional)}},
+        {"Compositions",
+         {expression(node(K::Composition, {f, g})),
+          expression(node(K::Composition, {f, parsed("g+1")})),
+          expression(node(K::Composition, {node(K::Power, {f, E(-1)}), g})),
+          expression(
+              node(K::Composition, {node(K::LagrangeDerivative, {E(1), f}), g, leaf("h")}))}},
+        {"Limits",
+         {expression(node(K::Limit, {x(), E(2), square})),
+          expression(node(K::Limit, {x(), E(0), node(K::Quotient, {E(1), x()}), E(1)})),
+          expression(node(K::Limit, {x(), leaf("a"), parsed("x+1"), E(-1)})),
+          expression(node(K::Limit, {x(), E(2)}))}},
+        {"Lagrange derivatives",
+         {expression(node(K::LagrangeDerivative, {E(1), f})),
+          expression(node(K::LagrangeDerivative, {E(2), f})),
+          expression(node(K::LagrangeDerivative, {E(4), f})),
+          expression(node(K::LagrangeDerivative, {E(1), parsed("x^2+1")}))}},
+        {"Leibniz derivatives",
+         {expression(node(K::LeibnizDerivative, {E(1), leaf("y"), x()})),
+          expression(node(K::LeibnizDerivative, {E(2), leaf("y"), x()})),
+          expression(node(K::LeibnizDerivative, {E(1), parsed("x^2+1"), x()})),
+          expression(node(K::LeibnizDerivative, {E(2), sinX, x()}))}},
+        {"Drawn signs",
+         {radicalOver(QStringLiteral("x + 1")), radicalOver(QStringLiteral("ab")),
+          angleBrackets(QStringLiteral("3, 4")), angleBrackets(QStringLiteral("1, 2, 3"))}},
+    };
+}
