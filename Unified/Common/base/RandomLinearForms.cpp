@@ -197,6 +197,21 @@ MExpression randomLinearExpressionFor(const MExpression& variable, MExpression v
                                         positiveCoefficient);
 }
 
+bool randomLinearForm(MExpression variable, MExpression variableValue, MExpression targetValue,
+                      MExpression* out, int range)
+{
+    if (!out)
+        return false;
+    const MExpression* values[] = {&targetValue};
+    const int spread = coefficientRange(range, values, 1);
+    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+        *out = randomLinearExpressionFor(variable, variableValue, targetValue, spread, true);
+        if (involvesVariable(*out))
+            return true;
+    }
+    return false;
+}
+
 bool randomLinearForms(MExpression variable, MExpression variableValue, MExpression first,
                        MExpression second, MExpression* firstOut, MExpression* secondOut, int range,
                        MExpression relation, int mode)
