@@ -41,15 +41,17 @@ MExpression readPiece(const char*& text)
 
 // The exact values are written in a compact notation, built as written and not simplified:
 //   value := ['-'] piece [('+' | '-') piece] ['/' integer]
-// "-r6-r2/4" is ((-sqrt 6) + (-sqrt 2)) / 4: a leading minus negates the first piece, a minus
-// between pieces adds the negated second piece, and the quotient takes the whole sum.
-MExpression buildExact(const char* text)
+// In the tables of values, "-r6-r2/4" is ((-sqrt 6) + (-sqrt 2)) / 4: a leading minus negates the
+// first piece, a minus between pieces adds the negated second piece, and the quotient takes the
+// whole sum. In the reverse lookups (negateWhole) a leading minus negates the whole value:
+// "-r3/2" is -(sqrt 3 / 2).
+MExpression buildExact(const char* text, bool negateWhole = false)
 {
-    const bool negateFirst = *text == '-';
-    if (negateFirst)
+    const bool negate = *text == '-';
+    if (negate)
         ++text;
     MExpression value = readPiece(text);
-    if (negateFirst)
+    if (negate && !negateWhole)
         value = -value;
     if (*text == '+' || *text == '-') {
         const bool minus = *text++ == '-';
@@ -61,7 +63,7 @@ MExpression buildExact(const char* text)
         const char* denominator = text;
         value = value / readPiece(denominator);
     }
-    return value;
+    return negate && negateWhole ? -value : value;
 }
 
 struct Candidate
@@ -299,7 +301,7 @@ bool exactInverseTrig(int function, double* degrees, const MExpression& value, b
     }
     int answer = -2000; // no match
     for (int i = 0; i < count; ++i) {
-        if (value.isEqual(buildExact(candidates[i].value)))
+        if (value.isEqual(buildExact(candidates[i].value, true)))
             answer = candidates[i].degrees;
     }
     if (answer > 200 || answer < -100)
