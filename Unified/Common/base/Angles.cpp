@@ -218,6 +218,8 @@ bool inverseTrigDegrees(int function, double* degrees, double value, bool* badFu
 {
     if (badFunction)
         *badFunction = false;
+    if (std::isnan(value) && function >= 0 && function <= 5)
+        return false; // in no function's domain
     double radians = 0;
     switch (function) {
     case 0:
@@ -330,10 +332,12 @@ bool exactTrigPiOver8(int function, double degrees, MExpression& result)
 {
     if (!validFunction(function))
         return false;
-    const double steps = (normalizeDegrees(degrees) - 22.5) / 45.0;
-    if (!(steps >= 0 && steps <= 7) || std::trunc(steps) != steps)
+    // n - 22.5 must be exactly 45 k: no tolerance, so 22.5000001 is no special angle.
+    const double offset = normalizeDegrees(degrees) - 22.5;
+    if (!(offset >= 0) || std::trunc(offset) != offset || std::fmod(offset, 45.0) != 0)
         return false;
-    const char* entry = kPiOver8Values[int(steps)][function];
+    const int steps = int(offset / 45.0);
+    const char* entry = kPiOver8Values[steps][function];
     const bool negative = *entry == '-';
     MExpression value = piOver8Root(negative ? entry[1] : entry[0]);
     if (negative)

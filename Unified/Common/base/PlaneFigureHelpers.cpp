@@ -58,14 +58,23 @@ bool boundsOverlap(const MGeometryElement* a, const MGeometryElement* b, int mar
 int circleIntersections(double ax, double ay, double r1, double bx, double by, double r2,
                         MPoint* p1, MPoint* p2)
 {
+    if (!std::isfinite(ax + ay + r1 + bx + by + r2))
+        return 0; // the clamp below would turn a NaN into a tangent
     const MVector between(bx - ax, by - ay);
     const double d = between.length();
     if (d < std::fabs(r1 - r2) || d > r1 + r2)
         return 0;
     if (MVector(ax, ay).isEqual(MVector(bx, by)) && almostEqual(r1, r2, 4))
         return 0;
-    if (!(d > 0) || !(r1 > 0))
-        return 0; // a point circle, or concentric circles of different radii: nothing to meet
+    if (r1 == 0) {
+        // A's point circle lies on the other circle (d = r2): the angle g is undefined, the
+        // meeting point is A itself.
+        if (p1)
+            *p1 = MPoint(ax, ay);
+        if (p2)
+            *p2 = MPoint(ax, ay);
+        return 1;
+    }
     const double theta = between.angle();
     // Tangent circles can put the cosine a rounding error past 1.
     const double cosine = qBound(-1.0, (d * d + r1 * r1 - r2 * r2) / (2 * d * r1), 1.0);

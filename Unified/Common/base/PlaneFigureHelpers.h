@@ -24,8 +24,8 @@ bool boundsOverlap(const MGeometryElement* a, const MGeometryElement* b, int mar
 
 // The points where the circle about (ax, ay) of radius r1 meets the one about (bx, by) of radius
 // r2: 2 (p1 counter-clockwise of the line of centres seen from A, then p2), 1 for tangent
-// circles (both points written, equal), 0 when they do not meet or are the same circle (points
-// left alone). Null outputs are skipped.
+// circles (both points written, equal; also a point circle of radius r1 lying on the other), 0
+// when they do not meet or are the same circle (points left alone). Null outputs are skipped.
 int circleIntersections(double ax, double ay, double r1, double bx, double by, double r2,
                         MPoint* p1, MPoint* p2);
 

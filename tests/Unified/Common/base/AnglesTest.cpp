@@ -99,7 +99,8 @@ TEST(AnglesTest, InverseFunctionsInDegrees)
         {1, 0.5, true, false, 60},   {1, -1.01, false, false, 0}, {2, 1, true, false, 45},
         {3, 2, true, false, 30},     {3, 0.5, false, false, 0},   {4, 2, true, false, 60},
         {4, -0.99, false, false, 0}, {5, -1, true, false, -45},   {5, 0, false, false, 0},
-        {5, 1e-14, false, false, 0}, {7, 0.5, false, true, 0},    {-1, 0.5, false, true, 0},
+        {5, 1e-14, false, false, 0}, {7, 0.5, false, true, 0},    {0, NAN, false, false, 0},
+        {2, NAN, false, false, 0},   {-1, 0.5, false, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.function << " " << c.value);
@@ -211,6 +212,8 @@ TEST(AnglesTest, ExactValueAngleMatching)
     EXPECT_FALSE(exactTrigPiOver12(-1, 15, out));
     EXPECT_FALSE(exactTrigPiOver8(0, 22.5000001, out));
     EXPECT_FALSE(exactTrigPiOver8(0, 45, out));
+    EXPECT_FALSE(exactTrigPiOver8(0, 22.5 + 1e-13, out));
+    EXPECT_FALSE(exactTrigPiOver8(0, 337.5 + 1e-13, out));
     EXPECT_FALSE(exactTrigPiOver8(6, 22.5, out));
     EXPECT_FALSE(exactTrigPiOver8(0, NAN, out));
 

@@ -67,7 +67,8 @@ TEST(PlaneFigureHelpersTest, CircleIntersections)
         {0, 0, 5, 10, 0, 5, 1, 5, 0, 5, 0},        {0, 0, 6, 10, 0, 6, 2, 5, h, 5, -h},
         {0, 0, 2, 10, 0, 3, 0, 0, 0, 0, 0},        {0, 0, 4, 0, 0, 4, 0, 0, 0, 0, 0},
         {0, 0, 10, 1, 0, 2, 0, 0, 0, 0, 0},        {3, 4, 5, 3, 14, 5, 1, 3, 9, 3, 9},
-        {1, 1, 5, 4, 5, 5, 2, NAN, NAN, NAN, NAN},
+        {1, 1, 5, 4, 5, 5, 2, NAN, NAN, NAN, NAN}, {0, 0, 0, 3, 4, 5, 1, 0, 0, 0, 0},
+        {0, 0, 1, 3, 4, NAN, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ax << "," << c.ay << " r" << c.r1 << " and " << c.bx
