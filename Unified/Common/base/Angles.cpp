@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -262,7 +263,7 @@ bool inverseTrigDegreesOfExpression(int function, double* degrees, MExpression v
             *bad = true;
         return false;
     }
-    return inverseTrigDegrees(function, degrees, number, nullptr);
+    return inverseTrigDegrees(function, degrees, number, bad);
 }
 
 bool exactInverseTrig(int function, double* degrees, const MExpression& value, bool* badFunction)

@@ -30,7 +30,8 @@ CString trigFunctionName(int function);
 // for a value outside the domain (badFunction false) or a code outside 0..5 (badFunction true).
 // A cot of a negative value gives an angle between -90 and 0.
 bool inverseTrigDegrees(int function, double* degrees, double value, bool* badFunction);
-// The same for the numeric value of an expression; an expression without a value sets bad.
+// The same for the numeric value of an expression; an expression without a value sets bad, as
+// does a code outside 0..5.
 bool inverseTrigDegreesOfExpression(int function, double* degrees, MExpression value, bool* bad);
 // The special angle whose exact function value equals value (value equality): sin and csc give
 // -90..90, cos and sec 0..180, tan -60..60, cot 30..150. False when no special value matches.

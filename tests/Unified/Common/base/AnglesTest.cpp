@@ -124,6 +124,8 @@ TEST(AnglesTest, InverseFunctionsInDegrees)
     EXPECT_TRUE(bad);
     EXPECT_FALSE(inverseTrigDegreesOfExpression(0, &degrees, MExpression(3), &bad));
     EXPECT_FALSE(bad);
+    EXPECT_FALSE(inverseTrigDegreesOfExpression(9, &degrees, MExpression(0), &bad));
+    EXPECT_TRUE(bad);
 }
 
 TEST(AnglesTest, ExactInverseOfSpecialValues)
