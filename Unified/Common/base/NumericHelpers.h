@@ -2,6 +2,8 @@
 // integer arithmetic, fraction approximation and small equation solvers.
 #pragma once
 
+class MExpression;
+
 // All functions are stateless and safe on any thread. Failures are reported by value: 0 from the
 // counting functions, -1 from mulDiv, false from the solvers and approximateFraction.
 // Conversions of doubles to int truncate; a value beyond the int range gives the nearest int
@@ -93,3 +95,6 @@ bool solveLinear2x2(const double u[2], const double v[2], const double w[2], dou
 
 // Both negative, both positive, or both almost 0 (factor 4).
 bool sameSign(const double& a, const double& b);
+// sameSign of the numeric values of the two expressions (no variable set); false when either has
+// no value.
+bool sameSignOfExpressions(MExpression a, MExpression b);

@@ -52,10 +52,30 @@ int coefficientRange(int range, const MExpression* const* values, int count)
     return std::max(3, ceilToInt(largestRoot));
 }
 
-// A variable other than e and pi anywhere in the tree: the form is not a plain number.
-bool involvesVariable(const MExpression& e)
+// Whether the value of e changes with the variable. A variable written in the tree is not enough:
+// a check such as A - A, or the cross product of two forms in the ratio of their values, may keep
+// x in a form the simplification does not cancel. So the value is also compared at three points
+// spread unevenly; a tree that cannot be evaluated there (another letter in it) keeps the answer
+// of its written form.
+bool involvesVariable(const MExpression& e, const MExpression& variable)
 {
-    return e.countVariables(1, 1) != 0;
+    if (e.countVariables(1, 1) == 0)
+        return false;
+    const char letter = variable.onlyVariable();
+    if (letter == 0)
+        return true;
+    static const double kProbes[3] = {1.37, -2.91, 7.53};
+    double values[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        if (!e.evaluate(values[i], letter, kProbes[i]))
+            return true;
+    }
+    for (int i = 1; i < 3; ++i) {
+        const double scale = std::max({1.0, std::fabs(values[0]), std::fabs(values[i])});
+        if (!(std::fabs(values[i] - values[0]) <= 1e-9 * scale))
+            return true;
+    }
+    return false;
 }
 
 // formA valueB - formB valueA: constant exactly when the two forms are in the ratio of the values.
@@ -68,15 +88,15 @@ MExpression crossDifference(const MExpression& formA, const MExpression& valueA,
 }
 
 // Whether the relation between the forms still determines the variable.
-bool formsPass(const MExpression& relation, const MExpression* const* values,
-               MExpression* const* forms, int count)
+bool formsPass(const MExpression& variable, const MExpression& relation,
+               const MExpression* const* values, MExpression* const* forms, int count)
 {
     MExpression check;
     if (relation.isEqual(MExpression(0))) {
         check = crossDifference(*forms[0], *values[0], *forms[1], *values[1]);
-        if (count >= 3 && involvesVariable(check)) {
+        if (count >= 3 && involvesVariable(check, variable)) {
             check = crossDifference(*forms[2], *values[2], *forms[1], *values[1]);
-            if (involvesVariable(check))
+            if (involvesVariable(check, variable))
                 check = crossDifference(*forms[0], *values[0], *forms[2], *values[2]);
         }
     } else {
@@ -85,11 +105,12 @@ bool formsPass(const MExpression& relation, const MExpression* const* values,
             check.substitute(kFormLetters[i], *forms[i], 1);
         check.simplify(600);
     }
-    return involvesVariable(check);
+    return involvesVariable(check, variable);
 }
 
 // The shared attempt loop of the two-, three- and four-value forms; kept[i] says whether value i
-// stays a plain number.
+// stays a plain number. Every attempt is checked, the last one too: forms that pass on the tenth
+// attempt are as good as any.
 bool makeForms(const MExpression& variable, const MExpression& variableValue,
                const MExpression* const* values, MExpression* const* forms, const bool* kept,
                int count, int range, const MExpression& relation)
@@ -103,7 +124,7 @@ bool makeForms(const MExpression& variable, const MExpression& variableValue,
                 *forms[i] =
                     randomLinearExpressionFor(variable, variableValue, *values[i], spread, true);
         }
-        if (formsPass(relation, values, forms, count))
+        if (formsPass(variable, relation, values, forms, count))
             return true;
     }
     return false;
@@ -195,6 +216,21 @@ MExpression randomLinearExpressionFor(const MExpression& variable, MExpression v
     return linearExpressionFractionCore(variable, valueNumerator, valueDenominator, targetNumerator,
                                         targetDenominator, spread, nullptr, nullptr,
                                         positiveCoefficient);
+}
+
+bool randomLinearForm(MExpression variable, MExpression variableValue, MExpression targetValue,
+                      MExpression* out, int range)
+{
+    if (!out)
+        return false;
+    const MExpression* values[] = {&targetValue};
+    const int spread = coefficientRange(range, values, 1);
+    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+        *out = randomLinearExpressionFor(variable, variableValue, targetValue, spread, true);
+        if (involvesVariable(*out, variable))
+            return true;
+    }
+    return false;
 }
 
 bool randomLinearForms(MExpression variable, MExpression variableValue, MExpression first,

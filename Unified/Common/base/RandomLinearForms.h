@@ -1,6 +1,5 @@
 // Random linear expressions in a variable that take given values at a given value of the variable:
 // the measures of "find x" questions, made backwards from the answer.
-// Part of the object base library's random linear forms; only what the decorations call is here.
 #pragma once
 
 class MExpression;
@@ -36,6 +35,13 @@ MExpression randomLinearExpression(const MExpression& variable, int variableValu
 MExpression randomLinearExpressionFor(const MExpression& variable, MExpression variableValue,
                                       MExpression targetValue, int spread,
                                       bool positiveCoefficient);
+
+// A form of targetValue that involves the variable, drawn again (at most 10 times) while the draw
+// comes out a plain number. range is the spread of the coefficients; 1 or less works it out from
+// the target: the ceiling of the square root of its size, at least 3, or 10 when it has no
+// number. False when all 10 draws were plain numbers; out then holds the last one.
+bool randomLinearForm(MExpression variable, MExpression variableValue, MExpression targetValue,
+                      MExpression* out, int range);
 
 // Forms for two, three or four values, each taking its value at the variable's value, drawn again
 // (at most 10 times) until the relation between them still involves the variable once the forms

@@ -10,8 +10,6 @@
 namespace {
 
 const double kVerticalTolerance = 1e-11;
-const double kTangentStep = 0.002;
-const double kTangentTolerance = 0.01;
 
 } // namespace
 
@@ -63,50 +61,4 @@ MPoint segmentIntersectionPoint(const MSimpleLineSegment& a, const MSimpleLineSe
     if (segmentIntersection(a, b, crossing))
         return crossing;
     return MPoint(0, 0);
-}
-
-bool bezierTangentPoint(MPoint p0, MPoint p1, MPoint p2, MPoint p3, MPoint q, MVector* point,
-                        double* error)
-{
-    double best = 100000;
-    if (error)
-        *error = best;
-    // t accumulates, so rounding ends the scan just short of t = 1 (500 samples); the end point
-    // is the start of the neighbouring piece anyway.
-    for (double t = 0; t <= 1; t += kTangentStep) {
-        double bx = 0;
-        double by = 0;
-        double dx = 0;
-        double dy = 0;
-        bezierPoint(p0, p1, p2, p3, t, &bx, &by);
-        bezierDerivative(p0, p1, p2, p3, t, &dx, &dy);
-        if (std::fabs(q.x - bx) < kTangentTolerance) {
-            if (std::fabs(dx) < kTangentTolerance) {
-                if (point)
-                    point->setXY(bx, by);
-                if (error)
-                    *error = 0;
-                return true;
-            }
-            continue;
-        }
-        if (std::fabs(dx) < kTangentTolerance)
-            continue;
-        const double m = std::fabs(dy / dx - (q.y - by) / (q.x - bx));
-        if (m < kTangentTolerance) {
-            if (point)
-                point->setXY(bx, by);
-            if (error)
-                *error = 0;
-            return true;
-        }
-        if (m < best) {
-            best = m;
-            if (point)
-                point->setXY(bx, by);
-            if (error)
-                *error = best;
-        }
-    }
-    return false;
 }

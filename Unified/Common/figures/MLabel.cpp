@@ -1,5 +1,6 @@
 #include "MLabel.h"
 
+#include "Angles.h"
 #include "AngleHelpers.h"
 #include "CArchive.h"
 #include "MException.h"

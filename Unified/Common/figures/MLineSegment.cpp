@@ -1,6 +1,6 @@
 #include "MLineSegment.h"
 
-#include "AngleHelpers.h"
+#include "Angles.h"
 #include "CArchive.h"
 #include "LineCalculations.h"
 #include "MException.h"

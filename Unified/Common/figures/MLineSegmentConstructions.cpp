@@ -3,6 +3,7 @@
 
 #include "MLineSegment.h"
 
+#include "Angles.h"
 #include "AngleHelpers.h"
 #include "LineCalculations.h"
 #include "MPointElement.h"

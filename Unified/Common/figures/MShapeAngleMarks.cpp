@@ -4,7 +4,7 @@
 #include "MShape.h"
 
 #include "AngleHelpers.h"
-#include "AngleMarkGeometry.h"
+#include "PlaneFigureHelpers.h"
 #include "MLabel.h"
 #include "MSimpleArc.h"
 #include "MSimpleLineSegment.h"
@@ -179,7 +179,7 @@ MLabel* MShape::addAngleLabelAt(const MLabel& labelTemplate, MPoint armA, MPoint
         const int inkWidth = k.right - k.left;
         const int inkHeight = k.top - k.bottom;
         MPoint c = pushedAway(
-            vertex, fitBoxInAngle(armA, vertex, armB, inkWidth + 20, inkHeight + 20, flag != 0),
+            vertex, angleLabelCentre(armA, vertex, armB, inkWidth + 20, inkHeight + 20, flag != 0),
             radius);
         // The anchor of a centred box that puts the ink's centre on c.
         c.x += e.width() / 2 - inkWidth / 2 - k.left;
@@ -189,7 +189,7 @@ MLabel* MShape::addAngleLabelAt(const MLabel& labelTemplate, MPoint armA, MPoint
         label->setPlacement(MLabel::Centred);
         const QSize box = label->size();
         label->setAnchor(pushedAway(
-            vertex, fitBoxInAngle(armA, vertex, armB, box.width(), box.height(), flag != 0),
+            vertex, angleLabelCentre(armA, vertex, armB, box.width(), box.height(), flag != 0),
             radius));
     } else {
         const double arc = hasArc ? angleArcRadius(angleAtVertex(armA, vertex, armB)) : 40;

@@ -3,7 +3,7 @@
 
 #include "MShape.h"
 
-#include "AngleMarkGeometry.h"
+#include "PlaneFigureHelpers.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MSimpleLineSegment.h"

@@ -6,6 +6,7 @@
 #include "CPtrList.h"
 #include "MLabel.h"
 #include "MPointElement.h"
+#include "PlaneFigureHelpers.h"
 #include "MSimpleArc.h"
 #include "MSimpleBezierFigure.h"
 #include "MSimpleCircle.h"
@@ -96,22 +97,6 @@ bool leavesEqual(const MGeometryElement& a, const MGeometryElement& b)
     if (!decided)
         equal = sameAs<MSimplePolyLine>(a, b, decided, &MSimplePolyLine::isSamePolyLine);
     return equal;
-}
-
-// Both elements' bounds at the origin, each grown by margin on every side, share a point. An
-// element without bounds overlaps nothing.
-bool grownBoundsOverlap(const MGeometryElement& a, const MGeometryElement& b, int margin,
-                        bool withPen)
-{
-    int aMinX = 0, aMaxX = 0, aMinY = 0, aMaxY = 0;
-    int bMinX = 0, bMaxX = 0, bMinY = 0, bMaxY = 0;
-    if (!a.bounds(0, 0, aMinX, aMaxX, aMinY, aMaxY, withPen) ||
-        !b.bounds(0, 0, bMinX, bMaxX, bMinY, bMaxY, withPen))
-        return false;
-    // 64-bit, so a margin near the int limits cannot wrap.
-    const qint64 m = margin;
-    return qint64(aMinX) - m <= qint64(bMaxX) + m && qint64(bMinX) - m <= qint64(aMaxX) + m &&
-           qint64(aMinY) - m <= qint64(bMaxY) + m && qint64(bMinY) - m <= qint64(aMaxY) + m;
 }
 
 // Copies of the leaves of a shape: what the matching operations compare with, so that deleting
@@ -266,7 +251,7 @@ bool MShape::labelsOverlap(int margin, bool withPen) const
         const MLabel* first = static_cast<const MLabel*>(found.next(a));
         for (CPtrList::Position b = a; b;) {
             const MLabel* second = static_cast<const MLabel*>(found.next(b));
-            if (grownBoundsOverlap(*first, *second, margin, withPen))
+            if (boundsOverlap(first, second, margin, withPen))
                 return true;
         }
     }

@@ -1,6 +1,7 @@
 #include "MSimpleArc.h"
 
-#include "AngleHelpers.h"
+#include "Angles.h"
+#include "FigureHelpers.h"
 #include "CArchive.h"
 #include "MException.h"
 #include "MSimpleLineSegment.h"

@@ -1,6 +1,6 @@
 #include "MSimpleCircle.h"
 
-#include "AngleHelpers.h"
+#include "Angles.h"
 #include "CArchive.h"
 #include "MException.h"
 #include "MSimpleLineSegment.h"

@@ -1,9 +1,9 @@
 #include "MSimpleEllipse.h"
 
+#include "FigureHelpers.h"
 #include "AngleHelpers.h"
 #include "CArchive.h"
 #include "Fonts.h"
-#include "LineCalculations.h"
 #include "MException.h"
 #include "MSimpleLineSegment.h"
 #include "NumericHelpers.h"

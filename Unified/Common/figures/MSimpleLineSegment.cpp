@@ -1,6 +1,6 @@
 #include "MSimpleLineSegment.h"
 
-#include "AngleHelpers.h"
+#include "FigureHelpers.h"
 #include "CArchive.h"
 #include "MException.h"
 #include "NumericHelpers.h"

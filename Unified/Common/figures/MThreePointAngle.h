@@ -2,7 +2,6 @@
 #pragma once
 
 #include "AngleHelpers.h"
-#include "AngleMarkGeometry.h"
 #include "MPoint.h"
 #include "MVector.h"
 #include "NumericHelpers.h"

@@ -1,5 +1,7 @@
 #include "MVector.h"
 
+#include "Angles.h"
+#include "FigureHelpers.h"
 #include "AngleHelpers.h"
 #include "MPoint.h"
 #include "NumericHelpers.h"

@@ -3,7 +3,7 @@
 // Everything acts on the whole figure, decorations included, through MShape's forwarding.
 #include "MPolygon.h"
 
-#include "AngleHelpers.h"
+#include "FigureHelpers.h"
 #include "PointPrimitives.h"
 #include "RandomNumbers.h"
 

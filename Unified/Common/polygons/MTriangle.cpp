@@ -5,7 +5,7 @@
 //   MPolygon form (MShape form, int32 version 1, int32 side count)
 #include "MTriangle.h"
 
-#include "AngleHelpers.h"
+#include "Angles.h"
 #include "CArchive.h"
 #include "MException.h"
 

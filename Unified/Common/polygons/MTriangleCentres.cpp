@@ -2,8 +2,8 @@
 // medians, angle bisectors and their compass constructions.
 #include "MTriangle.h"
 
+#include "Angles.h"
 #include "AngleHelpers.h"
-#include "AngleMarkGeometry.h"
 #include "MSimpleLineSegment.h"
 #include "NumericHelpers.h"
 

@@ -1,6 +1,6 @@
 #include "PrimitivesTestSupport.h"
 
-#include "AngleMarkGeometry.h"
+#include "PlaneFigureHelpers.h"
 #include "LabelMakers.h"
 #include "MExpression.h"
 #include "MLabel.h"

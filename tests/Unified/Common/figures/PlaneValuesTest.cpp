@@ -1,3 +1,5 @@
+#include "Angles.h"
+#include "FigureHelpers.h"
 #include "AngleHelpers.h"
 #include "CArchive.h"
 #include "MException.h"

@@ -1,6 +1,6 @@
 #include "PrimitivesTestSupport.h"
 
-#include "AngleHelpers.h"
+#include "FigureHelpers.h"
 #include "MLineSegment.h"
 #include "MShape.h"
 #include "RandomNumbers.h"

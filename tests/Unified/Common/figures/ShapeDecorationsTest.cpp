@@ -1,6 +1,8 @@
 #include "PrimitivesTestSupport.h"
 
-#include "AngleMarkGeometry.h"
+#include "Angles.h"
+#include "AngleHelpers.h"
+#include "PlaneFigureHelpers.h"
 #include "LabelMakers.h"
 #include "MExpression.h"
 #include "MLabel.h"
@@ -116,16 +118,16 @@ TEST(ShapeDecorationsTest, AngleArcRadiusAndBisector)
     }
 }
 
-TEST(ShapeDecorationsTest, FitBoxInAngleTouchesBothArms)
+TEST(ShapeDecorationsTest, AngleLabelCentreTouchesBothArms)
 {
     // The worked cases: a 40 x 20 box in the quarter plane, in front of and behind the vertex, and
     // with the arms named the other way round.
-    expectPoint(fitBoxInAngle(MPoint(100, 0), MPoint(0, 0), MPoint(0, 100), 40, 20, false), 20, 10,
-                1e-9);
-    expectPoint(fitBoxInAngle(MPoint(0, 100), MPoint(0, 0), MPoint(100, 0), 40, 20, false), 20, 10,
-                1e-9);
-    expectPoint(fitBoxInAngle(MPoint(100, 0), MPoint(0, 0), MPoint(0, 100), 40, 20, true), -20, -10,
-                1e-9);
+    expectPoint(angleLabelCentre(MPoint(100, 0), MPoint(0, 0), MPoint(0, 100), 40, 20, false), 20,
+                10, 1e-9);
+    expectPoint(angleLabelCentre(MPoint(0, 100), MPoint(0, 0), MPoint(100, 0), 40, 20, false), 20,
+                10, 1e-9);
+    expectPoint(angleLabelCentre(MPoint(100, 0), MPoint(0, 0), MPoint(0, 100), 40, 20, true), -20,
+                -10, 1e-9);
 
     // Any acute or obtuse angle: one box corner lies on each arm and the box stays inside.
     const MPoint vertex(300, -200);
@@ -135,7 +137,7 @@ TEST(ShapeDecorationsTest, FitBoxInAngleTouchesBothArms)
         const MPoint b = polar(vertex, o[1], 1000);
         const int w = 120;
         const int hgt = 60;
-        const MPoint c = fitBoxInAngle(a, vertex, b, w, hgt, false);
+        const MPoint c = angleLabelCentre(a, vertex, b, w, hgt, false);
         const MPoint corners[] = {
             MPoint(c.x - w / 2, c.y - hgt / 2), MPoint(c.x + w / 2, c.y - hgt / 2),
             MPoint(c.x + w / 2, c.y + hgt / 2), MPoint(c.x - w / 2, c.y + hgt / 2)};
@@ -154,7 +156,8 @@ TEST(ShapeDecorationsTest, FitBoxInAngleTouchesBothArms)
     }
 
     // A straight angle has no wedge: a finite spot, never NaN.
-    const MPoint flat = fitBoxInAngle(MPoint(100, 0), MPoint(0, 0), MPoint(-100, 0), 40, 20, false);
+    const MPoint flat =
+        angleLabelCentre(MPoint(100, 0), MPoint(0, 0), MPoint(-100, 0), 40, 20, false);
     EXPECT_TRUE(std::isfinite(flat.x) && std::isfinite(flat.y));
 }
 
