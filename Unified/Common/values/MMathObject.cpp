@@ -3,6 +3,7 @@
 #include "MMathObject.h"
 
 #include "MExpression.h"
+#include "MFancyText.h"
 #include "MOrderedNTuple.h"
 #include "MOrderedPair.h"
 #include "MVerticalList.h"
@@ -63,6 +64,11 @@ MMathObject::MMathObject(const MVerticalList& list)
 
 MMathObject::MMathObject(MVerticalList* list) : m_kind(KindVerticalList), m_verticalList(list) {}
 
+MMathObject::MMathObject(const MFancyText& run)
+    : m_kind(KindFancyText), m_fancyText(new MFancyText(run))
+{
+}
+
 MMathObject::~MMathObject()
 {
     clear();
@@ -81,12 +87,14 @@ void MMathObject::clear()
     delete m_orderedPair;
     delete m_verticalList;
     delete m_tuple;
+    delete m_fancyText;
     delete m_simplifiedExpression;
     m_expression = nullptr;
     m_plainText = nullptr;
     m_orderedPair = nullptr;
     m_verticalList = nullptr;
     m_tuple = nullptr;
+    m_fancyText = nullptr;
     m_simplifiedExpression = nullptr;
     m_kind = KindEmpty;
     m_fontSize = 0;
@@ -109,6 +117,7 @@ void MMathObject::copyFrom(const MMathObject& other)
     std::unique_ptr<MOrderedPair> orderedPair;
     std::unique_ptr<MVerticalList> verticalList;
     std::unique_ptr<MOrderedNTuple> tuple;
+    std::unique_ptr<MFancyText> fancyText;
     switch (other.m_kind) {
     case KindExpression:
         if (other.m_expression)
@@ -132,6 +141,10 @@ void MMathObject::copyFrom(const MMathObject& other)
         if (other.m_tuple)
             tuple.reset(new MOrderedNTuple(*other.m_tuple));
         break;
+    case KindFancyText:
+        if (other.m_fancyText)
+            fancyText.reset(new MFancyText(*other.m_fancyText));
+        break;
     default:
         break;
     }
@@ -144,6 +157,7 @@ void MMathObject::copyFrom(const MMathObject& other)
     m_orderedPair = orderedPair.release();
     m_verticalList = verticalList.release();
     m_tuple = tuple.release();
+    m_fancyText = fancyText.release();
     m_fontSize = other.m_fontSize;
     m_color = other.m_color;
     m_fontWeight = other.m_fontWeight;
@@ -164,6 +178,8 @@ void* MMathObject::heldObject() const
         return m_verticalList;
     case KindTuple:
         return m_tuple;
+    case KindFancyText:
+        return m_fancyText;
     default:
         return nullptr;
     }
@@ -241,6 +257,8 @@ bool MMathObject::isEqual(const MMathObject& other) const
         return m_verticalList && other.m_verticalList && *m_verticalList == *other.m_verticalList;
     case KindTuple:
         return m_tuple && other.m_tuple && *m_tuple == *other.m_tuple;
+    case KindFancyText:
+        return m_fancyText && other.m_fancyText && m_fancyText->isEqual(*other.m_fancyText);
     default:
         return false;
     }
@@ -259,6 +277,8 @@ int MMathObject::hashValue() const
         return m_verticalList ? m_verticalList->hashValue() : 99;
     case KindTuple:
         return m_tuple ? m_tuple->hashValue() : 99;
+    case KindFancyText:
+        return m_fancyText ? stringHash(m_fancyText->text()) : 99;
     // Graphs and figures have no value to fingerprint; their kind stands in.
     case KindGraph:
     case KindLineGraph:
@@ -336,18 +356,25 @@ bool MMathObject::hasInputText() const
 {
     if (m_kind == KindVerticalList)
         return m_verticalList && m_verticalList->hasInputText();
+    // A styled run reads back only as the unparsed text it was made from.
+    if (m_kind == KindFancyText)
+        return m_fancyText && m_fancyText->isUnparsedText();
     return m_kind == KindExpression || m_kind == KindPlainText || m_kind == KindOrderedPair ||
            m_kind == KindTuple;
 }
 
 bool MMathObject::textEquals(const CString& text, int caseSensitive) const
 {
-    if (m_kind != KindPlainText || !m_plainText)
+    const CString* own = nullptr;
+    if (m_kind == KindPlainText)
+        own = m_plainText;
+    else if (m_kind == KindFancyText && m_fancyText)
+        own = &m_fancyText->text();
+    if (!own)
         return false;
     if (caseSensitive)
-        return *m_plainText == text;
-    return m_plainText->length() == text.length() &&
-           m_plainText->compareCaseInsensitive(text.text()) == 0;
+        return *own == text;
+    return own->length() == text.length() && own->compareCaseInsensitive(text.text()) == 0;
 }
 
 void MMathObject::colorAsAnswer()
@@ -356,4 +383,7 @@ void MMathObject::colorAsAnswer()
     // vertical list turns its lines and brackets red.
     if (m_kind == KindVerticalList && m_verticalList)
         m_verticalList->markAsAnswer();
+    // A styled run draws in its own colour, which the holder's pen does not override.
+    if (m_kind == KindFancyText && m_fancyText)
+        m_fancyText->setColour(255);
 }

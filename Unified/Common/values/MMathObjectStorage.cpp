@@ -8,6 +8,7 @@
 //   508  CString in its length-prefixed form
 //   908  the pair's own form (MOrderedPair::serialize), without a class tag
 //   1008 the vertical list's own form (MVerticalList::serialize), without a class tag
+//   1108 the styled run's own form (MFancyText::serialize), without a class tag
 //   1308 the tuple's own form (MOrderedNTuple::serialize), without a class tag
 //   8 and unknown kinds  nothing
 // Schema 2 files end after color (weight 400, not italic, not underlined); schema 1 files end
@@ -15,8 +16,10 @@
 #include "MMathObject.h"
 
 #include "CArchive.h"
+#include "Fonts.h"
 #include "MException.h"
 #include "MExpression.h"
+#include "MFancyText.h"
 #include "MOrderedNTuple.h"
 #include "MOrderedPair.h"
 #include "MVerticalList.h"
@@ -67,6 +70,14 @@ void MMathObject::serialize(CArchive& ar)
                 m_tuple->serialize(ar);
             } else {
                 MOrderedNTuple empty;
+                empty.serialize(ar);
+            }
+            break;
+        case KindFancyText:
+            if (m_fancyText) {
+                m_fancyText->serialize(ar);
+            } else {
+                MFancyText empty;
                 empty.serialize(ar);
             }
             break;
@@ -122,13 +133,17 @@ void MMathObject::serialize(CArchive& ar)
         m_tuple = new MOrderedNTuple;
         m_tuple->serialize(ar);
         break;
+    case KindFancyText:
+        m_kind = KindFancyText;
+        m_fancyText = new MFancyText;
+        m_fancyText->serialize(ar);
+        break;
     case KindEquation:
     case KindInequality:
     case KindSolutionSet:
     case KindGraph:
     case KindLineGraph:
     case KindCompoundInequality:
-    case KindFancyText:
     case KindShape:
     case KindApproximation:
         // These objects cannot be read here, and skipping their bytes is impossible without
@@ -144,8 +159,9 @@ void MMathObject::serialize(CArchive& ar)
     if (schema >= 2) {
         qint32 size = 0;
         ar >> size >> m_color;
-        // Sizes are kept as absolute values, also when a file says otherwise.
-        setFontSize(size);
+        // Sizes are kept as absolute values, also when a file says otherwise, and no larger
+        // than text can be drawn.
+        setFontSize(qBound(-kMaxDrawnPixelSize, size, kMaxDrawnPixelSize));
     }
     if (schema >= 3)
         ar >> m_fontWeight >> m_italic >> m_underline;

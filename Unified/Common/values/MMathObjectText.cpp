@@ -3,6 +3,7 @@
 #include "MMathObject.h"
 
 #include "MExpression.h"
+#include "MFancyText.h"
 #include "MOrderedNTuple.h"
 #include "MOrderedPair.h"
 #include "MVerticalList.h"
@@ -29,6 +30,8 @@ CString MMathObject::debugText() const
         return m_orderedPair ? m_orderedPair->toString() : CString();
     case KindTuple:
         return m_tuple ? m_tuple->toString() : CString();
+    case KindFancyText:
+        return m_fancyText ? m_fancyText->text() : CString();
     case KindGraph:
         return "(GRAPH)";
     case KindLineGraph:
@@ -67,6 +70,8 @@ CString MMathObject::inputText() const
         return m_verticalList ? m_verticalList->inputText() : CString();
     case KindTuple:
         return m_tuple ? m_tuple->inputText() : CString();
+    case KindFancyText:
+        return m_fancyText ? m_fancyText->text() : CString();
     default:
         return kNoInputText;
     }
@@ -87,6 +92,8 @@ bool MMathObject::hasText(int format) const
         return m_verticalList && m_verticalList->hasText(format);
     case KindTuple:
         return m_tuple && m_tuple->hasText(format);
+    case KindFancyText:
+        return m_fancyText && m_fancyText->hasText(format);
     default:
         return false;
     }
@@ -155,6 +162,10 @@ CString MMathObject::delimitedText(int format) const
     case KindTuple:
         if (m_tuple)
             inner = m_tuple->delimitedText(format);
+        break;
+    case KindFancyText:
+        if (m_fancyText)
+            inner = m_fancyText->delimitedText(format);
         break;
     default:
         return kNoInputText;

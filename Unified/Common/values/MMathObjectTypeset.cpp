@@ -4,6 +4,7 @@
 
 #include "Fonts.h"
 #include "MExpression.h"
+#include "MFancyText.h"
 #include "MOrderedNTuple.h"
 #include "MOrderedPair.h"
 #include "MVerticalList.h"
@@ -69,6 +70,11 @@ void MMathObject::draw(MExtent& out, QPainter* painter, QPoint& pen, bool measur
         // The lines' own holders choose their fonts; only the pen colour above reaches them.
         if (m_verticalList)
             m_verticalList->draw(out, painter, pen, measureOnly);
+        break;
+    case KindFancyText:
+        // A styled run draws in its own font and colour.
+        if (m_fancyText)
+            m_fancyText->draw(out, painter, pen, measureOnly);
         break;
     default:
         break;
