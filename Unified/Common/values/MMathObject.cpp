@@ -6,6 +6,7 @@
 #include "MFancyText.h"
 #include "MOrderedNTuple.h"
 #include "MOrderedPair.h"
+#include "MShape.h"
 #include "MVerticalList.h"
 #include "TextAndNumberHelpers.h"
 
@@ -69,6 +70,10 @@ MMathObject::MMathObject(const MFancyText& run)
 {
 }
 
+MMathObject::MMathObject(const MShape& shape) : m_kind(KindShape), m_shape(new MShape(shape)) {}
+
+MMathObject::MMathObject(MShape* shape) : m_kind(shape ? KindShape : KindEmpty), m_shape(shape) {}
+
 MMathObject::~MMathObject()
 {
     clear();
@@ -88,6 +93,7 @@ void MMathObject::clear()
     delete m_verticalList;
     delete m_tuple;
     delete m_fancyText;
+    delete m_shape;
     delete m_simplifiedExpression;
     m_expression = nullptr;
     m_plainText = nullptr;
@@ -95,6 +101,7 @@ void MMathObject::clear()
     m_verticalList = nullptr;
     m_tuple = nullptr;
     m_fancyText = nullptr;
+    m_shape = nullptr;
     m_simplifiedExpression = nullptr;
     m_kind = KindEmpty;
     m_fontSize = 0;
@@ -118,6 +125,7 @@ void MMathObject::copyFrom(const MMathObject& other)
     std::unique_ptr<MVerticalList> verticalList;
     std::unique_ptr<MOrderedNTuple> tuple;
     std::unique_ptr<MFancyText> fancyText;
+    std::unique_ptr<MShape> shape;
     switch (other.m_kind) {
     case KindExpression:
         if (other.m_expression)
@@ -145,6 +153,10 @@ void MMathObject::copyFrom(const MMathObject& other)
         if (other.m_fancyText)
             fancyText.reset(new MFancyText(*other.m_fancyText));
         break;
+    case KindShape:
+        if (other.m_shape)
+            shape.reset(new MShape(*other.m_shape));
+        break;
     default:
         break;
     }
@@ -158,6 +170,7 @@ void MMathObject::copyFrom(const MMathObject& other)
     m_verticalList = verticalList.release();
     m_tuple = tuple.release();
     m_fancyText = fancyText.release();
+    m_shape = shape.release();
     m_fontSize = other.m_fontSize;
     m_color = other.m_color;
     m_fontWeight = other.m_fontWeight;
@@ -180,6 +193,8 @@ void* MMathObject::heldObject() const
         return m_tuple;
     case KindFancyText:
         return m_fancyText;
+    case KindShape:
+        return m_shape;
     default:
         return nullptr;
     }
@@ -259,6 +274,8 @@ bool MMathObject::isEqual(const MMathObject& other) const
         return m_tuple && other.m_tuple && *m_tuple == *other.m_tuple;
     case KindFancyText:
         return m_fancyText && other.m_fancyText && m_fancyText->isEqual(*other.m_fancyText);
+    case KindShape:
+        return m_shape && other.m_shape && m_shape->isEqualShape(*other.m_shape);
     default:
         return false;
     }
@@ -342,6 +359,11 @@ void MMathObject::invalidateCache()
 
 bool MMathObject::containsFigure() const
 {
+    if (m_kind == KindShape)
+        return m_shape &&
+               (m_shape->containsArc() || m_shape->containsBezier() || m_shape->containsCircle() ||
+                m_shape->containsEllipse() || m_shape->containsSegment() ||
+                m_shape->containsPolyLine() || m_shape->containsPolygon());
     return m_kind == KindVerticalList && m_verticalList && m_verticalList->containsFigure();
 }
 
@@ -359,6 +381,9 @@ bool MMathObject::hasInputText() const
     // A styled run reads back only as the unparsed text it was made from.
     if (m_kind == KindFancyText)
         return m_fancyText && m_fancyText->isUnparsedText();
+    // A figure reads back only through the mark-up it was drawn for.
+    if (m_kind == KindShape)
+        return m_shape && m_shape->hasManualEdit();
     return m_kind == KindExpression || m_kind == KindPlainText || m_kind == KindOrderedPair ||
            m_kind == KindTuple;
 }
@@ -386,4 +411,9 @@ void MMathObject::colorAsAnswer()
     // A styled run draws in its own colour, which the holder's pen does not override.
     if (m_kind == KindFancyText && m_fancyText)
         m_fancyText->setColour(255);
+    // Parts in the near-white 0xFFFEFE are fills that hide lines; they stay as they are.
+    if (m_kind == KindShape && m_shape) {
+        const int keep = 0xFFFEFE;
+        m_shape->setColor(0x0000F0, &keep, true);
+    }
 }

@@ -13,6 +13,7 @@ class MFancyText;
 class MMathList;
 class MOrderedNTuple;
 class MOrderedPair;
+class MShape;
 class MVerticalList;
 class QPainter;
 
@@ -71,6 +72,10 @@ public:
     explicit MMathObject(MVerticalList* list);
     // A heap copy of the styled run (kind 1108).
     explicit MMathObject(const MFancyText& run);
+    // A plain MShape copy of the figure, its children cloned (kind 1208).
+    explicit MMathObject(const MShape& shape);
+    // Kind 1208 holding the figure itself; the holder takes ownership.
+    explicit MMathObject(MShape* shape);
     ~MMathObject() override;
 
     // As copyFrom.
@@ -91,6 +96,7 @@ public:
     MOrderedPair* orderedPair() const { return m_orderedPair; }
     MOrderedNTuple* tuple() const { return m_tuple; }
     MFancyText* fancyText() const { return m_fancyText; }
+    MShape* shape() const { return m_shape; }
     // Kind 108 only: the simplified copy of the expression once an equality test has built it.
     MExpression* simplifiedExpression() const { return m_simplifiedExpression; }
 
@@ -201,6 +207,7 @@ private:
     MVerticalList* m_verticalList = nullptr;
     MOrderedNTuple* m_tuple = nullptr;
     MFancyText* m_fancyText = nullptr;
+    MShape* m_shape = nullptr;
     mutable MExpression* m_simplifiedExpression = nullptr;
     qint32 m_fontSize = 0;
     qint32 m_color = 0;

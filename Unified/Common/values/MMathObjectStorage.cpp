@@ -9,6 +9,7 @@
 //   908  the pair's own form (MOrderedPair::serialize), without a class tag
 //   1008 the vertical list's own form (MVerticalList::serialize), without a class tag
 //   1108 the styled run's own form (MFancyText::serialize), without a class tag
+//   1208 the figure's MShape form (MShape::serialize), without a class tag
 //   1308 the tuple's own form (MOrderedNTuple::serialize), without a class tag
 //   8 and unknown kinds  nothing
 // Schema 2 files end after color (weight 400, not italic, not underlined); schema 1 files end
@@ -22,6 +23,7 @@
 #include "MFancyText.h"
 #include "MOrderedNTuple.h"
 #include "MOrderedPair.h"
+#include "MShape.h"
 #include "MVerticalList.h"
 
 #include <memory>
@@ -78,6 +80,16 @@ void MMathObject::serialize(CArchive& ar)
                 m_fancyText->serialize(ar);
             } else {
                 MFancyText empty;
+                empty.serialize(ar);
+            }
+            break;
+        case KindShape:
+            // Loading makes a plain MShape, so a figure of a derived class (a segment group)
+            // writes only its MShape form: what is read back is what was written.
+            if (m_shape) {
+                m_shape->MShape::serialize(ar);
+            } else {
+                MShape empty;
                 empty.serialize(ar);
             }
             break;
@@ -138,13 +150,17 @@ void MMathObject::serialize(CArchive& ar)
         m_fancyText = new MFancyText;
         m_fancyText->serialize(ar);
         break;
+    case KindShape:
+        m_kind = KindShape;
+        m_shape = new MShape;
+        m_shape->serialize(ar);
+        break;
     case KindEquation:
     case KindInequality:
     case KindSolutionSet:
     case KindGraph:
     case KindLineGraph:
     case KindCompoundInequality:
-    case KindShape:
     case KindApproximation:
         // These objects cannot be read here, and skipping their bytes is impossible without
         // knowing their layout: reading on would misinterpret the rest of the stream.

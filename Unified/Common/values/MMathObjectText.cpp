@@ -6,6 +6,7 @@
 #include "MFancyText.h"
 #include "MOrderedNTuple.h"
 #include "MOrderedPair.h"
+#include "MShape.h"
 #include "MVerticalList.h"
 #include "MathTextJoin.h"
 #include "NumericHelpers.h"
@@ -72,6 +73,8 @@ CString MMathObject::inputText() const
         return m_tuple ? m_tuple->inputText() : CString();
     case KindFancyText:
         return m_fancyText ? m_fancyText->text() : CString();
+    case KindShape:
+        return m_shape ? m_shape->manualEditText() : CString();
     default:
         return kNoInputText;
     }
@@ -94,6 +97,8 @@ bool MMathObject::hasText(int format) const
         return m_tuple && m_tuple->hasText(format);
     case KindFancyText:
         return m_fancyText && m_fancyText->hasText(format);
+    case KindShape:
+        return m_shape && m_shape->hasText(format);
     default:
         return false;
     }
@@ -111,6 +116,8 @@ CString MMathObject::text(int format) const
         return m_verticalList->text(format);
     if (m_kind == KindTuple && m_tuple && m_tuple->hasText(format))
         return m_tuple->text(format);
+    if (m_kind == KindShape && m_shape && m_shape->hasText(format))
+        return m_shape->text(format);
     return CString();
 }
 
@@ -167,6 +174,10 @@ CString MMathObject::delimitedText(int format) const
         if (m_fancyText)
             inner = m_fancyText->delimitedText(format);
         break;
+    case KindShape:
+        if (m_shape)
+            inner = m_shape->delimitedText(format);
+        break;
     default:
         return kNoInputText;
     }
@@ -187,5 +198,7 @@ MPrintableList MMathObject::children() const
         list = m_verticalList->children();
     if (m_kind == KindTuple && m_tuple)
         list = m_tuple->children();
+    if (m_kind == KindShape && m_shape)
+        list = m_shape->children();
     return list;
 }

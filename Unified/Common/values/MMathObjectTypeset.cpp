@@ -7,6 +7,7 @@
 #include "MFancyText.h"
 #include "MOrderedNTuple.h"
 #include "MOrderedPair.h"
+#include "MShape.h"
 #include "MVerticalList.h"
 
 #include <QColor>
@@ -75,6 +76,11 @@ void MMathObject::draw(MExtent& out, QPainter* painter, QPoint& pen, bool measur
         // A styled run draws in its own font and colour.
         if (m_fancyText)
             m_fancyText->draw(out, painter, pen, measureOnly);
+        break;
+    case KindShape:
+        // A figure stands on the baseline as its inline-alignment mode says.
+        if (m_shape)
+            m_shape->drawInline(out, painter, pen, measureOnly);
         break;
     default:
         break;
