@@ -116,8 +116,6 @@ CString MMathObject::text(int format) const
         return m_verticalList->text(format);
     if (m_kind == KindTuple && m_tuple && m_tuple->hasText(format))
         return m_tuple->text(format);
-    if (m_kind == KindShape && m_shape && m_shape->hasText(format))
-        return m_shape->text(format);
     return CString();
 }
 
