@@ -346,6 +346,8 @@ TEST(NotationBuilders, FigureHoldersRoundTripAndRecolour)
         }
     }
 
+    EXPECT_TRUE(notations[0].text(0).isEmpty());
+    EXPECT_EQ(MMathObject(static_cast<MShape*>(nullptr)).kind(), MMathObject::KindEmpty);
     EXPECT_TRUE(notations[0].containsFigure());
     EXPECT_TRUE(notations[1].containsFigure());
     EXPECT_FALSE(notations[2].containsFigure()); // the names alone
