@@ -8,10 +8,12 @@
 #include "MFancyText.h"
 #include "MMathList.h"
 #include "MMathObject.h"
+#include "RandomNumbers.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -223,6 +225,36 @@ TEST(MathObjectHugeFontSize, SizesAreBoundedOnLoad)
     loadInto(plain, le32(3) + le32(508) + hexBytes("01 41") + le32(INT_MAX) + le32(0) + le32(400) +
                         le32(0) + le32(0));
     EXPECT_EQ(plain.fontSize(), 20000);
+}
+
+// Random damage to a saved run: every load either throws a fault or gives a holder whose sizes
+// stay drawable.
+TEST(MathObjectStyledText, DamagedRunsLoadWithinBoundsOrThrow)
+{
+    MMathObject source(MFancyText("some words", 1 | 8, 10, "Symbol", 255));
+    source.setFontSize(300);
+    const QByteArray bytes = stored(source);
+    for (quint32 seed : {5u, 77u}) {
+        threadSrand(seed);
+        for (int round = 0; round < 300; ++round) {
+            QByteArray damaged = bytes;
+            const int changes = randomInt(1, 4);
+            for (int k = 0; k < changes; ++k)
+                damaged[randomInt(0, damaged.size() - 1)] = char(threadRand() & 0xFF);
+            MMathObject holder;
+            try {
+                LoadingArchive in(damaged);
+                holder.serialize(in.archive);
+            } catch (const MException&) {
+                continue;
+            }
+            EXPECT_LE(holder.fontSize(), 20000) << "seed " << seed << " round " << round;
+            EXPECT_GE(holder.fontSize(), 0) << "seed " << seed << " round " << round;
+            if (const MFancyText* run = holder.fancyText())
+                EXPECT_LE(std::abs(run->pointSize()), 1000) << "seed " << seed;
+            holder.measure();
+        }
+    }
 }
 
 } // namespace
