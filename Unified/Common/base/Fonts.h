@@ -17,6 +17,11 @@ class QPainter;
 // the GUI thread only, read on every thread without a lock.
 extern std::atomic<bool> onlineExportFlag;
 
+// The largest pixel size (layout units, 20 per point) text is drawn at: 1000 points, taller than
+// any page. Sizes read from files are held to it, so a damaged size cannot ask Qt for a glyph
+// cache the size of the address space.
+constexpr int kMaxDrawnPixelSize = 20000;
+
 // The calling thread's base font ("Times New Roman", pixel size 240 = 12 points). Each thread
 // gets its own object, created on its first call and kept until exit; callers only read it.
 const QFont* baseFont();

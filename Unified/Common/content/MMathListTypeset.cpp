@@ -2,6 +2,7 @@
 // the ink bounds of any printable.
 #include "MMathList.h"
 
+#include "MFancyText.h"
 #include "MMathObject.h"
 #include "MVerticalList.h"
 #include "PainterSetup.h"
@@ -29,23 +30,31 @@ int clampToInt(qint64 value)
     return int(std::max<qint64>(INT_MIN, std::min<qint64>(INT_MAX, value)));
 }
 
-// Appends the item to the flat list, plain text cut at every line feed into its non-empty
-// pieces with a "\n" item for each line feed. The pieces keep the item's display attributes, so
-// a coloured or bold text stays so across its line feeds.
+// Appends the item to the flat list, plain text and styled runs cut at every line feed into
+// their non-empty pieces with a "\n" item for each line feed. The pieces keep the item's display
+// attributes and style, so a coloured or bold text stays so across its line feeds.
 void splitLinesInto(const MMathObject& item, std::vector<ItemPointer>& flat)
 {
-    if (item.kind() != MMathObject::KindPlainText || !item.plainText()) {
+    const CString* source = nullptr;
+    if (item.kind() == MMathObject::KindPlainText)
+        source = item.plainText();
+    else if (item.kind() == MMathObject::KindFancyText && item.fancyText())
+        source = &item.fancyText()->text();
+    if (!source) {
         flat.emplace_back(new MMathObject(item));
         return;
     }
-    const CString& text = *item.plainText();
+    const CString text = *source;
     int start = 0;
     while (start < text.length()) {
         const int feed = text.indexOf('\n', start);
         const int end = feed < 0 ? text.length() : feed;
         if (end > start) {
             ItemPointer piece(new MMathObject(item));
-            *piece->plainText() = text.mid(start, end - start);
+            if (piece->plainText())
+                *piece->plainText() = text.mid(start, end - start);
+            else
+                piece->fancyText()->setText(text.mid(start, end - start));
             flat.push_back(std::move(piece));
         }
         if (feed < 0)

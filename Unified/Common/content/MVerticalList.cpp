@@ -7,6 +7,7 @@
 #include "LineHeight.h"
 #include "ListMagnitude.h"
 #include "MException.h"
+#include "MFancyText.h"
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "NumericHelpers.h"
@@ -169,9 +170,7 @@ MVerticalList::MVerticalList(const char* text, int width)
             line = " ";
         if (isAsciiLetter(source.charAt(p + n + 1)) && !endsAtFeed && p + n + 1 < length)
             line += "-";
-        // Text runs in the base font; the styled-run class of this kind of line is not
-        // available, so the run is held as plain text, which draws the same.
-        addLine(MMathObject(line));
+        addLine(MMathObject(MFancyText(line, font)));
         const bool blankFollows = source.charAt(p + n + 1) == ' ';
         p += n + 1 + (blankFollows ? 1 : 0);
     }

@@ -5,6 +5,7 @@
 #include "MExpression.h"
 
 #include "AngleHelpers.h"
+#include "Angles.h"
 #include "MNumber.h"
 #include "MVariable.h"
 #include "NumericHelpers.h"

@@ -5,6 +5,7 @@
 #include "CArchive.h"
 #include "MException.h"
 #include "MExtent.h"
+#include "MFancyText.h"
 #include "MMathObject.h"
 #include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
@@ -21,21 +22,19 @@ M_IMPLEMENT_SERIAL(MLabel, "CObject", 1)
 
 namespace {
 
-// Text labels made from a string: 8 points (in twentieths of a point), black, plain.
-const int kTextLabelSize = 8 * 20;
+// Text labels made from a string: 8-point "Arial", black, plain.
+const int kTextLabelPointSize = 8;
+const char* const kTextLabelFamily = "Arial";
 
 // The saved schema; 3 only carries a rotation, so a label without one stays readable by the
 // releases that know schema 2.
 const qint32 kSchemaWithReference = 2;
 const qint32 kSchemaWithRotation = 3;
 
-// The content of a text label: one run of the text at 8 points. The plain-text holder draws in
-// the program's base family; the run keeps the size and colour a text label asks for.
+// The content of a text label: one styled run of the text, as makePlainLabel makes it.
 MMathObject textLabelItem(const CString& text)
 {
-    MMathObject item(text);
-    item.setFontSize(kTextLabelSize);
-    return item;
+    return MMathObject(MFancyText(text, 0, kTextLabelPointSize, kTextLabelFamily, 0));
 }
 
 bool isFinite(const MPoint& p)
@@ -487,9 +486,12 @@ void MLabel::setTextColor(int rgb)
         MMathObject* item = m_content.itemAt(i);
         if (!item)
             continue;
-        // A vertical list colours its lines, not its holder; every other item (styled runs
-        // included) takes the colour through its holder.
-        if (item->kind() == MMathObject::KindVerticalList) {
+        // A styled run draws in its own colour and a vertical list colours its lines, not its
+        // holder; every other item takes the colour through its holder.
+        if (item->kind() == MMathObject::KindFancyText) {
+            if (item->fancyText())
+                item->fancyText()->setColour(rgb);
+        } else if (item->kind() == MMathObject::KindVerticalList) {
             if (item->verticalList())
                 item->verticalList()->setColor(rgb);
         } else {

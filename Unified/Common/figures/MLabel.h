@@ -48,7 +48,7 @@ public:
     MLabel();
     // Empty content, direction (0, 0).
     MLabel(MPoint anchor, int placement, const CString& name = CString());
-    // The text as one plain-text item at 8 points, black, plain.
+    // The text as one styled run in 8-point "Arial", black, plain (as makePlainLabel makes it).
     MLabel(const char* text, MPoint anchor, int placement, const CString& name = CString());
     MLabel(const CString& text, MPoint anchor, int placement, const CString& name = CString());
     // A copy of the object, or of the list, as the content.
@@ -131,8 +131,8 @@ public:
     // ---- Content ----
 
     const MMathList& content() const { return m_content; }
-    // Colours every item of the content: styled runs and vertical lists in their own colour
-    // fields, anything else through the holder.
+    // Colours every item of the content: styled runs in their own colour field, vertical lists
+    // through their lines, anything else through the holder.
     void setTextColor(int rgb);
     bool hasInvalidContent() const;
     bool maxMagnitude(double& out) const;

@@ -14,6 +14,7 @@
 
 #include "LabelMakers.h"
 #include "MExpression.h"
+#include "MFancyText.h"
 #include "MLabel.h"
 #include "MMathList.h"
 #include "MMathObject.h"
@@ -40,8 +41,6 @@ const double kReflexLabelExtra = 60;
 const int kSideLabelMode = '(';
 const int kLetterMode = '(';
 const int kExpressionPointSize = 9;
-const int kUnitsPerPoint = 20;
-const int kItalic = 1;
 const int kCoordinatePointSize = 12;
 
 CString indexedName(const CString& polygonName, const char* pattern, int i)
@@ -51,13 +50,10 @@ CString indexedName(const CString& polygonName, const char* pattern, int i)
     return text;
 }
 
-// An italic run of the text at the size, in the base family ("Times New Roman").
+// An italic "Times New Roman" run of the text at the size, black.
 MMathObject italicText(const CString& text, int pointSize)
 {
-    MMathObject item(text);
-    item.setFontSize(int(qBound<qint64>(0, qint64(pointSize) * kUnitsPerPoint, 0x7FFFFFFF)));
-    item.setItalic(kItalic);
-    return item;
+    return MMathObject(MFancyText(text, MFancyText::Italic, pointSize, "Times New Roman", 0));
 }
 
 // Letter i (1-based) of the letters followed by the suffix; empty when there is no such letter.

@@ -4,9 +4,11 @@
 
 #include "MEquation.h"
 #include "MExpression.h"
+#include "MFancyText.h"
 #include "MInequality.h"
 #include "MOrderedNTuple.h"
 #include "MOrderedPair.h"
+#include "MShape.h"
 #include "MSolutionSet.h"
 #include "MVerticalList.h"
 #include "TextAndNumberHelpers.h"
@@ -81,6 +83,15 @@ MMathObject::MMathObject(const MVerticalList& list)
 
 MMathObject::MMathObject(MVerticalList* list) : m_kind(KindVerticalList), m_verticalList(list) {}
 
+MMathObject::MMathObject(const MFancyText& run)
+    : m_kind(KindFancyText), m_fancyText(new MFancyText(run))
+{
+}
+
+MMathObject::MMathObject(const MShape& shape) : m_kind(KindShape), m_shape(new MShape(shape)) {}
+
+MMathObject::MMathObject(MShape* shape) : m_kind(shape ? KindShape : KindEmpty), m_shape(shape) {}
+
 MMathObject::~MMathObject()
 {
     clear();
@@ -102,6 +113,8 @@ void MMathObject::clear()
     delete m_orderedPair;
     delete m_verticalList;
     delete m_tuple;
+    delete m_fancyText;
+    delete m_shape;
     delete m_simplifiedExpression;
     m_expression = nullptr;
     m_equation = nullptr;
@@ -111,6 +124,8 @@ void MMathObject::clear()
     m_orderedPair = nullptr;
     m_verticalList = nullptr;
     m_tuple = nullptr;
+    m_fancyText = nullptr;
+    m_shape = nullptr;
     m_simplifiedExpression = nullptr;
     m_kind = KindEmpty;
     m_fontSize = 0;
@@ -136,6 +151,8 @@ void MMathObject::copyFrom(const MMathObject& other)
     std::unique_ptr<MOrderedPair> orderedPair;
     std::unique_ptr<MVerticalList> verticalList;
     std::unique_ptr<MOrderedNTuple> tuple;
+    std::unique_ptr<MFancyText> fancyText;
+    std::unique_ptr<MShape> shape;
     switch (other.m_kind) {
     case KindExpression:
         if (other.m_expression)
@@ -171,6 +188,14 @@ void MMathObject::copyFrom(const MMathObject& other)
         if (other.m_tuple)
             tuple.reset(new MOrderedNTuple(*other.m_tuple));
         break;
+    case KindFancyText:
+        if (other.m_fancyText)
+            fancyText.reset(new MFancyText(*other.m_fancyText));
+        break;
+    case KindShape:
+        if (other.m_shape)
+            shape.reset(new MShape(*other.m_shape));
+        break;
     default:
         break;
     }
@@ -186,6 +211,8 @@ void MMathObject::copyFrom(const MMathObject& other)
     m_orderedPair = orderedPair.release();
     m_verticalList = verticalList.release();
     m_tuple = tuple.release();
+    m_fancyText = fancyText.release();
+    m_shape = shape.release();
     m_fontSize = other.m_fontSize;
     m_color = other.m_color;
     m_fontWeight = other.m_fontWeight;
@@ -212,6 +239,10 @@ void* MMathObject::heldObject() const
         return m_verticalList;
     case KindTuple:
         return m_tuple;
+    case KindFancyText:
+        return m_fancyText;
+    case KindShape:
+        return m_shape;
     default:
         return nullptr;
     }
@@ -297,6 +328,10 @@ bool MMathObject::isEqual(const MMathObject& other) const
         return m_verticalList && other.m_verticalList && *m_verticalList == *other.m_verticalList;
     case KindTuple:
         return m_tuple && other.m_tuple && *m_tuple == *other.m_tuple;
+    case KindFancyText:
+        return m_fancyText && other.m_fancyText && m_fancyText->isEqual(*other.m_fancyText);
+    case KindShape:
+        return m_shape && other.m_shape && m_shape->isEqualShape(*other.m_shape);
     default:
         return false;
     }
@@ -321,6 +356,8 @@ int MMathObject::hashValue() const
         return m_verticalList ? m_verticalList->hashValue() : 99;
     case KindTuple:
         return m_tuple ? m_tuple->hashValue() : 99;
+    case KindFancyText:
+        return m_fancyText ? stringHash(m_fancyText->text()) : 99;
     // Graphs and figures have no value to fingerprint; their kind stands in.
     case KindGraph:
     case KindLineGraph:
@@ -408,6 +445,11 @@ void MMathObject::invalidateCache()
 
 bool MMathObject::containsFigure() const
 {
+    if (m_kind == KindShape)
+        return m_shape &&
+               (m_shape->containsArc() || m_shape->containsBezier() || m_shape->containsCircle() ||
+                m_shape->containsEllipse() || m_shape->containsSegment() ||
+                m_shape->containsPolyLine() || m_shape->containsPolygon());
     return m_kind == KindVerticalList && m_verticalList && m_verticalList->containsFigure();
 }
 
@@ -425,6 +467,12 @@ bool MMathObject::hasInputText() const
 {
     if (m_kind == KindVerticalList)
         return m_verticalList && m_verticalList->hasInputText();
+    // A styled run reads back only as the unparsed text it was made from.
+    if (m_kind == KindFancyText)
+        return m_fancyText && m_fancyText->isUnparsedText();
+    // A figure reads back only through the mark-up it was drawn for.
+    if (m_kind == KindShape)
+        return m_shape && m_shape->hasManualEdit();
     return m_kind == KindExpression || m_kind == KindEquation || m_kind == KindInequality ||
            m_kind == KindSolutionSet || m_kind == KindPlainText || m_kind == KindOrderedPair ||
            m_kind == KindTuple;
@@ -432,12 +480,16 @@ bool MMathObject::hasInputText() const
 
 bool MMathObject::textEquals(const CString& text, int caseSensitive) const
 {
-    if (m_kind != KindPlainText || !m_plainText)
+    const CString* own = nullptr;
+    if (m_kind == KindPlainText)
+        own = m_plainText;
+    else if (m_kind == KindFancyText && m_fancyText)
+        own = &m_fancyText->text();
+    if (!own)
         return false;
     if (caseSensitive)
-        return *m_plainText == text;
-    return m_plainText->length() == text.length() &&
-           m_plainText->compareCaseInsensitive(text.text()) == 0;
+        return *own == text;
+    return own->length() == text.length() && own->compareCaseInsensitive(text.text()) == 0;
 }
 
 void MMathObject::colorAsAnswer()
@@ -446,4 +498,12 @@ void MMathObject::colorAsAnswer()
     // vertical list turns its lines and brackets red.
     if (m_kind == KindVerticalList && m_verticalList)
         m_verticalList->markAsAnswer();
+    // A styled run draws in its own colour, which the holder's pen does not override.
+    if (m_kind == KindFancyText && m_fancyText)
+        m_fancyText->setColour(255);
+    // Parts in the near-white 0xFFFEFE are fills that hide lines; they stay as they are.
+    if (m_kind == KindShape && m_shape) {
+        const int keep = 0xFFFEFE;
+        m_shape->setColor(0x0000F0, &keep, true);
+    }
 }

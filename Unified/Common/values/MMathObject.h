@@ -10,9 +10,12 @@
 class CArchive;
 class MEquation;
 class MExpression;
+class MFancyText;
 class MInequality;
+class MMathList;
 class MOrderedNTuple;
 class MOrderedPair;
+class MShape;
 class MSolutionSet;
 class MVerticalList;
 class QPainter;
@@ -74,6 +77,12 @@ public:
     explicit MMathObject(const MVerticalList& list);
     // Kind 1008 holding the list itself; the holder takes ownership.
     explicit MMathObject(MVerticalList* list);
+    // A heap copy of the styled run (kind 1108).
+    explicit MMathObject(const MFancyText& run);
+    // A plain MShape copy of the figure, its children cloned (kind 1208).
+    explicit MMathObject(const MShape& shape);
+    // Kind 1208 holding the figure itself; the holder takes ownership.
+    explicit MMathObject(MShape* shape);
     ~MMathObject() override;
 
     // As copyFrom.
@@ -96,6 +105,8 @@ public:
     MVerticalList* verticalList() const { return m_verticalList; }
     MOrderedPair* orderedPair() const { return m_orderedPair; }
     MOrderedNTuple* tuple() const { return m_tuple; }
+    MFancyText* fancyText() const { return m_fancyText; }
+    MShape* shape() const { return m_shape; }
     // Kind 108 only: the simplified copy of the expression once an equality test has built it.
     MExpression* simplifiedExpression() const { return m_simplifiedExpression; }
 
@@ -169,7 +180,8 @@ public:
 
     // Replaces the content by the object the typed text denotes: "" and "[" stay plain text,
     // a bracket item "[...]" loses its brackets; equations and inequalities become relation
-    // holders. Text that parses to nothing valid leaves the holder empty.
+    // holders. Text that parses to nothing valid becomes the orange underlined run of
+    // makeUnparsedText, keeping the text as typed.
     void parseText(CString text);
     // A comma list: two pieces make an ordered pair, more an ordered n-tuple. False, and the
     // holder left empty, when the list does not parse.
@@ -182,6 +194,10 @@ public:
     // The expression a graph command plots and whether it is a function of x (else of y).
     // Failures report through error when it is given.
     bool graphingExpression(MExpression& out, int& isFunctionOfX, CString* error) const;
+    // Appends the content to the list, text cut at its line feeds: each piece of text becomes an
+    // item of its own (a copy of the run for styled text) and each line feed a plain "\n" item.
+    // Any other content is appended as one copy.
+    void appendLines(MMathList& list) const;
 
     // ---- Saving (MMathObjectStorage.cpp) ----
 
@@ -208,6 +224,8 @@ private:
     MOrderedPair* m_orderedPair = nullptr;
     MVerticalList* m_verticalList = nullptr;
     MOrderedNTuple* m_tuple = nullptr;
+    MFancyText* m_fancyText = nullptr;
+    MShape* m_shape = nullptr;
     mutable MExpression* m_simplifiedExpression = nullptr;
     qint32 m_fontSize = 0;
     qint32 m_color = 0;

@@ -5,7 +5,9 @@
 #include "Fonts.h"
 #include "MEquation.h"
 #include "MExpression.h"
+#include "MFancyText.h"
 #include "MInequality.h"
+#include "MMathList.h"
 #include "MOrderedNTuple.h"
 #include "MOrderedPair.h"
 #include "PainterSetup.h"
@@ -63,9 +65,11 @@ std::unique_ptr<MExpression> parsePiece(const CString& text)
 //    first character).
 // 4. a comma after the first character: a pair or tuple.
 // 5. the spaced text as one expression.
+// 6. otherwise the text as received, in the orange underlined run of unparsed text.
 void MMathObject::parseText(CString text)
 {
     clear();
+    const CString received = text;
 
     if (text.isEmpty() || text == "[") {
         m_plainText = new CString(text);
@@ -99,8 +103,10 @@ void MMathObject::parseText(CString text)
             m_kind = KindExpression;
         }
     }
-    // Text that parses to nothing valid leaves the holder empty: the styled run that keeps such
-    // text is not available to the holder.
+    if (m_kind == KindEmpty) {
+        m_fancyText = new MFancyText(makeUnparsedText(received));
+        m_kind = KindFancyText;
+    }
 }
 
 // The inequality of the text when both sides are valid and the relation is known.
@@ -215,10 +221,17 @@ bool MMathObject::splitToWidth(int maximumWidth, MMathObject*& first, MMathObjec
         return true;
     }
 
-    if (m_kind != KindPlainText || !m_plainText)
+    const CString* source = nullptr;
+    QFont font = *baseFont();
+    if (m_kind == KindPlainText) {
+        source = m_plainText;
+    } else if (m_kind == KindFancyText && m_fancyText) {
+        source = &m_fancyText->text();
+        font = m_fancyText->font();
+    }
+    if (!source)
         return false;
-    const CString& text = *m_plainText;
-    const QFont font = *baseFont();
+    const CString& text = *source;
 
     // c is the length of the longest prefix, ending at a break, known to fit. Each pass moves
     // to a later break, so the loop ends at the text's end at the latest.
@@ -234,11 +247,51 @@ bool MMathObject::splitToWidth(int maximumWidth, MMathObject*& first, MMathObjec
     if (c == 0)
         return false;
 
-    first = new MMathObject(text.left(c));
+    // Pieces of a styled run keep its style; the holder's own attributes stay behind.
+    auto piece = [this](const CString& part) {
+        if (m_kind == KindPlainText)
+            return new MMathObject(part);
+        MFancyText run(*m_fancyText);
+        run.setText(part);
+        return new MMathObject(run);
+    };
+    first = piece(text.left(c));
     const CString remainder = text.mid(c + 1);
     if (!remainder.isEmpty())
-        rest = new MMathObject(remainder);
+        rest = piece(remainder);
     return true;
+}
+
+void MMathObject::appendLines(MMathList& list) const
+{
+    const CString* text = nullptr;
+    if (m_kind == KindPlainText)
+        text = m_plainText;
+    else if (m_kind == KindFancyText && m_fancyText)
+        text = &m_fancyText->text();
+    if (!text) {
+        list.append(*this);
+        return;
+    }
+
+    auto appendSegment = [&](const CString& segment) {
+        if (segment.isEmpty())
+            return;
+        if (m_kind == KindPlainText) {
+            list.append(MMathObject(segment));
+            return;
+        }
+        MFancyText run(*m_fancyText);
+        run.setText(segment);
+        list.append(MMathObject(run));
+    };
+    int start = 0;
+    for (int feed = text->indexOf('\n'); feed >= 0; feed = text->indexOf('\n', start)) {
+        appendSegment(text->mid(start, feed - start));
+        list.append(MMathObject("\n"));
+        start = feed + 1;
+    }
+    appendSegment(text->mid(start));
 }
 
 bool MMathObject::graphingExpression(MExpression& out, int& isFunctionOfX, CString* error) const

@@ -11,6 +11,8 @@
 //   508  CString in its length-prefixed form
 //   908  the pair's own form (MOrderedPair::serialize), without a class tag
 //   1008 the vertical list's own form (MVerticalList::serialize), without a class tag
+//   1108 the styled run's own form (MFancyText::serialize), without a class tag
+//   1208 the figure's MShape form (MShape::serialize), without a class tag
 //   1308 the tuple's own form (MOrderedNTuple::serialize), without a class tag
 //   8 and unknown kinds  nothing
 // Schema 2 files end after color (weight 400, not italic, not underlined); schema 1 files end
@@ -18,12 +20,15 @@
 #include "MMathObject.h"
 
 #include "CArchive.h"
+#include "Fonts.h"
 #include "MEquation.h"
 #include "MException.h"
 #include "MExpression.h"
+#include "MFancyText.h"
 #include "MInequality.h"
 #include "MOrderedNTuple.h"
 #include "MOrderedPair.h"
+#include "MShape.h"
 #include "MSolutionSet.h"
 #include "MVerticalList.h"
 
@@ -82,6 +87,24 @@ void MMathObject::serialize(CArchive& ar)
                 m_tuple->serialize(ar);
             } else {
                 MOrderedNTuple empty;
+                empty.serialize(ar);
+            }
+            break;
+        case KindFancyText:
+            if (m_fancyText) {
+                m_fancyText->serialize(ar);
+            } else {
+                MFancyText empty;
+                empty.serialize(ar);
+            }
+            break;
+        case KindShape:
+            // Loading makes a plain MShape, so a figure of a derived class (a segment group)
+            // writes only its MShape form: what is read back is what was written.
+            if (m_shape) {
+                m_shape->MShape::serialize(ar);
+            } else {
+                MShape empty;
                 empty.serialize(ar);
             }
             break;
@@ -152,11 +175,19 @@ void MMathObject::serialize(CArchive& ar)
         m_tuple = new MOrderedNTuple;
         m_tuple->serialize(ar);
         break;
+    case KindFancyText:
+        m_kind = KindFancyText;
+        m_fancyText = new MFancyText;
+        m_fancyText->serialize(ar);
+        break;
+    case KindShape:
+        m_kind = KindShape;
+        m_shape = new MShape;
+        m_shape->serialize(ar);
+        break;
     case KindGraph:
     case KindLineGraph:
     case KindCompoundInequality:
-    case KindFancyText:
-    case KindShape:
     case KindApproximation:
         // These objects cannot be read here, and skipping their bytes is impossible without
         // knowing their layout: reading on would misinterpret the rest of the stream.
@@ -171,8 +202,9 @@ void MMathObject::serialize(CArchive& ar)
     if (schema >= 2) {
         qint32 size = 0;
         ar >> size >> m_color;
-        // Sizes are kept as absolute values, also when a file says otherwise.
-        setFontSize(size);
+        // Sizes are kept as absolute values, also when a file says otherwise, and no larger
+        // than text can be drawn.
+        setFontSize(qBound(-kMaxDrawnPixelSize, size, kMaxDrawnPixelSize));
     }
     if (schema >= 3)
         ar >> m_fontWeight >> m_italic >> m_underline;

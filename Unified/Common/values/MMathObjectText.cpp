@@ -4,9 +4,11 @@
 
 #include "MEquation.h"
 #include "MExpression.h"
+#include "MFancyText.h"
 #include "MInequality.h"
 #include "MOrderedNTuple.h"
 #include "MOrderedPair.h"
+#include "MShape.h"
 #include "MSolutionSet.h"
 #include "MVerticalList.h"
 #include "MathTextJoin.h"
@@ -38,6 +40,8 @@ CString MMathObject::debugText() const
         return m_orderedPair ? m_orderedPair->toString() : CString();
     case KindTuple:
         return m_tuple ? m_tuple->toString() : CString();
+    case KindFancyText:
+        return m_fancyText ? m_fancyText->text() : CString();
     case KindGraph:
         return "(GRAPH)";
     case KindLineGraph:
@@ -82,6 +86,10 @@ CString MMathObject::inputText() const
         return m_verticalList ? m_verticalList->inputText() : CString();
     case KindTuple:
         return m_tuple ? m_tuple->inputText() : CString();
+    case KindFancyText:
+        return m_fancyText ? m_fancyText->text() : CString();
+    case KindShape:
+        return m_shape ? m_shape->manualEditText() : CString();
     default:
         return kNoInputText;
     }
@@ -108,6 +116,10 @@ bool MMathObject::hasText(int format) const
         return m_verticalList && m_verticalList->hasText(format);
     case KindTuple:
         return m_tuple && m_tuple->hasText(format);
+    case KindFancyText:
+        return m_fancyText && m_fancyText->hasText(format);
+    case KindShape:
+        return m_shape && m_shape->hasText(format);
     default:
         return false;
     }
@@ -197,6 +209,14 @@ CString MMathObject::delimitedText(int format) const
         if (m_tuple)
             inner = m_tuple->delimitedText(format);
         break;
+    case KindFancyText:
+        if (m_fancyText)
+            inner = m_fancyText->delimitedText(format);
+        break;
+    case KindShape:
+        if (m_shape)
+            inner = m_shape->delimitedText(format);
+        break;
     default:
         return kNoInputText;
     }
@@ -223,5 +243,7 @@ MPrintableList MMathObject::children() const
         list = m_verticalList->children();
     if (m_kind == KindTuple && m_tuple)
         list = m_tuple->children();
+    if (m_kind == KindShape && m_shape)
+        list = m_shape->children();
     return list;
 }

@@ -5,9 +5,11 @@
 #include "Fonts.h"
 #include "MEquation.h"
 #include "MExpression.h"
+#include "MFancyText.h"
 #include "MInequality.h"
 #include "MOrderedNTuple.h"
 #include "MOrderedPair.h"
+#include "MShape.h"
 #include "MSolutionSet.h"
 #include "MVerticalList.h"
 
@@ -84,6 +86,16 @@ void MMathObject::draw(MExtent& out, QPainter* painter, QPoint& pen, bool measur
         // The lines' own holders choose their fonts; only the pen colour above reaches them.
         if (m_verticalList)
             m_verticalList->draw(out, painter, pen, measureOnly);
+        break;
+    case KindFancyText:
+        // A styled run draws in its own font and colour.
+        if (m_fancyText)
+            m_fancyText->draw(out, painter, pen, measureOnly);
+        break;
+    case KindShape:
+        // A figure stands on the baseline as its inline-alignment mode says.
+        if (m_shape)
+            m_shape->drawInline(out, painter, pen, measureOnly);
         break;
     default:
         break;

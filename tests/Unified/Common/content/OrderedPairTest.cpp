@@ -532,8 +532,9 @@ TEST(OrderedPairHolder, Kinds908And1308PassEverythingOn)
         {"[1, 2]", MMathObject::KindOrderedPair, "(1, 2)"},
         {"[1, 2, 3]", MMathObject::KindTuple, "(1, 2, 3)"},
         {"[(x, 2/4, y^2)]", MMathObject::KindTuple, nullptr},
-        // An opening parenthesis never closed leaves the list unbalanced: no tuple.
-        {"[(1,2]", MMathObject::KindEmpty, nullptr},
+        // An opening parenthesis never closed leaves the list unbalanced: no tuple, and the
+        // typed text is kept as received in the run of unparsed text.
+        {"[(1,2]", MMathObject::KindFancyText, "[(1,2]"},
     };
     for (const auto& c : parses) {
         MMathObject holder;

@@ -124,11 +124,12 @@ TEST(RelationHolder, BracketItemsBecomeRelations)
         {"[x <> 3]", 308, "x <> 3"},
         {"[x<=3]", 308, "x <= 3"},
         {"[2x >= 1/2]", 308, "2x >= 1 / 2"},
-        // The only '=' at position 0: no equation, and "=5" is no expression.
-        {"[=5]", MMathObject::KindEmpty, nullptr},
+        // The only '=' at position 0: no equation, and "=5" is no expression; the text stays as
+        // typed, in an unparsed run.
+        {"[=5]", MMathObject::KindFancyText, nullptr},
         // Every split leaves an invalid side.
-        {"[a=b=c]", MMathObject::KindEmpty, nullptr},
-        {"[x=<3]", MMathObject::KindEmpty, nullptr},
+        {"[a=b=c]", MMathObject::KindFancyText, nullptr},
+        {"[x=<3]", MMathObject::KindFancyText, nullptr},
     };
     for (const auto& c : cases) {
         MMathObject holder;
@@ -137,7 +138,7 @@ TEST(RelationHolder, BracketItemsBecomeRelations)
         if (c.debug)
             EXPECT_STREQ(holder.debugText().text(), c.debug) << c.typed;
         // The typed form reads back into an equal holder.
-        if (c.kind != MMathObject::KindEmpty) {
+        if (c.kind != MMathObject::KindFancyText) {
             MMathObject reread;
             reread.parseText(holder.inputText());
             EXPECT_TRUE(reread.isEqual(holder)) << holder.inputText().text();

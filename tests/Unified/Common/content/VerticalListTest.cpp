@@ -7,6 +7,7 @@
 #include "Fonts.h"
 #include "MException.h"
 #include "MExpression.h"
+#include "MFancyText.h"
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MTerm.h"
@@ -423,6 +424,20 @@ TEST(VerticalListPlainText, LongWordIsSplitWithAHyphen)
         joined += line;
     }
     EXPECT_EQ(joined, word);
+}
+
+TEST(VerticalListPlainText, EachLineIsOneRunInTheBaseFont)
+{
+    const MVerticalList list("one two", widthOfText("one") + 1);
+    ASSERT_EQ(list.count(), 2);
+    const char* lines[] = {"one", "two"};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(list.lineAt(i)->count(), 1);
+        const MMathObject* item = list.lineAt(i)->itemAt(0);
+        ASSERT_NE(item->fancyText(), nullptr) << i;
+        EXPECT_TRUE(item->fancyText()->isEqual(MFancyText(lines[i], 0, 12, "Times New Roman", 0)))
+            << i;
+    }
 }
 
 // One byte at a time at the least; a UTF-8 character is never cut in two.

@@ -1,3 +1,4 @@
+#include "MFancyText.h"
 #include "MLabel.h"
 
 #include "PrimitivesTestSupport.h"
@@ -382,21 +383,30 @@ TEST(LabelTest, ContentOperations)
     const MLabel fromText("AB", MPoint(0, 0), 0x44, CString("  Side\t"));
     EXPECT_EQ(fromText.name(), CString("Side"));
     ASSERT_EQ(fromText.content().count(), 1);
-    EXPECT_EQ(fromText.content().itemAt(0)->fontSize(), 160); // 8 points
-    EXPECT_EQ(fromText.content().itemAt(0)->color(), 0);
+    // A text label holds one plain 8-point "Arial" run, black.
+    const MMathObject* run = fromText.content().itemAt(0);
+    ASSERT_NE(run->fancyText(), nullptr);
+    EXPECT_TRUE(run->fancyText()->isEqual(MFancyText("AB", 0, 8, "Arial", 0)));
+    EXPECT_EQ(run->fontSize(), 0);
+    EXPECT_EQ(run->color(), 0);
 
-    // setTextColor: a vertical list colours its lines, other items their holder.
+    // setTextColor: a styled run takes the colour itself, a vertical list colours its lines,
+    // other items their holder.
     MVerticalList lines;
     lines.line(0, true)->append(MMathObject("x"));
     MMathList content;
     content.append(MMathObject("a"));
     content.append(MMathObject(lines));
+    content.append(MMathObject(MFancyText("b", 2, 12, "Arial", 0)));
     MLabel coloured(content, MPoint(0, 0), 0x44);
     coloured.setTextColor(255);
     EXPECT_EQ(coloured.content().itemAt(0)->color(), 255);
     const MMathObject* list = coloured.content().itemAt(1);
     EXPECT_EQ(list->color(), 0);
     EXPECT_EQ(list->verticalList()->lineAt(0)->itemAt(0)->color(), 255);
+    const MMathObject* styled = coloured.content().itemAt(2);
+    EXPECT_EQ(styled->color(), 0);
+    EXPECT_EQ(styled->fancyText()->colour(), 255);
 
     // Same label: anchors equal within tolerance and equal contents.
     const MLabel a(MMathObject("A"), MPoint(10, 20), 0x44);

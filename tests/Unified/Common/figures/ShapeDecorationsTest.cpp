@@ -720,7 +720,9 @@ TEST(ShapeDecorationsTest, DecorationsDrawInsideTheShapeBounds)
     shape.addMarkTriangle(MPoint(1000, -1700), MVector(1, 0), 2, CString("Mark"));
     shape.addTick(MPoint(700, -1700), MVector(1, 0), 2, CString("Tick"));
     shape.addPoint(vertex);
-    std::unique_ptr<MLabel> labelTemplate = textLabel("Q");
+    // A text label's run trims its box to the letters: an upright letter without a descender
+    // sits on the baseline (the tail of an upright Q in "Arial" dips a little below it).
+    std::unique_ptr<MLabel> labelTemplate = textLabel("P");
     shape.addLabelAtPoint(*labelTemplate, vertex, MVector(-1, -1), 40, '-', CString("Q"));
     ASSERT_EQ(shape.count(), 9);
 

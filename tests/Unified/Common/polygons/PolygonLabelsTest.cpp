@@ -1,6 +1,7 @@
 #include "PrimitivesTestSupport.h"
 
 #include "MExpression.h"
+#include "MFancyText.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathList.h"
@@ -162,10 +163,9 @@ TEST(PolygonLabelsTest, VertexLetters)
         const auto* letter = found<MLabel>(triangle, name.text());
         ASSERT_NE(letter, nullptr) << i;
         const MMathObject* item = letter->content().itemAt(0);
-        ASSERT_NE(item->plainText(), nullptr);
-        EXPECT_EQ(*item->plainText(), CString(expected[i - 1]));
-        EXPECT_EQ(item->italic(), 1);
-        EXPECT_EQ(item->fontSize(), 240);
+        ASSERT_NE(item->fancyText(), nullptr);
+        EXPECT_TRUE(item->fancyText()->isEqual(
+            MFancyText(expected[i - 1], MFancyText::Italic, 12, "Times New Roman", 0)));
         // Outside the triangle, 40 from its vertex.
         EXPECT_FALSE(triangle.containsPoint(letter->anchor()));
         EXPECT_NEAR(distance(letter->anchor(), triangle.vertex(i)), 40, 1e-9);
@@ -408,8 +408,9 @@ TEST(PolygonLabelsTest, CoordinateList)
     const MMathList integers = triangle.coordinateList(CString("PQR"), "", true);
     EXPECT_EQ(integers.plainText(), CString("P(1, 3), Q(4, 2), R(4, 6)"));
     ASSERT_EQ(integers.count(), 8);
-    EXPECT_EQ(integers.itemAt(0)->italic(), 1);
-    EXPECT_EQ(integers.itemAt(0)->fontSize(), 240);
+    ASSERT_NE(integers.itemAt(0)->fancyText(), nullptr);
+    EXPECT_TRUE(integers.itemAt(0)->fancyText()->isEqual(
+        MFancyText("P", MFancyText::Italic, 12, "Times New Roman", 0)));
     EXPECT_EQ(integers.itemAt(1)->kind(), MMathObject::KindOrderedPair);
 
     const MMathList decimals = triangle.coordinateList(CString("AB"), "'", false);
