@@ -49,7 +49,8 @@ enum class StartupGlobal
 // first). Built in order, the place of every global equals its enum value.
 int startupGlobalBuildPosition(StartupGlobal global);
 
-// Builds every global (the resource bundles last).
+// Builds every global (the resource bundles last). The program calls it first thing in main, so
+// all of them exist before any other code runs.
 void buildStartupGlobals();
 
 // ---- Locks ----
