@@ -13,6 +13,7 @@
 #include "MQuestion.h"
 #include "MSerializeHelper.h"
 #include "RandomNumbers.h"
+#include "StartupGlobals.h"
 #include "TitleCase.h"
 
 #include <QBuffer>
@@ -46,8 +47,7 @@ constexpr int kVectorKind = 42;
 // Guards the one-time measurement of the base part's length and its buffer.
 std::mutex& optionsImageMutex()
 {
-    static std::mutex mutex;
-    return mutex;
+    return generatorOptionsDataMutex();
 }
 
 QByteArray writtenBytes(const std::function<void(CArchive&)>& write)

@@ -1,5 +1,7 @@
 #include "TitleCase.h"
 
+#include "StartupGlobals.h"
+
 #include <mutex>
 #include <QString>
 #include <QStringList>
@@ -145,8 +147,7 @@ template <size_t N> QStringList longestFirst(const char* const (&entries)[N])
 
 std::mutex& tableMutex()
 {
-    static std::mutex mutex;
-    return mutex;
+    return titleCaseMutex();
 }
 
 // Built on the first call, under the mutex; never changed afterwards.

@@ -1,5 +1,7 @@
 #include "RandomNumbers.h"
 
+#include "StartupGlobals.h"
+
 #include <QTime>
 
 #include <mutex>
@@ -24,24 +26,24 @@ constexpr quint64 pcgSeededState(quint32 seed)
 
 thread_local quint64 t_generatorState = pcgSeededState(1);
 
-// One process-wide engine with its lock. Built on first use, so no static initialiser of another
-// file can reach it before it exists.
+// One process-wide engine with its lock (a start-up global). Built on first use, so no static
+// initialiser of another file can reach it before it exists.
 struct SharedEngine
 {
-    std::mutex mutex;
+    std::mutex& mutex;
     std::mt19937 engine;
     bool seeded = false;
 };
 
 SharedEngine& shuffleEngine()
 {
-    static SharedEngine shared;
+    static SharedEngine shared{shuffleEngineMutex(), std::mt19937(), false};
     return shared;
 }
 
 SharedEngine& lowWeightedEngine()
 {
-    static SharedEngine shared;
+    static SharedEngine shared{lowWeightedEngineMutex(), std::mt19937(), false};
     return shared;
 }
 

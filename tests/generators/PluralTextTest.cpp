@@ -1,0 +1,62 @@
+#include "ApplicationTranslator.h"
+#include "MRegenerateFailedDlg.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Installs the compiled-in English translation for one test and takes it out again, so other
+// tests in the process see the source texts.
+class PluralTextTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        translator = installApplicationTranslator();
+        ASSERT_NE(translator, nullptr);
+    }
+    void TearDown() override
+    {
+        if (translator)
+            QCoreApplication::removeTranslator(translator);
+    }
+
+    QTranslator* translator = nullptr;
+};
+
+TEST_F(PluralTextTest, PossibilitiesExhaustedCountsQuestions)
+{
+    struct Case
+    {
+        int n;
+        const char* first;
+    };
+    const Case cases[] = {
+        {1, "Only 1 unique question could be generated."},
+        {3, "Only 3 unique questions could be generated."},
+        {0, "Only 0 unique questions could be generated."},
+        {21, "Only 21 unique questions could be generated."},
+    };
+    MRegenerateFailedDlg dialog(nullptr);
+    const auto* label = dialog.findChild<QLabel*>("label");
+    ASSERT_NE(label, nullptr);
+    for (const Case& c : cases) {
+        dialog.setNumGenerated(c.n);
+        EXPECT_EQ(label->text().section(QLatin1Char('\n'), 0, 0), QString(c.first)) << c.n;
+    }
+}
+
+TEST_F(PluralTextTest, InstallingAgainKeepsOneTranslator)
+{
+    EXPECT_EQ(installApplicationTranslator(), translator);
+    EXPECT_EQ(QCoreApplication::translate("MRegenerateFailedDlg",
+                                          "Only %n unique question(s) could be generated.", nullptr,
+                                          1),
+              QString("Only 1 unique question could be generated."));
+}
+
+} // namespace
