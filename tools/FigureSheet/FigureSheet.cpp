@@ -11,14 +11,13 @@
 #include "Fonts.h"
 #include "MShape.h"
 #include "PainterSetup.h"
+#include "SheetToolMain.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -154,36 +153,13 @@ QImage renderSheet(QStringList& problems)
     return sheet;
 }
 
-void report(const QString& line)
-{
-    std::fprintf(stderr, "FigureSheet: %s\n", line.toLocal8Bit().constData());
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // Nothing is shown on screen, so no display is needed unless the caller asks for one.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 2) {
-        report(QStringLiteral("usage: FigureSheet [output.png]"));
-        return 2;
-    }
-    const QString path =
-        arguments.size() == 2 ? arguments.at(1) : QStringLiteral("figure-sheet.png");
-
-    QStringList problems;
-    const QImage sheet = renderSheet(problems);
-    // PNG whatever the name ends in: the sheet is always looked at as an image.
-    if (!sheet.save(path, "PNG")) {
-        report(QStringLiteral("cannot write %1").arg(path));
-        return 1;
-    }
-    for (const QString& problem : problems)
-        report(problem);
-    return problems.isEmpty() ? 0 : 3;
+    return runSheetTool(argc, argv, "FigureSheet", "figure-sheet.png",
+                        [](QStringList& problems, QStringList& cells) {
+                            Q_UNUSED(cells);
+                            return renderSheet(problems);
+                        });
 }

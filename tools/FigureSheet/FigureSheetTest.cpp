@@ -2,39 +2,20 @@
 
 #include "SheetLayout.h"
 
+#include "SheetToolRun.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct ToolRun
-{
-    bool finished = false;
-    int exitCode = -1;
-    QString errors;
-};
-
 ToolRun runTool(const QStringList& arguments, const QString& workingDirectory)
 {
-    QProcess process;
-    process.setWorkingDirectory(workingDirectory);
-    process.start(QStringLiteral(FIGURE_SHEET_TOOL), arguments);
-    ToolRun run;
-    // Generous: a sanitizer build draws several times slower.
-    run.finished = process.waitForFinished(180000) && process.exitStatus() == QProcess::NormalExit;
-    run.exitCode = process.exitCode();
-    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
-
-bool isInk(QRgb pixel)
-{
-    return (pixel & 0xFFFFFF) != 0xFFFFFF;
+    return ::runTool(QStringLiteral(FIGURE_SHEET_TOOL), arguments, workingDirectory);
 }
 
 // The inked pixels of a cell: how many fall in the figure box and in the caption box, the

@@ -12,14 +12,13 @@
 
 #include "Fonts.h"
 #include "PainterSetup.h"
+#include "SheetToolMain.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -113,38 +112,11 @@ QImage renderSheet(QStringList& problems, QStringList& cells)
     return sheet;
 }
 
-void report(const QString& line)
-{
-    std::fprintf(stderr, "NotationSheet: %s\n", line.toLocal8Bit().constData());
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // Nothing is shown on screen, so no display is needed unless the caller asks for one.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 2) {
-        report(QStringLiteral("usage: NotationSheet [output.png]"));
-        return 2;
-    }
-    const QString path =
-        arguments.size() == 2 ? arguments.at(1) : QStringLiteral("notation-sheet.png");
-
-    QStringList problems;
-    QStringList cells;
-    const QImage sheet = renderSheet(problems, cells);
-    if (!sheet.save(path, "PNG")) {
-        report(QStringLiteral("cannot write %1").arg(path));
-        return 1;
-    }
-    for (const QString& cell : cells)
-        std::printf("%s\n", cell.toLatin1().constData());
-    for (const QString& problem : problems)
-        report(problem);
-    return problems.isEmpty() ? 0 : 3;
+    return runSheetTool(
+        argc, argv, "NotationSheet", "notation-sheet.png",
+        [](QStringList& problems, QStringList& cells) { return renderSheet(problems, cells); });
 }

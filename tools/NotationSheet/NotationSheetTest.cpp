@@ -3,8 +3,9 @@
 
 #include "NotationSheetLayout.h"
 
+#include "SheetToolRun.h"
+
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -13,31 +14,9 @@ namespace {
 
 using namespace NotationSheetLayout;
 
-struct ToolRun
-{
-    bool finished = false;
-    int exitCode = -1;
-    QString output;
-    QString errors;
-};
-
 ToolRun runTool(const QStringList& arguments, const QString& workingDirectory)
 {
-    QProcess process;
-    process.setWorkingDirectory(workingDirectory);
-    process.start(QStringLiteral(NOTATION_SHEET_TOOL), arguments);
-    ToolRun run;
-    // Generous: a sanitizer build draws several times slower.
-    run.finished = process.waitForFinished(180000) && process.exitStatus() == QProcess::NormalExit;
-    run.exitCode = process.exitCode();
-    run.output = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
-
-bool isInk(QRgb pixel)
-{
-    return (pixel & 0xFFFFFF) != 0xFFFFFF;
+    return ::runTool(QStringLiteral(NOTATION_SHEET_TOOL), arguments, workingDirectory);
 }
 
 struct CellInk
