@@ -1,5 +1,6 @@
 #include "RandomPointNames.h"
 
+#include "FigureHelpers.h"
 #include "NumericHelpers.h"
 #include "RandomNumbers.h"
 #include "TextAndNumberHelpers.h"
@@ -8,32 +9,6 @@
 #include <cmath>
 
 namespace {
-
-// The jitter of a candidate: a repeatable fraction in [0, 1] that looks random in x.
-//   n = int32(x); p = |(17n) & n| mod 19; q = |(19n) ^ n| mod 17
-//   r = |trunc(5x^2)| mod 13; s = |trunc(x^3)| mod 17; g = min(max(p, q), max(r, s))
-//   h = |trunc(x(x + g))| mod 51; L = trunc(ln(e^h + |101x|)(3x + 1559) + g)
-//   result = (|L| mod 7001) / 7000
-// Values whose truncation does not fit 32 bits use their truncation modulo 2^31.
-double spacingFraction(double x)
-{
-    if (!std::isfinite(x))
-        return 0;
-    const double wrapped = std::fmod(std::trunc(x), 2147483648.0);
-    const qint32 n = static_cast<qint32>(wrapped);
-    const quint32 un = static_cast<quint32>(n);
-    const qint32 a = static_cast<qint32>((17u * un) & un);
-    const qint32 b = static_cast<qint32>((19u * un) ^ un);
-    const double p = std::fmod(std::fabs(static_cast<double>(a)), 19);
-    const double q = std::fmod(std::fabs(static_cast<double>(b)), 17);
-    const double r = std::fmod(std::fabs(std::trunc(2 * x * x + 3 * x * x)), 13);
-    const double s = std::fmod(std::fabs(std::trunc(x * x * x)), 17);
-    const double g = std::min(std::max(p, q), std::max(r, s));
-    const double h = std::fmod(std::fabs(std::trunc(x * (x + g))), 51);
-    const double L = std::trunc(std::log(std::exp(h) + std::fabs(101 * x)) * (3 * x + 1559) + g);
-    const double m = std::fmod(std::fabs(L), 7001);
-    return std::isfinite(m) ? m / 7000.0 : 0;
-}
 
 // Indices come from a truncated quotient; far-off values are held to the index bound.
 int clampedIndex(double x)
@@ -53,7 +28,7 @@ struct SpacedGrid
 
     double candidate(int k) const
     {
-        const double f = spacingFraction(value * k);
+        const double f = pseudoRandomFraction(value * k);
         const double c = k < 0 ? value + 2 * gap * k + f * gap : value + 2 * gap * k - f * gap;
         return roundStep(c);
     }

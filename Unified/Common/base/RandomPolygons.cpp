@@ -4,6 +4,7 @@
 #include "MPolygon.h"
 #include "MVector.h"
 #include "NumericHelpers.h"
+#include "PlaneFigureHelpers.h"
 #include "RandomNumbers.h"
 
 #include <algorithm>
@@ -12,29 +13,6 @@
 #include <vector>
 
 namespace {
-
-// Where the circle about a with radius ra meets the circle about b with radius rb: 0 (apart,
-// nested or the same circle), 1 (tangent, both points written and equal) or 2.
-//   theta = direction of b - a; g = acos((d^2 + ra^2 - rb^2) / (2 d ra))
-//   p1 = a + ra * unit(theta + g); p2 = a + ra * unit(theta - g)
-int meetingPointsOfCircles(const MPoint& a, double ra, const MPoint& b, double rb, MPoint& p1,
-                           MPoint& p2)
-{
-    const MVector ab(a, b);
-    const double d = ab.length();
-    if (d < std::fabs(ra - rb) || d > ra + rb)
-        return 0;
-    if (MVector(a).isEqual(MVector(b)) && almostEqual(ra, rb, 4))
-        return 0;
-    if (d == 0 || ra == 0)
-        return 0;
-    const double theta = ab.angle();
-    const double cosine = std::clamp((d * d + ra * ra - rb * rb) / (2 * d * ra), -1.0, 1.0);
-    const double g = std::acos(cosine) * 180 / M_PI;
-    p1 = a + MVector(theta + g) * ra;
-    p2 = a + MVector(theta - g) * ra;
-    return MVector(p1).isEqual(MVector(p2)) ? 1 : 2;
-}
 
 // The grid and turn ranges of one polygon, fixed by its arguments.
 struct PolygonDraws
@@ -105,7 +83,7 @@ bool buildPolygonOnce(MPolygon& polygon, int sides, const PolygonDraws& draws)
     const double l2 = draws.length();
     MPoint first;
     MPoint second;
-    const int meetings = meetingPointsOfCircles(current, l1, MPoint(0, 0), l2, first, second);
+    const int meetings = circleIntersections(current.x, current.y, l1, 0, 0, l2, &first, &second);
     if (meetings == 0)
         return false;
     polygon.addVertex(first);

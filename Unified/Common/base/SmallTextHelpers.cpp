@@ -1,6 +1,7 @@
 #include "SmallTextHelpers.h"
 
 #include "RandomNumbers.h"
+#include "TextHelpers.h"
 
 #include <QDesktopServices>
 #include <QSettings>
@@ -141,11 +142,6 @@ bool isBalanced(const char* text, char open, char close)
     return depth == 0;
 }
 
-bool isAsciiLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 } // namespace
 
 bool isEnclosedInParentheses(const char* text)
@@ -177,7 +173,7 @@ bool hasOnlyExpressionCharacters(const char* text)
         return true;
     for (const char* p = text; *p; ++p) {
         const char c = *p;
-        if (isAsciiLetter(c) || (c >= '0' && c <= '9'))
+        if (isAsciiLetter(c) || isAsciiDigit(c))
             continue;
         if (!std::strchr(" ()^*/-+.,[]_\"=<>", c))
             return false;

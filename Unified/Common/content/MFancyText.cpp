@@ -51,9 +51,7 @@ CString familyForStyle(const CString& family)
     CString out;
     for (int i = 0; i < family.length(); ++i) {
         const char c = family.charAt(i);
-        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        const bool digit = c >= '0' && c <= '9';
-        if (letter || digit || c == ' ' || c == '-' || c == '_')
+        if (isAsciiLetter(c) || isAsciiDigit(c) || c == ' ' || c == '-' || c == '_')
             out += c;
     }
     return out;

@@ -1,15 +1,34 @@
 #include "MExpression.h"
 
+#include "MExpVector2D.h"
+#include "MExpVector3D.h"
 #include "MNumber.h"
+#include "MVectorVar.h"
 
 #include <cmath>
 #include <limits>
 #include <utility>
 
-// Content objects (matrix, summation, evaluation bar, integral, vector variable, 2D and 3D
-// vector) are only forward-declared here: their classes are not part of this library yet, so no
-// node can be given one and every content pointer stays null. The operations that would copy,
-// assign, delete or ask such an object treat a content node as one whose object is missing.
+// The vector variable and the 2D and 3D vectors are owned like children: copied deeply with
+// the node, moved with it, deleted with it. The other content objects (matrix, summation,
+// evaluation bar, integral) are only forward-declared here: their classes are not part of this
+// library yet, so their pointers stay null and their nodes count as ones whose object is missing.
+
+namespace {
+
+// A deep copy of the object that belongs to the source's kind into target (assigned into an
+// existing object of that kind, else newly copied).
+template <typename T> void copyOwned(T* from, T*& to)
+{
+    if (!from)
+        return;
+    if (to)
+        *to = *from;
+    else
+        to = new T(*from);
+}
+
+} // namespace
 
 MExpression::MExpression() = default;
 
@@ -56,6 +75,21 @@ MExpression::MExpression(const MExpression& other)
       imaginaryStyle(other.imaginaryStyle), angleUnit(other.angleUnit), state(other.state),
       extentValid(other.extentValid), cachedExtent(other.cachedExtent)
 {
+    // Only the object of the node's kind: one a rewrite left behind from a former kind is not
+    // part of the value.
+    switch (kind) {
+    case VectorVariable:
+        copyOwned(other.vectorVariable, vectorVariable);
+        break;
+    case Vector2D:
+        copyOwned(other.vector2D, vector2D);
+        break;
+    case Vector3D:
+        copyOwned(other.vector3D, vector3D);
+        break;
+    default:
+        break;
+    }
     children.reserve(other.children.count());
     for (const MExpression* child : other.children)
         children.append(new MExpression(*child));
@@ -136,6 +170,19 @@ void MExpression::copyTo(MExpression& target) const
     target.kind = kind;
     if (kind == TermLeaf)
         target.term = term;
+    switch (kind) {
+    case VectorVariable:
+        copyOwned(vectorVariable, target.vectorVariable);
+        break;
+    case Vector2D:
+        copyOwned(vector2D, target.vector2D);
+        break;
+    case Vector3D:
+        copyOwned(vector3D, target.vector3D);
+        break;
+    default:
+        break;
+    }
     target.state = state;
     target.extentValid = extentValid;
     target.cachedExtent = cachedExtent;
@@ -165,8 +212,28 @@ void MExpression::takeOver(MExpression& other)
     const MExtent otherExtent = other.cachedExtent;
     const qint32 codes[5] = {other.quotientStyle, other.productSignStyle, other.negativeNumberStyle,
                              other.imaginaryStyle, other.angleUnit};
+    // The other's object of its own kind is taken before our children go, for the same reason.
+    MVectorVar* otherVectorVariable =
+        otherKind == VectorVariable ? std::exchange(other.vectorVariable, nullptr) : nullptr;
+    MExpVector2D* otherVector2D =
+        otherKind == Vector2D ? std::exchange(other.vector2D, nullptr) : nullptr;
+    MExpVector3D* otherVector3D =
+        otherKind == Vector3D ? std::exchange(other.vector3D, nullptr) : nullptr;
 
     children.deleteAll();
+    switch (otherKind) {
+    case VectorVariable:
+        delete std::exchange(vectorVariable, otherVectorVariable);
+        break;
+    case Vector2D:
+        delete std::exchange(vector2D, otherVector2D);
+        break;
+    case Vector3D:
+        delete std::exchange(vector3D, otherVector3D);
+        break;
+    default:
+        break;
+    }
     kind = otherKind;
     if (otherKind == TermLeaf)
         term = std::move(otherTerm);
@@ -201,15 +268,15 @@ void MExpression::reset()
 
 void MExpression::deleteEmbeddedObjects()
 {
-    // See the note at the top of the file: with no content classes present the pointers are
-    // always null, so there is nothing to delete.
+    // The matrix, summation, evaluation and integral pointers are always null (see the note at
+    // the top of the file).
     matrix = nullptr;
     summation = nullptr;
     evaluation = nullptr;
     integral = nullptr;
-    vectorVariable = nullptr;
-    vector2D = nullptr;
-    vector3D = nullptr;
+    delete std::exchange(vectorVariable, nullptr);
+    delete std::exchange(vector2D, nullptr);
+    delete std::exchange(vector3D, nullptr);
 }
 
 void MExpression::markChanged()

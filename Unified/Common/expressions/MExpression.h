@@ -211,6 +211,7 @@ public:
     // Appends every function-kind node below the root, not descending into a function found.
     void collectFunctionNodes(std::vector<const MExpression*>& list) const;
     bool isComponentVector() const { return kind == Vector2D || kind == Vector3D; }
+    // The 2D or 3D vector of a component-vector node; null for other kinds or a missing object.
     MExpVectorBase* componentVector() const;
 
     bool equalsInteger(int n) const;

@@ -2,6 +2,7 @@
 // columns.
 
 #include "MExpression.h"
+#include "MExpressionVectorNodes.h"
 
 #include <algorithm>
 
@@ -45,5 +46,7 @@ void MExpression::embeddedChildren(MPrintableList& out) const
     out.clear();
     if (kind == TermLeaf)
         out = term.children();
-    // The content objects report their printables; none can be present (see MExpression.cpp).
+    else if (const MPrintable* object = vectorObject(*this))
+        out = object->children();
+    // The other content objects are not in this library yet.
 }

@@ -2,6 +2,7 @@
 // algebra rules use, and the containment search built on it.
 
 #include "MExpression.h"
+#include "MExpressionVectorNodes.h"
 
 #include "NumericHelpers.h"
 
@@ -73,14 +74,15 @@ bool compareNodes(const MExpression& a, const MExpression& b)
         return a.childrenMatchUnordered(b);
     case MExpression::TermLeaf:
         return a.term == b.term;
+    case MExpression::VectorVariable:
+    case MExpression::Vector2D:
+    case MExpression::Vector3D:
+        return vectorObjectsEqual(a, b);
     case MExpression::MatrixNode:
     case MExpression::SummationNode:
     case MExpression::EvaluationNode:
     case MExpression::IntegralNode:
-    case MExpression::VectorVariable:
-    case MExpression::Vector2D:
-    case MExpression::Vector3D:
-        // Content nodes compare their objects, and none can be present (see MExpression.cpp).
+        // Content nodes compare their objects; these classes are not in this library yet.
         return false;
     case MExpression::Limit:
         // [variable, value approached, function, optional side]

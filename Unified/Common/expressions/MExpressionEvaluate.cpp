@@ -3,6 +3,7 @@
 // numbers by a share of the value.
 
 #include "MExpression.h"
+#include "MExpressionVectorNodes.h"
 
 #include "MNumber.h"
 #include "NumericHelpers.h"
@@ -315,7 +316,9 @@ bool MExpression::maxMagnitude(double& out) const
         term.maxMagnitude(out);
         return true;
     }
-    // A content node asks its object; none can be present yet (see MExpression.cpp).
+    // A content node asks its object; only the vector variable can answer so far.
+    if (kind == VectorVariable && vectorVariable)
+        return vectorVariable->maxMagnitude(out);
     if (isEmbeddedKind(kind))
         return false;
     out = 0;

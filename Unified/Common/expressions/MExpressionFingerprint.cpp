@@ -2,6 +2,7 @@
 // choices apart quickly before the full equality test.
 
 #include "MExpression.h"
+#include "MExpressionVectorNodes.h"
 
 namespace {
 
@@ -49,7 +50,10 @@ quint32 bodyValue(const MExpression& node)
     default:
         break;
     }
-    // A content node hashes its object; none can be present (see MExpression.cpp).
+    // A content node hashes its object; the classes other than the vectors are not in this
+    // library yet.
+    if (isVectorKind(node.kind))
+        return visitVectorObject(node, 0, [](const auto& object) { return object.hashValue(); });
     if (MExpression::isEmbeddedKind(node.kind))
         return 0;
     quint32 h = 0;

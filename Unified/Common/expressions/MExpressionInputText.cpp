@@ -5,6 +5,7 @@
 
 #include "MExpressionNotation.h"
 #include "MExpressionParser.h"
+#include "MExpressionVectorNodes.h"
 #include "MNumber.h"
 #include "TextHelpers.h"
 
@@ -255,13 +256,21 @@ void writeNode(const MExpression& node, std::string& out, TextForm form)
     case MExpression::Combinations:
         writeJoined(node, "comb(", ", ", ")", out, form);
         return;
+    case MExpression::VectorVariable:
+    case MExpression::Vector2D:
+    case MExpression::Vector3D:
+        // vector(...) typed, the object's own debug text otherwise; a missing object is invalid.
+        if (vectorObject(node))
+            appendCString(out, visitVectorObject(node, CString(), [typed](const auto& object) {
+                              return typed ? object.inputText() : object.debugText();
+                          }));
+        else
+            out += invalidText(form);
+        return;
     case MExpression::MatrixNode:
     case MExpression::SummationNode:
     case MExpression::EvaluationNode:
     case MExpression::IntegralNode:
-    case MExpression::VectorVariable:
-    case MExpression::Vector2D:
-    case MExpression::Vector3D:
         // The content objects write themselves; their classes are not in this library yet, so
         // such a node has no object and is written as the invalid node it is.
         out += invalidText(form);

@@ -1,6 +1,7 @@
 #include "MExpressionNotation.h"
 
 #include "MExpression.h"
+#include "MExpressionVectorNodes.h"
 #include "MNumber.h"
 #include "MVariable.h"
 #include "MVariableList.h"
@@ -80,12 +81,11 @@ bool isEvaluationAtOneValue(const MExpression& node)
     return false;
 }
 
-// The embedded evaluation bar and vector objects judge their own flatness; with no such
-// classes in this library yet, their nodes are never flat.
+// The embedded evaluation bar and vector objects judge their own flatness; a missing object, and
+// the evaluation bar whose class is not in this library yet, is never flat.
 bool embeddedObjectIsFlat(const MExpression& node)
 {
-    Q_UNUSED(node);
-    return false;
+    return visitVectorObject(node, false, [](const auto& object) { return object.isFlat(); });
 }
 
 bool everyChildFlat(const MExpression& node)

@@ -4,6 +4,9 @@
 
 #include "MExpression.h"
 
+#include "MExpVector2D.h"
+#include "MExpVector3D.h"
+#include "MExpressionVectorNodes.h"
 #include "NumericHelpers.h"
 #include "RandomNumbers.h"
 
@@ -135,8 +138,21 @@ bool MExpression::isValid() const
         return false;
     if (kind == TermLeaf)
         return true;
-    // A content node asks its object; with no content classes present the object is always
-    // missing, which makes the node invalid.
+    // A content node asks its object; a missing object (and every content class not in this
+    // library yet) makes the node invalid. A component vector is valid when its components are.
+    if (isVectorKind(kind)) {
+        return visitVectorObject(*this, false, [](const auto& object) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(object)>, MVectorVar>) {
+                return object.isValid();
+            } else {
+                for (int i = 1; i <= object.componentCount(); ++i) {
+                    if (!object.component(i).isValid())
+                        return false;
+                }
+                return true;
+            }
+        });
+    }
     if (isEmbeddedKind(kind))
         return false;
     for (const MExpression* child : children) {
@@ -151,6 +167,9 @@ bool MExpression::containsKind(int searchedKind) const
     if (kind == searchedKind)
         return true;
     if (kind == TermLeaf && term.subscriptsContainKind(searchedKind))
+        return true;
+    if (visitVectorObject(*this, false,
+                          [searchedKind](const auto& o) { return o.containsKind(searchedKind); }))
         return true;
     for (const MExpression* child : children) {
         if (child->containsKind(searchedKind))
@@ -242,7 +261,10 @@ bool haveDifferentFunctionNodes(const MExpression& a, const MExpression& b)
 
 MExpVectorBase* MExpression::componentVector() const
 {
-    // No vector object can be present (see MExpression.cpp).
+    if (kind == Vector2D)
+        return vector2D;
+    if (kind == Vector3D)
+        return vector3D;
     return nullptr;
 }
 
@@ -504,7 +526,9 @@ bool MExpression::isIdentical(const MExpression& other) const
         return false;
     if (kind == TermLeaf)
         return term == other.term;
-    // Content nodes compare their objects, and none can be present (see MExpression.cpp).
+    // Content nodes compare their objects; only the vector classes are in this library yet.
+    if (isVectorKind(kind))
+        return vectorObjectsEqual(*this, other);
     if (isEmbeddedKind(kind))
         return false;
     if (children.count() != other.children.count())

@@ -6,6 +6,8 @@
 //              imaginaryStyle, angleUnit, kind, state, [count], payload
 //   count   := only for sums, products, limits, compositions and Lagrange derivatives
 //   payload := term (kind 14) | content object (kinds 18, 19, 31, 37, 42-44) | count records
+//   content object := the object's own record without a class tag (vectors: MVectorVar,
+//              MExpVector2D, MExpVector3D serialize)
 //
 // Records written before the marker existed start with quotientStyle (never 50), then
 // productSignStyle, then one int holding negativeNumberStyle alone or packed as
@@ -18,7 +20,10 @@
 
 #include "CArchive.h"
 #include "MException.h"
+#include "MExpVector2D.h"
+#include "MExpVector3D.h"
 #include "MExpression.h"
+#include "MExpressionVectorNodes.h"
 
 namespace {
 
@@ -128,8 +133,10 @@ void writeExpression(CArchive& ar, const MExpression& expression)
     // number of children differs from the count its kind implies (a reader takes exactly that
     // many records).
     bool storable = true;
-    if (MExpression::isEmbeddedKind(kind)) {
-        storable = false; // no content object can be present; see MExpression.cpp
+    if (isVectorKind(kind)) {
+        storable = vectorObject(expression) != nullptr;
+    } else if (MExpression::isEmbeddedKind(kind)) {
+        storable = false; // the other content classes are not in this library yet
     } else if (kind != MExpression::TermLeaf && !writesChildCount(kind)) {
         storable = expression.children.count() == MExpression::impliedChildCount(kind);
     }
@@ -142,6 +149,19 @@ void writeExpression(CArchive& ar, const MExpression& expression)
     if (kind == MExpression::TermLeaf) {
         ar << expression.term;
         return;
+    }
+    switch (kind) {
+    case MExpression::VectorVariable:
+        expression.vectorVariable->serialize(ar);
+        return;
+    case MExpression::Vector2D:
+        expression.vector2D->serialize(ar);
+        return;
+    case MExpression::Vector3D:
+        expression.vector3D->serialize(ar);
+        return;
+    default:
+        break;
     }
     if (writesChildCount(kind))
         ar << static_cast<qint32>(expression.children.count());
@@ -188,9 +208,22 @@ void readExpression(CArchive& ar, MExpression& expression)
 
     if (kind == MExpression::TermLeaf) {
         ar >> expression.term;
+    } else if (kind == MExpression::VectorVariable) {
+        // An object of the kind left on the target is reused; the object's reader bounds itself.
+        if (!expression.vectorVariable)
+            expression.vectorVariable = new MVectorVar();
+        expression.vectorVariable->serialize(ar);
+    } else if (kind == MExpression::Vector2D) {
+        if (!expression.vector2D)
+            expression.vector2D = new MExpVector2D();
+        expression.vector2D->serialize(ar);
+    } else if (kind == MExpression::Vector3D) {
+        if (!expression.vector3D)
+            expression.vector3D = new MExpVector3D();
+        expression.vector3D->serialize(ar);
     } else if (MExpression::isEmbeddedKind(kind)) {
-        // The content classes are not part of this library, so their records cannot be read
-        // and nothing after them could be found.
+        // The other content classes are not part of this library, so their records cannot be
+        // read and nothing after them could be found.
         MArchiveUnknownClass().raise();
     } else {
         expression.children.reserve(count);

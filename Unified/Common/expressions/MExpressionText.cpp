@@ -9,6 +9,7 @@
 
 #include "MExpression.h"
 #include "MExpressionNotation.h"
+#include "MExpressionVectorNodes.h"
 #include "MNumber.h"
 #include "MTextPreferences.h"
 #include "MathTextJoin.h"
@@ -359,9 +360,18 @@ CString& MExpression::formatText(CString& out, int format, int parenthesize, int
         return permutationsText(out, format);
     case Combinations:
         return combinationsText(out, format);
+    case VectorVariable:
+    case Vector2D:
+    case Vector3D:
+        // The object writes itself; a missing one is illegal.
+        if (const MPrintable* object = vectorObject(*this))
+            out = object->text(format);
+        else
+            out = illegalText(format);
+        return out;
     default:
         // Invalid nodes, unknown codes, and the content kinds (matrix, summation, evaluation,
-        // integral, vectors), whose objects this library cannot hold yet.
+        // integral), whose objects this library cannot hold yet.
         out = illegalText(format);
         return out;
     }
@@ -376,6 +386,10 @@ bool MExpression::hasText(int format) const
         return false;
     if (kind == TermLeaf)
         return term.hasText(format);
+    if (isVectorKind(kind)) {
+        const MPrintable* object = vectorObject(*this);
+        return object && object->hasText(format);
+    }
     if (kind == Invalid || isEmbeddedKind(kind))
         return false;
     if (format == MathAsciiMath) {

@@ -9,6 +9,7 @@
 
 #include "MExpression.h"
 #include "MExpressionNotation.h"
+#include "MFancyText.h"
 #include "MNumber.h"
 #include "MTextPreferences.h"
 #include "MVariable.h"
@@ -100,11 +101,12 @@ bool holdsAbsoluteValue(const MExpression& node)
     return false;
 }
 
-// The words of an incomplete limit: the styled run (bold, italic, red, 12 points, the normal
-// family) as its HTML span, the form a styled run gives as its delimited text in every format.
-CString invalidLimitText()
+// The words of an incomplete limit: a bold italic red run, 12 points, "Times New Roman".
+CString invalidLimitText(int format)
 {
-    return "<span style=\"font-weight:bold;font-style:italic;color:red\">Invalid Limit</span>";
+    return MFancyText("Invalid Limit", MFancyText::Bold | MFancyText::Italic, 12, "Times New Roman",
+                      255)
+        .delimitedText(format);
 }
 
 } // namespace
@@ -194,7 +196,7 @@ CString& MExpression::limitText(CString& out, int format) const
     const MExpression* value = children.at(1);
     const MExpression* function = children.at(2);
     if (!variable || !value || !function) {
-        out = invalidLimitText();
+        out = invalidLimitText(format);
         return out;
     }
     const bool left = isLimitFromLeft(*this);

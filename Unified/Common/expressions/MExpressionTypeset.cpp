@@ -12,6 +12,7 @@
 #include "Fonts.h"
 #include "LineHeight.h"
 #include "MExpressionNotation.h"
+#include "MExpressionVectorNodes.h"
 
 #include <QPainter>
 
@@ -151,13 +152,18 @@ MExtent& MExpression::typeset(MExtent& out, QPainter* painter, QPoint& pen, cons
         break;
 
     // The content kinds: a node whose object is missing sets nothing.
+    case VectorVariable:
+    case Vector2D:
+    case Vector3D:
+        visitVectorObject(*this, 0, [&](const auto& object) {
+            object.typeset(result, painter, pen, font, measureOnly != 0);
+            return 0;
+        });
+        break;
     case MatrixNode:
     case SummationNode:
     case EvaluationNode:
     case IntegralNode:
-    case VectorVariable:
-    case Vector2D:
-    case Vector3D:
         if (embeddedObjectOfKind(*this))
             result = typesetAsText(*this, painter, pen, font, measureOnly);
         break;

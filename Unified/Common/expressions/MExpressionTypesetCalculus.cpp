@@ -11,6 +11,7 @@
 #include "LineHeight.h"
 #include "MExpressionNotation.h"
 #include "MExpressionTypesetSupport.h"
+#include "MFancyText.h"
 #include "MVariable.h"
 #include "PainterSetup.h"
 
@@ -29,23 +30,14 @@ const int kPlusSign = 11;
 const int kMinusSign = 12;
 const int kArrowSign = 77;
 
-// The words of an incomplete limit, as a styled run made from the caller's font shows them: in
-// red, and with the run's own height rule for words without descenders (the height loses a
-// seventh and the descent).
+// The words of an incomplete limit: a run styled from the caller's font, in red.
 MExtent setInvalidLimit(QPainter* painter, QPoint& pen, const QFont& font, int measureOnly)
 {
-    const QString words = QStringLiteral("Invalid Limit");
+    MFancyText words("Invalid Limit", font);
+    words.setColour(255);
     MExtent e;
-    if (!measureOnly && canDraw(painter)) {
-        const QPen previous = painter->pen();
-        painter->setPen(QPen(QColor(255, 0, 0)));
-        e = drawTextRun(painter, font, words, pen, false);
-        painter->setPen(previous);
-    } else {
-        e = measureRun(painter, font, words);
-    }
-    const int h = e.height();
-    return MExtent(e.width(), h - h / 7 - e.descent(), 0);
+    words.draw(e, canDraw(painter) ? painter : nullptr, pen, measureOnly != 0);
+    return e;
 }
 
 // The node as one term (d^n y, d x^n) when the derivative is written with single terms.

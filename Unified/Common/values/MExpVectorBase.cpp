@@ -1,13 +1,12 @@
 #include "MExpVectorBase.h"
 
 #include "CArchive.h"
+#include "DrawnMathSigns.h"
 #include "Fonts.h"
 #include "MException.h"
 #include "MathTextJoin.h"
-#include "PainterSetup.h"
 
 #include <QPainter>
-#include <QPen>
 
 #include <utility>
 
@@ -22,42 +21,6 @@ const MExpression& defaultComponent()
 {
     static const MExpression zero;
     return zero;
-}
-
-// One angle bracket as tall as the content, drawn as a polyline of pen width s / 5 in the
-// painter's pen colour (s = the font's blank width). Its extent: width s, height
-// content.height - s/2 - s/6, descent content.descent - s/6. Measuring draws nothing and leaves
-// the pen; drawing advances it by s.
-//   opening: (x + s, y - d), (x + (s/5)/2, y - d + h/2), (x + s, y + a)   (a "<")
-//   closing: (x, y - d), (x + s - (s/5)/2, y - d + h/2), (x, y + a)       (a ">")
-MExtent drawVectorBracket(const MExtent& content, bool opening, QPainter* painter, QPoint& pen,
-                          const QFont& font, bool measureOnly)
-{
-    const int s = spaceWidth(painter, font);
-    const MExtent e(s, content.height() - s / 2 - s / 6, content.descent() - s / 6);
-    if (measureOnly || !painter || !painter->isActive())
-        return e;
-    const double x = pen.x();
-    const double y = pen.y();
-    const double inset = (s / 5) / 2;
-    const double middle = y - e.descent() + e.height() * 0.5;
-    QPointF points[3];
-    if (opening) {
-        points[0] = QPointF(x + s, y - e.descent());
-        points[1] = QPointF(x + inset, middle);
-        points[2] = QPointF(x + s, y + e.ascent());
-    } else {
-        points[0] = QPointF(x, y - e.descent());
-        points[1] = QPointF(x + s - inset, middle);
-        points[2] = QPointF(x, y + e.ascent());
-    }
-    const QPen previous = painter->pen();
-    painter->setPen(
-        QPen(QBrush(previous.color()), s / 5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    painter->drawPolyline(points, 3);
-    painter->setPen(previous);
-    pen.rx() += s;
-    return e;
 }
 
 } // namespace
@@ -273,10 +236,10 @@ MExtent& MExpVectorBase::typeset(MExtent& out, QPainter* painter, QPoint& pen, c
         return row;
     };
     const MExtent content = componentRow(true);
-    const MExtent opening = drawVectorBracket(content, true, painter, pen, font, measureOnly);
+    const MExtent opening = drawAngleBracket(content, true, painter, pen, font, measureOnly);
     if (!measureOnly)
         componentRow(false);
-    const MExtent closing = drawVectorBracket(content, false, painter, pen, font, measureOnly);
+    const MExtent closing = drawAngleBracket(content, false, painter, pen, font, measureOnly);
     out = opening.joinedHorizontally(content).joinedHorizontally(closing);
     return out;
 }

@@ -4,6 +4,7 @@
 #include "CArchive.h"
 #include "NumericDeviceHelpers.h"
 #include "NumericHelpers.h"
+#include "TextHelpers.h"
 
 #include <cmath>
 #include <utility>
@@ -12,11 +13,6 @@ namespace {
 
 // (2^32 - 5), the prime of every math fingerprint.
 constexpr quint64 kHashPrime = 4294967291ull;
-
-bool isAsciiLetterSymbol(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
 
 } // namespace
 
@@ -49,7 +45,7 @@ MTerm::MTerm(const MNumber& coefficient, const MVariable& factor)
 
 MTerm::MTerm(char letter, int exponent) : m_coefficient(0)
 {
-    if (!isAsciiLetterSymbol(letter) || letter == 'i')
+    if (!isAsciiLetter(letter) || letter == 'i')
         return;
     m_coefficient = MNumber(1);
     m_variables.append(MVariable(letter, exponent));

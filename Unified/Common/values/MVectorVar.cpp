@@ -8,6 +8,7 @@
 #include "MTextPreferences.h"
 #include "MVariableList.h"
 #include "TextAndNumberHelpers.h"
+#include "TextHelpers.h"
 
 #include <utility>
 
@@ -16,11 +17,6 @@ M_IMPLEMENT_SERIAL(MVectorVar, "CObject", 1)
 namespace {
 
 constexpr qint32 kSchema = 1;
-
-bool isAsciiLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
 
 } // namespace
 

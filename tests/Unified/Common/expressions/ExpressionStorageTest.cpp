@@ -2,8 +2,11 @@
 // before the marker existed, newer versions, and damaged streams that must fail cleanly.
 #include "ArchiveTestSupport.h"
 #include "MException.h"
+#include "MExpVector2D.h"
+#include "MExpVector3D.h"
 #include "MExpression.h"
 #include "MNumber.h"
+#include "MVectorVar.h"
 
 #include <gtest/gtest.h>
 
@@ -279,10 +282,83 @@ TEST(ExpressionStorageTest, DamagedStreamsThrowTheArchiveFault)
 
 TEST(ExpressionStorageTest, ContentRecordsAreRefused)
 {
-    for (qint32 kind : {18, 19, 31, 37, 42, 43, 44}) {
+    for (qint32 kind : {18, 19, 31, 37}) {
         SCOPED_TRACE(kind);
         EXPECT_THROW(readBack(head(kind) + ints({0, 0, 0})), MArchiveUnknownClass);
     }
+}
+
+namespace {
+
+MExpression vectorNode(int kind)
+{
+    MExpression e;
+    e.kind = kind;
+    e.state = MExpression::NotSimplified;
+    switch (kind) {
+    case MExpression::VectorVariable:
+        e.vectorVariable = new MVectorVar();
+        e.vectorVariable->setName("AB");
+        break;
+    case MExpression::Vector2D:
+        e.vector2D = new MExpVector2D(MExpression(1), letter('x'));
+        break;
+    default:
+        e.vector3D = new MExpVector3D(MExpression(1), MExpression(2), letter('z'));
+        break;
+    }
+    return e;
+}
+
+} // namespace
+
+// A vector node carries its object's own record after the head; the object comes back equal and
+// writing it again gives the same bytes.
+TEST(ExpressionStorageTest, VectorNodesCarryTheirObjects)
+{
+    const MExpression plane = vectorNode(MExpression::Vector2D);
+    // head, schema 1, matrix schema 1, rows 2, columns 1, determinant 0, the two components
+    EXPECT_EQ(hexOf(written(plane)), hexOf(head(43) + ints({1, 1, 2, 1, 0}) +
+                                           written(MExpression(1)) + written(letter('x'))));
+
+    const MExpression tree =
+        withChildren(MExpression::Sum, {vectorNode(MExpression::VectorVariable), plane,
+                                        vectorNode(MExpression::Vector3D)});
+    const QByteArray bytes = written(tree);
+    qint64 left = -1;
+    const MExpression back = readBack(bytes, &left);
+    EXPECT_EQ(left, 0);
+    expectSameTree(tree, back);
+    ASSERT_TRUE(back.children.at(0)->vectorVariable);
+    EXPECT_EQ(std::string(back.children.at(0)->vectorVariable->name().text()), "AB");
+    ASSERT_TRUE(back.children.at(1)->vector2D);
+    EXPECT_TRUE(back.children.at(1)->vector2D->component(2).isEqual(letter('x')));
+    ASSERT_TRUE(back.children.at(2)->vector3D);
+    EXPECT_TRUE(back.children.at(2)->vector3D->component(3).isEqual(letter('z')));
+    EXPECT_TRUE(back.isEqual(tree));
+    EXPECT_EQ(hexOf(written(back)), hexOf(bytes));
+
+    // Every cut of the record, and impossible component columns, end in the archive fault.
+    for (int cut = 0; cut < bytes.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        EXPECT_THROW(readBack(bytes.left(cut)), MArchiveEndOfStream);
+    }
+    const QByteArray one = written(MExpression(1));
+    const QByteArray badColumns[] = {
+        head(43) + ints({1, 1, 3, 1, 0}) + one + one + one, // three rows in a plane vector
+        head(44) + ints({1, 1, 0x7FFFFFFF, 1, 0}) + one,    // a count past the bytes left
+        head(43) + ints({1, 1, 2, 2, 0}) + one + one,       // two columns
+    };
+    for (const QByteArray& b : badColumns)
+        EXPECT_THROW(readBack(b), MArchiveEndOfStream);
+}
+
+// A vector node whose object is missing cannot be written faithfully: it is stored as invalid.
+TEST(ExpressionStorageTest, VectorNodeWithoutItsObjectIsStoredInvalid)
+{
+    MExpression bare;
+    bare.kind = MExpression::Vector2D;
+    EXPECT_EQ(readBack(written(bare)).kind, MExpression::Invalid);
 }
 
 // Runaway nesting must end in the archive fault, not in a stack overflow; the depth count is
