@@ -170,9 +170,7 @@ void MExpression::transform(int operation)
 
     if (operation == 600 || operation == 601 || operation == 603) {
         divideDecimalTerms();
-        // mergeEqualFactors belongs here, on every node after its children; collecting powers is
-        // not written yet.
-        walkBottomUp(*this, notApplied);
+        mergeEqualFactors();
     }
     // The whole result reads in the unit the root had before the operation.
     setDisplayOption(unit);
@@ -229,8 +227,10 @@ void MExpression::simplifyNode()
     case Product:
         simplifyProduct();
         break;
+    case Power:
+        simplifyPower();
+        break;
     case Quotient:          // simplifyQuotient
-    case Power:             // simplifyPower
     case AbsoluteValue:     // simplifyAbsoluteValue
     case Root:              // simplifyRoot
     case Logarithm:         // simplifyLogarithm
@@ -289,9 +289,11 @@ void MExpression::factorNode()
     case Product:
         factorProduct();
         break;
+    case Power:
+        factorPower();
+        break;
     case Sum:             // factorSum
     case Quotient:        // factorQuotient
-    case Power:           // factorPower
     case AbsoluteValue:   // simplifyAbsoluteValueFactored
     case Root:            // factorRoot
     case Logarithm:       // factorLogarithm

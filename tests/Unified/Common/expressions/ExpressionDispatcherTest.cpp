@@ -61,14 +61,15 @@ struct Route
     bool factorVisitsChildren;
 };
 
-// Every kind code. The kinds whose rule sets are the dispatcher's own (functions that simplify
-// their argument first, compositions, Lagrange derivatives) visit their children; all others
-// are either "nothing" or routed to a rule set that is not applied yet.
+// Every kind code. Powers (whose rule sequence starts with their children) and the kinds whose
+// rule sets are the dispatcher's own (functions that simplify their argument first,
+// compositions, Lagrange derivatives) visit their children; all others are either "nothing" or
+// routed to a rule set that is not applied yet.
 const Route kRoutes[] = {
     {E::Sum, false, false},
     {E::Product, false, false},
     {E::Quotient, false, false},
-    {E::Power, false, false},
+    {E::Power, true, true},
     {E::AbsoluteValue, false, false},
     {E::Root, false, false},
     {E::Logarithm, false, false},
