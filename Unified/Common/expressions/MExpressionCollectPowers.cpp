@@ -9,6 +9,7 @@
 #include "MNumber.h"
 #include "NumericHelpers.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -201,6 +202,45 @@ bool extractionAllowed(const MExpression& second, const MExpression& taken)
     return !(h >= 0.0 && h < 1.0 && e >= 0.0 && isNearlyInteger(e, 400));
 }
 
+// x^d = b^n exactly, for whole numbers above 1; false when a power passes 2^62.
+bool powersMeet(qint64 x, int d, qint64 b, int n)
+{
+    const qint64 limit = qint64(1) << 62;
+    qint64 left = 1;
+    qint64 right = 1;
+    for (int i = 0; i < d; ++i) {
+        if (left > limit / x)
+            return false;
+        left *= x;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (right > limit / b)
+            return false;
+        right *= b;
+    }
+    return left == right;
+}
+
+// log_b(x) for whole numbers: 8 in base 2 is 3, 2 in base 4 is 1/2, 4 in base 8 is 2/3. The
+// exponent n/d is read off the floating-point ratio and confirmed exactly as x^d = b^n.
+bool integerLogarithm(int x, int b, MExpression& out)
+{
+    if (x < 2 || b < 2)
+        return false;
+    const double ratio = std::log(double(x)) / std::log(double(b));
+    for (int d = 1; d <= 12; ++d) {
+        const double n = ratio * d;
+        if (!isNearlyInteger(n, 400) || n < 1.0 || n > 62.0)
+            continue;
+        const int whole = int(std::lround(n));
+        if (!powersMeet(x, d, b, whole))
+            continue;
+        out = d == 1 ? MExpression(whole) : MExpression(whole) / MExpression(d);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // x * x -> x^2, x^a * x^b -> x^(a+b), 2 * 2^x -> 2^(1+x), x * x^2y -> x^3 * y, 2 * 8 -> 2^4
@@ -267,7 +307,11 @@ void MExpression::factorPower()
     cancelPowerOfLogarithm();
     rationalExponentToRoot(800);
     reduceRootIndexAndExponent(800);
-    expandIntegerPower(800);
+    // Factored forms keep a power of a quotient or of a sum: written out as a product, the
+    // quotient factors would be multiplied together again.
+    if (kind == Power && children.count() == 2 && children.at(0)->kind != Quotient &&
+        children.at(0)->kind != Sum)
+        expandIntegerPower(800);
     simplifyTrivialPower();
     reciprocalOfNegativePower(800);
 }
@@ -429,6 +473,10 @@ bool exactLogarithm(const MExpression& x, const MExpression& b, MExpression& out
         return true;
     }
     if (x.kind == MExpression::TermLeaf && b.kind == MExpression::TermLeaf) {
+        int xn = 0;
+        int bn = 0;
+        if (x.getInteger(xn) && b.getInteger(bn))
+            return integerLogarithm(xn, bn, out);
         MExpression exponent;
         if (!x.term.isPowerOf(b.term, exponent))
             return false;
