@@ -180,10 +180,33 @@ bool MExpression::rationalExponentToRoot(int operation)
     fractionCoefficientsToQuotients();
     if (!isTwoChild(*this, Power))
         return false;
-    const MExpression* exponent = children.at(1);
+    MExpression* exponent = children.at(1);
     if (!isTwoChild(*exponent, Quotient) || !isConstantLeaf(exponent->children.at(0)) ||
         !isConstantLeaf(exponent->children.at(1)))
         return false;
+    // Whole p and q are taken in lowest terms with q > 0 first: x^(2/2) is x, but the square
+    // root of x^2 is |x|, so an even index that the fraction does not need would change the
+    // value of a negative base.
+    int p = 0;
+    int q = 0;
+    if (exponent->children.at(0)->getInteger(p) && exponent->children.at(1)->getInteger(q) &&
+        q != 0) {
+        qint64 top = p;
+        qint64 bottom = q;
+        const qint64 g = std::gcd(top, bottom);
+        if (g > 1 || bottom < 0) {
+            top /= (bottom < 0 ? -g : g);
+            bottom /= (bottom < 0 ? -g : g);
+            if (bottom == 1) {
+                delete children.replaceAt(1, new MExpression(static_cast<int>(top)));
+                markChanged();
+                return false;
+            }
+            delete exponent->children.replaceAt(0, new MExpression(static_cast<int>(top)));
+            delete exponent->children.replaceAt(1, new MExpression(static_cast<int>(bottom)));
+            exponent->markChanged();
+        }
+    }
     MExpression root;
     makeRoot(root, *exponent->children.at(1), *children.at(0) ^ *exponent->children.at(0));
     takeOver(root);
