@@ -402,8 +402,10 @@ public:
     void combineLikeFunctionTerms();
     void simplifyProduct();
     void factorProduct();
-    // Product: root factors of equal index merged into one root; the rewritten nodes are
-    // simplified again by the code (800 factorNode, else simplifyNode). False for other kinds.
+    // Product: root factors of equal index merged into one root, and roots of one radicand
+    // under different indices into the root of its summed power (sqrt x * root(3, x) ->
+    // root(6, x^5)); the rewritten nodes are simplified again by the code (800 factorNode, else
+    // simplifyNode). False for other kinds.
     bool combineRootFactors(int operation);
     // Bottom-up: nested sums and products merged, one-child ones collapsed.
     void flattenTree();

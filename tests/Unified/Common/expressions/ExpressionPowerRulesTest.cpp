@@ -19,6 +19,11 @@ struct ShapeCase
     const char* expected;
 };
 
+E binaryPower(const E& base, int exponent)
+{
+    return ExpressionTestSupport::node(E::Power, {base, E(exponent)});
+}
+
 void checkShapes(const ShapeCase* begin, const ShapeCase* end)
 {
     for (const ShapeCase* c = begin; c != end; ++c)
@@ -210,6 +215,7 @@ TEST(ExpressionPowerRulesTest, PowerSequencesUnderSimplifyAndFactor)
         {"(x+1)^2", 600, "+(xx,2x,1)"},
         {"(x+1)^2", 601, "^(+(x,1),2)"},
         {"sin(x)^2", 600, "^(k20(x),2)"},
+        {"sin(x)*y*sin(x)", 600, "*(y,^(k20(x),2))"},
         {"x^a*x^b", 600, "^(x,+(a,b))"},
     };
     for (const auto& c : cases) {
@@ -306,6 +312,55 @@ TEST(ExpressionPowerRulesTest, ExtractPowerOf)
             << c.typed;
         EXPECT_EQ(shape(e), c.left) << c.typed;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Regression guards for the loops of the power rules: each stops at its bound and leaves the
+// tree with its value.
+TEST(ExpressionPowerRulesBoundsTest, LoopsStopAtTheirBounds)
+{
+    using namespace RuleTestSupport;
+    const Point p{{1.2, 0.8, 1.5, 1.1}};
+
+    // Writing out x^1000 would make a thousand factors: the power stays.
+    E big("sin(x)^1000");
+    EXPECT_FALSE(big.expandIntegerPower(801));
+    EXPECT_EQ(shape(big), "^(k20(x),1000)");
+
+    // A sum of 20 terms to the 12th power has C(31, 12) terms: not expanded.
+    E terms("a+b+x+y+2a+3b+4x+5y+6a+7b+8x+9y+a*b+a*x+a*y+b*x+b*y+x*y+a*a+b*b");
+    ASSERT_EQ(terms.children.count(), 20);
+    E wide = binaryPower(terms, 12);
+    const std::string before = shape(wide);
+    wide.expandPowerOfSum();
+    EXPECT_EQ(shape(wide), before);
+
+    // A letter base with a negative exponent would raise the other term's exponents at every
+    // division; it takes no part, nor does a base pi with coefficient 1.
+    E negative = ExpressionTestSupport::product({E(MTerm('x', -1)), E(MTerm('x', 2))});
+    negative.mergeEqualFactors();
+    ASSERT_EQ(negative.children.count(), 2);
+    EXPECT_TRUE(negative.children.at(1)->term == MTerm('x', 2));
+    E piBase = ExpressionTestSupport::product({E(MTerm("PI")), E(MTerm("2PI"))});
+    piBase.mergeEqualFactors();
+    EXPECT_EQ(piBase.children.count(), 2);
+
+    // A tower of powers deeper than the power rules' nesting bound: the call returns with a
+    // valid tree of the same value (the levels past the bound are reached again from outside as
+    // the outer levels flatten).
+    E tower("x");
+    for (int i = 0; i < 200; ++i)
+        tower = binaryPower(tower, 1);
+    E simplified(tower);
+    simplified.simplify(600);
+    EXPECT_TRUE(simplified.isValid());
+    double a = 0.0;
+    double b = 0.0;
+    ASSERT_TRUE(valueAt(tower, p, a) && valueAt(simplified, p, b));
+    EXPECT_TRUE(sameValue(a, b));
 }
 
 } // namespace
