@@ -150,8 +150,7 @@ bool mergeEqualFactorsAt(MExpression& node)
             } else if (other->isEqual(base)) {
                 exponent = exponent + MExpression(1);
                 removed = true;
-            } else if (base.kind == MExpression::TermLeaf &&
-                       other->kind == MExpression::TermLeaf) {
+            } else if (base.kind == MExpression::TermLeaf && other->kind == MExpression::TermLeaf) {
                 const int k = divideRepeatedly(other->term, base.term);
                 for (int step = 0; step < k; ++step)
                     exponent = exponent + MExpression(1);

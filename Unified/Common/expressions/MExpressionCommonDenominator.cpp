@@ -85,7 +85,8 @@ void cancelAndTidy(MExpression& quotient)
     quotient.cancelCommonFactors();
     quotient.cancelLeadingTerms();
     for (MExpression* part : quotient.children) {
-        for (int guard = part->children.count() + 1; guard > 0 && part->removeUnitFactor(); --guard) {
+        for (int guard = part->children.count() + 1; guard > 0 && part->removeUnitFactor();
+             --guard) {
         }
         part->collapseSingleChild();
     }
@@ -271,8 +272,7 @@ bool MExpression::addFractions(int operation)
             d1.factorNode();
             d2.factorNode();
             reduceDenominators(d1, d2);
-            MExpression numerator =
-                (*q1->children.at(0) * d2) + (*q2->children.at(0) * d1);
+            MExpression numerator = (*q1->children.at(0) * d2) + (*q2->children.at(0) * d1);
             delete q1->children.replaceAt(0, new MExpression(numerator));
             if (!d2.equalsInteger(1))
                 *q1->children.at(1) *= d2;

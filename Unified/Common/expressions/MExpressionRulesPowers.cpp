@@ -282,9 +282,8 @@ void MExpression::expandPowerOfSum()
     const int termCount = multisetCount(k, n);
     if (termCount <= 0)
         return;
-    static const int kFactorials[13] = {1,      1,       2,        6,        24,
-                                        120,    720,     5040,     40320,    362880,
-                                        3628800, 39916800, 479001600};
+    static const int kFactorials[13] = {1,    1,     2,      6,       24,       120,      720,
+                                        5040, 40320, 362880, 3628800, 39916800, 479001600};
 
     MExpression* sum = children.at(0);
     children.removeAt(0);

@@ -264,17 +264,10 @@ TEST(ExpressionPowerRulesTest, ExactLogarithms)
         bool found;
         double value;
     } cases[] = {
-        {"x^3", "x", true, 3.0},
-        {"sqrt(x)", "x", true, 0.5},
-        {"1", "y", true, 0.0},
-        {"x", "x", true, 1.0},
-        {"8", "2", true, 3.0},
-        {"2", "4", true, 0.5},
-        {"6", "2", false, 0.0},
-        {"x^2*x", "x", true, 3.0},
-        {"x^5/x^2", "x", true, 3.0},
-        {"x+1", "x", false, 0.0},
-        {"y", "x", false, 0.0},
+        {"x^3", "x", true, 3.0},  {"sqrt(x)", "x", true, 0.5}, {"1", "y", true, 0.0},
+        {"x", "x", true, 1.0},    {"8", "2", true, 3.0},       {"2", "4", true, 0.5},
+        {"6", "2", false, 0.0},   {"x^2*x", "x", true, 3.0},   {"x^5/x^2", "x", true, 3.0},
+        {"x+1", "x", false, 0.0}, {"y", "x", false, 0.0},
     };
     for (const auto& c : cases) {
         E out;
