@@ -49,6 +49,9 @@ TEST(ExpressionQuotientRulesTest, CancellingCommonFactors)
         {"x^(a+3)/x^(a+1)", cancel, "/(^(x,2),1)"},
         {"x^(a+1)/x^(a+3)", cancel, "/(1,^(x,2))"},
         {"(sin(x)*y)/(y*sin(x))", cancel, "1"},
+        // The working copies stop before the factor that is 0: z + z never meets 2z.
+        {"(x*(y-y)*(z+z))/((2z)*y)", cancel, "/(*(x,+(y,-y),+(z,z)),*(2z,y))"},
+        {"(x*(z+z))/((2z)*y)", cancel, "/(*(x,1),*(1,y))"},
         // A term numerator or denominator is left to the leading-term rule.
         {"x/(x*y)", cancel, "/(x,*(x,y))"},
         {"(x+1)/(x+2)", cancel, "/(+(x,1),+(x,2))"},
@@ -176,6 +179,27 @@ TEST(ExpressionQuotientRulesTest, AssembleQuotient)
         e.assembleQuotient(top, bottom);
         EXPECT_EQ(shape(e), c.expected);
         EXPECT_TRUE(top.isEmpty() && bottom.isEmpty());
+    }
+}
+
+TEST(ExpressionQuotientRulesTest, TypedTextOfSimplifiedProducts)
+{
+    const struct
+    {
+        const char* typed;
+        int operation;
+        const char* expected;
+    } cases[] = {
+        {"(x+1)*(x-1)", 600, "xx - 1"},
+        {"(x+1)*(x-1)", 601, "(x + 1) (x - 1)"},
+        {"x*(a+b+c)", 600, "xa + xb + xc"},
+        {"abs(x)*abs(x)", 600, "xx"},
+        {"x^a*x^b", 600, "(x) ^ (a + b)"},
+    };
+    for (const auto& c : cases) {
+        E e(c.typed);
+        e.simplify(c.operation);
+        EXPECT_EQ(typedText(e), c.expected) << c.typed << " under " << c.operation;
     }
 }
 
