@@ -337,6 +337,22 @@ TEST(ExpressionPowerRulesBoundsTest, LoopsStopAtTheirBounds)
     negative.mergeEqualFactors();
     ASSERT_EQ(negative.children.count(), 2);
     EXPECT_TRUE(negative.children.at(1)->term == MTerm('x', 2));
+    // A base that divides a term more often than the division bound: the merge stops at the
+    // bound and the rest stays in the term, so the value is kept.
+    E many = ExpressionTestSupport::product({E(MTerm('x', 1)), E(MTerm('x', 100))});
+    const E manyBefore(many);
+    many.mergeEqualFactors();
+    ASSERT_EQ(shape(many).substr(0, 8), "*(^(x,65");
+    double m1 = 0.0;
+    double m2 = 0.0;
+    ASSERT_TRUE(valueAt(manyBefore, p, m1) && valueAt(many, p, m2));
+    EXPECT_TRUE(sameValue(m1, m2));
+    E leaf100(MTerm('x', 100));
+    std::unique_ptr<E> taken(leaf100.extractPowerOf(E(MTerm('x', 1)), E(2)));
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(shape(*taken), "^(x,64)");
+    EXPECT_TRUE(leaf100.term == MTerm('x', 36));
+
     E piBase = ExpressionTestSupport::product({E(MTerm("PI")), E(MTerm("2PI"))});
     piBase.mergeEqualFactors();
     EXPECT_EQ(piBase.children.count(), 2);
