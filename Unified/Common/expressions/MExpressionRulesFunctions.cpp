@@ -214,51 +214,8 @@ void MExpression::simplifyLeibnizDerivative()
     markChanged();
 }
 
-// ---- Rules of powers, roots, logarithms and derivatives from their own files ----
-// Replaced when the power and root rules land (and, for derivative, the derivative rules): until
-// then each answers "not applied" and leaves the node as it is.
-
-void MExpression::flattenRootOfRoot() {}
-
-bool MExpression::simplifyTrivialRoot()
-{
-    return false;
-}
-
-bool MExpression::splitRootOfQuotient(int finish)
-{
-    Q_UNUSED(finish);
-    return false;
-}
-
-bool MExpression::simplifyTrivialLogarithm()
-{
-    return false;
-}
-
-void MExpression::evaluateDecimalPowerOrLogarithm() {}
-
-// Nothing leaves the root: outside 1, inside the whole expression.
-void MExpression::splitForRoot(int n, MExpression& outside, MExpression& inside) const
-{
-    Q_UNUSED(n);
-    outside = MExpression(1);
-    inside = *this;
-}
-
-bool exactLogarithm(const MExpression& x, const MExpression& base, MExpression& out)
-{
-    Q_UNUSED(x);
-    Q_UNUSED(base);
-    Q_UNUSED(out);
-    return false;
-}
-
-bool MExpression::mergeEqualFactors()
-{
-    return false;
-}
-
+// The derivative rules have no file of their own yet: until they do, a derivative is not taken
+// and the node stays as it is.
 bool MExpression::derivative(char letter)
 {
     Q_UNUSED(letter);

@@ -65,14 +65,15 @@ struct Route
     bool factorHasWorker = false;
 };
 
-// Every kind code. The kinds whose rule sets are the dispatcher's own (functions that simplify
-// their argument first, compositions, Lagrange derivatives) visit their children; all others
-// are either "nothing" or routed to a rule set that is not applied yet.
+// Every kind code. Powers (whose rule sequence starts with their children) and the kinds whose
+// rule sets are the dispatcher's own (functions that simplify their argument first,
+// compositions, Lagrange derivatives) visit their children; all others are either "nothing" or
+// routed to a rule set that is not applied yet.
 const Route kRoutes[] = {
     {E::Sum, false, false},
     {E::Product, false, false},
     {E::Quotient, false, false, true, false},
-    {E::Power, false, false},
+    {E::Power, true, true, true, true},
     {E::AbsoluteValue, false, false, true, true},
     {E::Root, false, false, true, true},
     {E::Logarithm, false, false, true, true},
