@@ -53,10 +53,22 @@ void MExpression::simplifyRoot()
     }
     flattenRootOfRoot();
     extractRootFactors(801);
-    if (kind == Root && children.count() == 2) {
+    // What came out of the root leaves a product (2x * sqrt(2x)): its own worker finishes it, so
+    // that a second run finds nothing left to do.
+    if (kind != Root) {
+        simplifyNode();
+        return;
+    }
+    if (children.count() == 2) {
         children.at(1)->simplifyNode();
         if (children.at(1)->kind == Invalid) {
             reset();
+            return;
+        }
+        // The radicand only now reads as a root (sqrt((sqrt x)^1)): the two roots become one
+        // here rather than on the next run.
+        if (children.at(1)->kind == Root) {
+            flattenRootOfRoot();
             return;
         }
     }
@@ -75,6 +87,10 @@ void MExpression::factorRoot()
     }
     flattenRootOfRoot();
     extractRootFactors(800);
+    if (kind != Root) {
+        factorNode();
+        return;
+    }
     simplifyTrivialRoot();
     splitRootOfQuotient(800);
 }

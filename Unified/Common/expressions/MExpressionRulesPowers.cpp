@@ -207,8 +207,13 @@ bool MExpression::rationalExponentToRoot(int operation)
             exponent->markChanged();
         }
     }
+    // x^(1/q): the radicand is x itself, not x^1, so that a root of a root is seen at once (the
+    // factor worker of roots leaves its radicand alone and would keep the ^1).
     MExpression root;
-    makeRoot(root, *exponent->children.at(1), *children.at(0) ^ *exponent->children.at(0));
+    if (exponent->children.at(0)->equalsInteger(1))
+        makeRoot(root, *exponent->children.at(1), *children.at(0));
+    else
+        makeRoot(root, *exponent->children.at(1), *children.at(0) ^ *exponent->children.at(0));
     takeOver(root);
     markChanged();
     resimplify(*this, operation);
@@ -344,17 +349,20 @@ bool MExpression::simplifyTrivialRoot()
         return false;
     const MExpression* index = children.at(0);
     const MExpression* radicand = children.at(1);
-    if (index->equalsInteger(0)) {
+    // Equal in value, not only in shape: under factoring the radicand is left as the rule that
+    // built it gave it, so root(3, 0^2) must still be seen as the root of 0.
+    if (index->isEqual(MExpression(0))) {
         reset();
         return true;
     }
-    if (index->equalsInteger(1)) {
+    if (index->isEqual(MExpression(1))) {
         becomeCopyOf(*this, *radicand);
         simplifyNode();
         return true;
     }
-    if (radicand->equalsInteger(0) || radicand->equalsInteger(1)) {
-        becomeInteger(*this, radicand->equalsInteger(0) ? 0 : 1);
+    const bool zero = radicand->isEqual(MExpression(0));
+    if (zero || radicand->isEqual(MExpression(1))) {
+        becomeInteger(*this, zero ? 0 : 1);
         return true;
     }
     return false;

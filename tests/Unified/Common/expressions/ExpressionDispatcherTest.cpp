@@ -134,10 +134,12 @@ TEST(ExpressionDispatcherTest, EveryKindReachesItsRuleSetOrIsNotApplied)
             EXPECT_EQ(e.extentValid, 0);
             EXPECT_EQ(shape(e), before);
             EXPECT_EQ(e.children.at(0)->state, visits ? finished : int(E::NotSimplified));
-            // The per-node simplifiers do not recurse on their own: the power child was routed to
-            // its own (not yet applied) rule set, which leaves its children alone.
+            // The per-node simplifiers do not recurse on their own: a node that visits its
+            // children hands the power child to the power worker, which starts with the power's
+            // own children; a node that does not visit leaves the whole subtree alone.
             EXPECT_EQ(e.children.at(1)->state, visits ? finished : int(E::NotSimplified));
-            EXPECT_EQ(e.children.at(1)->children.at(0)->state, E::NotSimplified);
+            EXPECT_EQ(e.children.at(1)->children.at(0)->state,
+                      visits ? finished : int(E::NotSimplified));
         }
     }
 }

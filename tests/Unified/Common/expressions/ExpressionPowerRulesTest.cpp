@@ -67,11 +67,14 @@ TEST(ExpressionPowerRulesTest, SingleNodeRules)
         {"2^log(2,x)", logPower, "x"},
         {"3^log(2,x)", logPower, "^(3,k17(2,x))"},
         {"2.5^2", decimals, "6.25"},
-        {"2^0.5", decimals, "1.41421356237"},
+        {"2^0.5", decimals, "1.414213562373095"},
         {"log(2,8)", decimals, "k17(2,8)"},
         {"log(2,-8.5)", decimals, "!"},
         {"log(2.5,x)", decimals, "k17(2.5,x)"},
-        {"(x+1)^(1/2)", toRoot, "k16(2,^(+(x,1),1))"},
+        // The exponent's numerator 1 leaves the base as the radicand.
+        {"(x+1)^(1/2)", toRoot, "k16(2,+(x,1))"},
+        // The root of (x+1)^3 takes the square out: |x + 1| sqrt(x + 1).
+        {"(x+1)^(3/2)", toRoot, "*(k15(+(x,1)),k16(2,+(x,1)))"},
         {"x^y", toRoot, "^(x,y)"},
         // Expanded in the order of the multisets of picks, then simplified as a sum.
         {"(a+b+c)^2", sumPower, "+(aa,2ab,2ac,bb,2bc,cc)"},

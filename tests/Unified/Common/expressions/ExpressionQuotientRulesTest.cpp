@@ -95,7 +95,8 @@ TEST(ExpressionQuotientRulesTest, QuotientRules)
         {"x/(-2)", positive, "/(-x,2)"},
         {"(x+1)/(-1)", positive, "/(+(-x,-1),1)"},
         {"x/2", positive, "/(x,2)"},
-        {"(x+2y+3)/(2x)", split, "+(/(x,2x),/(2y,2x),/(3,2x))"},
+        // Each piece is simplified: x/(2x) is 1/2 and 2y/(2x) is y/x.
+        {"(x+2y+3)/(2x)", split, "+(/(1,2),/(y,x),/(3,2x))"},
         {"(x+1)/(x+2)", split, "/(+(x,1),+(x,2))"},
         // The first term factor only: the power x^2 is not a term.
         {"(4x)/(6*x^2)", leading, "/(2x,*(3,^(x,2)))"},
@@ -108,8 +109,9 @@ TEST(ExpressionQuotientRulesTest, ProductRules)
 {
     const ShapeCase cases[] = {
         {"x^a*y*x^b", powers, "*(^(x,+(a,b)),y)"},
-        // The merged factor is simplified; collapsing the product is left to the caller.
-        {"x^2*x^3", powers, "*(xxxxx)"},
+        // The merged factor is simplified to the term x^5; collapsing the product is left to the
+        // caller.
+        {"x^2*x^3", powers, "*(((x)^5))"},
         {"x^a*y^a", powers, "*(^(x,a),^(y,a))"},
         {"abs(x)*abs(x)*abs(x)", absolutes, "*(xx,k15(x))"},
         {"abs(x)*abs(x)", absolutes, "xx"},
@@ -125,8 +127,9 @@ TEST(ExpressionQuotientRulesTest, ProductRules)
         {"x*(a+b+c)", distribute, "+(*(x,a),*(x,b),*(x,c))"},
         {"2*x*(y+3)", distribute, "+(*(*(2,x),y),*(*(2,x),3))"},
         {"x*y", distribute, "*(x,y)"},
-        {"sqrt(2)*sqrt(x)", roots, "k16(2,*(2,x))"},
-        {"sqrt(x)*root(3,x)", roots, "k16(6,^(x,5))"},
+        // The merged root is simplified: its radicand 2 * x is the term 2x, x^5 the term x^5.
+        {"sqrt(2)*sqrt(x)", roots, "k16(2,2x)"},
+        {"sqrt(x)*root(3,x)", roots, "k16(6,((x)^5))"},
         {"sqrt(x)*y", roots, "*(k16(2,x),y)"},
     };
     checkShapes(std::begin(cases), std::end(cases));
@@ -135,10 +138,11 @@ TEST(ExpressionQuotientRulesTest, ProductRules)
 TEST(ExpressionQuotientRulesTest, CommonDenominators)
 {
     const ShapeCase cases[] = {
-        {"1/x+1/y", fractions, "/(+(*(1,y),*(1,x)),*(x,y))"},
-        // The denominators share 2x, so 2x * 2 is the common one.
-        {"1/(2x)+1/(4x)", fractions, "/(+(*(1,2),*(1,1)),*(2x,2))"},
-        {"1+1/x", fractions, "/(+(*(1,x),1),x)"},
+        // A sum that ends as one quotient is simplified whatever the code: (1y + 1x)/(xy).
+        {"1/x+1/y", fractions, "/(+(y,x),xy)"},
+        // The denominators share 2x, so 2x * 2 is the common one: (1*2 + 1*1)/(2x*2) = 3/(4x).
+        {"1/(2x)+1/(4x)", fractions, "/(3,4x)"},
+        {"1+1/x", fractions, "/(+(x,1),x)"},
         {"x+y", fractions, "+(x,y)"},
     };
     checkShapes(std::begin(cases), std::end(cases));
@@ -190,10 +194,8 @@ TEST(ExpressionQuotientRulesTest, TypedTextOfSimplifiedProducts)
         int operation;
         const char* expected;
     } cases[] = {
-        {"(x+1)*(x-1)", 600, "xx - 1"},
-        {"(x+1)*(x-1)", 601, "(x + 1) (x - 1)"},
-        {"x*(a+b+c)", 600, "xa + xb + xc"},
-        {"abs(x)*abs(x)", 600, "xx"},
+        {"(x+1)*(x-1)", 600, "xx - 1"},     {"(x+1)*(x-1)", 601, "(x + 1) (x - 1)"},
+        {"x*(a+b+c)", 600, "xa + xb + xc"}, {"abs(x)*abs(x)", 600, "xx"},
         {"x^a*x^b", 600, "(x) ^ (a + b)"},
     };
     for (const auto& c : cases) {
@@ -218,7 +220,7 @@ TEST(ExpressionQuotientRulesTest, ProductsUnderSimplifyAndFactor)
         {"abs(x)*abs(x)*abs(x)", 600, "*(xx,k15(x))"},
         {"x^a*x^b", 600, "^(x,+(a,b))"},
         {"(x/y)*(a/b)", 600, "/(xa,yb)"},
-        {"sqrt(x)*root(3,x)", 600, "k16(6,^(x,5))"},
+        {"sqrt(x)*root(3,x)", 600, "k16(6,((x)^5))"},
     };
     for (const auto& c : cases) {
         E e(c.typed);
