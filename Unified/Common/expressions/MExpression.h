@@ -669,13 +669,10 @@ bool haveDifferentFunctionNodes(const MExpression& a, const MExpression& b);
 // (MExpressionSearch.cpp).
 bool equalIgnoringCoefficients(MExpression a, MExpression b);
 // Exact values of the six trigonometric functions at the special angles, by function index
-// (0 sin, 1 cos, 2 tan, 3 csc, 4 sec, 5 cot), and the angles in degrees of the inverse functions
-// at those values (MExpressionExactValues.cpp).
+// (0 sin, 1 cos, 2 tan, 3 csc, 4 sec, 5 cot) (MExpressionExactValues.cpp). The angles of the
+// inverse functions and their multiples of pi come from Angles.h (exactInverseTrig,
+// degreesToRadiansExpression).
 bool exactTrigValue(int function, MExpression& out, double angle, int degrees);
-bool exactInverseTrigAngle(int function, double& angle, const MExpression& argument,
-                           int* flag = nullptr);
-// pi * n / 180, simplified.
-MExpression degreesToRadianExpression(double degrees);
 
 // Builders that write into an out-argument (MExpressionArithmetic.cpp).
 MExpression& makeRoot(MExpression& out, const MExpression& index, const MExpression& radicand);

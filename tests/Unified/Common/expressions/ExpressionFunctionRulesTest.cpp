@@ -254,7 +254,7 @@ TEST(ExpressionExactValues, InverseFunctionsAtExactValues)
     const Case degrees[] = {
         {"asin(1/2)", "30"},       {"atan(x)", "atan(x)"}, {"asin(2)", "asin(2)"},
         {"acos(-1/2)", "120"},     {"acot(-1)", "135"},    {"acsc(2)", "30"},
-        {"asec(2)", "60"},         {"atan(-1)", "-45"},    {"acsc(-2)", "acsc(-2)"},
+        {"asec(2)", "60"},         {"atan(-1)", "-45"},    {"acsc(-2)", "-30"},
         {"asin(sqrt(3)/2)", "60"},
     };
     expectTable(degrees, 600);
