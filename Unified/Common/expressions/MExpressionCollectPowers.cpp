@@ -5,6 +5,7 @@
 // a radicand for an n-th root and the exact logarithm of an expression.
 
 #include "MExpression.h"
+#include "MExpressionRuleSupport.h"
 
 #include "MNumber.h"
 #include "NumericHelpers.h"
@@ -12,20 +13,9 @@
 #include <cmath>
 #include <vector>
 
+using namespace ExpressionRules;
+
 namespace {
-
-void resimplify(MExpression& node, int operation)
-{
-    if (operation == 800)
-        node.factorNode();
-    else if (operation == 801)
-        node.simplifyNode();
-}
-
-bool isTwoChild(const MExpression& node, int kind)
-{
-    return node.kind == kind && node.children.count() == 2;
-}
 
 // A term divides another as often as this: every division lowers an exponent or the size of a
 // coefficient above 1, so real inputs stop long before; the bound only guards the loop.
@@ -335,7 +325,7 @@ bool MExpression::reciprocalOfNegativePower(int operation)
         takeOver(reciprocal);
         markChanged();
     }
-    resimplify(*this, operation);
+    resimplifyIfAsked(*this, operation);
     return true;
 }
 
@@ -358,11 +348,11 @@ void MExpression::distributePowerOverQuotient(int operation)
     if (operation == 800 || operation == 801) {
         // The parts first, as the quotient's own simplifier would.
         for (MExpression* part : result.children)
-            resimplify(*part, operation);
+            resimplifyIfAsked(*part, operation);
     }
     takeOver(result);
     markChanged();
-    resimplify(*this, operation);
+    resimplifyIfAsked(*this, operation);
 }
 
 void MExpression::expandIntegerPowersInTree()

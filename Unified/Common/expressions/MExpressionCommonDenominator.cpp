@@ -4,25 +4,15 @@
 // denominator (two denominators first divided by their common factor).
 
 #include "MExpression.h"
+#include "MExpressionRuleSupport.h"
 
 #include "MNumber.h"
 
 #include <vector>
 
+using namespace ExpressionRules;
+
 namespace {
-
-void resimplify(MExpression& node, int operation)
-{
-    if (operation == 800)
-        node.factorNode();
-    else if (operation == 801)
-        node.simplifyNode();
-}
-
-bool isTwoChild(const MExpression& node, int kind)
-{
-    return node.kind == kind && node.children.count() == 2;
-}
 
 std::vector<const MExpression*> factorsOf(const MExpression& node)
 {
@@ -155,7 +145,7 @@ bool MExpression::absorbQuotientFactor(int operation)
         delete quotient;
         markChanged();
     }
-    resimplify(*this, operation);
+    resimplifyIfAsked(*this, operation);
     return true;
 }
 
@@ -177,7 +167,7 @@ void MExpression::distributeOverSum(int operation, int simplifyRest)
         takeOver(*sum);
         delete sum;
         markChanged();
-        resimplify(*this, operation);
+        resimplifyIfAsked(*this, operation);
         return;
     }
     markChanged();
@@ -292,10 +282,10 @@ bool MExpression::addFractions(int operation)
         *this *= d1;
         *this += a1;
         *this /= d1;
-        resimplify(*this, operation == 800 ? 800 : 801);
+        resimplify(*this, operation);
         closeSum(*this);
         return true;
     }
-    resimplify(*this, operation == 800 ? 800 : 801);
+    resimplify(*this, operation);
     return true;
 }

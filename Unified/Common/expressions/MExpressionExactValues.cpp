@@ -11,7 +11,6 @@
 #include "NumericHelpers.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -23,26 +22,16 @@ struct SurdValue
     int k = 1;
 };
 
-int greatestDivisor(int a, int b)
-{
-    a = std::abs(a);
-    b = std::abs(b);
-    while (b != 0) {
-        const int r = a % b;
-        a = b;
-        b = r;
-    }
-    return a == 0 ? 1 : a;
-}
-
 SurdValue reduced(int p, int q, int k)
 {
     if (q < 0) {
         p = -p;
         q = -q;
     }
-    const int g = greatestDivisor(p, q);
-    return {p / g, q / g, p == 0 ? 1 : k};
+    if (p == 0)
+        return {0, 1, 1};
+    const int g = greatestCommonDivisor(p, q);
+    return {p / g, q / g, k};
 }
 
 // sin of a whole multiple of 15 degrees in [0, 360) that is a multiple of 30 or of 45.

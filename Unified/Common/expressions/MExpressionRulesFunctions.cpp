@@ -3,21 +3,16 @@
 // exact value of a logarithm.
 
 #include "MExpression.h"
+#include "MExpressionRuleSupport.h"
 
 #include "MNumber.h"
 #include "NumericHelpers.h"
 
 #include <cmath>
 
-namespace {
+using namespace ExpressionRules;
 
-void resimplify(MExpression& node, int finish)
-{
-    if (finish == 800)
-        node.factorNode();
-    else
-        node.simplifyNode();
-}
+namespace {
 
 bool isOne(const MExpression& node)
 {

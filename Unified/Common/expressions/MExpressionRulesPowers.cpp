@@ -8,6 +8,7 @@
 // base or argument) make the node invalid rather than being reported.
 
 #include "MExpression.h"
+#include "MExpressionRuleSupport.h"
 
 #include "MNumber.h"
 #include "NumericHelpers.h"
@@ -15,24 +16,9 @@
 #include <numeric>
 #include <vector>
 
+using namespace ExpressionRules;
+
 namespace {
-
-// Re-simplification after a rewrite: 800 factors, anything else simplifies.
-void resimplify(MExpression& node, int operation)
-{
-    if (operation == 800)
-        node.factorNode();
-    else
-        node.simplifyNode();
-}
-
-void becomeInteger(MExpression& node, int n)
-{
-    node.children.deleteAll();
-    node.kind = MExpression::TermLeaf;
-    node.term = MTerm(n);
-    node.markChanged();
-}
 
 // The node becomes a deep copy of one of its own descendants.
 void becomeCopyOf(MExpression& node, const MExpression& part)
@@ -50,11 +36,6 @@ bool isConstantLeaf(const MExpression* node)
 bool hasDecimalCoefficient(const MExpression* node)
 {
     return node->term.coefficient().kind() == MNumber::KindDecimal;
-}
-
-bool isTwoChild(const MExpression& node, int kind)
-{
-    return node.kind == kind && node.children.count() == 2;
 }
 
 // Writing out x^n as n factors is bounded: past this exponent the power stays a power (a

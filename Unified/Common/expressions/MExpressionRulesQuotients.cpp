@@ -7,33 +7,15 @@
 // Equality is of two strengths: identical (same tree) and equal in value (isEqual).
 
 #include "MExpression.h"
+#include "MExpressionRuleSupport.h"
 
 #include "MNumber.h"
 
 #include <vector>
 
+using namespace ExpressionRules;
+
 namespace {
-
-void resimplify(MExpression& node, int operation)
-{
-    if (operation == 800)
-        node.factorNode();
-    else
-        node.simplifyNode();
-}
-
-bool isTwoChild(const MExpression& node, int kind)
-{
-    return node.kind == kind && node.children.count() == 2;
-}
-
-void becomeInteger(MExpression& node, int n)
-{
-    node.children.deleteAll();
-    node.kind = MExpression::TermLeaf;
-    node.term = MTerm(n);
-    node.markChanged();
-}
 
 // One factor of a numerator or denominator, addressed by its place in the tree so that the rule
 // can replace it: the product's child list, or the quotient's own list for a lone factor.

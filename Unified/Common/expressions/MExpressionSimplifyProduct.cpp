@@ -6,10 +6,13 @@
 // step after such a rule first checks that the node is still a product.
 
 #include "MExpression.h"
+#include "MExpressionRuleSupport.h"
 
 #include "MNumber.h"
 
 #include <cstdlib>
+
+using namespace ExpressionRules;
 
 namespace {
 
@@ -28,14 +31,6 @@ void orderFactors(MExpression& node)
     node.moveFirstTermFactorToFront();
     node.moveRootsSumsLogsToEnd();
     node.moveVectorsToEnd();
-}
-
-void resimplify(MExpression& node, int operation)
-{
-    if (operation == 800)
-        node.factorNode();
-    else
-        node.simplifyNode();
 }
 
 // 1/m + 1/n; for integer indices the reduced fraction itself (1/2 + 1/3 -> 5/6), which the
