@@ -14,6 +14,12 @@ using namespace ExpressionRules;
 
 namespace {
 
+// A root worker that starts again because its radicand changed (see simplifyRoot) does so with
+// a simplified radicand, which normally changes no more; past this nesting the root is left as
+// the run made it.
+constexpr int kMaxRootRestarts = 8;
+thread_local int t_rootRestarts = 0;
+
 bool isOne(const MExpression& node)
 {
     return node.equalsInteger(1);
@@ -55,15 +61,20 @@ void MExpression::simplifyRoot()
         return;
     }
     if (children.count() == 2) {
+        const MExpression before(*children.at(1));
         children.at(1)->simplifyNode();
         if (children.at(1)->kind == Invalid) {
             reset();
             return;
         }
-        // The radicand only now reads as a root (sqrt((sqrt x)^1)): the two roots become one
-        // here rather than on the next run.
-        if (children.at(1)->kind == Root) {
-            flattenRootOfRoot();
+        // A radicand that only now shows a root or a perfect power (sqrt((sqrt x)^1),
+        // sqrt(-6/(3/3))) is worked on here rather than on the next run: the worker starts
+        // again, and the radicand, already simplified, does not change a second time.
+        if (t_rootRestarts < kMaxRootRestarts && !children.at(1)->isIdentical(before)) {
+            ++t_rootRestarts;
+            markChanged();
+            simplifyNode();
+            --t_rootRestarts;
             return;
         }
     }

@@ -294,6 +294,9 @@ TEST(ExpressionRootAndLogarithmRules, RootsFinishedInOneRun)
         {"root(3,(sqrt(z))^(2/3))", 600, "root(9, z)"},
         {"(cos(x))^(1/3)", 601, "root(3, cos(x))"},
         {"(tan(0))^(2/3)", 601, "0"},
+        // The radicand simplifies to a perfect square or a negative number only in the worker.
+        {"cos(root(2,(4y/y)))", 600, "cos(2)"},
+        {"sqrt(((4z/z)*-z))", 600, "2i * root(2, z)"},
         // (4/7)^(3/2) = (4/7) sqrt(4/7) = 8/(7 sqrt 7)
         {"(4/7)^(3/2)", 600, "8 / (7 * root(2, 7))"},
     };
