@@ -4,7 +4,7 @@
 // evaluating both at random points with every letter put in as a number, where both have a value.
 // A result must stay valid where the input had a value, and a second run on the result (every node
 // marked not simplified again) must give the same typed text (604 aside, and 601 on results that
-// hold a sum or a quotient, see below).
+// hold a quotient, see below).
 //
 // Each expression is drawn from its own seed (the index plus 1000), printed on failure. The
 // ctest run checks 2000 (a few seconds under the sanitizers); ONDREL_VALUE_EXPRESSIONS=10000
@@ -172,13 +172,13 @@ int expressionCount()
     return count > 0 ? count : 2000;
 }
 
-// Whether the tree holds a sum or a quotient node anywhere.
-bool holdsSumOrQuotient(const E& e)
+// Whether the tree holds a quotient node anywhere.
+bool holdsQuotient(const E& e)
 {
-    if (e.kind == E::Sum || e.kind == E::Quotient)
+    if (e.kind == E::Quotient)
         return true;
     for (const E* child : e.children) {
-        if (holdsSumOrQuotient(*child))
+        if (holdsQuotient(*child))
             return true;
     }
     return false;
@@ -235,15 +235,24 @@ TEST(ExpressionValuePreservationTest, EveryOperationKeepsTheValue)
             // another route. Every other operation must be finished after one run.
             if (operation == 604)
                 continue;
-            // The factoring workers of sums and quotients are not written yet, so under 601 a sum
-            // or quotient that a rule builds mid-run (1/(6^1) from 6^(-1), (4 * -1)/8 from -(4/8))
-            // keeps the shape the rule gave it; the clean-up pass that opens the next 601 run then
-            // tidies it. Such results are only checked for their value.
-            if (operation == 601 && holdsSumOrQuotient(result))
-                continue;
             E again(result);
             again.setState(E::NotSimplified, 1);
             again.simplify(operation);
+            // The factoring worker of quotients is not written yet: under 601 a quotient node is
+            // left as it is and its children are not visited, so a quotient that a rule builds
+            // mid-run (1/(6^1) from 6^(-1), (4 * -1)/8 from -(4/8)) keeps the shape the rule gave
+            // it, and the clean-up pass that opens the next 601 run tidies it. For such results
+            // the second run is held to the value only.
+            if (operation == 601 && holdsQuotient(result)) {
+                for (int p = 0; p < 3; ++p) {
+                    double first = 0;
+                    double second = 0;
+                    if (valueAt(result, points[p], first) && valueAt(again, points[p], second))
+                        EXPECT_TRUE(close(first, second))
+                            << "second 601 run as " << typedText(again);
+                }
+                continue;
+            }
             EXPECT_EQ(typedText(again), typedText(result));
         }
     }
