@@ -269,8 +269,8 @@ TEST(ExpressionEquality, QuotientOfNumbersEqualsTheFraction)
 {
     const E quotient = num(1) / num(2);
     const E half(MNumber(1, 2, false, false));
-    if (!simplifiesTo(quotient, half))
-        GTEST_SKIP() << "quotients of integers are not reduced to fractions yet";
+    // The simplifier keeps 1/2 a quotient (a fraction coefficient even becomes one), so the two
+    // are equal in value only.
     EXPECT_TRUE(quotient.isEqual(half));
     EXPECT_TRUE(half.isEqual(quotient));
 }
