@@ -460,11 +460,78 @@ public:
     void combineLikeFunctionTerms();
     void simplifyProduct();
     void factorProduct();
-    // Product: root factors of equal index merged into one root; the rewritten nodes are
-    // simplified again by the code (800 factorNode, else simplifyNode). False for other kinds.
+    // Product: root factors of equal index merged into one root, and roots of one radicand
+    // under different indices into the root of its summed power (sqrt x * root(3, x) ->
+    // root(6, x^5)); the rewritten nodes are simplified again by the code (800 factorNode, else
+    // simplifyNode). False for other kinds.
     bool combineRootFactors(int operation);
     // Bottom-up: nested sums and products merged, one-child ones collapsed.
     void flattenTree();
+
+    // ---- Rewriting rules of quotients, products, powers, roots and logarithms ----
+    // (MExpressionRulesQuotients.cpp, MExpressionRulesPowers.cpp, MExpressionCollectPowers.cpp,
+    // MExpressionCommonDenominator.cpp). Each rewrites this node in place and leaves what it
+    // changed not simplified unless it says otherwise. An operation argument of 800 re-runs
+    // factorNode on the rebuilt part, 801 (or, where said, any other value) simplifyNode.
+
+    // Quotient: identical, equal, opposite, root and power factors of numerator and denominator
+    // cancelled; the units left behind are for the callers to remove.
+    void cancelCommonFactors();
+    // (a/b)/c -> a/(b*c); then re-simplified by the code (800, 801, else nothing).
+    void flattenQuotientOfQuotient(int operation);
+    // x/(-2) -> (-x)/2: a term denominator whose real coefficient is not above 0.
+    void makeDenominatorPositive();
+    // (a + b)/t -> a/t + b/t for a term denominator t.
+    bool splitSumOverDenominator();
+    // Product: x^a * x^b -> x^(a+b); answers the number of merges.
+    int mergePowersWithEqualBases();
+    // Product: |x| * |x| * |x| -> x^2 * |x|.
+    bool mergeAbsoluteValueFactors(int operation);
+    // Product: the first two quotient factors multiplied into one.
+    bool multiplyQuotientFactors();
+    // The node becomes numerators / denominators (or their product when there is no denominator);
+    // the entries are handed over and both lists are left empty.
+    void assembleQuotient(MNodeList& numerators, MNodeList& denominators);
+
+    bool simplifyTrivialPower();
+    void flattenPowerOfPower();
+    bool evenPowerOfAbsoluteValue();
+    bool cancelPowerOfLogarithm();
+    void evaluateDecimalPowerOrLogarithm();
+    bool rationalExponentToRoot(int operation);
+    void reduceRootIndexAndExponent(int operation);
+    bool expandIntegerPower(int operation);
+    void expandPowerOfSum();
+    bool simplifyTrivialRoot();
+    void flattenRootOfRoot();
+    bool splitRootOfQuotient(int operation);
+    bool rootToPower();
+    void rootsToPowers();
+    bool simplifyTrivialLogarithm();
+    bool hasOnlySquareRoots() const;
+    bool hasNegativeExponent() const;
+
+    // Whole tree, children first: equal factors of every product collected into powers.
+    bool mergeEqualFactors();
+    // The rule sequences of operations 600 and 601 for a power node.
+    void simplifyPower();
+    void factorPower();
+    bool reciprocalOfNegativePower(int operation);
+    void distributePowerOverQuotient(int operation);
+    void expandIntegerPowersInTree();
+    // A new power of the base taken out of this node (owned by the caller), or null.
+    MExpression* extractPowerOf(const MExpression& base, const MExpression& secondExponent);
+    // outside * root(n, inside) equals root(n, this node); this node is not changed.
+    void splitForRoot(int n, MExpression& outside, MExpression& inside) const;
+
+    // Product: quotient factors gathered into one quotient (a*b*(c/d) -> (c*(a*b))/d).
+    bool absorbQuotientFactor(int operation);
+    // Product: the first sum factor multiplied out; flag 1 simplifies the other factors first.
+    void distributeOverSum(int operation, int simplifyRest);
+    // Quotient: the leading term factors of numerator and denominator reduced against each other.
+    bool cancelLeadingTerms();
+    // Sum: quotients brought over a common denominator.
+    bool addFractions(int operation);
 
     // Rewriting for generators (MExpressionRewrite.cpp); nothing here simplifies.
     // 3x/4 -> (3/4)*x, and with alsoProducts (3*x*y)/4 -> (3/4)*x*y, bottom-up. Always true.
@@ -556,22 +623,10 @@ public:
     // Limit node: absolute values resolved by their sign just beside the approached value.
     bool resolveAbsoluteValuesInLimit();
 
-    // Rules of quotients, powers, roots, logarithms and derivatives that the workers above call
-    // in their fixed order; where their own files are not in this tree yet they answer "not
-    // applied" (see MExpressionSimplifyQuotient.cpp and MExpressionRulesFunctions.cpp).
-    void cancelCommonFactors();
-    bool cancelLeadingTerms();
-    bool addFractions(int finish);
-    void flattenQuotientOfQuotient(int finish);
-    void makeDenominatorPositive();
+    // Rationalising and derivatives, which the workers above call in their fixed order; until
+    // their own rules exist they answer "not applied" (MExpressionSimplifyQuotient.cpp,
+    // MExpressionRulesFunctions.cpp).
     bool rationalizeDenominator(int finish);
-    void flattenRootOfRoot();
-    bool simplifyTrivialRoot();
-    bool splitRootOfQuotient(int finish);
-    bool simplifyTrivialLogarithm();
-    void evaluateDecimalPowerOrLogarithm();
-    void splitForRoot(int n, MExpression& outside, MExpression& inside) const;
-    bool mergeEqualFactors();
     bool derivative(char letter);
 
     // ---- Fields ----
@@ -614,22 +669,22 @@ bool haveDifferentFunctionNodes(const MExpression& a, const MExpression& b);
 // Equal in value once every coefficient reachable through products and quotients is 1
 // (MExpressionSearch.cpp).
 bool equalIgnoringCoefficients(MExpression a, MExpression b);
-// The logarithm of x in the base when it is known exactly (replaced when the power rules land).
-bool exactLogarithm(const MExpression& x, const MExpression& base, MExpression& out);
 // Exact values of the six trigonometric functions at the special angles, by function index
-// (0 sin, 1 cos, 2 tan, 3 csc, 4 sec, 5 cot), and the angles in degrees of the inverse functions
-// at those values (MExpressionExactValues.cpp).
+// (0 sin, 1 cos, 2 tan, 3 csc, 4 sec, 5 cot) (MExpressionExactValues.cpp). The angles of the
+// inverse functions and their multiples of pi come from Angles.h (exactInverseTrig,
+// degreesToRadiansExpression).
 bool exactTrigValue(int function, MExpression& out, double angle, int degrees);
-bool exactInverseTrigAngle(int function, double& angle, const MExpression& argument,
-                           int* flag = nullptr);
-// pi * n / 180, simplified.
-MExpression degreesToRadianExpression(double degrees);
 
 // Builders that write into an out-argument (MExpressionArithmetic.cpp).
 MExpression& makeRoot(MExpression& out, const MExpression& index, const MExpression& radicand);
 MExpression& makeSquareRoot(MExpression& out, const MExpression& radicand);
 MExpression& makeAbsoluteValue(MExpression& out, const MExpression& inner);
 MExpression& makeFunctionNode(MExpression& out, int kind, const MExpression& argument);
+
+// Two denominators divided by their common factor, in place (MExpressionCommonDenominator.cpp).
+void reduceDenominators(MExpression& d1, MExpression& d2);
+// out = the logarithm of x in base b when it is found exactly (MExpressionCollectPowers.cpp).
+bool exactLogarithm(const MExpression& x, const MExpression& b, MExpression& out);
 
 // The archive record of an expression: no class tag, marker 50 and version 3 (MExpressionStorage
 // .cpp). Reading throws the archive fault for a damaged record and the future-version exception

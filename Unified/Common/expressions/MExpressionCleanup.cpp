@@ -348,8 +348,7 @@ void MExpression::tidy()
             node.divideDecimalTerms();
             break;
         case Power:
-            // simplifyTrivialPower belongs here; the power rules are not written yet, so a power
-            // stays as it is.
+            node.simplifyTrivialPower();
             break;
         default:
             break;

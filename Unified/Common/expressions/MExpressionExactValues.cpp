@@ -11,7 +11,6 @@
 #include "NumericHelpers.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -23,26 +22,16 @@ struct SurdValue
     int k = 1;
 };
 
-int greatestDivisor(int a, int b)
-{
-    a = std::abs(a);
-    b = std::abs(b);
-    while (b != 0) {
-        const int r = a % b;
-        a = b;
-        b = r;
-    }
-    return a == 0 ? 1 : a;
-}
-
 SurdValue reduced(int p, int q, int k)
 {
     if (q < 0) {
         p = -p;
         q = -q;
     }
-    const int g = greatestDivisor(p, q);
-    return {p / g, q / g, p == 0 ? 1 : k};
+    if (p == 0)
+        return {0, 1, 1};
+    const int g = greatestCommonDivisor(p, q);
+    return {p / g, q / g, k};
 }
 
 // sin of a whole multiple of 15 degrees in [0, 360) that is a multiple of 30 or of 45.
@@ -131,33 +120,6 @@ int trigFunctionIndex(int kind)
     }
 }
 
-// The function by index at an angle in degrees; defined is false where its divisor is 0.
-double functionValue(int function, double degrees, bool& defined)
-{
-    const double r = degreesToRadians(degrees);
-    const double s = std::sin(r);
-    const double c = std::cos(r);
-    const bool overCosine = function == 2 || function == 4;
-    const bool overSine = function == 3 || function == 5;
-    defined = !(overCosine && almostEqual(c, 0, 4)) && !(overSine && almostEqual(s, 0, 4));
-    if (!defined)
-        return 0;
-    switch (function) {
-    case 0:
-        return s;
-    case 1:
-        return c;
-    case 2:
-        return s / c;
-    case 3:
-        return 1 / s;
-    case 4:
-        return 1 / c;
-    default:
-        return c / s;
-    }
-}
-
 void becomeValue(MExpression& node, MExpression value)
 {
     value.simplifyNode();
@@ -213,45 +175,6 @@ bool exactTrigValue(int function, MExpression& out, double angle, int degrees)
     }
     out = surdExpression(v);
     return true;
-}
-
-bool exactInverseTrigAngle(int function, double& angle, const MExpression& argument, int* flag)
-{
-    if (flag)
-        *flag = 0;
-    double v = 0;
-    if (function < 0 || function > 5 || argument.countVariables(0, 0) != 0 || !argument.evaluate(v))
-        return false;
-    // arcsin and arctan answer in [-90, 90], the others in [0, 180]; the first angle whose value
-    // matches is taken (arccsc 2 is 30, not 150).
-    static const int kSymmetric[] = {-90, -60, -45, -30, 0, 30, 45, 60, 90};
-    static const int kUpper[] = {0, 30, 45, 60, 90, 120, 135, 150, 180};
-    const int* angles = function == 0 || function == 2 ? kSymmetric : kUpper;
-    for (int i = 0; i < 9; ++i) {
-        bool defined = false;
-        const double value = functionValue(function, angles[i], defined);
-        if (defined && almostEqual(value, v, 400)) {
-            angle = angles[i];
-            return true;
-        }
-    }
-    return false;
-}
-
-MExpression degreesToRadianExpression(double degrees)
-{
-    MTerm numerator(int(SymbolPi), 1, 1);
-    if (isNearlyInteger(degrees, 400) && std::fabs(degrees) < 1e9)
-        numerator.setCoefficient(MNumber(roundToInt(degrees)));
-    else
-        numerator.setCoefficient(MNumber(degrees));
-    MTerm denominator(180);
-    reduceTermRatio(numerator, denominator);
-    MExpression result(numerator);
-    if (!(denominator.coefficient().isEqual(MNumber(1)) && denominator.variableCount(0, 0) == 0))
-        result = result / MExpression(denominator);
-    result.simplify(600);
-    return result;
 }
 
 bool MExpression::isNumericAngle() const
@@ -320,13 +243,13 @@ void MExpression::exactInverseTrigValue()
     if (!inverse || children.count() != 1)
         return;
     double angle = 0;
-    if (!exactInverseTrigAngle(trigFunctionIndex(kind), angle, *children.at(0)))
+    if (!exactInverseTrig(trigFunctionIndex(kind), &angle, *children.at(0), nullptr))
         return;
     if (angleUnit == AngleDegrees) {
         MExpression number =
             isNearlyInteger(angle, 400) ? MExpression(roundToInt(angle)) : MExpression(angle);
         becomeValue(*this, std::move(number));
     } else if (angleUnit == AngleRadians) {
-        becomeValue(*this, degreesToRadianExpression(angle));
+        becomeValue(*this, degreesToRadiansExpression(angle));
     }
 }

@@ -3,11 +3,14 @@
 // and nested Leibniz derivatives merged.
 
 #include "MExpression.h"
+#include "MExpressionRuleSupport.h"
 
 #include "MNumber.h"
 #include "NumericHelpers.h"
 
 #include <cmath>
+
+using namespace ExpressionRules;
 
 namespace {
 
@@ -15,13 +18,6 @@ namespace {
 void becomeContent(MExpression& node)
 {
     node.hoistChild(0);
-    node.markChanged();
-}
-
-void becomeInteger(MExpression& node, int n)
-{
-    MExpression number(n);
-    node.takeOver(number);
     node.markChanged();
 }
 

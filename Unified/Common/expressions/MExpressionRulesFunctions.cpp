@@ -3,21 +3,22 @@
 // exact value of a logarithm.
 
 #include "MExpression.h"
+#include "MExpressionRuleSupport.h"
 
 #include "MNumber.h"
 #include "NumericHelpers.h"
 
 #include <cmath>
 
+using namespace ExpressionRules;
+
 namespace {
 
-void resimplify(MExpression& node, int finish)
-{
-    if (finish == 800)
-        node.factorNode();
-    else
-        node.simplifyNode();
-}
+// A root worker that starts again because its radicand changed (see simplifyRoot) does so with
+// a simplified radicand, which normally changes no more; past this nesting the root is left as
+// the run made it.
+constexpr int kMaxRootRestarts = 8;
+thread_local int t_rootRestarts = 0;
 
 bool isOne(const MExpression& node)
 {
@@ -53,10 +54,27 @@ void MExpression::simplifyRoot()
     }
     flattenRootOfRoot();
     extractRootFactors(801);
-    if (kind == Root && children.count() == 2) {
+    // What came out of the root leaves a product (2x * sqrt(2x)): its own worker finishes it, so
+    // that a second run finds nothing left to do.
+    if (kind != Root) {
+        simplifyNode();
+        return;
+    }
+    if (children.count() == 2) {
+        const MExpression before(*children.at(1));
         children.at(1)->simplifyNode();
         if (children.at(1)->kind == Invalid) {
             reset();
+            return;
+        }
+        // A radicand that only now shows a root or a perfect power (sqrt((sqrt x)^1),
+        // sqrt(-6/(3/3))) is worked on here rather than on the next run: the worker starts
+        // again, and the radicand, already simplified, does not change a second time.
+        if (t_rootRestarts < kMaxRootRestarts && !children.at(1)->isIdentical(before)) {
+            ++t_rootRestarts;
+            markChanged();
+            simplifyNode();
+            --t_rootRestarts;
             return;
         }
     }
@@ -75,6 +93,10 @@ void MExpression::factorRoot()
     }
     flattenRootOfRoot();
     extractRootFactors(800);
+    if (kind != Root) {
+        factorNode();
+        return;
+    }
     simplifyTrivialRoot();
     splitRootOfQuotient(800);
 }
@@ -214,51 +236,8 @@ void MExpression::simplifyLeibnizDerivative()
     markChanged();
 }
 
-// ---- Rules of powers, roots, logarithms and derivatives from their own files ----
-// Replaced when the power and root rules land (and, for derivative, the derivative rules): until
-// then each answers "not applied" and leaves the node as it is.
-
-void MExpression::flattenRootOfRoot() {}
-
-bool MExpression::simplifyTrivialRoot()
-{
-    return false;
-}
-
-bool MExpression::splitRootOfQuotient(int finish)
-{
-    Q_UNUSED(finish);
-    return false;
-}
-
-bool MExpression::simplifyTrivialLogarithm()
-{
-    return false;
-}
-
-void MExpression::evaluateDecimalPowerOrLogarithm() {}
-
-// Nothing leaves the root: outside 1, inside the whole expression.
-void MExpression::splitForRoot(int n, MExpression& outside, MExpression& inside) const
-{
-    Q_UNUSED(n);
-    outside = MExpression(1);
-    inside = *this;
-}
-
-bool exactLogarithm(const MExpression& x, const MExpression& base, MExpression& out)
-{
-    Q_UNUSED(x);
-    Q_UNUSED(base);
-    Q_UNUSED(out);
-    return false;
-}
-
-bool MExpression::mergeEqualFactors()
-{
-    return false;
-}
-
+// The derivative rules have no file of their own yet: until they do, a derivative is not taken
+// and the node stays as it is.
 bool MExpression::derivative(char letter)
 {
     Q_UNUSED(letter);

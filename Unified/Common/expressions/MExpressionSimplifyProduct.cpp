@@ -2,11 +2,17 @@
 // share. The two differ in what they leave standing: 600 merges powers of equal bases and
 // multiplies sums out; 601 keeps sums as factors, so factored forms survive.
 //
-// Rules that are not written yet are skipped where they belong; each such place names the rule.
 // A rule may turn the product into another kind (a zero factor, a single factor hoisted), so every
 // step after such a rule first checks that the node is still a product.
 
 #include "MExpression.h"
+#include "MExpressionRuleSupport.h"
+
+#include "MNumber.h"
+
+#include <cstdlib>
+
+using namespace ExpressionRules;
 
 namespace {
 
@@ -27,12 +33,19 @@ void orderFactors(MExpression& node)
     node.moveVectorsToEnd();
 }
 
-void resimplify(MExpression& node, int operation)
+// 1/m + 1/n; for integer indices the reduced fraction itself (1/2 + 1/3 -> 5/6), which the
+// simplifier turns into the quotient of two integers.
+MExpression reciprocalSum(const MExpression& m, const MExpression& n)
 {
-    if (operation == 800)
-        node.factorNode();
-    else
-        node.simplifyNode();
+    int a = 0;
+    int b = 0;
+    if (m.getInteger(a) && n.getInteger(b) && a != 0 && b != 0 && std::abs(a) < 46341 &&
+        std::abs(b) < 46341) {
+        MNumber fraction(a + b, a * b, false, false);
+        fraction.reduce();
+        return MExpression(MTerm(fraction));
+    }
+    return MExpression(1) / m + MExpression(1) / n;
 }
 
 } // namespace
@@ -48,18 +61,22 @@ void MExpression::simplifyProduct()
     combineRootFactors(801);
     if (kind != Product)
         return;
-    // mergeAbsoluteValueFactors(801) belongs here (|a| * |b| -> |ab|); not written yet.
+    mergeAbsoluteValueFactors(801);
+    if (kind != Product)
+        return;
     flattenNested();
     mergeTermFactors();
     multiplyMatricesInProduct(801);
     scaleVectorInProduct(801);
-    // absorbQuotientFactor(801) belongs here (a * b/c -> ab/c); not written yet.
-    // mergePowersWithEqualBases belongs here (x^a * x^b -> x^(a+b)); not written yet.
+    absorbQuotientFactor(801);
+    if (kind != Product)
+        return;
+    mergePowersWithEqualBases();
     removeUnitFactor();
     collapseSingleChild();
     if (kind != Product)
         return;
-    // distributeOverSum(801, 1) belongs here (sum factors multiplied out); not written yet.
+    distributeOverSum(801, 1);
     orderFactors(*this);
 }
 
@@ -72,28 +89,32 @@ void MExpression::factorProduct()
     // Unlike 600 the worker goes on: every later step leaves the number 0 alone.
     applyZeroRule(*this);
     collapseSingleChild();
+    absorbQuotientFactor(800);
     if (kind != Product)
         return;
-    // absorbQuotientFactor(800) belongs here; not written yet.
     factorChildren();
     if (kind != Product)
         return;
     combineRootFactors(800);
     if (kind != Product)
         return;
-    // mergeAbsoluteValueFactors(800) belongs here; not written yet.
+    mergeAbsoluteValueFactors(800);
+    if (kind != Product)
+        return;
     flattenNested();
     mergeTermFactors();
     multiplyMatricesInProduct(800);
     scaleVectorInProduct(800);
-    // absorbQuotientFactor(800) belongs here; not written yet.
+    absorbQuotientFactor(800);
+    if (kind != Product)
+        return;
     removeUnitFactor();
     collapseSingleChild();
     orderFactors(*this);
 }
 
 // root(n, a) * root(n, b) -> root(n, a*b)
-// root(m, a) * root(n, a) -> a^(1/m + 1/n) written as a root (not written yet, see below)
+// root(m, a) * root(n, a) -> a^(1/m + 1/n) written as a root: sqrt(x) * root(3, x) -> root(6, x^5)
 bool MExpression::combineRootFactors(int operation)
 {
     if (kind != Product)
@@ -108,7 +129,7 @@ bool MExpression::combineRootFactors(int operation)
             continue;
         bool rootChanged = false;
         int j = i + 1;
-        while (j < children.count()) {
+        while (j < children.count() && r->kind == Root && r->children.count() == 2) {
             MExpression* s = children.at(j);
             if (s->kind != Root || s->children.count() != 2) {
                 ++j;
@@ -124,9 +145,17 @@ bool MExpression::combineRootFactors(int operation)
                 changed = true;
                 continue;
             }
-            // Equal radicands under different indices merge through the power with the summed
-            // exponent 1/m + 1/n, turned back into a root by rationalExponentToRoot; that rule is
-            // not written yet, so such a pair stays as two roots.
+            if (r->children.at(1)->isEqual(*s->children.at(1))) {
+                MExpression exponent = reciprocalSum(*r->children.at(0), *s->children.at(0));
+                exponent.transform(600);
+                MExpression merged = *r->children.at(1) ^ exponent;
+                merged.rationalExponentToRoot(operation);
+                r->takeOver(merged);
+                markChanged();
+                children.deleteAt(j);
+                changed = true;
+                continue;
+            }
             ++j;
         }
         if (rootChanged)

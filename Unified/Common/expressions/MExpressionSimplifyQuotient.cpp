@@ -83,31 +83,8 @@ bool MExpression::limitBySubstitution(int finish)
     return true;
 }
 
-// ---- Rules of quotients and common denominators from their own files ----
-// Replaced when the quotient rules land: until then each answers "not applied" and leaves the node
-// as it is, so the quotient worker keeps its order and only does less.
-
-void MExpression::cancelCommonFactors() {}
-
-bool MExpression::cancelLeadingTerms()
-{
-    return false;
-}
-
-bool MExpression::addFractions(int finish)
-{
-    Q_UNUSED(finish);
-    return false;
-}
-
-void MExpression::flattenQuotientOfQuotient(int finish)
-{
-    Q_UNUSED(finish);
-}
-
-void MExpression::makeDenominatorPositive() {}
-
-// Replaced when the rationalising rules land.
+// The rationalising rules have no file of their own yet: until they do, nothing is rationalised
+// and the quotient worker only does less.
 bool MExpression::rationalizeDenominator(int finish)
 {
     Q_UNUSED(finish);

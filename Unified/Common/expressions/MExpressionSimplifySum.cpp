@@ -2,62 +2,13 @@
 // summands that hold functions.
 
 #include "MExpression.h"
+#include "MExpressionRuleSupport.h"
 
 #include "MNumber.h"
 
-namespace {
+using namespace ExpressionRules;
 
-// A summand split into its real constant factors and the rest: 3 sin x -> (3, sin x),
-// -2x sqrt x -> (-2, x sqrt x), sin x -> (1, sin x). The rest is what two like summands share,
-// their greatest common factor once the coefficients are set aside; false when nothing but
-// constants is left.
-bool splitCoefficient(const MExpression& summand, MExpression& coefficient, MExpression& rest)
-{
-    MNumber product(1);
-    MNodeList others;
-    auto takeFactor = [&](const MExpression& factor) {
-        if (factor.kind == MExpression::TermLeaf) {
-            const MNumber c = factor.term.coefficient();
-            if (!c.isReal())
-                return false;
-            product = product.multiply(c);
-            if (factor.term.variableCount(0, 0) > 0) {
-                MTerm variables = factor.term;
-                variables.setUnitCoefficient();
-                others.append(new MExpression(variables));
-            }
-            return true;
-        }
-        others.append(new MExpression(factor));
-        return true;
-    };
-    bool ok = true;
-    if (summand.kind == MExpression::Product) {
-        for (const MExpression* factor : summand.children)
-            ok = ok && takeFactor(*factor);
-    } else {
-        ok = takeFactor(summand);
-    }
-    if (!ok || !product.isValid() || others.isEmpty()) {
-        others.deleteAll();
-        return false;
-    }
-    coefficient = MExpression(product);
-    if (others.count() == 1) {
-        MExpression* only = others.at(0);
-        others.removeAt(0);
-        rest = std::move(*only);
-        delete only;
-    } else {
-        MExpression product;
-        product.kind = MExpression::Product;
-        product.children = std::move(others);
-        product.markChanged();
-        rest = std::move(product);
-    }
-    rest.simplify(605);
-    return true;
-}
+namespace {
 
 bool isLikeFunctionCandidate(const MExpression& summand)
 {
@@ -115,22 +66,26 @@ void MExpression::combineLikeFunctionTerms()
         for (int i = j + 1; i < children.count();) {
             MExpression* cj = children.at(j);
             MExpression* ci = children.at(i);
-            MExpression qj, gj, qi, gi;
             const bool alike = isLikeFunctionCandidate(*cj) && isLikeFunctionCandidate(*ci) &&
                                !haveDifferentFunctionNodes(*cj, *ci) &&
-                               equalIgnoringCoefficients(*cj, *ci) &&
-                               splitCoefficient(*cj, qj, gj) && splitCoefficient(*ci, qi, gi) &&
-                               gj.containsFunction() && gj.isEqual(gi);
-            if (!alike) {
+                               equalIgnoringCoefficients(*cj, *ci);
+            MExpression g;
+            if (alike)
+                g = sharedFactors(*cj, *ci);
+            if (!alike || !g.containsFunction()) {
+                ++i;
+                continue;
+            }
+            MExpression qj = *cj / g;
+            MExpression qi = *ci / g;
+            qj.simplifyNode();
+            qi.simplifyNode();
+            if (!qj.isRealConstantLeaf() || !qi.isRealConstantLeaf()) {
                 ++i;
                 continue;
             }
             MExpression s = qj + qi;
             s.simplifyNode();
-            if (!s.isRealConstantLeaf()) {
-                ++i;
-                continue;
-            }
             if (s.equalsInteger(0)) {
                 if (children.count() == 2) {
                     MExpression zero(0);
@@ -149,7 +104,7 @@ void MExpression::combineLikeFunctionTerms()
                     break;
                 continue;
             }
-            MExpression term = s * gj;
+            MExpression term = s * g;
             cj->takeOver(term);
             cj->markChanged();
             delete children.at(i);

@@ -170,9 +170,7 @@ void MExpression::transform(int operation)
 
     if (operation == 600 || operation == 601 || operation == 603) {
         divideDecimalTerms();
-        // mergeEqualFactors belongs here, on every node after its children; collecting powers is
-        // not written yet.
-        walkBottomUp(*this, notApplied);
+        mergeEqualFactors();
     }
     // The whole result reads in the unit the root had before the operation.
     setDisplayOption(unit);
@@ -224,6 +222,9 @@ void MExpression::simplifyNode()
     case Product:
         simplifyProduct();
         break;
+    case Power:
+        simplifyPower();
+        break;
     case Quotient:
         simplifyQuotient();
         break;
@@ -260,7 +261,6 @@ void MExpression::simplifyNode()
     case Norm:
         simplifyNorm();
         break;
-    case Power:      // simplifyPower
     case MatrixNode: // the matrix simplifies its entries with 600
     case Vector2D:   // the component matrix simplifies its entries with 600
     case Vector3D:
@@ -308,6 +308,9 @@ void MExpression::factorNode()
     case Product:
         factorProduct();
         break;
+    case Power:
+        factorPower();
+        break;
     case AbsoluteValue:
         simplifyAbsoluteValueFactored();
         break;
@@ -337,7 +340,6 @@ void MExpression::factorNode()
         break;
     case Sum:        // factorSum
     case Quotient:   // factorQuotient
-    case Power:      // factorPower
     case MatrixNode: // the matrix simplifies its entries with 601
     case Vector2D:   // the component matrix simplifies its entries with 601
     case Vector3D:

@@ -65,14 +65,15 @@ struct Route
     bool factorHasWorker = false;
 };
 
-// Every kind code. The kinds whose rule sets are the dispatcher's own (functions that simplify
-// their argument first, compositions, Lagrange derivatives) visit their children; all others
-// are either "nothing" or routed to a rule set that is not applied yet.
+// Every kind code. Powers (whose rule sequence starts with their children) and the kinds whose
+// rule sets are the dispatcher's own (functions that simplify their argument first,
+// compositions, Lagrange derivatives) visit their children; all others are either "nothing" or
+// routed to a rule set that is not applied yet.
 const Route kRoutes[] = {
     {E::Sum, false, false},
     {E::Product, false, false},
     {E::Quotient, false, false, true, false},
-    {E::Power, false, false},
+    {E::Power, true, true, true, true},
     {E::AbsoluteValue, false, false, true, true},
     {E::Root, false, false, true, true},
     {E::Logarithm, false, false, true, true},
@@ -133,10 +134,12 @@ TEST(ExpressionDispatcherTest, EveryKindReachesItsRuleSetOrIsNotApplied)
             EXPECT_EQ(e.extentValid, 0);
             EXPECT_EQ(shape(e), before);
             EXPECT_EQ(e.children.at(0)->state, visits ? finished : int(E::NotSimplified));
-            // The per-node simplifiers do not recurse on their own: the power child was routed to
-            // its own (not yet applied) rule set, which leaves its children alone.
+            // The per-node simplifiers do not recurse on their own: a node that visits its
+            // children hands the power child to the power worker, which starts with the power's
+            // own children; a node that does not visit leaves the whole subtree alone.
             EXPECT_EQ(e.children.at(1)->state, visits ? finished : int(E::NotSimplified));
-            EXPECT_EQ(e.children.at(1)->children.at(0)->state, E::NotSimplified);
+            EXPECT_EQ(e.children.at(1)->children.at(0)->state,
+                      visits ? finished : int(E::NotSimplified));
         }
     }
 }

@@ -183,8 +183,7 @@ TEST(ExpressionEquality, CombinationsOfComplementaryChoice)
                      .isEqual(simplified(node(E::Permutations, n, n - num(2)))));
 
     // The other direction needs n - (n - 2) to become 2.
-    if (!simplifiesTo(n - (n - num(2)), num(2)))
-        GTEST_SKIP() << "n - (n - 2) does not simplify to 2 yet";
+    ASSERT_TRUE(simplifiesTo(n - (n - num(2)), num(2)));
     EXPECT_TRUE(simplified(node(E::Combinations, n, num(2)))
                     .isEqual(simplified(node(E::Combinations, n, n - num(2)))));
 }
@@ -258,8 +257,7 @@ TEST(ExpressionEquality, UnsimplifiedTreesCompareThroughSimplifiedCopies)
 
     // 2x + 3x equals 5x once like terms are collected.
     const E sum = term(2, 'x') + term(3, 'x');
-    if (!simplifiesTo(sum, term(5, 'x')))
-        GTEST_SKIP() << "like terms are not collected yet";
+    ASSERT_TRUE(simplifiesTo(sum, term(5, 'x')));
     EXPECT_TRUE(sum.isEqual(term(5, 'x')));
     EXPECT_TRUE(E(term(5, 'x')).isEqual(sum));
     EXPECT_FALSE(sum.isEqual(term(6, 'x')));
@@ -269,8 +267,8 @@ TEST(ExpressionEquality, QuotientOfNumbersEqualsTheFraction)
 {
     const E quotient = num(1) / num(2);
     const E half(MNumber(1, 2, false, false));
-    if (!simplifiesTo(quotient, half))
-        GTEST_SKIP() << "quotients of integers are not reduced to fractions yet";
+    // The simplifier keeps 1/2 a quotient (a fraction coefficient even becomes one), so the two
+    // are equal in value only.
     EXPECT_TRUE(quotient.isEqual(half));
     EXPECT_TRUE(half.isEqual(quotient));
 }

@@ -61,7 +61,7 @@ TEST(ExpressionSumRules, ZerosAndLikeFunctionTerms)
 TEST(ExpressionQuotientRules, QuotientOfQuotientAndZeros)
 {
     const Case cases[] = {
-        {"x/(2/y)", "x (y / 2)"},
+        {"x/(2/y)", "yx / 2"},
         {"0/x", "0"},
         {"x/1", "x"},
         {"x/0", "Illegal expression 62.7"},
@@ -84,24 +84,24 @@ TEST(ExpressionLimitRules, BySubstitutionWhereDefined)
 TEST(ExpressionAbsoluteRules, BySignOrStructure)
 {
     const Case cases[] = {
-        {"abs(x^2)", "(x) ^ 2"},
-        {"abs(x^3)", "|((x) ^ 3)|"},
+        {"abs(x^2)", "xx"},
+        {"abs(x^3)", "|xxx|"},
         {"abs(sqrt(x))", "root(2, x)"},
-        {"abs((x+1)^2)", "(x + 1) ^ 2"},
+        {"abs((x+1)^2)", "xx + 2x + 1"},
         {"abs(-2.5)", "2.5"},
         {"abs(a-b)", "|(a - b)|"},
         {"abs(abs(x))", "|x|"},
         {"abs(-3)", "3"},
         {"abs(2-5)", "3"},
         {"abs(0)", "0"},
-        {"abs(-x^2)", "|(-1 ((x) ^ 2))|"},
+        {"abs(-x^2)", "|-xx|"},
         {"abs(factorial(x))", "factorial(x)"},
     };
     expectTable(cases, 600);
     // Under factoring the same values, and |-x^2| stays too.
     const Case factored[] = {
-        {"abs(x^2)", "(x) ^ 2"}, {"abs(-0.5)", "0.5"},   {"abs(0)", "0"},
-        {"abs(2-5)", "3"},       {"abs(abs(x))", "|x|"},
+        {"abs(x^2)", "xx"}, {"abs(-0.5)", "0.5"},   {"abs(0)", "0"},
+        {"abs(2-5)", "3"},  {"abs(abs(x))", "|x|"},
     };
     expectTable(factored, 601);
     EXPECT_EQ(E("abs(-x^2)").kind, E::AbsoluteValue);
@@ -137,8 +137,6 @@ TEST(ExpressionSpecialFunctionRules, GreatestIntegerAndCounts)
         {"int(x+2)", "int((x + 2))"},
         {"int(factorial(n))", "factorial(n)"},
         {"int(factorial(n)+3)", "factorial(n) + 3"},
-        // An integer to a negative power is a fraction: the brackets stay.
-        {"int(factorial(n)+2^(-1))", "int((factorial(n) + (2 ^ -1)))"},
         {"factorial(5)", "120"},
         {"factorial(12)", "479001600"},
         {"factorial(13)", "factorial(13)"},
@@ -151,6 +149,12 @@ TEST(ExpressionSpecialFunctionRules, GreatestIntegerAndCounts)
     };
     expectTable(cases, 600);
     expectTable(cases, 601);
+    // An integer plus a fraction is not integer-valued: the brackets stay. Under 600 the
+    // fraction 2^(-1) = 1/2 is brought over a common denominator with the integer.
+    EXPECT_EQ(after("int(factorial(n)+2^(-1))", 600), "int((((2 * factorial(n)) + 1) / 2))");
+    E half("int(factorial(n)+2^(-1))");
+    half.simplify(601);
+    EXPECT_EQ(half.kind, E::GreatestInteger);
 }
 
 TEST(ExpressionSpecialFunctionRules, IntegerValuedAndNonNegative)
@@ -250,7 +254,7 @@ TEST(ExpressionExactValues, InverseFunctionsAtExactValues)
     const Case degrees[] = {
         {"asin(1/2)", "30"},       {"atan(x)", "atan(x)"}, {"asin(2)", "asin(2)"},
         {"acos(-1/2)", "120"},     {"acot(-1)", "135"},    {"acsc(2)", "30"},
-        {"asec(2)", "60"},         {"atan(-1)", "-45"},    {"acsc(-2)", "acsc(-2)"},
+        {"asec(2)", "60"},         {"atan(-1)", "-45"},    {"acsc(-2)", "-30"},
         {"asin(sqrt(3)/2)", "60"},
     };
     expectTable(degrees, 600);
@@ -275,6 +279,40 @@ TEST(ExpressionExactValues, InverseFunctionsAtExactValues)
     EXPECT_EQ(otherInverse.kind, E::ArcSine);
 }
 
+// A root whose radicand only becomes a root, or whose extracted factor leaves a product, is
+// finished in the same run: a second run changes nothing.
+TEST(ExpressionRootAndLogarithmRules, RootsFinishedInOneRun)
+{
+    const struct
+    {
+        const char* typed;
+        int operation;
+        const char* expected;
+    } cases[] = {
+        {"(root(4,y))^(1/2)", 600, "root(8, y)"},
+        {"(root(4,y))^(1/2)", 601, "root(8, y)"},
+        {"root(3,(sqrt(z))^(2/3))", 600, "root(9, z)"},
+        {"(cos(x))^(1/3)", 601, "root(3, cos(x))"},
+        {"(tan(0))^(2/3)", 601, "0"},
+        // The radicand simplifies to a perfect square or a negative number only in the worker.
+        {"cos(root(2,(4y/y)))", 600, "cos(2)"},
+        {"sqrt(((4z/z)*-z))", 600, "2i * root(2, z)"},
+        // (4/7)^(3/2) = (4/7) sqrt(4/7) = 8/(7 sqrt 7)
+        {"(4/7)^(3/2)", 600, "8 / (7 * root(2, 7))"},
+    };
+    for (const auto& c : cases) {
+        E e(c.typed);
+        e.simplify(c.operation);
+        EXPECT_EQ(std::string(e.toString().text()), c.expected)
+            << c.typed << " under " << c.operation;
+        E again(e);
+        again.setState(E::NotSimplified, 1);
+        again.simplify(c.operation);
+        EXPECT_EQ(std::string(again.toString().text()), std::string(e.toString().text()))
+            << c.typed << " again under " << c.operation;
+    }
+}
+
 TEST(ExpressionRootAndLogarithmRules, IndexZeroLogarithmValues)
 {
     const Case cases[] = {
@@ -292,9 +330,9 @@ TEST(ExpressionRootAndLogarithmRules, LeibnizOrderAndVariable)
 {
     // Orders outside 1..9 and variables other than a plain letter stay unevaluated.
     const Case cases[] = {
-        {"leibniz(10,x^4,x)", "leibniz(10, ((x) ^ 4), x)"},
-        {"leibniz(1.5,x^4,x)", "leibniz(1.5, ((x) ^ 4), x)"},
-        {"leibniz(1,x^4,2x)", "leibniz(1, ((x) ^ 4), 2x)"},
+        {"leibniz(10,x^4,x)", "leibniz(10, xxxx, x)"},
+        {"leibniz(1.5,x^4,x)", "leibniz(1.5, xxxx, x)"},
+        {"leibniz(1,x^4,2x)", "leibniz(1, xxxx, 2x)"},
     };
     expectTable(cases, 600);
 }
@@ -313,17 +351,21 @@ TEST(ExpressionQueries, RealConstants)
         EXPECT_EQ(E(c.typed).isRealConstant(), c.real) << c.typed;
 }
 
-TEST(ExpressionSumRules, QuotientChildIsFactoredFirst)
+TEST(ExpressionSumRules, QuotientChildIsBroughtOverTheCommonDenominator)
 {
-    // x + (sin 30)/y: the quotient child goes through the factoring simplifier, the other child
-    // through the simplifier.
+    // x + (sin 30)/y: the quotient child is visited by the factoring simplifier, then the sum's
+    // own rules run and the common denominator takes the quotient in: x + 1/(2y) = (2xy + 1)/(2y).
     E e(E::Sum, new E(MTerm('x', 1)), new E("sin(30)/y"));
     e.simplifyNode();
-    ASSERT_EQ(e.kind, E::Sum);
-    ASSERT_EQ(e.children.count(), 2);
-    EXPECT_EQ(e.children.at(0)->state, E::Simplified);
-    EXPECT_EQ(e.children.at(1)->kind, E::Quotient);
-    EXPECT_EQ(e.children.at(1)->state, E::Factored);
+    EXPECT_EQ(e.kind, E::Quotient);
+    EXPECT_EQ(e.state, E::Simplified);
+    EXPECT_EQ(std::string(e.toString().text()), "(2xy + 1) / 2y");
+    double v = 0;
+    E atPoint(e);
+    atPoint.substitute('x', E(1.5), 0);
+    atPoint.substitute('y', E(-0.25), 0);
+    ASSERT_TRUE(atPoint.evaluate(v));
+    EXPECT_NEAR(v, 1.5 + 0.5 / -0.25, 1e-12);
 }
 
 TEST(ExpressionExactValues, NumericAngleByUnit)

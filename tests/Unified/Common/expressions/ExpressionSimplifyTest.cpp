@@ -66,7 +66,8 @@ TEST(ExpressionSimplifyTest, SumsAndProductsUnderSimplify)
         {"(x+1)*0", "0"},
         {"2*(x+x)", "4x"},
         {"sin(x)*2", "2 * sin(x)"},
-        {"(a+b)*x", "x (a + b)"},
+        // Sum factors are multiplied out under 600.
+        {"(a+b)*x", "xa + xb"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(after(c.typed, 600), c.simplified) << c.typed;

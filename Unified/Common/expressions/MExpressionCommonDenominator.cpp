@@ -1,0 +1,299 @@
+// Moving factors between products, sums and quotients: a product holding quotients becomes one
+// quotient, a product holding a sum is multiplied out, a quotient reduces the leading term
+// factors of its numerator and denominator, and a sum holding quotients is brought over a common
+// denominator (two denominators first divided by their common factor).
+
+#include "MExpression.h"
+#include "MExpressionRuleSupport.h"
+
+#include "MNumber.h"
+
+#include <vector>
+
+using namespace ExpressionRules;
+
+namespace {
+
+// A quotient cleaned of the factors it shares, of unit factors and of a denominator 1.
+void cancelAndTidy(MExpression& quotient)
+{
+    quotient.cancelCommonFactors();
+    quotient.cancelLeadingTerms();
+    for (MExpression* part : quotient.children) {
+        for (int guard = part->children.count() + 1; guard > 0 && part->removeUnitFactor();
+             --guard) {
+        }
+        part->collapseSingleChild();
+    }
+    quotient.removeUnitFactor();
+}
+
+// The first term-leaf factor of a part: the part itself, or the first term leaf of a product.
+MExpression* leadingTerm(MExpression* part)
+{
+    if (part->kind == MExpression::TermLeaf)
+        return part;
+    if (part->kind != MExpression::Product)
+        return nullptr;
+    for (MExpression* child : part->children) {
+        if (child->kind == MExpression::TermLeaf)
+            return child;
+    }
+    return nullptr;
+}
+
+// The sum's closing clean-up after a common denominator.
+void closeSum(MExpression& node)
+{
+    node.flattenNested();
+    node.combineLikeTerms();
+    node.combineLikeFunctionTerms();
+    node.combineLikeTerms();
+    node.removeZeros();
+}
+
+int firstQuotientChild(const MExpression& node, int from)
+{
+    for (int i = from; i < node.children.count(); ++i) {
+        if (isTwoChild(*node.children.at(i), MExpression::Quotient))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+namespace ExpressionRules {
+
+namespace {
+
+std::vector<const MExpression*> factorsOf(const MExpression& node)
+{
+    std::vector<const MExpression*> factors;
+    if (node.kind == MExpression::Product) {
+        for (const MExpression* child : node.children)
+            factors.push_back(child);
+    } else {
+        factors.push_back(&node);
+    }
+    return factors;
+}
+
+} // namespace
+
+// The factors two expressions share: the common factor of their first term factors, times every
+// other factor of the first that is equal in value to a factor of the second not yet matched.
+// 2x(x+1) and 4x^2(x+1)(x-1) share 2x(x+1); nothing shared gives 1.
+MExpression sharedFactors(const MExpression& a, const MExpression& b)
+{
+    const std::vector<const MExpression*> fa = factorsOf(a);
+    const std::vector<const MExpression*> fb = factorsOf(b);
+    MExpression result(1);
+    const MExpression* termA = nullptr;
+    const MExpression* termB = nullptr;
+    for (const MExpression* f : fa) {
+        if (!termA && f->kind == MExpression::TermLeaf)
+            termA = f;
+    }
+    for (const MExpression* f : fb) {
+        if (!termB && f->kind == MExpression::TermLeaf)
+            termB = f;
+    }
+    bool any = false;
+    if (termA && termB) {
+        MTerm common = commonFactor(termA->term, termB->term);
+        common.simplify(604);
+        if (!(common.variableCount(0, 0) == 0 && common.coefficient().isEqual(MNumber(1)))) {
+            result = MExpression(common);
+            any = true;
+        }
+    }
+    std::vector<bool> used(fb.size(), false);
+    for (const MExpression* f : fa) {
+        if (f->kind == MExpression::TermLeaf)
+            continue;
+        for (size_t i = 0; i < fb.size(); ++i) {
+            if (used[i] || fb[i]->kind == MExpression::TermLeaf || !f->isEqual(*fb[i]))
+                continue;
+            used[i] = true;
+            result = any ? result * *f : *f;
+            any = true;
+            break;
+        }
+    }
+    return result;
+}
+
+} // namespace ExpressionRules
+
+// a * b * (c/d) -> (c * (a*b))/d; (a/b) * (c/d) -> (a*c)/(b*d)
+bool MExpression::absorbQuotientFactor(int operation)
+{
+    if (kind != Product)
+        return false;
+    // Each merge removes a factor, so this ends within the factor count.
+    for (int guard = children.count(); guard > 0 && multiplyQuotientFactors(); --guard) {
+    }
+    if (kind == Product) {
+        int index = -1;
+        for (int i = 0; i < children.count() && index < 0; ++i) {
+            if (isTwoChild(*children.at(i), Quotient))
+                index = i;
+        }
+        if (index < 0)
+            return true;
+        MExpression* quotient = children.at(index);
+        children.removeAt(index);
+        if (children.count() == 1)
+            *quotient->children.at(0) *= *children.at(0);
+        else if (children.count() > 1)
+            *quotient->children.at(0) *= *this;
+        quotient->markChanged();
+        takeOver(*quotient);
+        delete quotient;
+        markChanged();
+    }
+    resimplifyIfAsked(*this, operation);
+    return true;
+}
+
+// 2 * x * (y + 3) -> (2x) * y + (2x) * 3
+void MExpression::distributeOverSum(int operation, int simplifyRest)
+{
+    if (kind != Product)
+        return;
+    int index = -1;
+    for (int i = 0; i < children.count() && index < 0; ++i) {
+        if (children.at(i)->kind == Sum)
+            index = i;
+    }
+    if (index < 0)
+        return;
+    MExpression* sum = children.at(index);
+    children.removeAt(index);
+    if (children.isEmpty()) {
+        takeOver(*sum);
+        delete sum;
+        markChanged();
+        resimplifyIfAsked(*this, operation);
+        return;
+    }
+    markChanged();
+    if (simplifyRest)
+        simplifyNode();
+    else
+        flattenTree();
+
+    auto* rest = new MExpression();
+    rest->takeOver(*this);
+    children.clear();
+    kind = Sum;
+    term = MTerm();
+    children.reserve(sum->children.count());
+    for (int i = 0; i < sum->children.count(); ++i) {
+        auto* product = new MExpression();
+        product->kind = Product;
+        product->term = MTerm();
+        product->children.append(i == 0 ? rest : new MExpression(*rest));
+        product->children.append(sum->children.at(i));
+        product->markChanged();
+        children.append(product);
+    }
+    // An empty sum would otherwise leave the rest unowned.
+    if (sum->children.isEmpty())
+        delete rest;
+    sum->children.clear();
+    delete sum;
+    markChanged();
+    if (operation == 801)
+        simplifyNode();
+}
+
+// (6x^2 * (y + 1))/(4x) -> (3x * (y + 1))/2
+bool MExpression::cancelLeadingTerms()
+{
+    if (!isTwoChild(*this, Quotient))
+        return false;
+    MExpression* top = leadingTerm(children.at(0));
+    MExpression* bottom = leadingTerm(children.at(1));
+    if (!top || !bottom)
+        return false;
+    // A zero denominator is left for removeZeros to make invalid.
+    if (!bottom->term.coefficient().isValid() || bottom->term.coefficient().isZero() ||
+        !top->term.coefficient().isValid())
+        return false;
+    reduceTermRatio(top->term, bottom->term);
+    top->term.simplify(604);
+    bottom->term.simplify(604);
+    top->markChanged();
+    bottom->markChanged();
+    markChanged();
+    children.at(0)->tidy();
+    children.at(1)->tidy();
+    return true;
+}
+
+// d1 = 2x, d2 = 4x -> d1 = 1, d2 = 2
+void reduceDenominators(MExpression& d1, MExpression& d2)
+{
+    d1.factorNode();
+    d2.factorNode();
+    MExpression g = sharedFactors(d1, d2);
+    if (g.equalsInteger(1))
+        return;
+    g.factorNode();
+    MExpression q1 = d1 / g;
+    MExpression q2 = d2 / g;
+    d1 = std::move(q1);
+    d2 = std::move(q2);
+    cancelAndTidy(d1);
+    cancelAndTidy(d2);
+}
+
+// 1/x + 1/y -> (1*y + 1*x)/(x*y); 1 + 1/x -> (1*x + 1)/x
+bool MExpression::addFractions(int operation)
+{
+    if (kind != Sum || firstQuotientChild(*this, 0) < 0)
+        return false;
+    // Each pass removes one quotient child or ends the rule, so the loop ends within the child
+    // count.
+    for (int guard = children.count() + 1; guard > 0 && kind == Sum; --guard) {
+        const int first = firstQuotientChild(*this, 0);
+        if (first < 0)
+            break;
+        const int second = firstQuotientChild(*this, first + 1);
+        MExpression* q1 = children.at(first);
+        if (second >= 0) {
+            const MExpression* q2 = children.at(second);
+            MExpression d1(*q1->children.at(1));
+            MExpression d2(*q2->children.at(1));
+            d1.factorNode();
+            d2.factorNode();
+            reduceDenominators(d1, d2);
+            MExpression numerator = (*q1->children.at(0) * d2) + (*q2->children.at(0) * d1);
+            delete q1->children.replaceAt(0, new MExpression(numerator));
+            if (!d2.equalsInteger(1))
+                *q1->children.at(1) *= d2;
+            q1->markChanged();
+            children.deleteAt(second);
+            if (!q1->containsVariables(1))
+                q1->simplifyNode();
+            markChanged();
+            collapseSingleChild();
+            continue;
+        }
+        children.removeAt(first);
+        collapseSingleChild();
+        const MExpression a1(*q1->children.at(0));
+        const MExpression d1(*q1->children.at(1));
+        delete q1;
+        *this *= d1;
+        *this += a1;
+        *this /= d1;
+        resimplify(*this, operation);
+        closeSum(*this);
+        return true;
+    }
+    resimplify(*this, operation);
+    return true;
+}

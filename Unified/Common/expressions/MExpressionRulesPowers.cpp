@@ -1,0 +1,470 @@
+// The single-node rewriting rules of powers, roots and logarithms that the power, root and
+// logarithm simplifiers run in their fixed orders: the trivial cases, powers of powers, even
+// powers of absolute values, numeric powers with decimals, rational exponents as roots, roots of
+// roots and of quotients, expanding integer powers and powers of sums, and roots as powers.
+//
+// Child order: a power is [base, exponent], a root [index, radicand], a logarithm [base,
+// argument]. Domain faults (0^0, a root of index 0, a logarithm with base 1 or a non-positive
+// base or argument) make the node invalid rather than being reported.
+
+#include "MExpression.h"
+#include "MExpressionRuleSupport.h"
+
+#include "MNumber.h"
+#include "NumericHelpers.h"
+
+#include <numeric>
+#include <vector>
+
+using namespace ExpressionRules;
+
+namespace {
+
+// The node becomes a deep copy of one of its own descendants.
+void becomeCopyOf(MExpression& node, const MExpression& part)
+{
+    MExpression copy(part);
+    node.takeOver(copy);
+    node.markChanged();
+}
+
+bool isConstantLeaf(const MExpression* node)
+{
+    return node && node->kind == MExpression::TermLeaf && node->term.variableCount(1, 1) == 0;
+}
+
+bool hasDecimalCoefficient(const MExpression* node)
+{
+    return node->term.coefficient().kind() == MNumber::KindDecimal;
+}
+
+// Writing out x^n as n factors is bounded: past this exponent the power stays a power (a
+// typed 2^2000000000 would otherwise fill memory with copies).
+constexpr int kMaxExpandedExponent = 256;
+// The multinomial expansion of a sum of k terms to the n-th power has C(k + n - 1, n) terms;
+// past this count the power stays as it is.
+constexpr int kMaxExpandedTerms = 4096;
+
+// C(k + n - 1, n), the number of multisets of n picks among k; 0 past kMaxExpandedTerms. Each
+// step r * (k - 1 + i) / i is again a binomial coefficient, so the division is exact.
+int multisetCount(int k, int n)
+{
+    qint64 r = 1;
+    for (int i = 1; i <= n; ++i) {
+        r = r * (k - 1 + i) / i;
+        if (r > kMaxExpandedTerms)
+            return 0;
+    }
+    return static_cast<int>(r);
+}
+
+} // namespace
+
+// x^0 -> 1 (0^0 invalid), 0^x -> 0, 1^x -> 1, x^1 -> x
+bool MExpression::simplifyTrivialPower()
+{
+    if (!isTwoChild(*this, Power))
+        return false;
+    const MExpression* base = children.at(0);
+    const MExpression* exponent = children.at(1);
+    if (exponent->equalsInteger(0)) {
+        if (base->equalsInteger(0))
+            reset();
+        else
+            becomeInteger(*this, 1);
+        return true;
+    }
+    if (base->equalsInteger(0) || base->equalsInteger(1)) {
+        becomeInteger(*this, base->equalsInteger(0) ? 0 : 1);
+        return true;
+    }
+    if (exponent->equalsInteger(1)) {
+        hoistChild(0);
+        markChanged();
+        return true;
+    }
+    return false;
+}
+
+// (a^b)^c -> a^(b*c), the product b*c simplified
+void MExpression::flattenPowerOfPower()
+{
+    if (!isTwoChild(*this, Power) || !isTwoChild(*children.at(0), Power))
+        return;
+    MExpression* inner = children.at(0);
+    MExpression* a = inner->children.at(0);
+    inner->children.removeAt(0);
+    MExpression* c = children.at(1);
+    children.removeAt(1);
+    inner->kind = Product;
+    inner->children.append(c);
+    inner->markChanged();
+    inner->simplifyNode();
+    children.replaceAt(0, a);
+    children.append(inner);
+    markChanged();
+}
+
+// |x|^n -> x^n for a positive even integer n. An imaginary content keeps its bars: |ix|^2 is
+// x^2, whereas (ix)^2 is -x^2.
+bool MExpression::evenPowerOfAbsoluteValue()
+{
+    if (!isTwoChild(*this, Power))
+        return false;
+    const MExpression* base = children.at(0);
+    int n = 0;
+    if (base->kind != AbsoluteValue || base->children.count() != 1 ||
+        !children.at(1)->getInteger(n) || n <= 0 || n % 2 != 0 || base->isImaginary())
+        return false;
+    MExpression* content = new MExpression(*base->children.at(0));
+    delete children.replaceAt(0, content);
+    markChanged();
+    return true;
+}
+
+// b^(log_b x) -> x
+bool MExpression::cancelPowerOfLogarithm()
+{
+    if (!isTwoChild(*this, Power))
+        return false;
+    const MExpression* exponent = children.at(1);
+    if (!isTwoChild(*exponent, Logarithm) || !exponent->children.at(0)->isEqual(*children.at(0)))
+        return false;
+    becomeCopyOf(*this, *exponent->children.at(1));
+    return true;
+}
+
+// 2.0^3 -> 8, 2^0.5 -> 1.41421356..., log_2(-8.5) -> invalid; exact numbers stay symbolic
+void MExpression::evaluateDecimalPowerOrLogarithm()
+{
+    if (!isTwoChild(*this, Power) && !isTwoChild(*this, Logarithm))
+        return;
+    const MExpression* first = children.at(0);
+    const MExpression* second = children.at(1);
+    if (!isConstantLeaf(first) || !isConstantLeaf(second))
+        return;
+    if (!hasDecimalCoefficient(first) && !hasDecimalCoefficient(second))
+        return;
+    double value = 0.0;
+    if (!evaluate(value)) {
+        reset();
+        return;
+    }
+    MExpression result(value);
+    takeOver(result);
+    markChanged();
+}
+
+// x^(p/q) -> root(q, x^p) for constant p and q
+bool MExpression::rationalExponentToRoot(int operation)
+{
+    fractionCoefficientsToQuotients();
+    if (!isTwoChild(*this, Power))
+        return false;
+    MExpression* exponent = children.at(1);
+    if (!isTwoChild(*exponent, Quotient) || !isConstantLeaf(exponent->children.at(0)) ||
+        !isConstantLeaf(exponent->children.at(1)))
+        return false;
+    // Whole p and q are taken in lowest terms with q > 0 first: x^(2/2) is x, but the square
+    // root of x^2 is |x|, so an even index that the fraction does not need would change the
+    // value of a negative base.
+    int p = 0;
+    int q = 0;
+    if (exponent->children.at(0)->getInteger(p) && exponent->children.at(1)->getInteger(q) &&
+        q != 0) {
+        qint64 top = p;
+        qint64 bottom = q;
+        const qint64 g = std::gcd(top, bottom);
+        if (g > 1 || bottom < 0) {
+            top /= (bottom < 0 ? -g : g);
+            bottom /= (bottom < 0 ? -g : g);
+            if (bottom == 1) {
+                delete children.replaceAt(1, new MExpression(static_cast<int>(top)));
+                markChanged();
+                return false;
+            }
+            delete exponent->children.replaceAt(0, new MExpression(static_cast<int>(top)));
+            delete exponent->children.replaceAt(1, new MExpression(static_cast<int>(bottom)));
+            exponent->markChanged();
+        }
+    }
+    // x^(1/q): the radicand is x itself, not x^1, so that a root of a root is seen at once (the
+    // factor worker of roots leaves its radicand alone and would keep the ^1).
+    MExpression root;
+    if (exponent->children.at(0)->equalsInteger(1))
+        makeRoot(root, *exponent->children.at(1), *children.at(0));
+    else
+        makeRoot(root, *exponent->children.at(1), *children.at(0) ^ *exponent->children.at(0));
+    takeOver(root);
+    markChanged();
+    resimplify(*this, operation);
+    return true;
+}
+
+// root(n, x)^m -> root(n/g, x)^(m/g) with g the common factor of m and n:
+// root(6, x)^4 -> root(3, x)^2
+void MExpression::reduceRootIndexAndExponent(int operation)
+{
+    if (!isTwoChild(*this, Power) || !isTwoChild(*children.at(0), Root))
+        return;
+    MExpression* root = children.at(0);
+    MExpression* m = children.at(1);
+    MExpression* n = root->children.at(0);
+    if (m->kind != TermLeaf || n->kind != TermLeaf)
+        return;
+    // Both parts are term leaves here, so their common factor is the term one; the division
+    // by it is exact and is written straight into the two leaves.
+    MTerm g = commonFactor(m->term, n->term);
+    g.simplify(604);
+    if (g.coefficient().isEqual(MNumber(1)) && g.variableCount(0, 0) == 0)
+        return;
+    if (g.coefficient().isZero())
+        return;
+    MTerm newM;
+    MTerm newN;
+    if (!divideTerms(m->term, g, newM) || !divideTerms(n->term, g, newN))
+        return;
+    newM.simplify(604);
+    newN.simplify(604);
+    m->term = newM;
+    n->term = newN;
+    m->markChanged();
+    n->markChanged();
+    root->markChanged();
+    markChanged();
+    resimplify(*this, operation);
+}
+
+// x^n -> x * x * ... * x (n factors) for an integer constant n > 0 and a base that is not an
+// absolute value
+bool MExpression::expandIntegerPower(int operation)
+{
+    if (!isTwoChild(*this, Power) || children.at(0)->kind == AbsoluteValue)
+        return false;
+    int n = 0;
+    if (!children.at(1)->getInteger(n) || n <= 0 || n > kMaxExpandedExponent)
+        return false;
+    children.deleteAt(1);
+    kind = Product;
+    const MExpression base(*children.at(0));
+    children.reserve(n);
+    for (int i = 1; i < n; ++i)
+        children.append(new MExpression(base));
+    markChanged();
+    resimplify(*this, operation);
+    return true;
+}
+
+// (t1 + ... + tk)^n -> sum over multisets of n picks of n!/(m1!...mk!) * t1^m1 * ... * tk^mk,
+// for 2 <= n <= 12: (a + b + c)^2 -> 1*a^2 + 2*a*b + 2*a*c + 1*b^2 + 2*b*c + 1*c^2
+void MExpression::expandPowerOfSum()
+{
+    if (!isTwoChild(*this, Power) || children.at(0)->kind != Sum)
+        return;
+    int n = 0;
+    if (!children.at(1)->getInteger(n) || n < 2 || n > 12)
+        return;
+    const int k = children.at(0)->children.count();
+    const int termCount = multisetCount(k, n);
+    if (termCount <= 0)
+        return;
+    static const int kFactorials[13] = {1,    1,     2,      6,       24,       120,      720,
+                                        5040, 40320, 362880, 3628800, 39916800, 479001600};
+
+    MExpression* sum = children.at(0);
+    children.removeAt(0);
+    // powers[j][m - 1] is t_j^m.
+    std::vector<std::vector<MExpression>> powers(k);
+    for (int j = 0; j < k; ++j) {
+        powers[j].reserve(n);
+        powers[j].push_back(*sum->children.at(j));
+        for (int m = 2; m <= n; ++m) {
+            MExpression next = powers[j][m - 2] * *sum->children.at(j);
+            next.simplifyNode();
+            powers[j].push_back(std::move(next));
+        }
+    }
+
+    reset();
+    kind = Sum;
+    children.reserve(termCount);
+    // The non-decreasing tuple of term indexes, from (0, ..., 0) to (k-1, ..., k-1); every step
+    // advances it in lexicographic order, so the walk visits exactly termCount tuples.
+    std::vector<int> picks(n, 0);
+    for (int visited = 0; visited < termCount; ++visited) {
+        std::vector<int> counts(k, 0);
+        for (int p : picks)
+            ++counts[p];
+        int coefficient = kFactorials[n];
+        for (int j = 0; j < k; ++j)
+            coefficient /= kFactorials[counts[j]];
+        auto* product = new MExpression();
+        product->kind = Product;
+        product->term = MTerm();
+        product->children.append(new MExpression(coefficient));
+        for (int j = 0; j < k; ++j) {
+            if (counts[j] > 0)
+                product->children.append(new MExpression(powers[j][counts[j] - 1]));
+        }
+        product->markChanged();
+        children.append(product);
+
+        int position = n - 1;
+        while (position >= 0 && picks[position] == k - 1)
+            --position;
+        if (position < 0)
+            break;
+        const int next = picks[position] + 1;
+        for (int p = position; p < n; ++p)
+            picks[p] = next;
+    }
+    markChanged();
+    simplifyNode();
+    delete sum;
+}
+
+// root(0, x) invalid, root(1, x) -> x, root(n, 0) -> 0, root(n, 1) -> 1
+bool MExpression::simplifyTrivialRoot()
+{
+    if (!isTwoChild(*this, Root))
+        return false;
+    const MExpression* index = children.at(0);
+    const MExpression* radicand = children.at(1);
+    // Equal in value, not only in shape: under factoring the radicand is left as the rule that
+    // built it gave it, so root(3, 0^2) must still be seen as the root of 0.
+    if (index->isEqual(MExpression(0))) {
+        reset();
+        return true;
+    }
+    if (index->isEqual(MExpression(1))) {
+        becomeCopyOf(*this, *radicand);
+        simplifyNode();
+        return true;
+    }
+    const bool zero = radicand->isEqual(MExpression(0));
+    if (zero || radicand->isEqual(MExpression(1))) {
+        becomeInteger(*this, zero ? 0 : 1);
+        return true;
+    }
+    return false;
+}
+
+// root(m, root(n, x)) -> root(m*n, x)
+void MExpression::flattenRootOfRoot()
+{
+    if (!isTwoChild(*this, Root))
+        return;
+    bool changed = false;
+    // Each pass removes one level of the finite tree below, so the loop ends.
+    while (isTwoChild(*children.at(1), Root)) {
+        MExpression* inner = children.at(1);
+        *children.at(0) *= *inner->children.at(0);
+        MExpression* radicand = new MExpression(*inner->children.at(1));
+        delete children.replaceAt(1, radicand);
+        changed = true;
+    }
+    if (!changed)
+        return;
+    children.at(0)->simplifyNode();
+    markChanged();
+    simplifyNode();
+}
+
+// root(n, a/b) -> root(n, a) / root(n, b)
+bool MExpression::splitRootOfQuotient(int operation)
+{
+    fractionCoefficientsToQuotients();
+    if (!isTwoChild(*this, Root) || !isTwoChild(*children.at(1), Quotient))
+        return false;
+    const MExpression* index = children.at(0);
+    const MExpression* radicand = children.at(1);
+    MExpression top;
+    MExpression bottom;
+    makeRoot(top, *index, *radicand->children.at(0));
+    makeRoot(bottom, *index, *radicand->children.at(1));
+    MExpression result = top / bottom;
+    takeOver(result);
+    markChanged();
+    resimplify(*this, operation);
+    return true;
+}
+
+// root(n, x) -> x^(1/n)
+bool MExpression::rootToPower()
+{
+    if (!isTwoChild(*this, Root))
+        return false;
+    MExpression* index = children.at(0);
+    MExpression* radicand = children.at(1);
+    children.clear();
+    auto* exponent = new MExpression(1);
+    exponent->kind = Quotient;
+    exponent->term = MTerm();
+    exponent->children.append(new MExpression(1));
+    exponent->children.append(index);
+    exponent->markChanged();
+    kind = Power;
+    children.append(radicand);
+    children.append(exponent);
+    markChanged();
+    return true;
+}
+
+void MExpression::rootsToPowers()
+{
+    std::vector<MExpression*> pending{this};
+    while (!pending.empty()) {
+        MExpression* node = pending.back();
+        pending.pop_back();
+        node->rootToPower();
+        for (MExpression* child : node->children)
+            pending.push_back(child);
+    }
+}
+
+// log_b(x) invalid for b = 1, b <= 0 or x <= 0 (when numeric); log_b(1) -> 0
+bool MExpression::simplifyTrivialLogarithm()
+{
+    if (!isTwoChild(*this, Logarithm))
+        return false;
+    double b = 0.0;
+    double x = 0.0;
+    const bool baseKnown = children.at(0)->evaluate(b);
+    const bool argumentKnown = children.at(1)->evaluate(x);
+    if ((baseKnown && (almostEqual(b, 1.0, 4) || b <= 0.0)) || (argumentKnown && x <= 0.0)) {
+        reset();
+        return false;
+    }
+    if (children.at(1)->isEqual(MExpression(1))) {
+        becomeInteger(*this, 0);
+        return true;
+    }
+    return false;
+}
+
+bool MExpression::hasOnlySquareRoots() const
+{
+    if (kind == Invalid)
+        return false;
+    if (kind == TermLeaf)
+        return true;
+    if (kind == Root)
+        return children.count() == 2 && children.at(0)->isEqual(MExpression(2));
+    for (const MExpression* child : children) {
+        if (!child->hasOnlySquareRoots())
+            return false;
+    }
+    return true;
+}
+
+bool MExpression::hasNegativeExponent() const
+{
+    if (!isTwoChild(*this, Power))
+        return false;
+    const MExpression* exponent = children.at(1);
+    double value = 0.0;
+    if (exponent->evaluate(value) && value < 0.0)
+        return true;
+    return exponent->kind == TermLeaf && exponent->term.coefficient().isReal() &&
+           exponent->term.coefficient().isLess(MNumber(0));
+}

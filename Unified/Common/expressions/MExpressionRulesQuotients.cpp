@@ -1,0 +1,438 @@
+// The rewriting rules particular to quotients and products that the quotient and product
+// simplifiers call in their fixed orders: cancelling common factors of a numerator and a
+// denominator, flattening a quotient of a quotient, a positive term denominator, splitting a sum
+// over a term, merging powers of equal bases and repeated absolute values in a product,
+// multiplying quotient factors, and assembling a quotient from two factor lists.
+//
+// Equality is of two strengths: identical (same tree) and equal in value (isEqual).
+
+#include "MExpression.h"
+#include "MExpressionRuleSupport.h"
+
+#include "MNumber.h"
+
+#include <vector>
+
+using namespace ExpressionRules;
+
+namespace {
+
+// One factor of a numerator or denominator, addressed by its place in the tree so that the rule
+// can replace it: the product's child list, or the quotient's own list for a lone factor.
+struct FactorSlot
+{
+    MNodeList* list;
+    int index;
+
+    MExpression* get() const { return list->at(index); }
+    void set(MExpression* node) const { delete list->replaceAt(index, node); }
+    void setNumber(int n) const { set(new MExpression(n)); }
+};
+
+std::vector<FactorSlot> factorSlots(MExpression& quotient, int child)
+{
+    std::vector<FactorSlot> entries;
+    MExpression* part = quotient.children.at(child);
+    if (part->kind == MExpression::Product) {
+        for (int i = 0; i < part->children.count(); ++i)
+            entries.push_back({&part->children, i});
+    } else {
+        entries.push_back({&quotient.children, child});
+    }
+    return entries;
+}
+
+MExpression simplifiedCopy(const MExpression& node)
+{
+    MExpression copy(node);
+    copy.markChanged();
+    copy.simplifyNode();
+    return copy;
+}
+
+bool isOne(const MExpression* node)
+{
+    return node->equalsInteger(1);
+}
+
+// Removes unit factors until none is left, then a one-factor product becomes its factor.
+void dropUnits(MExpression& node)
+{
+    // Each removal drops one factor, so this ends within the factor count.
+    for (int guard = node.children.count() + 1; guard > 0 && node.removeUnitFactor(); --guard) {
+    }
+    node.collapseSingleChild();
+}
+
+// Working copies of the factors, each simplified; copying stops before the first copy that is 0.
+std::vector<MExpression> workingCopies(const std::vector<FactorSlot>& entries)
+{
+    std::vector<MExpression> copies;
+    for (const FactorSlot& slot : entries) {
+        MExpression copy = simplifiedCopy(*slot.get());
+        if (copy.equalsInteger(0))
+            break;
+        copies.push_back(std::move(copy));
+    }
+    return copies;
+}
+
+// A power's base and exponent, or null when the node is no power.
+const MExpression* powerBase(const MExpression& node)
+{
+    return isTwoChild(node, MExpression::Power) ? node.children.at(0) : nullptr;
+}
+
+} // namespace
+
+// 6x(x+1) / (3(x+1)) -> 6x*1 / (3*1); (x+1)/(x+1) -> 1; (x-1)/(1-x) -> -1;
+// sqrt(6)/sqrt(2) -> sqrt(3)/sqrt(1); x^(a+3)/x^(a+1) -> x^2/1
+void MExpression::cancelCommonFactors()
+{
+    if (!isTwoChild(*this, Quotient))
+        return;
+    MExpression* numerator = children.at(0);
+    MExpression* denominator = children.at(1);
+    if (numerator->kind == TermLeaf || denominator->kind == TermLeaf)
+        return;
+    if (numerator->kind == Invalid || denominator->kind == Invalid)
+        return;
+    std::vector<FactorSlot> fn = factorSlots(*this, 0);
+    std::vector<FactorSlot> fd = factorSlots(*this, 1);
+    bool changed = false;
+
+    // Lone factors: equal or opposite values settle the quotient at once.
+    if (fn.size() == 1 && fd.size() == 1) {
+        const MExpression x = simplifiedCopy(*numerator);
+        const MExpression y = simplifiedCopy(*denominator);
+        if (x.isEqual(y) || x.isEqual(simplifiedCopy(-y))) {
+            if (x.equalsInteger(0))
+                reset();
+            else
+                becomeInteger(*this, x.isEqual(y) ? 1 : -1);
+            return;
+        }
+        const MExpression* xb = powerBase(x);
+        const MExpression* yb = powerBase(y);
+        if (!xb || !yb || !xb->isEqual(*yb))
+            return;
+    }
+
+    // Identical factors become 1 on both sides.
+    size_t cancelledTop = 0;
+    std::vector<bool> usedBottom(fd.size(), false);
+    for (const FactorSlot& top : fn) {
+        if (top.get()->equalsInteger(0))
+            continue;
+        for (size_t i = 0; i < fd.size(); ++i) {
+            if (usedBottom[i] || !top.get()->isIdentical(*fd[i].get()))
+                continue;
+            usedBottom[i] = true;
+            ++cancelledTop;
+            if (!(isOne(top.get()) && isOne(fd[i].get()))) {
+                top.setNumber(1);
+                fd[i].setNumber(1);
+                changed = true;
+            }
+            break;
+        }
+    }
+    // A lone factor may have been replaced, so the parts are looked up again.
+    if (changed) {
+        markChanged();
+        children.at(0)->markChanged();
+        children.at(1)->markChanged();
+    }
+    if (changed && (cancelledTop == fn.size() || cancelledTop == fd.size())) {
+        dropUnits(*children.at(0));
+        dropUnits(*children.at(1));
+        removeUnitFactor();
+        return;
+    }
+
+    // Roots of equal index: the quotient of the radicands is simplified and split back.
+    if (children.at(0)->containsNodeOfKind(Root) && children.at(1)->containsNodeOfKind(Root)) {
+        for (const FactorSlot& top : fn) {
+            for (const FactorSlot& bottom : fd) {
+                MExpression* r = top.get();
+                MExpression* s = bottom.get();
+                if (!isTwoChild(*r, Root) || !isTwoChild(*s, Root) || isOne(s->children.at(1)) ||
+                    !r->children.at(0)->isEqual(*s->children.at(0)))
+                    continue;
+                MExpression q = simplifiedCopy(*r->children.at(1) / *s->children.at(1));
+                if (isTwoChild(q, Quotient)) {
+                    if (q.children.at(0)->isIdentical(*r->children.at(1)) &&
+                        q.children.at(1)->isIdentical(*s->children.at(1)))
+                        continue;
+                    delete r->children.replaceAt(1, new MExpression(*q.children.at(0)));
+                    delete s->children.replaceAt(1, new MExpression(*q.children.at(1)));
+                } else {
+                    delete r->children.replaceAt(1, new MExpression(q));
+                    delete s->children.replaceAt(1, new MExpression(1));
+                }
+                r->markChanged();
+                s->markChanged();
+                changed = true;
+            }
+        }
+    }
+
+    std::vector<MExpression> cn = workingCopies(fn);
+    std::vector<MExpression> cd = workingCopies(fd);
+    if (cn.empty() || cd.empty()) {
+        if (changed)
+            markChanged();
+        return;
+    }
+
+    // Equal factors give 1, opposite ones -1 in the numerator.
+    for (size_t k = 0; k < cn.size(); ++k) {
+        int sign = 0;
+        size_t match = 0;
+        for (size_t i = 0; i < cd.size() && !sign; ++i) {
+            if (cn[k].isEqual(cd[i])) {
+                sign = 1;
+                match = i;
+            }
+        }
+        if (!sign) {
+            const MExpression opposite = simplifiedCopy(MExpression(-1) * cn[k]);
+            for (size_t i = 0; i < cd.size() && !sign; ++i) {
+                if (opposite.isEqual(cd[i])) {
+                    sign = -1;
+                    match = i;
+                }
+            }
+        }
+        if (!sign)
+            continue;
+        // A pair already reduced to the units it would become changes nothing.
+        if (fn[k].get()->equalsInteger(sign) && isOne(fd[match].get()))
+            continue;
+        fn[k].setNumber(sign);
+        cn[k] = MExpression(1);
+        fd[match].setNumber(1);
+        cd[match] = MExpression(1);
+        changed = true;
+    }
+
+    // Powers of equal bases: the smaller exponent is taken from both.
+    for (size_t k = 0; k < cn.size(); ++k) {
+        const MExpression* topBase = powerBase(cn[k]);
+        if (!topBase || !powerBase(*fn[k].get()))
+            continue;
+        for (size_t i = 0; i < cd.size(); ++i) {
+            const MExpression* bottomBase = powerBase(cd[i]);
+            if (!bottomBase || !powerBase(*fd[i].get()) || !topBase->isEqual(*bottomBase))
+                continue;
+            MExpression e = simplifiedCopy(*cn[k].children.at(1) - *cd[i].children.at(1));
+            if (!e.isNegative()) {
+                delete fn[k].get()->children.replaceAt(1, new MExpression(e));
+                fn[k].get()->markChanged();
+                cn[k] = simplifiedCopy(*fn[k].get());
+                fd[i].setNumber(1);
+                cd[i] = MExpression(1);
+                changed = true;
+                break;
+            }
+            MExpression e2 = simplifiedCopy(*cd[i].children.at(1) - *cn[k].children.at(1));
+            if (e2.isNegative())
+                continue;
+            delete fd[i].get()->children.replaceAt(1, new MExpression(e2));
+            fd[i].get()->markChanged();
+            cd[i] = simplifiedCopy(*fd[i].get());
+            fn[k].setNumber(1);
+            cn[k] = MExpression(1);
+            changed = true;
+            break;
+        }
+    }
+    if (changed) {
+        children.at(0)->markChanged();
+        children.at(1)->markChanged();
+        markChanged();
+    }
+}
+
+// (a/b)/c -> a/(b*c)
+void MExpression::flattenQuotientOfQuotient(int operation)
+{
+    if (!isTwoChild(*this, Quotient) || !isTwoChild(*children.at(0), Quotient))
+        return;
+    MExpression* inner = children.at(0);
+    MExpression* c = children.at(1);
+    MExpression* bc = new MExpression(*inner->children.at(1) * *c);
+    delete inner->children.replaceAt(1, bc);
+    hoistChild(0);
+    markChanged();
+    if (operation == 800 || operation == 801)
+        resimplify(*this, operation);
+}
+
+// x/(-2) -> (-x)/2: both parts times -1 when a term denominator is not positive
+void MExpression::makeDenominatorPositive()
+{
+    if (!isTwoChild(*this, Quotient) || children.at(1)->kind != TermLeaf)
+        return;
+    const MNumber coefficient = children.at(1)->term.coefficient();
+    // An imaginary coefficient has no sign to make positive.
+    if (!coefficient.isValid() || !coefficient.isReal() || coefficient.isGreater(MNumber(0)))
+        return;
+    for (int i = 0; i < 2; ++i) {
+        *children.at(i) *= MExpression(-1);
+        children.at(i)->simplifyNode();
+    }
+    markChanged();
+}
+
+// (a + b + c)/t -> a/t + b/t + c/t
+bool MExpression::splitSumOverDenominator()
+{
+    if (!isTwoChild(*this, Quotient) || children.at(0)->kind != Sum ||
+        children.at(0)->children.count() < 2 || children.at(1)->kind != TermLeaf)
+        return false;
+    MExpression* sum = children.at(0);
+    const MExpression* denominator = children.at(1);
+    MExpression result;
+    result.kind = Sum;
+    result.term = MTerm();
+    for (const MExpression* t : sum->children) {
+        auto* part = new MExpression(*t / *denominator);
+        part->simplifyNode();
+        part->divideDecimalTerms();
+        result.children.append(part);
+    }
+    takeOver(result);
+    markChanged();
+    return true;
+}
+
+// x^a * y * x^b -> x^(a+b) * y
+int MExpression::mergePowersWithEqualBases()
+{
+    if (kind != Product)
+        return 0;
+    int merges = 0;
+    for (int i = 0; i + 1 < children.count(); ++i) {
+        MExpression* target = children.at(i);
+        if (!isTwoChild(*target, Power))
+            continue;
+        bool merged = false;
+        int j = i + 1;
+        while (j < children.count()) {
+            MExpression* other = children.at(j);
+            if (!isTwoChild(*other, Power) ||
+                !other->children.at(0)->isEqual(*target->children.at(0))) {
+                ++j;
+                continue;
+            }
+            MExpression* exponent =
+                new MExpression(*target->children.at(1) + *other->children.at(1));
+            delete target->children.replaceAt(1, exponent);
+            children.deleteAt(j);
+            merged = true;
+            ++merges;
+        }
+        if (merged) {
+            target->markChanged();
+            target->simplifyNode();
+        }
+    }
+    if (merges)
+        markChanged();
+    return merges;
+}
+
+// |x| * |x| * |x| -> x^2 * |x|; |x| * |x| -> x^2; |ix| * |ix| -> |ix|^2
+bool MExpression::mergeAbsoluteValueFactors(int operation)
+{
+    if (kind != Product)
+        return false;
+    bool changed = false;
+    for (int i = 0; i + 1 < children.count(); ++i) {
+        MExpression* target = children.at(i);
+        if (target->kind != AbsoluteValue || target->children.count() != 1)
+            continue;
+        int b = 1;
+        int j = i + 1;
+        while (j < children.count()) {
+            const MExpression* other = children.at(j);
+            if (other->kind == AbsoluteValue && other->children.count() == 1 &&
+                other->children.at(0)->isEqual(*target->children.at(0))) {
+                children.deleteAt(j);
+                ++b;
+            } else {
+                ++j;
+            }
+        }
+        if (b < 2)
+            continue;
+        const MExpression content(*target->children.at(0));
+        MExpression* replacement = nullptr;
+        if (target->isImaginary())
+            replacement = new MExpression(*target ^ MExpression(b));
+        else if (b % 2 == 1)
+            replacement = new MExpression((content ^ MExpression(b - 1)) * *target);
+        else
+            replacement = new MExpression(content ^ MExpression(b));
+        delete children.replaceAt(i, replacement);
+        changed = true;
+    }
+    if (changed) {
+        markChanged();
+        resimplify(*this, operation);
+    }
+    return changed;
+}
+
+// (a/b) * (c/d) * (e/f) -> ((a*c)/(b*d)) * (e/f): one pair per call
+bool MExpression::multiplyQuotientFactors()
+{
+    if (kind != Product)
+        return false;
+    int first = -1;
+    for (int i = 0; i + 1 < children.count() && first < 0; ++i) {
+        if (isTwoChild(*children.at(i), Quotient))
+            first = i;
+    }
+    if (first < 0)
+        return false;
+    int second = -1;
+    for (int i = first + 1; i < children.count() && second < 0; ++i) {
+        if (isTwoChild(*children.at(i), Quotient))
+            second = i;
+    }
+    if (second < 0)
+        return false;
+    MExpression* q1 = children.at(first);
+    const MExpression* q2 = children.at(second);
+    *q1->children.at(0) *= *q2->children.at(0);
+    *q1->children.at(1) *= *q2->children.at(1);
+    q1->markChanged();
+    children.deleteAt(second);
+    q1->tidy();
+    markChanged();
+    collapseSingleChild();
+    return true;
+}
+
+void MExpression::assembleQuotient(MNodeList& numerators, MNodeList& denominators)
+{
+    if (denominators.isEmpty()) {
+        MExpression* whole = numerators.toProduct();
+        numerators.clear();
+        takeOver(*whole);
+        delete whole;
+        markChanged();
+        return;
+    }
+    MExpression* top = numerators.toProduct();
+    MExpression* bottom = denominators.toProduct();
+    numerators.clear();
+    denominators.clear();
+    children.deleteAll();
+    kind = Quotient;
+    children.append(top);
+    children.append(bottom);
+    markChanged();
+}
