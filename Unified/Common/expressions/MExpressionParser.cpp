@@ -65,6 +65,9 @@ private:
     int m_levels;
 };
 
+// Set while a PieceByPieceReading lives on this thread.
+thread_local bool t_pieceByPiece = false;
+
 using NodeList = std::vector<std::unique_ptr<MExpression>>;
 
 // The deepest nesting of "(" and "[" together; the text is known to be balanced.
@@ -356,7 +359,7 @@ void parseNormalised(MExpression& node, const std::string& normalised)
     std::string text = normalised.substr(begin, end - begin);
     wrapNegatedDivisors(text);
     insertUnitFactorsAfterMinus(text);
-    const bool inPlace = text.find_first_of(" \"") == std::string::npos;
+    const bool inPlace = !t_pieceByPiece && text.find_first_of(" \"") == std::string::npos;
     parseSettled(node, TextRange{&text, 0, text.size(), inPlace});
 }
 
@@ -382,6 +385,16 @@ void readInPlace(MExpression& node, TextRange text, bool argument)
 }
 
 } // namespace
+
+ExpressionParser::PieceByPieceReading::PieceByPieceReading() : m_previous(t_pieceByPiece)
+{
+    t_pieceByPiece = true;
+}
+
+ExpressionParser::PieceByPieceReading::~PieceByPieceReading()
+{
+    t_pieceByPiece = m_previous;
+}
 
 MExpression* ExpressionParser::readPiece(const TextRange& piece, bool argument)
 {

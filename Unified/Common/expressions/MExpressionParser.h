@@ -38,6 +38,20 @@ struct TextRange
     std::string copy() const { return text->substr(begin, end - begin); }
 };
 
+// While one lives, texts read on its thread have every operand and argument read as a text of
+// its own, normalised again: the plain procedure, against which tests check the in-place reading.
+class PieceByPieceReading
+{
+public:
+    PieceByPieceReading();
+    ~PieceByPieceReading();
+    PieceByPieceReading(const PieceByPieceReading&) = delete;
+    PieceByPieceReading& operator=(const PieceByPieceReading&) = delete;
+
+private:
+    bool m_previous;
+};
+
 // A new node holding the piece read as the text constructor reads the piece's text. argument:
 // the piece is a function argument (its own normalisation would drop a leading "+").
 MExpression* readPiece(const TextRange& piece, bool argument);
