@@ -46,22 +46,25 @@ struct ParseNesting
 };
 thread_local ParseNesting t_nesting;
 
+// Holds the thread's record by reference: in a shared library every naming of a thread_local
+// may cost a call to look it up.
 class NestingScope
 {
 public:
-    explicit NestingScope(int levels) : m_levels(levels)
+    explicit NestingScope(int levels) : m_nesting(t_nesting), m_levels(levels)
     {
-        t_nesting.depth += levels;
-        if (t_nesting.depth > kMaxNesting)
-            t_nesting.tooDeep = true;
+        m_nesting.depth += levels;
+        if (m_nesting.depth > kMaxNesting)
+            m_nesting.tooDeep = true;
     }
-    ~NestingScope() { t_nesting.depth -= m_levels; }
+    ~NestingScope() { m_nesting.depth -= m_levels; }
     NestingScope(const NestingScope&) = delete;
     NestingScope& operator=(const NestingScope&) = delete;
 
-    bool exceeded() const { return t_nesting.depth > kMaxNesting; }
+    bool exceeded() const { return m_nesting.depth > kMaxNesting; }
 
 private:
+    ParseNesting& m_nesting;
     int m_levels;
 };
 

@@ -240,8 +240,17 @@ bool isFunctionName(const char* name, size_t length)
 
 size_t callPrefixLength(const std::string& text, size_t pos)
 {
-    // Asked at every position of every text; most positions hold no letter at all.
+    // Asked at every position of every text; most positions hold no letter at all, and most
+    // letters (x, y, PI, ...) start no keyword.
     if (pos >= text.size() || !isAsciiLetter(text[pos]))
+        return 0;
+    static const quint32 firstLetters = [] {
+        quint32 mask = 0;
+        for (const Keyword& keyword : kKeywords)
+            mask |= 1u << (keyword.name[0] - 'a');
+        return mask;
+    }();
+    if (!(firstLetters & (1u << (asciiLower(text[pos]) - 'a'))))
         return 0;
     for (const Keyword& keyword : kKeywords) {
         size_t i = 0;
