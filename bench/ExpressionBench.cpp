@@ -77,6 +77,21 @@ void BM_ParseSimplifyLatex(benchmark::State& state)
 }
 BENCHMARK(BM_ParseSimplifyLatex)->Unit(benchmark::kMillisecond);
 
+// Without the LaTeX: with BM_Parse, splits the pipeline's time into its three stages.
+void BM_ParseSimplify(benchmark::State& state)
+{
+    const std::vector<std::string>& texts = corpus();
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            MExpression e(text.c_str());
+            e.simplify(600);
+            benchmark::DoNotOptimize(e.kind);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * qint64(texts.size()));
+}
+BENCHMARK(BM_ParseSimplify)->Unit(benchmark::kMillisecond);
+
 void BM_Parse(benchmark::State& state)
 {
     const std::vector<std::string>& texts = corpus();
