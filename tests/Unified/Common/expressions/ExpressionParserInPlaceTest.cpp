@@ -81,12 +81,12 @@ TEST(ExpressionParserInPlace, EdgesOfPieces)
 }
 
 const char* const kTokens[] = {
-    "x",       "y",     "2",     "0",     "1.5",   "-",      "+",    "*",     "/",      "^",
-    "(",       ")",     "[",     "]",     ",",     " ",      "_",    "\"",    ".",      "e",
-    "PI",      "sin(",  "ln(",   "sqrt(", "log(",  "root(",  "abs(", "lim(",  "det(",   "--",
-    "x_",      "x_[",   "<",     "=",     "cos(",  "arcsin(", "SIN(", "int(",  "comb(",  "3",
-    "a",       "n",     "!",     "x^",    "^-",    "/-",     "-(",   "-sin(", "^(",     ")(",
-    "2x",      "12",    ".5",    "s",     "n(",    "leibniz(", "compose(",
+    "x",  "y",    "2",   "0",     "1.5",  "-",        "+",        "*",     "/",     "^",
+    "(",  ")",    "[",   "]",     ",",    " ",        "_",        "\"",    ".",     "e",
+    "PI", "sin(", "ln(", "sqrt(", "log(", "root(",    "abs(",     "lim(",  "det(",  "--",
+    "x_", "x_[",  "<",   "=",     "cos(", "arcsin(",  "SIN(",     "int(",  "comb(", "3",
+    "a",  "n",    "!",   "x^",    "^-",   "/-",       "-(",       "-sin(", "^(",    ")(",
+    "2x", "12",   ".5",  "s",     "n(",   "leibniz(", "compose(",
 };
 
 std::string randomTokens()
@@ -102,7 +102,7 @@ std::string randomTokens()
 std::string randomWellFormed(int depth)
 {
     if (depth <= 0 || randomInt(0, 3) == 0) {
-        static const char* const leaves[] = {"x", "y", "2", "3", "1/2", "0.5", "PI",
+        static const char* const leaves[] = {"x",  "y",  "2",  "3", "1/2", "0.5",    "PI",
                                              "-x", "12", "2x", "e", "x_1", "x_[n+1]"};
         return leaves[randomInt(0, int(sizeof leaves / sizeof leaves[0]) - 1)];
     }
