@@ -254,7 +254,14 @@ void MExpression::hoistChild(int index)
     if (!child)
         return;
     children.removeAt(index);
+    // The child is deleted next, so a leaf's term is moved up rather than copied.
+    const bool leaf = child->kind == TermLeaf;
+    MTerm childTerm;
+    if (leaf)
+        childTerm = std::move(child->term);
     takeOver(*child);
+    if (leaf)
+        term = std::move(childTerm);
     delete child;
 }
 

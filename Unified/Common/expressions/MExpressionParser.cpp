@@ -9,8 +9,14 @@
 //   call    := keyword '(' args ')'      (MExpressionParserCalls.cpp)
 //   leaf    := term                      (MTerm::parse)
 // "Top-level" means outside parentheses, square brackets and double quotes. Every part is read
-// by a nested call of the text constructor, so it passes the whole procedure again; an empty
-// part is the number 0.
+// as a nested call of the text constructor would read its text, so it passes the whole procedure
+// again; an empty part is the number 0. A normalised text without blanks and double quotes is a
+// fixed point of the normalisation piece by piece (every step has already been applied to all of
+// it, and none depends on what lies outside the piece), so its parts are read in place as ranges
+// and the text is normalised once, not once per level of nesting. Two edges of a piece still
+// differ from the inside of the text: an argument's leading "+" (from ",-" -> ",+-") goes, and a
+// minus right after "^", which the whole text's unit factor skipped, is the piece's first
+// character and gets its "1*".
 #include "MExpressionParser.h"
 #include "MExpression.h"
 
@@ -40,24 +46,30 @@ struct ParseNesting
 };
 thread_local ParseNesting t_nesting;
 
+// Holds the thread's record by reference: in a shared library every naming of a thread_local
+// may cost a call to look it up.
 class NestingScope
 {
 public:
-    explicit NestingScope(int levels) : m_levels(levels)
+    explicit NestingScope(int levels) : m_nesting(t_nesting), m_levels(levels)
     {
-        t_nesting.depth += levels;
-        if (t_nesting.depth > kMaxNesting)
-            t_nesting.tooDeep = true;
+        m_nesting.depth += levels;
+        if (m_nesting.depth > kMaxNesting)
+            m_nesting.tooDeep = true;
     }
-    ~NestingScope() { t_nesting.depth -= m_levels; }
+    ~NestingScope() { m_nesting.depth -= m_levels; }
     NestingScope(const NestingScope&) = delete;
     NestingScope& operator=(const NestingScope&) = delete;
 
-    bool exceeded() const { return t_nesting.depth > kMaxNesting; }
+    bool exceeded() const { return m_nesting.depth > kMaxNesting; }
 
 private:
+    ParseNesting& m_nesting;
     int m_levels;
 };
+
+// Set while a PieceByPieceReading lives on this thread.
+thread_local bool t_pieceByPiece = false;
 
 using NodeList = std::vector<std::unique_ptr<MExpression>>;
 
@@ -77,6 +89,39 @@ int bracketNesting(const char* text)
     return deepest;
 }
 
+// What the text constructor checks of a piece of an already checked text: both kinds of bracket
+// balanced and nested at most kMaxNesting deep (normalisation adds parentheses, and a piece may
+// pair brackets of the two kinds differently from the whole text).
+bool isBalancedRange(const std::string& text, size_t begin, size_t end)
+{
+    int round = 0;
+    int square = 0;
+    int deepest = 0;
+    for (size_t i = begin; i < end; ++i) {
+        switch (text[i]) {
+        case '(':
+            ++round;
+            break;
+        case ')':
+            if (--round < 0)
+                return false;
+            break;
+        case '[':
+            ++square;
+            break;
+        case ']':
+            if (--square < 0)
+                return false;
+            break;
+        default:
+            continue;
+        }
+        if (round + square > deepest)
+            deepest = round + square;
+    }
+    return round == 0 && square == 0 && deepest <= kMaxNesting;
+}
+
 // Whether text[begin] is "(" and its matching ")" is text[end - 1], or the group never closes.
 bool isWrappedRange(const std::string& text, size_t begin, size_t end)
 {
@@ -94,16 +139,13 @@ bool isWrappedRange(const std::string& text, size_t begin, size_t end)
 }
 
 // (((x+1))) -> x+1. Bounded by the bracket nesting, which the check keeps small.
-std::string stripWrappingParentheses(const std::string& text)
+void stripWrappingParentheses(const std::string& text, size_t& begin, size_t& end)
 {
-    size_t begin = 0;
-    size_t end = text.size();
     while (isWrappedRange(text, begin, end)) {
         ++begin;
         if (end > begin)
             --end;
     }
-    return text.substr(begin, end - begin);
 }
 
 // The positions of the top-level "+", "*", "/" and "^".
@@ -112,13 +154,14 @@ struct Operators
     std::vector<size_t> plus, star, slash, caret;
 };
 
-Operators findTopLevelOperators(const std::string& text)
+Operators findTopLevelOperators(const TextRange& range)
 {
+    const std::string& text = *range.text;
     Operators found;
     int roundDepth = 0;
     int squareDepth = 0;
     bool quoted = false;
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = range.begin; i < range.end; ++i) {
         switch (text[i]) {
         case '(':
             ++roundDepth;
@@ -152,14 +195,14 @@ Operators findTopLevelOperators(const std::string& text)
     return found;
 }
 
-NodeList parseParts(const std::string& text, const std::vector<size_t>& separators)
+NodeList parseParts(const TextRange& text, const std::vector<size_t>& separators)
 {
     NodeList parts;
     parts.reserve(separators.size() + 1);
-    size_t begin = 0;
+    size_t begin = text.begin;
     for (size_t i = 0; i <= separators.size(); ++i) {
-        const size_t end = i < separators.size() ? separators[i] : text.size();
-        parts.emplace_back(new MExpression(text.substr(begin, end - begin).c_str()));
+        const size_t end = i < separators.size() ? separators[i] : text.end;
+        parts.emplace_back(readPiece(TextRange{text.text, begin, end, text.inPlace}, false));
         begin = end + 1;
     }
     return parts;
@@ -260,7 +303,7 @@ void buildPowers(MExpression& node, NodeList parts)
 }
 
 // A chain of n quotients or powers nests n - 1 levels deep; its parts are read that much deeper.
-bool parseChain(MExpression& node, const std::string& text, const std::vector<size_t>& separators,
+bool parseChain(MExpression& node, const TextRange& text, const std::vector<size_t>& separators,
                 void (*build)(MExpression&, NodeList))
 {
     NestingScope chain(int(separators.size()) - 1);
@@ -270,13 +313,9 @@ bool parseChain(MExpression& node, const std::string& text, const std::vector<si
     return true;
 }
 
-// Steps after normalisation: strip, split at the operators, read a call or a leaf.
-void parseNormalised(MExpression& node, const std::string& normalised)
+// Splits the stripped text, whose signs are settled, at its operators, or reads a call or a leaf.
+void parseSettled(MExpression& node, const TextRange& text)
 {
-    std::string text = stripWrappingParentheses(normalised);
-    wrapNegatedDivisors(text);
-    insertUnitFactorsAfterMinus(text);
-
     const Operators operators = findTopLevelOperators(text);
     if (!operators.plus.empty()) {
         buildSum(node, parseParts(text, operators.plus));
@@ -290,7 +329,7 @@ void parseNormalised(MExpression& node, const std::string& normalised)
         // split stops at the first part that opens with a minus.
         std::vector<size_t> carets = operators.caret;
         for (size_t k = 0; k < carets.size(); ++k) {
-            if (carets[k] + 1 < text.size() && text[carets[k] + 1] == '-') {
+            if (carets[k] + 1 < text.end && (*text.text)[carets[k] + 1] == '-') {
                 carets.resize(k + 1);
                 break;
             }
@@ -299,13 +338,13 @@ void parseNormalised(MExpression& node, const std::string& normalised)
             refuse(node);
     } else if (parseFunctionCall(node, text)) {
         // read, or refused, as a call
-    } else if (!text.empty() && text[0] == '[') {
+    } else if (text.length() > 0 && (*text.text)[text.begin] == '[') {
         // A bracketed matrix, summation, evaluation bar or integral is read by that object's
         // class, none of which this library holds yet: no reader accepts the text.
         refuse(node);
     } else {
         MTerm leaf;
-        if (leaf.parse(text.c_str())) {
+        if (leaf.parse(text.copy().c_str())) {
             node.kind = MExpression::TermLeaf;
             node.term = std::move(leaf);
         } else {
@@ -314,7 +353,69 @@ void parseNormalised(MExpression& node, const std::string& normalised)
     }
 }
 
+// Steps after normalisation: strip, settle the signs, then split.
+void parseNormalised(MExpression& node, const std::string& normalised)
+{
+    size_t begin = 0;
+    size_t end = normalised.size();
+    stripWrappingParentheses(normalised, begin, end);
+    std::string text = normalised.substr(begin, end - begin);
+    wrapNegatedDivisors(text);
+    insertUnitFactorsAfterMinus(text);
+    const bool inPlace = !t_pieceByPiece && text.find_first_of(" \"") == std::string::npos;
+    parseSettled(node, TextRange{&text, 0, text.size(), inPlace});
+}
+
+// The nested text constructor on a piece of an in-place text, without normalising it again.
+void readInPlace(MExpression& node, TextRange text, bool argument)
+{
+    const std::string& buffer = *text.text;
+    if (argument && buffer[text.begin] == '+')
+        ++text.begin;
+    stripWrappingParentheses(buffer, text.begin, text.end);
+    // x^-(y) -> x^(-1*(y)), as for every other negated group: the whole text's pass skipped the
+    // minus after "^", which is where this piece starts.
+    if (text.length() >= 2 && text.begin > 0 && buffer[text.begin - 1] == '^' &&
+        buffer[text.begin] == '-') {
+        std::string own = text.copy();
+        insertUnitFactorsAfterMinus(own);
+        if (own.size() != text.length()) {
+            parseSettled(node, TextRange{&own, 0, own.size(), true});
+            return;
+        }
+    }
+    parseSettled(node, text);
+}
+
 } // namespace
+
+ExpressionParser::PieceByPieceReading::PieceByPieceReading() : m_previous(t_pieceByPiece)
+{
+    t_pieceByPiece = true;
+}
+
+ExpressionParser::PieceByPieceReading::~PieceByPieceReading()
+{
+    t_pieceByPiece = m_previous;
+}
+
+MExpression* ExpressionParser::readPiece(const TextRange& piece, bool argument)
+{
+    if (!piece.inPlace)
+        return new MExpression(piece.copy().c_str());
+    std::unique_ptr<MExpression> node(new MExpression());
+    NestingScope scope(1);
+    // The empty text is the number 0, already simplified.
+    if (piece.length() == 0)
+        return node.release();
+    if (scope.exceeded() || !isBalancedRange(*piece.text, piece.begin, piece.end)) {
+        refuse(*node);
+    } else {
+        readInPlace(*node, piece, argument);
+        node->markChanged();
+    }
+    return node.release();
+}
 
 void ExpressionParser::refuse(MExpression& node)
 {

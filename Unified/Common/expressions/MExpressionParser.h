@@ -18,9 +18,43 @@ double* parseNumberList(const CString& text, int& count, CString& error, int dis
 
 // The text constructor (MExpressionParser.cpp) checks the text, normalises it
 // (MExpressionParserNormalise.cpp), splits it at its operators and reads function calls
-// (MExpressionParserCalls.cpp) and leaves. Every operand and argument is parsed by a nested call
-// of the text constructor.
+// (MExpressionParserCalls.cpp) and leaves. Every operand and argument is read as the text
+// constructor reads the piece's own text; a normalised text without blanks or double quotes is
+// normalised only once, its pieces being read in place as ranges of it.
 namespace ExpressionParser {
+
+// The piece [begin, end) of a text being read. inPlace: the text is normalised and holds no
+// blank and no double quote, so normalising one of its operands again would change nothing
+// but an argument's leading "+"; its pieces are read as ranges instead of as texts of their own.
+struct TextRange
+{
+    const std::string* text;
+    size_t begin;
+    size_t end;
+    bool inPlace;
+
+    size_t length() const { return end - begin; }
+    const char* data() const { return text->data() + begin; }
+    std::string copy() const { return text->substr(begin, end - begin); }
+};
+
+// While one lives, texts read on its thread have every operand and argument read as a text of
+// its own, normalised again: the plain procedure, against which tests check the in-place reading.
+class PieceByPieceReading
+{
+public:
+    PieceByPieceReading();
+    ~PieceByPieceReading();
+    PieceByPieceReading(const PieceByPieceReading&) = delete;
+    PieceByPieceReading& operator=(const PieceByPieceReading&) = delete;
+
+private:
+    bool m_previous;
+};
+
+// A new node holding the piece read as the text constructor reads the piece's text. argument:
+// the piece is a function argument (its own normalisation would drop a leading "+").
+MExpression* readPiece(const TextRange& piece, bool argument);
 
 // Rewrites the typed text into the form the splitting reads: blanks outside double quotes and
 // square brackets removed, runs of signs folded, plain bases of powers and implicit products
@@ -46,6 +80,6 @@ size_t callPrefixLength(const std::string& text, size_t pos);
 // Reads "name(arguments)" for a function keyword into node. False when the text is no call of a
 // keyword (or a special form's length test fails) and the caller goes on with the other
 // readings; true when the call was read, node then holding the call or the invalid kind.
-bool parseFunctionCall(MExpression& node, const std::string& text);
+bool parseFunctionCall(MExpression& node, const TextRange& text);
 
 } // namespace ExpressionParser

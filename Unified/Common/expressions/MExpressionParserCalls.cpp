@@ -5,6 +5,7 @@
 
 #include "TextHelpers.h"
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -107,23 +108,64 @@ const Keyword* findKeyword(const char* name, size_t length)
     return nullptr;
 }
 
+// The first comma after the position after (-1: from the start) of the n bytes at text that lies
+// outside parentheses, square brackets and double quotes; -1 when there is none. The same search
+// as findTopLevelComma, on a range of a text rather than a copy of it.
+int topLevelComma(const char* text, int n, int after)
+{
+    if (after >= n - 1)
+        return -1;
+    int squareDepth = 0;
+    int roundDepth = 0;
+    bool insideQuotes = false;
+    for (int i = after < 0 ? 0 : after + 1; i < n; ++i) {
+        switch (text[i]) {
+        case '[':
+            ++squareDepth;
+            break;
+        case ']':
+            --squareDepth;
+            break;
+        case '(':
+            ++roundDepth;
+            break;
+        case ')':
+            --roundDepth;
+            break;
+        case '"':
+            insideQuotes = !insideQuotes;
+            break;
+        case ',':
+            if (squareDepth == 0 && roundDepth == 0 && !insideQuotes)
+                return i;
+            break;
+        default:
+            break;
+        }
+    }
+    return -1;
+}
+
 // Argument rule: the pieces between the top-level commas after the first "(" and before the
 // final ")" each parse to a node that is not invalid, and their number lies in [min, max]; the
 // node then becomes the kind with the arguments as children. Otherwise it is left invalid.
-bool applyArgumentRule(MExpression& node, const std::string& text, size_t open, int kind,
+bool applyArgumentRule(MExpression& node, const TextRange& text, size_t open, int kind,
                        int minArguments, int maxArguments)
 {
     refuse(node);
-    const CString content(text.substr(open + 1, text.size() - open - 2).c_str());
+    const size_t contentBegin = open + 1;
+    const int n = int(text.end - 1 - contentBegin);
+    const char* content = text.text->data() + contentBegin;
     std::vector<std::unique_ptr<MExpression>> arguments;
     int start = -1;
     while (true) {
-        const int comma = findTopLevelComma(content, start);
-        const int end = comma < 0 ? content.length() : comma;
+        const int comma = topLevelComma(content, n, start);
+        const int end = comma < 0 ? n : comma;
         if (end - start - 1 <= 0 || int(arguments.size()) == maxArguments)
             return false;
-        std::unique_ptr<MExpression> argument(
-            new MExpression(content.mid(start + 1, end - start - 1).text()));
+        const TextRange piece{text.text, contentBegin + size_t(start + 1),
+                              contentBegin + size_t(end), text.inPlace};
+        std::unique_ptr<MExpression> argument(readPiece(piece, true));
         if (argument->kind == MExpression::Invalid)
             return false;
         arguments.push_back(std::move(argument));
@@ -198,8 +240,17 @@ bool isFunctionName(const char* name, size_t length)
 
 size_t callPrefixLength(const std::string& text, size_t pos)
 {
-    // Asked at every position of every text; most positions hold no letter at all.
+    // Asked at every position of every text; most positions hold no letter at all, and most
+    // letters (x, y, PI, ...) start no keyword.
     if (pos >= text.size() || !isAsciiLetter(text[pos]))
+        return 0;
+    static const quint32 firstLetters = [] {
+        quint32 mask = 0;
+        for (const Keyword& keyword : kKeywords)
+            mask |= 1u << (keyword.name[0] - 'a');
+        return mask;
+    }();
+    if (!(firstLetters & (1u << (asciiLower(text[pos]) - 'a'))))
         return 0;
     for (const Keyword& keyword : kKeywords) {
         size_t i = 0;
@@ -212,15 +263,16 @@ size_t callPrefixLength(const std::string& text, size_t pos)
     return 0;
 }
 
-bool parseFunctionCall(MExpression& node, const std::string& text)
+bool parseFunctionCall(MExpression& node, const TextRange& text)
 {
-    if (text.empty() || text.back() != ')')
+    if (text.length() == 0 || (*text.text)[text.end - 1] != ')')
         return false;
-    const size_t open = text.find('(');
-    if (open == std::string::npos || open < 1)
+    const char* found = static_cast<const char*>(std::memchr(text.data(), '(', text.length()));
+    if (!found || found == text.data())
         return false;
-    const Keyword* keyword = findKeyword(text.data(), open);
-    if (!keyword || text.size() < keyword->minTextLength)
+    const size_t open = text.begin + size_t(found - text.data());
+    const Keyword* keyword = findKeyword(text.data(), open - text.begin);
+    if (!keyword || text.length() < keyword->minTextLength)
         return false;
 
     if (keyword->form == CallForm::Content) {
@@ -241,8 +293,8 @@ bool parseFunctionCall(MExpression& node, const std::string& text)
             node.children.append(impliedLeibnizVariable(*node.children.at(1)));
         break;
     case CallForm::Limit:
-        if (!read && text.size() >= kMinLimitWordsLength)
-            readLimitWords(node, text);
+        if (!read && text.length() >= kMinLimitWordsLength)
+            readLimitWords(node, text.copy());
         break;
     case CallForm::NaturalLog:
         if (read) {

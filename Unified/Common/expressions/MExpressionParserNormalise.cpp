@@ -173,15 +173,31 @@ std::string plusBeforeMinus(const std::string& in)
 
 std::string normaliseTypedText(const char* text)
 {
-    std::string t = removeBlanks(text ? std::string(text) : std::string());
-    t = foldDoubleMinus(t);
-    t = dropRedundantPlus(t);
-    t = groupPowerBases(t);
-    t = starBeforeCallAfterDigit(t);
-    t = starAfterClosingParenthesis(t, true);
-    t = starBeforeGroup(t);
-    t = starAfterClosingParenthesis(t, false);
-    return plusBeforeMinus(t);
+    // A step whose trigger character is missing would copy the text unchanged, so it is skipped;
+    // most short texts need only a few of the steps.
+    std::string t = text ? std::string(text) : std::string();
+    const auto has = [&t](const char* characters) {
+        return t.find_first_of(characters) != std::string::npos;
+    };
+    if (has(" "))
+        t = removeBlanks(t);
+    if (t.find("--") != std::string::npos)
+        t = foldDoubleMinus(t);
+    if (has("+"))
+        t = dropRedundantPlus(t);
+    if (has("^"))
+        t = groupPowerBases(t);
+    if (has("("))
+        t = starBeforeCallAfterDigit(t);
+    if (t.find(")(") != std::string::npos)
+        t = starAfterClosingParenthesis(t, true);
+    if (has("("))
+        t = starBeforeGroup(t);
+    if (has(")"))
+        t = starAfterClosingParenthesis(t, false);
+    if (has("-"))
+        t = plusBeforeMinus(t);
+    return t;
 }
 
 // a/-b -> a/(-b), where b runs to the next "+", "*" or "/" of its own bracket level: the sign
@@ -189,6 +205,8 @@ std::string normaliseTypedText(const char* text)
 // quotient 1/-1 times the rest. Text in double quotes or square brackets is left alone.
 void wrapNegatedDivisors(std::string& text)
 {
+    if (text.find("/-") == std::string::npos)
+        return;
     const size_t n = text.size();
     std::vector<int> closings(n + 1, 0);
     std::vector<bool> opensAt(n, false);
@@ -249,6 +267,8 @@ void wrapNegatedDivisors(std::string& text)
 // belongs to the exponent alone.
 void insertUnitFactorsAfterMinus(std::string& text)
 {
+    if (text.find('-') == std::string::npos)
+        return;
     const size_t n = text.size();
     // nextOpen[i]: index of the first "(" at or after i; n when there is none. Found once, so
     // a text of many minus signs is not scanned again for each of them.

@@ -33,27 +33,32 @@ struct AlgebraWork
 };
 thread_local AlgebraWork t_work;
 
+// Holds the thread's record by reference: in a shared library every naming of a thread_local
+// may cost a call to look it up, and a scope opens for every node simplified.
 class NestingScope
 {
 public:
-    NestingScope()
+    NestingScope() : m_work(t_work)
     {
-        if (t_work.nesting == 0)
-            t_work.nodeRuns = 0;
-        ++t_work.nesting;
+        if (m_work.nesting == 0)
+            m_work.nodeRuns = 0;
+        ++m_work.nesting;
     }
-    ~NestingScope() { --t_work.nesting; }
+    ~NestingScope() { --m_work.nesting; }
     NestingScope(const NestingScope&) = delete;
     NestingScope& operator=(const NestingScope&) = delete;
 
     // Whether one more per-node run fits the bounds; counts it when it does.
     bool mayRunNode() const
     {
-        if (t_work.nesting > kMaxNesting || t_work.nodeRuns >= kMaxNodeRuns)
+        if (m_work.nesting > kMaxNesting || m_work.nodeRuns >= kMaxNodeRuns)
             return false;
-        ++t_work.nodeRuns;
+        ++m_work.nodeRuns;
         return true;
     }
+
+private:
+    AlgebraWork& m_work;
 };
 
 // The route to a rule set that is not written yet: it does not apply.
