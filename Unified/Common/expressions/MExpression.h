@@ -668,10 +668,9 @@ bool haveDifferentFunctionNodes(const MExpression& a, const MExpression& b);
 // Equal in value once every coefficient reachable through products and quotients is 1
 // (MExpressionSearch.cpp).
 bool equalIgnoringCoefficients(MExpression a, MExpression b);
-// Exact values of the six trigonometric functions at the special angles, by function index
-// (0 sin, 1 cos, 2 tan, 3 csc, 4 sec, 5 cot), and the angles in degrees of the inverse functions
-// at those values (MExpressionExactValues.cpp).
-bool exactTrigValue(int function, MExpression& out, double angle, int degrees);
+// The angles in degrees of the inverse functions at the exact special values, by function index
+// (0 sin, 1 cos, 2 tan, 3 csc, 4 sec, 5 cot; MExpressionExactValues.cpp). The exact values
+// themselves are in ExactTrigValues.h.
 bool exactInverseTrigAngle(int function, double& angle, const MExpression& argument,
                            int* flag = nullptr);
 // pi * n / 180, simplified.
