@@ -147,14 +147,17 @@ TEST(RandomExpressions, LinearCombinationsRebuiltFromTheirCoefficients)
             EXPECT_NE(vb, 0);
             EXPECT_EQ(codeA, int(std::trunc(va * 1000)));
             EXPECT_EQ(codeB, int(std::trunc(vb * 1000)));
-            if (unit)
+            if (unit) {
                 EXPECT_EQ(va, 1);
-            else if (i % 2 == 0)
+            } else if (i % 2 == 0) {
                 EXPECT_GT(va, 0);
-            if (!unit && i % 2 == 0 && prime)
+            }
+            if (!unit && i % 2 == 0 && prime) {
                 EXPECT_TRUE(isPrime(int(va))) << va;
-            if (kind == 2)
+            }
+            if (kind == 2) {
                 EXPECT_FALSE(whole(va) && whole(vb)) << asciiOf(result);
+            }
             for (double t : {-2.0, 0.5, 3.0}) {
                 double v = 0;
                 ASSERT_TRUE(result.evaluate(v, 'x', t)) << asciiOf(result);
@@ -181,10 +184,12 @@ TEST(RandomExpressions, CoefficientsWithFactors)
             const double c = valueOf(coefficient);
             EXPECT_NE(c, 1);
             EXPECT_NE(c, 0);
-            if (i % 2 == 0)
+            if (i % 2 == 0) {
                 EXPECT_GT(c, 0);
-            if (kind == 2)
+            }
+            if (kind == 2) {
                 EXPECT_FALSE(whole(c));
+            }
             EXPECT_EQ(code, int(std::trunc(c * 1000)));
             // result = c x^k with 0 <= k <= maxFactors.
             double at2 = 0;
