@@ -669,11 +669,9 @@ bool haveDifferentFunctionNodes(const MExpression& a, const MExpression& b);
 // Equal in value once every coefficient reachable through products and quotients is 1
 // (MExpressionSearch.cpp).
 bool equalIgnoringCoefficients(MExpression a, MExpression b);
-// Exact values of the six trigonometric functions at the special angles, by function index
-// (0 sin, 1 cos, 2 tan, 3 csc, 4 sec, 5 cot) (MExpressionExactValues.cpp). The angles of the
-// inverse functions and their multiples of pi come from Angles.h (exactInverseTrig,
+// The exact values of the six trigonometric functions are in ExactTrigValues.h; the angles of the
+// inverse functions and their multiples of pi in Angles.h (exactInverseTrig,
 // degreesToRadiansExpression).
-bool exactTrigValue(int function, MExpression& out, double angle, int degrees);
 
 // Builders that write into an out-argument (MExpressionArithmetic.cpp).
 MExpression& makeRoot(MExpression& out, const MExpression& index, const MExpression& radicand);

@@ -1,6 +1,7 @@
 // The workers of sums, quotients, limits, absolute values, the counting functions, roots,
 // logarithms, trigonometric exact values and Leibniz derivatives: typed text in, the text of the
 // result out, one case a line; exact values also checked against the numeric value of the input.
+#include "ExactTrigValues.h"
 #include "MExpression.h"
 #include "MNumber.h"
 #include "MTerm.h"
@@ -200,14 +201,28 @@ TEST(ExpressionExactValues, TrigonometricFunctionsAtSpecialAngles)
     const Case degrees[] = {
         {"sin(30)", "1 / 2"},      {"sin(31)", "sin(31)"},
         {"sin(x)", "sin(x)"},      {"cos(45)", "root(2, 2) / 2"},
-        {"tan(60)", "root(2, 3)"}, {"tan(90)", "tan(90)"},
-        {"sec(45)", "root(2, 2)"}, {"csc(60)", "(2 * root(2, 3)) / 3"},
+        {"tan(60)", "root(2, 3)"}, {"tan(90)", "Illegal expression 62.7"},
         {"cot(135)", "-1"},        {"cos(180)", "-1"},
-        {"sin(-390)", "-1 / 2"},   {"csc(0)", "csc(0)"},
-        {"cos(345)", "cos(345)"},
+        {"sin(-390)", "-1 / 2"},   {"csc(0)", "Illegal expression 62.7"},
+        {"cos(345)", "(root(2, 6) + root(2, 2)) / 4"},
     };
     expectTable(degrees, 600);
     expectTable(degrees, 601);
+    // Reciprocals come as 1 / value; their form is the quotient rules' business, their value
+    // is fixed.
+    const struct
+    {
+        const char* typed;
+        double value;
+    } reciprocals[] = {{"sec(45)", std::sqrt(2.0)}, {"csc(60)", 2 / std::sqrt(3.0)}};
+    for (const auto& c : reciprocals) {
+        E e(c.typed);
+        e.simplify(600);
+        double v = 0;
+        ASSERT_TRUE(e.evaluate(v)) << c.typed;
+        EXPECT_NEAR(v, c.value, 1e-12) << c.typed;
+        EXPECT_FALSE(e.containsKind(E::Secant) || e.containsKind(E::Cosecant)) << c.typed;
+    }
 
     // Radians: pi is a number, any other letter is not.
     const Case radians[] = {
@@ -236,10 +251,11 @@ TEST(ExpressionExactValues, EveryMultipleOfFifteenMatchesItsValue)
             const double divisor = function == 2 || function == 4 ? c : s;
             const bool defined = function < 2 || std::fabs(divisor) > 1e-9;
             E out;
-            const bool found = exactTrigValue(function, out, angle, 1);
-            const bool special = angle % 30 == 0 || angle % 45 == 0;
-            EXPECT_EQ(found, special && defined) << function << " at " << angle;
-            if (!found)
+            // Every multiple of 15 has an exact value; where the divisor is 0 it is the
+            // undefined form.
+            ASSERT_TRUE(exactTrigValue(function, out, angle, 1)) << function << " at " << angle;
+            EXPECT_EQ(out.isValid(), defined) << function << " at " << angle;
+            if (!defined)
                 continue;
             const double expected[] = {s, c, s / c, 1 / s, 1 / c, c / s};
             double v = 0;
