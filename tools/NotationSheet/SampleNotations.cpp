@@ -2,7 +2,12 @@
 
 #include "DrawnMathSigns.h"
 #include "Fonts.h"
+#include "MEquation.h"
 #include "MExpression.h"
+#include "MFancyText.h"
+#include "MInequality.h"
+#include "MMathObject.h"
+#include "MSolutionSet.h"
 #include "MTextPreferences.h"
 #include "PainterSetup.h"
 
@@ -105,6 +110,32 @@ SampleDrawer angleBrackets(const QString& words)
     };
 }
 
+// A piece of math content drawn through its holder, as question text draws it.
+SampleDrawer content(const MMathObject& holder)
+{
+    auto shared = std::make_shared<MMathObject>(holder);
+    return [shared](QPainter* painter, QPoint& pen, bool measureOnly) {
+        MExtent out;
+        shared->draw(out, painter, pen, measureOnly);
+        return out;
+    };
+}
+
+// Listed values; another mode reinterprets them (all reals except turns them into exclusions).
+MSolutionSet solutions(std::initializer_list<E> values, int mode = MSolutionSet::Listed)
+{
+    MSolutionSet set;
+    for (const E& value : values)
+        set.addSolution(value);
+    set.setMode(mode);
+    return set;
+}
+
+MFancyText run(const char* text, int style, const char* family, int colour = 0)
+{
+    return MFancyText(CString(text), style, 12, CString(family), colour);
+}
+
 } // namespace
 
 std::vector<NotationRow> sampleNotationRows()
@@ -188,5 +219,24 @@ std::vector<NotationRow> sampleNotationRows()
         {"Drawn signs",
          {radicalOver(QStringLiteral("x + 1")), radicalOver(QStringLiteral("ab")),
           angleBrackets(QStringLiteral("3, 4")), angleBrackets(QStringLiteral("1, 2, 3"))}},
+        {"Equations",
+         {content(MMathObject(MEquation("y=2x+1"))), content(MMathObject(MEquation("x^2=4y"))),
+          content(MMathObject(MEquation("sqrt(x+1)=3"))),
+          content(MMathObject(MEquation("(x-1)/2=x/3")))}},
+        {"Inequalities",
+         {content(MMathObject(MInequality("x<3"))), content(MMathObject(MInequality("2x>=1/2"))),
+          content(MMathObject(MInequality("abs(x-1)<=4"))),
+          content(MMathObject(MInequality("x<>3")))}},
+        {"Solution sets",
+         {content(MMathObject(solutions({E(3)}))),
+          content(MMathObject(solutions({parsed("1/2"), E(-3), parsed("sqrt(2)")}))),
+          content(MMathObject(solutions({}))),
+          content(MMathObject(solutions({E(0), E(2)}, MSolutionSet::AllRealsExcept)))}},
+        {"Styled text runs",
+         {content(MMathObject(
+              run("bold italic", MFancyText::Bold | MFancyText::Italic, "Times New Roman"))),
+          content(MMathObject(run("underlined", MFancyText::Underline, "Arial"))),
+          content(MMathObject(run("overlined", MFancyText::Overline, "Times New Roman"))),
+          content(MMathObject(run("red italic", MFancyText::Italic, "Arial", 255)))}},
     };
 }

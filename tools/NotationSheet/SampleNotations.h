@@ -20,6 +20,6 @@ struct NotationRow
     std::vector<SampleDrawer> samples;
 };
 
-// One row per family of notations. New families (equations, inequalities, solution sets, styled
-// text) are new rows here; the sheet grows with the list up to its row limit.
+// One row per family of notations; a new family is a new row here, and the sheet grows with the
+// list up to its row limit.
 std::vector<NotationRow> sampleNotationRows();
