@@ -165,4 +165,21 @@ TEST(ExpressionVectorReading, TypedTextReadsBack)
     }
 }
 
+// Signs and powers at the edges of the arguments read the same in place as piece by piece.
+TEST(ExpressionVectorReading, InPlaceAsPieceByPiece)
+{
+    const char* const texts[] = {
+        "vector(+x, -y)", "vector(x^-(y), 2)", "-vector(1,2)",   "vector(AB)^2",
+        "vector(u_1)",    "2vector(a,b,c)",    "vector(1,2)(x)", "vector(x,y)/vector(v)",
+    };
+    for (const char* text : texts) {
+        const MExpression inPlace(text);
+        const ExpressionParser::PieceByPieceReading reference;
+        const MExpression pieceByPiece(text);
+        EXPECT_TRUE(inPlace.isValid()) << text;
+        EXPECT_TRUE(inPlace.isIdentical(pieceByPiece)) << text;
+        EXPECT_EQ(std::string(inPlace.toString().text()), pieceByPiece.toString().text()) << text;
+    }
+}
+
 } // namespace
