@@ -130,7 +130,8 @@ void prepareCoordinatePair(MExpression& x, MExpression& y, bool approximateRootX
 {
     x.simplify(600);
     y.simplify(600);
-    if (approximateAlways || (approximateRootX && x.containsNodeOfKind(MExpression::Root))) {
+    MExpression root;
+    if (approximateAlways || (approximateRootX && x.findKind(MExpression::Root, root, false))) {
         approximateToThousandths(x);
         approximateToThousandths(y);
     }

@@ -61,41 +61,6 @@ MExpression monomial(const MExpression& coefficient, const MExpression& term)
     return result;
 }
 
-// The polynomial degree of a tree of sums, products, whole powers and quotients by constants:
-// what the shape of a multi-step expression asks; -1 for anything else with a variable.
-int polynomialDegree(const MExpression& e)
-{
-    switch (e.kind) {
-    case MExpression::TermLeaf:
-        return e.term.degree(0);
-    case MExpression::Sum:
-    case MExpression::Product: {
-        int total = 0;
-        for (int i = 0; i < e.children.count(); ++i) {
-            const int d = polynomialDegree(*e.children.at(i));
-            if (d < 0)
-                return -1;
-            total = e.kind == MExpression::Sum ? qMax(total, d) : total + d;
-        }
-        return total;
-    }
-    case MExpression::Power: {
-        int n = 0;
-        if (e.children.count() != 2 || !e.children.at(1)->getInteger(n) || n < 0 || n > 1000)
-            break;
-        const int d = polynomialDegree(*e.children.at(0));
-        return d < 0 ? -1 : d * n;
-    }
-    case MExpression::Quotient:
-        if (e.children.count() == 2 && polynomialDegree(*e.children.at(1)) == 0)
-            return polynomialDegree(*e.children.at(0));
-        break;
-    default:
-        break;
-    }
-    return e.countVariables(0, 0) == 0 ? 0 : -1;
-}
-
 } // namespace
 
 MExpression randomSquareRoot(const MExpression& x1, const MExpression& x2, const MExpression& x3,
@@ -265,7 +230,7 @@ MExpression randomMultiStepExpression(const MExpression& term, int type, int ran
         MExpression part = nonZeroNumber(range, kind, &code[3]);
         // A linear product gets a number or a multiple of the term; any other degree also
         // the square of the term.
-        if (polynomialDegree(product) != 1) {
+        if (product.degree(0, 0) != 1) {
             part = percentChance(50) ? part * (term * term) : part * term;
         } else if (percentChance(50)) {
             part = part * term;

@@ -395,9 +395,20 @@ public:
     // The printables inside a term leaf (its subscripts) or a content object; empty otherwise
     // (MExpressionDigits.cpp).
     void embeddedChildren(MPrintableList& out) const;
+    // ---- Polynomial tests (MExpressionPolynomial.cpp) ----
+    // No function or vector node, no imaginary coefficient and constant denominators and
+    // exponents; else a simplified copy: sums and products of polynomials, term leaves, a
+    // polynomial over a constant term, roots and logarithms without variables.
+    bool isPolynomial() const;
+    // Quotients and powers have no variable (e and pi counting) in their second child.
+    bool hasConstantDenominators() const;
+    // The polynomial degree, with pi or the letter e first replaced by 1 when asked; the letter
+    // e never counts. -1 when the tree is no polynomial, 0 when it has no variable at all.
     int degree(int ignorePi, int ignoreE) const;
     bool isIntegerConstant() const;
     bool isRealConstant() const;
+    // The first node of the kind in pre-order (with a variable other than e and pi when asked),
+    // copied into out (MExpressionSearch.cpp).
     bool findKind(int searchedKind, MExpression& out, bool withVariable) const;
     bool hasTallOperator() const;
     bool isFlat() const;

@@ -1,12 +1,16 @@
 // Function calls of the typed expression syntax: the keyword table, the argument rule, the
 // special forms and the limit written in words.
+#include "MExpVector2D.h"
+#include "MExpVector3D.h"
 #include "MExpression.h"
 #include "MExpressionParser.h"
+#include "MVectorVar.h"
 
 #include "TextHelpers.h"
 
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace ExpressionParser {
@@ -21,8 +25,9 @@ enum class CallForm
     Limit,
     NaturalLog,
     SquareRoot,
-    // Forms whose node owns a content object (matrix, evaluation bar, integral, vector).
+    // Forms whose node owns a content object (matrix, evaluation bar, integral).
     Content,
+    Vector,
 };
 
 struct Keyword
@@ -77,11 +82,14 @@ const Keyword kKeywords[] = {
     {"eval", MExpression::EvaluationNode, 2, 3, CallForm::Content, 9},
     {"integral", MExpression::IntegralNode, 1, 4, CallForm::Content, 8},
     // The shortest of its forms, the vector variable, needs 9 characters.
-    {"vector", MExpression::VectorVariable, 1, 3, CallForm::Content, 9},
+    {"vector", MExpression::VectorVariable, 1, 3, CallForm::Vector, 9},
 };
 
 // Limits written in words are only tried on texts at least this long.
 constexpr size_t kMinLimitWordsLength = 22;
+// The shortest texts of three and two components: "vector(a,b,c)" and "vector(a,b)".
+constexpr size_t kMinVector3DLength = 13;
+constexpr size_t kMinVector2DLength = 11;
 
 char asciiLower(char c)
 {
@@ -231,6 +239,37 @@ void readLimitWords(MExpression& node, const std::string& text)
         node.children.append(new MExpression(1));
 }
 
+// vector(a,b,c) and vector(a,b) are component vectors (three components tried first); any other
+// vector(...) names a vector variable as the variable's own reader takes the text between the
+// brackets. A text none of them reads leaves the node invalid.
+void readVector(MExpression& node, const TextRange& text, size_t open)
+{
+    const int lengths[2] = {int(kMinVector3DLength), int(kMinVector2DLength)};
+    for (int components = 3; components >= 2; --components) {
+        if (int(text.length()) < lengths[3 - components])
+            continue;
+        const int kind = components == 3 ? MExpression::Vector3D : MExpression::Vector2D;
+        if (!applyArgumentRule(node, text, open, kind, components, components))
+            continue;
+        const MNodeList& c = node.children;
+        if (components == 3)
+            delete std::exchange(node.vector3D, new MExpVector3D(*c.at(0), *c.at(1), *c.at(2)));
+        else
+            delete std::exchange(node.vector2D, new MExpVector2D(*c.at(0), *c.at(1)));
+        node.children.deleteAll();
+        return;
+    }
+    refuse(node);
+    const size_t contentBegin = open + 1;
+    const CString inner(text.text->data() + contentBegin, int(text.end - 1 - contentBegin));
+    MVectorVar variable('X', nullptr);
+    if (!variable.setName(inner))
+        return;
+    delete std::exchange(node.vectorVariable, new MVectorVar(variable));
+    node.kind = MExpression::VectorVariable;
+    node.markChanged();
+}
+
 } // namespace
 
 bool isFunctionName(const char* name, size_t length)
@@ -276,9 +315,13 @@ bool parseFunctionCall(MExpression& node, const TextRange& text)
         return false;
 
     if (keyword->form == CallForm::Content) {
-        // Matrices, evaluation bars, integrals and vectors are objects of their own classes,
-        // which this library does not hold yet; no node can own one, so such a call is refused.
+        // Matrices, evaluation bars and integrals are objects of their own classes, which this
+        // library does not hold yet; no node can own one, so such a call is refused.
         refuse(node);
+        return true;
+    }
+    if (keyword->form == CallForm::Vector) {
+        readVector(node, text, open);
         return true;
     }
     const bool read = applyArgumentRule(node, text, open, keyword->kind, keyword->minArguments,
@@ -308,6 +351,7 @@ bool parseFunctionCall(MExpression& node, const TextRange& text)
             node.children.insertAt(0, new MExpression(2));
         break;
     case CallForm::Content:
+    case CallForm::Vector:
         break;
     }
     return true;

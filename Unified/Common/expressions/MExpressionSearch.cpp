@@ -71,6 +71,11 @@ bool MExpression::findFirstOfKind(int searchedKind, MExpression& out, int needVa
     return false;
 }
 
+bool MExpression::findKind(int searchedKind, MExpression& out, bool withVariable) const
+{
+    return findFirstOfKind(searchedKind, out, withVariable ? 1 : 0);
+}
+
 bool MExpression::hasSubexpressionOfKind(int searchedKind, int needVariables) const
 {
     MExpression scratch;

@@ -1,0 +1,130 @@
+// Whether an expression is a polynomial, and of what degree. Both work on copies; the tree asked
+// about is left as it is.
+#include "MExpression.h"
+
+#include "MVariable.h"
+
+namespace {
+
+// Absolute values, roots, logarithms, the trigonometric functions and their inverses, the
+// greatest integer, factorials, permutations, combinations, vectors and norms.
+bool isNonPolynomialKind(int kind)
+{
+    return (kind >= MExpression::AbsoluteValue && kind <= MExpression::Logarithm) ||
+           (kind >= MExpression::Sine && kind <= MExpression::ArcTangent) ||
+           (kind >= MExpression::ArcSecant && kind <= MExpression::ArcCotangent) ||
+           (kind >= MExpression::GreatestInteger && kind <= MExpression::Norm);
+}
+
+bool containsNonPolynomialKind(const MExpression& node)
+{
+    if (isNonPolynomialKind(node.kind))
+        return true;
+    for (const MExpression* child : node.children) {
+        if (containsNonPolynomialKind(*child))
+            return true;
+    }
+    return false;
+}
+
+bool hasVariableOtherThanEAndPi(const MExpression& node)
+{
+    return node.countVariables(1, 1) > 0;
+}
+
+// The degree of a simplified polynomial, read off its shape: max over a sum's terms (from 0),
+// the total over a product's factors, the numerator of a quotient, the exponents of a term
+// leaf's variables without the letter e; roots and logarithms are constants.
+int shapeDegree(const MExpression& node)
+{
+    switch (node.kind) {
+    case MExpression::Sum: {
+        int highest = 0;
+        for (const MExpression* child : node.children)
+            highest = qMax(highest, shapeDegree(*child));
+        return highest;
+    }
+    case MExpression::Product: {
+        int total = 0;
+        for (const MExpression* child : node.children) {
+            const int d = shapeDegree(*child);
+            if (d < 0)
+                return -1;
+            total += d;
+        }
+        return total;
+    }
+    case MExpression::Quotient:
+        return node.children.isEmpty() ? -1 : shapeDegree(*node.children.at(0));
+    case MExpression::TermLeaf:
+        return node.term.degree(1);
+    case MExpression::Root:
+    case MExpression::Logarithm:
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+bool MExpression::hasConstantDenominators() const
+{
+    if ((kind == Quotient || kind == Power) && children.count() >= 2)
+        return !children.at(1)->containsVariables(0);
+    for (const MExpression* child : children) {
+        if (!child->hasConstantDenominators())
+            return false;
+    }
+    return true;
+}
+
+bool MExpression::isPolynomial() const
+{
+    // (x+1)^2 and (1/x)/2 pass here: exponents and numerators are not looked into.
+    if (!containsNonPolynomialKind(*this) && !isImaginary() && hasConstantDenominators())
+        return true;
+
+    MExpression copy(*this);
+    copy.simplify(600);
+    switch (copy.kind) {
+    case Sum:
+    case Product:
+        for (const MExpression* child : copy.children) {
+            if (!child->isPolynomial())
+                return false;
+        }
+        return true;
+    case TermLeaf:
+        // 2ix is no polynomial: an imaginary coefficient fails here as in the quick test.
+        return !copy.term.coefficient().isImaginary();
+    case Quotient:
+        return copy.children.count() == 2 && copy.children.at(0)->isPolynomial() &&
+               copy.children.at(1)->kind == TermLeaf &&
+               !hasVariableOtherThanEAndPi(*copy.children.at(1));
+    case Root:
+    case Logarithm:
+        for (const MExpression* child : copy.children) {
+            if (hasVariableOtherThanEAndPi(*child))
+                return false;
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+int MExpression::degree(int ignorePi, int ignoreE) const
+{
+    if (!containsVariables(0))
+        return 0;
+    MExpression copy(*this);
+    if (ignorePi)
+        copy.replaceAll(MExpression(MTerm(int(SymbolPi), 1, 1)), MExpression(1));
+    if (ignoreE)
+        copy.replaceAll(MExpression(MTerm('e', 1)), MExpression(1));
+    copy.simplifyNode();
+    if (!copy.isPolynomial())
+        return -1;
+    return shapeDegree(copy);
+}
