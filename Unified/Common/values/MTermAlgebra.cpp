@@ -358,9 +358,9 @@ bool MTerm::canExtractRoot(int n) const
 }
 
 // root(n, c s^g) = co * s^(g div n) * root(n, ci * s^(g mod n)); a negative radicand moves i
-// (square root with no letter left inside) or -1 (odd root) outside, or keeps -1 inside (other
-// even roots, and square roots that keep a letter). Odd powers taken out of an even root get an
-// absolute value while the ninth option asks for it.
+// (square root with no odd power of a letter left inside) or -1 (odd root) outside, or keeps -1
+// inside (other even roots, and square roots that keep an odd power of a letter). Odd powers
+// taken out of an even root get an absolute value while the ninth option asks for it.
 void MTerm::extractRoot(int n, MExpression& outside, MExpression& inside,
                         MSimplifyOptions* options) const
 {
@@ -387,16 +387,16 @@ void MTerm::extractRoot(int n, MExpression& outside, MExpression& inside,
 
     const MVariableList& factors = self.m_variables;
     // sqrt(-c s^2k) = i sqrt(c) |s^k| holds for every real s, but sqrt(-c s) = i sqrt(c s) only for
-    // s >= 0 (s = -4: sqrt(4) = 2, i sqrt(-4) = -2): while a letter stays under the root its sign
-    // is unknown, so the -1 stays with it there, as for the other even roots.
-    bool lettersInside = false;
+    // s >= 0 (s = -4: sqrt(4) = 2, i sqrt(-4) = -2): while an odd power of a letter stays under
+    // the root the sign there is unknown, so the -1 stays with it, as for the other even roots.
+    bool signUnknownInside = false;
     for (int i = 0; i < factors.count(); ++i) {
         const int g = factors.factorAt(i).exponent;
-        if ((g > 0 ? g % n : g) != 0)
-            lettersInside = true;
+        if ((g > 0 ? g % n : g) % 2 != 0)
+            signUnknownInside = true;
     }
     if (negative) {
-        if (n == 2 && !lettersInside)
+        if (n == 2 && !signUnknownInside)
             outside *= imaginaryUnit();
         else if (n % 2 == 0)
             inside *= MExpression(-1);

@@ -82,13 +82,15 @@ TEST(EvenRootOfNegativeLetterTest, ValueKeptOnBothSidesOfZero)
     });
 }
 
-// A radicand that the root worker splits as a product, a negative number times a bracket:
-// sqrt(-(y+1)) still comes out as i*sqrt(y+1) there, wrong for y < -1. Enable once the product
-// split keeps the -1 with a factor of unknown sign.
-TEST(EvenRootOfNegativeLetterTest, DISABLED_ProductRadicandKeepsTheSign)
+// Radicands that the root worker splits into factors or into numerator and denominator:
+// sqrt(-(y+1)) still comes out as i*sqrt(y+1), wrong for y < -1, and sqrt(-1/y^3) as
+// sqrt(-1)/sqrt(y^3), wrong for y < 0. Enable once those splits keep the -1 with a part of unknown
+// sign.
+TEST(EvenRootOfNegativeLetterTest, DISABLED_SplitRadicandsKeepTheSign)
 {
     expectValuesKept({"(sqrt(-(y+1)))^2", "(sqrt(-2*(y+1)))^2", "sqrt(-2*(y+1)^3)",
-                      "(sqrt(-2*(y+1)^3))^2", "sqrt(-2*(y+1))*sqrt(-2*(y+1))"});
+                      "(sqrt(-2*(y+1)^3))^2", "sqrt(-2*(y+1))*sqrt(-2*(y+1))", "(sqrt(-y^(-3)))^2",
+                      "(sqrt(-2/y))^2"});
 }
 
 TEST(EvenRootOfNegativeLetterTest, SquareOfTheRootIsTheRadicand)

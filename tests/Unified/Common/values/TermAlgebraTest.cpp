@@ -347,6 +347,8 @@ TEST(TermAlgebraTest, ExtractRoot)
         // sqrt(-y) is not i sqrt(y) for y < 0: the -1 stays with the letter.
         {"-y", term(-1, 'y'), 2, nullptr, "1", "(1*-1*y)"},
         {"-8y^3", term(-8, 'y', 3), 2, nullptr, "(2*|y|)", "(2*-1*y)"},
+        {"-x^-2 is negative for every x", term(-1, 'x', -2), 2, nullptr, "(1*i)", "(1*x^-2)"},
+        {"-x^-3", term(-1, 'x', -3), 2, nullptr, "1", "(1*-1*x^-3)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
