@@ -108,6 +108,8 @@ public:
     // The smallest distance from vertex i to the lines of the sides that do not touch it; 0 when
     // every side touches it (fewer than 3 sides).
     double vertexClearance(int i) const;
+    // How close any vertex comes to the line of a side that does not end at it: the smallest
+    // vertexClearance; 0 with fewer than 3 sides.
     double smallestVertexSideDistance() const;
     // Of the vertex measures (reflex vertices counting their reflex measure), the one closest to
     // target; the first vertex wins ties. 0 with fewer than 3 sides.
