@@ -140,7 +140,7 @@ MPolygon* quadrilateralFromSides(double a, double b, double c, double d, CString
         polygon->addVertex(second);
         polygon->addVertex(third);
         polygon->addVertex(fourth);
-        if (polygon->isSelfIntersecting())
+        if (polygon->crossesItself())
             continue;
         if (!polygon->hasExtremeAngle(15, 15))
             return polygon.release();

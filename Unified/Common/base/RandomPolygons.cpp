@@ -70,7 +70,7 @@ bool buildPolygonOnce(MPolygon& polygon, int sides, const PolygonDraws& draws)
                 polygon.addVertex(current + v);
             else
                 polygon.setVertex(i, current + v);
-            placed = !polygon.isSelfIntersecting();
+            placed = !polygon.crossesItself();
         }
         // A vertex that fits nowhere would leave the polygon short of vertices: start again.
         if (!placed)
@@ -87,11 +87,11 @@ bool buildPolygonOnce(MPolygon& polygon, int sides, const PolygonDraws& draws)
     if (meetings == 0)
         return false;
     polygon.addVertex(first);
-    if (polygon.isSelfIntersecting()) {
+    if (polygon.crossesItself()) {
         if (meetings < 2)
             return false;
         polygon.setVertex(sides, second);
-        if (polygon.isSelfIntersecting())
+        if (polygon.crossesItself())
             return false;
     }
     return polygon.sideCount() == sides && !polygon.hasExtremeAngle(15, 15);
@@ -137,11 +137,11 @@ MPolygon* randomConcavePolygon(int sides, int minSide, int maxSide, int step, co
         const int f = sides > 4 ? 2 + threadRand() % (sides - 3) : 2;
         // f in 2 .. sides - 2 keeps the second dent off e and its neighbours.
         const int second = ((e - 1 + f) % sides) + 1;
-        polygon->reflectVertexAcrossDiagonal(e);
+        polygon->reflectVertex(e);
         if (sides > 4 && percentChance(50))
-            polygon->reflectVertexAcrossDiagonal(second);
-        if (!polygon->isSelfIntersecting() && polygon->isConcave() &&
-            polygon->minVertexClearance() >= minSide / 4)
+            polygon->reflectVertex(second);
+        if (!polygon->crossesItself() && polygon->isConcave() &&
+            polygon->smallestVertexSideDistance() >= minSide / 4)
             return polygon.release();
     }
     return nullptr;

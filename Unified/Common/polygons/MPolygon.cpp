@@ -193,6 +193,11 @@ MPoint MPolygon::vertex(int i) const
     return p;
 }
 
+MPoint MPolygon::pointMemberCopy() const
+{
+    return vertex(1);
+}
+
 int MPolygon::vertexIndex(int i, int offset) const
 {
     if (m_sideCount <= 1)

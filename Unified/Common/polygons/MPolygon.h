@@ -69,6 +69,9 @@ public:
     MLineSegment* side(int i) const;
     bool getVertex(int i, MPoint& out) const;
     MPoint vertex(int i) const;
+    // The polygon's anchor point by value: vertex 1, where side 1 starts; (0, 0) without sides.
+    // Changing the copy leaves the polygon as it was.
+    MPoint pointMemberCopy() const;
     // Moves vertex i together with the two side ends that meet there.
     void setVertex(int i, const MPoint& p);
     // Vertex i and its neighbours; false outside 1..n and for fewer than 3 sides.
@@ -105,7 +108,9 @@ public:
     // The smallest distance from vertex i to the lines of the sides that do not touch it; 0 when
     // every side touches it (fewer than 3 sides).
     double vertexClearance(int i) const;
-    double minVertexClearance() const;
+    // How close any vertex comes to the line of a side that does not end at it: the smallest
+    // vertexClearance; 0 with fewer than 3 sides.
+    double smallestVertexSideDistance() const;
     // Of the vertex measures (reflex vertices counting their reflex measure), the one closest to
     // target; the first vertex wins ties. 0 with fewer than 3 sides.
     double angleClosestTo(double target) const;
@@ -121,7 +126,7 @@ public:
     bool isReflexVertex(int i) const;
     bool isConcave() const;
     // Two sides that are not neighbours cross; only for more than 3 sides.
-    bool isSelfIntersecting() const;
+    bool crossesItself() const;
     // Inside or on the boundary of a convex clockwise polygon: on no side's left. False with
     // fewer than 3 sides.
     bool containsPoint(const MPoint& p) const;
@@ -153,7 +158,7 @@ public:
     // snapped positions stay either way).
     bool snapVerticesToGrid(double stepX, double stepY);
     // Mirrors vertex i across the line through its two neighbours; for 4 or more sides.
-    void reflectVertexAcrossDiagonal(int i);
+    void reflectVertex(int i);
 
     // ---- Labels and marks (MPolygonLabels.cpp) ----
 

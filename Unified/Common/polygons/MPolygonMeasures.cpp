@@ -179,7 +179,7 @@ double MPolygon::vertexClearance(int i) const
     return std::isinf(clearance) ? 0 : clearance;
 }
 
-double MPolygon::minVertexClearance() const
+double MPolygon::smallestVertexSideDistance() const
 {
     if (m_sideCount < 3)
         return 0;
@@ -267,7 +267,7 @@ bool MPolygon::isConcave() const
 }
 
 // Neighbouring sides share a vertex and always touch; sides 1 and n are neighbours too.
-bool MPolygon::isSelfIntersecting() const
+bool MPolygon::crossesItself() const
 {
     if (m_sideCount <= 3)
         return false;

@@ -72,7 +72,7 @@ bool MPolygon::snapVerticesToGrid(double stepX, double stepY)
 // v = vertex - previous is turned by twice its signed angle from d = next - previous, which mirrors
 // it across the diagonal whichever side of the diagonal the vertex lies on (a convex corner of a
 // clockwise polygon or a reflex one, a polygon given counter-clockwise).
-void MPolygon::reflectVertexAcrossDiagonal(int i)
+void MPolygon::reflectVertex(int i)
 {
     if (m_sideCount < 4 || i < 1 || i > m_sideCount)
         return;

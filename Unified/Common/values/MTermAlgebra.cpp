@@ -358,7 +358,8 @@ bool MTerm::canExtractRoot(int n) const
 }
 
 // root(n, c s^g) = co * s^(g div n) * root(n, ci * s^(g mod n)); a negative radicand moves i
-// (square root) or -1 (odd root) outside, or keeps -1 inside (other even roots). Odd powers
+// (square root with no odd power of a letter left inside) or -1 (odd root) outside, or keeps -1
+// inside (other even roots, and square roots that keep an odd power of a letter). Odd powers
 // taken out of an even root get an absolute value while the ninth option asks for it.
 void MTerm::extractRoot(int n, MExpression& outside, MExpression& inside,
                         MSimplifyOptions* options) const
@@ -384,8 +385,18 @@ void MTerm::extractRoot(int n, MExpression& outside, MExpression& inside,
     outside = MExpression(MTerm(co));
     inside = MExpression(MTerm(ci));
 
+    const MVariableList& factors = self.m_variables;
+    // sqrt(-c s^2k) = i sqrt(c) |s^k| holds for every real s, but sqrt(-c s) = i sqrt(c s) only for
+    // s >= 0 (s = -4: sqrt(4) = 2, i sqrt(-4) = -2): while an odd power of a letter stays under
+    // the root the sign there is unknown, so the -1 stays with it, as for the other even roots.
+    bool signUnknownInside = false;
+    for (int i = 0; i < factors.count(); ++i) {
+        const int g = factors.factorAt(i).exponent;
+        if ((g > 0 ? g % n : g) % 2 != 0)
+            signUnknownInside = true;
+    }
     if (negative) {
-        if (n == 2)
+        if (n == 2 && !signUnknownInside)
             outside *= imaginaryUnit();
         else if (n % 2 == 0)
             inside *= MExpression(-1);
@@ -394,7 +405,6 @@ void MTerm::extractRoot(int n, MExpression& outside, MExpression& inside,
     }
 
     const bool absoluteValues = options == nullptr || options->option(8) != 0;
-    const MVariableList& factors = self.m_variables;
     for (int i = 0; i < factors.count(); ++i) {
         const MVariable factor = factors.factorAt(i);
         const int g = factor.exponent;

@@ -312,7 +312,8 @@ TEST(ExpressionRootAndLogarithmRules, RootsFinishedInOneRun)
         {"(tan(0))^(2/3)", 601, "0"},
         // The radicand simplifies to a perfect square or a negative number only in the worker.
         {"cos(root(2,(4y/y)))", 600, "cos(2)"},
-        {"sqrt(((4z/z)*-z))", 600, "2i * root(2, z)"},
+        // sqrt(-4z) = 2 sqrt(-z): i sqrt(z) would be -1 rather than 1 at z = -1.
+        {"sqrt(((4z/z)*-z))", 600, "2 * root(2, -z)"},
         // (4/7)^(3/2) = (4/7) sqrt(4/7) = 8/(7 sqrt 7)
         {"(4/7)^(3/2)", 600, "8 / (7 * root(2, 7))"},
     };

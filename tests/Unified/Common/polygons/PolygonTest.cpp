@@ -195,7 +195,7 @@ TEST(PolygonTest, AnglesSidesAndClearances)
     EXPECT_NEAR(triangle.vertexClearance(1), 24, 1e-12);
     EXPECT_NEAR(triangle.vertexClearance(2), 40, 1e-12);
     EXPECT_NEAR(triangle.vertexClearance(3), 30, 1e-12);
-    EXPECT_NEAR(triangle.minVertexClearance(), 24, 1e-12);
+    EXPECT_NEAR(triangle.smallestVertexSideDistance(), 24, 1e-12);
     EXPECT_NEAR(triangle.angleClosestTo(40), triangle.angle(2), 1e-12);
     EXPECT_NEAR(triangle.angleClosestTo(50), triangle.angle(3), 1e-12);
 
@@ -246,9 +246,9 @@ TEST(PolygonTest, ShapeTests)
     EXPECT_FALSE(equilateral.isConcave());
 
     const MPolygon bowTie = polygonThrough({{0, 0}, {100, 100}, {100, 0}, {0, 100}});
-    EXPECT_TRUE(bowTie.isSelfIntersecting());
-    EXPECT_FALSE(d.isSelfIntersecting());
-    EXPECT_FALSE(unitSquare().isSelfIntersecting());
+    EXPECT_TRUE(bowTie.crossesItself());
+    EXPECT_FALSE(d.crossesItself());
+    EXPECT_FALSE(unitSquare().crossesItself());
 
     const MPolygon square = unitSquare();
     EXPECT_TRUE(square.containsPoint(MPoint(50, 50)));
@@ -367,21 +367,21 @@ TEST(PolygonTest, SnappingToTheGrid)
 TEST(PolygonTest, ReflectingAVertexAcrossItsDiagonal)
 {
     MPolygon square = unitSquare();
-    square.reflectVertexAcrossDiagonal(2);
+    square.reflectVertex(2);
     expectPoint(square.vertex(2), 100, 0, 1e-9);
     square.setVertex(2, MPoint(40, 60));
     MPolygon kite = square;
-    kite.reflectVertexAcrossDiagonal(2);
+    kite.reflectVertex(2);
     // Mirrored across the line y = x from (0, 0) to (100, 100).
     expectPoint(kite.vertex(2), 60, 40, 1e-9);
     EXPECT_TRUE(kite.isConcave());
     // And back: a reflex corner is mirrored across the same diagonal.
-    kite.reflectVertexAcrossDiagonal(2);
+    kite.reflectVertex(2);
     expectPoint(kite.vertex(2), 40, 60, 1e-9);
     expectClosedChain(kite);
 
     MPolygon triangle = polygonThrough({{0, 0}, {0, 40}, {30, 0}});
-    triangle.reflectVertexAcrossDiagonal(2);
+    triangle.reflectVertex(2);
     expectPoint(triangle.vertex(2), 0, 40);
 }
 

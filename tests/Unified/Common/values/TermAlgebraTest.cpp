@@ -344,6 +344,11 @@ TEST(TermAlgebraTest, ExtractRoot)
         {"72", MTerm(72), 2, nullptr, "6", "2"},
         {"3i", imaginaryTerm(3), 2, nullptr, "1", "3i"},
         {"x^-3 stays inside", MTerm('x', -3), 2, nullptr, "1", "(1*x^-3)"},
+        // sqrt(-y) is not i sqrt(y) for y < 0: the -1 stays with the letter.
+        {"-y", term(-1, 'y'), 2, nullptr, "1", "(1*-1*y)"},
+        {"-8y^3", term(-8, 'y', 3), 2, nullptr, "(2*|y|)", "(2*-1*y)"},
+        {"-x^-2 is negative for every x", term(-1, 'x', -2), 2, nullptr, "(1*i)", "(1*x^-2)"},
+        {"-x^-3", term(-1, 'x', -3), 2, nullptr, "1", "(1*-1*x^-3)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
