@@ -142,7 +142,11 @@ bool mergeEqualFactorsAt(MExpression& node)
         } else {
             base = *factor;
         }
-        MSimplifiedCopy baseRecord(base);
+        // The base's record is the factor's own (or its base's): the base is a copy of it.
+        FactorRecords& own = records[size_t(n)];
+        MSimplifiedCopy* baseRecord = isTwoChild(*factor, MExpression::Power)
+                                          ? &recordOf(own.base, *factor->children.at(0))
+                                          : &recordOf(own.whole, *factor);
         // A base 1 or -1 gathers nothing worth a power (and as a term it would divide anything).
         const bool unitBase = base.equalsInteger(1) || base.equalsInteger(-1);
         int merges = 0;
@@ -157,11 +161,11 @@ bool mergeEqualFactorsAt(MExpression& node)
             bool removed = false;
             if (isTwoChild(*other, MExpression::Power) &&
                 MExpression::isEqualReusing(recordOf(otherRecords.base, *other->children.at(0)),
-                                            baseRecord)) {
+                                            *baseRecord)) {
                 exponent = exponent + *other->children.at(1);
                 removed = true;
             } else if (MExpression::isEqualReusing(recordOf(otherRecords.whole, *other),
-                                                   baseRecord)) {
+                                                   *baseRecord)) {
                 exponent = exponent + MExpression(1);
                 removed = true;
             } else if (base.kind == MExpression::TermLeaf && other->kind == MExpression::TermLeaf) {
