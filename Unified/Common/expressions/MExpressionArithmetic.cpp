@@ -69,8 +69,8 @@ namespace {
 // content object takes the copying way, which keeps every object where it was.
 bool wrapInBinaryNode(MExpression& node, int kind, MExpression* second)
 {
-    if (node.matrix || node.summation || node.evaluation || node.integral ||
-        node.vectorVariable || node.vector2D || node.vector3D)
+    if (node.matrix || node.summation || node.evaluation || node.integral || node.vectorVariable ||
+        node.vector2D || node.vector3D)
         return false;
     auto* first = new MExpression(std::move(node));
     // takeOver leaves the term of a node that is no term leaf as it was.

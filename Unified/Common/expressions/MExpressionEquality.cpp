@@ -169,7 +169,6 @@ bool MExpression::isEqualReusing(MSimplifiedCopy& first, MSimplifiedCopy& second
     return compareSimplifiedCopies(first, second);
 }
 
-
 bool MExpression::childrenMatchInOrder(const MExpression& other) const
 {
     if (children.count() != other.children.count())
