@@ -41,6 +41,8 @@ class QPainter;
 // arithmetic builders, tree queries and walkers, archive storage, and the parser, text forms,
 // typesetting, equality, evaluation and algebra in files named after them. A tree belongs to the
 // thread that built it; nothing here locks.
+class MSimplifiedCopy;
+
 class MExpression : public MPrintable
 {
 public:
@@ -358,6 +360,10 @@ public:
     // and products unordered. Trees not yet simplified are compared through simplified copies;
     // neither tree changes. An invalid node equals nothing.
     bool isEqual(const MExpression& other) const;
+    // isEqual with the simplified copies it may need taken from the two records, so that a
+    // caller comparing one node with many simplifies each node once. Each record must describe
+    // its node as it is now.
+    static bool isEqualReusing(MSimplifiedCopy& a, MSimplifiedCopy& b);
     bool isNotEqual(const MExpression& other) const { return !isEqual(other); }
     // The per-kind child comparisons isEqual applies to two simplified nodes.
     bool childrenMatchUnordered(const MExpression& other) const;
@@ -669,6 +675,21 @@ public:
     // Number of children a stored record of the kind carries when it writes no count; -1 for the
     // kinds that write one.
     static int impliedChildCount(int kind);
+};
+
+// A node and the copy of it simplified with operation 600 that isEqual compares when the node is
+// not simplified, made on first use and kept (MExpressionEquality.cpp).
+class MSimplifiedCopy
+{
+public:
+    explicit MSimplifiedCopy(const MExpression& node) : m_node(&node) {}
+    const MExpression& node() const { return *m_node; }
+    const MExpression& simplified();
+
+private:
+    const MExpression* m_node;
+    MExpression m_copy;
+    bool m_made = false;
 };
 
 // The index of the typesetter's function-name table for a trigonometric kind, -1 otherwise.

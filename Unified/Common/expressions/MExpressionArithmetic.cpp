@@ -62,8 +62,43 @@ MExpression MExpression::operator^(const MExpression& exponent) const
     return binaryNode(Power, *this, exponent);
 }
 
+namespace {
+
+// this = kind(this, second) as taking over binaryNode(kind, this, second) leaves it, without the
+// deep copy of this: the old content moves whole into the first operand. A node holding a
+// content object takes the copying way, which keeps every object where it was.
+bool wrapInBinaryNode(MExpression& node, int kind, MExpression* second)
+{
+    if (node.matrix || node.summation || node.evaluation || node.integral || node.vectorVariable ||
+        node.vector2D || node.vector3D)
+        return false;
+    auto* first = new MExpression(std::move(node));
+    // takeOver leaves the term of a node that is no term leaf as it was.
+    node.term = first->term;
+    const MExpression fresh = makeNode(kind);
+    node.kind = kind;
+    node.quotientStyle = fresh.quotientStyle;
+    node.productSignStyle = fresh.productSignStyle;
+    node.negativeNumberStyle = fresh.negativeNumberStyle;
+    node.imaginaryStyle = fresh.imaginaryStyle;
+    node.angleUnit = fresh.angleUnit;
+    node.state = fresh.state;
+    node.extentValid = fresh.extentValid;
+    node.cachedExtent = fresh.cachedExtent;
+    node.children.append(first);
+    node.children.append(second);
+    return true;
+}
+
+} // namespace
+
 MExpression& MExpression::operator+=(const MExpression& other)
 {
+    // Copy the operand first: it may be this node or lie inside it.
+    auto* second = new MExpression(other);
+    if (wrapInBinaryNode(*this, Sum, second))
+        return *this;
+    delete second;
     MExpression sum = *this + other;
     takeOver(sum);
     return *this;
@@ -71,6 +106,10 @@ MExpression& MExpression::operator+=(const MExpression& other)
 
 MExpression& MExpression::operator-=(const MExpression& other)
 {
+    auto* second = new MExpression(-other);
+    if (wrapInBinaryNode(*this, Sum, second))
+        return *this;
+    delete second;
     MExpression difference = *this - other;
     takeOver(difference);
     return *this;
@@ -78,6 +117,10 @@ MExpression& MExpression::operator-=(const MExpression& other)
 
 MExpression& MExpression::operator/=(const MExpression& other)
 {
+    auto* second = new MExpression(other);
+    if (wrapInBinaryNode(*this, Quotient, second))
+        return *this;
+    delete second;
     MExpression quotient = *this / other;
     takeOver(quotient);
     return *this;

@@ -11,6 +11,7 @@
 #include "NumericHelpers.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 using namespace ExpressionRules;
@@ -104,11 +105,29 @@ int divideRepeatedly(MTerm& term, const MTerm& base)
     return k;
 }
 
-// Merges the equal factors of one product; false when the node is not a product.
+// What isEqual needs of one factor of the product being merged: the factor itself and, for a
+// power, its base. Each record is dropped when its factor changes.
+struct FactorRecords
+{
+    std::unique_ptr<MSimplifiedCopy> whole;
+    std::unique_ptr<MSimplifiedCopy> base;
+};
+
+MSimplifiedCopy& recordOf(std::unique_ptr<MSimplifiedCopy>& slot, const MExpression& node)
+{
+    if (!slot)
+        slot = std::make_unique<MSimplifiedCopy>(node);
+    return *slot;
+}
+
+// Merges the equal factors of one product; false when the node is not a product. A factor is
+// compared with several bases and a base with several factors, so the simplified copies the
+// comparisons may need are kept while their nodes stay as they are.
 bool mergeEqualFactorsAt(MExpression& node)
 {
     if (node.kind != MExpression::Product)
         return false;
+    std::vector<FactorRecords> records(size_t(node.children.count()));
     // A restart happens only after a merge, and every merge removes a factor or divides a term,
     // so the restarts are few; the bound only guards the loop.
     int restarts = 0;
@@ -123,6 +142,11 @@ bool mergeEqualFactorsAt(MExpression& node)
         } else {
             base = *factor;
         }
+        // The base's record is the factor's own (or its base's): the base is a copy of it.
+        FactorRecords& own = records[size_t(n)];
+        MSimplifiedCopy* baseRecord = isTwoChild(*factor, MExpression::Power)
+                                          ? &recordOf(own.base, *factor->children.at(0))
+                                          : &recordOf(own.whole, *factor);
         // A base 1 or -1 gathers nothing worth a power (and as a term it would divide anything).
         const bool unitBase = base.equalsInteger(1) || base.equalsInteger(-1);
         int merges = 0;
@@ -133,11 +157,15 @@ bool mergeEqualFactorsAt(MExpression& node)
                 continue;
             }
             MExpression* other = node.children.at(i);
+            FactorRecords& otherRecords = records[size_t(i)];
             bool removed = false;
-            if (isTwoChild(*other, MExpression::Power) && other->children.at(0)->isEqual(base)) {
+            if (isTwoChild(*other, MExpression::Power) &&
+                MExpression::isEqualReusing(recordOf(otherRecords.base, *other->children.at(0)),
+                                            *baseRecord)) {
                 exponent = exponent + *other->children.at(1);
                 removed = true;
-            } else if (other->isEqual(base)) {
+            } else if (MExpression::isEqualReusing(recordOf(otherRecords.whole, *other),
+                                                   *baseRecord)) {
                 exponent = exponent + MExpression(1);
                 removed = true;
             } else if (base.kind == MExpression::TermLeaf && other->kind == MExpression::TermLeaf) {
@@ -146,11 +174,13 @@ bool mergeEqualFactorsAt(MExpression& node)
                     exponent = exponent + MExpression(1);
                 if (k > 0) {
                     other->markChanged();
+                    otherRecords = FactorRecords();
                     ++merges;
                 }
             }
             if (removed) {
                 node.children.deleteAt(i);
+                records.erase(records.begin() + i);
                 if (i < n)
                     --n;
                 ++merges;
@@ -162,6 +192,7 @@ bool mergeEqualFactorsAt(MExpression& node)
             exponent.tidy();
             auto* power = new MExpression(base ^ exponent);
             delete node.children.replaceAt(n, power);
+            records[size_t(n)] = FactorRecords();
             node.markChanged();
             if (power->evenPowerOfAbsoluteValue() && restarts < kMaxTermDivisions) {
                 ++restarts;
@@ -169,10 +200,16 @@ bool mergeEqualFactorsAt(MExpression& node)
                 continue;
             }
         }
-        node.removeUnitFactor();
+        // Dropping a unit factor, or a lone factor taking the product's place, renumbers the
+        // factors.
+        const bool renumbered = node.removeUnitFactor() || node.children.count() == 1;
         node.collapseSingleChild();
         if (node.kind != MExpression::Product)
             return true;
+        if (renumbered) {
+            records.clear();
+            records.resize(size_t(node.children.count()));
+        }
         ++n;
     }
     return true;

@@ -270,8 +270,8 @@ bool MExpression::addFractions(int operation)
             d1.factorNode();
             d2.factorNode();
             reduceDenominators(d1, d2);
-            MExpression numerator = (*q1->children.at(0) * d2) + (*q2->children.at(0) * d1);
-            delete q1->children.replaceAt(0, new MExpression(numerator));
+            delete q1->children.replaceAt(
+                0, new MExpression((*q1->children.at(0) * d2) + (*q2->children.at(0) * d1)));
             if (!d2.equalsInteger(1))
                 *q1->children.at(1) *= d2;
             q1->markChanged();

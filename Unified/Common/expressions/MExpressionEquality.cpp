@@ -109,6 +109,25 @@ bool compareNodes(const MExpression& a, const MExpression& b)
     }
 }
 
+// The sides that are not simplified are compared through their simplified copies. The copies
+// are compared node by node whatever state the simplification left them in, so this never loops
+// back to isEqual for the same pair.
+bool compareSimplifiedCopies(MSimplifiedCopy& first, MSimplifiedCopy& second)
+{
+    const MExpression* a = &first.node();
+    const MExpression* b = &second.node();
+    if (a->state != MExpression::Simplified)
+        a = &first.simplified();
+    if (b->state != MExpression::Simplified)
+        b = &second.simplified();
+    if (a->kind == MExpression::Invalid || b->kind == MExpression::Invalid)
+        return false;
+    const Verdict simplifiedVerdict = compareWithoutSimplifying(*a, *b);
+    if (simplifiedVerdict != Undecided)
+        return simplifiedVerdict == Equal;
+    return compareNodes(*a, *b);
+}
+
 } // namespace
 
 bool MExpression::isEqual(const MExpression& other) const
@@ -121,29 +140,33 @@ bool MExpression::isEqual(const MExpression& other) const
     if (state == Simplified && other.state == Simplified)
         return compareNodes(*this, other);
 
-    // Compare simplified copies of the sides that are not simplified. The copies are compared
-    // node by node whatever state the simplification left them in, so this never loops back
-    // here for the same pair.
-    MExpression copyA;
-    MExpression copyB;
-    const MExpression* a = this;
-    const MExpression* b = &other;
-    if (state != Simplified) {
-        copyA = *this;
-        copyA.simplify(600);
-        a = &copyA;
+    MSimplifiedCopy first(*this);
+    MSimplifiedCopy second(other);
+    return compareSimplifiedCopies(first, second);
+}
+
+const MExpression& MSimplifiedCopy::simplified()
+{
+    if (!m_made) {
+        m_copy = *m_node;
+        m_copy.simplify(600);
+        m_made = true;
     }
-    if (other.state != Simplified) {
-        copyB = other;
-        copyB.simplify(600);
-        b = &copyB;
-    }
-    if (a->kind == Invalid || b->kind == Invalid)
+    return m_copy;
+}
+
+bool MExpression::isEqualReusing(MSimplifiedCopy& first, MSimplifiedCopy& second)
+{
+    const MExpression& x = first.node();
+    const MExpression& y = second.node();
+    if (x.kind == Invalid || y.kind == Invalid)
         return false;
-    const Verdict simplifiedVerdict = compareWithoutSimplifying(*a, *b);
-    if (simplifiedVerdict != Undecided)
-        return simplifiedVerdict == Equal;
-    return compareNodes(*a, *b);
+    const Verdict verdict = compareWithoutSimplifying(x, y);
+    if (verdict != Undecided)
+        return verdict == Equal;
+    if (x.state == Simplified && y.state == Simplified)
+        return compareNodes(x, y);
+    return compareSimplifiedCopies(first, second);
 }
 
 bool MExpression::childrenMatchInOrder(const MExpression& other) const

@@ -42,9 +42,9 @@ std::vector<FactorSlot> factorSlots(MExpression& quotient, int child)
     return entries;
 }
 
-MExpression simplifiedCopy(const MExpression& node)
+// Taken by value: a temporary built for the call moves in instead of being copied again.
+MExpression simplifiedCopy(MExpression copy)
 {
-    MExpression copy(node);
     copy.markChanged();
     copy.simplifyNode();
     return copy;
@@ -65,11 +65,15 @@ void dropUnits(MExpression& node)
 }
 
 // Working copies of the factors, each simplified; copying stops before the first copy that is 0.
-std::vector<MExpression> workingCopies(const std::vector<FactorSlot>& entries)
+// A lone factor's copy made earlier in the same call, from the same untouched factor, is reused:
+// simplifying the same tree again gives the same tree.
+std::vector<MExpression> workingCopies(const std::vector<FactorSlot>& entries,
+                                       MExpression* loneCopy)
 {
     std::vector<MExpression> copies;
+    copies.reserve(entries.size());
     for (const FactorSlot& slot : entries) {
-        MExpression copy = simplifiedCopy(*slot.get());
+        MExpression copy = loneCopy ? std::move(*loneCopy) : simplifiedCopy(*slot.get());
         if (copy.equalsInteger(0))
             break;
         copies.push_back(std::move(copy));
@@ -100,11 +104,15 @@ void MExpression::cancelCommonFactors()
     std::vector<FactorSlot> fn = factorSlots(*this, 0);
     std::vector<FactorSlot> fd = factorSlots(*this, 1);
     bool changed = false;
+    // The simplified copies of lone factors, kept for the working copies while the factors stay.
+    MExpression x;
+    MExpression y;
+    bool loneCopies = false;
 
     // Lone factors: equal or opposite values settle the quotient at once.
     if (fn.size() == 1 && fd.size() == 1) {
-        const MExpression x = simplifiedCopy(*numerator);
-        const MExpression y = simplifiedCopy(*denominator);
+        x = simplifiedCopy(*numerator);
+        y = simplifiedCopy(*denominator);
         if (x.isEqual(y) || x.isEqual(simplifiedCopy(-y))) {
             if (x.equalsInteger(0))
                 reset();
@@ -116,6 +124,7 @@ void MExpression::cancelCommonFactors()
         const MExpression* yb = powerBase(y);
         if (!xb || !yb || !xb->isEqual(*yb))
             return;
+        loneCopies = true;
     }
 
     // Identical factors become 1 on both sides.
@@ -133,6 +142,7 @@ void MExpression::cancelCommonFactors()
                 top.setNumber(1);
                 fd[i].setNumber(1);
                 changed = true;
+                loneCopies = false;
             }
             break;
         }
@@ -173,12 +183,13 @@ void MExpression::cancelCommonFactors()
                 r->markChanged();
                 s->markChanged();
                 changed = true;
+                loneCopies = false;
             }
         }
     }
 
-    std::vector<MExpression> cn = workingCopies(fn);
-    std::vector<MExpression> cd = workingCopies(fd);
+    std::vector<MExpression> cn = workingCopies(fn, loneCopies ? &x : nullptr);
+    std::vector<MExpression> cd = workingCopies(fd, loneCopies ? &y : nullptr);
     if (cn.empty() || cd.empty()) {
         if (changed)
             markChanged();
