@@ -145,16 +145,15 @@ bool findBracketArgument(CString text, int* open, int* close, int from)
     return findKeywordArgument(std::move(text), CString(), open, close, from);
 }
 
-int findTopLevelComma(const CString& text, int after)
+int findTopLevelComma(const char* text, int n, int after)
 {
-    const int n = text.length();
     if (after >= n - 1)
         return -1;
     int squareDepth = 0;
     int roundDepth = 0;
     bool insideQuotes = false;
     for (int i = after < 0 ? 0 : after + 1; i < n; ++i) {
-        switch (text.charAt(i)) {
+        switch (text[i]) {
         case '[':
             ++squareDepth;
             break;
@@ -179,6 +178,11 @@ int findTopLevelComma(const CString& text, int after)
         }
     }
     return -1;
+}
+
+int findTopLevelComma(const CString& text, int after)
+{
+    return findTopLevelComma(text.text(), text.length(), after);
 }
 
 CString formatString(const char* format, ...)

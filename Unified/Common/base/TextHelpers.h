@@ -36,6 +36,8 @@ bool findBracketArgument(CString text, int* open, int* close, int from);
 // Index of the first ',' after position after that stands outside square brackets, parentheses
 // and double quotes, counted from after + 1; -1 when there is none.
 int findTopLevelComma(const CString& text, int after);
+// The same search over the n bytes at text (a range of a longer text).
+int findTopLevelComma(const char* text, int n, int after);
 
 CString formatString(const char* format, ...)
 #if defined(__GNUC__)

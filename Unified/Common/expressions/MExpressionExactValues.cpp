@@ -15,32 +15,6 @@
 
 namespace {
 
-int trigFunctionIndex(int kind)
-{
-    switch (kind) {
-    case MExpression::Sine:
-    case MExpression::ArcSine:
-        return 0;
-    case MExpression::Cosine:
-    case MExpression::ArcCosine:
-        return 1;
-    case MExpression::Tangent:
-    case MExpression::ArcTangent:
-        return 2;
-    case MExpression::Secant:
-    case MExpression::ArcSecant:
-        return 4;
-    case MExpression::Cosecant:
-    case MExpression::ArcCosecant:
-        return 3;
-    case MExpression::Cotangent:
-    case MExpression::ArcCotangent:
-        return 5;
-    default:
-        return -1;
-    }
-}
-
 void becomeValue(MExpression& node, MExpression value)
 {
     value.simplifyNode();
@@ -92,7 +66,7 @@ void MExpression::simplifyAbsoluteValueFactored()
 // sin 30 -> 1/2 in degrees, sin(pi/6) -> 1/2 in radians
 void MExpression::exactTrigFunctionValue()
 {
-    const int function = trigFunctionIndex(kind);
+    const int function = trigNameIndex(kind);
     if (kind < Sine || kind > Cotangent || function < 0 || children.count() != 1)
         return;
     if (angleUnit != AngleDegrees && angleUnit != AngleRadians)
@@ -116,7 +90,7 @@ void MExpression::exactInverseTrigValue()
     if (!inverse || children.count() != 1)
         return;
     double angle = 0;
-    if (!exactInverseTrig(trigFunctionIndex(kind), &angle, *children.at(0), nullptr))
+    if (!exactInverseTrig(trigNameIndex(kind), &angle, *children.at(0), nullptr))
         return;
     if (angleUnit == AngleDegrees) {
         MExpression number =

@@ -116,44 +116,6 @@ const Keyword* findKeyword(const char* name, size_t length)
     return nullptr;
 }
 
-// The first comma after the position after (-1: from the start) of the n bytes at text that lies
-// outside parentheses, square brackets and double quotes; -1 when there is none. The same search
-// as findTopLevelComma, on a range of a text rather than a copy of it.
-int topLevelComma(const char* text, int n, int after)
-{
-    if (after >= n - 1)
-        return -1;
-    int squareDepth = 0;
-    int roundDepth = 0;
-    bool insideQuotes = false;
-    for (int i = after < 0 ? 0 : after + 1; i < n; ++i) {
-        switch (text[i]) {
-        case '[':
-            ++squareDepth;
-            break;
-        case ']':
-            --squareDepth;
-            break;
-        case '(':
-            ++roundDepth;
-            break;
-        case ')':
-            --roundDepth;
-            break;
-        case '"':
-            insideQuotes = !insideQuotes;
-            break;
-        case ',':
-            if (squareDepth == 0 && roundDepth == 0 && !insideQuotes)
-                return i;
-            break;
-        default:
-            break;
-        }
-    }
-    return -1;
-}
-
 // Argument rule: the pieces between the top-level commas after the first "(" and before the
 // final ")" each parse to a node that is not invalid, and their number lies in [min, max]; the
 // node then becomes the kind with the arguments as children. Otherwise it is left invalid.
@@ -167,7 +129,7 @@ bool applyArgumentRule(MExpression& node, const TextRange& text, size_t open, in
     std::vector<std::unique_ptr<MExpression>> arguments;
     int start = -1;
     while (true) {
-        const int comma = topLevelComma(content, n, start);
+        const int comma = findTopLevelComma(content, n, start);
         const int end = comma < 0 ? n : comma;
         if (end - start - 1 <= 0 || int(arguments.size()) == maxArguments)
             return false;
