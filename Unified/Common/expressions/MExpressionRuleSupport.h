@@ -46,4 +46,9 @@ inline void becomeInteger(MExpression& node, int n)
 // nothing shared gives 1 (MExpressionCommonDenominator.cpp).
 MExpression sharedFactors(const MExpression& a, const MExpression& b);
 
+// What is known of a node's sign before any letter has a value: +1 not negative (|u|, u^2, a
+// constant >= 0, ...), -1 a constant below 0, 0 unknown (it depends on the letters)
+// (MExpressionRulesAbsolute.cpp).
+int knownSign(const MExpression& node);
+
 } // namespace ExpressionRules

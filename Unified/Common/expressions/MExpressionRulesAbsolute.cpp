@@ -94,6 +94,17 @@ bool MExpression::isNonNegative() const
     }
 }
 
+int ExpressionRules::knownSign(const MExpression& node)
+{
+    if (node.isNonNegative())
+        return 1;
+    // Only a node without letters evaluates with no variable given.
+    double v = 0;
+    if (!node.evaluate(v))
+        return 0;
+    return v < 0 ? -1 : 1;
+}
+
 // |u| -> u when u >= 0 by structure or by value, -u when u < 0 by value; |-3| -> 3, |2 - 5| -> 3
 void MExpression::simplifyAbsoluteValue()
 {

@@ -9,6 +9,7 @@
 #include "NumericHelpers.h"
 
 #include <cmath>
+#include <vector>
 
 using namespace ExpressionRules;
 
@@ -117,11 +118,33 @@ void MExpression::extractRootFactors(int finish)
     MExpression outside(1);
     MExpression inside(1);
     if (radicand.kind == Product) {
-        for (const MExpression* factor : radicand.children) {
-            MExpression out, in;
-            factor->splitForRoot(k, out, in);
-            outside *= out;
-            inside *= in;
+        const int count = radicand.children.count();
+        std::vector<MExpression> outs(count);
+        std::vector<MExpression> ins(count);
+        bool signUnknownInside = false;
+        for (int j = 0; j < count; ++j) {
+            radicand.children.at(j)->splitForRoot(k, outs[j], ins[j]);
+            signUnknownInside = signUnknownInside || knownSign(ins[j]) == 0;
+        }
+        // sqrt(-c X) = i sqrt(c X) only for X >= 0 (X = y + 1 at y = -3: sqrt(4) = 2, but
+        // i sqrt(-4) = -2): while a factor of unknown sign stays inside, a negative constant
+        // factor gives up its sign to the inside instead of i to the outside, as the other even
+        // roots already do.
+        if (k % 2 == 0 && signUnknownInside) {
+            for (int j = 0; j < count; ++j) {
+                const MExpression* factor = radicand.children.at(j);
+                if (factor->kind != TermLeaf || !factor->term.coefficient().isReal() ||
+                    !factor->term.coefficient().isLess(MNumber(0)))
+                    continue;
+                MExpression positive(*factor);
+                positive.term.negate();
+                positive.splitForRoot(k, outs[j], ins[j]);
+                ins[j] *= MExpression(-1);
+            }
+        }
+        for (int j = 0; j < count; ++j) {
+            outside *= outs[j];
+            inside *= ins[j];
         }
     } else {
         radicand.splitForRoot(k, outside, inside);

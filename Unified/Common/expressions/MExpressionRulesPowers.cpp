@@ -370,7 +370,12 @@ void MExpression::flattenRootOfRoot()
     simplifyNode();
 }
 
-// root(n, a/b) -> root(n, a) / root(n, b)
+// root(n, a/b) -> root(n, a) / root(n, b); for an even (or unknown) n only when the two roots
+// are real wherever root(n, a/b) is and keep its sign: b >= 0, or a >= 0 with b of unknown sign
+// (then a/b >= 0 needs b > 0), or a < 0 and b < 0 both constants. With a and b of unknown sign,
+// or a < 0 alone, a/b >= 0 holds for a < 0, b < 0 too, where root(n, b) has no real value
+// (sqrt(-2/y) at y = -1 is sqrt(2), sqrt(-2)/sqrt(y) is not real); a >= 0 over a constant b < 0
+// would turn i into -i.
 bool MExpression::splitRootOfQuotient(int operation)
 {
     fractionCoefficientsToQuotients();
@@ -378,6 +383,13 @@ bool MExpression::splitRootOfQuotient(int operation)
         return false;
     const MExpression* index = children.at(0);
     const MExpression* radicand = children.at(1);
+    int n = 0;
+    if (!index->getInteger(n) || n % 2 == 0) {
+        const int a = knownSign(*radicand->children.at(0));
+        const int b = knownSign(*radicand->children.at(1));
+        if (!(b > 0 || (a > 0 && b == 0) || (a < 0 && b < 0)))
+            return false;
+    }
     MExpression top;
     MExpression bottom;
     makeRoot(top, *index, *radicand->children.at(0));

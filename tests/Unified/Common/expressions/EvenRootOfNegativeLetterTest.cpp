@@ -83,10 +83,9 @@ TEST(EvenRootOfNegativeLetterTest, ValueKeptOnBothSidesOfZero)
 }
 
 // Radicands that the root worker splits into factors or into numerator and denominator:
-// sqrt(-(y+1)) still comes out as i*sqrt(y+1), wrong for y < -1, and sqrt(-1/y^3) as
-// sqrt(-1)/sqrt(y^3), wrong for y < 0. Enable once those splits keep the -1 with a part of unknown
-// sign.
-TEST(EvenRootOfNegativeLetterTest, DISABLED_SplitRadicandsKeepTheSign)
+// sqrt(-(y+1)) came out as i*sqrt(y+1), wrong for y < -1, and sqrt(-1/y^3) as sqrt(-1)/sqrt(y^3),
+// which has no real value for y < 0.
+TEST(EvenRootOfNegativeLetterTest, SplitRadicandsKeepTheSign)
 {
     expectValuesKept({"(sqrt(-(y+1)))^2", "(sqrt(-2*(y+1)))^2", "sqrt(-2*(y+1)^3)",
                       "(sqrt(-2*(y+1)^3))^2", "sqrt(-2*(y+1))*sqrt(-2*(y+1))", "(sqrt(-y^(-3)))^2",
@@ -113,4 +112,33 @@ TEST(EvenRootOfNegativeLetterTest, SquareOfTheRootIsTheRadicand)
         expected.simplify(600);
         EXPECT_EQ(typedText(e), typedText(expected)) << c.input;
     }
+}
+
+// A negative constant factor gives i to the outside only while everything left inside has a
+// known sign; odd roots take -1 out whatever stays inside.
+TEST(EvenRootOfNegativeLetterTest, NegativeFactorGivesIOnlyBesideAKnownSign)
+{
+    struct Case
+    {
+        const char* input;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"sqrt(-8)", "2i * root(2, 2)"},
+        {"sqrt(-8x^2)", "2i * abs(x) * root(2, 2)"},
+        {"sqrt(-2*(y+1)^2)", "i * abs((y + 1)) * root(2, 2)"},
+        {"sqrt(-3*abs(y))", "i * root(2, (3 * abs(y)))"},
+        {"sqrt(-8*(y^2+1))", "2i * root(2, (2yy + 2))"},
+        {"sqrt(-2*(y+1)^3)", "abs((y + 1)) * root(2, (-2y - 2))"},
+        {"sqrt(-2*y^2*(y+1))", "abs(y) * root(2, (-2y - 2))"},
+        {"root(4,-16*(y+1))", "2 * root(4, (-y - 1))"},
+        {"root(3,-8*(y+1))", "-2 * root(3, (y + 1))"},
+    };
+    for (const Case& c : cases) {
+        MExpression e(c.input);
+        e.simplify(600);
+        EXPECT_EQ(typedText(e), c.expected) << c.input;
+    }
+    expectValuesKept(
+        {"sqrt(-2*y^2*(y+1))", "root(4,-16*(y+1))", "root(3,-8*(y+1))", "(sqrt(-2*y^2*(y+1)))^2"});
 }

@@ -115,7 +115,7 @@ TEST(ExpressionPowerRulesTest, RewritesHandedOnKeepTheirKindAndValue)
         {"root(6,x)^4", reduceIndex, E::Root, "3"},
         {"x^(-2)", [](E& e) { e.reciprocalOfNegativePower(801); }, E::Quotient, nullptr},
         {"root(4,sqrt(x))", rootOfRoot, E::Root, "8"},
-        {"sqrt(x/y)", rootQuotient, E::Quotient, nullptr},
+        {"sqrt(x/4)", rootQuotient, E::Quotient, nullptr},
     };
     const Point p{{1.7, 0.6, 2.3, 1.1}};
     for (const auto& c : cases) {
@@ -133,6 +133,48 @@ TEST(ExpressionPowerRulesTest, RewritesHandedOnKeepTheirKindAndValue)
         double b = 0.0;
         ASSERT_TRUE(valueAt(before, p, a) && valueAt(after, p, b)) << c.typed;
         EXPECT_TRUE(sameValue(a, b)) << c.typed << ": " << a << " vs " << b;
+    }
+}
+
+// root(n, a/b) splits into root(n, a) / root(n, b) only where both roots are real wherever the
+// whole is and the sign of i is kept; otherwise the quotient stays under the root. The value is
+// checked against the input at letters of both signs.
+TEST(ExpressionPowerRulesTest, RootOfQuotientSplitsOnlyWhereTheSignsAllowIt)
+{
+    const struct
+    {
+        const char* typed;
+        bool splits;
+    } cases[] = {
+        {"sqrt(x/4)", true},
+        {"sqrt(1/y)", true},        // a >= 0: a/b >= 0 needs b > 0
+        {"sqrt(x/y^2)", true},      // b >= 0
+        {"sqrt(-2/(y^2+1))", true}, // b >= 0, i taken from a
+        {"sqrt(x/abs(y))", true},
+        {"root(3,x/y)", true}, // odd roots are real for every sign
+        {"root(3,-2/y)", true},
+        {"sqrt(x/y)", false},  // x, y < 0: sqrt(x/y) is real, sqrt(x) and sqrt(y) are not
+        {"sqrt(-2/y)", false}, // y < 0: sqrt(2/|y|), but sqrt(y) is not real
+        {"sqrt(-1/(y^3))", false},
+        {"root(4,-2/y)", false},
+        {"root(a,x/y)", false},   // the index's parity is unknown
+        {"sqrt(3/(0-4))", false}, // sqrt(3)/sqrt(-4) would be -i sqrt(3)/2
+    };
+    const Point points[] = {
+        {{1.7, 0.6, 2, 1.1}}, {{-1.7, -0.6, 2, 1.1}}, {{1.7, -2.5, 2, 1.1}}, {{-0.3, 3.1, 2, 1.1}}};
+    for (const auto& c : cases) {
+        const E before(c.typed);
+        const E after = applied(c.typed, rootQuotient);
+        EXPECT_EQ(after.kind, c.splits ? E::Quotient : E::Root)
+            << c.typed << " -> " << typedText(after);
+        for (const Point& p : points) {
+            double a = 0.0;
+            double b = 0.0;
+            if (!valueAt(before, p, a))
+                continue;
+            ASSERT_TRUE(valueAt(after, p, b)) << c.typed << " -> " << typedText(after);
+            EXPECT_TRUE(sameValue(a, b)) << c.typed << ": " << a << " vs " << b;
+        }
     }
 }
 
