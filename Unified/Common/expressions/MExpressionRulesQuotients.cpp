@@ -11,6 +11,7 @@
 
 #include "MNumber.h"
 
+#include <limits>
 #include <vector>
 
 using namespace ExpressionRules;
@@ -48,6 +49,36 @@ MExpression simplifiedCopy(MExpression copy)
     copy.markChanged();
     copy.simplifyNode();
     return copy;
+}
+
+// The opposite of a simplified factor in simplified form. A simplified term leaf's opposite is
+// the leaf with its coefficient negated, which is what simplifying (-1)*leaf gives; anything else
+// goes through the simplifier.
+MExpression simplifiedOpposite(const MExpression& node)
+{
+    if (node.kind == MExpression::TermLeaf && node.state == MExpression::Simplified &&
+        node.term.isSimplified()) {
+        MExpression opposite(node);
+        opposite.term.negate();
+        opposite.extentValid = 0;
+        return opposite;
+    }
+    return simplifiedCopy(MExpression(-1) * node);
+}
+
+// a - b simplified. Two integer leaves differ by an integer leaf when the difference fits.
+MExpression simplifiedDifference(const MExpression& a, const MExpression& b)
+{
+    int x = 0;
+    int y = 0;
+    if (a.getInteger(x) && b.getInteger(y)) {
+        const qint64 difference = static_cast<qint64>(x) - static_cast<qint64>(y);
+        if (difference >= std::numeric_limits<int>::min() &&
+            difference <= std::numeric_limits<int>::max()) {
+            return MExpression(static_cast<int>(difference));
+        }
+    }
+    return simplifiedCopy(a - b);
 }
 
 bool isOne(const MExpression* node)
@@ -113,7 +144,7 @@ void MExpression::cancelCommonFactors()
     if (fn.size() == 1 && fd.size() == 1) {
         x = simplifiedCopy(*numerator);
         y = simplifiedCopy(*denominator);
-        if (x.isEqual(y) || x.isEqual(simplifiedCopy(-y))) {
+        if (x.isEqual(y) || x.isEqual(simplifiedOpposite(y))) {
             if (x.equalsInteger(0))
                 reset();
             else
@@ -207,7 +238,7 @@ void MExpression::cancelCommonFactors()
             }
         }
         if (!sign) {
-            const MExpression opposite = simplifiedCopy(MExpression(-1) * cn[k]);
+            const MExpression opposite = simplifiedOpposite(cn[k]);
             for (size_t i = 0; i < cd.size() && !sign; ++i) {
                 if (opposite.isEqual(cd[i])) {
                     sign = -1;
@@ -236,7 +267,7 @@ void MExpression::cancelCommonFactors()
             const MExpression* bottomBase = powerBase(cd[i]);
             if (!bottomBase || !powerBase(*fd[i].get()) || !topBase->isEqual(*bottomBase))
                 continue;
-            MExpression e = simplifiedCopy(*cn[k].children.at(1) - *cd[i].children.at(1));
+            MExpression e = simplifiedDifference(*cn[k].children.at(1), *cd[i].children.at(1));
             if (!e.isNegative()) {
                 delete fn[k].get()->children.replaceAt(1, new MExpression(e));
                 fn[k].get()->markChanged();
@@ -246,7 +277,7 @@ void MExpression::cancelCommonFactors()
                 changed = true;
                 break;
             }
-            MExpression e2 = simplifiedCopy(*cd[i].children.at(1) - *cn[k].children.at(1));
+            MExpression e2 = simplifiedDifference(*cd[i].children.at(1), *cn[k].children.at(1));
             if (e2.isNegative())
                 continue;
             delete fd[i].get()->children.replaceAt(1, new MExpression(e2));
