@@ -51,17 +51,49 @@ MExpression simplifiedCopy(MExpression copy)
     return copy;
 }
 
-// The opposite of a simplified factor in simplified form. A simplified term leaf's opposite is
-// the leaf with its coefficient negated, which is what simplifying (-1)*leaf gives; anything else
-// goes through the simplifier.
+bool isSimplifiedLeaf(const MExpression& node)
+{
+    return node.kind == MExpression::TermLeaf && node.state == MExpression::Simplified &&
+           node.term.isSimplified();
+}
+
+void negateLeaf(MExpression& leaf)
+{
+    leaf.term.negate();
+    leaf.extentValid = 0;
+}
+
+// The opposite of a simplified factor, for comparisons by value. Simplifying (-1)*f negates the
+// coefficient of a term leaf, of every term of a sum of term leaves (-(x - 1) = -x + 1) and of a
+// quotient's term numerator (-(a/b) = -a/b); those are built at once, anything else goes through
+// the simplifier.
 MExpression simplifiedOpposite(const MExpression& node)
 {
-    if (node.kind == MExpression::TermLeaf && node.state == MExpression::Simplified &&
-        node.term.isSimplified()) {
-        MExpression opposite(node);
-        opposite.term.negate();
-        opposite.extentValid = 0;
-        return opposite;
+    if (node.state == MExpression::Simplified) {
+        if (isSimplifiedLeaf(node)) {
+            MExpression opposite(node);
+            negateLeaf(opposite);
+            return opposite;
+        }
+        if (node.kind == MExpression::Sum && node.children.count() >= 2) {
+            bool leaves = true;
+            for (int i = 0; i < node.children.count() && leaves; ++i)
+                leaves = isSimplifiedLeaf(*node.children.at(i));
+            if (leaves) {
+                MExpression opposite(node);
+                opposite.extentValid = 0;
+                for (int i = 0; i < opposite.children.count(); ++i)
+                    negateLeaf(*opposite.children.at(i));
+                return opposite;
+            }
+        }
+        if (isTwoChild(node, MExpression::Quotient) && isSimplifiedLeaf(*node.children.at(0)) &&
+            node.children.at(1)->state == MExpression::Simplified) {
+            MExpression opposite(node);
+            opposite.extentValid = 0;
+            negateLeaf(*opposite.children.at(0));
+            return opposite;
+        }
     }
     return simplifiedCopy(MExpression(-1) * node);
 }
