@@ -57,6 +57,26 @@ bool isSimplifiedLeaf(const MExpression& node)
            node.term.isSimplified();
 }
 
+bool isSumOfSimplifiedLeaves(const MExpression& node)
+{
+    if (node.kind != MExpression::Sum || node.state != MExpression::Simplified)
+        return false;
+    for (const MExpression* child : node.children) {
+        if (!isSimplifiedLeaf(*child))
+            return false;
+    }
+    return true;
+}
+
+// A simplified copy of a factor. A simplified sum of simplified terms has no like terms left and
+// simplifies to itself, so its copy needs no second pass.
+MExpression simplifiedCopyOf(const MExpression& node)
+{
+    if (isSumOfSimplifiedLeaves(node))
+        return node;
+    return simplifiedCopy(node);
+}
+
 void negateLeaf(MExpression& leaf)
 {
     leaf.term.negate();
@@ -136,7 +156,7 @@ std::vector<MExpression> workingCopies(const std::vector<FactorSlot>& entries,
     std::vector<MExpression> copies;
     copies.reserve(entries.size());
     for (const FactorSlot& slot : entries) {
-        MExpression copy = loneCopy ? std::move(*loneCopy) : simplifiedCopy(*slot.get());
+        MExpression copy = loneCopy ? std::move(*loneCopy) : simplifiedCopyOf(*slot.get());
         if (copy.equalsInteger(0))
             break;
         copies.push_back(std::move(copy));
@@ -174,8 +194,8 @@ void MExpression::cancelCommonFactors()
 
     // Lone factors: equal or opposite values settle the quotient at once.
     if (fn.size() == 1 && fd.size() == 1) {
-        x = simplifiedCopy(*numerator);
-        y = simplifiedCopy(*denominator);
+        x = simplifiedCopyOf(*numerator);
+        y = simplifiedCopyOf(*denominator);
         if (x.isEqual(y) || x.isEqual(simplifiedOpposite(y))) {
             if (x.equalsInteger(0))
                 reset();
