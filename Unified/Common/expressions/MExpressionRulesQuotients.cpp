@@ -57,9 +57,11 @@ bool isSimplifiedLeaf(const MExpression& node)
            node.term.isSimplified();
 }
 
+// A sum of simplified terms, simplified or factored.
 bool isSumOfSimplifiedLeaves(const MExpression& node)
 {
-    if (node.kind != MExpression::Sum || node.state != MExpression::Simplified)
+    if (node.kind != MExpression::Sum ||
+        (node.state != MExpression::Simplified && node.state != MExpression::Factored))
         return false;
     for (const MExpression* child : node.children) {
         if (!isSimplifiedLeaf(*child))
@@ -68,12 +70,18 @@ bool isSumOfSimplifiedLeaves(const MExpression& node)
     return true;
 }
 
-// A simplified copy of a factor. A simplified sum of simplified terms has no like terms left and
-// simplifies to itself, so its copy needs no second pass.
+// A simplified copy of a factor. A simplified term simplifies to itself, and so does a sum of
+// simplified terms that has been simplified or factored: it has no like terms left. Their copies
+// are only marked simplified.
 MExpression simplifiedCopyOf(const MExpression& node)
 {
-    if (isSumOfSimplifiedLeaves(node))
-        return node;
+    if ((node.kind == MExpression::TermLeaf && node.term.isSimplified()) ||
+        isSumOfSimplifiedLeaves(node)) {
+        MExpression copy(node);
+        copy.state = MExpression::Simplified;
+        copy.extentValid = 0;
+        return copy;
+    }
     return simplifiedCopy(node);
 }
 
