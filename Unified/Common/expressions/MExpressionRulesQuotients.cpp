@@ -91,10 +91,41 @@ void negateLeaf(MExpression& leaf)
     leaf.extentValid = 0;
 }
 
+// Kinds that (-1)*f leaves as the product -1 * f once f is simplified: absolute values, roots,
+// logarithms, trigonometric and inverse trigonometric functions, the greatest integer and the
+// counting functions.
+bool isSingleFactorKind(int kind)
+{
+    switch (kind) {
+    case MExpression::AbsoluteValue:
+    case MExpression::Root:
+    case MExpression::Logarithm:
+    case MExpression::Sine:
+    case MExpression::Cosine:
+    case MExpression::Tangent:
+    case MExpression::Secant:
+    case MExpression::Cosecant:
+    case MExpression::Cotangent:
+    case MExpression::ArcSine:
+    case MExpression::ArcCosine:
+    case MExpression::ArcTangent:
+    case MExpression::ArcSecant:
+    case MExpression::ArcCosecant:
+    case MExpression::ArcCotangent:
+    case MExpression::GreatestInteger:
+    case MExpression::Factorial:
+    case MExpression::Permutations:
+    case MExpression::Combinations:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The opposite of a simplified factor, for comparisons by value. Simplifying (-1)*f negates the
 // coefficient of a term leaf, of every term of a sum of term leaves (-(x - 1) = -x + 1) and of a
-// quotient's term numerator (-(a/b) = -a/b); those are built at once, anything else goes through
-// the simplifier.
+// quotient's term numerator (-(a/b) = -a/b) and leaves a single function factor as -1 * f; those
+// are built at once, anything else goes through the simplifier.
 MExpression simplifiedOpposite(const MExpression& node)
 {
     if (node.state == MExpression::Simplified) {
@@ -120,6 +151,11 @@ MExpression simplifiedOpposite(const MExpression& node)
             MExpression opposite(node);
             opposite.extentValid = 0;
             negateLeaf(*opposite.children.at(0));
+            return opposite;
+        }
+        if (isSingleFactorKind(node.kind)) {
+            MExpression opposite = MExpression(-1) * node;
+            opposite.state = MExpression::Simplified;
             return opposite;
         }
     }
