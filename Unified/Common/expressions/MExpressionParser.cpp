@@ -44,7 +44,13 @@ struct ParseNesting
     int depth = 0;
     bool tooDeep = false;
 };
+// The library is linked at start, never opened later, so its thread record can sit in the
+// initial thread block and be reached without a lookup call.
+#if defined(__GNUC__) && !defined(_WIN32)
+thread_local ParseNesting t_nesting __attribute__((tls_model("initial-exec")));
+#else
 thread_local ParseNesting t_nesting;
+#endif
 
 // Holds the thread's record by reference: in a shared library every naming of a thread_local
 // may cost a call to look it up.

@@ -11,6 +11,7 @@
 
 #include "MNumber.h"
 
+#include <limits>
 #include <vector>
 
 using namespace ExpressionRules;
@@ -50,6 +51,132 @@ MExpression simplifiedCopy(MExpression copy)
     return copy;
 }
 
+bool isSimplifiedLeaf(const MExpression& node)
+{
+    return node.kind == MExpression::TermLeaf && node.state == MExpression::Simplified &&
+           node.term.isSimplified();
+}
+
+// A sum of simplified terms, simplified or factored.
+bool isSumOfSimplifiedLeaves(const MExpression& node)
+{
+    if (node.kind != MExpression::Sum ||
+        (node.state != MExpression::Simplified && node.state != MExpression::Factored))
+        return false;
+    for (const MExpression* child : node.children) {
+        if (!isSimplifiedLeaf(*child))
+            return false;
+    }
+    return true;
+}
+
+// A simplified copy of a factor. A simplified term simplifies to itself, and so does a sum of
+// simplified terms that has been simplified or factored: it has no like terms left. Their copies
+// are only marked simplified.
+MExpression simplifiedCopyOf(const MExpression& node)
+{
+    if ((node.kind == MExpression::TermLeaf && node.term.isSimplified()) ||
+        isSumOfSimplifiedLeaves(node)) {
+        MExpression copy(node);
+        copy.state = MExpression::Simplified;
+        copy.extentValid = 0;
+        return copy;
+    }
+    return simplifiedCopy(node);
+}
+
+void negateLeaf(MExpression& leaf)
+{
+    leaf.term.negate();
+    leaf.extentValid = 0;
+}
+
+// Kinds that (-1)*f leaves as the product -1 * f once f is simplified: absolute values, roots,
+// logarithms, trigonometric and inverse trigonometric functions, the greatest integer and the
+// counting functions.
+bool isSingleFactorKind(int kind)
+{
+    switch (kind) {
+    case MExpression::AbsoluteValue:
+    case MExpression::Root:
+    case MExpression::Logarithm:
+    case MExpression::Sine:
+    case MExpression::Cosine:
+    case MExpression::Tangent:
+    case MExpression::Secant:
+    case MExpression::Cosecant:
+    case MExpression::Cotangent:
+    case MExpression::ArcSine:
+    case MExpression::ArcCosine:
+    case MExpression::ArcTangent:
+    case MExpression::ArcSecant:
+    case MExpression::ArcCosecant:
+    case MExpression::ArcCotangent:
+    case MExpression::GreatestInteger:
+    case MExpression::Factorial:
+    case MExpression::Permutations:
+    case MExpression::Combinations:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The opposite of a simplified factor, for comparisons by value. Simplifying (-1)*f negates the
+// coefficient of a term leaf, of every term of a sum of term leaves (-(x - 1) = -x + 1) and of a
+// quotient's term numerator (-(a/b) = -a/b) and leaves a single function factor as -1 * f; those
+// are built at once, anything else goes through the simplifier.
+MExpression simplifiedOpposite(const MExpression& node)
+{
+    if (node.state == MExpression::Simplified) {
+        if (isSimplifiedLeaf(node)) {
+            MExpression opposite(node);
+            negateLeaf(opposite);
+            return opposite;
+        }
+        if (node.kind == MExpression::Sum && node.children.count() >= 2) {
+            bool leaves = true;
+            for (int i = 0; i < node.children.count() && leaves; ++i)
+                leaves = isSimplifiedLeaf(*node.children.at(i));
+            if (leaves) {
+                MExpression opposite(node);
+                opposite.extentValid = 0;
+                for (int i = 0; i < opposite.children.count(); ++i)
+                    negateLeaf(*opposite.children.at(i));
+                return opposite;
+            }
+        }
+        if (isTwoChild(node, MExpression::Quotient) && isSimplifiedLeaf(*node.children.at(0)) &&
+            node.children.at(1)->state == MExpression::Simplified) {
+            MExpression opposite(node);
+            opposite.extentValid = 0;
+            negateLeaf(*opposite.children.at(0));
+            return opposite;
+        }
+        if (isSingleFactorKind(node.kind)) {
+            MExpression opposite = MExpression(-1) * node;
+            opposite.state = MExpression::Simplified;
+            return opposite;
+        }
+    }
+    return simplifiedCopy(MExpression(-1) * node);
+}
+
+// a - b simplified. Two integer leaves differ by an integer leaf when the difference fits.
+MExpression simplifiedDifference(const MExpression& a, const MExpression& b)
+{
+    int x = 0;
+    int y = 0;
+    if (a.getInteger(x) && b.getInteger(y)) {
+        const qint64 difference = static_cast<qint64>(x) - static_cast<qint64>(y);
+        if (difference >= std::numeric_limits<int>::min() &&
+            difference <= std::numeric_limits<int>::max()) {
+            return MExpression(static_cast<int>(difference));
+        }
+    }
+    return simplifiedCopy(a - b);
+}
+
 bool isOne(const MExpression* node)
 {
     return node->equalsInteger(1);
@@ -73,7 +200,7 @@ std::vector<MExpression> workingCopies(const std::vector<FactorSlot>& entries,
     std::vector<MExpression> copies;
     copies.reserve(entries.size());
     for (const FactorSlot& slot : entries) {
-        MExpression copy = loneCopy ? std::move(*loneCopy) : simplifiedCopy(*slot.get());
+        MExpression copy = loneCopy ? std::move(*loneCopy) : simplifiedCopyOf(*slot.get());
         if (copy.equalsInteger(0))
             break;
         copies.push_back(std::move(copy));
@@ -111,9 +238,9 @@ void MExpression::cancelCommonFactors()
 
     // Lone factors: equal or opposite values settle the quotient at once.
     if (fn.size() == 1 && fd.size() == 1) {
-        x = simplifiedCopy(*numerator);
-        y = simplifiedCopy(*denominator);
-        if (x.isEqual(y) || x.isEqual(simplifiedCopy(-y))) {
+        x = simplifiedCopyOf(*numerator);
+        y = simplifiedCopyOf(*denominator);
+        if (x.isEqual(y) || x.isEqual(simplifiedOpposite(y))) {
             if (x.equalsInteger(0))
                 reset();
             else
@@ -207,7 +334,7 @@ void MExpression::cancelCommonFactors()
             }
         }
         if (!sign) {
-            const MExpression opposite = simplifiedCopy(MExpression(-1) * cn[k]);
+            const MExpression opposite = simplifiedOpposite(cn[k]);
             for (size_t i = 0; i < cd.size() && !sign; ++i) {
                 if (opposite.isEqual(cd[i])) {
                     sign = -1;
@@ -236,7 +363,7 @@ void MExpression::cancelCommonFactors()
             const MExpression* bottomBase = powerBase(cd[i]);
             if (!bottomBase || !powerBase(*fd[i].get()) || !topBase->isEqual(*bottomBase))
                 continue;
-            MExpression e = simplifiedCopy(*cn[k].children.at(1) - *cd[i].children.at(1));
+            MExpression e = simplifiedDifference(*cn[k].children.at(1), *cd[i].children.at(1));
             if (!e.isNegative()) {
                 delete fn[k].get()->children.replaceAt(1, new MExpression(e));
                 fn[k].get()->markChanged();
@@ -246,7 +373,7 @@ void MExpression::cancelCommonFactors()
                 changed = true;
                 break;
             }
-            MExpression e2 = simplifiedCopy(*cd[i].children.at(1) - *cn[k].children.at(1));
+            MExpression e2 = simplifiedDifference(*cd[i].children.at(1), *cn[k].children.at(1));
             if (e2.isNegative())
                 continue;
             delete fd[i].get()->children.replaceAt(1, new MExpression(e2));

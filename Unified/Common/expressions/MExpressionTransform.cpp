@@ -31,7 +31,13 @@ struct AlgebraWork
     int nesting = 0;
     long nodeRuns = 0;
 };
+// The library is linked at start, never opened later, so its thread record can sit in the
+// initial thread block and be reached without a lookup call.
+#if defined(__GNUC__) && !defined(_WIN32)
+thread_local AlgebraWork t_work __attribute__((tls_model("initial-exec")));
+#else
 thread_local AlgebraWork t_work;
+#endif
 
 // Holds the thread's record by reference: in a shared library every naming of a thread_local
 // may cost a call to look it up, and a scope opens for every node simplified.

@@ -55,6 +55,19 @@ TEST(ExpressionQuotientRulesTest, CancellingCommonFactors)
         // A term numerator or denominator is left to the leading-term rule.
         {"x/(x*y)", cancel, "/(x,*(x,y))"},
         {"(x+1)/(x+2)", cancel, "/(+(x,1),+(x,2))"},
+        // Opposite factors give -1 over 1: terms, sums of terms, quotients with a term numerator;
+        // a negated function is -1 times it, so the function itself cancels.
+        {"(y*(3x))/(z*(-3x))", cancel, "/(*(y,-1),*(z,1))"},
+        {"(y*(x-1-a))/(z*(1+a-x))", cancel, "/(*(y,-1),*(z,1))"},
+        {"(y*(x-1))/(z*(x+1))", cancel, "/(*(y,+(x,-1)),*(z,+(x,1)))"},
+        {"(y*(1/2))/(z*(-1/2))", cancel, "/(*(y,-1),*(z,1))"},
+        {"(y*(x/2))/(z*((-x)/2))", cancel, "/(*(y,-1),*(z,1))"},
+        {"(y*sin(x))/(z*(-sin(x)))", cancel, "/(*(y,1),*(z,-1,1))"},
+        {"(y*sqrt(x))/(z*(-sqrt(x)))", cancel, "/(*(y,1),*(z,-1,1))"},
+        {"(y*abs(x))/(z*(-abs(x)))", cancel, "/(*(y,1),*(z,-1,1))"},
+        {"(y*sin(x))/(z*(-cos(x)))", cancel, "/(*(y,k20(x)),*(z,-1,k21(x)))"},
+        // Powers of equal bases: the smaller exponent is taken from both.
+        {"(y*sin(x)^a)/(z*sin(x)^(a-2))", cancel, "/(*(y,^(k20(x),2)),*(z,1))"},
     };
     checkShapes(std::begin(cases), std::end(cases));
 }
