@@ -8,36 +8,15 @@
 
 #include "MExpression.h"
 
+#include "MExpressionRuleSupport.h"
+
 #include "MNumber.h"
 
 #include <vector>
 
 namespace {
 
-// Calls visit on every node after its children (children in order). The children of an invalid
-// node are not visited. The visitor may rewrite the node it is given (its own children have all
-// been visited by then), never an ancestor.
-template <typename Visit> void walkBottomUp(MExpression& root, Visit visit)
-{
-    struct Frame
-    {
-        MExpression* node;
-        int next;
-    };
-    std::vector<Frame> stack;
-    stack.push_back({&root, 0});
-    while (!stack.empty()) {
-        MExpression* node = stack.back().node;
-        const int next = stack.back().next;
-        if (node->kind != MExpression::Invalid && next < node->children.count()) {
-            ++stack.back().next;
-            stack.push_back({node->children.at(next), 0});
-            continue;
-        }
-        stack.pop_back();
-        visit(*node);
-    }
-}
+using ExpressionRules::walkBottomUp;
 
 bool isNumber(const MExpression* node, int n)
 {

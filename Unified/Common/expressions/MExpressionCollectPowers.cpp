@@ -272,26 +272,11 @@ bool integerLogarithm(int x, int b, MExpression& out)
 // x * x -> x^2, x^a * x^b -> x^(a+b), 2 * 2^x -> 2^(1+x), x * x^2y -> x^3 * y, 2 * 8 -> 2^4
 bool MExpression::mergeEqualFactors()
 {
-    // Children before parents, with an explicit stack; a merge rewrites only the product itself.
-    struct Frame
-    {
-        MExpression* node;
-        int next;
-    };
-    std::vector<Frame> stack;
-    stack.push_back({this, 0});
-    while (!stack.empty()) {
-        MExpression* node = stack.back().node;
-        const int next = stack.back().next;
-        if (node->kind != Invalid && next < node->children.count()) {
-            ++stack.back().next;
-            stack.push_back({node->children.at(next), 0});
-            continue;
-        }
-        stack.pop_back();
-        if (!stack.empty())
-            mergeEqualFactorsAt(*node);
-    }
+    // Children before parents; a merge rewrites only the product itself.
+    ExpressionRules::walkBottomUp(*this, [this](MExpression& node) {
+        if (&node != this)
+            mergeEqualFactorsAt(node);
+    });
     return mergeEqualFactorsAt(*this);
 }
 

@@ -3,10 +3,37 @@
 
 #include "MExpression.h"
 
+#include <vector>
+
 // The rules finish a rewritten node by a re-simplification code: 800 asks for the factoring
 // simplifier, 801 for the simplifier. Some rules treat every other code as 801, others do
 // nothing for it; the two finishing helpers below are named for that difference.
 namespace ExpressionRules {
+
+// Calls visit on every node after its children (children in order). The children of an invalid
+// node are not visited. The visitor may rewrite the node it is given (its own children have all
+// been visited by then), never an ancestor. An explicit stack: trees may be deep.
+template <typename Visit> void walkBottomUp(MExpression& root, Visit visit)
+{
+    struct Frame
+    {
+        MExpression* node;
+        int next;
+    };
+    std::vector<Frame> stack;
+    stack.push_back({&root, 0});
+    while (!stack.empty()) {
+        MExpression* node = stack.back().node;
+        const int next = stack.back().next;
+        if (node->kind != MExpression::Invalid && next < node->children.count()) {
+            ++stack.back().next;
+            stack.push_back({node->children.at(next), 0});
+            continue;
+        }
+        stack.pop_back();
+        visit(*node);
+    }
+}
 
 // 800 -> factorNode, any other code -> simplifyNode.
 inline void resimplify(MExpression& node, int code)

@@ -11,6 +11,8 @@
 
 #include "MExpression.h"
 
+#include "MExpressionRuleSupport.h"
+
 #include "MNumber.h"
 
 #include <vector>
@@ -74,28 +76,7 @@ bool notApplied(MExpression& node)
     return false;
 }
 
-// Calls visit on every node after its children; the children of an invalid node are skipped.
-template <typename Visit> void walkBottomUp(MExpression& root, Visit visit)
-{
-    struct Frame
-    {
-        MExpression* node;
-        int next;
-    };
-    std::vector<Frame> stack;
-    stack.push_back({&root, 0});
-    while (!stack.empty()) {
-        MExpression* node = stack.back().node;
-        const int next = stack.back().next;
-        if (node->kind != MExpression::Invalid && next < node->children.count()) {
-            ++stack.back().next;
-            stack.push_back({node->children.at(next), 0});
-            continue;
-        }
-        stack.pop_back();
-        visit(*node);
-    }
-}
+using ExpressionRules::walkBottomUp;
 
 // Operation 605's second walk: coefficient normal form, powers of i, like factors merged.
 void normaliseTermLeaves(MExpression& root)
