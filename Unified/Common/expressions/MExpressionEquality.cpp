@@ -2,6 +2,7 @@
 // algebra rules use, and the containment search built on it.
 
 #include "MExpression.h"
+#include "MSummation.h"
 #include "MExpressionVectorNodes.h"
 
 #include "NumericHelpers.h"
@@ -78,8 +79,9 @@ bool compareNodes(const MExpression& a, const MExpression& b)
     case MExpression::Vector2D:
     case MExpression::Vector3D:
         return vectorObjectsEqual(a, b);
-    case MExpression::MatrixNode:
     case MExpression::SummationNode:
+        return a.summation && b.summation && a.summation->isEqual(*b.summation);
+    case MExpression::MatrixNode:
     case MExpression::EvaluationNode:
     case MExpression::IntegralNode:
         // Content nodes compare their objects; these classes are not in this library yet.

@@ -3,6 +3,7 @@
 // Both write every operator node fully bracketed, "(" a " op " b ")", and tidy the top level.
 #include "MExpression.h"
 
+#include "MSummation.h"
 #include "MExpressionNotation.h"
 #include "MExpressionParser.h"
 #include "MExpressionVectorNodes.h"
@@ -267,8 +268,14 @@ void writeNode(const MExpression& node, std::string& out, TextForm form)
         else
             out += invalidText(form);
         return;
-    case MExpression::MatrixNode:
     case MExpression::SummationNode:
+        // The words form in brackets, read back by the parser; its debug text is the same.
+        if (node.summation)
+            appendCString(out, node.summation->inputText());
+        else
+            out += invalidText(form);
+        return;
+    case MExpression::MatrixNode:
     case MExpression::EvaluationNode:
     case MExpression::IntegralNode:
         // The content objects write themselves; their classes are not in this library yet, so

@@ -4,6 +4,7 @@
 
 #include "MExpression.h"
 
+#include "MSummation.h"
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
 #include "MExpressionVectorNodes.h"
@@ -153,6 +154,8 @@ bool MExpression::isValid() const
             }
         });
     }
+    if (kind == SummationNode)
+        return summation && summation->isValid();
     if (isEmbeddedKind(kind))
         return false;
     for (const MExpression* child : children) {
@@ -529,6 +532,8 @@ bool MExpression::isIdentical(const MExpression& other) const
     // Content nodes compare their objects; only the vector classes are in this library yet.
     if (isVectorKind(kind))
         return vectorObjectsEqual(*this, other);
+    if (kind == SummationNode)
+        return summation && other.summation && summation->isEqual(*other.summation);
     if (isEmbeddedKind(kind))
         return false;
     if (children.count() != other.children.count())

@@ -19,6 +19,7 @@
 // damaged file can neither allocate wildly nor run the stack out.
 
 #include "CArchive.h"
+#include "MSummation.h"
 #include "MException.h"
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
@@ -135,6 +136,8 @@ void writeExpression(CArchive& ar, const MExpression& expression)
     bool storable = true;
     if (isVectorKind(kind)) {
         storable = vectorObject(expression) != nullptr;
+    } else if (kind == MExpression::SummationNode) {
+        storable = expression.summation != nullptr;
     } else if (MExpression::isEmbeddedKind(kind)) {
         storable = false; // the other content classes are not in this library yet
     } else if (kind != MExpression::TermLeaf && !writesChildCount(kind)) {
@@ -159,6 +162,9 @@ void writeExpression(CArchive& ar, const MExpression& expression)
         return;
     case MExpression::Vector3D:
         expression.vector3D->serialize(ar);
+        return;
+    case MExpression::SummationNode:
+        expression.summation->serialize(ar);
         return;
     default:
         break;
@@ -221,6 +227,10 @@ void readExpression(CArchive& ar, MExpression& expression)
         if (!expression.vector3D)
             expression.vector3D = new MExpVector3D();
         expression.vector3D->serialize(ar);
+    } else if (kind == MExpression::SummationNode) {
+        if (!expression.summation)
+            expression.summation = new MSummation();
+        expression.summation->serialize(ar);
     } else if (MExpression::isEmbeddedKind(kind)) {
         // The other content classes are not part of this library, so their records cannot be
         // read and nothing after them could be found.

@@ -9,6 +9,7 @@
 
 #include "MExpression.h"
 
+#include "MSummation.h"
 #include "Fonts.h"
 #include "LineHeight.h"
 #include "MExpressionNotation.h"
@@ -160,8 +161,11 @@ MExtent& MExpression::typeset(MExtent& out, QPainter* painter, QPoint& pen, cons
             return 0;
         });
         break;
-    case MatrixNode:
     case SummationNode:
+        if (summation)
+            summation->typeset(result, painter, pen, font, measureOnly != 0);
+        break;
+    case MatrixNode:
     case EvaluationNode:
     case IntegralNode:
         if (embeddedObjectOfKind(*this))
