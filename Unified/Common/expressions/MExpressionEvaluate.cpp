@@ -3,6 +3,7 @@
 // numbers by a share of the value.
 
 #include "MExpression.h"
+#include "MSummation.h"
 #include "MExpressionVectorNodes.h"
 
 #include "MNumber.h"
@@ -316,9 +317,12 @@ bool MExpression::maxMagnitude(double& out) const
         term.maxMagnitude(out);
         return true;
     }
-    // A content node asks its object; only the vector variable can answer so far.
+    // A content node asks its object; only the vector variable and the summation can answer so
+    // far.
     if (kind == VectorVariable && vectorVariable)
         return vectorVariable->maxMagnitude(out);
+    if (kind == SummationNode && summation)
+        return summation->maxMagnitude(out);
     if (isEmbeddedKind(kind))
         return false;
     out = 0;

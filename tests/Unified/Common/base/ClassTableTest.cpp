@@ -110,6 +110,7 @@ const SavedClass kSavedClasses[] = {
     {"MVectorVar", "CObject"},
     {"MExpVector2D", "CObject"},
     {"MExpVector3D", "CObject"},
+    {"MSummation", "CObject"},
     {"MMultiStepEquationsGenerator", "CObject"},
     {"MSimplifyRadicalGenerator", "CObject"},
     {"MAddRadicalsGenerator", "CObject"},

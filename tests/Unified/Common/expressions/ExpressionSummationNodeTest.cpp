@@ -1,12 +1,20 @@
 // Summation nodes: the node owns its summation through copies and rewrites, compares and
 // hashes by it, writes, sets and stores it.
 #include "ArchiveTestSupport.h"
+#include "Fonts.h"
 #include "MEquation.h"
 #include "MException.h"
 #include "MExpression.h"
+#include "MExtent.h"
+#include "MFancyText.h"
 #include "MSummation.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 
@@ -132,4 +140,49 @@ TEST(SummationNodeTest, ArchiveRoundTripAndTruncations)
     // An incomplete summation stores only the version and the flag 0.
     MSummation empty;
     EXPECT_EQ(storedBytes([&empty](CArchive& ar) { empty.serialize(ar); }).size(), 8);
+}
+
+// The extent recomputed from the measured parts: Σ, the index equation and the bound share a
+// column as wide as the widest of them; the summand follows a fifth of Σ's width after it.
+TEST(SummationNodeTest, LayoutFromMeasuredParts)
+{
+    const QFont font = *baseFont();
+    for (const char* words : {"sum from[k=1] to[n] of[k^2]", "sum from[k=1] to[n+1] of[k+1]"}) {
+        SCOPED_TRACE(words);
+        const MExpression node = summationNode(words);
+        const MSummation& s = *node.summation;
+        QPoint scratch(0, 0);
+        const MExtent sigma = drawTextRun(nullptr, MSummation::sigmaFont(font), symbolText(74),
+                                          scratch, true);
+        MExtent q;
+        s.index()->typeset(q, nullptr, scratch, MSummation::limitFont(font), true);
+        MExtent u;
+        s.upperBound()->typeset(u, nullptr, scratch, MSummation::limitFont(font), 0, 0, 0, 1, 0);
+        MExtent body;
+        const int parenthesize = s.summand()->kind == MExpression::Sum ? 1 : 0;
+        s.summand()->typeset(body, nullptr, scratch, font, parenthesize, 0, 0, 1, 0);
+        const int column = std::max({sigma.width(), q.width(), u.width()});
+
+        QPoint pen(100, 50);
+        MExtent out;
+        node.typeset(out, nullptr, pen, font, 0, 0, 0, 1, 0);
+        EXPECT_EQ(pen, QPoint(100, 50));
+        EXPECT_EQ(out.width(), column + sigma.width() / 5 + body.width());
+        EXPECT_GE(out.ascent(), body.ascent());
+        EXPECT_GE(out.descent(), body.descent());
+
+        QImage image(2000, 2000, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        MExtent drawn;
+        node.typeset(drawn, &painter, pen, font, 0, 0, 0, 0, 0);
+        EXPECT_EQ(pen.x(), 100 + drawn.width());
+    }
+    // An incomplete summation sets the red run "Invalid summation".
+    MExtent invalid;
+    QPoint pen(0, 0);
+    MSummation().typeset(invalid, nullptr, pen, font, true);
+    MExtent run;
+    MFancyText("Invalid summation", font).draw(run, nullptr, pen, true);
+    EXPECT_EQ(invalid.width(), run.width());
+    EXPECT_GT(invalid.width(), 0);
 }
