@@ -1,5 +1,6 @@
 #include "MExpression.h"
 
+#include "MEvaluation.h"
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
 #include "MNumber.h"
@@ -11,8 +12,8 @@
 #include <utility>
 
 // The vector variable and the 2D and 3D vectors are owned like children: copied deeply with
-// the node, moved with it, deleted with it; so is the summation.
-// The other content objects (matrix, evaluation bar, integral) are only forward-declared here:
+// the node, moved with it, deleted with it; so are the summation and the evaluation bar.
+// The other content objects (matrix, integral) are only forward-declared here:
 // their classes are not part of this library yet, so their pointers stay null and their nodes
 // count as ones whose object is missing.
 
@@ -91,6 +92,9 @@ MExpression::MExpression(const MExpression& other)
         break;
     case SummationNode:
         copyOwned(other.summation, summation);
+        break;
+    case EvaluationNode:
+        copyOwned(other.evaluation, evaluation);
         break;
     default:
         break;
@@ -188,6 +192,9 @@ void MExpression::copyTo(MExpression& target) const
     case SummationNode:
         copyOwned(summation, target.summation);
         break;
+    case EvaluationNode:
+        copyOwned(evaluation, target.evaluation);
+        break;
     default:
         break;
     }
@@ -229,6 +236,8 @@ void MExpression::takeOver(MExpression& other)
         otherKind == Vector3D ? std::exchange(other.vector3D, nullptr) : nullptr;
     MSummation* otherSummation =
         otherKind == SummationNode ? std::exchange(other.summation, nullptr) : nullptr;
+    MEvaluation* otherEvaluation =
+        otherKind == EvaluationNode ? std::exchange(other.evaluation, nullptr) : nullptr;
 
     children.deleteAll();
     switch (otherKind) {
@@ -243,6 +252,9 @@ void MExpression::takeOver(MExpression& other)
         break;
     case SummationNode:
         delete std::exchange(summation, otherSummation);
+        break;
+    case EvaluationNode:
+        delete std::exchange(evaluation, otherEvaluation);
         break;
     default:
         break;
@@ -288,15 +300,15 @@ void MExpression::reset()
 
 void MExpression::deleteEmbeddedObjects()
 {
-    // The matrix, evaluation and integral pointers are always null (see the note at
+    // The matrix and integral pointers are always null (see the note at
     // the top of the file).
     matrix = nullptr;
-    evaluation = nullptr;
     integral = nullptr;
     delete std::exchange(vectorVariable, nullptr);
     delete std::exchange(vector2D, nullptr);
     delete std::exchange(vector3D, nullptr);
     delete std::exchange(summation, nullptr);
+    delete std::exchange(evaluation, nullptr);
 }
 
 void MExpression::markChanged()
@@ -353,6 +365,8 @@ void MExpression::invalidateCache()
     }
     if (kind == SummationNode && summation)
         summation->invalidateCache();
+    if (kind == EvaluationNode && evaluation)
+        evaluation->invalidateCache();
     for (MExpression* child : children)
         child->invalidateCache();
 }

@@ -2,6 +2,7 @@
 // columns.
 
 #include "MExpression.h"
+#include "MEvaluation.h"
 #include "MSummation.h"
 #include "MExpressionVectorNodes.h"
 
@@ -51,5 +52,7 @@ void MExpression::embeddedChildren(MPrintableList& out) const
         out = object->children();
     else if (kind == SummationNode && summation)
         out = summation->children();
+    else if (kind == EvaluationNode && evaluation)
+        out = evaluation->children();
     // The other content objects are not in this library yet.
 }

@@ -2,6 +2,7 @@
 // algebra rules use, and the containment search built on it.
 
 #include "MExpression.h"
+#include "MEvaluation.h"
 #include "MSummation.h"
 #include "MExpressionVectorNodes.h"
 
@@ -81,8 +82,9 @@ bool compareNodes(const MExpression& a, const MExpression& b)
         return vectorObjectsEqual(a, b);
     case MExpression::SummationNode:
         return a.summation && b.summation && a.summation->isEqual(*b.summation);
-    case MExpression::MatrixNode:
     case MExpression::EvaluationNode:
+        return a.evaluation && b.evaluation && *a.evaluation == *b.evaluation;
+    case MExpression::MatrixNode:
     case MExpression::IntegralNode:
         // Content nodes compare their objects; these classes are not in this library yet.
         return false;

@@ -3,6 +3,7 @@
 // numbers by a share of the value.
 
 #include "MExpression.h"
+#include "MEvaluation.h"
 #include "MSummation.h"
 #include "MExpressionVectorNodes.h"
 
@@ -317,12 +318,14 @@ bool MExpression::maxMagnitude(double& out) const
         term.maxMagnitude(out);
         return true;
     }
-    // A content node asks its object; only the vector variable and the summation can answer so
-    // far.
+    // A content node asks its object; the vector variable, the summation and the evaluation bar
+    // answer.
     if (kind == VectorVariable && vectorVariable)
         return vectorVariable->maxMagnitude(out);
     if (kind == SummationNode && summation)
         return summation->maxMagnitude(out);
+    if (kind == EvaluationNode && evaluation)
+        return evaluation->maxMagnitude(out);
     if (isEmbeddedKind(kind))
         return false;
     out = 0;

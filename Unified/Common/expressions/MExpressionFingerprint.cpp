@@ -2,6 +2,7 @@
 // choices apart quickly before the full equality test.
 
 #include "MExpression.h"
+#include "MEvaluation.h"
 #include "MSummation.h"
 #include "MExpressionVectorNodes.h"
 
@@ -57,6 +58,8 @@ quint32 bodyValue(const MExpression& node)
         return visitVectorObject(node, 0, [](const auto& object) { return object.hashValue(); });
     if (node.kind == MExpression::SummationNode)
         return node.summation ? node.summation->hashValue() : 0;
+    if (node.kind == MExpression::EvaluationNode)
+        return node.evaluation ? node.evaluation->hashValue() : 0;
     if (MExpression::isEmbeddedKind(node.kind))
         return 0;
     quint32 h = 0;

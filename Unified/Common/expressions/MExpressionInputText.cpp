@@ -3,6 +3,7 @@
 // Both write every operator node fully bracketed, "(" a " op " b ")", and tidy the top level.
 #include "MExpression.h"
 
+#include "MEvaluation.h"
 #include "MSummation.h"
 #include "MExpressionNotation.h"
 #include "MExpressionParser.h"
@@ -275,8 +276,14 @@ void writeNode(const MExpression& node, std::string& out, TextForm form)
         else
             out += invalidText(form);
         return;
-    case MExpression::MatrixNode:
     case MExpression::EvaluationNode:
+        // eval(f, a[, b]) typed, the words form otherwise.
+        if (node.evaluation)
+            appendCString(out, typed ? node.evaluation->inputText() : node.evaluation->toString());
+        else
+            out += invalidText(form);
+        return;
+    case MExpression::MatrixNode:
     case MExpression::IntegralNode:
         // The content objects write themselves; their classes are not in this library yet, so
         // such a node has no object and is written as the invalid node it is.

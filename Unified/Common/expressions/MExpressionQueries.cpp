@@ -4,6 +4,7 @@
 
 #include "MExpression.h"
 
+#include "MEvaluation.h"
 #include "MSummation.h"
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
@@ -156,6 +157,8 @@ bool MExpression::isValid() const
     }
     if (kind == SummationNode)
         return summation && summation->isValid();
+    if (kind == EvaluationNode)
+        return evaluation && evaluation->isValid();
     if (isEmbeddedKind(kind))
         return false;
     for (const MExpression* child : children) {
@@ -175,6 +178,8 @@ bool MExpression::containsKind(int searchedKind) const
                           [searchedKind](const auto& o) { return o.containsKind(searchedKind); }))
         return true;
     if (kind == SummationNode && summation && summation->containsKind(searchedKind))
+        return true;
+    if (kind == EvaluationNode && evaluation && evaluation->containsKind(searchedKind))
         return true;
     for (const MExpression* child : children) {
         if (child->containsKind(searchedKind))
@@ -536,6 +541,8 @@ bool MExpression::isIdentical(const MExpression& other) const
         return vectorObjectsEqual(*this, other);
     if (kind == SummationNode)
         return summation && other.summation && summation->isEqual(*other.summation);
+    if (kind == EvaluationNode)
+        return evaluation && other.evaluation && *evaluation == *other.evaluation;
     if (isEmbeddedKind(kind))
         return false;
     if (children.count() != other.children.count())

@@ -19,6 +19,7 @@
 // damaged file can neither allocate wildly nor run the stack out.
 
 #include "CArchive.h"
+#include "MEvaluation.h"
 #include "MSummation.h"
 #include "MException.h"
 #include "MExpVector2D.h"
@@ -138,6 +139,8 @@ void writeExpression(CArchive& ar, const MExpression& expression)
         storable = vectorObject(expression) != nullptr;
     } else if (kind == MExpression::SummationNode) {
         storable = expression.summation != nullptr;
+    } else if (kind == MExpression::EvaluationNode) {
+        storable = expression.evaluation != nullptr;
     } else if (MExpression::isEmbeddedKind(kind)) {
         storable = false; // the other content classes are not in this library yet
     } else if (kind != MExpression::TermLeaf && !writesChildCount(kind)) {
@@ -165,6 +168,9 @@ void writeExpression(CArchive& ar, const MExpression& expression)
         return;
     case MExpression::SummationNode:
         expression.summation->serialize(ar);
+        return;
+    case MExpression::EvaluationNode:
+        expression.evaluation->serialize(ar);
         return;
     default:
         break;
@@ -231,6 +237,10 @@ void readExpression(CArchive& ar, MExpression& expression)
         if (!expression.summation)
             expression.summation = new MSummation();
         expression.summation->serialize(ar);
+    } else if (kind == MExpression::EvaluationNode) {
+        if (!expression.evaluation)
+            expression.evaluation = new MEvaluation();
+        expression.evaluation->serialize(ar);
     } else if (MExpression::isEmbeddedKind(kind)) {
         // The other content classes are not part of this library, so their records cannot be
         // read and nothing after them could be found.

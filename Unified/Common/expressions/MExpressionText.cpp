@@ -8,6 +8,7 @@
 // AsciiMath, "\cdot" and "x" as "\cdot x" in LaTeX).
 
 #include "MExpression.h"
+#include "MEvaluation.h"
 #include "MSummation.h"
 #include "MExpressionNotation.h"
 #include "MExpressionVectorNodes.h"
@@ -370,6 +371,12 @@ CString& MExpression::formatText(CString& out, int format, int parenthesize, int
         else
             out = illegalText(format);
         return out;
+    case EvaluationNode:
+        if (evaluation && evaluation->isComplete())
+            out = evaluation->text(format);
+        else
+            out = illegalText(format);
+        return out;
     case SummationNode:
         if (summation && summation->isComplete())
             out = summation->text(format);
@@ -399,6 +406,8 @@ bool MExpression::hasText(int format) const
     }
     if (kind == SummationNode)
         return summation && summation->hasText(format);
+    if (kind == EvaluationNode)
+        return evaluation && evaluation->hasText(format);
     if (kind == Invalid || isEmbeddedKind(kind))
         return false;
     if (format == MathAsciiMath) {

@@ -9,6 +9,7 @@
 
 #include "MExpression.h"
 
+#include "MEvaluation.h"
 #include "MSummation.h"
 #include "Fonts.h"
 #include "LineHeight.h"
@@ -165,8 +166,11 @@ MExtent& MExpression::typeset(MExtent& out, QPainter* painter, QPoint& pen, cons
         if (summation)
             summation->typeset(result, painter, pen, font, measureOnly != 0);
         break;
-    case MatrixNode:
     case EvaluationNode:
+        if (evaluation)
+            evaluation->typeset(result, painter, pen, font, measureOnly != 0);
+        break;
+    case MatrixNode:
     case IntegralNode:
         if (embeddedObjectOfKind(*this))
             result = typesetAsText(*this, painter, pen, font, measureOnly);
