@@ -27,8 +27,7 @@ public:
     // The expression at the value (each value becomes a one-item list).
     MEvaluation(const MExpression& expression, const MExpression& value, int form);
     // Form 2: the expression between first and second.
-    MEvaluation(const MExpression& expression, const MExpression& first,
-                const MExpression& second);
+    MEvaluation(const MExpression& expression, const MExpression& first, const MExpression& second);
     MEvaluation(const MEvaluation& other);
     MEvaluation& operator=(const MEvaluation& other);
     ~MEvaluation() override;

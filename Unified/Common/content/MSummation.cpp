@@ -130,8 +130,8 @@ int MSummation::hashValue() const
 {
     if (!isComplete())
         return 0;
-    return int(quint32(m_index->hashValue()) * 30000u +
-               quint32(m_upperBound->hashValue()) * 200u + quint32(m_summand->hashValue()));
+    return int(quint32(m_index->hashValue()) * 30000u + quint32(m_upperBound->hashValue()) * 200u +
+               quint32(m_summand->hashValue()));
 }
 
 bool MSummation::maxMagnitude(double& out) const

@@ -1,10 +1,10 @@
 // How many digits and decimal places the numbers of an expression show, for sizing answer
 // columns.
 
-#include "MExpression.h"
 #include "MEvaluation.h"
-#include "MSummation.h"
+#include "MExpression.h"
 #include "MExpressionVectorNodes.h"
+#include "MSummation.h"
 
 #include <algorithm>
 

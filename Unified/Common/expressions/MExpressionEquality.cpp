@@ -1,10 +1,10 @@
 // Equality in value of expression trees, the one comparison answers, solution sets and the
 // algebra rules use, and the containment search built on it.
 
-#include "MExpression.h"
 #include "MEvaluation.h"
-#include "MSummation.h"
+#include "MExpression.h"
 #include "MExpressionVectorNodes.h"
+#include "MSummation.h"
 
 #include "NumericHelpers.h"
 

@@ -2,10 +2,10 @@
 // magnitude in a tree, rounding a tree to a number, exact fractions of decimals, and perturbing
 // numbers by a share of the value.
 
-#include "MExpression.h"
 #include "MEvaluation.h"
-#include "MSummation.h"
+#include "MExpression.h"
 #include "MExpressionVectorNodes.h"
+#include "MSummation.h"
 
 #include "MNumber.h"
 #include "NumericHelpers.h"

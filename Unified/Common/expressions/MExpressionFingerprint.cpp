@@ -1,10 +1,10 @@
 // The 32-bit fingerprint of an expression, by which generators tell candidate answers and
 // choices apart quickly before the full equality test.
 
-#include "MExpression.h"
 #include "MEvaluation.h"
-#include "MSummation.h"
+#include "MExpression.h"
 #include "MExpressionVectorNodes.h"
+#include "MSummation.h"
 
 namespace {
 

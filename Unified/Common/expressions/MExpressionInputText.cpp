@@ -4,11 +4,11 @@
 #include "MExpression.h"
 
 #include "MEvaluation.h"
-#include "MSummation.h"
 #include "MExpressionNotation.h"
 #include "MExpressionParser.h"
 #include "MExpressionVectorNodes.h"
 #include "MNumber.h"
+#include "MSummation.h"
 #include "TextHelpers.h"
 
 #include <string>

@@ -5,10 +5,10 @@
 #include "MExpression.h"
 
 #include "MEvaluation.h"
-#include "MSummation.h"
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
 #include "MExpressionVectorNodes.h"
+#include "MSummation.h"
 #include "NumericHelpers.h"
 #include "RandomNumbers.h"
 

@@ -20,12 +20,12 @@
 
 #include "CArchive.h"
 #include "MEvaluation.h"
-#include "MSummation.h"
 #include "MException.h"
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
 #include "MExpression.h"
 #include "MExpressionVectorNodes.h"
+#include "MSummation.h"
 
 namespace {
 

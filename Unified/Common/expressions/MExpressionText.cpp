@@ -7,12 +7,12 @@
 // joinMathText so that neighbouring pieces never run together ("2" and "3" join as "2 3" in
 // AsciiMath, "\cdot" and "x" as "\cdot x" in LaTeX).
 
-#include "MExpression.h"
 #include "MEvaluation.h"
-#include "MSummation.h"
+#include "MExpression.h"
 #include "MExpressionNotation.h"
 #include "MExpressionVectorNodes.h"
 #include "MNumber.h"
+#include "MSummation.h"
 #include "MTextPreferences.h"
 #include "MathTextJoin.h"
 

@@ -9,12 +9,12 @@
 
 #include "MExpression.h"
 
-#include "MEvaluation.h"
-#include "MSummation.h"
 #include "Fonts.h"
 #include "LineHeight.h"
+#include "MEvaluation.h"
 #include "MExpressionNotation.h"
 #include "MExpressionVectorNodes.h"
+#include "MSummation.h"
 
 #include <QPainter>
 

@@ -1,11 +1,11 @@
 // Evaluation-bar nodes: the node owns its bar through copies and rewrites, compares and hashes
 // by it, writes, sets and stores it.
 #include "ArchiveTestSupport.h"
+#include "Fonts.h"
 #include "MEvaluation.h"
 #include "MException.h"
 #include "MExpression.h"
 #include "MExtent.h"
-#include "Fonts.h"
 #include "MMathList.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +64,7 @@ TEST(EvaluationNodeTest, Texts)
         {at("x+1", "3"), 0, "(x+1)(3)"},
         {at("x^2", "3"), 1, "x^2(3)"},
         {between("x^2", "1", "3"), 0, "\\left.x^2\\right|_1^3"},
+        {new MEvaluation(parsed("x^2"), parsed("1"), 2), 0, "\\left.x^2\\right|_1"},
         {between("x+1", "a+1", "b"), 0, "\\left.(x+1)\\right|_{a+1}^b"},
     };
     for (const Case& c : cases) {
@@ -119,8 +120,7 @@ TEST(EvaluationNodeTest, ArchiveRoundTripAndTruncations)
     for (MEvaluation* bar : bars) {
         const MExpression node = evaluationNode(bar);
         SCOPED_TRACE(node.evaluation->toString().text());
-        const QByteArray bytes =
-            storedBytes([&node](CArchive& ar) { writeExpression(ar, node); });
+        const QByteArray bytes = storedBytes([&node](CArchive& ar) { writeExpression(ar, node); });
         LoadingArchive in(bytes);
         MExpression back;
         readExpression(in.archive, back);

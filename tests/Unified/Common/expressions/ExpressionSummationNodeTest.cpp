@@ -45,10 +45,8 @@ TEST(SummationNodeTest, WordsForms)
         bool complete;
     };
     const Case cases[] = {
-        {"[the sum from[i=1] to[n] of[i^2]]", true},
-        {"sum from[i=1] to[n] of[i^2]", true},
-        {"THESUM from[i=1] to[n] of[i^2]", true},
-        {"sum from[i=1] to[n]", false},
+        {"[the sum from[i=1] to[n] of[i^2]]", true}, {"sum from[i=1] to[n] of[i^2]", true},
+        {"THESUM from[i=1] to[n] of[i^2]", true},    {"sum from[i=1] to[n]", false},
         {"total from[i=1] to[n] of[i]", false},
     };
     const MSummation reference("sum from[i=1] to[n] of[i^2]");
@@ -119,8 +117,7 @@ TEST(SummationNodeTest, ArchiveRoundTripAndTruncations)
     for (const char* words : {"sum from[i=1] to[n] of[i^2]", "nothing"}) {
         SCOPED_TRACE(words);
         const MExpression node = summationNode(words);
-        const QByteArray bytes =
-            storedBytes([&node](CArchive& ar) { writeExpression(ar, node); });
+        const QByteArray bytes = storedBytes([&node](CArchive& ar) { writeExpression(ar, node); });
         LoadingArchive in(bytes);
         MExpression back;
         readExpression(in.archive, back);
@@ -152,8 +149,8 @@ TEST(SummationNodeTest, LayoutFromMeasuredParts)
         const MExpression node = summationNode(words);
         const MSummation& s = *node.summation;
         QPoint scratch(0, 0);
-        const MExtent sigma = drawTextRun(nullptr, MSummation::sigmaFont(font), symbolText(74),
-                                          scratch, true);
+        const MExtent sigma =
+            drawTextRun(nullptr, MSummation::sigmaFont(font), symbolText(74), scratch, true);
         MExtent q;
         s.index()->typeset(q, nullptr, scratch, MSummation::limitFont(font), true);
         MExtent u;
