@@ -82,6 +82,14 @@ TEST(SummationNodeTest, Texts)
     EXPECT_EQ(std::string(MSummation("sum from[k=1] to[n] of[k^2]").plainText().text()),
               "sum from [k = 1] to [ n ] of [ (k) ^ 2 ]");
     EXPECT_EQ(std::string(MSummation().plainText().text()), "Invalid Summation");
+    // The typed form reads back to an equal summation.
+    for (const char* words : {"sum from[k=1] to[n] of[k^2]", "sum from[j=0] to[2n] of[j+1]"}) {
+        SCOPED_TRACE(words);
+        const MSummation s(words);
+        const MSummation back(s.inputText().text());
+        ASSERT_TRUE(back.isComplete());
+        EXPECT_TRUE(back.isEqual(s));
+    }
 }
 
 TEST(SummationNodeTest, IncompleteEqualsOnlyIncomplete)
