@@ -1,8 +1,10 @@
 #include "MExpression.h"
 
+#include "MEvaluation.h"
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
 #include "MNumber.h"
+#include "MSummation.h"
 #include "MVectorVar.h"
 
 #include <cmath>
@@ -10,9 +12,10 @@
 #include <utility>
 
 // The vector variable and the 2D and 3D vectors are owned like children: copied deeply with
-// the node, moved with it, deleted with it. The other content objects (matrix, summation,
-// evaluation bar, integral) are only forward-declared here: their classes are not part of this
-// library yet, so their pointers stay null and their nodes count as ones whose object is missing.
+// the node, moved with it, deleted with it; so are the summation and the evaluation bar.
+// The other content objects (matrix, integral) are only forward-declared here:
+// their classes are not part of this library yet, so their pointers stay null and their nodes
+// count as ones whose object is missing.
 
 namespace {
 
@@ -86,6 +89,12 @@ MExpression::MExpression(const MExpression& other)
         break;
     case Vector3D:
         copyOwned(other.vector3D, vector3D);
+        break;
+    case SummationNode:
+        copyOwned(other.summation, summation);
+        break;
+    case EvaluationNode:
+        copyOwned(other.evaluation, evaluation);
         break;
     default:
         break;
@@ -180,6 +189,12 @@ void MExpression::copyTo(MExpression& target) const
     case Vector3D:
         copyOwned(vector3D, target.vector3D);
         break;
+    case SummationNode:
+        copyOwned(summation, target.summation);
+        break;
+    case EvaluationNode:
+        copyOwned(evaluation, target.evaluation);
+        break;
     default:
         break;
     }
@@ -219,6 +234,10 @@ void MExpression::takeOver(MExpression& other)
         otherKind == Vector2D ? std::exchange(other.vector2D, nullptr) : nullptr;
     MExpVector3D* otherVector3D =
         otherKind == Vector3D ? std::exchange(other.vector3D, nullptr) : nullptr;
+    MSummation* otherSummation =
+        otherKind == SummationNode ? std::exchange(other.summation, nullptr) : nullptr;
+    MEvaluation* otherEvaluation =
+        otherKind == EvaluationNode ? std::exchange(other.evaluation, nullptr) : nullptr;
 
     children.deleteAll();
     switch (otherKind) {
@@ -230,6 +249,12 @@ void MExpression::takeOver(MExpression& other)
         break;
     case Vector3D:
         delete std::exchange(vector3D, otherVector3D);
+        break;
+    case SummationNode:
+        delete std::exchange(summation, otherSummation);
+        break;
+    case EvaluationNode:
+        delete std::exchange(evaluation, otherEvaluation);
         break;
     default:
         break;
@@ -275,15 +300,15 @@ void MExpression::reset()
 
 void MExpression::deleteEmbeddedObjects()
 {
-    // The matrix, summation, evaluation and integral pointers are always null (see the note at
+    // The matrix and integral pointers are always null (see the note at
     // the top of the file).
     matrix = nullptr;
-    summation = nullptr;
-    evaluation = nullptr;
     integral = nullptr;
     delete std::exchange(vectorVariable, nullptr);
     delete std::exchange(vector2D, nullptr);
     delete std::exchange(vector3D, nullptr);
+    delete std::exchange(summation, nullptr);
+    delete std::exchange(evaluation, nullptr);
 }
 
 void MExpression::markChanged()
@@ -338,6 +363,10 @@ void MExpression::invalidateCache()
         cachedExtent = MExtent();
         term.invalidateExtent();
     }
+    if (kind == SummationNode && summation)
+        summation->invalidateCache();
+    if (kind == EvaluationNode && evaluation)
+        evaluation->invalidateCache();
     for (MExpression* child : children)
         child->invalidateCache();
 }

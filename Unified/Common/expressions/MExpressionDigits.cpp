@@ -1,8 +1,10 @@
 // How many digits and decimal places the numbers of an expression show, for sizing answer
 // columns.
 
+#include "MEvaluation.h"
 #include "MExpression.h"
 #include "MExpressionVectorNodes.h"
+#include "MSummation.h"
 
 #include <algorithm>
 
@@ -48,5 +50,9 @@ void MExpression::embeddedChildren(MPrintableList& out) const
         out = term.children();
     else if (const MPrintable* object = vectorObject(*this))
         out = object->children();
+    else if (kind == SummationNode && summation)
+        out = summation->children();
+    else if (kind == EvaluationNode && evaluation)
+        out = evaluation->children();
     // The other content objects are not in this library yet.
 }

@@ -1,8 +1,10 @@
 // Equality in value of expression trees, the one comparison answers, solution sets and the
 // algebra rules use, and the containment search built on it.
 
+#include "MEvaluation.h"
 #include "MExpression.h"
 #include "MExpressionVectorNodes.h"
+#include "MSummation.h"
 
 #include "NumericHelpers.h"
 
@@ -78,9 +80,11 @@ bool compareNodes(const MExpression& a, const MExpression& b)
     case MExpression::Vector2D:
     case MExpression::Vector3D:
         return vectorObjectsEqual(a, b);
-    case MExpression::MatrixNode:
     case MExpression::SummationNode:
+        return a.summation && b.summation && a.summation->isEqual(*b.summation);
     case MExpression::EvaluationNode:
+        return a.evaluation && b.evaluation && *a.evaluation == *b.evaluation;
+    case MExpression::MatrixNode:
     case MExpression::IntegralNode:
         // Content nodes compare their objects; these classes are not in this library yet.
         return false;

@@ -2,8 +2,10 @@
 // magnitude in a tree, rounding a tree to a number, exact fractions of decimals, and perturbing
 // numbers by a share of the value.
 
+#include "MEvaluation.h"
 #include "MExpression.h"
 #include "MExpressionVectorNodes.h"
+#include "MSummation.h"
 
 #include "MNumber.h"
 #include "NumericHelpers.h"
@@ -316,9 +318,14 @@ bool MExpression::maxMagnitude(double& out) const
         term.maxMagnitude(out);
         return true;
     }
-    // A content node asks its object; only the vector variable can answer so far.
+    // A content node asks its object; the vector variable, the summation and the evaluation bar
+    // answer.
     if (kind == VectorVariable && vectorVariable)
         return vectorVariable->maxMagnitude(out);
+    if (kind == SummationNode && summation)
+        return summation->maxMagnitude(out);
+    if (kind == EvaluationNode && evaluation)
+        return evaluation->maxMagnitude(out);
     if (isEmbeddedKind(kind))
         return false;
     out = 0;

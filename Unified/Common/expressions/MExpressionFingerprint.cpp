@@ -1,8 +1,10 @@
 // The 32-bit fingerprint of an expression, by which generators tell candidate answers and
 // choices apart quickly before the full equality test.
 
+#include "MEvaluation.h"
 #include "MExpression.h"
 #include "MExpressionVectorNodes.h"
+#include "MSummation.h"
 
 namespace {
 
@@ -54,6 +56,10 @@ quint32 bodyValue(const MExpression& node)
     // library yet.
     if (isVectorKind(node.kind))
         return visitVectorObject(node, 0, [](const auto& object) { return object.hashValue(); });
+    if (node.kind == MExpression::SummationNode)
+        return node.summation ? node.summation->hashValue() : 0;
+    if (node.kind == MExpression::EvaluationNode)
+        return node.evaluation ? node.evaluation->hashValue() : 0;
     if (MExpression::isEmbeddedKind(node.kind))
         return 0;
     quint32 h = 0;

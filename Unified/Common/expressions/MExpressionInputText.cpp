@@ -3,10 +3,12 @@
 // Both write every operator node fully bracketed, "(" a " op " b ")", and tidy the top level.
 #include "MExpression.h"
 
+#include "MEvaluation.h"
 #include "MExpressionNotation.h"
 #include "MExpressionParser.h"
 #include "MExpressionVectorNodes.h"
 #include "MNumber.h"
+#include "MSummation.h"
 #include "TextHelpers.h"
 
 #include <string>
@@ -267,9 +269,21 @@ void writeNode(const MExpression& node, std::string& out, TextForm form)
         else
             out += invalidText(form);
         return;
-    case MExpression::MatrixNode:
     case MExpression::SummationNode:
+        // The words form in brackets, read back by the parser; its debug text is the same.
+        if (node.summation)
+            appendCString(out, node.summation->inputText());
+        else
+            out += invalidText(form);
+        return;
     case MExpression::EvaluationNode:
+        // eval(f, a[, b]) typed, the words form otherwise.
+        if (node.evaluation)
+            appendCString(out, typed ? node.evaluation->inputText() : node.evaluation->toString());
+        else
+            out += invalidText(form);
+        return;
+    case MExpression::MatrixNode:
     case MExpression::IntegralNode:
         // The content objects write themselves; their classes are not in this library yet, so
         // such a node has no object and is written as the invalid node it is.

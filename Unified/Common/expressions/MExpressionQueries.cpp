@@ -4,9 +4,11 @@
 
 #include "MExpression.h"
 
+#include "MEvaluation.h"
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
 #include "MExpressionVectorNodes.h"
+#include "MSummation.h"
 #include "NumericHelpers.h"
 #include "RandomNumbers.h"
 
@@ -153,6 +155,10 @@ bool MExpression::isValid() const
             }
         });
     }
+    if (kind == SummationNode)
+        return summation && summation->isValid();
+    if (kind == EvaluationNode)
+        return evaluation && evaluation->isValid();
     if (isEmbeddedKind(kind))
         return false;
     for (const MExpression* child : children) {
@@ -170,6 +176,10 @@ bool MExpression::containsKind(int searchedKind) const
         return true;
     if (visitVectorObject(*this, false,
                           [searchedKind](const auto& o) { return o.containsKind(searchedKind); }))
+        return true;
+    if (kind == SummationNode && summation && summation->containsKind(searchedKind))
+        return true;
+    if (kind == EvaluationNode && evaluation && evaluation->containsKind(searchedKind))
         return true;
     for (const MExpression* child : children) {
         if (child->containsKind(searchedKind))
@@ -529,6 +539,10 @@ bool MExpression::isIdentical(const MExpression& other) const
     // Content nodes compare their objects; only the vector classes are in this library yet.
     if (isVectorKind(kind))
         return vectorObjectsEqual(*this, other);
+    if (kind == SummationNode)
+        return summation && other.summation && summation->isEqual(*other.summation);
+    if (kind == EvaluationNode)
+        return evaluation && other.evaluation && *evaluation == *other.evaluation;
     if (isEmbeddedKind(kind))
         return false;
     if (children.count() != other.children.count())

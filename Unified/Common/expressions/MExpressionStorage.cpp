@@ -19,11 +19,13 @@
 // damaged file can neither allocate wildly nor run the stack out.
 
 #include "CArchive.h"
+#include "MEvaluation.h"
 #include "MException.h"
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
 #include "MExpression.h"
 #include "MExpressionVectorNodes.h"
+#include "MSummation.h"
 
 namespace {
 
@@ -135,6 +137,10 @@ void writeExpression(CArchive& ar, const MExpression& expression)
     bool storable = true;
     if (isVectorKind(kind)) {
         storable = vectorObject(expression) != nullptr;
+    } else if (kind == MExpression::SummationNode) {
+        storable = expression.summation != nullptr;
+    } else if (kind == MExpression::EvaluationNode) {
+        storable = expression.evaluation != nullptr;
     } else if (MExpression::isEmbeddedKind(kind)) {
         storable = false; // the other content classes are not in this library yet
     } else if (kind != MExpression::TermLeaf && !writesChildCount(kind)) {
@@ -159,6 +165,12 @@ void writeExpression(CArchive& ar, const MExpression& expression)
         return;
     case MExpression::Vector3D:
         expression.vector3D->serialize(ar);
+        return;
+    case MExpression::SummationNode:
+        expression.summation->serialize(ar);
+        return;
+    case MExpression::EvaluationNode:
+        expression.evaluation->serialize(ar);
         return;
     default:
         break;
@@ -221,6 +233,14 @@ void readExpression(CArchive& ar, MExpression& expression)
         if (!expression.vector3D)
             expression.vector3D = new MExpVector3D();
         expression.vector3D->serialize(ar);
+    } else if (kind == MExpression::SummationNode) {
+        if (!expression.summation)
+            expression.summation = new MSummation();
+        expression.summation->serialize(ar);
+    } else if (kind == MExpression::EvaluationNode) {
+        if (!expression.evaluation)
+            expression.evaluation = new MEvaluation();
+        expression.evaluation->serialize(ar);
     } else if (MExpression::isEmbeddedKind(kind)) {
         // The other content classes are not part of this library, so their records cannot be
         // read and nothing after them could be found.

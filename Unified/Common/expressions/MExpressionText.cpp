@@ -7,10 +7,12 @@
 // joinMathText so that neighbouring pieces never run together ("2" and "3" join as "2 3" in
 // AsciiMath, "\cdot" and "x" as "\cdot x" in LaTeX).
 
+#include "MEvaluation.h"
 #include "MExpression.h"
 #include "MExpressionNotation.h"
 #include "MExpressionVectorNodes.h"
 #include "MNumber.h"
+#include "MSummation.h"
 #include "MTextPreferences.h"
 #include "MathTextJoin.h"
 
@@ -369,6 +371,18 @@ CString& MExpression::formatText(CString& out, int format, int parenthesize, int
         else
             out = illegalText(format);
         return out;
+    case EvaluationNode:
+        if (evaluation && evaluation->isComplete())
+            out = evaluation->text(format);
+        else
+            out = illegalText(format);
+        return out;
+    case SummationNode:
+        if (summation && summation->isComplete())
+            out = summation->text(format);
+        else
+            out = illegalText(format);
+        return out;
     default:
         // Invalid nodes, unknown codes, and the content kinds (matrix, summation, evaluation,
         // integral), whose objects this library cannot hold yet.
@@ -390,6 +404,10 @@ bool MExpression::hasText(int format) const
         const MPrintable* object = vectorObject(*this);
         return object && object->hasText(format);
     }
+    if (kind == SummationNode)
+        return summation && summation->hasText(format);
+    if (kind == EvaluationNode)
+        return evaluation && evaluation->hasText(format);
     if (kind == Invalid || isEmbeddedKind(kind))
         return false;
     if (format == MathAsciiMath) {

@@ -11,8 +11,10 @@
 
 #include "Fonts.h"
 #include "LineHeight.h"
+#include "MEvaluation.h"
 #include "MExpressionNotation.h"
 #include "MExpressionVectorNodes.h"
+#include "MSummation.h"
 
 #include <QPainter>
 
@@ -160,9 +162,15 @@ MExtent& MExpression::typeset(MExtent& out, QPainter* painter, QPoint& pen, cons
             return 0;
         });
         break;
-    case MatrixNode:
     case SummationNode:
+        if (summation)
+            summation->typeset(result, painter, pen, font, measureOnly != 0);
+        break;
     case EvaluationNode:
+        if (evaluation)
+            evaluation->typeset(result, painter, pen, font, measureOnly != 0);
+        break;
+    case MatrixNode:
     case IntegralNode:
         if (embeddedObjectOfKind(*this))
             result = typesetAsText(*this, painter, pen, font, measureOnly);

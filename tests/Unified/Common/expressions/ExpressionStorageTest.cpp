@@ -282,7 +282,7 @@ TEST(ExpressionStorageTest, DamagedStreamsThrowTheArchiveFault)
 
 TEST(ExpressionStorageTest, ContentRecordsAreRefused)
 {
-    for (qint32 kind : {18, 19, 31, 37}) {
+    for (qint32 kind : {18, 37}) {
         SCOPED_TRACE(kind);
         EXPECT_THROW(readBack(head(kind) + ints({0, 0, 0})), MArchiveUnknownClass);
     }
