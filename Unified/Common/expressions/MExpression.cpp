@@ -2,6 +2,7 @@
 
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
+#include "MMatrix.h"
 #include "MNumber.h"
 #include "MVectorVar.h"
 
@@ -9,8 +10,8 @@
 #include <limits>
 #include <utility>
 
-// The vector variable and the 2D and 3D vectors are owned like children: copied deeply with
-// the node, moved with it, deleted with it. The other content objects (matrix, summation,
+// The matrix, the vector variable and the 2D and 3D vectors are owned like children: copied
+// deeply with the node, moved with it, deleted with it. The other content objects (summation,
 // evaluation bar, integral) are only forward-declared here: their classes are not part of this
 // library yet, so their pointers stay null and their nodes count as ones whose object is missing.
 
@@ -78,6 +79,9 @@ MExpression::MExpression(const MExpression& other)
     // Only the object of the node's kind: one a rewrite left behind from a former kind is not
     // part of the value.
     switch (kind) {
+    case MatrixNode:
+        copyOwned(other.matrix, matrix);
+        break;
     case VectorVariable:
         copyOwned(other.vectorVariable, vectorVariable);
         break;
@@ -171,6 +175,9 @@ void MExpression::copyTo(MExpression& target) const
     if (kind == TermLeaf)
         target.term = term;
     switch (kind) {
+    case MatrixNode:
+        copyOwned(matrix, target.matrix);
+        break;
     case VectorVariable:
         copyOwned(vectorVariable, target.vectorVariable);
         break;
@@ -213,6 +220,7 @@ void MExpression::takeOver(MExpression& other)
     const qint32 codes[5] = {other.quotientStyle, other.productSignStyle, other.negativeNumberStyle,
                              other.imaginaryStyle, other.angleUnit};
     // The other's object of its own kind is taken before our children go, for the same reason.
+    MMatrix* otherMatrix = otherKind == MatrixNode ? std::exchange(other.matrix, nullptr) : nullptr;
     MVectorVar* otherVectorVariable =
         otherKind == VectorVariable ? std::exchange(other.vectorVariable, nullptr) : nullptr;
     MExpVector2D* otherVector2D =
@@ -222,6 +230,9 @@ void MExpression::takeOver(MExpression& other)
 
     children.deleteAll();
     switch (otherKind) {
+    case MatrixNode:
+        delete std::exchange(matrix, otherMatrix);
+        break;
     case VectorVariable:
         delete std::exchange(vectorVariable, otherVectorVariable);
         break;
@@ -275,9 +286,9 @@ void MExpression::reset()
 
 void MExpression::deleteEmbeddedObjects()
 {
-    // The matrix, summation, evaluation and integral pointers are always null (see the note at
-    // the top of the file).
-    matrix = nullptr;
+    // The summation, evaluation and integral pointers are always null (see the note at the top
+    // of the file).
+    delete std::exchange(matrix, nullptr);
     summation = nullptr;
     evaluation = nullptr;
     integral = nullptr;
@@ -325,6 +336,8 @@ void MExpression::setDisplayOption(int code, int thisNodeOnly)
     else
         return;
     // A matrix node owns the code of its entries through its matrix; it has no children.
+    if (kind == MatrixNode && matrix && !thisNodeOnly)
+        matrix->setDisplayOption(code);
     if (kind == MatrixNode || thisNodeOnly)
         return;
     for (MExpression* child : children)

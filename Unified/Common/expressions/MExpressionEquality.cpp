@@ -3,6 +3,7 @@
 
 #include "MExpression.h"
 #include "MExpressionVectorNodes.h"
+#include "MMatrix.h"
 
 #include "NumericHelpers.h"
 
@@ -79,6 +80,7 @@ bool compareNodes(const MExpression& a, const MExpression& b)
     case MExpression::Vector3D:
         return vectorObjectsEqual(a, b);
     case MExpression::MatrixNode:
+        return a.matrix && b.matrix && *a.matrix == *b.matrix;
     case MExpression::SummationNode:
     case MExpression::EvaluationNode:
     case MExpression::IntegralNode:

@@ -3,6 +3,7 @@
 
 #include "MExpression.h"
 #include "MExpressionVectorNodes.h"
+#include "MMatrix.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ quint32 bodyValue(const MExpression& node)
     }
     // A content node hashes its object; the classes other than the vectors are not in this
     // library yet.
+    if (node.kind == MExpression::MatrixNode)
+        return node.matrix ? node.matrix->hashValue() : 0;
     if (isVectorKind(node.kind))
         return visitVectorObject(node, 0, [](const auto& object) { return object.hashValue(); });
     if (MExpression::isEmbeddedKind(node.kind))

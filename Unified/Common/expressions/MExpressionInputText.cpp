@@ -6,6 +6,7 @@
 #include "MExpressionNotation.h"
 #include "MExpressionParser.h"
 #include "MExpressionVectorNodes.h"
+#include "MMatrix.h"
 #include "MNumber.h"
 #include "TextHelpers.h"
 
@@ -268,6 +269,11 @@ void writeNode(const MExpression& node, std::string& out, TextForm form)
             out += invalidText(form);
         return;
     case MExpression::MatrixNode:
+        if (node.matrix)
+            appendCString(out, node.matrix->inputText());
+        else
+            out += invalidText(form);
+        return;
     case MExpression::SummationNode:
     case MExpression::EvaluationNode:
     case MExpression::IntegralNode:

@@ -24,6 +24,7 @@
 #include "MExpVector3D.h"
 #include "MExpression.h"
 #include "MExpressionVectorNodes.h"
+#include "MMatrix.h"
 
 namespace {
 
@@ -135,6 +136,8 @@ void writeExpression(CArchive& ar, const MExpression& expression)
     bool storable = true;
     if (isVectorKind(kind)) {
         storable = vectorObject(expression) != nullptr;
+    } else if (kind == MExpression::MatrixNode) {
+        storable = expression.matrix != nullptr;
     } else if (MExpression::isEmbeddedKind(kind)) {
         storable = false; // the other content classes are not in this library yet
     } else if (kind != MExpression::TermLeaf && !writesChildCount(kind)) {
@@ -151,6 +154,9 @@ void writeExpression(CArchive& ar, const MExpression& expression)
         return;
     }
     switch (kind) {
+    case MExpression::MatrixNode:
+        expression.matrix->serialize(ar);
+        return;
     case MExpression::VectorVariable:
         expression.vectorVariable->serialize(ar);
         return;
@@ -208,6 +214,10 @@ void readExpression(CArchive& ar, MExpression& expression)
 
     if (kind == MExpression::TermLeaf) {
         ar >> expression.term;
+    } else if (kind == MExpression::MatrixNode) {
+        if (!expression.matrix)
+            expression.matrix = new MMatrix();
+        expression.matrix->serialize(ar);
     } else if (kind == MExpression::VectorVariable) {
         // An object of the kind left on the target is reused; the object's reader bounds itself.
         if (!expression.vectorVariable)

@@ -10,6 +10,7 @@
 #include "MExpression.h"
 #include "MExpressionNotation.h"
 #include "MExpressionVectorNodes.h"
+#include "MMatrix.h"
 #include "MNumber.h"
 #include "MTextPreferences.h"
 #include "MathTextJoin.h"
@@ -360,6 +361,12 @@ CString& MExpression::formatText(CString& out, int format, int parenthesize, int
         return permutationsText(out, format);
     case Combinations:
         return combinationsText(out, format);
+    case MatrixNode:
+        if (matrix)
+            out = matrix->text(format);
+        else
+            out = illegalText(format);
+        return out;
     case VectorVariable:
     case Vector2D:
     case Vector3D:
@@ -390,6 +397,8 @@ bool MExpression::hasText(int format) const
         const MPrintable* object = vectorObject(*this);
         return object && object->hasText(format);
     }
+    if (kind == MatrixNode)
+        return matrix && matrix->hasText(format);
     if (kind == Invalid || isEmbeddedKind(kind))
         return false;
     if (format == MathAsciiMath) {

@@ -13,6 +13,7 @@
 #include "LineHeight.h"
 #include "MExpressionNotation.h"
 #include "MExpressionVectorNodes.h"
+#include "MMatrix.h"
 
 #include <QPainter>
 
@@ -161,6 +162,9 @@ MExtent& MExpression::typeset(MExtent& out, QPainter* painter, QPoint& pen, cons
         });
         break;
     case MatrixNode:
+        if (matrix)
+            matrix->typeset(result, painter, pen, font, measureOnly != 0);
+        break;
     case SummationNode:
     case EvaluationNode:
     case IntegralNode:
