@@ -351,6 +351,8 @@ void MExpression::invalidateCache()
         cachedExtent = MExtent();
         term.invalidateExtent();
     }
+    if (kind == MatrixNode && matrix)
+        matrix->invalidateCache();
     for (MExpression* child : children)
         child->invalidateCache();
 }

@@ -3,6 +3,7 @@
 // numbers by a share of the value.
 
 #include "MExpression.h"
+#include "MMatrix.h"
 #include "MExpressionVectorNodes.h"
 
 #include "MNumber.h"
@@ -319,6 +320,8 @@ bool MExpression::maxMagnitude(double& out) const
     // A content node asks its object; only the vector variable can answer so far.
     if (kind == VectorVariable && vectorVariable)
         return vectorVariable->maxMagnitude(out);
+    if (kind == MatrixNode)
+        return matrix && matrix->maxMagnitude(out);
     if (isEmbeddedKind(kind))
         return false;
     out = 0;

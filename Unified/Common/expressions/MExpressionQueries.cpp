@@ -3,6 +3,7 @@
 // ordering). Queries never change the tree; walkers mark what they change not simplified.
 
 #include "MExpression.h"
+#include "MMatrix.h"
 
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
@@ -153,6 +154,8 @@ bool MExpression::isValid() const
             }
         });
     }
+    if (kind == MatrixNode)
+        return matrix && matrix->isValid();
     if (isEmbeddedKind(kind))
         return false;
     for (const MExpression* child : children) {
@@ -170,6 +173,8 @@ bool MExpression::containsKind(int searchedKind) const
         return true;
     if (visitVectorObject(*this, false,
                           [searchedKind](const auto& o) { return o.containsKind(searchedKind); }))
+        return true;
+    if (kind == MatrixNode && matrix && matrix->containsKind(searchedKind))
         return true;
     for (const MExpression* child : children) {
         if (child->containsKind(searchedKind))

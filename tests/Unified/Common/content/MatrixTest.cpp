@@ -338,4 +338,23 @@ TEST(MatrixNode, TypedTextTextsAndArchive)
     EXPECT_FALSE(E("[[1, 2], [3]]").isLegal());
 }
 
+TEST(MatrixNode, QueriesAndSimplifyingReachTheEntries)
+{
+    E node("[[1+1, 2x+x], [-7, 4]]");
+    ASSERT_EQ(node.kind, E::MatrixNode);
+    EXPECT_TRUE(node.isValid());
+    EXPECT_TRUE(node.containsKind(E::Sum));
+    EXPECT_FALSE(node.containsKind(E::Quotient));
+    node.simplify();
+    EXPECT_EQ(str(node.text(1)), "[[2,3x],[-7,4]]");
+    EXPECT_FALSE(node.containsKind(E::Sum));
+    double largest = 0;
+    EXPECT_TRUE(E("[[1, -9], [3, 4]]").maxMagnitude(largest));
+    EXPECT_EQ(largest, 9);
+    E orphan;
+    orphan.kind = E::MatrixNode;
+    EXPECT_FALSE(orphan.isValid());
+    EXPECT_FALSE(orphan.hasText(1));
+}
+
 } // namespace
