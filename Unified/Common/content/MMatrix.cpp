@@ -12,6 +12,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -28,12 +29,23 @@ constexpr qint32 kIntType = 12001;
 constexpr qint32 kLongType = 12010;
 const char* const kAugmentedKey = "printAsAugmentedMatrix";
 
-// Balanced "(" ")" and "[" "]"; the reader refuses anything else.
-bool bracketsBalanced(const std::string& text)
+bool isAllowedCharacter(char c)
+{
+    const unsigned char u = static_cast<unsigned char>(c);
+    if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9'))
+        return true;
+    return c != 0 && std::strchr(" \t()*+,-./<=>[]^_\"", c) != nullptr;
+}
+
+// Balanced "(" ")" and "[" "]" (never more closing than opening while scanning) and only the
+// characters typed expressions use; the reader refuses anything else.
+bool isExpressionTextAcceptable(const std::string& text)
 {
     int round = 0;
     int square = 0;
     for (char c : text) {
+        if (!isAllowedCharacter(c))
+            return false;
         round += c == '(' ? 1 : c == ')' ? -1 : 0;
         square += c == '[' ? 1 : c == ']' ? -1 : 0;
         if (round < 0 || square < 0)
@@ -121,7 +133,7 @@ MMatrix::MMatrix(const MMatrix& other) : CObject(), MPrintable()
 MMatrix::MMatrix(const char* text)
 {
     std::string source = text ? text : "";
-    if (!bracketsBalanced(source))
+    if (!isExpressionTextAcceptable(source))
         return;
     source.erase(
         std::remove_if(source.begin(), source.end(),
