@@ -10,6 +10,8 @@
 #include "MMatrix.h"
 
 #include <QFont>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -221,6 +223,31 @@ TEST(MatrixLayout, BaselineFollowsTheMiddleRowOrTheCentre)
         else
             EXPECT_EQ(out.descent(), height / 2 - 3 * threeFifthsLineHeight(font) / 5);
     }
+    // Drawing moves the pen by the width and gives the measured extent, the node the same.
+    QImage image(4000, 4000, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (int flags = 0; flags < 4; ++flags) {
+        MMatrix m("[[1, 2, 3], [4, 5, 6]]");
+        m.determinant = flags & 1;
+        m.printAsAugmentedMatrix = flags >> 1;
+        MExtent measured, drawn;
+        QPoint pen(0, 0);
+        m.typeset(measured, nullptr, pen, font, true);
+        pen = QPoint(10, 20);
+        m.typeset(drawn, &painter, pen, font, false);
+        EXPECT_EQ(pen, QPoint(10 + measured.width(), 20)) << flags;
+        EXPECT_EQ(drawn.height(), measured.height()) << flags;
+        E node("[[1, 2, 3], [4, 5, 6]]");
+        *node.matrix = m;
+        MExtent nodeExtent;
+        QPoint nodePen(0, 0);
+        node.typeset(nodeExtent, nullptr, nodePen, font, 0, 0, 0, 1, 0);
+        EXPECT_EQ(nodeExtent.width(), measured.width()) << flags;
+        EXPECT_EQ(nodeExtent.descent(), measured.descent()) << flags;
+    }
+    painter.end();
+
     // Without entries the two-row placeholder is laid out.
     MExtent empty, placeholder;
     QPoint pen(0, 0);
