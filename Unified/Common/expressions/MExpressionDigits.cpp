@@ -3,6 +3,7 @@
 
 #include "MExpression.h"
 #include "MExpressionVectorNodes.h"
+#include "MMatrix.h"
 
 #include <algorithm>
 
@@ -48,5 +49,7 @@ void MExpression::embeddedChildren(MPrintableList& out) const
         out = term.children();
     else if (const MPrintable* object = vectorObject(*this))
         out = object->children();
+    else if (kind == MatrixNode && matrix)
+        out = matrix->children();
     // The other content objects are not in this library yet.
 }

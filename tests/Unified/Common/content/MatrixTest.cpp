@@ -379,6 +379,10 @@ TEST(MatrixNode, QueriesAndSimplifyingReachTheEntries)
     double largest = 0;
     EXPECT_TRUE(E("[[1, -9], [3, 4]]").maxMagnitude(largest));
     EXPECT_EQ(largest, 9);
+    // Digits and decimal places are counted over the entries.
+    EXPECT_EQ(E("[[1, 2.25], [-31415, x]]").maxDigits(), E("-31415").maxDigits());
+    EXPECT_EQ(E("[[1, 2.25], [-31415, x]]").maxDecimalPlaces(), 2);
+    EXPECT_EQ(MMatrix("[[1, 2.25], [-31415, x]]").maxDigits(), E("-31415").maxDigits());
     E orphan;
     orphan.kind = E::MatrixNode;
     EXPECT_FALSE(orphan.isValid());
