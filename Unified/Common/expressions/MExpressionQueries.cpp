@@ -534,6 +534,8 @@ bool MExpression::isIdentical(const MExpression& other) const
     // Content nodes compare their objects; only the vector classes are in this library yet.
     if (isVectorKind(kind))
         return vectorObjectsEqual(*this, other);
+    if (kind == MatrixNode)
+        return matrix && other.matrix && *matrix == *other.matrix;
     if (isEmbeddedKind(kind))
         return false;
     if (children.count() != other.children.count())

@@ -383,6 +383,10 @@ TEST(MatrixNode, QueriesAndSimplifyingReachTheEntries)
     EXPECT_EQ(E("[[1, 2.25], [-31415, x]]").maxDigits(), E("-31415").maxDigits());
     EXPECT_EQ(E("[[1, 2.25], [-31415, x]]").maxDecimalPlaces(), 2);
     EXPECT_EQ(MMatrix("[[1, 2.25], [-31415, x]]").maxDigits(), E("-31415").maxDigits());
+    // Structural sameness uses the matrix comparison as well.
+    EXPECT_TRUE(E("[[1, 2]]").isIdentical(E("[[1, 2]]")));
+    EXPECT_FALSE(E("[[1, 2]]").isIdentical(E("[[1, 3]]")));
+    EXPECT_FALSE(E("det([[1]])").isIdentical(E("[[1]]")));
     E orphan;
     orphan.kind = E::MatrixNode;
     EXPECT_FALSE(orphan.isValid());
