@@ -569,6 +569,10 @@ void MExpression::perturbNumbers(int range, int percent, int keepPositive, int k
         return;
     }
     switch (kind) {
+    case MatrixNode:
+        if (matrix)
+            *matrix = matrix->perturbed(range, percent, keepPositive, keepLogBase);
+        return;
     case Power:
         if (MExpression* base = children.at(0))
             base->perturbNumbers(range, percent, keepPositive, keepLogBase);
@@ -595,6 +599,11 @@ void MExpression::randomlyNegateTerms(int percent)
             term *= MTerm(-1);
             term.simplify(604);
         }
+        return;
+    }
+    if (kind == MatrixNode) {
+        if (matrix)
+            *matrix = matrix->withRandomSigns(percent);
         return;
     }
     if (kind == Root)

@@ -8,6 +8,7 @@
 #include "MException.h"
 #include "MExpression.h"
 #include "MMatrix.h"
+#include "RandomNumbers.h"
 
 #include <QFont>
 #include <QImage>
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -387,6 +389,23 @@ TEST(MatrixNode, QueriesAndSimplifyingReachTheEntries)
     EXPECT_TRUE(E("[[1, 2]]").isIdentical(E("[[1, 2]]")));
     EXPECT_FALSE(E("[[1, 2]]").isIdentical(E("[[1, 3]]")));
     EXPECT_FALSE(E("det([[1]])").isIdentical(E("[[1]]")));
+    // Sign changes and perturbed numbers reach every entry: with certainty each entry changes.
+    E signs("[[1, 2], [3, x]]");
+    signs.randomlyNegateTerms(100);
+    EXPECT_TRUE(signs.isEqual(E("[[-1, -2], [-3, -x]]"))) << signs.toString().text();
+    threadSrand(7);
+    E moved("[[1, 2], [3, 4]]");
+    moved.perturbNumbers(3, 100, 1, 0);
+    ASSERT_EQ(moved.kind, E::MatrixNode);
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 2; ++c) {
+            double value = 0;
+            ASSERT_TRUE(moved.matrix->entry(r, c)->evaluate(value, 'x', 0));
+            const double original = 2 * (r - 1) + c;
+            EXPECT_GE(value, 0) << r << c;
+            EXPECT_LE(std::abs(value - original), 3) << r << c;
+            EXPECT_EQ(value, std::round(value)) << r << c;
+        }
     E orphan;
     orphan.kind = E::MatrixNode;
     EXPECT_FALSE(orphan.isValid());
