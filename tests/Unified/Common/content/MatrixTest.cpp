@@ -359,6 +359,15 @@ TEST(MatrixNode, TypedTextTextsAndArchive)
             EXPECT_THROW(readExpression(in.archive, damaged), MArchiveException) << cut;
         }
     }
+    // Minus signs, differences and sums of matrices read and write back.
+    for (const char* typed : {"[[1, -2], [x - 1, 3]]", "[[1, 2]] + [[3, 4]]", "-[[1, 2]]",
+                              "[[1, 2]]*[[3], [4]]", "det([[a, b], [c, d]]) - 1"}) {
+        const E e(typed);
+        ASSERT_TRUE(e.isLegal()) << typed;
+        EXPECT_TRUE(e.containsKind(E::MatrixNode)) << typed;
+        EXPECT_TRUE(e.isEqual(E(e.toString().text()))) << typed << " " << e.toString().text();
+    }
+    EXPECT_EQ(str(E("[[1, -2], [x - 1, 3]]").text(1)), "[[1,-2],[x-1,3]]");
     // Inside a larger expression the matrix node survives typed text and the archive.
     const E product("2*[[1, x], [0, 1]]");
     ASSERT_TRUE(product.containsKind(E::MatrixNode)) << product.toString().text();
