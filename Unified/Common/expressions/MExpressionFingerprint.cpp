@@ -51,8 +51,8 @@ quint32 bodyValue(const MExpression& node)
     default:
         break;
     }
-    // A content node hashes its object; the classes other than the vectors are not in this
-    // library yet.
+    // A content node hashes its object; the classes other than the matrix and the vectors are
+    // not in this library yet.
     if (node.kind == MExpression::MatrixNode)
         return node.matrix ? node.matrix->hashValue() : 0;
     if (isVectorKind(node.kind))

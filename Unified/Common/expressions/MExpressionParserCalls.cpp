@@ -287,8 +287,8 @@ bool parseFunctionCall(MExpression& node, const TextRange& text)
         return true;
     }
     if (keyword->form == CallForm::Content) {
-        // Matrices, evaluation bars and integrals are objects of their own classes, which this
-        // library does not hold yet; no node can own one, so such a call is refused.
+        // Evaluation bars and integrals are objects of their own classes, which this library
+        // does not hold yet; no node can own one, so such a call is refused.
         refuse(node);
         return true;
     }

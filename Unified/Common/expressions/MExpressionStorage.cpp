@@ -6,7 +6,7 @@
 //              imaginaryStyle, angleUnit, kind, state, [count], payload
 //   count   := only for sums, products, limits, compositions and Lagrange derivatives
 //   payload := term (kind 14) | content object (kinds 18, 19, 31, 37, 42-44) | count records
-//   content object := the object's own record without a class tag (vectors: MVectorVar,
+//   content object := the object's own record without a class tag (MMatrix, MVectorVar,
 //              MExpVector2D, MExpVector3D serialize)
 //
 // Records written before the marker existed start with quotientStyle (never 50), then

@@ -377,8 +377,8 @@ CString& MExpression::formatText(CString& out, int format, int parenthesize, int
             out = illegalText(format);
         return out;
     default:
-        // Invalid nodes, unknown codes, and the content kinds (matrix, summation, evaluation,
-        // integral), whose objects this library cannot hold yet.
+        // Invalid nodes, unknown codes, and the content kinds (summation, evaluation, integral),
+        // whose objects this library cannot hold yet.
         out = illegalText(format);
         return out;
     }
