@@ -3,6 +3,7 @@
 #include "MEvaluation.h"
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
+#include "MMatrix.h"
 #include "MNumber.h"
 #include "MSummation.h"
 #include "MVectorVar.h"
@@ -11,11 +12,10 @@
 #include <limits>
 #include <utility>
 
-// The vector variable and the 2D and 3D vectors are owned like children: copied deeply with
-// the node, moved with it, deleted with it; so are the summation and the evaluation bar.
-// The other content objects (matrix, integral) are only forward-declared here:
-// their classes are not part of this library yet, so their pointers stay null and their nodes
-// count as ones whose object is missing.
+// The matrix, the vector variable, the 2D and 3D vectors, the summation and the evaluation bar
+// are owned like children: copied deeply with the node, moved with it, deleted with it. The
+// integral is only forward-declared here: its class is not part of this library yet, so its
+// pointer stays null and its nodes count as ones whose object is missing.
 
 namespace {
 
@@ -81,6 +81,9 @@ MExpression::MExpression(const MExpression& other)
     // Only the object of the node's kind: one a rewrite left behind from a former kind is not
     // part of the value.
     switch (kind) {
+    case MatrixNode:
+        copyOwned(other.matrix, matrix);
+        break;
     case VectorVariable:
         copyOwned(other.vectorVariable, vectorVariable);
         break;
@@ -180,6 +183,9 @@ void MExpression::copyTo(MExpression& target) const
     if (kind == TermLeaf)
         target.term = term;
     switch (kind) {
+    case MatrixNode:
+        copyOwned(matrix, target.matrix);
+        break;
     case VectorVariable:
         copyOwned(vectorVariable, target.vectorVariable);
         break;
@@ -228,6 +234,7 @@ void MExpression::takeOver(MExpression& other)
     const qint32 codes[5] = {other.quotientStyle, other.productSignStyle, other.negativeNumberStyle,
                              other.imaginaryStyle, other.angleUnit};
     // The other's object of its own kind is taken before our children go, for the same reason.
+    MMatrix* otherMatrix = otherKind == MatrixNode ? std::exchange(other.matrix, nullptr) : nullptr;
     MVectorVar* otherVectorVariable =
         otherKind == VectorVariable ? std::exchange(other.vectorVariable, nullptr) : nullptr;
     MExpVector2D* otherVector2D =
@@ -241,6 +248,9 @@ void MExpression::takeOver(MExpression& other)
 
     children.deleteAll();
     switch (otherKind) {
+    case MatrixNode:
+        delete std::exchange(matrix, otherMatrix);
+        break;
     case VectorVariable:
         delete std::exchange(vectorVariable, otherVectorVariable);
         break;
@@ -300,9 +310,8 @@ void MExpression::reset()
 
 void MExpression::deleteEmbeddedObjects()
 {
-    // The matrix and integral pointers are always null (see the note at
-    // the top of the file).
-    matrix = nullptr;
+    // The integral pointer is always null (see the note at the top of the file).
+    delete std::exchange(matrix, nullptr);
     integral = nullptr;
     delete std::exchange(vectorVariable, nullptr);
     delete std::exchange(vector2D, nullptr);
@@ -350,6 +359,8 @@ void MExpression::setDisplayOption(int code, int thisNodeOnly)
     else
         return;
     // A matrix node owns the code of its entries through its matrix; it has no children.
+    if (kind == MatrixNode && matrix && !thisNodeOnly)
+        matrix->setDisplayOption(code);
     if (kind == MatrixNode || thisNodeOnly)
         return;
     for (MExpression* child : children)
@@ -367,6 +378,8 @@ void MExpression::invalidateCache()
         summation->invalidateCache();
     if (kind == EvaluationNode && evaluation)
         evaluation->invalidateCache();
+    if (kind == MatrixNode && matrix)
+        matrix->invalidateCache();
     for (MExpression* child : children)
         child->invalidateCache();
 }

@@ -4,6 +4,7 @@
 #include "MEvaluation.h"
 #include "MExpression.h"
 #include "MExpressionVectorNodes.h"
+#include "MMatrix.h"
 #include "MSummation.h"
 
 #include <algorithm>
@@ -54,5 +55,7 @@ void MExpression::embeddedChildren(MPrintableList& out) const
         out = summation->children();
     else if (kind == EvaluationNode && evaluation)
         out = evaluation->children();
+    else if (kind == MatrixNode && matrix)
+        out = matrix->children();
     // The other content objects are not in this library yet.
 }

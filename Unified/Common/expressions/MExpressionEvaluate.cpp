@@ -4,6 +4,7 @@
 
 #include "MEvaluation.h"
 #include "MExpression.h"
+#include "MMatrix.h"
 #include "MExpressionVectorNodes.h"
 #include "MSummation.h"
 
@@ -326,6 +327,8 @@ bool MExpression::maxMagnitude(double& out) const
         return summation->maxMagnitude(out);
     if (kind == EvaluationNode && evaluation)
         return evaluation->maxMagnitude(out);
+    if (kind == MatrixNode)
+        return matrix && matrix->maxMagnitude(out);
     if (isEmbeddedKind(kind))
         return false;
     out = 0;

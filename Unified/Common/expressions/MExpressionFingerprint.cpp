@@ -4,6 +4,7 @@
 #include "MEvaluation.h"
 #include "MExpression.h"
 #include "MExpressionVectorNodes.h"
+#include "MMatrix.h"
 #include "MSummation.h"
 
 namespace {
@@ -52,8 +53,10 @@ quint32 bodyValue(const MExpression& node)
     default:
         break;
     }
-    // A content node hashes its object; the classes other than the vectors are not in this
-    // library yet.
+    // A content node hashes its object; the classes other than the matrix and the vectors are
+    // not in this library yet.
+    if (node.kind == MExpression::MatrixNode)
+        return node.matrix ? node.matrix->hashValue() : 0;
     if (isVectorKind(node.kind))
         return visitVectorObject(node, 0, [](const auto& object) { return object.hashValue(); });
     if (node.kind == MExpression::SummationNode)

@@ -7,6 +7,7 @@
 #include "MExpressionNotation.h"
 #include "MExpressionParser.h"
 #include "MExpressionVectorNodes.h"
+#include "MMatrix.h"
 #include "MNumber.h"
 #include "MSummation.h"
 #include "TextHelpers.h"
@@ -269,6 +270,12 @@ void writeNode(const MExpression& node, std::string& out, TextForm form)
         else
             out += invalidText(form);
         return;
+    case MExpression::MatrixNode:
+        if (node.matrix)
+            appendCString(out, node.matrix->inputText());
+        else
+            out += invalidText(form);
+        return;
     case MExpression::SummationNode:
         // The words form in brackets, read back by the parser; its debug text is the same.
         if (node.summation)
@@ -283,10 +290,9 @@ void writeNode(const MExpression& node, std::string& out, TextForm form)
         else
             out += invalidText(form);
         return;
-    case MExpression::MatrixNode:
     case MExpression::IntegralNode:
-        // The content objects write themselves; their classes are not in this library yet, so
-        // such a node has no object and is written as the invalid node it is.
+        // The content objects write themselves; this class is not in this library yet, so such
+        // a node has no object and is written as the invalid node it is.
         out += invalidText(form);
         return;
     case MExpression::Invalid:

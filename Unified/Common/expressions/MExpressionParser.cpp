@@ -344,9 +344,12 @@ void parseSettled(MExpression& node, const TextRange& text)
             refuse(node);
     } else if (parseFunctionCall(node, text)) {
         // read, or refused, as a call
+    } else if (text.length() > 0 && (*text.text)[text.begin] == '[' &&
+               readMatrix(node, text.copy(), false)) {
+        // read as a matrix
     } else if (text.length() > 0 && (*text.text)[text.begin] == '[') {
-        // A bracketed matrix, summation, evaluation bar or integral is read by that object's
-        // class, none of which this library holds yet: no reader accepts the text.
+        // A bracketed summation, evaluation bar or integral is read by that object's class,
+        // none of which this library holds yet: no reader accepts the text.
         refuse(node);
     } else {
         MTerm leaf;

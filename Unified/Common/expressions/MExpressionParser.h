@@ -82,4 +82,8 @@ size_t callPrefixLength(const std::string& text, size_t pos);
 // readings; true when the call was read, node then holding the call or the invalid kind.
 bool parseFunctionCall(MExpression& node, const TextRange& text);
 
+// Reads a matrix text ("[[1, 2], [3, 4]]") into node as a matrix node, with the determinant flag
+// when asked; false, node untouched, when the matrix reader refuses the text.
+bool readMatrix(MExpression& node, const std::string& text, bool determinant);
+
 } // namespace ExpressionParser

@@ -276,9 +276,19 @@ bool parseFunctionCall(MExpression& node, const TextRange& text)
     if (!keyword || text.length() < keyword->minTextLength)
         return false;
 
+    if (keyword->form == CallForm::Content && keyword->kind == MExpression::MatrixNode) {
+        // det(matrix text)
+        const std::string whole = text.copy();
+        if (whole.back() != ')' ||
+            !readMatrix(node,
+                        whole.substr(open - text.begin + 1, whole.size() - (open - text.begin) - 2),
+                        true))
+            refuse(node);
+        return true;
+    }
     if (keyword->form == CallForm::Content) {
-        // Matrices, evaluation bars and integrals are objects of their own classes, which this
-        // library does not hold yet; no node can own one, so such a call is refused.
+        // Evaluation bars and integrals are objects of their own classes, which this library
+        // does not hold yet; no node can own one, so such a call is refused.
         refuse(node);
         return true;
     }

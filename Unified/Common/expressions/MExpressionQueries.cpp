@@ -3,6 +3,7 @@
 // ordering). Queries never change the tree; walkers mark what they change not simplified.
 
 #include "MExpression.h"
+#include "MMatrix.h"
 
 #include "MEvaluation.h"
 #include "MExpVector2D.h"
@@ -159,6 +160,8 @@ bool MExpression::isValid() const
         return summation && summation->isValid();
     if (kind == EvaluationNode)
         return evaluation && evaluation->isValid();
+    if (kind == MatrixNode)
+        return matrix && matrix->isValid();
     if (isEmbeddedKind(kind))
         return false;
     for (const MExpression* child : children) {
@@ -180,6 +183,8 @@ bool MExpression::containsKind(int searchedKind) const
     if (kind == SummationNode && summation && summation->containsKind(searchedKind))
         return true;
     if (kind == EvaluationNode && evaluation && evaluation->containsKind(searchedKind))
+        return true;
+    if (kind == MatrixNode && matrix && matrix->containsKind(searchedKind))
         return true;
     for (const MExpression* child : children) {
         if (child->containsKind(searchedKind))
@@ -543,6 +548,8 @@ bool MExpression::isIdentical(const MExpression& other) const
         return summation && other.summation && summation->isEqual(*other.summation);
     if (kind == EvaluationNode)
         return evaluation && other.evaluation && *evaluation == *other.evaluation;
+    if (kind == MatrixNode)
+        return matrix && other.matrix && *matrix == *other.matrix;
     if (isEmbeddedKind(kind))
         return false;
     if (children.count() != other.children.count())
@@ -576,6 +583,10 @@ void MExpression::perturbNumbers(int range, int percent, int keepPositive, int k
         return;
     }
     switch (kind) {
+    case MatrixNode:
+        if (matrix)
+            *matrix = matrix->perturbed(range, percent, keepPositive, keepLogBase);
+        return;
     case Power:
         if (MExpression* base = children.at(0))
             base->perturbNumbers(range, percent, keepPositive, keepLogBase);
@@ -602,6 +613,11 @@ void MExpression::randomlyNegateTerms(int percent)
             term *= MTerm(-1);
             term.simplify(604);
         }
+        return;
+    }
+    if (kind == MatrixNode) {
+        if (matrix)
+            *matrix = matrix->withRandomSigns(percent);
         return;
     }
     if (kind == Root)

@@ -6,7 +6,7 @@
 //              imaginaryStyle, angleUnit, kind, state, [count], payload
 //   count   := only for sums, products, limits, compositions and Lagrange derivatives
 //   payload := term (kind 14) | content object (kinds 18, 19, 31, 37, 42-44) | count records
-//   content object := the object's own record without a class tag (vectors: MVectorVar,
+//   content object := the object's own record without a class tag (MMatrix, MVectorVar,
 //              MExpVector2D, MExpVector3D serialize)
 //
 // Records written before the marker existed start with quotientStyle (never 50), then
@@ -25,6 +25,7 @@
 #include "MExpVector3D.h"
 #include "MExpression.h"
 #include "MExpressionVectorNodes.h"
+#include "MMatrix.h"
 #include "MSummation.h"
 
 namespace {
@@ -141,6 +142,8 @@ void writeExpression(CArchive& ar, const MExpression& expression)
         storable = expression.summation != nullptr;
     } else if (kind == MExpression::EvaluationNode) {
         storable = expression.evaluation != nullptr;
+    } else if (kind == MExpression::MatrixNode) {
+        storable = expression.matrix != nullptr;
     } else if (MExpression::isEmbeddedKind(kind)) {
         storable = false; // the other content classes are not in this library yet
     } else if (kind != MExpression::TermLeaf && !writesChildCount(kind)) {
@@ -157,6 +160,9 @@ void writeExpression(CArchive& ar, const MExpression& expression)
         return;
     }
     switch (kind) {
+    case MExpression::MatrixNode:
+        expression.matrix->serialize(ar);
+        return;
     case MExpression::VectorVariable:
         expression.vectorVariable->serialize(ar);
         return;
@@ -220,6 +226,10 @@ void readExpression(CArchive& ar, MExpression& expression)
 
     if (kind == MExpression::TermLeaf) {
         ar >> expression.term;
+    } else if (kind == MExpression::MatrixNode) {
+        if (!expression.matrix)
+            expression.matrix = new MMatrix();
+        expression.matrix->serialize(ar);
     } else if (kind == MExpression::VectorVariable) {
         // An object of the kind left on the target is reused; the object's reader bounds itself.
         if (!expression.vectorVariable)

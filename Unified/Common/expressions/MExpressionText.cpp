@@ -11,6 +11,7 @@
 #include "MExpression.h"
 #include "MExpressionNotation.h"
 #include "MExpressionVectorNodes.h"
+#include "MMatrix.h"
 #include "MNumber.h"
 #include "MSummation.h"
 #include "MTextPreferences.h"
@@ -362,6 +363,12 @@ CString& MExpression::formatText(CString& out, int format, int parenthesize, int
         return permutationsText(out, format);
     case Combinations:
         return combinationsText(out, format);
+    case MatrixNode:
+        if (matrix)
+            out = matrix->text(format);
+        else
+            out = illegalText(format);
+        return out;
     case VectorVariable:
     case Vector2D:
     case Vector3D:
@@ -384,8 +391,8 @@ CString& MExpression::formatText(CString& out, int format, int parenthesize, int
             out = illegalText(format);
         return out;
     default:
-        // Invalid nodes, unknown codes, and the content kinds (matrix, summation, evaluation,
-        // integral), whose objects this library cannot hold yet.
+        // Invalid nodes, unknown codes, and the content kinds (summation, evaluation, integral),
+        // whose objects this library cannot hold yet.
         out = illegalText(format);
         return out;
     }
@@ -408,6 +415,8 @@ bool MExpression::hasText(int format) const
         return summation && summation->hasText(format);
     if (kind == EvaluationNode)
         return evaluation && evaluation->hasText(format);
+    if (kind == MatrixNode)
+        return matrix && matrix->hasText(format);
     if (kind == Invalid || isEmbeddedKind(kind))
         return false;
     if (format == MathAsciiMath) {

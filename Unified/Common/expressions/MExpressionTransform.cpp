@@ -10,6 +10,7 @@
 // and only the dispatcher's own steps run. Each such place names the worker that belongs there.
 
 #include "MExpression.h"
+#include "MMatrix.h"
 
 #include "MExpressionRuleSupport.h"
 
@@ -253,7 +254,10 @@ void MExpression::simplifyNode()
     case Norm:
         simplifyNorm();
         break;
-    case MatrixNode: // the matrix simplifies its entries with 600
+    case MatrixNode:
+        if (matrix)
+            matrix->simplifyEntries(600);
+        break;
     case Vector2D:   // the component matrix simplifies its entries with 600
     case Vector3D:
         notApplied(*this);
@@ -332,7 +336,10 @@ void MExpression::factorNode()
         break;
     case Sum:        // factorSum
     case Quotient:   // factorQuotient
-    case MatrixNode: // the matrix simplifies its entries with 601
+    case MatrixNode:
+        if (matrix)
+            matrix->simplifyEntries(601);
+        break;
     case Vector2D:   // the component matrix simplifies its entries with 601
     case Vector3D:
         notApplied(*this);

@@ -14,6 +14,7 @@
 #include "MEvaluation.h"
 #include "MExpressionNotation.h"
 #include "MExpressionVectorNodes.h"
+#include "MMatrix.h"
 #include "MSummation.h"
 
 #include <QPainter>
@@ -162,6 +163,10 @@ MExtent& MExpression::typeset(MExtent& out, QPainter* painter, QPoint& pen, cons
             return 0;
         });
         break;
+    case MatrixNode:
+        if (matrix)
+            matrix->typeset(result, painter, pen, font, measureOnly != 0);
+        break;
     case SummationNode:
         if (summation)
             summation->typeset(result, painter, pen, font, measureOnly != 0);
@@ -170,7 +175,6 @@ MExtent& MExpression::typeset(MExtent& out, QPainter* painter, QPoint& pen, cons
         if (evaluation)
             evaluation->typeset(result, painter, pen, font, measureOnly != 0);
         break;
-    case MatrixNode:
     case IntegralNode:
         if (embeddedObjectOfKind(*this))
             result = typesetAsText(*this, painter, pen, font, measureOnly);

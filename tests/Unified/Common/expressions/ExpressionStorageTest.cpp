@@ -282,10 +282,16 @@ TEST(ExpressionStorageTest, DamagedStreamsThrowTheArchiveFault)
 
 TEST(ExpressionStorageTest, ContentRecordsAreRefused)
 {
-    for (qint32 kind : {18, 37}) {
+    for (qint32 kind : {37}) {
         SCOPED_TRACE(kind);
         EXPECT_THROW(readBack(head(kind) + ints({0, 0, 0})), MArchiveUnknownClass);
     }
+}
+
+// A matrix record cut short after its schema and rows.
+TEST(ExpressionStorageTest, ShortMatrixRecordThrows)
+{
+    EXPECT_THROW(readBack(head(18) + ints({0, 0, 0})), MArchiveException);
 }
 
 namespace {
