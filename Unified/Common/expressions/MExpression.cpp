@@ -2,6 +2,7 @@
 
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
+#include "MIntegral.h"
 #include "MNumber.h"
 #include "MVectorVar.h"
 
@@ -86,6 +87,9 @@ MExpression::MExpression(const MExpression& other)
         break;
     case Vector3D:
         copyOwned(other.vector3D, vector3D);
+        break;
+    case IntegralNode:
+        copyOwned(other.integral, integral);
         break;
     default:
         break;
@@ -180,6 +184,9 @@ void MExpression::copyTo(MExpression& target) const
     case Vector3D:
         copyOwned(vector3D, target.vector3D);
         break;
+    case IntegralNode:
+        copyOwned(integral, target.integral);
+        break;
     default:
         break;
     }
@@ -219,6 +226,8 @@ void MExpression::takeOver(MExpression& other)
         otherKind == Vector2D ? std::exchange(other.vector2D, nullptr) : nullptr;
     MExpVector3D* otherVector3D =
         otherKind == Vector3D ? std::exchange(other.vector3D, nullptr) : nullptr;
+    MIntegral* otherIntegral =
+        otherKind == IntegralNode ? std::exchange(other.integral, nullptr) : nullptr;
 
     children.deleteAll();
     switch (otherKind) {
@@ -230,6 +239,9 @@ void MExpression::takeOver(MExpression& other)
         break;
     case Vector3D:
         delete std::exchange(vector3D, otherVector3D);
+        break;
+    case IntegralNode:
+        delete std::exchange(integral, otherIntegral);
         break;
     default:
         break;
@@ -275,12 +287,12 @@ void MExpression::reset()
 
 void MExpression::deleteEmbeddedObjects()
 {
-    // The matrix, summation, evaluation and integral pointers are always null (see the note at
+    // The matrix, summation and evaluation pointers are always null (see the note at
     // the top of the file).
     matrix = nullptr;
     summation = nullptr;
     evaluation = nullptr;
-    integral = nullptr;
+    delete std::exchange(integral, nullptr);
     delete std::exchange(vectorVariable, nullptr);
     delete std::exchange(vector2D, nullptr);
     delete std::exchange(vector3D, nullptr);

@@ -2,6 +2,7 @@
 // algebra rules use, and the containment search built on it.
 
 #include "MExpression.h"
+#include "MIntegral.h"
 #include "MExpressionVectorNodes.h"
 
 #include "NumericHelpers.h"
@@ -78,10 +79,11 @@ bool compareNodes(const MExpression& a, const MExpression& b)
     case MExpression::Vector2D:
     case MExpression::Vector3D:
         return vectorObjectsEqual(a, b);
+    case MExpression::IntegralNode:
+        return a.integral && b.integral && a.integral->isEqual(*b.integral);
     case MExpression::MatrixNode:
     case MExpression::SummationNode:
     case MExpression::EvaluationNode:
-    case MExpression::IntegralNode:
         // Content nodes compare their objects; these classes are not in this library yet.
         return false;
     case MExpression::Limit:

@@ -3,6 +3,7 @@
 // numbers by a share of the value.
 
 #include "MExpression.h"
+#include "MIntegral.h"
 #include "MExpressionVectorNodes.h"
 
 #include "MNumber.h"
@@ -319,6 +320,8 @@ bool MExpression::maxMagnitude(double& out) const
     // A content node asks its object; only the vector variable can answer so far.
     if (kind == VectorVariable && vectorVariable)
         return vectorVariable->maxMagnitude(out);
+    if (kind == IntegralNode && integral)
+        return integral->maxMagnitude(out);
     if (isEmbeddedKind(kind))
         return false;
     out = 0;

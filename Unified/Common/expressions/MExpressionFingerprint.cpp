@@ -2,6 +2,7 @@
 // choices apart quickly before the full equality test.
 
 #include "MExpression.h"
+#include "MIntegral.h"
 #include "MExpressionVectorNodes.h"
 
 namespace {
@@ -54,6 +55,8 @@ quint32 bodyValue(const MExpression& node)
     // library yet.
     if (isVectorKind(node.kind))
         return visitVectorObject(node, 0, [](const auto& object) { return object.hashValue(); });
+    if (node.kind == MExpression::IntegralNode)
+        return node.integral ? node.integral->hashValue() : 0;
     if (MExpression::isEmbeddedKind(node.kind))
         return 0;
     quint32 h = 0;

@@ -344,6 +344,9 @@ void parseSettled(MExpression& node, const TextRange& text)
             refuse(node);
     } else if (parseFunctionCall(node, text)) {
         // read, or refused, as a call
+    } else if (text.length() > 0 && (*text.text)[text.begin] == '[' &&
+               readBracketedIntegral(node, text)) {
+        // an integral in words
     } else if (text.length() > 0 && (*text.text)[text.begin] == '[') {
         // A bracketed matrix, summation, evaluation bar or integral is read by that object's
         // class, none of which this library holds yet: no reader accepts the text.

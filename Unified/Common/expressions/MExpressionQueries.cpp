@@ -3,6 +3,7 @@
 // ordering). Queries never change the tree; walkers mark what they change not simplified.
 
 #include "MExpression.h"
+#include "MIntegral.h"
 
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
@@ -153,6 +154,8 @@ bool MExpression::isValid() const
             }
         });
     }
+    if (kind == IntegralNode)
+        return integral && integral->isValid();
     if (isEmbeddedKind(kind))
         return false;
     for (const MExpression* child : children) {
@@ -529,6 +532,8 @@ bool MExpression::isIdentical(const MExpression& other) const
     // Content nodes compare their objects; only the vector classes are in this library yet.
     if (isVectorKind(kind))
         return vectorObjectsEqual(*this, other);
+    if (kind == IntegralNode)
+        return integral && other.integral && integral->isIdentical(*other.integral);
     if (isEmbeddedKind(kind))
         return false;
     if (children.count() != other.children.count())

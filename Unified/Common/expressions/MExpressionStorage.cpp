@@ -23,6 +23,7 @@
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
 #include "MExpression.h"
+#include "MIntegral.h"
 #include "MExpressionVectorNodes.h"
 
 namespace {
@@ -135,6 +136,8 @@ void writeExpression(CArchive& ar, const MExpression& expression)
     bool storable = true;
     if (isVectorKind(kind)) {
         storable = vectorObject(expression) != nullptr;
+    } else if (kind == MExpression::IntegralNode) {
+        storable = expression.integral != nullptr;
     } else if (MExpression::isEmbeddedKind(kind)) {
         storable = false; // the other content classes are not in this library yet
     } else if (kind != MExpression::TermLeaf && !writesChildCount(kind)) {
@@ -159,6 +162,9 @@ void writeExpression(CArchive& ar, const MExpression& expression)
         return;
     case MExpression::Vector3D:
         expression.vector3D->serialize(ar);
+        return;
+    case MExpression::IntegralNode:
+        expression.integral->serialize(ar);
         return;
     default:
         break;
@@ -221,6 +227,10 @@ void readExpression(CArchive& ar, MExpression& expression)
         if (!expression.vector3D)
             expression.vector3D = new MExpVector3D();
         expression.vector3D->serialize(ar);
+    } else if (kind == MExpression::IntegralNode) {
+        if (!expression.integral)
+            expression.integral = new MIntegral();
+        expression.integral->serialize(ar);
     } else if (MExpression::isEmbeddedKind(kind)) {
         // The other content classes are not part of this library, so their records cannot be
         // read and nothing after them could be found.

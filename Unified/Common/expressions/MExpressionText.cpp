@@ -8,6 +8,7 @@
 // AsciiMath, "\cdot" and "x" as "\cdot x" in LaTeX).
 
 #include "MExpression.h"
+#include "MIntegral.h"
 #include "MExpressionNotation.h"
 #include "MExpressionVectorNodes.h"
 #include "MNumber.h"
@@ -369,6 +370,9 @@ CString& MExpression::formatText(CString& out, int format, int parenthesize, int
         else
             out = illegalText(format);
         return out;
+    case IntegralNode:
+        out = integral ? integral->text(format) : illegalText(format);
+        return out;
     default:
         // Invalid nodes, unknown codes, and the content kinds (matrix, summation, evaluation,
         // integral), whose objects this library cannot hold yet.
@@ -390,6 +394,8 @@ bool MExpression::hasText(int format) const
         const MPrintable* object = vectorObject(*this);
         return object && object->hasText(format);
     }
+    if (kind == IntegralNode)
+        return integral && integral->hasText(format);
     if (kind == Invalid || isEmbeddedKind(kind))
         return false;
     if (format == MathAsciiMath) {

@@ -8,6 +8,7 @@
 // measure a stable tree over and over without walking it again.
 
 #include "MExpression.h"
+#include "MIntegral.h"
 
 #include "Fonts.h"
 #include "LineHeight.h"
@@ -160,10 +161,13 @@ MExtent& MExpression::typeset(MExtent& out, QPainter* painter, QPoint& pen, cons
             return 0;
         });
         break;
+    case IntegralNode:
+        if (integral)
+            integral->typeset(result, painter, pen, font, measureOnly != 0);
+        break;
     case MatrixNode:
     case SummationNode:
     case EvaluationNode:
-    case IntegralNode:
         if (embeddedObjectOfKind(*this))
             result = typesetAsText(*this, painter, pen, font, measureOnly);
         break;

@@ -110,6 +110,7 @@ const SavedClass kSavedClasses[] = {
     {"MVectorVar", "CObject"},
     {"MExpVector2D", "CObject"},
     {"MExpVector3D", "CObject"},
+    {"MIntegral", "CObject"},
     {"MMultiStepEquationsGenerator", "CObject"},
     {"MSimplifyRadicalGenerator", "CObject"},
     {"MAddRadicalsGenerator", "CObject"},

@@ -5,6 +5,7 @@
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
 #include "MExpression.h"
+#include "MIntegral.h"
 #include "MNumber.h"
 #include "MVectorVar.h"
 
@@ -282,10 +283,16 @@ TEST(ExpressionStorageTest, DamagedStreamsThrowTheArchiveFault)
 
 TEST(ExpressionStorageTest, ContentRecordsAreRefused)
 {
-    for (qint32 kind : {18, 19, 31, 37}) {
+    for (qint32 kind : {18, 19, 31}) {
         SCOPED_TRACE(kind);
         EXPECT_THROW(readBack(head(kind) + ints({0, 0, 0})), MArchiveUnknownClass);
     }
+    // An integral record is read by its class: five words make an empty one, fewer are cut.
+    EXPECT_THROW(readBack(head(37) + ints({1, 0, 0, 0})), MArchiveEndOfStream);
+    const MExpression empty = readBack(head(37) + ints({1, 0, 0, 0, 0}));
+    EXPECT_EQ(empty.kind, MExpression::IntegralNode);
+    ASSERT_TRUE(empty.integral);
+    EXPECT_FALSE(empty.integral->isComplete());
 }
 
 namespace {
