@@ -10,6 +10,16 @@
 #include "MException.h"
 #include "TextHelpers.h"
 #include "Fonts.h"
+#include "LineHeight.h"
+#include "MFancyText.h"
+#include "MPoint.h"
+#include "NumericHelpers.h"
+#include "PainterSetup.h"
+#include "PointPrimitives.h"
+#include "MExtent.h"
+
+#include <QFont>
+#include <QSize>
 
 #include <QColor>
 #include <QPainter>
@@ -466,24 +476,155 @@ MPrintableList MIntegral::children() const
     return out;
 }
 
-// A plain run of the AsciiMath text stands in for the stretched sign layout; an incomplete
-// integral sets its message in red.
+namespace {
+
+// The box of a w x h extent turned 12 degrees: width and height of the corners (w, 0), (0, -h)
+// and (w, -h) turned clockwise, each to the nearest integer.
+QSize slantedBoxSize(const MExtent& box, double degrees)
+{
+    const MPoint origin(0, 0);
+    const MPoint a = rotatePointAbout(MPoint(box.width(), 0), origin, -degrees);
+    const MPoint b = rotatePointAbout(MPoint(0, -box.height()), origin, -degrees);
+    const MPoint c = rotatePointAbout(MPoint(box.width(), -box.height()), origin, -degrees);
+    return QSize(roundToInt(a.x - b.x), roundToInt(-c.y));
+}
+
+// d times a bare-letter variable as one simplified product; null for any other variable.
+std::unique_ptr<MExpression> differentialProduct(const MExpression& variable)
+{
+    if (!variable.isBareLetter(0, 1))
+        return nullptr;
+    auto product = std::make_unique<MExpression>(
+        MExpression::Product, new MExpression(MTerm('d', 1)), new MExpression(variable));
+    product->simplify(600);
+    return product;
+}
+
+// Sets (or measures) the differential at the pen: the product d v, or d then the variable.
+MExtent typesetDifferential(const MExpression& variable, QPainter* painter, QPoint& pen,
+                            const QFont& font, bool measureOnly)
+{
+    MExtent out;
+    if (const std::unique_ptr<MExpression> product = differentialProduct(variable)) {
+        product->typeset(out, painter, pen, font, 0, 0, 0, measureOnly, 0);
+        return out;
+    }
+    const MExpression d(MTerm('d', 1));
+    MExtent letterExtent;
+    QPoint at = pen;
+    d.typeset(letterExtent, painter, at, font, 0, 0, 0, measureOnly, 0);
+    if (measureOnly)
+        at.rx() += letterExtent.width();
+    MExtent variableExtent;
+    variable.typeset(variableExtent, painter, at, font, 0, 0, 0, measureOnly, 0);
+    if (!measureOnly)
+        pen = at;
+    return letterExtent.joinedHorizontally(variableExtent);
+}
+
+} // namespace
+
 void MIntegral::typeset(MExtent& out, QPainter* painter, QPoint& pen, const QFont& font,
                         bool measureOnly) const
 {
     if (!isComplete()) {
-        if (painter && !measureOnly) {
-            painter->save();
-            painter->setPen(QColor(255, 0, 0));
-        }
-        out = drawTextRun(painter, font, QStringLiteral("Invalid Integral (XN2)"), pen, measureOnly);
-        if (painter && !measureOnly)
-            painter->restore();
+        MFancyText message(CString("Invalid Integral (XN2)"), font);
+        message.setColour(255);
+        message.draw(out, painter, pen, measureOnly);
         return;
     }
-    out = hasText(FormatAsciiMath)
-              ? drawTextRun(painter, font, text(FormatAsciiMath).toQString(), pen, measureOnly)
-              : MExtent();
+    const QPoint start = pen;
+    const int sumParentheses = m_integrand->kind == MExpression::Sum ? 1 : 0;
+    const QFont sign = signFont(font);
+    const QString glyph = symbolText(79);
+    const int space = spaceWidth(painter, font);
+
+    // Measure everything at a scratch point.
+    QPoint scratch(0, 0);
+    MExtent integrand;
+    m_integrand->typeset(integrand, painter, scratch, font, sumParentheses, 0, 0, 1, 0);
+    scratch = QPoint(0, 0);
+    const MExtent differential = typesetDifferential(*m_variable, painter, scratch, font, true);
+    MExtent lowerExtent, upperExtent, letterX;
+    const bool bounded = m_lower || m_upper;
+    if (bounded) {
+        const QFont boundFont = scaledFont(font, 25, 36);
+        const int boundSize = (font.pixelSize() > 0 ? font.pixelSize() : font.pointSize()) * 25 / 36;
+        for (MMathList* bound : {m_lower, m_upper}) {
+            if (!bound)
+                continue;
+            // The lists keep the size they are drawn at.
+            bound->setFontSize(boundSize);
+            scratch = QPoint(0, 0);
+            bound->draw(bound == m_lower ? lowerExtent : upperExtent, painter, scratch, true);
+        }
+        scratch = QPoint(0, 0);
+        MExpression(MTerm('x', 1)).typeset(letterX, painter, scratch, boundFont, 0, 0, 0, 1, 0);
+    }
+
+    // The sign is sized against the integrand and against 1/x with a tenth more height and depth.
+    MExtent reference;
+    scratch = QPoint(0, 0);
+    MExpression(MExpression::Quotient, new MExpression(1), new MExpression(MTerm('x', 1)))
+        .typeset(reference, painter, scratch, font, 0, 0, 0, 1, 0);
+    reference.setHeight(reference.height() + reference.height() / 10);
+    reference.setDescent(reference.descent() + reference.descent() / 10);
+    const int ascent = std::max(integrand.ascent(), reference.ascent());
+    const int descent = std::max(integrand.descent(), reference.descent());
+    const MExtent target(1977, ascent + descent, descent);
+    scratch = QPoint(0, 0);
+    const MExtent upright =
+        drawStretchedText(painter, sign, glyph, scratch, target, false, true, 5, 0);
+    const QSize slanted = slantedBoxSize(upright, 12);
+    const int slantedDescent = (slanted.height() - (ascent + descent)) / 2 + descent;
+    const MExtent signTarget(slanted.width(), mulDiv(slanted.height(), 104, 100), slantedDescent);
+
+    const int shift = (slanted.width() - upright.width()) / 2;
+    QPoint signPen(pen.x() + shift, pen.y() - slanted.height() / 40);
+    const MExtent drawn =
+        drawStretchedText(painter, sign, glyph, signPen, signTarget, false, measureOnly, 5, 12);
+    pen.rx() += shift + drawn.width();
+
+    int top = pen.y() + slanted.height() - slantedDescent;
+    int bottom = pen.y() - slantedDescent;
+    pen.rx() += space / 4;
+    int right = pen.x();
+    if (m_lower) {
+        const int baseline = (bottom + letterX.ascent()) - lowerExtent.ascent();
+        QPoint at(pen.x() - (4 * slanted.width()) / 10, baseline);
+        const int left = at.x();
+        MExtent ignored;
+        m_lower->draw(ignored, painter, at, measureOnly);
+        right = std::max(right, left + lowerExtent.width());
+        bottom = std::min(bottom, baseline - lowerExtent.descent());
+    }
+    if (m_upper) {
+        const int baseline = (top - letterX.ascent()) + upperExtent.descent();
+        QPoint at(pen.x(), baseline);
+        MExtent ignored;
+        m_upper->draw(ignored, painter, at, measureOnly);
+        right = std::max(right, pen.x() + upperExtent.width());
+        top = std::max(top, baseline + upperExtent.ascent());
+    }
+    pen.rx() = right;
+
+    MExtent ignored;
+    m_integrand->typeset(ignored, painter, pen, font, sumParentheses, 0, 0, measureOnly, 0);
+    if (measureOnly)
+        pen.rx() += integrand.width();
+    pen.rx() += space;
+    typesetDifferential(*m_variable, painter, pen, font, measureOnly);
+    if (measureOnly)
+        pen.rx() += differential.width();
+
+    out = MExtent(pen.x() - start.x(), top - bottom, pen.y() - bottom);
+    if (measureOnly)
+        pen = start;
+}
+
+QFont MIntegral::signFont(const QFont& font)
+{
+    return scaledFont(toSymbolFont(font, false), 29, 12);
 }
 
 void MIntegral::draw(MExtent& out, QPainter* painter, QPoint& pen, bool measureOnly) const

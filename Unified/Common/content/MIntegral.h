@@ -63,6 +63,9 @@ public:
     void typeset(MExtent& out, QPainter* painter, QPoint& pen, const QFont& font,
                  bool measureOnly) const;
 
+    // The symbol font of the integral sign, 29/12 of the given font.
+    static QFont signFont(const QFont& font);
+
     void serialize(CArchive& ar) override;
 
 private:

@@ -1,12 +1,16 @@
 // Integrals: the words reader, the typed call forms, the written forms, comparison, fingerprint
 // and storage inside an expression node.
 #include "ArchiveTestSupport.h"
+#include "Fonts.h"
+#include "RecordingPaintDevice.h"
 #include "MException.h"
 #include "MExpression.h"
 #include "MIntegral.h"
 #include "MMathList.h"
 
 #include <gtest/gtest.h>
+
+#include <QPainter>
 
 #include <cmath>
 #include <functional>
@@ -287,4 +291,70 @@ TEST(IntegralTest, Storage)
     MExpression bare;
     bare.kind = MExpression::IntegralNode;
     EXPECT_FALSE(readBack(written(bare)).isValid());
+}
+
+// Measuring and drawing agree; the pen comes back after measuring and ends at the right edge
+// after drawing. The sign is drawn once, the red message for an incomplete integral.
+TEST(IntegralTest, Layout)
+{
+    const QFont& font = *baseFont();
+    const QString sign = symbolText(79);
+    const struct
+    {
+        const char* typed;
+        bool parenthesized;
+    } cases[] = {
+        {"integral(x^2)", false}, {"integral(x+1)", true},          {"integral(x*y, y)", false},
+        {"integral(t, 0, 1)", false}, {"integral(x+1, x, a, b+1)", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const MExpression e = typed(c.typed);
+        ASSERT_TRUE(e.integral);
+        MExtent measured;
+        QPoint pen(100, 200);
+        e.integral->typeset(measured, nullptr, pen, font, true);
+        EXPECT_EQ(pen, QPoint(100, 200));
+        EXPECT_GT(measured.width(), 0);
+        EXPECT_GT(measured.ascent(), 0);
+        EXPECT_GT(measured.descent(), 0);
+
+        RecordingPaintDevice device;
+        QPainter painter(&device);
+        MExtent measuredWithPainter;
+        e.integral->typeset(measuredWithPainter, &painter, pen, font, true);
+        MExtent drawn;
+        e.integral->typeset(drawn, &painter, pen, font, false);
+        painter.end();
+        EXPECT_EQ(drawn.width(), measuredWithPainter.width());
+        EXPECT_EQ(drawn.height(), measuredWithPainter.height());
+        EXPECT_EQ(drawn.descent(), measuredWithPainter.descent());
+        EXPECT_EQ(pen.x(), 100 + drawn.width());
+        int signs = 0;
+        bool opening = false;
+        for (const RecordingPaintDevice::TextRecord& t : device.texts()) {
+            signs += t.text == sign || t.text == QString(QChar(0x222B)) ? 1 : 0;
+            opening = opening || t.text.contains('(');
+        }
+        EXPECT_EQ(signs, 1);
+        EXPECT_EQ(opening, c.parenthesized);
+    }
+
+    // Bounds make the integral wider than the same one without them.
+    MExtent plain, bounded;
+    QPoint pen(0, 0);
+    typed("integral(t)").integral->typeset(plain, nullptr, pen, font, true);
+    typed("integral(t, 0, 100)").integral->typeset(bounded, nullptr, pen, font, true);
+    EXPECT_GT(bounded.width(), plain.width());
+
+    RecordingPaintDevice device;
+    QPainter painter(&device);
+    MExtent message;
+    MIntegral().typeset(message, &painter, pen, font, false);
+    painter.end();
+    ASSERT_FALSE(device.texts().isEmpty());
+    QString all;
+    for (const RecordingPaintDevice::TextRecord& t : device.texts())
+        all += t.text;
+    EXPECT_EQ(all, QStringLiteral("Invalid Integral (XN2)"));
 }
