@@ -350,6 +350,8 @@ void MExpression::invalidateCache()
         cachedExtent = MExtent();
         term.invalidateExtent();
     }
+    if (kind == IntegralNode && integral)
+        integral->invalidateCache();
     for (MExpression* child : children)
         child->invalidateCache();
 }

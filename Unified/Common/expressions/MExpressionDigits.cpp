@@ -2,6 +2,7 @@
 // columns.
 
 #include "MExpression.h"
+#include "MIntegral.h"
 #include "MExpressionVectorNodes.h"
 
 #include <algorithm>
@@ -48,5 +49,7 @@ void MExpression::embeddedChildren(MPrintableList& out) const
         out = term.children();
     else if (const MPrintable* object = vectorObject(*this))
         out = object->children();
+    else if (kind == IntegralNode && integral)
+        out = integral->children();
     // The other content objects are not in this library yet.
 }

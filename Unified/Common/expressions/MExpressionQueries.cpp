@@ -174,6 +174,8 @@ bool MExpression::containsKind(int searchedKind) const
     if (visitVectorObject(*this, false,
                           [searchedKind](const auto& o) { return o.containsKind(searchedKind); }))
         return true;
+    if (kind == IntegralNode && integral && integral->containsKind(searchedKind))
+        return true;
     for (const MExpression* child : children) {
         if (child->containsKind(searchedKind))
             return true;

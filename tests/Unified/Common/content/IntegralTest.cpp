@@ -358,3 +358,21 @@ TEST(IntegralTest, Layout)
         all += t.text;
     EXPECT_EQ(all, QStringLiteral("Invalid Integral (XN2)"));
 }
+
+// Tree walks reach into the integral: kinds inside its parts and the printables of its bounds.
+TEST(IntegralTest, NodeWalksReachTheParts)
+{
+    const MExpression e = typed("integral(sin(x), 0, abs(a))");
+    ASSERT_TRUE(e.integral);
+    EXPECT_TRUE(e.containsKind(MExpression::Sine));
+    EXPECT_TRUE(e.containsKind(MExpression::AbsoluteValue));
+    EXPECT_FALSE(e.containsKind(MExpression::Cosine));
+    MPrintableList inside;
+    e.embeddedChildren(inside);
+    ASSERT_GE(inside.size(), size_t(2));
+    EXPECT_EQ(inside.at(0), e.integral->integrand());
+    EXPECT_EQ(inside.at(1), e.integral->variable());
+    MExpression changed(e);
+    changed.invalidateCache();
+    EXPECT_TRUE(changed.isEqual(e));
+}
