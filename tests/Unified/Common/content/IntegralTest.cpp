@@ -376,3 +376,39 @@ TEST(IntegralTest, NodeWalksReachTheParts)
     changed.invalidateCache();
     EXPECT_TRUE(changed.isEqual(e));
 }
+
+// The worded definite integral of x^2 from 0 to 1 holds the parts that make it 1/3: the parts read
+// back are evaluated and integrated by Simpson's rule, away from the integral's own code.
+TEST(IntegralTest, WordedDefiniteIntegralHasItsValue)
+{
+    const struct
+    {
+        const char* words;
+        double value;
+    } cases[] = {
+        {"[integral of [x^2] with respect to [x] from [0] to [1]]", 1.0 / 3.0},
+        {"integral of [3*t^2 + 1] with respect to [t] from [-1] to [2]", 12.0},
+        {"Integrate of [1/x] from [1] to [2]", std::log(2.0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        const MIntegral integral(c.words);
+        ASSERT_TRUE(integral.isComplete());
+        ASSERT_TRUE(integral.variable()->isBareLetter(0, 1));
+        const char letter = integral.variable()->term.variables().factorAt(0).symbol;
+        double a = 0, b = 0;
+        ASSERT_TRUE(integral.lower() && integral.lower()->singleExpression());
+        ASSERT_TRUE(integral.upper() && integral.upper()->singleExpression());
+        ASSERT_TRUE(integral.lower()->singleExpression()->evaluate(a));
+        ASSERT_TRUE(integral.upper()->singleExpression()->evaluate(b));
+        const int steps = 200;
+        const double h = (b - a) / steps;
+        double sum = 0;
+        for (int i = 0; i <= steps; ++i) {
+            double f = 0;
+            ASSERT_TRUE(integral.integrand()->evaluate(f, letter, a + i * h));
+            sum += f * (i == 0 || i == steps ? 1 : (i % 2 ? 4 : 2));
+        }
+        EXPECT_NEAR(sum * h / 3, c.value, 1e-7);
+    }
+}
