@@ -3,6 +3,7 @@
 #include "MEvaluation.h"
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
+#include "MIntegral.h"
 #include "MMatrix.h"
 #include "MNumber.h"
 #include "MSummation.h"
@@ -98,6 +99,9 @@ MExpression::MExpression(const MExpression& other)
         break;
     case EvaluationNode:
         copyOwned(other.evaluation, evaluation);
+        break;
+    case IntegralNode:
+        copyOwned(other.integral, integral);
         break;
     default:
         break;
@@ -201,6 +205,9 @@ void MExpression::copyTo(MExpression& target) const
     case EvaluationNode:
         copyOwned(evaluation, target.evaluation);
         break;
+    case IntegralNode:
+        copyOwned(integral, target.integral);
+        break;
     default:
         break;
     }
@@ -245,6 +252,8 @@ void MExpression::takeOver(MExpression& other)
         otherKind == SummationNode ? std::exchange(other.summation, nullptr) : nullptr;
     MEvaluation* otherEvaluation =
         otherKind == EvaluationNode ? std::exchange(other.evaluation, nullptr) : nullptr;
+    MIntegral* otherIntegral =
+        otherKind == IntegralNode ? std::exchange(other.integral, nullptr) : nullptr;
 
     children.deleteAll();
     switch (otherKind) {
@@ -265,6 +274,9 @@ void MExpression::takeOver(MExpression& other)
         break;
     case EvaluationNode:
         delete std::exchange(evaluation, otherEvaluation);
+        break;
+    case IntegralNode:
+        delete std::exchange(integral, otherIntegral);
         break;
     default:
         break;
@@ -310,9 +322,8 @@ void MExpression::reset()
 
 void MExpression::deleteEmbeddedObjects()
 {
-    // The integral pointer is always null (see the note at the top of the file).
     delete std::exchange(matrix, nullptr);
-    integral = nullptr;
+    delete std::exchange(integral, nullptr);
     delete std::exchange(vectorVariable, nullptr);
     delete std::exchange(vector2D, nullptr);
     delete std::exchange(vector3D, nullptr);
@@ -380,6 +391,8 @@ void MExpression::invalidateCache()
         evaluation->invalidateCache();
     if (kind == MatrixNode && matrix)
         matrix->invalidateCache();
+    if (kind == IntegralNode && integral)
+        integral->invalidateCache();
     for (MExpression* child : children)
         child->invalidateCache();
 }

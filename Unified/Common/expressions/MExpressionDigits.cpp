@@ -3,6 +3,7 @@
 
 #include "MEvaluation.h"
 #include "MExpression.h"
+#include "MIntegral.h"
 #include "MExpressionVectorNodes.h"
 #include "MMatrix.h"
 #include "MSummation.h"
@@ -57,5 +58,7 @@ void MExpression::embeddedChildren(MPrintableList& out) const
         out = evaluation->children();
     else if (kind == MatrixNode && matrix)
         out = matrix->children();
+    else if (kind == IntegralNode && integral)
+        out = integral->children();
     // The other content objects are not in this library yet.
 }

@@ -3,6 +3,7 @@
 
 #include "MEvaluation.h"
 #include "MExpression.h"
+#include "MIntegral.h"
 #include "MExpressionVectorNodes.h"
 #include "MMatrix.h"
 #include "MSummation.h"
@@ -81,15 +82,14 @@ bool compareNodes(const MExpression& a, const MExpression& b)
     case MExpression::Vector2D:
     case MExpression::Vector3D:
         return vectorObjectsEqual(a, b);
+    case MExpression::IntegralNode:
+        return a.integral && b.integral && a.integral->isEqual(*b.integral);
     case MExpression::MatrixNode:
         return a.matrix && b.matrix && *a.matrix == *b.matrix;
     case MExpression::SummationNode:
         return a.summation && b.summation && a.summation->isEqual(*b.summation);
     case MExpression::EvaluationNode:
         return a.evaluation && b.evaluation && *a.evaluation == *b.evaluation;
-    case MExpression::IntegralNode:
-        // Content nodes compare their objects; this class is not in this library yet.
-        return false;
     case MExpression::Limit:
         // [variable, value approached, function, optional side]
         if (a.children.count() < 3 || !a.limitSidesMatch(b))

@@ -4,6 +4,7 @@
 
 #include "MEvaluation.h"
 #include "MExpression.h"
+#include "MIntegral.h"
 #include "MMatrix.h"
 #include "MExpressionVectorNodes.h"
 #include "MSummation.h"
@@ -329,6 +330,8 @@ bool MExpression::maxMagnitude(double& out) const
         return evaluation->maxMagnitude(out);
     if (kind == MatrixNode)
         return matrix && matrix->maxMagnitude(out);
+    if (kind == IntegralNode && integral)
+        return integral->maxMagnitude(out);
     if (isEmbeddedKind(kind))
         return false;
     out = 0;

@@ -3,6 +3,7 @@
 
 #include "MEvaluation.h"
 #include "MExpression.h"
+#include "MIntegral.h"
 #include "MExpressionVectorNodes.h"
 #include "MMatrix.h"
 #include "MSummation.h"
@@ -63,6 +64,8 @@ quint32 bodyValue(const MExpression& node)
         return node.summation ? node.summation->hashValue() : 0;
     if (node.kind == MExpression::EvaluationNode)
         return node.evaluation ? node.evaluation->hashValue() : 0;
+    if (node.kind == MExpression::IntegralNode)
+        return node.integral ? node.integral->hashValue() : 0;
     if (MExpression::isEmbeddedKind(node.kind))
         return 0;
     quint32 h = 0;

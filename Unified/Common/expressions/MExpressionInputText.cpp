@@ -2,6 +2,7 @@
 // syntax, which the parser reads back into the same tree, and the debug text of diagnostics.
 // Both write every operator node fully bracketed, "(" a " op " b ")", and tidy the top level.
 #include "MExpression.h"
+#include "MIntegral.h"
 
 #include "MEvaluation.h"
 #include "MExpressionNotation.h"
@@ -270,6 +271,13 @@ void writeNode(const MExpression& node, std::string& out, TextForm form)
         else
             out += invalidText(form);
         return;
+    case MExpression::IntegralNode:
+        // integral(...) typed, the object's own debug text otherwise.
+        if (node.integral)
+            appendCString(out, typed ? node.integral->inputText() : node.integral->toString());
+        else
+            out += invalidText(form);
+        return;
     case MExpression::MatrixNode:
         if (node.matrix)
             appendCString(out, node.matrix->inputText());
@@ -289,11 +297,6 @@ void writeNode(const MExpression& node, std::string& out, TextForm form)
             appendCString(out, typed ? node.evaluation->inputText() : node.evaluation->toString());
         else
             out += invalidText(form);
-        return;
-    case MExpression::IntegralNode:
-        // The content objects write themselves; this class is not in this library yet, so such
-        // a node has no object and is written as the invalid node it is.
-        out += invalidText(form);
         return;
     case MExpression::Invalid:
         out += invalidText(form);

@@ -347,9 +347,11 @@ void parseSettled(MExpression& node, const TextRange& text)
     } else if (text.length() > 0 && (*text.text)[text.begin] == '[' &&
                readMatrix(node, text.copy(), false)) {
         // read as a matrix
+    } else if (text.length() > 0 && (*text.text)[text.begin] == '[' &&
+               readBracketedIntegral(node, text)) {
+        // an integral in words
     } else if (text.length() > 0 && (*text.text)[text.begin] == '[') {
-        // A bracketed summation, evaluation bar or integral is read by that object's class,
-        // none of which this library holds yet: no reader accepts the text.
+        // No reader accepts any other bracketed text.
         refuse(node);
     } else {
         MTerm leaf;

@@ -81,6 +81,9 @@ size_t callPrefixLength(const std::string& text, size_t pos);
 // keyword (or a special form's length test fails) and the caller goes on with the other
 // readings; true when the call was read, node then holding the call or the invalid kind.
 bool parseFunctionCall(MExpression& node, const TextRange& text);
+// A text opening with "[" read as an integral in words; false, the node untouched, when the words
+// do not make a complete integral.
+bool readBracketedIntegral(MExpression& node, const TextRange& text);
 
 // Reads a matrix text ("[[1, 2], [3, 4]]") into node as a matrix node, with the determinant flag
 // when asked; false, node untouched, when the matrix reader refuses the text.

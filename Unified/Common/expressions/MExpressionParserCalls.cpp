@@ -3,6 +3,7 @@
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
 #include "MExpression.h"
+#include "MIntegral.h"
 #include "MExpressionParser.h"
 #include "MVectorVar.h"
 
@@ -232,7 +233,47 @@ void readVector(MExpression& node, const TextRange& text, size_t open)
     node.markChanged();
 }
 
+// integral(f, v, a, b), integral(f, a, b), integral(f, v) and integral(f), tried in that order;
+// the node then owns the integral and keeps no children.
+void readIntegral(MExpression& node, const TextRange& text, size_t open)
+{
+    for (int count = 4; count >= 1; --count) {
+        if (!applyArgumentRule(node, text, open, MExpression::IntegralNode, count, count))
+            continue;
+        MNodeList& c = node.children;
+        MIntegral* integral = nullptr;
+        if (count == 4)
+            integral = new MIntegral(*c.at(0), *c.at(1), c.at(2), c.at(3));
+        else if (count == 3)
+            integral = new MIntegral(*c.at(0), c.at(1), c.at(2));
+        else if (count == 1)
+            integral = new MIntegral(*c.at(0));
+        else {
+            integral = new MIntegral();
+            // The two parsed nodes move into the integral; the list forgets them.
+            integral->setParts(c.at(0), c.at(1));
+            c.clear();
+        }
+        node.children.deleteAll();
+        delete std::exchange(node.integral, integral);
+        return;
+    }
+    refuse(node);
+}
+
 } // namespace
+
+bool readBracketedIntegral(MExpression& node, const TextRange& text)
+{
+    auto integral = std::make_unique<MIntegral>(text.copy().c_str());
+    if (!integral->isComplete())
+        return false;
+    refuse(node);
+    delete std::exchange(node.integral, integral.release());
+    node.kind = MExpression::IntegralNode;
+    node.markChanged();
+    return true;
+}
 
 bool isFunctionName(const char* name, size_t length)
 {
@@ -286,9 +327,12 @@ bool parseFunctionCall(MExpression& node, const TextRange& text)
             refuse(node);
         return true;
     }
+    if (keyword->kind == MExpression::IntegralNode) {
+        readIntegral(node, text, open);
+        return true;
+    }
     if (keyword->form == CallForm::Content) {
-        // Evaluation bars and integrals are objects of their own classes, which this library
-        // does not hold yet; no node can own one, so such a call is refused.
+        // Evaluation bars typed as calls have no reader yet, so such a call is refused.
         refuse(node);
         return true;
     }

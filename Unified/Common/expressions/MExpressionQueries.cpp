@@ -3,6 +3,7 @@
 // ordering). Queries never change the tree; walkers mark what they change not simplified.
 
 #include "MExpression.h"
+#include "MIntegral.h"
 #include "MMatrix.h"
 
 #include "MEvaluation.h"
@@ -162,6 +163,8 @@ bool MExpression::isValid() const
         return evaluation && evaluation->isValid();
     if (kind == MatrixNode)
         return matrix && matrix->isValid();
+    if (kind == IntegralNode)
+        return integral && integral->isValid();
     if (isEmbeddedKind(kind))
         return false;
     for (const MExpression* child : children) {
@@ -185,6 +188,8 @@ bool MExpression::containsKind(int searchedKind) const
     if (kind == EvaluationNode && evaluation && evaluation->containsKind(searchedKind))
         return true;
     if (kind == MatrixNode && matrix && matrix->containsKind(searchedKind))
+        return true;
+    if (kind == IntegralNode && integral && integral->containsKind(searchedKind))
         return true;
     for (const MExpression* child : children) {
         if (child->containsKind(searchedKind))
@@ -550,6 +555,8 @@ bool MExpression::isIdentical(const MExpression& other) const
         return evaluation && other.evaluation && *evaluation == *other.evaluation;
     if (kind == MatrixNode)
         return matrix && other.matrix && *matrix == *other.matrix;
+    if (kind == IntegralNode)
+        return integral && other.integral && integral->isIdentical(*other.integral);
     if (isEmbeddedKind(kind))
         return false;
     if (children.count() != other.children.count())

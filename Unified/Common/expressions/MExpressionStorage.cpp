@@ -24,6 +24,7 @@
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
 #include "MExpression.h"
+#include "MIntegral.h"
 #include "MExpressionVectorNodes.h"
 #include "MMatrix.h"
 #include "MSummation.h"
@@ -144,6 +145,8 @@ void writeExpression(CArchive& ar, const MExpression& expression)
         storable = expression.evaluation != nullptr;
     } else if (kind == MExpression::MatrixNode) {
         storable = expression.matrix != nullptr;
+    } else if (kind == MExpression::IntegralNode) {
+        storable = expression.integral != nullptr;
     } else if (MExpression::isEmbeddedKind(kind)) {
         storable = false; // the other content classes are not in this library yet
     } else if (kind != MExpression::TermLeaf && !writesChildCount(kind)) {
@@ -177,6 +180,9 @@ void writeExpression(CArchive& ar, const MExpression& expression)
         return;
     case MExpression::EvaluationNode:
         expression.evaluation->serialize(ar);
+        return;
+    case MExpression::IntegralNode:
+        expression.integral->serialize(ar);
         return;
     default:
         break;
@@ -251,6 +257,10 @@ void readExpression(CArchive& ar, MExpression& expression)
         if (!expression.evaluation)
             expression.evaluation = new MEvaluation();
         expression.evaluation->serialize(ar);
+    } else if (kind == MExpression::IntegralNode) {
+        if (!expression.integral)
+            expression.integral = new MIntegral();
+        expression.integral->serialize(ar);
     } else if (MExpression::isEmbeddedKind(kind)) {
         // The other content classes are not part of this library, so their records cannot be
         // read and nothing after them could be found.

@@ -9,6 +9,7 @@
 
 #include "MEvaluation.h"
 #include "MExpression.h"
+#include "MIntegral.h"
 #include "MExpressionNotation.h"
 #include "MExpressionVectorNodes.h"
 #include "MMatrix.h"
@@ -390,9 +391,11 @@ CString& MExpression::formatText(CString& out, int format, int parenthesize, int
         else
             out = illegalText(format);
         return out;
+    case IntegralNode:
+        out = integral ? integral->text(format) : illegalText(format);
+        return out;
     default:
-        // Invalid nodes, unknown codes, and the content kinds (summation, evaluation, integral),
-        // whose objects this library cannot hold yet.
+        // Invalid nodes and unknown codes.
         out = illegalText(format);
         return out;
     }
@@ -417,6 +420,8 @@ bool MExpression::hasText(int format) const
         return evaluation && evaluation->hasText(format);
     if (kind == MatrixNode)
         return matrix && matrix->hasText(format);
+    if (kind == IntegralNode)
+        return integral && integral->hasText(format);
     if (kind == Invalid || isEmbeddedKind(kind))
         return false;
     if (format == MathAsciiMath) {

@@ -8,6 +8,7 @@
 // measure a stable tree over and over without walking it again.
 
 #include "MExpression.h"
+#include "MIntegral.h"
 
 #include "Fonts.h"
 #include "LineHeight.h"
@@ -24,45 +25,6 @@ namespace {
 using K = MExpression;
 
 const char* const kIllegalText = "Illegal Expression";
-
-// The embedded object that belongs to a content kind; null when it is missing (or when the node
-// only holds an object of another kind).
-const void* embeddedObjectOfKind(const MExpression& node)
-{
-    switch (node.kind) {
-    case K::MatrixNode:
-        return node.matrix;
-    case K::SummationNode:
-        return node.summation;
-    case K::EvaluationNode:
-        return node.evaluation;
-    case K::IntegralNode:
-        return node.integral;
-    case K::VectorVariable:
-        return node.vectorVariable;
-    case K::Vector2D:
-        return node.vector2D;
-    case K::Vector3D:
-        return node.vector3D;
-    default:
-        return nullptr;
-    }
-}
-
-// Stand-in for the content objects, whose own typesetters are not part of this library yet: the
-// node's AsciiMath text, set as one run in the font. It keeps the formula readable on the page
-// and gives an extent that measuring and drawing agree on; a node without a text form sets
-// nothing.
-MExtent typesetAsText(const MExpression& node, QPainter* painter, QPoint& pen, const QFont& font,
-                      int measureOnly)
-{
-    if (!node.hasText(MPrintable::FormatAsciiMath))
-        return MExtent();
-    const CString text = node.text(MPrintable::FormatAsciiMath);
-    if (text.isEmpty())
-        return MExtent();
-    return drawTextRun(painter, font, text.toQString(), pen, measureOnly != 0);
-}
 
 // The node's leading minus, or its imaginary coefficient, is shown in parentheses by the display
 // codes: 301 brackets a negative number outside a stacked fraction when its own sign is drawn,
@@ -163,6 +125,10 @@ MExtent& MExpression::typeset(MExtent& out, QPainter* painter, QPoint& pen, cons
             return 0;
         });
         break;
+    case IntegralNode:
+        if (integral)
+            integral->typeset(result, painter, pen, font, measureOnly != 0);
+        break;
     case MatrixNode:
         if (matrix)
             matrix->typeset(result, painter, pen, font, measureOnly != 0);
@@ -174,10 +140,6 @@ MExtent& MExpression::typeset(MExtent& out, QPainter* painter, QPoint& pen, cons
     case EvaluationNode:
         if (evaluation)
             evaluation->typeset(result, painter, pen, font, measureOnly != 0);
-        break;
-    case IntegralNode:
-        if (embeddedObjectOfKind(*this))
-            result = typesetAsText(*this, painter, pen, font, measureOnly);
         break;
 
     case Power:

@@ -113,6 +113,7 @@ const SavedClass kSavedClasses[] = {
     {"MExpVector3D", "CObject"},
     {"MSummation", "CObject"},
     {"MEvaluation", "CObject"},
+    {"MIntegral", "CObject"},
     {"MMultiStepEquationsGenerator", "CObject"},
     {"MSimplifyRadicalGenerator", "CObject"},
     {"MAddRadicalsGenerator", "CObject"},

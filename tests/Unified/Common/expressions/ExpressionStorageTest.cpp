@@ -5,6 +5,7 @@
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
 #include "MExpression.h"
+#include "MIntegral.h"
 #include "MNumber.h"
 #include "MVectorVar.h"
 
@@ -280,12 +281,14 @@ TEST(ExpressionStorageTest, DamagedStreamsThrowTheArchiveFault)
     }
 }
 
-TEST(ExpressionStorageTest, ContentRecordsAreRefused)
+TEST(ExpressionStorageTest, IntegralRecordIsReadByItsClass)
 {
-    for (qint32 kind : {37}) {
-        SCOPED_TRACE(kind);
-        EXPECT_THROW(readBack(head(kind) + ints({0, 0, 0})), MArchiveUnknownClass);
-    }
+    // An integral record is read by its class: five words make an empty one, fewer are cut.
+    EXPECT_THROW(readBack(head(37) + ints({1, 0, 0, 0})), MArchiveEndOfStream);
+    const MExpression empty = readBack(head(37) + ints({1, 0, 0, 0, 0}));
+    EXPECT_EQ(empty.kind, MExpression::IntegralNode);
+    ASSERT_TRUE(empty.integral);
+    EXPECT_FALSE(empty.integral->isComplete());
 }
 
 // A matrix record cut short after its schema and rows.
