@@ -1,12 +1,14 @@
 // Greatest common factor of two expressions, factor lists, smaller exponents and coefficient
-// parts. Expected results are compared in value; for the factor-based cases the quotients of
-// both operands by the result are checked to be free of the shared factor at sample points.
+// parts. Expected results are compared in value; random products of linear factors are checked
+// against the common factor worked out from their multiplicities.
 #include "MExpression.h"
 
 #include "MNodeList.h"
+#include "RandomNumbers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -169,5 +171,49 @@ TEST(ExpressionCommonFactor, MinimumExponentAndCoefficients)
         double v = 0.0;
         ASSERT_TRUE(e.evaluate(v)) << k.text;
         EXPECT_NEAR(v, k.value, 1e-12) << k.text;
+    }
+}
+
+// Random products c (x+1)^m1 (x+2)^m2 (x+3)^m3: the common factor has the value of
+// gcd(c, c') (x+1)^min(m1, m1') ... at sample points.
+TEST(ExpressionCommonFactor, RandomProductsOfLinearFactors)
+{
+    const auto build = [](int c, const int (&m)[3]) {
+        std::string text = c == 1 ? "" : std::to_string(c);
+        for (int k = 0; k < 3; ++k) {
+            if (m[k] == 0)
+                continue;
+            text += "(x+" + std::to_string(k + 1) + ")";
+            if (m[k] > 1)
+                text += "^" + std::to_string(m[k]);
+        }
+        return text.empty() ? std::string("1") : text;
+    };
+    for (quint32 seed : {7u, 31u, 555u}) {
+        threadSrand(seed);
+        for (int round = 0; round < 40; ++round) {
+            const int ca = randomInt(1, 12), cb = randomInt(1, 12);
+            int ma[3], mb[3];
+            for (int k = 0; k < 3; ++k) {
+                ma[k] = randomInt(0, 2);
+                mb[k] = randomInt(0, 2);
+            }
+            const std::string ta = build(ca, ma), tb = build(cb, mb);
+            const MExpression g = greatestCommonFactor(parsed(ta.c_str()), parsed(tb.c_str()));
+            int common = 1;
+            for (int d = 1; d <= 12; ++d) {
+                if (ca % d == 0 && cb % d == 0)
+                    common = d;
+            }
+            for (double x : {0.5, 1.75, -0.25}) {
+                double expected = common;
+                for (int k = 0; k < 3; ++k)
+                    expected *= std::pow(x + k + 1, std::min(ma[k], mb[k]));
+                double value = 0.0;
+                ASSERT_TRUE(g.evaluate(value, 'x', x)) << ta << " , " << tb;
+                EXPECT_NEAR(value, expected, 1e-9 * std::max(1.0, std::fabs(expected)))
+                    << ta << " , " << tb << " gave " << typedText(g);
+            }
+        }
     }
 }
