@@ -252,6 +252,14 @@ public:
     // node is never identical. Equal values written differently are not identical.
     bool isIdentical(const MExpression& other) const;
 
+    // Common factors (MExpressionCommonFactor.cpp). The factors of a copy factored with 601:
+    // a product's factors (powers spelt out), a quotient's numerator's, x^n as n copies of x
+    // (none for n <= 0), anything else whole; out is emptied first and owns the nodes.
+    void factorList(MNodeList& out) const;
+    // Every variable part becomes 1: term leaves keep their real coefficient, products and
+    // quotients are walked, any other node with a variable becomes 1.
+    void keepCoefficients();
+
     void perturbNumbers(int range, int percent, int keepPositive, int keepLogBase);
     void randomlyNegateTerms(int percent);
     void stripCoefficients();
@@ -713,6 +721,12 @@ MExpression& makeFunctionNode(MExpression& out, int kind, const MExpression& arg
 
 // Two denominators divided by their common factor, in place (MExpressionCommonDenominator.cpp).
 void reduceDenominators(MExpression& d1, MExpression& d2);
+// The largest common factor of two expressions, built from copies of the factors of the one with
+// fewer factors; 1 when nothing is shared (MExpressionCommonFactor.cpp).
+MExpression greatestCommonFactor(const MExpression& first, const MExpression& second);
+// The smaller of two exponents summand by summand: min(n + 3, 2n + 1) = n + 1; false when no
+// two summands are alike.
+bool minimumExponent(const MExpression& first, const MExpression& second, MExpression& out);
 // out = the logarithm of x in base b when it is found exactly (MExpressionCollectPowers.cpp).
 bool exactLogarithm(const MExpression& x, const MExpression& b, MExpression& out);
 

@@ -1,0 +1,280 @@
+// The largest expression dividing two others, worked out on their factor lists; the smaller of
+// two exponents summand by summand; the coefficient part of an expression.
+#include "MExpression.h"
+
+#include "MNumber.h"
+#include "MTerm.h"
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace {
+
+bool isUnitTerm(const MTerm& t)
+{
+    MTerm copy(t);
+    copy.simplify(604);
+    return copy.variableCount(0, 0) == 0 && !copy.coefficient().isImaginary() &&
+           copy.coefficient().isInteger(1);
+}
+
+int firstTermLeaf(const MNodeList& list)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.at(i)->kind == MExpression::TermLeaf)
+            return i;
+    }
+    return -1;
+}
+
+int findIdentical(const MNodeList& list, const MExpression& node)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.at(i)->isIdentical(node))
+            return i;
+    }
+    return -1;
+}
+
+MNodeList simplifiedCopies(const MNodeList& list)
+{
+    MNodeList out;
+    for (const MExpression* node : list) {
+        auto* copy = new MExpression(*node);
+        copy->simplify(600);
+        out.append(copy);
+    }
+    return out;
+}
+
+bool isPowerNode(const MExpression& node)
+{
+    return node.kind == MExpression::Power && node.children.count() >= 2;
+}
+
+// After h has been taken out of entry i's exponent: the entry goes when nothing is left,
+// otherwise its exponent becomes (exponent - h), in the list and in its simplified copy.
+// Returns whether the entry was removed.
+bool lowerExponent(MNodeList& list, MNodeList& copies, int i, const MExpression& h)
+{
+    MExpression* copy = copies.at(i);
+    if (copy->children.at(1)->isEqual(h)) {
+        list.deleteAt(i);
+        copies.deleteAt(i);
+        return true;
+    }
+    for (MExpression* node : {list.at(i), copy}) {
+        if (!isPowerNode(*node))
+            continue;
+        MExpression* exponent = node->children.at(1);
+        *exponent = *exponent - h;
+        exponent->state = MExpression::NotSimplified;
+        node->state = MExpression::NotSimplified;
+        node->simplify(600);
+    }
+    return false;
+}
+
+// Step for powers whose common exponent has a variable: x^(n+3) and x^(2n+1) share x^(n+1).
+void matchSymbolicPowers(MNodeList& a, MNodeList& b, MNodeList& ca, MNodeList& cb,
+                         MExpression& result)
+{
+    bool symbolic = false;
+    for (const MExpression* pa : ca) {
+        for (const MExpression* pb : cb) {
+            if (symbolic || !isPowerNode(*pa) || !isPowerNode(*pb) ||
+                !pa->children.at(0)->isEqual(*pb->children.at(0)))
+                continue;
+            MExpression h;
+            symbolic = minimumExponent(*pa->children.at(1), *pb->children.at(1), h) &&
+                       h.countVariables(0, 0) > 0;
+        }
+    }
+    if (!symbolic)
+        return;
+    for (int i = 0; i < ca.count();) {
+        bool removedA = false;
+        for (int j = 0; j < cb.count() && !removedA;) {
+            MExpression* pa = ca.at(i);
+            MExpression* pb = cb.at(j);
+            MExpression h;
+            if (!isPowerNode(*pa) || !isPowerNode(*pb) ||
+                !pa->children.at(0)->isEqual(*pb->children.at(0)) ||
+                !minimumExponent(*pb->children.at(1), *pa->children.at(1), h)) {
+                ++j;
+                continue;
+            }
+            result.children.append(new MExpression(*pa->children.at(0) ^ h));
+            removedA = lowerExponent(a, ca, i, h);
+            if (!lowerExponent(b, cb, j, h))
+                ++j;
+        }
+        if (!removedA)
+            ++i;
+    }
+}
+
+} // namespace
+
+void MExpression::factorList(MNodeList& out) const
+{
+    out.deleteAll();
+    MExpression copy(*this);
+    copy.factorNode();
+    switch (copy.kind) {
+    case Product:
+        for (MExpression* factor : copy.children) {
+            if (factor->kind == Power) {
+                MNodeList inner;
+                factor->factorList(inner);
+                out.appendAll(inner);
+                inner.clear();
+            } else {
+                out.append(new MExpression(*factor));
+            }
+        }
+        return;
+    case Quotient:
+        if (!copy.children.isEmpty())
+            copy.children.at(0)->factorList(out);
+        return;
+    case Power: {
+        int n = 0;
+        if (copy.children.count() >= 2 && copy.children.at(1)->getInteger(n)) {
+            for (int i = 0; i < n; ++i)
+                out.append(new MExpression(*copy.children.at(0)));
+            return;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    if (copy.kind != Invalid)
+        out.append(new MExpression(copy));
+}
+
+void MExpression::keepCoefficients()
+{
+    if (kind == TermLeaf) {
+        term.dropVariables();
+        state = NotSimplified;
+        return;
+    }
+    if (kind == Product || kind == Quotient) {
+        for (MExpression* child : children)
+            child->keepCoefficients();
+        state = NotSimplified;
+        return;
+    }
+    if (countVariables(0, 0) > 0)
+        *this = MExpression(1);
+}
+
+bool minimumExponent(const MExpression& first, const MExpression& second, MExpression& out)
+{
+    MExpression a(first);
+    MExpression b(second);
+    a.transform(603);
+    b.transform(603);
+    const auto summands = [](const MExpression& e) {
+        std::vector<const MExpression*> list;
+        if (e.kind == MExpression::Sum) {
+            for (const MExpression* child : e.children)
+                list.push_back(child);
+        } else {
+            list.push_back(&e);
+        }
+        return list;
+    };
+    bool found = false;
+    for (const MExpression* s : summands(a)) {
+        for (const MExpression* t : summands(b)) {
+            if (!equalIgnoringCoefficients(*s, *t))
+                continue;
+            MExpression cs(*s);
+            MExpression ct(*t);
+            cs.keepCoefficients();
+            ct.keepCoefficients();
+            double vs = 0.0;
+            double vt = 0.0;
+            if (!cs.evaluate(vs) || !ct.evaluate(vt))
+                continue;
+            const MExpression& chosen = vt > vs ? *s : *t;
+            out = found ? out + chosen : chosen;
+            found = true;
+        }
+    }
+    return found;
+}
+
+MExpression greatestCommonFactor(const MExpression& first, const MExpression& second)
+{
+    if (first.isIdentical(second))
+        return first;
+    if (first.kind == MExpression::TermLeaf && second.kind == MExpression::TermLeaf)
+        return MExpression(commonFactor(first.term, second.term));
+
+    MNodeList a;
+    MNodeList b;
+    first.factorList(a);
+    second.factorList(b);
+    if (b.count() < a.count())
+        std::swap(a, b);
+    MExpression result(MExpression::Product, nullptr, nullptr);
+
+    const int ta = firstTermLeaf(a);
+    const int tb = firstTermLeaf(b);
+    if (ta >= 0 && tb >= 0) {
+        const MTerm common = commonFactor(a.at(ta)->term, b.at(tb)->term);
+        if (!isUnitTerm(common))
+            result.children.append(new MExpression(common));
+        a.deleteAt(ta);
+        b.deleteAt(tb);
+    }
+
+    for (int i = 0; i < a.count();) {
+        const int j = findIdentical(b, *a.at(i));
+        if (j < 0) {
+            ++i;
+            continue;
+        }
+        result.children.append(new MExpression(*a.at(i)));
+        a.deleteAt(i);
+        b.deleteAt(j);
+    }
+
+    MNodeList ca = simplifiedCopies(a);
+    MNodeList cb = simplifiedCopies(b);
+    for (int i = 0; i < ca.count();) {
+        MExpression negated = -*ca.at(i);
+        negated.simplify(600);
+        int match = -1;
+        for (int j = 0; j < cb.count() && match < 0; ++j) {
+            if (ca.at(i)->isEqual(*cb.at(j)) || negated.isEqual(*cb.at(j)))
+                match = j;
+        }
+        if (match < 0) {
+            ++i;
+            continue;
+        }
+        result.children.append(new MExpression(*a.at(i)));
+        a.deleteAt(i);
+        ca.deleteAt(i);
+        b.deleteAt(match);
+        cb.deleteAt(match);
+    }
+
+    matchSymbolicPowers(a, b, ca, cb, result);
+    a.deleteAll();
+    b.deleteAll();
+    ca.deleteAll();
+    cb.deleteAll();
+
+    if (result.children.isEmpty())
+        return MExpression(1);
+    if (result.children.count() == 1)
+        return MExpression(*result.children.at(0));
+    return result;
+}

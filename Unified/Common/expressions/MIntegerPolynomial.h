@@ -1,0 +1,71 @@
+// A one-variable polynomial with whole coefficients, for factoring sums over the integers. Never
+// saved, never shown. Values are 64-bit, but every intermediate is held to the guarded range
+// |v| <= 2^31 - 3 (so a coefficient always fits a term's 32-bit coefficient); a step that would
+// leave it gives up instead of wrapping.
+#pragma once
+
+#include <QtGlobal>
+
+class CPtrList;
+class MExpression;
+
+class MIntegerPolynomial
+{
+public:
+    static const qint64 GuardLimit = 2147483645;
+    // Degrees above this are not read from expressions (keeps the array small).
+    static const int MaxDegree = 4096;
+
+    // n zero coefficients, degree n - 1; n <= 0 (or above MaxDegree + 1) gives an invalid one.
+    explicit MIntegerPolynomial(int count);
+    MIntegerPolynomial(qint64 a, qint64 b);
+    MIntegerPolynomial(qint64 a, qint64 b, qint64 c);
+    MIntegerPolynomial(qint64 a, qint64 b, qint64 c, qint64 d);
+    // A term leaf (only when minTerms <= 1) or a sum of at least minTerms term leaves with
+    // integer coefficients and at most one variable in the tree; anything else is invalid.
+    MIntegerPolynomial(const MExpression& e, int minTerms);
+    MIntegerPolynomial(const MIntegerPolynomial& other);
+    MIntegerPolynomial& operator=(const MIntegerPolynomial& other);
+    ~MIntegerPolynomial();
+
+    bool isValid() const { return count != 0 && degree != -1; }
+    qint64 coefficient(int i) const;
+    void setCoefficient(int i, qint64 value);
+    int nonZeroCount() const;
+    bool isLeadingNegative() const;
+    bool isConstantNegative() const;
+    void negate();
+    // Every coefficient strictly within +-bound.
+    bool coefficientsBelow(qint64 bound) const;
+    // Horner's rule; false when an intermediate leaves the guarded range.
+    bool evaluate(qint64 x, qint64& out) const;
+
+    // Divisions in place; each returns the divisor as a new polynomial, or null (and nothing
+    // changed) when it does not divide exactly within the guarded range.
+    MIntegerPolynomial* divideByRoot(qint64 r);
+    bool dividesByLinear(qint64 a, qint64 b) const;
+    MIntegerPolynomial* divideByLinear(qint64 a, qint64 b);
+    bool dividesByQuadratic(qint64 a, qint64 b, qint64 c) const;
+    MIntegerPolynomial* divideByQuadratic(qint64 a, qint64 b, qint64 c);
+
+    // Factor searches: found factors (new polynomials, owned by the caller) are appended to the
+    // list and this polynomial keeps what is left.
+    bool extractContent(CPtrList& factors);
+    bool findLinearFactors(CPtrList& factors);
+    bool findQuadraticFactors(CPtrList& factors, int allowMiddleTerm);
+    bool splitBiquadratic(CPtrList& factors, qint64 bound, int allowMiddleTerm);
+    bool factor(CPtrList& factors, qint64 bound, int allowMiddleTerm);
+
+    qint64* coefficients = nullptr;
+    int count = 0;
+    int degree = -1;
+
+private:
+    void allocate(int n);
+    void setDegreeFromCoefficients();
+    void shrinkTo(int newDegree);
+};
+
+// An upper bound for the number of positive divisors of any number up to |n|; sizes divisor
+// arrays.
+int maxDivisorCount(qint64 n);
