@@ -3,11 +3,13 @@
 #include "DrawnMathSigns.h"
 #include "Fonts.h"
 #include "MEquation.h"
+#include "MEvaluation.h"
 #include "MExpression.h"
 #include "MFancyText.h"
 #include "MInequality.h"
 #include "MMathObject.h"
 #include "MSolutionSet.h"
+#include "MSummation.h"
 #include "MTextPreferences.h"
 #include "PainterSetup.h"
 
@@ -136,6 +138,25 @@ MFancyText run(const char* text, int style, const char* family, int colour = 0)
     return MFancyText(CString(text), style, 12, CString(family), colour);
 }
 
+// A node that owns a summation or an evaluation bar, as typed text holds one.
+E summation(const char* words)
+{
+    E out;
+    out.kind = MExpression::SummationNode;
+    out.summation = new MSummation(words);
+    out.markChanged();
+    return out;
+}
+
+E evaluationBar(const E& expression, const E& first, const E& second)
+{
+    E out;
+    out.kind = MExpression::EvaluationNode;
+    out.evaluation = new MEvaluation(expression, first, second);
+    out.markChanged();
+    return out;
+}
+
 } // namespace
 
 std::vector<NotationRow> sampleNotationRows()
@@ -219,6 +240,17 @@ std::vector<NotationRow> sampleNotationRows()
         {"Drawn signs",
          {radicalOver(QStringLiteral("x + 1")), radicalOver(QStringLiteral("ab")),
           angleBrackets(QStringLiteral("3, 4")), angleBrackets(QStringLiteral("1, 2, 3"))}},
+        {"Matrices",
+         {expression(parsed("[[1, 2], [3, 4]]")), expression(parsed("det([[1, 2], [3, 4]])")),
+          expression(parsed("[[x+1, 2x], [y^2, 4]]")), expression(parsed("[[a],[b],[c]]"))}},
+        {"Summations, evaluation bars",
+         {expression(summation("sum from[k=1] to[n] of[k^2]")),
+          expression(summation("sum from[k=1] to[n+1] of[k+1]")),
+          expression(evaluationBar(square, E(1), E(3))),
+          expression(evaluationBar(sinX, E(0), leaf("pi")))}},
+        {"Integrals",
+         {expression(parsed("integral(x^2)")), expression(parsed("integral(x^2, 0, 1)")),
+          expression(parsed("integral(x*y, y)")), expression(parsed("integral(sin(x)+1, 0, pi)"))}},
         {"Equations",
          {content(MMathObject(MEquation("y=2x+1"))), content(MMathObject(MEquation("x^2=4y"))),
           content(MMathObject(MEquation("sqrt(x+1)=3"))),
