@@ -24,7 +24,6 @@ M_IMPLEMENT_SERIAL(MEvaluation, "CObject", 1)
 namespace {
 
 constexpr qint32 kSchema = 1;
-constexpr int kRed = 255;
 
 MMathList* listOf(const MExpression& value)
 {
@@ -306,9 +305,7 @@ void MEvaluation::typeset(MExtent& out, QPainter* painter, QPoint& pen, const QF
                           bool measureOnly) const
 {
     if (!isComplete()) {
-        MFancyText run("Invalid Evaluation", font);
-        run.setColour(kRed);
-        run.draw(out, painter, pen, measureOnly);
+        drawInvalidWords("Invalid Evaluation", font, out, painter, pen, measureOnly);
         return;
     }
     // Drawing sizes the lists; the setting stays with them (the object is drawn as it is).

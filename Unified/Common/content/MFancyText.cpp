@@ -348,3 +348,11 @@ void MFancyText::convertSymbolText()
     }
     m_text = CString(coded);
 }
+
+void drawInvalidWords(const CString& words, const QFont& font, MExtent& out, QPainter* painter,
+                      QPoint& pen, bool measureOnly)
+{
+    MFancyText run(words, font);
+    run.setColour(255);
+    run.draw(out, painter, pen, measureOnly);
+}

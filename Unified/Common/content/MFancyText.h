@@ -95,3 +95,8 @@ private:
 // The run that keeps typed text the content holder could not parse: underlined, 12 points,
 // "Times New Roman", orange 0x2AB5FC.
 MFancyText makeUnparsedText(const CString& text);
+
+// The red words an incomplete notation shows in its place ("Invalid summation", ...): a run
+// styled from the caller's font, drawn or measured at the pen.
+void drawInvalidWords(const CString& words, const QFont& font, MExtent& out, QPainter* painter,
+                      QPoint& pen, bool measureOnly);

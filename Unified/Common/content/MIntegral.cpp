@@ -1,30 +1,30 @@
 #include "MIntegral.h"
 
 #include "CArchive.h"
-#include "MExpression.h"
-#include "MExpressionNotation.h"
-#include "MMathList.h"
-#include "MMathObject.h"
-#include "MVariableList.h"
-#include "MathTextJoin.h"
-#include "MException.h"
-#include "TextHelpers.h"
 #include "Fonts.h"
 #include "LineHeight.h"
+#include "MException.h"
+#include "MExpression.h"
+#include "MExpressionNotation.h"
+#include "MExtent.h"
 #include "MFancyText.h"
+#include "MMathList.h"
+#include "MMathObject.h"
 #include "MPoint.h"
+#include "MVariableList.h"
+#include "MathTextJoin.h"
 #include "NumericHelpers.h"
 #include "PainterSetup.h"
 #include "PointPrimitives.h"
-#include "MExtent.h"
+#include "TextHelpers.h"
 
 #include <QFont>
 #include <QSize>
 
 #include <QColor>
 #include <QPainter>
-#include <memory>
 #include <algorithm>
+#include <memory>
 
 #include <utility>
 
@@ -39,8 +39,7 @@ MMathList* boundList(const MExpression* bound)
     return bound ? new MMathList(MMathObject(*bound)) : nullptr;
 }
 
-template <typename T>
-T* copyOf(const T* part)
+template <typename T> T* copyOf(const T* part)
 {
     return part ? new T(*part) : nullptr;
 }
@@ -528,9 +527,7 @@ void MIntegral::typeset(MExtent& out, QPainter* painter, QPoint& pen, const QFon
                         bool measureOnly) const
 {
     if (!isComplete()) {
-        MFancyText message(CString("Invalid Integral (XN2)"), font);
-        message.setColour(255);
-        message.draw(out, painter, pen, measureOnly);
+        drawInvalidWords("Invalid Integral (XN2)", font, out, painter, pen, measureOnly);
         return;
     }
     const QPoint start = pen;
@@ -549,7 +546,8 @@ void MIntegral::typeset(MExtent& out, QPainter* painter, QPoint& pen, const QFon
     const bool bounded = m_lower || m_upper;
     if (bounded) {
         const QFont boundFont = scaledFont(font, 25, 36);
-        const int boundSize = (font.pixelSize() > 0 ? font.pixelSize() : font.pointSize()) * 25 / 36;
+        const int boundSize =
+            (font.pixelSize() > 0 ? font.pixelSize() : font.pointSize()) * 25 / 36;
         for (MMathList* bound : {m_lower, m_upper}) {
             if (!bound)
                 continue;

@@ -22,7 +22,6 @@ namespace {
 constexpr qint32 kVersion = 1;
 constexpr int kSimplifyOperation = 605;
 constexpr int kSigmaCode = 74;
-constexpr int kRed = 255;
 
 // The text between the brackets after keyword; false when the keyword has no argument.
 bool keywordArgument(const CString& text, const char* keyword, CString& out)
@@ -247,9 +246,7 @@ void MSummation::typeset(MExtent& out, QPainter* painter, QPoint& pen, const QFo
                          bool measureOnly) const
 {
     if (!isComplete()) {
-        MFancyText run("Invalid summation", font);
-        run.setColour(kRed);
-        run.draw(out, painter, pen, measureOnly);
+        drawInvalidWords("Invalid summation", font, out, painter, pen, measureOnly);
         return;
     }
     const QFont sigma = sigmaFont(font);

@@ -33,10 +33,9 @@ const int kArrowSign = 77;
 // The words of an incomplete limit: a run styled from the caller's font, in red.
 MExtent setInvalidLimit(QPainter* painter, QPoint& pen, const QFont& font, int measureOnly)
 {
-    MFancyText words("Invalid Limit", font);
-    words.setColour(255);
     MExtent e;
-    words.draw(e, canDraw(painter) ? painter : nullptr, pen, measureOnly != 0);
+    drawInvalidWords("Invalid Limit", font, e, canDraw(painter) ? painter : nullptr, pen,
+                     measureOnly != 0);
     return e;
 }
 
