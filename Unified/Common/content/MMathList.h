@@ -12,6 +12,7 @@ class CArchive;
 class CRuntimeClass;
 class MExpression;
 class MMathObject;
+class MShape;
 class MSimplifyOptions;
 class MVerticalList;
 class QPainter;
@@ -64,6 +65,14 @@ public:
     // The expression of the only item when it is one (kind 108); null otherwise. Still owned by
     // the list.
     MExpression* singleExpression() const;
+
+    // ---- Figure items (MMathListFigures.cpp) ----
+
+    // Appends a kind-1208 item that owns the shape itself (no copy); a null shape is ignored.
+    void appendShape(MShape* shape);
+    // The figure of the only item when it is one (kind 1208); null otherwise. Still owned by the
+    // list.
+    MShape* singleShape() const;
 
     // ---- Lines (MMathList.cpp) ----
 
