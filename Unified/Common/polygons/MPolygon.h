@@ -66,6 +66,15 @@ public:
     // Deletes the sides (children 0 .. n-1), keeping the decorations after them.
     void removeAllSides();
 
+    // ---- Quadrilateral layouts (MPolygonQuadrilaterals.cpp) ----
+
+    // The kite with its top angle at vertex 1 = (0, 0): sides 1 and 4 of the given length,
+    // vertex 4 = (side, 0), the angles at vertices 2 and 4 sideAngle. Nothing is added unless
+    // the angle left for vertex 3 (360 - topAngle - 2 sideAngle) lies strictly between 0 and 180.
+    void buildKite(double topAngle, double side, double sideAngle);
+    // (0, 0), leg along angle1 degrees, that point + (top, 0), (bottom, 0).
+    void buildTrapezoid(double bottom, double angle1, double leg, double top);
+
     MLineSegment* side(int i) const;
     bool getVertex(int i, MPoint& out) const;
     MPoint vertex(int i) const;

@@ -26,9 +26,10 @@ MSquare::MSquare(const MSquare& other) : MRectangle(CString())
 
 MSquare::~MSquare() = default;
 
-MSquare* MSquare::clone() const
+void MSquare::markSquare(int rgb)
 {
-    return new MSquare(*this);
+    addRightAngleBrackets(1.0, rgb);
+    addSideTicks(1, 1, rgb);
 }
 
 void MSquare::serialize(CArchive& ar)

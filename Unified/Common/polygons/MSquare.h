@@ -3,7 +3,8 @@
 
 #include "MRectangle.h"
 
-// Laid out as MRectangle(side, side). Saved as int32 version 1 followed by the MRectangle form.
+// Laid out as MRectangle(side, side). A copy inside another shape is an MRectangle (the square has
+// no clone of its own). Saved as int32 version 1 followed by the MRectangle form.
 class MSquare : public MRectangle
 {
     M_DECLARE_SERIAL(MSquare)
@@ -21,5 +22,7 @@ public:
     ~MSquare() override;
 
     void serialize(CArchive& ar) override;
-    MSquare* clone() const override;
+
+    // Four brackets and 1 tick on every side.
+    void markSquare(int rgb);
 };
