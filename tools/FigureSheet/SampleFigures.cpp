@@ -2,6 +2,8 @@
 
 #include "SampleFigures.h"
 
+#include "QuadrilateralSamples.h"
+
 #include "LabelMakers.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
@@ -151,7 +153,7 @@ std::unique_ptr<MShape> dimensionLines(double size)
 
 std::vector<SampleFigure> sampleFigures()
 {
-    return {
+    std::vector<SampleFigure> samples = {
         {"Triangle: altitude, angle arcs", triangleWithAltitude},
         {"Kite: tick marks", kiteWithTicks},
         {"Line with arrows", segmentWithArrows},
@@ -159,4 +161,7 @@ std::vector<SampleFigure> sampleFigures()
         {"Angle arc and measure", angleWithMeasure},
         {"Dimension lines", dimensionLines},
     };
+    for (SampleFigure& sample : quadrilateralSamples())
+        samples.push_back(sample);
+    return samples;
 }

@@ -13,8 +13,8 @@
 // -10 r down to -10 (r + 1).
 namespace SheetLayout {
 
-constexpr int kColumns = 3;
-constexpr int kRows = 2;
+constexpr int kColumns = 4;
+constexpr int kRows = 4;
 
 constexpr int kUnitsPerPixel = 10;
 // 144 dots per inch.
