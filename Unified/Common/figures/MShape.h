@@ -47,6 +47,25 @@ public:
     void serialize(CArchive& ar) override;
     MShape* clone() const override;
 
+    // ---- Text form and label queries (MShapeText.cpp) ----
+
+    // A shape drawn for a geometry name carries its mark-up "[keyword names]" as its manual-edit
+    // text; the text form is the notation of that keyword (line, ray, segment, arc, triangle,
+    // angle, circle and the measures), empty for anything else. Format 2 answers as LaTeX.
+    CString text(int format) const override;
+    bool hasText(int format) const override;
+    // The children of every child in order: in effect the items the labels show.
+    MPrintableList children() const override;
+    // Some label, at any depth, holds an invalid item.
+    bool hasInvalidContent() const;
+    // Some label's content, at any depth, holds an expression node of the kind.
+    bool containsKind(int expressionKind) const;
+    // Every label, at any depth, drops its cached measurements, nested ones included.
+    void invalidateLabelCaches();
+    // The largest magnitude over the labels at any depth; false as soon as a label or a child
+    // shape has none, and false when no label is found.
+    bool maxMagnitude(double& out) const;
+
     // The child list. Indexes are zero-based; out of range gives null or false.
     //
     // Adding refuses (null, ownership stays with the caller) a null element, the shape itself

@@ -384,6 +384,8 @@ bool MMathObject::isInvalid() const
         return m_verticalList && m_verticalList->hasInvalidPart();
     if (m_kind == KindTuple)
         return m_tuple && m_tuple->hasInvalidPart();
+    if (m_kind == KindShape)
+        return m_shape && m_shape->hasInvalidContent();
     return false;
 }
 
@@ -403,6 +405,8 @@ bool MMathObject::containsKind(int expressionKind) const
         return m_verticalList && m_verticalList->containsKind(expressionKind);
     if (m_kind == KindTuple)
         return m_tuple && m_tuple->containsKind(expressionKind);
+    if (m_kind == KindShape)
+        return m_shape && m_shape->containsKind(expressionKind);
     return false;
 }
 
@@ -422,6 +426,8 @@ bool MMathObject::maxMagnitude(double& out) const
         return m_verticalList->maxMagnitude(out);
     if (m_kind == KindTuple && m_tuple)
         return m_tuple->maxMagnitude(out);
+    if (m_kind == KindShape && m_shape)
+        return m_shape->maxMagnitude(out);
     return false;
 }
 
@@ -441,6 +447,8 @@ void MMathObject::invalidateCache()
         m_verticalList->invalidateCache(1);
     if (m_kind == KindTuple && m_tuple)
         m_tuple->invalidateCache();
+    if (m_kind == KindShape && m_shape)
+        m_shape->invalidateLabelCaches();
 }
 
 bool MMathObject::containsFigure() const
