@@ -2,6 +2,7 @@
 
 #include "SampleFigures.h"
 
+#include "CircleSamples.h"
 #include "QuadrilateralSamples.h"
 
 #include "LabelMakers.h"
@@ -162,6 +163,8 @@ std::vector<SampleFigure> sampleFigures()
         {"Dimension lines", dimensionLines},
     };
     for (SampleFigure& sample : quadrilateralSamples())
+        samples.push_back(sample);
+    for (SampleFigure& sample : circleSamples())
         samples.push_back(sample);
     return samples;
 }
