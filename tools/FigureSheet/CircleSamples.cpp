@@ -53,7 +53,8 @@ std::unique_ptr<MShape> circleWithTangents(double size)
         if (!circle->tangentPoint(p, touch, k == 1))
             continue;
         circle->addElement(new MLineSegment(p, touch, CString(names[k]) + " Tangent"));
-        circle->addElement(new MLineSegment(circle->center(), touch, CString(names[k]) + " Radius"));
+        circle->addElement(
+            new MLineSegment(circle->center(), touch, CString(names[k]) + " Radius"));
         circle->addRightAngleBracket(circle->center(), touch, p, 1.0, kBlack,
                                      CString(names[k]) + " Bracket");
         circle->addLabelToward(letter(names[k]), touch, 0, kModeCentred, CString(names[k]));
@@ -83,8 +84,8 @@ std::unique_ptr<MShape> arcWithSides(double size)
 // Three parallel lines with two chevrons each and the angles at the middle line numbered.
 std::unique_ptr<MShape> threeLines(double size)
 {
-    auto* figure = new MParallelAndTransversal(3, 0.25 * size, 0.25 * size, size, 115,
-                                               CString("Three Lines"));
+    auto* figure =
+        new MParallelAndTransversal(3, 0.25 * size, 0.25 * size, size, 115, CString("Three Lines"));
     figure->markParallels(2, -1, 1.0, kBlack);
     for (int n = 1; n <= 3; ++n) {
         const char* names[] = {"k", "m", "n"};

@@ -109,12 +109,10 @@ std::unique_ptr<MShape> quadrilateral(double size)
 // Two parallel lines with chevrons, the eight angles numbered at the crossings, and line names.
 std::unique_ptr<MShape> transversal(double size)
 {
-    auto* figure =
-        new MParallelAndTransversal(2, 0.4 * size, 0, size, 65, CString("Transversal"));
+    auto* figure = new MParallelAndTransversal(2, 0.4 * size, 0, size, 65, CString("Transversal"));
     figure->markParallels(1, -1, 1.0, kBlack);
     for (int code = 1; code <= 8; ++code) {
-        std::unique_ptr<MLabel> number(
-            makeNumberLabel(code, CString(), kNumberPointSize, kBlack));
+        std::unique_ptr<MLabel> number(makeNumberLabel(code, CString(), kNumberPointSize, kBlack));
         CString name;
         name.format("Angle %i", code);
         figure->addAngleLabelFor(*number, figure->angleAt(code), 0, kModeCentred, name, 0);

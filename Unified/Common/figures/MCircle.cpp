@@ -155,8 +155,8 @@ MLabel* MCircle::addInnerLabel(const MLabel& labelTemplate, double degrees, doub
     return addLabelAtPoint(labelTemplate, at, MVector(at, center()), distance, mode, name);
 }
 
-MLabel* MCircle::addLabelToward(const MLabel& labelTemplate, const MPoint& target,
-                                double distance, int mode, const CString& name)
+MLabel* MCircle::addLabelToward(const MLabel& labelTemplate, const MPoint& target, double distance,
+                                int mode, const CString& name)
 {
     return addOuterLabel(labelTemplate, MVector(center(), target).angle(), distance, mode, name);
 }

@@ -56,13 +56,13 @@ MParallelAndTransversal::MParallelAndTransversal(int lineCount, double spacing12
     double lowest = 0;
     if (lineCount >= 2) {
         lowest = spacing12;
-        addElement(lineWithArrows(MPoint(0, -lowest), MPoint(length, -lowest),
-                                  name + " Parallel Line 2"));
+        addElement(
+            lineWithArrows(MPoint(0, -lowest), MPoint(length, -lowest), name + " Parallel Line 2"));
     }
     if (lineCount == 3) {
         lowest = spacing12 + spacing23;
-        addElement(lineWithArrows(MPoint(0, -lowest), MPoint(length, -lowest),
-                                  name + " Parallel Line 3"));
+        addElement(
+            lineWithArrows(MPoint(0, -lowest), MPoint(length, -lowest), name + " Parallel Line 3"));
     }
 
     // It reaches a quarter of the line length beyond the outer lines, measured along itself.

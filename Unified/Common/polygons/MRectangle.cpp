@@ -71,8 +71,7 @@ void MRectangle::addSideTicks(int ticks13, int ticks24, int rgb)
 void MRectangle::markRectangle(int rgb)
 {
     addRightAngleBrackets(1.0, rgb);
-    const bool square =
-        sideCount() == 4 && almostEqual(side(1)->length(), side(2)->length(), 4);
+    const bool square = sideCount() == 4 && almostEqual(side(1)->length(), side(2)->length(), 4);
     addSideTicks(1, square ? 1 : 2, rgb);
 }
 

@@ -80,8 +80,7 @@ bool randomQuadrilateralMeasures(int angles[4], int sides[4], int minAngle, int 
 // u: the diagonal from vertex 2 to vertex 4; v: the angle at vertex 4 in the triangle
 // (vertex 1, vertex 2, vertex 4), whose angle at vertex 2 is 180 - angle1 - v. Vertex 3 lies
 // clearly beyond the diagonal when both remaining parts exceed 5 degrees.
-bool quadrilateralIsDrawable(double base, double side1, double angle1, double angle2,
-                             double angle4)
+bool quadrilateralIsDrawable(double base, double side1, double angle1, double angle2, double angle4)
 {
     const double angle3 = 360 - angle1 - angle2 - angle4;
     for (double a : {angle1, angle2, angle3, angle4}) {
@@ -111,8 +110,8 @@ MPolygon* randomQuadrilateral(int minAngle, int maxAngle, int minSide, int maxSi
             return nullptr;
         if (!quadrilateralIsDrawable(sides[3], sides[0], angles[0], angles[1], angles[3]))
             continue;
-        std::unique_ptr<MQuadrilateral> shape(new MQuadrilateral(
-            sides[3], sides[0], angles[0], angles[1], angles[3], CString()));
+        std::unique_ptr<MQuadrilateral> shape(
+            new MQuadrilateral(sides[3], sides[0], angles[0], angles[1], angles[3], CString()));
         if (MQuadrilateral* kept =
                 keepIfWellShaped(std::move(shape), minAngle, maxAngle, minSide, maxSide))
             return kept;
@@ -158,9 +157,8 @@ MPolygon* randomAngleTrapezoid(int minAngle, int maxAngle, int minSide, int maxS
             continue;
         if (!trapezoidIsValid(sides[1], angle1, angle4, height))
             continue;
-        std::unique_ptr<MTrapezoid> shape(
-            new MTrapezoid(double(sides[1]), double(angle1), double(angle4), double(height),
-                           19.77, CString()));
+        std::unique_ptr<MTrapezoid> shape(new MTrapezoid(
+            double(sides[1]), double(angle1), double(angle4), double(height), 19.77, CString()));
         if (MTrapezoid* kept =
                 keepIfWellShaped(std::move(shape), minAngle, maxAngle, minSide, maxSide))
             return kept;
@@ -172,37 +170,35 @@ MPolygon* randomAngleTrapezoid(int minAngle, int maxAngle, int minSide, int maxS
 
 MPolygon* randomTrapezoid(int minAngle, int maxAngle, int minSide, int maxSide)
 {
-    return randomAngleTrapezoid(
-        minAngle, maxAngle, minSide, maxSide,
-        [](const int sides[4], int& angle1, int& angle4, int& height) {
-            for (int draw = 0; draw < kQuadrilateralAttempts; ++draw) {
-                angle1 = randomAngleOfFive(30, 90);
-                angle4 = randomAngleOfFive(30, 90);
-                if (angle1 != 90 || angle4 != 90) {
-                    height = sides[0];
-                    return true;
-                }
-            }
-            return false;
-        });
+    return randomAngleTrapezoid(minAngle, maxAngle, minSide, maxSide,
+                                [](const int sides[4], int& angle1, int& angle4, int& height) {
+                                    for (int draw = 0; draw < kQuadrilateralAttempts; ++draw) {
+                                        angle1 = randomAngleOfFive(30, 90);
+                                        angle4 = randomAngleOfFive(30, 90);
+                                        if (angle1 != 90 || angle4 != 90) {
+                                            height = sides[0];
+                                            return true;
+                                        }
+                                    }
+                                    return false;
+                                });
 }
 
 MPolygon* randomIsoscelesTrapezoid(int minAngle, int maxAngle, int minSide, int maxSide)
 {
     const int low = minAngle > 80 ? 80 : minAngle;
-    return randomAngleTrapezoid(
-        minAngle, maxAngle, minSide, maxSide,
-        [low](const int sides[4], int& angle1, int& angle4, int& height) {
-            for (int draw = 0; draw < kQuadrilateralAttempts; ++draw) {
-                angle1 = randomAngleOfFive(low, 90);
-                if (angle1 != 90) {
-                    angle4 = angle1;
-                    height = mulDiv(sides[0], randomInt(1, 10), 10);
-                    return true;
-                }
-            }
-            return false;
-        });
+    return randomAngleTrapezoid(minAngle, maxAngle, minSide, maxSide,
+                                [low](const int sides[4], int& angle1, int& angle4, int& height) {
+                                    for (int draw = 0; draw < kQuadrilateralAttempts; ++draw) {
+                                        angle1 = randomAngleOfFive(low, 90);
+                                        if (angle1 != 90) {
+                                            angle4 = angle1;
+                                            height = mulDiv(sides[0], randomInt(1, 10), 10);
+                                            return true;
+                                        }
+                                    }
+                                    return false;
+                                });
 }
 
 // The leg f must bridge the difference of the bases: the lowest angle at vertex 1 is

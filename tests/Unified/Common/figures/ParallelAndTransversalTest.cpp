@@ -19,8 +19,8 @@ int markCount(const MLineSegment& line)
     int n = 0;
     for (int i = 0; i < line.count(); ++i) {
         const MGeometryElement* e = line.elementAt(i);
-        if (dynamic_cast<const MSimplePolygon*>(e) && e->name().left(line.name().length() + 5) ==
-                                                          line.name() + " Mark")
+        if (dynamic_cast<const MSimplePolygon*>(e) &&
+            e->name().left(line.name().length() + 5) == line.name() + " Mark")
             ++n;
     }
     return n;

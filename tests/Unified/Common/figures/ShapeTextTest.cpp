@@ -7,9 +7,9 @@
 #include "MLineSegment.h"
 #include "MMathList.h"
 #include "MMathObject.h"
+#include "MNumber.h"
 #include "MShape.h"
 #include "MSimpleArc.h"
-#include "MNumber.h"
 
 #include <cmath>
 #include <memory>

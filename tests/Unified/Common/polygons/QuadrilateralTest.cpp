@@ -93,32 +93,50 @@ TEST(QuadrilateralTest, LayoutsFromMeasures)
         double tolerance;
     };
     const Case cases[] = {
-        {"rectangle 30 x 50", [] { return new MRectangle(30, 50, CString("R")); },
-         {{0, 0}, {0, 30}, {50, 30}, {50, 0}}, 1e-12},
-        {"rectangle from corners", [] { return new MRectangle(1, 4, 2, -3, CString("R")); },
-         {{1, 2}, {4, 2}, {4, -3}, {1, -3}}, 1e-12},
-        {"square 40", [] { return new MSquare(40, CString("S")); },
-         {{0, 0}, {0, 40}, {40, 40}, {40, 0}}, 1e-12},
+        {"rectangle 30 x 50",
+         [] { return new MRectangle(30, 50, CString("R")); },
+         {{0, 0}, {0, 30}, {50, 30}, {50, 0}},
+         1e-12},
+        {"rectangle from corners",
+         [] { return new MRectangle(1, 4, 2, -3, CString("R")); },
+         {{1, 2}, {4, 2}, {4, -3}, {1, -3}},
+         1e-12},
+        {"square 40",
+         [] { return new MSquare(40, CString("S")); },
+         {{0, 0}, {0, 40}, {40, 40}, {40, 0}},
+         1e-12},
         {"trapezoid bottom height leg top",
          [] { return new MTrapezoid(200, 80, 100, 60, 1, CString("T")); },
-         {{0, 0}, {60, 80}, {120, 80}, {200, 0}}, 1e-9},
+         {{0, 0}, {60, 80}, {120, 80}, {200, 0}},
+         1e-9},
         {"trapezoid top angles height, 60 and 90",
          [] { return new MTrapezoid(100, 60, 90, 50, 19.77, CString("T")); },
-         {{28.8675, 50}, {128.8675, 50}, {128.8675, 0}}, 1e-4},
+         {{28.8675, 50}, {128.8675, 50}, {128.8675, 0}},
+         1e-4},
         {"trapezoid top angles height, 120 and 60",
          [] { return new MTrapezoid(100, 120, 60, 50, 19.77, CString("T")); },
-         {{-28.8675, 50}, {71.1325, 50}, {100, 0}}, 1e-4},
+         {{-28.8675, 50}, {71.1325, 50}, {100, 0}},
+         1e-4},
         {"trapezoid bottom angle leg top",
          [] { return new MTrapezoid(200, 90, 80, 120, CString("T")); },
-         {{0, 0}, {0, 80}, {120, 80}, {200, 0}}, 1e-9},
-        {"parallelogram 100 60 50", [] { return new MParallelogram(100, 60, 50, CString("P")); },
-         {{0, 0}, {25, 43.3013}, {125, 43.3013}, {100, 0}}, 1e-4},
-        {"rhombus 50 60 50", [] { return new MRhombus(50, 60, 50, CString("H")); },
-         {{0, 0}, {25, 43.3013}, {75, 43.3013}, {50, 0}}, 1e-4},
-        {"kite 90 100 100 is the square", [] { return new MKite(90, 100, 100, CString("K")); },
-         {{0, 0}, {0, 100}, {100, 100}, {100, 0}}, 1e-9},
-        {"kite 60 100 65.27", [] { return new MKite(60, 100, 65.27, CString("K")); },
-         {{0, 0}, {50, 86.6025}, {111.3, 64.3}, {100, 0}}, 0.05},
+         {{0, 0}, {0, 80}, {120, 80}, {200, 0}},
+         1e-9},
+        {"parallelogram 100 60 50",
+         [] { return new MParallelogram(100, 60, 50, CString("P")); },
+         {{0, 0}, {25, 43.3013}, {125, 43.3013}, {100, 0}},
+         1e-4},
+        {"rhombus 50 60 50",
+         [] { return new MRhombus(50, 60, 50, CString("H")); },
+         {{0, 0}, {25, 43.3013}, {75, 43.3013}, {50, 0}},
+         1e-4},
+        {"kite 90 100 100 is the square",
+         [] { return new MKite(90, 100, 100, CString("K")); },
+         {{0, 0}, {0, 100}, {100, 100}, {100, 0}},
+         1e-9},
+        {"kite 60 100 65.27",
+         [] { return new MKite(60, 100, 65.27, CString("K")); },
+         {{0, 0}, {50, 86.6025}, {111.3, 64.3}, {100, 0}},
+         0.05},
     };
     for (const Case& c : cases) {
         std::unique_ptr<MPolygon> p(c.make());
@@ -157,12 +175,15 @@ TEST(QuadrilateralTest, ImpossibleMeasuresLeaveNoSides)
         std::function<MPolygon*()> make;
     };
     const Case cases[] = {
-        {"three angles summing to 360", [] { return new MQuadrilateral(100, 60, 120, 120, 120, CString()); }},
-        {"three angles above 360", [] { return new MQuadrilateral(100, 60, 150, 150, 100, CString()); }},
+        {"three angles summing to 360",
+         [] { return new MQuadrilateral(100, 60, 120, 120, 120, CString()); }},
+        {"three angles above 360",
+         [] { return new MQuadrilateral(100, 60, 150, 150, 100, CString()); }},
         {"an angle of 180", [] { return new MQuadrilateral(100, 60, 180, 60, 60, CString()); }},
         {"trapezoid angle 0", [] { return new MTrapezoid(100, 0, 60, 50, 19.77, CString()); }},
         {"trapezoid angle 180", [] { return new MTrapezoid(100, 60, 180, 50, 19.77, CString()); }},
-        {"trapezoid height above leg", [] { return new MTrapezoid(200, 120, 100, 60, 1, CString()); }},
+        {"trapezoid height above leg",
+         [] { return new MTrapezoid(200, 120, 100, 60, 1, CString()); }},
         {"kite top angle 180", [] { return new MKite(180, 100, 100, CString()); }},
         {"kite bottom sides too short", [] { return new MKite(120, 100, 50, CString()); }},
         {"kite closing flat", [] { return new MKite(60, 100, 50, CString()); }},
@@ -270,7 +291,7 @@ TEST(QuadrilateralTest, ShapeTests)
         bool special;
     };
     // looksSpecial (0) holds exactly for angle 1 strictly between 83 and 97.
-    const Case parallelograms[] = {{60, false}, {82.99, false}, {83.01, true}, {90, true},
+    const Case parallelograms[] = {{60, false},   {82.99, false}, {83.01, true}, {90, true},
                                    {96.99, true}, {97.01, false}, {120, false}};
     for (const Case& c : parallelograms)
         EXPECT_EQ(MParallelogram(100, c.angle, 50, CString()).looksSpecial(0), c.special)
@@ -306,7 +327,8 @@ TEST(QuadrilateralTest, SavedFormsLoadAsTheirOwnClass)
         int versionLevels;
     };
     const Case cases[] = {
-        {"MQuadrilateral", [] { return new MQuadrilateral(100, 60, 80, 100, 120, CString("Q")); }, 1},
+        {"MQuadrilateral", [] { return new MQuadrilateral(100, 60, 80, 100, 120, CString("Q")); },
+         1},
         {"MTrapezoid", [] { return new MTrapezoid(200, 80, 100, 60, 1, CString("T")); }, 1},
         {"MParallelogram", [] { return new MParallelogram(100, 60, 50, CString("P")); }, 1},
         {"MRhombus", [] { return new MRhombus(50, 60, 50, CString("H")); }, 2},

@@ -56,7 +56,10 @@ struct Quad
     {
         return perpendicularity(sideVector((i + 3) % 4), sideVector(i));
     }
-    bool equalLengths(double a, double b) const { return std::fabs(a - b) <= kTolerance * longest(); }
+    bool equalLengths(double a, double b) const
+    {
+        return std::fabs(a - b) <= kTolerance * longest();
+    }
     MVector diagonal13() const { return MVector(v[0], v[2]); }
     MVector diagonal24() const { return MVector(v[1], v[3]); }
     // Every turn the same way round and no side of length 0.
@@ -201,8 +204,7 @@ TEST(RandomQuadrilateralsTest, EveryKindHasItsDefiningProperties)
         {"isosceles trapezoid", [] { return randomIsoscelesTrapezoid(45, 135, 100, 400); },
          withinBounds(45, 135, 100, 400, isoscelesTrapezoidProperties)},
         {"trapezoid from sides",
-         [] { return randomTrapezoidFromSides(100, 300, 50, CString("T")); },
-         trapezoidProperties},
+         [] { return randomTrapezoidFromSides(100, 300, 50, CString("T")); }, trapezoidProperties},
         {"parallelogram", [] { return randomParallelogram(50, 130, 100, 300); },
          withinBounds(50, 130, 100, 300, parallelogramProperties)},
         {"parallelogram in steps",
@@ -216,8 +218,7 @@ TEST(RandomQuadrilateralsTest, EveryKindHasItsDefiningProperties)
          kiteProperties},
         {"rectangle", [] { return randomRectangle(100, 300, 50, CString("R")); },
          rectangleProperties},
-        {"square",
-         [] { return randomSquare(100, 300, 50, CString("S")); },
+        {"square", [] { return randomSquare(100, 300, 50, CString("S")); },
          [](const Quad& q) {
              std::string r = rectangleProperties(q);
              return r + need(q.equalLengths(q.sideLength(0), q.sideLength(1)), "not square");
@@ -305,7 +306,8 @@ TEST(RandomQuadrilateralsTest, ImpossibleBoundsGiveNull)
         {"kite from sides, min = max",
          [] { return randomKiteFromSides(200, 200, 50, CString("K")); }},
         {"kite from sides, one step", [] { return randomKiteFromSides(0, 60, 50, CString("K")); }},
-        {"trapezoid from sides, no length", [] { return randomTrapezoidFromSides(0, 40, 50, CString("T")); }},
+        {"trapezoid from sides, no length",
+         [] { return randomTrapezoidFromSides(0, 40, 50, CString("T")); }},
     };
     for (const Case& c : cases) {
         std::unique_ptr<MPolygon> p(c.make());
