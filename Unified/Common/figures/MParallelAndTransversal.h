@@ -38,6 +38,7 @@ public:
     MLineSegment* parallelLine(int n) const;
     // Where the transversal crosses line n; (0, 0) out of range or when they do not meet.
     MPoint crossing(int n) const;
+    MPoint crossingPoint(int n) const { return crossing(n); }
     // Codes count four angles per crossing, line by line: (code - 1) mod 4 = 0 upper left,
     // 1 upper right, 2 lower left, 3 lower right. Out of range: the default angle.
     MThreePointAngle angleAt(int code) const;

@@ -44,6 +44,7 @@ TEST(ParallelAndTransversalTest, LayoutOfTwoLinesAtNinetyDegrees)
     expectPoint(figure.transversal()->startPoint(), 1000, -1100, 1e-9);
     expectPoint(figure.transversal()->endPoint(), 1000, 500, 1e-9);
     expectPoint(figure.crossing(2), 1000, -600, 1e-9);
+    expectPoint(figure.crossingPoint(1), 1000, 0, 1e-9);
     EXPECT_STREQ(figure.transversal()->name().text(), "P Transversal Group");
     // Arrowheads at both ends of every line.
     for (int i = 0; i < 3; ++i) {
