@@ -2,6 +2,7 @@
 // object by kind.
 #include "MMathObject.h"
 
+#include "MApproximation.h"
 #include "MEquation.h"
 #include "MExpression.h"
 #include "MFancyText.h"
@@ -92,6 +93,11 @@ MMathObject::MMathObject(const MShape& shape) : m_kind(KindShape), m_shape(new M
 
 MMathObject::MMathObject(MShape* shape) : m_kind(shape ? KindShape : KindEmpty), m_shape(shape) {}
 
+MMathObject::MMathObject(const MApproximation& approximation)
+    : m_kind(KindApproximation), m_approximation(new MApproximation(approximation))
+{
+}
+
 MMathObject::~MMathObject()
 {
     clear();
@@ -115,6 +121,7 @@ void MMathObject::clear()
     delete m_tuple;
     delete m_fancyText;
     delete m_shape;
+    delete m_approximation;
     delete m_simplifiedExpression;
     m_expression = nullptr;
     m_equation = nullptr;
@@ -126,6 +133,7 @@ void MMathObject::clear()
     m_tuple = nullptr;
     m_fancyText = nullptr;
     m_shape = nullptr;
+    m_approximation = nullptr;
     m_simplifiedExpression = nullptr;
     m_kind = KindEmpty;
     m_fontSize = 0;
@@ -153,6 +161,7 @@ void MMathObject::copyFrom(const MMathObject& other)
     std::unique_ptr<MOrderedNTuple> tuple;
     std::unique_ptr<MFancyText> fancyText;
     std::unique_ptr<MShape> shape;
+    std::unique_ptr<MApproximation> approximation;
     switch (other.m_kind) {
     case KindExpression:
         if (other.m_expression)
@@ -196,6 +205,10 @@ void MMathObject::copyFrom(const MMathObject& other)
         if (other.m_shape)
             shape.reset(new MShape(*other.m_shape));
         break;
+    case KindApproximation:
+        if (other.m_approximation)
+            approximation.reset(new MApproximation(*other.m_approximation));
+        break;
     default:
         break;
     }
@@ -213,6 +226,7 @@ void MMathObject::copyFrom(const MMathObject& other)
     m_tuple = tuple.release();
     m_fancyText = fancyText.release();
     m_shape = shape.release();
+    m_approximation = approximation.release();
     m_fontSize = other.m_fontSize;
     m_color = other.m_color;
     m_fontWeight = other.m_fontWeight;
@@ -243,6 +257,8 @@ void* MMathObject::heldObject() const
         return m_fancyText;
     case KindShape:
         return m_shape;
+    case KindApproximation:
+        return m_approximation;
     default:
         return nullptr;
     }
@@ -332,6 +348,9 @@ bool MMathObject::isEqual(const MMathObject& other) const
         return m_fancyText && other.m_fancyText && m_fancyText->isEqual(*other.m_fancyText);
     case KindShape:
         return m_shape && other.m_shape && m_shape->isEqualShape(*other.m_shape);
+    case KindApproximation:
+        return m_approximation && other.m_approximation &&
+               *m_approximation == *other.m_approximation;
     default:
         return false;
     }
@@ -358,6 +377,8 @@ int MMathObject::hashValue() const
         return m_tuple ? m_tuple->hashValue() : 99;
     case KindFancyText:
         return m_fancyText ? stringHash(m_fancyText->text()) : 99;
+    case KindApproximation:
+        return m_approximation ? m_approximation->hashValue() : 99;
     // Graphs and figures have no value to fingerprint; their kind stands in.
     case KindGraph:
     case KindLineGraph:
@@ -384,6 +405,8 @@ bool MMathObject::isInvalid() const
         return m_verticalList && m_verticalList->hasInvalidPart();
     if (m_kind == KindTuple)
         return m_tuple && m_tuple->hasInvalidPart();
+    if (m_kind == KindApproximation)
+        return m_approximation && m_approximation->hasInvalidSide();
     return false;
 }
 
@@ -403,6 +426,8 @@ bool MMathObject::containsKind(int expressionKind) const
         return m_verticalList && m_verticalList->containsKind(expressionKind);
     if (m_kind == KindTuple)
         return m_tuple && m_tuple->containsKind(expressionKind);
+    if (m_kind == KindApproximation)
+        return m_approximation && m_approximation->containsKind(expressionKind);
     return false;
 }
 
@@ -422,6 +447,8 @@ bool MMathObject::maxMagnitude(double& out) const
         return m_verticalList->maxMagnitude(out);
     if (m_kind == KindTuple && m_tuple)
         return m_tuple->maxMagnitude(out);
+    if (m_kind == KindApproximation && m_approximation)
+        return m_approximation->maxMagnitude(out);
     return false;
 }
 
@@ -441,6 +468,8 @@ void MMathObject::invalidateCache()
         m_verticalList->invalidateCache(1);
     if (m_kind == KindTuple && m_tuple)
         m_tuple->invalidateCache();
+    if (m_kind == KindApproximation && m_approximation)
+        m_approximation->invalidateCache();
 }
 
 bool MMathObject::containsFigure() const
@@ -460,7 +489,7 @@ bool MMathObject::isMathContent() const
     if (m_kind == KindSolutionSet)
         return m_solutionSet && m_solutionSet->count() > 0;
     return m_kind == KindExpression || m_kind == KindEquation || m_kind == KindInequality ||
-           m_kind == KindOrderedPair || m_kind == KindTuple;
+           m_kind == KindOrderedPair || m_kind == KindTuple || m_kind == KindApproximation;
 }
 
 bool MMathObject::hasInputText() const
@@ -475,7 +504,7 @@ bool MMathObject::hasInputText() const
         return m_shape && m_shape->hasManualEdit();
     return m_kind == KindExpression || m_kind == KindEquation || m_kind == KindInequality ||
            m_kind == KindSolutionSet || m_kind == KindPlainText || m_kind == KindOrderedPair ||
-           m_kind == KindTuple;
+           m_kind == KindTuple || m_kind == KindApproximation;
 }
 
 bool MMathObject::textEquals(const CString& text, int caseSensitive) const

@@ -8,6 +8,7 @@
 #include "MPrintable.h"
 
 class CArchive;
+class MApproximation;
 class MEquation;
 class MExpression;
 class MFancyText;
@@ -83,6 +84,8 @@ public:
     explicit MMathObject(const MShape& shape);
     // Kind 1208 holding the figure itself; the holder takes ownership.
     explicit MMathObject(MShape* shape);
+    // A heap copy of the approximation (kind 1408).
+    explicit MMathObject(const MApproximation& approximation);
     ~MMathObject() override;
 
     // As copyFrom.
@@ -107,6 +110,7 @@ public:
     MOrderedNTuple* tuple() const { return m_tuple; }
     MFancyText* fancyText() const { return m_fancyText; }
     MShape* shape() const { return m_shape; }
+    MApproximation* approximation() const { return m_approximation; }
     // Kind 108 only: the simplified copy of the expression once an equality test has built it.
     MExpression* simplifiedExpression() const { return m_simplifiedExpression; }
 
@@ -210,6 +214,9 @@ private:
     // one, else it stays empty.
     void parseInequality(const CString& text);
     void parseEquation(const CString& text);
+    // parseText's approximation step: the holder becomes the approximation when the text with
+    // its one "~" dropped has one "=" and two valid sides, else it stays empty.
+    void parseApproximation(const CString& text);
     // Builds simplifiedExpression of an expression holder when it is missing.
     void ensureSimplified() const;
     bool hasDefaultStyling() const;
@@ -226,6 +233,7 @@ private:
     MOrderedNTuple* m_tuple = nullptr;
     MFancyText* m_fancyText = nullptr;
     MShape* m_shape = nullptr;
+    MApproximation* m_approximation = nullptr;
     mutable MExpression* m_simplifiedExpression = nullptr;
     qint32 m_fontSize = 0;
     qint32 m_color = 0;

@@ -3,6 +3,7 @@
 #include "MMathObject.h"
 
 #include "Fonts.h"
+#include "MApproximation.h"
 #include "MEquation.h"
 #include "MExpression.h"
 #include "MFancyText.h"
@@ -61,8 +62,7 @@ std::unique_ptr<MExpression> parsePiece(const CString& text)
 // 1. clear; "" and "[" stay plain text.
 // 2. strip one leading "[" and one trailing "]", line breaks and tabs; keep the spaced text,
 //    drop the blanks from the working text.
-// 3. relations: "~=" / "=~" (not built here), then "<" / ">", then "=" (each only after the
-//    first character).
+// 3. relations: "~=" / "=~", then "<" / ">", then "=" (each only after the first character).
 // 4. a comma after the first character: a pair or tuple.
 // 5. the spaced text as one expression.
 // 6. otherwise the text as received, in the orange underlined run of unparsed text.
@@ -87,10 +87,12 @@ void MMathObject::parseText(CString text)
     const CString spaced = text;
     text.removeChar(' ');
 
-    // Approximations and compound inequalities are not built here: such a text falls through
-    // to the expression step, which the parser refuses.
+    // Compound inequalities are not built here: such a text falls through to the expression
+    // step, which the parser refuses.
     const bool approximation = text.indexOf("~=") > 0 || text.indexOf("=~") > 0;
-    if (!approximation && text.indexOfAny("<>") > 0)
+    if (approximation)
+        parseApproximation(spaced);
+    else if (text.indexOfAny("<>") > 0)
         parseInequality(spaced);
     else if (!approximation && text.indexOf('=') > 0)
         parseEquation(text);
@@ -118,6 +120,18 @@ void MMathObject::parseInequality(const CString& text)
         return;
     m_inequality = inequality.release();
     m_kind = KindInequality;
+}
+
+void MMathObject::parseApproximation(const CString& text)
+{
+    std::unique_ptr<MApproximation> approximation(new MApproximation(text.text()));
+    CString rest = text;
+    rest.removeChar('~');
+    // Several '=' make the equation reader fall back to 0 = 0, which is not what was typed.
+    if (rest.indexOf('=') != rest.lastIndexOf('=') || approximation->hasInvalidSide())
+        return;
+    m_approximation = approximation.release();
+    m_kind = KindApproximation;
 }
 
 // Each '=' after the first character, from the left, until one leaves two valid sides.

@@ -14,6 +14,7 @@
 //   1108 the styled run's own form (MFancyText::serialize), without a class tag
 //   1208 the figure's MShape form (MShape::serialize), without a class tag
 //   1308 the tuple's own form (MOrderedNTuple::serialize), without a class tag
+//   1408 int32 1, then the equation's stream form
 //   8 and unknown kinds  nothing
 // Schema 2 files end after color (weight 400, not italic, not underlined); schema 1 files end
 // after the held object (default size and no colour).
@@ -21,6 +22,7 @@
 
 #include "CArchive.h"
 #include "Fonts.h"
+#include "MApproximation.h"
 #include "MEquation.h"
 #include "MException.h"
 #include "MExpression.h"
@@ -108,6 +110,9 @@ void MMathObject::serialize(CArchive& ar)
                 empty.serialize(ar);
             }
             break;
+        case KindApproximation:
+            (m_approximation ? *m_approximation : MApproximation()).write(ar);
+            break;
         default:
             break;
         }
@@ -185,10 +190,14 @@ void MMathObject::serialize(CArchive& ar)
         m_shape = new MShape;
         m_shape->serialize(ar);
         break;
+    case KindApproximation:
+        m_kind = KindApproximation;
+        m_approximation = new MApproximation;
+        m_approximation->read(ar);
+        break;
     case KindGraph:
     case KindLineGraph:
     case KindCompoundInequality:
-    case KindApproximation:
         // These objects cannot be read here, and skipping their bytes is impossible without
         // knowing their layout: reading on would misinterpret the rest of the stream.
         MArchiveCreateObjectFailed().raise();

@@ -2,6 +2,7 @@
 // HTML span that carries its styling into web pages.
 #include "MMathObject.h"
 
+#include "MApproximation.h"
 #include "MEquation.h"
 #include "MExpression.h"
 #include "MFancyText.h"
@@ -50,6 +51,8 @@ CString MMathObject::debugText() const
         return "(VERTICAL LIST)";
     case KindShape:
         return "(Shape)";
+    case KindApproximation:
+        return m_approximation ? m_approximation->toString() : CString();
     default:
         return kIllegalDebugText;
     }
@@ -90,6 +93,8 @@ CString MMathObject::inputText() const
         return m_fancyText ? m_fancyText->text() : CString();
     case KindShape:
         return m_shape ? m_shape->manualEditText() : CString();
+    case KindApproximation:
+        return m_approximation ? m_approximation->inputText() : CString();
     default:
         return kNoInputText;
     }
@@ -120,6 +125,8 @@ bool MMathObject::hasText(int format) const
         return m_fancyText && m_fancyText->hasText(format);
     case KindShape:
         return m_shape && m_shape->hasText(format);
+    case KindApproximation:
+        return m_approximation && m_approximation->hasText(format);
     default:
         return false;
     }
@@ -145,6 +152,8 @@ CString MMathObject::text(int format) const
         return m_verticalList->text(format);
     if (m_kind == KindTuple && m_tuple && m_tuple->hasText(format))
         return m_tuple->text(format);
+    if (m_kind == KindApproximation && m_approximation && m_approximation->hasText(format))
+        return m_approximation->text(format);
     return CString();
 }
 
@@ -217,6 +226,10 @@ CString MMathObject::delimitedText(int format) const
         if (m_shape)
             inner = m_shape->delimitedText(format);
         break;
+    case KindApproximation:
+        if (m_approximation)
+            inner = m_approximation->delimitedText(format);
+        break;
     default:
         return kNoInputText;
     }
@@ -245,5 +258,7 @@ MPrintableList MMathObject::children() const
         list = m_tuple->children();
     if (m_kind == KindShape && m_shape)
         list = m_shape->children();
+    if (m_kind == KindApproximation && m_approximation)
+        list = m_approximation->children();
     return list;
 }

@@ -3,6 +3,7 @@
 #include "MMathObject.h"
 
 #include "Fonts.h"
+#include "MApproximation.h"
 #include "MEquation.h"
 #include "MExpression.h"
 #include "MFancyText.h"
@@ -96,6 +97,10 @@ void MMathObject::draw(MExtent& out, QPainter* painter, QPoint& pen, bool measur
         // A figure stands on the baseline as its inline-alignment mode says.
         if (m_shape)
             m_shape->drawInline(out, painter, pen, measureOnly);
+        break;
+    case KindApproximation:
+        if (m_approximation)
+            m_approximation->typeset(out, painter, pen, font, measureOnly);
         break;
     default:
         break;
