@@ -4,6 +4,7 @@
 
 #include "Fonts.h"
 #include "MApproximation.h"
+#include "MCompoundInequality.h"
 #include "MEquation.h"
 #include "MExpression.h"
 #include "MFancyText.h"
@@ -32,6 +33,22 @@ bool isRelationText(const CString& text)
 {
     return text.indexOf("~=") > 0 || text.indexOf("=~") > 0 || text.indexOfAny("<>") > 0 ||
            text.indexOf('=') > 0;
+}
+
+// "<", ">", "<=", ">=" and "<>" each count once.
+int countRelationSigns(const CString& text)
+{
+    int count = 0;
+    for (int i = 0; i < text.length(); ++i) {
+        const char c = text.charAt(i);
+        if (c != '<' && c != '>')
+            continue;
+        ++count;
+        const char next = text.charAt(i + 1);
+        if (next == '=' || (c == '<' && next == '>'))
+            ++i;
+    }
+    return count;
 }
 
 // The first blank or line feed at or after index, else the length.
@@ -87,13 +104,11 @@ void MMathObject::parseText(CString text)
     const CString spaced = text;
     text.removeChar(' ');
 
-    // Compound inequalities are not built here: such a text falls through to the expression
-    // step, which the parser refuses.
     const bool approximation = text.indexOf("~=") > 0 || text.indexOf("=~") > 0;
     if (approximation)
         parseApproximation(spaced);
     else if (text.indexOfAny("<>") > 0)
-        parseInequality(spaced);
+        parseCompoundOrInequality(spaced);
     else if (!approximation && text.indexOf('=') > 0)
         parseEquation(text);
     else if (!isRelationText(text) && text.indexOf(',') > 0)
@@ -109,6 +124,20 @@ void MMathObject::parseText(CString text)
         m_fancyText = new MFancyText(makeUnparsedText(received));
         m_kind = KindFancyText;
     }
+}
+
+// A compound inequality when the text has two relation signs and reads as one, else a single
+// inequality. With one sign the compound reader would split "x <> 3" at its '>' and fill the
+// missing sides with 0.
+void MMathObject::parseCompoundOrInequality(const CString& text)
+{
+    std::unique_ptr<MCompoundInequality> compound(new MCompoundInequality(text));
+    if (countRelationSigns(text) >= 2 && compound->isValid()) {
+        m_compound = compound.release();
+        m_kind = KindCompoundInequality;
+        return;
+    }
+    parseInequality(text);
 }
 
 // The inequality of the text when both sides are valid and the relation is known.

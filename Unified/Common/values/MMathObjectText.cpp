@@ -3,6 +3,7 @@
 #include "MMathObject.h"
 
 #include "MApproximation.h"
+#include "MCompoundInequality.h"
 #include "MEquation.h"
 #include "MExpression.h"
 #include "MFancyText.h"
@@ -53,6 +54,8 @@ CString MMathObject::debugText() const
         return "(Shape)";
     case KindApproximation:
         return m_approximation ? m_approximation->toString() : CString();
+    case KindCompoundInequality:
+        return m_compound ? m_compound->toString() : CString();
     default:
         return kIllegalDebugText;
     }
@@ -95,6 +98,8 @@ CString MMathObject::inputText() const
         return m_shape ? m_shape->manualEditText() : CString();
     case KindApproximation:
         return m_approximation ? m_approximation->inputText() : CString();
+    case KindCompoundInequality:
+        return m_compound ? m_compound->bracketText() : CString();
     default:
         return kNoInputText;
     }
@@ -127,6 +132,8 @@ bool MMathObject::hasText(int format) const
         return m_shape && m_shape->hasText(format);
     case KindApproximation:
         return m_approximation && m_approximation->hasText(format);
+    case KindCompoundInequality:
+        return m_compound && m_compound->hasText(format);
     default:
         return false;
     }
@@ -154,6 +161,8 @@ CString MMathObject::text(int format) const
         return m_tuple->text(format);
     if (m_kind == KindApproximation && m_approximation && m_approximation->hasText(format))
         return m_approximation->text(format);
+    if (m_kind == KindCompoundInequality && m_compound && m_compound->hasText(format))
+        return m_compound->text(format);
     return CString();
 }
 
@@ -230,6 +239,10 @@ CString MMathObject::delimitedText(int format) const
         if (m_approximation)
             inner = m_approximation->delimitedText(format);
         break;
+    case KindCompoundInequality:
+        if (m_compound)
+            inner = m_compound->delimitedText(format);
+        break;
     default:
         return kNoInputText;
     }
@@ -260,5 +273,7 @@ MPrintableList MMathObject::children() const
         list = m_shape->children();
     if (m_kind == KindApproximation && m_approximation)
         list = m_approximation->children();
+    if (m_kind == KindCompoundInequality && m_compound)
+        list = m_compound->children();
     return list;
 }
