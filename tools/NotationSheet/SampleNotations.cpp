@@ -3,11 +3,14 @@
 #include "DrawnMathSigns.h"
 #include "Fonts.h"
 #include "MApproximation.h"
+#include "MCompoundInequality.h"
 #include "MEquation.h"
 #include "MEvaluation.h"
 #include "MExpression.h"
 #include "MFancyText.h"
 #include "MInequality.h"
+#include "MInterval.h"
+#include "MLineGraph.h"
 #include "MLinearEquation.h"
 #include "MMathList.h"
 #include "MMathObject.h"
@@ -201,6 +204,22 @@ MMathObject innerLinesTable()
     return MMathObject(grid.buildShape());
 }
 
+// A number line 1.2 inches long with the intervals.
+MMathObject numberLine(int min, int max, std::initializer_list<MInterval> intervals,
+                       int colourMode = 0)
+{
+    MLineGraph line(min, max, 1.2);
+    line.setColorMode(colourMode);
+    for (const MInterval& interval : intervals)
+        line.addInterval(interval);
+    return MMathObject(line);
+}
+
+MMathObject compound(const char* text)
+{
+    return MMathObject(MCompoundInequality(CString(text)));
+}
+
 MOrderedPair pairOf(int x, int y)
 {
     return MOrderedPair(E(x), E(y));
@@ -328,5 +347,13 @@ std::vector<NotationRow> sampleNotationRows()
           content(MMathObject(MLinearEquation(1, -2, -1).toSlopeInterceptEquation())),
           content(MMathObject(MLinearEquation(2, -1, 0).pointSlopeEquation(pairOf(1, 2)))),
           content(MMathObject(MApproximation("pi ~= 3.14")))}},
+        {"Number lines",
+         {content(numberLine(-10, 10, {MInterval(0, -20, 3, 1)})),
+          content(numberLine(-5, 5, {MInterval(0, -2, 4, 1)}, 2)),
+          content(numberLine(0, 10, {MInterval(1, 2, 2, 1), MInterval(0, 7, 30, 0)}, 1)),
+          content(numberLine(-5, 5, {MInterval(1, 4, -3, 0)}))}},
+        {"Compound inequalities",
+         {content(compound("-3 < x <= 4")), content(compound("x < -2 or x > 3")),
+          content(compound("x > 1 and x < 5")), content(compound("5 >= 2y+1 > -1"))}},
     };
 }
