@@ -1,0 +1,169 @@
+// The polynomial queries the equation solver takes its factors and coefficients from: the list
+// of factors with integer powers written out, the number of terms, the coefficient of a degree,
+// and the two-term factor c x^n + b = 0.
+#include "MExpression.h"
+
+#include "MSolutionSet.h"
+#include "MVariable.h"
+
+namespace {
+
+// A term's degree as MExpression::degree reads it: e never counts, pi only without the flag.
+int leafDegree(const MTerm& term, int ignorePi)
+{
+    int d = term.degree(1);
+    if (ignorePi)
+        d -= qMax(0, term.exponentOf(char(SymbolPi)));
+    return d;
+}
+
+// The term without its variables; pi stays where the degree did not count it, e always does
+// (no degree counts it).
+MExpression leafCoefficient(const MTerm& term, int ignorePi)
+{
+    return MExpression(term.constantPart(ignorePi ? 0 : 1, 0));
+}
+
+bool isSumOfTermLeaves(const MExpression& node)
+{
+    if (node.kind != MExpression::Sum)
+        return false;
+    for (const MExpression* child : node.children) {
+        if (child->kind != MExpression::TermLeaf)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int MExpression::factorCount() const
+{
+    MExpression copy(*this);
+    copy.expandIntegerPowersInTree();
+    return copy.kind == Product ? copy.children.count() : 1;
+}
+
+// (x - 1)^2 (x + 2) -> x - 1, x - 1, x + 2
+void MExpression::copyFactorsInto(MExpression* out)
+{
+    expandIntegerPowersInTree();
+    if (kind != Product) {
+        out[0] = *this;
+        return;
+    }
+    for (int i = 0; i < children.count(); ++i)
+        out[i] = *children.at(i);
+}
+
+int MExpression::termCount() const
+{
+    if (kind == TermLeaf)
+        return 1;
+    MExpression copy(*this);
+    copy.transform(600);
+    if (!copy.isPolynomial())
+        return -1;
+    switch (copy.kind) {
+    case Sum: {
+        int count = 0;
+        for (const MExpression* child : copy.children) {
+            const int n = child->termCount();
+            if (n < 0)
+                return -1;
+            count += n;
+        }
+        return count;
+    }
+    case Product:
+    case TermLeaf:
+        return 1;
+    case Quotient:
+        return copy.children.count() == 2 ? copy.children.at(0)->termCount() : -1;
+    default:
+        return -1;
+    }
+}
+
+// Sums not made of term leaves alone are multiplied out first, and a polynomial over a constant
+// gives its numerator's coefficient over that constant: the solvers meet both forms.
+MExpression& MExpression::coefficientOfPower(MExpression& out, int n, int ignorePi,
+                                             int ignoreE) const
+{
+    if (n < 0) {
+        out = MExpression(0);
+        return out;
+    }
+    if (kind == TermLeaf) {
+        out = leafDegree(term, ignorePi) == n ? leafCoefficient(term, ignorePi) : MExpression(0);
+        return out;
+    }
+    if (kind == Sum && !isSumOfTermLeaves(*this)) {
+        MExpression expanded(*this);
+        expanded.simplify(600);
+        if (expanded.kind == TermLeaf || isSumOfTermLeaves(expanded))
+            return expanded.coefficientOfPower(out, n, ignorePi, ignoreE);
+    }
+    if (kind == Sum && isSumOfTermLeaves(*this)) {
+        MExpression sum(0);
+        for (const MExpression* child : children) {
+            if (leafDegree(child->term, ignorePi) == n)
+                sum = sum + leafCoefficient(child->term, ignorePi);
+        }
+        sum.simplify(600);
+        out = std::move(sum);
+        return out;
+    }
+    if (kind == Quotient && children.count() == 2 && !children.at(1)->containsVariables(0)) {
+        MExpression top;
+        children.at(0)->coefficientOfPower(top, n, ignorePi, ignoreE);
+        MExpression result = top / *children.at(1);
+        result.simplify(600);
+        out = std::move(result);
+        return out;
+    }
+    if (degree(ignorePi, ignoreE) == n) {
+        MExpression whole(*this);
+        out = std::move(whole);
+    } else {
+        out = MExpression(0);
+    }
+    return out;
+}
+
+// c x^e + b = 0 -> x = root(e, -b/c), and its negative for an even e. An even root of a
+// negative number is no real solution: the factor is solved with none.
+bool MExpression::solvePurePower(MSolutionSet& set) const
+{
+    if (kind != Sum || children.count() != 2 || termCount() != 2)
+        return false;
+    int e = children.at(0)->degree(1, 1);
+    int g = children.at(1)->degree(1, 1);
+    if (e < g)
+        std::swap(e, g);
+    if (g != 0 || e <= 0)
+        return false;
+    MExpression b;
+    MExpression c;
+    coefficientOfPower(b, 0, 1, 1);
+    coefficientOfPower(c, e, 1, 1);
+    if (c.equalsInteger(0))
+        return false;
+    MExpression radicand = (-b) / c;
+    radicand.transform(600);
+    double value = 0;
+    if (e % 2 == 0 && radicand.evaluate(value) && value < 0)
+        return true;
+    if (radicand.isImaginary())
+        return true;
+    MExpression r;
+    makeRoot(r, MExpression(e), radicand);
+    r.transform(600);
+    set.addSolution(r, 1);
+    if (e % 2 == 0) {
+        MExpression negative = -r;
+        negative.transform(600);
+        set.addSolution(negative, 1);
+    }
+    return true;
+}
