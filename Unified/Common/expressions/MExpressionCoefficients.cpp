@@ -85,8 +85,9 @@ int MExpression::termCount() const
     }
 }
 
-// Sums not made of term leaves alone are multiplied out first, and a polynomial over a constant
-// gives its numerator's coefficient over that constant: the solvers meet both forms.
+// Anything but a term or a sum of terms is multiplied out first (a simplified node is taken as
+// it is), and a polynomial over a constant gives its numerator's coefficient over that constant:
+// the solvers meet both forms.
 MExpression& MExpression::coefficientOfPower(MExpression& out, int n, int ignorePi,
                                              int ignoreE) const
 {
@@ -98,10 +99,13 @@ MExpression& MExpression::coefficientOfPower(MExpression& out, int n, int ignore
         out = leafDegree(term, ignorePi) == n ? leafCoefficient(term, ignorePi) : MExpression(0);
         return out;
     }
-    if (kind == Sum && !isSumOfTermLeaves(*this)) {
+    const bool quotientOverConstant =
+        kind == Quotient && children.count() == 2 && !children.at(1)->containsVariables(0);
+    if (!isSumOfTermLeaves(*this) && !quotientOverConstant && state != Simplified) {
         MExpression expanded(*this);
         expanded.simplify(600);
-        if (expanded.kind == TermLeaf || isSumOfTermLeaves(expanded))
+        if (expanded.kind == TermLeaf || isSumOfTermLeaves(expanded) ||
+            (expanded.kind == Quotient && !expanded.isIdentical(*this)))
             return expanded.coefficientOfPower(out, n, ignorePi, ignoreE);
     }
     if (kind == Sum && isSumOfTermLeaves(*this)) {
@@ -114,7 +118,7 @@ MExpression& MExpression::coefficientOfPower(MExpression& out, int n, int ignore
         out = std::move(sum);
         return out;
     }
-    if (kind == Quotient && children.count() == 2 && !children.at(1)->containsVariables(0)) {
+    if (quotientOverConstant) {
         MExpression top;
         children.at(0)->coefficientOfPower(top, n, ignorePi, ignoreE);
         MExpression result = top / *children.at(1);

@@ -355,7 +355,9 @@ bool MExpression::solveTrigonometric(MSolutionSet& set, int degrees) const
         MExpression v(s);
         if (!argument.isolate(target, v))
             return false;
-        collected.addSolution(simplified(v), 1);
+        // (30 + 360n)/2 -> 15 + 180n: operation 603 simplifies and divides out.
+        v.simplify(603);
+        collected.addSolution(v, 1);
     }
     set.uniteWith(collected);
     return true;
