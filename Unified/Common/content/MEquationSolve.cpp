@@ -101,7 +101,9 @@ bool MEquation::solve(MSolutionSet& out, const MSolveInterval* interval,
     for (const MExpression& factor : factors) {
         MSolutionSet working;
         working.setCountMultiplicities(counting);
-        const int n = factor.degree(1, 1);
+        // pi is a number here; e never counts as a variable, and is left in place so that
+        // log(e, 5) keeps its base.
+        const int n = factor.degree(1, 0);
         bool checked = false;
         if (n == 0)
             continue;

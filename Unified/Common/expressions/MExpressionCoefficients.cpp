@@ -85,9 +85,13 @@ int MExpression::termCount() const
     }
 }
 
-// Anything but a term or a sum of terms is multiplied out first (a simplified node is taken as
-// it is), and a polynomial over a constant gives its numerator's coefficient over that constant:
-// the solvers meet both forms.
+// Anything not yet simplified is multiplied out first (600); then
+//   term:      its coefficient when of degree n
+//   sum:       the sum of the children's coefficients of degree n
+//   product:   the constant factors times the coefficient of the one factor with a variable
+//   N/c:       the numerator's coefficient over the constant c
+//   constant:  itself for n = 0
+//   otherwise: itself when of degree n, else 0
 MExpression& MExpression::coefficientOfPower(MExpression& out, int n, int ignorePi,
                                              int ignoreE) const
 {
@@ -99,39 +103,55 @@ MExpression& MExpression::coefficientOfPower(MExpression& out, int n, int ignore
         out = leafDegree(term, ignorePi) == n ? leafCoefficient(term, ignorePi) : MExpression(0);
         return out;
     }
-    const bool quotientOverConstant =
-        kind == Quotient && children.count() == 2 && !children.at(1)->containsVariables(0);
-    if (!isSumOfTermLeaves(*this) && !quotientOverConstant && state != Simplified) {
+    if (state == NotSimplified && !isSumOfTermLeaves(*this)) {
         MExpression expanded(*this);
         expanded.simplify(600);
-        if (expanded.kind == TermLeaf || isSumOfTermLeaves(expanded) ||
-            (expanded.kind == Quotient && !expanded.isIdentical(*this)))
+        if (expanded.state != NotSimplified)
             return expanded.coefficientOfPower(out, n, ignorePi, ignoreE);
     }
-    if (kind == Sum && isSumOfTermLeaves(*this)) {
-        MExpression sum(0);
+    MExpression result(0);
+    const bool hasVariable = countVariables(1, ignorePi) > 0;
+    if (kind == Sum) {
         for (const MExpression* child : children) {
-            if (leafDegree(child->term, ignorePi) == n)
-                sum = sum + leafCoefficient(child->term, ignorePi);
+            MExpression part;
+            child->coefficientOfPower(part, n, ignorePi, ignoreE);
+            if (!part.equalsInteger(0))
+                result = result + part;
         }
-        sum.simplify(600);
-        out = std::move(sum);
-        return out;
-    }
-    if (quotientOverConstant) {
+    } else if (!hasVariable) {
+        if (n == 0)
+            result = *this;
+    } else if (kind == Product) {
+        const MExpression* varying = nullptr;
+        MExpression constant(1);
+        for (const MExpression* child : children) {
+            if (child->countVariables(1, ignorePi) == 0) {
+                constant = constant * *child;
+            } else if (varying) {
+                varying = nullptr;
+                constant = MExpression(0);
+                break;
+            } else {
+                varying = child;
+            }
+        }
+        if (varying) {
+            MExpression part;
+            varying->coefficientOfPower(part, n, ignorePi, ignoreE);
+            result = constant * part;
+        } else if (degree(ignorePi, ignoreE) == n) {
+            result = *this;
+        }
+    } else if (kind == Quotient && children.count() == 2 &&
+               children.at(1)->countVariables(1, ignorePi) == 0) {
         MExpression top;
         children.at(0)->coefficientOfPower(top, n, ignorePi, ignoreE);
-        MExpression result = top / *children.at(1);
-        result.simplify(600);
-        out = std::move(result);
-        return out;
+        result = top / *children.at(1);
+    } else if (degree(ignorePi, ignoreE) == n) {
+        result = *this;
     }
-    if (degree(ignorePi, ignoreE) == n) {
-        MExpression whole(*this);
-        out = std::move(whole);
-    } else {
-        out = MExpression(0);
-    }
+    result.simplify(600);
+    out = std::move(result);
     return out;
 }
 
@@ -141,8 +161,8 @@ bool MExpression::solvePurePower(MSolutionSet& set) const
 {
     if (kind != Sum || children.count() != 2 || termCount() != 2)
         return false;
-    int e = children.at(0)->degree(1, 1);
-    int g = children.at(1)->degree(1, 1);
+    int e = children.at(0)->degree(1, 0);
+    int g = children.at(1)->degree(1, 0);
     if (e < g)
         std::swap(e, g);
     if (g != 0 || e <= 0)

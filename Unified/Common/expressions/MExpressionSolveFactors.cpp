@@ -132,7 +132,7 @@ bool MExpression::isolate(const MExpression& target, MExpression& value) const
 int MExpression::solveLinear(MSolutionSet& set) const
 {
     const MExpression p = polynomialForm(*this);
-    if (p.degree(1, 1) != 1)
+    if (p.degree(1, 0) != 1)
         return 0;
     MExpression b;
     MExpression a;
@@ -149,7 +149,7 @@ int MExpression::solveLinear(MSolutionSet& set) const
 bool MExpression::solveQuadratic(MSolutionSet& set) const
 {
     const MExpression p = polynomialForm(*this);
-    if (p.degree(1, 1) != 2)
+    if (p.degree(1, 0) != 2)
         return false;
     MExpression c;
     MExpression b;
@@ -342,7 +342,7 @@ bool MExpression::solveTrigonometric(MSolutionSet& set, int degrees) const
         set.uniteWith(working);
         return true;
     }
-    if (argument.degree(1, 1) != 1)
+    if (argument.degree(1, 0) != 1)
         return false;
     const char variable = argument.onlyVariable();
     if (variable == 0)
