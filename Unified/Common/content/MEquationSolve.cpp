@@ -56,6 +56,31 @@ bool hasVariableDenominator(const MExpression& node)
     return false;
 }
 
+// A variable inside a function, an exponent or a denominator: no polynomial, whatever degree
+// the polynomial test gives (it reads 2^x - 1/2 as a constant).
+bool variableOutsidePolynomial(const MExpression& node)
+{
+    switch (node.kind) {
+    case MExpression::TermLeaf:
+        return false;
+    case MExpression::Sum:
+    case MExpression::Product:
+        break;
+    case MExpression::Quotient:
+    case MExpression::Power:
+        if (node.children.count() == 2 && node.children.at(1)->countVariables(1, 1) > 0)
+            return true;
+        break;
+    default:
+        return node.countVariables(1, 1) > 0;
+    }
+    for (const MExpression* child : node.children) {
+        if (variableOutsidePolynomial(*child))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // left = right -> d = left - right, factored (601) and over its numerator; per factor f of
@@ -103,7 +128,7 @@ bool MEquation::solve(MSolutionSet& out, const MSolveInterval* interval,
         working.setCountMultiplicities(counting);
         // pi is a number here; e never counts as a variable, and is left in place so that
         // log(e, 5) keeps its base.
-        const int n = factor.degree(1, 0);
+        const int n = variableOutsidePolynomial(factor) ? -1 : factor.degree(1, 0);
         bool checked = false;
         if (n == 0)
             continue;
