@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <vector>
 
 namespace {
 
@@ -31,10 +30,10 @@ void splitQuotient(const MExpression& side, MExpression& numerator, MExpression&
 } // namespace
 
 // 1. both sides simplified; L/M = P/Q cross-multiplied to D = LQ - MP, simplified.
-// 2. D = sum of term leaves: terms with a positive power of the variable go to V, the others,
-//    negated, to C.
+// 2. D = sum of term leaves split by the variable (splitByVariable): terms with a positive power
+//    of it go to V, the others, negated, to C.
 // 3. V = variable^k * K, k the largest power dividing every term of V (at least 1) and K free
-//    of the variable; then variable^k = C/K.
+//    of the variable (divideByTerm); then variable^k = C/K.
 bool MEquation::isolateVariable(char variable, MEquation& out, int operation) const
 {
     MExpression leftNumerator;
@@ -59,8 +58,8 @@ bool MEquation::isolateVariable(char variable, MEquation& out, int operation) co
     int k = INT_MAX;
     const int count = varying.kind == MExpression::Sum ? varying.children.count() : 1;
     for (int i = 0; i < count; ++i) {
-        const MExpression& addend = varying.kind == MExpression::Sum ? *varying.children.at(i)
-                                                                     : varying;
+        const MExpression& addend =
+            varying.kind == MExpression::Sum ? *varying.children.at(i) : varying;
         if (addend.kind != MExpression::TermLeaf)
             return false;
         k = std::min(k, addend.term.exponentOf(variable));

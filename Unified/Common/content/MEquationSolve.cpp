@@ -89,8 +89,7 @@ bool variableOutsidePolynomial(const MExpression& node)
 //   two terms c x^n + b pure power; else by the first kind found with the variable below it:
 //   logarithm, power, root, absolute value (candidates checked); else trigonometric (restricted
 //   to the interval and checked when one is given).
-bool MEquation::solve(MSolutionSet& out, const MSolveInterval* interval,
-                      int excludeUndefined) const
+bool MEquation::solve(MSolutionSet& out, const MSolveInterval* interval, int excludeUndefined) const
 {
     if (t_nestedSolves >= kMaxNestedSolves)
         return false;
@@ -101,8 +100,6 @@ bool MEquation::solve(MSolutionSet& out, const MSolveInterval* interval,
     if (d.countVariables(1, 1) != 1)
         return false;
     out.clear();
-    if (out.mode() == MSolutionSet::Listed)
-        out.setCountMultiplicities(counting);
 
     MExpression difference(d);
     d.simplify(601);
@@ -163,8 +160,8 @@ bool MEquation::solve(MSolutionSet& out, const MSolveInterval* interval,
             if (!factor.solveTrigonometric(working, degrees))
                 return false;
             if (interval) {
-                working.restrictToInterval(interval->lower, interval->lowerClosed,
-                                           interval->upper, interval->upperClosed);
+                working.restrictToInterval(interval->lower, interval->lowerClosed, interval->upper,
+                                           interval->upperClosed);
                 checked = true;
             }
         } else {

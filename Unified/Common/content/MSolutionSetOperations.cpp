@@ -66,8 +66,8 @@ void valuesInInterval(const MExpression& s, double lo, int loClosed, double hi, 
             out.addSolution(s, 1);
         return;
     }
-    // s = c + p*n with an integer parameter n (c the part of degree 0, pi counted as a number): the instances k from floor((lo - c)/p) to
-    // ceil((hi - c)/p) cover the interval.
+    // s = c + p*n with an integer parameter n (c the part of degree 0, pi counted as a number):
+    // the instances k from floor((lo - c)/p) to ceil((hi - c)/p) cover the interval.
     const char n = s.variableLetters().charAt(0);
     MExpression c;
     s.coefficientOfPower(c, 0, 1, 0);

@@ -294,8 +294,8 @@ bool MExpression::solveTrigonometric(MSolutionSet& set, int degrees) const
     work.mergeEqualFactors();
     MExpression found;
     bool any = false;
-    for (int k : {int(Sine), int(Cosine), int(Tangent), int(Cosecant), int(Secant),
-                  int(Cotangent)}) {
+    for (int k :
+         {int(Sine), int(Cosine), int(Tangent), int(Cosecant), int(Secant), int(Cotangent)}) {
         if (work.findKindOrPowerOfKind(k, found)) {
             any = true;
             break;

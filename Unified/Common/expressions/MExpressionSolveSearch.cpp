@@ -32,9 +32,8 @@ bool MExpression::findKindOrPowerOfKind(int searchedKind, MExpression& out) cons
     while (!pending.empty()) {
         const MExpression* node = pending.back();
         pending.pop_back();
-        if (node->kind == searchedKind ||
-            (node->kind == Power && !node->children.isEmpty() &&
-             node->children.at(0)->kind == searchedKind)) {
+        if (node->kind == searchedKind || (node->kind == Power && !node->children.isEmpty() &&
+                                           node->children.at(0)->kind == searchedKind)) {
             out = *node;
             return true;
         }

@@ -29,7 +29,7 @@ enum Kind
 
 inline const char* kindName(int kind)
 {
-    static const char* const names[] = {"linear",      "quadratic", "rational",
+    static const char* const names[] = {"linear",      "quadratic",      "rational",
                                         "radical",     "absolute value", "exponential",
                                         "logarithmic", "trigonometric",  "cubic"};
     return kind >= 0 && kind < KindCount ? names[kind] : "?";
@@ -83,8 +83,14 @@ inline Case linearCase()
     Case out;
     out.kind = Linear;
     out.text = num(a) + "x+" + num(b) + "=" + num(c) + "x+" + num(d);
-    out.left = [a, b](double x, double& v) { v = a * x + b; return true; };
-    out.right = [c, d](double x, double& v) { v = c * x + d; return true; };
+    out.left = [a, b](double x, double& v) {
+        v = a * x + b;
+        return true;
+    };
+    out.right = [c, d](double x, double& v) {
+        v = c * x + d;
+        return true;
+    };
     out.roots = {double(r)};
     return out;
 }
@@ -111,7 +117,10 @@ inline Case quadraticCase()
     }
     const int k = randomInt(-10, 10);
     out.text = num(a) + "x^2+" + num(b) + "x+" + num(c - k) + "=" + num(-k);
-    out.left = [a, b, c, k](double x, double& v) { v = a * x * x + b * x + (c - k); return true; };
+    out.left = [a, b, c, k](double x, double& v) {
+        v = a * x * x + b * x + (c - k);
+        return true;
+    };
     out.right = constant(-k);
     return out;
 }
@@ -195,7 +204,10 @@ inline Case radicalCase()
             v = std::sqrt(x + b);
             return true;
         };
-        out.right = [d](double x, double& v) { v = x + d; return true; };
+        out.right = [d](double x, double& v) {
+            v = x + d;
+            return true;
+        };
         out.roots = {double(r)};
         // x + b = (x + d)^2 has the other root (1 - 2d) - r, a solution where x + d >= 0.
         const int s = (1 - 2 * d) - r;
@@ -215,7 +227,10 @@ inline Case absoluteValueCase()
     const int c = randomInt(-4, 12);
     const int k = randomInt(-5, 5);
     out.text = "abs(" + num(a) + "x+" + num(b) + ")+" + num(k) + "=" + num(c + k);
-    out.left = [a, b, k](double x, double& v) { v = std::fabs(a * x + b) + k; return true; };
+    out.left = [a, b, k](double x, double& v) {
+        v = std::fabs(a * x + b) + k;
+        return true;
+    };
     out.right = constant(c + k);
     if (c > 0)
         out.roots = {double(c - b) / a, double(-c - b) / a};

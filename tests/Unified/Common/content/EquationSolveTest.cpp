@@ -40,30 +40,14 @@ TEST(EquationSolveTest, SolutionSetsOfTypicalEquations)
         const char* values;
     };
     const Case cases[] = {
-        {"x+1=x+1", "all"},
-        {"x=x+1", ""},
-        {"x^2=4", "-2 2"},
-        {"x^3=0", "0"},
-        {"(x-1)^2=0", "1"},
-        {"1/x=0", ""},
-        {"sqrt(x)=-2", ""},
-        {"x^4+16=0", ""},
-        {"x^2+1=0", ""},
-        {"x^4-81=0", "-3 3"},
-        {"2x-6=0", "3"},
-        {"x^2-5x+6=0", "2 3"},
-        {"(x-2)(x+3)=0", "-3 2"},
-        {"sqrt(x+1)-3=0", "8"},
-        {"sqrt(x+3)=x+1", "1"},
-        {"2^x-8=0", "3"},
-        {"e^x=5", "1.60944"},
-        {"log(10,x)+log(10,x-3)=1", "5"},
-        {"abs(x)-2=0", "-2 2"},
-        {"abs(x)+2=0", ""},
-        {"abs(x-1)=abs(2x)", "-1 0.333333"},
-        {"(x+1)/(x-2)=3", "3.5"},
-        {"x/(x-1)=1/(x-1)", ""},
-        {"x*2^x=0", "0"},
+        {"x+1=x+1", "all"},       {"x=x+1", ""},           {"x^2=4", "-2 2"},
+        {"x^3=0", "0"},           {"(x-1)^2=0", "1"},      {"1/x=0", ""},
+        {"sqrt(x)=-2", ""},       {"x^4+16=0", ""},        {"x^2+1=0", ""},
+        {"x^4-81=0", "-3 3"},     {"2x-6=0", "3"},         {"x^2-5x+6=0", "2 3"},
+        {"(x-2)(x+3)=0", "-3 2"}, {"sqrt(x+1)-3=0", "8"},  {"sqrt(x+3)=x+1", "1"},
+        {"2^x-8=0", "3"},         {"e^x=5", "1.60944"},    {"log(10,x)+log(10,x-3)=1", "5"},
+        {"abs(x)-2=0", "-2 2"},   {"abs(x)+2=0", ""},      {"abs(x-1)=abs(2x)", "-1 0.333333"},
+        {"(x+1)/(x-2)=3", "3.5"}, {"x/(x-1)=1/(x-1)", ""}, {"x*2^x=0", "0"},
         {"cos(x)=2", ""},
     };
     for (const Case& c : cases) {
@@ -89,11 +73,8 @@ TEST(EquationSolveTest, MultiplicitiesWhenCounting)
         int multiplicity;
     };
     const Case cases[] = {
-        {"x^3=0", 0, 3},
-        {"(x-1)^2=0", 1, 2},
-        {"(x-1)^2(x+2)=0", 1, 2},
-        {"(x-1)^2(x+2)=0", -2, 1},
-        {"x^2-2x+1=0", 1, 2},
+        {"x^3=0", 0, 3},           {"(x-1)^2=0", 1, 2},  {"(x-1)^2(x+2)=0", 1, 2},
+        {"(x-1)^2(x+2)=0", -2, 1}, {"x^2-2x+1=0", 1, 2},
     };
     for (const Case& c : cases) {
         const Solved s = solved(c.equation, 1, true);
@@ -185,15 +166,18 @@ TEST(EquationSolveTest, PeriodicSolutionsInsideTheInterval)
     EXPECT_EQ(valuesText(degrees), "30 150");
 }
 
-// Rewritten equations are solved again; an equation whose rewrites lead back to its own form
-// ((x+1)^3 = 8 unfactored turns into a logarithm and back) stops at the nesting bound with a
-// failure. Once factoring splits the difference of cubes it is solved outright.
-TEST(EquationSolveTest, RewritesThatComeBackStopAtTheNestingBound)
+// Each root is squared away by solving the rewritten equation again; the nesting of such solves
+// is bounded, so a chain of roots one level too deep is refused (false, nothing listed).
+TEST(EquationSolveTest, NestedRewritesStopAtTheBound)
 {
     MSolutionSet set;
-    if (MEquation("(x+1)^3=8").solve(set, nullptr, 1))
-        EXPECT_EQ(valuesText(set), "1");
+    ASSERT_TRUE(MEquation("sqrt(sqrt(sqrt(sqrt(sqrt(x+1)+1)+1)+1)+1)=2").solve(set, nullptr, 1));
+    EXPECT_EQ(valuesText(set), "1.5745e+07");
+    set.addSolution(E(5), 1);
+    EXPECT_FALSE(
+        MEquation("sqrt(sqrt(sqrt(sqrt(sqrt(sqrt(x+1)+1)+1)+1)+1)+1)=2").solve(set, nullptr, 1));
     EXPECT_EQ(set.mode(), MSolutionSet::Listed);
+    EXPECT_EQ(set.count(), 0);
 }
 
 } // namespace

@@ -24,11 +24,8 @@ TEST(ExpressionFactorListTest, PowersAreWrittenOutAsRepeatedFactors)
         std::vector<const char*> factors;
     };
     const Case cases[] = {
-        {"(x-1)^2(x+2)", {"x-1", "x-1", "x+2"}},
-        {"x+2", {"x+2"}},
-        {"3(x+1)", {"3", "x+1"}},
-        {"(x+1)^3", {"x+1", "x+1", "x+1"}},
-        {"sqrt(x)", {"sqrt(x)"}},
+        {"(x-1)^2(x+2)", {"x-1", "x-1", "x+2"}}, {"x+2", {"x+2"}},         {"3(x+1)", {"3", "x+1"}},
+        {"(x+1)^3", {"x+1", "x+1", "x+1"}},      {"sqrt(x)", {"sqrt(x)"}},
     };
     for (const Case& c : cases) {
         E e = typed(c.text);
@@ -50,8 +47,8 @@ TEST(ExpressionTermCountTest, CountsTermsOfPolynomialsOnly)
         int count;
     };
     const Case cases[] = {
-        {"3x^2-5", 2},       {"(x^2+1)/3", 2}, {"sqrt(x)", -1}, {"x", 1},
-        {"x^3-6x^2+11x-6", 4}, {"(x+1)^2", 3}, {"2x*y", 1},     {"1/x", -1},
+        {"3x^2-5", 2},         {"(x^2+1)/3", 2}, {"sqrt(x)", -1}, {"x", 1},
+        {"x^3-6x^2+11x-6", 4}, {"(x+1)^2", 3},   {"2x*y", 1},     {"1/x", -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(typed(c.text).termCount(), c.count) << c.text;
@@ -66,10 +63,10 @@ TEST(ExpressionCoefficientTest, CoefficientOfEachDegree)
         const char* coefficient;
     };
     const Case cases[] = {
-        {"3x^2-2x+7", 2, "3"},     {"3x^2-2x+7", 0, "7"},   {"3x^2-2x+7", 5, "0"},
-        {"3x^2-2x+7", 1, "-2"},    {"3x^2-2x+7", -1, "0"},  {"5x", 1, "5"},
-        {"5x", 0, "0"},            {"x^2+3x^2-x", 2, "4"},  {"(x^2+4x)/2", 1, "2"},
-        {"pi*x+2", 1, "pi"},      {"2(x+3)", 0, "6"},      {"-x^3", 3, "-1"},
+        {"3x^2-2x+7", 2, "3"},  {"3x^2-2x+7", 0, "7"},  {"3x^2-2x+7", 5, "0"},
+        {"3x^2-2x+7", 1, "-2"}, {"3x^2-2x+7", -1, "0"}, {"5x", 1, "5"},
+        {"5x", 0, "0"},         {"x^2+3x^2-x", 2, "4"}, {"(x^2+4x)/2", 1, "2"},
+        {"pi*x+2", 1, "pi"},    {"2(x+3)", 0, "6"},     {"-x^3", 3, "-1"},
     };
     for (const Case& c : cases) {
         E out(99);
@@ -89,14 +86,10 @@ TEST(ExpressionPurePowerTest, SolvesTwoTermFactors)
         const char* values;
     };
     const Case cases[] = {
-        {"2x^3-16", true, "2"},
-        {"x^4-81", true, "-3 3"},
-        {"x^3+x", false, ""},
-        {"x^2+4", true, ""},
-        {"x^4+16", true, ""},
-        {"x^3+8", true, "-2"},
-        {"3x^5-96", true, "2"},
-        {"x^6-2", true, "-1.12246 1.12246"},
+        {"2x^3-16", true, "2"},  {"x^4-81", true, "-3 3"},
+        {"x^3+x", false, ""},    {"x^2+4", true, ""},
+        {"x^4+16", true, ""},    {"x^3+8", true, "-2"},
+        {"3x^5-96", true, "2"},  {"x^6-2", true, "-1.12246 1.12246"},
         {"x^3-6x+1", false, ""},
     };
     for (const Case& c : cases) {

@@ -111,8 +111,8 @@ TEST(ExpressionRootFreeTest, RootsThatStayAndImaginaryNumbers)
         bool rootFree;
     };
     const Case cases[] = {
-        {"sqrt(4)", true}, {"sqrt(2)", false},    {"x^2", true},       {"2i", false},
-        {"pi+e", true},    {"3+sqrt(9)", true},   {"x+sqrt(x)", false}, {"root(3,8)x", true},
+        {"sqrt(4)", true}, {"sqrt(2)", false},  {"x^2", true},        {"2i", false},
+        {"pi+e", true},    {"3+sqrt(9)", true}, {"x+sqrt(x)", false}, {"root(3,8)x", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(typed(c.text).isRootFree(1), c.rootFree) << c.text;
@@ -131,14 +131,10 @@ TEST(ExpressionJumpMarksTest, GreatestIntegerStepsAndHoles)
         int right;
     };
     const Case cases[] = {
-        {"int(x)", 1.9, 2.1, true, 0, 1},
-        {"int(x)", 2.1, 1.9, true, 0, 1},
-        {"int(x)", 2.1, 2.4, false, 9, 9},
-        {"1/x", -0.5, 0, false, 9, 9},
-        {"abs(x)/x", -0.5, 0, true, 0, 2},
-        {"abs(x)/x", 0, 0.5, true, 2, 0},
-        {"x^2", 1, 2, false, 9, 9},
-        {"2+int(x-0.5)", 1.4, 1.6, true, 0, 1},
+        {"int(x)", 1.9, 2.1, true, 0, 1},  {"int(x)", 2.1, 1.9, true, 0, 1},
+        {"int(x)", 2.1, 2.4, false, 9, 9}, {"1/x", -0.5, 0, false, 9, 9},
+        {"abs(x)/x", -0.5, 0, true, 0, 2}, {"abs(x)/x", 0, 0.5, true, 2, 0},
+        {"x^2", 1, 2, false, 9, 9},        {"2+int(x-0.5)", 1.4, 1.6, true, 0, 1},
     };
     for (const Case& c : cases) {
         int left = 9;
@@ -159,11 +155,8 @@ TEST(ExpressionDiscontinuitiesTest, HolesAndVerticalAsymptotes)
         const char* asymptotes;
     };
     const Case cases[] = {
-        {"(x^2-1)/(x-1)", "1", ""},
-        {"1/(x-2)", "", "2"},
-        {"x/(x^2-4)", "", "-2 2"},
-        {"(x+3)/(x^2+5x+6)", "-3", "-2"},
-        {"x^2+1", "", ""},
+        {"(x^2-1)/(x-1)", "1", ""},       {"1/(x-2)", "", "2"}, {"x/(x^2-4)", "", "-2 2"},
+        {"(x+3)/(x^2+5x+6)", "-3", "-2"}, {"x^2+1", "", ""},
     };
     for (const Case& c : cases) {
         MSolutionSet holes;

@@ -56,8 +56,8 @@ TEST(ExpressionSolveLinearTest, SolutionAndSignOfTheCoefficient)
         const char* values;
     };
     const Case cases[] = {
-        {"2x-6", 1, "3"}, {"-2x+6", 2, "3"}, {"x", 1, "0"}, {"3x+1", 1, "-0.333333"},
-        {"x^2+1", 0, ""}, {"(x-4)/2", 1, "4"},
+        {"2x-6", 1, "3"},         {"-2x+6", 2, "3"}, {"x", 1, "0"},
+        {"3x+1", 1, "-0.333333"}, {"x^2+1", 0, ""},  {"(x-4)/2", 1, "4"},
     };
     for (const Case& c : cases) {
         MSolutionSet set;
@@ -76,9 +76,13 @@ TEST(ExpressionSolveQuadraticTest, RealRootsOfTheFormula)
         const char* values;
     };
     const Case cases[] = {
-        {"x^2-5x+6", true, "2 3"},   {"x^2+1", true, ""},        {"x^2-2x+1", true, "1"},
-        {"2x^2-3x-2", true, "-0.5 2"}, {"x^2-2", true, "-1.41421 1.41421"},
-        {"x+1", false, ""},          {"x^3-1", false, ""},
+        {"x^2-5x+6", true, "2 3"},
+        {"x^2+1", true, ""},
+        {"x^2-2x+1", true, "1"},
+        {"2x^2-3x-2", true, "-0.5 2"},
+        {"x^2-2", true, "-1.41421 1.41421"},
+        {"x+1", false, ""},
+        {"x^3-1", false, ""},
     };
     for (const Case& c : cases) {
         MSolutionSet set;

@@ -58,8 +58,8 @@ TEST(ExpressionSolveSearchTest, TrigonometricFunctionsAnywhere)
         bool contains;
     };
     const Case cases[] = {
-        {"sin(x)", true},  {"2+cot(x)", true}, {"sqrt(sec(x))", true}, {"csc(x)/3", true},
-        {"asin(x)", false}, {"x^2", false},    {"log(2,x)", false},
+        {"sin(x)", true},   {"2+cot(x)", true}, {"sqrt(sec(x))", true}, {"csc(x)/3", true},
+        {"asin(x)", false}, {"x^2", false},     {"log(2,x)", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(typed(c.text).containsTrigFunction(), c.contains) << c.text;
