@@ -41,9 +41,10 @@ TEST(ExpressionIsolateTest, UndoesSumsProductsAndQuotients)
     for (const Case& c : cases) {
         E value = typed(c.value);
         EXPECT_EQ(typed(c.text).isolate(typed(c.target), value), c.found) << c.text;
-        if (c.found || *c.result)
+        if (c.found || *c.result) {
             EXPECT_TRUE(value.isEqual(typed(c.result)))
                 << c.text << " -> " << value.toString().text();
+        }
     }
 }
 

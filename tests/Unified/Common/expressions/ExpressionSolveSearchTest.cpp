@@ -45,8 +45,9 @@ TEST(ExpressionSolveSearchTest, FirstFunctionOfAKindOrItsPower)
     for (const Case& c : cases) {
         E out(7);
         EXPECT_EQ(typed(c.text).findKindOrPowerOfKind(c.kind, out), c.found) << c.text;
-        if (c.found)
+        if (c.found) {
             EXPECT_TRUE(out.isEqual(typed(c.node))) << c.text << ": " << out.toString().text();
+        }
     }
 }
 
