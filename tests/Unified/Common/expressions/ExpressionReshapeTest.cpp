@@ -141,6 +141,36 @@ TEST(ExpressionReshapeTest, SortTermsByLeadingVariable)
     EXPECT_FALSE(constants.sortTermsByLeadingVariable(501));
 }
 
+TEST(ExpressionReshapeTest, FirstOfKindAndChecks)
+{
+    // With needVariables the constant root is passed over: sqrt(2) * sqrt(x) finds sqrt(x).
+    const E roots("sqrt(2) * sqrt(x)");
+    E out;
+    ASSERT_TRUE(roots.findFirstOfKind(E::Root, out, 1));
+    EXPECT_EQ(shape(out), "k16(2,x)");
+    ASSERT_TRUE(roots.findFirstOfKind(E::Root, out, 0));
+    EXPECT_EQ(shape(out), "k16(2,2)");
+    EXPECT_FALSE(E("sqrt(3) + 1").hasSubexpressionOfKind(E::Root, 1));
+    EXPECT_TRUE(E("sqrt(3) + 1").hasSubexpressionOfKind(E::Root, 0));
+
+    // Putting 1 in for x in 1/(x - 1) leaves no defined expression; 2 does.
+    const E reciprocal("1/(x - 1)");
+    EXPECT_FALSE(reciprocal.replaceAndCheck(leaf("x"), E(1), out));
+    EXPECT_TRUE(reciprocal.replaceAndCheck(leaf("x"), E(2), out));
+
+    struct Pair {
+        const char* a;
+        const char* b;
+        bool equal;
+    } pairs[] = {
+        {"3x(x + 1)", "5x(x + 1)", true},
+        {"3x + 1", "5x + 1", false},
+        {"2x/(3y)", "x/y", true},
+    };
+    for (const Pair& p : pairs)
+        EXPECT_EQ(equalIgnoringCoefficients(E(p.a), E(p.b)), p.equal) << p.a << " ~ " << p.b;
+}
+
 TEST(ExpressionReshapeTest, TwoChildBuilders)
 {
     E out;
