@@ -200,6 +200,10 @@ CString normalizeBracketText(const CString& run);
 // Blanks stripped, a surrounding "[" "]" pair removed, blanks stripped again; in place.
 void stripOuterBrackets(CString& text);
 
+// The value of an evaluation bar or an integral bound: mark-up read into the list, except that
+// a text with no bracket at all is read as one math run; then tidied (605).
+void readValueMarkup(MMathList& list, const CString& markup, int width);
+
 // The ink bounds of a printable drawn at the zoom, relative to its pen position on the baseline
 // with y up; the nominal box when the item is too large to rasterise.
 MRect printableInkRect(const MPrintable& printable, double zoom);

@@ -219,3 +219,20 @@ MEquation* MMathList::singleEquation() const
     const MMathObject* item = itemAt(0);
     return item->kind() == MMathObject::KindEquation ? item->equation() : nullptr;
 }
+
+// A value written without brackets ("3", "x = 3") would be plain text as mark-up; it is read as
+// the one math item it plainly means, which is also how the debug texts of bars and integrals,
+// written without inner brackets, read back.
+void readValueMarkup(MMathList& list, const CString& markup, int width)
+{
+    if (markup.indexOf('[') < 0) {
+        CString run = "[" + markup + "]";
+        list.clear();
+        list.convertBracketRun(run);
+        list.wrapToWidth(width, nullptr);
+        list.invalidateCache(1);
+    } else {
+        list.setText(markup, width, nullptr);
+    }
+    list.simplifyItems(605);
+}
