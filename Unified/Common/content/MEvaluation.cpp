@@ -8,6 +8,7 @@
 #include "MExpression.h"
 #include "MExtent.h"
 #include "MFancyText.h"
+#include "MInequality.h"
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MathTextJoin.h"
@@ -202,7 +203,14 @@ bool MEvaluation::firstValueIsFlat() const
         return item->expression() && item->expression()->isFlat();
     if (item->kind() == MMathObject::KindEquation)
         return item->equation() && item->equation()->isFlat();
+    if (item->kind() == MMathObject::KindInequality)
+        return item->inequality() && item->inequality()->isFlat();
     return false;
+}
+
+bool MEvaluation::isFlat() const
+{
+    return isComplete() && m_form == 1 && m_expression->isFlat() && firstValueIsFlat();
 }
 
 MPrintableList MEvaluation::children() const

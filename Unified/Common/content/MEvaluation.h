@@ -64,6 +64,8 @@ public:
     // The value of that difference with the letter set to the value.
     bool evaluate(double& out, char letter, double value) const;
 
+    // Form 1, a flat expression and a flat first value: sets within one text line.
+    bool isFlat() const;
     // Sizes the value lists for drawing beside an expression in the font.
     void setValueFonts(const QFont& font);
 
@@ -84,6 +86,7 @@ public:
     void serialize(CArchive& ar) override;
 
 private:
+    // One item: a flat expression, or a relation or compound inequality with flat sides.
     bool firstValueIsFlat() const;
 
     qint32 m_form = 1;

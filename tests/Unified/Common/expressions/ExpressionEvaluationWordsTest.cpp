@@ -188,3 +188,50 @@ TEST(EvaluationWordsTest, SimplifyingAndEvaluatingTheNode)
 }
 
 } // namespace
+
+namespace {
+
+std::string latex(const MExpression& e)
+{
+    CString out;
+    e.formatText(out, 0);
+    return out.text();
+}
+
+TEST(EvaluationWordsTest, FlatnessAndNeighbours)
+{
+    struct Case {
+        const char* typed;
+        bool flat;
+    } cases[] = {
+        {"eval(x, 3)", true},
+        {"eval(x^2, 3)", false}, // a power sets its exponent above the line
+        {"eval(x, 1/2)", false},
+        {"eval(x^2, 1, 3)", false},
+        {"[eval [x] at [[x = 2]]]", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MExpression(c.typed).isFlat(), c.flat) << c.typed;
+
+    // A number stands right before f(a); before a bar between two values it takes a sign.
+    EXPECT_EQ(latex(MExpression("3 eval(x^2, 2)")), "3x^2(2)");
+    EXPECT_EQ(latex(MExpression("3 eval(x^2, 1, 2)")), "3\\cdot\\left.x^2\\right|_1^2");
+}
+
+} // namespace
+
+namespace {
+
+TEST(EvaluationWordsTest, InlineQuotientOfTwoValues)
+{
+    MExpression q(MExpression::Quotient, new MExpression("eval(x, 2)"), new MExpression("eval(y, 3)"));
+    q.quotientStyle = MExpression::QuotientInline;
+    CString out;
+    EXPECT_EQ(std::string(q.formatText(out, 0).text()), "x(2)\\div y(3)");
+    MExpression bars(MExpression::Quotient, new MExpression("eval(x, 1, 2)"),
+                     new MExpression("eval(y, 3)"));
+    bars.quotientStyle = MExpression::QuotientInline;
+    EXPECT_EQ(std::string(bars.formatText(out, 0).text()).rfind("\\left(", 0), 0u);
+}
+
+} // namespace
