@@ -464,8 +464,9 @@ public:
     int removeZeros();
     // The last factor 1 of a product dropped, or a quotient over 1 becomes its numerator.
     bool removeUnitFactor();
-    // Sum: like term leaves added (and same-size matrices and vectors, once those exist).
+    // Sum: like term leaves added, and same-size matrices (vectors not yet).
     void combineLikeTerms();
+    // Matrix sums and products (MExpressionRulesMatrices.cpp); determinants are left alone.
     void addMatricesInSum(int operation);
     void addVectorsInSum(int operation);
     void multiplyMatricesInProduct(int operation);
@@ -618,6 +619,8 @@ public:
     bool normToRoot();
     void simplifyNorm();
     void factorNorm();
+    // A computable bar between two values becomes the difference of its values, simplified
+    // again (MExpressionRulesEvaluation.cpp).
     void simplifyEvaluation();
     void factorEvaluation();
     bool mergeNestedLeibniz();
