@@ -54,8 +54,7 @@ public:
     // ---- Computing (MEvaluationCompute.cpp) ----
 
     // A single equation whose left side is a bare letter: that letter and the right side.
-    static bool variableAndValue(const MMathList& list, MExpression& variable,
-                                 MExpression& value);
+    static bool variableAndValue(const MMathList& list, MExpression& variable, MExpression& value);
     // Form 2 with an expression, both values single expressions or both such equations.
     bool canCompute() const;
     // The expression at the upper value minus at the lower, unsimplified; out is untouched and

@@ -35,7 +35,8 @@ bool argument(const CString& words, const char* keyword, CString& out)
 
 } // namespace
 
-// words := '['? ("eval" | "evaluate") '[' f ']' ("at" '[' a ']' | "from" '[' a ']' ("to" '[' b ']')?) ']'?
+// words := '['? ("eval" | "evaluate") '[' f ']' ("at" '[' a ']' | "from" '[' a ']' ("to" '[' b
+// ']')?) ']'?
 MEvaluation::MEvaluation(const char* text)
 {
     CString words(text ? text : "");
@@ -72,8 +73,7 @@ MEvaluation::MEvaluation(const char* text)
         m_second = readValue(toText);
 }
 
-bool MEvaluation::variableAndValue(const MMathList& list, MExpression& variable,
-                                   MExpression& value)
+bool MEvaluation::variableAndValue(const MMathList& list, MExpression& variable, MExpression& value)
 {
     const MEquation* equation = list.singleEquation();
     if (!equation)

@@ -1,9 +1,9 @@
 // Function calls of the typed expression syntax: the keyword table, the argument rule, the
 // special forms and the limit written in words.
+#include "MEvaluation.h"
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
 #include "MExpression.h"
-#include "MEvaluation.h"
 #include "MIntegral.h"
 #include "MSummation.h"
 #include "MExpressionParser.h"

@@ -77,8 +77,7 @@ MExpression& MExpression::variableAsExpression(MExpression& out, const MVariable
     return out;
 }
 
-MExpression& MExpression::substituteSingleVariable(MExpression& out,
-                                                   const MExpression& value) const
+MExpression& MExpression::substituteSingleVariable(MExpression& out, const MExpression& value) const
 {
     const MVariableList variables = variablesWithoutConstants(*this);
     if (variables.count() > 1) {

@@ -41,7 +41,8 @@ constexpr int S = MMathObject::KindShape;
 
 TEST(MathListMarkupTest, RunsBecomeItemsInReadingOrder)
 {
-    struct Case {
+    struct Case
+    {
         const char* markup;
         std::vector<int> kinds;
     } cases[] = {
@@ -84,7 +85,8 @@ TEST(MathListMarkupTest, CarriageReturnsReadAsLineFeeds)
 
 TEST(MathListMarkupTest, FigureKeywordsAndTheirCanonicalMarkup)
 {
-    struct Case {
+    struct Case
+    {
         const char* run;
         const char* written;
     } cases[] = {

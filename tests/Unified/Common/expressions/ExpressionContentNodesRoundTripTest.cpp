@@ -27,7 +27,8 @@ std::string formatted(const E& e, int format)
     return out.text();
 }
 
-struct Case {
+struct Case
+{
     const char* typed;
     int kind; // of the node itself, or of the root when the content node sits inside
 };
@@ -98,10 +99,11 @@ TEST(ContentNodesRoundTripTest, Archives)
 // complete flag.
 TEST(ContentNodesRoundTripTest, DamagedFlagsThrow)
 {
-    struct Damage {
+    struct Damage
+    {
         const char* typed;
-        QByteArray found;   // schema 1, complete 1, then form 2 for the bar
-        int offset;         // of the int32 to damage within found
+        QByteArray found; // schema 1, complete 1, then form 2 for the bar
+        int offset;       // of the int32 to damage within found
     } damages[] = {
         {"eval(x + 1, 1, 2)", le32(1) + le32(1) + le32(2), 4},
         {"eval(x + 1, 1, 2)", le32(1) + le32(1) + le32(2), 8},

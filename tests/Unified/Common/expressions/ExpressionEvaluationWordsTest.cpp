@@ -30,7 +30,8 @@ MMathList equationList(char letter, int value)
 
 TEST(EvaluationWordsTest, WordsReader)
 {
-    struct Case {
+    struct Case
+    {
         const char* words;
         bool complete;
         int form;
@@ -73,8 +74,12 @@ TEST(EvaluationWordsTest, WordsReader)
 TEST(EvaluationWordsTest, TypedFormsReadBack)
 {
     const char* typed[] = {
-        "eval(x^2, 3)", "eval(x^2 + 1, 1, 3)", "eval(sin(x), a + 1, b)",
-        "[eval [x^2] at [[x=3]]]", "[evaluate [t^2] from [1]]", "[eval [y] from [[y=1]] to [[y=2]]]",
+        "eval(x^2, 3)",
+        "eval(x^2 + 1, 1, 3)",
+        "eval(sin(x), a + 1, b)",
+        "[eval [x^2] at [[x=3]]]",
+        "[evaluate [t^2] from [1]]",
+        "[eval [y] from [[y=1]] to [[y=2]]]",
     };
     for (const char* text : typed) {
         SCOPED_TRACE(text);
@@ -150,7 +155,8 @@ TEST(EvaluationWordsTest, ComputeWithEquationValues)
 
 TEST(EvaluationWordsTest, SimplifyingAndEvaluatingTheNode)
 {
-    struct Case {
+    struct Case
+    {
         const char* typed;
         const char* simplified; // equal in value; "" when the bar stays
         double value;           // at x = 2 when the node has a value
@@ -200,15 +206,14 @@ std::string latex(const MExpression& e)
 
 TEST(EvaluationWordsTest, FlatnessAndNeighbours)
 {
-    struct Case {
+    struct Case
+    {
         const char* typed;
         bool flat;
     } cases[] = {
-        {"eval(x, 3)", true},
-        {"eval(x^2, 3)", false}, // a power sets its exponent above the line
-        {"eval(x, 1/2)", false},
-        {"eval(x^2, 1, 3)", false},
-        {"[eval [x] at [[x = 2]]]", true},
+        {"eval(x, 3)", true},    {"eval(x^2, 3)", false}, // a power sets its exponent above the
+                                                          // line
+        {"eval(x, 1/2)", false}, {"eval(x^2, 1, 3)", false}, {"[eval [x] at [[x = 2]]]", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MExpression(c.typed).isFlat(), c.flat) << c.typed;
@@ -224,7 +229,8 @@ namespace {
 
 TEST(EvaluationWordsTest, InlineQuotientOfTwoValues)
 {
-    MExpression q(MExpression::Quotient, new MExpression("eval(x, 2)"), new MExpression("eval(y, 3)"));
+    MExpression q(MExpression::Quotient, new MExpression("eval(x, 2)"),
+                  new MExpression("eval(y, 3)"));
     q.quotientStyle = MExpression::QuotientInline;
     CString out;
     EXPECT_EQ(std::string(q.formatText(out, 0).text()), "x(2)\\div y(3)");

@@ -22,7 +22,8 @@ std::string simplified(const char* typed, int operation)
 
 TEST(ExpressionMatrixRulesTest, SumsProductsAndScaling)
 {
-    struct Case {
+    struct Case
+    {
         const char* typed;
         const char* result; // a matrix's typed text, or the debug text of what is left in ()
     } cases[] = {

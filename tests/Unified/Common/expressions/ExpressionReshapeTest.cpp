@@ -63,7 +63,8 @@ TEST(ExpressionReshapeTest, RemoveAbsoluteValues)
 
 TEST(ExpressionReshapeTest, KindSearches)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         int kind;
         const char* found; // shape, or "" for none
@@ -81,11 +82,12 @@ TEST(ExpressionReshapeTest, KindSearches)
             EXPECT_EQ(shape(out), c.found) << c.text;
     }
 
-    struct Trig {
+    struct Trig
+    {
         const char* text;
         bool trig;
     } trigs[] = {
-        {"x + sin(x)", true}, {"1/sec(x)", true}, {"cot(x)^2", true},
+        {"x + sin(x)", true}, {"1/sec(x)", true},   {"cot(x)^2", true},
         {"arcsin(x)", false}, {"ln(x) + x", false},
     };
     for (const Trig& t : trigs)
@@ -128,7 +130,8 @@ TEST(ExpressionReshapeTest, SortTermsByExponent)
 
 TEST(ExpressionReshapeTest, SortTermsByLeadingVariable)
 {
-    E tree = sum({E(MTerm(MNumber(1), MVariable('y', 2)) * MTerm(MNumber(1), MVariable('x', 3))), leaf("x"), leaf("5"), t(1, 'x', 4)});
+    E tree = sum({E(MTerm(MNumber(1), MVariable('y', 2)) * MTerm(MNumber(1), MVariable('x', 3))),
+                  leaf("x"), leaf("5"), t(1, 'x', 4)});
     ASSERT_TRUE(tree.sortTermsByLeadingVariable(501));
     EXPECT_EQ(shape(tree), "+(xxxx,yyxxx,x,5)");
 
@@ -158,7 +161,8 @@ TEST(ExpressionReshapeTest, FirstOfKindAndChecks)
     EXPECT_FALSE(reciprocal.replaceAndCheck(leaf("x"), E(1), out));
     EXPECT_TRUE(reciprocal.replaceAndCheck(leaf("x"), E(2), out));
 
-    struct Pair {
+    struct Pair
+    {
         const char* a;
         const char* b;
         bool equal;

@@ -38,12 +38,13 @@ TEST(ExpressionSingleVariableTest, CountsAndLetters)
 
 TEST(ExpressionSingleVariableTest, RealConstants)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         bool real;
     } cases[] = {
-        {"3", true}, {"sqrt(2) + pi", true}, {"e^2", true}, {"x + 1", false},
-        {"2 + 3i", false}, {"sin(pi/4)", true},
+        {"3", true},      {"sqrt(2) + pi", true}, {"e^2", true},
+        {"x + 1", false}, {"2 + 3i", false},      {"sin(pi/4)", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(E(c.text).isRealConstant(), c.real) << c.text;
@@ -51,13 +52,14 @@ TEST(ExpressionSingleVariableTest, RealConstants)
 
 TEST(ExpressionSingleVariableTest, SingleLetterAndItsExpression)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
-        char letter; // singleVariableLetter('q')
+        char letter;          // singleVariableLetter('q')
         const char* variable; // variableAsExpression, fallback w
     } cases[] = {
-        {"t^2 + 1", 't', "t"},    {"x y", 0, "x"},      {"5", 'q', "w"},
-        {"e^x + 2", 'x', "x"},   {"3 x^4", 'x', "x"},  {"e^2", 'q', "w"},
+        {"t^2 + 1", 't', "t"}, {"x y", 0, "x"},     {"5", 'q', "w"},
+        {"e^x + 2", 'x', "x"}, {"3 x^4", 'x', "x"}, {"e^2", 'q', "w"},
     };
     for (const Case& c : cases) {
         const E tree(c.text);
@@ -109,7 +111,8 @@ TEST(ExpressionSingleVariableTest, EvaluateAt)
 
 TEST(ExpressionSingleVariableTest, LeastCommonMultiple)
 {
-    struct Case {
+    struct Case
+    {
         const char* a;
         const char* b;
         const char* lcm; // equal in value
@@ -122,7 +125,8 @@ TEST(ExpressionSingleVariableTest, LeastCommonMultiple)
     for (const Case& c : cases) {
         E out;
         leastCommonMultiple(out, E(c.a), E(c.b));
-        EXPECT_TRUE(out.isEqual(E(c.lcm))) << c.a << ", " << c.b << " gave " << out.toString().text();
+        EXPECT_TRUE(out.isEqual(E(c.lcm)))
+            << c.a << ", " << c.b << " gave " << out.toString().text();
         EXPECT_NE(out.state, E::NotSimplified);
     }
 }
