@@ -123,3 +123,34 @@ TEST(ContentNodesRoundTripTest, DamagedFlagsThrow)
 }
 
 } // namespace
+
+namespace {
+
+// Words forms nest through their value lists into the parser again; deep nesting is refused,
+// not followed until the stack runs out.
+TEST(ContentNodesRoundTripTest, DeeplyNestedWordsFormsAreRefused)
+{
+    const struct {
+        const char* open;
+        const char* close;
+    } forms[] = {
+        {"[eval [x] at [[", "]]]"},
+        {"[integral of [x] from [[", "]]]"},
+        {"[sum from [i=1] to [[", "]] of [i]]"},
+        {"eval(x, ", ")"},
+    };
+    for (const auto& form : forms) {
+        std::string text = "1";
+        for (int i = 0; i < 400; ++i)
+            text = form.open + text + form.close;
+        const E deep(text.c_str());
+        EXPECT_EQ(deep.kind, E::Invalid) << form.open;
+
+        std::string shallow = "1";
+        for (int i = 0; i < 3; ++i)
+            shallow = form.open + shallow + form.close;
+        EXPECT_NE(E(shallow.c_str()).kind, E::Invalid) << shallow;
+    }
+}
+
+} // namespace
