@@ -406,6 +406,32 @@ public:
     // (MExpressionVariables.cpp).
     void collectVariables(MVariableList& list) const;
     int countVariables(int excludeE, int excludePi) const;
+
+    // ---- One variable, and reshaping for generators (MExpressionSingleVariable.cpp,
+    // MExpressionReshape.cpp) ----
+    // Unless said otherwise e and pi (without subscripts) are not variables here.
+
+    // The letters of the variables in list order; pi always left out, e when asked.
+    CString& variableLetterText(CString& out, int excludeE) const;
+    // The only variable's letter; the fallback when there is none, 0 when there are several.
+    char singleVariableLetter(char fallback) const;
+    // The first variable (one with a nonzero exponent preferred) as a one-term expression with
+    // exponent 1; the fallback when there is none.
+    MExpression& variableAsExpression(MExpression& out, const MVariable& fallback) const;
+    // No variable: a copy; one: a copy with the value put in (unsimplified); several: 0.
+    MExpression& substituteSingleVariable(MExpression& out, const MExpression& value) const;
+    // Letter 0 takes the only variable (false when there are several).
+    bool evaluateAt(double x, double& out, char variable) const;
+    // a/b -> a; other kinds stay.
+    void keepNumerator();
+    // Bottom-up: every absolute value replaced by its content; all nodes left not simplified.
+    void removeAbsoluteValues();
+    void negateAndTransform(int operation);
+    // A sum of term leaves by the letter's exponent, 500 rising, 501 falling; false otherwise.
+    bool sortTermsByExponent(char letter, int order);
+    // The same by the leading variable of the first (else the last) term.
+    bool sortTermsByLeadingVariable(int order);
+
     // The printables inside a term leaf (its subscripts) or a content object; empty otherwise
     // (MExpressionDigits.cpp).
     void embeddedChildren(MPrintableList& out) const;
@@ -657,36 +683,6 @@ public:
     bool rationalizeDenominator(int finish);
     bool derivative(char letter);
 
-    // ---- One variable, fraction parts and reshaping (MExpressionSingleVariable.cpp,
-    // MExpressionReshape.cpp) ----
-    // Unless said otherwise e and pi (without subscripts) are not variables here.
-
-    // The letters of the variables in list order; pi always left out, e when asked.
-    CString& variableLetterText(CString& out, int excludeE) const;
-    // The only variable's letter; the fallback when there is none, 0 when there are several.
-    char singleVariableLetter(char fallback) const;
-    // The first variable (one with a nonzero exponent preferred) as a one-term expression with
-    // exponent 1; the fallback when there is none.
-    MExpression& variableAsExpression(MExpression& out, const MVariable& fallback) const;
-    // No variable: a copy; one: a copy with the value put in (unsimplified); several: 0.
-    MExpression& substituteSingleVariable(MExpression& out, const MExpression& value) const;
-    // Letter 0 takes the only variable (false when there are several).
-    bool evaluateAt(double x, double& out, char variable) const;
-    // A quotient's numerator (and, with two children, denominator); false for other kinds.
-    bool numerator(MExpression& out) const;
-    bool denominator(MExpression& out) const;
-    void keepNumerator();
-    // Bottom-up: every absolute value replaced by its content; all nodes left not simplified.
-    void removeAbsoluteValues();
-    // Pre-order: the first node of the kind or power whose base is of the kind, copied whole.
-    bool findKindOrPowerOfKind(int searchedKind, MExpression& out) const;
-    bool containsTrigFunction() const;
-    void negateAndTransform(int operation);
-    // A sum of term leaves by the letter's exponent, 500 rising, 501 falling; false otherwise.
-    bool sortTermsByExponent(char letter, int order);
-    // The same by the leading variable of the first (else the last) term.
-    bool sortTermsByLeadingVariable(int order);
-
     // ---- Fields ----
 
     qint32 kind = TermLeaf;
@@ -739,19 +735,6 @@ int trigNameIndex(int kind);
 // the other.
 bool haveDifferentFunctionNodes(const MExpression& a, const MExpression& b);
 
-// Equal in value once every coefficient reachable through products and quotients is 1
-// (MExpressionSearch.cpp).
-bool equalIgnoringCoefficients(MExpression a, MExpression b);
-// The exact values of the six trigonometric functions are in ExactTrigValues.h; the angles of the
-// inverse functions and their multiples of pi in Angles.h (exactInverseTrig,
-// degreesToRadiansExpression).
-
-// Builders that write into an out-argument (MExpressionArithmetic.cpp).
-MExpression& makeRoot(MExpression& out, const MExpression& index, const MExpression& radicand);
-MExpression& makeSquareRoot(MExpression& out, const MExpression& radicand);
-MExpression& makeAbsoluteValue(MExpression& out, const MExpression& inner);
-MExpression& makeFunctionNode(MExpression& out, int kind, const MExpression& argument);
-
 // Builders of one-variable helpers and two-child nodes (MExpressionSingleVariable.cpp,
 // MExpressionReshape.cpp). lcm(a, b) = a*b / gcf(a, b), simplified. A Lagrange derivative has the
 // children order, function and, unless the variable is 0, variable.
@@ -764,6 +747,19 @@ MExpression& makeBinaryNode(MExpression& out, int kind, const MExpression& first
                             const MExpression& second);
 MExpression& makePermutations(MExpression& out, const MExpression& n, const MExpression& k);
 MExpression& makeCombinations(MExpression& out, const MExpression& n, const MExpression& k);
+
+// Equal in value once every coefficient reachable through products and quotients is 1
+// (MExpressionSearch.cpp).
+bool equalIgnoringCoefficients(MExpression a, MExpression b);
+// The exact values of the six trigonometric functions are in ExactTrigValues.h; the angles of the
+// inverse functions and their multiples of pi in Angles.h (exactInverseTrig,
+// degreesToRadiansExpression).
+
+// Builders that write into an out-argument (MExpressionArithmetic.cpp).
+MExpression& makeRoot(MExpression& out, const MExpression& index, const MExpression& radicand);
+MExpression& makeSquareRoot(MExpression& out, const MExpression& radicand);
+MExpression& makeAbsoluteValue(MExpression& out, const MExpression& inner);
+MExpression& makeFunctionNode(MExpression& out, int kind, const MExpression& argument);
 
 // Two denominators divided by their common factor, in place (MExpressionCommonDenominator.cpp).
 void reduceDenominators(MExpression& d1, MExpression& d2);

@@ -1,29 +1,10 @@
-// Reshaping for generators: the parts of a fraction, absolute values dropped, searches for a
-// kind or a power of it, sums ordered by the exponent of one letter, and builders of two-child
+// Reshaping for generators: a fraction cut to its numerator, absolute values dropped, the tree
+// negated and transformed, sums ordered by the exponent of one letter, and builders of two-child
 // nodes. Nothing here simplifies.
 
 #include "MExpression.h"
 
-#include "MNumber.h"
-
 #include <utility>
-#include <vector>
-
-bool MExpression::numerator(MExpression& out) const
-{
-    if (kind != Quotient || children.count() < 1)
-        return false;
-    out = *children.at(0);
-    return true;
-}
-
-bool MExpression::denominator(MExpression& out) const
-{
-    if (kind != Quotient || children.count() != 2)
-        return false;
-    out = *children.at(1);
-    return true;
-}
 
 // a/b -> a
 void MExpression::keepNumerator()
@@ -41,34 +22,6 @@ void MExpression::removeAbsoluteValues()
         hoistChild(0);
     state = NotSimplified;
     extentValid = 0;
-}
-
-bool MExpression::findKindOrPowerOfKind(int searchedKind, MExpression& out) const
-{
-    // Pre-order with an explicit stack: a node, then its children in order.
-    std::vector<const MExpression*> pending{this};
-    while (!pending.empty()) {
-        const MExpression* node = pending.back();
-        pending.pop_back();
-        const bool powerOfKind = node->kind == Power && node->children.count() == 2 &&
-                                 node->children.at(0)->kind == searchedKind;
-        if (node->kind == searchedKind || powerOfKind) {
-            out = *node;
-            return true;
-        }
-        for (int i = node->children.count(); i-- > 0;)
-            pending.push_back(node->children.at(i));
-    }
-    return false;
-}
-
-bool MExpression::containsTrigFunction() const
-{
-    for (int trig : {Sine, Cosine, Tangent, Secant, Cosecant, Cotangent}) {
-        if (containsNodeOfKind(trig))
-            return true;
-    }
-    return false;
 }
 
 // -(tree), then the operation.

@@ -1,5 +1,5 @@
-// Reshaping for generators: fraction parts, absolute values removed, kind searches, sums ordered
-// by the exponent of a letter, and the two-child builders.
+// Reshaping for generators: a fraction cut to its numerator, absolute values removed, searches of
+// a kind, sums ordered by the exponent of a letter, and the two-child builders.
 #include "ExpressionTestSupport.h"
 #include "MExpression.h"
 #include "MNumber.h"
@@ -29,20 +29,9 @@ bool noneSimplified(const E& e)
     return true;
 }
 
-TEST(ExpressionReshapeTest, FractionParts)
+TEST(ExpressionReshapeTest, KeepNumerator)
 {
     const E fraction = quotient(sum({leaf("x"), leaf("1")}), leaf("2y"));
-    E out;
-    ASSERT_TRUE(fraction.numerator(out));
-    EXPECT_EQ(shape(out), "+(x,1)");
-    ASSERT_TRUE(fraction.denominator(out));
-    EXPECT_EQ(shape(out), "2y");
-
-    out = E(7);
-    EXPECT_FALSE(leaf("x").numerator(out));
-    EXPECT_FALSE(leaf("x").denominator(out));
-    EXPECT_TRUE(out.equalsInteger(7)); // untouched
-
     E kept = fraction;
     kept.keepNumerator();
     EXPECT_EQ(shape(kept), "+(x,1)");
@@ -59,39 +48,6 @@ TEST(ExpressionReshapeTest, RemoveAbsoluteValues)
     tree.removeAbsoluteValues();
     EXPECT_EQ(shape(tree), "+(+(x,-y),2)");
     EXPECT_TRUE(noneSimplified(tree));
-}
-
-TEST(ExpressionReshapeTest, KindSearches)
-{
-    struct Case
-    {
-        const char* text;
-        int kind;
-        const char* found; // shape, or "" for none
-    } cases[] = {
-        {"3 + sqrt(x)^2", E::Root, "^(k16(2,x),2)"},
-        {"sqrt(x)", E::Root, "k16(2,x)"},
-        {"x^2 + 1", E::Root, ""},
-        {"2 (ln(x))^3", E::Logarithm, "^(k17(e,x),3)"},
-    };
-    for (const Case& c : cases) {
-        E out(5);
-        const bool found = E(c.text).findKindOrPowerOfKind(c.kind, out);
-        EXPECT_EQ(found, c.found[0] != 0) << c.text;
-        if (found)
-            EXPECT_EQ(shape(out), c.found) << c.text;
-    }
-
-    struct Trig
-    {
-        const char* text;
-        bool trig;
-    } trigs[] = {
-        {"x + sin(x)", true}, {"1/sec(x)", true},   {"cot(x)^2", true},
-        {"arcsin(x)", false}, {"ln(x) + x", false},
-    };
-    for (const Trig& t : trigs)
-        EXPECT_EQ(E(t.text).containsTrigFunction(), t.trig) << t.text;
 }
 
 TEST(ExpressionReshapeTest, NegateAndTransform)
