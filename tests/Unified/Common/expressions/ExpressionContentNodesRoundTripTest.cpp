@@ -130,7 +130,8 @@ namespace {
 // not followed until the stack runs out.
 TEST(ContentNodesRoundTripTest, DeeplyNestedWordsFormsAreRefused)
 {
-    const struct {
+    const struct
+    {
         const char* open;
         const char* close;
     } forms[] = {
@@ -151,6 +152,40 @@ TEST(ContentNodesRoundTripTest, DeeplyNestedWordsFormsAreRefused)
             shallow = form.open + shallow + form.close;
         EXPECT_NE(E(shallow.c_str()).kind, E::Invalid) << shallow;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Values and bounds are math-list mark-up; a value without brackets is the math it spells.
+TEST(ContentNodesRoundTripTest, ValueMarkupForms)
+{
+    const struct
+    {
+        const char* a;
+        const char* b;
+    } same[] = {
+        {"[integral of [x] from [[a + 1]] to [[b]]]", "[integral of [x] from [a + 1] to [b]]"},
+        {"[integral of [x] from [0] to [1]]", "integral(x, 0, 1)"},
+        {"[eval [x^2] from [[1]] to [[3]]]", "eval(x^2, 1, 3)"},
+        {"[eval [x^2] at [ 3 ]]", "eval(x^2, 3)"},
+    };
+    for (const auto& pair : same) {
+        const E a(pair.a);
+        const E b(pair.b);
+        ASSERT_TRUE(a.isValid()) << pair.a;
+        EXPECT_TRUE(a.isIdentical(b)) << pair.a << " / " << pair.b;
+        EXPECT_EQ(typedText(a), typedText(b));
+    }
+    // Words around a bracketed value keep the list as mark-up: not a single expression, so the
+    // bar is written in words and cannot be computed.
+    const E words("[eval [x^2] from [the start [1]] to [3]]");
+    ASSERT_EQ(words.kind, E::EvaluationNode);
+    EXPECT_EQ(typedText(words).rfind("[eval ", 0), 0u);
+    E simplified(words);
+    simplified.simplify(600);
+    EXPECT_EQ(simplified.kind, E::EvaluationNode);
 }
 
 } // namespace
