@@ -8,6 +8,7 @@
 #include "MExpression.h"
 #include "MExtent.h"
 #include "MFancyText.h"
+#include "MInequality.h"
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MathTextJoin.h"
@@ -202,7 +203,14 @@ bool MEvaluation::firstValueIsFlat() const
         return item->expression() && item->expression()->isFlat();
     if (item->kind() == MMathObject::KindEquation)
         return item->equation() && item->equation()->isFlat();
+    if (item->kind() == MMathObject::KindInequality)
+        return item->inequality() && item->inequality()->isFlat();
     return false;
+}
+
+bool MEvaluation::isFlat() const
+{
+    return isComplete() && m_form == 1 && m_expression->isFlat() && firstValueIsFlat();
 }
 
 MPrintableList MEvaluation::children() const
@@ -398,6 +406,10 @@ void MEvaluation::serialize(CArchive& ar)
         throwLoadingFutureVersion();
     qint32 complete = 0;
     ar >> complete;
+    // A flag, a form or a presence mark outside its values is damage, not an empty bar: reading
+    // on would take the following bytes for something they are not.
+    if (complete != 0 && complete != 1)
+        MArchiveEndOfStream().raise();
     clear();
     if (complete != 1)
         return;
@@ -406,10 +418,14 @@ void MEvaluation::serialize(CArchive& ar)
     read.m_expression = new MExpression();
     read.m_first = new MMathList();
     ar >> read.m_form;
+    if (read.m_form != 1 && read.m_form != 2)
+        MArchiveEndOfStream().raise();
     readExpression(ar, *read.m_expression);
     read.m_first->serialize(ar);
     qint32 secondPresent = 0;
     ar >> secondPresent;
+    if (secondPresent != 0 && secondPresent != 1)
+        MArchiveEndOfStream().raise();
     if (secondPresent == 1) {
         read.m_second = new MMathList();
         read.m_second->serialize(ar);

@@ -28,6 +28,10 @@ public:
     MEvaluation(const MExpression& expression, const MExpression& value, int form);
     // Form 2: the expression between first and second.
     MEvaluation(const MExpression& expression, const MExpression& first, const MExpression& second);
+    // The words form (MEvaluationCompute.cpp): "eval [f] at [a]", "evaluate [f] from [a] to [b]",
+    // with or without outer brackets; the values are math-list mark-up. Anything else leaves the
+    // bar incomplete.
+    explicit MEvaluation(const char* text);
     MEvaluation(const MEvaluation& other);
     MEvaluation& operator=(const MEvaluation& other);
     ~MEvaluation() override;
@@ -47,6 +51,20 @@ public:
     bool containsKind(int expressionKind) const;
     void invalidateCache();
     bool maxMagnitude(double& out) const;
+    // ---- Computing (MEvaluationCompute.cpp) ----
+
+    // A single equation whose left side is a bare letter: that letter and the right side.
+    static bool variableAndValue(const MMathList& list, MExpression& variable, MExpression& value);
+    // Form 2 with an expression, both values single expressions or both such equations.
+    bool canCompute() const;
+    // The expression at the upper value minus at the lower, unsimplified; out is untouched and
+    // the result false when it cannot be built.
+    bool compute(MExpression& out) const;
+    // The value of that difference with the letter set to the value.
+    bool evaluate(double& out, char letter, double value) const;
+
+    // Form 1, a flat expression and a flat first value: sets within one text line.
+    bool isFlat() const;
     // Sizes the value lists for drawing beside an expression in the font.
     void setValueFonts(const QFont& font);
 
@@ -67,6 +85,7 @@ public:
     void serialize(CArchive& ar) override;
 
 private:
+    // One item: a flat expression, or a relation or compound inequality with flat sides.
     bool firstValueIsFlat() const;
 
     qint32 m_form = 1;

@@ -180,14 +180,14 @@ MIntegral::MIntegral(const char* text)
         m_variable = readPart(variableText);
     else
         chooseVariable();
-    // A bound is read as typed math and held as a one-item list.
+    // A bound is math-list mark-up, as wide as a page line.
     if (hasLower) {
-        std::unique_ptr<MExpression> bound(readPart(lowerText));
-        m_lower = boundList(bound.get());
+        m_lower = new MMathList();
+        readValueMarkup(*m_lower, lowerText, 8640);
     }
     if (hasUpper) {
-        std::unique_ptr<MExpression> bound(readPart(upperText));
-        m_upper = boundList(bound.get());
+        m_upper = new MMathList();
+        readValueMarkup(*m_upper, upperText, 8640);
     }
 }
 

@@ -10,6 +10,7 @@
 
 class CArchive;
 class CRuntimeClass;
+class MEquation;
 class MExpression;
 class MMathObject;
 class MShape;
@@ -159,6 +160,22 @@ public:
     // more a list holding one vertical-list item.
     static MMathList reflowLines(const MVerticalList& lines, int width);
 
+    // ---- Bracket mark-up (MMathListMarkup.cpp) ----
+
+    // Clears the list, reads the mark-up into items and wraps them to the width (null painter:
+    // a scratch one).
+    void setText(const CString& markup, int width, QPainter* painter);
+    // Appends the items of the mark-up: plain runs as text, each outermost "[...]" run through
+    // convertBracketRun. Never refuses a text.
+    void parseMarkup(const CString& text);
+    // One bracket run, brackets included: a figure-part name or congruence word as its
+    // notation, anything else as the holder's parser reads it.
+    void convertBracketRun(const CString& run);
+    // Expression items simplified, and the sides of equation and inequality items.
+    void simplifyItems(int operation, MSimplifyOptions* options = nullptr);
+    // The equation of the only item when it is one (kind 208); null otherwise.
+    MEquation* singleEquation() const;
+
     // ---- Saving (MMathListStorage.cpp) ----
 
     // int32 schema 1, item count, each item as an MMathObject tagged by class. The cached
@@ -185,6 +202,16 @@ CArchive& serializeInPlace(CArchive& ar, CObject& object);
 // nesting of owned lists deeper than the stack can take.
 void writeOwnedList(CArchive& ar, const CObList& list);
 CObject* readOwnedObject(CArchive& ar, const CRuntimeClass& expected);
+
+// The bracket run with its outer blanks gone, and for a run longer than "[]" the blanks just
+// inside the brackets too (MMathListMarkup.cpp).
+CString normalizeBracketText(const CString& run);
+// Blanks stripped, a surrounding "[" "]" pair removed, blanks stripped again; in place.
+void stripOuterBrackets(CString& text);
+
+// The value of an evaluation bar or an integral bound: mark-up read into the list, except that
+// a text with no bracket at all is read as one math run; then tidied (605).
+void readValueMarkup(MMathList& list, const CString& markup, int width);
 
 // The ink bounds of a printable drawn at the zoom, relative to its pen position on the baseline
 // with y up; the nominal box when the item is too large to rasterise.

@@ -54,17 +54,24 @@ bool isExpressionTextAcceptable(const std::string& text)
     return round == 0 && square == 0;
 }
 
-// Pieces between commas of square-bracket depth 0 (parentheses do not protect a comma).
+// Pieces between commas outside every bracket. Parentheses protect a comma too: the typed text
+// of an entry such as root(2, 2) or log(2, x) has one, and the matrix must read back what it
+// writes (a comma inside parentheses could only ever split an entry into unreadable halves).
 std::vector<std::string> splitTopLevel(const std::string& text)
 {
     std::vector<std::string> pieces(1);
     int depth = 0;
+    int round = 0;
     for (char c : text) {
         if (c == '[')
             ++depth;
         else if (c == ']')
             --depth;
-        if (c == ',' && depth == 0)
+        else if (c == '(')
+            ++round;
+        else if (c == ')')
+            --round;
+        if (c == ',' && depth == 0 && round == 0)
             pieces.emplace_back();
         else
             pieces.back() += c;
@@ -225,6 +232,7 @@ bool MMatrix::parseShape(const CString& source, int& rows, int& columns) const
     // npos when the text ends first.
     auto scanRow = [&](size_t pos, int& commas) {
         int depth = 2;
+        int round = 0;
         commas = 0;
         for (; pos < n; ++pos) {
             const char c = text[pos];
@@ -232,7 +240,11 @@ bool MMatrix::parseShape(const CString& source, int& rows, int& columns) const
                 ++depth;
             else if (c == ']' && --depth == 1)
                 return pos + 1;
-            else if (c == ',' && depth == 2)
+            else if (c == '(')
+                ++round;
+            else if (c == ')')
+                --round;
+            else if (c == ',' && depth == 2 && round == 0)
                 ++commas;
         }
         return std::string::npos;
@@ -272,7 +284,8 @@ bool MMatrix::parseRow(const CString& source, int row)
         if (!target)
             return false;
         *target = MExpression(pieces[c].c_str());
-        if (!target->isLegal())
+        // The whole entry must read: a call with a refused argument, f(1,2), is no entry either.
+        if (!target->isValid())
             return false;
     }
     return true;

@@ -315,6 +315,9 @@ void MSummation::serialize(CArchive& ar)
         throwLoadingFutureVersion();
     qint32 complete = 0;
     ar >> complete;
+    // Any other flag is damage: reading on would misread the following bytes.
+    if (complete != 0 && complete != 1)
+        MArchiveEndOfStream().raise();
     clear();
     if (complete != 1)
         return;

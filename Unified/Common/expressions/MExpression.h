@@ -408,6 +408,32 @@ public:
     // (MExpressionVariables.cpp).
     void collectVariables(MVariableList& list) const;
     int countVariables(int excludeE, int excludePi) const;
+
+    // ---- One variable, and reshaping for generators (MExpressionSingleVariable.cpp,
+    // MExpressionReshape.cpp) ----
+    // Unless said otherwise e and pi (without subscripts) are not variables here.
+
+    // The letters of the variables in list order; pi always left out, e when asked.
+    CString& variableLetterText(CString& out, int excludeE) const;
+    // The only variable's letter; the fallback when there is none, 0 when there are several.
+    char singleVariableLetter(char fallback) const;
+    // The first variable (one with a nonzero exponent preferred) as a one-term expression with
+    // exponent 1; the fallback when there is none.
+    MExpression& variableAsExpression(MExpression& out, const MVariable& fallback) const;
+    // No variable: a copy; one: a copy with the value put in (unsimplified); several: 0.
+    MExpression& substituteSingleVariable(MExpression& out, const MExpression& value) const;
+    // Letter 0 takes the only variable (false when there are several).
+    bool evaluateAt(double x, double& out, char variable) const;
+    // a/b -> a; other kinds stay.
+    void keepNumerator();
+    // Bottom-up: every absolute value replaced by its content; all nodes left not simplified.
+    void removeAbsoluteValues();
+    void negateAndTransform(int operation);
+    // A sum of term leaves by the letter's exponent, 500 rising, 501 falling; false otherwise.
+    bool sortTermsByExponent(char letter, int order);
+    // The same by the leading variable of the first (else the last) term.
+    bool sortTermsByLeadingVariable(int order);
+
     // The printables inside a term leaf (its subscripts) or a content object; empty otherwise
     // (MExpressionDigits.cpp).
     void embeddedChildren(MPrintableList& out) const;
@@ -466,8 +492,9 @@ public:
     int removeZeros();
     // The last factor 1 of a product dropped, or a quotient over 1 becomes its numerator.
     bool removeUnitFactor();
-    // Sum: like term leaves added (and same-size matrices and vectors, once those exist).
+    // Sum: like term leaves added, and same-size matrices (vectors not yet).
     void combineLikeTerms();
+    // Matrix sums and products (MExpressionRulesMatrices.cpp); determinants are left alone.
     void addMatricesInSum(int operation);
     void addVectorsInSum(int operation);
     void multiplyMatricesInProduct(int operation);
@@ -620,6 +647,8 @@ public:
     bool normToRoot();
     void simplifyNorm();
     void factorNorm();
+    // A computable bar between two values becomes the difference of its values, simplified
+    // again (MExpressionRulesEvaluation.cpp).
     void simplifyEvaluation();
     void factorEvaluation();
     bool mergeNestedLeibniz();
@@ -764,6 +793,19 @@ int trigNameIndex(int kind);
 // True when some function node of one tree has no partner of the same kind equal in value in
 // the other.
 bool haveDifferentFunctionNodes(const MExpression& a, const MExpression& b);
+
+// Builders of one-variable helpers and two-child nodes (MExpressionSingleVariable.cpp,
+// MExpressionReshape.cpp). lcm(a, b) = a*b / gcf(a, b), simplified. A Lagrange derivative has the
+// children order, function and, unless the variable is 0, variable.
+MExpression& leastCommonMultiple(MExpression& out, const MExpression& a, const MExpression& b);
+MExpression& makeLagrangeDerivative(MExpression& out, const MExpression& function,
+                                    const MExpression& variable, const MExpression& order);
+MExpression& makeLagrangeDerivative(MExpression& out, const MExpression& function,
+                                    const MExpression& variable, int order);
+MExpression& makeBinaryNode(MExpression& out, int kind, const MExpression& first,
+                            const MExpression& second);
+MExpression& makePermutations(MExpression& out, const MExpression& n, const MExpression& k);
+MExpression& makeCombinations(MExpression& out, const MExpression& n, const MExpression& k);
 
 // Equal in value once every coefficient reachable through products and quotients is 1
 // (MExpressionSearch.cpp).

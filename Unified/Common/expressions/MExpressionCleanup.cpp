@@ -220,20 +220,9 @@ void MExpression::combineLikeTerms()
     }
 }
 
-// Matrix and vector sums and products need the content objects of those kinds. A node of such a
-// kind cannot hold its object in this library yet (every content pointer stays null), so there
-// is never a pair to combine and these steps leave the node as it is.
-void MExpression::addMatricesInSum(int operation)
-{
-    Q_UNUSED(operation);
-}
-
+// Vector sums and products are not combined yet; these steps leave the node as it is. (Matrix
+// sums and products: MExpressionRulesMatrices.cpp.)
 void MExpression::addVectorsInSum(int operation)
-{
-    Q_UNUSED(operation);
-}
-
-void MExpression::multiplyMatricesInProduct(int operation)
 {
     Q_UNUSED(operation);
 }

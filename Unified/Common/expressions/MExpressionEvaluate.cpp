@@ -277,9 +277,9 @@ bool evaluateNodeValue(const MExpression& node, char letter, double value, doubl
         return evaluateChildren(node, letter, value, v, 2) &&
                countValue(node.kind, v[0], v[1], out);
     case MExpression::EvaluationNode:
+        return node.evaluation && node.evaluation->evaluate(out, letter, value);
     case MExpression::Norm:
-        // An evaluation bar asks its object, and a norm needs the entries of a component vector;
-        // those content classes are not part of this library yet, so neither has a value.
+        // A norm needs the entries of a component vector, which that class does not give yet.
     default:
         // Matrices, summations, limits, compositions, derivatives, integrals, vectors and
         // invalid nodes have no numeric value.

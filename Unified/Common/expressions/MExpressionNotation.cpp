@@ -1,5 +1,7 @@
 #include "MExpressionNotation.h"
 
+#include "MEvaluation.h"
+
 #include "MExpression.h"
 #include "MExpressionVectorNodes.h"
 #include "MNumber.h"
@@ -73,18 +75,18 @@ bool isPlainTrigBasePower(const MExpression& node)
     return powerBaseIsKind(node, isTrigKind) && !isTrigPower(node);
 }
 
+// The evaluation bar's form lives in its content object.
 bool isEvaluationAtOneValue(const MExpression& node)
 {
-    // The evaluation bar's form lives in its content object; this library has no evaluation
-    // class yet, so no node can carry one and none is an evaluation at one value.
-    Q_UNUSED(node);
-    return false;
+    return node.kind == K::EvaluationNode && node.evaluation && node.evaluation->form() == 1;
 }
 
-// The embedded evaluation bar and vector objects judge their own flatness; a missing object, and
-// the evaluation bar whose class is not in this library yet, is never flat.
+// The embedded evaluation bar and vector objects judge their own flatness; a missing object is
+// never flat.
 bool embeddedObjectIsFlat(const MExpression& node)
 {
+    if (node.kind == K::EvaluationNode)
+        return node.evaluation && node.evaluation->isFlat();
     return visitVectorObject(node, false, [](const auto& object) { return object.isFlat(); });
 }
 

@@ -348,6 +348,9 @@ void parseSettled(MExpression& node, const TextRange& text)
                readMatrix(node, text.copy(), false)) {
         // read as a matrix
     } else if (text.length() > 0 && (*text.text)[text.begin] == '[' &&
+               (readBracketedSummation(node, text) || readBracketedEvaluation(node, text))) {
+        // a summation or an evaluation bar in words
+    } else if (text.length() > 0 && (*text.text)[text.begin] == '[' &&
                readBracketedIntegral(node, text)) {
         // an integral in words
     } else if (text.length() > 0 && (*text.text)[text.begin] == '[') {

@@ -84,6 +84,8 @@ bool parseFunctionCall(MExpression& node, const TextRange& text);
 // A text opening with "[" read as an integral in words; false, the node untouched, when the words
 // do not make a complete integral.
 bool readBracketedIntegral(MExpression& node, const TextRange& text);
+bool readBracketedSummation(MExpression& node, const TextRange& text);
+bool readBracketedEvaluation(MExpression& node, const TextRange& text);
 
 // Reads a matrix text ("[[1, 2], [3, 4]]") into node as a matrix node, with the determinant flag
 // when asked; false, node untouched, when the matrix reader refuses the text.

@@ -1,9 +1,11 @@
 // Function calls of the typed expression syntax: the keyword table, the argument rule, the
 // special forms and the limit written in words.
+#include "MEvaluation.h"
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
 #include "MExpression.h"
 #include "MIntegral.h"
+#include "MSummation.h"
 #include "MExpressionParser.h"
 #include "MVectorVar.h"
 
@@ -261,6 +263,23 @@ void readIntegral(MExpression& node, const TextRange& text, size_t open)
     refuse(node);
 }
 
+// eval(f, a) and eval(f, a, b): the bar at a value, or between two; each argument tidied with
+// operation 605. The node then owns the bar and keeps no children.
+void readEvaluation(MExpression& node, const TextRange& text, size_t open)
+{
+    if (!applyArgumentRule(node, text, open, MExpression::EvaluationNode, 2, 3)) {
+        refuse(node);
+        return;
+    }
+    MNodeList& c = node.children;
+    for (MExpression* argument : c)
+        argument->transform(605);
+    MEvaluation* bar = c.count() == 2 ? new MEvaluation(*c.at(0), *c.at(1), 1)
+                                      : new MEvaluation(*c.at(0), *c.at(1), *c.at(2));
+    node.children.deleteAll();
+    delete std::exchange(node.evaluation, bar);
+}
+
 } // namespace
 
 bool readBracketedIntegral(MExpression& node, const TextRange& text)
@@ -271,6 +290,30 @@ bool readBracketedIntegral(MExpression& node, const TextRange& text)
     refuse(node);
     delete std::exchange(node.integral, integral.release());
     node.kind = MExpression::IntegralNode;
+    node.markChanged();
+    return true;
+}
+
+bool readBracketedSummation(MExpression& node, const TextRange& text)
+{
+    auto summation = std::make_unique<MSummation>(text.copy().c_str());
+    if (!summation->isComplete())
+        return false;
+    refuse(node);
+    delete std::exchange(node.summation, summation.release());
+    node.kind = MExpression::SummationNode;
+    node.markChanged();
+    return true;
+}
+
+bool readBracketedEvaluation(MExpression& node, const TextRange& text)
+{
+    auto bar = std::make_unique<MEvaluation>(text.copy().c_str());
+    if (!bar->isComplete())
+        return false;
+    refuse(node);
+    delete std::exchange(node.evaluation, bar.release());
+    node.kind = MExpression::EvaluationNode;
     node.markChanged();
     return true;
 }
@@ -331,9 +374,8 @@ bool parseFunctionCall(MExpression& node, const TextRange& text)
         readIntegral(node, text, open);
         return true;
     }
-    if (keyword->form == CallForm::Content) {
-        // Evaluation bars typed as calls have no reader yet, so such a call is refused.
-        refuse(node);
+    if (keyword->kind == MExpression::EvaluationNode) {
+        readEvaluation(node, text, open);
         return true;
     }
     if (keyword->form == CallForm::Vector) {

@@ -342,12 +342,6 @@ void MExpression::factorNorm()
         factorChildren();
 }
 
-// An evaluation bar becomes the difference of its expression at the two values once its object
-// can compute it; that object is not in this library yet, so the node stays as it is.
-void MExpression::simplifyEvaluation() {}
-
-void MExpression::factorEvaluation() {}
-
 // d^n/dv^n (d^m/dw^m g) -> d^(n+m)/dv^(n+m) g when w = v
 bool MExpression::mergeNestedLeibniz()
 {

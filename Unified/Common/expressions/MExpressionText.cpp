@@ -243,10 +243,14 @@ CString& quotientText(const MExpression& node, CString& out, int format, int omi
                    part.isNegative();
         return 1;
     };
-    // Two evaluation bars at one value would go unbracketed too; their form is held by the
-    // evaluation object, which this library does not have yet.
     int nParen = partParen(N, numOmit);
     int dParen = partParen(D, false);
+    // f(a) -: g(b): two evaluations at one value read as values already.
+    const auto atOneValue = [](const MExpression& part) {
+        return part.kind == K::EvaluationNode && part.evaluation && part.evaluation->form() == 1;
+    };
+    if (atOneValue(N) && atOneValue(D))
+        nParen = dParen = 0;
     if (N.kind == K::IntegralNode)
         nParen = 0;
     if (D.kind == K::IntegralNode)
