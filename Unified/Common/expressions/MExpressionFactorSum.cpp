@@ -96,7 +96,6 @@ void MExpression::factorSum()
     if (kind != Sum)
         return;
     MExpression simplified(*this);
-    simplified.state = NotSimplified;
     simplified.simplifyNode();
     if (simplified.kind == TermLeaf) {
         takeOver(simplified);
