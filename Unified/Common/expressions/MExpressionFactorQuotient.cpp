@@ -27,7 +27,7 @@ bool isOpposite(const MExpression& a, const MExpression& b)
     return a.isEqual(negated);
 }
 
-// The magnitude of an integer exponent; false for any other exponent.
+// The exponent of a power when it is an integer constant; false for any other exponent.
 bool integerExponent(const MExpression& power, int& out)
 {
     int k = 0;
@@ -241,6 +241,7 @@ void MExpression::cancelQuotientFactors(int operation, int mode)
             ++i;
     }
 
+    // Mode 1 (the only one) leaves what remains of a power in the numerator, as above.
     Q_UNUSED(mode);
     numerator.unwrapFirstPowers();
     denominator.unwrapFirstPowers();

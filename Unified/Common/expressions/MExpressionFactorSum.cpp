@@ -19,6 +19,9 @@ namespace {
 constexpr double kPatternMagnitudeLimit = 10000.0;
 // Rational roots are looked for among at most this many candidates.
 constexpr int kMaxRootCandidates = 4000;
+// The factor-pair walks visit every divisor of a coefficient four times over; larger integers
+// are refused rather than walked for long.
+constexpr int kPairSearchLimit = 10000;
 
 bool isRealIntegerNumber(const MNumber& n)
 {
@@ -252,7 +255,7 @@ bool factorCubicCoefficients(MNumber a, MNumber b, MNumber c, MNumber d, MNumber
     if (a.isZero() || d.isZero())
         return false;
     const auto tooLarge = [](const MNumber& n) {
-        return n.kind() == MNumber::KindInteger && std::abs(n.integer()) > 10000;
+        return n.kind() == MNumber::KindInteger && std::abs(n.integer()) > kPairSearchLimit;
     };
     if (tooLarge(a) || tooLarge(d))
         return false;
@@ -362,8 +365,8 @@ bool MExpression::factorByRationalRoots(int degreeOfSum)
     MNumber leading = rest.children.first()->term.coefficient();
     MNumber constant = rest.children.last()->term.coefficient();
     if (!isRealIntegerNumber(leading) || !isRealIntegerNumber(constant) || leading.isZero() ||
-        constant.isZero() || std::abs(leading.integer()) > 10000 ||
-        std::abs(constant.integer()) > 10000)
+        constant.isZero() || std::abs(leading.integer()) > kPairSearchLimit ||
+        std::abs(constant.integer()) > kPairSearchLimit)
         return false;
     const char letter[2] = {variable.symbol, 0};
     MVariable plain(variable);

@@ -198,6 +198,12 @@ TEST(ExpressionFactor, CubicAndRationalRoots)
     E lowDegree("x^3 - x");
     lowDegree.simplify(600);
     EXPECT_FALSE(lowDegree.factorByRationalRoots(3));
+    // 7560 has 64 divisors: the candidate walk reaches its bound and finds no root
+    E manyCandidates("7560x^4 + 7560");
+    manyCandidates.simplify(600);
+    EXPECT_FALSE(manyCandidates.factorByRationalRoots(4));
+    EXPECT_EQ(typedText(manyCandidates), "7560xxxx + 7560");
+
     E quartic("x^4 - 5x^2 + 4");
     quartic.simplify(600);
     ASSERT_TRUE(quartic.factorByRationalRoots(4));

@@ -4,7 +4,7 @@
 // and multiplying the factors out again with 600 must give the same values. The forms factoring
 // is known to split must come out as a product (or power) of factors of lower degree.
 //
-// The ctest run checks 300 cases; ONDREL_FACTOR_CASES=5000 checks more (each case its own seed,
+// The ctest run checks 1000 cases; ONDREL_FACTOR_CASES=20000 checks more (each case its own seed,
 // printed on failure).
 #include "ExpressionFactorCorpus.h"
 #include "MExpression.h"
@@ -25,7 +25,7 @@ int caseCount()
 {
     const char* setting = std::getenv("ONDREL_FACTOR_CASES");
     const int count = setting ? std::atoi(setting) : 0;
-    return count > 0 ? count : 300;
+    return count > 0 ? count : 1000;
 }
 
 bool engineValue(const E& e, double x, double y, double& out)
