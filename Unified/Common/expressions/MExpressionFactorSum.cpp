@@ -28,6 +28,13 @@ bool isRealIntegerNumber(const MNumber& n)
     return n.kind() == MNumber::KindInteger && n.isReal();
 }
 
+// 1 or -1 with no variable.
+bool isUnitTerm(const MTerm& t)
+{
+    return t.variables().count() == 0 &&
+           (t.coefficient().isInteger(1) || t.coefficient().isInteger(-1));
+}
+
 bool isUnitConstant(const MExpression& node)
 {
     return node.kind == MExpression::TermLeaf && node.term.variables().count() == 0 &&
@@ -86,6 +93,39 @@ MExpression dividedTerm(const MExpression& t, const MExpression& g)
     for (int guard = 0; guard < 16 && q.removeUnitFactor(); ++guard) {
     }
     return q;
+}
+
+// A sum of term leaves: the greatest common factor of two term leaves is their common term, and
+// each term divided by it is again a term, so the quotients need no cancelling. The result is the
+// general method's. Answers whether the sum was all term leaves (then nothing else is to be done).
+bool takeOutCommonTerm(MExpression& sum)
+{
+    for (const MExpression* t : sum.children) {
+        if (t->kind != MExpression::TermLeaf)
+            return false;
+    }
+    MTerm g = sum.children.at(0)->term;
+    for (int i = 1; i < sum.children.count(); ++i) {
+        g = commonFactor(g, sum.children.at(i)->term);
+        if (isUnitTerm(g) || g.coefficient().isZero())
+            return true;
+    }
+    MExpression rest(MExpression::Sum, nullptr, nullptr);
+    for (const MExpression* t : sum.children) {
+        MTerm q;
+        if (!divideTerms(t->term, g, q))
+            return false;
+        q.simplify(604);
+        rest.children.append(new MExpression(q));
+    }
+    rest.state = MExpression::NotSimplified;
+    MExpression product = MExpression(g) * rest;
+    product.state = MExpression::NotSimplified;
+    sum.takeOver(product);
+    sum.markChanged();
+    sum.tidy();
+    sum.factorNode();
+    return true;
 }
 
 } // namespace
@@ -195,6 +235,8 @@ void MExpression::factorOutCommonFactor()
         if (t->equalsInteger(1))
             return;
     }
+    if (takeOutCommonTerm(*this))
+        return;
     MExpression g(*children.at(0));
     for (int i = 1; i < children.count(); ++i) {
         g = greatestCommonFactor(g, *children.at(i));
