@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -125,6 +126,109 @@ bool takeOutCommonTerm(MExpression& sum)
     sum.markChanged();
     sum.tidy();
     sum.factorNode();
+    return true;
+}
+
+// Exponent of each letter in a term leaf (combined factors); false for a subscripted factor,
+// which the letter alone does not name.
+bool letterExponents(const MTerm& t, std::vector<std::pair<char, int>>& out)
+{
+    int count = 0;
+    MVariable* factors = t.factorArray(count, 1);
+    bool plain = true;
+    for (int i = 0; i < count; ++i) {
+        if (factors[i].subscript()) {
+            plain = false;
+            break;
+        }
+        bool merged = false;
+        for (auto& entry : out) {
+            if (entry.first == factors[i].symbol) {
+                entry.second += factors[i].exponent;
+                merged = true;
+            }
+        }
+        if (!merged)
+            out.push_back({factors[i].symbol, factors[i].exponent});
+    }
+    delete[] factors;
+    return plain;
+}
+
+// The exponent vector of u / v over the letters of both.
+bool ratioExponents(const MTerm& u, const MTerm& v, std::vector<std::pair<char, int>>& out)
+{
+    std::vector<std::pair<char, int>> a;
+    std::vector<std::pair<char, int>> b;
+    if (!letterExponents(u, a) || !letterExponents(v, b))
+        return false;
+    out = a;
+    for (const auto& entry : b) {
+        bool found = false;
+        for (auto& o : out) {
+            if (o.first == entry.first) {
+                o.second -= entry.second;
+                found = true;
+            }
+        }
+        if (!found)
+            out.push_back({entry.first, -entry.second});
+    }
+    return true;
+}
+
+int exponentIn(const std::vector<std::pair<char, int>>& v, char letter)
+{
+    for (const auto& entry : v) {
+        if (entry.first == letter)
+            return entry.second;
+    }
+    return 0;
+}
+
+// Two groups of two term leaves whose terms' common factors share nothing: c0 M0 + c1 M1 factors
+// only into polynomials in the monomial M0/M1 (up to a power of it), so two such groups can share
+// a factor only when the exponent vectors of their ratios are parallel. False means the groups
+// certainly share nothing; true means the full factoring must decide.
+bool groupsMayShareFactor(const MExpression& first, const MExpression& second)
+{
+    const auto isPair = [](const MExpression& g) {
+        return g.kind == MExpression::Sum && g.children.count() == 2 &&
+               g.children.at(0)->kind == MExpression::TermLeaf &&
+               g.children.at(1)->kind == MExpression::TermLeaf;
+    };
+    if (!isPair(first) || !isPair(second))
+        return true;
+    const MTerm& t0 = first.children.at(0)->term;
+    const MTerm& t1 = first.children.at(1)->term;
+    const MTerm& t2 = second.children.at(0)->term;
+    const MTerm& t3 = second.children.at(1)->term;
+    if (!isUnitTerm(commonFactor(commonFactor(t0, t1), commonFactor(t2, t3))))
+        return true;
+    std::vector<std::pair<char, int>> ea;
+    std::vector<std::pair<char, int>> eb;
+    if (!ratioExponents(t0, t1, ea) || !ratioExponents(t2, t3, eb))
+        return true;
+    std::vector<char> letters;
+    for (const auto& e : ea)
+        letters.push_back(e.first);
+    for (const auto& e : eb)
+        letters.push_back(e.first);
+    bool zeroA = true;
+    bool zeroB = true;
+    for (char l : letters) {
+        zeroA = zeroA && exponentIn(ea, l) == 0;
+        zeroB = zeroB && exponentIn(eb, l) == 0;
+    }
+    if (zeroA || zeroB)
+        return true;
+    for (char l : letters) {
+        for (char m : letters) {
+            if (qint64(exponentIn(ea, l)) * exponentIn(eb, m) !=
+                qint64(exponentIn(ea, m)) * exponentIn(eb, l))
+                return false;
+        }
+    }
     return true;
 }
 
@@ -500,6 +604,8 @@ bool MExpression::factorByGrouping()
 bool MExpression::groupAndFactor(const MExpression& first, const MExpression& second,
                                  MExpression& out)
 {
+    if (!groupsMayShareFactor(first, second))
+        return false;
     MExpression a(first);
     MExpression b(second);
     a.factorNode();

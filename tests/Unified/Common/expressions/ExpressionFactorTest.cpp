@@ -158,6 +158,12 @@ TEST(ExpressionFactor, SumsUnderOperation601)
         {"8x^3 - 27y^3", "(2x - 3y) (4xx + 6xy + 9yy)"},
         {"x^3 + 8", "(x + 2) (xx - 2x + 4)"},
         {"x*y + 2x + 3y + 6", "(y + 2) (x + 3)"},
+        {"2a*x - 6a + 3b*x - 9b", "(x - 3) (2a + 3b)"},
+        // The groups' binomials x + y and x^2 - y^2 share a factor only once both are factored
+        {"x^3 + x^2*y - x*y^2 - y^3", "((x + y) ^ 2) (x - y)"},
+        {"x^3 - x*y^2 + 2x^2 - 2y^2", "(x - y) (x + y) (x + 2)"},
+        // x/1 and y^2/1 point different ways: the groups cannot share a factor
+        {"x*y + 2x + 3y^2 + 6", "xy + 2x + 3yy + 6"},
         {"x^3 + x^2 + x + 1", "(x + 1) (xx + 1)"},
         {"x^2 + 6x + 9", "(x + 3) ^ 2"},
         {"4x^2 - 12x*y + 9y^2", "(2x - 3y) ^ 2"},
