@@ -232,6 +232,19 @@ bool groupsMayShareFactor(const MExpression& first, const MExpression& second)
     return true;
 }
 
+// degree(0, 0) of a sum; read off the terms directly when all are real term leaves (like terms
+// are combined by now, so simplifying a copy would change nothing).
+int sumDegree(const MExpression& sum)
+{
+    int highest = 0;
+    for (const MExpression* t : sum.children) {
+        if (t->kind != MExpression::TermLeaf || t->term.coefficient().isImaginary())
+            return sum.degree(0, 0);
+        highest = std::max(highest, t->term.degree(1));
+    }
+    return highest;
+}
+
 } // namespace
 
 void MExpression::factorSum()
@@ -314,7 +327,7 @@ bool MExpression::factorSumTerms()
     double magnitude = 0.0;
     if (!maxMagnitude(magnitude) || magnitude >= kPatternMagnitudeLimit)
         return true;
-    const int d = degree(0, 0);
+    const int d = sumDegree(*this);
     if (d > 1) {
         if (kind == Sum)
             factorBinomialOfSquares();
