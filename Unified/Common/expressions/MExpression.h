@@ -679,10 +679,8 @@ public:
     // Limit node: absolute values resolved by their sign just beside the approached value.
     bool resolveAbsoluteValuesInLimit();
 
-    // Rationalising and derivatives, which the workers above call in their fixed order; until
-    // their own rules exist they answer "not applied" (MExpressionSimplifyQuotient.cpp,
-    // MExpressionRulesFunctions.cpp).
-    bool rationalizeDenominator(int finish);
+    // Derivatives, which the workers above call in their fixed order; until their own rules exist
+    // they answer "not applied" (MExpressionRulesFunctions.cpp).
     bool derivative(char letter);
 
     // ---- Solving: factor lists and coefficients (MExpressionCoefficients.cpp), domains and
@@ -741,6 +739,58 @@ public:
     bool findKindOrPowerOfKind(int searchedKind, MExpression& out) const;
     // sin, cos, tan, sec, csc or cot anywhere in the tree.
     bool containsTrigFunction() const;
+    // ---- Polynomial ordering and roots (MExpressionPolynomialDivision.cpp) ----
+
+    // Sum: terms by falling degree, the earliest of equal degrees first at each step, by
+    // exchanging positions (x^2 + y^2 + x^3 -> x^3 + y^2 + x^2); false for any other node.
+    bool orderTermsByDegree();
+    // This expression vanishes with the letter (the string's first character) set to the value;
+    // only ever true for a variable count of 1.
+    bool isRootAt(const MNumber& value, const CString& variable, int variableCount) const;
+    // No function or vector node, no imaginary coefficient, constant denominators and exponents.
+    bool isPolynomialAtSight() const;
+
+    // ---- Factoring (MExpressionQuadraticFactor.cpp, MExpressionFactorSum.cpp,
+    // MExpressionFactorQuotient.cpp, MExpressionRationalize.cpp, MExpressionDivideOut.cpp) ----
+    // The workers of operation 601 for sums and quotients, and the passes they use. Each rewrites
+    // this node in place, answers whether it did, and leaves it unchanged when its form does not
+    // apply.
+
+    // a X^2 + c Y^2 -> (p X + q Y)(r X + s Y) for monomials X, Y (pi kept in them).
+    bool factorBinomialOfSquares();
+    // a X^2 + b XY + c Y^2 -> (p X + q Y)(r X + s Y).
+    bool factorTrinomialOfSquares();
+    // A one-variable sum with integer coefficients becomes the product of its integer factors;
+    // true whenever it reads as such a polynomial (factored or not). bound: coefficient limit of
+    // the integer search.
+    bool factorOverIntegers(int bound);
+    void factorSum();
+    // Like terms, fractions, integer polynomial, common factor, squares, cubes, rational roots,
+    // grouping, in this order; always true.
+    bool factorSumTerms();
+    // G (t1/G + t2/G + ...) for the greatest common factor G of the terms.
+    void factorOutCommonFactor();
+    // a X^3 + b X^2 Y + c X Y^2 + d Y^3 -> (p X + q Y)(r X^2 + s XY + t Y^2).
+    bool factorCubic();
+    // Rational roots r of a one-variable polynomial of degree >= 4 split off as (x - r).
+    bool factorByRationalRoots(int degree);
+    bool factorByGrouping();
+    // out = (first + second) with its common factor taken out; true when that is a product.
+    static bool groupAndFactor(const MExpression& first, const MExpression& second,
+                               MExpression& out);
+
+    void factorQuotient();
+    // Product: factors -1 removed in pairs; a lone one is given to a sum or moved to the front.
+    bool normaliseMinusOnes();
+    // Quotient: the denominator cleared of roots and of i by a rationalising factor (finish: 800
+    // factorNode, else simplifyNode); a denominator that keeps a root makes the node invalid.
+    bool rationalizeDenominator(int finish);
+    // Quotient whose numerator is a sum: split over a term denominator, or divided into
+    // Q + R/denominator by polynomial division.
+    bool divideOutQuotient();
+    // Every quotient of the tree: equal, opposite and power factors of numerator and denominator
+    // cancelled; mode 1 leaves the remaining powers in the numerator.
+    void cancelQuotientFactors(int operation, int mode);
 
     // ---- Fields ----
 
@@ -819,6 +869,24 @@ MExpression& makeRoot(MExpression& out, const MExpression& index, const MExpress
 MExpression& makeSquareRoot(MExpression& out, const MExpression& radicand);
 MExpression& makeAbsoluteValue(MExpression& out, const MExpression& inner);
 MExpression& makeFunctionNode(MExpression& out, int kind, const MExpression& argument);
+
+// Polynomial long division (MExpressionPolynomialDivision.cpp): quotient and remainder of
+// dividend / divisor; false, outputs untouched, when either is no polynomial, the divisor is a
+// single term or of degree 0, a quotient step is no polynomial or the steps do not end.
+bool dividePolynomials(const MExpression& dividend, const MExpression& divisor,
+                       MExpression& quotient, MExpression& remainder);
+// (p x + q)(r x + s) = a x^2 + b x + c over the given number kinds (MExpressionQuadraticFactor
+// .cpp); the two forward to each other by whether all three are integers.
+bool factorQuadratic(MNumber a, MNumber b, MNumber c, MNumber& p, MNumber& q, MNumber& r,
+                     MNumber& s);
+bool factorQuadraticOverIntegers(MNumber a, MNumber b, MNumber c, MNumber& p, MNumber& q,
+                                 MNumber& r, MNumber& s);
+// a X^3 + b X^2 Y + c X Y^2 + d Y^3 = (p X + q Y)(r X^2 + s XY + t Y^2) (MExpressionFactorSum
+// .cpp).
+bool factorCubicCoefficients(MNumber a, MNumber b, MNumber c, MNumber d, MNumber& p, MNumber& q,
+                             MNumber& r, MNumber& s, MNumber& t);
+// The factor that clears a denominator of roots and of i (MExpressionRationalize.cpp).
+bool rationalizingFactor(const MExpression& denominator, MExpression& factor);
 
 // Two denominators divided by their common factor, in place (MExpressionCommonDenominator.cpp).
 void reduceDenominators(MExpression& d1, MExpression& d2);

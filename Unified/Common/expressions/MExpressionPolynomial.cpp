@@ -79,10 +79,15 @@ bool MExpression::hasConstantDenominators() const
     return true;
 }
 
-bool MExpression::isPolynomial() const
+bool MExpression::isPolynomialAtSight() const
 {
     // (x+1)^2 and (1/x)/2 pass here: exponents and numerators are not looked into.
-    if (!containsNonPolynomialKind(*this) && !isImaginary() && hasConstantDenominators())
+    return !containsNonPolynomialKind(*this) && !isImaginary() && hasConstantDenominators();
+}
+
+bool MExpression::isPolynomial() const
+{
+    if (isPolynomialAtSight())
         return true;
 
     MExpression copy(*this);

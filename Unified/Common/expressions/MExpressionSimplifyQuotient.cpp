@@ -82,11 +82,3 @@ bool MExpression::limitBySubstitution(int finish)
         simplifyNode();
     return true;
 }
-
-// The rationalising rules have no file of their own yet: until they do, nothing is rationalised
-// and the quotient worker only does less.
-bool MExpression::rationalizeDenominator(int finish)
-{
-    Q_UNUSED(finish);
-    return false;
-}

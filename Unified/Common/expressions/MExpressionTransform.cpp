@@ -131,8 +131,7 @@ void MExpression::transform(int operation)
         break;
     case 603:
         simplifyNode();
-        // divideOutQuotient belongs here; dividing out is not written yet.
-        notApplied(*this);
+        divideOutQuotient();
         break;
     case 604: {
         // The copies start after step 1, which has already run on this tree.
@@ -334,8 +333,12 @@ void MExpression::factorNode()
     case Norm:
         factorNorm();
         break;
-    case Sum:        // factorSum
-    case Quotient:   // factorQuotient
+    case Sum:
+        factorSum();
+        break;
+    case Quotient:
+        factorQuotient();
+        break;
     case MatrixNode:
         if (matrix)
             matrix->simplifyEntries(601);

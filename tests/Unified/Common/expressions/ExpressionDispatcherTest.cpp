@@ -70,9 +70,9 @@ struct Route
 // compositions, Lagrange derivatives) visit their children; all others are either "nothing" or
 // routed to a rule set that is not applied yet.
 const Route kRoutes[] = {
-    {E::Sum, false, false},
+    {E::Sum, false, false, false, true},
     {E::Product, false, false},
-    {E::Quotient, false, false, true, false},
+    {E::Quotient, false, false, true, true},
     {E::Power, true, true, true, true},
     {E::AbsoluteValue, false, false, true, true},
     {E::Root, false, false, true, true},

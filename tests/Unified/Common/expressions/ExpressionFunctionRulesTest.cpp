@@ -314,8 +314,8 @@ TEST(ExpressionRootAndLogarithmRules, RootsFinishedInOneRun)
         {"cos(root(2,(4y/y)))", 600, "cos(2)"},
         // sqrt(-4z) = 2 sqrt(-z): i sqrt(z) would be -1 rather than 1 at z = -1.
         {"sqrt(((4z/z)*-z))", 600, "2 * root(2, -z)"},
-        // (4/7)^(3/2) = (4/7) sqrt(4/7) = 8/(7 sqrt 7)
-        {"(4/7)^(3/2)", 600, "8 / (7 * root(2, 7))"},
+        // (4/7)^(3/2) = (4/7) sqrt(4/7) = 8/(7 sqrt 7), rationalised to 8 sqrt(7)/49
+        {"(4/7)^(3/2)", 600, "(8 * root(2, 7)) / 49"},
     };
     for (const auto& c : cases) {
         E e(c.typed);

@@ -4,7 +4,7 @@
 // evaluating both at random points with every letter put in as a number, where both have a value.
 // A result must stay valid where the input had a value, and a second run on the result (every node
 // marked not simplified again) must give the same typed text (604 aside, and 601 on results that
-// hold a quotient, see below).
+// hold a root, see below).
 //
 // Each expression is drawn from its own seed (the index plus 1000), printed on failure. The
 // ctest run checks 2000 (a few seconds under the sanitizers); ONDREL_VALUE_EXPRESSIONS=10000
@@ -54,13 +54,13 @@ int expressionCount()
     return count > 0 ? count : 2000;
 }
 
-// Whether the tree holds a quotient node anywhere.
-bool holdsQuotient(const E& e)
+// Whether the tree holds a root node anywhere.
+bool holdsRoot(const E& e)
 {
-    if (e.kind == E::Quotient)
+    if (e.kind == E::Root)
         return true;
     for (const E* child : e.children) {
-        if (holdsQuotient(*child))
+        if (holdsRoot(*child))
             return true;
     }
     return false;
@@ -120,12 +120,11 @@ TEST(ExpressionValuePreservationTest, EveryOperationKeepsTheValue)
             E again(result);
             again.setState(E::NotSimplified, 1);
             again.simplify(operation);
-            // The factoring worker of quotients is not written yet: under 601 a quotient node is
-            // left as it is and its children are not visited, so a quotient that a rule builds
-            // mid-run (1/(6^1) from 6^(-1), (4 * -1)/8 from -(4/8)) keeps the shape the rule gave
-            // it, and the clean-up pass that opens the next 601 run tidies it. For such results
-            // the second run is held to the value only.
-            if (operation == 601 && holdsQuotient(result)) {
+            // Under 601 a root keeps its radicand as the rule that built it left it (sqrt(-z) *
+            // sqrt(3) gives root(2, -z * 3), sqrt(4) taken apart leaves 2 root(2, 1)); the
+            // clean-up pass that opens the next 601 run tidies it. For such results the second
+            // run is held to the value only.
+            if (operation == 601 && holdsRoot(result)) {
                 for (int p = 0; p < 3; ++p) {
                     double first = 0;
                     double second = 0;

@@ -1,0 +1,635 @@
+// Operation 601 on sums: the methods tried in a fixed order (like terms, fractions, integer
+// polynomials, the common factor, squares, cubes, rational roots, grouping) and the choice
+// between factoring the sum as written and factoring its simplified form.
+#include "MExpression.h"
+
+#include "CPtrList.h"
+#include "MIntegerPolynomial.h"
+#include "MNumber.h"
+#include "MVariable.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Coefficients and exponents from this magnitude on are left to the integer search alone: the
+// pattern searches below walk factor pairs of them.
+constexpr double kPatternMagnitudeLimit = 10000.0;
+// Rational roots are looked for among at most this many candidates.
+constexpr int kMaxRootCandidates = 4000;
+// The factor-pair walks visit every divisor of a coefficient four times over; larger integers
+// are refused rather than walked for long.
+constexpr int kPairSearchLimit = 10000;
+
+bool isRealIntegerNumber(const MNumber& n)
+{
+    return n.kind() == MNumber::KindInteger && n.isReal();
+}
+
+// 1 or -1 with no variable.
+bool isUnitTerm(const MTerm& t)
+{
+    return t.variables().count() == 0 &&
+           (t.coefficient().isInteger(1) || t.coefficient().isInteger(-1));
+}
+
+bool isUnitConstant(const MExpression& node)
+{
+    return node.kind == MExpression::TermLeaf && node.term.variables().count() == 0 &&
+           (node.term.coefficient().isInteger(1) || node.term.coefficient().isInteger(-1));
+}
+
+bool hasProductWithSumFactor(const MExpression& sum)
+{
+    for (const MExpression* t : sum.children) {
+        if (t->kind != MExpression::Product)
+            continue;
+        for (const MExpression* f : t->children) {
+            if (f->kind == MExpression::Sum)
+                return true;
+        }
+    }
+    return false;
+}
+
+void freePolynomials(CPtrList& list)
+{
+    while (!list.isEmpty())
+        delete static_cast<MIntegerPolynomial*>(list.takeFirst());
+}
+
+MTerm variablePartOf(const MTerm& t)
+{
+    MTerm v = t.variablePart(0, 0);
+    v.simplify(604);
+    return v;
+}
+
+bool cubeRootOf(const MTerm& variablePart, MTerm& out)
+{
+    if (!variablePart.variableRoot(3, out))
+        return false;
+    out.simplify(604);
+    return true;
+}
+
+MExpression* scaledLeaf(const MNumber& number, const MTerm& monomial)
+{
+    return new MExpression(MTerm(number) * monomial);
+}
+
+// The quotient t / G of one term by the common factor, cleaned of what cancels.
+MExpression dividedTerm(const MExpression& t, const MExpression& g)
+{
+    MExpression q = t / g;
+    q.cancelLeadingTerms();
+    q.cancelQuotientFactors(600, 1);
+    if (q.kind == MExpression::Quotient)
+        q.cancelCommonFactors();
+    if (q.kind == MExpression::Quotient)
+        q.cancelLeadingTerms();
+    for (int guard = 0; guard < 16 && q.removeUnitFactor(); ++guard) {
+    }
+    return q;
+}
+
+// A sum of term leaves: the greatest common factor of two term leaves is their common term, and
+// each term divided by it is again a term, so the quotients need no cancelling. The result is the
+// general method's. Answers whether the sum was all term leaves (then nothing else is to be done).
+bool takeOutCommonTerm(MExpression& sum)
+{
+    for (const MExpression* t : sum.children) {
+        if (t->kind != MExpression::TermLeaf)
+            return false;
+    }
+    MTerm g = sum.children.at(0)->term;
+    for (int i = 1; i < sum.children.count(); ++i) {
+        g = commonFactor(g, sum.children.at(i)->term);
+        if (isUnitTerm(g) || g.coefficient().isZero())
+            return true;
+    }
+    MExpression rest(MExpression::Sum, nullptr, nullptr);
+    for (const MExpression* t : sum.children) {
+        MTerm q;
+        if (!divideTerms(t->term, g, q))
+            return false;
+        q.simplify(604);
+        rest.children.append(new MExpression(q));
+    }
+    rest.state = MExpression::NotSimplified;
+    MExpression product = MExpression(g) * rest;
+    product.state = MExpression::NotSimplified;
+    sum.takeOver(product);
+    sum.markChanged();
+    sum.tidy();
+    sum.factorNode();
+    return true;
+}
+
+// Exponent of each letter in a term leaf (combined factors); false for a subscripted factor,
+// which the letter alone does not name.
+bool letterExponents(const MTerm& t, std::vector<std::pair<char, int>>& out)
+{
+    int count = 0;
+    MVariable* factors = t.factorArray(count, 1);
+    bool plain = true;
+    for (int i = 0; i < count; ++i) {
+        if (factors[i].subscript()) {
+            plain = false;
+            break;
+        }
+        bool merged = false;
+        for (auto& entry : out) {
+            if (entry.first == factors[i].symbol) {
+                entry.second += factors[i].exponent;
+                merged = true;
+            }
+        }
+        if (!merged)
+            out.push_back({factors[i].symbol, factors[i].exponent});
+    }
+    delete[] factors;
+    return plain;
+}
+
+// The exponent vector of u / v over the letters of both.
+bool ratioExponents(const MTerm& u, const MTerm& v, std::vector<std::pair<char, int>>& out)
+{
+    std::vector<std::pair<char, int>> a;
+    std::vector<std::pair<char, int>> b;
+    if (!letterExponents(u, a) || !letterExponents(v, b))
+        return false;
+    out = a;
+    for (const auto& entry : b) {
+        bool found = false;
+        for (auto& o : out) {
+            if (o.first == entry.first) {
+                o.second -= entry.second;
+                found = true;
+            }
+        }
+        if (!found)
+            out.push_back({entry.first, -entry.second});
+    }
+    return true;
+}
+
+int exponentIn(const std::vector<std::pair<char, int>>& v, char letter)
+{
+    for (const auto& entry : v) {
+        if (entry.first == letter)
+            return entry.second;
+    }
+    return 0;
+}
+
+// Two groups of two term leaves whose terms' common factors share nothing: c0 M0 + c1 M1 factors
+// only into polynomials in the monomial M0/M1 (up to a power of it), so two such groups can share
+// a factor only when the exponent vectors of their ratios are parallel. False means the groups
+// certainly share nothing; true means the full factoring must decide.
+bool groupsMayShareFactor(const MExpression& first, const MExpression& second)
+{
+    const auto isPair = [](const MExpression& g) {
+        return g.kind == MExpression::Sum && g.children.count() == 2 &&
+               g.children.at(0)->kind == MExpression::TermLeaf &&
+               g.children.at(1)->kind == MExpression::TermLeaf;
+    };
+    if (!isPair(first) || !isPair(second))
+        return true;
+    const MTerm& t0 = first.children.at(0)->term;
+    const MTerm& t1 = first.children.at(1)->term;
+    const MTerm& t2 = second.children.at(0)->term;
+    const MTerm& t3 = second.children.at(1)->term;
+    if (!isUnitTerm(commonFactor(commonFactor(t0, t1), commonFactor(t2, t3))))
+        return true;
+    std::vector<std::pair<char, int>> ea;
+    std::vector<std::pair<char, int>> eb;
+    if (!ratioExponents(t0, t1, ea) || !ratioExponents(t2, t3, eb))
+        return true;
+    std::vector<char> letters;
+    for (const auto& e : ea)
+        letters.push_back(e.first);
+    for (const auto& e : eb)
+        letters.push_back(e.first);
+    bool zeroA = true;
+    bool zeroB = true;
+    for (char l : letters) {
+        zeroA = zeroA && exponentIn(ea, l) == 0;
+        zeroB = zeroB && exponentIn(eb, l) == 0;
+    }
+    if (zeroA || zeroB)
+        return true;
+    for (char l : letters) {
+        for (char m : letters) {
+            if (qint64(exponentIn(ea, l)) * exponentIn(eb, m) !=
+                qint64(exponentIn(ea, m)) * exponentIn(eb, l))
+                return false;
+        }
+    }
+    return true;
+}
+
+// degree(0, 0) of a sum; read off the terms directly when all are real term leaves (like terms
+// are combined by now, so simplifying a copy would change nothing).
+int sumDegree(const MExpression& sum)
+{
+    int highest = 0;
+    for (const MExpression* t : sum.children) {
+        if (t->kind != MExpression::TermLeaf || t->term.coefficient().isImaginary())
+            return sum.degree(0, 0);
+        highest = std::max(highest, t->term.degree(1));
+    }
+    return highest;
+}
+
+} // namespace
+
+void MExpression::factorSum()
+{
+    if (kind != Sum)
+        return;
+    flattenNested();
+    collapseSingleChild();
+    if (kind != Sum)
+        return;
+    MExpression simplified(*this);
+    simplified.simplifyNode();
+    if (simplified.kind == TermLeaf) {
+        takeOver(simplified);
+        return;
+    }
+    factorChildren();
+    if (kind != Sum)
+        return;
+    if (isIdentical(simplified)) {
+        factorSumTerms();
+        return;
+    }
+    factorSumTerms();
+    simplified.factorSumTerms();
+    bool useSimplified = false;
+    switch (simplified.kind) {
+    case Sum:
+        if (kind == Sum) {
+            const int own = complexity();
+            const int other = simplified.complexity();
+            useSimplified = other < own ||
+                            (!hasProductWithSumFactor(simplified) && hasProductWithSumFactor(*this));
+        }
+        break;
+    case Product:
+        useSimplified = kind != Product;
+        break;
+    case TermLeaf:
+        useSimplified = kind != TermLeaf;
+        break;
+    default:
+        break;
+    }
+    if (useSimplified)
+        takeOver(simplified);
+}
+
+bool MExpression::factorSumTerms()
+{
+    if (kind != Sum)
+        return true;
+    flattenNested();
+    combineLikeTerms();
+    combineLikeFunctionTerms();
+    combineLikeTerms();
+    if (kind != Sum)
+        return true;
+    if (children.count() > 1) {
+        for (int i = children.count() - 1; i >= 0; --i) {
+            if (children.at(i)->equalsInteger(0)) {
+                children.deleteAt(i);
+                markChanged();
+                break;
+            }
+        }
+    }
+    collapseSingleChild();
+    if (kind != Sum)
+        return true;
+    addFractions(800);
+    if (kind != Sum)
+        return true;
+    if (factorOverIntegers(10000))
+        return true;
+    factorOutCommonFactor();
+    if (kind != Sum)
+        return true;
+
+    double magnitude = 0.0;
+    if (!maxMagnitude(magnitude) || magnitude >= kPatternMagnitudeLimit)
+        return true;
+    const int d = sumDegree(*this);
+    if (d > 1) {
+        if (kind == Sum)
+            factorBinomialOfSquares();
+        if (kind == Sum)
+            factorTrinomialOfSquares();
+        if (kind == Sum)
+            factorCubic();
+        if (kind == Sum)
+            factorByRationalRoots(d);
+    }
+    if (kind == Sum)
+        factorByGrouping();
+    return true;
+}
+
+// 6x^2 y + 9x y^2 -> 3xy (2x + 3y)
+void MExpression::factorOutCommonFactor()
+{
+    if (kind != Sum || children.count() < 2)
+        return;
+    for (const MExpression* t : children) {
+        if (t->equalsInteger(1))
+            return;
+    }
+    if (takeOutCommonTerm(*this))
+        return;
+    MExpression g(*children.at(0));
+    for (int i = 1; i < children.count(); ++i) {
+        g = greatestCommonFactor(g, *children.at(i));
+        if (isUnitConstant(g) || g.equalsInteger(0) || g.kind == Invalid)
+            return;
+    }
+    if (isUnitConstant(g) || g.equalsInteger(0))
+        return;
+    MExpression rest(Sum, nullptr, nullptr);
+    for (const MExpression* t : children) {
+        MExpression q = dividedTerm(*t, g);
+        if (q.kind == Invalid)
+            return;
+        rest.children.append(new MExpression(std::move(q)));
+    }
+    rest.state = NotSimplified;
+    MExpression product = g * rest;
+    product.state = NotSimplified;
+    takeOver(product);
+    markChanged();
+    tidy();
+    factorNode();
+}
+
+bool factorCubicCoefficients(MNumber a, MNumber b, MNumber c, MNumber d, MNumber& p, MNumber& q,
+                             MNumber& r, MNumber& s, MNumber& t)
+{
+    if (isRealIntegerNumber(a) && isRealIntegerNumber(b) && isRealIntegerNumber(c) &&
+        isRealIntegerNumber(d)) {
+        MIntegerPolynomial poly(a.integer(), b.integer(), c.integer(), d.integer());
+        CPtrList contentList;
+        CPtrList linear;
+        poly.extractContent(contentList);
+        poly.findLinearFactors(linear);
+        const auto* content = contentList.isEmpty()
+                                  ? nullptr
+                                  : static_cast<MIntegerPolynomial*>(contentList.first());
+        bool found = false;
+        if ((!content || content->degree == 0) && linear.count() == 1 && poly.degree == 2) {
+            const auto* f = static_cast<MIntegerPolynomial*>(linear.first());
+            const qint64 k = content ? content->coefficient(0) : 1;
+            const qint64 pu = k * f->coefficient(1);
+            const qint64 qv = k * f->coefficient(0);
+            if (std::llabs(pu) <= MIntegerPolynomial::GuardLimit &&
+                std::llabs(qv) <= MIntegerPolynomial::GuardLimit) {
+                p = MNumber(qint32(pu));
+                q = MNumber(qint32(qv));
+                r = MNumber(qint32(poly.coefficient(2)));
+                s = MNumber(qint32(poly.coefficient(1)));
+                t = MNumber(qint32(poly.coefficient(0)));
+                found = true;
+            }
+        }
+        freePolynomials(contentList);
+        freePolynomials(linear);
+        return found;
+    }
+    if (a.isZero() || d.isZero())
+        return false;
+    const auto tooLarge = [](const MNumber& n) {
+        return n.kind() == MNumber::KindInteger && std::abs(n.integer()) > kPairSearchLimit;
+    };
+    if (tooLarge(a) || tooLarge(d))
+        return false;
+    r = MNumber(1);
+    p = a;
+    do {
+        q = MNumber(1);
+        t = d;
+        do {
+            // s from the X^2 Y coefficient: p s + q r = b
+            MNumber diff;
+            if (!subtractNumbers(b, q.multiply(r), diff))
+                continue;
+            const MNumber candidate = diff.divide(p);
+            if (!candidate.isValid())
+                continue;
+            MNumber sum;
+            if (addNumbers(p.multiply(t), q.multiply(candidate), sum) && sum.isEqual(c) &&
+                q.multiply(t).isEqual(d)) {
+                s = candidate;
+                return true;
+            }
+        } while (nextNumberFactorPair(q, t));
+    } while (nextNumberFactorPair(r, p));
+    return false;
+}
+
+// 8x^3 - 27y^3 -> (2x - 3y)(4x^2 + 6xy + 9y^2)
+bool MExpression::factorCubic()
+{
+    if (kind != Sum || children.count() < 2 || children.count() > 4)
+        return false;
+    std::vector<const MExpression*> terms;
+    for (const MExpression* child : children) {
+        if (child->kind != TermLeaf ||
+            child->term.coefficient().kind() != MNumber::KindInteger)
+            return false;
+        terms.push_back(child);
+    }
+    // Falling exponent of the first term's leading letter.
+    MVariable lead;
+    for (const MExpression* t : terms) {
+        if (lead.symbol == 0)
+            t->term.leadingFactor(lead, 0);
+    }
+    if (lead.symbol == 0)
+        return false;
+    std::stable_sort(terms.begin(), terms.end(), [&](const MExpression* u, const MExpression* v) {
+        return u->term.exponentOf(lead.symbol) > v->term.exponentOf(lead.symbol);
+    });
+    MTerm x, y;
+    if (!cubeRootOf(variablePartOf(terms.front()->term), x) ||
+        !cubeRootOf(variablePartOf(terms.back()->term), y))
+        return false;
+    const MNumber a = terms.front()->term.coefficient();
+    const MNumber d = terms.back()->term.coefficient();
+    MNumber b(0), c(0);
+    const MTerm x2y = x * x * y;
+    const MTerm xy2 = x * y * y;
+    if (terms.size() == 4) {
+        if (!(variablePartOf(terms[1]->term) == x2y) || !(variablePartOf(terms[2]->term) == xy2))
+            return false;
+        b = terms[1]->term.coefficient();
+        c = terms[2]->term.coefficient();
+    } else if (terms.size() == 3) {
+        const MTerm middle = variablePartOf(terms[1]->term);
+        if (middle == x2y)
+            b = terms[1]->term.coefficient();
+        else if (middle == xy2)
+            c = terms[1]->term.coefficient();
+        else
+            return false;
+    }
+    MNumber p, q, r, s, t;
+    if (!factorCubicCoefficients(a, b, c, d, p, q, r, s, t))
+        return false;
+    auto* linear = new MExpression(Sum, scaledLeaf(p, x), scaledLeaf(q, y));
+    auto* quadratic = new MExpression(Sum, scaledLeaf(r, x * x), scaledLeaf(s, x * y));
+    quadratic->children.append(scaledLeaf(t, y * y));
+    linear->state = NotSimplified;
+    quadratic->state = NotSimplified;
+    MExpression product(Product, linear, quadratic);
+    product.state = NotSimplified;
+    takeOver(product);
+    markChanged();
+    transform(601);
+    return true;
+}
+
+// x^4 - 5x^2 + 4 over fractions: each rational root r splits off (x - r)
+bool MExpression::factorByRationalRoots(int degreeOfSum)
+{
+    if (kind != Sum || degreeOfSum < 4 || !isPolynomial() || countVariables(1, 1) != 1)
+        return false;
+    MExpression rest(*this);
+    rest.orderTermsByDegree();
+    if (rest.kind != Sum || rest.children.first()->kind != TermLeaf ||
+        rest.children.last()->kind != TermLeaf)
+        return false;
+    MVariable variable;
+    for (const MExpression* t : rest.children) {
+        if (variable.symbol == 0)
+            t->term.leadingFactor(variable, 1);
+    }
+    if (variable.symbol == 0)
+        return false;
+    MNumber leading = rest.children.first()->term.coefficient();
+    MNumber constant = rest.children.last()->term.coefficient();
+    if (!isRealIntegerNumber(leading) || !isRealIntegerNumber(constant) || leading.isZero() ||
+        constant.isZero() || std::abs(leading.integer()) > kPairSearchLimit ||
+        std::abs(constant.integer()) > kPairSearchLimit)
+        return false;
+    const char letter[2] = {variable.symbol, 0};
+    MVariable plain(variable);
+    plain.exponent = 1;
+    MExpression found(1);
+    bool any = false;
+    int tried = 0;
+    MNumber qa(1), qb(leading);
+    do {
+        MNumber pa(1), pb(constant);
+        do {
+            if (++tried > kMaxRootCandidates)
+                break;
+            if (pa.isImaginary() || qa.isImaginary())
+                continue;
+            const MNumber candidate = pa.divide(qa);
+            if (!candidate.isValid())
+                continue;
+            for (int guard = 0; guard <= degreeOfSum &&
+                                rest.isRootAt(candidate, CString(letter), 1);
+                 ++guard) {
+                MExpression f(Sum, new MExpression(MTerm(plain)),
+                              new MExpression(candidate.negated()));
+                f.state = NotSimplified;
+                f.simplifyNode();
+                MExpression q, r;
+                if (!dividePolynomials(rest, f, q, r))
+                    return false;
+                MExpression zero(r);
+                zero.simplify(600);
+                if (!zero.equalsInteger(0))
+                    return false;
+                found = any ? found * f : f;
+                any = true;
+                rest = std::move(q);
+            }
+        } while (nextNumberFactorPair(pa, pb));
+    } while (tried <= kMaxRootCandidates && nextNumberFactorPair(qa, qb));
+    if (!any)
+        return false;
+    MExpression product = found * rest;
+    product.state = NotSimplified;
+    takeOver(product);
+    markChanged();
+    transform(601);
+    return true;
+}
+
+bool MExpression::factorByGrouping()
+{
+    if (kind != Sum || countVariables(1, 1) < 2)
+        return false;
+    for (const MExpression* t : children) {
+        if (t->kind != TermLeaf)
+            return false;
+    }
+    const auto group = [this](std::initializer_list<int> indices) {
+        MExpression g(Sum, nullptr, nullptr);
+        for (int i : indices)
+            g.children.append(new MExpression(*children.at(i)));
+        g.state = NotSimplified;
+        return g;
+    };
+    MExpression out;
+    bool done = false;
+    if (children.count() == 4) {
+        done = groupAndFactor(group({0, 1}), group({2, 3}), out) ||
+               groupAndFactor(group({0, 2}), group({1, 3}), out);
+    } else if (children.count() == 6) {
+        for (int j = 1; j <= 4 && !done; ++j) {
+            for (int k = j + 1; k <= 5 && !done; ++k) {
+                std::vector<int> others;
+                for (int i = 1; i < 6; ++i) {
+                    if (i != j && i != k)
+                        others.push_back(i);
+                }
+                done = groupAndFactor(group({0, j, k}),
+                                      group({others[0], others[1], others[2]}), out);
+            }
+        }
+    }
+    if (!done)
+        return false;
+    takeOver(out);
+    return true;
+}
+
+// x y + 2x + 3y + 6 -> x (y + 2) + 3 (y + 2) -> (y + 2)(x + 3)
+bool MExpression::groupAndFactor(const MExpression& first, const MExpression& second,
+                                 MExpression& out)
+{
+    if (!groupsMayShareFactor(first, second))
+        return false;
+    MExpression a(first);
+    MExpression b(second);
+    a.factorNode();
+    b.factorNode();
+    if (a.kind == Sum && b.kind == Sum)
+        return false;
+    MExpression s(Sum, new MExpression(std::move(a)), new MExpression(std::move(b)));
+    s.state = NotSimplified;
+    s.factorOutCommonFactor();
+    if (s.kind != Product)
+        return false;
+    out = std::move(s);
+    return true;
+}

@@ -1,0 +1,297 @@
+// The quadratic factor search a x^2 + b x + c = (p x + q)(r x + s), the sums of two and three
+// terms whose variable parts are squares of monomials, and one-variable sums with integer
+// coefficients factored as integer polynomials.
+#include "MExpression.h"
+
+#include "CPtrList.h"
+#include "MIntegerPolynomial.h"
+#include "MNumber.h"
+#include "MVariable.h"
+
+#include <cstdlib>
+
+namespace {
+
+// The pair walk of the number search visits every divisor of |a| and of |c| four times over;
+// beyond this magnitude it is refused rather than run for long.
+constexpr qint32 kPairSearchLimit = 10000;
+
+bool isRealInteger(const MNumber& n)
+{
+    return n.kind() == MNumber::KindInteger && n.isReal();
+}
+
+bool isIntegerKind(const MNumber& n)
+{
+    return n.kind() == MNumber::KindInteger;
+}
+
+void freePolynomials(CPtrList& list)
+{
+    while (!list.isEmpty())
+        delete static_cast<MIntegerPolynomial*>(list.takeFirst());
+}
+
+// The variable part of a term: coefficient 1, every letter and symbol kept. pi stays in it, so a
+// term with an odd power of pi has no square root and pi is never lost from the factors.
+MTerm variablePartOf(const MTerm& t)
+{
+    MTerm v = t.variablePart(0, 0);
+    v.simplify(604);
+    return v;
+}
+
+bool squareRootOf(const MTerm& variablePart, MTerm& out)
+{
+    if (!variablePart.variableRoot(2, out))
+        return false;
+    out.simplify(604);
+    return true;
+}
+
+// number * monomial as a term leaf.
+MExpression* scaled(const MNumber& number, const MTerm& monomial)
+{
+    MTerm t = MTerm(number) * monomial;
+    return new MExpression(t);
+}
+
+// (p X + q Y)(r X + s Y), not simplified.
+MExpression productOfLinearFactors(const MNumber& p, const MNumber& q, const MNumber& r,
+                                   const MNumber& s, const MTerm& x, const MTerm& y)
+{
+    auto* first = new MExpression(MExpression::Sum, scaled(p, x), scaled(q, y));
+    auto* second = new MExpression(MExpression::Sum, scaled(r, x), scaled(s, y));
+    first->state = MExpression::NotSimplified;
+    second->state = MExpression::NotSimplified;
+    MExpression product(MExpression::Product, first, second);
+    product.state = MExpression::NotSimplified;
+    return product;
+}
+
+// The polynomial as a sum of terms in the variable (its subscript kept).
+MExpression* polynomialExpression(const MIntegerPolynomial& p, const MVariable& variable,
+                                  bool ascending)
+{
+    const auto leafFor = [&](int d) {
+        const MNumber c(static_cast<qint32>(p.coefficient(d)));
+        if (d == 0)
+            return MTerm(c);
+        MVariable v(variable);
+        v.exponent = d;
+        return MTerm(c, v);
+    };
+    if (p.nonZeroCount() <= 1) {
+        for (int d = 0; d <= p.degree; ++d) {
+            if (p.coefficient(d) != 0)
+                return new MExpression(leafFor(d));
+        }
+        return new MExpression(0);
+    }
+    auto* sum = new MExpression(MExpression::Sum, nullptr, nullptr);
+    for (int i = 0; i <= p.degree; ++i) {
+        const int d = ascending ? i : p.degree - i;
+        if (p.coefficient(d) != 0)
+            sum->children.append(new MExpression(leafFor(d)));
+    }
+    sum->state = MExpression::NotSimplified;
+    return sum;
+}
+
+// Factors with a negative constant (rising order) or leading coefficient (falling order) are
+// negated in pairs, so the product keeps its sign.
+void normaliseFactorSigns(CPtrList& factors, bool ascending)
+{
+    int negative = 0;
+    CPtrList::Position pos = factors.headPosition();
+    while (pos) {
+        auto* p = static_cast<MIntegerPolynomial*>(factors.next(pos));
+        if (p->degree > 0 && (ascending ? p->isConstantNegative() : p->isLeadingNegative()))
+            ++negative;
+    }
+    if (negative == 0 || negative % 2 != 0)
+        return;
+    pos = factors.headPosition();
+    while (pos) {
+        auto* p = static_cast<MIntegerPolynomial*>(factors.next(pos));
+        if (p->degree > 0 && (ascending ? p->isConstantNegative() : p->isLeadingNegative()))
+            p->negate();
+    }
+}
+
+} // namespace
+
+bool factorQuadraticOverIntegers(MNumber a, MNumber b, MNumber c, MNumber& p, MNumber& q,
+                                 MNumber& r, MNumber& s)
+{
+    if (!isRealInteger(a) || !isRealInteger(b) || !isRealInteger(c))
+        return factorQuadratic(a, b, c, p, q, r, s);
+    MIntegerPolynomial poly(qint64(a.integer()), qint64(b.integer()), qint64(c.integer()));
+    CPtrList contentList;
+    CPtrList linear;
+    poly.extractContent(contentList);
+    poly.findLinearFactors(linear);
+    bool found = false;
+    // Only a whole-number content (no power of x) can go into the first factor.
+    const MIntegerPolynomial* content =
+        contentList.isEmpty() ? nullptr : static_cast<MIntegerPolynomial*>(contentList.first());
+    const bool contentUsable = !content || content->degree == 0;
+    if (contentUsable && linear.count() == 1 && poly.degree == 1) {
+        const auto* f = static_cast<MIntegerPolynomial*>(linear.first());
+        const qint64 k = content ? content->coefficient(0) : 1;
+        const qint64 pu = k * f->coefficient(1);
+        const qint64 qv = k * f->coefficient(0);
+        if (std::llabs(pu) <= MIntegerPolynomial::GuardLimit &&
+            std::llabs(qv) <= MIntegerPolynomial::GuardLimit) {
+            p = MNumber(qint32(pu));
+            q = MNumber(qint32(qv));
+            r = MNumber(qint32(poly.coefficient(1)));
+            s = MNumber(qint32(poly.coefficient(0)));
+            found = true;
+        }
+    }
+    freePolynomials(contentList);
+    freePolynomials(linear);
+    return found;
+}
+
+bool factorQuadratic(MNumber a, MNumber b, MNumber c, MNumber& p, MNumber& q, MNumber& r,
+                     MNumber& s)
+{
+    if (isRealInteger(a) && isRealInteger(b) && isRealInteger(c))
+        return factorQuadraticOverIntegers(a, b, c, p, q, r, s);
+    if (a.isZero() || c.isZero())
+        return false;
+    // Products and sums of (possibly imaginary) integers are integers: a fractional middle
+    // coefficient is never met, so the walk is skipped.
+    if (isIntegerKind(a) && isIntegerKind(c) && !isIntegerKind(b))
+        return false;
+    if ((isIntegerKind(a) && std::abs(a.integer()) > kPairSearchLimit) ||
+        (isIntegerKind(c) && std::abs(c.integer()) > kPairSearchLimit))
+        return false;
+    r = MNumber(1);
+    p = a;
+    do {
+        q = MNumber(1);
+        s = c;
+        do {
+            MNumber sum;
+            if (!p.isImaginary() && !q.isImaginary() && !r.isImaginary() && !s.isImaginary() &&
+                addNumbers(q.multiply(r), p.multiply(s), sum) && sum.isEqual(b))
+                return true;
+        } while (nextNumberFactorPair(q, s));
+    } while (nextNumberFactorPair(r, p));
+    return false;
+}
+
+bool MExpression::factorBinomialOfSquares()
+{
+    if (kind != Sum || children.count() != 2 || children.at(0)->kind != TermLeaf ||
+        children.at(1)->kind != TermLeaf || countVariables(1, 1) == 0)
+        return false;
+    const MTerm& first = children.at(0)->term;
+    const MTerm& second = children.at(1)->term;
+    MTerm x;
+    MTerm y;
+    if (!squareRootOf(variablePartOf(first), x) || !squareRootOf(variablePartOf(second), y))
+        return false;
+    const MNumber a = first.coefficient();
+    const MNumber c = second.coefficient();
+    if (!isIntegerKind(a) || !isIntegerKind(c))
+        return false;
+    MNumber p, q, r, s;
+    if (!factorQuadratic(a, MNumber(0), c, p, q, r, s))
+        return false;
+    MExpression product = productOfLinearFactors(p, q, r, s, x, y);
+    takeOver(product);
+    markChanged();
+    factorNode();
+    return true;
+}
+
+bool MExpression::factorTrinomialOfSquares()
+{
+    if (kind != Sum || children.count() != 3)
+        return false;
+    MNumber coefficients[3];
+    MTerm parts[3];
+    MTerm roots[3];
+    bool square[3];
+    for (int i = 0; i < 3; ++i) {
+        const MExpression* child = children.at(i);
+        if (child->kind != TermLeaf || !isIntegerKind(child->term.coefficient()))
+            return false;
+        coefficients[i] = child->term.coefficient();
+        parts[i] = variablePartOf(child->term);
+        square[i] = squareRootOf(parts[i], roots[i]);
+    }
+    const auto isProduct = [&](int middle, int i, int j) {
+        return square[i] && square[j] && (roots[i] * roots[j]) == parts[middle];
+    };
+    MNumber a(0), b(0), c(0);
+    MTerm x, y;
+    bool matched = false;
+    if (isProduct(1, 0, 2)) {
+        x = roots[0], y = roots[2];
+        a = coefficients[0], b = coefficients[1], c = coefficients[2];
+        matched = true;
+    }
+    if (isProduct(0, 1, 2)) {
+        x = roots[1], y = roots[2];
+        a = coefficients[1], b = coefficients[0], c = coefficients[2];
+        matched = true;
+    }
+    if (isProduct(2, 0, 1)) {
+        x = roots[0], y = roots[1];
+        a = coefficients[0], b = coefficients[2], c = coefficients[1];
+        matched = true;
+    }
+    MNumber p, q, r, s;
+    if (!matched || !factorQuadratic(a, b, c, p, q, r, s))
+        return false;
+    MExpression product = productOfLinearFactors(p, q, r, s, x, y);
+    takeOver(product);
+    markChanged();
+    factorNode();
+    return true;
+}
+
+bool MExpression::factorOverIntegers(int bound)
+{
+    if (!isPolynomialAtSight())
+        return false;
+    MIntegerPolynomial poly(*this, 1);
+    if (!poly.isValid())
+        return false;
+    // The letter (with its subscript) the factors are written in.
+    MVariable variable;
+    for (int i = 0; kind == Sum && i < children.count() && variable.symbol == 0; ++i)
+        children.at(i)->term.leadingFactor(variable, 0);
+    if (kind == TermLeaf)
+        term.leadingFactor(variable, 0);
+    if (variable.symbol == 0)
+        return true;
+
+    CPtrList factors;
+    poly.factor(factors, bound, 1);
+    if (factors.isEmpty())
+        return true;
+    const bool ascending = isAscendingIntegerPolynomial() && !isDescendingIntegerPolynomial();
+    // What is left joins the factors unless it is the constant 1: a constant -1 keeps the sign.
+    if (poly.degree != 0 || poly.coefficient(0) != 1)
+        factors.append(new MIntegerPolynomial(poly));
+    normaliseFactorSigns(factors, ascending);
+
+    MExpression product(Product, nullptr, nullptr);
+    CPtrList::Position pos = factors.headPosition();
+    while (pos) {
+        const auto* f = static_cast<MIntegerPolynomial*>(factors.next(pos));
+        product.children.append(polynomialExpression(*f, variable, ascending));
+    }
+    freePolynomials(factors);
+    product.state = NotSimplified;
+    takeOver(product);
+    collapseSingleChild();
+    markChanged();
+    return true;
+}

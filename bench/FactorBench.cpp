@@ -1,0 +1,91 @@
+// Factoring (operation 601) over the seeded corpus of polynomials and quotients the factoring
+// checks use. Besides the corpus total, each expression is timed on its own (the fastest of a
+// few runs) and the median, the worst and the three slowest inputs are reported.
+#include "ExpressionFactorCorpus.h"
+#include "MExpression.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kCorpusSize = 400;
+constexpr quint32 kCorpusSeed = 12;
+
+const std::vector<std::string>& texts()
+{
+    static const std::vector<std::string> list = [] {
+        std::vector<std::string> out;
+        for (const ExpressionFactorCorpus::Case& c :
+             ExpressionFactorCorpus::corpus(kCorpusSize, kCorpusSeed))
+            out.push_back(c.text());
+        return out;
+    }();
+    return list;
+}
+
+// Parsed once; each run factors a copy.
+const std::vector<MExpression>& parsed()
+{
+    static const std::vector<MExpression> list = [] {
+        std::vector<MExpression> out;
+        for (const std::string& text : texts())
+            out.emplace_back(text.c_str());
+        return out;
+    }();
+    return list;
+}
+
+void BM_FactorCorpus(benchmark::State& state)
+{
+    const std::vector<MExpression>& inputs = parsed();
+    for (auto _ : state) {
+        for (const MExpression& input : inputs) {
+            MExpression e(input);
+            e.simplify(601);
+            benchmark::DoNotOptimize(e.kind);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * qint64(inputs.size()));
+}
+BENCHMARK(BM_FactorCorpus)->Unit(benchmark::kMillisecond);
+
+// One pass timing every expression on its own; counters in microseconds.
+void BM_FactorPerExpression(benchmark::State& state)
+{
+    const std::vector<MExpression>& inputs = parsed();
+    std::vector<std::pair<double, size_t>> times;
+    for (auto _ : state) {
+        times.clear();
+        for (size_t i = 0; i < inputs.size(); ++i) {
+            double best = 1e30;
+            for (int run = 0; run < 5; ++run) {
+                const auto start = std::chrono::steady_clock::now();
+                MExpression e(inputs[i]);
+                e.simplify(601);
+                benchmark::DoNotOptimize(e.kind);
+                const auto stop = std::chrono::steady_clock::now();
+                best = std::min(best, std::chrono::duration<double, std::micro>(stop - start).count());
+            }
+            times.push_back({best, i});
+        }
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["median_us"] = times[times.size() / 2].first;
+    state.counters["worst_us"] = times.back().first;
+    state.counters["inputs"] = double(times.size());
+    for (size_t k = 0; k < 3 && k < times.size(); ++k) {
+        const auto& slow = times[times.size() - 1 - k];
+        std::fprintf(stderr, "slowest %zu: %.1f us  %s\n", k + 1, slow.first,
+                     texts()[slow.second].c_str());
+    }
+}
+BENCHMARK(BM_FactorPerExpression)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
