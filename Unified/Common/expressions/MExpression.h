@@ -648,11 +648,36 @@ public:
     // Limit node: absolute values resolved by their sign just beside the approached value.
     bool resolveAbsoluteValuesInLimit();
 
-    // Rationalising and derivatives, which the workers above call in their fixed order; until
-    // their own rules exist they answer "not applied" (MExpressionSimplifyQuotient.cpp,
-    // MExpressionRulesFunctions.cpp).
+    // Rationalising, which the workers above call in their fixed order; until its own rules
+    // exist it answers "not applied" (MExpressionSimplifyQuotient.cpp).
     bool rationalizeDenominator(int finish);
+
+    // ---- Symbolic derivative (MExpressionDerivative.cpp, MExpressionDerivativeFunctions.cpp) --
+    // In place, with respect to the letter (0: the tree's only variable, e and pi left out); the
+    // result is not simplified. False, nothing changed, when no letter can be chosen or it is i
+    // or e; false with the node invalid for a kind without a rule (absolute values, content
+    // objects, limits, compositions, Lagrange derivatives, counting functions, vectors). A part
+    // without a rule inside a sum, product or quotient becomes invalid there.
     bool derivative(char letter);
+    // The same entry for generators.
+    bool derivativeOf(char letter);
+    // The rule of the node's kind, in place; false (node invalid) for a kind without one.
+    bool applyDerivativeRule(char letter);
+    void differentiateSum(char letter);
+    void differentiateProduct(char letter);
+    void differentiateQuotient(char letter);
+    void differentiateTerm(char letter);
+    void differentiatePower(char letter);
+    void differentiateRoot(char letter);
+    void differentiateLogarithm(char letter);
+    void differentiateTrigFunction(char letter);
+    void differentiateLeibniz(char letter);
+    // N/D with N free of the letter: N/(c x^n) -> (N x^(-n))/c, N/x^k -> N x^(-k),
+    // N/(c x^k) -> (N x^(-k))/c; false, unchanged, for any other shape.
+    bool rewriteQuotientAsPower(char letter);
+    // c x^k (c = 1, one variable, k != 1) -> x with exponent k; u^v -> u with exponent v; false,
+    // unchanged, otherwise.
+    bool splitBaseAndExponent(MExpression& exponent);
 
     // ---- Fields ----
 
@@ -718,6 +743,24 @@ MExpression& makeRoot(MExpression& out, const MExpression& index, const MExpress
 MExpression& makeSquareRoot(MExpression& out, const MExpression& radicand);
 MExpression& makeAbsoluteValue(MExpression& out, const MExpression& inner);
 MExpression& makeFunctionNode(MExpression& out, int kind, const MExpression& argument);
+
+// Builders of the derivative rules (MExpressionDerivative.cpp,
+// MExpressionDerivativeFunctions.cpp), each writing a new node, not simplified, into out. The tidy
+// ones skip what a constant operand makes trivial: multiplyTidy gives 0 for a constant factor 0
+// and the other operand for a constant factor 1, addTidy drops a constant addend 0, powerTidy
+// gives a for a constant exponent 1. Constant here means no variable at all, e and pi counting.
+MExpression& multiplyTidy(MExpression& out, const MExpression& a, const MExpression& b);
+MExpression& addTidy(MExpression& out, const MExpression& a, const MExpression& b);
+MExpression& powerTidy(MExpression& out, const MExpression& a, const MExpression& b);
+MExpression& makeSine(MExpression& out, const MExpression& argument);
+MExpression& makeCosine(MExpression& out, const MExpression& argument);
+MExpression& makeTangent(MExpression& out, const MExpression& argument);
+MExpression& makeSecant(MExpression& out, const MExpression& argument);
+MExpression& makeCosecant(MExpression& out, const MExpression& argument);
+MExpression& makeCotangent(MExpression& out, const MExpression& argument);
+MExpression& makeLogarithm(MExpression& out, const MExpression& base, const MExpression& argument);
+// The logarithm in base e.
+MExpression& makeNaturalLogarithm(MExpression& out, const MExpression& argument);
 
 // Two denominators divided by their common factor, in place (MExpressionCommonDenominator.cpp).
 void reduceDenominators(MExpression& d1, MExpression& d2);
