@@ -159,8 +159,8 @@ void MExpression::differentiatePower(char letter)
             result *= naturalLog(base);
         result *= exponentPrime;
     } else {
-        const MExpression second = equalsNumber(basePrime, 1) ? exponent / base
-                                                              : (exponent * basePrime) / base;
+        const MExpression second =
+            equalsNumber(basePrime, 1) ? exponent / base : (exponent * basePrime) / base;
         result = MExpression(*this) * (exponentPrime * naturalLog(base) + second);
     }
     takeOver(result);
@@ -248,8 +248,8 @@ void MExpression::differentiateLogarithm(char letter)
         const MExpression denominator = isLetterE(base) ? argument : argument * naturalLog(base);
         result = (MExpression(1) / denominator) * argumentPrime;
     } else if (baseVaries && !argumentVaries) {
-        result = ((-basePrime) * naturalLog(argument)) /
-                 (base * (naturalLog(base) ^ MExpression(2)));
+        result =
+            ((-basePrime) * naturalLog(argument)) / (base * (naturalLog(base) ^ MExpression(2)));
     } else {
         result = ((argumentPrime * naturalLog(base)) / argument -
                   (basePrime * naturalLog(argument)) / base) /
@@ -318,8 +318,8 @@ void MExpression::differentiateTrigFunction(char letter)
     {
         MExpression bars;
         makeAbsoluteValue(bars, u);
-        factor = MExpression(kind == ArcSecant ? 1 : -1) /
-                 (bars * squareRoot(square - MExpression(1)));
+        factor =
+            MExpression(kind == ArcSecant ? 1 : -1) / (bars * squareRoot(square - MExpression(1)));
         break;
     }
     case ArcCotangent: // -1/(u^2 + 1)

@@ -194,15 +194,16 @@ void checkFunction(quint32 seed, Tally& tally)
         // values at scattered points only) may lose its derivative altogether.
         if (d.kind == E::Invalid && hasNegativeBaseUnderVariableExponent(f))
             return;
-        ASSERT_NE(d.kind, E::Invalid) << "seed " << seed << ": " << text << " is smooth at x = "
-                                      << x << " but its derivative is invalid";
+        ASSERT_NE(d.kind, E::Invalid)
+            << "seed " << seed << ": " << text << " is smooth at x = " << x
+            << " but its derivative is invalid";
         double symbolic = 0;
         if (!valueAt(d, x, symbolic))
             continue;
         ++checked;
         EXPECT_LE(std::fabs(symbolic - estimate), 1e-6 * std::max(1.0, std::fabs(estimate)))
-            << "seed " << seed << ": d/dx " << text << " = " << d.toString().text() << " at x = "
-            << x << ": symbolic " << symbolic << ", difference " << estimate;
+            << "seed " << seed << ": d/dx " << text << " = " << d.toString().text()
+            << " at x = " << x << ": symbolic " << symbolic << ", difference " << estimate;
     }
     if (checked > 0)
         ++tally.checkedFunctions;

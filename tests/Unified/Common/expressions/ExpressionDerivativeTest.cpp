@@ -268,11 +268,11 @@ TEST(ExpressionDerivative, QuotientsRewrittenAsNegativePowers)
         {"1/x", true, "1 ((x) ^ -1)"},
         {"5/x^k", true, "5 ((x) ^ ((-1 * k)))"},
         {"5/(3x^k)", true, "(5 ((x) ^ ((-1 * k)))) / 3"},
-        {"3/(2x^2)", true, "(3 ((x) ^ ((-1 * 2)))) / 2"}, // 2x^2 typed is a product
-        {"5/(3*x^k*x^2)", false, "5 / (3 ((x) ^ k) ((x) ^ 2))"}, // a second power
+        {"3/(2x^2)", true, "(3 ((x) ^ ((-1 * 2)))) / 2"},          // 2x^2 typed is a product
+        {"5/(3*x^k*x^2)", false, "5 / (3 ((x) ^ k) ((x) ^ 2))"},   // a second power
         {"5/(3*x^k*sin(x))", false, "5 / (3 ((x) ^ k) * sin(x))"}, // another variable factor
-        {"5/x^(k+1)", false, "5 / ((x) ^ (k + 1))"},                  // a sum exponent
-        {"x/x^2", false, "x / ((x) ^ 2)"},                              // numerator with the letter
+        {"5/x^(k+1)", false, "5 / ((x) ^ (k + 1))"},               // a sum exponent
+        {"x/x^2", false, "x / ((x) ^ 2)"},                         // numerator with the letter
         {"2/(x+1)", false, "2 / (x + 1)"},
     };
     for (const auto& c : cases) {
