@@ -277,8 +277,10 @@ void MExpression::differentiateTrigFunction(char letter)
     }
     MExpression uPrime(u);
     uPrime.derivative(letter);
-    // An argument that only looks variable (x/x) is constant too.
-    if (equalsNumber(uPrime, 0)) {
+    // An argument that only looks variable (arccos(x/x)) is constant too. Only the inverse
+    // functions ask: their factor has no value on the edge of their domain, where the others'
+    // factors are defined wherever the function is.
+    if (kind >= ArcSine && equalsNumber(uPrime, 0)) {
         ExpressionRules::becomeInteger(*this, 0);
         return;
     }

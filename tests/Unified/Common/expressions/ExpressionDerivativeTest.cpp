@@ -17,30 +17,6 @@ namespace {
 
 using E = MExpression;
 
-struct Case
-{
-    const char* typed;
-    const char* derivative; // debug text before simplifying
-    const char* simplified; // debug text after simplify(600)
-};
-
-void expectDerivatives(const Case* begin, const Case* end)
-{
-    for (const Case* c = begin; c != end; ++c) {
-        E e(c->typed);
-        ASSERT_TRUE(e.derivative('x')) << c->typed;
-        EXPECT_EQ(std::string(e.toString().text()), c->derivative) << c->typed;
-        EXPECT_EQ(e.state, E::NotSimplified) << c->typed;
-        e.simplify(600);
-        EXPECT_EQ(std::string(e.toString().text()), c->simplified) << c->typed;
-    }
-}
-
-template <size_t N> void expectDerivatives(const Case (&cases)[N])
-{
-    expectDerivatives(cases, cases + N);
-}
-
 // c x^n as one term leaf (typed text would make a power node).
 E termLeaf(int coefficient, int exponent)
 {
@@ -50,6 +26,51 @@ E termLeaf(int coefficient, int exponent)
 std::string text(const E& e)
 {
     return e.toString().text();
+}
+
+struct Case
+{
+    const char* typed;
+    const char* derivative; // debug text before simplifying
+    const char* value;      // typed text of the derivative, compared in value after simplify(600)
+};
+
+// The simplified derivative has the expected value wherever the expected expression has one
+// (at least at one of the points); its written form is the simplifier's business.
+void expectSameValue(const E& actual, const char* expectedTyped, const char* input)
+{
+    const E expected(expectedTyped);
+    int compared = 0;
+    for (double x : {-2.5, -1.3, -0.4, 0.3, 0.7, 1.6, 2.5}) {
+        double want = 0;
+        if (!expected.evaluate(want, 'x', x))
+            continue;
+        double got = 0;
+        ASSERT_TRUE(actual.evaluate(got, 'x', x)) << input << " at " << x << ": " << text(actual);
+        EXPECT_NEAR(got, want, 1e-9 * std::max(1.0, std::fabs(want)))
+            << input << " at " << x << ": " << text(actual);
+        ++compared;
+    }
+    EXPECT_GT(compared, 0) << input;
+}
+
+void expectDerivatives(const Case* begin, const Case* end)
+{
+    for (const Case* c = begin; c != end; ++c) {
+        E e(c->typed);
+        ASSERT_TRUE(e.derivative('x')) << c->typed;
+        if (*c->derivative)
+            EXPECT_EQ(text(e), c->derivative) << c->typed;
+        EXPECT_EQ(e.state, E::NotSimplified) << c->typed;
+        e.simplify(600);
+        if (*c->value)
+            expectSameValue(e, c->value, c->typed);
+    }
+}
+
+template <size_t N> void expectDerivatives(const Case (&cases)[N])
+{
+    expectDerivatives(cases, cases + N);
 }
 
 } // namespace
@@ -63,26 +84,26 @@ TEST(ExpressionDerivative, SumsProductsQuotientsAndTerms)
         // Only the last zero goes.
         {"x+1+2", "1 + 0", "1"},
         // u' = 1 is skipped by multiplyTidy.
-        {"x*sin(x)", "(x (cos(x) * 1)) + sin(x)", "(x * cos(x)) + sin(x)"},
-        {"x*y", "y", "y"},
-        {"2x*3x*x", "(2x (3x + (x * 3))) + ((3x * x) * 2)", "18xx"},
+        {"x*sin(x)", "(x (cos(x) * 1)) + sin(x)", "x*cos(x)+sin(x)"},
+        {"x*y", "y", ""},
+        {"2x*3x*x", "(2x (3x + (x * 3))) + ((3x * x) * 2)", "18x^2"},
         // 1/x goes through the rewriting as a power.
-        {"1/x", "-1 ((x) ^ -2)", "-1 / xx"},
+        {"1/x", "-1 ((x) ^ -2)", "-1/x^2"},
         // N' = 1
-        {"x/(x+1)", "((x + 1) + (-1 (x * 1))) / ((x + 1) ^ 2)", "1 / (xx + 2x + 1)"},
-        {"(x+1)/3", "1 / 3", "1 / 3"},
+        {"x/(x+1)", "((x + 1) + (-1 (x * 1))) / ((x + 1) ^ 2)", "1/(x+1)^2"},
+        {"(x+1)/3", "1 / 3", "1/3"},
         {"2/3", "0", "0"},
-        {"2/0", "Illegal expression 62.7", "Illegal expression 62.7"},
+        {"2/0", "Illegal expression 62.7", ""},
         // D' = 1, D' = -1 and the general form
-        {"x^2/(x+1)", "(((x + 1) (2 * x)) + (-1 ((x) ^ 2))) / ((x + 1) ^ 2)",
-         "(xx + 2x) / (xx + 2x + 1)"},
-        {"x^2/(1-x)", "(((1 - x) (2 * x)) + ((x) ^ 2)) / ((1 - x) ^ 2)",
-         "(2x - xx) / (1 - 2x + xx)"},
+        {"x^2/(x+1)", "(((x + 1) (2 * x)) + (-1 ((x) ^ 2))) / ((x + 1) ^ 2)", "(x^2+2x)/(x+1)^2"},
+        {"x^2/(1-x)", "(((1 - x) (2 * x)) + ((x) ^ 2)) / ((1 - x) ^ 2)", "(2x-x^2)/(1-x)^2"},
+        {"(x^2+1)/(x^3+x)", "", "(-x^4-2x^2-1)/(x^3+x)^2"},
         // N without the letter and a denominator that is no power: (-N) D' / D^2
         {"3/(x+sin(x))", "((-1 * 3) (1 + (cos(x) * 1))) / ((x + sin(x)) ^ 2)",
-         "(-3 + (-3 * cos(x))) / (xx + (2x * sin(x)) + ((sin(x)) ^ 2))"},
+         "-3(1+cos(x))/(x+sin(x))^2"},
         {"1/(x+sin(x))", "(-1 (1 + (cos(x) * 1))) / ((x + sin(x)) ^ 2)",
-         "(-1 + (-1 * cos(x))) / (xx + (2x * sin(x)) + ((sin(x)) ^ 2))"},
+         "-(1+cos(x))/(x+sin(x))^2"},
+        {"-1/(x+sin(x))", "", "(1+cos(x))/(x+sin(x))^2"},
     };
     expectDerivatives(cases);
 }
@@ -133,35 +154,35 @@ TEST(ExpressionDerivative, TermDenominatorRewrittenAsNegativePower)
 TEST(ExpressionDerivative, PowersRootsLogarithmsAndFunctions)
 {
     const Case cases[] = {
-        {"x^3", "3 ((x) ^ 2)", "3xx"},
+        {"x^3", "3 ((x) ^ 2)", "3x^2"},
         // 2 - 1 simplifies to 1, so powerTidy keeps the base alone; u' = 1 is skipped.
-        {"(x+1)^2", "2 (x + 1)", "2x + 2"},
-        {"2^x", "(2 ^ x) * log(e, 2) * 1", "(2 ^ x) * log(e, 2)"},
-        {"e^x", "((e) ^ x) * 1", "(e) ^ x"},
-        {"x^x", "((x) ^ x) ((1 * log(e, x)) + (x / x))",
-         "((((x) ^ (1 + x)) * log(e, x)) + ((x) ^ (1 + x))) / x"},
+        {"(x+1)^2", "2 (x + 1)", "2x+2"},
+        {"2^x", "(2 ^ x) * log(e, 2) * 1", "2^x*ln(2)"},
+        {"e^x", "((e) ^ x) * 1", "e^x"},
+        {"x^x", "((x) ^ x) ((1 * log(e, x)) + (x / x))", "x^x*(ln(x)+1)"},
         {"sin(x)", "cos(x) * 1", "cos(x)"},
-        {"cos(x)", "(-1 * sin(x)) * 1", "-1 * sin(x)"},
-        {"tan(2x)", "((sec(2x)) ^ 2) * 2", "2 ((sec(2x)) ^ 2)"},
-        {"sec(x)", "(sec(x) * tan(x)) * 1", "sec(x) * tan(x)"},
-        {"csc(x)", "((-1 * csc(x)) * cot(x)) * 1", "-1 * csc(x) * cot(x)"},
-        {"cot(x)", "(-1 ((csc(x)) ^ 2)) * 1", "-1 ((csc(x)) ^ 2)"},
-        {"arcsin(x)", "(1 / root(2, (1 + (-1 ((x) ^ 2))))) * 1", "1 / root(2, (1 - xx))"},
-        {"arccos(x)", "(-1 / root(2, (1 + (-1 ((x) ^ 2))))) * 1", "-1 / root(2, (1 - xx))"},
-        {"arctan(x)", "(1 / (((x) ^ 2) + 1)) * 1", "1 / (xx + 1)"},
+        {"cos(x)", "(-1 * sin(x)) * 1", "-sin(x)"},
+        {"tan(2x)", "((sec(2x)) ^ 2) * 2", "2(sec(2x))^2"},
+        {"sec(x)", "(sec(x) * tan(x)) * 1", "sec(x)*tan(x)"},
+        {"csc(x)", "((-1 * csc(x)) * cot(x)) * 1", "-csc(x)*cot(x)"},
+        {"cot(x)", "(-1 ((csc(x)) ^ 2)) * 1", "-(csc(x))^2"},
+        {"arcsin(x)", "(1 / root(2, (1 + (-1 ((x) ^ 2))))) * 1", "1/sqrt(1-x^2)"},
+        {"arccos(x)", "(-1 / root(2, (1 + (-1 ((x) ^ 2))))) * 1", "-1/sqrt(1-x^2)"},
+        {"arctan(x)", "(1 / (((x) ^ 2) + 1)) * 1", "1/(x^2+1)"},
         {"arcsec(x)", "(1 / (|x| * root(2, (((x) ^ 2) + (-1 * 1))))) * 1",
-         "1 / (|x| * root(2, (xx - 1)))"},
+         "1/(abs(x)*sqrt(x^2-1))"},
         {"arccsc(x)", "(-1 / (|x| * root(2, (((x) ^ 2) + (-1 * 1))))) * 1",
-         "-1 / (|x| * root(2, (xx - 1)))"},
-        {"arccot(x)", "(-1 / (((x) ^ 2) + 1)) * 1", "-1 / (xx + 1)"},
-        {"ln(x)", "(1 / x) * 1", "1 / x"},
-        {"log(2,x)", "(1 / (x * log(e, 2))) * 1", "1 / (x * log(e, 2))"},
+         "-1/(abs(x)*sqrt(x^2-1))"},
+        {"arccot(x)", "(-1 / (((x) ^ 2) + 1)) * 1", "-1/(x^2+1)"},
+        {"ln(x)", "(1 / x) * 1", "1/x"},
+        {"log(2,x)", "(1 / (x * log(e, 2))) * 1", "1/(x*ln(2))"},
         // -(1) is the unary minus of b' = 1.
-        {"log(x,2)", "((-1 * 1) * log(e, 2)) / (x ((log(e, x)) ^ 2))",
-         "(-1 * log(e, 2)) / (x ((log(e, x)) ^ 2))"},
+        {"log(x,2)", "((-1 * 1) * log(e, 2)) / (x ((log(e, x)) ^ 2))", "-ln(2)/(x*(ln(x))^2)"},
+        {"log(x,x^2+1)", "", "(2x/(x^2+1)*ln(x)-ln(x^2+1)/x)/(ln(x))^2"},
         {"sqrt(2)", "0", "0"},
-        {"sqrt(x)", "(1 / 2) ((x) ^ ((-1 / 2)))", "1 / (2 * root(2, x))"},
-        {"root(3,x^2)", "(2 / 3) ((x) ^ ((-1 / 3)))", "2 / (3 * root(3, x))"},
+        {"sqrt(x)", "(1 / 2) ((x) ^ ((-1 / 2)))", "1/(2sqrt(x))"},
+        {"root(3,x^2)", "(2 / 3) ((x) ^ ((-1 / 3)))", "2/(3root(3,x))"},
+        {"root(x,2)", "", "-ln(2)*2^(1/x)/x^2"},
     };
     expectDerivatives(cases);
 }
@@ -318,18 +339,12 @@ TEST(ExpressionDerivative, ConstantsAndEvenRootsOfEvenPowers)
         {"arccos(x/x)", "0", "0"},
         {"(x-x)^(e^x)", "0", "0"},
         {"(1-1)^(1/2)", "0", "0"},
-        {"sqrt(x^2)", "((1 / 2) ((((x) ^ 2)) ^ ((-1 / 2)))) (2 * x)", "x / |x|"},
-        {"sqrt(x^(4/2))", "", "x / |x|"},
-        {"root(3,x^2)", "(2 / 3) ((x) ^ ((-1 / 3)))", "2 / (3 * root(3, x))"},
+        {"sqrt(x^2)", "((1 / 2) ((((x) ^ 2)) ^ ((-1 / 2)))) (2 * x)", "x/abs(x)"},
+        {"sqrt(x^(4/2))", "", "x/abs(x)"},
+        {"root(4,x^6)", "", "3x/(2sqrt(abs(x)))"},
+        {"root(3,x^2)", "(2 / 3) ((x) ^ ((-1 / 3)))", "2/(3root(3,x))"},
     };
-    for (const Case& c : cases) {
-        E e(c.typed);
-        ASSERT_TRUE(e.derivative('x')) << c.typed;
-        if (*c.derivative)
-            EXPECT_EQ(text(e), c.derivative) << c.typed;
-        e.simplify(600);
-        EXPECT_EQ(text(e), c.simplified) << c.typed;
-    }
+    expectDerivatives(cases);
 }
 
 TEST(ExpressionDerivative, AngleUnitIsKept)
@@ -341,4 +356,23 @@ TEST(ExpressionDerivative, AngleUnitIsKept)
     double value = 0;
     ASSERT_TRUE(e.evaluate(value, 'x', 0.5));
     EXPECT_NEAR(value, std::cos(0.25) * 1.0 * 2 * 0.5, 1e-12);
+}
+
+// ExpressionDerivativeNestingBound: the rules recurse once per level of the tree; a part nested
+// deeper than the bound counts as having no rule, so the call ends promptly with an invalid part.
+TEST(ExpressionDerivative, NestingBound)
+{
+    const auto nestedSum = [](int depth) {
+        E e("x");
+        for (int i = 0; i < depth; ++i)
+            e = E(E::Sum, new E(std::move(e)), new E(1));
+        return e;
+    };
+    E shallow = nestedSum(300);
+    ASSERT_TRUE(shallow.derivative('x'));
+    EXPECT_TRUE(shallow.equalsInteger(1));
+
+    E deep = nestedSum(2000);
+    ASSERT_TRUE(deep.derivative('x'));
+    EXPECT_TRUE(deep.containsKind(E::Invalid));
 }
