@@ -180,8 +180,9 @@ void checkFunction(quint32 seed, Tally& tally)
     f.setDisplayOption(E::AngleRadians);
     ++tally.functions;
 
-    E d(f);
-    ASSERT_TRUE(d.derivative('x')) << "seed " << seed << ": " << text;
+    E raw(f);
+    ASSERT_TRUE(raw.derivative('x')) << "seed " << seed << ": " << text;
+    E d(raw);
     d.simplify(600);
 
     int checked = 0;
@@ -194,16 +195,28 @@ void checkFunction(quint32 seed, Tally& tally)
         // values at scattered points only) may lose its derivative altogether.
         if (d.kind == E::Invalid && hasNegativeBaseUnderVariableExponent(f))
             return;
-        ASSERT_NE(d.kind, E::Invalid)
-            << "seed " << seed << ": " << text << " is smooth at x = " << x
-            << " but its derivative is invalid";
+        if (d.kind == E::Invalid) {
+            double unsimplified = 0;
+            FAIL() << "seed " << seed << ": " << text << " is smooth at x = " << x
+                   << " but its derivative is invalid"
+                   << (valueAt(raw, x, unsimplified) ? " (before simplifying it has a value)"
+                                                     : " (before simplifying too)");
+        }
         double symbolic = 0;
         if (!valueAt(d, x, symbolic))
             continue;
         ++checked;
-        EXPECT_LE(std::fabs(symbolic - estimate), 1e-6 * std::max(1.0, std::fabs(estimate)))
-            << "seed " << seed << ": d/dx " << text << " = " << d.toString().text()
-            << " at x = " << x << ": symbolic " << symbolic << ", difference " << estimate;
+        const double tolerance = 1e-6 * std::max(1.0, std::fabs(estimate));
+        if (std::fabs(symbolic - estimate) <= tolerance)
+            continue;
+        // Tell a wrong derivative from a simplification that changed a right one's value.
+        double unsimplified = 0;
+        const bool rawAgrees =
+            valueAt(raw, x, unsimplified) && std::fabs(unsimplified - estimate) <= tolerance;
+        ADD_FAILURE() << "seed " << seed << ": d/dx " << text << " = " << d.toString().text()
+                      << " at x = " << x << ": symbolic " << symbolic << ", difference " << estimate
+                      << (rawAgrees ? "; the derivative before simplifying agrees"
+                                    : "; the derivative before simplifying disagrees too");
     }
     if (checked > 0)
         ++tally.checkedFunctions;
