@@ -14,6 +14,8 @@
 #include "MNumber.h"
 #include "MVariable.h"
 
+#include <memory>
+
 namespace {
 
 // Each rule differentiates its parts through the entry again, so the nesting of calls follows
@@ -47,13 +49,12 @@ bool isMovableBase(const MExpression& base)
     const MNumber coefficient = term.coefficient();
     if (term.variableCount(0, 0) == 0)
         return coefficient.isImaginaryUnit();
-    if (coefficient.isImaginary() || !coefficient.isEqual(MNumber(1)) ||
-        term.variableCount(0, 0) != 1)
+    if (coefficient.isImaginary() || !coefficient.isEqual(MNumber(1)))
         return false;
-    char symbols[2] = {0, 0};
     int count = 0;
-    term.symbols(count, symbols);
-    return count == 1 && symbols[0] != char(SymbolPi) && term.exponentOf(symbols[0]) == 1;
+    const std::unique_ptr<MVariable[]> factors(term.factorArray(count, 1));
+    return count == 1 && factors[0].symbol != char(SymbolPi) &&
+           term.exponentOf(factors[0].symbol) == 1;
 }
 
 bool isMovablePower(const MExpression& node)
