@@ -437,6 +437,53 @@ public:
     // The printables inside a term leaf (its subscripts) or a content object; empty otherwise
     // (MExpressionDigits.cpp).
     void embeddedChildren(MPrintableList& out) const;
+
+    // ---- Symbolic derivative (MExpressionDerivative.cpp, MExpressionDerivativeFunctions.cpp) --
+    // derivative (declared with the rule workers below): in place, with respect to the letter
+    // (0: the tree's only variable, e and pi left out); the result is not simplified. False,
+    // nothing changed, when no letter can be chosen or it is i or e; false with the node invalid
+    // for a kind without a rule (absolute values, content objects, limits, compositions,
+    // Lagrange derivatives, counting functions, vectors). A part without a rule inside a sum,
+    // product or quotient becomes invalid there.
+    // derivativeOf: the same entry for generators.
+    bool derivativeOf(char letter);
+    // The rule of the node's kind, in place; false (node invalid) for a kind without one.
+    bool applyDerivativeRule(char letter);
+    void differentiateSum(char letter);
+    void differentiateProduct(char letter);
+    void differentiateQuotient(char letter);
+    void differentiateTerm(char letter);
+    void differentiatePower(char letter);
+    void differentiateRoot(char letter);
+    void differentiateLogarithm(char letter);
+    void differentiateTrigFunction(char letter);
+    void differentiateLeibniz(char letter);
+    // N/D with N free of the letter: N/(c x^n) -> (N x^(-n))/c, N/x^k -> N x^(-k),
+    // N/(c x^k) -> (N x^(-k))/c; false, unchanged, for any other shape.
+    bool rewriteQuotientAsPower(char letter);
+    // c x^k (c = 1, one variable, k != 1) -> x with exponent k; u^v -> u with exponent v; false,
+    // unchanged, otherwise.
+    bool splitBaseAndExponent(MExpression& exponent);
+
+    // ---- Small operations for generators and the plane (MExpressionSmallOperations.cpp) ----
+
+    // A plain "Arial" label of the debug text without its enclosing parentheses; with
+    // withDegrees the degree sign follows (after parentheses around anything but a term leaf).
+    MLabel& makeTextLabel(MLabel& out, int withDegrees, int pointSize) const;
+    // out := the addends of degree 0 of (this / divisor) divided out with 603, reduced to their
+    // coefficients (a term leaf keeps a factor e); false when that is neither a term leaf of
+    // degree 0 nor a sum.
+    bool constantPartOfQuotient(const MExpression& divisor, MExpression& out) const;
+    // 1 with out the asymptote's value, -1 when there is none (a constant, or a numerator of
+    // higher degree), 0 when numerator or denominator is no polynomial.
+    int horizontalAsymptote(MExpression& out) const;
+    // When the factored form (601) is a product holding a term leaf, out takes the first one and
+    // this expression becomes the factored form without it; otherwise out is 1 and nothing
+    // changes.
+    MExpression& splitOffTermFactor(MExpression& out);
+    // transform(610).
+    void applyTidy();
+
     // ---- Polynomial tests (MExpressionPolynomial.cpp) ----
     // No function or vector node, no imaginary coefficient and constant denominators and
     // exponents; else a simplified copy: sums and products of polynomials, term leaves, a
@@ -904,3 +951,21 @@ bool exactLogarithm(const MExpression& x, const MExpression& b, MExpression& out
 // for a newer one.
 void writeExpression(CArchive& ar, const MExpression& expression);
 void readExpression(CArchive& ar, MExpression& expression);
+
+// Builders of the derivative rules (MExpressionDerivative.cpp,
+// MExpressionDerivativeFunctions.cpp), each writing a new node, not simplified, into out. The tidy
+// ones skip what a constant operand makes trivial: multiplyTidy gives 0 for a constant factor 0
+// and the other operand for a constant factor 1, addTidy drops a constant addend 0, powerTidy
+// gives a for a constant exponent 1. Constant here means no variable at all, e and pi counting.
+MExpression& multiplyTidy(MExpression& out, const MExpression& a, const MExpression& b);
+MExpression& addTidy(MExpression& out, const MExpression& a, const MExpression& b);
+MExpression& powerTidy(MExpression& out, const MExpression& a, const MExpression& b);
+MExpression& makeSine(MExpression& out, const MExpression& argument);
+MExpression& makeCosine(MExpression& out, const MExpression& argument);
+MExpression& makeTangent(MExpression& out, const MExpression& argument);
+MExpression& makeSecant(MExpression& out, const MExpression& argument);
+MExpression& makeCosecant(MExpression& out, const MExpression& argument);
+MExpression& makeCotangent(MExpression& out, const MExpression& argument);
+MExpression& makeLogarithm(MExpression& out, const MExpression& base, const MExpression& argument);
+// The logarithm in base e.
+MExpression& makeNaturalLogarithm(MExpression& out, const MExpression& argument);

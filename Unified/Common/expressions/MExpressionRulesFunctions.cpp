@@ -258,11 +258,3 @@ void MExpression::simplifyLeibnizDerivative()
     takeOver(result);
     markChanged();
 }
-
-// The derivative rules have no file of their own yet: until they do, a derivative is not taken
-// and the node stays as it is.
-bool MExpression::derivative(char letter)
-{
-    Q_UNUSED(letter);
-    return false;
-}

@@ -83,6 +83,15 @@ TEST(ExpressionDigits, EmbeddedChildrenOfTermsAndOtherNodes)
     E(E::MatrixNode, nullptr, nullptr).embeddedChildren(parts);
     EXPECT_TRUE(parts.empty());
 
+    // A matrix node reports over its entries.
+    E matrix("[[1.25, 300], [4, x]]");
+    ASSERT_EQ(matrix.kind, E::MatrixNode);
+    matrix.embeddedChildren(parts);
+    EXPECT_EQ(parts.size(), 4u);
+    EXPECT_EQ(matrix.maxDigits(), 3);
+    EXPECT_EQ(matrix.maxDecimalPlaces(), 2);
+    EXPECT_EQ((matrix * E(12345)).maxDigits(), 5);
+
     // A node reports no printable children of its own.
     EXPECT_TRUE(static_cast<const MPrintable&>(num(1) + num(2)).children().empty());
 }
