@@ -67,12 +67,6 @@ inline void becomeInteger(MExpression& node, int n)
     node.markChanged();
 }
 
-// The factors two expressions share, standing in for their greatest common factor: the common
-// factor of their first term factors, times every other factor of the first that is equal in
-// value to a factor of the second not yet matched. 2x(x+1) and 4x^2(x+1)(x-1) share 2x(x+1);
-// nothing shared gives 1 (MExpressionCommonDenominator.cpp).
-MExpression sharedFactors(const MExpression& a, const MExpression& b);
-
 // What is known of a node's sign before any letter has a value: +1 not negative (|u|, u^2, a
 // constant >= 0, ...), -1 a constant below 0, 0 unknown (it depends on the letters)
 // (MExpressionRulesAbsolute.cpp).

@@ -169,6 +169,15 @@ TEST(ExpressionQuotientRulesTest, CommonDenominators)
     EXPECT_TRUE(sameValue(a, (2 * 1.5 * 2.5) / (4 * 1.5 * 1.5)));
     ASSERT_TRUE(valueAt(d1, Point{{1.5, 0, 0, 0}}, b));
     EXPECT_TRUE(sameValue(b, 2.5)) << shape(d1);
+
+    // A power shares its base with a plain factor: (x+1)^2 and x(x+1) are divided by x+1.
+    E d3("(x+1)^2");
+    E d4("x*(x+1)");
+    reduceDenominators(d3, d4);
+    ASSERT_TRUE(valueAt(d3, Point{{1.5, 0, 0, 0}}, a));
+    EXPECT_TRUE(sameValue(a, 2.5)) << shape(d3);
+    ASSERT_TRUE(valueAt(d4, Point{{1.5, 0, 0, 0}}, b));
+    EXPECT_TRUE(sameValue(b, 1.5)) << shape(d4);
 }
 
 TEST(ExpressionQuotientRulesTest, AssembleQuotient)
