@@ -75,8 +75,8 @@ bool isSumOfSimplifiedLeaves(const MExpression& node)
 // are only marked simplified.
 MExpression simplifiedCopyOf(const MExpression& node)
 {
-    if ((node.kind == MExpression::TermLeaf && node.term.isSimplified()) ||
-        isSumOfSimplifiedLeaves(node)) {
+    if (node.state == MExpression::Simplified || ((node.kind == MExpression::TermLeaf && node.term.isSimplified()) ||
+        isSumOfSimplifiedLeaves(node))) {
         MExpression copy(node);
         copy.state = MExpression::Simplified;
         copy.extentValid = 0;
