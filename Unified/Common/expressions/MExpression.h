@@ -42,6 +42,7 @@ class QPainter;
 // typesetting, equality, evaluation and algebra in files named after them. A tree belongs to the
 // thread that built it; nothing here locks.
 class MSimplifiedCopy;
+struct MFactorCopies;
 
 class MExpression : public MPrintable
 {
@@ -500,8 +501,14 @@ public:
     // factorNode on the rebuilt part, 801 (or, where said, any other value) simplifyNode.
 
     // Quotient: identical, equal, opposite, root and power factors of numerator and denominator
-    // cancelled; the units left behind are for the callers to remove.
-    void cancelCommonFactors();
+    // cancelled; the units left behind are for the callers to remove. When kept is given and
+    // nothing was cancelled, it receives the simplified copies of the factors the rule made.
+    void cancelCommonFactors(MFactorCopies* kept = nullptr);
+    // The quotient worker's factoring step: children factored, common factors and then leading
+    // terms cancelled. When neither cancelling changed anything, the factors' simplified copies
+    // the first one made take the factors' places: simplifying the children next would make the
+    // very same trees again.
+    void factorChildrenAndCancel();
     // (a/b)/c -> a/(b*c); then re-simplified by the code (800, 801, else nothing).
     void flattenQuotientOfQuotient(int operation);
     // x/(-2) -> (-x)/2: a term denominator whose real coefficient is not above 0.

@@ -16,6 +16,15 @@
 
 using namespace ExpressionRules;
 
+// The simplified copies cancelCommonFactors made of the factors of a numerator and a denominator,
+// in factor order (a copy that was 0 ends its list early).
+struct MFactorCopies
+{
+    std::vector<MExpression> top;
+    std::vector<MExpression> bottom;
+    bool valid = false;
+};
+
 namespace {
 
 // One factor of a numerator or denominator, addressed by its place in the tree so that the rule
@@ -208,6 +217,13 @@ std::vector<MExpression> workingCopies(const std::vector<FactorSlot>& entries,
     return copies;
 }
 
+// Each factor is replaced by its simplified copy, as far as there are copies.
+void placeCopies(const std::vector<FactorSlot>& places, std::vector<MExpression>& copies)
+{
+    for (size_t i = 0; i < copies.size() && i < places.size(); ++i)
+        places[i].set(new MExpression(std::move(copies[i])));
+}
+
 // A power's base and exponent, or null when the node is no power.
 const MExpression* powerBase(const MExpression& node)
 {
@@ -218,8 +234,10 @@ const MExpression* powerBase(const MExpression& node)
 
 // 6x(x+1) / (3(x+1)) -> 6x*1 / (3*1); (x+1)/(x+1) -> 1; (x-1)/(1-x) -> -1;
 // sqrt(6)/sqrt(2) -> sqrt(3)/sqrt(1); x^(a+3)/x^(a+1) -> x^2/1
-void MExpression::cancelCommonFactors()
+void MExpression::cancelCommonFactors(MFactorCopies* kept)
 {
+    if (kept)
+        kept->valid = false;
     if (!isTwoChild(*this, Quotient))
         return;
     MExpression* numerator = children.at(0);
@@ -249,8 +267,16 @@ void MExpression::cancelCommonFactors()
         }
         const MExpression* xb = powerBase(x);
         const MExpression* yb = powerBase(y);
-        if (!xb || !yb || !xb->isEqual(*yb))
+        if (!xb || !yb || !xb->isEqual(*yb)) {
+            if (kept) {
+                kept->top.clear();
+                kept->bottom.clear();
+                kept->top.push_back(std::move(x));
+                kept->bottom.push_back(std::move(y));
+                kept->valid = true;
+            }
             return;
+        }
         loneCopies = true;
     }
 
@@ -389,7 +415,23 @@ void MExpression::cancelCommonFactors()
         children.at(0)->markChanged();
         children.at(1)->markChanged();
         markChanged();
+    } else if (kept) {
+        kept->top = std::move(cn);
+        kept->bottom = std::move(cd);
+        kept->valid = true;
     }
+}
+
+void MExpression::factorChildrenAndCancel()
+{
+    factorChildren();
+    MFactorCopies copies;
+    cancelCommonFactors(&copies);
+    const bool cancelledLeading = cancelLeadingTerms();
+    if (!copies.valid || cancelledLeading || !isTwoChild(*this, Quotient))
+        return;
+    placeCopies(factorSlots(*this, 0), copies.top);
+    placeCopies(factorSlots(*this, 1), copies.bottom);
 }
 
 // (a/b)/c -> a/(b*c)

@@ -15,11 +15,8 @@ void MExpression::simplifyQuotient()
     cancelLeadingTerms();
     cancelCommonFactors();
 
-    if (kind == Quotient) {
-        factorChildren();
-        cancelCommonFactors();
-        cancelLeadingTerms();
-    }
+    if (kind == Quotient)
+        factorChildrenAndCancel();
 
     if (kind == Quotient) {
         simplifyChildren();
