@@ -21,6 +21,8 @@ template <typename Visit> void walkBottomUp(MExpression& root, Visit visit)
         int next;
     };
     std::vector<Frame> stack;
+    // Most trees are shallow: one block for the usual depth instead of regrowing from one frame.
+    stack.reserve(16);
     stack.push_back({&root, 0});
     while (!stack.empty()) {
         MExpression* node = stack.back().node;

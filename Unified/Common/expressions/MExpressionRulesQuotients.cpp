@@ -155,8 +155,10 @@ MExpression simplifiedOpposite(const MExpression& node)
                 return opposite;
             }
         }
-        if (isTwoChild(node, MExpression::Quotient) && isSimplifiedLeaf(*node.children.at(0)) &&
-            node.children.at(1)->state == MExpression::Simplified) {
+        // A simplified quotient's parts are finished even where a rule left a leaf marked 850.
+        const MExpression* top = node.children.at(0);
+        if (isTwoChild(node, MExpression::Quotient) && top->kind == MExpression::TermLeaf &&
+            top->term.isSimplified()) {
             MExpression opposite(node);
             opposite.extentValid = 0;
             negateLeaf(*opposite.children.at(0));
