@@ -131,10 +131,29 @@ bool isSingleFactorKind(int kind)
     }
 }
 
+bool hasSimplifiedTerm(const MExpression& node)
+{
+    return node.kind == MExpression::TermLeaf && node.term.isSimplified();
+}
+
+// A term leaf, or a sum of two or more term leaves, whose terms are simplified.
+bool isTermOrSumOfTerms(const MExpression& node)
+{
+    if (hasSimplifiedTerm(node))
+        return true;
+    if (node.kind != MExpression::Sum || node.children.count() < 2)
+        return false;
+    for (const MExpression* child : node.children) {
+        if (!hasSimplifiedTerm(*child))
+            return false;
+    }
+    return true;
+}
+
 // The opposite of a simplified factor, for comparisons by value. Simplifying (-1)*f negates the
 // coefficient of a term leaf, of every term of a sum of term leaves (-(x - 1) = -x + 1) and of a
-// quotient's term numerator (-(a/b) = -a/b) and leaves a single function factor as -1 * f; those
-// are built at once, anything else goes through the simplifier.
+// quotient's numerator when that is one of these, and leaves a single function factor as
+// -1 * f; those are built at once, anything else goes through the simplifier.
 MExpression simplifiedOpposite(const MExpression& node)
 {
     if (node.state == MExpression::Simplified) {
@@ -155,13 +174,18 @@ MExpression simplifiedOpposite(const MExpression& node)
                 return opposite;
             }
         }
-        // A simplified quotient's parts are finished even where a rule left a leaf marked 850.
-        const MExpression* top = node.children.at(0);
-        if (isTwoChild(node, MExpression::Quotient) && top->kind == MExpression::TermLeaf &&
-            top->term.isSimplified()) {
+        // A simplified quotient's parts are finished even where a rule left a leaf marked 850;
+        // its numerator takes the minus: -(a/b) = -a/b, -((x - 1)/b) = (-x + 1)/b.
+        if (isTwoChild(node, MExpression::Quotient) &&
+            isTermOrSumOfTerms(*node.children.at(0))) {
             MExpression opposite(node);
             opposite.extentValid = 0;
-            negateLeaf(*opposite.children.at(0));
+            MExpression& top = *opposite.children.at(0);
+            top.extentValid = 0;
+            if (top.kind == MExpression::TermLeaf)
+                negateLeaf(top);
+            for (MExpression* summand : top.children)
+                negateLeaf(*summand);
             return opposite;
         }
         if (isSingleFactorKind(node.kind)) {
