@@ -8,7 +8,6 @@
 
 #include "MNumber.h"
 
-
 using namespace ExpressionRules;
 
 namespace {

@@ -79,13 +79,14 @@ bool isSumOfSimplifiedLeaves(const MExpression& node)
     return true;
 }
 
-// A simplified copy of a factor. A simplified term simplifies to itself, and so does a sum of
-// simplified terms that has been simplified or factored: it has no like terms left. Their copies
-// are only marked simplified.
+// A simplified copy of a factor. A simplified node needs nothing more; a simplified term
+// simplifies to itself, and so does a sum of simplified terms that has been simplified or
+// factored: it has no like terms left. Their copies are only marked simplified.
 MExpression simplifiedCopyOf(const MExpression& node)
 {
-    if (node.state == MExpression::Simplified || ((node.kind == MExpression::TermLeaf && node.term.isSimplified()) ||
-        isSumOfSimplifiedLeaves(node))) {
+    if (node.state == MExpression::Simplified ||
+        (node.kind == MExpression::TermLeaf && node.term.isSimplified()) ||
+        isSumOfSimplifiedLeaves(node)) {
         MExpression copy(node);
         copy.state = MExpression::Simplified;
         copy.extentValid = 0;
