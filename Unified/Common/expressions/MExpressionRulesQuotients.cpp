@@ -177,8 +177,7 @@ MExpression simplifiedOpposite(const MExpression& node)
         }
         // A simplified quotient's parts are finished even where a rule left a leaf marked 850;
         // its numerator takes the minus: -(a/b) = -a/b, -((x - 1)/b) = (-x + 1)/b.
-        if (isTwoChild(node, MExpression::Quotient) &&
-            isTermOrSumOfTerms(*node.children.at(0))) {
+        if (isTwoChild(node, MExpression::Quotient) && isTermOrSumOfTerms(*node.children.at(0))) {
             MExpression opposite(node);
             opposite.extentValid = 0;
             MExpression& top = *opposite.children.at(0);
