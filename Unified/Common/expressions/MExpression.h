@@ -504,11 +504,12 @@ public:
     // cancelled; the units left behind are for the callers to remove. When kept is given and
     // nothing was cancelled, it receives the simplified copies of the factors the rule made.
     void cancelCommonFactors(MFactorCopies* kept = nullptr);
-    // The quotient worker's factoring step: children factored, common factors and then leading
-    // terms cancelled. When neither cancelling changed anything, the factors' simplified copies
-    // the first one made take the factors' places: simplifying the children next would make the
-    // very same trees again.
-    void factorChildrenAndCancel();
+    // The quotient worker's first two steps: leading terms and common factors cancelled; then
+    // the children factored and common factors and leading terms cancelled again. Simplified
+    // copies are made once: a part the factoring leaves as it was keeps the first copy, and when
+    // the second cancelling changes nothing its copies take the factors' places, since
+    // simplifying the children next would make the very same trees again.
+    void cancelThenFactorChildren();
     // (a/b)/c -> a/(b*c); then re-simplified by the code (800, 801, else nothing).
     void flattenQuotientOfQuotient(int operation);
     // x/(-2) -> (-x)/2: a term denominator whose real coefficient is not above 0.

@@ -12,14 +12,22 @@
 #include "MNumber.h"
 
 #include <limits>
+#include <memory>
 #include <vector>
 
 using namespace ExpressionRules;
 
-// The simplified copies cancelCommonFactors made of the factors of a numerator and a denominator,
-// in factor order (a copy that was 0 ends its list early).
+// Simplified copies of the factors of a quotient's numerator and denominator, handed between
+// cancelCommonFactors and the quotient worker.
 struct MFactorCopies
 {
+    // In: the simplified copy of a numerator or denominator that is not a product, made from a
+    // tree that is the same part node for node; cancelCommonFactors takes it instead of
+    // simplifying the part again.
+    std::unique_ptr<MExpression> givenTop;
+    std::unique_ptr<MExpression> givenBottom;
+    // Out, when nothing was cancelled: the copies the rule worked with, in factor order (a copy
+    // that was 0 ends its list early).
     std::vector<MExpression> top;
     std::vector<MExpression> bottom;
     bool valid = false;
@@ -243,6 +251,80 @@ std::vector<MExpression> workingCopies(const std::vector<FactorSlot>& entries,
     return copies;
 }
 
+// The copy handed in for a part that is not a product (child 0 numerator, 1 denominator), taken
+// out of the record; null when there is none.
+std::unique_ptr<MExpression> takeGivenCopy(MFactorCopies* copies, int child)
+{
+    if (!copies)
+        return nullptr;
+    return std::move(child == 0 ? copies->givenTop : copies->givenBottom);
+}
+
+MExpression givenOrSimplifiedCopy(MFactorCopies* copies, int child, const MExpression& part)
+{
+    std::unique_ptr<MExpression> given = takeGivenCopy(copies, child);
+    return given ? std::move(*given) : simplifiedCopyOf(part);
+}
+
+// Whether two numbers are stored alike: kind, every field and the imaginary flag.
+bool sameStoredNumber(const MNumber& a, const MNumber& b)
+{
+    return a.kind() == b.kind() && a.isImaginary() == b.isImaginary() && a.value() == b.value() &&
+           a.numerator() == b.numerator() && a.denominator() == b.denominator() &&
+           a.integer() == b.integer();
+}
+
+// Whether two terms are stored alike: the same coefficient, the same factors in the same order
+// (none with a subscript) and the same simplified and combined flags. Terms equal in value but
+// written differently (0.5 and 1/2, xy and yx) differ here.
+bool sameStoredTerm(const MTerm& a, const MTerm& b)
+{
+    const MVariableList& va = a.variables();
+    const MVariableList& vb = b.variables();
+    if (a.state() != b.state() || va.count() != vb.count() || va.isCombined() != vb.isCombined() ||
+        !sameStoredNumber(a.coefficient(), b.coefficient()))
+        return false;
+    for (int i = 0; i < va.count(); ++i) {
+        const MVariable fa = va.factorAt(i);
+        const MVariable fb = vb.factorAt(i);
+        if (fa.symbol != fb.symbol || fa.exponent != fb.exponent || fa.subscript() ||
+            fb.subscript())
+            return false;
+    }
+    return true;
+}
+
+// Whether two trees are the same node for node as they are stored: kinds, display codes, terms,
+// and below the top also the states. Nodes holding content objects never count as the same.
+bool sameStoredTree(const MExpression& a, const MExpression& b, bool compareState)
+{
+    if (a.kind != b.kind || MExpression::isEmbeddedKind(a.kind) ||
+        (compareState && a.state != b.state) || a.quotientStyle != b.quotientStyle ||
+        a.productSignStyle != b.productSignStyle ||
+        a.negativeNumberStyle != b.negativeNumberStyle || a.imaginaryStyle != b.imaginaryStyle ||
+        a.angleUnit != b.angleUnit || a.children.count() != b.children.count() ||
+        !sameStoredTerm(a.term, b.term))
+        return false;
+    for (const MExpression* node : {&a, &b}) {
+        if (node->matrix || node->summation || node->evaluation || node->integral ||
+            node->vectorVariable || node->vector2D || node->vector3D)
+            return false;
+    }
+    for (int i = 0; i < a.children.count(); ++i) {
+        if (!sameStoredTree(*a.children.at(i), *b.children.at(i), true))
+            return false;
+    }
+    return true;
+}
+
+// A part whose simplified copy cancelCommonFactors makes by running the simplifier (no shortcut
+// applies): neither a term leaf nor a product, and not simplified.
+bool isSimplifiedByRunning(const MExpression& part)
+{
+    return part.kind != MExpression::TermLeaf && part.kind != MExpression::Product &&
+           part.state == MExpression::NotSimplified;
+}
+
 // Each factor is replaced by its simplified copy, as far as there are copies.
 void placeCopies(const std::vector<FactorSlot>& places, std::vector<MExpression>& copies)
 {
@@ -282,8 +364,8 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
 
     // Lone factors: equal or opposite values settle the quotient at once.
     if (fn.size() == 1 && fd.size() == 1) {
-        x = simplifiedCopyOf(*numerator);
-        y = simplifiedCopyOf(*denominator);
+        x = givenOrSimplifiedCopy(kept, 0, *numerator);
+        y = givenOrSimplifiedCopy(kept, 1, *denominator);
         if (x.isEqual(y) || x.isEqual(simplifiedOpposite(y))) {
             if (x.equalsInteger(0))
                 reset();
@@ -367,8 +449,13 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
         }
     }
 
-    std::vector<MExpression> cn = workingCopies(fn, loneCopies ? &x : nullptr);
-    std::vector<MExpression> cd = workingCopies(fd, loneCopies ? &y : nullptr);
+    // A copy handed in for a part that is not a product stands for it while nothing changed.
+    std::unique_ptr<MExpression> givenTop =
+        !changed && fn.size() == 1 ? takeGivenCopy(kept, 0) : nullptr;
+    std::unique_ptr<MExpression> givenBottom =
+        !changed && fd.size() == 1 ? takeGivenCopy(kept, 1) : nullptr;
+    std::vector<MExpression> cn = workingCopies(fn, loneCopies ? &x : givenTop.get());
+    std::vector<MExpression> cd = workingCopies(fd, loneCopies ? &y : givenBottom.get());
     if (cn.empty() || cd.empty()) {
         if (changed)
             markChanged();
@@ -448,16 +535,39 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
     }
 }
 
-void MExpression::factorChildrenAndCancel()
+void MExpression::cancelThenFactorChildren()
 {
-    factorChildren();
-    MFactorCopies copies;
-    cancelCommonFactors(&copies);
-    const bool cancelledLeading = cancelLeadingTerms();
-    if (!copies.valid || cancelledLeading || !isTwoChild(*this, Quotient))
+    cancelLeadingTerms();
+    MFactorCopies first;
+    cancelCommonFactors(&first);
+    if (kind != Quotient)
         return;
-    placeCopies(factorSlots(*this, 0), copies.top);
-    placeCopies(factorSlots(*this, 1), copies.bottom);
+
+    // A part that factoring leaves as it was simplifies to the copy the first cancelling made of
+    // it, so that copy is handed to the second cancelling. A snapshot of the part tells.
+    std::unique_ptr<MExpression> before[2];
+    std::vector<MExpression>* firstCopies[2] = {&first.top, &first.bottom};
+    for (int i = 0; i < 2 && first.valid && isTwoChild(*this, Quotient); ++i) {
+        if (firstCopies[i]->size() == 1 && isSimplifiedByRunning(*children.at(i)))
+            before[i].reset(new MExpression(*children.at(i)));
+    }
+    factorChildren();
+    MFactorCopies second;
+    for (int i = 0; i < 2 && isTwoChild(*this, Quotient); ++i) {
+        const MExpression& part = *children.at(i);
+        // The top node's state does not count: its copy is marked not simplified before it is
+        // simplified. A sum of simplified terms would be copied without simplifying.
+        if (!before[i] || !sameStoredTree(*before[i], part, false) || isSumOfSimplifiedLeaves(part))
+            continue;
+        std::unique_ptr<MExpression>& given = i == 0 ? second.givenTop : second.givenBottom;
+        given.reset(new MExpression(std::move(firstCopies[i]->front())));
+    }
+    cancelCommonFactors(&second);
+    const bool cancelledLeading = cancelLeadingTerms();
+    if (!second.valid || cancelledLeading || !isTwoChild(*this, Quotient))
+        return;
+    placeCopies(factorSlots(*this, 0), second.top);
+    placeCopies(factorSlots(*this, 1), second.bottom);
 }
 
 // (a/b)/c -> a/(b*c)

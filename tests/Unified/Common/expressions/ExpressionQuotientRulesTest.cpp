@@ -227,6 +227,35 @@ TEST(ExpressionQuotientRulesTest, TypedTextOfSimplifiedProducts)
     }
 }
 
+// The quotient worker hands the simplified copies of numerator and denominator from one
+// cancelling step to the next and into the tree. Quotients of sums and of quotients, nested in
+// sums and products, end as they did when every copy was made afresh.
+TEST(ExpressionQuotientRulesTest, TypedTextOfSimplifiedQuotients)
+{
+    const struct
+    {
+        const char* typed;
+        const char* expected;
+    } cases[] = {
+        {"(a+(((1/2-a)/(3*x))/PI))", "(6a*PI*x - 2a + 1) / (6x*PI)"},
+        {"((((3^3)-(3*x))/((2+x)/(0.5*1/2)))-x)", "(-11x - 4xx + 27) / (8 + 4x)"},
+        {"(x+(((PI^2)^2)/(y-(PI^3))))", "(xy - xPIII + PPIIII) / (y - PIII)"},
+        {"((((7+2)*(x/0.5))/7)/(7*((7*a)/(x+3))))", "(18xx + 54x) / 343a"},
+        {"ln(((1/6)/(2z/y)))", "log(e, (y / 12z))"},
+        {"((((7^3)+(PI/2))/((3/7)/(1/2^2)))/(((y-PI)/(a/7))+((2^2)/(y-3))))",
+         "(4802ay - 14406a + 7PI*ay - 21PI*a) / (168yy - 504y - 168PI*y + 504PI + 96a)"},
+        {"(x-1)/(1-x)", "-1"},
+        // Factoring rewrites the root in the denominator, so the copy made before factoring no
+        // longer stands for it.
+        {"((ln(z)/sqrt((3/9))))^(1/2)", "root(2, (3 * log(e, z))) / root(4, 3)"},
+    };
+    for (const auto& c : cases) {
+        E e(c.typed);
+        e.simplify(600);
+        EXPECT_EQ(typedText(e), c.expected) << c.typed;
+    }
+}
+
 TEST(ExpressionQuotientRulesTest, ProductsUnderSimplifyAndFactor)
 {
     const struct
