@@ -12,7 +12,6 @@
 #include "MNumber.h"
 
 #include <limits>
-#include <memory>
 #include <vector>
 
 using namespace ExpressionRules;
@@ -21,11 +20,18 @@ using namespace ExpressionRules;
 // cancelCommonFactors and the quotient worker.
 struct MFactorCopies
 {
-    // In: the simplified copy of a numerator or denominator that is not a product, made from a
-    // tree that is the same part node for node; cancelCommonFactors takes it instead of
-    // simplifying the part again.
-    std::unique_ptr<MExpression> givenTop;
-    std::unique_ptr<MExpression> givenBottom;
+    // A simplified copy made earlier and the factor it was made from.
+    struct Known
+    {
+        MExpression before;
+        MExpression copy;
+        bool used = false;
+    };
+    // In: copies made earlier of factors of the numerator and of the denominator.
+    // cancelCommonFactors takes one for a factor stored the same way node for node, instead of
+    // simplifying that factor again.
+    std::vector<Known> knownTop;
+    std::vector<Known> knownBottom;
     // Out, when nothing was cancelled: the copies the rule worked with, in factor order (a copy
     // that was 0 ends its list early).
     std::vector<MExpression> top;
@@ -234,38 +240,6 @@ void dropUnits(MExpression& node)
     node.collapseSingleChild();
 }
 
-// Working copies of the factors, each simplified; copying stops before the first copy that is 0.
-// A lone factor's copy made earlier in the same call, from the same untouched factor, is reused:
-// simplifying the same tree again gives the same tree.
-std::vector<MExpression> workingCopies(const std::vector<FactorSlot>& entries,
-                                       MExpression* loneCopy)
-{
-    std::vector<MExpression> copies;
-    copies.reserve(entries.size());
-    for (const FactorSlot& slot : entries) {
-        MExpression copy = loneCopy ? std::move(*loneCopy) : simplifiedCopyOf(*slot.get());
-        if (copy.equalsInteger(0))
-            break;
-        copies.push_back(std::move(copy));
-    }
-    return copies;
-}
-
-// The copy handed in for a part that is not a product (child 0 numerator, 1 denominator), taken
-// out of the record; null when there is none.
-std::unique_ptr<MExpression> takeGivenCopy(MFactorCopies* copies, int child)
-{
-    if (!copies)
-        return nullptr;
-    return std::move(child == 0 ? copies->givenTop : copies->givenBottom);
-}
-
-MExpression givenOrSimplifiedCopy(MFactorCopies* copies, int child, const MExpression& part)
-{
-    std::unique_ptr<MExpression> given = takeGivenCopy(copies, child);
-    return given ? std::move(*given) : simplifiedCopyOf(part);
-}
-
 // Whether two numbers are stored alike: kind, every field and the imaginary flag.
 bool sameStoredNumber(const MNumber& a, const MNumber& b)
 {
@@ -317,12 +291,53 @@ bool sameStoredTree(const MExpression& a, const MExpression& b, bool compareStat
     return true;
 }
 
-// A part whose simplified copy cancelCommonFactors makes by running the simplifier (no shortcut
-// applies): neither a term leaf nor a product, and not simplified.
-bool isSimplifiedByRunning(const MExpression& part)
+// The simplified copy of a factor. One made earlier from a tree stored the same way is taken when
+// this factor, too, would be simplified by running the simplifier: then the copy is what that
+// run gives (the top node's state does not count, its copy is marked not simplified first).
+MExpression copyOfFactor(const MExpression& factor, std::vector<MFactorCopies::Known>* known)
 {
-    return part.kind != MExpression::TermLeaf && part.kind != MExpression::Product &&
-           part.state == MExpression::NotSimplified;
+    if (known && factor.state != MExpression::Simplified && !isSumOfSimplifiedLeaves(factor)) {
+        for (MFactorCopies::Known& entry : *known) {
+            if (!entry.used && sameStoredTree(entry.before, factor, false)) {
+                entry.used = true;
+                return std::move(entry.copy);
+            }
+        }
+    }
+    return simplifiedCopyOf(factor);
+}
+
+// Working copies of the factors, each simplified; copying stops before the first copy that is 0.
+// A lone factor's copy made earlier in the same call, from the same untouched factor, is reused:
+// simplifying the same tree again gives the same tree.
+std::vector<MExpression> workingCopies(const std::vector<FactorSlot>& entries,
+                                       MExpression* loneCopy,
+                                       std::vector<MFactorCopies::Known>* known)
+{
+    std::vector<MExpression> copies;
+    copies.reserve(entries.size());
+    for (const FactorSlot& slot : entries) {
+        MExpression copy = loneCopy ? std::move(*loneCopy) : copyOfFactor(*slot.get(), known);
+        if (copy.equalsInteger(0))
+            break;
+        copies.push_back(std::move(copy));
+    }
+    return copies;
+}
+
+// The earlier copies worth keeping for factors that factoring may leave as they are: those the
+// simplifier had to run for (a factor not simplified and no term leaf), each with its factor.
+std::vector<MFactorCopies::Known> knownCopies(const std::vector<FactorSlot>& factors,
+                                              std::vector<MExpression>& copies)
+{
+    std::vector<MFactorCopies::Known> known;
+    for (size_t i = 0; i < copies.size() && i < factors.size(); ++i) {
+        const MExpression& factor = *factors[i].get();
+        if (factor.kind == MExpression::TermLeaf || factor.state != MExpression::NotSimplified)
+            continue;
+        known.push_back({factor, std::move(copies[i])});
+    }
+    return known;
 }
 
 // Each factor is replaced by its simplified copy, as far as there are copies.
@@ -364,8 +379,8 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
 
     // Lone factors: equal or opposite values settle the quotient at once.
     if (fn.size() == 1 && fd.size() == 1) {
-        x = givenOrSimplifiedCopy(kept, 0, *numerator);
-        y = givenOrSimplifiedCopy(kept, 1, *denominator);
+        x = copyOfFactor(*numerator, kept ? &kept->knownTop : nullptr);
+        y = copyOfFactor(*denominator, kept ? &kept->knownBottom : nullptr);
         if (x.isEqual(y) || x.isEqual(simplifiedOpposite(y))) {
             if (x.equalsInteger(0))
                 reset();
@@ -449,13 +464,10 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
         }
     }
 
-    // A copy handed in for a part that is not a product stands for it while nothing changed.
-    std::unique_ptr<MExpression> givenTop =
-        !changed && fn.size() == 1 ? takeGivenCopy(kept, 0) : nullptr;
-    std::unique_ptr<MExpression> givenBottom =
-        !changed && fd.size() == 1 ? takeGivenCopy(kept, 1) : nullptr;
-    std::vector<MExpression> cn = workingCopies(fn, loneCopies ? &x : givenTop.get());
-    std::vector<MExpression> cd = workingCopies(fd, loneCopies ? &y : givenBottom.get());
+    std::vector<MExpression> cn =
+        workingCopies(fn, loneCopies ? &x : nullptr, kept ? &kept->knownTop : nullptr);
+    std::vector<MExpression> cd =
+        workingCopies(fd, loneCopies ? &y : nullptr, kept ? &kept->knownBottom : nullptr);
     if (cn.empty() || cd.empty()) {
         if (changed)
             markChanged();
@@ -544,24 +556,17 @@ void MExpression::cancelThenFactorChildren()
         return;
 
     // A part that factoring leaves as it was simplifies to the copy the first cancelling made of
-    // it, so that copy is handed to the second cancelling. A snapshot of the part tells.
-    std::unique_ptr<MExpression> before[2];
-    std::vector<MExpression>* firstCopies[2] = {&first.top, &first.bottom};
-    for (int i = 0; i < 2 && first.valid && isTwoChild(*this, Quotient); ++i) {
-        if (firstCopies[i]->size() == 1 && isSimplifiedByRunning(*children.at(i)))
-            before[i].reset(new MExpression(*children.at(i)));
+    // it, so that copy goes to the second cancelling with the part it was made from. Only parts
+    // that are no products: factoring rewrites most products (terms merged, factors reordered),
+    // and keeping their factors' copies costs more than it saves.
+    MFactorCopies second;
+    if (first.valid && isTwoChild(*this, Quotient)) {
+        if (children.at(0)->kind != Product)
+            second.knownTop = knownCopies(factorSlots(*this, 0), first.top);
+        if (children.at(1)->kind != Product)
+            second.knownBottom = knownCopies(factorSlots(*this, 1), first.bottom);
     }
     factorChildren();
-    MFactorCopies second;
-    for (int i = 0; i < 2 && isTwoChild(*this, Quotient); ++i) {
-        const MExpression& part = *children.at(i);
-        // The top node's state does not count: its copy is marked not simplified before it is
-        // simplified. A sum of simplified terms would be copied without simplifying.
-        if (!before[i] || !sameStoredTree(*before[i], part, false) || isSumOfSimplifiedLeaves(part))
-            continue;
-        std::unique_ptr<MExpression>& given = i == 0 ? second.givenTop : second.givenBottom;
-        given.reset(new MExpression(std::move(firstCopies[i]->front())));
-    }
     cancelCommonFactors(&second);
     const bool cancelledLeading = cancelLeadingTerms();
     if (!second.valid || cancelledLeading || !isTwoChild(*this, Quotient))
