@@ -94,6 +94,13 @@ void BM_SlowestExpressions(benchmark::State& state)
                      times[i].second->c_str());
     if (!times.empty())
         state.counters["slowest_us"] = times.front().first;
+    // The sum of the best times is the corpus's time through the pipeline with interruptions
+    // filtered out, steadier than the plain runs on a busy machine.
+    double total = 0;
+    for (const auto& entry : times)
+        total += entry.first;
+    if (total > 0)
+        state.counters["best_of_15_per_second"] = 1e6 * double(times.size()) / total;
 }
 BENCHMARK(BM_SlowestExpressions)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -44,6 +44,7 @@ class QPainter;
 class MSimplifiedCopy;
 class MSolutionSet;
 struct MSolveInterval;
+struct MFactorCopies;
 
 class MExpression : public MPrintable
 {
@@ -576,8 +577,15 @@ public:
     // factorNode on the rebuilt part, 801 (or, where said, any other value) simplifyNode.
 
     // Quotient: identical, equal, opposite, root and power factors of numerator and denominator
-    // cancelled; the units left behind are for the callers to remove.
-    void cancelCommonFactors();
+    // cancelled; the units left behind are for the callers to remove. When kept is given and
+    // nothing was cancelled, it receives the simplified copies of the factors the rule made.
+    void cancelCommonFactors(MFactorCopies* kept = nullptr);
+    // The quotient worker's first two steps: leading terms and common factors cancelled; then
+    // the children factored and common factors and leading terms cancelled again. Simplified
+    // copies are made once: a part the factoring leaves as it was keeps the first copy, and when
+    // the second cancelling changes nothing its copies take the factors' places, since
+    // simplifying the children next would make the very same trees again.
+    void cancelThenFactorChildren();
     // (a/b)/c -> a/(b*c); then re-simplified by the code (800, 801, else nothing).
     void flattenQuotientOfQuotient(int operation);
     // x/(-2) -> (-x)/2: a term denominator whose real coefficient is not above 0.

@@ -8,8 +8,6 @@
 
 #include "MNumber.h"
 
-#include <vector>
-
 using namespace ExpressionRules;
 
 namespace {
@@ -62,69 +60,6 @@ int firstQuotientChild(const MExpression& node, int from)
 }
 
 } // namespace
-
-namespace ExpressionRules {
-
-namespace {
-
-std::vector<const MExpression*> factorsOf(const MExpression& node)
-{
-    std::vector<const MExpression*> factors;
-    if (node.kind == MExpression::Product) {
-        for (const MExpression* child : node.children)
-            factors.push_back(child);
-    } else {
-        factors.push_back(&node);
-    }
-    return factors;
-}
-
-} // namespace
-
-// The factors two expressions share: the common factor of their first term factors, times every
-// other factor of the first that is equal in value to a factor of the second not yet matched.
-// 2x(x+1) and 4x^2(x+1)(x-1) share 2x(x+1); nothing shared gives 1.
-MExpression sharedFactors(const MExpression& a, const MExpression& b)
-{
-    const std::vector<const MExpression*> fa = factorsOf(a);
-    const std::vector<const MExpression*> fb = factorsOf(b);
-    MExpression result(1);
-    const MExpression* termA = nullptr;
-    const MExpression* termB = nullptr;
-    for (const MExpression* f : fa) {
-        if (!termA && f->kind == MExpression::TermLeaf)
-            termA = f;
-    }
-    for (const MExpression* f : fb) {
-        if (!termB && f->kind == MExpression::TermLeaf)
-            termB = f;
-    }
-    bool any = false;
-    if (termA && termB) {
-        MTerm common = commonFactor(termA->term, termB->term);
-        common.simplify(604);
-        if (!(common.variableCount(0, 0) == 0 && common.coefficient().isEqual(MNumber(1)))) {
-            result = MExpression(common);
-            any = true;
-        }
-    }
-    std::vector<bool> used(fb.size(), false);
-    for (const MExpression* f : fa) {
-        if (f->kind == MExpression::TermLeaf)
-            continue;
-        for (size_t i = 0; i < fb.size(); ++i) {
-            if (used[i] || fb[i]->kind == MExpression::TermLeaf || !f->isEqual(*fb[i]))
-                continue;
-            used[i] = true;
-            result = any ? result * *f : *f;
-            any = true;
-            break;
-        }
-    }
-    return result;
-}
-
-} // namespace ExpressionRules
 
 // a * b * (c/d) -> (c * (a*b))/d; (a/b) * (c/d) -> (a*c)/(b*d)
 bool MExpression::absorbQuotientFactor(int operation)
@@ -238,7 +173,7 @@ void reduceDenominators(MExpression& d1, MExpression& d2)
 {
     d1.factorNode();
     d2.factorNode();
-    MExpression g = sharedFactors(d1, d2);
+    MExpression g = greatestCommonFactor(d1, d2);
     if (g.equalsInteger(1))
         return;
     g.factorNode();

@@ -21,6 +21,8 @@ template <typename Visit> void walkBottomUp(MExpression& root, Visit visit)
         int next;
     };
     std::vector<Frame> stack;
+    // Most trees are shallow: one block for the usual depth instead of regrowing from one frame.
+    stack.reserve(16);
     stack.push_back({&root, 0});
     while (!stack.empty()) {
         MExpression* node = stack.back().node;
@@ -66,12 +68,6 @@ inline void becomeInteger(MExpression& node, int n)
     node.term = MTerm(n);
     node.markChanged();
 }
-
-// The factors two expressions share, standing in for their greatest common factor: the common
-// factor of their first term factors, times every other factor of the first that is equal in
-// value to a factor of the second not yet matched. 2x(x+1) and 4x^2(x+1)(x-1) share 2x(x+1);
-// nothing shared gives 1 (MExpressionCommonDenominator.cpp).
-MExpression sharedFactors(const MExpression& a, const MExpression& b);
 
 // What is known of a node's sign before any letter has a value: +1 not negative (|u|, u^2, a
 // constant >= 0, ...), -1 a constant below 0, 0 unknown (it depends on the letters)

@@ -16,6 +16,29 @@
 
 using namespace ExpressionRules;
 
+// Simplified copies of the factors of a quotient's numerator and denominator, handed between
+// cancelCommonFactors and the quotient worker.
+struct MFactorCopies
+{
+    // A simplified copy made earlier and the factor it was made from.
+    struct Known
+    {
+        MExpression before;
+        MExpression copy;
+        bool used = false;
+    };
+    // In: copies made earlier of factors of the numerator and of the denominator.
+    // cancelCommonFactors takes one for a factor stored the same way node for node, instead of
+    // simplifying that factor again.
+    std::vector<Known> knownTop;
+    std::vector<Known> knownBottom;
+    // Out, when nothing was cancelled: the copies the rule worked with, in factor order (a copy
+    // that was 0 ends its list early).
+    std::vector<MExpression> top;
+    std::vector<MExpression> bottom;
+    bool valid = false;
+};
+
 namespace {
 
 // One factor of a numerator or denominator, addressed by its place in the tree so that the rule
@@ -70,12 +93,13 @@ bool isSumOfSimplifiedLeaves(const MExpression& node)
     return true;
 }
 
-// A simplified copy of a factor. A simplified term simplifies to itself, and so does a sum of
-// simplified terms that has been simplified or factored: it has no like terms left. Their copies
-// are only marked simplified.
+// A simplified copy of a factor. A simplified node needs nothing more; a simplified term
+// simplifies to itself, and so does a sum of simplified terms that has been simplified or
+// factored: it has no like terms left. Their copies are only marked simplified.
 MExpression simplifiedCopyOf(const MExpression& node)
 {
-    if ((node.kind == MExpression::TermLeaf && node.term.isSimplified()) ||
+    if (node.state == MExpression::Simplified ||
+        (node.kind == MExpression::TermLeaf && node.term.isSimplified()) ||
         isSumOfSimplifiedLeaves(node)) {
         MExpression copy(node);
         copy.state = MExpression::Simplified;
@@ -122,10 +146,29 @@ bool isSingleFactorKind(int kind)
     }
 }
 
+bool hasSimplifiedTerm(const MExpression& node)
+{
+    return node.kind == MExpression::TermLeaf && node.term.isSimplified();
+}
+
+// A term leaf, or a sum of two or more term leaves, whose terms are simplified.
+bool isTermOrSumOfTerms(const MExpression& node)
+{
+    if (hasSimplifiedTerm(node))
+        return true;
+    if (node.kind != MExpression::Sum || node.children.count() < 2)
+        return false;
+    for (const MExpression* child : node.children) {
+        if (!hasSimplifiedTerm(*child))
+            return false;
+    }
+    return true;
+}
+
 // The opposite of a simplified factor, for comparisons by value. Simplifying (-1)*f negates the
 // coefficient of a term leaf, of every term of a sum of term leaves (-(x - 1) = -x + 1) and of a
-// quotient's term numerator (-(a/b) = -a/b) and leaves a single function factor as -1 * f; those
-// are built at once, anything else goes through the simplifier.
+// quotient's numerator when that is one of these, and leaves a single function factor as
+// -1 * f; those are built at once, anything else goes through the simplifier.
 MExpression simplifiedOpposite(const MExpression& node)
 {
     if (node.state == MExpression::Simplified) {
@@ -146,11 +189,17 @@ MExpression simplifiedOpposite(const MExpression& node)
                 return opposite;
             }
         }
-        if (isTwoChild(node, MExpression::Quotient) && isSimplifiedLeaf(*node.children.at(0)) &&
-            node.children.at(1)->state == MExpression::Simplified) {
+        // A simplified quotient's parts are finished even where a rule left a leaf marked 850;
+        // its numerator takes the minus: -(a/b) = -a/b, -((x - 1)/b) = (-x + 1)/b.
+        if (isTwoChild(node, MExpression::Quotient) && isTermOrSumOfTerms(*node.children.at(0))) {
             MExpression opposite(node);
             opposite.extentValid = 0;
-            negateLeaf(*opposite.children.at(0));
+            MExpression& top = *opposite.children.at(0);
+            top.extentValid = 0;
+            if (top.kind == MExpression::TermLeaf)
+                negateLeaf(top);
+            for (MExpression* summand : top.children)
+                negateLeaf(*summand);
             return opposite;
         }
         if (isSingleFactorKind(node.kind)) {
@@ -191,21 +240,111 @@ void dropUnits(MExpression& node)
     node.collapseSingleChild();
 }
 
+// Whether two numbers are stored alike: kind, every field and the imaginary flag.
+bool sameStoredNumber(const MNumber& a, const MNumber& b)
+{
+    return a.kind() == b.kind() && a.isImaginary() == b.isImaginary() && a.value() == b.value() &&
+           a.numerator() == b.numerator() && a.denominator() == b.denominator() &&
+           a.integer() == b.integer();
+}
+
+// Whether two terms are stored alike: the same coefficient, the same factors in the same order
+// (none with a subscript) and the same simplified and combined flags. Terms equal in value but
+// written differently (0.5 and 1/2, xy and yx) differ here.
+bool sameStoredTerm(const MTerm& a, const MTerm& b)
+{
+    const MVariableList& va = a.variables();
+    const MVariableList& vb = b.variables();
+    if (a.state() != b.state() || va.count() != vb.count() || va.isCombined() != vb.isCombined() ||
+        !sameStoredNumber(a.coefficient(), b.coefficient()))
+        return false;
+    for (int i = 0; i < va.count(); ++i) {
+        const MVariable fa = va.factorAt(i);
+        const MVariable fb = vb.factorAt(i);
+        if (fa.symbol != fb.symbol || fa.exponent != fb.exponent || fa.subscript() ||
+            fb.subscript())
+            return false;
+    }
+    return true;
+}
+
+// Whether two trees are the same node for node as they are stored: kinds, display codes, terms,
+// and below the top also the states. Nodes holding content objects never count as the same.
+bool sameStoredTree(const MExpression& a, const MExpression& b, bool compareState)
+{
+    if (a.kind != b.kind || MExpression::isEmbeddedKind(a.kind) ||
+        (compareState && a.state != b.state) || a.quotientStyle != b.quotientStyle ||
+        a.productSignStyle != b.productSignStyle ||
+        a.negativeNumberStyle != b.negativeNumberStyle || a.imaginaryStyle != b.imaginaryStyle ||
+        a.angleUnit != b.angleUnit || a.children.count() != b.children.count() ||
+        !sameStoredTerm(a.term, b.term))
+        return false;
+    for (const MExpression* node : {&a, &b}) {
+        if (node->matrix || node->summation || node->evaluation || node->integral ||
+            node->vectorVariable || node->vector2D || node->vector3D)
+            return false;
+    }
+    for (int i = 0; i < a.children.count(); ++i) {
+        if (!sameStoredTree(*a.children.at(i), *b.children.at(i), true))
+            return false;
+    }
+    return true;
+}
+
+// The simplified copy of a factor. One made earlier from a tree stored the same way is taken when
+// this factor, too, would be simplified by running the simplifier: then the copy is what that
+// run gives (the top node's state does not count, its copy is marked not simplified first).
+MExpression copyOfFactor(const MExpression& factor, std::vector<MFactorCopies::Known>* known)
+{
+    if (known && factor.state != MExpression::Simplified && !isSumOfSimplifiedLeaves(factor)) {
+        for (MFactorCopies::Known& entry : *known) {
+            if (!entry.used && sameStoredTree(entry.before, factor, false)) {
+                entry.used = true;
+                return std::move(entry.copy);
+            }
+        }
+    }
+    return simplifiedCopyOf(factor);
+}
+
 // Working copies of the factors, each simplified; copying stops before the first copy that is 0.
 // A lone factor's copy made earlier in the same call, from the same untouched factor, is reused:
 // simplifying the same tree again gives the same tree.
 std::vector<MExpression> workingCopies(const std::vector<FactorSlot>& entries,
-                                       MExpression* loneCopy)
+                                       MExpression* loneCopy,
+                                       std::vector<MFactorCopies::Known>* known)
 {
     std::vector<MExpression> copies;
     copies.reserve(entries.size());
     for (const FactorSlot& slot : entries) {
-        MExpression copy = loneCopy ? std::move(*loneCopy) : simplifiedCopyOf(*slot.get());
+        MExpression copy = loneCopy ? std::move(*loneCopy) : copyOfFactor(*slot.get(), known);
         if (copy.equalsInteger(0))
             break;
         copies.push_back(std::move(copy));
     }
     return copies;
+}
+
+// The earlier copies worth keeping for factors that factoring may leave as they are: those the
+// simplifier had to run for (a factor not simplified and no term leaf), each with its factor.
+std::vector<MFactorCopies::Known> knownCopies(const std::vector<FactorSlot>& factors,
+                                              std::vector<MExpression>& copies)
+{
+    std::vector<MFactorCopies::Known> known;
+    for (size_t i = 0; i < copies.size() && i < factors.size(); ++i) {
+        const MExpression& factor = *factors[i].get();
+        if (factor.kind == MExpression::TermLeaf || factor.state != MExpression::NotSimplified)
+            continue;
+        known.push_back({factor, std::move(copies[i])});
+    }
+    return known;
+}
+
+// Each factor is replaced by its simplified copy, as far as there are copies.
+void placeCopies(const std::vector<FactorSlot>& places, std::vector<MExpression>& copies)
+{
+    for (size_t i = 0; i < copies.size() && i < places.size(); ++i)
+        places[i].set(new MExpression(std::move(copies[i])));
 }
 
 // A power's base and exponent, or null when the node is no power.
@@ -218,8 +357,10 @@ const MExpression* powerBase(const MExpression& node)
 
 // 6x(x+1) / (3(x+1)) -> 6x*1 / (3*1); (x+1)/(x+1) -> 1; (x-1)/(1-x) -> -1;
 // sqrt(6)/sqrt(2) -> sqrt(3)/sqrt(1); x^(a+3)/x^(a+1) -> x^2/1
-void MExpression::cancelCommonFactors()
+void MExpression::cancelCommonFactors(MFactorCopies* kept)
 {
+    if (kept)
+        kept->valid = false;
     if (!isTwoChild(*this, Quotient))
         return;
     MExpression* numerator = children.at(0);
@@ -238,8 +379,8 @@ void MExpression::cancelCommonFactors()
 
     // Lone factors: equal or opposite values settle the quotient at once.
     if (fn.size() == 1 && fd.size() == 1) {
-        x = simplifiedCopyOf(*numerator);
-        y = simplifiedCopyOf(*denominator);
+        x = copyOfFactor(*numerator, kept ? &kept->knownTop : nullptr);
+        y = copyOfFactor(*denominator, kept ? &kept->knownBottom : nullptr);
         if (x.isEqual(y) || x.isEqual(simplifiedOpposite(y))) {
             if (x.equalsInteger(0))
                 reset();
@@ -249,8 +390,16 @@ void MExpression::cancelCommonFactors()
         }
         const MExpression* xb = powerBase(x);
         const MExpression* yb = powerBase(y);
-        if (!xb || !yb || !xb->isEqual(*yb))
+        if (!xb || !yb || !xb->isEqual(*yb)) {
+            if (kept) {
+                kept->top.clear();
+                kept->bottom.clear();
+                kept->top.push_back(std::move(x));
+                kept->bottom.push_back(std::move(y));
+                kept->valid = true;
+            }
             return;
+        }
         loneCopies = true;
     }
 
@@ -315,8 +464,10 @@ void MExpression::cancelCommonFactors()
         }
     }
 
-    std::vector<MExpression> cn = workingCopies(fn, loneCopies ? &x : nullptr);
-    std::vector<MExpression> cd = workingCopies(fd, loneCopies ? &y : nullptr);
+    std::vector<MExpression> cn =
+        workingCopies(fn, loneCopies ? &x : nullptr, kept ? &kept->knownTop : nullptr);
+    std::vector<MExpression> cd =
+        workingCopies(fd, loneCopies ? &y : nullptr, kept ? &kept->knownBottom : nullptr);
     if (cn.empty() || cd.empty()) {
         if (changed)
             markChanged();
@@ -389,7 +540,39 @@ void MExpression::cancelCommonFactors()
         children.at(0)->markChanged();
         children.at(1)->markChanged();
         markChanged();
+    } else if (kept) {
+        kept->top = std::move(cn);
+        kept->bottom = std::move(cd);
+        kept->valid = true;
     }
+}
+
+void MExpression::cancelThenFactorChildren()
+{
+    cancelLeadingTerms();
+    MFactorCopies first;
+    cancelCommonFactors(&first);
+    if (kind != Quotient)
+        return;
+
+    // A part that factoring leaves as it was simplifies to the copy the first cancelling made of
+    // it, so that copy goes to the second cancelling with the part it was made from. Only parts
+    // that are no products: factoring rewrites most products (terms merged, factors reordered),
+    // and keeping their factors' copies costs more than it saves.
+    MFactorCopies second;
+    if (first.valid && isTwoChild(*this, Quotient)) {
+        if (children.at(0)->kind != Product)
+            second.knownTop = knownCopies(factorSlots(*this, 0), first.top);
+        if (children.at(1)->kind != Product)
+            second.knownBottom = knownCopies(factorSlots(*this, 1), first.bottom);
+    }
+    factorChildren();
+    cancelCommonFactors(&second);
+    const bool cancelledLeading = cancelLeadingTerms();
+    if (!second.valid || cancelledLeading || !isTwoChild(*this, Quotient))
+        return;
+    placeCopies(factorSlots(*this, 0), second.top);
+    placeCopies(factorSlots(*this, 1), second.bottom);
 }
 
 // (a/b)/c -> a/(b*c)

@@ -12,14 +12,8 @@ void MExpression::simplifyQuotient()
 {
     if (kind != Quotient)
         return;
-    cancelLeadingTerms();
-    cancelCommonFactors();
-
-    if (kind == Quotient) {
-        factorChildren();
-        cancelCommonFactors();
-        cancelLeadingTerms();
-    }
+    // cancel leading terms, common factors -> factor children, cancel
+    cancelThenFactorChildren();
 
     if (kind == Quotient) {
         simplifyChildren();

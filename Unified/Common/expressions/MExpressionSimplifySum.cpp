@@ -71,7 +71,7 @@ void MExpression::combineLikeFunctionTerms()
                                equalIgnoringCoefficients(*cj, *ci);
             MExpression g;
             if (alike)
-                g = sharedFactors(*cj, *ci);
+                g = greatestCommonFactor(*cj, *ci);
             if (!alike || !g.containsFunction()) {
                 ++i;
                 continue;

@@ -169,6 +169,15 @@ TEST(ExpressionQuotientRulesTest, CommonDenominators)
     EXPECT_TRUE(sameValue(a, (2 * 1.5 * 2.5) / (4 * 1.5 * 1.5)));
     ASSERT_TRUE(valueAt(d1, Point{{1.5, 0, 0, 0}}, b));
     EXPECT_TRUE(sameValue(b, 2.5)) << shape(d1);
+
+    // A power shares its base with a plain factor: (x+1)^2 and x(x+1) are divided by x+1.
+    E d3("(x+1)^2");
+    E d4("x*(x+1)");
+    reduceDenominators(d3, d4);
+    ASSERT_TRUE(valueAt(d3, Point{{1.5, 0, 0, 0}}, a));
+    EXPECT_TRUE(sameValue(a, 2.5)) << shape(d3);
+    ASSERT_TRUE(valueAt(d4, Point{{1.5, 0, 0, 0}}, b));
+    EXPECT_TRUE(sameValue(b, 1.5)) << shape(d4);
 }
 
 TEST(ExpressionQuotientRulesTest, AssembleQuotient)
@@ -215,6 +224,35 @@ TEST(ExpressionQuotientRulesTest, TypedTextOfSimplifiedProducts)
         E e(c.typed);
         e.simplify(c.operation);
         EXPECT_EQ(typedText(e), c.expected) << c.typed << " under " << c.operation;
+    }
+}
+
+// The quotient worker hands the simplified copies of numerator and denominator from one
+// cancelling step to the next and into the tree. Quotients of sums and of quotients, nested in
+// sums and products, end as they did when every copy was made afresh.
+TEST(ExpressionQuotientRulesTest, TypedTextOfSimplifiedQuotients)
+{
+    const struct
+    {
+        const char* typed;
+        const char* expected;
+    } cases[] = {
+        {"(a+(((1/2-a)/(3*x))/PI))", "(6ax*PI - 2a + 1) / (6x*PI)"},
+        {"((((3^3)-(3*x))/((2+x)/(0.5*1/2)))-x)", "(-2.75x - xx + 6.75) / (2 + x)"},
+        {"(x+(((PI^2)^2)/(y-(PI^3))))", "(xy - xPIII + PPIIII) / (y - PIII)"},
+        {"((((7+2)*(x/0.5))/7)/(7*((7*a)/(x+3))))", "(18xx + 54x) / 343a"},
+        {"ln(((1/6)/(2z/y)))", "log(e, (y / 12z))"},
+        {"((((7^3)+(PI/2))/((3/7)/(1/2^2)))/(((y-PI)/(a/7))+((2^2)/(y-3))))",
+         "(4802ay - 14406a + 7PI*ay - 21PI*a) / (168yy - 504y - 168PI*y + 504PI + 96a)"},
+        {"(x-1)/(1-x)", "-1"},
+        // Factoring rewrites the root in the denominator, so the copy made before factoring no
+        // longer stands for it.
+        {"((ln(z)/sqrt((3/9))))^(1/2)", "root(2, (root(2, 3) * log(e, z)))"},
+    };
+    for (const auto& c : cases) {
+        E e(c.typed);
+        e.simplify(600);
+        EXPECT_EQ(typedText(e), c.expected) << c.typed;
     }
 }
 
