@@ -9,6 +9,7 @@
 //   308  the inequality's stream form (the equation's, then int32 relation)
 //   408  the solution set's stream form (MSolutionSet.h)
 //   508  CString in its length-prefixed form
+//   608  the graph's own form (MGraph::serialize), without a class tag
 //   908  the pair's own form (MOrderedPair::serialize), without a class tag
 //   1008 the vertical list's own form (MVerticalList::serialize), without a class tag
 //   1108 the styled run's own form (MFancyText::serialize), without a class tag
@@ -25,6 +26,7 @@
 #include "MException.h"
 #include "MExpression.h"
 #include "MFancyText.h"
+#include "MGraph.h"
 #include "MInequality.h"
 #include "MOrderedNTuple.h"
 #include "MOrderedPair.h"
@@ -45,6 +47,14 @@ void MMathObject::serialize(CArchive& ar)
     if (ar.isStoring()) {
         ar << kSchema << m_kind;
         switch (m_kind) {
+        case KindGraph:
+            if (m_graph) {
+                m_graph->serialize(ar);
+            } else {
+                MGraph empty;
+                empty.serialize(ar);
+            }
+            break;
         case KindExpression:
             writeExpression(ar, m_expression ? *m_expression : MExpression());
             if (m_simplifiedExpression) {
@@ -124,6 +134,11 @@ void MMathObject::serialize(CArchive& ar)
     qint32 kind = KindEmpty;
     ar >> kind;
     switch (kind) {
+    case KindGraph:
+        m_kind = KindGraph;
+        m_graph = new MGraph;
+        m_graph->serialize(ar);
+        break;
     case KindEmpty:
         break;
     case KindExpression: {
@@ -185,7 +200,6 @@ void MMathObject::serialize(CArchive& ar)
         m_shape = new MShape;
         m_shape->serialize(ar);
         break;
-    case KindGraph:
     case KindLineGraph:
     case KindCompoundInequality:
     case KindApproximation:

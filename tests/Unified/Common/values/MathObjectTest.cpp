@@ -857,7 +857,7 @@ TEST(MathObjectStorage, DamagedStreamsThrowArchiveFaults)
     }
 
     // Kinds whose objects cannot be read here stop the load rather than misreading the rest.
-    for (int kind : {608, 708, 808, 1408}) {
+    for (int kind : {708, 808, 1408}) {
         MMathObject loaded;
         EXPECT_THROW(loadInto(loaded, le32(3) + le32(kind) + QByteArray(64, '\0')),
                      MArchiveCreateObjectFailed)
