@@ -1,0 +1,48 @@
+// The question graph of a free-response question: where it stands under the statement and which
+// features it shows once answers are revealed.
+#include "MExpQuestion.h"
+
+#include "MGraph.h"
+#include "MMathList.h"
+#include "MMathObject.h"
+
+#include <algorithm>
+
+namespace {
+
+// The graph stands this far right of the question's left edge and this far below the head.
+constexpr int kGraphIndent = 200;
+constexpr int kGraphGap = 140;
+
+} // namespace
+
+// Answers revealed: the question graph's ranges and sizes with the features of the correct
+// choice's graph item, or failing that of the answer graph, coloured as an answer.
+void MExpQuestion::layOutQuestionGraph(QPainter* painter, int x, int& y, int headDescent,
+                                       int& maxRight, int measureOnly) const
+{
+    const auto* graph = dynamic_cast<const MGraph*>(m_questionGraph);
+    if (!graph)
+        return;
+    const MExtent size = graph->measure(painter);
+    if (!measureOnly) {
+        const MGraph* features = nullptr;
+        if (m_answersRevealed && answerHasGraph())
+            features = m_choices[m_answerIndex].itemAt(answerGraphItem())->graph();
+        else if (m_answersRevealed)
+            features = dynamic_cast<const MGraph*>(m_answerGraph);
+        QPoint at(x + kGraphIndent, y - headDescent - kGraphGap);
+        MExtent drawn;
+        if (features) {
+            MGraph shown(*graph);
+            shown.copyFeatures(*features);
+            shown.markAsAnswer(0);
+            shown.markAsAnswer(1);
+            shown.draw(drawn, painter, at, false);
+        } else {
+            graph->draw(drawn, painter, at, false);
+        }
+    }
+    y -= size.height() + kGraphGap;
+    maxRight = std::max(maxRight, x + size.width());
+}
