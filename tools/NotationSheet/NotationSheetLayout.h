@@ -16,7 +16,7 @@ constexpr int kDotsPerMeter = 5669;
 
 constexpr int kItemColumns = 4;
 // The most rows the sheet has room for; the tool says how many it used.
-constexpr int kMaxRows = 24;
+constexpr int kMaxRows = 28;
 
 constexpr int kCaptionUnits = 2200;
 constexpr int kCellWidthUnits = 2600;

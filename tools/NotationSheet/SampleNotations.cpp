@@ -2,14 +2,23 @@
 
 #include "DrawnMathSigns.h"
 #include "Fonts.h"
+#include "MApproximation.h"
+#include "MCompoundInequality.h"
 #include "MEquation.h"
 #include "MEvaluation.h"
 #include "MExpression.h"
 #include "MFancyText.h"
 #include "MInequality.h"
+#include "MInterval.h"
+#include "MLineGraph.h"
+#include "MLinearEquation.h"
+#include "MMathList.h"
 #include "MMathObject.h"
+#include "MOrderedPair.h"
+#include "MShape.h"
 #include "MSolutionSet.h"
 #include "MSummation.h"
+#include "MTable.h"
 #include "MTextPreferences.h"
 #include "PainterSetup.h"
 
@@ -157,6 +166,65 @@ E evaluationBar(const E& expression, const E& first, const E& second)
     return out;
 }
 
+// A table built from rows of typed cells, drawn as the figure a math list holds.
+MMathObject table(std::initializer_list<std::initializer_list<const char*>> rows, int borderWidth,
+                  int headerColour = 0xffffff, int placement = -40)
+{
+    MTable grid;
+    int i = 0;
+    for (const auto& cells : rows) {
+        int j = 0;
+        for (const char* cell : cells) {
+            MMathObject item;
+            item.parseText(cell);
+            MTableEntry* entry = grid.setEntry(i, j++, MMathList(item));
+            entry->horizontalAlignment = MTableEntry::AlignCentre;
+            if (i == 0)
+                entry->backgroundColor = headerColour;
+        }
+        ++i;
+    }
+    if (borderWidth > 0)
+        grid.setAllBorders(MElementStyle(0, borderWidth, 0));
+    grid.setPlacement(placement);
+    return MMathObject(grid.buildShape());
+}
+
+// Only the lines between the cells.
+MMathObject innerLinesTable()
+{
+    MTable grid;
+    grid.setEntry(0, 0, MMathList(MMathObject(E("x^2"))));
+    grid.setEntry(0, 1, MMathList(MMathObject(E("1/2"))));
+    grid.setEntry(1, 0, MMathList(MMathObject("a")));
+    grid.setEntry(1, 1, MMathList(MMathObject("b")));
+    grid.setHorizontalBorder(0, 1, 2, MElementStyle(0, 10, 0));
+    grid.setVerticalBorder(1, 0, 2, MElementStyle(0xC8, 20, 0));
+    grid.setPlacement(-50);
+    return MMathObject(grid.buildShape());
+}
+
+// A number line 1.2 inches long with the intervals.
+MMathObject numberLine(int min, int max, std::initializer_list<MInterval> intervals,
+                       int colourMode = 0)
+{
+    MLineGraph line(min, max, 1.2);
+    line.setColorMode(colourMode);
+    for (const MInterval& interval : intervals)
+        line.addInterval(interval);
+    return MMathObject(line);
+}
+
+MMathObject compound(const char* text)
+{
+    return MMathObject(MCompoundInequality(CString(text)));
+}
+
+MOrderedPair pairOf(int x, int y)
+{
+    return MOrderedPair(E(x), E(y));
+}
+
 } // namespace
 
 std::vector<NotationRow> sampleNotationRows()
@@ -270,5 +338,22 @@ std::vector<NotationRow> sampleNotationRows()
           content(MMathObject(run("underlined", MFancyText::Underline, "Arial"))),
           content(MMathObject(run("overlined", MFancyText::Overline, "Times New Roman"))),
           content(MMathObject(run("red italic", MFancyText::Italic, "Arial", 255)))}},
+        {"Tables",
+         {content(table({{"x", "y"}, {"1", "2"}}, 15)),
+          content(table({{"n", "n^2+1"}, {"-1", "2"}}, 10, 0xDDDDDD, -20)),
+          content(innerLinesTable()), content(table({{"1", "2", "3"}}, 0, 0xCCFFFF))}},
+        {"Lines, approximations",
+         {content(MMathObject(MLinearEquation(pairOf(1, 2), pairOf(3, 6)).standardFormEquation())),
+          content(MMathObject(MLinearEquation(1, -2, -1).toSlopeInterceptEquation())),
+          content(MMathObject(MLinearEquation(2, -1, 0).pointSlopeEquation(pairOf(1, 2)))),
+          content(MMathObject(MApproximation("pi ~= 3.14")))}},
+        {"Number lines",
+         {content(numberLine(-10, 10, {MInterval(0, -20, 3, 1)})),
+          content(numberLine(-5, 5, {MInterval(0, -2, 4, 1)}, 2)),
+          content(numberLine(0, 10, {MInterval(1, 2, 2, 1), MInterval(0, 7, 30, 0)}, 1)),
+          content(numberLine(-5, 5, {MInterval(1, 4, -3, 0)}))}},
+        {"Compound inequalities",
+         {content(compound("-3 < x <= 4")), content(compound("x < -2 or x > 3")),
+          content(compound("x > 1 and x < 5")), content(compound("5 >= 2y+1 > -1"))}},
     };
 }

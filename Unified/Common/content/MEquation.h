@@ -5,6 +5,8 @@
 #include "MBinaryRelation.h"
 
 class CArchive;
+class MSolutionSet;
+struct MSolveInterval;
 
 // No fields beyond the two sides. Held by the content holder as kind 208 and stored there with
 // the stream operators below; the approximation derives from it. Isolating a variable
@@ -36,6 +38,18 @@ public:
     // variable^k = C with C free of the variable, for plotting (3x + 2y = 6 gives
     // y = (6 - 3x)/2). The out equation is written only on success.
     bool isolateVariable(char variable, MEquation& out, int operation) const;
+
+    // ---- Solving (MEquationSolve.cpp) ----
+
+    // The real solutions of an equation in one variable. False, out untouched, for none or
+    // several variables; false with what the earlier factors gave when a factor cannot be
+    // solved. The interval restricts periodic (trigonometric) solutions; with excludeUndefined
+    // the values where a side is undefined are taken out.
+    bool solve(MSolutionSet& out, const MSolveInterval* interval, int excludeUndefined) const;
+    // The listed candidates that do not satisfy the equation, into extraneous.
+    bool checkSolutions(const MSolutionSet& candidates, MSolutionSet& extraneous) const;
+    // Where either side is undefined.
+    MSolutionSet excludedValues() const;
 
     // ---- Printable ----
 

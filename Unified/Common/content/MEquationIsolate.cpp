@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <vector>
 
 namespace {
 
@@ -28,38 +27,13 @@ void splitQuotient(const MExpression& side, MExpression& numerator, MExpression&
     }
 }
 
-// The addends of a sum, or the node itself.
-std::vector<const MExpression*> addendsOf(const MExpression& value)
-{
-    std::vector<const MExpression*> addends;
-    if (value.kind == MExpression::Sum) {
-        for (const MExpression* child : value.children)
-            addends.push_back(child);
-    } else {
-        addends.push_back(&value);
-    }
-    return addends;
-}
-
-// The sum of the terms (0 for none, the term itself for one).
-MExpression sumOf(const std::vector<MTerm>& terms)
-{
-    if (terms.empty())
-        return MExpression(0);
-    MExpression sum(terms[0]);
-    for (size_t i = 1; i < terms.size(); ++i)
-        sum = sum + MExpression(terms[i]);
-    sum.simplify(605);
-    return sum;
-}
-
 } // namespace
 
 // 1. both sides simplified; L/M = P/Q cross-multiplied to D = LQ - MP, simplified.
-// 2. D = sum of term leaves: terms with a positive power of the variable go to V, the others,
-//    negated, to C.
+// 2. D = sum of term leaves split by the variable (splitByVariable): terms with a positive power
+//    of it go to V, the others, negated, to C.
 // 3. V = variable^k * K, k the largest power dividing every term of V (at least 1) and K free
-//    of the variable; then variable^k = C/K.
+//    of the variable (divideByTerm); then variable^k = C/K.
 bool MEquation::isolateVariable(char variable, MEquation& out, int operation) const
 {
     MExpression leftNumerator;
@@ -73,35 +47,32 @@ bool MEquation::isolateVariable(char variable, MEquation& out, int operation) co
     if (!difference.containsVariable(variable))
         return false;
 
-    std::vector<MTerm> varying;
-    std::vector<MTerm> constant;
-    for (const MExpression* addend : addendsOf(difference)) {
-        if (addend->kind != MExpression::TermLeaf)
-            return false;
-        if (addend->term.exponentOf(variable) > 0) {
-            varying.push_back(addend->term);
-        } else {
-            MTerm negated = addend->term;
-            negated.negate();
-            constant.push_back(negated);
-        }
-    }
-    if (varying.empty())
+    MExpression varying;
+    MExpression constant;
+    if (!difference.splitByVariable(variable, varying, constant) ||
+        !varying.containsVariable(variable))
         return false;
 
-    // Dividing by the variable as long as every term allows is taking out the smallest power
+    // Dividing by the variable as long as every term allows is dividing by its smallest power
     // at once; a loop over the powers would run as long as the exponents are large.
     int k = INT_MAX;
-    for (const MTerm& term : varying)
-        k = std::min(k, term.exponentOf(variable));
-    for (MTerm& term : varying)
-        term.setExponent(variable, term.exponentOf(variable) - k);
-    const MExpression quotient = sumOf(varying);
+    const int count = varying.kind == MExpression::Sum ? varying.children.count() : 1;
+    for (int i = 0; i < count; ++i) {
+        const MExpression& addend =
+            varying.kind == MExpression::Sum ? *varying.children.at(i) : varying;
+        if (addend.kind != MExpression::TermLeaf)
+            return false;
+        k = std::min(k, addend.term.exponentOf(variable));
+    }
+    MExpression quotient;
+    if (k < 1 || !varying.divideByTerm(MTerm(variable, k), quotient))
+        return false;
+    quotient.simplify(605);
     if (quotient.containsVariable(variable))
         return false;
 
     MExpression power(MExpression::Power, new MExpression(MTerm(variable, 1)), new MExpression(k));
     power.simplify(kSimplify);
-    out = MEquation(power, simplified(sumOf(constant) / quotient, operation));
+    out = MEquation(power, simplified(constant / quotient, operation));
     return true;
 }

@@ -49,20 +49,6 @@ bool inInterval(double v, double lo, int loClosed, double hi, int hiClosed)
     return aboveLow && belowHigh;
 }
 
-// The part of the value that does not vary with the letter (pi counting as a number).
-MExpression constantPart(const MExpression& value, char letter)
-{
-    if (value.kind != MExpression::Sum)
-        return value.containsVariable(letter) ? MExpression(0) : value;
-    MExpression sum(0);
-    for (const MExpression* addend : value.children) {
-        if (!addend->containsVariable(letter))
-            sum = sum + *addend;
-    }
-    sum.simplify(600);
-    return sum;
-}
-
 // More instances than this of one periodic value are no answer anyone shows; the bound also
 // keeps a near-zero period from running the loop for ever.
 constexpr double kMaxInstances = 1000;
@@ -80,10 +66,11 @@ void valuesInInterval(const MExpression& s, double lo, int loClosed, double hi, 
             out.addSolution(s, 1);
         return;
     }
-    // s = c + p*n with an integer parameter n: the instances k from floor((lo - c)/p) to
-    // ceil((hi - c)/p) cover the interval.
+    // s = c + p*n with an integer parameter n (c the part of degree 0, pi counted as a number):
+    // the instances k from floor((lo - c)/p) to ceil((hi - c)/p) cover the interval.
     const char n = s.variableLetters().charAt(0);
-    const MExpression c = constantPart(s, n);
+    MExpression c;
+    s.coefficientOfPower(c, 0, 1, 0);
     double cValue = 0;
     double period = 0;
     if (!c.evaluate(cValue))

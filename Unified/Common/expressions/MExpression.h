@@ -42,6 +42,8 @@ class QPainter;
 // typesetting, equality, evaluation and algebra in files named after them. A tree belongs to the
 // thread that built it; nothing here locks.
 class MSimplifiedCopy;
+class MSolutionSet;
+struct MSolveInterval;
 
 class MExpression : public MPrintable
 {
@@ -653,6 +655,63 @@ public:
     // MExpressionRulesFunctions.cpp).
     bool rationalizeDenominator(int finish);
     bool derivative(char letter);
+
+    // ---- Solving: factor lists and coefficients (MExpressionCoefficients.cpp), domains and
+    // graphing helpers (MExpressionDomain.cpp), solvers of factors by their form
+    // (MExpressionSolveFactors.cpp), holes and asymptotes (MExpressionDiscontinuities.cpp) and the
+    // searches the solver uses (MExpressionSolveSearch.cpp). The equation driver is
+    // MEquation::solve. Solutions are real: no solver adds an even root of a negative number. ----
+
+    // Integer powers written out as products of their base first: a product's children, else 1.
+    int factorCount() const;
+    // The same list written into out[0], out[1], ... (sized with factorCount); rewrites this tree.
+    void copyFactorsInto(MExpression* out);
+    // Terms of a polynomial once simplified (a quotient: its numerator's); -1 for no polynomial.
+    int termCount() const;
+    // The coefficient of the terms of the degree (0 for a negative degree or none).
+    MExpression& coefficientOfPower(MExpression& out, int degree, int ignorePi, int ignoreE) const;
+    // c x^n + b = 0 with n above the constant's degree 0: the real n-th roots of -b/c.
+    bool solvePurePower(MSolutionSet& set) const;
+
+    // Values the variable must not take: zero denominators, 0^0.
+    MSolutionSet& excludedValues(MSolutionSet& out, const MSolveInterval* interval = nullptr) const;
+    // this = 0 with the first |u| read as u and as -u; unchecked candidates.
+    bool solveAbsoluteValueEquation(MSolutionSet& out) const;
+    // Terms with a positive power of the letter summed in withVariable, the others negated in
+    // withoutVariable (this = 0 becomes withVariable = withoutVariable).
+    bool splitByVariable(char letter, MExpression& withVariable,
+                         MExpression& withoutVariable) const;
+    // Every term divided by the divisor; false, out untouched, when one does not divide.
+    bool divideByTerm(const MTerm& divisor, MExpression& out) const;
+    // No root left after simplifying and no imaginary number (e and pi allowed with the flag).
+    bool isRootFree(int allowEAndPi) const;
+    // A hole or a jump of the graph between two samples: end marks 0, 1 (dot kinds) or 2 (none).
+    bool findJumpMarks(double x0, double x1, char letter, int& left, int& right) const;
+
+    // this = value solved for the target; value becomes the target's value.
+    bool isolate(const MExpression& target, MExpression& value) const;
+    // 0 not linear, 1 solved, 2 solved with a negative coefficient of the variable.
+    int solveLinear(MSolutionSet& set) const;
+    bool solveQuadratic(MSolutionSet& set) const;
+    bool solveWithRoot(MSolutionSet& set) const;
+    bool solveExponential(MSolutionSet& set) const;
+    bool solveLogarithmic(MSolutionSet& set) const;
+    bool solveTrigonometric(MSolutionSet& set, int degrees) const;
+    // log_b(a)*k -> log_b(a^k); log_b(a) + log_b(c) -> log_b(a*c).
+    bool combineLogarithms();
+    // Holes and vertical asymptotes of the function within the interval (none: everywhere).
+    bool findDiscontinuities(MSolutionSet& holes, MSolutionSet& asymptotes,
+                             const MSolveInterval* interval) const;
+
+    // this = 0 solved, excluded values left out.
+    bool solveEqualToZero(MSolutionSet& out, const MSolveInterval* interval = nullptr) const;
+    // A quotient's numerator (denominator) copied into out; false for other kinds.
+    bool numerator(MExpression& out) const;
+    bool denominator(MExpression& out) const;
+    // Pre-order: the first node of the kind or power whose base is of the kind.
+    bool findKindOrPowerOfKind(int searchedKind, MExpression& out) const;
+    // sin, cos, tan, sec, csc or cot anywhere in the tree.
+    bool containsTrigFunction() const;
 
     // ---- Fields ----
 

@@ -2,11 +2,14 @@
 // object by kind.
 #include "MMathObject.h"
 
+#include "MApproximation.h"
+#include "MCompoundInequality.h"
 #include "MEquation.h"
 #include "MExpression.h"
 #include "MFancyText.h"
 #include "MGraph.h"
 #include "MInequality.h"
+#include "MLineGraph.h"
 #include "MOrderedNTuple.h"
 #include "MOrderedPair.h"
 #include "MShape.h"
@@ -95,6 +98,21 @@ MMathObject::MMathObject(const MShape& shape) : m_kind(KindShape), m_shape(new M
 
 MMathObject::MMathObject(MShape* shape) : m_kind(shape ? KindShape : KindEmpty), m_shape(shape) {}
 
+MMathObject::MMathObject(const MApproximation& approximation)
+    : m_kind(KindApproximation), m_approximation(new MApproximation(approximation))
+{
+}
+
+MMathObject::MMathObject(const MLineGraph& lineGraph)
+    : m_kind(KindLineGraph), m_lineGraph(new MLineGraph(lineGraph))
+{
+}
+
+MMathObject::MMathObject(const MCompoundInequality& compound)
+    : m_kind(KindCompoundInequality), m_compound(new MCompoundInequality(compound))
+{
+}
+
 MMathObject::~MMathObject()
 {
     clear();
@@ -120,6 +138,9 @@ void MMathObject::clear()
     delete m_tuple;
     delete m_fancyText;
     delete m_shape;
+    delete m_approximation;
+    delete m_lineGraph;
+    delete m_compound;
     delete m_simplifiedExpression;
     m_expression = nullptr;
     m_equation = nullptr;
@@ -131,6 +152,9 @@ void MMathObject::clear()
     m_tuple = nullptr;
     m_fancyText = nullptr;
     m_shape = nullptr;
+    m_approximation = nullptr;
+    m_lineGraph = nullptr;
+    m_compound = nullptr;
     m_simplifiedExpression = nullptr;
     m_kind = KindEmpty;
     m_fontSize = 0;
@@ -161,6 +185,9 @@ void MMathObject::copyFrom(const MMathObject& other)
     std::unique_ptr<MGraph> graph;
     if (other.m_kind == KindGraph && other.m_graph)
         graph.reset(new MGraph(*other.m_graph));
+    std::unique_ptr<MApproximation> approximation;
+    std::unique_ptr<MLineGraph> lineGraph;
+    std::unique_ptr<MCompoundInequality> compound;
     switch (other.m_kind) {
     case KindExpression:
         if (other.m_expression)
@@ -204,6 +231,18 @@ void MMathObject::copyFrom(const MMathObject& other)
         if (other.m_shape)
             shape.reset(new MShape(*other.m_shape));
         break;
+    case KindApproximation:
+        if (other.m_approximation)
+            approximation.reset(new MApproximation(*other.m_approximation));
+        break;
+    case KindLineGraph:
+        if (other.m_lineGraph)
+            lineGraph.reset(new MLineGraph(*other.m_lineGraph));
+        break;
+    case KindCompoundInequality:
+        if (other.m_compound)
+            compound.reset(new MCompoundInequality(*other.m_compound));
+        break;
     default:
         break;
     }
@@ -222,6 +261,9 @@ void MMathObject::copyFrom(const MMathObject& other)
     m_fancyText = fancyText.release();
     m_shape = shape.release();
     m_graph = graph.release();
+    m_approximation = approximation.release();
+    m_lineGraph = lineGraph.release();
+    m_compound = compound.release();
     m_fontSize = other.m_fontSize;
     m_color = other.m_color;
     m_fontWeight = other.m_fontWeight;
@@ -254,6 +296,12 @@ void* MMathObject::heldObject() const
         return m_fancyText;
     case KindShape:
         return m_shape;
+    case KindApproximation:
+        return m_approximation;
+    case KindLineGraph:
+        return m_lineGraph;
+    case KindCompoundInequality:
+        return m_compound;
     default:
         return nullptr;
     }
@@ -345,6 +393,13 @@ bool MMathObject::isEqual(const MMathObject& other) const
         return m_fancyText && other.m_fancyText && m_fancyText->isEqual(*other.m_fancyText);
     case KindShape:
         return m_shape && other.m_shape && m_shape->isEqualShape(*other.m_shape);
+    case KindApproximation:
+        return m_approximation && other.m_approximation &&
+               *m_approximation == *other.m_approximation;
+    case KindLineGraph:
+        return m_lineGraph && other.m_lineGraph && *m_lineGraph == *other.m_lineGraph;
+    case KindCompoundInequality:
+        return m_compound && other.m_compound && *m_compound == *other.m_compound;
     default:
         return false;
     }
@@ -371,6 +426,10 @@ int MMathObject::hashValue() const
         return m_tuple ? m_tuple->hashValue() : 99;
     case KindFancyText:
         return m_fancyText ? stringHash(m_fancyText->text()) : 99;
+    case KindApproximation:
+        return m_approximation ? m_approximation->hashValue() : 99;
+    case KindCompoundInequality:
+        return m_compound ? m_compound->hashValue() : 99;
     // Graphs and figures have no value to fingerprint; their kind stands in.
     case KindGraph:
     case KindLineGraph:
@@ -399,6 +458,10 @@ bool MMathObject::isInvalid() const
         return m_tuple && m_tuple->hasInvalidPart();
     if (m_kind == KindShape)
         return m_shape && m_shape->hasInvalidContent();
+    if (m_kind == KindApproximation)
+        return m_approximation && m_approximation->hasInvalidSide();
+    if (m_kind == KindCompoundInequality)
+        return m_compound && (!m_compound->isValid() || m_compound->hasInvalidPart());
     return false;
 }
 
@@ -420,6 +483,10 @@ bool MMathObject::containsKind(int expressionKind) const
         return m_tuple && m_tuple->containsKind(expressionKind);
     if (m_kind == KindShape)
         return m_shape && m_shape->containsKind(expressionKind);
+    if (m_kind == KindApproximation)
+        return m_approximation && m_approximation->containsKind(expressionKind);
+    if (m_kind == KindCompoundInequality)
+        return m_compound && m_compound->containsKind(expressionKind);
     return false;
 }
 
@@ -441,6 +508,10 @@ bool MMathObject::maxMagnitude(double& out) const
         return m_tuple->maxMagnitude(out);
     if (m_kind == KindShape && m_shape)
         return m_shape->maxMagnitude(out);
+    if (m_kind == KindApproximation && m_approximation)
+        return m_approximation->maxMagnitude(out);
+    if (m_kind == KindCompoundInequality && m_compound)
+        return m_compound->maxMagnitude(out);
     return false;
 }
 
@@ -462,6 +533,10 @@ void MMathObject::invalidateCache()
         m_tuple->invalidateCache();
     if (m_kind == KindShape && m_shape)
         m_shape->invalidateLabelCaches();
+    if (m_kind == KindApproximation && m_approximation)
+        m_approximation->invalidateCache();
+    if (m_kind == KindCompoundInequality && m_compound)
+        m_compound->invalidateCache();
 }
 
 bool MMathObject::containsFigure() const
@@ -481,7 +556,8 @@ bool MMathObject::isMathContent() const
     if (m_kind == KindSolutionSet)
         return m_solutionSet && m_solutionSet->count() > 0;
     return m_kind == KindExpression || m_kind == KindEquation || m_kind == KindInequality ||
-           m_kind == KindOrderedPair || m_kind == KindTuple;
+           m_kind == KindOrderedPair || m_kind == KindTuple || m_kind == KindApproximation ||
+           m_kind == KindCompoundInequality;
 }
 
 bool MMathObject::hasInputText() const
@@ -491,12 +567,14 @@ bool MMathObject::hasInputText() const
     // A styled run reads back only as the unparsed text it was made from.
     if (m_kind == KindFancyText)
         return m_fancyText && m_fancyText->isUnparsedText();
+    if (m_kind == KindCompoundInequality)
+        return m_compound && m_compound->hasInputText();
     // A figure reads back only through the mark-up it was drawn for.
     if (m_kind == KindShape)
         return m_shape && m_shape->hasManualEdit();
     return m_kind == KindExpression || m_kind == KindEquation || m_kind == KindInequality ||
            m_kind == KindSolutionSet || m_kind == KindPlainText || m_kind == KindOrderedPair ||
-           m_kind == KindTuple;
+           m_kind == KindTuple || m_kind == KindApproximation;
 }
 
 bool MMathObject::textEquals(const CString& text, int caseSensitive) const
@@ -525,6 +603,8 @@ void MMathObject::colorAsAnswer()
     // A styled run draws in its own colour, which the holder's pen does not override.
     if (m_kind == KindFancyText && m_fancyText)
         m_fancyText->setColour(255);
+    if (m_kind == KindLineGraph && m_lineGraph)
+        m_lineGraph->markAsAnswer();
     // Parts in the near-white 0xFFFEFE are fills that hide lines; they stay as they are.
     if (m_kind == KindShape && m_shape) {
         const int keep = 0xFFFEFE;

@@ -8,11 +8,14 @@
 #include "MPrintable.h"
 
 class CArchive;
+class MApproximation;
+class MCompoundInequality;
 class MEquation;
 class MExpression;
 class MFancyText;
 class MGraph;
 class MInequality;
+class MLineGraph;
 class MMathList;
 class MOrderedNTuple;
 class MOrderedPair;
@@ -86,6 +89,12 @@ public:
     explicit MMathObject(const MShape& shape);
     // Kind 1208 holding the figure itself; the holder takes ownership.
     explicit MMathObject(MShape* shape);
+    // A heap copy of the approximation (kind 1408).
+    explicit MMathObject(const MApproximation& approximation);
+    // A heap copy of the number line (kind 708).
+    explicit MMathObject(const MLineGraph& lineGraph);
+    // A heap copy of the compound inequality (kind 808).
+    explicit MMathObject(const MCompoundInequality& compound);
     ~MMathObject() override;
 
     // As copyFrom.
@@ -111,6 +120,9 @@ public:
     MFancyText* fancyText() const { return m_fancyText; }
     MShape* shape() const { return m_shape; }
     MGraph* graph() const { return m_graph; }
+    MApproximation* approximation() const { return m_approximation; }
+    MLineGraph* lineGraph() const { return m_lineGraph; }
+    MCompoundInequality* compoundInequality() const { return m_compound; }
     // Kind 108 only: the simplified copy of the expression once an equality test has built it.
     MExpression* simplifiedExpression() const { return m_simplifiedExpression; }
 
@@ -213,7 +225,11 @@ private:
     // parseText's relation steps: the holder becomes the relation when the text gives a valid
     // one, else it stays empty.
     void parseInequality(const CString& text);
+    void parseCompoundOrInequality(const CString& text);
     void parseEquation(const CString& text);
+    // parseText's approximation step: the holder becomes the approximation when the text with
+    // its one "~" dropped has one "=" and two valid sides, else it stays empty.
+    void parseApproximation(const CString& text);
     // Builds simplifiedExpression of an expression holder when it is missing.
     void ensureSimplified() const;
     bool hasDefaultStyling() const;
@@ -231,6 +247,9 @@ private:
     MOrderedNTuple* m_tuple = nullptr;
     MFancyText* m_fancyText = nullptr;
     MShape* m_shape = nullptr;
+    MApproximation* m_approximation = nullptr;
+    MLineGraph* m_lineGraph = nullptr;
+    MCompoundInequality* m_compound = nullptr;
     mutable MExpression* m_simplifiedExpression = nullptr;
     qint32 m_fontSize = 0;
     qint32 m_color = 0;

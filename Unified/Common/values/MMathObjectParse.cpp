@@ -3,6 +3,8 @@
 #include "MMathObject.h"
 
 #include "Fonts.h"
+#include "MApproximation.h"
+#include "MCompoundInequality.h"
 #include "MEquation.h"
 #include "MExpression.h"
 #include "MFancyText.h"
@@ -33,6 +35,22 @@ bool isRelationText(const CString& text)
            text.indexOf('=') > 0;
 }
 
+// "<", ">", "<=", ">=" and "<>" each count once.
+int countRelationSigns(const CString& text)
+{
+    int count = 0;
+    for (int i = 0; i < text.length(); ++i) {
+        const char c = text.charAt(i);
+        if (c != '<' && c != '>')
+            continue;
+        ++count;
+        const char next = text.charAt(i + 1);
+        if (next == '=' || (c == '<' && next == '>'))
+            ++i;
+    }
+    return count;
+}
+
 // The first blank or line feed at or after index, else the length.
 int breakAfter(const CString& text, int index)
 {
@@ -61,8 +79,7 @@ std::unique_ptr<MExpression> parsePiece(const CString& text)
 // 1. clear; "" and "[" stay plain text.
 // 2. strip one leading "[" and one trailing "]", line breaks and tabs; keep the spaced text,
 //    drop the blanks from the working text.
-// 3. relations: "~=" / "=~" (not built here), then "<" / ">", then "=" (each only after the
-//    first character).
+// 3. relations: "~=" / "=~", then "<" / ">", then "=" (each only after the first character).
 // 4. a comma after the first character: a pair or tuple.
 // 5. the spaced text as one expression.
 // 6. otherwise the text as received, in the orange underlined run of unparsed text.
@@ -87,11 +104,11 @@ void MMathObject::parseText(CString text)
     const CString spaced = text;
     text.removeChar(' ');
 
-    // Approximations and compound inequalities are not built here: such a text falls through
-    // to the expression step, which the parser refuses.
     const bool approximation = text.indexOf("~=") > 0 || text.indexOf("=~") > 0;
-    if (!approximation && text.indexOfAny("<>") > 0)
-        parseInequality(spaced);
+    if (approximation)
+        parseApproximation(spaced);
+    else if (text.indexOfAny("<>") > 0)
+        parseCompoundOrInequality(spaced);
     else if (!approximation && text.indexOf('=') > 0)
         parseEquation(text);
     else if (!isRelationText(text) && text.indexOf(',') > 0)
@@ -109,6 +126,20 @@ void MMathObject::parseText(CString text)
     }
 }
 
+// A compound inequality when the text has two relation signs and reads as one, else a single
+// inequality. With one sign the compound reader would split "x <> 3" at its '>' and fill the
+// missing sides with 0.
+void MMathObject::parseCompoundOrInequality(const CString& text)
+{
+    std::unique_ptr<MCompoundInequality> compound(new MCompoundInequality(text));
+    if (countRelationSigns(text) >= 2 && compound->isValid()) {
+        m_compound = compound.release();
+        m_kind = KindCompoundInequality;
+        return;
+    }
+    parseInequality(text);
+}
+
 // The inequality of the text when both sides are valid and the relation is known.
 void MMathObject::parseInequality(const CString& text)
 {
@@ -118,6 +149,18 @@ void MMathObject::parseInequality(const CString& text)
         return;
     m_inequality = inequality.release();
     m_kind = KindInequality;
+}
+
+void MMathObject::parseApproximation(const CString& text)
+{
+    std::unique_ptr<MApproximation> approximation(new MApproximation(text.text()));
+    CString rest = text;
+    rest.removeChar('~');
+    // Several '=' make the equation reader fall back to 0 = 0, which is not what was typed.
+    if (rest.indexOf('=') != rest.lastIndexOf('=') || approximation->hasInvalidSide())
+        return;
+    m_approximation = approximation.release();
+    m_kind = KindApproximation;
 }
 
 // Each '=' after the first character, from the left, until one leaves two valid sides.

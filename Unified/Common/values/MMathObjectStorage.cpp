@@ -10,11 +10,14 @@
 //   408  the solution set's stream form (MSolutionSet.h)
 //   508  CString in its length-prefixed form
 //   608  the graph's own form (MGraph::serialize), without a class tag
+//   708  the number line's own form (MLineGraph::serialize), without a class tag
+//   808  the compound inequality's own form (MCompoundInequality::serialize), without a class tag
 //   908  the pair's own form (MOrderedPair::serialize), without a class tag
 //   1008 the vertical list's own form (MVerticalList::serialize), without a class tag
 //   1108 the styled run's own form (MFancyText::serialize), without a class tag
 //   1208 the figure's MShape form (MShape::serialize), without a class tag
 //   1308 the tuple's own form (MOrderedNTuple::serialize), without a class tag
+//   1408 int32 1, then the equation's stream form
 //   8 and unknown kinds  nothing
 // Schema 2 files end after color (weight 400, not italic, not underlined); schema 1 files end
 // after the held object (default size and no colour).
@@ -22,12 +25,15 @@
 
 #include "CArchive.h"
 #include "Fonts.h"
+#include "MApproximation.h"
+#include "MCompoundInequality.h"
 #include "MEquation.h"
 #include "MException.h"
 #include "MExpression.h"
 #include "MFancyText.h"
 #include "MGraph.h"
 #include "MInequality.h"
+#include "MLineGraph.h"
 #include "MOrderedNTuple.h"
 #include "MOrderedPair.h"
 #include "MShape.h"
@@ -118,6 +124,25 @@ void MMathObject::serialize(CArchive& ar)
                 empty.serialize(ar);
             }
             break;
+        case KindApproximation:
+            (m_approximation ? *m_approximation : MApproximation()).write(ar);
+            break;
+        case KindLineGraph:
+            if (m_lineGraph) {
+                m_lineGraph->serialize(ar);
+            } else {
+                MLineGraph empty;
+                empty.serialize(ar);
+            }
+            break;
+        case KindCompoundInequality:
+            if (m_compound) {
+                m_compound->serialize(ar);
+            } else {
+                MCompoundInequality empty;
+                empty.serialize(ar);
+            }
+            break;
         default:
             break;
         }
@@ -200,12 +225,20 @@ void MMathObject::serialize(CArchive& ar)
         m_shape = new MShape;
         m_shape->serialize(ar);
         break;
-    case KindLineGraph:
-    case KindCompoundInequality:
     case KindApproximation:
-        // These objects cannot be read here, and skipping their bytes is impossible without
-        // knowing their layout: reading on would misinterpret the rest of the stream.
-        MArchiveCreateObjectFailed().raise();
+        m_kind = KindApproximation;
+        m_approximation = new MApproximation;
+        m_approximation->read(ar);
+        break;
+    case KindLineGraph:
+        m_kind = KindLineGraph;
+        m_lineGraph = new MLineGraph;
+        m_lineGraph->serialize(ar);
+        break;
+    case KindCompoundInequality:
+        m_kind = KindCompoundInequality;
+        m_compound = new MCompoundInequality;
+        m_compound->serialize(ar);
         break;
     default:
         // Unknown kinds carry no object and are kept as read.

@@ -2,6 +2,8 @@
 // HTML span that carries its styling into web pages.
 #include "MMathObject.h"
 
+#include "MApproximation.h"
+#include "MCompoundInequality.h"
 #include "MEquation.h"
 #include "MExpression.h"
 #include "MFancyText.h"
@@ -50,6 +52,10 @@ CString MMathObject::debugText() const
         return "(VERTICAL LIST)";
     case KindShape:
         return "(Shape)";
+    case KindApproximation:
+        return m_approximation ? m_approximation->toString() : CString();
+    case KindCompoundInequality:
+        return m_compound ? m_compound->toString() : CString();
     default:
         return kIllegalDebugText;
     }
@@ -90,6 +96,10 @@ CString MMathObject::inputText() const
         return m_fancyText ? m_fancyText->text() : CString();
     case KindShape:
         return m_shape ? m_shape->manualEditText() : CString();
+    case KindApproximation:
+        return m_approximation ? m_approximation->inputText() : CString();
+    case KindCompoundInequality:
+        return m_compound ? m_compound->bracketText() : CString();
     default:
         return kNoInputText;
     }
@@ -120,6 +130,10 @@ bool MMathObject::hasText(int format) const
         return m_fancyText && m_fancyText->hasText(format);
     case KindShape:
         return m_shape && m_shape->hasText(format);
+    case KindApproximation:
+        return m_approximation && m_approximation->hasText(format);
+    case KindCompoundInequality:
+        return m_compound && m_compound->hasText(format);
     default:
         return false;
     }
@@ -145,6 +159,10 @@ CString MMathObject::text(int format) const
         return m_verticalList->text(format);
     if (m_kind == KindTuple && m_tuple && m_tuple->hasText(format))
         return m_tuple->text(format);
+    if (m_kind == KindApproximation && m_approximation && m_approximation->hasText(format))
+        return m_approximation->text(format);
+    if (m_kind == KindCompoundInequality && m_compound && m_compound->hasText(format))
+        return m_compound->text(format);
     return CString();
 }
 
@@ -217,6 +235,14 @@ CString MMathObject::delimitedText(int format) const
         if (m_shape)
             inner = m_shape->delimitedText(format);
         break;
+    case KindApproximation:
+        if (m_approximation)
+            inner = m_approximation->delimitedText(format);
+        break;
+    case KindCompoundInequality:
+        if (m_compound)
+            inner = m_compound->delimitedText(format);
+        break;
     default:
         return kNoInputText;
     }
@@ -245,5 +271,9 @@ MPrintableList MMathObject::children() const
         list = m_tuple->children();
     if (m_kind == KindShape && m_shape)
         list = m_shape->children();
+    if (m_kind == KindApproximation && m_approximation)
+        list = m_approximation->children();
+    if (m_kind == KindCompoundInequality && m_compound)
+        list = m_compound->children();
     return list;
 }

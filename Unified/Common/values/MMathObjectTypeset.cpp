@@ -3,11 +3,14 @@
 #include "MMathObject.h"
 
 #include "Fonts.h"
+#include "MApproximation.h"
+#include "MCompoundInequality.h"
 #include "MEquation.h"
 #include "MExpression.h"
 #include "MFancyText.h"
 #include "MGraph.h"
 #include "MInequality.h"
+#include "MLineGraph.h"
 #include "MOrderedNTuple.h"
 #include "MOrderedPair.h"
 #include "MShape.h"
@@ -102,6 +105,19 @@ void MMathObject::draw(MExtent& out, QPainter* painter, QPoint& pen, bool measur
         // A figure stands on the baseline as its inline-alignment mode says.
         if (m_shape)
             m_shape->drawInline(out, painter, pen, measureOnly);
+        break;
+    case KindApproximation:
+        if (m_approximation)
+            m_approximation->typeset(out, painter, pen, font, measureOnly);
+        break;
+    case KindCompoundInequality:
+        if (m_compound)
+            m_compound->typeset(out, painter, pen, font, measureOnly);
+        break;
+    case KindLineGraph:
+        // A number line sets its own pens and tick font.
+        if (m_lineGraph)
+            m_lineGraph->draw(out, painter, pen, measureOnly);
         break;
     default:
         break;
