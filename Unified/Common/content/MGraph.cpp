@@ -10,7 +10,9 @@
 
 #include "CArchive.h"
 #include "MException.h"
+#include "MEquation.h"
 #include "MGraphFeature.h"
+#include "MLinearEquation.h"
 
 #include <memory>
 #include <vector>
@@ -164,6 +166,20 @@ void MGraph::addVerticalLine(const MVerticalLine& line)
 void MGraph::addPoint(const MGraphPoint& point)
 {
     m_points.append(new MGraphPoint(point));
+}
+
+void MGraph::addLinearEquation(const MLinearEquation& equation)
+{
+    const int colour = 0xD20000;
+    const int width = 25;
+    if (equation.b() != 0) {
+        const MExpression rightSide = equation.toSlopeInterceptEquation().rightSide();
+        addFunction(MGraphFunction(rightSide, colour, width, MGraphFeature::kSolid,
+                                   MGraphFeature::RelationNone));
+    } else if (equation.a() != 0) {
+        addVerticalLine(MVerticalLine(double(equation.c()) / equation.a(), colour, width,
+                                      MGraphFeature::kSolid, MGraphFeature::RelationNone));
+    }
 }
 
 void MGraph::markAsAnswer(int on)

@@ -9,6 +9,7 @@
 class MGraphFeature;
 class MGraphFunction;
 class MGraphPoint;
+class MLinearEquation;
 class MVerticalLine;
 class QPainter;
 class QRegion;
@@ -52,6 +53,10 @@ public:
     void addFunction(const MGraphFunction& function);
     void addVerticalLine(const MVerticalLine& line);
     void addPoint(const MGraphPoint& point);
+    // A x + B y = C as the function of its slope-intercept form, or for B = 0 the vertical line
+    // x = C / A; colour 0xD20000, width 25, solid, no relation. 0x + 0y = C is no line at all
+    // and adds nothing.
+    void addLinearEquation(const MLinearEquation& equation);
     const CObList& functions() const { return m_functions; }
     const CObList& verticalLines() const { return m_verticalLines; }
     const CObList& points() const { return m_points; }

@@ -9,6 +9,7 @@
 #include "MExpression.h"
 #include "MGraph.h"
 #include "MGraphFeature.h"
+#include "MLinearEquation.h"
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MOrderedPair.h"
@@ -329,6 +330,47 @@ TEST(GraphTest, ShadingStartsOneSampleStepLeft)
     EXPECT_FALSE(r.shaded(start - 60, layoutY(3.5)));
     EXPECT_FALSE(r.shaded(start - 140, layoutY(3.5)));
     EXPECT_FALSE(r.shaded(layoutX(-3), layoutY(3.5)));
+}
+
+TEST(GraphTest, LinearEquationsBecomeFunctionsOrVerticalLines)
+{
+    struct Case
+    {
+        int a, b, c;
+        int functions, lines;
+        double x, y; // a point of the line
+    };
+    const Case cases[] = {
+        {2, 1, 3, 1, 0, 1, 1},    // y = -2x + 3
+        {0, 2, 4, 1, 0, 7, 2},    // y = 2
+        {3, 0, 4, 0, 1, 4.0 / 3, 0}, // x = 4/3, real division
+        {0, 0, 5, 0, 0, 0, 0},    // no line at all
+    };
+    for (const Case& c : cases) {
+        MGraph graph;
+        graph.addLinearEquation(MLinearEquation(c.a, c.b, c.c));
+        ASSERT_EQ(graph.functions().count(), c.functions) << c.a << c.b << c.c;
+        ASSERT_EQ(graph.verticalLines().count(), c.lines);
+        if (c.functions) {
+            CObList::Position p = graph.functions().headPosition();
+            const auto* f =
+                static_cast<MGraphFunction*>(static_cast<CObject*>(graph.functions().next(p)));
+            double y = 0;
+            ASSERT_TRUE(f->valueAt(c.x, y));
+            // Checked against A x + B y = C itself.
+            EXPECT_NEAR(c.a * c.x + c.b * y, c.c, 1e-12);
+            EXPECT_EQ(f->colour(), 0xD20000);
+            EXPECT_EQ(f->width(), 25);
+            EXPECT_EQ(f->relation(), MGraphFeature::RelationNone);
+        }
+        if (c.lines) {
+            CObList::Position p = graph.verticalLines().headPosition();
+            const auto* v = static_cast<MVerticalLine*>(
+                static_cast<CObject*>(graph.verticalLines().next(p)));
+            EXPECT_DOUBLE_EQ(v->x(), c.x);
+            EXPECT_EQ(v->colour(), 0xD20000);
+        }
+    }
 }
 
 TEST(GraphTest, DrawsAxesGridLabelsAndOnlyNumericPoints)
