@@ -201,4 +201,7 @@ private:
     // unless measureOnly; moves the baseline y below it and widens maxRight.
     void layOutQuestionGraph(QPainter* painter, int x, int& y, int headDescent, int& maxRight,
                              int measureOnly) const;
+    // The number line under it, likewise.
+    void layOutNumberLine(QPainter* painter, int x, int& y, int headDescent, int& maxRight,
+                          int measureOnly) const;
 };

@@ -267,7 +267,6 @@ void MExpQuestion::drawWorkFigure(QPainter* painter, const QPoint& at) const
     m_workShape->paintAtBottomLeft(painter, QPoint(at.x() + dx, at.y() - dy), false);
 }
 
-// The number line is not laid out yet: its class does not draw here.
 void MExpQuestion::drawQuestion(MSize& out, QPainter* painter, const QPoint& pos, int measureOnly,
                                 int showNumber, int presentation)
 {
@@ -301,8 +300,10 @@ void MExpQuestion::drawQuestion(MSize& out, QPainter* painter, const QPoint& pos
     const bool freeResponse = m_answerFormat == FreeResponse;
     const bool multipleChoice = m_answerFormat == MultipleChoice;
 
-    if (freeResponse)
+    if (freeResponse) {
         layOutQuestionGraph(painter, pos.x(), y, head.descent(), maxRight, measureOnly);
+        layOutNumberLine(painter, pos.x(), y, head.descent(), maxRight, measureOnly);
+    }
 
     // Work figure, with the answer figure over it once answers are revealed.
     if (m_workShape && (freeResponse || (m_alwaysShowWorkShape && !m_multipleChoiceShape))) {

@@ -7,6 +7,8 @@
 #include "MExpQuestion.h"
 #include "MGraph.h"
 #include "MGraphFeature.h"
+#include "MInterval.h"
+#include "MLineGraph.h"
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MShape.h"
@@ -44,6 +46,7 @@ public:
         m_questionGraph = questionGraph;
         m_answerGraph = answerGraph;
     }
+    void setNumberLineDirectly(CObject* line) { m_numberLine = line; }
 };
 
 // Records what a question draws, in layout units (y up).
@@ -612,4 +615,39 @@ TEST(ExpQuestionDrawingTest, QuestionGraphUnderTheStatement)
         // Default graph: -5..5 over 3 inches; x0 = 200.
         EXPECT_EQ(qRound(centre.x()), 200 + (c.pointX + 5) * 4320 / 10 + 251);
     }
+}
+
+// The number line stands 240 below what is above it; revealed, the correct choice's intervals
+// are drawn on it too.
+TEST(ExpQuestionDrawingTest, NumberLineUnderTheStatement)
+{
+    auto build = [](TExpQuestion& question, int revealed) {
+        question.setStatement(text("Show it."));
+        question.setAnswerFormat(MExpQuestion::FreeResponse);
+        question.setNumbered(0);
+        MLineGraph answer;
+        answer.addInterval(MInterval(1, -2, 3, 0));
+        question.setChoice(0, MMathList(MMathObject(answer)), 1);
+        question.setNumberLineDirectly(new MLineGraph());
+        question.setAnswersRevealed(revealed);
+    };
+    TExpQuestion hidden;
+    build(hidden, 0);
+    TExpQuestion without;
+    without.setStatement(text("Show it."));
+    without.setAnswerFormat(MExpQuestion::FreeResponse);
+    without.setNumbered(0);
+    const MExtent line = MLineGraph().measure();
+    EXPECT_EQ(measured(hidden).height, measured(without).height + line.height() + 240);
+
+    Canvas shownHidden;
+    drawn(hidden, shownHidden, QPoint(0, 0));
+    TExpQuestion revealed;
+    build(revealed, 1);
+    Canvas shownRevealed;
+    drawn(revealed, shownRevealed, QPoint(0, 0));
+    EXPECT_GT(shownRevealed.device.lines().size() + shownRevealed.device.ellipses().size() +
+                  shownRevealed.device.polygons().size(),
+              shownHidden.device.lines().size() + shownHidden.device.ellipses().size() +
+                  shownHidden.device.polygons().size());
 }
