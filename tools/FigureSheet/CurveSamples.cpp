@@ -1,13 +1,20 @@
-// Sample curves: a Bezier curve with arrowheads and labels, the same kind of curve with its
-// control points shown, a spiral and a broken line with arrows, drawn with the figure model's
-// own operations as generators draw them.
+// Sample curves: a Bezier curve with arrowheads, labels and its control points shown, a spiral
+// and a broken line with arrows, drawn with the figure model's own operations as generators draw
+// them; and a graph in text, as a label whose math list holds the graph.
 #include "CurveSamples.h"
 
 #include "MBezierFigure.h"
+#include "MExpression.h"
+#include "MGraph.h"
+#include "MGraphFeature.h"
 #include "MLabel.h"
+#include "MMathList.h"
 #include "MMathObject.h"
+#include "MOrderedPair.h"
 #include "MPolyLine.h"
 #include "MSpiral.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -21,8 +28,8 @@ MLabel letter(const char* text)
     return MLabel(content, MPoint(0, 0), MLabel::Centred);
 }
 
-// An S-shaped curve of two pieces, arrowed at both ends, its anchors named and its first piece
-// labelled on the outer side of its bend.
+// An S-shaped curve of two pieces, arrowed at both ends, its anchors named, its first piece
+// labelled on the outer side of its bend, and its control points and handles shown.
 std::unique_ptr<MShape> curveWithLabels(double size)
 {
     auto* curve = new MBezierFigure(CString("Curve"));
@@ -35,17 +42,26 @@ std::unique_ptr<MShape> curveWithLabels(double size)
     curve->addAnchorLabel(1, letter("B"), 0, kModeCentred, CString("B"));
     curve->addEndLabel(letter("C"), 0, kModeCentred, CString("C"));
     curve->addCurveLabel(0, 0.5, letter("s"), 0, kModeCentred, CString("s"));
+    curve->showControlPoints();
     return std::unique_ptr<MShape>(curve);
 }
 
-// One piece with its anchors, control points and handles, as the drawing aid shows them.
-std::unique_ptr<MShape> controlPoints(double size)
+// y >= x / 2 - 1 and x < 3 shaded, with the dashed boundary x = 3 and the point (-2, 3): a small
+// graph as questions print it in their text, its plot as wide and high as the size.
+std::unique_ptr<MShape> graphInText(double size)
 {
-    auto* curve = new MBezierFigure(CString("Handles"));
-    curve->addCurve(MPoint(0, 0), MPoint(0.15 * size, 0.6 * size), MPoint(0.7 * size, 0.6 * size),
-                    MPoint(size, 0.1 * size));
-    curve->showControlPoints();
-    return std::unique_ptr<MShape>(curve);
+    const double inches = std::max(0.5, size / 1440);
+    MGraph graph(-5, 5, -5, 5, inches, inches);
+    graph.addFunction(MGraphFunction(MExpression("x/2-1"), 0xFF0000, 18, MGraphFeature::kSolid,
+                                     MGraphFeature::RelationGreaterOrEqual));
+    graph.addVerticalLine(
+        MVerticalLine(3, 0x0000D2, 18, MGraphFeature::kSolid, MGraphFeature::RelationLess));
+    graph.addPoint(MGraphPoint(MOrderedPair(MExpression(-2), MExpression(3)), 0x008000, 10,
+                               MGraphFeature::kSolid));
+    auto figure = std::make_unique<MShape>("Graph in text");
+    figure->addElement(new MLabel(MMathList(MMathObject(graph)), MPoint(0, 0), MLabel::Centred,
+                                  CString("Graph")));
+    return figure;
 }
 
 // Two turns outward from the centre, arrowed at its outer end.
@@ -74,9 +90,9 @@ std::unique_ptr<MShape> brokenLine(double size)
 std::vector<SampleFigure> curveSamples()
 {
     return {
-        {"Curve: arrows, anchor labels", curveWithLabels},
-        {"Curve: control points", controlPoints},
+        {"Curve: arrows, labels, control points", curveWithLabels},
         {"Spiral with arrow", spiral},
         {"Broken line with arrows", brokenLine},
+        {"Graph in text: y \xE2\x89\xA5 x/2 \xE2\x88\x92 1, x < 3", graphInText},
     };
 }

@@ -1,4 +1,4 @@
-// The curve, spiral and broken-line figures of the figure sheet.
+// The curve, spiral and broken-line figures and the graph in text of the figure sheet.
 #pragma once
 
 #include "SampleFigures.h"
