@@ -14,6 +14,7 @@
 #include "MMathObject.h"
 #include "MOrderedPair.h"
 #include "PainterSetup.h"
+#include "RandomNumbers.h"
 
 #include <QImage>
 #include <QPainter>
@@ -534,5 +535,43 @@ TEST(GraphTest, GraphItemsOfMathLists)
         EXPECT_THROW(std::unique_ptr<CObject>(damaged.archive.readObject(&MMathObject::classRecord)),
                      MArchiveException)
             << cut;
+    }
+}
+
+// Seeded random damage to a saved list holding a graph item: the load either succeeds or throws
+// one of the program's own faults, and whatever loads measures and draws without trouble.
+TEST(GraphTest, DamagedSavedGraphsLoadOrThrow)
+{
+    MGraph graph(-3, 7, -6, 2, 1.5, 2);
+    graph.addFunction(function("x^2/3-4", MGraphFeature::RelationLess));
+    graph.addVerticalLine(MVerticalLine(-1, 0, 18, 10, MGraphFeature::RelationGreaterOrEqual));
+    graph.addPoint(MGraphPoint(MOrderedPair(E(2), E(-1)), 0xFF, 10, 10));
+    MMathList list(MMathObject("Shade: "));
+    list.append(MMathObject(graph));
+    const QByteArray bytes = storedBytes([&](CArchive& ar) { ar.writeObject(&list); });
+
+    for (quint32 seed : {608u, 6080u, 60800u}) {
+        threadSrand(seed);
+        for (int round = 0; round < 300; ++round) {
+            QByteArray data = bytes;
+            const int changes = 1 + randomInt(0, 3);
+            for (int c = 0; c < changes; ++c)
+                data[randomInt(0, data.size() - 1)] = char(randomInt(0, 255));
+            LoadingArchive in(data);
+            try {
+                std::unique_ptr<CObject> loaded(in.archive.readObject(&MMathList::classRecord));
+                if (auto* back = dynamic_cast<MMathList*>(loaded.get())) {
+                    RecordingPaintDevice device;
+                    QPainter painter(&device);
+                    setUpPainter(&painter, 0, 1.0);
+                    QPoint at(0, 0);
+                    MExtent drawn;
+                    back->draw(drawn, &painter, at, false);
+                }
+            } catch (const MException&) {
+            } catch (...) {
+                ADD_FAILURE() << "seed " << seed << " round " << round << ": foreign exception";
+            }
+        }
     }
 }
