@@ -59,8 +59,8 @@ std::unique_ptr<MShape> graphInText(double size)
     graph.addPoint(MGraphPoint(MOrderedPair(MExpression(-2), MExpression(3)), 0x008000, 10,
                                MGraphFeature::kSolid));
     auto figure = std::make_unique<MShape>("Graph in text");
-    figure->addElement(new MLabel(MMathList(MMathObject(graph)), MPoint(0, 0), MLabel::Centred,
-                                  CString("Graph")));
+    figure->addElement(
+        new MLabel(MMathList(MMathObject(graph)), MPoint(0, 0), MLabel::Centred, CString("Graph")));
     return figure;
 }
 

@@ -9,8 +9,8 @@
 #include "MGraph.h"
 
 #include "CArchive.h"
-#include "MException.h"
 #include "MEquation.h"
+#include "MException.h"
 #include "MGraphFeature.h"
 #include "MLinearEquation.h"
 
@@ -220,8 +220,7 @@ void MGraph::serialize(CArchive& ar)
     ar >> schema;
     if (schema > kSchema)
         throwLoadingFutureVersion();
-    ar >> m_xMin >> m_xMax >> m_yMin >> m_yMax >> m_height >> m_width >> m_showGrid >>
-        m_showLabels;
+    ar >> m_xMin >> m_xMax >> m_yMin >> m_yMax >> m_height >> m_width >> m_showGrid >> m_showLabels;
     // Loaded features are appended to any the graph already has.
     readFeatures<MGraphFunction>(ar, m_functions);
     readFeatures<MVerticalLine>(ar, m_verticalLines);

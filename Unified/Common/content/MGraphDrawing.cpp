@@ -412,8 +412,8 @@ bool MGraph::drawVerticalLines(QPainter* painter, const Frame& f, bool regionMod
     QRegion result;
     CObList::Position position = m_verticalLines.headPosition();
     while (position) {
-        const auto* line =
-            static_cast<const MVerticalLine*>(static_cast<CObject*>(m_verticalLines.next(position)));
+        const auto* line = static_cast<const MVerticalLine*>(
+            static_cast<CObject*>(m_verticalLines.next(position)));
         const double offset = (line->x() - m_xMin) * plotWidth / double(f.xRange);
         if (std::isnan(offset))
             continue;

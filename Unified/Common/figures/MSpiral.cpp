@@ -30,7 +30,8 @@ MVector spiralTangent(double radius, double degrees, double k, bool clockwise)
 {
     const double a = degrees * M_PI / 180;
     if (clockwise)
-        return MVector(k * std::cos(a) + radius * std::sin(a), k * std::sin(a) - radius * std::cos(a));
+        return MVector(k * std::cos(a) + radius * std::sin(a),
+                       k * std::sin(a) - radius * std::cos(a));
     return MVector(k * std::cos(a) - radius * std::sin(a), k * std::sin(a) + radius * std::cos(a));
 }
 

@@ -61,10 +61,7 @@ struct Rendered
         MExtent drawn;
         graph.draw(drawn, &painter, at, false);
     }
-    QRgb at(double x, double y) const
-    {
-        return image.pixel(int(x * scale), int(-y * scale));
-    }
+    QRgb at(double x, double y) const { return image.pixel(int(x * scale), int(-y * scale)); }
     bool shaded(double x, double y) const { return at(x, y) == qRgb(220, 220, 220); }
 
     double scale;
@@ -100,9 +97,9 @@ TEST(GraphTest, PlacementAndValidity)
         double height, width;
     };
     const Case invalid[] = {
-        {1, 5, -5, 5, 3, 3},    {-5, -1, -5, 5, 3, 3}, {-5, 5, 1, 5, 3, 3},
-        {5, 5, -5, 5, 3, 3},    {-5, 5, 2, -2, 3, 3},  {-5, 5, -5, 5, 0, 3},
-        {-5, 5, -5, 5, 3, -1},  {-5, 5, -5, 5, 3, 5000}, {-5, 5, -5, 5, NAN, 3},
+        {1, 5, -5, 5, 3, 3},   {-5, -1, -5, 5, 3, 3},   {-5, 5, 1, 5, 3, 3},
+        {5, 5, -5, 5, 3, 3},   {-5, 5, 2, -2, 3, 3},    {-5, 5, -5, 5, 0, 3},
+        {-5, 5, -5, 5, 3, -1}, {-5, 5, -5, 5, 3, 5000}, {-5, 5, -5, 5, NAN, 3},
     };
     for (const Case& c : invalid) {
         const MGraph graph(c.xMin, c.xMax, c.yMin, c.yMax, c.height, c.width);
@@ -130,11 +127,11 @@ TEST(GraphTest, TickSteps)
         qint64 step;
     };
     const Case cases[] = {
-        {-5, 5, 3, 1},       // 0.3 inch a unit
-        {-50, 50, 3, 5},     // 10 gives 0.3 inch, a fifth 0.06 is too small, a half 0.15 fits
-        {-20, 20, 3, 2},     // 10 gives 0.75 inch, a fifth 0.15 fits
-        {-10, 10, 3, 1},     // 1 gives 0.15 inch
-        {-100, 100, 3, 10},  // 10 gives 0.15 inch, too narrow to split
+        {-5, 5, 3, 1},      // 0.3 inch a unit
+        {-50, 50, 3, 5},    // 10 gives 0.3 inch, a fifth 0.06 is too small, a half 0.15 fits
+        {-20, 20, 3, 2},    // 10 gives 0.75 inch, a fifth 0.15 fits
+        {-10, 10, 3, 1},    // 1 gives 0.15 inch
+        {-100, 100, 3, 10}, // 10 gives 0.15 inch, too narrow to split
         {0, 1000000, 3, 50000},
     };
     for (const Case& c : cases) {
@@ -193,9 +190,8 @@ TEST(GraphTest, FeaturesValuesAndEquality)
         double y;
     };
     const Case cases[] = {
-        {"2x+1", 'x', 3, true, 7},        {"t^2", 't', -2, true, 4},
-        {"e*x", 'x', 1, true, M_E},       {"pi", 0, 5, true, M_PI},
-        {"sqrt(x-1)", 'x', 0, false, 0},  {"1/x", 'x', 0, false, 0},
+        {"2x+1", 'x', 3, true, 7}, {"t^2", 't', -2, true, 4},       {"e*x", 'x', 1, true, M_E},
+        {"pi", 0, 5, true, M_PI},  {"sqrt(x-1)", 'x', 0, false, 0}, {"1/x", 'x', 0, false, 0},
         {"2", 0, 100, true, 2},
     };
     for (const Case& c : cases) {
@@ -342,10 +338,10 @@ TEST(GraphTest, LinearEquationsBecomeFunctionsOrVerticalLines)
         double x, y; // a point of the line
     };
     const Case cases[] = {
-        {2, 1, 3, 1, 0, 1, 1},    // y = -2x + 3
-        {0, 2, 4, 1, 0, 7, 2},    // y = 2
+        {2, 1, 3, 1, 0, 1, 1},       // y = -2x + 3
+        {0, 2, 4, 1, 0, 7, 2},       // y = 2
         {3, 0, 4, 0, 1, 4.0 / 3, 0}, // x = 4/3, real division
-        {0, 0, 5, 0, 0, 0, 0},    // no line at all
+        {0, 0, 5, 0, 0, 0, 0},       // no line at all
     };
     for (const Case& c : cases) {
         MGraph graph;
@@ -366,8 +362,8 @@ TEST(GraphTest, LinearEquationsBecomeFunctionsOrVerticalLines)
         }
         if (c.lines) {
             CObList::Position p = graph.verticalLines().headPosition();
-            const auto* v = static_cast<MVerticalLine*>(
-                static_cast<CObject*>(graph.verticalLines().next(p)));
+            const auto* v =
+                static_cast<MVerticalLine*>(static_cast<CObject*>(graph.verticalLines().next(p)));
             EXPECT_DOUBLE_EQ(v->x(), c.x);
             EXPECT_EQ(v->colour(), 0xD20000);
         }
@@ -532,8 +528,9 @@ TEST(GraphTest, GraphItemsOfMathLists)
 
     for (int cut = 0; cut < bytes.size(); ++cut) {
         LoadingArchive damaged(bytes.left(cut));
-        EXPECT_THROW(std::unique_ptr<CObject>(damaged.archive.readObject(&MMathObject::classRecord)),
-                     MArchiveException)
+        EXPECT_THROW(
+            std::unique_ptr<CObject>(damaged.archive.readObject(&MMathObject::classRecord)),
+            MArchiveException)
             << cut;
     }
 }

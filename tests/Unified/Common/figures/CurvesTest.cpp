@@ -63,11 +63,8 @@ TEST(CurvesTest, SpiralPiecesFollowTheSpiral)
         bool clockwise;
     };
     const Case cases[] = {
-        {0, 360, 0, 400, 4, false},
-        {0, 100, 100, 200, 2, false},
-        {90, 0, 200, 100, 1, true},
-        {30, 300, 50, 500, 3, false},
-        {0, -450, 400, 100, 5, true},
+        {0, 360, 0, 400, 4, false},   {0, 100, 100, 200, 2, false}, {90, 0, 200, 100, 1, true},
+        {30, 300, 50, 500, 3, false}, {0, -450, 400, 100, 5, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.endAngle);
@@ -91,8 +88,8 @@ TEST(CurvesTest, SpiralPiecesFollowTheSpiral)
                         polar((r0 + r1) / 2, (a + next) / 2).y, 1e-6);
             expectPoint(end, polar(r1, next).x, polar(r1, next).y, 1e-9);
             // The turn from the start to the middle has the spiral's sense.
-            const double cross = MVector(start).x * MVector(middle).y -
-                                 MVector(start).y * MVector(middle).x;
+            const double cross =
+                MVector(start).x * MVector(middle).y - MVector(start).y * MVector(middle).x;
             if (r0 > 0) {
                 EXPECT_EQ(cross > 0, !c.clockwise) << i;
             }
@@ -111,7 +108,8 @@ TEST(CurvesTest, SpiralPiecesFollowTheSpiral)
 TEST(CurvesTest, SpiralsThatCannotBeBuiltHaveNoPoints)
 {
     const double cases[][4] = {
-        {30, 30, 0, 100}, {0, 90, -1, 100}, {0, 90, 100, -1}, {0, NAN, 0, 100}, {0, 90, 0, INFINITY},
+        {30, 30, 0, 100}, {0, 90, -1, 100},     {0, 90, 100, -1},
+        {0, NAN, 0, 100}, {0, 90, 0, INFINITY},
     };
     for (const auto& c : cases) {
         const MSpiral spiral(c[0], c[1], c[2], c[3], CString("S"));
@@ -153,8 +151,8 @@ TEST(CurvesTest, BezierPiecesArrowsAndControlPoints)
     MSimplePolygon* end = figure.addEndArrow(1);
     ASSERT_NE(end, nullptr);
     EXPECT_STREQ(end->name().text(), "B Group End Arrow");
-    bezierDerivative(MPoint(600, 0), MPoint(700, -100), MPoint(800, -100), MPoint(900, 0), 0.8,
-                     &dx, &dy);
+    bezierDerivative(MPoint(600, 0), MPoint(700, -100), MPoint(800, -100), MPoint(900, 0), 0.8, &dx,
+                     &dy);
     const MVector endFound = arrowDirection(*end, MPoint(900, 0));
     EXPECT_NEAR(endFound.x, MVector(dx, dy).normalized().x, 1e-9);
     EXPECT_NEAR(endFound.y, MVector(dx, dy).normalized().y, 1e-9);

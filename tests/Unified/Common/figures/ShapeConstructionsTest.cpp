@@ -304,7 +304,8 @@ TEST(ShapeMatching, SignatureQueriesNeverMoveGeometry)
         {"signatureSum", [](MShape& s) { s.signatureSum(); }},
         {"normalizedSignature(false)", [](MShape& s) { s.normalizedSignature(false); }},
         {"normalizedSignature(true)", [](MShape& s) { s.normalizedSignature(true); }},
-        {"leaf signatures", [](MShape& s) {
+        {"leaf signatures",
+         [](MShape& s) {
              for (int i = 0; i < s.count(); ++i)
                  s.elementAt(i)->positionSignature();
          }},
