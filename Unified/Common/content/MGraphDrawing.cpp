@@ -121,7 +121,10 @@ struct MGraph::Frame
     bool answer = false;
 
     int gridX(qint64 x, qint64 xMin) const { return int(left + scaled(x - xMin, pw, xRange)); }
-    int gridY(qint64 y, qint64 yMin) const { return int(bottom + scaled(y - yMin, ph, yRange)); }
+    // Grid lines hang from the top; tick labels stand on the bottom. The two differ by the
+    // truncation of one unit at most.
+    int gridY(qint64 y, qint64 yMax) const { return int(top - scaled(yMax - y, ph, yRange)); }
+    int labelY(qint64 y, qint64 yMin) const { return int(bottom + scaled(y - yMin, ph, yRange)); }
 };
 
 bool MGraph::isValid() const
@@ -220,7 +223,7 @@ void MGraph::drawGrid(QPainter* painter, const Frame& f) const
     for (qint64 m = f.yStep * (m_yMin / f.yStep); m <= f.yStep * (m_yMax / f.yStep); m += f.yStep) {
         if (m == 0)
             continue;
-        const int y = f.gridY(m, m_yMin);
+        const int y = f.gridY(m, m_yMax);
         painter->drawLine(f.left, y, f.right, y);
     }
     painter->restore();
@@ -292,7 +295,7 @@ void MGraph::drawTickLabels(QPainter* painter, const Frame& f) const
             // The label just below 0 would crowd the x labels.
             if (m == -f.yStep && k * sy <= 3 * qint64(size.height()) / 2)
                 continue;
-            QPoint at(f.xAxis - size.width() - 50, f.gridY(m, m_yMin) + h / 2 - size.ascent());
+            QPoint at(f.xAxis - size.width() - 50, f.labelY(m, m_yMin) + h / 2 - size.ascent());
             drawTextRun(painter, font, QString::number(m), at, false);
         }
     }

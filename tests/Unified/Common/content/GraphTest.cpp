@@ -398,6 +398,11 @@ TEST(GraphTest, DrawsAxesGridLabelsAndOnlyNumericPoints)
     }
     EXPECT_GE(vertical, 11);
     EXPECT_GE(horizontal, 10);
+    // The grid line y = 1 across the plot, 4 steps of 432 below its top; x = 1 from bottom to
+    // top; none on the axes.
+    EXPECT_TRUE(device.lines().contains(QLineF(250, -1978, 4570, -1978)));
+    EXPECT_TRUE(device.lines().contains(QLineF(2842, -4570, 2842, -250)));
+    EXPECT_FALSE(device.lines().contains(QLineF(250, -2410, 4570, -2410)));
     // Labels: no y label at 0, one x label 0; -5..5 every tick.
     QStringList texts;
     for (const RecordingPaintDevice::TextRecord& t : device.texts())
