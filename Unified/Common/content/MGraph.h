@@ -48,6 +48,8 @@ public:
     // Replaces the features by copies of the other's and takes its shade colour; ranges, sizes
     // and flags stay.
     void copyFeatures(const MGraph& other);
+    // The name the question code uses for it.
+    void takeFeaturesOf(const MGraph& other) { copyFeatures(other); }
     void clearFeatures();
     // Each appends a copy.
     void addFunction(const MGraphFunction& function);
@@ -69,6 +71,8 @@ public:
     bool isAnswer() const { return m_answer != 0; }
     // Shade 0xC8C8FF, functions 0x0A0AFF, vertical lines 0x0505F0, points 0x0000FF.
     void applyAnswerColours();
+    // The name the question code uses for it.
+    void useAnswerColours() { applyAnswerColours(); }
     int shadeColour() const { return m_shadeColour; }
     void setShadeColour(int colour) { m_shadeColour = colour; }
 

@@ -231,13 +231,16 @@ void MGraph::drawGrid(QPainter* painter, const Frame& f) const
 
 void MGraph::drawAxes(QPainter* painter, const Frame& f) const
 {
-    // The axes span the whole box, margins included, so their arrows stand in the margins.
+    // The axes span the whole box, margins included, so their arrows stand in the margins. They
+    // are trimmed so the tips stand 18 inside the box: untrimmed, a tip would stick out 1.75
+    // line widths beyond it, past the extent the graph reports, into whatever is printed next
+    // to it.
     MLineSegment xAxis(MPoint(f.x0, f.yAxis), MPoint(f.x0 + f.boxWidth, f.yAxis), CString());
     MLineSegment yAxis(MPoint(f.xAxis, f.y0), MPoint(f.xAxis, f.y0 - f.boxHeight), CString());
     for (MLineSegment* axis : {&xAxis, &yAxis}) {
         axis->style().setWidth(kAxisWidth);
         axis->propagateStyle();
-        axis->addArrows(kAxisArrowSize, false);
+        axis->addArrows(kAxisArrowSize, true);
         axis->setColor(f.answer ? kAnswerAxisColour : 0, nullptr, true);
         axis->paint(painter, QPoint(0, 0), false);
     }

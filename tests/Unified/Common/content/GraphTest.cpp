@@ -329,6 +329,41 @@ TEST(GraphTest, ShadingStartsOneSampleStepLeft)
     EXPECT_FALSE(r.shaded(layoutX(-3), layoutY(3.5)));
 }
 
+// Everything a graph draws stays inside the box it reports, so a label or a line of text that
+// holds it contains its ink; the axes' arrowheads come closest to the edge.
+TEST(GraphTest, InkStaysInsideTheReportedBox)
+{
+    for (int answer : {0, 1}) {
+        MGraph graph(-20, 20, -3, 8, 2, 3);
+        graph.addFunction(function("x^2/8-2", MGraphFeature::RelationGreater));
+        graph.addPoint(MGraphPoint(MOrderedPair(E(20), E(8)), 0xFF, 10, 10));
+        graph.markAsAnswer(answer);
+        const MExtent box = graph.measure();
+        // 0.1 pixel a unit, the box's top-left corner at pixel (50, 50).
+        QImage image(box.width() / 10 + 100, box.height() / 10 + 100, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(50, 50);
+        painter.scale(0.1, -0.1);
+        QPoint at(0, 0);
+        MExtent drawn;
+        graph.draw(drawn, &painter, at, false);
+        painter.end();
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        ASSERT_FALSE(ink.isNull());
+        const QRect boxPixels(50, 50, box.width() / 10, box.height() / 10);
+        EXPECT_TRUE(boxPixels.contains(ink))
+            << answer << ": ink " << ink.left() << ".." << ink.right() << " x " << ink.top()
+            << ".." << ink.bottom() << " box " << boxPixels.right() << " x " << boxPixels.bottom();
+    }
+}
+
 TEST(GraphTest, LinearEquationsBecomeFunctionsOrVerticalLines)
 {
     struct Case
