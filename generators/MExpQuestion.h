@@ -197,4 +197,11 @@ protected:
 
 private:
     void drawWorkFigure(QPainter* painter, const QPoint& at) const;
+    // The question graph under the statement (MExpQuestionGraphs.cpp): measured always, drawn
+    // unless measureOnly; moves the baseline y below it and widens maxRight.
+    void layOutQuestionGraph(QPainter* painter, int x, int& y, int headDescent, int& maxRight,
+                             int measureOnly) const;
+    // The number line under it, likewise.
+    void layOutNumberLine(QPainter* painter, int x, int& y, int headDescent, int& maxRight,
+                          int measureOnly) const;
 };

@@ -267,8 +267,6 @@ void MExpQuestion::drawWorkFigure(QPainter* painter, const QPoint& at) const
     m_workShape->paintAtBottomLeft(painter, QPoint(at.x() + dx, at.y() - dy), false);
 }
 
-// Graphs (question graph, number line, answer graph) are not laid out: the coordinate-graph
-// classes they belong to do not draw yet.
 void MExpQuestion::drawQuestion(MSize& out, QPainter* painter, const QPoint& pos, int measureOnly,
                                 int showNumber, int presentation)
 {
@@ -301,6 +299,11 @@ void MExpQuestion::drawQuestion(MSize& out, QPainter* painter, const QPoint& pos
 
     const bool freeResponse = m_answerFormat == FreeResponse;
     const bool multipleChoice = m_answerFormat == MultipleChoice;
+
+    if (freeResponse) {
+        layOutQuestionGraph(painter, pos.x(), y, head.descent(), maxRight, measureOnly);
+        layOutNumberLine(painter, pos.x(), y, head.descent(), maxRight, measureOnly);
+    }
 
     // Work figure, with the answer figure over it once answers are revealed.
     if (m_workShape && (freeResponse || (m_alwaysShowWorkShape && !m_multipleChoiceShape))) {

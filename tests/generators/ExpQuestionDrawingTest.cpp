@@ -5,6 +5,11 @@
 #include "Fonts.h"
 #include "LineHeight.h"
 #include "MExpQuestion.h"
+#include "MGraph.h"
+#include "MGraphFeature.h"
+#include "MInterval.h"
+#include "MLineGraph.h"
+#include "MMathList.h"
 #include "MMathObject.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
@@ -35,6 +40,13 @@ class TExpQuestion : public MExpQuestion
 public:
     using MExpQuestion::measureChoiceEntry;
     void setStillShowAnswerDirectly(int on) { m_stillShowAnswer = on; }
+    // Generators assign the graphs themselves; the question owns them from then on.
+    void setGraphsDirectly(CObject* questionGraph, CObject* answerGraph)
+    {
+        m_questionGraph = questionGraph;
+        m_answerGraph = answerGraph;
+    }
+    void setNumberLineDirectly(CObject* line) { m_numberLine = line; }
 };
 
 // Records what a question draws, in layout units (y up).
@@ -536,4 +548,106 @@ TEST(ExpQuestionDrawingTest, FormsPreviewListsTheSpecialOptions)
     auto* label = qobject_cast<QLabel*>(grid->itemAtPosition(6, 0)->widget());
     ASSERT_NE(nullptr, label);
     EXPECT_EQ(QStringLiteral("No special options used"), label->text());
+}
+
+namespace {
+
+MGraph graphWithPoint(int x, int y)
+{
+    MGraph graph;
+    graph.addPoint(MGraphPoint(MOrderedPair(MExpression(x), MExpression(y)), 0xFF0000, 10, 10));
+    return graph;
+}
+
+} // namespace
+
+// Free response: the graph stands 200 right of the question and 140 below the head; revealed, it
+// shows the correct choice's graph, else the answer graph, in answer colours.
+TEST(ExpQuestionDrawingTest, QuestionGraphUnderTheStatement)
+{
+    const struct
+    {
+        const char* name;
+        int revealed;
+        bool choiceGraph;
+        bool answerGraph;
+        int pointX; // where the one drawn point lies, in graph units
+    } cases[] = {
+        {"hidden", 0, true, true, 1},
+        {"revealed, choice graph", 1, true, true, 2},
+        {"revealed, answer graph", 1, false, true, 3},
+        {"revealed, nothing else", 1, false, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TExpQuestion question;
+        question.setStatement(text("Graph it."));
+        question.setAnswerFormat(MExpQuestion::FreeResponse);
+        question.setNumber(1);
+        if (c.choiceGraph) {
+            MMathList choice(MMathObject("Here: "));
+            choice.append(MMathObject(graphWithPoint(2, 2)));
+            question.setChoice(0, choice, 1);
+        } else {
+            question.setChoice(0, text("none"), 1);
+        }
+        question.setGraphsDirectly(new MGraph(graphWithPoint(1, 1)),
+                                   c.answerGraph ? new MGraph(graphWithPoint(3, 3)) : nullptr);
+        question.setAnswersRevealed(c.revealed);
+        question.setNumbered(0);
+
+        const MSize size = measured(question);
+        MSize plain;
+        {
+            TExpQuestion without;
+            without.setStatement(text("Graph it."));
+            without.setAnswerFormat(MExpQuestion::FreeResponse);
+            without.setNumbered(0);
+            plain = measured(without);
+        }
+        EXPECT_EQ(size.height, plain.height + 4820 + 140);
+        EXPECT_GE(size.width, 4820);
+
+        Canvas canvas;
+        drawn(question, canvas, QPoint(0, 0));
+        ASSERT_EQ(canvas.device.ellipses().size(), 1);
+        const QPointF centre = canvas.device.ellipses()[0].center();
+        // Default graph: -5..5 over 3 inches; x0 = 200.
+        EXPECT_EQ(qRound(centre.x()), 200 + (c.pointX + 5) * 4320 / 10 + 251);
+    }
+}
+
+// The number line stands 240 below what is above it; revealed, the correct choice's intervals
+// are drawn on it too.
+TEST(ExpQuestionDrawingTest, NumberLineUnderTheStatement)
+{
+    auto build = [](TExpQuestion& question, int revealed) {
+        question.setStatement(text("Show it."));
+        question.setAnswerFormat(MExpQuestion::FreeResponse);
+        question.setNumbered(0);
+        MLineGraph answer;
+        answer.addInterval(MInterval(1, -2, 3, 0));
+        question.setChoice(0, MMathList(MMathObject(answer)), 1);
+        question.setNumberLineDirectly(new MLineGraph());
+        question.setAnswersRevealed(revealed);
+    };
+    TExpQuestion hidden;
+    build(hidden, 0);
+    TExpQuestion without;
+    without.setStatement(text("Show it."));
+    without.setAnswerFormat(MExpQuestion::FreeResponse);
+    without.setNumbered(0);
+    const MExtent line = MLineGraph().measure();
+    EXPECT_EQ(measured(hidden).height, measured(without).height + line.height() + 240);
+
+    Canvas shownHidden;
+    drawn(hidden, shownHidden, QPoint(0, 0));
+    TExpQuestion revealed;
+    build(revealed, 1);
+    Canvas shownRevealed;
+    drawn(revealed, shownRevealed, QPoint(0, 0));
+    EXPECT_GT(shownRevealed.device.lines().size() + shownRevealed.device.ellipses().size() +
+                  shownRevealed.device.polygons().size(),
+              shownHidden.device.lines().size() + shownHidden.device.ellipses().size() +
+                  shownHidden.device.polygons().size());
 }

@@ -26,6 +26,7 @@
 
 #include <memory>
 #include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -497,16 +498,23 @@ TEST(ExpQuestionStorageTest, DamagedStreamsThrowTheArchiveFault)
     for (int cut : {good.size() - 1, good.size() - 5, good.size() / 2})
         EXPECT_THROW(loaded(good.left(cut)), MArchiveException) << cut;
 
-    // A graph flag set where no graph class can read it.
+    // A graph flag set before a graph the program cannot read: a newer graph is refused, a cut
+    // one is an archive fault. The lists live side by side so that each is written whole (a
+    // temporary at a reused address would be written as a reference to the one before).
     MExpQuestion base;
-    const QByteArray withGraph = storedBytes([&](CArchive& ar) {
-        base.MQuestion::serialize(ar);
-        ar << qint32(1);
-        for (int i = 0; i < 6; ++i)
-            number(0).serialize(ar);
-        ar << qint32(0) << qint32(1) << qint32(123456);
-    });
-    EXPECT_THROW(loaded(withGraph), MArchiveException);
+    std::vector<MMathList> lists(6, number(0));
+    const auto withGraph = [&](const QByteArray& graph) {
+        return storedBytes([&](CArchive& ar) {
+            base.MQuestion::serialize(ar);
+            ar << qint32(1);
+            for (MMathList& list : lists)
+                list.serialize(ar);
+            ar << qint32(0) << qint32(1);
+            ar.writeRaw(graph.constData(), graph.size());
+        });
+    };
+    EXPECT_THROW(loaded(withGraph(le32(123456))), MLoadingFutureVersionException);
+    EXPECT_THROW(loaded(withGraph(le32(2) + le32(-5))), MArchiveException);
 }
 
 TEST(ExpQuestionStorageTest, ReadByClassNameAsAQuestion)

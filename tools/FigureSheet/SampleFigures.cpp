@@ -3,6 +3,7 @@
 #include "SampleFigures.h"
 
 #include "CircleSamples.h"
+#include "CurveSamples.h"
 #include "QuadrilateralSamples.h"
 
 #include "LabelMakers.h"
@@ -165,6 +166,8 @@ std::vector<SampleFigure> sampleFigures()
     for (SampleFigure& sample : quadrilateralSamples())
         samples.push_back(sample);
     for (SampleFigure& sample : circleSamples())
+        samples.push_back(sample);
+    for (SampleFigure& sample : curveSamples())
         samples.push_back(sample);
     return samples;
 }

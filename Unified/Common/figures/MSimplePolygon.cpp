@@ -89,14 +89,16 @@ bool MSimplePolygon::bounds(int x, int y, int& minX, int& maxX, int& minY, int& 
     return pointBounds(x, y, minX, maxX, minY, maxY);
 }
 
+// h = count * 110117, then h ^= roundToInt(x * 214700 + y) over the vertices snapped to whole
+// units; inverted when filled. The snapping works on copies: asking for a signature must never
+// move a vertex (figures are compared by signature while they are still being built).
 int MSimplePolygon::positionSignature()
 {
     quint32 h = quint32(m_points.count()) * 110117u;
     CPtrList::Position position = m_points.headPosition();
     while (position) {
-        MPoint* p = pointOf(m_points.next(position));
-        *p = snapToGrid(*p, 1, 1);
-        h ^= quint32(roundToInt(p->x * 214700 + p->y));
+        const MPoint p = snapToGrid(*pointOf(m_points.next(position)), 1, 1);
+        h ^= quint32(roundToInt(p.x * 214700 + p.y));
     }
     return int(m_filled ? ~h : h);
 }

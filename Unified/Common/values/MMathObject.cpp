@@ -7,6 +7,7 @@
 #include "MEquation.h"
 #include "MExpression.h"
 #include "MFancyText.h"
+#include "MGraph.h"
 #include "MInequality.h"
 #include "MLineGraph.h"
 #include "MOrderedNTuple.h"
@@ -91,6 +92,8 @@ MMathObject::MMathObject(const MFancyText& run)
 {
 }
 
+MMathObject::MMathObject(const MGraph& graph) : m_kind(KindGraph), m_graph(new MGraph(graph)) {}
+
 MMathObject::MMathObject(const MShape& shape) : m_kind(KindShape), m_shape(new MShape(shape)) {}
 
 MMathObject::MMathObject(MShape* shape) : m_kind(shape ? KindShape : KindEmpty), m_shape(shape) {}
@@ -123,6 +126,8 @@ MMathObject& MMathObject::operator=(const MMathObject& other)
 
 void MMathObject::clear()
 {
+    delete m_graph;
+    m_graph = nullptr;
     delete m_expression;
     delete m_equation;
     delete m_inequality;
@@ -177,6 +182,9 @@ void MMathObject::copyFrom(const MMathObject& other)
     std::unique_ptr<MOrderedNTuple> tuple;
     std::unique_ptr<MFancyText> fancyText;
     std::unique_ptr<MShape> shape;
+    std::unique_ptr<MGraph> graph;
+    if (other.m_kind == KindGraph && other.m_graph)
+        graph.reset(new MGraph(*other.m_graph));
     std::unique_ptr<MApproximation> approximation;
     std::unique_ptr<MLineGraph> lineGraph;
     std::unique_ptr<MCompoundInequality> compound;
@@ -252,6 +260,7 @@ void MMathObject::copyFrom(const MMathObject& other)
     m_tuple = tuple.release();
     m_fancyText = fancyText.release();
     m_shape = shape.release();
+    m_graph = graph.release();
     m_approximation = approximation.release();
     m_lineGraph = lineGraph.release();
     m_compound = compound.release();
@@ -265,6 +274,8 @@ void MMathObject::copyFrom(const MMathObject& other)
 void* MMathObject::heldObject() const
 {
     switch (m_kind) {
+    case KindGraph:
+        return m_graph;
     case KindExpression:
         return m_expression;
     case KindEquation:
@@ -353,6 +364,8 @@ bool MMathObject::isEqual(const MMathObject& other) const
     if (m_kind != other.m_kind)
         return false;
     switch (m_kind) {
+    case KindGraph:
+        return m_graph && other.m_graph && *m_graph == *other.m_graph;
     case KindExpression:
         if (!m_expression || !other.m_expression)
             return false;
@@ -580,6 +593,9 @@ bool MMathObject::textEquals(const CString& text, int caseSensitive) const
 
 void MMathObject::colorAsAnswer()
 {
+    // A graph shows itself in its answer colours.
+    if (m_kind == KindGraph && m_graph)
+        m_graph->markAsAnswer(1);
     // Expressions and plain text take the answer colour from the list that shows them; a
     // vertical list turns its lines and brackets red.
     if (m_kind == KindVerticalList && m_verticalList)

@@ -13,6 +13,7 @@ class MCompoundInequality;
 class MEquation;
 class MExpression;
 class MFancyText;
+class MGraph;
 class MInequality;
 class MLineGraph;
 class MMathList;
@@ -82,6 +83,8 @@ public:
     explicit MMathObject(MVerticalList* list);
     // A heap copy of the styled run (kind 1108).
     explicit MMathObject(const MFancyText& run);
+    // A heap copy of the graph (kind 608).
+    explicit MMathObject(const MGraph& graph);
     // A plain MShape copy of the figure, its children cloned (kind 1208).
     explicit MMathObject(const MShape& shape);
     // Kind 1208 holding the figure itself; the holder takes ownership.
@@ -116,6 +119,7 @@ public:
     MOrderedNTuple* tuple() const { return m_tuple; }
     MFancyText* fancyText() const { return m_fancyText; }
     MShape* shape() const { return m_shape; }
+    MGraph* graph() const { return m_graph; }
     MApproximation* approximation() const { return m_approximation; }
     MLineGraph* lineGraph() const { return m_lineGraph; }
     MCompoundInequality* compoundInequality() const { return m_compound; }
@@ -232,6 +236,7 @@ private:
     bool isBold() const { return m_fontWeight > 400; }
 
     qint32 m_kind = KindEmpty;
+    MGraph* m_graph = nullptr;
     MExpression* m_expression = nullptr;
     MEquation* m_equation = nullptr;
     MInequality* m_inequality = nullptr;

@@ -9,6 +9,7 @@
 //   308  the inequality's stream form (the equation's, then int32 relation)
 //   408  the solution set's stream form (MSolutionSet.h)
 //   508  CString in its length-prefixed form
+//   608  the graph's own form (MGraph::serialize), without a class tag
 //   708  the number line's own form (MLineGraph::serialize), without a class tag
 //   808  the compound inequality's own form (MCompoundInequality::serialize), without a class tag
 //   908  the pair's own form (MOrderedPair::serialize), without a class tag
@@ -30,6 +31,7 @@
 #include "MException.h"
 #include "MExpression.h"
 #include "MFancyText.h"
+#include "MGraph.h"
 #include "MInequality.h"
 #include "MLineGraph.h"
 #include "MOrderedNTuple.h"
@@ -51,6 +53,14 @@ void MMathObject::serialize(CArchive& ar)
     if (ar.isStoring()) {
         ar << kSchema << m_kind;
         switch (m_kind) {
+        case KindGraph:
+            if (m_graph) {
+                m_graph->serialize(ar);
+            } else {
+                MGraph empty;
+                empty.serialize(ar);
+            }
+            break;
         case KindExpression:
             writeExpression(ar, m_expression ? *m_expression : MExpression());
             if (m_simplifiedExpression) {
@@ -149,6 +159,11 @@ void MMathObject::serialize(CArchive& ar)
     qint32 kind = KindEmpty;
     ar >> kind;
     switch (kind) {
+    case KindGraph:
+        m_kind = KindGraph;
+        m_graph = new MGraph;
+        m_graph->serialize(ar);
+        break;
     case KindEmpty:
         break;
     case KindExpression: {
@@ -224,11 +239,6 @@ void MMathObject::serialize(CArchive& ar)
         m_kind = KindCompoundInequality;
         m_compound = new MCompoundInequality;
         m_compound->serialize(ar);
-        break;
-    case KindGraph:
-        // These objects cannot be read here, and skipping their bytes is impossible without
-        // knowing their layout: reading on would misinterpret the rest of the stream.
-        MArchiveCreateObjectFailed().raise();
         break;
     default:
         // Unknown kinds carry no object and are kept as read.

@@ -8,6 +8,7 @@
 #include "MEquation.h"
 #include "MExpression.h"
 #include "MFancyText.h"
+#include "MGraph.h"
 #include "MInequality.h"
 #include "MLineGraph.h"
 #include "MOrderedNTuple.h"
@@ -57,6 +58,11 @@ void MMathObject::draw(MExtent& out, QPainter* painter, QPoint& pen, bool measur
     }
 
     switch (m_kind) {
+    case KindGraph:
+        // The whole box hangs below the baseline; the pen does not move.
+        if (m_graph)
+            m_graph->draw(out, painter, pen, measureOnly);
+        break;
     case KindExpression:
         if (m_expression)
             m_expression->typeset(out, painter, pen, font, 0, 0, 0, measureOnly ? 1 : 0, 0);

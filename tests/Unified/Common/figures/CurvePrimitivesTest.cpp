@@ -132,16 +132,12 @@ TEST(CurvePrimitivesTest, PolygonComparisonAndSignature)
     turned.addPointXY(1, 1);
     EXPECT_FALSE(a.isSamePolygon(turned));
 
-    // Computing the signature snaps the vertices in place; doing it again gives the same value.
+    // The signature is taken from snapped copies of the vertices; doing it again gives the same
+    // value.
     MSimplePolygon filled(a);
     filled.setFilled(true);
     const int first = a.positionSignature();
     EXPECT_EQ(a.positionSignature(), first);
-    MPoint p;
-    ASSERT_TRUE(a.pointAt(0, p));
-    expectPoint(p, 0, 1, 0);
-    ASSERT_TRUE(a.pointAt(1, p));
-    expectPoint(p, 101, 0, 0);
     quint32 h = 3u * 110117u;
     h ^= quint32(0 * 214700 + 1);
     h ^= quint32(101 * 214700 + 0);

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -280,6 +281,45 @@ TEST(ShapeMatching, NormalizedSignatureIgnoresPlaceAndScalesByTheLargerSide)
     moved->translateBy(-3000, 1234);
     EXPECT_EQ(moved->normalizedSignature(true), tall->normalizedSignature(true));
     EXPECT_NE(moved->normalizedSignature(false), tall->normalizedSignature(false));
+}
+
+// Regression: a polygon's signature once rounded its vertices in place, so asking whether two
+// figures matched moved them. Every query here must leave the saved form byte for byte.
+TEST(ShapeMatching, SignatureQueriesNeverMoveGeometry)
+{
+    auto* triangle = new MSimplePolygon(false, CString("T"));
+    triangle->addPointXY(0.4, 0.6);
+    triangle->addPointXY(100.5, -0.49);
+    triangle->addPointXY(50.25, 80.2);
+    auto* filled = new MSimplePolygon(*triangle);
+    filled->setFilled(true);
+    filled->translateBy(0.3, 0.7);
+    std::unique_ptr<MShape> shape = shapeOf({triangle, shapeOf({filled}).release()});
+    shape->addArrowhead(MPoint(10.25, 3.75), MVector(1, 0.3), 1.0, CString("Arrow"));
+
+    const QByteArray before = shape->serializedBytes(false, -1);
+    using Query = std::function<void(MShape&)>;
+    const std::pair<const char*, Query> queries[] = {
+        {"positionSignature", [](MShape& s) { s.positionSignature(); }},
+        {"signatureSum", [](MShape& s) { s.signatureSum(); }},
+        {"normalizedSignature(false)", [](MShape& s) { s.normalizedSignature(false); }},
+        {"normalizedSignature(true)", [](MShape& s) { s.normalizedSignature(true); }},
+        {"leaf signatures",
+         [](MShape& s) {
+             for (int i = 0; i < s.count(); ++i)
+                 s.elementAt(i)->positionSignature();
+         }},
+    };
+    for (const auto& query : queries) {
+        query.second(*shape);
+        EXPECT_EQ(shape->serializedBytes(false, -1), before) << query.first;
+    }
+    // The signature still sees the vertices snapped to whole units.
+    MSimplePolygon snapped(false, CString("S"));
+    snapped.addPointXY(0, 1);
+    snapped.addPointXY(101, 0);
+    snapped.addPointXY(50, 80);
+    EXPECT_EQ(triangle->positionSignature(), snapped.positionSignature());
 }
 
 // ---- equality and matching ----

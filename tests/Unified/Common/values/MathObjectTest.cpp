@@ -856,14 +856,10 @@ TEST(MathObjectStorage, DamagedStreamsThrowArchiveFaults)
         }
     }
 
-    // Kinds whose objects cannot be read here stop the load rather than misreading the rest.
-    for (int kind : {608}) {
-        MMathObject loaded;
-        EXPECT_THROW(loadInto(loaded, le32(3) + le32(kind) + QByteArray(64, '\0')),
-                     MArchiveCreateObjectFailed)
-            << kind;
-        EXPECT_EQ(loaded.heldObject(), nullptr);
-    }
+    // Every kind's object is read now; a stream too short for a graph is an archive fault.
+    MMathObject graphItem;
+    EXPECT_THROW(loadInto(graphItem, le32(3) + le32(608) + QByteArray(40, '\0')),
+                 MArchiveException);
 }
 
 TEST(MathObjectStorage, SavedAndCreatedByClassName)
