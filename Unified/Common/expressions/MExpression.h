@@ -540,9 +540,10 @@ public:
     int removeZeros();
     // The last factor 1 of a product dropped, or a quotient over 1 becomes its numerator.
     bool removeUnitFactor();
-    // Sum: like term leaves added, and same-size matrices (vectors not yet).
+    // Sum: like term leaves added, and same-size matrices and vectors.
     void combineLikeTerms();
-    // Matrix sums and products (MExpressionRulesMatrices.cpp); determinants are left alone.
+    // Matrix sums and products (MExpressionRulesMatrices.cpp; determinants are left alone) and
+    // vector sums and scalar products (MExpressionRulesVectors.cpp).
     void addMatricesInSum(int operation);
     void addVectorsInSum(int operation);
     void multiplyMatricesInProduct(int operation);

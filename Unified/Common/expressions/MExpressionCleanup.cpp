@@ -220,18 +220,6 @@ void MExpression::combineLikeTerms()
     }
 }
 
-// Vector sums and products are not combined yet; these steps leave the node as it is. (Matrix
-// sums and products: MExpressionRulesMatrices.cpp.)
-void MExpression::addVectorsInSum(int operation)
-{
-    Q_UNUSED(operation);
-}
-
-void MExpression::scaleVectorInProduct(int operation)
-{
-    Q_UNUSED(operation);
-}
-
 // 3 * x * (a + b) * 2y -> 6xy * (a + b): the first term-leaf factor absorbs the later ones
 void MExpression::mergeTermFactors()
 {
