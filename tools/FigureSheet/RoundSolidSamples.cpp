@@ -46,8 +46,8 @@ std::unique_ptr<MShape> sphereWithDiameterLeader(double size)
 
 std::unique_ptr<MShape> cylinderWithRadiusAndHeight(double size)
 {
-    auto cylinder = std::make_unique<MCylinder>(0.8 * size, 0.4 * size, kViewAngle,
-                                                CString("Cylinder"));
+    auto cylinder =
+        std::make_unique<MCylinder>(0.8 * size, 0.4 * size, kViewAngle, CString("Cylinder"));
     cylinder->labelRadius(measure("4 cm"));
     cylinder->labelHeight(measure("9 cm"), true, 0, kModeAlong);
     return cylinder;
@@ -55,8 +55,8 @@ std::unique_ptr<MShape> cylinderWithRadiusAndHeight(double size)
 
 std::unique_ptr<MShape> cylinderWithDiameterLeader(double size)
 {
-    auto cylinder = std::make_unique<MCylinder>(0.9 * size, 0.15 * size, kViewAngle,
-                                                CString("Cylinder"));
+    auto cylinder =
+        std::make_unique<MCylinder>(0.9 * size, 0.15 * size, kViewAngle, CString("Cylinder"));
     cylinder->labelDiameter(measure("d = 3 cm"));
     return cylinder;
 }

@@ -140,8 +140,7 @@ MLabel* MCone::labelDiameter(const MLabel& text)
     MLineSegment* segment = addDiameter(CString());
     if (!segment)
         return nullptr;
-    return RoundSolids::placeDimensionLabel(*this, *segment, *base(), text, false,
-                                            kDiameterLeader);
+    return RoundSolids::placeDimensionLabel(*this, *segment, *base(), text, false, kDiameterLeader);
 }
 
 MLabel* MCone::labelSlantHeight(const MLabel& text)
@@ -160,9 +159,9 @@ MLineSegment* MCone::addAltitude(bool bracket, double bracketScale, CString name
     MLineSegment* altitude =
         RoundSolids::addDimensionSegment(*this, apex(), baseCenter(), altitudeName);
     if (bracket) {
-        MShape* brackets = addRightAngleBracket(MPoint(0, m_height), baseCenter(),
-                                                MPoint(m_radius, 0), bracketScale, 0xFF,
-                                                altitudeName + " Bracket");
+        MShape* brackets =
+            addRightAngleBracket(MPoint(0, m_height), baseCenter(), MPoint(m_radius, 0),
+                                 bracketScale, 0xFF, altitudeName + " Bracket");
         if (brackets)
             brackets->rotate3D(0, m_viewAngle - 90, 0);
     }

@@ -48,7 +48,8 @@ MCylinder::MCylinder(double height, double radius, double viewAngle, const CStri
     addElement(base);
     addElement(top);
     addElement(new MLineSegment(t, MPoint(t.x, t.y + height), name + " Left Side"));
-    addElement(new MLineSegment(MPoint(-t.x, t.y + height), MPoint(-t.x, t.y), name + " Right Side"));
+    addElement(
+        new MLineSegment(MPoint(-t.x, t.y + height), MPoint(-t.x, t.y), name + " Right Side"));
 }
 
 MCylinder::MCylinder(const MCylinder& other) : MShape("")

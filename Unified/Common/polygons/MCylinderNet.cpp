@@ -41,8 +41,8 @@ MShape* MCylinder::makeNet(const MLabel& radiusText, const MLabel& diameterText,
 
     auto* first = new MCircle(MPoint(0, 0), r, CString());
     first->translateBy(-r, 0);
-    first->translateBy(0, mode == 0 ? circumference * 0.25
-                                    : randomInt(0, floorToInt(circumference)));
+    first->translateBy(0,
+                       mode == 0 ? circumference * 0.25 : randomInt(0, floorToInt(circumference)));
     std::unique_ptr<MCircle> second(first->clone());
     if (plain)
         plain->addCopy(*first);

@@ -112,6 +112,5 @@ MLabel* MSphere::labelDiameter(const MLabel& text)
     MLineSegment* segment = addDiameter(CString());
     if (!segment)
         return nullptr;
-    return RoundSolids::placeDimensionLabel(*this, *segment, *ring(), text, false,
-                                            kDiameterLeader);
+    return RoundSolids::placeDimensionLabel(*this, *segment, *ring(), text, false, kDiameterLeader);
 }

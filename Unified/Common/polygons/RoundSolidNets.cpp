@@ -1,3 +1,5 @@
+// Helpers of the cylinder and cone nets: templates that place a label only with text, and the
+// measurements a net can be unfolded from.
 #include "RoundSolidNets.h"
 
 #include "MLabel.h"

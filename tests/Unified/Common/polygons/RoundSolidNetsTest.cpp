@@ -89,8 +89,8 @@ void expectCircleOutsidePolygon(const MCircle& c, const MPolygon& p)
     EXPECT_FALSE(insideConvex(p, c.center()));
     double nearest = 1e300;
     for (int i = 1; i <= p.sideCount(); ++i)
-        nearest = std::min(nearest, distanceToSegment(c.center(), p.vertex(i),
-                                                      p.vertex(i % p.sideCount() + 1)));
+        nearest = std::min(
+            nearest, distanceToSegment(c.center(), p.vertex(i), p.vertex(i % p.sideCount() + 1)));
     EXPECT_GE(nearest, c.radius() - 1e-6);
 }
 
@@ -137,8 +137,8 @@ TEST(RoundSolidNetsTest, CylinderNetAreasAndPlacement)
 
         // Surface area from the measurements: 2 pi r^2 + 2 pi r h.
         const double expected = 2 * M_PI * c.r * c.r + 2 * M_PI * c.r * c.h;
-        const double drawn = shoelace(*faces.rectangle) + M_PI * faces.circles[0]->radius() *
-                                                              faces.circles[0]->radius() +
+        const double drawn = shoelace(*faces.rectangle) +
+                             M_PI * faces.circles[0]->radius() * faces.circles[0]->radius() +
                              M_PI * faces.circles[1]->radius() * faces.circles[1]->radius();
         EXPECT_NEAR(drawn, expected, 1e-6);
 
@@ -184,11 +184,10 @@ TEST(RoundSolidNetsTest, ConeNetAreasAndPlacement)
         int mode;
         bool major;
     } cases[] = {
-        {400, 300, 0, true},  // s = 500, theta = 216
-        {3, 4, 0, true},      // s = 5, theta = 288
+        {400, 300, 0, true},   // s = 500, theta = 216
+        {3, 4, 0, true},       // s = 5, theta = 288
         {1200, 500, 0, false}, // s = 1300, theta = 138.5
-        {1200, 500, 1, false},
-        {400, 300, 1, true},
+        {1200, 500, 1, false}, {400, 300, 1, true},
     };
     threadSrand(5);
     for (const Case& c : cases) {
@@ -292,7 +291,8 @@ TEST(RoundSolidNetsTest, LabelsAndUnlabelledCopy)
 
         MCone cone(900, 300, 60, CString("K"));
         MShape* conePlain = nullptr;
-        std::unique_ptr<MShape> coneNet(cone.makeNet(c.radius, c.diameter, c.length, 0, &conePlain));
+        std::unique_ptr<MShape> coneNet(
+            cone.makeNet(c.radius, c.diameter, c.length, 0, &conePlain));
         std::unique_ptr<MShape> conePlainOwner(conePlain);
         ASSERT_NE(coneNet, nullptr);
         ASSERT_NE(conePlain, nullptr);

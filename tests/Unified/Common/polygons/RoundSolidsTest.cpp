@@ -40,7 +40,7 @@ MLineSegment* segmentAt(const MShape& shape, int i)
     return dynamic_cast<MLineSegment*>(shape.elementAt(i));
 }
 
-// The point of the ellipse's first piece-chain at parameter t of piece `piece`.
+// The point at t of one of the ellipse's four cubic pieces.
 MPoint ellipsePoint(const MSimpleEllipse& e, int piece, double t)
 {
     double x = 0, y = 0;
@@ -82,7 +82,8 @@ TEST(RoundSolidsTest, ChildrenInOrder)
         std::vector<std::string> names;
     };
     Case cases[3];
-    cases[0] = {"sphere", std::make_unique<MSphere>(500, 60, CString("S")), {"S Outline", "S Ring"}};
+    cases[0] = {
+        "sphere", std::make_unique<MSphere>(500, 60, CString("S")), {"S Outline", "S Ring"}};
     cases[1] = {"cylinder",
                 std::make_unique<MCylinder>(800, 400, 60, CString("C")),
                 {"C Base", "C Top", "C Left Side Group", "C Right Side Group"}};
@@ -92,7 +93,7 @@ TEST(RoundSolidsTest, ChildrenInOrder)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(childNames(*c.solid), c.names);
-        EXPECT_STREQ(c.solid->name().text(), c.what[1] == 'p' ? "S" : c.what[1] == 'y' ? "C" : "K");
+        EXPECT_EQ(c.solid->name().text(), c.names[0].substr(0, 1));
     }
     // The side groups carry their names on the base segments.
     MCylinder cylinder(800, 400, 60, CString("C"));
@@ -149,8 +150,8 @@ TEST(RoundSolidsTest, CylinderTopMovedByPlainHeightAndSidesVertical)
     MSimpleEllipse* top = ellipseAt(cylinder, 1);
     ASSERT_TRUE(base && top);
     for (int i = 0; i < MSimpleEllipse::kPointCount; ++i) {
-        expectPoint(top->controlPoint(i), base->controlPoint(i).x,
-                    base->controlPoint(i).y + 900, 1e-9);
+        expectPoint(top->controlPoint(i), base->controlPoint(i).x, base->controlPoint(i).y + 900,
+                    1e-9);
     }
     MLineSegment* left = segmentAt(cylinder, 2);
     MLineSegment* right = segmentAt(cylinder, 3);
@@ -183,9 +184,11 @@ TEST(RoundSolidsTest, ConeApexIsProjectedNotPlain)
     // The base centre is the mean of the tilted ellipse's axis ends, which perspective moves.
     const MSimpleEllipse& base = *ellipseAt(cone, 0);
     const MPoint mean((base.controlPoint(0).x + base.controlPoint(3).x + base.controlPoint(6).x +
-                       base.controlPoint(9).x) / 4,
+                       base.controlPoint(9).x) /
+                          4,
                       (base.controlPoint(0).y + base.controlPoint(3).y + base.controlPoint(6).y +
-                       base.controlPoint(9).y) / 4);
+                       base.controlPoint(9).y) /
+                          4);
     expectPoint(cone.baseCenter(), mean.x, mean.y, 1e-9);
     EXPECT_LT(cone.baseCenter().y, -1);
     EXPECT_EQ(MCone().baseCenter().x, 0);
@@ -253,9 +256,9 @@ TEST(RoundSolidsTest, DimensionSegmentsAreDashedRedOnTheFace)
         EXPECT_STREQ(c.segment->baseSegment()->name().text(), c.base);
         expectPoint(c.segment->startPoint(), c.start.x, c.start.y, 1e-9);
         expectPoint(c.segment->endPoint(), c.end.x, c.end.y, 1e-9);
-        for (const MGeometryElement* part : {static_cast<const MGeometryElement*>(c.segment),
-                                             static_cast<const MGeometryElement*>(
-                                                 c.segment->baseSegment())}) {
+        for (const MGeometryElement* part :
+             {static_cast<const MGeometryElement*>(c.segment),
+              static_cast<const MGeometryElement*>(c.segment->baseSegment())}) {
             EXPECT_EQ(part->style().lineStyle() & 0xF, 1);
             EXPECT_EQ(part->style().colorRef(), 0xFF);
             EXPECT_EQ(part->style().color().alpha(), 255);
@@ -405,7 +408,8 @@ TEST(RoundSolidsTest, CopiesKeepClassAndValues)
         std::unique_ptr<MShape> cloned(originals[i]->clone());
         check(cloned.get(), *originals[i]);
         check(listCopy.elementAt(i), *originals[i]);
-        std::unique_ptr<CObject> loaded = loadTagged(storeTagged(const_cast<MShape&>(*originals[i])));
+        std::unique_ptr<CObject> loaded =
+            loadTagged(storeTagged(const_cast<MShape&>(*originals[i])));
         check(loaded.get(), *originals[i]);
     }
     std::unique_ptr<CObject> loaded = loadTagged(storeTagged(cylinder));
