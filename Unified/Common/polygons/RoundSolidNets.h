@@ -6,7 +6,7 @@ class MLineSegment;
 
 namespace RoundSolidNets {
 
-// Full turn in degrees as the nets measure it.
+// 2 pi as the nets take it: the lateral rectangle is this times r long.
 const double kTwoPi = 6.283185307179586;
 
 // A template places a label only when its text has items.
