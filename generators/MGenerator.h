@@ -16,6 +16,7 @@ class CObList;
 class MPlenartQuestionSet;
 class MExtent;
 class MLayoutCursor;
+class MMathList;
 class MQueryOptions;
 class MQuestion;
 class QPainter;
@@ -64,8 +65,7 @@ public:
     virtual MSize drawQuestions(QPainter* painter, MLayoutCursor& cursor,
                                 int sameDirectionsAsPrevious, int pageFilter, MGenerator* nextSet);
     // Lays out the set's answer-key entries; oddOnly keeps odd-numbered questions only.
-    virtual void drawAnswers(QPainter* painter, MLayoutCursor& cursor, int pageFilter,
-                             int oddOnly);
+    virtual void drawAnswers(QPainter* painter, MLayoutCursor& cursor, int pageFilter, int oddOnly);
     virtual void invalidateLayout();
     // One new question from the current options; the caller owns it.
     virtual MQuestion* makeQuestion() = 0;
@@ -144,6 +144,9 @@ public:
     const MPlacedBox& directionsBox() const { return m_directionsBox; }
 
     // Set layout and answer key.
+    // The directions in force read as bold mark-up, wrapped to 35/40 of the printable width
+    // (columns 2 and 3: of a half or third less the gutter); empty without directions.
+    MMathList directionsList(QPainter* painter, int columns) const;
     MExtent drawDirections(QPainter* painter, const QPoint& pos, int measureOnly, int columns);
     int questionsUnderDirections() const;
     bool hitTestDirections(int page, const QPoint& point, MRect& out) const;
@@ -153,8 +156,7 @@ public:
     bool placeDirectionsWithFirstQuestion(QPainter* painter, const MLayoutCursor& cursor,
                                           MLayoutCursor& advancedCursor);
     bool directionsFitWithFirstQuestion(QPainter* painter, const MLayoutCursor& cursor);
-    MSize drawDirectionsWithFirstQuestion(QPainter* painter, MLayoutCursor& cursor,
-                                          int pageFilter);
+    MSize drawDirectionsWithFirstQuestion(QPainter* painter, MLayoutCursor& cursor, int pageFilter);
 
     // Reads one object by class name where a question set must stand: anything else is
     // deleted and the archive fault thrown. The caller owns the result.
