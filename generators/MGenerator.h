@@ -65,7 +65,8 @@ public:
     virtual MSize drawQuestions(QPainter* painter, MLayoutCursor& cursor,
                                 int sameDirectionsAsPrevious, int pageFilter, MGenerator* nextSet);
     // Lays out the set's answer-key entries; oddOnly keeps odd-numbered questions only.
-    virtual void drawAnswers(QPainter* painter, MLayoutCursor& cursor, int pageFilter, int oddOnly);
+    virtual void drawAnswers(QPainter* painter, MLayoutCursor& cursor, int pageFilter,
+                             int oddOnly);
     virtual void invalidateLayout();
     // One new question from the current options; the caller owns it.
     virtual MQuestion* makeQuestion() = 0;
@@ -156,7 +157,8 @@ public:
     bool placeDirectionsWithFirstQuestion(QPainter* painter, const MLayoutCursor& cursor,
                                           MLayoutCursor& advancedCursor);
     bool directionsFitWithFirstQuestion(QPainter* painter, const MLayoutCursor& cursor);
-    MSize drawDirectionsWithFirstQuestion(QPainter* painter, MLayoutCursor& cursor, int pageFilter);
+    MSize drawDirectionsWithFirstQuestion(QPainter* painter, MLayoutCursor& cursor,
+                                          int pageFilter);
 
     // Reads one object by class name where a question set must stand: anything else is
     // deleted and the archive fault thrown. The caller owns the result.
