@@ -1,14 +1,14 @@
 #include "ApplicationPreferences.h"
 #include "ArchiveTestSupport.h"
-#include "CRuntimeClass.h"
 #include "CObList.h"
+#include "CRuntimeClass.h"
 #include "MException.h"
 #include "MExpQuestion.h"
-#include "MPlenartQuestionSet.h"
 #include "MExpression.h"
 #include "MGenerator.h"
 #include "MMathList.h"
 #include "MMathObject.h"
+#include "MPlenartQuestionSet.h"
 #include "MPreferences.h"
 #include "MSerializeHelper.h"
 #include "RandomNumbers.h"
@@ -68,11 +68,7 @@ TEST_F(GeneratorTest, AnswerFormatAggregatesQuestions)
         int expected;
     };
     const Case cases[] = {
-        {{}, 10},
-        {{8, 8}, 8},
-        {{9}, 9},
-        {{8, 9}, 11},
-        {{10, 10}, 11},
+        {{}, 10}, {{8, 8}, 8}, {{9}, 9}, {{8, 9}, 11}, {{10, 10}, 11},
     };
     for (const Case& c : cases) {
         TestTopicGenerator set;
@@ -400,6 +396,17 @@ TEST_F(GeneratorTest, ExportDescriptorReportsSetUsage)
     EXPECT_EQ(info->noneOfTheseMode, 1);
     EXPECT_EQ(info->settings, set.optionsData());
     EXPECT_TRUE(info->directions.contains("Custom words."));
+}
+
+// Directions are mark-up: the exported LaTeX shows the math, not its brackets.
+TEST_F(GeneratorTest, ExportedDirectionsAreReadAsMarkup)
+{
+    TestTopicGenerator set;
+    set.setCustomDirections("Solve [x >= 2] for [x].");
+    std::unique_ptr<MPlenartQuestionSet> info(set.exportDescriptor());
+    EXPECT_TRUE(info->directions.contains("Solve")) << info->directions.toStdString();
+    EXPECT_TRUE(info->directions.contains("\\ge")) << info->directions.toStdString();
+    EXPECT_FALSE(info->directions.contains("[x")) << info->directions.toStdString();
 }
 
 TEST_F(GeneratorTest, CustomDirectionsEqualToTopicDirectionsSwitchOff)

@@ -224,6 +224,15 @@ TEST(PiecewiseFunctionTest, MarkupRunBecomesTheFigureAndWritesBack)
     again.setText(written, 1440000, nullptr);
     EXPECT_TRUE(again == list);
 
+    // Shape text reads the function from the figure's name; a name that reads only in part
+    // gives no text.
+    MShape named("");
+    named.markManualEdit("[piecewise function [x+1] if [x < 0], [xx]]");
+    EXPECT_TRUE(named.text(0).isEmpty());
+    EXPECT_FALSE(named.hasText(2));
+    named.markManualEdit("[Piecewise Function [x+1] if [x < 0]]");
+    EXPECT_EQ(std::string(named.text(0).text()), "\\begin{cases}x+1,&x\\lt0\\end{cases}");
+
     // A run that reads only in part is no function; its characters stay visible.
     MMathList partial;
     partial.setText("[piecewise function [x+1] if [x < 0], [xx]]", 1440000, nullptr);
