@@ -1,14 +1,14 @@
 #include "ApplicationPreferences.h"
 #include "ArchiveTestSupport.h"
-#include "CObList.h"
 #include "CRuntimeClass.h"
+#include "CObList.h"
 #include "MException.h"
 #include "MExpQuestion.h"
+#include "MPlenartQuestionSet.h"
 #include "MExpression.h"
 #include "MGenerator.h"
 #include "MMathList.h"
 #include "MMathObject.h"
-#include "MPlenartQuestionSet.h"
 #include "MPreferences.h"
 #include "MSerializeHelper.h"
 #include "RandomNumbers.h"
@@ -68,7 +68,11 @@ TEST_F(GeneratorTest, AnswerFormatAggregatesQuestions)
         int expected;
     };
     const Case cases[] = {
-        {{}, 10}, {{8, 8}, 8}, {{9}, 9}, {{8, 9}, 11}, {{10, 10}, 11},
+        {{}, 10},
+        {{8, 8}, 8},
+        {{9}, 9},
+        {{8, 9}, 11},
+        {{10, 10}, 11},
     };
     for (const Case& c : cases) {
         TestTopicGenerator set;
