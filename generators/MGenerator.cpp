@@ -725,12 +725,11 @@ MPlenartQuestionSet* MGenerator::exportDescriptor()
     info->usesFigures = anyQuestionHasFigure() != 0;
     info->noneOfTheseMode = noneOfTheseState();
 
-    // Until directions are read as bracket mark-up they travel as one plain-text item, which
-    // no width wraps.
+    // The directions are mark-up, read at a width that wraps nothing.
     const CString text = directions();
     MMathList list;
     if (!text.isEmpty())
-        list.append(MMathObject(text));
+        list.setText(text, 1440000, nullptr);
     if (list.hasText(0)) {
         info->directions = QString::fromUtf8(list.delimitedText(0).text());
     } else if (MLogFile* log = MLogFile::applicationLog()) {

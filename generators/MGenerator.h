@@ -16,6 +16,7 @@ class CObList;
 class MPlenartQuestionSet;
 class MExtent;
 class MLayoutCursor;
+class MMathList;
 class MQueryOptions;
 class MQuestion;
 class QPainter;
@@ -144,6 +145,9 @@ public:
     const MPlacedBox& directionsBox() const { return m_directionsBox; }
 
     // Set layout and answer key.
+    // The directions in force read as bold mark-up, wrapped to 35/40 of the printable width
+    // (columns 2 and 3: of a half or third less the gutter); empty without directions.
+    MMathList directionsList(QPainter* painter, int columns) const;
     MExtent drawDirections(QPainter* painter, const QPoint& pos, int measureOnly, int columns);
     int questionsUnderDirections() const;
     bool hitTestDirections(int page, const QPoint& point, MRect& out) const;

@@ -57,8 +57,7 @@ void placeBox(MPlacedBox& box, const QPoint& pos, int width, int height, int pag
 
 // ---- Directions ----
 
-MExtent MGenerator::drawDirections(QPainter* painter, const QPoint& pos, int measureOnly,
-                                   int columns)
+MMathList MGenerator::directionsList(QPainter* painter, int columns) const
 {
     int width = applicationDocument().printableAreaSize().width;
     if (columns == 2)
@@ -66,15 +65,23 @@ MExtent MGenerator::drawDirections(QPainter* painter, const QPoint& pos, int mea
     else if (columns == 3)
         width = width / 3 - kColumnGutter;
 
-    // Until directions are read as bracket mark-up they are one plain-text item, which the
-    // word wrap breaks into lines.
+    // Directions are bracket mark-up like any statement. The list is made bold before it is
+    // wrapped (setText's steps with the weight in between), so the lines are measured as drawn.
     MMathList list;
     const CString text = directions();
     if (!text.isEmpty()) {
-        list.append(MMathObject(text));
+        list.parseMarkup(text);
         list.setFontWeight(kBoldWeight);
         list.wrapToWidth(mulDiv(width, 35, 40), painter);
+        list.invalidateCache(1);
     }
+    return list;
+}
+
+MExtent MGenerator::drawDirections(QPainter* painter, const QPoint& pos, int measureOnly,
+                                   int columns)
+{
+    const MMathList list = directionsList(painter, columns);
     MExtent extent;
     QPoint pen(pos);
     list.draw(extent, painter, pen, measureOnly || !painter);

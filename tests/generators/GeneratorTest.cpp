@@ -402,6 +402,17 @@ TEST_F(GeneratorTest, ExportDescriptorReportsSetUsage)
     EXPECT_TRUE(info->directions.contains("Custom words."));
 }
 
+// Directions are mark-up: the exported LaTeX shows the math, not its brackets.
+TEST_F(GeneratorTest, ExportedDirectionsAreReadAsMarkup)
+{
+    TestTopicGenerator set;
+    set.setCustomDirections("Solve [x >= 2] for [x].");
+    std::unique_ptr<MPlenartQuestionSet> info(set.exportDescriptor());
+    EXPECT_TRUE(info->directions.contains("Solve")) << info->directions.toStdString();
+    EXPECT_TRUE(info->directions.contains("\\ge")) << info->directions.toStdString();
+    EXPECT_FALSE(info->directions.contains("[x")) << info->directions.toStdString();
+}
+
 TEST_F(GeneratorTest, CustomDirectionsEqualToTopicDirectionsSwitchOff)
 {
     TestTopicGenerator set;

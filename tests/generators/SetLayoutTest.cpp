@@ -12,6 +12,7 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MPreferences.h"
+#include "MVerticalList.h"
 #include "PainterSetup.h"
 #include "RecordingPaintDevice.h"
 
@@ -569,3 +570,38 @@ TEST_F(SetLayoutTest, HitTestsFindTheLastPlacedBoxes)
 }
 
 } // namespace
+
+TEST_F(SetLayoutTest, DirectionsAreBoldMarkupWrappedInsideTheirWidth)
+{
+    LayoutSet* set = addSet("Solve [x >= 2] and graph [y = x + 1].", {MSize(1000, 1000)});
+    const MMathList list = set->directionsList(&canvas.painter, 1);
+    const std::vector<int> expected = {MMathObject::KindPlainText, MMathObject::KindInequality,
+                                       MMathObject::KindPlainText, MMathObject::KindEquation,
+                                       MMathObject::KindPlainText};
+    ASSERT_EQ(list.count(), int(expected.size()));
+    for (int i = 0; i < list.count(); ++i) {
+        EXPECT_EQ(list.itemAt(i)->kind(), expected[size_t(i)]) << i;
+        EXPECT_EQ(list.itemAt(i)->fontWeight(), 700) << i;
+    }
+
+    // Every wrapped line, measured whole and bold, stays inside the wrap width.
+    LayoutSet* wordy = addSet("Simplify each expression completely, writing [x^2 + 2x + 1] in "
+                              "factored form where possible and showing [(x + 1)(x - 1)] as a "
+                              "difference of squares; then check every answer by substituting "
+                              "[x = 3] into both forms of the expression before you go on.",
+                              {MSize(1000, 1000)});
+    for (int columns = 1; columns <= 3; ++columns) {
+        int width = kContentWidth;
+        if (columns > 1)
+            width = width / columns - 200;
+        const int wrapWidth = width * 35 / 40;
+        const MMathList wrapped = wordy->directionsList(&canvas.painter, columns);
+        ASSERT_EQ(wrapped.count(), 1) << columns;
+        const MVerticalList* lines = wrapped.itemAt(0)->verticalList();
+        ASSERT_NE(lines, nullptr) << columns;
+        EXPECT_GT(lines->count(), 1) << columns;
+        for (int i = 0; i < lines->count(); ++i)
+            EXPECT_LE(lines->lineAt(i)->measure(&canvas.painter).width(), wrapWidth)
+                << "columns " << columns << " line " << i;
+    }
+}

@@ -15,6 +15,7 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MOrderedPair.h"
+#include "MPiecewiseFunction.h"
 #include "MShape.h"
 #include "MSolutionSet.h"
 #include "MSummation.h"
@@ -125,6 +126,19 @@ SampleDrawer angleBrackets(const QString& words)
 SampleDrawer content(const MMathObject& holder)
 {
     auto shared = std::make_shared<MMathObject>(holder);
+    return [shared](QPainter* painter, QPoint& pen, bool measureOnly) {
+        MExtent out;
+        shared->draw(out, painter, pen, measureOnly);
+        return out;
+    };
+}
+
+// A piecewise function read from its typed run and drawn as the mark-up reader shows it: a
+// braced table inside a figure item.
+SampleDrawer piecewise(const char* typed)
+{
+    auto shared = std::make_shared<MMathList>();
+    shared->setText(typed, 1440000, nullptr);
     return [shared](QPainter* painter, QPoint& pen, bool measureOnly) {
         MExtent out;
         shared->draw(out, painter, pen, measureOnly);
@@ -355,5 +369,11 @@ std::vector<NotationRow> sampleNotationRows()
         {"Compound inequalities",
          {content(compound("-3 < x <= 4")), content(compound("x < -2 or x > 3")),
           content(compound("x > 1 and x < 5")), content(compound("5 >= 2y+1 > -1"))}},
+        {"Piecewise functions",
+         {piecewise("[piecewise function [x+1] if [x < 0], [xx] if [x >= 0]]"),
+          piecewise("[piecewise function [-x] if [x < -1], [1] if [-1 <= x < 1], "
+                    "[x] if [x >= 1]]"),
+          piecewise("[piecewise function [sqrt(x)/2] if [x > 0], [5] if [x = 0]]"),
+          piecewise("[piecewise function [2^x] if [x <= 2], [(x+6)/2] if [x > 2]]")}},
     };
 }

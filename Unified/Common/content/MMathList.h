@@ -168,8 +168,9 @@ public:
     // Appends the items of the mark-up: plain runs as text, each outermost "[...]" run through
     // convertBracketRun. Never refuses a text.
     void parseMarkup(const CString& text);
-    // One bracket run, brackets included: a figure-part name or congruence word as its
-    // notation, anything else as the holder's parser reads it.
+    // One bracket run, brackets included: a piecewise function as its braced figure, a
+    // figure-part name or congruence word as its notation, anything else as the holder's parser
+    // reads it.
     void convertBracketRun(const CString& run);
     // Expression items simplified, and the sides of equation and inequality items.
     void simplifyItems(int operation, MSimplifyOptions* options = nullptr);

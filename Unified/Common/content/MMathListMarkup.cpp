@@ -1,5 +1,5 @@
 // Reading the bracket mark-up of math lists: plain words outside, and in each outermost bracket
-// pair an expression, a relation, a figure-part name or a congruence word. Also the item-wise
+// pair a piecewise function, an expression, a relation, a figure-part name or a congruence word. Also the item-wise
 // simplification of what was read.
 
 #include "MMathList.h"
@@ -9,6 +9,7 @@
 #include "MExpression.h"
 #include "MInequality.h"
 #include "MMathObject.h"
+#include "MPiecewiseFunction.h"
 #include "NotationBuilders.h"
 
 #include <initializer_list>
@@ -136,8 +137,11 @@ void MMathList::convertBracketRun(const CString& run)
         append(items);
         return true;
     };
-    // A piecewise function run has no reader of its own yet; it falls through to the holder's
-    // parser like any other run.
+    if (startsWithCaseInsensitive(t, "[piecewise")) {
+        MPiecewiseFunction function;
+        if (function.parse(run) && appendItems(function.makeMathList()))
+            return;
+    }
     if (startsWithCaseInsensitive(t, "[line ")) {
         const CString name = nameAfter(t, nullptr, 5);
         if (!name.isEmpty() && appendItems(makeLineNotation(name)))

@@ -145,6 +145,9 @@ MVerticalList::MVerticalList(const MVerticalList& other)
 // 2. From p: n = fitLength; the line is n + 1 bytes, or n when a line feed follows them; an
 //    empty line is " "; a word cut before a letter gets "-"; p moves past the line, the line
 //    feed or blank after it. Every pass takes at least one byte, so the loop ends for any width.
+// 3. fitLength measures one byte less than the line takes, and not the hyphen: the line is then
+//    measured whole as it will be drawn, and while it overruns it gives back its last word (or,
+//    a single word, its last character, hyphenated), down to one character.
 MVerticalList::MVerticalList(const char* text, int width)
 {
     CString source(text);
@@ -157,6 +160,10 @@ MVerticalList::MVerticalList(const char* text, int width)
     QPainter painter(&scratch);
     setUpPainter(&painter, 0, 1.0);
     const QFont font = *baseFont();
+    const auto widthOf = [&](const CString& line) {
+        QPoint pen(0, 0);
+        return drawTextRun(&painter, font, line.toQString(), pen, true).width();
+    };
 
     int p = 0;
     while (p < length) {
@@ -165,14 +172,44 @@ MVerticalList::MVerticalList(const char* text, int width)
         // A cut inside a UTF-8 character would leave broken bytes on both lines.
         while (!endsAtFeed && p + n + 1 < length && isUtf8Continuation(source.charAt(p + n + 1)))
             ++n;
-        CString line = endsAtFeed ? source.mid(p, n) : source.mid(p, n + 1);
-        if (line.isEmpty())
-            line = " ";
-        if (isAsciiLetter(source.charAt(p + n + 1)) && !endsAtFeed && p + n + 1 < length)
-            line += "-";
+        int take = endsAtFeed ? n : n + 1;
+        const auto lineOf = [&](int count) {
+            CString line = source.mid(p, count);
+            if (line.isEmpty())
+                line = " ";
+            const int after = p + count;
+            if (isAsciiLetter(source.charAt(after)) && source.charAt(after) != '\n' &&
+                after < length && count > 0)
+                line += "-";
+            return line;
+        };
+        // The first character, all its bytes: no line is shorter.
+        int firstCharacter = 1;
+        while (firstCharacter < take && isUtf8Continuation(source.charAt(p + firstCharacter)))
+            ++firstCharacter;
+        CString line = lineOf(take);
+        bool shortened = false;
+        while (take > firstCharacter && widthOf(line) > width) {
+            const int blank = source.mid(p, take).lastIndexOf(' ');
+            if (blank > 0) {
+                take = blank;
+            } else {
+                --take;
+                while (take > firstCharacter && isUtf8Continuation(source.charAt(p + take)))
+                    --take;
+            }
+            shortened = true;
+            line = lineOf(take);
+        }
         addLine(MMathObject(MFancyText(line, font)));
-        const bool blankFollows = source.charAt(p + n + 1) == ' ';
-        p += n + 1 + (blankFollows ? 1 : 0);
+        if (shortened) {
+            p += take;
+            if (source.charAt(p) == ' ')
+                ++p;
+        } else {
+            const bool blankFollows = source.charAt(p + n + 1) == ' ';
+            p += n + 1 + (blankFollows ? 1 : 0);
+        }
     }
 }
 

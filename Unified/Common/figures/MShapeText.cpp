@@ -13,11 +13,12 @@
 //   "measure of arc "            m\overarc{names}             -
 //   "length of arc "             l\overarc{names}             -
 //   "measure of angle "          m\angle names                m/_ names
-//   "piecewise"                  (no text yet)
+//   "piecewise"                  the function's text, read from the whole inner text
 #include "MShape.h"
 
 #include "MLabel.h"
 #include "MMathList.h"
+#include "MPiecewiseFunction.h"
 #include "MathTextJoin.h"
 
 #include <algorithm>
@@ -96,6 +97,12 @@ CString MShape::text(int format) const
     if (!bracketInner(manualEditText(), inner))
         return CString();
     const CString lower = lowerAscii(inner);
+    if (lower.left(9) == CString("piecewise")) {
+        MPiecewiseFunction function;
+        if (!function.parse(inner) || !function.hasText(format))
+            return CString();
+        return function.text(format);
+    }
     for (const Keyword& k : kKeywords) {
         const int length = int(strlen(k.prefix));
         if (lower.left(length) != CString(k.prefix))

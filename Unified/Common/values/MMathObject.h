@@ -203,8 +203,9 @@ public:
     // holder left empty, when the list does not parse.
     bool parseTuple(CString text);
     // For the math list's line wrapping: first = a copy when the holder is narrower than
-    // maximumWidth; otherwise text split at the last blank or line feed that fits. The pieces
-    // are new holders owned by the caller; both null when no split is possible.
+    // maximumWidth; otherwise text split at the last blank or line feed that fits, measured as
+    // drawn. The pieces are new holders with this holder's attributes, owned by the caller;
+    // both null when no split is possible.
     bool splitToWidth(int maximumWidth, MMathObject*& first, MMathObject*& rest,
                       int forceFirstWord) const;
     // The expression a graph command plots and whether it is a function of x (else of y).

@@ -265,39 +265,39 @@ bool MMathObject::splitToWidth(int maximumWidth, MMathObject*& first, MMathObjec
     }
 
     const CString* source = nullptr;
-    QFont font = *baseFont();
-    if (m_kind == KindPlainText) {
+    if (m_kind == KindPlainText)
         source = m_plainText;
-    } else if (m_kind == KindFancyText && m_fancyText) {
+    else if (m_kind == KindFancyText && m_fancyText)
         source = &m_fancyText->text();
-        font = m_fancyText->font();
-    }
     if (!source)
         return false;
-    const CString& text = *source;
+    const CString text = *source;
+
+    // A piece is this holder with part of the text: it keeps the holder's size, weight and
+    // style, so a prefix is measured whole, as it will be drawn.
+    auto piece = [this](const CString& part) {
+        auto* copy = new MMathObject(*this);
+        if (copy->m_plainText)
+            *copy->m_plainText = part;
+        else
+            copy->m_fancyText->setText(part);
+        copy->invalidateCache();
+        return copy;
+    };
 
     // c is the length of the longest prefix, ending at a break, known to fit. Each pass moves
     // to a later break, so the loop ends at the text's end at the latest.
     int c = forceFirstWord ? std::max(breakAfter(text, 0), 0) : 0;
     for (;;) {
         const int p = breakAfter(text, c + 1);
-        QPoint pen(0, 0);
-        const MExtent prefix = drawTextRun(&painter, font, text.left(p).toQString(), pen, true);
-        if (prefix.width() > maximumWidth || p >= text.length())
+        const std::unique_ptr<MMathObject> prefix(piece(text.left(p)));
+        if (prefix->measure(&painter).width() > maximumWidth || p >= text.length())
             break;
         c = p;
     }
     if (c == 0)
         return false;
 
-    // Pieces of a styled run keep its style; the holder's own attributes stay behind.
-    auto piece = [this](const CString& part) {
-        if (m_kind == KindPlainText)
-            return new MMathObject(part);
-        MFancyText run(*m_fancyText);
-        run.setText(part);
-        return new MMathObject(run);
-    };
     first = piece(text.left(c));
     const CString remainder = text.mid(c + 1);
     if (!remainder.isEmpty())

@@ -4,6 +4,8 @@
 #include "MInequality.h"
 #include "MMathList.h"
 #include "MMathObject.h"
+#include "RandomNumbers.h"
+#include "TextHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +142,91 @@ TEST(MathListMarkupTest, SimplifyItemsReachesRelationSides)
     EXPECT_TRUE(list.itemAt(1)->equation()->leftSide().isIdentical(MExpression("2y")));
     EXPECT_TRUE(list.itemAt(1)->equation()->rightSide().equalsInteger(5));
     EXPECT_TRUE(list.itemAt(2)->inequality()->leftSide().isIdentical(MExpression("2x")));
+}
+
+// Read, written back, read again: the same items, and the written text is a fixed point.
+void expectRoundTrip(const CString& markup, const std::string& context)
+{
+    MMathList first;
+    first.setText(markup, 1440000, nullptr);
+    ASSERT_TRUE(first.hasInputText(true)) << context;
+    const CString written = first.inputText();
+    MMathList second;
+    second.setText(written, 1440000, nullptr);
+    EXPECT_TRUE(second == first) << context << "\nwritten: " << written.text();
+    EXPECT_EQ(std::string(second.inputText().text()), written.text()) << context;
+}
+
+TEST(MathListMarkupTest, RoundTripTable)
+{
+    const char* texts[] = {
+        "Solve [x >= 2] and [y = x + 1] now.",
+        "[m angle ABC] is [measure of arc AB] on [circle O], not [ray PQ] or [l arc CD].",
+        "Find [x^2 + 1] when [x ~= 5].",
+        "[1 < x and x <= 3] or [x <> y]",
+        "[( x, y )] and [( x, y, z )]",
+        "a \\[b] c",
+        "[sqrt( x )], [abs( x )], [root( 3, x )] and [[[ 1,  2 ], [ 3,  4 ]]]",
+        "Let f = [piecewise function [x+1] if [x < 0], [xx] if [x >= 0]].",
+        "[PIECEWISE if [x = 2] [5]]",
+    };
+    for (const char* text : texts)
+        expectRoundTrip(text, text);
+}
+
+// Seeded random texts of words and bracket runs of every rule that has a typed form (the
+// congruence sign has none: its list answers hasInputText false).
+TEST(MathListMarkupTest, RoundTripOfRandomMarkup)
+{
+    const char* words[] = {"Find ", " the value of ", " and ",      ", then ", " when ",
+                           "Is ",   " true? ",        " \\[note] ", " so ",    ". "};
+    const auto run = []() -> CString {
+        const int a = randomInt(1, 9);
+        const int b = randomInt(1, 9);
+        switch (randomInt(0, 13)) {
+        case 0:
+            return formatString("[%d x + %d]", a, b);
+        case 1:
+            return formatString("[x^%d - %d]", a, b);
+        case 2: {
+            const char* signs[] = {"<", "<=", ">", ">=", "<>"};
+            return formatString("[x %s %d]", signs[randomInt(0, 4)], a);
+        }
+        case 3:
+            return formatString("[y = %d x - %d]", a, b);
+        case 4:
+            return formatString("[%d < x and x <= %d]", a, a + b);
+        case 5:
+            return formatString("[( %d, %d )]", a, b);
+        case 6:
+            return formatString("[( %d, x, %d )]", a, b);
+        case 7:
+            return formatString("[x ~= %d]", a);
+        case 8:
+            return randomInt(0, 1) ? CString("[m angle ABC]") : CString("[angle PQR]");
+        case 9:
+            return randomInt(0, 1) ? CString("[segment PQ]") : CString("[m arc AB]");
+        case 10:
+            return randomInt(0, 1) ? CString("[circle O]") : CString("[triangle ABC]");
+        case 11:
+            return formatString("[sqrt( %d x )]", a);
+        case 12:
+            return formatString("[piecewise function [%d x] if [x < %d], [x + %d] if [x >= %d]]", a,
+                                b, a, b);
+        default:
+            return formatString("[line %c%c]", char('A' + a), char('A' + b + 9));
+        }
+    };
+    for (quint32 seed = 1; seed <= 6; ++seed) {
+        threadSrand(seed);
+        for (int n = 0; n < 40; ++n) {
+            CString markup;
+            const int parts = randomInt(1, 7);
+            for (int i = 0; i < parts; ++i)
+                markup += randomInt(0, 2) == 0 ? CString(words[randomInt(0, 9)]) : run();
+            expectRoundTrip(markup, "seed " + std::to_string(seed) + ": " + markup.text());
+        }
+    }
 }
 
 } // namespace

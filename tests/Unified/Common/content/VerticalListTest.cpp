@@ -426,9 +426,35 @@ TEST(VerticalListPlainText, LongWordIsSplitWithAHyphen)
     EXPECT_EQ(joined, word);
 }
 
+// Each line is measured whole as drawn, its hyphen included, against the width; only a line of
+// a single character may be wider (nothing shorter can be taken). Regression: the fit count
+// leaves the line's last character and the hyphen unmeasured.
+TEST(VerticalListPlainText, NoLineOverrunsTheWidth)
+{
+    const char* texts[] = {
+        "The quick brown fox jumps over the lazy dog while seven wizards quietly hex jolly "
+        "mammoths.",
+        "Supercalifragilisticexpialidocious WWWWWWWWWWWWWWWWWWWW mmmmmmmmmmmmmm a b c",
+        "line one\nline two is somewhat longer\n\nwide WWWW words",
+    };
+    const int narrowest = widthOfText("WW-");
+    for (const char* text : texts) {
+        for (int width = narrowest; width <= 6000; width += 97) {
+            const MVerticalList list(text, width);
+            ASSERT_GT(list.count(), 0);
+            for (int i = 0; i < list.count(); ++i) {
+                const MExtent drawn = list.lineAt(i)->measure();
+                EXPECT_LE(drawn.width(), width)
+                    << "width " << width << " line \"" << list.lineAt(i)->plainText().text()
+                    << "\" of " << text;
+            }
+        }
+    }
+}
+
 TEST(VerticalListPlainText, EachLineIsOneRunInTheBaseFont)
 {
-    const MVerticalList list("one two", widthOfText("one") + 1);
+    const MVerticalList list("one two", std::max(widthOfText("one"), widthOfText("two")) + 1);
     ASSERT_EQ(list.count(), 2);
     const char* lines[] = {"one", "two"};
     for (int i = 0; i < 2; ++i) {

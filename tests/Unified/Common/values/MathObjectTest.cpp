@@ -19,6 +19,7 @@
 
 #include <climits>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -711,15 +712,27 @@ TEST(MathObjectSplit, TextBreaksAtTheLastBlankOrLineFeedThatFits)
     }
 }
 
-TEST(MathObjectSplit, PiecesHaveDefaultAttributesAndOnlyTextSplits)
+// The pieces keep the holder's attributes (a wrapped answer stays red, wrapped directions stay
+// bold), and a prefix is measured with them: a bold prefix that would fit in the plain font
+// does not fit here.
+TEST(MathObjectSplit, PiecesKeepTheHoldersAttributesAndOnlyTextSplits)
 {
     MMathObject red("alpha beta gamma");
     red.setColor(255);
     const Split pieces = split(red, runWidth("alpha beta"), 0);
     ASSERT_TRUE(pieces.ok);
     ASSERT_TRUE(pieces.first && pieces.rest);
-    EXPECT_EQ(pieces.first->color(), 0);
-    EXPECT_EQ(pieces.rest->color(), 0);
+    EXPECT_EQ(std::string(pieces.first->plainText()->text()), "alpha beta");
+    EXPECT_EQ(pieces.first->color(), 255);
+    EXPECT_EQ(pieces.rest->color(), 255);
+
+    MMathObject bold("alpha beta gamma");
+    bold.setFontWeight(700);
+    const Split boldPieces = split(bold, runWidth("alpha beta"), 0);
+    ASSERT_TRUE(boldPieces.ok && boldPieces.first);
+    EXPECT_EQ(boldPieces.first->fontWeight(), 700);
+    EXPECT_LE(boldPieces.first->measure().width(), runWidth("alpha beta"));
+    EXPECT_EQ(std::string(boldPieces.first->plainText()->text()), "alpha");
 
     // A holder that fits is copied whole, styling included.
     const Split whole = split(red, 1000000, 0);
