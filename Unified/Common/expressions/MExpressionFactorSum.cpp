@@ -55,12 +55,6 @@ bool hasProductWithSumFactor(const MExpression& sum)
     return false;
 }
 
-void freePolynomials(CPtrList& list)
-{
-    while (!list.isEmpty())
-        delete static_cast<MIntegerPolynomial*>(list.takeFirst());
-}
-
 MTerm variablePartOf(const MTerm& t)
 {
     MTerm v = t.variablePart(0, 0);
@@ -447,24 +441,15 @@ bool MExpression::factorCubic()
 {
     if (kind != Sum || children.count() < 2 || children.count() > 4)
         return false;
-    std::vector<const MExpression*> terms;
     for (const MExpression* child : children) {
         if (child->kind != TermLeaf ||
             child->term.coefficient().kind() != MNumber::KindInteger)
             return false;
-        terms.push_back(child);
     }
-    // Falling exponent of the first term's leading letter.
-    MVariable lead;
-    for (const MExpression* t : terms) {
-        if (lead.symbol == 0)
-            t->term.leadingFactor(lead, 0);
-    }
-    if (lead.symbol == 0)
+    MExpression sorted(*this);
+    if (!sorted.sortTermsByLeadingVariable(501))
         return false;
-    std::stable_sort(terms.begin(), terms.end(), [&](const MExpression* u, const MExpression* v) {
-        return u->term.exponentOf(lead.symbol) > v->term.exponentOf(lead.symbol);
-    });
+    std::vector<const MExpression*> terms(sorted.children.begin(), sorted.children.end());
     MTerm x, y;
     if (!cubeRootOf(variablePartOf(terms.front()->term), x) ||
         !cubeRootOf(variablePartOf(terms.back()->term), y))

@@ -26,12 +26,6 @@ bool isIntegerKind(const MNumber& n)
     return n.kind() == MNumber::KindInteger;
 }
 
-void freePolynomials(CPtrList& list)
-{
-    while (!list.isEmpty())
-        delete static_cast<MIntegerPolynomial*>(list.takeFirst());
-}
-
 // The variable part of a term: coefficient 1, every letter and symbol kept. pi stays in it, so a
 // term with an odd power of pi has no square root and pi is never lost from the factors.
 MTerm variablePartOf(const MTerm& t)
@@ -96,27 +90,6 @@ MExpression* polynomialExpression(const MIntegerPolynomial& p, const MVariable& 
     }
     sum->state = MExpression::NotSimplified;
     return sum;
-}
-
-// Factors with a negative constant (rising order) or leading coefficient (falling order) are
-// negated in pairs, so the product keeps its sign.
-void normaliseFactorSigns(CPtrList& factors, bool ascending)
-{
-    int negative = 0;
-    CPtrList::Position pos = factors.headPosition();
-    while (pos) {
-        auto* p = static_cast<MIntegerPolynomial*>(factors.next(pos));
-        if (p->degree > 0 && (ascending ? p->isConstantNegative() : p->isLeadingNegative()))
-            ++negative;
-    }
-    if (negative == 0 || negative % 2 != 0)
-        return;
-    pos = factors.headPosition();
-    while (pos) {
-        auto* p = static_cast<MIntegerPolynomial*>(factors.next(pos));
-        if (p->degree > 0 && (ascending ? p->isConstantNegative() : p->isLeadingNegative()))
-            p->negate();
-    }
 }
 
 } // namespace
@@ -280,7 +253,7 @@ bool MExpression::factorOverIntegers(int bound)
     // What is left joins the factors unless it is the constant 1: a constant -1 keeps the sign.
     if (poly.degree != 0 || poly.coefficient(0) != 1)
         factors.append(new MIntegerPolynomial(poly));
-    normaliseFactorSigns(factors, ascending);
+    normaliseFactorSigns(factors, ascending ? 1 : 0);
 
     MExpression product(Product, nullptr, nullptr);
     CPtrList::Position pos = factors.headPosition();

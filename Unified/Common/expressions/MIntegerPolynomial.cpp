@@ -620,3 +620,9 @@ MExpression::MExpression(const MIntegerPolynomial& polynomial, char variable, in
         children.append(child);
     }
 }
+
+void freePolynomials(CPtrList& list)
+{
+    while (!list.isEmpty())
+        delete static_cast<MIntegerPolynomial*>(list.takeFirst());
+}

@@ -69,3 +69,11 @@ private:
 // An upper bound for the number of positive divisors of any number up to |n|; sizes divisor
 // arrays.
 int maxDivisorCount(qint64 n);
+
+// Deletes every polynomial of the list and empties it.
+void freePolynomials(CPtrList& list);
+
+// The polynomials with a negative leading coefficient (with byConstant, a negative constant)
+// are all negated when there is an even number of them, so the product of the list keeps its
+// sign; constants are left as they are (MExpressionQueries.cpp).
+void normaliseFactorSigns(CPtrList& factors, int byConstant);
