@@ -378,32 +378,15 @@ bool factorCubicCoefficients(MNumber a, MNumber b, MNumber c, MNumber d, MNumber
     if (isRealIntegerNumber(a) && isRealIntegerNumber(b) && isRealIntegerNumber(c) &&
         isRealIntegerNumber(d)) {
         MIntegerPolynomial poly(a.integer(), b.integer(), c.integer(), d.integer());
-        CPtrList contentList;
-        CPtrList linear;
-        poly.extractContent(contentList);
-        poly.findLinearFactors(linear);
-        const auto* content = contentList.isEmpty()
-                                  ? nullptr
-                                  : static_cast<MIntegerPolynomial*>(contentList.first());
-        bool found = false;
-        if ((!content || content->degree == 0) && linear.count() == 1 && poly.degree == 2) {
-            const auto* f = static_cast<MIntegerPolynomial*>(linear.first());
-            const qint64 k = content ? content->coefficient(0) : 1;
-            const qint64 pu = k * f->coefficient(1);
-            const qint64 qv = k * f->coefficient(0);
-            if (std::llabs(pu) <= MIntegerPolynomial::GuardLimit &&
-                std::llabs(qv) <= MIntegerPolynomial::GuardLimit) {
-                p = MNumber(qint32(pu));
-                q = MNumber(qint32(qv));
-                r = MNumber(qint32(poly.coefficient(2)));
-                s = MNumber(qint32(poly.coefficient(1)));
-                t = MNumber(qint32(poly.coefficient(0)));
-                found = true;
-            }
-        }
-        freePolynomials(contentList);
-        freePolynomials(linear);
-        return found;
+        qint64 linear[2];
+        if (!splitOffLinearFactor(poly, 2, linear))
+            return false;
+        p = MNumber(qint32(linear[1]));
+        q = MNumber(qint32(linear[0]));
+        r = MNumber(qint32(poly.coefficient(2)));
+        s = MNumber(qint32(poly.coefficient(1)));
+        t = MNumber(qint32(poly.coefficient(0)));
+        return true;
     }
     if (a.isZero() || d.isZero())
         return false;

@@ -100,32 +100,14 @@ bool factorQuadraticOverIntegers(MNumber a, MNumber b, MNumber c, MNumber& p, MN
     if (!isRealInteger(a) || !isRealInteger(b) || !isRealInteger(c))
         return factorQuadratic(a, b, c, p, q, r, s);
     MIntegerPolynomial poly(qint64(a.integer()), qint64(b.integer()), qint64(c.integer()));
-    CPtrList contentList;
-    CPtrList linear;
-    poly.extractContent(contentList);
-    poly.findLinearFactors(linear);
-    bool found = false;
-    // Only a whole-number content (no power of x) can go into the first factor.
-    const MIntegerPolynomial* content =
-        contentList.isEmpty() ? nullptr : static_cast<MIntegerPolynomial*>(contentList.first());
-    const bool contentUsable = !content || content->degree == 0;
-    if (contentUsable && linear.count() == 1 && poly.degree == 1) {
-        const auto* f = static_cast<MIntegerPolynomial*>(linear.first());
-        const qint64 k = content ? content->coefficient(0) : 1;
-        const qint64 pu = k * f->coefficient(1);
-        const qint64 qv = k * f->coefficient(0);
-        if (std::llabs(pu) <= MIntegerPolynomial::GuardLimit &&
-            std::llabs(qv) <= MIntegerPolynomial::GuardLimit) {
-            p = MNumber(qint32(pu));
-            q = MNumber(qint32(qv));
-            r = MNumber(qint32(poly.coefficient(1)));
-            s = MNumber(qint32(poly.coefficient(0)));
-            found = true;
-        }
-    }
-    freePolynomials(contentList);
-    freePolynomials(linear);
-    return found;
+    qint64 linear[2];
+    if (!splitOffLinearFactor(poly, 1, linear))
+        return false;
+    p = MNumber(qint32(linear[1]));
+    q = MNumber(qint32(linear[0]));
+    r = MNumber(qint32(poly.coefficient(1)));
+    s = MNumber(qint32(poly.coefficient(0)));
+    return true;
 }
 
 bool factorQuadratic(MNumber a, MNumber b, MNumber c, MNumber& p, MNumber& q, MNumber& r,
