@@ -4,6 +4,7 @@
 #include "MExpression.h"
 
 #include "CPtrList.h"
+#include "FactorPatternTerms.h"
 #include "MIntegerPolynomial.h"
 #include "MNumber.h"
 #include "MVariable.h"
@@ -23,11 +24,6 @@ constexpr int kMaxRootCandidates = 4000;
 // The factor-pair walks visit every divisor of a coefficient four times over; larger integers
 // are refused rather than walked for long.
 constexpr int kPairSearchLimit = 10000;
-
-bool isRealIntegerNumber(const MNumber& n)
-{
-    return n.kind() == MNumber::KindInteger && n.isReal();
-}
 
 // 1 or -1 with no variable.
 bool isUnitTerm(const MTerm& t)
@@ -53,26 +49,6 @@ bool hasProductWithSumFactor(const MExpression& sum)
         }
     }
     return false;
-}
-
-MTerm variablePartOf(const MTerm& t)
-{
-    MTerm v = t.variablePart(0, 0);
-    v.simplify(604);
-    return v;
-}
-
-bool cubeRootOf(const MTerm& variablePart, MTerm& out)
-{
-    if (!variablePart.variableRoot(3, out))
-        return false;
-    out.simplify(604);
-    return true;
-}
-
-MExpression* scaledLeaf(const MNumber& number, const MTerm& monomial)
-{
-    return new MExpression(MTerm(number) * monomial);
 }
 
 // The quotient t / G of one term by the common factor, cleaned of what cancels.
@@ -425,8 +401,7 @@ bool MExpression::factorCubic()
     if (kind != Sum || children.count() < 2 || children.count() > 4)
         return false;
     for (const MExpression* child : children) {
-        if (child->kind != TermLeaf ||
-            child->term.coefficient().kind() != MNumber::KindInteger)
+        if (child->kind != TermLeaf || child->term.coefficient().kind() != MNumber::KindInteger)
             return false;
     }
     MExpression sorted(*this);
@@ -434,8 +409,8 @@ bool MExpression::factorCubic()
         return false;
     std::vector<const MExpression*> terms(sorted.children.begin(), sorted.children.end());
     MTerm x, y;
-    if (!cubeRootOf(variablePartOf(terms.front()->term), x) ||
-        !cubeRootOf(variablePartOf(terms.back()->term), y))
+    if (!variableRootOf(variablePartOf(terms.front()->term), 3, x) ||
+        !variableRootOf(variablePartOf(terms.back()->term), 3, y))
         return false;
     const MNumber a = terms.front()->term.coefficient();
     const MNumber d = terms.back()->term.coefficient();

@@ -4,6 +4,7 @@
 #include "MExpression.h"
 
 #include "CPtrList.h"
+#include "FactorPatternTerms.h"
 #include "MIntegerPolynomial.h"
 #include "MNumber.h"
 #include "MVariable.h"
@@ -16,46 +17,17 @@ namespace {
 // beyond this magnitude it is refused rather than run for long.
 constexpr qint32 kPairSearchLimit = 10000;
 
-bool isRealInteger(const MNumber& n)
-{
-    return n.kind() == MNumber::KindInteger && n.isReal();
-}
-
 bool isIntegerKind(const MNumber& n)
 {
     return n.kind() == MNumber::KindInteger;
-}
-
-// The variable part of a term: coefficient 1, every letter and symbol kept. pi stays in it, so a
-// term with an odd power of pi has no square root and pi is never lost from the factors.
-MTerm variablePartOf(const MTerm& t)
-{
-    MTerm v = t.variablePart(0, 0);
-    v.simplify(604);
-    return v;
-}
-
-bool squareRootOf(const MTerm& variablePart, MTerm& out)
-{
-    if (!variablePart.variableRoot(2, out))
-        return false;
-    out.simplify(604);
-    return true;
-}
-
-// number * monomial as a term leaf.
-MExpression* scaled(const MNumber& number, const MTerm& monomial)
-{
-    MTerm t = MTerm(number) * monomial;
-    return new MExpression(t);
 }
 
 // (p X + q Y)(r X + s Y), not simplified.
 MExpression productOfLinearFactors(const MNumber& p, const MNumber& q, const MNumber& r,
                                    const MNumber& s, const MTerm& x, const MTerm& y)
 {
-    auto* first = new MExpression(MExpression::Sum, scaled(p, x), scaled(q, y));
-    auto* second = new MExpression(MExpression::Sum, scaled(r, x), scaled(s, y));
+    auto* first = new MExpression(MExpression::Sum, scaledLeaf(p, x), scaledLeaf(q, y));
+    auto* second = new MExpression(MExpression::Sum, scaledLeaf(r, x), scaledLeaf(s, y));
     first->state = MExpression::NotSimplified;
     second->state = MExpression::NotSimplified;
     MExpression product(MExpression::Product, first, second);
@@ -97,7 +69,7 @@ MExpression* polynomialExpression(const MIntegerPolynomial& p, const MVariable& 
 bool factorQuadraticOverIntegers(MNumber a, MNumber b, MNumber c, MNumber& p, MNumber& q,
                                  MNumber& r, MNumber& s)
 {
-    if (!isRealInteger(a) || !isRealInteger(b) || !isRealInteger(c))
+    if (!isRealIntegerNumber(a) || !isRealIntegerNumber(b) || !isRealIntegerNumber(c))
         return factorQuadratic(a, b, c, p, q, r, s);
     MIntegerPolynomial poly(qint64(a.integer()), qint64(b.integer()), qint64(c.integer()));
     qint64 linear[2];
@@ -113,7 +85,7 @@ bool factorQuadraticOverIntegers(MNumber a, MNumber b, MNumber c, MNumber& p, MN
 bool factorQuadratic(MNumber a, MNumber b, MNumber c, MNumber& p, MNumber& q, MNumber& r,
                      MNumber& s)
 {
-    if (isRealInteger(a) && isRealInteger(b) && isRealInteger(c))
+    if (isRealIntegerNumber(a) && isRealIntegerNumber(b) && isRealIntegerNumber(c))
         return factorQuadraticOverIntegers(a, b, c, p, q, r, s);
     if (a.isZero() || c.isZero())
         return false;
@@ -148,7 +120,8 @@ bool MExpression::factorBinomialOfSquares()
     const MTerm& second = children.at(1)->term;
     MTerm x;
     MTerm y;
-    if (!squareRootOf(variablePartOf(first), x) || !squareRootOf(variablePartOf(second), y))
+    if (!variableRootOf(variablePartOf(first), 2, x) ||
+        !variableRootOf(variablePartOf(second), 2, y))
         return false;
     const MNumber a = first.coefficient();
     const MNumber c = second.coefficient();
@@ -178,7 +151,7 @@ bool MExpression::factorTrinomialOfSquares()
             return false;
         coefficients[i] = child->term.coefficient();
         parts[i] = variablePartOf(child->term);
-        square[i] = squareRootOf(parts[i], roots[i]);
+        square[i] = variableRootOf(parts[i], 2, roots[i]);
     }
     const auto isProduct = [&](int middle, int i, int j) {
         return square[i] && square[j] && (roots[i] * roots[j]) == parts[middle];

@@ -3,15 +3,15 @@
 // ordering). Queries never change the tree; walkers mark what they change not simplified.
 
 #include "MExpression.h"
-#include "CPtrList.h"
-#include "MIntegerPolynomial.h"
 #include "MIntegral.h"
 #include "MMatrix.h"
 
+#include "CPtrList.h"
 #include "MEvaluation.h"
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
 #include "MExpressionVectorNodes.h"
+#include "MIntegerPolynomial.h"
 #include "MSummation.h"
 #include "NumericHelpers.h"
 #include "RandomNumbers.h"
