@@ -734,8 +734,8 @@ public:
     // Limit node: absolute values resolved by their sign just beside the approached value.
     bool resolveAbsoluteValuesInLimit();
 
-    // Derivatives, which the workers above call in their fixed order (declared here with them;
-    // described with derivativeOf below, MExpressionDerivative.cpp).
+    // Derivatives, which the workers above call in their fixed order; described with
+    // derivativeOf (MExpressionDerivative.cpp).
     bool derivative(char letter);
 
     // ---- Solving: factor lists and coefficients (MExpressionCoefficients.cpp), domains and
