@@ -16,44 +16,6 @@ namespace {
 constexpr qint32 kSchema = 1;
 const char* const kNoInputText = "ERROR 197.7";
 
-// The typed sign of a relation code.
-const char* inputSymbol(int relation)
-{
-    switch (relation) {
-    case MInequality::LessThan:
-        return "<";
-    case MInequality::GreaterThan:
-        return ">";
-    case MInequality::AtMost:
-        return "<=";
-    case MInequality::AtLeast:
-        return ">=";
-    case MInequality::NotEqual:
-        return "<>";
-    default:
-        return "?";
-    }
-}
-
-// The drawn sign of a relation code (symbolText codes), "?" for others.
-QString drawnSymbol(int relation)
-{
-    switch (relation) {
-    case MInequality::LessThan:
-        return symbolText(15);
-    case MInequality::GreaterThan:
-        return symbolText(14);
-    case MInequality::AtMost:
-        return symbolText(3);
-    case MInequality::AtLeast:
-        return symbolText(4);
-    case MInequality::NotEqual:
-        return symbolText(78);
-    default:
-        return QStringLiteral("?");
-    }
-}
-
 bool pointsDown(int relation)
 {
     return relation == MInequality::LessThan || relation == MInequality::AtMost;
@@ -246,7 +208,7 @@ CString MCompoundInequality::inputText() const
     if (m_joiner != And && m_joiner != Or)
         return kNoInputText;
     if (isChained())
-        return m_first.toString() + " " + inputSymbol(m_second.relation()) + " " +
+        return m_first.toString() + " " + MInequality::typedSign(m_second.relation()) + " " +
                m_second.rightSide().toString();
     if (partsEqual())
         return m_first.toString();
@@ -311,7 +273,7 @@ void MCompoundInequality::typeset(MExtent& out, QPainter* painter, QPoint& pen, 
     advance();
     if (isChained()) {
         part = drawTextRun(painter, toSymbolFont(font, false),
-                           QStringLiteral(" ") + drawnSymbol(m_second.relation()) +
+                           QStringLiteral(" ") + MInequality::drawnSign(m_second.relation()) +
                                QStringLiteral(" "),
                            at, measureOnly);
         advance();

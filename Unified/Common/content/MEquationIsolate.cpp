@@ -15,18 +15,6 @@ MExpression simplified(MExpression value, int operation = kSimplify)
     return value;
 }
 
-// A quotient's two operands; anything else over 1.
-void splitQuotient(const MExpression& side, MExpression& numerator, MExpression& denominator)
-{
-    if (side.kind == MExpression::Quotient && side.children.count() == 2) {
-        numerator = *side.children.at(0);
-        denominator = *side.children.at(1);
-    } else {
-        numerator = side;
-        denominator = MExpression(1);
-    }
-}
-
 } // namespace
 
 // 1. both sides simplified; L/M = P/Q cross-multiplied to D = LQ - MP, simplified.
@@ -40,8 +28,8 @@ bool MEquation::isolateVariable(char variable, MEquation& out, int operation) co
     MExpression leftDenominator;
     MExpression rightNumerator;
     MExpression rightDenominator;
-    splitQuotient(simplified(m_left), leftNumerator, leftDenominator);
-    splitQuotient(simplified(m_right), rightNumerator, rightDenominator);
+    simplified(m_left).splitFraction(leftNumerator, leftDenominator);
+    simplified(m_right).splitFraction(rightNumerator, rightDenominator);
     const MExpression difference =
         simplified(leftNumerator * rightDenominator - leftDenominator * rightNumerator);
     if (!difference.containsVariable(variable))

@@ -39,23 +39,6 @@ void dropExtraneous(const MEquation& equation, MSolutionSet& candidates)
         candidates.subtract(extraneous);
 }
 
-// Interim: until factoring (601) brings fractions over one denominator, a difference that still
-// has a variable in a denominator is simplified (600) instead, which does; its numerator then
-// holds the solutions.
-bool hasVariableDenominator(const MExpression& node)
-{
-    if (node.kind == MExpression::Quotient && node.children.count() == 2 &&
-        node.children.at(1)->countVariables(1, 1) > 0)
-        return true;
-    for (const MExpression* child : node.children) {
-        if ((child->kind == MExpression::Sum || child->kind == MExpression::Product ||
-             child->kind == MExpression::Quotient) &&
-            hasVariableDenominator(*child))
-            return true;
-    }
-    return false;
-}
-
 // A variable inside a function, an exponent or a denominator: no polynomial, whatever degree
 // the polynomial test gives (it reads 2^x - 1/2 as a constant).
 bool variableOutsidePolynomial(const MExpression& node)
@@ -101,12 +84,7 @@ bool MEquation::solve(MSolutionSet& out, const MSolveInterval* interval, int exc
         return false;
     out.clear();
 
-    MExpression difference(d);
     d.simplify(601);
-    if (d.kind != MExpression::Quotient && hasVariableDenominator(d)) {
-        difference.simplify(600);
-        d = std::move(difference);
-    }
     if (d.kind == MExpression::Quotient) {
         MExpression top;
         d.numerator(top);

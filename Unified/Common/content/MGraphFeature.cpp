@@ -4,7 +4,6 @@
 
 #include "CArchive.h"
 #include "MException.h"
-#include "MVariableList.h"
 
 #include <QColor>
 
@@ -30,18 +29,6 @@ void readSchema(CArchive& ar)
     ar >> schema;
     if (schema > kSchema)
         throwLoadingFutureVersion();
-}
-
-// The one variable letter of the expression other than e and pi; 0 when there is none.
-char singleVariable(const MExpression& expression)
-{
-    MVariableList variables;
-    expression.collectVariables(variables);
-    int count = 0;
-    MVariable* factors = variables.factorArray(count, 1, 1, 0);
-    const char letter = count > 0 && factors ? factors[0].symbol : 0;
-    delete[] factors;
-    return letter;
 }
 
 // A copy written in x, so functions of different letters compare by value.
@@ -139,7 +126,7 @@ bool MGraphFunction::setExpression(const MExpression& expression)
         return false;
     }
     m_expression = expression;
-    m_variable = variables == 1 ? singleVariable(expression) : 0;
+    m_variable = expression.singleVariableLetter(0);
     return true;
 }
 

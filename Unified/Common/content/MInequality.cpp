@@ -31,8 +31,9 @@ bool isKnownRelation(int relation)
     }
 }
 
-// The typed sign, also the one the parser reads back.
-const char* plainSign(int relation)
+} // namespace
+
+const char* MInequality::typedSign(int relation)
 {
     switch (relation) {
     case MInequality::LessThan:
@@ -50,26 +51,23 @@ const char* plainSign(int relation)
     }
 }
 
-// symbolText codes of the drawn signs.
-int symbolCode(int relation)
+QString MInequality::drawnSign(int relation)
 {
     switch (relation) {
     case MInequality::LessThan:
-        return 15;
+        return symbolText(15);
     case MInequality::GreaterThan:
-        return 14;
+        return symbolText(14);
     case MInequality::AtMost:
-        return 3;
+        return symbolText(3);
     case MInequality::AtLeast:
-        return 4;
+        return symbolText(4);
     case MInequality::NotEqual:
-        return 78;
+        return symbolText(78);
     default:
-        return 0;
+        return QStringLiteral("?");
     }
 }
-
-} // namespace
 
 MInequality::MInequality() = default;
 
@@ -247,7 +245,7 @@ CString MInequality::toString() const
 {
     if (!isKnownRelation(m_relation))
         return "Error with type.";
-    return m_left.toString() + " " + plainSign(m_relation) + " " + m_right.toString();
+    return m_left.toString() + " " + typedSign(m_relation) + " " + m_right.toString();
 }
 
 CString MInequality::inputText() const
@@ -258,7 +256,7 @@ CString MInequality::inputText() const
     CString rightText;
     left.inputText(leftText, 0, 1);
     right.inputText(rightText, 0, 1);
-    return "[" + leftText + " " + plainSign(m_relation) + " " + rightText + "]";
+    return "[" + leftText + " " + typedSign(m_relation) + " " + rightText + "]";
 }
 
 bool MInequality::hasText(int format) const
@@ -279,9 +277,7 @@ void MInequality::draw(MExtent& out, QPainter* painter, QPoint& pen, bool measur
 void MInequality::typeset(MExtent& out, QPainter* painter, QPoint& pen, const QFont& font,
                           bool measureOnly) const
 {
-    const int code = symbolCode(m_relation);
-    typesetWithSign(out, painter, pen, font, code ? symbolText(code) : QStringLiteral("?"),
-                    measureOnly);
+    typesetWithSign(out, painter, pen, font, drawnSign(m_relation), measureOnly);
 }
 
 CArchive& operator<<(CArchive& ar, const MInequality& inequality)

@@ -37,6 +37,11 @@ public:
     void setToZero();
 
     qint32 relation() const { return m_relation; }
+    // The typed sign of a relation code ("<", ">", "<=", ">=", "<>"), also the one the parser
+    // reads back; "?" for other codes.
+    static const char* typedSign(int relation);
+    // The drawn sign of a relation code (a symbol-font text); "?" for other codes.
+    static QString drawnSign(int relation);
     bool isLessThan() const;
     bool isGreaterThan() const;
     bool isInclusive() const;

@@ -236,24 +236,9 @@ void MIntegral::chooseVariable()
 {
     if (!m_integrand)
         return;
-    MVariableList variables;
-    m_integrand->collectVariables(variables);
-    int count = 0;
-    MVariable* factors = variables.factorArray(count, 1, 1, 0);
-    int chosen = -1;
-    for (int i = 0; i < count && chosen < 0; ++i) {
-        if (factors[i].exponent != 0)
-            chosen = i;
-    }
-    if (chosen < 0 && count > 0)
-        chosen = 0;
-    MVariable variable('x', 1);
-    if (chosen >= 0) {
-        variable = factors[chosen];
-        variable.exponent = 1;
-    }
-    delete[] factors;
-    delete std::exchange(m_variable, new MExpression(MTerm(variable)));
+    MExpression variable;
+    m_integrand->variableAsExpression(variable, MVariable('x', 1));
+    delete std::exchange(m_variable, new MExpression(variable));
 }
 
 bool MIntegral::isComplete() const

@@ -77,7 +77,7 @@ void valuesInInterval(const MExpression& s, double lo, int loClosed, double hi, 
         return;
     MExpression varying = s - c;
     varying.simplify(600);
-    if (!varying.evaluate(period, n, 1.0) || almostEqual(period, 0.0, 4))
+    if (!varying.evaluateAt(1.0, period, n) || almostEqual(period, 0.0, 4))
         return;
     double t1 = (lo - cValue) / period;
     double t2 = (hi - cValue) / period;
@@ -89,8 +89,8 @@ void valuesInInterval(const MExpression& s, double lo, int loClosed, double hi, 
         first < -2147483647.0 || last > 2147483647.0)
         return;
     for (double k = first; k <= last; k += 1) {
-        MExpression instance(s);
-        instance.substitute(n, MExpression(int(k)), 0);
+        MExpression instance;
+        s.substituteSingleVariable(instance, MExpression(int(k)));
         instance.simplify(600);
         double v = 0;
         if (instance.evaluate(v) && inInterval(v, lo, loClosed, hi, hiClosed))

@@ -13,10 +13,9 @@
 #include <limits>
 #include <utility>
 
-// The matrix, the vector variable, the 2D and 3D vectors, the summation and the evaluation bar
-// are owned like children: copied deeply with the node, moved with it, deleted with it. The
-// integral is only forward-declared here: its class is not part of this library yet, so its
-// pointer stays null and its nodes count as ones whose object is missing.
+// The matrix, the vector variable, the 2D and 3D vectors, the summation, the evaluation bar and
+// the integral are owned like children: copied deeply with the node, moved with it, deleted with
+// it.
 
 namespace {
 

@@ -735,8 +735,8 @@ public:
     // Limit node: absolute values resolved by their sign just beside the approached value.
     bool resolveAbsoluteValuesInLimit();
 
-    // Derivatives, which the workers above call in their fixed order; until their own rules exist
-    // they answer "not applied" (MExpressionRulesFunctions.cpp).
+    // Derivatives, which the workers above call in their fixed order; described with
+    // derivativeOf (MExpressionDerivative.cpp).
     bool derivative(char letter);
 
     // ---- Solving: factor lists and coefficients (MExpressionCoefficients.cpp), domains and

@@ -60,5 +60,4 @@ void MExpression::embeddedChildren(MPrintableList& out) const
         out = matrix->children();
     else if (kind == IntegralNode && integral)
         out = integral->children();
-    // The other content objects are not in this library yet.
 }

@@ -7,16 +7,6 @@
 
 namespace {
 
-// The expression with its single variable replaced by the value; a copy when it has none.
-MExpression withValueSubstituted(const MExpression& node, const MExpression& value)
-{
-    MExpression out(node);
-    const char letter = node.countVariables(1, 1) == 1 ? node.onlyVariable() : 0;
-    if (letter != 0)
-        out.substitute(letter, value, 1);
-    return out;
-}
-
 bool isListed(const MSolutionSet& set)
 {
     return set.mode() == MSolutionSet::Listed;
@@ -58,7 +48,8 @@ bool MExpression::findDiscontinuities(MSolutionSet& holes, MSolutionSet& asympto
             for (int i = 0; i < candidates.count(); ++i) {
                 MExpression value;
                 candidates.getSolution(i, value);
-                if (withValueSubstituted(n, value).isEqual(MExpression(0)))
+                MExpression atValue;
+                if (n.substituteSingleVariable(atValue, value).isEqual(MExpression(0)))
                     zerosOfN.addSolution(value, 1);
             }
         }

@@ -46,7 +46,7 @@ MSolutionSet& MExpression::excludedValues(MSolutionSet& out, const MSolveInterva
         return out;
     if (kind == TermLeaf) {
         // x^-2 = 1/x^2 is undefined where x is 0.
-        const char letter = countVariables(1, 1) == 1 ? onlyVariable() : 0;
+        const char letter = singleVariableLetter(0);
         if (letter != 0 && term.exponentOf(letter) < 0)
             out.addSolution(MExpression(0), 1);
         return out;

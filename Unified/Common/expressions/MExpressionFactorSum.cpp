@@ -4,6 +4,7 @@
 #include "MExpression.h"
 
 #include "CPtrList.h"
+#include "FactorPatternTerms.h"
 #include "MIntegerPolynomial.h"
 #include "MNumber.h"
 #include "MVariable.h"
@@ -23,11 +24,6 @@ constexpr int kMaxRootCandidates = 4000;
 // The factor-pair walks visit every divisor of a coefficient four times over; larger integers
 // are refused rather than walked for long.
 constexpr int kPairSearchLimit = 10000;
-
-bool isRealIntegerNumber(const MNumber& n)
-{
-    return n.kind() == MNumber::KindInteger && n.isReal();
-}
 
 // 1 or -1 with no variable.
 bool isUnitTerm(const MTerm& t)
@@ -53,32 +49,6 @@ bool hasProductWithSumFactor(const MExpression& sum)
         }
     }
     return false;
-}
-
-void freePolynomials(CPtrList& list)
-{
-    while (!list.isEmpty())
-        delete static_cast<MIntegerPolynomial*>(list.takeFirst());
-}
-
-MTerm variablePartOf(const MTerm& t)
-{
-    MTerm v = t.variablePart(0, 0);
-    v.simplify(604);
-    return v;
-}
-
-bool cubeRootOf(const MTerm& variablePart, MTerm& out)
-{
-    if (!variablePart.variableRoot(3, out))
-        return false;
-    out.simplify(604);
-    return true;
-}
-
-MExpression* scaledLeaf(const MNumber& number, const MTerm& monomial)
-{
-    return new MExpression(MTerm(number) * monomial);
 }
 
 // The quotient t / G of one term by the common factor, cleaned of what cancels.
@@ -384,32 +354,15 @@ bool factorCubicCoefficients(MNumber a, MNumber b, MNumber c, MNumber d, MNumber
     if (isRealIntegerNumber(a) && isRealIntegerNumber(b) && isRealIntegerNumber(c) &&
         isRealIntegerNumber(d)) {
         MIntegerPolynomial poly(a.integer(), b.integer(), c.integer(), d.integer());
-        CPtrList contentList;
-        CPtrList linear;
-        poly.extractContent(contentList);
-        poly.findLinearFactors(linear);
-        const auto* content = contentList.isEmpty()
-                                  ? nullptr
-                                  : static_cast<MIntegerPolynomial*>(contentList.first());
-        bool found = false;
-        if ((!content || content->degree == 0) && linear.count() == 1 && poly.degree == 2) {
-            const auto* f = static_cast<MIntegerPolynomial*>(linear.first());
-            const qint64 k = content ? content->coefficient(0) : 1;
-            const qint64 pu = k * f->coefficient(1);
-            const qint64 qv = k * f->coefficient(0);
-            if (std::llabs(pu) <= MIntegerPolynomial::GuardLimit &&
-                std::llabs(qv) <= MIntegerPolynomial::GuardLimit) {
-                p = MNumber(qint32(pu));
-                q = MNumber(qint32(qv));
-                r = MNumber(qint32(poly.coefficient(2)));
-                s = MNumber(qint32(poly.coefficient(1)));
-                t = MNumber(qint32(poly.coefficient(0)));
-                found = true;
-            }
-        }
-        freePolynomials(contentList);
-        freePolynomials(linear);
-        return found;
+        qint64 linear[2];
+        if (!splitOffLinearFactor(poly, 2, linear))
+            return false;
+        p = MNumber(qint32(linear[1]));
+        q = MNumber(qint32(linear[0]));
+        r = MNumber(qint32(poly.coefficient(2)));
+        s = MNumber(qint32(poly.coefficient(1)));
+        t = MNumber(qint32(poly.coefficient(0)));
+        return true;
     }
     if (a.isZero() || d.isZero())
         return false;
@@ -447,27 +400,17 @@ bool MExpression::factorCubic()
 {
     if (kind != Sum || children.count() < 2 || children.count() > 4)
         return false;
-    std::vector<const MExpression*> terms;
     for (const MExpression* child : children) {
-        if (child->kind != TermLeaf ||
-            child->term.coefficient().kind() != MNumber::KindInteger)
+        if (child->kind != TermLeaf || child->term.coefficient().kind() != MNumber::KindInteger)
             return false;
-        terms.push_back(child);
     }
-    // Falling exponent of the first term's leading letter.
-    MVariable lead;
-    for (const MExpression* t : terms) {
-        if (lead.symbol == 0)
-            t->term.leadingFactor(lead, 0);
-    }
-    if (lead.symbol == 0)
+    MExpression sorted(*this);
+    if (!sorted.sortTermsByLeadingVariable(501))
         return false;
-    std::stable_sort(terms.begin(), terms.end(), [&](const MExpression* u, const MExpression* v) {
-        return u->term.exponentOf(lead.symbol) > v->term.exponentOf(lead.symbol);
-    });
+    std::vector<const MExpression*> terms(sorted.children.begin(), sorted.children.end());
     MTerm x, y;
-    if (!cubeRootOf(variablePartOf(terms.front()->term), x) ||
-        !cubeRootOf(variablePartOf(terms.back()->term), y))
+    if (!variableRootOf(variablePartOf(terms.front()->term), 3, x) ||
+        !variableRootOf(variablePartOf(terms.back()->term), 3, y))
         return false;
     const MNumber a = terms.front()->term.coefficient();
     const MNumber d = terms.back()->term.coefficient();

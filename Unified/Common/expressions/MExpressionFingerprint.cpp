@@ -54,8 +54,7 @@ quint32 bodyValue(const MExpression& node)
     default:
         break;
     }
-    // A content node hashes its object; the classes other than the matrix and the vectors are
-    // not in this library yet.
+    // A content node hashes its object; one whose object is missing hashes to 0.
     if (node.kind == MExpression::MatrixNode)
         return node.matrix ? node.matrix->hashValue() : 0;
     if (isVectorKind(node.kind))

@@ -4,6 +4,7 @@
 #include "MExpression.h"
 
 #include "CPtrList.h"
+#include "FactorPatternTerms.h"
 #include "MIntegerPolynomial.h"
 #include "MNumber.h"
 #include "MVariable.h"
@@ -16,52 +17,17 @@ namespace {
 // beyond this magnitude it is refused rather than run for long.
 constexpr qint32 kPairSearchLimit = 10000;
 
-bool isRealInteger(const MNumber& n)
-{
-    return n.kind() == MNumber::KindInteger && n.isReal();
-}
-
 bool isIntegerKind(const MNumber& n)
 {
     return n.kind() == MNumber::KindInteger;
-}
-
-void freePolynomials(CPtrList& list)
-{
-    while (!list.isEmpty())
-        delete static_cast<MIntegerPolynomial*>(list.takeFirst());
-}
-
-// The variable part of a term: coefficient 1, every letter and symbol kept. pi stays in it, so a
-// term with an odd power of pi has no square root and pi is never lost from the factors.
-MTerm variablePartOf(const MTerm& t)
-{
-    MTerm v = t.variablePart(0, 0);
-    v.simplify(604);
-    return v;
-}
-
-bool squareRootOf(const MTerm& variablePart, MTerm& out)
-{
-    if (!variablePart.variableRoot(2, out))
-        return false;
-    out.simplify(604);
-    return true;
-}
-
-// number * monomial as a term leaf.
-MExpression* scaled(const MNumber& number, const MTerm& monomial)
-{
-    MTerm t = MTerm(number) * monomial;
-    return new MExpression(t);
 }
 
 // (p X + q Y)(r X + s Y), not simplified.
 MExpression productOfLinearFactors(const MNumber& p, const MNumber& q, const MNumber& r,
                                    const MNumber& s, const MTerm& x, const MTerm& y)
 {
-    auto* first = new MExpression(MExpression::Sum, scaled(p, x), scaled(q, y));
-    auto* second = new MExpression(MExpression::Sum, scaled(r, x), scaled(s, y));
+    auto* first = new MExpression(MExpression::Sum, scaledLeaf(p, x), scaledLeaf(q, y));
+    auto* second = new MExpression(MExpression::Sum, scaledLeaf(r, x), scaledLeaf(s, y));
     first->state = MExpression::NotSimplified;
     second->state = MExpression::NotSimplified;
     MExpression product(MExpression::Product, first, second);
@@ -98,67 +64,28 @@ MExpression* polynomialExpression(const MIntegerPolynomial& p, const MVariable& 
     return sum;
 }
 
-// Factors with a negative constant (rising order) or leading coefficient (falling order) are
-// negated in pairs, so the product keeps its sign.
-void normaliseFactorSigns(CPtrList& factors, bool ascending)
-{
-    int negative = 0;
-    CPtrList::Position pos = factors.headPosition();
-    while (pos) {
-        auto* p = static_cast<MIntegerPolynomial*>(factors.next(pos));
-        if (p->degree > 0 && (ascending ? p->isConstantNegative() : p->isLeadingNegative()))
-            ++negative;
-    }
-    if (negative == 0 || negative % 2 != 0)
-        return;
-    pos = factors.headPosition();
-    while (pos) {
-        auto* p = static_cast<MIntegerPolynomial*>(factors.next(pos));
-        if (p->degree > 0 && (ascending ? p->isConstantNegative() : p->isLeadingNegative()))
-            p->negate();
-    }
-}
-
 } // namespace
 
 bool factorQuadraticOverIntegers(MNumber a, MNumber b, MNumber c, MNumber& p, MNumber& q,
                                  MNumber& r, MNumber& s)
 {
-    if (!isRealInteger(a) || !isRealInteger(b) || !isRealInteger(c))
+    if (!isRealIntegerNumber(a) || !isRealIntegerNumber(b) || !isRealIntegerNumber(c))
         return factorQuadratic(a, b, c, p, q, r, s);
     MIntegerPolynomial poly(qint64(a.integer()), qint64(b.integer()), qint64(c.integer()));
-    CPtrList contentList;
-    CPtrList linear;
-    poly.extractContent(contentList);
-    poly.findLinearFactors(linear);
-    bool found = false;
-    // Only a whole-number content (no power of x) can go into the first factor.
-    const MIntegerPolynomial* content =
-        contentList.isEmpty() ? nullptr : static_cast<MIntegerPolynomial*>(contentList.first());
-    const bool contentUsable = !content || content->degree == 0;
-    if (contentUsable && linear.count() == 1 && poly.degree == 1) {
-        const auto* f = static_cast<MIntegerPolynomial*>(linear.first());
-        const qint64 k = content ? content->coefficient(0) : 1;
-        const qint64 pu = k * f->coefficient(1);
-        const qint64 qv = k * f->coefficient(0);
-        if (std::llabs(pu) <= MIntegerPolynomial::GuardLimit &&
-            std::llabs(qv) <= MIntegerPolynomial::GuardLimit) {
-            p = MNumber(qint32(pu));
-            q = MNumber(qint32(qv));
-            r = MNumber(qint32(poly.coefficient(1)));
-            s = MNumber(qint32(poly.coefficient(0)));
-            found = true;
-        }
-    }
-    freePolynomials(contentList);
-    freePolynomials(linear);
-    return found;
+    qint64 linear[2];
+    if (!splitOffLinearFactor(poly, 1, linear))
+        return false;
+    p = MNumber(qint32(linear[1]));
+    q = MNumber(qint32(linear[0]));
+    r = MNumber(qint32(poly.coefficient(1)));
+    s = MNumber(qint32(poly.coefficient(0)));
+    return true;
 }
 
 bool factorQuadratic(MNumber a, MNumber b, MNumber c, MNumber& p, MNumber& q, MNumber& r,
                      MNumber& s)
 {
-    if (isRealInteger(a) && isRealInteger(b) && isRealInteger(c))
+    if (isRealIntegerNumber(a) && isRealIntegerNumber(b) && isRealIntegerNumber(c))
         return factorQuadraticOverIntegers(a, b, c, p, q, r, s);
     if (a.isZero() || c.isZero())
         return false;
@@ -193,7 +120,8 @@ bool MExpression::factorBinomialOfSquares()
     const MTerm& second = children.at(1)->term;
     MTerm x;
     MTerm y;
-    if (!squareRootOf(variablePartOf(first), x) || !squareRootOf(variablePartOf(second), y))
+    if (!variableRootOf(variablePartOf(first), 2, x) ||
+        !variableRootOf(variablePartOf(second), 2, y))
         return false;
     const MNumber a = first.coefficient();
     const MNumber c = second.coefficient();
@@ -223,7 +151,7 @@ bool MExpression::factorTrinomialOfSquares()
             return false;
         coefficients[i] = child->term.coefficient();
         parts[i] = variablePartOf(child->term);
-        square[i] = squareRootOf(parts[i], roots[i]);
+        square[i] = variableRootOf(parts[i], 2, roots[i]);
     }
     const auto isProduct = [&](int middle, int i, int j) {
         return square[i] && square[j] && (roots[i] * roots[j]) == parts[middle];
@@ -280,7 +208,7 @@ bool MExpression::factorOverIntegers(int bound)
     // What is left joins the factors unless it is the constant 1: a constant -1 keeps the sign.
     if (poly.degree != 0 || poly.coefficient(0) != 1)
         factors.append(new MIntegerPolynomial(poly));
-    normaliseFactorSigns(factors, ascending);
+    normaliseFactorSigns(factors, ascending ? 1 : 0);
 
     MExpression product(Product, nullptr, nullptr);
     CPtrList::Position pos = factors.headPosition();

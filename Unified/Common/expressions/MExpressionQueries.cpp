@@ -6,10 +6,12 @@
 #include "MIntegral.h"
 #include "MMatrix.h"
 
+#include "CPtrList.h"
 #include "MEvaluation.h"
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
 #include "MExpressionVectorNodes.h"
+#include "MIntegerPolynomial.h"
 #include "MSummation.h"
 #include "NumericHelpers.h"
 #include "RandomNumbers.h"
@@ -743,4 +745,26 @@ void MExpression::splitOperandFactors(MNodeList& first, MNodeList& second)
     takeFactors(firstOperand, first);
     takeFactors(secondOperand, second);
     markChanged();
+}
+
+// Negating a factor in a product flips its sign; doing it to an even number of them does not.
+void normaliseFactorSigns(CPtrList& factors, int byConstant)
+{
+    const auto isNegative = [byConstant](const MIntegerPolynomial& p) {
+        return p.degree > 0 && (byConstant ? p.isConstantNegative() : p.isLeadingNegative());
+    };
+    int negative = 0;
+    CPtrList::Position pos = factors.headPosition();
+    while (pos) {
+        if (isNegative(*static_cast<MIntegerPolynomial*>(factors.next(pos))))
+            ++negative;
+    }
+    if (negative == 0 || negative % 2 != 0)
+        return;
+    pos = factors.headPosition();
+    while (pos) {
+        auto* p = static_cast<MIntegerPolynomial*>(factors.next(pos));
+        if (isNegative(*p))
+            p->negate();
+    }
 }

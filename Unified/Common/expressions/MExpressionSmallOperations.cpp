@@ -15,38 +15,6 @@ namespace {
 
 const char kDegreeSign[] = "\xC2\xB0"; // UTF-8
 
-// The addends of a sum, or the node itself.
-std::vector<const MExpression*> addends(const MExpression& node)
-{
-    std::vector<const MExpression*> out;
-    if (node.kind == MExpression::Sum) {
-        for (const MExpression* child : node.children)
-            out.push_back(child);
-    } else {
-        out.push_back(&node);
-    }
-    return out;
-}
-
-// The coefficient of the monomials of total degree n in a simplified polynomial, pi and e kept
-// in it as constants: each such monomial with its letters set to 1.
-MExpression coefficientOfDegree(const MExpression& polynomial, int n)
-{
-    MExpression sum;
-    bool any = false;
-    for (const MExpression* addend : addends(polynomial)) {
-        if (addend->degree(1, 1) != n)
-            continue;
-        MExpression coefficient(*addend);
-        const CString letters = coefficient.variableLetters();
-        for (int i = 0; i < letters.length(); ++i)
-            coefficient.substitute(letters.charAt(i), MExpression(1), 0);
-        sum = any ? sum + coefficient : coefficient;
-        any = true;
-    }
-    return sum;
-}
-
 } // namespace
 
 MLabel& MExpression::makeTextLabel(MLabel& out, int withDegrees, int pointSize) const
@@ -103,8 +71,9 @@ int MExpression::horizontalAsymptote(MExpression& out) const
     MExpression simplified(*this);
     simplified.transform(600);
     const bool isQuotient = simplified.kind == Quotient && simplified.children.count() == 2;
-    const MExpression numerator = isQuotient ? *simplified.children.at(0) : simplified;
     const MExpression denominator = isQuotient ? *simplified.children.at(1) : MExpression(1);
+    MExpression numerator(simplified);
+    numerator.keepNumerator();
     if (!numerator.isPolynomial() || !denominator.isPolynomial())
         return 0;
     // pi and e are constants here: pi x^2 / (2 x^2) has the asymptote y = pi/2.
@@ -116,7 +85,11 @@ int MExpression::horizontalAsymptote(MExpression& out) const
         out = MExpression(0);
         return 1;
     }
-    out = coefficientOfDegree(numerator, n) / coefficientOfDegree(denominator, d);
+    MExpression leadingN;
+    MExpression leadingD;
+    numerator.coefficientOfPower(leadingN, n, 1, 1);
+    denominator.coefficientOfPower(leadingD, d, 1, 1);
+    out = leadingN / leadingD;
     out.transform(600);
     return 1;
 }

@@ -344,10 +344,10 @@ bool MExpression::solveTrigonometric(MSolutionSet& set, int degrees) const
     }
     if (argument.degree(1, 0) != 1)
         return false;
-    const char variable = argument.onlyVariable();
-    if (variable == 0)
+    if (argument.countVariables(1, 1) != 1)
         return false;
-    const MExpression target{MTerm(variable, 1)};
+    MExpression target;
+    argument.variableAsExpression(target, MVariable());
     MSolutionSet collected;
     for (int i = 0; i < working.count(); ++i) {
         MExpression s;
@@ -355,8 +355,9 @@ bool MExpression::solveTrigonometric(MSolutionSet& set, int degrees) const
         MExpression v(s);
         if (!argument.isolate(target, v))
             return false;
-        // (30 + 360n)/2 -> 15 + 180n: operation 603 simplifies and divides out.
-        v.simplify(603);
+        // (30 + 360n)/2 -> 15 + 180n
+        v.simplify(600);
+        v.divideOutQuotient();
         collected.addSolution(v, 1);
     }
     set.uniteWith(collected);

@@ -148,7 +148,7 @@ void writeExpression(CArchive& ar, const MExpression& expression)
     } else if (kind == MExpression::IntegralNode) {
         storable = expression.integral != nullptr;
     } else if (MExpression::isEmbeddedKind(kind)) {
-        storable = false; // the other content classes are not in this library yet
+        storable = false; // an embedded kind without a writer of its own
     } else if (kind != MExpression::TermLeaf && !writesChildCount(kind)) {
         storable = expression.children.count() == MExpression::impliedChildCount(kind);
     }

@@ -5,9 +5,6 @@
 // A node's state keeps work from being repeated: 850 not simplified, 851 finished by the
 // simplifier of 600, 852 by that of 601. A per-node simplifier returns at once for a node already
 // in its state; every rule that rewrites a node sets it back to 850.
-//
-// Rule sets that are not written yet are routed to as "not applied": the node is left as it is
-// and only the dispatcher's own steps run. Each such place names the worker that belongs there.
 
 #include "MExpression.h"
 #include "MMatrix.h"

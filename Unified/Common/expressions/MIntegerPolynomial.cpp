@@ -620,3 +620,37 @@ MExpression::MExpression(const MIntegerPolynomial& polynomial, char variable, in
         children.append(child);
     }
 }
+
+void freePolynomials(CPtrList& list)
+{
+    while (!list.isEmpty())
+        delete static_cast<MIntegerPolynomial*>(list.takeFirst());
+}
+
+bool splitOffLinearFactor(MIntegerPolynomial& poly, int restDegree, qint64 linear[2])
+{
+    CPtrList contentList;
+    CPtrList linearList;
+    poly.extractContent(contentList);
+    poly.findLinearFactors(linearList);
+    bool found = false;
+    // Only a whole-number content (no power of x) can go into the linear factor.
+    const auto* content =
+        contentList.isEmpty() ? nullptr : static_cast<MIntegerPolynomial*>(contentList.first());
+    if ((!content || content->degree == 0) && linearList.count() == 1 &&
+        poly.degree == restDegree) {
+        const auto* f = static_cast<MIntegerPolynomial*>(linearList.first());
+        const qint64 k = content ? content->coefficient(0) : 1;
+        const qint64 leading = k * f->coefficient(1);
+        const qint64 constant = k * f->coefficient(0);
+        if (std::llabs(leading) <= MIntegerPolynomial::GuardLimit &&
+            std::llabs(constant) <= MIntegerPolynomial::GuardLimit) {
+            linear[1] = leading;
+            linear[0] = constant;
+            found = true;
+        }
+    }
+    freePolynomials(contentList);
+    freePolynomials(linearList);
+    return found;
+}

@@ -69,3 +69,17 @@ private:
 // An upper bound for the number of positive divisors of any number up to |n|; sizes divisor
 // arrays.
 int maxDivisorCount(qint64 n);
+
+// Deletes every polynomial of the list and empties it.
+void freePolynomials(CPtrList& list);
+
+// poly = (linear[1] x + linear[0]) * rest with whole numbers, the polynomial's whole-number
+// content folded into the linear factor: true with poly become rest when there is exactly one
+// linear factor, rest has the given degree, the content has no power of x and the linear
+// factor's coefficients stay within the guard. False otherwise, poly then in no particular state.
+bool splitOffLinearFactor(MIntegerPolynomial& poly, int restDegree, qint64 linear[2]);
+
+// The polynomials with a negative leading coefficient (with byConstant, a negative constant)
+// are all negated when there is an even number of them, so the product of the list keeps its
+// sign; constants are left as they are (MExpressionQueries.cpp).
+void normaliseFactorSigns(CPtrList& factors, int byConstant);

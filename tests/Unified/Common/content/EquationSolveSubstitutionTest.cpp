@@ -96,12 +96,6 @@ class EquationSolveSubstitution : public ::testing::TestWithParam<int>
 TEST_P(EquationSolveSubstitution, SolutionsSatisfyTheEquationAndEveryRootIsFound)
 {
     const int kind = GetParam();
-    if (kind == EquationSolveCorpus::Cubic) {
-        MSolutionSet probe;
-        if (!MEquation("x^3-6x^2+11x-6=0").solve(probe, nullptr, 1))
-            GTEST_SKIP() << "cubics need factoring by rational roots (operation 601); "
-                            "enabled by itself once simplify(601) factors them";
-    }
     const int count = checksPerKind();
     int failures = 0;
     for (int i = 0; i < count && failures < 10; ++i) {

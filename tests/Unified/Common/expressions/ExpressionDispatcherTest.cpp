@@ -2,7 +2,7 @@
 // through the two per-node simplifiers, the simplification states, the simplest-form choice of
 // 604, the angle unit that survives every operation, and the bounds that keep it finite.
 //
-// Rule sets that are not written yet are routed to as "not applied": their node only changes
+// A kind whose rules find nothing to do (or that has none, like the content nodes) only changes
 // state, its children are not visited, and the dispatcher's own steps still run.
 #include "ExpressionTestSupport.h"
 #include "MExpression.h"
@@ -67,8 +67,7 @@ struct Route
 
 // Every kind code. Powers (whose rule sequence starts with their children) and the kinds whose
 // rule sets are the dispatcher's own (functions that simplify their argument first,
-// compositions, Lagrange derivatives) visit their children; all others are either "nothing" or
-// routed to a rule set that is not applied yet.
+// compositions, Lagrange derivatives) visit their children; all others do not visit them.
 const Route kRoutes[] = {
     {E::Sum, false, false, false, true},
     {E::Product, false, false},
@@ -249,7 +248,7 @@ TEST(ExpressionDispatcherTest, PassesOfEachOperation)
     const E nested = node(E::Sum, {node(E::Sum, {leaf("a"), leaf("b")}), leaf("c")});
     const E decimal = node(E::Quotient, {leaf("2.5"), leaf("2")});
     const Case cases[] = {
-        // 600 routes the sum to its rule set (not applied yet); no tidy pass.
+        // 600 routes the sum to its rule set, which drops the zeros; no tidy pass.
         {600, zeros, "x"},
         {601, zeros, "x"},
         {603, zeros, "x"},

@@ -30,22 +30,6 @@ E wrapped(const E& e)
     return E(E::Product, new E(e), nullptr);
 }
 
-// Whether operation 603 divides out yet; the tests of what builds on it wait for it.
-bool dividesOut()
-{
-    E e("(x^2+5x+7)/(x+2)");
-    e.transform(603);
-    return e.kind == E::Sum;
-}
-
-// Whether operation 601 takes a common factor out of a sum yet.
-bool factorsSums()
-{
-    E e("2x^2+4x");
-    e.transform(601);
-    return e.kind == E::Product;
-}
-
 } // namespace
 
 TEST(ExpressionSmallOperations, TextLabels)
@@ -122,8 +106,6 @@ TEST(ExpressionSmallOperations, ConstantPartOfQuotient)
     ASSERT_TRUE(E("x+2e").constantPartOfQuotient(E(1), withE));
     EXPECT_TRUE(withE.isEqual(E("2e"))) << text(withE);
 
-    if (!dividesOut())
-        GTEST_SKIP() << "operation 603 does not divide out yet";
     // x^2 + 5x + 7 = (x + 2)(x + 3) + 1
     E out;
     ASSERT_TRUE(E("x^2+5x+7").constantPartOfQuotient(E("x+2"), out));
@@ -140,8 +122,6 @@ TEST(ExpressionSmallOperations, SplitOffTermFactor)
     EXPECT_TRUE(factor.equalsInteger(1));
     EXPECT_EQ(text(prime), before);
 
-    if (!factorsSums())
-        GTEST_SKIP() << "operation 601 does not factor sums yet";
     E sum("2x^2+4x");
     sum.splitOffTermFactor(factor);
     EXPECT_TRUE(factor.isEqual(E("2x"))) << text(factor);

@@ -203,6 +203,74 @@ TEST(IntegerPolynomial, FactorExamples)
     EXPECT_TRUE(list.isEmpty());
 }
 
+TEST(IntegerPolynomial, FactorSignsAreNegatedInPairs)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<Coeffs> factors; // ascending coefficients
+        int byConstant;
+        std::vector<Coeffs> expected;
+    };
+    const Case cases[] = {
+        {"two negative leads", {{1, -1}, {2, -3}}, 0, {{-1, 1}, {-2, 3}}},
+        {"one negative lead", {{1, -1}, {2, 3}}, 0, {{1, -1}, {2, 3}}},
+        {"three negative leads", {{1, -1}, {2, -3}, {1, -1}}, 0, {{1, -1}, {2, -3}, {1, -1}}},
+        {"two negative constants", {{-1, 1}, {-2, 3}, {5, 1}}, 1, {{1, -1}, {2, -3}, {5, 1}}},
+        {"leads judged, constants not", {{-1, 1}, {-2, 3}}, 0, {{-1, 1}, {-2, 3}}},
+        // A constant factor is no polynomial factor and keeps its sign.
+        {"constants left", {{-2}, {-3}}, 0, {{-2}, {-3}}},
+    };
+    for (const Case& c : cases) {
+        CPtrList list;
+        for (const Coeffs& f : c.factors)
+            list.append(new MIntegerPolynomial(make(f)));
+        normaliseFactorSigns(list, c.byConstant);
+        EXPECT_EQ(drain(list), c.expected) << c.name;
+    }
+
+    CPtrList owned;
+    owned.append(new MIntegerPolynomial(make({1, 1})));
+    owned.append(new MIntegerPolynomial(make({2})));
+    freePolynomials(owned);
+    EXPECT_TRUE(owned.isEmpty());
+}
+
+TEST(IntegerPolynomial, SplitsOffOneLinearFactor)
+{
+    struct Case
+    {
+        const char* name;
+        Coeffs p;
+        int restDegree;
+        bool found;
+        Coeffs linear; // constant, then coefficient of x
+        Coeffs rest;
+    };
+    const Case cases[] = {
+        {"(2x+1)(x^2+1)", multiply({1, 2}, {1, 0, 1}), 2, true, {1, 2}, {1, 0, 1}},
+        {"3(2x+1)(x^2+1)", multiply({3, 6}, {1, 0, 1}), 2, true, {3, 6}, {1, 0, 1}},
+        {"(x-2)(3x+5)", multiply({-2, 1}, {5, 3}), 1, true, {}, {}},
+        {"(x-1)(x-2)(x-3)", multiply(multiply({-1, 1}, {-2, 1}), {-3, 1}), 2, false, {}, {}},
+        {"x(x^2+1)", {0, 1, 0, 1}, 2, false, {}, {}},
+        {"x^3+x+1", {1, 1, 0, 1}, 2, false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        MIntegerPolynomial p = make(c.p);
+        qint64 linear[2] = {0, 0};
+        ASSERT_EQ(splitOffLinearFactor(p, c.restDegree, linear), c.found) << c.name;
+        if (!c.found)
+            continue;
+        const Coeffs found{linear[0], linear[1]};
+        if (!c.linear.empty()) {
+            EXPECT_EQ(found, c.linear) << c.name;
+            EXPECT_EQ(coeffsOf(p), c.rest) << c.name;
+        }
+        EXPECT_EQ(p.degree, c.restDegree) << c.name;
+        expectProductEquals(c.p, {found}, coeffsOf(p));
+    }
+}
+
 TEST(IntegerPolynomial, RefusedDivisionsChangeNothing)
 {
     MIntegerPolynomial p(1, 0, 1); // x^2 + 1
