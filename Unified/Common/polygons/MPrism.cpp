@@ -33,7 +33,7 @@ MPrism::MPrism(const MPolygon* base, double height, double angleX, double angleY
                const CString& name)
     : MShape(name.text())
 {
-    build(base ? *base : MPolygon(), height, angleX, angleY, name);
+    build(base ? *base : MPolygon(), height, angleX, angleY, name, name);
 }
 
 MPrism::MPrism(const MPrism& other) : MShape("")
@@ -61,7 +61,7 @@ MPrism* MPrism::clone() const
 }
 
 void MPrism::build(const MPolygon& base, double height, double angleX, double angleY,
-                   const CString& name)
+                   const CString& name, const CString& edgeName)
 {
     while (count() > 0)
         deleteElementAt(0);
@@ -94,9 +94,9 @@ void MPrism::build(const MPolygon& base, double height, double angleX, double an
 
     const int n = drawnBase->sideCount();
     for (int i = 1; i <= n; ++i) {
-        CString edgeName;
-        edgeName.format("%s Edge %i", name.text(), i);
-        auto* edge = new MLineSegment(drawnBase->vertex(i), top->vertex(i), edgeName);
+        CString edgeText;
+        edgeText.format("%s Edge %i", edgeName.text(), i);
+        auto* edge = new MLineSegment(drawnBase->vertex(i), top->vertex(i), edgeText);
         addElement(edge);
         if (isEdgeHidden(i))
             applyHiddenLineStyle(edge);

@@ -81,8 +81,9 @@ public:
 
 protected:
     // Replaces the drawing and the fields by those of base seen in the chosen view.
+    // The faces are named name + " Base" and name + " Top", the edges "<edgeName> Edge <i>".
     void build(const MPolygon& base, double height, double angleX, double angleY,
-               const CString& name);
+               const CString& name, const CString& edgeName);
     // Moves the drawing and the view of other into this prism, keeping this prism's name;
     // other is left empty.
     void adoptDrawing(MPrism& other);

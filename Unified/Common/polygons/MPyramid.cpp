@@ -24,7 +24,7 @@ MPyramid::MPyramid(const CString& name) : MShape(name.text()) {}
 MPyramid::MPyramid(const MPolygon* base, double height, double angleX, const CString& name)
     : MShape(name.text())
 {
-    build(base ? *base : MPolygon(), height, angleX, name);
+    build(base ? *base : MPolygon(), height, angleX, name, name);
 }
 
 MPyramid::MPyramid(const MPyramid& other) : MShape("")
@@ -50,7 +50,8 @@ MPyramid* MPyramid::clone() const
     return new MPyramid(*this);
 }
 
-void MPyramid::build(const MPolygon& base, double height, double angleX, const CString& name)
+void MPyramid::build(const MPolygon& base, double height, double angleX, const CString& name,
+                     const CString& edgeName)
 {
     while (count() > 0)
         deleteElementAt(0);
@@ -67,9 +68,9 @@ void MPyramid::build(const MPolygon& base, double height, double angleX, const C
 
     const int n = drawnBase->sideCount();
     for (int i = 1; i <= n; ++i) {
-        CString edgeName;
-        edgeName.format("%s Edge %i", name.text(), i);
-        auto* edge = new MLineSegment(drawnBase->vertex(i), top, edgeName);
+        CString edgeText;
+        edgeText.format("%s Edge %i", edgeName.text(), i);
+        auto* edge = new MLineSegment(drawnBase->vertex(i), top, edgeText);
         addElement(edge);
         const int before = i == 1 ? n : i - 1;
         if (drawnBase->side(i)->sideOf(top) == 1 && drawnBase->side(before)->sideOf(top) == 1)

@@ -57,7 +57,9 @@ public:
     bool isApexOverBase() const;
 
 protected:
-    void build(const MPolygon& base, double height, double angleX, const CString& name);
+    // The base is named name + " Base" and the edges "<edgeName> Edge <i>".
+    void build(const MPolygon& base, double height, double angleX, const CString& name,
+               const CString& edgeName);
     // Moves the drawing and the fields of other into this pyramid, keeping this one's name.
     void adoptDrawing(MPyramid& other);
     // For the pyramids built from measurements, whose scale also scales the height.
