@@ -32,6 +32,13 @@ public:
     // its bracket, a red centre dot and a curved leader to the label, all on the drawn base.
     MLabel* labelApothem(const MLabel& text);
 
+    // The net (PrismNets.cpp): a strip of n rectangles with the two bases against it, mode 0 on
+    // the same rectangle, mode 1 on random ones; the templates without text place nothing.
+    // unlabelled, when given, receives the outline without labels. Null for a mode other than 0
+    // and 1 or a prism without a polygon to unfold; *unlabelled is then untouched.
+    MShape* makeNet(const MLabel& side, const MLabel& height, const MLabel& apothem, int mode,
+                    MShape** unlabelled) const;
+
 private:
     void buildDrawing();
 

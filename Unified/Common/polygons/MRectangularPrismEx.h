@@ -32,6 +32,11 @@ public:
     // same measurements always label the same edge.
     MLabel* labelHeight(const MLabel& text);
 
+    // The net (PrismNets.cpp): a strip of four faces with the two side faces against the third
+    // (mode 0) or against random ones (mode 1). Otherwise as MPolygonPrismEx::makeNet.
+    MShape* makeNet(const MLabel& sideA, const MLabel& sideB, const MLabel& height, int mode,
+                    MShape** unlabelled) const;
+
 private:
     void buildDrawing();
 

@@ -33,6 +33,13 @@ public:
     // On the silhouette edge, left of its direction.
     MLabel* labelHeight(const MLabel& text);
 
+    // The net (PrismNets.cpp): a strip of three faces with a triangle on each side, against the
+    // longest side's face (mode 0) or random ones (mode 1), and the dashed altitude from vertex
+    // 2 on the left triangle. Otherwise as MPolygonPrismEx::makeNet.
+    MShape* makeNet(const MLabel& side1, const MLabel& side2, const MLabel& side3,
+                    const MLabel& height, const MLabel& altitude, int mode,
+                    MShape** unlabelled) const;
+
 private:
     void buildDrawing();
 

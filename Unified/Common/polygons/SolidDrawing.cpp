@@ -68,6 +68,18 @@ MLabel* addMeasureLeader(MShape* owner, const MPoint& q1, const MPoint& q2, cons
     return label;
 }
 
+bool labelHasText(const MLabel& text)
+{
+    return text.content().count() > 0;
+}
+
+MLabel* labelSegmentIfText(MLineSegment* segment, const MLabel& text, bool left, double t)
+{
+    if (!segment || !labelHasText(text))
+        return nullptr;
+    return segment->addLabel(text, left, t, 0, kLabelMode, CString(), false);
+}
+
 bool inCyclicHalfOpenRange(int i, int from, int to)
 {
     if (from < to)

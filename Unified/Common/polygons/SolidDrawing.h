@@ -31,6 +31,12 @@ MPointElement* newCentreDot(const MPoint& at, double widthFactor);
 MLabel* addMeasureLeader(MShape* owner, const MPoint& q1, const MPoint& q2, const MPoint& q3,
                          const MPoint& q4, const MLabel& text, double labelDistance);
 
+// Nets: a label template places a label only when its text holds an item.
+bool labelHasText(const MLabel& text);
+// A copy of text beside the point at t of the segment (distance 0, mode 40), on the left of its
+// direction or the right; nothing (null) for a template without text or a missing segment.
+MLabel* labelSegmentIfText(MLineSegment* segment, const MLabel& text, bool left, double t);
+
 // i in the cyclic ranges of the 1-based indices of a closed outline: [from, to) and (from, to).
 // Both are empty when from == to; when from > to they wrap past the last index.
 bool inCyclicHalfOpenRange(int i, int from, int to);

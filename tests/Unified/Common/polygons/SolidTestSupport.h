@@ -8,6 +8,10 @@
 #include "MPolygon.h"
 #include "MSimpleLineSegment.h"
 
+#include "MLabel.h"
+#include "MPointElement.h"
+#include "MShape.h"
+
 #include <cmath>
 #include <vector>
 
@@ -82,6 +86,54 @@ inline bool convexInteriorsOverlap(const Outline& a, const Outline& b, double to
         }
     }
     return true;
+}
+
+// Whether some side of a and some side of b are the same segment (either way round).
+inline bool shareAnEdge(const Outline& a, const Outline& b, double tolerance = 1e-6)
+{
+    auto near = [&](const MPoint& p, const MPoint& q) {
+        return std::hypot(p.x - q.x, p.y - q.y) < tolerance;
+    };
+    for (size_t i = 0; i < a.size(); ++i)
+        for (size_t j = 0; j < b.size(); ++j) {
+            const MPoint& a0 = a[i];
+            const MPoint& a1 = a[(i + 1) % a.size()];
+            const MPoint& b0 = b[j];
+            const MPoint& b1 = b[(j + 1) % b.size()];
+            if ((near(a0, b0) && near(a1, b1)) || (near(a0, b1) && near(a1, b0)))
+                return true;
+        }
+    return false;
+}
+
+// The polygons of a net, depth first (faces may hold faces).
+inline void collectFaces(const MShape& shape, std::vector<const MPolygon*>& out)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        const MGeometryElement* e = shape.elementAt(i);
+        if (const auto* polygon = dynamic_cast<const MPolygon*>(e)) {
+            out.push_back(polygon);
+            collectFaces(*polygon, out);
+        }
+    }
+}
+
+// Labels, dots and dashed red measure lines anywhere in the shape.
+inline int countMarkings(const MShape& shape)
+{
+    int n = 0;
+    for (int i = 0; i < shape.count(); ++i) {
+        const MGeometryElement* e = shape.elementAt(i);
+        if (dynamic_cast<const MLabel*>(e) || dynamic_cast<const MPointElement*>(e))
+            ++n;
+        else if (const auto* segment = dynamic_cast<const MLineSegment*>(e);
+                 segment && segment->hasBase() && (segment->baseSegment()->style().lineStyle() & 0xF) == 1 &&
+                 segment->baseSegment()->style().colorRef() == 0xFF)
+            ++n;
+        if (const auto* child = dynamic_cast<const MShape*>(e))
+            n += countMarkings(*child);
+    }
+    return n;
 }
 
 struct Vec3
