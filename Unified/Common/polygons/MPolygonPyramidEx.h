@@ -38,6 +38,12 @@ public:
     MLabel* addApothem(const MLabel& text);
     MLabel* addSlantHeight(const MLabel& text);
 
+    // The net (PyramidNets.cpp): mode 0 a star of faces round the base, mode 1 a fan of faces
+    // round the apex at (0, 0) with the base hung on one face; null for a mode other than 0 and
+    // 1 or a side count that gives no polygon (*unlabelled then untouched).
+    MShape* makeNet(MLabel baseEdge, MLabel apothem, MLabel slant, int mode,
+                    MShape** unlabelled) const;
+
 private:
     void buildDrawing();
 

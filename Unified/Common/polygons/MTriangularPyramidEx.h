@@ -36,6 +36,12 @@ public:
     // side.
     MLabel* addSlantHeight(int side, const MLabel& text, bool leaderLeft);
 
+    // The net (PyramidNets.cpp): the base with side 2 along +x and a face on each side; both
+    // modes give the same net, a mode other than 0 and 1 none.
+    MShape* makeNet(MLabel sideOne, MLabel sideTwo, MLabel sideThree, MLabel slantOne,
+                    MLabel slantTwo, MLabel slantThree, MLabel altitude, int mode,
+                    MShape** unlabelled) const;
+
 private:
     void buildDrawing();
 
