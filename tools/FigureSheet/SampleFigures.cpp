@@ -5,6 +5,7 @@
 #include "CircleSamples.h"
 #include "CurveSamples.h"
 #include "QuadrilateralSamples.h"
+#include "SolidSamples.h"
 
 #include "LabelMakers.h"
 #include "MLabel.h"
@@ -168,6 +169,8 @@ std::vector<SampleFigure> sampleFigures()
     for (SampleFigure& sample : circleSamples())
         samples.push_back(sample);
     for (SampleFigure& sample : curveSamples())
+        samples.push_back(sample);
+    for (SampleFigure& sample : solidSamples())
         samples.push_back(sample);
     return samples;
 }

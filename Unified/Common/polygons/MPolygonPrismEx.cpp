@@ -21,8 +21,7 @@ MPolygonPrismEx::MPolygonPrismEx(const CString& name) : MPrismEx(name + " Ex") {
 
 MPolygonPrismEx::MPolygonPrismEx(int sideCount, double sideLength, double prismHeight,
                                  const CString& name)
-    : MPrismEx(name), m_sideCount(sideCount), m_sideLength(sideLength),
-      m_prismHeight(prismHeight)
+    : MPrismEx(name), m_sideCount(sideCount), m_sideLength(sideLength), m_prismHeight(prismHeight)
 {
     buildDrawing();
 }

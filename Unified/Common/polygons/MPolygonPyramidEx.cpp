@@ -22,8 +22,7 @@ MPolygonPyramidEx::MPolygonPyramidEx(const CString& name) : MPyramidEx(name + " 
 
 MPolygonPyramidEx::MPolygonPyramidEx(int sideCount, double sideLength, double height,
                                      const CString& name)
-    : MPyramidEx(name), m_sideCount(sideCount), m_sideLength(sideLength),
-      m_pyramidHeight(height)
+    : MPyramidEx(name), m_sideCount(sideCount), m_sideLength(sideLength), m_pyramidHeight(height)
 {
     buildDrawing();
 }

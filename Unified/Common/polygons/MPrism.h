@@ -35,8 +35,7 @@ class MPrism : public MShape
 public:
     explicit MPrism(const CString& name = CString());
     // Builds the drawing from a copy of base; angleX = angleY = 0 picks a view at random.
-    MPrism(const MPolygon* base, double height, double angleX, double angleY,
-           const CString& name);
+    MPrism(const MPolygon* base, double height, double angleX, double angleY, const CString& name);
     MPrism(const MPrism& other);
     MPrism& operator=(const MPrism& other) { return assign(other); }
     ~MPrism() override;

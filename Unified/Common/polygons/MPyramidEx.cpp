@@ -53,14 +53,13 @@ MLabel* MPyramidEx::addAltitudeOverlay(const MLabel& text, const MPoint& armPoin
     const double length = altitude->length();
     const MPoint p = altitude->pointAt(0.4);
     const double s = leftward ? -1 : 1;
-    return addMeasureLeader(base, p + u.rotated(90 * s) * 25, p + u.rotated(95 * s) * (0.2 * length),
-                            p + u.rotated(135 * s) * (0.3 * length),
-                            p + u.rotated(170 * s) * (0.5 * length), text, 0);
+    return addMeasureLeader(
+        base, p + u.rotated(90 * s) * 25, p + u.rotated(95 * s) * (0.2 * length),
+        p + u.rotated(135 * s) * (0.3 * length), p + u.rotated(170 * s) * (0.5 * length), text, 0);
 }
 
-MLabel* MPyramidEx::addSlantHeightOverlay(int k, const MLabel& text, double t,
-                                          const MVector& step1, const MVector& step2,
-                                          double step3, bool toTheRight)
+MLabel* MPyramidEx::addSlantHeightOverlay(int k, const MLabel& text, double t, const MVector& step1,
+                                          const MVector& step2, double step3, bool toTheRight)
 {
     MPolygon* base = drawnBase();
     MLineSegment* side = base ? base->side(k) : nullptr;

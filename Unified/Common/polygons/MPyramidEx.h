@@ -33,7 +33,8 @@ protected:
     MLabel* addAltitudeOverlay(const MLabel& text, const MPoint& armPoint, bool leftward);
     // The dashed red slant height from the apex to the middle of side k of child 0 (bracket arm
     // toward vertex k), appended to the pyramid, and its leader from the point at t:
-    //   q1 = P + rot(u, +-90) 25, q2 = q1 + (sx X1, Y1), q3 = q2 + (sx X2, Y2), q4 = q3 + (sx X3, 0)
+    //   q1 = P + rot(u, +-90) 25, q2 = q1 + (sx X1, Y1), q3 = q2 + (sx X2, Y2), q4 = q3 + (sx X3,
+    //   0)
     // Null when side k does not exist.
     MLabel* addSlantHeightOverlay(int k, const MLabel& text, double t, const MVector& step1,
                                   const MVector& step2, double step3, bool toTheRight);

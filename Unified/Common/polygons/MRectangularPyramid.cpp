@@ -17,8 +17,8 @@ constexpr qint32 kVersion = 1;
 
 MRectangularPyramid::MRectangularPyramid(const CString& name) : MPyramid(name) {}
 
-MRectangularPyramid::MRectangularPyramid(double sideA, double sideB, double height,
-                                         double rotation, double angleX, const CString& name)
+MRectangularPyramid::MRectangularPyramid(double sideA, double sideB, double height, double rotation,
+                                         double angleX, const CString& name)
     : MPyramid(name)
 {
     // The misspelt suffix is part of the side names saved in files.

@@ -40,8 +40,8 @@ public:
 
     // The net (PyramidNets.cpp): mode 0 a cross, mode 1 a fan round the apex at (0, 0) with the
     // base on face 2; null for a mode other than 0 and 1 (*unlabelled then untouched).
-    MShape* makeNet(MLabel sideThree, MLabel sideFour, MLabel slantOne, MLabel slantTwo,
-                    int mode, MShape** unlabelled) const;
+    MShape* makeNet(MLabel sideThree, MLabel sideFour, MLabel slantOne, MLabel slantTwo, int mode,
+                    MShape** unlabelled) const;
 
 private:
     void buildDrawing();

@@ -20,8 +20,8 @@ constexpr qint32 kVersion = 1;
 
 MTriangularPrismEx::MTriangularPrismEx(const CString& name) : MPrismEx(name + " Ex") {}
 
-MTriangularPrismEx::MTriangularPrismEx(double side1, double side2, double side3,
-                                       double prismHeight, const CString& name)
+MTriangularPrismEx::MTriangularPrismEx(double side1, double side2, double side3, double prismHeight,
+                                       const CString& name)
     : MPrismEx(name), m_side1(side1), m_side2(side2), m_side3(side3), m_prismHeight(prismHeight)
 {
     buildDrawing();

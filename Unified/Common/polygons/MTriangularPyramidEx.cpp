@@ -20,8 +20,8 @@ constexpr qint32 kVersion = 1;
 
 MTriangularPyramidEx::MTriangularPyramidEx(const CString& name) : MPyramidEx(name + " Ex") {}
 
-MTriangularPyramidEx::MTriangularPyramidEx(double side1, double side2, double side3,
-                                           double height, const CString& name)
+MTriangularPyramidEx::MTriangularPyramidEx(double side1, double side2, double side3, double height,
+                                           const CString& name)
     : MPyramidEx(name), m_side1(side1), m_side2(side2), m_side3(side3), m_pyramidHeight(height)
 {
     buildDrawing();

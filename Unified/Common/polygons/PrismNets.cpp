@@ -1,11 +1,11 @@
 // Nets of the prisms built from measurements, laid out from the stored measurements (never from
 // the drawing) and turned by 90 degrees at the end. A face rectangle from x1, x2, y1, y2 runs
 // (x1, y1), (x2, y1), (x2, y2), (x1, y2).
-#include "MPolygonPrismEx.h"
 #include "MPointElement.h"
+#include "MPolygonPrismEx.h"
 #include "MRectangle.h"
-#include "MSimpleLineSegment.h"
 #include "MRectangularPrismEx.h"
+#include "MSimpleLineSegment.h"
 #include "MTriangle.h"
 #include "MTriangularPrismEx.h"
 #include "RandomNumbers.h"
@@ -26,8 +26,7 @@ bool isNetMode(int mode)
 }
 
 // Hands the outline copy to the caller, turns both and returns the net.
-MShape* finishNet(std::unique_ptr<MShape> net, std::unique_ptr<MShape> outline,
-                  MShape** unlabelled)
+MShape* finishNet(std::unique_ptr<MShape> net, std::unique_ptr<MShape> outline, MShape** unlabelled)
 {
     net->rotate(MPoint(0, 0), 90);
     if (unlabelled && outline) {
@@ -89,8 +88,8 @@ MShape* MPolygonPrismEx::makeNet(const MLabel& side, const MLabel& height, const
 // Strip R1..R4 (x = 0 .. W) up the y axis with heights L, H, L, H; the side faces R5 and R6
 // (H x L) against the left and right edges of R3, or turned onto R4, R2 or R1 (b, r = 1, 3, 4).
 // Draws in mode 1: b, then r.
-MShape* MRectangularPrismEx::makeNet(const MLabel& sideA, const MLabel& sideB,
-                                     const MLabel& height, int mode, MShape** unlabelled) const
+MShape* MRectangularPrismEx::makeNet(const MLabel& sideA, const MLabel& sideB, const MLabel& height,
+                                     int mode, MShape** unlabelled) const
 {
     if (!isNetMode(mode))
         return nullptr;

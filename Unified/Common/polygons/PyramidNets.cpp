@@ -7,9 +7,9 @@
 #include "MRectangle.h"
 #include "MRectangularPyramidEx.h"
 #include "MSimpleLineSegment.h"
-#include "PointPrimitives.h"
 #include "MTriangle.h"
 #include "MTriangularPyramidEx.h"
+#include "PointPrimitives.h"
 #include "RandomNumbers.h"
 #include "SolidDrawing.h"
 

@@ -93,8 +93,8 @@ TEST(PrismExTest, MirrorImageTurnsTheEdgesRound)
         const MPoint v = projectRotatedPoint(rectangle.vertex(3), 0, tilt, 0);
         bool found = false;
         for (int i = 1; i <= 4; ++i)
-            found = found || samePoint(box.drawnBase()->vertex(i),
-                                       MPoint(mirrored ? -v.x : v.x, v.y));
+            found =
+                found || samePoint(box.drawnBase()->vertex(i), MPoint(mirrored ? -v.x : v.x, v.y));
         EXPECT_TRUE(found) << seed;
         // Labels still go on the (reversed) edges.
         EXPECT_NE(box.labelHeight(kText), nullptr);
@@ -209,9 +209,9 @@ TEST(PrismExTest, CopiesAndArchivesKeepKindAndFields)
         holder.addCopy(prism);
         const MShape heldCopy(holder);
         std::unique_ptr<CObject> loaded = loadTagged(stored);
-        for (MGeometryElement* copy : {static_cast<MGeometryElement*>(cloned.get()),
-                                       heldCopy.elementAt(0),
-                                       dynamic_cast<MGeometryElement*>(loaded.get())}) {
+        for (MGeometryElement* copy :
+             {static_cast<MGeometryElement*>(cloned.get()), heldCopy.elementAt(0),
+              dynamic_cast<MGeometryElement*>(loaded.get())}) {
             ASSERT_NE(copy, nullptr);
             EXPECT_EQ(copy->runtimeClass(), prism.runtimeClass());
             EXPECT_EQ(storeTagged(*copy), stored);

@@ -116,9 +116,8 @@ TEST(PrismNetTest, BoxNets)
             if (mode == 0) {
                 // Both side faces against the third strip face (child 1), one on each side.
                 for (int f : {4, 5})
-                    EXPECT_EQ(neighbourOf(*net, dynamic_cast<const MPolygon*>(net->elementAt(f)),
-                                          4),
-                              1);
+                    EXPECT_EQ(
+                        neighbourOf(*net, dynamic_cast<const MPolygon*>(net->elementAt(f)), 4), 1);
                 std::vector<const MPolygon*> faces;
                 collectFaces(*outline, faces);
                 double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
@@ -189,8 +188,7 @@ TEST(PrismNetTest, EmptyTemplatesAndModesOutOfRange)
         MShape* untouched = reinterpret_cast<MShape*>(0x1);
         EXPECT_EQ(prism.makeNet(kText, kText, kText, mode, &untouched), nullptr);
         EXPECT_EQ(box.makeNet(kText, kText, kText, mode, &untouched), nullptr);
-        EXPECT_EQ(triangular.makeNet(kText, kText, kText, kText, kText, mode, &untouched),
-                  nullptr);
+        EXPECT_EQ(triangular.makeNet(kText, kText, kText, kText, kText, mode, &untouched), nullptr);
         EXPECT_EQ(untouched, reinterpret_cast<MShape*>(0x1));
     }
     std::unique_ptr<MShape> bare(prism.makeNet(kEmpty, kEmpty, kEmpty, 0, nullptr));

@@ -3,13 +3,13 @@
 #include "PrimitivesTestSupport.h"
 #include "SolidTestSupport.h"
 
+#include "MException.h"
 #include "MLabel.h"
 #include "MPrism.h"
 #include "MPyramid.h"
 #include "MRectangle.h"
 #include "MRectangularPrism.h"
 #include "MRectangularPyramid.h"
-#include "MException.h"
 #include "RandomNumbers.h"
 
 #include <memory>
@@ -71,8 +71,7 @@ TEST(PrismTest, GivenAnglesChooseTheView)
         // Vertex 1 of the drawn base: the turned-in-page view moves it off the plain projection.
         const MPoint plain = projectRotatedPoint(square.vertex(2), 0, c.storedX, c.storedY);
         const MPoint drawn = prism.drawnBase()->vertex(2);
-        const MPoint expected =
-            c.turnedInPage ? rotatePointAbout(plain, MPoint(0, 0), 8) : plain;
+        const MPoint expected = c.turnedInPage ? rotatePointAbout(plain, MPoint(0, 0), 8) : plain;
         expectPoint(drawn, expected.x, expected.y, 1e-9);
     }
 }
@@ -102,8 +101,8 @@ TEST(PrismTest, ChildrenAndNamesInOrder)
 {
     const MPolygon square = turnedSquare(600, 45);
     const MPrism prism(&square, 500, 30, 0, CString("P"));
-    const char* names[] = {"P Base", "P Top", "P Edge 1 Group", "P Edge 2 Group",
-                           "P Edge 3 Group", "P Edge 4 Group"};
+    const char* names[] = {"P Base",         "P Top",          "P Edge 1 Group",
+                           "P Edge 2 Group", "P Edge 3 Group", "P Edge 4 Group"};
     ASSERT_EQ(prism.count(), 6);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(prism.elementAt(i)->name(), CString(names[i])) << i;
@@ -183,9 +182,8 @@ TEST(PrismTest, HiddenLinesMatchFaceVisibility)
                 continue;
             for (int i = 1; i <= n; ++i) {
                 const int before = i == 1 ? n : i - 1;
-                SCOPED_TRACE(testing::Message() << "seed " << seed << " n " << n << " turn "
-                                                << turn << " ax " << ax << " ay " << ay << " i "
-                                                << i);
+                SCOPED_TRACE(testing::Message() << "seed " << seed << " n " << n << " turn " << turn
+                                                << " ax " << ax << " ay " << ay << " i " << i);
                 EXPECT_EQ(isDashedGrey(*prism.drawnBase()->side(i)), face[i] < 0);
                 EXPECT_EQ(isDashedGrey(*prism.lateralEdge(i)), face[i] < 0 && face[before] < 0);
             }
@@ -225,8 +223,8 @@ TEST(PyramidTest, HiddenLinesMatchFaceVisibility)
                 continue;
             for (int i = 1; i <= n; ++i) {
                 const int before = i == 1 ? n : i - 1;
-                SCOPED_TRACE(testing::Message() << "seed " << seed << " trial " << trial << " i "
-                                                << i);
+                SCOPED_TRACE(testing::Message()
+                             << "seed " << seed << " trial " << trial << " i " << i);
                 EXPECT_EQ(isDashedGrey(*pyramid.drawnBase()->side(i)), face[i] < 0);
                 EXPECT_EQ(isDashedGrey(*pyramid.lateralEdge(i)), face[i] < 0 && face[before] < 0);
             }

@@ -59,8 +59,11 @@ TEST(PyramidExTest, HexagonalPyramidChildrenAndMirrorImage)
         ASSERT_EQ(pyramid.count(), 7);
         EXPECT_EQ(pyramid.elementAt(0)->name(), CString("Base"));
         for (int i = 1; i <= 6; ++i)
-            EXPECT_EQ(pyramid.lateralEdge(i)->baseSegment()->name(),
-                      [&] { CString s; s.format("P Edge %d", i); return s; }());
+            EXPECT_EQ(pyramid.lateralEdge(i)->baseSegment()->name(), [&] {
+                CString s;
+                s.format("P Edge %d", i);
+                return s;
+            }());
         EXPECT_EQ(pyramid.sideCount(), 6);
         EXPECT_EQ(pyramid.sideLength(), 600);
         EXPECT_EQ(pyramid.pyramidHeight(), 900);
@@ -180,9 +183,9 @@ TEST(PyramidExTest, CopiesAndArchivesKeepKindAndFields)
         holder.addCopy(pyramid);
         const MShape heldCopy(holder);
         std::unique_ptr<CObject> loaded = loadTagged(stored);
-        for (MGeometryElement* copy : {static_cast<MGeometryElement*>(cloned.get()),
-                                       heldCopy.elementAt(0),
-                                       dynamic_cast<MGeometryElement*>(loaded.get())}) {
+        for (MGeometryElement* copy :
+             {static_cast<MGeometryElement*>(cloned.get()), heldCopy.elementAt(0),
+              dynamic_cast<MGeometryElement*>(loaded.get())}) {
             ASSERT_NE(copy, nullptr);
             EXPECT_EQ(copy->runtimeClass(), pyramid.runtimeClass());
             EXPECT_EQ(storeTagged(*copy), stored);

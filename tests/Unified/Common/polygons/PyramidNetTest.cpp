@@ -124,8 +124,8 @@ TEST(PyramidNetTest, RegularPyramidStarAndFan)
                 threadSrand(seed);
                 const MPolygonPyramidEx pyramid(c.n, c.s, c.h, CString("P"));
                 MShape* outlineOut = nullptr;
-                std::unique_ptr<MShape> net(pyramid.makeNet(kText, kText, kText, mode,
-                                                             &outlineOut));
+                std::unique_ptr<MShape> net(
+                    pyramid.makeNet(kText, kText, kText, mode, &outlineOut));
                 std::unique_ptr<MShape> outline(outlineOut);
                 ASSERT_NE(net, nullptr);
                 ASSERT_NE(outline, nullptr);
@@ -172,7 +172,8 @@ TEST(PyramidNetTest, FanFacesRunClockwiseFromMinusX)
     // Children: the first ray, then per face a ray and a base edge, then the base.
     ASSERT_EQ(net->count(), 1 + 2 * n + 1);
     for (int j = 0; j <= n; ++j) {
-        const auto* ray = dynamic_cast<const MSimpleLineSegment*>(net->elementAt(j == 0 ? 0 : 2 * j - 1));
+        const auto* ray =
+            dynamic_cast<const MSimpleLineSegment*>(net->elementAt(j == 0 ? 0 : 2 * j - 1));
         ASSERT_NE(ray, nullptr);
         expectPoint(ray->startPoint(), 0, 0);
         const double angle = (180 - j * A) * M_PI / 180;
@@ -234,14 +235,13 @@ TEST(PyramidNetTest, TriangularNets)
             const MPoint& p = vs[i];
             const MPoint& q = vs[(i + 1) % 3];
             const double len = pointDistance(p, q);
-            const double d =
-                std::fabs((q.x - p.x) * (g.y - p.y) - (q.y - p.y) * (g.x - p.x)) / len;
+            const double d = std::fabs((q.x - p.x) * (g.y - p.y) - (q.y - p.y) * (g.x - p.x)) / len;
             surface += len * std::sqrt(c.h * c.h + d * d) / 2;
         }
         for (int mode : {0, 1}) {
             MShape* outlineOut = nullptr;
             std::unique_ptr<MShape> net(pyramid.makeNet(kText, kText, kText, kText, kText, kText,
-                                                         kText, mode, &outlineOut));
+                                                        kText, mode, &outlineOut));
             std::unique_ptr<MShape> outline(outlineOut);
             ASSERT_NE(net, nullptr);
             // The base and the three faces it holds; the outline holds the same faces.
@@ -301,9 +301,9 @@ TEST(PyramidNetTest, ModesOutOfRangeGiveNothing)
         MShape* untouched = reinterpret_cast<MShape*>(0x1);
         EXPECT_EQ(regular.makeNet(kText, kText, kText, mode, &untouched), nullptr);
         EXPECT_EQ(rectangular.makeNet(kText, kText, kText, kText, mode, &untouched), nullptr);
-        EXPECT_EQ(triangular.makeNet(kText, kText, kText, kText, kText, kText, kText, mode,
-                                     &untouched),
-                  nullptr);
+        EXPECT_EQ(
+            triangular.makeNet(kText, kText, kText, kText, kText, kText, kText, mode, &untouched),
+            nullptr);
         EXPECT_EQ(untouched, reinterpret_cast<MShape*>(0x1));
     }
     EXPECT_EQ(MPolygonPyramidEx().makeNet(kText, kText, kText, 0, nullptr), nullptr);

@@ -127,7 +127,8 @@ inline int countMarkings(const MShape& shape)
         if (dynamic_cast<const MLabel*>(e) || dynamic_cast<const MPointElement*>(e))
             ++n;
         else if (const auto* segment = dynamic_cast<const MLineSegment*>(e);
-                 segment && segment->hasBase() && (segment->baseSegment()->style().lineStyle() & 0xF) == 1 &&
+                 segment && segment->hasBase() &&
+                 (segment->baseSegment()->style().lineStyle() & 0xF) == 1 &&
                  segment->baseSegment()->style().colorRef() == 0xFF)
             ++n;
         if (const auto* child = dynamic_cast<const MShape*>(e))
