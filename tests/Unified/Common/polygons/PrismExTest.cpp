@@ -208,9 +208,11 @@ TEST(PrismExTest, CopiesAndArchivesKeepKindAndFields)
         MShape holder("H");
         holder.addCopy(prism);
         const MShape heldCopy(holder);
+        MMathList list;
+        MGeometryElement* listed = mathListCopyOf(prism, list);
         std::unique_ptr<CObject> loaded = loadTagged(stored);
         for (MGeometryElement* copy :
-             {static_cast<MGeometryElement*>(cloned.get()), heldCopy.elementAt(0),
+             {static_cast<MGeometryElement*>(cloned.get()), heldCopy.elementAt(0), listed,
               dynamic_cast<MGeometryElement*>(loaded.get())}) {
             ASSERT_NE(copy, nullptr);
             EXPECT_EQ(copy->runtimeClass(), prism.runtimeClass());

@@ -197,6 +197,15 @@ TEST(PrismNetTest, EmptyTemplatesAndModesOutOfRange)
     std::unique_ptr<MShape> bareTriangular(
         triangular.makeNet(kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, 0, nullptr));
     EXPECT_EQ(countMarkings(*bareTriangular), 0);
+    // A side count from a damaged file would make the strip loop run for ages: no net instead.
+    QByteArray bytes = prism.serializedBytes(false, -1);
+    const int at = bytes.size() - 20;
+    ASSERT_EQ(bytes.mid(at, 4), le32(5));
+    bytes.replace(at, 4, le32(0x7FFFFFFF));
+    MPolygonPrismEx damaged;
+    loadInto(damaged, bytes);
+    EXPECT_EQ(damaged.makeNet(kText, kText, kText, 1, nullptr), nullptr);
+    EXPECT_EQ(damaged.labelApothem(kText), nullptr);
     // A prism loaded from nothing has no polygon to unfold.
     EXPECT_EQ(MPolygonPrismEx().makeNet(kText, kText, kText, 0, nullptr), nullptr);
 }

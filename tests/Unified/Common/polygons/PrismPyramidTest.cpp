@@ -323,9 +323,11 @@ TEST(SolidArchiveTest, CopiesAndArchivesKeepClassAndFields)
         MShape holder("H");
         holder.addCopy(*solid);
         const MShape heldCopy(holder);
+        MMathList list;
+        MGeometryElement* listed = mathListCopyOf(*solid, list);
         std::unique_ptr<CObject> loaded = loadTagged(stored);
         for (MGeometryElement* copy :
-             {static_cast<MGeometryElement*>(cloned.get()), heldCopy.elementAt(0),
+             {static_cast<MGeometryElement*>(cloned.get()), heldCopy.elementAt(0), listed,
               dynamic_cast<MGeometryElement*>(loaded.get())}) {
             ASSERT_NE(copy, nullptr);
             EXPECT_EQ(copy->runtimeClass(), solid->runtimeClass());

@@ -182,9 +182,11 @@ TEST(PyramidExTest, CopiesAndArchivesKeepKindAndFields)
         MShape holder("H");
         holder.addCopy(pyramid);
         const MShape heldCopy(holder);
+        MMathList list;
+        MGeometryElement* listed = mathListCopyOf(pyramid, list);
         std::unique_ptr<CObject> loaded = loadTagged(stored);
         for (MGeometryElement* copy :
-             {static_cast<MGeometryElement*>(cloned.get()), heldCopy.elementAt(0),
+             {static_cast<MGeometryElement*>(cloned.get()), heldCopy.elementAt(0), listed,
               dynamic_cast<MGeometryElement*>(loaded.get())}) {
             ASSERT_NE(copy, nullptr);
             EXPECT_EQ(copy->runtimeClass(), pyramid.runtimeClass());

@@ -308,3 +308,23 @@ TEST(PyramidNetTest, ModesOutOfRangeGiveNothing)
     }
     EXPECT_EQ(MPolygonPyramidEx().makeNet(kText, kText, kText, 0, nullptr), nullptr);
 }
+
+// A side count from a damaged file would make the face loop run for ages: no net instead.
+TEST(PyramidNetTest, HugeSideCountFromAFileGivesNoNet)
+{
+    threadSrand(2);
+    MPolygonPyramidEx regular(5, 300, 400, CString("P"));
+    QByteArray bytes = regular.serializedBytes(false, -1);
+    // ... int32 sideCount, double sideLength, double pyramidHeight, int32 flipped.
+    const int at = bytes.size() - 24;
+    ASSERT_EQ(bytes.mid(at, 4), le32(5));
+    for (quint32 count : {0x7FFFFFFFu, 0x80000000u, 2u}) {
+        bytes.replace(at, 4, le32(count));
+        MPolygonPyramidEx loaded;
+        loadInto(loaded, bytes);
+        EXPECT_EQ(loaded.makeNet(kText, kText, kText, 0, nullptr), nullptr);
+        EXPECT_EQ(loaded.makeNet(kText, kText, kText, 1, nullptr), nullptr);
+        EXPECT_EQ(loaded.labelBaseEdge(kText) == nullptr, count != 2u);
+        EXPECT_EQ(loaded.addApothem(kText) == nullptr, count != 2u);
+    }
+}

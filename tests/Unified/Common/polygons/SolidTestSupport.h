@@ -9,6 +9,7 @@
 #include "MSimpleLineSegment.h"
 
 #include "MLabel.h"
+#include "MMathList.h"
 #include "MPointElement.h"
 #include "MShape.h"
 
@@ -135,6 +136,15 @@ inline int countMarkings(const MShape& shape)
             n += countMarkings(*child);
     }
     return n;
+}
+
+// The solid as an item of running text, copied with its list: the copy's figure, owned by out.
+inline MShape* mathListCopyOf(const MShape& solid, MMathList& out)
+{
+    MMathList list;
+    list.appendShape(solid.clone());
+    out = list;
+    return out.singleShape();
 }
 
 struct Vec3
