@@ -400,3 +400,24 @@ TEST(PyramidTest, ApexAndFaceTests)
     EXPECT_FALSE(empty.isApexOverBase());
     EXPECT_EQ(empty.lateralEdge(1), nullptr);
 }
+
+TEST(PrismTest, BaseMarksOnARectangularBase)
+{
+    threadSrand(4);
+    MRectangularPrism box(300, 500, 400, 30, 35, 0, CString("R"), false);
+    MPolygon* base = box.drawnBase();
+    const int before = base->count();
+    box.markBaseRightAngles(1.0, 0);
+    EXPECT_EQ(base->count(), before + 4);
+    int ticks[5] = {};
+    for (int s = 1; s <= 4; ++s)
+        ticks[s] = base->side(s)->count();
+    box.markBaseSideTicks(1, 2, 1.0, 0);
+    for (int s = 1; s <= 4; ++s)
+        EXPECT_EQ(base->side(s)->count(), ticks[s] + (s % 2 ? 1 : 2)) << s;
+    // A solid without a polygon at child 0 is left alone.
+    MShape plain("plain");
+    plain.markBaseRightAngles(1.0, 0);
+    plain.markBaseSideTicks(1, 1, 1.0, 0);
+    EXPECT_EQ(plain.count(), 0);
+}

@@ -328,3 +328,27 @@ TEST(PyramidNetTest, HugeSideCountFromAFileGivesNoNet)
         EXPECT_EQ(loaded.addApothem(kText) == nullptr, count != 2u);
     }
 }
+
+// The altitude from vertex 3 of a base with a right angle at vertex 2 or 1 is a side: nothing is
+// drawn for it, and its label is left out.
+TEST(PyramidNetTest, AltitudeOfARightBaseIsASide)
+{
+    struct Case
+    {
+        double s1, s2, s3;
+        int markings;
+    };
+    const Case cases[] = {
+        {300, 400, 500, 0}, // right angle at vertex 2
+        {300, 500, 400, 0}, // right angle at vertex 1
+        {300, 400, 450, 2}, // the dashed altitude and its label
+    };
+    for (const Case& c : cases) {
+        threadSrand(1);
+        const MTriangularPyramidEx pyramid(c.s1, c.s2, c.s3, 400, CString("T"));
+        std::unique_ptr<MShape> net(
+            pyramid.makeNet(kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kText, 0, nullptr));
+        ASSERT_NE(net, nullptr);
+        EXPECT_EQ(countMarkings(*net), c.markings) << c.s2;
+    }
+}
