@@ -6,6 +6,7 @@
 #include "CurveSamples.h"
 #include "QuadrilateralSamples.h"
 #include "RoundSolidSamples.h"
+#include "SolidSamples.h"
 
 #include "LabelMakers.h"
 #include "MLabel.h"
@@ -169,6 +170,8 @@ std::vector<SampleFigure> sampleFigures()
     for (SampleFigure& sample : circleSamples())
         samples.push_back(sample);
     for (SampleFigure& sample : curveSamples())
+        samples.push_back(sample);
+    for (SampleFigure& sample : solidSamples())
         samples.push_back(sample);
     for (SampleFigure& sample : roundSolidSamples())
         samples.push_back(sample);

@@ -228,6 +228,12 @@ public:
     MLabel* addDimensionLine(const MLabel& labelTemplate, MPoint from, MPoint to, int rgb, int side,
                              double position, double distance, int mode);
 
+    // Solids whose child 0 is a rectangular drawn base (MShapeSolidBaseMarks.cpp): right-angle
+    // marks at its vertices 1..4; ticks at the middle of its sides, ticksA on sides 1 and 3 across
+    // side 2's direction turned by 90 degrees, ticksB on sides 2 and 4 across side 1's.
+    void markBaseRightAngles(double size, int style);
+    void markBaseSideTicks(int ticksA, int ticksB, double size, int colour);
+
 private:
     // Whether element may join this list without making the ownership a loop.
     bool canAdopt(const MGeometryElement* element) const;

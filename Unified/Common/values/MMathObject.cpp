@@ -228,8 +228,9 @@ void MMathObject::copyFrom(const MMathObject& other)
             fancyText.reset(new MFancyText(*other.m_fancyText));
         break;
     case KindShape:
+        // By the figure's own clone, so a prism or a polygon stays what it is in the copy.
         if (other.m_shape)
-            shape.reset(new MShape(*other.m_shape));
+            shape.reset(other.m_shape->clone());
         break;
     case KindApproximation:
         if (other.m_approximation)
