@@ -58,6 +58,40 @@ int multisetCount(int k, int n)
     return static_cast<int>(r);
 }
 
+// |v|^n fits a 32-bit integer; 0 and 1 always do.
+bool wholePowerFits(qint32 v, int n)
+{
+    const qint64 magnitude = v < 0 ? -qint64(v) : qint64(v);
+    return magnitude <= 1 || (magnitude <= 2147483647 && integerPower(int(magnitude), unsigned(n)) != 0);
+}
+
+// Whether the exact numbers of base^n stay exact: an integer or fraction coefficient whose n-th
+// power leaves 32 bits would turn into a decimal, and its reciprocal, below the zero tolerance
+// of numbers, into 0 (5^(-26) = 1/5^26 read as 0). Such a power stays a power. Decimals are
+// approximate anyway; a product base is judged by its term leaves.
+bool exactPowerFits(const MExpression& base, int n)
+{
+    if (base.kind == MExpression::Product) {
+        for (const MExpression* factor : base.children) {
+            if (!exactPowerFits(*factor, n))
+                return false;
+        }
+        return true;
+    }
+    if (base.kind != MExpression::TermLeaf)
+        return true;
+    const MNumber c = base.term.coefficient();
+    switch (c.kind()) {
+    case MNumber::KindInteger:
+        return wholePowerFits(c.integer(), n);
+    case MNumber::KindFraction:
+    case MNumber::KindMixed:
+        return wholePowerFits(c.numerator(), n) && wholePowerFits(c.denominator(), n);
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
 // x^0 -> 1 (0^0 invalid), 0^x -> 0, 1^x -> 1, x^1 -> x
@@ -236,13 +270,15 @@ void MExpression::reduceRootIndexAndExponent(int operation)
 }
 
 // x^n -> x * x * ... * x (n factors) for an integer constant n > 0 and a base that is not an
-// absolute value
+// absolute value, while the numbers of the base stay exact: 5^26 stays 5^26
 bool MExpression::expandIntegerPower(int operation)
 {
     if (!isTwoChild(*this, Power) || children.at(0)->kind == AbsoluteValue)
         return false;
     int n = 0;
     if (!children.at(1)->getInteger(n) || n <= 0 || n > kMaxExpandedExponent)
+        return false;
+    if (!exactPowerFits(*children.at(0), n))
         return false;
     children.deleteAt(1);
     kind = Product;
