@@ -92,6 +92,33 @@ bool exactPowerFits(const MExpression& base, int n)
     }
 }
 
+// A constant exponent p/q in lowest terms with p even (2, 4/3): a^b is then |a|^b.
+bool hasEvenNumerator(const MExpression& b)
+{
+    int p = 0;
+    int q = 1;
+    if (b.kind == MExpression::TermLeaf && b.term.variableCount(0, 0) == 0) {
+        const MNumber c = b.term.coefficient();
+        if (!c.isReal())
+            return false;
+        if (c.kind() == MNumber::KindInteger) {
+            p = c.integer();
+        } else if (c.kind() == MNumber::KindFraction || c.kind() == MNumber::KindMixed) {
+            p = c.numerator();
+            q = c.denominator();
+        } else {
+            return false;
+        }
+    } else if (isTwoChild(b, MExpression::Quotient)) {
+        if (!b.children.at(0)->getInteger(p) || !b.children.at(1)->getInteger(q) || q == 0)
+            return false;
+    } else {
+        return false;
+    }
+    const qint64 g = std::gcd(qint64(p), qint64(q));
+    return p != 0 && g != 0 && (qint64(p) / g) % 2 == 0;
+}
+
 } // namespace
 
 // x^0 -> 1 (0^0 invalid), 0^x -> 0, 1^x -> 1, x^1 -> x
@@ -120,12 +147,26 @@ bool MExpression::simplifyTrivialPower()
     return false;
 }
 
-// (a^b)^c -> a^(b*c), the product b*c simplified
+// (a^b)^c -> a^(b*c), the product b*c simplified; with b of even numerator and c a constant
+// not whole, (a^b)^c -> |a|^(b*c): ((x + 1)^2)^(1/2) is |x + 1|, ((x + 1)^2)^(3/2) is |x + 1|^3
 void MExpression::flattenPowerOfPower()
 {
     if (!isTwoChild(*this, Power) || !isTwoChild(*children.at(0), Power))
         return;
     MExpression* inner = children.at(0);
+    // Only a constant c: (x^2)^y stays x^(2y), as the callers expect of a letter exponent.
+    const MExpression* outer = children.at(1);
+    const bool constantOuter =
+        isConstantLeaf(outer) ||
+        (isTwoChild(*outer, Quotient) && isConstantLeaf(outer->children.at(0)) &&
+         isConstantLeaf(outer->children.at(1)));
+    int whole = 0;
+    if (constantOuter && !outer->getInteger(whole) && hasEvenNumerator(*inner->children.at(1)) &&
+        !inner->children.at(0)->isNonNegative() && !inner->children.at(0)->isImaginary()) {
+        MExpression bars;
+        makeAbsoluteValue(bars, *inner->children.at(0));
+        delete inner->children.replaceAt(0, new MExpression(bars));
+    }
     MExpression* a = inner->children.at(0);
     inner->children.removeAt(0);
     MExpression* c = children.at(1);
