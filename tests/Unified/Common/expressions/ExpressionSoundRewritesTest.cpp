@@ -189,6 +189,8 @@ TEST(ExpressionSoundRewritesTest, PowersOfEvenPowersKeepTheSign)
     const char* const inputs[] = {
         "(((x/z))^2)^(1/2)", "((x+1)^2)^(1/2)", "((x+1)^2)^(3/2)", "((x+1)^4)^(1/4)",
         "((x+1)^6)^(1/3)",   "((x-z)^2)^(5/4)",  "((x+1)^(2/3))^(3/2)", "((x+1)^3)^(1/3)",
+        // cos z * cos z is no less sign-free than (cos z)^2: the bars go in the first run.
+        "abs((cos(z))^(2/3))", "abs(sin(x)*sin(x)*z*z)",
     };
     for (const char* typed : inputs) {
         for (int operation : {600, 601, 603})
