@@ -236,3 +236,36 @@ TEST(ExpressionSoundRewritesTest, QuotientsThatCancelNothingSettle)
         EXPECT_EQ(typedText(e), c.expected) << c.typed;
     }
 }
+
+// Rationalising a root of high index multiplies sums holding roots, whose terms do not merge:
+// multiplied out in full they would fill memory. Past a bound the product stays a product.
+TEST(ExpressionSoundRewritesTest, HighRootDenominatorsStayBounded)
+{
+    const char* const inputs[] = {"1/(x+1)^(35/43)", "1/(x-2)^(10/23)",
+                                  "(root(3,x)+arctan(x^(-3)))^((7/2)^(-3))"};
+    const double point[5] = {0.7, 1.3, 2.1, 3.2, 0.4};
+    for (const char* typed : inputs) {
+        SCOPED_TRACE(typed);
+        const E input(typed);
+        E result(input);
+        result.simplify(600);
+        ASSERT_TRUE(result.isValid());
+        double before = 0;
+        double after = 0;
+        ASSERT_TRUE(valueAt(input, point, before));
+        ASSERT_TRUE(valueAt(result, point, after)) << typedText(result);
+        EXPECT_TRUE(close(before, after)) << before << " became " << after;
+    }
+    // A product of 13 sums of two unlike terms would have 8192 terms.
+    std::string typed = "1";
+    for (int i = 2; i <= 14; ++i)
+        typed += "*(x + root(" + std::to_string(i) + ", 2))";
+    E wide(typed.c_str());
+    wide.simplify(600);
+    ASSERT_TRUE(wide.isValid());
+    double before = 0;
+    double after = 0;
+    ASSERT_TRUE(valueAt(E(typed.c_str()), point, before));
+    ASSERT_TRUE(valueAt(wide, point, after));
+    EXPECT_TRUE(close(before, after)) << typedText(wide);
+}
