@@ -105,6 +105,12 @@ int divideRepeatedly(MTerm& term, const MTerm& base)
     return k;
 }
 
+// A term leaf without letters or symbols: a plain number.
+bool isNumberLeaf(const MExpression& node)
+{
+    return node.kind == MExpression::TermLeaf && node.term.variableCount(0, 0) == 0;
+}
+
 // What isEqual needs of one factor of the product being merged: the factor itself and, for a
 // power, its base. Each record is dropped when its factor changes.
 struct FactorRecords
@@ -159,6 +165,15 @@ bool mergeEqualFactorsAt(MExpression& node)
             MExpression* other = node.children.at(i);
             FactorRecords& otherRecords = records[size_t(i)];
             bool removed = false;
+            // Constants compare by value, but a number and a function that only happens to
+            // equal it are not one base: -1 * log_2(1/2) is 1, not (log_2(1/2))^2.
+            const MExpression& otherBase =
+                isTwoChild(*other, MExpression::Power) ? *other->children.at(0) : *other;
+            if ((isNumberLeaf(base) && otherBase.kind != MExpression::TermLeaf) ||
+                (isNumberLeaf(otherBase) && base.kind != MExpression::TermLeaf)) {
+                ++i;
+                continue;
+            }
             if (isTwoChild(*other, MExpression::Power) &&
                 MExpression::isEqualReusing(recordOf(otherRecords.base, *other->children.at(0)),
                                             *baseRecord)) {

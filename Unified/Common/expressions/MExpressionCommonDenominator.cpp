@@ -8,9 +8,14 @@
 
 #include "MNumber.h"
 
+#include <algorithm>
+
 using namespace ExpressionRules;
 
 namespace {
+
+// The most terms a product of sums is multiplied out into.
+constexpr qint64 kMaxDistributedTerms = 4096;
 
 // A quotient cleaned of the factors it shares, of unit factors and of a denominator 1.
 void cancelAndTidy(MExpression& quotient)
@@ -103,6 +108,16 @@ void MExpression::distributeOverSum(int operation, int simplifyRest)
             index = i;
     }
     if (index < 0)
+        return;
+    // Terms that do not merge (roots, functions) make the multiplied-out sum as long as the
+    // product of the sums' lengths; past a bound the product stays as it is.
+    qint64 terms = 1;
+    for (const MExpression* child : children) {
+        if (child->kind == Sum)
+            terms = std::min<qint64>(terms * std::max(1, child->children.count()),
+                                     kMaxDistributedTerms + 1);
+    }
+    if (terms > kMaxDistributedTerms)
         return;
     MExpression* sum = children.at(index);
     children.removeAt(index);

@@ -27,6 +27,20 @@ bool containsNonPolynomialKind(const MExpression& node)
     return false;
 }
 
+// A power whose exponent holds a variable anywhere in the tree, e and pi included: 2^x is no
+// polynomial however deep it sits (the quick test does not look into numerators and bases).
+bool hasExponentWithVariable(const MExpression& node)
+{
+    if (node.kind == MExpression::Power && node.children.count() >= 2 &&
+        node.children.at(1)->containsVariables(0))
+        return true;
+    for (const MExpression* child : node.children) {
+        if (hasExponentWithVariable(*child))
+            return true;
+    }
+    return false;
+}
+
 bool hasVariableOtherThanEAndPi(const MExpression& node)
 {
     return node.countVariables(1, 1) > 0;
@@ -82,7 +96,8 @@ bool MExpression::hasConstantDenominators() const
 bool MExpression::isPolynomialAtSight() const
 {
     // (x+1)^2 and (1/x)/2 pass here: exponents and numerators are not looked into.
-    return !containsNonPolynomialKind(*this) && !isImaginary() && hasConstantDenominators();
+    return !containsNonPolynomialKind(*this) && !isImaginary() && hasConstantDenominators() &&
+           !hasExponentWithVariable(*this);
 }
 
 bool MExpression::isPolynomial() const

@@ -9,6 +9,7 @@
 #include "NumericHelpers.h"
 
 #include <cmath>
+#include <vector>
 
 using namespace ExpressionRules;
 
@@ -45,11 +46,38 @@ bool MExpression::flattenAbsoluteOfAbsolute()
     return true;
 }
 
+namespace {
+
+// A product whose factors of unknown sign pair off into identical factors: cos z * cos z >= 0,
+// as (cos z)^2 is.
+bool factorsPairOff(const MExpression& product)
+{
+    const int count = product.children.count();
+    std::vector<bool> used(size_t(count), false);
+    for (int i = 0; i < count; ++i) {
+        if (used[size_t(i)] || product.children.at(i)->isNonNegative())
+            continue;
+        bool paired = false;
+        for (int j = i + 1; j < count && !paired; ++j) {
+            if (!used[size_t(j)] && product.children.at(j)->isIdentical(*product.children.at(i))) {
+                used[size_t(j)] = true;
+                paired = true;
+            }
+        }
+        if (!paired)
+            return false;
+    }
+    return count > 0;
+}
+
+} // namespace
+
 bool MExpression::isNonNegative() const
 {
     switch (kind) {
-    case Sum:
     case Product:
+        return factorsPairOff(*this);
+    case Sum:
     case Quotient:
         for (const MExpression* child : children) {
             if (!child->isNonNegative())

@@ -58,6 +58,67 @@ int multisetCount(int k, int n)
     return static_cast<int>(r);
 }
 
+// |v|^n fits a 32-bit integer; 0 and 1 always do.
+bool wholePowerFits(qint32 v, int n)
+{
+    const qint64 magnitude = v < 0 ? -qint64(v) : qint64(v);
+    return magnitude <= 1 || (magnitude <= 2147483647 && integerPower(int(magnitude), unsigned(n)) != 0);
+}
+
+// Whether the exact numbers of base^n stay exact: an integer or fraction coefficient whose n-th
+// power leaves 32 bits would turn into a decimal, and its reciprocal, below the zero tolerance
+// of numbers, into 0 (5^(-26) = 1/5^26 read as 0). Such a power stays a power. Decimals are
+// approximate anyway; a product base is judged by its term leaves.
+bool exactPowerFits(const MExpression& base, int n)
+{
+    if (base.kind == MExpression::Product) {
+        for (const MExpression* factor : base.children) {
+            if (!exactPowerFits(*factor, n))
+                return false;
+        }
+        return true;
+    }
+    if (base.kind != MExpression::TermLeaf)
+        return true;
+    const MNumber c = base.term.coefficient();
+    switch (c.kind()) {
+    case MNumber::KindInteger:
+        return wholePowerFits(c.integer(), n);
+    case MNumber::KindFraction:
+    case MNumber::KindMixed:
+        return wholePowerFits(c.numerator(), n) && wholePowerFits(c.denominator(), n);
+    default:
+        return true;
+    }
+}
+
+// A constant exponent p/q in lowest terms with p even (2, 4/3): a^b is then |a|^b.
+bool hasEvenNumerator(const MExpression& b)
+{
+    int p = 0;
+    int q = 1;
+    if (b.kind == MExpression::TermLeaf && b.term.variableCount(0, 0) == 0) {
+        const MNumber c = b.term.coefficient();
+        if (!c.isReal())
+            return false;
+        if (c.kind() == MNumber::KindInteger) {
+            p = c.integer();
+        } else if (c.kind() == MNumber::KindFraction || c.kind() == MNumber::KindMixed) {
+            p = c.numerator();
+            q = c.denominator();
+        } else {
+            return false;
+        }
+    } else if (isTwoChild(b, MExpression::Quotient)) {
+        if (!b.children.at(0)->getInteger(p) || !b.children.at(1)->getInteger(q) || q == 0)
+            return false;
+    } else {
+        return false;
+    }
+    const qint64 g = std::gcd(qint64(p), qint64(q));
+    return p != 0 && g != 0 && (qint64(p) / g) % 2 == 0;
+}
+
 } // namespace
 
 // x^0 -> 1 (0^0 invalid), 0^x -> 0, 1^x -> 1, x^1 -> x
@@ -86,12 +147,26 @@ bool MExpression::simplifyTrivialPower()
     return false;
 }
 
-// (a^b)^c -> a^(b*c), the product b*c simplified
+// (a^b)^c -> a^(b*c), the product b*c simplified; with b of even numerator and c a constant
+// not whole, (a^b)^c -> |a|^(b*c): ((x + 1)^2)^(1/2) is |x + 1|, ((x + 1)^2)^(3/2) is |x + 1|^3
 void MExpression::flattenPowerOfPower()
 {
     if (!isTwoChild(*this, Power) || !isTwoChild(*children.at(0), Power))
         return;
     MExpression* inner = children.at(0);
+    // Only a constant c: (x^2)^y stays x^(2y), as the callers expect of a letter exponent.
+    const MExpression* outer = children.at(1);
+    const bool constantOuter =
+        isConstantLeaf(outer) ||
+        (isTwoChild(*outer, Quotient) && isConstantLeaf(outer->children.at(0)) &&
+         isConstantLeaf(outer->children.at(1)));
+    int whole = 0;
+    if (constantOuter && !outer->getInteger(whole) && hasEvenNumerator(*inner->children.at(1)) &&
+        !inner->children.at(0)->isNonNegative() && !inner->children.at(0)->isImaginary()) {
+        MExpression bars;
+        makeAbsoluteValue(bars, *inner->children.at(0));
+        delete inner->children.replaceAt(0, new MExpression(bars));
+    }
     MExpression* a = inner->children.at(0);
     inner->children.removeAt(0);
     MExpression* c = children.at(1);
@@ -236,13 +311,15 @@ void MExpression::reduceRootIndexAndExponent(int operation)
 }
 
 // x^n -> x * x * ... * x (n factors) for an integer constant n > 0 and a base that is not an
-// absolute value
+// absolute value, while the numbers of the base stay exact: 5^26 stays 5^26
 bool MExpression::expandIntegerPower(int operation)
 {
     if (!isTwoChild(*this, Power) || children.at(0)->kind == AbsoluteValue)
         return false;
     int n = 0;
     if (!children.at(1)->getInteger(n) || n <= 0 || n > kMaxExpandedExponent)
+        return false;
+    if (!exactPowerFits(*children.at(0), n))
         return false;
     children.deleteAt(1);
     kind = Product;

@@ -566,9 +566,42 @@ void MExpression::cancelThenFactorChildren()
         if (children.at(1)->kind != Product)
             second.knownBottom = knownCopies(factorSlots(*this, 1), first.bottom);
     }
+    // Factoring a polynomial part only to cancel nothing and multiply it out again reorders
+    // its letters (-294xz + 245z over 24 comes back as -294zx + 245z, and that as -294xz
+    // again), so a second run would not give the first run's text: when no cancelling follows,
+    // a part that was a sum of term leaves goes back to that sum.
+    const auto sumOfTerms = [](const MExpression& part) {
+        if (part.kind != Sum || part.children.count() < 2)
+            return false;
+        for (const MExpression* t : part.children) {
+            if (t->kind != TermLeaf)
+                return false;
+        }
+        return true;
+    };
+    const bool wasQuotient = isTwoChild(*this, Quotient);
+    const bool keepTop = wasQuotient && sumOfTerms(*children.at(0));
+    const bool keepBottom = wasQuotient && sumOfTerms(*children.at(1));
+    const MExpression unfactoredTop = keepTop ? *children.at(0) : MExpression();
+    const MExpression unfactoredBottom = keepBottom ? *children.at(1) : MExpression();
     factorChildren();
+    const bool factoringChanged =
+        (keepTop || keepBottom) && isTwoChild(*this, Quotient) &&
+        ((keepTop && !children.at(0)->isIdentical(unfactoredTop)) ||
+         (keepBottom && !children.at(1)->isIdentical(unfactoredBottom)));
+    const MExpression factoredTop = factoringChanged ? *children.at(0) : MExpression();
+    const MExpression factoredBottom = factoringChanged ? *children.at(1) : MExpression();
     cancelCommonFactors(&second);
     const bool cancelledLeading = cancelLeadingTerms();
+    if (factoringChanged && isTwoChild(*this, Quotient) &&
+        children.at(0)->isIdentical(factoredTop) && children.at(1)->isIdentical(factoredBottom)) {
+        if (keepTop)
+            delete children.replaceAt(0, new MExpression(unfactoredTop));
+        if (keepBottom)
+            delete children.replaceAt(1, new MExpression(unfactoredBottom));
+        markChanged();
+        return;
+    }
     if (!second.valid || cancelledLeading || !isTwoChild(*this, Quotient))
         return;
     placeCopies(factorSlots(*this, 0), second.top);

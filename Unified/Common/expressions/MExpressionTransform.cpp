@@ -63,6 +63,9 @@ public:
         return true;
     }
 
+    // Whether this scope is the thread's outermost one: a transform not called from a rule.
+    bool outermost() const { return m_work.nesting == 1; }
+
 private:
     AlgebraWork& m_work;
 };
@@ -161,8 +164,12 @@ void MExpression::transform(int operation)
         divideDecimalTerms();
         mergeEqualFactors();
     }
-    // The whole result reads in the unit the root had before the operation.
-    setDisplayOption(unit);
+    // The whole result reads in the unit the root had before the operation. A rule's own run on
+    // a tree it built (a product of radicand factors, a new root) keeps the units its nodes
+    // have: such a root holds the default unit of degrees, and spreading it would read cot(5)
+    // in radians as cot(5 degrees); the outermost run sets the unit on the whole result.
+    if (scope.outermost())
+        setDisplayOption(unit);
 }
 
 void MExpression::simplifyNode()
