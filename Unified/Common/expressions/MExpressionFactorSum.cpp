@@ -2,6 +2,7 @@
 // polynomials, the common factor, squares, cubes, rational roots, grouping) and the choice
 // between factoring the sum as written and factoring its simplified form.
 #include "MExpression.h"
+#include "MExpressionRuleSupport.h"
 
 #include "CPtrList.h"
 #include "MIntegerPolynomial.h"
@@ -236,6 +237,16 @@ bool groupsMayShareFactor(const MExpression& first, const MExpression& second)
 // are combined by now, so simplifying a copy would change nothing).
 int sumDegree(const MExpression& sum)
 {
+    // Past the term-leaf patterns, which need every term a leaf, the degree only gates the
+    // rational-root search, which needs a single letter: a sum holding another node with more or
+    // fewer letters skips simplifying a copy to find a degree nothing would use.
+    for (const MExpression* t : sum.children) {
+        if (t->kind != MExpression::TermLeaf) {
+            if (sum.countVariables(1, 1) != 1)
+                return 0;
+            break;
+        }
+    }
     int highest = 0;
     for (const MExpression* t : sum.children) {
         if (t->kind != MExpression::TermLeaf || t->term.coefficient().isImaginary())
@@ -255,8 +266,7 @@ void MExpression::factorSum()
     collapseSingleChild();
     if (kind != Sum)
         return;
-    MExpression simplified(*this);
-    simplified.simplifyNode();
+    MExpression simplified = ExpressionRules::simplifiedCopyForFactoring(*this);
     if (simplified.kind == TermLeaf) {
         takeOver(simplified);
         return;
