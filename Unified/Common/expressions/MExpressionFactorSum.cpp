@@ -233,6 +233,161 @@ bool groupsMayShareFactor(const MExpression& first, const MExpression& second)
     return true;
 }
 
+// Whether exponent vectors a and b satisfy b = t a; with positive, also t > 0.
+bool isMultiple(const std::vector<std::pair<char, int>>& a, const std::vector<std::pair<char, int>>& b,
+                bool positive)
+{
+    std::vector<char> letters;
+    for (const auto& e : a)
+        letters.push_back(e.first);
+    for (const auto& e : b)
+        letters.push_back(e.first);
+    for (char l : letters) {
+        for (char m : letters) {
+            if (qint64(exponentIn(a, l)) * exponentIn(b, m) !=
+                qint64(exponentIn(a, m)) * exponentIn(b, l))
+                return false;
+        }
+    }
+    if (!positive)
+        return true;
+    for (char l : letters) {
+        if (exponentIn(a, l) != 0)
+            return qint64(exponentIn(a, l)) * exponentIn(b, l) > 0;
+    }
+    return false;
+}
+
+std::vector<std::pair<char, int>> negated(std::vector<std::pair<char, int>> v)
+{
+    for (auto& entry : v)
+        entry.second = -entry.second;
+    return v;
+}
+
+// Two groups of three terms, given by the exponent vectors of the ratios t0/t1, t0/t2, t1/t2 of
+// each. Their polygons are segments (the three exponent vectors on a line) or triangles, and a
+// triangle's only summands are points and smaller copies of it, a segment's parallel segments.
+// So a shared summand needs two parallel segments or two triangles that are copies of each other
+// scaled by some t > 0: true when the polygons are so.
+bool threeTermPolygonsMatch(const std::vector<std::vector<std::pair<char, int>>>& ra,
+                            const std::vector<std::vector<std::pair<char, int>>>& rb)
+{
+    const bool lineA = isMultiple(ra[0], ra[1], false);
+    const bool lineB = isMultiple(rb[0], rb[1], false);
+    if (lineA != lineB)
+        return false;
+    if (lineA)
+        return isMultiple(ra[0], rb[0], false);
+    // Edges from the first point of a: e1 = p0 - p1 ... as ratios p0/p1 and p0/p2; those of b
+    // from each of its points in each order.
+    const std::vector<std::pair<char, int>> b01 = rb[0];
+    const std::vector<std::pair<char, int>> b02 = rb[1];
+    const std::vector<std::pair<char, int>> b12 = rb[2];
+    const std::vector<std::pair<char, int>> b10 = negated(b01);
+    const std::vector<std::pair<char, int>> b20 = negated(b02);
+    const std::vector<std::pair<char, int>> b21 = negated(b12);
+    // (from q, to r, to s): the ratios q/r and q/s for each choice of the first point and order.
+    const std::vector<std::pair<char, int>>* edges[6][2] = {
+        {&b01, &b02}, {&b02, &b01}, {&b10, &b12}, {&b12, &b10}, {&b20, &b21}, {&b21, &b20}};
+    for (const auto& pair : edges) {
+        if (!isMultiple(ra[0], *pair[0], true) || !isMultiple(ra[1], *pair[1], true))
+            continue;
+        // The same scale for both edges: compare through any letter of the first edge.
+        for (const auto& entry : ra[0]) {
+            if (entry.second == 0)
+                continue;
+            const qint64 t0 = exponentIn(*pair[0], entry.first);
+            bool same = true;
+            for (const auto& other : ra[1]) {
+                same = same && qint64(exponentIn(*pair[1], other.first)) * entry.second ==
+                                   t0 * other.second;
+            }
+            for (const auto& other : *pair[1]) {
+                same = same && qint64(other.second) * entry.second ==
+                                   t0 * exponentIn(ra[1], other.first);
+            }
+            if (same)
+                return true;
+            break;
+        }
+    }
+    return false;
+}
+
+// The grouping test above for groups of three or more term leaves. When the terms' common factors
+// share nothing, a shared factor has two or more terms, and its Newton polygon is a Minkowski
+// summand of each group's: each of its edges is parallel to an edge of each group's polygon, and
+// so to the exponent vector of some ratio of two terms of each group. False means no such ratio
+// of one group is parallel to one of the other (the groups certainly share nothing); true means
+// the full factoring must decide.
+bool leafGroupsMayShareFactor(const MExpression& first, const MExpression& second)
+{
+    const auto isLeafGroup = [](const MExpression& g) {
+        if (g.kind != MExpression::Sum || g.children.count() < 3)
+            return false;
+        for (const MExpression* t : g.children) {
+            if (t->kind != MExpression::TermLeaf)
+                return false;
+        }
+        return true;
+    };
+    if (!isLeafGroup(first) || !isLeafGroup(second))
+        return true;
+    const auto commonTerm = [](const MExpression& g) {
+        MTerm c = g.children.at(0)->term;
+        for (int i = 1; i < g.children.count(); ++i)
+            c = commonFactor(c, g.children.at(i)->term);
+        return c;
+    };
+    if (!isUnitTerm(commonFactor(commonTerm(first), commonTerm(second))))
+        return true;
+    using Exponents = std::vector<std::pair<char, int>>;
+    // False when a ratio is no plain vector of letter exponents or is 1 (like terms): then the
+    // polygon argument is not made.
+    const auto ratios = [](const MExpression& g, std::vector<Exponents>& out) {
+        for (int i = 0; i < g.children.count(); ++i) {
+            for (int j = i + 1; j < g.children.count(); ++j) {
+                Exponents r;
+                if (!ratioExponents(g.children.at(i)->term, g.children.at(j)->term, r))
+                    return false;
+                bool zero = true;
+                for (const auto& entry : r)
+                    zero = zero && entry.second == 0;
+                if (zero)
+                    return false;
+                out.push_back(std::move(r));
+            }
+        }
+        return true;
+    };
+    std::vector<Exponents> ra;
+    std::vector<Exponents> rb;
+    if (!ratios(first, ra) || !ratios(second, rb))
+        return true;
+    if (ra.size() == 3 && rb.size() == 3)
+        return threeTermPolygonsMatch(ra, rb);
+    for (const Exponents& a : ra) {
+        for (const Exponents& b : rb) {
+            std::vector<char> letters;
+            for (const auto& e : a)
+                letters.push_back(e.first);
+            for (const auto& e : b)
+                letters.push_back(e.first);
+            bool parallel = true;
+            for (size_t l = 0; l < letters.size() && parallel; ++l) {
+                for (size_t m = 0; m < letters.size() && parallel; ++m) {
+                    parallel = qint64(exponentIn(a, letters[l])) * exponentIn(b, letters[m]) ==
+                               qint64(exponentIn(a, letters[m])) * exponentIn(b, letters[l]);
+                }
+            }
+            if (parallel)
+                return true;
+        }
+    }
+    return false;
+}
+
 // degree(0, 0) of a sum; read off the terms directly when all are real term leaves (like terms
 // are combined by now, so simplifying a copy would change nothing).
 int sumDegree(const MExpression& sum)
@@ -627,7 +782,7 @@ bool MExpression::factorByGrouping()
 bool MExpression::groupAndFactor(const MExpression& first, const MExpression& second,
                                  MExpression& out)
 {
-    if (!groupsMayShareFactor(first, second))
+    if (!groupsMayShareFactor(first, second) || !leafGroupsMayShareFactor(first, second))
         return false;
     MExpression a(first);
     MExpression b(second);

@@ -378,3 +378,20 @@ TEST(ExpressionFactor, DividingOutUnder603)
         EXPECT_EQ(typedText(again), c.expected) << c.typed << " again";
     }
 }
+
+// Six terms grouped three and three: the groups' polygons (two triangles that are scaled copies,
+// or parallel segments) decide which groupings are tried at all; those that can share a factor
+// still factor, and the first pair of groups that does gives the result.
+TEST(ExpressionFactor, GroupsOfThreeTerms)
+{
+    const Case cases[] = {
+        {"a*x + b*x + c*x + a*y + b*y + c*y", "(a + b + c) (x + y)"},
+        {"x^2*y + x*y^2 + x*y + 2x + 2y + 2", "(x + y + 1) (xy + 2)"},
+        {"x^3 + x^2*y + x*y^2 + 2x^2 + 2x*y + 2y^2", "(xx + xy + yy) (x + 2)"},
+        // (x + y)^2 + (x + y) + 1 and a sum with no factor at all stay as they are
+        {"x^2 + 2x*y + y^2 + x + y + 1", "xx + 2xy + yy + x + y + 1"},
+        {"x^2*y^2 + x^2 + y^2 + x*y + x + y", "xxyy + xx + yy + xy + x + y"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(afterOperation(c.typed, 601), c.expected) << c.typed;
+}
