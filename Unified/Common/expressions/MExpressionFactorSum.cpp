@@ -315,6 +315,19 @@ bool threeTermPolygonsMatch(const std::vector<std::vector<std::pair<char, int>>>
     return false;
 }
 
+// Whether some ratio of one group is parallel to some ratio of the other.
+bool anyRatiosParallel(const std::vector<std::vector<std::pair<char, int>>>& ra,
+                       const std::vector<std::vector<std::pair<char, int>>>& rb)
+{
+    for (const auto& a : ra) {
+        for (const auto& b : rb) {
+            if (isMultiple(a, b, false))
+                return true;
+        }
+    }
+    return false;
+}
+
 // The grouping test above for groups of three or more term leaves. When the terms' common factors
 // share nothing, a shared factor has two or more terms, and its Newton polygon is a Minkowski
 // summand of each group's: each of its edges is parallel to an edge of each group's polygon, and
@@ -333,14 +346,6 @@ bool leafGroupsMayShareFactor(const MExpression& first, const MExpression& secon
         return true;
     };
     if (!isLeafGroup(first) || !isLeafGroup(second))
-        return true;
-    const auto commonTerm = [](const MExpression& g) {
-        MTerm c = g.children.at(0)->term;
-        for (int i = 1; i < g.children.count(); ++i)
-            c = commonFactor(c, g.children.at(i)->term);
-        return c;
-    };
-    if (!isUnitTerm(commonFactor(commonTerm(first), commonTerm(second))))
         return true;
     using Exponents = std::vector<std::pair<char, int>>;
     // False when a ratio is no plain vector of letter exponents or is 1 (like terms): then the
@@ -365,27 +370,18 @@ bool leafGroupsMayShareFactor(const MExpression& first, const MExpression& secon
     std::vector<Exponents> rb;
     if (!ratios(first, ra) || !ratios(second, rb))
         return true;
-    if (ra.size() == 3 && rb.size() == 3)
-        return threeTermPolygonsMatch(ra, rb);
-    for (const Exponents& a : ra) {
-        for (const Exponents& b : rb) {
-            std::vector<char> letters;
-            for (const auto& e : a)
-                letters.push_back(e.first);
-            for (const auto& e : b)
-                letters.push_back(e.first);
-            bool parallel = true;
-            for (size_t l = 0; l < letters.size() && parallel; ++l) {
-                for (size_t m = 0; m < letters.size() && parallel; ++m) {
-                    parallel = qint64(exponentIn(a, letters[l])) * exponentIn(b, letters[m]) ==
-                               qint64(exponentIn(a, letters[m])) * exponentIn(b, letters[l]);
-                }
-            }
-            if (parallel)
-                return true;
-        }
-    }
-    return false;
+    if (ra.size() == 3 && rb.size() == 3 ? threeTermPolygonsMatch(ra, rb)
+                                         : anyRatiosParallel(ra, rb))
+        return true;
+    // No shared factor of two or more terms: only a shared monomial or number is left, which
+    // the common factors of the terms show (found last: they cost more than the polygons).
+    const auto commonTerm = [](const MExpression& g) {
+        MTerm c = g.children.at(0)->term;
+        for (int i = 1; i < g.children.count(); ++i)
+            c = commonFactor(c, g.children.at(i)->term);
+        return c;
+    };
+    return !isUnitTerm(commonFactor(commonTerm(first), commonTerm(second)));
 }
 
 // degree(0, 0) of a sum; read off the terms directly when all are real term leaves (like terms
