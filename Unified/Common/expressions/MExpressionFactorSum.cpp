@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -100,12 +101,51 @@ MExpression dividedTerm(const MExpression& t, const MExpression& g)
 // A sum of term leaves: the greatest common factor of two term leaves is their common term, and
 // each term divided by it is again a term, so the quotients need no cancelling. The result is the
 // general method's. Answers whether the sum was all term leaves (then nothing else is to be done).
+// Whether the common factor of term leaves is 1 at sight: integer coefficients whose greatest
+// common divisor is 1, positive exponents and no letter in every term. (A decimal or fraction
+// coefficient, or a negative exponent, leaves a factor even so: 0.5x + y = 0.5 (x + 2y).)
+bool commonTermIsUnitAtSight(const MExpression& sum)
+{
+    qint64 divisor = 0;
+    std::vector<char> shared;
+    for (int i = 0; i < sum.children.count(); ++i) {
+        const MTerm& t = sum.children.at(i)->term;
+        const MNumber& c = t.coefficient();
+        if (c.kind() != MNumber::KindInteger || !c.isReal() || c.integer() == 0)
+            return false;
+        divisor = std::gcd(divisor, qint64(std::abs(qint64(c.integer()))));
+        const MVariableList& factors = t.variables();
+        if (factors.hasSubscripts())
+            return false;
+        std::vector<char> letters;
+        for (int k = 0; k < factors.count(); ++k) {
+            const MVariable f = factors.factorAt(k);
+            if (f.exponent <= 0)
+                return false;
+            letters.push_back(f.symbol);
+        }
+        if (i == 0) {
+            shared = letters;
+        } else {
+            shared.erase(std::remove_if(shared.begin(), shared.end(),
+                                        [&letters](char l) {
+                                            return std::find(letters.begin(), letters.end(), l) ==
+                                                   letters.end();
+                                        }),
+                         shared.end());
+        }
+    }
+    return divisor == 1 && shared.empty();
+}
+
 bool takeOutCommonTerm(MExpression& sum)
 {
     for (const MExpression* t : sum.children) {
         if (t->kind != MExpression::TermLeaf)
             return false;
     }
+    if (commonTermIsUnitAtSight(sum))
+        return true;
     MTerm g = sum.children.at(0)->term;
     for (int i = 1; i < sum.children.count(); ++i) {
         g = commonFactor(g, sum.children.at(i)->term);

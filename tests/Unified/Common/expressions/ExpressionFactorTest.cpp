@@ -395,3 +395,19 @@ TEST(ExpressionFactor, GroupsOfThreeTerms)
     for (const Case& c : cases)
         EXPECT_EQ(afterOperation(c.typed, 601), c.expected) << c.typed;
 }
+
+// Sums of term leaves whose common factor is 1 at sight (integer coefficients with divisor 1, no
+// letter in every term) stay; a shared number or letter, an imaginary coefficient or a negative
+// exponent still goes through the full search.
+TEST(ExpressionFactor, CommonTermOfLeaves)
+{
+    const Case cases[] = {
+        {"4x*y + 6y + 9", "4xy + 6y + 9"},
+        {"6x + 4y + 3x*y", "6x + 4y + 3xy"},
+        {"6x*y + 4y + 2", "2 (3xy + 2y + 1)"},
+        {"2i*x + 4y", "2 (ix + 2y)"},
+        {"x^-2*y + x^-1", "(y + x) / xx"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(afterOperation(c.typed, 601), c.expected) << c.typed;
+}
