@@ -777,12 +777,15 @@ bool MExpression::factorByRationalRoots(int degreeOfSum)
 
 bool MExpression::factorByGrouping()
 {
-    if (kind != Sum || countVariables(1, 1) < 2)
+    if (kind != Sum || (children.count() != 4 && children.count() != 6))
         return false;
     for (const MExpression* t : children) {
         if (t->kind != TermLeaf)
             return false;
     }
+    // The letters last: they need a walk, the shape is seen at once.
+    if (countVariables(1, 1) < 2)
+        return false;
     const auto group = [this](std::initializer_list<int> indices) {
         MExpression g(Sum, nullptr, nullptr);
         for (int i : indices)

@@ -130,6 +130,11 @@ MIntegerPolynomial::MIntegerPolynomial(const MExpression& e, int minTerms)
     } else {
         return;
     }
+    // Coefficients first: they are read off directly, the letters need a walk.
+    for (const MTerm* t : terms) {
+        if (t->coefficient().kind() != MNumber::KindInteger || t->coefficient().isImaginary())
+            return;
+    }
     if (e.countVariables(0, 0) > 1)
         return;
     int highest = 0;
