@@ -101,15 +101,20 @@ MExpression dividedTerm(const MExpression& t, const MExpression& g)
 // A sum of term leaves: the greatest common factor of two term leaves is their common term, and
 // each term divided by it is again a term, so the quotients need no cancelling. The result is the
 // general method's. Answers whether the sum was all term leaves (then nothing else is to be done).
-// Whether the common factor of term leaves is 1 at sight: integer coefficients whose greatest
+// Whether the common factor of the term leaves of the sums is 1 at sight: integer coefficients whose greatest
 // common divisor is 1, positive exponents and no letter in every term. (A decimal or fraction
 // coefficient, or a negative exponent, leaves a factor even so: 0.5x + y = 0.5 (x + 2y).)
-bool commonTermIsUnitAtSight(const MExpression& sum)
+bool commonTermIsUnitAtSight(std::initializer_list<const MExpression*> sums)
 {
+    std::vector<const MTerm*> terms;
+    for (const MExpression* sum : sums) {
+        for (const MExpression* t : sum->children)
+            terms.push_back(&t->term);
+    }
     qint64 divisor = 0;
     std::vector<char> shared;
-    for (int i = 0; i < sum.children.count(); ++i) {
-        const MTerm& t = sum.children.at(i)->term;
+    for (size_t i = 0; i < terms.size(); ++i) {
+        const MTerm& t = *terms[i];
         const MNumber& c = t.coefficient();
         if (c.kind() != MNumber::KindInteger || !c.isReal() || c.integer() == 0)
             return false;
@@ -144,7 +149,7 @@ bool takeOutCommonTerm(MExpression& sum)
         if (t->kind != MExpression::TermLeaf)
             return false;
     }
-    if (commonTermIsUnitAtSight(sum))
+    if (commonTermIsUnitAtSight({&sum}))
         return true;
     MTerm g = sum.children.at(0)->term;
     for (int i = 1; i < sum.children.count(); ++i) {
@@ -244,7 +249,8 @@ bool groupsMayShareFactor(const MExpression& first, const MExpression& second)
     const MTerm& t1 = first.children.at(1)->term;
     const MTerm& t2 = second.children.at(0)->term;
     const MTerm& t3 = second.children.at(1)->term;
-    if (!isUnitTerm(commonFactor(commonFactor(t0, t1), commonFactor(t2, t3))))
+    if (!commonTermIsUnitAtSight({&first, &second}) &&
+        !isUnitTerm(commonFactor(commonFactor(t0, t1), commonFactor(t2, t3))))
         return true;
     std::vector<std::pair<char, int>> ea;
     std::vector<std::pair<char, int>> eb;
@@ -415,6 +421,8 @@ bool leafGroupsMayShareFactor(const MExpression& first, const MExpression& secon
         return true;
     // No shared factor of two or more terms: only a shared monomial or number is left, which
     // the common factors of the terms show (found last: they cost more than the polygons).
+    if (commonTermIsUnitAtSight({&first, &second}))
+        return false;
     const auto commonTerm = [](const MExpression& g) {
         MTerm c = g.children.at(0)->term;
         for (int i = 1; i < g.children.count(); ++i)
