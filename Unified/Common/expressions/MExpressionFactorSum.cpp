@@ -2,6 +2,7 @@
 // polynomials, the common factor, squares, cubes, rational roots, grouping) and the choice
 // between factoring the sum as written and factoring its simplified form.
 #include "MExpression.h"
+#include "MExpressionRuleSupport.h"
 
 #include "CPtrList.h"
 #include "FactorPatternTerms.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -69,12 +71,56 @@ MExpression dividedTerm(const MExpression& t, const MExpression& g)
 // A sum of term leaves: the greatest common factor of two term leaves is their common term, and
 // each term divided by it is again a term, so the quotients need no cancelling. The result is the
 // general method's. Answers whether the sum was all term leaves (then nothing else is to be done).
+// Whether the common factor of the term leaves of the sums is 1 at sight: integer coefficients whose greatest
+// common divisor is 1, positive exponents and no letter in every term. (A decimal or fraction
+// coefficient, or a negative exponent, leaves a factor even so: 0.5x + y = 0.5 (x + 2y).)
+bool commonTermIsUnitAtSight(std::initializer_list<const MExpression*> sums)
+{
+    std::vector<const MTerm*> terms;
+    for (const MExpression* sum : sums) {
+        for (const MExpression* t : sum->children)
+            terms.push_back(&t->term);
+    }
+    qint64 divisor = 0;
+    std::vector<char> shared;
+    for (size_t i = 0; i < terms.size(); ++i) {
+        const MTerm& t = *terms[i];
+        const MNumber& c = t.coefficient();
+        if (c.kind() != MNumber::KindInteger || !c.isReal() || c.integer() == 0)
+            return false;
+        divisor = std::gcd(divisor, qint64(std::abs(qint64(c.integer()))));
+        const MVariableList& factors = t.variables();
+        if (factors.hasSubscripts())
+            return false;
+        std::vector<char> letters;
+        for (int k = 0; k < factors.count(); ++k) {
+            const MVariable f = factors.factorAt(k);
+            if (f.exponent <= 0)
+                return false;
+            letters.push_back(f.symbol);
+        }
+        if (i == 0) {
+            shared = letters;
+        } else {
+            shared.erase(std::remove_if(shared.begin(), shared.end(),
+                                        [&letters](char l) {
+                                            return std::find(letters.begin(), letters.end(), l) ==
+                                                   letters.end();
+                                        }),
+                         shared.end());
+        }
+    }
+    return divisor == 1 && shared.empty();
+}
+
 bool takeOutCommonTerm(MExpression& sum)
 {
     for (const MExpression* t : sum.children) {
         if (t->kind != MExpression::TermLeaf)
             return false;
     }
+    if (commonTermIsUnitAtSight({&sum}))
+        return true;
     MTerm g = sum.children.at(0)->term;
     for (int i = 1; i < sum.children.count(); ++i) {
         g = commonFactor(g, sum.children.at(i)->term);
@@ -173,7 +219,8 @@ bool groupsMayShareFactor(const MExpression& first, const MExpression& second)
     const MTerm& t1 = first.children.at(1)->term;
     const MTerm& t2 = second.children.at(0)->term;
     const MTerm& t3 = second.children.at(1)->term;
-    if (!isUnitTerm(commonFactor(commonFactor(t0, t1), commonFactor(t2, t3))))
+    if (!commonTermIsUnitAtSight({&first, &second}) &&
+        !isUnitTerm(commonFactor(commonFactor(t0, t1), commonFactor(t2, t3))))
         return true;
     std::vector<std::pair<char, int>> ea;
     std::vector<std::pair<char, int>> eb;
@@ -202,10 +249,173 @@ bool groupsMayShareFactor(const MExpression& first, const MExpression& second)
     return true;
 }
 
+// Whether exponent vectors a and b satisfy b = t a; with positive, also t > 0.
+bool isMultiple(const std::vector<std::pair<char, int>>& a, const std::vector<std::pair<char, int>>& b,
+                bool positive)
+{
+    std::vector<char> letters;
+    for (const auto& e : a)
+        letters.push_back(e.first);
+    for (const auto& e : b)
+        letters.push_back(e.first);
+    for (char l : letters) {
+        for (char m : letters) {
+            if (qint64(exponentIn(a, l)) * exponentIn(b, m) !=
+                qint64(exponentIn(a, m)) * exponentIn(b, l))
+                return false;
+        }
+    }
+    if (!positive)
+        return true;
+    for (char l : letters) {
+        if (exponentIn(a, l) != 0)
+            return qint64(exponentIn(a, l)) * exponentIn(b, l) > 0;
+    }
+    return false;
+}
+
+std::vector<std::pair<char, int>> negated(std::vector<std::pair<char, int>> v)
+{
+    for (auto& entry : v)
+        entry.second = -entry.second;
+    return v;
+}
+
+// Two groups of three terms, given by the exponent vectors of the ratios t0/t1, t0/t2, t1/t2 of
+// each. Their polygons are segments (the three exponent vectors on a line) or triangles, and a
+// triangle's only summands are points and smaller copies of it, a segment's parallel segments.
+// So a shared summand needs two parallel segments or two triangles that are copies of each other
+// scaled by some t > 0: true when the polygons are so.
+bool threeTermPolygonsMatch(const std::vector<std::vector<std::pair<char, int>>>& ra,
+                            const std::vector<std::vector<std::pair<char, int>>>& rb)
+{
+    const bool lineA = isMultiple(ra[0], ra[1], false);
+    const bool lineB = isMultiple(rb[0], rb[1], false);
+    if (lineA != lineB)
+        return false;
+    if (lineA)
+        return isMultiple(ra[0], rb[0], false);
+    // Edges from the first point of a: e1 = p0 - p1 ... as ratios p0/p1 and p0/p2; those of b
+    // from each of its points in each order.
+    const std::vector<std::pair<char, int>> b01 = rb[0];
+    const std::vector<std::pair<char, int>> b02 = rb[1];
+    const std::vector<std::pair<char, int>> b12 = rb[2];
+    const std::vector<std::pair<char, int>> b10 = negated(b01);
+    const std::vector<std::pair<char, int>> b20 = negated(b02);
+    const std::vector<std::pair<char, int>> b21 = negated(b12);
+    // (from q, to r, to s): the ratios q/r and q/s for each choice of the first point and order.
+    const std::vector<std::pair<char, int>>* edges[6][2] = {
+        {&b01, &b02}, {&b02, &b01}, {&b10, &b12}, {&b12, &b10}, {&b20, &b21}, {&b21, &b20}};
+    for (const auto& pair : edges) {
+        if (!isMultiple(ra[0], *pair[0], true) || !isMultiple(ra[1], *pair[1], true))
+            continue;
+        // The same scale for both edges: compare through any letter of the first edge.
+        for (const auto& entry : ra[0]) {
+            if (entry.second == 0)
+                continue;
+            const qint64 t0 = exponentIn(*pair[0], entry.first);
+            bool same = true;
+            for (const auto& other : ra[1]) {
+                same = same && qint64(exponentIn(*pair[1], other.first)) * entry.second ==
+                                   t0 * other.second;
+            }
+            for (const auto& other : *pair[1]) {
+                same = same && qint64(other.second) * entry.second ==
+                                   t0 * exponentIn(ra[1], other.first);
+            }
+            if (same)
+                return true;
+            break;
+        }
+    }
+    return false;
+}
+
+// Whether some ratio of one group is parallel to some ratio of the other.
+bool anyRatiosParallel(const std::vector<std::vector<std::pair<char, int>>>& ra,
+                       const std::vector<std::vector<std::pair<char, int>>>& rb)
+{
+    for (const auto& a : ra) {
+        for (const auto& b : rb) {
+            if (isMultiple(a, b, false))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The grouping test above for groups of three or more term leaves. When the terms' common factors
+// share nothing, a shared factor has two or more terms, and its Newton polygon is a Minkowski
+// summand of each group's: each of its edges is parallel to an edge of each group's polygon, and
+// so to the exponent vector of some ratio of two terms of each group. False means no such ratio
+// of one group is parallel to one of the other (the groups certainly share nothing); true means
+// the full factoring must decide.
+bool leafGroupsMayShareFactor(const MExpression& first, const MExpression& second)
+{
+    const auto isLeafGroup = [](const MExpression& g) {
+        if (g.kind != MExpression::Sum || g.children.count() < 3)
+            return false;
+        for (const MExpression* t : g.children) {
+            if (t->kind != MExpression::TermLeaf)
+                return false;
+        }
+        return true;
+    };
+    if (!isLeafGroup(first) || !isLeafGroup(second))
+        return true;
+    using Exponents = std::vector<std::pair<char, int>>;
+    // False when a ratio is no plain vector of letter exponents or is 1 (like terms): then the
+    // polygon argument is not made.
+    const auto ratios = [](const MExpression& g, std::vector<Exponents>& out) {
+        for (int i = 0; i < g.children.count(); ++i) {
+            for (int j = i + 1; j < g.children.count(); ++j) {
+                Exponents r;
+                if (!ratioExponents(g.children.at(i)->term, g.children.at(j)->term, r))
+                    return false;
+                bool zero = true;
+                for (const auto& entry : r)
+                    zero = zero && entry.second == 0;
+                if (zero)
+                    return false;
+                out.push_back(std::move(r));
+            }
+        }
+        return true;
+    };
+    std::vector<Exponents> ra;
+    std::vector<Exponents> rb;
+    if (!ratios(first, ra) || !ratios(second, rb))
+        return true;
+    if (ra.size() == 3 && rb.size() == 3 ? threeTermPolygonsMatch(ra, rb)
+                                         : anyRatiosParallel(ra, rb))
+        return true;
+    // No shared factor of two or more terms: only a shared monomial or number is left, which
+    // the common factors of the terms show (found last: they cost more than the polygons).
+    if (commonTermIsUnitAtSight({&first, &second}))
+        return false;
+    const auto commonTerm = [](const MExpression& g) {
+        MTerm c = g.children.at(0)->term;
+        for (int i = 1; i < g.children.count(); ++i)
+            c = commonFactor(c, g.children.at(i)->term);
+        return c;
+    };
+    return !isUnitTerm(commonFactor(commonTerm(first), commonTerm(second)));
+}
+
 // degree(0, 0) of a sum; read off the terms directly when all are real term leaves (like terms
 // are combined by now, so simplifying a copy would change nothing).
 int sumDegree(const MExpression& sum)
 {
+    // Past the term-leaf patterns, which need every term a leaf, the degree only gates the
+    // rational-root search, which needs a single letter: a sum holding another node with more or
+    // fewer letters skips simplifying a copy to find a degree nothing would use.
+    for (const MExpression* t : sum.children) {
+        if (t->kind != MExpression::TermLeaf) {
+            if (sum.countVariables(1, 1) != 1)
+                return 0;
+            break;
+        }
+    }
     int highest = 0;
     for (const MExpression* t : sum.children) {
         if (t->kind != MExpression::TermLeaf || t->term.coefficient().isImaginary())
@@ -225,8 +435,7 @@ void MExpression::factorSum()
     collapseSingleChild();
     if (kind != Sum)
         return;
-    MExpression simplified(*this);
-    simplified.simplifyNode();
+    MExpression simplified = ExpressionRules::simplifiedCopyForFactoring(*this);
     if (simplified.kind == TermLeaf) {
         takeOver(simplified);
         return;
@@ -519,12 +728,15 @@ bool MExpression::factorByRationalRoots(int degreeOfSum)
 
 bool MExpression::factorByGrouping()
 {
-    if (kind != Sum || countVariables(1, 1) < 2)
+    if (kind != Sum || (children.count() != 4 && children.count() != 6))
         return false;
     for (const MExpression* t : children) {
         if (t->kind != TermLeaf)
             return false;
     }
+    // The letters last: they need a walk, the shape is seen at once.
+    if (countVariables(1, 1) < 2)
+        return false;
     const auto group = [this](std::initializer_list<int> indices) {
         MExpression g(Sum, nullptr, nullptr);
         for (int i : indices)
@@ -560,7 +772,7 @@ bool MExpression::factorByGrouping()
 bool MExpression::groupAndFactor(const MExpression& first, const MExpression& second,
                                  MExpression& out)
 {
-    if (!groupsMayShareFactor(first, second))
+    if (!groupsMayShareFactor(first, second) || !leafGroupsMayShareFactor(first, second))
         return false;
     MExpression a(first);
     MExpression b(second);

@@ -74,4 +74,9 @@ inline void becomeInteger(MExpression& node, int n)
 // (MExpressionRulesAbsolute.cpp).
 int knownSign(const MExpression& node);
 
+// A copy of the node simplified, as factoring a sum needs it: the copy the quotient rules made
+// of this very part, unchanged since, when one is on offer, otherwise a fresh one
+// (MExpressionRulesQuotients.cpp).
+MExpression simplifiedCopyForFactoring(const MExpression& node);
+
 } // namespace ExpressionRules

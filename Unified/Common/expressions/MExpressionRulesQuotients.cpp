@@ -11,6 +11,8 @@
 
 #include "MNumber.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -347,6 +349,42 @@ void placeCopies(const std::vector<FactorSlot>& places, std::vector<MExpression>
         places[i].set(new MExpression(std::move(copies[i])));
 }
 
+// The simplified copies of a quotient's lone parts on offer to the sum factoring while the
+// quotient factors its children; a nested quotient offers its own and restores these after.
+struct OfferedCopy
+{
+    const MExpression* part = nullptr;
+    MFactorCopies::Known* known = nullptr;
+};
+thread_local OfferedCopy offered[2];
+
+class OfferedCopies
+{
+public:
+    OfferedCopies(const MExpression& quotient, MFactorCopies& copies)
+    {
+        std::copy(std::begin(offered), std::end(offered), std::begin(m_saved));
+        offered[0] = offer(quotient, 0, copies.knownTop);
+        offered[1] = offer(quotient, 1, copies.knownBottom);
+    }
+    ~OfferedCopies() { std::copy(std::begin(m_saved), std::end(m_saved), std::begin(offered)); }
+    OfferedCopies(const OfferedCopies&) = delete;
+    OfferedCopies& operator=(const OfferedCopies&) = delete;
+
+private:
+    // knownCopies keeps a copy for a part that is no product only for the part itself.
+    static OfferedCopy offer(const MExpression& quotient, int child,
+                             std::vector<MFactorCopies::Known>& known)
+    {
+        if (known.size() != 1 || !isTwoChild(quotient, MExpression::Quotient) ||
+            quotient.children.at(child)->kind == MExpression::Product)
+            return {};
+        return {quotient.children.at(child), &known.front()};
+    }
+
+    OfferedCopy m_saved[2];
+};
+
 // A power's base and exponent, or null when the node is no power.
 const MExpression* powerBase(const MExpression& node)
 {
@@ -547,6 +585,23 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
     }
 }
 
+// The offered copy is what simplifying a copy of the part gives when the part is the one it was
+// made from, still not simplified and stored the same way node for node: the simplifier is
+// deterministic. It is copied, not moved: the second cancelling may take it too.
+MExpression ExpressionRules::simplifiedCopyForFactoring(const MExpression& node)
+{
+    if (node.state == MExpression::NotSimplified) {
+        for (const OfferedCopy& entry : offered) {
+            if (entry.part == &node && !entry.known->used &&
+                sameStoredTree(entry.known->before, node, false))
+                return entry.known->copy;
+        }
+    }
+    MExpression copy(node);
+    copy.simplifyNode();
+    return copy;
+}
+
 void MExpression::cancelThenFactorChildren()
 {
     cancelLeadingTerms();
@@ -584,7 +639,11 @@ void MExpression::cancelThenFactorChildren()
     const bool keepBottom = wasQuotient && sumOfTerms(*children.at(1));
     const MExpression unfactoredTop = keepTop ? *children.at(0) : MExpression();
     const MExpression unfactoredBottom = keepBottom ? *children.at(1) : MExpression();
-    factorChildren();
+    {
+        // Factoring a sum part simplifies a copy of it first: the one just made is offered.
+        const OfferedCopies offer(*this, second);
+        factorChildren();
+    }
     const bool factoringChanged =
         (keepTop || keepBottom) && isTwoChild(*this, Quotient) &&
         ((keepTop && !children.at(0)->isIdentical(unfactoredTop)) ||

@@ -130,6 +130,34 @@ MIntegerPolynomial::MIntegerPolynomial(const MExpression& e, int minTerms)
     } else {
         return;
     }
+    // Coefficients first: they are read off directly, the letters need a walk.
+    for (const MTerm* t : terms) {
+        if (t->coefficient().kind() != MNumber::KindInteger || t->coefficient().isImaginary())
+            return;
+    }
+    // Two letters seen in the terms settle it without the walk that counts them (which skips a
+    // zero term and counts the combined factors).
+    char letter = 0;
+    bool plain = true;
+    for (const MTerm* t : terms) {
+        if (t->coefficient().isZero())
+            continue;
+        const MVariableList& factors = t->variables();
+        if (!factors.isCombined() || factors.hasSubscripts()) {
+            plain = false;
+            break;
+        }
+        for (int i = 0; i < factors.count(); ++i) {
+            const MVariable f = factors.factorAt(i);
+            if (f.exponent == 0) {
+                plain = false;
+            } else if (letter == 0) {
+                letter = f.symbol;
+            } else if (f.symbol != letter && plain) {
+                return;
+            }
+        }
+    }
     if (e.countVariables(0, 0) > 1)
         return;
     int highest = 0;

@@ -378,3 +378,36 @@ TEST(ExpressionFactor, DividingOutUnder603)
         EXPECT_EQ(typedText(again), c.expected) << c.typed << " again";
     }
 }
+
+// Six terms grouped three and three: the groups' polygons (two triangles that are scaled copies,
+// or parallel segments) decide which groupings are tried at all; those that can share a factor
+// still factor, and the first pair of groups that does gives the result.
+TEST(ExpressionFactor, GroupsOfThreeTerms)
+{
+    const Case cases[] = {
+        {"a*x + b*x + c*x + a*y + b*y + c*y", "(a + b + c) (x + y)"},
+        {"x^2*y + x*y^2 + x*y + 2x + 2y + 2", "(x + y + 1) (xy + 2)"},
+        {"x^3 + x^2*y + x*y^2 + 2x^2 + 2x*y + 2y^2", "(xx + xy + yy) (x + 2)"},
+        // (x + y)^2 + (x + y) + 1 and a sum with no factor at all stay as they are
+        {"x^2 + 2x*y + y^2 + x + y + 1", "xx + 2xy + yy + x + y + 1"},
+        {"x^2*y^2 + x^2 + y^2 + x*y + x + y", "xxyy + xx + yy + xy + x + y"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(afterOperation(c.typed, 601), c.expected) << c.typed;
+}
+
+// Sums of term leaves whose common factor is 1 at sight (integer coefficients with divisor 1, no
+// letter in every term) stay; a shared number or letter, an imaginary coefficient or a negative
+// exponent still goes through the full search.
+TEST(ExpressionFactor, CommonTermOfLeaves)
+{
+    const Case cases[] = {
+        {"4x*y + 6y + 9", "4xy + 6y + 9"},
+        {"6x + 4y + 3x*y", "6x + 4y + 3xy"},
+        {"6x*y + 4y + 2", "2 (3xy + 2y + 1)"},
+        {"2i*x + 4y", "2 (ix + 2y)"},
+        {"x^-2*y + x^-1", "(y + x) / xx"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(afterOperation(c.typed, 601), c.expected) << c.typed;
+}
