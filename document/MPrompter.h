@@ -1,0 +1,54 @@
+// Every question the document and its commands put to the teacher: message boxes and the length,
+// question-count and merge-method dialogs. Tests install their own prompter, so nothing modal
+// ever runs headless.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+// The default prompter runs the real boxes and dialogs modally. Callers ask MPrompter::current();
+// a prompter installed with install stays the caller's and is used until it is replaced or
+// MPrompter::install(nullptr) restores the default.
+class MPrompter
+{
+public:
+    virtual ~MPrompter() = default;
+
+    // A message box with the icon, title, text and buttons; returns the button chosen, or
+    // QMessageBox::NoButton / the escape button as QMessageBox itself does.
+    virtual QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon,
+                                                const QString& title, const QString& text,
+                                                QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton);
+
+    // MQueryLengthDlg: 911 round up to roundedPages, 910 shortest length, 0 leave it.
+    virtual int queryLength(QWidget* parent, double shortestPages, int roundedPages);
+
+    // MQueryNumQuestionsDlg: true after OK with the number in *chosen; false (chosen untouched)
+    // after Cancel.
+    virtual bool queryNumQuestions(QWidget* parent, int minimum, int value, int maximum,
+                                   int* chosen);
+
+    // MQueryMergeBehaviorDlg: true after OK with the placement and the "MergeMethod" value to
+    // keep; false (outputs untouched) after Cancel.
+    virtual bool queryMergeMethod(QWidget* parent, bool* placeEndToEnd, int* mergeMethodSetting);
+
+    static MPrompter* current();
+    // Returns the prompter installed before.
+    static MPrompter* install(MPrompter* prompter);
+};
+
+// Installs a prompter for one scope and puts the previous one back.
+class MPrompterScope
+{
+public:
+    explicit MPrompterScope(MPrompter* prompter) : m_previous(MPrompter::install(prompter)) {}
+    ~MPrompterScope() { MPrompter::install(m_previous); }
+    MPrompterScope(const MPrompterScope&) = delete;
+    MPrompterScope& operator=(const MPrompterScope&) = delete;
+
+private:
+    MPrompter* m_previous;
+};
