@@ -1,7 +1,9 @@
 #include "MPrintableWidget.h"
 #include "MSimpleLineSegment.h"
+#include "PainterSetup.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPainter>
 #include <QPixmap>
 #include <QSignalSpy>
@@ -156,6 +158,47 @@ TEST(PrintableWidgetTest, OwnsItsElementAndPaints)
         EXPECT_EQ(deletions, 2);
     }
     EXPECT_EQ(deletions, 2);
+}
+
+TEST(PrintableWidgetTest, ShowsANumberWithItsBoxAndCopiesIt)
+{
+    MPrintableWidget widget(nullptr);
+    QSignalSpy size(&widget, &MPrintableWidget::sizeChanged);
+    const MNumber number(12345, 1, false, false);
+    widget.setNumber(number);
+    ASSERT_EQ(size.count(), 1);
+
+    // The same number measured by itself at zoom 100 on a pixmap.
+    QPixmap pixmap(5, 5);
+    QPainter painter(&pixmap);
+    setUpPainter(&painter, 0, 1.0);
+    const MExtent extent = number.measure(&painter);
+    painter.end();
+    ASSERT_GT(extent.width(), 0);
+    EXPECT_EQ(size.at(0).at(0).toString(),
+              QString::asprintf("H:%i (%i/%i)  W:%i", extent.height(), extent.ascent(),
+                                extent.descent(), extent.width()));
+    EXPECT_GT(widget.sizeHint().width(), 100);
+
+    // The bounding box is drawn in light blue around the centred number.
+    widget.resize(widget.sizeHint());
+    const QImage plain = widget.grab().toImage();
+    widget.setDrawBoundingBox();
+    const QImage boxed = widget.grab().toImage();
+    const auto hasBoxColour = [](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qBlue(image.pixel(x, y)) - qRed(image.pixel(x, y)) > 40)
+                    return true; // the thin light-blue pen, blended
+        return false;
+    };
+    EXPECT_FALSE(hasBoxColour(plain));
+    EXPECT_TRUE(hasBoxColour(boxed));
+
+    QApplication::clipboard()->clear();
+    widget.copyToClipboard();
+    const QImage copied = QApplication::clipboard()->image();
+    EXPECT_FALSE(copied.isNull());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +66,11 @@ TEST(QueryDialogsTest, WindowsAndFixedTexts)
     }
     EXPECT_EQ(child<QLabel>(&count, "label")->text(),
               "Enter the total number of questions you would like the\nassignment to have:");
+    QHBoxLayout* row = count.findChild<QHBoxLayout*>("horizontalLayout");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->stretch(0), 10);
+    EXPECT_EQ(row->stretch(1), 9);
+    EXPECT_EQ(row->stretch(2), 10);
     EXPECT_EQ(child<QLabel>(&count, "errorMsg")->text(), "");
     EXPECT_EQ(child<QLabel>(&count, "errorMsg")->styleSheet(), "QLabel{color:blue;}");
     EXPECT_EQ(child<QRadioButton>(&merge, "organize")->text(), "Group similar topics together");
