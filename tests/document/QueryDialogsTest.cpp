@@ -268,6 +268,14 @@ TEST(QueryDialogsTest, InstalledPrompterAnswersAndScopeRestores)
     EXPECT_TRUE(MPrompter::current()->queryMergeMethod(nullptr, &endToEnd, &setting));
     EXPECT_TRUE(endToEnd);
     EXPECT_EQ(setting, 1);
+
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(MPrompter::current()->message(nullptr, QMessageBox::Question, "Title", "Text",
+                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes),
+              QMessageBox::No);
 }
 
 } // namespace
