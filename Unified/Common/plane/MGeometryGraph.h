@@ -1,0 +1,115 @@
+// The coordinate plane: a named figure group that knows its graph ranges, the drawing size they
+// occupy, its axis names and the kind of numbers marked along each axis.
+#pragma once
+
+#include "CString.h"
+#include "MPoint.h"
+#include "MShape.h"
+#include "MVector.h"
+
+class MExpression;
+class MLineSegment;
+
+// Graph point (0, 0) is drawing point (0, 0); each axis converts by a pure scale:
+//   sx = plotWidth / (xMax - xMin),  sy = plotHeight / (yMax - yMin).
+// Everything shown (axes, grid, labels, plotted points and curves) is an ordinary child, so the
+// plane draws, saves and copies itself as any MShape. buildAxes puts the x axis first and the y
+// axis second; everything else is appended.
+//
+// A range whose ends are equal, reversed or not finite has no scale: the scale of that axis is 0
+// and the conversions into graph units give 0 rather than dividing by zero. Places where a user
+// types a range refuse it first with rangeProblem.
+//
+// Tick modes: 1 plain numbers, 2 degrees, 3 radians (multiples of pi). They are not saved: a
+// loaded plane has tick modes 1 and keeps its axes, grid and labels as the saved children.
+class MGeometryGraph : public MShape
+{
+    M_DECLARE_SERIAL(MGeometryGraph)
+
+public:
+    // Empty plane with the defaults (ranges and sizes 0, axis names "x" and "y", tick modes 1).
+    explicit MGeometryGraph(const CString& name = CString());
+    // Note the order of the sizes: height before width. Stores the set-up, then buildAxes.
+    MGeometryGraph(int xMin, int xMax, int yMin, int yMax, double plotHeight, double plotWidth,
+                   bool showAxisNames, bool showGrid, bool equalScales, bool showTickLabels,
+                   const CString& name, int xTickMode, int yTickMode, bool wholeStepsOnly);
+    MGeometryGraph(const MGeometryGraph& other);
+    MGeometryGraph& operator=(const MGeometryGraph& other) { return assign(other); }
+    ~MGeometryGraph() override;
+
+    // MShape's assign (style, name, deep copies of the children, mode), then every field.
+    MGeometryGraph& assign(const MGeometryGraph& other);
+
+    void serialize(CArchive& ar) override;
+    MGeometryGraph* clone() const override;
+
+    // ---- Set-up ----
+
+    // Height before width, as in the constructor; builds nothing.
+    void setExtents(int xMin, int xMax, int yMin, int yMax, double plotHeight, double plotWidth);
+    void setXAxisName(const CString& name) { m_xAxisName = name; }
+    void setYAxisName(const CString& name) { m_yAxisName = name; }
+    void getRanges(int& xMin, int& xMax, int& yMin, int& yMax) const;
+
+    // Empty when low..high is a usable range; else the message shown where the range is typed.
+    static CString rangeProblem(double low, double high);
+    static bool isUsableRange(double low, double high) { return rangeProblem(low, high).isEmpty(); }
+
+    int xMin() const { return m_xMin; }
+    int xMax() const { return m_xMax; }
+    int yMin() const { return m_yMin; }
+    int yMax() const { return m_yMax; }
+    double plotWidth() const { return m_plotWidth; }
+    double plotHeight() const { return m_plotHeight; }
+    int xTickMode() const { return m_xTickMode; }
+    int yTickMode() const { return m_yTickMode; }
+    const CString& xAxisName() const { return m_xAxisName; }
+    const CString& yAxisName() const { return m_yAxisName; }
+
+    // sx and sy; 0 for an unusable range.
+    double xScale() const;
+    double yScale() const;
+
+    // Maps an element built in graph units to drawing units and appends it (the plane owns it).
+    MGeometryElement* addGraphElement(MGeometryElement* element);
+
+    // ---- Unit conversions; "in place" ones change their argument as well ----
+
+    virtual void scaleToGraphUnits(MGeometryElement& element) const;
+    virtual void scaleToDrawingUnits(MGeometryElement& element) const;
+    virtual MPoint& pointToGraphUnits(MPoint& p) const;
+    virtual MPoint vectorToGraphPoint(MVector& v) const;
+    virtual MPoint& pointToDrawingUnits(MPoint& p) const;
+    virtual MPoint graphToDrawingPoint(const MPoint& p) const;
+    virtual MPoint vectorToDrawingPoint(MVector& v) const;
+    virtual double xLengthToDrawing(double x) const;
+    virtual double yLengthToDrawing(double y) const;
+    // Both ends inclusive; not-a-number is outside.
+    virtual bool containsXY(const double& x, const double& y) const;
+    virtual bool containsPoint(const MPoint& p) const;
+
+    // ---- Axes, grid and labels (MGeometryGraphAxes.cpp) ----
+
+    // Builds the axes, grid and tick labels once; stores the tick modes first.
+    void buildAxes(bool showAxisNames, bool showGrid, bool equalScales, bool showTickLabels,
+                   int xTickMode, int yTickMode, bool wholeStepsOnly);
+    // The tick step of one axis: the first candidate drawn longer than 170 drawing units. Writes
+    // the exact step into step and returns its value. An unusable plotSize or span gives 1.
+    static double chooseTickStep(double plotSize, double span, MExpression& step, int tickMode,
+                                 bool wholeStepsOnly);
+    // The grey of a grid line or label for base level b and line-thickness factor t:
+    // roundToInt(b / t) clamped to 0..255 (t <= 0 or not finite counts as 1).
+    static int thicknessGrey(double base, double thickness);
+
+private:
+    double m_plotWidth = 0;
+    double m_plotHeight = 0;
+    qint32 m_xMin = 0;
+    qint32 m_xMax = 0;
+    qint32 m_yMin = 0;
+    qint32 m_yMax = 0;
+    qint32 m_xTickMode = 1;
+    qint32 m_yTickMode = 1;
+    CString m_xAxisName = "x";
+    CString m_yAxisName = "y";
+};
