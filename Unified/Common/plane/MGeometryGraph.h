@@ -9,6 +9,8 @@
 
 class MExpression;
 class MLineSegment;
+class MOrderedPair;
+class MPointElement;
 
 // Graph point (0, 0) is drawing point (0, 0); each axis converts by a pure scale:
 //   sx = plotWidth / (xMax - xMin),  sy = plotHeight / (yMax - yMin).
@@ -100,6 +102,44 @@ public:
     // The grey of a grid line or label for base level b and line-thickness factor t:
     // roundToInt(b / t) clamped to 0..255 (t <= 0 or not finite counts as 1).
     static int thicknessGrey(double base, double thickness);
+
+    // The dashed horizontal asymptote of a rational f (a vertical line x = a when the curve is
+    // x = f(y)), from edge to edge; null when f has none or it lies off the plane. The caller
+    // adds it to the plane.
+    MLineSegment* makeHorizontalAsymptote(const MExpression& f, int colour, bool xIndependent) const;
+
+    // ---- Points, markers and plotting helpers (MGeometryGraphPoints.cpp) ----
+    // Points are in graph units; "on the plane" is containsPoint. Added parts are owned by the
+    // plane; the returned pointer is for styling. Colours are 0x00BBGGRR.
+
+    using MShape::addPointElement;
+    // A default dot at p; null (nothing added) off the plane.
+    MPointElement* addPointElement(MPoint p);
+    // Both coordinates evaluated with the x axis's angle unit; null unless both are numbers.
+    MPointElement* plotOrderedPair(const MOrderedPair& pair);
+    // A white dot under a ring of the colour (drawing-unit sizes); null off the plane.
+    MShape* addOpenPoint(MPoint p, int colour);
+    MShape* plotOpenOrderedPair(const MOrderedPair& pair, int colour);
+    // The two sides of a jump between the samples previous and t: mark code 1 a dot, 0 an open
+    // point, 2 nothing; the open point at t only when upper > t.
+    void markJump(const MExpression& f, bool xIndependent, char variable, double t,
+                  double previous, int colour, bool mark, bool jump, int previousMark,
+                  int currentMark, double upper);
+    // previous = t, t += step, then t is pulled back onto a nice multiple crossed on the way.
+    void advanceStep(double& t, double& previous, double step, bool alongX) const;
+    // Where a traced curve enters the plane between start - span (outside) and start (inside).
+    bool refineStart(const MExpression& f, double start, double startValue, double& t, double& v,
+                     double span, bool xIndependent) const;
+    // margin in drawing units, converted per axis.
+    bool isNearEdge(MPoint p, double margin) const;
+    // The first edge crossed strictly, in the order x = xMin, x = xMax, y = yMax, y = yMin.
+    bool clipSegment(double x1, double y1, double x2, double y2, double& outX,
+                     double& outY) const;
+    // [lo, hi] clipped to one axis's range, the other range written out; false when empty.
+    bool clipInterval(double& lo, double& hi, double& otherMin, double& otherMax,
+                      bool alongX) const;
+    // Radians (display code 91) when that axis counts in radians, else degrees (90).
+    void setAngleUnit(MExpression& e, bool alongX) const;
 
 private:
     double m_plotWidth = 0;

@@ -306,3 +306,24 @@ void MGeometryGraph::buildAxes(bool showAxisNames, bool showGrid, bool equalScal
     const int yStride = h + 60 > dy ? 2 : 1;
     addLabels(false, yStep, ys, yTickMode, yStride);
 }
+
+MLineSegment* MGeometryGraph::makeHorizontalAsymptote(const MExpression& f, int colour,
+                                                      bool xIndependent) const
+{
+    MExpression asymptote;
+    double a = 0;
+    if (f.horizontalAsymptote(asymptote) < 1 || !asymptote.evaluate(a) || !std::isfinite(a))
+        return nullptr;
+    MVector from = xIndependent ? MVector(m_xMin, a) : MVector(a, m_yMin);
+    MVector to = xIndependent ? MVector(m_xMax, a) : MVector(a, m_yMax);
+    if (!containsXY(from.x, from.y) || !containsXY(to.x, to.y))
+        return nullptr;
+    auto* line = new MLineSegment(vectorToDrawingPoint(from), vectorToDrawingPoint(to),
+                                  "Horizontal Asymptote");
+    line->addArrows(1.0, false);
+    MElementStyle style(0, 16, 1);
+    style.setColor(colour, 255);
+    line->setStyle(style);
+    line->propagateStyle();
+    return line;
+}
