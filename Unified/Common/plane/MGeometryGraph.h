@@ -7,6 +7,7 @@
 #include "MShape.h"
 #include "MVector.h"
 
+class MEquation;
 class MExpression;
 class MLineSegment;
 class MOrderedPair;
@@ -140,6 +141,12 @@ public:
                       bool alongX) const;
     // Radians (display code 91) when that axis counts in radians, else degrees (90).
     void setAngleUnit(MExpression& e, bool alongX) const;
+
+    // ---- Lines of equations (MGeometryGraphEquationLine.cpp) ----
+
+    // The line of a linear equation in x and y (or one of them) across the plane, appended and
+    // returned; null when the equation is not linear in x and y or its line misses the plane.
+    MLineSegment* addEquationLine(const MEquation& equation);
 
 private:
     double m_plotWidth = 0;
