@@ -12,6 +12,7 @@ class MExpression;
 class MLineSegment;
 class MOrderedPair;
 class MPointElement;
+struct MSolveInterval;
 
 // Graph point (0, 0) is drawing point (0, 0); each axis converts by a pure scale:
 //   sx = plotWidth / (xMax - xMin),  sy = plotHeight / (yMax - yMin).
@@ -90,6 +91,26 @@ public:
     // Both ends inclusive; not-a-number is outside.
     virtual bool containsXY(const double& x, const double& y) const;
     virtual bool containsPoint(const MPoint& p) const;
+
+    // ---- Function plotting (MGeometryGraphPlot.cpp) ----
+
+    // The graph of f (y = f(x), or x = f(y) when xIndependent is 0) as a "Curve" group inserted
+    // before the jump marks tracing added, then the "Discontinuities" group and the horizontal
+    // asymptote when asked. Returns the curve, or null when no piece was made. range (may be
+    // null) cuts the sampled interval; a minimum step of 0 or less means 0.01.
+    virtual MShape* plotFunction(const MExpression& f, int curveColour, int markColour,
+                                 int xIndependent, int markDiscontinuities,
+                                 int verticalAsymptotes, int horizontalAsymptote, double minStep,
+                                 const MSolveInterval* range);
+    // The curve tracer: pieces of samples unitsPerSample drawing units apart, split where f is
+    // undefined, jumps or leaves the plane. Not added to the plane (jump marks are).
+    MShape* traceCurve(MExpression f, int curveColour, double unitsPerSample, int xIndependent,
+                       double minStep, const MSolveInterval* range, int markDiscontinuities,
+                       int markColour);
+    // Dashed vertical asymptotes and open points at holes, as a group not added to the plane.
+    MShape* plotDiscontinuities(MExpression f, int markColour, int xIndependent,
+                                int markDiscontinuities, int verticalAsymptotes,
+                                const MSolveInterval* range);
 
     // ---- Axes, grid and labels (MGeometryGraphAxes.cpp) ----
 
