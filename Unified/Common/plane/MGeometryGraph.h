@@ -10,6 +10,7 @@
 class MEquation;
 class MExpression;
 class MLineSegment;
+class MLinearEquation;
 class MOrderedPair;
 class MPointElement;
 struct MSolveInterval;
@@ -168,6 +169,10 @@ public:
     // The line of a linear equation in x and y (or one of them) across the plane, appended and
     // returned; null when the equation is not linear in x and y or its line misses the plane.
     MLineSegment* addEquationLine(const MEquation& equation);
+    // A x + B y = C through plotFunction: y = m x + b when B is not 0, the vertical line
+    // x = C / A when only B is 0; null when A = B = 0 or nothing was drawn.
+    MShape* graphLinearEquation(const MLinearEquation& equation, int curveColour, double minStep,
+                                const MSolveInterval* range);
 
 private:
     double m_plotWidth = 0;

@@ -1,10 +1,12 @@
-// The straight line of a linear equation drawn across the plane from edge to edge.
+// The straight line of a linear equation drawn across the plane from edge to edge, directly or as
+// a plotted function.
 #include "MGeometryGraph.h"
 
 #include "MElementStyle.h"
 #include "MEquation.h"
 #include "MExpression.h"
 #include "MLineSegment.h"
+#include "MLinearEquation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -128,4 +130,19 @@ MLineSegment* MGeometryGraph::addEquationLine(const MEquation& equation)
     line->addArrows(1.0, false);
     addElement(line);
     return line;
+}
+
+MShape* MGeometryGraph::graphLinearEquation(const MLinearEquation& equation, int curveColour,
+                                            double minStep, const MSolveInterval* range)
+{
+    constexpr int kBlue = 0xFF0000;
+    int a = 0, b = 0, c = 0;
+    equation.getCoefficients(a, b, c);
+    if (b != 0)
+        return plotFunction(equation.toSlopeInterceptEquation().rightSide(), curveColour, kBlue,
+                            1, 0, 0, 0, minStep, range);
+    if (a != 0)
+        return plotFunction(MExpression(c) / MExpression(a), curveColour, kBlue, 0, 0, 0, 0,
+                            minStep, range);
+    return nullptr;
 }

@@ -3,6 +3,8 @@
 #include "MEquation.h"
 #include "MGeometryGraph.h"
 #include "MLineSegment.h"
+#include "MLinearEquation.h"
+#include "MPolyLine.h"
 #include "MSimpleLineSegment.h"
 
 #include <gtest/gtest.h>
@@ -48,4 +50,31 @@ TEST(GeometryGraphEquationLineTest, LinesRunFromEdgeToEdge)
         EXPECT_EQ(base->style().width(), 20);
         EXPECT_EQ(line->count(), 3); // the segment and an arrowhead at each end
     }
+}
+
+TEST(GeometryGraphEquationLineTest, LinearEquationsPlotThroughTheFunctionPlotter)
+{
+    MGeometryGraph plane;
+    plane.setExtents(-10, 10, -10, 10, 2000, 2000);
+    EXPECT_EQ(plane.graphLinearEquation(MLinearEquation(0, 0, 3), 0, 0.01, nullptr), nullptr);
+    EXPECT_EQ(plane.count(), 0);
+
+    MShape* vertical = plane.graphLinearEquation(MLinearEquation(2, 0, 6), 0x0000FF, 0.01, nullptr);
+    ASSERT_NE(vertical, nullptr);
+    MPoint first, last;
+    auto* piece = dynamic_cast<MPolyLine*>(vertical->elementAt(0));
+    ASSERT_NE(piece, nullptr);
+    piece->firstPoint(first);
+    piece->lastPoint(last);
+    expectPoint(first, 300, -1000, 1e-6); // x = 3 from the bottom edge to the top
+    expectPoint(last, 300, 1000, 1e-6);
+
+    MShape* sloped = plane.graphLinearEquation(MLinearEquation(1, -1, 0), 0, 0.01, nullptr);
+    ASSERT_NE(sloped, nullptr); // y = x, corner to corner
+    piece = dynamic_cast<MPolyLine*>(sloped->elementAt(0));
+    ASSERT_NE(piece, nullptr);
+    piece->firstPoint(first);
+    piece->lastPoint(last);
+    expectPoint(first, -1000, -1000, 1e-6);
+    expectPoint(last, 1000, 1000, 1e-6);
 }

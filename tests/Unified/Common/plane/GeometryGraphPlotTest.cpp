@@ -195,3 +195,30 @@ TEST(GeometryGraphPlotTest, CurveOfYIsDrawnWithAxesExchanged)
         for (const MPoint& p : piece.points)
             EXPECT_NEAR(p.x, p.y / 2 + 1, 0.005);
 }
+
+TEST(GeometryGraphPlotTest, GreatestIntegerStepsHaveDotsAndNoArrowheads)
+{
+    MGeometryGraph g = plane10();
+    const MExpression f("floor(x)");
+    MShape* curve = g.plotFunction(f, 0, 0xFF0000, 1, 1, 1, 1, 0.01, nullptr);
+    ASSERT_NE(curve, nullptr);
+    const auto pieces = piecesOf(g, *curve);
+    EXPECT_GE(pieces.size(), 19u);
+    for (int i = 0; i < curve->count(); ++i) {
+        if (auto* piece = dynamic_cast<MShape*>(curve->elementAt(i))) {
+            EXPECT_EQ(piece->count(), 1) << i; // no arrowheads
+        }
+    }
+    for (const Piece& piece : pieces)
+        for (const MPoint& p : piece.points)
+            EXPECT_NEAR(p.y, std::floor(p.x + 1e-9), 1e-9) << p.x;
+    int dots = 0, opens = 0;
+    for (int i = 0; i < g.count(); ++i) {
+        if (dynamic_cast<MPointElement*>(g.elementAt(i)))
+            ++dots;
+        else if (g.elementAt(i) != curve && dynamic_cast<MShape*>(g.elementAt(i)))
+            ++opens;
+    }
+    EXPECT_GE(dots, 18);
+    EXPECT_GE(opens, 18);
+}
