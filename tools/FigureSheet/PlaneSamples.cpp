@@ -1,5 +1,6 @@
 // Sample coordinate planes: axes with and without the grid, degree and radian axes, and points,
-// open points and an asymptote plotted on a plane, built as generators build them.
+// open points and an asymptote plotted on a plane, and plotted functions with their holes,
+// asymptotes and jumps, built as generators build them.
 #include "PlaneSamples.h"
 
 #include "MExpression.h"
@@ -55,6 +56,16 @@ std::unique_ptr<MShape> pointsPlane(double size)
     return plane;
 }
 
+// A plane -6..6 with its grid and the graph of f in blue, the marks in red.
+std::unique_ptr<MShape> plotted(double size, const char* f)
+{
+    auto plane = std::make_unique<MGeometryGraph>(-6, 6, -6, 6, plotSize(size), plotSize(size),
+                                                  true, true, true, true, CString("Plot"), 1, 1,
+                                                  false);
+    plane->plotFunction(MExpression(f), kBlue, kRed, 1, 1, 1, 1, 0.01, nullptr);
+    return plane;
+}
+
 } // namespace
 
 std::vector<SampleFigure> planeSamples()
@@ -64,5 +75,9 @@ std::vector<SampleFigure> planeSamples()
         {"Plane: degree axis", degreePlane},
         {"Plane: radian axis", radianPlane},
         {"Plane: points, asymptote", pointsPlane},
+        {"Graph: (2x + 1)/(x - 1)", [](double size) { return plotted(size, "(2x + 1)/(x - 1)"); }},
+        {"Graph: hole at x = 2", [](double size) { return plotted(size, "(x^2 - 4)/(x - 2)"); }},
+        {"Graph: sqrt(x + 4)", [](double size) { return plotted(size, "sqrt(x + 4)"); }},
+        {"Graph: floor(x/2)", [](double size) { return plotted(size, "floor(x/2)"); }},
     };
 }
