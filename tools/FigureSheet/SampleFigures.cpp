@@ -4,6 +4,7 @@
 
 #include "CircleSamples.h"
 #include "CurveSamples.h"
+#include "PlaneSamples.h"
 #include "QuadrilateralSamples.h"
 #include "RoundSolidSamples.h"
 #include "SolidSamples.h"
@@ -174,6 +175,8 @@ std::vector<SampleFigure> sampleFigures()
     for (SampleFigure& sample : solidSamples())
         samples.push_back(sample);
     for (SampleFigure& sample : roundSolidSamples())
+        samples.push_back(sample);
+    for (SampleFigure& sample : planeSamples())
         samples.push_back(sample);
     return samples;
 }

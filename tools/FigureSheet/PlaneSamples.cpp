@@ -1,0 +1,83 @@
+// Sample coordinate planes: axes with and without the grid, degree and radian axes, and points,
+// open points and an asymptote plotted on a plane, and plotted functions with their holes,
+// asymptotes and jumps, built as generators build them.
+#include "PlaneSamples.h"
+
+#include "MExpression.h"
+#include "MGeometryGraph.h"
+#include "MLineSegment.h"
+#include "MOrderedPair.h"
+
+namespace {
+
+const int kRed = 0x0000FF; // 0x00BBGGRR
+const int kBlue = 0xFF0000;
+
+// The drawing size left for the plotted area once the axes' overshoot and labels fit the cell.
+double plotSize(double size)
+{
+    return 0.8 * size;
+}
+
+std::unique_ptr<MShape> squarePlane(double size)
+{
+    return std::make_unique<MGeometryGraph>(-5, 5, -5, 5, plotSize(size), plotSize(size), true,
+                                            true, true, true, CString("Square"), 1, 1, false);
+}
+
+std::unique_ptr<MShape> degreePlane(double size)
+{
+    auto plane = std::make_unique<MGeometryGraph>(CString("Degrees"));
+    plane->setExtents(0, 360, -2, 2, 0.5 * size, plotSize(size));
+    plane->setYAxisName("y");
+    plane->setXAxisName("θ");
+    plane->buildAxes(true, true, false, true, 2, 1, false);
+    return plane;
+}
+
+std::unique_ptr<MShape> radianPlane(double size)
+{
+    return std::make_unique<MGeometryGraph>(-7, 7, -2, 2, 0.4 * size, plotSize(size), true, true,
+                                            false, true, CString("Radians"), 3, 1, false);
+}
+
+// No grid: two points, an open point and the asymptote y = 2 of (2x + 1)/(x - 1).
+std::unique_ptr<MShape> pointsPlane(double size)
+{
+    auto plane = std::make_unique<MGeometryGraph>(-4, 4, -4, 4, plotSize(size), plotSize(size),
+                                                  true, false, true, true, CString("Points"), 1,
+                                                  1, false);
+    plane->plotOrderedPair(MOrderedPair(MExpression(-3), MExpression("1/2")));
+    plane->plotOrderedPair(MOrderedPair(MExpression(2), MExpression(3)));
+    plane->addOpenPoint(MPoint(1, -2), kRed);
+    if (MLineSegment* line =
+            plane->makeHorizontalAsymptote(MExpression("(2x + 1)/(x - 1)"), kBlue, true))
+        plane->addElement(line);
+    return plane;
+}
+
+// A plane -6..6 with its grid and the graph of f in blue, the marks in red.
+std::unique_ptr<MShape> plotted(double size, const char* f)
+{
+    auto plane = std::make_unique<MGeometryGraph>(-6, 6, -6, 6, plotSize(size), plotSize(size),
+                                                  true, true, true, true, CString("Plot"), 1, 1,
+                                                  false);
+    plane->plotFunction(MExpression(f), kBlue, kRed, 1, 1, 1, 1, 0.01, nullptr);
+    return plane;
+}
+
+} // namespace
+
+std::vector<SampleFigure> planeSamples()
+{
+    return {
+        {"Plane: axes, grid, labels", squarePlane},
+        {"Plane: degree axis", degreePlane},
+        {"Plane: radian axis", radianPlane},
+        {"Plane: points, asymptote", pointsPlane},
+        {"Graph: (2x + 1)/(x - 1)", [](double size) { return plotted(size, "(2x + 1)/(x - 1)"); }},
+        {"Graph: hole at x = 2", [](double size) { return plotted(size, "(x^2 - 4)/(x - 2)"); }},
+        {"Graph: sqrt(x + 4)", [](double size) { return plotted(size, "sqrt(x + 4)"); }},
+        {"Graph: floor(x/2)", [](double size) { return plotted(size, "floor(x/2)"); }},
+    };
+}
