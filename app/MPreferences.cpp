@@ -160,13 +160,8 @@ void MPreferences::load(QSettings& store)
 void MPreferences::save(QSettings& store, const MVersion& runningVersion) const
 {
     store.beginGroup(QLatin1String(kGroup));
-    for (const IntKey& k : kIntKeys) {
-        // A 0 leaves whatever the store holds: 0 and 1 behave alike, and an explicit 2 written
-        // by hand must survive.
-        if (k.field == &MPreferences::useHttps && useHttps == 0)
-            continue;
+    for (const IntKey& k : kIntKeys)
         store.setValue(QLatin1String(k.key), this->*k.field);
-    }
     for (const MarginKey& k : kMarginKeys)
         store.setValue(QLatin1String(k.key), margins.*k.field);
     for (const TextKey& k : kTextKeys) {
