@@ -10,6 +10,7 @@
 #include "RecordingPaintDevice.h"
 
 #include <QBuffer>
+#include <QPdfWriter>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -228,4 +229,25 @@ TEST_F(HeadingTest, NewerHeadingIsRefused)
     MHeading heading;
     LoadingArchive in(le32(2) + le32(1) + le32(0));
     EXPECT_THROW(heading.serialize(in.archive), MLoadingFutureVersionException);
+}
+
+// Only file output carries the copyright line: a heading with nothing to show still puts text,
+// hence a font, into a PDF, while measuring into the same writer puts none.
+TEST_F(HeadingTest, CopyrightLineOnlyInFileOutput)
+{
+    for (const bool measure : {false, true}) {
+        SCOPED_TRACE(measure);
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&pdf);
+            QPainter painter(&writer);
+            setUpPainter(&painter, 0, 1.0);
+            MExtent out;
+            QPoint pen;
+            MHeading().draw(out, &painter, pen, measure);
+            EXPECT_EQ(out.height(), 180);
+        }
+        EXPECT_EQ(pdf.data().contains("FontDescriptor"), !measure);
+    }
 }
