@@ -1,7 +1,9 @@
 #include "MPreferences.h"
 
+#include "MHeading.h"
 #include "MVersion.h"
 #include "NumericHelpers.h"
+#include "ProgramInfo.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -160,13 +162,8 @@ void MPreferences::load(QSettings& store)
 void MPreferences::save(QSettings& store, const MVersion& runningVersion) const
 {
     store.beginGroup(QLatin1String(kGroup));
-    for (const IntKey& k : kIntKeys) {
-        // A 0 leaves whatever the store holds: 0 and 1 behave alike, and an explicit 2 written
-        // by hand must survive.
-        if (k.field == &MPreferences::useHttps && useHttps == 0)
-            continue;
+    for (const IntKey& k : kIntKeys)
         store.setValue(QLatin1String(k.key), this->*k.field);
-    }
     for (const MarginKey& k : kMarginKeys)
         store.setValue(QLatin1String(k.key), margins.*k.field);
     for (const TextKey& k : kTextKeys) {
@@ -179,6 +176,56 @@ void MPreferences::save(QSettings& store, const MVersion& runningVersion) const
     store.setValue(QLatin1String("LastUpdateCheck"), lastUpdateCheck);
     store.setValue(QLatin1String("NextNotificationCheck"), nextNotificationCheck);
     store.endGroup();
+}
+
+std::unique_ptr<QSettings> MPreferences::openNamedStore()
+{
+    return std::make_unique<QSettings>(ProgramInfo::organisationName(),
+                                       QCoreApplication::applicationName());
+}
+
+void MPreferences::load()
+{
+    load(*openNamedStore());
+}
+
+void MPreferences::save(const MVersion& runningVersion) const
+{
+    // The store is written when the settings object goes out of use.
+    save(*openNamedStore(), runningVersion);
+}
+
+MHeading* MPreferences::defaultHeading() const
+{
+    auto* heading = new MHeading;
+    heading->subtitle = subtitle;
+    heading->title = title;
+    heading->nameLabel = nameLineLabel;
+    heading->dateLabel = dateLineLabel;
+    heading->periodLabel = periodLineLabel;
+    heading->additionalLabel = additionalLineLabel;
+    heading->version = 1;
+    heading->includeName = nameLine != 0;
+    heading->includeDate = dateLine != 0;
+    heading->includePeriod = periodLine != 0;
+    heading->includeAdditional = additionalLine != 0;
+    heading->includeVersion = version != 0;
+    return heading;
+}
+
+qint32 MPreferences::chooseMergeMethod(const MergeMethodPrompter& ask)
+{
+    if (mergeMethod != 2)
+        return mergeMethod;
+    if (!ask)
+        return 3;
+    const MergeAnswer answer = ask();
+    if (!answer.accepted)
+        return 3;
+    const qint32 method = answer.method == 0 ? 0 : 1;
+    if (answer.always)
+        mergeMethod = method;
+    return method;
 }
 
 QSize MPreferences::toolbarIconSize(double devicePixelRatio) const

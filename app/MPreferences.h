@@ -9,6 +9,10 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
+class MHeading;
 class MVersion;
 class QSettings;
 
@@ -32,6 +36,30 @@ public:
     void load(QSettings& store);
     // Writes group "Defaults"; "LastRunVersion" is the running version, not the loaded text.
     void save(QSettings& store, const MVersion& runningVersion) const;
+
+    // The program's own store: organisation "Quenby Software", the application name the program
+    // information set. Tests hand load and save a private store instead.
+    static std::unique_ptr<QSettings> openNamedStore();
+    void load();
+    void save(const MVersion& runningVersion) const;
+
+    // A new heading from the default heading's texts and switches, version number 1.
+    MHeading* defaultHeading() const;
+
+    // What the merge-method question answered: accepted or cancelled, the method chosen (0 group
+    // similar topics together, 1 end to end) and whether to always do it this way.
+    struct MergeAnswer
+    {
+        bool accepted = false;
+        qint32 method = 1;
+        bool always = false;
+    };
+    // Puts the merge-method question to the teacher (the dialog over the main window; a stand-in
+    // in tests).
+    using MergeMethodPrompter = std::function<MergeAnswer()>;
+    // "MergeMethod" unless it is 2 (ask); then the prompter's choice, 3 when cancelled. "Always"
+    // keeps the choice in this record, saved with the other preferences.
+    qint32 chooseMergeMethod(const MergeMethodPrompter& ask);
 
     // Toolbar icon size for the window's device pixel ratio.
     QSize toolbarIconSize(double devicePixelRatio) const;

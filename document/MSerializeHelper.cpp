@@ -6,6 +6,7 @@
 #include "MLogFile.h"
 
 #include <QBuffer>
+#include <QSet>
 #include <QLocale>
 
 #include <cstdarg>
@@ -391,6 +392,35 @@ bool MSerializableData::store(CArchive& ar) const
     return true;
 }
 
+namespace {
+
+// An owned list deletes its entries, so a loaded list that names one object twice (the writer's
+// back-reference) or names itself would free memory twice. Such a list is damage: each distinct
+// entry is freed once, the list emptied, and the archive fault raised.
+void refuseSharedListEntries(std::unique_ptr<CObject>& object)
+{
+    auto* list = dynamic_cast<CObList*>(object.get());
+    if (!list)
+        return;
+    QSet<CObject*> seen;
+    bool shared = false;
+    for (CPtrList::Position position = list->headPosition(); position;) {
+        auto* entry = static_cast<CObject*>(list->next(position));
+        if (entry == object.get() || seen.contains(entry))
+            shared = true;
+        else
+            seen.insert(entry);
+    }
+    if (!shared)
+        return;
+    list->clear();
+    qDeleteAll(seen);
+    object.reset();
+    MArchiveBadIndex().raise();
+}
+
+} // namespace
+
 MSerializableData* loadSerializableDatum(CArchive& ar)
 {
     if (!ar.isLoading())
@@ -473,6 +503,7 @@ MSerializableData* loadSerializableDatum(CArchive& ar)
         inner >> ignored;
         std::unique_ptr<CObject> object(inner.readObject(nullptr));
         inner.detachDevice();
+        refuseSharedListEntries(object);
         return new D(name, object.release(), 0, 1);
     }
     default:

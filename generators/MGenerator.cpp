@@ -178,11 +178,18 @@ void MGenerator::appendLoadedQuestions(CObList* loaded)
     if (!loaded)
         return;
     std::unique_ptr<CObList> container(loaded);
-    // Take every item out first, so a rejected one cannot leave the rest unowned.
+    // Take every item out first, so a rejected one cannot leave the rest unowned. A list may
+    // name one object twice (a back-reference) or itself: kept once, never freed twice, and the
+    // list refused like one holding a non-question.
     QList<CObject*> items;
-    while (!container->isEmpty())
-        items.append(static_cast<CObject*>(container->takeFirst()));
     bool allQuestions = true;
+    while (!container->isEmpty()) {
+        auto* item = static_cast<CObject*>(container->takeFirst());
+        if (item == container.get() || items.contains(item))
+            allQuestions = false;
+        else
+            items.append(item);
+    }
     for (CObject* item : items) {
         if (!dynamic_cast<MQuestion*>(item))
             allQuestions = false;

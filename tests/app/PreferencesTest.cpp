@@ -290,17 +290,19 @@ TEST_F(PreferencesStore, LineThicknessIsAWholePercentage)
     EXPECT_EQ(storedValue("LineThickness").toInt(), 100);
 }
 
-TEST_F(PreferencesStore, UseHttpsZeroLeavesTheStoredValue)
+// "UseHttps" is always written, 0 included: a 0 the user chose must replace a stored 2.
+TEST_F(PreferencesStore, UseHttpsIsAlwaysWritten)
 {
-    storeValue("UseHttps", 2);
-    MPreferences p = defaults();
-    ASSERT_EQ(p.useHttps, 0);
-    save(p);
-    EXPECT_EQ(storedValue("UseHttps").toInt(), 2);
-
-    store()->clear();
-    save(p);
-    EXPECT_FALSE(stored("UseHttps"));
+    for (const int value : {0, 1, 2}) {
+        SCOPED_TRACE(value);
+        storeValue("UseHttps", value == 2 ? 0 : 2);
+        MPreferences p = defaults();
+        p.useHttps = value;
+        save(p);
+        ASSERT_TRUE(stored("UseHttps"));
+        EXPECT_EQ(storedValue("UseHttps").toInt(), value);
+        EXPECT_EQ(loaded().useHttps, value);
+    }
 }
 
 TEST_F(PreferencesStore, LastRunVersionIsTheRunningVersion)

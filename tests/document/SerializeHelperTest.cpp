@@ -329,6 +329,41 @@ TEST(SerializeHelperTest, OwnedObjectListDeletesItsItems)
     EXPECT_EQ(TKeyedItem::live, before);
 }
 
+// The writer stores a repeated entry as a back-reference, so a file can name one object twice in
+// a list, or the list itself. An owned list would free those twice: it is refused as damage and
+// every object read is freed exactly once.
+TEST(SerializeHelperTest, OwnedListNamingAnObjectTwiceIsRefused)
+{
+    const int before = TKeyedItem::live;
+    {
+        TKeyedItem a(1);
+        TKeyedItem b(2);
+        CObList twice;
+        twice.append(&a);
+        twice.append(&b);
+        twice.append(&a);
+        CObList self;
+        self.append(&b);
+        self.append(&self);
+        struct Case
+        {
+            const char* what;
+            CObList* list;
+        };
+        const Case cases[] = {{"one item twice", &twice}, {"the list itself", &self}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            MSerializeHelper block;
+            block.addObject("list", c.list, 0, 0);
+            block.addInt("after", 5);
+            Loaded in(storeBlock(block));
+            EXPECT_THROW(in.load(), MArchiveBadIndex);
+            EXPECT_EQ(TKeyedItem::live, before + 2) << "only the two originals remain";
+        }
+    }
+    EXPECT_EQ(TKeyedItem::live, before);
+}
+
 TEST(SerializeHelperTest, WrongArchiveModeTouchesNothing)
 {
     MSerializeHelper block;

@@ -342,6 +342,45 @@ TEST_F(GeneratorTest, LoadingRefusesObjectsThatAreNotQuestionsOrSets)
     }
 }
 
+// A version-3 question list naming one object twice or itself would append a question twice or
+// free an item twice; it is refused with the archive fault and every object is freed once.
+TEST_F(GeneratorTest, QuestionListsWithRepeatsAreRefused)
+{
+    MExpQuestion* question = questionWithId(1);
+    MMathList notAQuestion;
+    CObList twice;
+    twice.append(question);
+    twice.append(question);
+    CObList self;
+    self.append(question);
+    self.append(&self);
+    CObList repeatedOther;
+    repeatedOther.append(&notAQuestion);
+    repeatedOther.append(&notAQuestion);
+    const struct
+    {
+        const char* what;
+        CObList* list;
+    } cases[] = {{"question twice", &twice},
+                 {"list names itself", &self},
+                 {"non-question twice", &repeatedOther}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes = storedBytes([&](CArchive& ar) {
+            ar << qint32(3);
+            MSerializeHelper block;
+            block.addObjectList("questionList", c.list);
+            block.store(ar);
+        });
+        TestTopicGenerator set;
+        LoadingArchive archive(bytes);
+        EXPECT_THROW(static_cast<MGenerator&>(set).MGenerator::serialize(archive.archive),
+                     MArchiveException);
+        EXPECT_EQ(set.questionCount(), 0);
+    }
+    delete question;
+}
+
 TEST_F(GeneratorTest, OptionImageIgnoresQuestionsTextsAndSpacing)
 {
     TestTopicGenerator a;

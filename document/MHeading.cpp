@@ -1,0 +1,243 @@
+#include "MHeading.h"
+
+#include "CArchive.h"
+#include "Fonts.h"
+#include "HeadingGuards.h"
+#include "MException.h"
+#include "MExtent.h"
+#include "MSerializeHelper.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QPainter>
+
+M_IMPLEMENT_SERIAL(MHeading, "CObject", 1)
+
+namespace {
+
+const qint32 kHeadingVersion = 1;
+// 1/8 inch below the heading; the copyright line sits 140 + 50 below the top's first text.
+const int kSpaceBelow = 180;
+const int kCopyrightSize = 140;
+const int kCopyrightGap = kCopyrightSize + 50;
+
+std::function<MRect()>& rectSource()
+{
+    static std::function<MRect()> source;
+    return source;
+}
+
+// Empty, or holding a copyright mark: either way the text is not drawn.
+bool usable(const CString& text)
+{
+    return !text.isEmpty() && !containsCopyrightMark(text);
+}
+
+QString underscores(int count)
+{
+    return QString(count, QLatin1Char('_'));
+}
+
+} // namespace
+
+MHeading& MHeading::operator=(const MHeading& other)
+{
+    subtitle = other.subtitle;
+    title = other.title;
+    nameLabel = other.nameLabel;
+    dateLabel = other.dateLabel;
+    periodLabel = other.periodLabel;
+    additionalLabel = other.additionalLabel;
+    version = other.version;
+    includeName = other.includeName;
+    includeDate = other.includeDate;
+    includePeriod = other.includePeriod;
+    includeAdditional = other.includeAdditional;
+    includeVersion = other.includeVersion;
+    return *this;
+}
+
+bool MHeading::isEqual(const MHeading& other) const
+{
+    return subtitle == other.subtitle && title == other.title && nameLabel == other.nameLabel &&
+           dateLabel == other.dateLabel && periodLabel == other.periodLabel &&
+           additionalLabel == other.additionalLabel && version == other.version &&
+           includeName == other.includeName && includeDate == other.includeDate &&
+           includePeriod == other.includePeriod && includeAdditional == other.includeAdditional &&
+           includeVersion == other.includeVersion;
+}
+
+void MHeading::serialize(CArchive& ar)
+{
+    MSerializeHelper block;
+    if (ar.isStoring()) {
+        ar << kHeadingVersion;
+        block.addString("Subtitle", subtitle);
+        block.addString("Title", title);
+        block.addString("NameLabel", nameLabel);
+        block.addString("DateLabel", dateLabel);
+        block.addString("PeriodLabel", periodLabel);
+        block.addString("AdditionalLabel", additionalLabel);
+        block.addInt("Version", version);
+        block.addBool("IncludeName", includeName);
+        block.addBool("IncludeDate", includeDate);
+        block.addBool("IncludePeriod", includePeriod);
+        block.addBool("IncludeAdditional", includeAdditional);
+        block.addBool("IncludeVersion", includeVersion);
+        block.store(ar);
+        return;
+    }
+    qint32 stored = 0;
+    ar >> stored;
+    if (stored > kHeadingVersion)
+        throwLoadingFutureVersion();
+    block.load(ar);
+    block.getString("Subtitle", subtitle);
+    block.getString("Title", title);
+    block.getString("NameLabel", nameLabel);
+    block.getString("DateLabel", dateLabel);
+    block.getString("PeriodLabel", periodLabel);
+    block.getString("AdditionalLabel", additionalLabel);
+    int number = version;
+    if (block.getInt("Version", number))
+        version = number;
+    block.getBool("IncludeName", includeName);
+    block.getBool("IncludeDate", includeDate);
+    block.getBool("IncludePeriod", includePeriod);
+    block.getBool("IncludeAdditional", includeAdditional);
+    block.getBool("IncludeVersion", includeVersion);
+}
+
+void MHeading::setPrintableRectSource(std::function<MRect()> source)
+{
+    rectSource() = std::move(source);
+}
+
+MRect MHeading::printableRect()
+{
+    return rectSource() ? rectSource()() : MRect();
+}
+
+QString MHeading::tr(const char* text, const char* disambiguation, int count)
+{
+    return QCoreApplication::translate("MHeading", text, disambiguation, count);
+}
+
+void MHeading::draw(MExtent& out, QPainter* painter, QPoint&, bool measureOnly) const
+{
+    const MRect r = printableRect();
+    const QFont font = *baseFont();
+    QFont titleFont(font);
+    titleFont.setPixelSize(320);
+    painter->save();
+
+    int maxX = r.left;
+    int minY = r.top;
+    // Each run: measure, place, draw unless measuring, then widen and lower the running box.
+    auto place = [&](const QFont& f, const QString& text, int x, int baseline) {
+        QPoint pen(x, baseline);
+        const MExtent e = drawTextRun(painter, f, text, pen, measureOnly);
+        maxX = qMax(maxX, pen.x());
+        minY = qMin(minY, baseline - e.descent());
+        return e;
+    };
+    auto measured = [&](const QFont& f, const QString& text) {
+        QPoint pen;
+        return drawTextRun(painter, f, text, pen, true);
+    };
+
+    bool subtitleDrawn = false;
+    MExtent subtitleExtent;
+    if (usable(subtitle)) {
+        const QString text = subtitle.toQString();
+        subtitleExtent = measured(font, text);
+        place(font, text, r.left, r.top - subtitleExtent.ascent());
+        subtitleDrawn = true;
+    }
+
+    bool titleDrawn = false;
+    int titleBaseline = 0;
+    if (usable(title)) {
+        const QString text = title.toQString();
+        const MExtent e = measured(titleFont, text);
+        titleBaseline = minY - e.ascent();
+        if (subtitleDrawn)
+            titleBaseline += e.height() - 2 * subtitleExtent.height();
+        place(titleFont, text, r.left, titleBaseline);
+        titleDrawn = true;
+    }
+
+    QString line;
+    if (includeName && usable(nameLabel))
+        line = nameLabel.toQString() + underscores(35);
+    if (includeVersion) {
+        if (!line.isEmpty())
+            line += QLatin1String("  ");
+        line += tr("ID: %1", "Version identifier").arg(version);
+    }
+    bool nameDrawn = false;
+    MExtent nameExtent;
+    if (!line.isEmpty()) {
+        nameExtent = measured(font, line);
+        place(font, line, r.right - nameExtent.width(), r.top - nameExtent.ascent());
+        nameDrawn = true;
+    }
+
+    line.clear();
+    if (includeDate && usable(dateLabel))
+        line = dateLabel.toQString() + underscores(16);
+    const struct
+    {
+        bool on;
+        const CString& label;
+        int rule;
+    } more[] = {{includePeriod, periodLabel, 4}, {includeAdditional, additionalLabel, 6}};
+    for (const auto& m : more) {
+        if (!m.on || !usable(m.label))
+            continue;
+        if (!line.isEmpty())
+            line += QLatin1String("  ");
+        line += m.label.toQString() + underscores(m.rule);
+    }
+    bool dateDrawn = false;
+    MExtent dateExtent;
+    if (!line.isEmpty()) {
+        dateExtent = measured(font, line);
+        int baseline = r.top - dateExtent.ascent();
+        if (nameDrawn)
+            baseline -= 2 * dateExtent.height();
+        place(font, line, r.right - dateExtent.width(), baseline);
+        dateDrawn = true;
+    }
+
+    minY -= kSpaceBelow;
+
+    if (!measureOnly && painterPrintsToFile(painter)) {
+        QFont small(font);
+        small.setPixelSize(kCopyrightSize);
+        const QString text =
+            tr("Copyright %1 Quenby Software").arg(QDate::currentDate().year());
+        QPoint pen;
+        bool rightAligned = false;
+        if (subtitleDrawn) {
+            pen = QPoint(r.left, r.top - kCopyrightGap - subtitleExtent.ascent());
+        } else if (titleDrawn) {
+            pen = QPoint(r.left, titleBaseline - kCopyrightGap);
+        } else if (nameDrawn) {
+            pen = QPoint(r.right, r.top - kCopyrightGap - nameExtent.ascent() - 10);
+            rightAligned = true;
+        } else if (dateDrawn) {
+            pen = QPoint(r.right, r.top - kCopyrightGap - dateExtent.ascent() - 10);
+            rightAligned = true;
+        } else {
+            pen = QPoint(r.left, r.top - kCopyrightGap);
+        }
+        if (rightAligned)
+            drawTextWithDecoysRightToLeft(painter, small, text, pen, Qt::black, Qt::white);
+        else
+            drawTextWithDecoys(painter, small, text, pen, Qt::black, Qt::white);
+    }
+
+    painter->restore();
+    out = MExtent(maxX - r.left, r.top - minY, 0);
+}
