@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStringList>
 
 namespace {
@@ -153,9 +154,12 @@ QString ProgramInfo::organisationName()
     return QStringLiteral("Quenby Software");
 }
 
+// A setting, so a test server or a mirror can stand in for the maker's own host.
 QString ProgramInfo::makerWebHost()
 {
-    return QStringLiteral("https://www.quenbysoftware.com");
+    return QSettings()
+        .value(QStringLiteral("Online/WebHost"), QStringLiteral("https://www.quenbysoftware.com"))
+        .toString();
 }
 
 QString ProgramInfo::makerDomain()

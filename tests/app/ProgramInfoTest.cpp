@@ -2,6 +2,7 @@
 #include "ProgramInfo.h"
 
 #include <QCoreApplication>
+#include <QSettings>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -63,6 +64,19 @@ TEST(ProgramInfo, EditionTable)
     }
     codes.removeDuplicates();
     EXPECT_EQ(codes.size(), 6) << "each edition has its own code";
+}
+
+// The maker's host is a setting: a test server or mirror stands in through it.
+TEST(ProgramInfo, WebHostIsASetting)
+{
+    const QString host = ProgramInfo::makerWebHost();
+    EXPECT_TRUE(host.startsWith(QLatin1String("https://")));
+    QSettings().setValue(QStringLiteral("Online/WebHost"), QStringLiteral("http://localhost:8080"));
+    ProgramInfo info;
+    info.setEdition(3);
+    EXPECT_EQ(info.m_updatePageUrl, QString("http://localhost:8080/update/vytsingleupdates.html"));
+    QSettings().remove(QStringLiteral("Online/WebHost"));
+    EXPECT_EQ(ProgramInfo::makerWebHost(), host);
 }
 
 TEST(ProgramInfo, FiltersOfThisEdition)
