@@ -4,7 +4,6 @@
 #include "MArc.h"
 
 #include "CArchive.h"
-#include "MException.h"
 #include "MLineSegment.h"
 #include "MSimpleArc.h"
 
@@ -57,22 +56,11 @@ MArc* MArc::clone() const
 
 void MArc::serialize(CArchive& ar)
 {
-    if (ar.isStoring()) {
-        MShape::serialize(ar);
-        ar << qint32(1);
-        return;
-    }
-    // The shape's loader appends, so the default base must go first or it would stay in front
-    // of the saved one.
-    while (count() > 0)
-        deleteElementAt(0);
-    m_hasBase = false;
-    MShape::serialize(ar);
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > 1)
-        throwLoadingFutureVersion();
-    m_hasBase = dynamic_cast<MSimpleArc*>(elementAt(0)) != nullptr;
+    if (ar.isLoading())
+        m_hasBase = false;
+    serializeShapeWithSchema(ar, 1);
+    if (ar.isLoading())
+        m_hasBase = dynamic_cast<MSimpleArc*>(elementAt(0)) != nullptr;
 }
 
 MSimpleArc* MArc::baseArc() const

@@ -5,7 +5,6 @@
 
 #include "AngleHelpers.h"
 #include "CArchive.h"
-#include "MException.h"
 #include "MLabel.h"
 #include "MPointElement.h"
 #include "MSimpleBezierFigure.h"
@@ -75,22 +74,11 @@ MBezierFigure* MBezierFigure::clone() const
 
 void MBezierFigure::serialize(CArchive& ar)
 {
-    if (ar.isStoring()) {
-        MShape::serialize(ar);
-        ar << qint32(1);
-        return;
-    }
-    // The shape's loader appends, so the default base must go first or it would stay in front
-    // of the saved one.
-    while (count() > 0)
-        deleteElementAt(0);
-    m_hasBase = false;
-    MShape::serialize(ar);
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > 1)
-        throwLoadingFutureVersion();
-    m_hasBase = dynamic_cast<MSimpleBezierFigure*>(elementAt(0)) != nullptr;
+    if (ar.isLoading())
+        m_hasBase = false;
+    serializeShapeWithSchema(ar, 1);
+    if (ar.isLoading())
+        m_hasBase = dynamic_cast<MSimpleBezierFigure*>(elementAt(0)) != nullptr;
 }
 
 MSimpleBezierFigure* MBezierFigure::baseCurve() const

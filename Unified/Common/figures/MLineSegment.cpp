@@ -3,7 +3,6 @@
 #include "Angles.h"
 #include "CArchive.h"
 #include "LineCalculations.h"
-#include "MException.h"
 #include "MPointElement.h"
 #include "MSimpleLineSegment.h"
 #include "MSimplePolygon.h"
@@ -74,22 +73,11 @@ MLineSegment* MLineSegment::clone() const
 // MShape form (element part, shape schema, children, mode), then int32 schema 1.
 void MLineSegment::serialize(CArchive& ar)
 {
-    if (ar.isStoring()) {
-        MShape::serialize(ar);
-        ar << qint32(1);
-        return;
-    }
-    // The shape's loader appends to the list, so an object that already holds children (a default
-    // base, decorations) would otherwise keep them in front of the saved base.
-    while (count() > 0)
-        deleteElementAt(0);
-    m_hasBase = false;
-    MShape::serialize(ar);
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > 1)
-        throwLoadingFutureVersion();
-    m_hasBase = dynamic_cast<MSimpleLineSegment*>(elementAt(0)) != nullptr;
+    if (ar.isLoading())
+        m_hasBase = false;
+    serializeShapeWithSchema(ar, 1);
+    if (ar.isLoading())
+        m_hasBase = dynamic_cast<MSimpleLineSegment*>(elementAt(0)) != nullptr;
 }
 
 MSimpleLineSegment* MLineSegment::baseSegment() const

@@ -47,6 +47,12 @@ public:
     void serialize(CArchive& ar) override;
     MShape* clone() const override;
 
+    // For named figure families saved as the shape form followed by their own int32 schema.
+    // Storing writes both. Loading first drops what this object held (the shape's loader appends,
+    // so a default base would stay in front of the saved one), then reads both, refusing a schema
+    // above the given one; the schema read is returned.
+    qint32 serializeShapeWithSchema(CArchive& ar, qint32 schema);
+
     // ---- Text form and label queries (MShapeText.cpp) ----
 
     // A shape drawn for a geometry name carries its mark-up "[keyword names]" as its manual-edit

@@ -49,3 +49,20 @@ void MShape::serialize(CArchive& ar)
         ar >> mode;
     m_inlineAlignment = mode;
 }
+
+qint32 MShape::serializeShapeWithSchema(CArchive& ar, qint32 schema)
+{
+    if (ar.isStoring()) {
+        MShape::serialize(ar);
+        ar << schema;
+        return schema;
+    }
+    while (count() > 0)
+        deleteElementAt(0);
+    MShape::serialize(ar);
+    qint32 stored = 0;
+    ar >> stored;
+    if (stored > schema)
+        throwLoadingFutureVersion();
+    return stored;
+}

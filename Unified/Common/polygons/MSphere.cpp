@@ -4,7 +4,6 @@
 #include "MSphere.h"
 
 #include "CArchive.h"
-#include "MException.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MSimpleEllipse.h"
@@ -58,20 +57,11 @@ MSphere* MSphere::clone() const
 
 void MSphere::serialize(CArchive& ar)
 {
-    if (ar.isStoring()) {
-        MShape::serialize(ar);
-        ar << qint32(1) << m_radius << m_viewAngle;
-        return;
-    }
-    // The shape's loader appends to the list, so what the object held goes first.
-    while (count() > 0)
-        deleteElementAt(0);
-    MShape::serialize(ar);
-    qint32 version = 0;
-    ar >> version;
-    if (version > 1)
-        throwLoadingFutureVersion();
-    ar >> m_radius >> m_viewAngle;
+    serializeShapeWithSchema(ar, 1);
+    if (ar.isStoring())
+        ar << m_radius << m_viewAngle;
+    else
+        ar >> m_radius >> m_viewAngle;
 }
 
 MSimpleEllipse* MSphere::ring() const
