@@ -77,6 +77,30 @@ bool randomQuadrilateralMeasures(int angles[4], int sides[4], int minAngle, int 
     return false;
 }
 
+namespace {
+
+// Draws measures until make builds a shape from them (null: draw again) that keeps to the
+// bounds; null when the angles cannot close or every attempt fails.
+template <typename Shape, typename Make>
+Shape* drawQuadrilateral(int minAngle, int maxAngle, int minSide, int maxSide, Make make)
+{
+    if (!anglesCanClose(minAngle, maxAngle))
+        return nullptr;
+    int angles[4], sides[4];
+    for (int attempt = 0; attempt < kQuadrilateralAttempts; ++attempt) {
+        if (!randomQuadrilateralMeasures(angles, sides, minAngle, maxAngle, minSide, maxSide))
+            return nullptr;
+        std::unique_ptr<Shape> shape(make(angles, sides));
+        if (!shape)
+            continue;
+        if (Shape* kept = keepIfWellShaped(std::move(shape), minAngle, maxAngle, minSide, maxSide))
+            return kept;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 // u: the diagonal from vertex 2 to vertex 4; v: the angle at vertex 4 in the triangle
 // (vertex 1, vertex 2, vertex 4), whose angle at vertex 2 is 180 - angle1 - v. Vertex 3 lies
 // clearly beyond the diagonal when both remaining parts exceed 5 degrees.
@@ -102,21 +126,14 @@ bool quadrilateralIsDrawable(double base, double side1, double angle1, double an
 
 MPolygon* randomQuadrilateral(int minAngle, int maxAngle, int minSide, int maxSide)
 {
-    if (!anglesCanClose(minAngle, maxAngle))
-        return nullptr;
-    int angles[4], sides[4];
-    for (int attempt = 0; attempt < kQuadrilateralAttempts; ++attempt) {
-        if (!randomQuadrilateralMeasures(angles, sides, minAngle, maxAngle, minSide, maxSide))
-            return nullptr;
-        if (!quadrilateralIsDrawable(sides[3], sides[0], angles[0], angles[1], angles[3]))
-            continue;
-        std::unique_ptr<MQuadrilateral> shape(
-            new MQuadrilateral(sides[3], sides[0], angles[0], angles[1], angles[3], CString()));
-        if (MQuadrilateral* kept =
-                keepIfWellShaped(std::move(shape), minAngle, maxAngle, minSide, maxSide))
-            return kept;
-    }
-    return nullptr;
+    return drawQuadrilateral<MQuadrilateral>(
+        minAngle, maxAngle, minSide, maxSide,
+        [](const int* angles, const int* sides) -> MQuadrilateral* {
+            if (!quadrilateralIsDrawable(sides[3], sides[0], angles[0], angles[1], angles[3]))
+                return nullptr;
+            return new MQuadrilateral(sides[3], sides[0], angles[0], angles[1], angles[3],
+                                      CString());
+        });
 }
 
 bool trapezoidIsValid(double top, double angle1, double angle4, double height)
@@ -146,24 +163,17 @@ template <typename DrawAngles>
 MPolygon* randomAngleTrapezoid(int minAngle, int maxAngle, int minSide, int maxSide,
                                DrawAngles drawAngles)
 {
-    if (!anglesCanClose(minAngle, maxAngle))
-        return nullptr;
-    int angles[4], sides[4];
-    for (int attempt = 0; attempt < kQuadrilateralAttempts; ++attempt) {
-        if (!randomQuadrilateralMeasures(angles, sides, minAngle, maxAngle, minSide, maxSide))
-            return nullptr;
-        int angle1 = 0, angle4 = 0, height = 0;
-        if (!drawAngles(sides, angle1, angle4, height))
-            continue;
-        if (!trapezoidIsValid(sides[1], angle1, angle4, height))
-            continue;
-        std::unique_ptr<MTrapezoid> shape(new MTrapezoid(
-            double(sides[1]), double(angle1), double(angle4), double(height), 19.77, CString()));
-        if (MTrapezoid* kept =
-                keepIfWellShaped(std::move(shape), minAngle, maxAngle, minSide, maxSide))
-            return kept;
-    }
-    return nullptr;
+    return drawQuadrilateral<MTrapezoid>(
+        minAngle, maxAngle, minSide, maxSide,
+        [&drawAngles](const int*, const int* sides) -> MTrapezoid* {
+            int angle1 = 0, angle4 = 0, height = 0;
+            if (!drawAngles(sides, angle1, angle4, height))
+                return nullptr;
+            if (!trapezoidIsValid(sides[1], angle1, angle4, height))
+                return nullptr;
+            return new MTrapezoid(double(sides[1]), double(angle1), double(angle4),
+                                  double(height), 19.77, CString());
+        });
 }
 
 } // namespace
@@ -225,19 +235,10 @@ MTrapezoid* randomTrapezoidFromSides(int minSide, int maxSide, int step, CString
 
 MParallelogram* randomParallelogram(int minAngle, int maxAngle, int minSide, int maxSide)
 {
-    if (!anglesCanClose(minAngle, maxAngle))
-        return nullptr;
-    int angles[4], sides[4];
-    for (int attempt = 0; attempt < kQuadrilateralAttempts; ++attempt) {
-        if (!randomQuadrilateralMeasures(angles, sides, minAngle, maxAngle, minSide, maxSide))
-            return nullptr;
-        std::unique_ptr<MParallelogram> shape(
-            new MParallelogram(sides[3], angles[0], sides[0], CString()));
-        if (MParallelogram* kept =
-                keepIfWellShaped(std::move(shape), minAngle, maxAngle, minSide, maxSide))
-            return kept;
-    }
-    return nullptr;
+    return drawQuadrilateral<MParallelogram>(
+        minAngle, maxAngle, minSide, maxSide, [](const int* angles, const int* sides) {
+            return new MParallelogram(sides[3], angles[0], sides[0], CString());
+        });
 }
 
 MParallelogram* randomParallelogramInSteps(int minSide, int maxSide, int sideStep, int minAngle,
@@ -253,40 +254,26 @@ MParallelogram* randomParallelogramInSteps(int minSide, int maxSide, int sideSte
 
 MRhombus* randomRhombus(int minAngle, int maxAngle, int minSide, int maxSide)
 {
-    if (!anglesCanClose(minAngle, maxAngle))
-        return nullptr;
-    int angles[4], sides[4];
-    for (int attempt = 0; attempt < kQuadrilateralAttempts; ++attempt) {
-        if (!randomQuadrilateralMeasures(angles, sides, minAngle, maxAngle, minSide, maxSide))
-            return nullptr;
-        std::unique_ptr<MRhombus> shape(new MRhombus(sides[3], angles[0], sides[3], CString()));
-        if (MRhombus* kept =
-                keepIfWellShaped(std::move(shape), minAngle, maxAngle, minSide, maxSide))
-            return kept;
-    }
-    return nullptr;
+    return drawQuadrilateral<MRhombus>(
+        minAngle, maxAngle, minSide, maxSide, [](const int* angles, const int* sides) {
+            return new MRhombus(sides[3], angles[0], sides[3], CString());
+        });
 }
 
 MKite* randomKite(int minAngle, int maxAngle, int minSide, int maxSide)
 {
-    if (!anglesCanClose(minAngle, maxAngle))
-        return nullptr;
-    int angles[4], sides[4];
-    for (int attempt = 0; attempt < kQuadrilateralAttempts; ++attempt) {
-        if (!randomQuadrilateralMeasures(angles, sides, minAngle, maxAngle, minSide, maxSide))
-            return nullptr;
-        const int top = angles[0];
-        const int sideAngle = angles[1];
-        const int bottom = 360 - top - 2 * sideAngle;
-        if (!(bottom > 0 && bottom < 180) || !(top > 0 && top < 180) ||
-            !(sideAngle > 0 && sideAngle < 180))
-            continue;
-        std::unique_ptr<MKite> shape(new MKite(CString()));
-        shape->buildKite(top, sides[0], sideAngle);
-        if (MKite* kept = keepIfWellShaped(std::move(shape), minAngle, maxAngle, minSide, maxSide))
-            return kept;
-    }
-    return nullptr;
+    return drawQuadrilateral<MKite>(
+        minAngle, maxAngle, minSide, maxSide, [](const int* angles, const int* sides) -> MKite* {
+            const int top = angles[0];
+            const int sideAngle = angles[1];
+            const int bottom = 360 - top - 2 * sideAngle;
+            if (!(bottom > 0 && bottom < 180) || !(top > 0 && top < 180) ||
+                !(sideAngle > 0 && sideAngle < 180))
+                return nullptr;
+            MKite* kite = new MKite(CString());
+            kite->buildKite(top, sides[0], sideAngle);
+            return kite;
+        });
 }
 
 // The top sides e and bottom sides d close for top angles below acos(x), x = (e² - 2d²) / e²;
