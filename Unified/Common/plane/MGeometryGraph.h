@@ -8,6 +8,7 @@
 #include "MVector.h"
 
 class MEquation;
+class MInequality;
 class MExpression;
 class MLineSegment;
 class MLinearEquation;
@@ -174,6 +175,36 @@ public:
     MShape* graphLinearEquation(const MLinearEquation& equation, int curveColour, double minStep,
                                 const MSolveInterval* range);
 
+    // ---- Inequalities, systems and shaded regions (MGeometryGraphShading.cpp) ----
+    // A shaded region is filled polygons without outline (colour 0x00BBGGRR with alpha), one per
+    // strip of samples 0.01 graph units apart along the independent axis, grouped in one unnamed
+    // shape appended to the plane; the shading calls return it, or null when nothing was shaded.
+
+    // The boundary plotted (BigDash when strict) and the region shaded, grouped as "Inequality"
+    // ("Boundary", "Shading"); null, nothing added, when the inequality does not compare a lone
+    // x or y with a function of the other letter or the boundary never reaches the plane.
+    MShape* plotInequality(const MInequality* inequality, int curveColour, int markColour,
+                           int shadingColour, int shadingAlpha, int markDiscontinuities,
+                           int verticalAsymptotes, int horizontalAsymptote, double minStep);
+    // Every boundary drawn and the common region shaded, as "System of Inequalities"; bounds on x
+    // alone must be numbers and cut the shaded x interval. Null when one inequality fails.
+    MShape* plotSystemOfInequalities(const MInequality* inequalities, int count, int curveColour,
+                                     int markColour, int shadingColour, int shadingAlpha,
+                                     int markDiscontinuities, int verticalAsymptotes,
+                                     int horizontalAsymptote, double minStep, int setAngleUnits);
+    MShape* shadeBetween(const MExpression& f, const MExpression& g, int xIndependent, int colour,
+                         int alpha);
+    MShape* shadeBetweenOver(MExpression f, MExpression g, double lo, double hi, int xIndependent,
+                             int colour, int alpha);
+    MShape* shadeInequalityRegion(const MExpression& boundary, int side, int xIndependent,
+                                  int colour, int alpha);
+    // Above (side 0) or below (side 1) the boundary for lo <= t <= hi.
+    MShape* shadeSide(MExpression boundary, int side, double lo, double hi, int xIndependent,
+                      int colour, int alpha);
+    // On the given side of every boundary; a side other than 0 or 1 gives null.
+    MShape* shadeSystemRegion(MExpression* boundaries, const int* sides, int count, double lo,
+                              double hi, int xIndependent, int colour, int alpha);
+
 private:
     double m_plotWidth = 0;
     double m_plotHeight = 0;
@@ -186,3 +217,15 @@ private:
     CString m_xAxisName = "x";
     CString m_yAxisName = "y";
 };
+
+// ---- Inequality boundaries and regrouping of plotted parts (MGeometryGraphShading.cpp) ----
+
+// The lone variable brought to the left: y ? boundary(x) gives orientation 1, x ? boundary(y)
+// orientation 0; side 1 for < and <=, 0 for > and >=. 1 with the results written (null pointers
+// skipped), else 0 ("<>", both sides holding the letter, no lone x, y, X or Y).
+int inequalityBoundary(MInequality inequality, MExpression* boundary, int* side, int* orientation);
+// Every part of one kind found anywhere in from's tree goes to the end of target's parts, in
+// order; deleted instead when target is null.
+void movePolyLinesTo(MShape& from, MShape* target);    // MSimplePolyLine
+void movePolygonsTo(MShape& from, MShape* target);     // MSimplePolygon
+void movePointElementsTo(MShape& from, MShape* target); // MPointElement
