@@ -1,10 +1,12 @@
 // Sample coordinate planes: axes with and without the grid, degree and radian axes, and points,
 // open points and an asymptote plotted on a plane, and plotted functions with their holes,
-// asymptotes and jumps, built as generators build them.
+// asymptotes and jumps, and shaded inequalities, a system and the region between two curves, built
+// as generators build them.
 #include "PlaneSamples.h"
 
 #include "MExpression.h"
 #include "MGeometryGraph.h"
+#include "MInequality.h"
 #include "MLineSegment.h"
 #include "MOrderedPair.h"
 
@@ -66,6 +68,41 @@ std::unique_ptr<MShape> plotted(double size, const char* f)
     return plane;
 }
 
+// A plane -6..6 with the inequality's boundary in blue and its region shaded red.
+std::unique_ptr<MShape> inequality(double size, const char* text)
+{
+    auto plane = std::make_unique<MGeometryGraph>(-6, 6, -6, 6, plotSize(size), plotSize(size),
+                                                  true, true, true, true, CString("Inequality"),
+                                                  1, 1, false);
+    const MInequality relation(text);
+    plane->plotInequality(&relation, kBlue, kRed, kRed, 50, 1, 1, 1, 0.01);
+    return plane;
+}
+
+// y > x - 2, y <= 4 - x^2/2 and x > -1 shaded together.
+std::unique_ptr<MShape> systemPlane(double size)
+{
+    auto plane = std::make_unique<MGeometryGraph>(-6, 6, -6, 6, plotSize(size), plotSize(size),
+                                                  true, true, true, true, CString("System"), 1, 1,
+                                                  false);
+    const MInequality relations[] = {MInequality("y > x - 2"), MInequality("y <= 4 - x^2/2"),
+                                     MInequality("x > -1")};
+    plane->plotSystemOfInequalities(relations, 3, kBlue, kRed, kRed, 50, 1, 1, 1, 0.01, 1);
+    return plane;
+}
+
+// The region between x^2/2 - 3 and x + 1, both curves drawn.
+std::unique_ptr<MShape> between(double size)
+{
+    auto plane = std::make_unique<MGeometryGraph>(-6, 6, -6, 6, plotSize(size), plotSize(size),
+                                                  true, true, true, true, CString("Between"), 1,
+                                                  1, false);
+    plane->plotFunction(MExpression("x^2/2 - 3"), kBlue, kRed, 1, 1, 1, 1, 0.01, nullptr);
+    plane->plotFunction(MExpression("x + 1"), kBlue, kRed, 1, 1, 1, 1, 0.01, nullptr);
+    plane->shadeBetweenOver(MExpression("x^2/2 - 3"), MExpression("x + 1"), -2, 4, 1, kRed, 64);
+    return plane;
+}
+
 } // namespace
 
 std::vector<SampleFigure> planeSamples()
@@ -79,5 +116,9 @@ std::vector<SampleFigure> planeSamples()
         {"Graph: hole at x = 2", [](double size) { return plotted(size, "(x^2 - 4)/(x - 2)"); }},
         {"Graph: sqrt(x + 4)", [](double size) { return plotted(size, "sqrt(x + 4)"); }},
         {"Graph: floor(x/2)", [](double size) { return plotted(size, "floor(x/2)"); }},
+        {"Shading: y < 2x + 1", [](double size) { return inequality(size, "y < 2x + 1"); }},
+        {"Shading: y >= x^2 - 3", [](double size) { return inequality(size, "y >= x^2 - 3"); }},
+        {"Shading: a system", systemPlane},
+        {"Shading: between two curves", between},
     };
 }
