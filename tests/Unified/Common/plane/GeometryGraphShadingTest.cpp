@@ -330,3 +330,42 @@ TEST(GeometryGraphShadingTest, MovingPartsOfAKindReachesNestedShapes)
     EXPECT_EQ(nested->count(), 0);
     EXPECT_EQ(source.count(), 1);
 }
+
+TEST(GeometryGraphShadingTest, RegionBreaksWhereTheBoundaryIsUndefined)
+{
+    MGeometryGraph plane;
+    setUp(plane);
+    const MInequality inequality("y < 1/x");
+    MShape* graph = plane.plotInequality(&inequality, 0, 0, kShadeColour, 50, 1, 1, 1, 0.01);
+    ASSERT_NE(graph, nullptr);
+    const std::vector<MSimplePolygon*> polygons = polygonsOf(child(graph, "Shading"));
+    ASSERT_EQ(polygons.size(), 2u);
+    const double zero = plane.graphToDrawingPoint(MPoint(0, 0)).x;
+    for (MSimplePolygon* polygon : polygons) {
+        MPoint first;
+        ASSERT_TRUE(polygon->pointAt(0, first));
+        for (int i = 0; i < polygon->pointCount(); ++i) {
+            MPoint p;
+            polygon->pointAt(i, p);
+            EXPECT_GT(std::abs(p.x - zero), 0.5); // no sample at x = 0 itself
+            EXPECT_EQ(p.x < zero, first.x < zero); // each polygon on one side
+        }
+    }
+}
+
+TEST(GeometryGraphShadingTest, SamplingRefusesRangesTooLongToSample)
+{
+    // 0.01 steps over 2e8 units: far past the bound, so nothing is sampled or shaded.
+    MGeometryGraph plane;
+    plane.setExtents(-100000000, 100000000, -10, 10, 2000, 2000);
+    const int before = plane.count();
+    EXPECT_EQ(plane.shadeSide(MExpression("x"), 1, -100000000, 100000000, 1, 0, 50), nullptr);
+    EXPECT_EQ(plane.shadeBetweenOver(MExpression("x"), MExpression("1"), -100000000, 100000000,
+                                     1, 0, 50),
+              nullptr);
+    MExpression boundaries[] = {MExpression("x")};
+    const int sides[] = {0};
+    EXPECT_EQ(plane.shadeSystemRegion(boundaries, sides, 1, -100000000, 100000000, 1, 0, 50),
+              nullptr);
+    EXPECT_EQ(plane.count(), before);
+}
