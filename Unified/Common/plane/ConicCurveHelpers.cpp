@@ -2,7 +2,11 @@
 
 #include "MPoint.h"
 
+#include <QtGlobal>
+
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 const double kNearlyZero = 1e-12;
@@ -43,27 +47,28 @@ bool cubicThroughFourPoints(const MPoint& p0, const MPoint& pa, const MPoint& pb
     return true;
 }
 
+// The narrower span grows by 1 at both ends d / 2 times, d the difference of the spans: the
+// closed form of growing it step by step, so that no range length makes a long loop. Ends past
+// the int range stay at its limits.
 void balanceGraphRanges(int& xMin, int& xMax, int& yMin, int& yMax)
 {
-    if (xMin > -1)
-        xMin = -1;
-    if (xMax < 1)
-        xMax = 1;
-    if (yMin > -1)
-        yMin = -1;
-    if (yMax < 1)
-        yMax = 1;
-    // Each pass narrows the difference by 2, so the loop ends.
-    while (true) {
-        const long xSpan = long(xMax) - xMin, ySpan = long(yMax) - yMin;
-        if (std::labs(xSpan - ySpan) < 2)
-            break;
-        if (xSpan < ySpan) {
-            --xMin;
-            ++xMax;
-        } else {
-            --yMin;
-            ++yMax;
-        }
+    qint64 x0 = std::min(xMin, -1), x1 = std::max(xMax, 1);
+    qint64 y0 = std::min(yMin, -1), y1 = std::max(yMax, 1);
+    const qint64 difference = (x1 - x0) - (y1 - y0);
+    const qint64 steps = (difference < 0 ? -difference : difference) / 2;
+    if (difference < 0) {
+        x0 -= steps;
+        x1 += steps;
+    } else {
+        y0 -= steps;
+        y1 += steps;
     }
+    const auto clamp = [](qint64 v) {
+        return int(std::max<qint64>(std::numeric_limits<int>::min(),
+                                    std::min<qint64>(std::numeric_limits<int>::max(), v)));
+    };
+    xMin = clamp(x0);
+    xMax = clamp(x1);
+    yMin = clamp(y0);
+    yMax = clamp(y1);
 }

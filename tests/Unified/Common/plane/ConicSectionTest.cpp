@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -160,6 +161,9 @@ TEST(ConicSectionTest, StoringLoadingAndDamagedData)
     }
 
     // by class name, as an archive holding one is read
+    CRuntimeClass* named = findRuntimeClass(CString("MParabola"));
+    ASSERT_NE(named, nullptr);
+    EXPECT_STREQ(named->baseClassName().text(), "MConicSection");
     const CRuntimeClass* record = back.runtimeClass();
     std::unique_ptr<CObject> made(record->createObject());
     ASSERT_NE(dynamic_cast<MParabola*>(made.get()), nullptr);
@@ -192,6 +196,10 @@ TEST(ConicSectionTest, HelpersTable)
         {{-1, 1, -10, 10}, {-10, 10, -10, 10}},
         {{0, 0, 0, 0}, {-1, 1, -1, 1}},
         {{-3, 3, -1, 4}, {-3, 3, -1, 4}},
+        {{-3, 3, -1, 8}, {-4, 4, -1, 8}},   // spans 6 and 9: x grows once, to 8
+        // a huge span is balanced at once; ends past the int range stay at its limits
+        {{-2000000000, 2000000000, 0, 0}, {-2000000000, 2000000000, -2000000000, 2000000000}},
+        {{INT_MIN, INT_MAX, 0, 0}, {INT_MIN, INT_MAX, INT_MIN + 1, INT_MAX}},
     };
     for (const RangeCase& c : ranges) {
         int r[4] = {c.in[0], c.in[1], c.in[2], c.in[3]};
@@ -219,12 +227,12 @@ TEST(ParabolaTest, VertexFormsAndDirections)
         const char* form;
     };
     const Case cases[] = {
-        {1, -4, 0, -1, 3, 2, -1, true, true, false, nullptr},  // y = x^2 - 4x + 3
-        {2, 0, 0, -1, 0, 0, 0, true, true, false, nullptr},    // y = 2x^2
-        {-1, 0, 0, 2, 4, 0, -2, true, true, false, nullptr},   // y = x^2/2 - 2
-        {0, -1, 1, 2, 3, 2, -1, false, false, true, nullptr},  // x = y^2 + 2y + 3
-        {0, 4, -2, 0, 8, -2, 0, false, false, true, nullptr},  // x = y^2/2 - 2
-        {0, 1, 1, 0, 0, 0, 0, false, false, false, nullptr},   // x = -y^2
+        {1, -4, 0, -1, 3, 2, -1, true, true, false, "y = ((x - 2) ^ 2) - 1"},  // y = x^2 - 4x + 3
+        {2, 0, 0, -1, 0, 0, 0, true, true, false, "y = 2xx"},    // y = 2x^2
+        {-1, 0, 0, 2, 4, 0, -2, true, true, false, "y = ((1 / 2) * xx) - 2"},   // y = x^2/2 - 2
+        {0, -1, 1, 2, 3, 2, -1, false, false, true, "x = ((y + 1) ^ 2) + 2"},  // x = y^2 + 2y + 3
+        {0, 4, -2, 0, 8, -2, 0, false, false, true, "x = ((1 / 2) * yy) - 2"},  // x = y^2/2 - 2
+        {0, 1, 1, 0, 0, 0, 0, false, false, false, "x = -yy"},   // x = -y^2
     };
     for (const Case& c : cases) {
         const auto owned = parabolaOf(c.a, c.d, c.c, c.e, c.f);
@@ -241,6 +249,7 @@ TEST(ParabolaTest, VertexFormsAndDirections)
         EXPECT_EQ(textOf(p.eccentricity()), "1");
         EXPECT_STREQ(p.typeName().text(), "Parabola");
         const MEquation form = p.equation();
+        EXPECT_STREQ(form.toString().text(), c.form);
         EXPECT_EQ(textOf(form.leftSide()), c.vertical ? "y" : "x");
         // the right side agrees with the curve at a few points
         for (double t : {-3.0, -0.5, 0.0, 1.25, 4.0}) {
@@ -252,8 +261,6 @@ TEST(ParabolaTest, VertexFormsAndDirections)
         }
     }
     // a = 1 gives the bare square; a binomial constant 0 gives a plain monomial
-    EXPECT_EQ(parabolaOf(1, -4, 0, -1, 3)->equation().toString(),
-              MEquation(MExpression("y"), MExpression("(x-2)^2+(-1)")).toString());
     const MEquation monomial = parabolaOf(2, 0, 0, -1, 0)->equation();
     EXPECT_EQ(monomial.rightSide().kind == MExpression::TermLeaf, true)
         << monomial.toString().text();
