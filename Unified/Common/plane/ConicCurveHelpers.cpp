@@ -30,8 +30,8 @@ int solveQuadraticReal(double a, double b, double c, double& r1, double& r2)
 }
 
 // Bernstein weights at t1 and t2 give two linear equations in c1 and c2; Cramer's rule.
-bool cubicThroughFourPoints(const MPoint& p0, const MPoint& pa, const MPoint& pb,
-                            const MPoint& p3, double t1, double t2, MPoint& c1, MPoint& c2)
+bool cubicThroughFourPoints(const MPoint& p0, const MPoint& pa, const MPoint& pb, const MPoint& p3,
+                            double t1, double t2, MPoint& c1, MPoint& c2)
 {
     const double a1 = 3.0 * (1 - t1) * (1 - t1) * t1, b1 = 3.0 * (1 - t1) * t1 * t1;
     const double a2 = 3.0 * (1 - t2) * (1 - t2) * t2, b2 = 3.0 * (1 - t2) * t2 * t2;

@@ -167,14 +167,13 @@ void MConicSection::coefficientSignature(int& first, int& second, int& third) co
     third = roundToInt(1e3 * numericCoefficient(CoefF));
 }
 
-MGeometryGraph* MConicSection::makeGraph(int xMin, int xMax, int yMin, int yMax,
-                                         double plotHeight, double plotWidth, int showAxisNames,
-                                         int showGrid, int equalScales, int showTickLabels)
+MGeometryGraph* MConicSection::makeGraph(int xMin, int xMax, int yMin, int yMax, double plotHeight,
+                                         double plotWidth, int showAxisNames, int showGrid,
+                                         int equalScales, int showTickLabels)
 {
-    MGeometryGraph* graph =
-        new MGeometryGraph(xMin, xMax, yMin, yMax, plotHeight, plotWidth, showAxisNames != 0,
-                           showGrid != 0, equalScales != 0, showTickLabels != 0, CString(), 1, 1,
-                           false);
+    MGeometryGraph* graph = new MGeometryGraph(xMin, xMax, yMin, yMax, plotHeight, plotWidth,
+                                               showAxisNames != 0, showGrid != 0, equalScales != 0,
+                                               showTickLabels != 0, CString(), 1, 1, false);
     if (drawOnGraph(graph))
         return graph;
     delete graph;
@@ -186,8 +185,8 @@ MGeometryGraph* MConicSection::makeSquareGraph(int n, double size)
     return makeGraph(-n, n, -n, n, size, size, 1, 1, 1, 1);
 }
 
-MGeometryGraph* MConicSection::makeGraphAround(double xMin, double xMax, double yMin,
-                                               double yMax, double size)
+MGeometryGraph* MConicSection::makeGraphAround(double xMin, double xMax, double yMin, double yMax,
+                                               double size)
 {
     int x0 = floorToInt(xMin), x1 = ceilToInt(xMax), y0 = floorToInt(yMin), y1 = ceilToInt(yMax);
     balanceGraphRanges(x0, x1, y0, y1);

@@ -1,3 +1,6 @@
+// The shared base of the conic sections drawn on a coordinate plane: owns the six exact
+// coefficients, writes the general forms and makes a plane with the curve on it; each curve
+// kind fills in validity, standard form, eccentricity and drawing. Saved through CArchive.
 #pragma once
 
 #include "CObject.h"
@@ -14,7 +17,16 @@ class MShape;
 class MConicSection : public CObject
 {
 public:
-    enum Position { CoefA = 0, CoefD = 1, CoefC = 2, CoefE = 3, CoefF = 4, CoefB = 5, CoefCount = 6 };
+    enum Position
+    {
+        CoefA = 0,
+        CoefD = 1,
+        CoefC = 2,
+        CoefE = 3,
+        CoefF = 4,
+        CoefB = 5,
+        CoefCount = 6
+    };
 
     MConicSection();
     ~MConicSection() override;

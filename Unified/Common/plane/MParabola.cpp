@@ -260,8 +260,8 @@ MShape* MParabola::drawOnGraph(MGeometryGraph* graph)
     const double params[4] = {q1, 0.65 * q1 + 0.35 * q2, 0.35 * q1 + 0.65 * q2, q2};
     MPoint points[4];
     for (int i = 0; i < 4; ++i)
-        points[i] = vertical ? MPoint(params[i], yAtX(params[i]))
-                             : MPoint(xAtY(params[i]), params[i]);
+        points[i] =
+            vertical ? MPoint(params[i], yAtX(params[i])) : MPoint(xAtY(params[i]), params[i]);
     for (const MPoint& p : points) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y))
             return nullptr;

@@ -1,3 +1,5 @@
+// A parabola with its axis parallel to a coordinate axis: vertex, vertex form and opening
+// direction, drawn on a coordinate plane as one exact cubic with arrowheads.
 #pragma once
 
 #include "MConicSection.h"

@@ -10,6 +10,8 @@
 #include "MSimpleBezierFigure.h"
 #include "RandomNumbers.h"
 
+#include <QColor>
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -191,12 +193,12 @@ TEST(ConicSectionTest, HelpersTable)
         int out[4];
     };
     const RangeCase ranges[] = {
-        {{2, 5, 3, 4}, {-1, 5, -1, 4}},     // -1..1 added; spans 6 and 5 differ by less than 2
-        {{2, 9, 3, 4}, {-1, 9, -3, 6}},     // y grows by 1 at both ends until within 1 of x
+        {{2, 5, 3, 4}, {-1, 5, -1, 4}}, // -1..1 added; spans 6 and 5 differ by less than 2
+        {{2, 9, 3, 4}, {-1, 9, -3, 6}}, // y grows by 1 at both ends until within 1 of x
         {{-1, 1, -10, 10}, {-10, 10, -10, 10}},
         {{0, 0, 0, 0}, {-1, 1, -1, 1}},
         {{-3, 3, -1, 4}, {-3, 3, -1, 4}},
-        {{-3, 3, -1, 8}, {-4, 4, -1, 8}},   // spans 6 and 9: x grows once, to 8
+        {{-3, 3, -1, 8}, {-4, 4, -1, 8}}, // spans 6 and 9: x grows once, to 8
         // a huge span is balanced at once; ends past the int range stay at its limits
         {{-2000000000, 2000000000, 0, 0}, {-2000000000, 2000000000, -2000000000, 2000000000}},
         {{INT_MIN, INT_MAX, 0, 0}, {INT_MIN, INT_MAX, INT_MIN + 1, INT_MAX}},
@@ -228,17 +230,17 @@ TEST(ParabolaTest, VertexFormsAndDirections)
     };
     const Case cases[] = {
         {1, -4, 0, -1, 3, 2, -1, true, true, false, "y = ((x - 2) ^ 2) - 1"},  // y = x^2 - 4x + 3
-        {2, 0, 0, -1, 0, 0, 0, true, true, false, "y = 2xx"},    // y = 2x^2
-        {-1, 0, 0, 2, 4, 0, -2, true, true, false, "y = ((1 / 2) * xx) - 2"},   // y = x^2/2 - 2
+        {2, 0, 0, -1, 0, 0, 0, true, true, false, "y = 2xx"},                  // y = 2x^2
+        {-1, 0, 0, 2, 4, 0, -2, true, true, false, "y = ((1 / 2) * xx) - 2"},  // y = x^2/2 - 2
         {0, -1, 1, 2, 3, 2, -1, false, false, true, "x = ((y + 1) ^ 2) + 2"},  // x = y^2 + 2y + 3
-        {0, 4, -2, 0, 8, -2, 0, false, false, true, "x = ((1 / 2) * yy) - 2"},  // x = y^2/2 - 2
-        {0, 1, 1, 0, 0, 0, 0, false, false, false, "x = -yy"},   // x = -y^2
+        {0, 4, -2, 0, 8, -2, 0, false, false, true, "x = ((1 / 2) * yy) - 2"}, // x = y^2/2 - 2
+        {0, 1, 1, 0, 0, 0, 0, false, false, false, "x = -yy"},                 // x = -y^2
     };
     for (const Case& c : cases) {
         const auto owned = parabolaOf(c.a, c.d, c.c, c.e, c.f);
         const MParabola& p = *owned;
-        SCOPED_TRACE(::testing::Message() << c.a << " " << c.d << " " << c.c << " " << c.e
-                                          << " " << c.f);
+        SCOPED_TRACE(::testing::Message()
+                     << c.a << " " << c.d << " " << c.c << " " << c.e << " " << c.f);
         ASSERT_TRUE(p.isValid());
         EXPECT_EQ(p.isVertical(), c.vertical);
         EXPECT_EQ(p.opensUp(), c.up);
@@ -283,6 +285,16 @@ TEST(ParabolaTest, FitTestAndEdgesOfThePlane)
     };
     EXPECT_EQ(onPlane(*lifted, 1, 10), std::make_pair(true, 1));
     EXPECT_EQ(onPlane(*lifted, 2, 10), std::make_pair(false, 0));
+    // vertex off the square plane: no plane comes back; on it, a blue width-20 curve with arrows
+    EXPECT_EQ(parabolaOf(1, -20, 0, -1, 100)->makeSquareGraph(5, 2880), nullptr);
+    std::unique_ptr<MGeometryGraph> drawn(square->makeSquareGraph(5, 2880));
+    ASSERT_NE(drawn, nullptr);
+    MBezierFigure* curve = dynamic_cast<MBezierFigure*>(drawn->elementAt(drawn->count() - 1));
+    ASSERT_NE(curve, nullptr);
+    EXPECT_STREQ(curve->name().text(), "Parabola Group"); // the figure names its group
+    EXPECT_EQ(curve->style().width(), 20);
+    EXPECT_EQ(curve->style().color(), QColor(0, 0, 255));
+    EXPECT_EQ(curve->count(), 3); // the curve and its two arrowheads
     // the vertex on the edge it opens towards: one point, a curve of zero length
     EXPECT_TRUE(onPlane(*lifted, -5, 1).first);
 }
@@ -307,8 +319,8 @@ TEST(ParabolaTest, SeededRandomParabolasAgreeInEveryForm)
             auto implicit = [&](double x, double y) {
                 return A * x * x + C * y * y + D * x + E * y + f;
             };
-            const double scale = std::max({std::fabs(A), std::fabs(C), std::fabs(D),
-                                           std::fabs(E), std::fabs(double(f))});
+            const double scale = std::max(
+                {std::fabs(A), std::fabs(C), std::fabs(D), std::fabs(E), std::fabs(double(f))});
             ASSERT_EQ(p.isVertical(), vertical);
 
             std::unique_ptr<MGeometryGraph> g(p.makeFittingGraph(2880));
@@ -341,9 +353,10 @@ TEST(ParabolaTest, SeededRandomParabolasAgreeInEveryForm)
                             1e-6 * scale);
                 const double along = vertical ? q.x : q.y, across = vertical ? q.y : q.x;
                 double formValue = 0.0;
-                ASSERT_TRUE(vertexForm.rightSide().evaluateAt(along, formValue,
-                                                               vertical ? 'x' : 'y'));
-                EXPECT_NEAR(formValue, across, 1e-6 * (1 + std::fabs(across))) << vertexForm.toString().text();
+                ASSERT_TRUE(
+                    vertexForm.rightSide().evaluateAt(along, formValue, vertical ? 'x' : 'y'));
+                EXPECT_NEAR(formValue, across, 1e-6 * (1 + std::fabs(across)))
+                    << vertexForm.toString().text();
             }
         }
     }
