@@ -185,6 +185,19 @@ TEST(ConicSectionTest, UndrawableConicMakesNoPlane)
     EXPECT_FALSE(empty.fitsOnSquareGraph(10));
 }
 
+// Valid by its squared coefficient but without the matching linear one (x^2 = 4, y^2 = 1): no
+// vertex to evaluate, so nothing is drawn and no plane is made.
+TEST(ConicSectionTest, DegenerateParabolasDrawNothing)
+{
+    for (auto& p : {parabolaOf(1, 0, 0, 0, -4), parabolaOf(0, 0, 1, 0, -1)}) {
+        EXPECT_TRUE(p->isValid());
+        EXPECT_FALSE(p->fitsOnSquareGraph(10));
+        EXPECT_EQ(p->makeFittingGraph(2880), nullptr);
+        EXPECT_EQ(p->makeSquareGraph(10, 2880), nullptr);
+        p->vertexFormEquation();
+    }
+}
+
 TEST(ConicSectionTest, HelpersTable)
 {
     struct RangeCase
