@@ -1,29 +1,28 @@
-// One generation worker: a pool task that makes questions for its controller until stopped.
+// One generation worker: makes questions for its controller on a pool thread until stopped.
 #pragma once
 
 #include "MExpQuestion.h"
 
-#include <QRunnable>
 #include <QSemaphore>
 
 #include <atomic>
 
 class MGeneratorThreadController;
 
-// Started by MGeneratorThreadController::start on the controller's own pool, which deletes it
-// when run returns. Between questions it sleeps on its own semaphore, which only the controller
+// Made and owned by MGeneratorThreadController, whose start runs it on a thread of the generation
+// pool. Between questions it sleeps on its own semaphore, which only the controller
 // releases (under its mutex), so an idle worker costs nothing and is woken individually.
 //
 // It makes questions on a private copy of a set handed out by the controller and never touches
 // the real sets, widgets or the document: while it runs, its thread measures against the page
 // settings the controller copied before the workers started (currentPageSettings).
-class MGeneratorThread : public QRunnable
+class MGeneratorThread
 {
 public:
     // The seed is drawn on the GUI thread, so a seeded GUI thread gives reproducible workers.
     MGeneratorThread(MGeneratorThreadController* controller, int seed);
 
-    void run() override;
+    void run();
 
     // Controller side, under its mutex: one more round of asking for work.
     void wake() { m_wakeUp.release(); }

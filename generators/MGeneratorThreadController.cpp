@@ -1,6 +1,7 @@
 #include "MGeneratorThreadController.h"
 
 #include "MGenerationJob.h"
+#include "MGenerationWorkerPool.h"
 #include "MGenerator.h"
 #include "MGeneratorThread.h"
 #include "MQuestion.h"
@@ -8,19 +9,20 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QThread>
 
 #include <algorithm>
 
-namespace {
-// QThreadPool's own priority scale; the workers are equals, the value only has to be fixed.
-constexpr int kWorkerPriority = 1;
-} // namespace
-
-MGeneratorThreadController::MGeneratorThreadController(QObject* parent) : QObject(parent) {}
+MGeneratorThreadController::MGeneratorThreadController(QObject* parent)
+    : QObject(parent), m_poolThreadCount(std::max(QThread::idealThreadCount(), 1))
+{
+}
 
 MGeneratorThreadController::~MGeneratorThreadController()
 {
     shutDown();
+    qDeleteAll(m_workers);
+    m_workers.clear();
     qDeleteAll(m_jobs);
     m_jobs.clear();
 }
@@ -36,7 +38,10 @@ void MGeneratorThreadController::shutDown()
     }
     // Workers in the middle of a question come back through reportResult, which now discards
     // it; the jobs and copies they use stay alive until every worker has ended.
-    m_pool.waitForDone();
+    {
+        std::unique_lock<std::mutex> running(m_runningMutex);
+        m_runningChanged.wait(running, [this] { return m_runningWorkers == 0; });
+    }
     // Orders everything the workers booked before whatever the destructors free next.
     std::lock_guard<std::mutex> lock(m_mutex);
 }
@@ -53,12 +58,12 @@ void MGeneratorThreadController::stopWorkers()
 
 int MGeneratorThreadController::poolThreadCount() const
 {
-    return m_pool.maxThreadCount();
+    return m_poolThreadCount;
 }
 
 void MGeneratorThreadController::setPoolThreadCount(int count)
 {
-    m_pool.setMaxThreadCount(std::max(count, 1));
+    m_poolThreadCount = std::max(count, 1);
 }
 
 void MGeneratorThreadController::setStallLimit(qint64 milliseconds)
@@ -95,7 +100,7 @@ void MGeneratorThreadController::addJob(MGenerator* set, int count)
 {
     if (!set || count <= 0)
         return;
-    auto* job = new MGenerationJob(set, count, m_pool.maxThreadCount());
+    auto* job = new MGenerationJob(set, count, m_poolThreadCount);
     {
         // Nothing runs yet; the lock only keeps the fields' publication ordered for the workers.
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -123,13 +128,22 @@ int MGeneratorThreadController::start()
     m_started = true;
     m_pageSettings = settings;
     m_clock.start();
-    m_workerCount = std::min(m_totalWanted, m_pool.maxThreadCount());
+    m_workerCount = std::min(m_totalWanted, m_poolThreadCount);
     for (int i = 0; i < m_workerCount; ++i) {
         auto* worker = new MGeneratorThread(this, threadRand());
         m_workers.append(worker);
         m_workerState.insert(worker, kBusy);
         ++m_busyWorkers;
-        m_pool.start(worker, kWorkerPriority);
+        {
+            std::lock_guard<std::mutex> running(m_runningMutex);
+            ++m_runningWorkers;
+        }
+        MGenerationWorkerPool::instance().start([this, worker] {
+            worker->run();
+            std::lock_guard<std::mutex> running(m_runningMutex);
+            --m_runningWorkers;
+            m_runningChanged.notify_all();
+        });
         worker->wake();
     }
     if (m_workerCount == 0)

@@ -7,8 +7,8 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QThreadPool>
 
+#include <condition_variable>
 #include <mutex>
 
 class MGenerationJob;
@@ -22,9 +22,9 @@ class MQuestion;
 // controllers decide what accepting means (acceptQuestion); the progress dialog drives start and
 // retry, its caller destroys the controller.
 //
-// Owns its jobs (with their set copies) and its thread pool; the workers belong to the pool.
-// The pool is the controller's own so that no other user of a shared pool can hold back its
-// workers, which sleep on their pool threads between passes.
+// Owns its jobs (with their set copies) and its workers, which run on threads of the generation
+// pool (MGenerationWorkerPool) and sleep there between passes; the pool serves nothing but
+// generation and never makes a worker wait for a thread.
 //
 // One non-recursive mutex guards every field here and in the jobs. progress and finished are
 // emitted while it is held, from worker threads, and reach GUI receivers queued; a finished that
@@ -65,8 +65,8 @@ public:
     // question from here on, deleting it when refused.
     virtual bool acceptQuestion(MGenerator* set, MQuestion* question) = 0;
 
-    // Threads of the controller's pool; the crew and the copies per job never exceed it. Set it
-    // before the first addJob.
+    // The largest crew (the machine's cores unless set); the crew and the copies per job never
+    // exceed it. Set it before the first addJob.
     int poolThreadCount() const;
     void setPoolThreadCount(int count);
     // Shortens or lengthens the stall window before start (tests; 2000 ms otherwise).
@@ -126,5 +126,10 @@ private:
     MExpQuestion::PageSettings m_pageSettings{};
     bool m_started = false;
     bool m_stopping = false;
-    QThreadPool m_pool;
+    int m_poolThreadCount;
+    // Workers whose run has not returned yet; guarded by its own mutex, since a worker ends
+    // after its last word under m_mutex.
+    std::mutex m_runningMutex;
+    std::condition_variable m_runningChanged;
+    int m_runningWorkers = 0;
 };

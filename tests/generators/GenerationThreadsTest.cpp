@@ -1,6 +1,7 @@
 #include "ApplicationPreferences.h"
 #include "MExpQuestion.h"
 #include "MGenerationJob.h"
+#include "MGenerationWorkerPool.h"
 #include "MGeneratorThread.h"
 #include "MMathList.h"
 #include "MMathObject.h"
@@ -567,3 +568,28 @@ TEST_F(GenerationThreadsTest, WorkersMeasureAgainstTheSettingsCopiedAtStart)
 }
 
 } // namespace
+
+// Each run used to start fresh threads that rebuilt their font caches; later runs must find the
+// threads of the earlier ones waiting.
+TEST_F(GenerationThreadsTest, LaterRunsReuseTheThreadsOfEarlierRuns)
+{
+    MGenerationWorkerPool& pool = MGenerationWorkerPool::instance();
+    int threadsAfterFirstRun = 0;
+    for (int run = 0; run < 3; ++run) {
+        TestTopicGenerator set;
+        makeTopic(set, 30000);
+        ProbeController controller;
+        controller.setPoolThreadCount(3);
+        controller.addJob(&set, 12);
+        Recorder recorder(controller);
+        controller.start();
+        ASSERT_TRUE(recorder.waitForFinished(1));
+        controller.finish();
+        EXPECT_EQ(set.questionCount(), 12);
+        if (run == 0)
+            threadsAfterFirstRun = pool.threadCount();
+        else
+            EXPECT_EQ(pool.threadCount(), threadsAfterFirstRun) << "run " << run;
+    }
+    EXPECT_GE(threadsAfterFirstRun, 3);
+}

@@ -1,0 +1,54 @@
+// The threads that generation workers run on, kept alive from one generation to the next.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// Every generation used to start fresh threads, and a fresh thread rebuilds Qt's per-thread font
+// cache on its first measured text and tears it down when it ends: with eight workers that cost
+// more than the questions. The pool keeps its threads between runs and warms each one's fonts
+// once, when the thread starts.
+//
+// A generation worker occupies its thread for the life of its controller (it sleeps there between
+// passes), so the pool never queues a task behind a busy thread: it grows by one thread whenever
+// every thread is busy. It only grows to the largest number of workers alive at one time.
+//
+// One pool per process (instance), created on first use. The threads are stopped and joined while
+// the GUI application is still there (a post routine of the application object), since ending a
+// thread frees its font cache; a later use after that starts afresh.
+class MGenerationWorkerPool
+{
+public:
+    static MGenerationWorkerPool& instance();
+
+    // Runs task on an idle pool thread, starting one when none is idle. Any thread.
+    void start(std::function<void()> task);
+
+    // Threads alive and threads not running a task (tests and benchmarks).
+    int threadCount() const;
+    int idleThreadCount() const;
+
+    // Stops every thread once its task has returned and joins them all. Called by the post
+    // routine; a task still running is waited for.
+    void shutDown();
+
+private:
+    MGenerationWorkerPool() = default;
+    ~MGenerationWorkerPool();
+    MGenerationWorkerPool(const MGenerationWorkerPool&) = delete;
+    MGenerationWorkerPool& operator=(const MGenerationWorkerPool&) = delete;
+
+    void threadMain();
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_tasks;
+    std::vector<std::thread> m_threads;
+    int m_idle = 0;
+    bool m_stopping = false;
+    bool m_postRoutineAdded = false;
+};
