@@ -55,8 +55,7 @@ private:
 
 // The chapter generator as a preset's object: only its class record differs, and its
 // destructor is the chapter generator's.
-template <class Chapter>
-class MPresetGenerator final : public Chapter
+template <class Chapter> class MPresetGenerator final : public Chapter
 {
 public:
     explicit MPresetGenerator(CRuntimeClass* record) : m_record(record) {}
@@ -66,8 +65,7 @@ private:
     CRuntimeClass* m_record;
 };
 
-template <class Chapter>
-class MPresetClassOf final : public MPresetClass
+template <class Chapter> class MPresetClassOf final : public MPresetClass
 {
 public:
     using MPresetClass::MPresetClass;
