@@ -1,0 +1,44 @@
+// The preset sub-topics of every chapter generator: which options each one starts with.
+#pragma once
+
+#include "MPresetGenerator.h"
+
+// One preset: its class name, the chapter generator it is built on, the base-class name its
+// record carries (null: the chapter generator's) and the values it writes, by option position.
+struct MPresetRow
+{
+    static constexpr int kMaxValues = 16;
+    const char* presetClass;
+    const char* chapterClass;
+    const char* recordedBase;
+    int valueCount;
+    MPresetValue values[kMaxValues];
+};
+
+// The whole table, constant-initialised, so it can be read while class records register.
+const MPresetRow* presetTable();
+int presetTableSize();
+
+// Registers every preset of the table (the program's own unless given) built on Chapter. The
+// records live until the process ends, like every class record.
+template <class Chapter> class MPresetFamily
+{
+public:
+    explicit MPresetFamily(const char* chapterClassName, const MPresetRow* table = presetTable(),
+                           int size = presetTableSize())
+    {
+        const CString chapter(chapterClassName);
+        for (int i = 0; i < size; ++i) {
+            const MPresetRow& row = table[i];
+            if (chapter != row.chapterClass)
+                continue;
+            new MPresetClassOf<Chapter>(row.presetClass,
+                                        row.recordedBase ? row.recordedBase : row.chapterClass,
+                                        row.chapterClass, row.values, row.valueCount);
+        }
+    }
+};
+
+// In a chapter generator's .cpp, once: registers its presets from the table.
+#define M_IMPLEMENT_PRESETS_OF(ChapterClass)                                                       \
+    static MPresetFamily<ChapterClass> ChapterClass##PresetFamily(#ChapterClass);
