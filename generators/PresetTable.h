@@ -3,6 +3,9 @@
 
 #include "MPresetGenerator.h"
 
+#include <memory>
+#include <vector>
+
 // One preset: its class name, the chapter generator it is built on, the base-class name its
 // record carries (null: the chapter generator's) and the values it writes, by option position.
 struct MPresetRow
@@ -19,8 +22,8 @@ struct MPresetRow
 const MPresetRow* presetTable();
 int presetTableSize();
 
-// Registers every preset of the table (the program's own unless given) built on Chapter. The
-// records live until the process ends, like every class record.
+// Registers every preset of the table (the program's own unless given) built on Chapter, and
+// owns the records, which live as long as this static object, like every class record.
 template <class Chapter> class MPresetFamily
 {
 public:
@@ -32,11 +35,14 @@ public:
             const MPresetRow& row = table[i];
             if (chapter != row.chapterClass)
                 continue;
-            new MPresetClassOf<Chapter>(row.presetClass,
-                                        row.recordedBase ? row.recordedBase : row.chapterClass,
-                                        row.chapterClass, row.values, row.valueCount);
+            m_records.push_back(std::make_unique<MPresetClassOf<Chapter>>(
+                row.presetClass, row.recordedBase ? row.recordedBase : row.chapterClass,
+                row.chapterClass, row.values, row.valueCount));
         }
     }
+
+private:
+    std::vector<std::unique_ptr<MPresetClass>> m_records;
 };
 
 // In a chapter generator's .cpp, once: registers its presets from the table.
