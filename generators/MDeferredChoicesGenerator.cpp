@@ -2,6 +2,7 @@
 
 #include "MExpQuestion.h"
 #include "MMathList.h"
+#include "MMathObject.h"
 #include "RandomNumbers.h"
 
 #include <vector>
@@ -16,6 +17,11 @@ MDeferredChoicesGenerator::~MDeferredChoicesGenerator()
 void MDeferredChoicesGenerator::addDeferredChoice(const MMathList& choice)
 {
     m_deferredChoices.append(new MMathList(choice));
+}
+
+void MDeferredChoicesGenerator::addDeferredChoice(const MMathObject& item)
+{
+    m_deferredChoices.append(new MMathList(item));
 }
 
 void MDeferredChoicesGenerator::clearDeferredChoices()

@@ -7,6 +7,7 @@
 
 class MExpQuestion;
 class MMathList;
+class MMathObject;
 
 // Owns the pool: every entry is a copy made by addDeferredChoice, deleted by
 // clearDeferredChoices and by the destructor. Dealing never empties the pool. Abstract like its
@@ -28,6 +29,8 @@ public:
     ~MDeferredChoicesGenerator() override;
 
     void addDeferredChoice(const MMathList& choice);
+    // A one-item list holding a copy of the item.
+    void addDeferredChoice(const MMathObject& item);
     void clearDeferredChoices();
     int deferredChoiceCount() const { return m_deferredChoices.count(); }
     // The pooled list at index, still owned by the pool; null outside 0 .. count-1.
