@@ -121,8 +121,8 @@ TEST(ChoicePoolTest, ShuffledDealsHoldDistinctPooledWrongAnswers)
         // The answer and a repeated value sit in the pool too.
         for (int n : {60, 7, 61, 62, 61, 63, 64})
             set.addDeferredChoice(number(n));
-        for (int mode : {MDeferredChoicesGenerator::Shuffled,
-                         MDeferredChoicesGenerator::ShuffledByChance}) {
+        for (int mode :
+             {MDeferredChoicesGenerator::Shuffled, MDeferredChoicesGenerator::ShuffledByChance}) {
             MExpQuestion question;
             question.setChoice(0, number(7), 1);
             int next = 1;

@@ -123,7 +123,8 @@ public:
     }
     void normalizeOptions()
     {
-        clampOptions({{&multipleChoice, 0, 1}, {&size, 0, 9}, {&coefficients, 0, 1}, {&kind, 0, 2}});
+        clampOptions(
+            {{&multipleChoice, 0, 1}, {&size, 0, 9}, {&coefficients, 0, 1}, {&kind, 0, 2}});
     }
     int setAnswerFormat(int format) override
     {
@@ -140,12 +141,15 @@ public:
         const qint32 ids[6] = {packIdentity({{100000, a}, {101, options->kind}}), 0, 0, 0, 0, 0};
         std::unique_ptr<MExpQuestion> question(
             startTopicQuestion(*this, options->multipleChoice, kKitTopicCode, ids, "Add: "));
-        setStatementAndAnswer(question.get(), statement, MMathList(MMathObject(MExpression(2 * a))));
+        setStatementAndAnswer(question.get(), statement,
+                              MMathList(MMathObject(MExpression(2 * a))));
         int next = 1;
-        if (!fillChoicesByLoop(question.get(), next,
-                               [largest] { return MMathList(MMathObject(MExpression(
-                                               2 * randomInt(1, 2 * largest)))); },
-                               budget))
+        if (!fillChoicesByLoop(
+                question.get(), next,
+                [largest] {
+                    return MMathList(MMathObject(MExpression(2 * randomInt(1, 2 * largest))));
+                },
+                budget))
             return nullptr;
         finishTopicQuestion(*this, question.get(), options->multipleChoice);
         return question.release();
@@ -220,6 +224,7 @@ TEST(TopicKitTest, TheFormCarriesTheStandardControlsWithTheirShownCaptions)
     EXPECT_EQ(2, slider->pageStep());
     EXPECT_EQ("1 to 200", child<QLabel>(&dialog, "rangeLabel")->text());
     EXPECT_NE(nullptr, child<QButtonGroup>(&dialog, "buttonGroup1"));
+    EXPECT_EQ(QString::fromLatin1(dialog.metaObject()->className()), dialog.objectName());
 }
 
 TEST(TopicKitTest, OptionsExchangeBothWays)
@@ -393,8 +398,7 @@ TEST(TopicKitTest, IdentityPackingWrapsWithoutOverflow)
     };
     for (const Case& c : cases) {
         const qint64 exact = c.w1 * c.v1 + c.w2 * c.v2 + c.w3 * c.v3;
-        EXPECT_EQ(wrapped(exact),
-                  packIdentity({{c.w1, c.v1}, {c.w2, c.v2}, {c.w3, c.v3}}))
+        EXPECT_EQ(wrapped(exact), packIdentity({{c.w1, c.v1}, {c.w2, c.v2}, {c.w3, c.v3}}))
             << c.w1 << "*" << c.v1 << " + " << c.w2 << "*" << c.v2;
     }
     EXPECT_EQ(INT_MIN, identityFromBits(0x80000000u));
