@@ -92,6 +92,13 @@ bool commandWordIs(const CString& text, const char* word, bool caseSensitive)
     return same && (command.length() == w.length() || !isNameChar(command.charAt(w.length())));
 }
 
+void splitCallArguments(const CString& text, CStringArray& arguments, CString& error)
+{
+    splitFunctionArguments(text, arguments, error);
+    for (int i = 0; i < arguments.size(); ++i)
+        arguments[i].strip(kCommandBlanks);
+}
+
 std::unique_ptr<double[]> parseNumericCall(const CString& text, CString& name, int& count,
                                           CString& error, int angleCode)
 {
@@ -101,7 +108,7 @@ std::unique_ptr<double[]> parseNumericCall(const CString& text, CString& name, i
     if (name.isEmpty())
         return nullptr;
     CStringArray arguments;
-    splitFunctionArguments(text, arguments, error);
+    splitCallArguments(text, arguments, error);
     if (!error.isEmpty())
         return nullptr;
     if (arguments.isEmpty()) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class CStringArray;
 class MExpression;
 class MMathObject;
 
@@ -22,6 +23,9 @@ CString parseFunctionName(const CString& text, CString& error);
 // and the next character, if any, cannot continue a name. A command is known by its whole
 // word, so "arcsin(x)" is not "arc" and "systems" is not "system".
 bool commandWordIs(const CString& text, const char* word, bool caseSensitive);
+
+// The arguments of "name(a, b, ...)" (splitFunctionArguments) without the blanks around each.
+void splitCallArguments(const CString& text, CStringArray& arguments, CString& error);
 
 // name(e1, e2, ...) with every argument evaluated as a number under the display code angleCode
 // (90 degrees, 91 radians). Null with count 0 and the error set when the name, the split, a

@@ -8,7 +8,6 @@
 #include "MInequality.h"
 #include "MMathObject.h"
 #include "MPiecewiseFunction.h"
-#include "TextAndDataHelpers.h"
 
 #include <vector>
 
@@ -30,14 +29,6 @@ CString trimmed(const CString& text)
     CString out(text);
     out.strip(kCommandBlanks);
     return out;
-}
-
-// The call's arguments without the blanks around each, so messages quote them as typed.
-void callArguments(const CString& text, CStringArray& arguments, CString& error)
-{
-    splitFunctionArguments(text, arguments, error);
-    for (int i = 0; i < arguments.size(); ++i)
-        arguments[i].strip(kCommandBlanks);
 }
 
 // A typed object that reads as something: not the fallback run of unreadable text, not empty.
@@ -83,7 +74,7 @@ MGeometryElement* MGeometryGraph::userSystem(const CString& command, int colour,
         return nullptr;
     }
     CStringArray arguments;
-    callArguments(text, arguments, error);
+    splitCallArguments(text, arguments, error);
     if (arguments.size() < 2) {
         error = CString(kSystemUsage) + "\nTwo or more inequalities required.";
         return nullptr;
@@ -207,7 +198,7 @@ MGeometryElement* MGeometryGraph::userShadeBetween(const CString& command, int c
         return nullptr;
     }
     CStringArray arguments;
-    callArguments(text, arguments, error);
+    splitCallArguments(text, arguments, error);
     if (arguments.size() != 2 && arguments.size() != 4) {
         error = CString(kShadeBetweenUsage)
                 + "\nExactly two expressions/equations required.  Start and stop are optional.";
