@@ -103,12 +103,17 @@ MGeometryElement* MGeometryGraph::userSystem(const CString& command, int colour,
 
 namespace {
 
-// The pieces over their conditions with the ends marked, drawn on the plane.
-void plotPiecewiseOnPlane(const MPiecewiseFunction& function, MGeometryGraph& plane, int colour)
+// Deletes every group left without a leaf, at any depth.
+void deleteEmptyGroups(MShape& shape)
 {
-    (void)function;
-    (void)plane;
-    (void)colour;
+    for (int i = shape.count() - 1; i >= 0; --i) {
+        auto* group = dynamic_cast<MShape*>(shape.elementAt(i));
+        if (!group)
+            continue;
+        deleteEmptyGroups(*group);
+        if (group->count() == 0)
+            shape.deleteElementAt(i);
+    }
 }
 
 // Draws the function as a piecewise command does: plotted on a copy of the plane, then only the
@@ -118,9 +123,12 @@ void drawPiecewise(MGeometryGraph& plane, MPiecewiseFunction& function, int colo
 {
     function.setDisplayOption(plane.xTickMode() == 3 ? kRadians : kDegrees);
     MGeometryGraph copy(plane);
-    plotPiecewiseOnPlane(function, copy, colour);
+    function.plot(&copy, colour);
     copy.scaleLineWidths(thickness);
     copy.removeMatchingElements(plane);
+    // The copy's own parts are gone now; their emptied groups (axes, earlier curves) must not
+    // come over as empty shells.
+    deleteEmptyGroups(copy);
     plane.takeElements(copy);
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -247,4 +248,55 @@ TEST(GraphCommandRelationTest, ElementKeepsResultAndMessage)
     EXPECT_NE(drawn, nullptr);
     EXPECT_EQ(element.result, drawn);
     EXPECT_TRUE(element.error.isEmpty());
+}
+
+// function(x^2, x > 0) is the right half of the parabola, with nothing else brought over.
+TEST(GraphCommandRelationTest, FunctionOnADomainDrawsOnlyThatPart)
+{
+    MGeometryGraph g = emptyPlane();
+    g.buildAxes(true, true, false, true, 1, 1, false);
+    const int partsBefore = g.count();
+    CString error;
+    EXPECT_EQ(g.runUserCommand(CString("function(x^2, x > 0)"), kColour, 1, CString(), error),
+              nullptr);
+    EXPECT_TRUE(error.isEmpty());
+    ASSERT_GT(g.count(), partsBefore);
+    std::vector<MPoint> points;
+    for (int i = partsBefore; i < g.count(); ++i) {
+        std::vector<MPoint> more = graphPoints(g.elementAt(i));
+        points.insert(points.end(), more.begin(), more.end());
+        EXPECT_GT(countLeaves(g.elementAt(i), [](const MGeometryElement*) { return true; }), 0);
+    }
+    ASSERT_GT(points.size(), 10u);
+    double largestX = 0;
+    for (const MPoint& p : points) {
+        EXPECT_GE(p.x, -0.01);
+        EXPECT_NEAR(p.y, p.x * p.x, 0.05) << p.x;
+        largestX = std::max(largestX, p.x);
+    }
+    EXPECT_GT(largestX, 3); // reaches the top edge at x = sqrt(10)
+}
+
+// The parts of a piecewise function already on the plane are not drawn a second time.
+TEST(GraphCommandRelationTest, PiecewiseTypedTwiceDrawsOnce)
+{
+    const char* command = "piecewise [x + 2] if [x < 0], [2 - x] if [x >= 1]";
+    MGeometryGraph g = emptyPlane();
+    MUserGraphElementList list;
+    for (int i = 0; i < 2; ++i) {
+        auto* element = new MUserGraphElement();
+        element->command = command;
+        list.add(element);
+    }
+    EXPECT_EQ(list.applyToPlane(g), 0); // piecewise commands return no element
+    EXPECT_TRUE(list.elementAt(0)->error.isEmpty());
+    EXPECT_TRUE(list.elementAt(1)->error.isEmpty());
+
+    MGeometryGraph once = emptyPlane();
+    CString error;
+    once.runUserCommand(CString(command), kColour, 1, CString(), error);
+    const auto leaves = [](const MGeometryElement*) { return true; };
+    EXPECT_GT(countLeaves(&once, leaves), 0);
+    EXPECT_EQ(countLeaves(&g, leaves), countLeaves(&once, leaves));
+    EXPECT_EQ(g.count(), once.count());
 }
