@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -73,11 +75,22 @@ void runOne(const std::string& text)
     }
 }
 
+// A few fixed seeds inside the test run; ONDREL_COMMAND_FUZZ_SEEDS=n adds seeds 1..n for longer
+// runs by hand.
+std::vector<quint32> seeds(std::initializer_list<quint32> fixed)
+{
+    std::vector<quint32> out(fixed);
+    if (const char* extra = std::getenv("ONDREL_COMMAND_FUZZ_SEEDS"))
+        for (quint32 seed = 1, n = quint32(std::atoi(extra)); seed <= n; ++seed)
+            out.push_back(seed);
+    return out;
+}
+
 } // namespace
 
 TEST(GraphCommandFuzzTest, RandomTextsNeverCrashOrHang)
 {
-    for (quint32 seed : {17u, 2026u, 91234u}) {
+    for (quint32 seed : seeds({17u, 2026u, 91234u})) {
         SCOPED_TRACE(seed);
         threadSrand(seed);
         for (int i = 0; i < 120; ++i) {
@@ -90,7 +103,7 @@ TEST(GraphCommandFuzzTest, RandomTextsNeverCrashOrHang)
 
 TEST(GraphCommandFuzzTest, MutatedCommandsNeverCrashOrHang)
 {
-    for (quint32 seed : {5u, 777u}) {
+    for (quint32 seed : seeds({5u, 777u})) {
         SCOPED_TRACE(seed);
         threadSrand(seed);
         for (int i = 0; i < 120; ++i) {
