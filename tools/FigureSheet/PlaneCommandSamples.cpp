@@ -1,6 +1,6 @@
 // Coordinate planes drawn from typed commands, each applied through an element list as a graph
-// in a custom question is: shapes, a system of inequalities, typed relations and points, and a
-// region between two curves.
+// in a custom question is: shapes, a system of inequalities and a region between two curves,
+// typed relations and points, and piecewise functions and functions on a domain.
 #include "PlaneCommandSamples.h"
 
 #include "MGeometryGraph.h"
@@ -52,8 +52,11 @@ std::vector<SampleFigure> planeCommandSamples()
                                         {"ellipse(-3, -3, 2, 1)", kRed, 1.0},
                                         {"arc(0, 0, 2, 30, 240)", kGreen, 1.5}});
          }},
-        {"Typed: system(y > x - 2, y < 3)",
-         [](double size) { return commandPlane(size, {{"system(y > x - 2, y < 3)", kBlue, 1}}); }},
+        {"Typed: system, ShadeBetween",
+         [](double size) {
+             return commandPlane(size, {{"system(y > x - 2, y < 3)", kBlue, 1.0},
+                                        {"ShadeBetween(x^2/4 - 6, -2, 1, 5)", kRed, 1.0}});
+         }},
         {"Typed: y = 2x + 1, y < x^2 - 4, x = -4",
          [](double size) {
              return commandPlane(size, {{"y = 2x + 1", kBlue, 1.0},
@@ -61,11 +64,12 @@ std::vector<SampleFigure> planeCommandSamples()
                                         {"x = -4", kGreen, 1.5},
                                         {"(2, 3)", kBlue, 1.0}});
          }},
-        {"Typed: ShadeBetween(x^2/2, 3)",
+        {"Typed: piecewise, function(...)",
          [](double size) {
-             return commandPlane(size, {{"x^2/2", kBlue, 1.0},
-                                        {"3", kBlue, 1.0},
-                                        {"ShadeBetween(x^2/2, 3)", kRed, 1.0}});
+             return commandPlane(
+                 size, {{"piecewise [x + 4] if [x < -1], [2 - x^2/2] if [x >= -1]", kBlue, 1.0},
+                        {"function(x/2 - 4, x > 1)", kRed, 1.0},
+                        {"function(-x - 5, -5 <= x < -3)", kGreen, 1.0}});
          }},
     };
 }
