@@ -300,3 +300,28 @@ TEST(GraphCommandRelationTest, PiecewiseTypedTwiceDrawsOnce)
     EXPECT_EQ(countLeaves(&g, leaves), countLeaves(&once, leaves));
     EXPECT_EQ(g.count(), once.count());
 }
+
+// On a plane counting x in radians typed functions are read in radians, but the ends typed for
+// ShadeBetween are plain numbers read in degrees.
+TEST(GraphCommandRelationTest, AngleModeOfTypedRelations)
+{
+    MGeometryGraph g = emptyPlane();
+    g.buildAxes(false, false, false, false, 3, 1, false);
+    while (g.count() > 0)
+        g.deleteElementAt(0);
+    CString error;
+    MGeometryElement* curve = g.runUserCommand(CString("y = 3sin(x)"), kColour, 1, CString(), error);
+    ASSERT_NE(curve, nullptr);
+    for (const MPoint& p : graphPoints(curve))
+        EXPECT_NEAR(p.y, 3 * std::sin(p.x), 0.05) << p.x;
+
+    MGeometryElement* region = g.runUserCommand(CString("ShadeBetween(-sin(x), 0, 0, 2sin(90))"),
+                                                kColour, 1, CString(), error);
+    ASSERT_NE(region, nullptr) << error.text();
+    int left = 0, right = 0, bottom = 0, top = 0;
+    ASSERT_TRUE(region->bounds(0, 0, left, right, bottom, top, false));
+    EXPECT_NEAR(left, 0, 2);
+    EXPECT_NEAR(right, 200, 2); // x from 0 to 2 sin(90 degrees) = 2
+    EXPECT_NEAR(top, 0, 2);
+    EXPECT_NEAR(bottom, -100, 2); // -sin(x) in radians reaches -1 at x = pi/2
+}
