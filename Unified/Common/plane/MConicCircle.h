@@ -65,6 +65,9 @@ public:
     // A dot at the centre in the colour (0x00BBGGRR); null when not valid or off the plane.
     MPointElement* plotCenter(MGeometryGraph* graph, int colour);
 
+protected:
+    void coefficientsReplaced() override { clearCaches(); }
+
 private:
     void clearCaches();
     bool numericShape(double& h, double& k, double& r) const;

@@ -23,7 +23,7 @@ public:
     ~MHyperbola() override;
 
     void serialize(CArchive& ar) override;
-    // Coefficients changed from outside must drop what was derived from the old ones.
+    // setCoefficients clears the cache itself; an edit through coefficient() must call this.
     void clearCache() { m_cache.clear(); }
 
     bool isValid() const override;
@@ -71,6 +71,9 @@ public:
     bool addBranchPiecesAlongX(const MPoint& start, const MVector& startTangent,
                                const MVector& endTangent, const MPoint& end,
                                MBezierFigure& figure, int count, int limit, bool upperBranch) const;
+
+protected:
+    void coefficientsReplaced() override { m_cache.clear(); }
 
 private:
     // The point of the branch at parameter t (y along Y, x along X); false when there is none.

@@ -210,6 +210,13 @@ TEST(HyperbolaTest, StoringLoadingAndDamagedData)
 
     QByteArray newer = own;
     newer.replace(own.size() - 4, 4, le32(2));
+    // new coefficients drop what was derived from the old ones
+    setQuadric(back, {-1, 0, 4, 0, -4});
+    EXPECT_FALSE(back.isHorizontal());
+    EXPECT_EQ(back.center().toString().text(), std::string("(0, 0)"));
+    EXPECT_DOUBLE_EQ(valueOf(back.xDenominator()), 4);
+    EXPECT_DOUBLE_EQ(valueOf(back.yDenominator()), 1);
+
     MHyperbola target;
     EXPECT_THROW(loadConic(target, newer), MLoadingFutureVersionException);
     for (int cut = 0; cut < own.size(); ++cut) {
