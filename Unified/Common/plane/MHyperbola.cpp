@@ -45,7 +45,7 @@ bool MHyperbola::isValid() const
     if (sameSignOfExpressions(a, c))
         return false;
     const MExpression n = m_cache.has(ConicAxisCache::XDenominator) ? m_cache.xDenominator
-                                                                     : centredConicNumerator(*this);
+                                                                    : centredConicNumerator(*this);
     double value = 0.0;
     return numberOf(n, value) && !almostEqual(value, 0.0, 4);
 }
@@ -271,8 +271,8 @@ bool MHyperbola::addBranchPieces(const MPoint& start, const MVector& startTangen
     // count doubles from 2, so the depth is log2(limit) at most.
     if (count < limit) {
         const MVector middleTangent = tangentAt(middle);
-        return addBranchPieces(start, startTangent, middleTangent, middle, figure, count * 2,
-                               limit, alongY, firstSide) &&
+        return addBranchPieces(start, startTangent, middleTangent, middle, figure, count * 2, limit,
+                               alongY, firstSide) &&
                addBranchPieces(middle, middleTangent, endTangent, end, figure, count * 2, limit,
                                alongY, firstSide);
     }
@@ -287,8 +287,8 @@ bool MHyperbola::addBranchPiecesAlongY(const MPoint& start, const MVector& start
                                        MBezierFigure& figure, int count, int limit,
                                        bool leftBranch) const
 {
-    return addBranchPieces(start, startTangent, endTangent, end, figure, std::max(count, 1),
-                           limit, true, leftBranch);
+    return addBranchPieces(start, startTangent, endTangent, end, figure, std::max(count, 1), limit,
+                           true, leftBranch);
 }
 
 bool MHyperbola::addBranchPiecesAlongX(const MPoint& start, const MVector& startTangent,
@@ -296,13 +296,13 @@ bool MHyperbola::addBranchPiecesAlongX(const MPoint& start, const MVector& start
                                        MBezierFigure& figure, int count, int limit,
                                        bool upperBranch) const
 {
-    return addBranchPieces(start, startTangent, endTangent, end, figure, std::max(count, 1),
-                           limit, false, upperBranch);
+    return addBranchPieces(start, startTangent, endTangent, end, figure, std::max(count, 1), limit,
+                           false, upperBranch);
 }
 
 // t0, t1, t2 in the order of travel (clockwise around the centre).
-MBezierFigure* MHyperbola::makeBranch(double t0, double t1, double t2, bool alongY,
-                                      bool firstSide, int pieceLimit) const
+MBezierFigure* MHyperbola::makeBranch(double t0, double t1, double t2, bool alongY, bool firstSide,
+                                      int pieceLimit) const
 {
     MPoint p[3];
     const double ts[3] = {t0, t1, t2};

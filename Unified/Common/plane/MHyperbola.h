@@ -66,11 +66,11 @@ public:
     // fits one cubic per piece, each tangent first turned along the piece's direction of travel;
     // a chord cubic where no tangent cubic fits. False when a middle point is missing.
     bool addBranchPiecesAlongY(const MPoint& start, const MVector& startTangent,
-                               const MVector& endTangent, const MPoint& end,
-                               MBezierFigure& figure, int count, int limit, bool leftBranch) const;
+                               const MVector& endTangent, const MPoint& end, MBezierFigure& figure,
+                               int count, int limit, bool leftBranch) const;
     bool addBranchPiecesAlongX(const MPoint& start, const MVector& startTangent,
-                               const MVector& endTangent, const MPoint& end,
-                               MBezierFigure& figure, int count, int limit, bool upperBranch) const;
+                               const MVector& endTangent, const MPoint& end, MBezierFigure& figure,
+                               int count, int limit, bool upperBranch) const;
 
 protected:
     void coefficientsReplaced() override { m_cache.clear(); }

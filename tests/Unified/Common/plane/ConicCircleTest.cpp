@@ -31,11 +31,10 @@ MConicCircle circleAt(const MExpression& h, const MExpression& k, const MExpress
 // The circle's own coefficients as numbers, read independently of its caches.
 Quadric quadricOf(const MConicCircle& c)
 {
-    return {valueOf(c.coefficient(MConicSection::CoefA)),
-            valueOf(c.coefficient(MConicSection::CoefD)),
-            valueOf(c.coefficient(MConicSection::CoefC)),
-            valueOf(c.coefficient(MConicSection::CoefE)),
-            valueOf(c.coefficient(MConicSection::CoefF))};
+    return {
+        valueOf(c.coefficient(MConicSection::CoefA)), valueOf(c.coefficient(MConicSection::CoefD)),
+        valueOf(c.coefficient(MConicSection::CoefC)), valueOf(c.coefficient(MConicSection::CoefE)),
+        valueOf(c.coefficient(MConicSection::CoefF))};
 }
 
 bool allCoefficientsZero(const MConicCircle& c)
@@ -102,8 +101,8 @@ TEST(ConicCircleTest, MeasuresFormsAndLocation)
         const char* text;
     };
     const Where places[] = {
-        {0, 0, "at the origin"},          {0, 5, "on the y-axis"},
-        {5, 0, "on the x-axis"},          {1, 2, "in the first quadrant"},
+        {0, 0, "at the origin"},           {0, 5, "on the y-axis"},
+        {5, 0, "on the x-axis"},           {1, 2, "in the first quadrant"},
         {-1, 2, "in the second quadrant"}, {-1, -2, "in the third quadrant"},
         {1, -2, "in the fourth quadrant"},
     };
@@ -116,8 +115,8 @@ TEST(ConicCircleTest, MeasuresFormsAndLocation)
 TEST(ConicCircleTest, SettingFromCentreOrThreePoints)
 {
     // (1/2, 0) and radius squared 1: F = -3/4 before normalising, 4x^2 + 4y^2 - 4x - 3 = 0 after
-    const MConicCircle half = circleAt(MExpression(1) / MExpression(2), MExpression(0),
-                                       MExpression(1));
+    const MConicCircle half =
+        circleAt(MExpression(1) / MExpression(2), MExpression(0), MExpression(1));
     const Quadric q = quadricOf(half);
     EXPECT_EQ(q.a, 4);
     EXPECT_EQ(q.d, -4);
@@ -144,8 +143,8 @@ TEST(ConicCircleTest, SettingFromCentreOrThreePoints)
 TEST(ConicCircleTest, DrawingAndPlanes)
 {
     MConicCircle five = circleAt(MExpression(0), MExpression(0), MExpression(25));
-    std::unique_ptr<MGeometryGraph> g(new MGeometryGraph(-5, 5, -5, 5, 2880, 2880, true, true,
-                                                         true, true, CString(), 1, 1, false));
+    std::unique_ptr<MGeometryGraph> g(new MGeometryGraph(-5, 5, -5, 5, 2880, 2880, true, true, true,
+                                                         true, CString(), 1, 1, false));
     MShape* drawn = five.drawOnGraph(g.get()); // touching every border
     ASSERT_NE(drawn, nullptr);
     auto* circle = dynamic_cast<MSimpleEllipse*>(drawn->elementAt(0));
@@ -154,8 +153,8 @@ TEST(ConicCircleTest, DrawingAndPlanes)
     EXPECT_NEAR(circle->verticalDiameter() / g->yScale(), 10, 1e-9);
     EXPECT_EQ(circle->style().width(), 20);
 
-    MConicCircle wider = circleAt(MExpression(0), MExpression(0),
-                                  MExpression(2501) / MExpression(100));
+    MConicCircle wider =
+        circleAt(MExpression(0), MExpression(0), MExpression(2501) / MExpression(100));
     const int before = g->count();
     EXPECT_EQ(wider.drawOnGraph(g.get()), nullptr);
     EXPECT_EQ(g->count(), before);

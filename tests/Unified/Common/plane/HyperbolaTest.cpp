@@ -121,10 +121,10 @@ TEST(HyperbolaTest, FormsAxesAndEccentricity)
 TEST(HyperbolaTest, InvalidCoefficients)
 {
     const Quadric invalid[] = {
-        {1, 0, 1, 0, -4},  // A and C of the same sign
-        {0, 1, -1, 0, 2},  // no x^2 term
-        {1, 0, -1, 0, 0},  // N = 0: two crossing lines
-        {4, 0, -1, 0, 0},  // N = 0
+        {1, 0, 1, 0, -4}, // A and C of the same sign
+        {0, 1, -1, 0, 2}, // no x^2 term
+        {1, 0, -1, 0, 0}, // N = 0: two crossing lines
+        {4, 0, -1, 0, 0}, // N = 0
     };
     for (const Quadric& q : invalid) {
         auto owned = hyperbolaOf(q);
@@ -147,22 +147,20 @@ TEST(HyperbolaTest, InvalidCoefficients)
 TEST(HyperbolaTest, EveryOrientationAndSignDraws)
 {
     const Quadric cases[] = {
-        {9, 0, -4, 0, -36},     // x^2/4 - y^2/9 = 1, A > 0
-        {-9, 0, 4, 0, 36},      // the same, A < 0 and C > 0
-        {-1, 0, 4, 0, -4},      // y^2 - x^2/4 = 1
-        {1, 0, -4, 0, 4},       // the same, A > 0 and C < 0
-        {9, -18, -4, -16, -43}, // shifted to (1, -2)
-        {-9, 18, 4, 16, 43},
-        {-4, -8, 1, -2, -7},    // (y - 1)^2/4 - (x + 1)^2 = 1
+        {9, 0, -4, 0, -36},                          // x^2/4 - y^2/9 = 1, A > 0
+        {-9, 0, 4, 0, 36},                           // the same, A < 0 and C > 0
+        {-1, 0, 4, 0, -4},                           // y^2 - x^2/4 = 1
+        {1, 0, -4, 0, 4},                            // the same, A > 0 and C < 0
+        {9, -18, -4, -16, -43},                      // shifted to (1, -2)
+        {-9, 18, 4, 16, 43},    {-4, -8, 1, -2, -7}, // (y - 1)^2/4 - (x + 1)^2 = 1
         {4, 8, -1, 2, 7},
     };
     for (const Quadric& q : cases) {
-        SCOPED_TRACE(::testing::Message() << q.a << " " << q.d << " " << q.c << " " << q.e << " "
-                                          << q.f);
+        SCOPED_TRACE(::testing::Message()
+                     << q.a << " " << q.d << " " << q.c << " " << q.e << " " << q.f);
         auto owned = hyperbolaOf(q);
-        std::unique_ptr<MGeometryGraph> g(
-            new MGeometryGraph(-10, 10, -10, 10, 2880, 2880, true, true, true, true, CString(),
-                               1, 1, false));
+        std::unique_ptr<MGeometryGraph> g(new MGeometryGraph(
+            -10, 10, -10, 10, 2880, 2880, true, true, true, true, CString(), 1, 1, false));
         const int before = g->count();
         MShape* group = owned->drawOnGraph(g.get());
         ASSERT_NE(group, nullptr);
@@ -178,8 +176,8 @@ TEST(HyperbolaTest, EveryOrientationAndSignDraws)
 TEST(HyperbolaTest, VerticesOnTheBorderDrawNothing)
 {
     auto owned = hyperbolaOf({9, 0, -4, 0, -36});
-    std::unique_ptr<MGeometryGraph> g(new MGeometryGraph(-2, 2, -2, 2, 2880, 2880, true, true,
-                                                         true, true, CString(), 1, 1, false));
+    std::unique_ptr<MGeometryGraph> g(new MGeometryGraph(-2, 2, -2, 2, 2880, 2880, true, true, true,
+                                                         true, CString(), 1, 1, false));
     const int before = g->count();
     EXPECT_EQ(owned->drawOnGraph(g.get()), nullptr);
     EXPECT_EQ(g->count(), before);
@@ -247,9 +245,9 @@ TEST(HyperbolaTest, SeededRandomHyperbolasAgreeInEveryForm)
             const Quadric q{double(sign * s * qd), double(-2 * sign * s * qd * h),
                             double(-sign * s * p), double(2 * sign * s * p * k),
                             double(sign * s * (qd * h * h - p * k * k) - s * p * qd)};
-            SCOPED_TRACE(::testing::Message() << "seed " << seed << " round " << round << ": "
-                                              << q.a << " " << q.d << " " << q.c << " " << q.e
-                                              << " " << q.f);
+            SCOPED_TRACE(::testing::Message()
+                         << "seed " << seed << " round " << round << ": " << q.a << " " << q.d
+                         << " " << q.c << " " << q.e << " " << q.f);
             auto owned = hyperbolaOf(q);
             MHyperbola& hyp = *owned;
             ASSERT_TRUE(hyp.isValid());
