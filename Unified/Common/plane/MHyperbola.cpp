@@ -9,12 +9,16 @@
 #include "MPoint.h"
 #include "NumericHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 M_IMPLEMENT_SERIAL(MHyperbola, "MConicSection", 1)
 
 namespace {
+// 1024 pieces to a half branch is far finer than any plane shows.
+const int kMaxPieceLimit = 1024;
+
 bool numberOf(const MExpression& e, double& out)
 {
     return e.evaluate(out) && std::isfinite(out);
@@ -264,11 +268,14 @@ bool MHyperbola::addBranchPieces(const MPoint& start, const MVector& startTangen
                                  MBezierFigure& figure, int count, int limit, bool alongY,
                                  bool firstSide) const
 {
+    // count doubles towards the limit, so the depth is log2(limit); a limit past the cap (or a
+    // count that would not grow) could otherwise recurse without end.
+    limit = std::min(limit, kMaxPieceLimit);
+    count = std::max(count, 1);
     const double t = 0.5 * (alongY ? start.y + end.y : start.x + end.x);
     MPoint middle;
     if (!branchPoint(t, alongY, firstSide, middle))
         return false;
-    // count doubles from 2, so the depth is log2(limit) at most.
     if (count < limit) {
         const MVector middleTangent = tangentAt(middle);
         return addBranchPieces(start, startTangent, middleTangent, middle, figure, count * 2, limit,

@@ -292,3 +292,31 @@ TEST(HyperbolaTest, SeededRandomHyperbolasAgreeInEveryForm)
         }
     }
 }
+
+// One branch made directly: the piece count follows the limit (16 pieces a half at 32), an
+// absurd limit stays bounded, and every anchor lies on the curve whichever way A and C point.
+TEST(HyperbolaTest, BranchPieceLimits)
+{
+    const Quadric q{-9, 0, 4, 0, 36}; // x^2/4 - y^2/9 = 1
+    auto owned = hyperbolaOf(q);
+    struct Case
+    {
+        int limit, pieces;
+    };
+    const Case cases[] = {{32, 32}, {2, 2}, {0, 2}, {-5, 2}, {1 << 30, 1024}};
+    for (const Case& c : cases) {
+        std::unique_ptr<MBezierFigure> branch(owned->makeBranchAlongY(5, 0, -5, true, c.limit));
+        ASSERT_NE(branch, nullptr) << c.limit;
+        EXPECT_EQ(branch->curveCount(), c.pieces) << c.limit;
+        MPoint p0, c1, c2, p1;
+        for (int i = 0; i < branch->curveCount(); ++i) {
+            ASSERT_TRUE(branch->baseCurve()->curve(i, p0, c1, c2, p1));
+            EXPECT_NEAR(q.at(p0.x, p0.y), 0.0, 1e-6 * q.scale());
+            EXPECT_LT(p0.x, 0); // the left branch
+        }
+        EXPECT_NEAR(p1.y, 5, 1e-12); // traced from the lower end up
+    }
+    // a height with no point on the branch's side is no branch
+    auto vertical = hyperbolaOf({-1, 0, 4, 0, -4}); // y^2 - x^2/4 = 1
+    EXPECT_EQ(vertical->makeBranchAlongY(5, 0, -5, true, 32), nullptr);
+}
