@@ -63,6 +63,31 @@ bool onCircle(const MConicCircle& c, const MOrderedPair& p)
     return std::fabs(q.at(valueOf(p.x()), valueOf(p.y()))) < 1e-6 * q.scale();
 }
 
+// The circle drawn on its fitting plane: the four anchors of the drawn figure satisfy the
+// general form, the standard form and the stated coefficients.
+void expectDrawnOnItsEquation(MConicCircle& c)
+{
+    std::unique_ptr<MGeometryGraph> g(c.makeFittingGraph(2880));
+    ASSERT_NE(g, nullptr);
+    MSimpleEllipse* drawn = nullptr;
+    for (int i = 0; i < g->count() && !drawn; ++i) {
+        auto* shape = dynamic_cast<MShape*>(g->elementAt(i));
+        if (shape && shape->count() == 1)
+            drawn = dynamic_cast<MSimpleEllipse*>(shape->elementAt(0));
+    }
+    ASSERT_NE(drawn, nullptr);
+    const Quadric q = quadricOf(c);
+    const MEquation general = c.generalFormEquation(), standard = c.standardFormEquation();
+    for (int anchor = 0; anchor < 12; anchor += 3) {
+        MPoint p = drawn->controlPoint(anchor);
+        g->pointToGraphUnits(p);
+        EXPECT_NEAR(q.at(p.x, p.y), 0.0, 1e-6 * q.scale() * (1 + p.x * p.x + p.y * p.y));
+        EXPECT_NEAR(valueAt(general.leftSide(), p.x, p.y), q.at(p.x, p.y), 1e-6 * q.scale());
+        EXPECT_NEAR(valueAt(standard.leftSide(), p.x, p.y), valueOf(standard.rightSide()),
+                    1e-6 * (1 + valueOf(standard.rightSide())));
+    }
+}
+
 } // namespace
 
 TEST(ConicCircleTest, MeasuresFormsAndLocation)
@@ -212,10 +237,11 @@ TEST(ConicCircleTest, SeededRandomCirclesMeetTheirConstraints)
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
         for (int round = 0; round < 8; ++round) {
             const bool atOrigin = percentChance(20), integerCenter = percentChance(50);
-            const MConicCircle plain =
+            MConicCircle plain =
                 makeRandomCircle(10, atOrigin, integerCenter, percentChance(50), 0, true);
             ASSERT_TRUE(plain.isValid());
             EXPECT_DOUBLE_EQ(quadricOf(plain).a, quadricOf(plain).c);
+            expectDrawnOnItsEquation(plain);
 
             MOrderedPair point;
             const MConicCircle through =
