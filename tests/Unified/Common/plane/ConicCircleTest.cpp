@@ -260,6 +260,9 @@ TEST(ConicCircleTest, SeededRandomCirclesMeetTheirConstraints)
             EXPECT_NEAR(-dq.d / dq.a, valueOf(e1.x()) + valueOf(e2.x()), 1e-9);
             EXPECT_NEAR(-dq.e / dq.a, valueOf(e1.y()) + valueOf(e2.y()), 1e-9);
             EXPECT_TRUE(diameter.fitsOnSquareGraph(7));
+            // asked for a whole-number midpoint
+            EXPECT_EQ(std::fmod(valueOf(e1.x()) + valueOf(e2.x()), 2.0), 0.0);
+            EXPECT_EQ(std::fmod(valueOf(e1.y()) + valueOf(e2.y()), 2.0), 0.0);
 
             MOrderedPair p1, p2, p3;
             const MConicCircle three = makeRandomCircleThroughThreePoints(

@@ -111,6 +111,13 @@ TEST(HyperbolaTest, FormsAxesAndEccentricity)
     owned->vertices(v1, v2);
     EXPECT_EQ(v1.toString().text(), std::string("(2, 0)"));
     EXPECT_EQ(v2.toString().text(), std::string("(-2, 0)"));
+    // the gradient (18x, -8y) turned a quarter turn clockwise
+    const MVector atVertex = owned->tangentDirection(2, 0);
+    EXPECT_DOUBLE_EQ(atVertex.x, 0);
+    EXPECT_DOUBLE_EQ(atVertex.y, -36);
+    const MVector elsewhere = owned->tangentAt(MPoint(4, 3 * std::sqrt(3.0)));
+    EXPECT_DOUBLE_EQ(elsewhere.x, -8 * 3 * std::sqrt(3.0));
+    EXPECT_DOUBLE_EQ(elsewhere.y, -72);
     int s1, s2, s3;
     owned->coefficientSignature(s1, s2, s3);
     EXPECT_EQ(s1, 40090);
