@@ -78,8 +78,8 @@ public:
     // (0x00BBGGRR, alpha kept) (MLinearEquationGraph.cpp). A line that misses the plane, or
     // 0x + 0y = C, leaves the plane without a curve.
     MGeometryGraph* makeGraph(int xMin, int xMax, int yMin, int yMax, double plotHeight,
-                              double plotWidth, bool showAxisNames, bool showGrid,
-                              bool equalScales, bool showTickLabels, int colour) const;
+                              double plotWidth, bool showAxisNames, bool showGrid, bool equalScales,
+                              bool showTickLabels, int colour) const;
 
 protected:
     qint32 m_a = 0;

@@ -53,10 +53,10 @@ void serializeCentredConic(MConicSection& conic, ConicAxisCache& cache, CArchive
 MOrderedPair centredConicCentre(const MConicSection& conic)
 {
     const MExpression two(2);
-    MExpression h = -conic.coefficient(MConicSection::CoefD) /
-                    (two * conic.coefficient(MConicSection::CoefA));
-    MExpression k = -conic.coefficient(MConicSection::CoefE) /
-                    (two * conic.coefficient(MConicSection::CoefC));
+    MExpression h =
+        -conic.coefficient(MConicSection::CoefD) / (two * conic.coefficient(MConicSection::CoefA));
+    MExpression k =
+        -conic.coefficient(MConicSection::CoefE) / (two * conic.coefficient(MConicSection::CoefC));
     h.simplify(600);
     k.simplify(600);
     return MOrderedPair(h, k);

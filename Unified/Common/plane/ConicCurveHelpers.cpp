@@ -76,8 +76,7 @@ void balanceGraphRanges(int& xMin, int& xMax, int& yMin, int& yMax)
 
 int solveQuadraticTolerant(double a, double b, double c, double& r1, double& r2)
 {
-    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c) ||
-        std::fabs(a) < kNearlyZero)
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c) || std::fabs(a) < kNearlyZero)
         return 0;
     double d = b * b - 4.0 * a * c;
     const double scale = b * b + std::fabs(4.0 * a * c);
@@ -97,8 +96,8 @@ int solveQuadraticTolerant(double a, double b, double c, double& r1, double& r2)
     return 2;
 }
 
-void fitPieceAlongChord(const MPoint& p0, MVector t0, const MPoint& m, MVector t1,
-                        const MPoint& p3, MPoint& c1, MPoint& c2)
+void fitPieceAlongChord(const MPoint& p0, MVector t0, const MPoint& m, MVector t1, const MPoint& p3,
+                        MPoint& c1, MPoint& c2)
 {
     const MVector chord(p0, p3);
     const auto dot = [](const MVector& u, const MVector& v) { return u.x * v.x + u.y * v.y; };

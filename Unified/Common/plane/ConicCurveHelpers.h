@@ -25,5 +25,5 @@ int solveQuadraticTolerant(double a, double b, double c, double& r1, double& r2)
 // One cubic from p0 to p3 through m at parameter 0.5 with its handles along the tangents, each
 // tangent first turned to point along the chord p0 -> p3; the straight chord as a cubic when no
 // such cubic exists. c1 and c2 are the control points.
-void fitPieceAlongChord(const MPoint& p0, MVector t0, const MPoint& m, MVector t1,
-                        const MPoint& p3, MPoint& c1, MPoint& c2);
+void fitPieceAlongChord(const MPoint& p0, MVector t0, const MPoint& m, MVector t1, const MPoint& p3,
+                        MPoint& c1, MPoint& c2);

@@ -55,8 +55,7 @@ public:
     // F = h h + k k - r^2 (B kept), normalised to whole numbers without a common factor.
     void setCenterAndRadiusSquared(const MOrderedPair& center, const MExpression& radiusSquared);
     // The circle through three points; false, every coefficient 0, for collinear points.
-    bool setFromThreePoints(const MOrderedPair& p1, const MOrderedPair& p2,
-                            const MOrderedPair& p3);
+    bool setFromThreePoints(const MOrderedPair& p1, const MOrderedPair& p2, const MOrderedPair& p3);
     void translateBy(const MExpression& dx, const MExpression& dy);
     // A plausible wrong circle: the centre's signs or order changed or the centre moved, and/or
     // the radius squared taken for the radius or the radius changed by whole units.
@@ -64,6 +63,9 @@ public:
 
     // A dot at the centre in the colour (0x00BBGGRR); null when not valid or off the plane.
     MPointElement* plotCenter(MGeometryGraph* graph, int colour);
+
+protected:
+    void coefficientsReplaced() override { clearCaches(); }
 
 private:
     void clearCaches();
@@ -87,11 +89,9 @@ MConicCircle makeRandomCircle(int limit, bool atOrigin, bool integerCenter, bool
                               int maxCoefficient, bool allowRoots);
 // point: a whole-number offset from the centre, returned.
 MConicCircle makeRandomCircleThroughPoint(MOrderedPair& point, int limit, bool atOrigin,
-                                          bool integerCenter, int maxCoefficient,
-                                          bool allowRoots);
+                                          bool integerCenter, int maxCoefficient, bool allowRoots);
 MConicCircle makeRandomCircleFromDiameter(MOrderedPair& end1, MOrderedPair& end2, int limit,
-                                          bool symmetric, bool integerMidpoint,
-                                          int maxCoefficient);
+                                          bool symmetric, bool integerMidpoint, int maxCoefficient);
 MConicCircle makeRandomCircleThroughThreePoints(MOrderedPair& p1, MOrderedPair& p2,
                                                 MOrderedPair& p3, int limit, bool atOrigin,
                                                 bool integerCenter, bool pythagorean,

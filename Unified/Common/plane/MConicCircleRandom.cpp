@@ -117,8 +117,7 @@ MConicCircle makeRandomCircleThroughPoint(MOrderedPair& point, int limit, bool a
 }
 
 MConicCircle makeRandomCircleFromDiameter(MOrderedPair& end1, MOrderedPair& end2, int limit,
-                                          bool symmetric, bool integerMidpoint,
-                                          int maxCoefficient)
+                                          bool symmetric, bool integerMidpoint, int maxCoefficient)
 {
     const int l = limit < 3 ? 19 : limit - 1;
     for (int draw = 0; draw < kMaxCircleDraws; ++draw) {

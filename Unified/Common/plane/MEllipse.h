@@ -18,6 +18,7 @@ public:
     ~MEllipse() override;
 
     void serialize(CArchive& ar) override;
+    // setCoefficients clears the cache itself; an edit through coefficient() must call this.
     void clearCache() { m_cache.clear(); }
 
     // A, C non-zero and of the same sign, and P a number above 0 (fills P's cache).
@@ -39,6 +40,9 @@ public:
     bool fitsOnSquareGraph(int n) const override;
     MGeometryGraph* makeFittingGraph(double size) override;
     MShape* drawOnGraph(MGeometryGraph* graph) override;
+
+protected:
+    void coefficientsReplaced() override { m_cache.clear(); }
 
 private:
     bool numericShape(double& h, double& k, double& a, double& b) const;

@@ -9,12 +9,16 @@
 #include "MPoint.h"
 #include "NumericHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 M_IMPLEMENT_SERIAL(MHyperbola, "MConicSection", 1)
 
 namespace {
+// 1024 pieces to a half branch is far finer than any plane shows.
+const int kMaxPieceLimit = 1024;
+
 bool numberOf(const MExpression& e, double& out)
 {
     return e.evaluate(out) && std::isfinite(out);
@@ -45,7 +49,7 @@ bool MHyperbola::isValid() const
     if (sameSignOfExpressions(a, c))
         return false;
     const MExpression n = m_cache.has(ConicAxisCache::XDenominator) ? m_cache.xDenominator
-                                                                     : centredConicNumerator(*this);
+                                                                    : centredConicNumerator(*this);
     double value = 0.0;
     return numberOf(n, value) && !almostEqual(value, 0.0, 4);
 }
@@ -264,15 +268,18 @@ bool MHyperbola::addBranchPieces(const MPoint& start, const MVector& startTangen
                                  MBezierFigure& figure, int count, int limit, bool alongY,
                                  bool firstSide) const
 {
+    // count doubles towards the limit, so the depth is log2(limit); a limit past the cap (or a
+    // count that would not grow) could otherwise recurse without end.
+    limit = std::min(limit, kMaxPieceLimit);
+    count = std::max(count, 1);
     const double t = 0.5 * (alongY ? start.y + end.y : start.x + end.x);
     MPoint middle;
     if (!branchPoint(t, alongY, firstSide, middle))
         return false;
-    // count doubles from 2, so the depth is log2(limit) at most.
     if (count < limit) {
         const MVector middleTangent = tangentAt(middle);
-        return addBranchPieces(start, startTangent, middleTangent, middle, figure, count * 2,
-                               limit, alongY, firstSide) &&
+        return addBranchPieces(start, startTangent, middleTangent, middle, figure, count * 2, limit,
+                               alongY, firstSide) &&
                addBranchPieces(middle, middleTangent, endTangent, end, figure, count * 2, limit,
                                alongY, firstSide);
     }
@@ -287,8 +294,8 @@ bool MHyperbola::addBranchPiecesAlongY(const MPoint& start, const MVector& start
                                        MBezierFigure& figure, int count, int limit,
                                        bool leftBranch) const
 {
-    return addBranchPieces(start, startTangent, endTangent, end, figure, std::max(count, 1),
-                           limit, true, leftBranch);
+    return addBranchPieces(start, startTangent, endTangent, end, figure, std::max(count, 1), limit,
+                           true, leftBranch);
 }
 
 bool MHyperbola::addBranchPiecesAlongX(const MPoint& start, const MVector& startTangent,
@@ -296,13 +303,13 @@ bool MHyperbola::addBranchPiecesAlongX(const MPoint& start, const MVector& start
                                        MBezierFigure& figure, int count, int limit,
                                        bool upperBranch) const
 {
-    return addBranchPieces(start, startTangent, endTangent, end, figure, std::max(count, 1),
-                           limit, false, upperBranch);
+    return addBranchPieces(start, startTangent, endTangent, end, figure, std::max(count, 1), limit,
+                           false, upperBranch);
 }
 
 // t0, t1, t2 in the order of travel (clockwise around the centre).
-MBezierFigure* MHyperbola::makeBranch(double t0, double t1, double t2, bool alongY,
-                                      bool firstSide, int pieceLimit) const
+MBezierFigure* MHyperbola::makeBranch(double t0, double t1, double t2, bool alongY, bool firstSide,
+                                      int pieceLimit) const
 {
     MPoint p[3];
     const double ts[3] = {t0, t1, t2};

@@ -23,7 +23,7 @@ public:
     ~MHyperbola() override;
 
     void serialize(CArchive& ar) override;
-    // Coefficients changed from outside must drop what was derived from the old ones.
+    // setCoefficients clears the cache itself; an edit through coefficient() must call this.
     void clearCache() { m_cache.clear(); }
 
     bool isValid() const override;
@@ -66,11 +66,14 @@ public:
     // fits one cubic per piece, each tangent first turned along the piece's direction of travel;
     // a chord cubic where no tangent cubic fits. False when a middle point is missing.
     bool addBranchPiecesAlongY(const MPoint& start, const MVector& startTangent,
-                               const MVector& endTangent, const MPoint& end,
-                               MBezierFigure& figure, int count, int limit, bool leftBranch) const;
+                               const MVector& endTangent, const MPoint& end, MBezierFigure& figure,
+                               int count, int limit, bool leftBranch) const;
     bool addBranchPiecesAlongX(const MPoint& start, const MVector& startTangent,
-                               const MVector& endTangent, const MPoint& end,
-                               MBezierFigure& figure, int count, int limit, bool upperBranch) const;
+                               const MVector& endTangent, const MPoint& end, MBezierFigure& figure,
+                               int count, int limit, bool upperBranch) const;
+
+protected:
+    void coefficientsReplaced() override { m_cache.clear(); }
 
 private:
     // The point of the branch at parameter t (y along Y, x along X); false when there is none.

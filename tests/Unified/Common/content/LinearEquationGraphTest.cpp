@@ -46,10 +46,10 @@ TEST(LinearEquationGraphTest, LineAcrossThePlaneInTheColour)
         bool drawn;
     };
     const Case cases[] = {
-        {1, 1, 0, true},  // x + y = 0, corner to corner
-        {2, -1, 3, true}, // y = 2x - 3
-        {0, 1, 3, true},  // y = 3
-        {2, 0, 6, true},  // x = 3
+        {1, 1, 0, true},   // x + y = 0, corner to corner
+        {2, -1, 3, true},  // y = 2x - 3
+        {0, 1, 3, true},   // y = 3
+        {2, 0, 6, true},   // x = 3
         {0, 1, 12, false}, // y = 12 misses the plane -10..10
         {0, 0, 3, false},
     };

@@ -78,8 +78,9 @@ Drawn drawnOn(const MGeometryGraph& g)
 
 std::string pointsText(std::vector<MPoint> points)
 {
-    std::sort(points.begin(), points.end(),
-              [](const MPoint& a, const MPoint& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::sort(points.begin(), points.end(), [](const MPoint& a, const MPoint& b) {
+        return a.x < b.x || (a.x == b.x && a.y < b.y);
+    });
     std::string text;
     for (const MPoint& p : points) {
         char buffer[64];
@@ -95,7 +96,8 @@ std::string pointsText(std::vector<MPoint> points)
 // at 100 drawing units a unit) past it, as the plotter ends a range.
 void expectSpans(std::vector<Span> drawn, const std::vector<Span>& domains)
 {
-    std::sort(drawn.begin(), drawn.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
+    std::sort(drawn.begin(), drawn.end(),
+              [](const Span& a, const Span& b) { return a.from < b.from; });
     ASSERT_EQ(drawn.size(), domains.size());
     const double step = 0.14 + 1e-9;
     for (size_t i = 0; i < drawn.size(); ++i) {
@@ -121,8 +123,10 @@ TEST(PiecewiseFunctionGraphTest, PiecesAndEndDots)
     };
     const Case cases[] = {
         // a jump at 0: open where the first piece stops, closed where the second starts
-        {"[piecewise function [x+1] if [x < 0], [xx] if [x >= 0]]", {{-5, 0}, {0, 2.24}},
-         "(0, 1)", "(0, 0)"},
+        {"[piecewise function [x+1] if [x < 0], [xx] if [x >= 0]]",
+         {{-5, 0}, {0, 2.24}},
+         "(0, 1)",
+         "(0, 0)"},
         // meeting continuously at (1, 2): no dot at all
         {"[piecewise function [x+1] if [x < 1], [2x] if [x >= 1]]", {{-5, 1}, {1, 2.5}}, "", ""},
         // off the plane: nothing drawn
@@ -131,7 +135,9 @@ TEST(PiecewiseFunctionGraphTest, PiecesAndEndDots)
         {"[piecewise function [x] if [2 < x]]", {{2, 5}}, "(2, 2)", ""},
         {"[piecewise function [x] if [1 < x and x <= 3]]", {{1, 3}}, "(1, 1)", "(3, 3)"},
         {"[piecewise function [x] if [x <= 3 and 1 < x]]", {{1, 3}}, "(1, 1)", "(3, 3)"},
-        {"[piecewise function [x] if [x < -1 or x >= 2]]", {{-5, -1}, {2, 5}}, "(-1, -1)",
+        {"[piecewise function [x] if [x < -1 or x >= 2]]",
+         {{-5, -1}, {2, 5}},
+         "(-1, -1)",
          "(2, 2)"},
         // the whole plane, the excluded point covered by its open dot
         {"[piecewise function [x] if [x <> 2]]", {{-5, 5}}, "(2, 2)", ""},
@@ -140,7 +146,9 @@ TEST(PiecewiseFunctionGraphTest, PiecesAndEndDots)
         {"[piecewise function [(xx-1)/(x-1)] if [x <= 1]]", {{-5, 1}}, "(1, 2)", ""},
         // a jump at each boundary: 1 | 3 | x - 4
         {"[piecewise function [1] if [x < 0], [3] if [0 <= x and x < 2], [x-4] if [x >= 2]]",
-         {{-5, 0}, {0, 2}, {2, 5}}, "(0, 1)(2, 3)", "(0, 3)(2, -2)"},
+         {{-5, 0}, {0, 2}, {2, 5}},
+         "(0, 1)(2, 3)",
+         "(0, 3)(2, -2)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.function);
@@ -195,8 +203,8 @@ TEST(PiecewiseFunctionGraphTest, ConditionsThatCannotBePlotted)
         const char* condition;
         bool plotted;
     } cases[] = {
-        {"[x > 1]", true},        {"[x + y > 1]", false}, {"[x > y]", false},
-        {"[2x = 4]", false},      {"[x = 2]", true},      {"[x > 3 and x > 1]", false},
+        {"[x > 1]", true},   {"[x + y > 1]", false}, {"[x > y]", false},
+        {"[2x = 4]", false}, {"[x = 2]", true},      {"[x > 3 and x > 1]", false},
     };
     for (const auto& c : cases) {
         MMathList condition;

@@ -31,11 +31,10 @@ MConicCircle circleAt(const MExpression& h, const MExpression& k, const MExpress
 // The circle's own coefficients as numbers, read independently of its caches.
 Quadric quadricOf(const MConicCircle& c)
 {
-    return {valueOf(c.coefficient(MConicSection::CoefA)),
-            valueOf(c.coefficient(MConicSection::CoefD)),
-            valueOf(c.coefficient(MConicSection::CoefC)),
-            valueOf(c.coefficient(MConicSection::CoefE)),
-            valueOf(c.coefficient(MConicSection::CoefF))};
+    return {
+        valueOf(c.coefficient(MConicSection::CoefA)), valueOf(c.coefficient(MConicSection::CoefD)),
+        valueOf(c.coefficient(MConicSection::CoefC)), valueOf(c.coefficient(MConicSection::CoefE)),
+        valueOf(c.coefficient(MConicSection::CoefF))};
 }
 
 bool allCoefficientsZero(const MConicCircle& c)
@@ -62,6 +61,31 @@ bool onCircle(const MConicCircle& c, const MOrderedPair& p)
 {
     const Quadric q = quadricOf(c);
     return std::fabs(q.at(valueOf(p.x()), valueOf(p.y()))) < 1e-6 * q.scale();
+}
+
+// The circle drawn on its fitting plane: the four anchors of the drawn figure satisfy the
+// general form, the standard form and the stated coefficients.
+void expectDrawnOnItsEquation(MConicCircle& c)
+{
+    std::unique_ptr<MGeometryGraph> g(c.makeFittingGraph(2880));
+    ASSERT_NE(g, nullptr);
+    MSimpleEllipse* drawn = nullptr;
+    for (int i = 0; i < g->count() && !drawn; ++i) {
+        auto* shape = dynamic_cast<MShape*>(g->elementAt(i));
+        if (shape && shape->count() == 1)
+            drawn = dynamic_cast<MSimpleEllipse*>(shape->elementAt(0));
+    }
+    ASSERT_NE(drawn, nullptr);
+    const Quadric q = quadricOf(c);
+    const MEquation general = c.generalFormEquation(), standard = c.standardFormEquation();
+    for (int anchor = 0; anchor < 12; anchor += 3) {
+        MPoint p = drawn->controlPoint(anchor);
+        g->pointToGraphUnits(p);
+        EXPECT_NEAR(q.at(p.x, p.y), 0.0, 1e-6 * q.scale() * (1 + p.x * p.x + p.y * p.y));
+        EXPECT_NEAR(valueAt(general.leftSide(), p.x, p.y), q.at(p.x, p.y), 1e-6 * q.scale());
+        EXPECT_NEAR(valueAt(standard.leftSide(), p.x, p.y), valueOf(standard.rightSide()),
+                    1e-6 * (1 + valueOf(standard.rightSide())));
+    }
 }
 
 } // namespace
@@ -102,8 +126,8 @@ TEST(ConicCircleTest, MeasuresFormsAndLocation)
         const char* text;
     };
     const Where places[] = {
-        {0, 0, "at the origin"},          {0, 5, "on the y-axis"},
-        {5, 0, "on the x-axis"},          {1, 2, "in the first quadrant"},
+        {0, 0, "at the origin"},           {0, 5, "on the y-axis"},
+        {5, 0, "on the x-axis"},           {1, 2, "in the first quadrant"},
         {-1, 2, "in the second quadrant"}, {-1, -2, "in the third quadrant"},
         {1, -2, "in the fourth quadrant"},
     };
@@ -116,8 +140,8 @@ TEST(ConicCircleTest, MeasuresFormsAndLocation)
 TEST(ConicCircleTest, SettingFromCentreOrThreePoints)
 {
     // (1/2, 0) and radius squared 1: F = -3/4 before normalising, 4x^2 + 4y^2 - 4x - 3 = 0 after
-    const MConicCircle half = circleAt(MExpression(1) / MExpression(2), MExpression(0),
-                                       MExpression(1));
+    const MConicCircle half =
+        circleAt(MExpression(1) / MExpression(2), MExpression(0), MExpression(1));
     const Quadric q = quadricOf(half);
     EXPECT_EQ(q.a, 4);
     EXPECT_EQ(q.d, -4);
@@ -144,8 +168,8 @@ TEST(ConicCircleTest, SettingFromCentreOrThreePoints)
 TEST(ConicCircleTest, DrawingAndPlanes)
 {
     MConicCircle five = circleAt(MExpression(0), MExpression(0), MExpression(25));
-    std::unique_ptr<MGeometryGraph> g(new MGeometryGraph(-5, 5, -5, 5, 2880, 2880, true, true,
-                                                         true, true, CString(), 1, 1, false));
+    std::unique_ptr<MGeometryGraph> g(new MGeometryGraph(-5, 5, -5, 5, 2880, 2880, true, true, true,
+                                                         true, CString(), 1, 1, false));
     MShape* drawn = five.drawOnGraph(g.get()); // touching every border
     ASSERT_NE(drawn, nullptr);
     auto* circle = dynamic_cast<MSimpleEllipse*>(drawn->elementAt(0));
@@ -154,8 +178,8 @@ TEST(ConicCircleTest, DrawingAndPlanes)
     EXPECT_NEAR(circle->verticalDiameter() / g->yScale(), 10, 1e-9);
     EXPECT_EQ(circle->style().width(), 20);
 
-    MConicCircle wider = circleAt(MExpression(0), MExpression(0),
-                                  MExpression(2501) / MExpression(100));
+    MConicCircle wider =
+        circleAt(MExpression(0), MExpression(0), MExpression(2501) / MExpression(100));
     const int before = g->count();
     EXPECT_EQ(wider.drawOnGraph(g.get()), nullptr);
     EXPECT_EQ(g->count(), before);
@@ -213,10 +237,11 @@ TEST(ConicCircleTest, SeededRandomCirclesMeetTheirConstraints)
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
         for (int round = 0; round < 8; ++round) {
             const bool atOrigin = percentChance(20), integerCenter = percentChance(50);
-            const MConicCircle plain =
+            MConicCircle plain =
                 makeRandomCircle(10, atOrigin, integerCenter, percentChance(50), 0, true);
             ASSERT_TRUE(plain.isValid());
             EXPECT_DOUBLE_EQ(quadricOf(plain).a, quadricOf(plain).c);
+            expectDrawnOnItsEquation(plain);
 
             MOrderedPair point;
             const MConicCircle through =
@@ -235,6 +260,9 @@ TEST(ConicCircleTest, SeededRandomCirclesMeetTheirConstraints)
             EXPECT_NEAR(-dq.d / dq.a, valueOf(e1.x()) + valueOf(e2.x()), 1e-9);
             EXPECT_NEAR(-dq.e / dq.a, valueOf(e1.y()) + valueOf(e2.y()), 1e-9);
             EXPECT_TRUE(diameter.fitsOnSquareGraph(7));
+            // asked for a whole-number midpoint
+            EXPECT_EQ(std::fmod(valueOf(e1.x()) + valueOf(e2.x()), 2.0), 0.0);
+            EXPECT_EQ(std::fmod(valueOf(e1.y()) + valueOf(e2.y()), 2.0), 0.0);
 
             MOrderedPair p1, p2, p3;
             const MConicCircle three = makeRandomCircleThroughThreePoints(

@@ -94,10 +94,9 @@ inline std::vector<CurveSample> sampleCurve(const MBezierFigure& figure,
             continue;
         for (int k = 0; k < 4; ++k) {
             const double t = k / 4.0, s = 1 - t;
-            MPoint q(s * s * s * p0.x + 3 * s * s * t * c1.x + 3 * s * t * t * c2.x +
-                         t * t * t * p1.x,
-                     s * s * s * p0.y + 3 * s * s * t * c1.y + 3 * s * t * t * c2.y +
-                         t * t * t * p1.y);
+            MPoint q(
+                s * s * s * p0.x + 3 * s * s * t * c1.x + 3 * s * t * t * c2.x + t * t * t * p1.x,
+                s * s * s * p0.y + 3 * s * s * t * c1.y + 3 * s * t * t * c2.y + t * t * t * p1.y);
             graph.pointToGraphUnits(q);
             out.push_back({q, k == 0});
         }

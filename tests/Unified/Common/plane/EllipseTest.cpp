@@ -1,7 +1,7 @@
 #include "ConicTestSupport.h"
 
-#include "MEquation.h"
 #include "MEllipse.h"
+#include "MEquation.h"
 #include "MException.h"
 #include "MOrderedPair.h"
 #include "MSimpleEllipse.h"
@@ -158,9 +158,9 @@ TEST(EllipseTest, SeededRandomEllipsesAgreeInEveryForm)
             // s Q (x - h)^2 + s P (y - k)^2 - s P Q = 0
             const Quadric q{double(s * qd), double(-2 * s * qd * h), double(s * p),
                             double(-2 * s * p * k), double(s * (qd * h * h + p * k * k - p * qd))};
-            SCOPED_TRACE(::testing::Message() << "seed " << seed << " round " << round << ": "
-                                              << q.a << " " << q.d << " " << q.c << " " << q.e
-                                              << " " << q.f);
+            SCOPED_TRACE(::testing::Message()
+                         << "seed " << seed << " round " << round << ": " << q.a << " " << q.d
+                         << " " << q.c << " " << q.e << " " << q.f);
             auto owned = ellipseOf(q);
             MEllipse& e = *owned;
             ASSERT_TRUE(e.isValid());

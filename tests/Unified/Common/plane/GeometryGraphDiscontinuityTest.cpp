@@ -42,12 +42,9 @@ TEST(GeometryGraphDiscontinuityTest, MarksSitWhereTheEngineFindsDiscontinuities)
         int holes, asymptotes; // on the plane -10..10
     };
     const Case cases[] = {
-        {"(x^2 - 4)/(x - 2)", 1, 0},
-        {"1/(x - 3)", 0, 1},
-        {"(x + 1)/((x + 1)(x - 2))", 1, 1},
-        {"x/(x^2 - 1)", 0, 2},
-        {"(x^2 - 9)/(x^2 - x - 6)", 1, 1},
-        {"1/(x - 12)", 0, 0}, // off the plane
+        {"(x^2 - 4)/(x - 2)", 1, 0},        {"1/(x - 3)", 0, 1},
+        {"(x + 1)/((x + 1)(x - 2))", 1, 1}, {"x/(x^2 - 1)", 0, 2},
+        {"(x^2 - 9)/(x^2 - x - 6)", 1, 1},  {"1/(x - 12)", 0, 0}, // off the plane
         {"(x^2 - 2x)/(2x)", 1, 0},
     };
     for (const Case& c : cases) {

@@ -111,6 +111,13 @@ TEST(HyperbolaTest, FormsAxesAndEccentricity)
     owned->vertices(v1, v2);
     EXPECT_EQ(v1.toString().text(), std::string("(2, 0)"));
     EXPECT_EQ(v2.toString().text(), std::string("(-2, 0)"));
+    // the gradient (18x, -8y) turned a quarter turn clockwise
+    const MVector atVertex = owned->tangentDirection(2, 0);
+    EXPECT_DOUBLE_EQ(atVertex.x, 0);
+    EXPECT_DOUBLE_EQ(atVertex.y, -36);
+    const MVector elsewhere = owned->tangentAt(MPoint(4, 3 * std::sqrt(3.0)));
+    EXPECT_DOUBLE_EQ(elsewhere.x, -8 * 3 * std::sqrt(3.0));
+    EXPECT_DOUBLE_EQ(elsewhere.y, -72);
     int s1, s2, s3;
     owned->coefficientSignature(s1, s2, s3);
     EXPECT_EQ(s1, 40090);
@@ -121,10 +128,10 @@ TEST(HyperbolaTest, FormsAxesAndEccentricity)
 TEST(HyperbolaTest, InvalidCoefficients)
 {
     const Quadric invalid[] = {
-        {1, 0, 1, 0, -4},  // A and C of the same sign
-        {0, 1, -1, 0, 2},  // no x^2 term
-        {1, 0, -1, 0, 0},  // N = 0: two crossing lines
-        {4, 0, -1, 0, 0},  // N = 0
+        {1, 0, 1, 0, -4}, // A and C of the same sign
+        {0, 1, -1, 0, 2}, // no x^2 term
+        {1, 0, -1, 0, 0}, // N = 0: two crossing lines
+        {4, 0, -1, 0, 0}, // N = 0
     };
     for (const Quadric& q : invalid) {
         auto owned = hyperbolaOf(q);
@@ -147,22 +154,20 @@ TEST(HyperbolaTest, InvalidCoefficients)
 TEST(HyperbolaTest, EveryOrientationAndSignDraws)
 {
     const Quadric cases[] = {
-        {9, 0, -4, 0, -36},     // x^2/4 - y^2/9 = 1, A > 0
-        {-9, 0, 4, 0, 36},      // the same, A < 0 and C > 0
-        {-1, 0, 4, 0, -4},      // y^2 - x^2/4 = 1
-        {1, 0, -4, 0, 4},       // the same, A > 0 and C < 0
-        {9, -18, -4, -16, -43}, // shifted to (1, -2)
-        {-9, 18, 4, 16, 43},
-        {-4, -8, 1, -2, -7},    // (y - 1)^2/4 - (x + 1)^2 = 1
+        {9, 0, -4, 0, -36},                          // x^2/4 - y^2/9 = 1, A > 0
+        {-9, 0, 4, 0, 36},                           // the same, A < 0 and C > 0
+        {-1, 0, 4, 0, -4},                           // y^2 - x^2/4 = 1
+        {1, 0, -4, 0, 4},                            // the same, A > 0 and C < 0
+        {9, -18, -4, -16, -43},                      // shifted to (1, -2)
+        {-9, 18, 4, 16, 43},    {-4, -8, 1, -2, -7}, // (y - 1)^2/4 - (x + 1)^2 = 1
         {4, 8, -1, 2, 7},
     };
     for (const Quadric& q : cases) {
-        SCOPED_TRACE(::testing::Message() << q.a << " " << q.d << " " << q.c << " " << q.e << " "
-                                          << q.f);
+        SCOPED_TRACE(::testing::Message()
+                     << q.a << " " << q.d << " " << q.c << " " << q.e << " " << q.f);
         auto owned = hyperbolaOf(q);
-        std::unique_ptr<MGeometryGraph> g(
-            new MGeometryGraph(-10, 10, -10, 10, 2880, 2880, true, true, true, true, CString(),
-                               1, 1, false));
+        std::unique_ptr<MGeometryGraph> g(new MGeometryGraph(
+            -10, 10, -10, 10, 2880, 2880, true, true, true, true, CString(), 1, 1, false));
         const int before = g->count();
         MShape* group = owned->drawOnGraph(g.get());
         ASSERT_NE(group, nullptr);
@@ -178,8 +183,8 @@ TEST(HyperbolaTest, EveryOrientationAndSignDraws)
 TEST(HyperbolaTest, VerticesOnTheBorderDrawNothing)
 {
     auto owned = hyperbolaOf({9, 0, -4, 0, -36});
-    std::unique_ptr<MGeometryGraph> g(new MGeometryGraph(-2, 2, -2, 2, 2880, 2880, true, true,
-                                                         true, true, CString(), 1, 1, false));
+    std::unique_ptr<MGeometryGraph> g(new MGeometryGraph(-2, 2, -2, 2, 2880, 2880, true, true, true,
+                                                         true, CString(), 1, 1, false));
     const int before = g->count();
     EXPECT_EQ(owned->drawOnGraph(g.get()), nullptr);
     EXPECT_EQ(g->count(), before);
@@ -210,6 +215,13 @@ TEST(HyperbolaTest, StoringLoadingAndDamagedData)
 
     QByteArray newer = own;
     newer.replace(own.size() - 4, 4, le32(2));
+    // new coefficients drop what was derived from the old ones
+    setQuadric(back, {-1, 0, 4, 0, -4});
+    EXPECT_FALSE(back.isHorizontal());
+    EXPECT_EQ(back.center().toString().text(), std::string("(0, 0)"));
+    EXPECT_DOUBLE_EQ(valueOf(back.xDenominator()), 4);
+    EXPECT_DOUBLE_EQ(valueOf(back.yDenominator()), 1);
+
     MHyperbola target;
     EXPECT_THROW(loadConic(target, newer), MLoadingFutureVersionException);
     for (int cut = 0; cut < own.size(); ++cut) {
@@ -240,9 +252,9 @@ TEST(HyperbolaTest, SeededRandomHyperbolasAgreeInEveryForm)
             const Quadric q{double(sign * s * qd), double(-2 * sign * s * qd * h),
                             double(-sign * s * p), double(2 * sign * s * p * k),
                             double(sign * s * (qd * h * h - p * k * k) - s * p * qd)};
-            SCOPED_TRACE(::testing::Message() << "seed " << seed << " round " << round << ": "
-                                              << q.a << " " << q.d << " " << q.c << " " << q.e
-                                              << " " << q.f);
+            SCOPED_TRACE(::testing::Message()
+                         << "seed " << seed << " round " << round << ": " << q.a << " " << q.d
+                         << " " << q.c << " " << q.e << " " << q.f);
             auto owned = hyperbolaOf(q);
             MHyperbola& hyp = *owned;
             ASSERT_TRUE(hyp.isValid());
@@ -286,4 +298,32 @@ TEST(HyperbolaTest, SeededRandomHyperbolasAgreeInEveryForm)
             }
         }
     }
+}
+
+// One branch made directly: the piece count follows the limit (16 pieces a half at 32), an
+// absurd limit stays bounded, and every anchor lies on the curve whichever way A and C point.
+TEST(HyperbolaTest, BranchPieceLimits)
+{
+    const Quadric q{-9, 0, 4, 0, 36}; // x^2/4 - y^2/9 = 1
+    auto owned = hyperbolaOf(q);
+    struct Case
+    {
+        int limit, pieces;
+    };
+    const Case cases[] = {{32, 32}, {2, 2}, {0, 2}, {-5, 2}, {1 << 30, 1024}};
+    for (const Case& c : cases) {
+        std::unique_ptr<MBezierFigure> branch(owned->makeBranchAlongY(5, 0, -5, true, c.limit));
+        ASSERT_NE(branch, nullptr) << c.limit;
+        EXPECT_EQ(branch->curveCount(), c.pieces) << c.limit;
+        MPoint p0, c1, c2, p1;
+        for (int i = 0; i < branch->curveCount(); ++i) {
+            ASSERT_TRUE(branch->baseCurve()->curve(i, p0, c1, c2, p1));
+            EXPECT_NEAR(q.at(p0.x, p0.y), 0.0, 1e-6 * q.scale());
+            EXPECT_LT(p0.x, 0); // the left branch
+        }
+        EXPECT_NEAR(p1.y, 5, 1e-12); // traced from the lower end up
+    }
+    // a height with no point on the branch's side is no branch
+    auto vertical = hyperbolaOf({-1, 0, 4, 0, -4}); // y^2 - x^2/4 = 1
+    EXPECT_EQ(vertical->makeBranchAlongY(5, 0, -5, true, 32), nullptr);
 }
