@@ -1,6 +1,19 @@
 #include "ApplicationDocument.h"
 
 #include "MDocument.h"
+#include "MExpQuestion.h"
+
+namespace {
+
+// What a question's layout needs of the page: its minimum width follows the column setting.
+MExpQuestion::PageSettings readDocumentPageSettings()
+{
+    const MDocument& document = applicationDocument();
+    return MExpQuestion::PageSettings{document.printableAreaSize().height,
+                                      document.numColumns()};
+}
+
+} // namespace
 
 MDocument& applicationDocument()
 {
@@ -9,6 +22,7 @@ MDocument& applicationDocument()
     static MDocument* const document = [] {
         auto* made = new MDocument;
         made->resetFromPreferences();
+        MExpQuestion::setPageSettingsSource(&readDocumentPageSettings);
         return made;
     }();
     return *document;

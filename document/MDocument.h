@@ -1,22 +1,43 @@
-// The open assignment: its question sets in print order and the page settings they are laid out on.
+// The open assignment: its heading, its question sets in print order and the page settings they
+// are laid out on.
 #pragma once
 
 #include "CObList.h"
+#include "CString.h"
+#include "MHeading.h"
 #include "MRect.h"
 #include "MSize.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QObject>
+#include <QPoint>
 
+class CArchive;
+class CPtrList;
 class MGenerator;
 class MLayoutCursor;
+class MMFCDocument;
+class MPlacedBox;
+class MQuestion;
+class QIODevice;
 
 // There is one for the program's whole life (applicationDocument); opening, creating and
-// closing an assignment reset and refill it. Owns its question sets, which the page routine lays
-// out in list order and which ask it for the page size, the tight-layout switch and the sets
-// that follow them. Lives on the GUI thread and is used only there.
+// closing an assignment reset and refill it, and merging reads other files into short-lived
+// ones. Owns its question sets, which the page routine lays out in list order and which ask it
+// for the page size, the tight-layout switch and the sets that follow them. Lives on the GUI
+// thread and is used only there.
+//
+// Nothing but notifyChanged and the preferences dialog emits a signal: whoever changes the
+// assignment calls notifyChanged(true) afterwards, whoever creates, opens or resets it
+// notifyChanged(false). The undo history and the page views listen to changed().
 //
 // Units are 1/1440 inch. The paper size is kept in millimetres as for portrait; orientation
 // swaps it when the page dimensions are derived.
+//
+// Jobs by file: MDocument.cpp (settings and dimensions), MDocumentSets.cpp (queries, numbering,
+// editing a set, shared directions), MDocumentFile.cpp (the assignment file and snapshots),
+// MDocumentOlderFiles.cpp (taking over an older file).
 class MDocument : public QObject
 {
     Q_OBJECT
@@ -33,14 +54,22 @@ public:
     MDocument& operator=(const MDocument&) = delete;
     ~MDocument() override;
 
-    // Deletes every set and takes the page settings and the tight-layout switch from the
-    // preferences in force, with two columns.
+    // Deletes every set and takes the page settings, the tight-layout switch and the heading
+    // from the preferences in force; answers shown, numbering from 1, two columns, one page,
+    // not modified. Emits nothing.
     void resetFromPreferences();
+    // modified stored; paperChanged() when the page size or orientation differ from the last
+    // notification's, then always changed().
+    void notifyChanged(bool modified);
+    // Takes over what the older-file reader read (its sets move here); not modified.
+    void takeOlderDocument(MMFCDocument& older);
 
     // The question sets in print order (MGenerator pointers), owned by the document. Callers
     // append, insert, move and remove sets here directly; a set taken out is theirs to delete.
     CObList& sets() { return m_sets; }
     const CObList& sets() const { return m_sets; }
+    // Deletes every set.
+    void deleteAllSets();
 
     // ---- Page settings (each stores the value and emits nothing) ----
 
@@ -63,6 +92,25 @@ public:
     qint32 numColumns() const { return m_numColumns; }
     // Refused (false) unless n is 1 or 2 and differs; then every set's layout is dropped.
     bool setNumColumns(int n);
+    qint32 startNumber() const { return m_startNumber; }
+    // Stores it; renumberQuestions applies it.
+    void setStartNumber(int n) { m_startNumber = n; }
+    qint32 answersRevealed() const { return m_answersRevealed; }
+    // Stores the flag and hands it to every set.
+    void setAnswersRevealed(bool revealed);
+
+    const MHeading& heading() const { return m_heading; }
+    MHeading& heading() { return m_heading; }
+    // Only when it differs: the six texts, the version number and the five switches.
+    void setHeading(const MHeading& heading);
+    // The heading's Version field (printing several versions).
+    void setVersionNumber(int number) { m_heading.version = number; }
+
+    bool isModified() const { return m_modified; }
+    // Question pages of the last measuring pass, the answer key left out.
+    qint32 pageCount() const { return m_pageCount; }
+    void setPageCount(int count) { m_pageCount = count; }
+    bool snapshotMode() const { return m_snapshotMode; }
 
     // ---- Page dimensions ----
 
@@ -78,11 +126,90 @@ public:
     // Puts the cursor at the top of page 1 of this document's paper and margins.
     void initLayoutCursor(MLayoutCursor& cursor) const;
 
+    // ---- Queries ----
+
+    int questionCount() const;
+    int nonEmptySetCount() const;
+    bool hasReadOnlySets() const;
+    // True without sets.
+    bool allSetsCustomOrReadOnly() const;
+    bool allQuestionsInFormat(int format) const;
+    // The trailing space every question shares; -1 when they differ or there is none.
+    int commonSpaceTrailing() const;
+    MGenerator* setOfQuestion(const MQuestion* question) const;
+    MQuestion* questionByNumber(int number) const;
+    // out cleared, then every question laid out on that page, in document order.
+    void questionsOnPage(int page, CPtrList& out) const;
+    // Printed directions (those that differ from the previous set with questions) under the
+    // position: true with their rectangle and set.
+    bool directionsAt(int page, const QPoint& position, MRect& rect, MGenerator** set) const;
+    bool questionAt(int page, const QPoint& position, MRect& rect, MQuestion** question) const;
+    bool directionsAtPosition(const MPlacedBox& position, MRect& rect, MGenerator** set) const;
+    bool questionAtPosition(const MPlacedBox& position, MRect& rect,
+                            MQuestion** question) const;
+
+    // ---- Operations on all sets (none renumbers, none notifies) ----
+
+    // Numbered questions from startNumber on, set after set; a start of 0 or less changes
+    // nothing.
+    void renumberQuestions();
     // Drops the measured layout of every set's questions.
     void invalidateLayout();
+    // 8 or 9 only, and only when there is a question.
+    void setAllAnswerFormats(int format);
+    void setSpaceTrailingForAll(int twips);
+    void setNumChoicesForAll(int n);
+    void scrambleChoices();
+    QList<int> spaceTrailingList() const;
+    void restoreSpaceTrailing(const QList<int>& spaces);
+
+    // ---- Editing one set ----
+
+    // The set's options dialog, with "Edit && Continue" and then "Add && Continue" adding
+    // copies after it. True when anything changed; the caller renumbers and notifies.
+    bool editQuestionSet(MGenerator* set);
+    // The set, and the following sets that shared its old directions (asked once unless
+    // dontAsk), take the new directions. False when old equals new.
+    bool changeSharedDirections(MGenerator* set, const CString& oldDirections,
+                                const CString& newDirections, bool dontAsk);
+
+    // ---- The assignment file and snapshots ----
+
+    // Store: the whole file, true. Load: older formats first, then the current frame; every
+    // refusal shows its box and returns false.
+    bool serialize(CArchive& ar);
+    // The inner archive, uncompressed.
+    QByteArray storePayload();
+    QByteArray compressedPayload();
+    // Appends the payload's sets; the document's fields change only after everything was read.
+    bool loadPayload(const QByteArray& inner, bool showMessages);
+    // A payload that does not expand is refused (false), never read as an empty assignment.
+    bool loadCompressedPayload(const QByteArray& payload, bool showMessages);
+    // The saved forms of all sets, in order; the caller owns the list and its items.
+    CObList* setsForSaving() const;
+    void convertReadOnlySets();
+    bool loadOlderFormat(CArchive& ar);
+    // Through a temporary file committed only when everything was written: false on any fault,
+    // and the file at path is then as it was.
+    bool saveToFile(const QString& path);
+    // False when the device cannot be opened or a write fails.
+    bool storeToDevice(QIODevice* device);
+    bool loadFromDevice(QIODevice* device);
+    // The whole file's bytes, compressed harder and without the save time, so two results for
+    // an unchanged document are identical.
+    QByteArray toByteArray();
+
+signals:
+    void changed();
+    void paperChanged();
+
+public slots:
+    // Flips answersRevealed for the document and every set; marks nothing, emits nothing.
+    bool toggleAnswers();
 
 private:
-    void deleteAllSets();
+    bool loadFrame(CArchive& ar);
+    void appendLoadedSets(CObject* list);
 
     CObList m_sets;
     qint32 m_pageSize = kCustomPaper;
@@ -91,5 +218,13 @@ private:
     double m_paperHeight = -1.0;
     MRect m_margins;
     qint32 m_tightLayout = 0;
+    qint32 m_answersRevealed = 0;
+    qint32 m_startNumber = 0;
+    MHeading m_heading;
     qint32 m_numColumns = 0;
+    bool m_modified = false;
+    qint32 m_notifiedPageSize = 0;
+    qint32 m_notifiedOrientation = 0;
+    qint32 m_pageCount = 0;
+    bool m_snapshotMode = false;
 };
