@@ -2,6 +2,7 @@
 
 #include "MDocument.h"
 #include "MExpQuestion.h"
+#include "MHeading.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ MDocument& applicationDocument()
         auto* made = new MDocument;
         made->resetFromPreferences();
         MExpQuestion::setPageSettingsSource(&readDocumentPageSettings);
+        // The heading lies at the top of the open assignment's printable rectangle.
+        MHeading::setPrintableRectSource([] { return applicationDocument().printableRect(); });
         return made;
     }();
     return *document;

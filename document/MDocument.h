@@ -21,6 +21,7 @@ class MMFCDocument;
 class MPlacedBox;
 class MQuestion;
 class QIODevice;
+class QPainter;
 
 // There is one for the program's whole life (applicationDocument); opening, creating and
 // closing an assignment reset and refill it, and merging reads other files into short-lived
@@ -198,6 +199,69 @@ public:
     // The whole file's bytes, compressed harder and without the save time, so two results for
     // an unchanged document are identical.
     QByteArray toByteArray();
+
+    // ---- Pages: layout and painting (MDocumentPainting.cpp) ----
+    // Layout is never stored: every call lays the assignment out again from the top of page 1
+    // and draws only what falls on the page asked for.
+
+    // (margin left, -margin top, W - margin right, margin bottom - H): y up, so the bottom is
+    // the bottom margin line, a negative y.
+    MRect printableRect() const;
+    // Footer (unless noFooter), heading on page 1, page number, the sets, then the answer key
+    // from a fresh page. With a null cursor the routine makes its own; a caller's cursor tells
+    // afterwards how far the layout went.
+    void paintPage(QPainter* painter, int page, bool oddAnswersOnly, bool withAnswerKey,
+                   MLayoutCursor* cursor = nullptr, bool noFooter = false);
+    // The screen page: all answers, the answer key, no footer.
+    void paintScreenPage(QPainter* painter, int page);
+    // Pages from..to on a paged device (nothing on any other), each on a new device page except
+    // the first when firstPageStarted; with the answer key and the footer.
+    void printPages(QPainter* painter, int from, int to, bool oddAnswersOnly,
+                    bool firstPageStarted);
+    // The notice and credit lines below the bottom margin line.
+    void paintFooter(QPainter* painter);
+    // The fractional page count of a full layout on a scratch image; without the answer key
+    // it also sets pageCount (rounded up).
+    double measurePages(bool withAnswerKey, bool oddAnswersOnly);
+
+    // ---- Operations on many questions at once (MDocumentFitting.cpp, MDocumentArrangement.cpp)
+    // None marks the document modified or notifies: the caller does. A bool result tells whether
+    // anything changed. Prompts go through MPrompter.
+
+    // Spaces the questions so that they fill the pages; asks (MQueryLengthDlg) when the
+    // assignment cannot be that short and askWhenTooLong is set. Always true.
+    bool fitToLength(double pages, bool askWhenTooLong);
+    // Spreads the questions of one page down to fill (a fraction) of its printable height.
+    void spreadPage(int page, double fill);
+    // spreadPage with fill 1 for pages 1..count; count <= 0: every measured question page.
+    void spreadPages(int count);
+    // Per set in order: numbered-question count, minimum, maximum and weight (0 for a set
+    // scaled proportionally), and the sums of the first three.
+    void scaleLimits(QList<int>& counts, QList<int>& minimums, QList<int>& maximums,
+                     QList<double>& weights, int& total, int& totalMinimum,
+                     int& totalMaximum) const;
+    void scaleRange(int& current, int& minimum, int& maximum) const;
+    // Gives every set a new count so that the assignment has total questions, all made anew.
+    // False for no sets, an unchanged or out-of-range total, and a total that cannot be
+    // distributed.
+    bool scaleQuestionCount(int total);
+    bool scrambleQuestionsBySet();
+    // Consolidates the listed sets, shuffles all their questions together and rebuilds runs of
+    // sets; a set's later runs are empty copies of it. Sets left without questions are deleted.
+    bool scrambleAcrossSets(CPtrList& sets);
+    bool scrambleAllQuestions();
+    bool scrambleQuestionsByDirections();
+    // Merges every later set with the same options, directions and spacing into the first one
+    // (never a custom-question set); merged sets are removed from the list and deleted.
+    bool consolidateSets(CPtrList& sets);
+    bool consolidateQuestionSets();
+    bool regroupByDirections();
+    void groupSetsByOwnDirections();
+    // New questions for every set that is not read-only, behind the progress dialog.
+    bool regenerateAll(bool offerRetry);
+    // Flags 1 regenerate, 2 scramble choices, 4 scramble by set, 8 by directions, 16 across the
+    // whole assignment; then renumbers.
+    void prepareNextVersion(int flags);
 
 signals:
     void changed();
