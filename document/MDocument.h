@@ -223,6 +223,10 @@ public:
     // The fractional page count of a full layout on a scratch image; without the answer key
     // it also sets pageCount (rounded up).
     double measurePages(bool withAnswerKey, bool oddAnswersOnly);
+    // Sheets for the print options' choices: 0 questions and key, 1 questions and odd answers,
+    // 2 the question pages twice, 3 the question pages, other 0; less the question pages when
+    // includeQuestionPages is false.
+    int pagesToPrint(int whatToPrint, bool includeQuestionPages);
 
     // ---- Operations on many questions at once (MDocumentFitting.cpp, MDocumentArrangement.cpp)
     // None marks the document modified or notifies: the caller does. A bool result tells whether

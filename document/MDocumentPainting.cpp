@@ -235,3 +235,31 @@ double MDocument::measurePages(bool withAnswerKey, bool oddAnswersOnly)
         m_pageCount = ceilToInt(used);
     return used;
 }
+
+int MDocument::pagesToPrint(int whatToPrint, bool includeQuestionPages)
+{
+    const auto pages = [this](bool withAnswerKey, bool oddAnswersOnly) {
+        return ceilToInt(measurePages(withAnswerKey, oddAnswersOnly));
+    };
+    int result = 0;
+    switch (whatToPrint) {
+    case 0:
+        result = pages(true, false);
+        break;
+    case 1:
+        result = pages(true, true);
+        break;
+    case 2:
+        result = 2 * pages(false, false);
+        break;
+    case 3:
+        result = pages(false, false);
+        break;
+    default:
+        // Nothing to print: no question pages to take away either.
+        return 0;
+    }
+    if (!includeQuestionPages)
+        result -= pages(false, false);
+    return result;
+}

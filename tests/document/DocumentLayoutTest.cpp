@@ -3,13 +3,8 @@
 // numbers, the footer, printing ranges and painting on image and PDF painters. Only fixed
 // metrics are asserted (text heights follow from pixel sizes), never the widths of text.
 
-#include "ApplicationDocument.h"
-#include "ApplicationPreferences.h"
-#include "FixedSizeTopic.h"
-#include "MDocument.h"
-#include "MHeading.h"
 #include "MLayoutCursor.h"
-#include "MPreferences.h"
+#include "PageTestFixture.h"
 #include "PainterSetup.h"
 #include "RecordingPaintDevice.h"
 
@@ -27,12 +22,6 @@
 
 namespace {
 
-// Letter paper, one-inch margins: R = (720, -720, 11520, -15120), 14400 usable units a page.
-constexpr int kMargin = 720;
-constexpr int kUsable = 14400;
-constexpr int kBottomLine = -15120;
-// An empty heading reserves this much (its extent is {0, 180, 0}).
-constexpr int kEmptyHeading = 180;
 // The key title at pixel size 320: ascent 288, descent 77; then a gap of half its height.
 constexpr int kKeyTitleHeight = 365;
 constexpr int kKeyGap = 182;
@@ -87,51 +76,7 @@ struct Recording
     int textCount() const { return device.texts().size(); }
 };
 
-class DocumentLayoutTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        savedPreferences = applicationPreferences();
-        applicationPreferences().pageNum = 0;
-        applicationPreferences().tightLayout = 0;
-        document().resetFromPreferences();
-        document().setPageSize(MDocument::kLetter);
-        document().setOrientation(0);
-        document().setMargins(MRect(kMargin, kMargin, kMargin, kMargin));
-        document().setHeading(MHeading());
-    }
-    void TearDown() override
-    {
-        document().resetFromPreferences();
-        applicationPreferences() = savedPreferences;
-    }
-
-    static MDocument& document() { return applicationDocument(); }
-
-    // A set of count fixed questions without directions, appended to the document.
-    FixedSizeTopic* addSet(int count, int width, int height)
-    {
-        auto* set = new FixedSizeTopic;
-        set->setTopicDirections("");
-        set->width = width;
-        set->height = height;
-        set->addFixedQuestions(count);
-        document().sets().append(set);
-        document().renumberQuestions();
-        return set;
-    }
-
-    std::vector<FixedQuestion*> questionsOf(FixedSizeTopic* set)
-    {
-        std::vector<FixedQuestion*> out;
-        for (int i = 0; i < set->questionCount(); ++i)
-            out.push_back(static_cast<FixedQuestion*>(set->questionAt(i)));
-        return out;
-    }
-
-    MPreferences savedPreferences;
-};
+using DocumentLayoutTest = PageTestFixture;
 
 TEST_F(DocumentLayoutTest, PrintableRectangle)
 {
@@ -183,8 +128,7 @@ TEST_F(DocumentLayoutTest, PageCountsAndPlacementsFollowTheRowFlow)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << " x " << c.width << " x " << c.height);
-        document().resetFromPreferences();
-        SetUp();
+        resetDocument();
         FixedSizeTopic* set = addSet(c.count, c.width, c.height);
         double modelPages = 0;
         const std::vector<Expected> expected =
@@ -313,6 +257,24 @@ TEST_F(DocumentLayoutTest, EmptyAssignmentHasHeadingAndKeyTitleOnly)
                 1.0 + (kKeyTitleHeight + kKeyGap) / double(kUsable), 1e-9);
     // Measuring with the key leaves the question page count alone.
     EXPECT_EQ(document().pageCount(), 1);
+}
+
+TEST_F(DocumentLayoutTest, PagesToPrintForEachChoice)
+{
+    // Two question pages; the key on a third.
+    addSet(12, 10800, 1440);
+    const struct
+    {
+        int whatToPrint;
+        int withQuestionPages;
+        int withoutQuestionPages;
+    // An unknown choice prints nothing, never a negative count.
+    } cases[] = {{0, 3, 1}, {1, 3, 1}, {2, 4, 2}, {3, 2, 0}, {4, 0, 0}, {-1, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.whatToPrint);
+        EXPECT_EQ(document().pagesToPrint(c.whatToPrint, true), c.withQuestionPages);
+        EXPECT_EQ(document().pagesToPrint(c.whatToPrint, false), c.withoutQuestionPages);
+    }
 }
 
 TEST_F(DocumentLayoutTest, PageNumbersOnlyWithMoreThanOneQuestionPage)
@@ -460,8 +422,7 @@ TEST_F(DocumentLayoutTest, PaintingOnImagesNeverFails)
         int questionsPerSet;
     } cases[] = {{0, 0}, {1, 1}, {1, 0}, {6, 12}};
     for (const auto& c : cases) {
-        document().resetFromPreferences();
-        SetUp();
+        resetDocument();
         for (int s = 0; s < c.sets; ++s)
             addSet(c.questionsPerSet, s % 2 ? 5400 : 10800, 1300 + 100 * s);
         const int pages = int(document().measurePages(true, false)) + 1;
