@@ -18,6 +18,7 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MPreferences.h"
+#include "NumericHelpers.h"
 #include "PainterSetup.h"
 #include "RandomNumbers.h"
 
@@ -175,7 +176,7 @@ int main(int argc, char** argv)
     MDocument& document = applicationDocument();
     buildSample(document);
     document.measurePages(false, false);
-    const int pages = int(document.measurePages(true, false)) + 1;
+    const int pages = ceilToInt(document.measurePages(true, false));
 
     const MSize paper = document.paperSize();
     const int width = paper.width * kDotsPerInch / 1440;
