@@ -270,6 +270,13 @@ bool MDocument::loadFrame(CArchive& ar)
         warn(tr("Unable to Open Assignment"), newerVersionText());
         return false;
     }
+    if (m_olderFileDamaged) {
+        // A version 2 file cut or damaged inside its block: reading it as a current file would
+        // only find a header count of 1 and blame a newer version.
+        documentLog(MLogFile::Warning, "Loading error - File is probably corrupted (older file)");
+        warnCorrupted();
+        return false;
+    }
 
     documentLog(MLogFile::Information, "Loading from file - Using v3 logic");
     QByteArray payload;

@@ -36,6 +36,7 @@ bool MDocument::loadOlderFormat(CArchive& ar)
     if (!device)
         return false;
     const qint64 start = device->pos();
+    m_olderFileDamaged = false;
     MMFCDocument older;
     bool accepted = false;
     try {
@@ -44,6 +45,7 @@ bool MDocument::loadOlderFormat(CArchive& ar)
         accepted = false;
     }
     if (!accepted) {
+        m_olderFileDamaged = older.damaged;
         device->seek(start);
         return false;
     }

@@ -138,6 +138,7 @@ bool MMFCDocument::load(CArchive& ar)
             return false;
     } catch (const MArchiveException& error) {
         documentLog(MLogFile::Error, "Loading from %s - EXCEPTION: %s", source, error.what());
+        damaged = true;
         return false;
     }
 
@@ -147,6 +148,7 @@ bool MMFCDocument::load(CArchive& ar)
         sets = takeLoadedSets(block.getObject("GenericList", 1));
     } catch (const MArchiveException& error) {
         documentLog(MLogFile::Error, "Loading from %s - EXCEPTION: %s", source, error.what());
+        damaged = true;
         return false;
     }
 

@@ -48,6 +48,10 @@ public:
     bool hasReadOnlySets() const;
     void deleteSets();
 
+    // Set by load when the stream was a version 2 file whose block or sets were damaged: no
+    // current file either, so the caller refuses it as corrupted.
+    bool damaged = false;
+
     CObList questionSets;
     qint32 answersRevealed = 0;
     qint32 startNumber = 1;
