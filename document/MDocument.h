@@ -295,4 +295,6 @@ private:
     qint32 m_notifiedOrientation = 0;
     qint32 m_pageCount = 0;
     bool m_snapshotMode = false;
+    // The last loadOlderFormat met a damaged older file rather than another format.
+    bool m_olderFileDamaged = false;
 };
