@@ -34,6 +34,8 @@ constexpr int kMinimumReserve = 74;
 // nearly empty: the longer length is one page more.
 constexpr double kNearlyFullPage = 0.1;
 constexpr int kMaximumPerSet = 100;
+// Far beyond any assignment, and small enough that the page arithmetic stays in int.
+constexpr double kLongestLength = 100000.0;
 
 QWidget* dialogParent()
 {
@@ -147,6 +149,11 @@ int closestStep(const QList<int>& counts, const QList<int>& limits, const QList<
 
 bool MDocument::fitToLength(double pages, bool askWhenTooLong)
 {
+    // A length that is not a number has nothing to fit to; a huge one is bounded below by the
+    // growth limit and the page count.
+    if (!std::isfinite(pages))
+        return true;
+    pages = std::min(pages, kLongestLength);
     WaitCursor waitCursor;
     const QList<int> saved = spaceTrailingList();
     CPtrList::Position position = m_sets.headPosition();

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -368,9 +369,19 @@ int pdfPageCount(const QString& path)
     return count;
 }
 
+QString runPoppler(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 TEST_F(DocumentLayoutTest, PrintPagesStartsDevicePagesAndWritesAPdf)
 {
-    addSet(25, 10800, 1440);
+    // Two question pages and the key on the third.
+    addSet(12, 10800, 1440);
     document().measurePages(false, false);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -404,14 +415,19 @@ TEST_F(DocumentLayoutTest, PrintPagesStartsDevicePagesAndWritesAPdf)
     QPainter imagePainter(&image);
     document().printPages(&imagePainter, 1, 3, false, false);
 
-    // The text of the last page holds the key's title, when poppler's tools are at hand.
+    // Poppler's reading of the file, when its tools are at hand: the page count, and the key's
+    // title on the last page only.
+    const QString file = dir.filePath("pages0.pdf");
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    if (!pdfinfo.isEmpty()) {
+        const QString info = runPoppler(pdfinfo, {file});
+        EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+4\\b"))) << info.toStdString();
+    }
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    if (pdftotext.isEmpty())
-        return;
-    QProcess process;
-    process.start(pdftotext, {"-f", "4", "-l", "4", dir.filePath("pages1.pdf"), "-"});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    EXPECT_TRUE(QString::fromUtf8(process.readAllStandardOutput()).contains("Answers to"));
+    if (!pdftotext.isEmpty()) {
+        EXPECT_TRUE(runPoppler(pdftotext, {"-f", "4", "-l", "4", file, "-"}).contains("Answers to"));
+        EXPECT_FALSE(runPoppler(pdftotext, {"-f", "2", "-l", "3", file, "-"}).contains("Answers to"));
+    }
 }
 
 TEST_F(DocumentLayoutTest, PaintingOnImagesNeverFails)

@@ -10,6 +10,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -158,6 +160,9 @@ TEST_F(DocumentFittingTest, GrowthStopsAtTheBoundForAnImpossibleLength)
     MPrompterScope scope(&prompter);
     // Three questions can never fill a thousand pages: growth ends at the page height.
     EXPECT_TRUE(document().fitToLength(1000.0, true));
+    EXPECT_TRUE(document().fitToLength(1e300, true));
+    EXPECT_TRUE(document().fitToLength(std::numeric_limits<double>::infinity(), true));
+    EXPECT_TRUE(document().fitToLength(std::nan(""), true));
     for (const FixedQuestion* q : questionsOf(documentSets()[0]))
         EXPECT_LE(q->spaceTrailing(), kUsable);
     // Under one page: nothing to spread fully, the one page to a fraction.
