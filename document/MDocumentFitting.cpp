@@ -8,6 +8,7 @@
 #include "MGenerateProgress.h"
 #include "MGenerator.h"
 #include "MPrompter.h"
+#include "MQueryLengthDlg.h"
 #include "MQuestion.h"
 #include "MRegenerateThreadController.h"
 #include "NumericHelpers.h"
@@ -176,9 +177,9 @@ bool MDocument::fitToLength(double pages, bool askWhenTooLong)
             restoreSpaceTrailing(saved);
             return true;
         }
-        if (answer == 910)
+        if (answer == MQueryLengthDlg::kShortest)
             return true;
-        if (answer == 911)
+        if (answer == MQueryLengthDlg::kRoundUp)
             pages = longer;
     }
 

@@ -86,6 +86,9 @@ MRect MDocument::printableRect() const
 void MDocument::paintPage(QPainter* painter, int page, bool oddAnswersOnly, bool withAnswerKey,
                           MLayoutCursor* cursor, bool noFooter)
 {
+    // Even measuring needs a painter: fonts measure against its device.
+    if (!painter)
+        return;
     MLayoutCursor ownCursor;
     if (!cursor) {
         initLayoutCursor(ownCursor);
