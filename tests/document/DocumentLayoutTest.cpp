@@ -3,6 +3,7 @@
 // numbers, the footer, printing ranges and painting on image and PDF painters. Only fixed
 // metrics are asserted (text heights follow from pixel sizes), never the widths of text.
 
+#include "DocumentTestSupport.h"
 #include "MLayoutCursor.h"
 #include "PageTestFixture.h"
 #include "PainterSetup.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 namespace {
@@ -147,6 +149,31 @@ TEST_F(DocumentLayoutTest, PageCountsAndPlacementsFollowTheRowFlow)
             EXPECT_EQ(questions[i]->box().x, expected[i].x) << i;
             EXPECT_EQ(questions[i]->box().y, expected[i].y) << i;
         }
+    }
+}
+
+// The column setting reaches the questions' minimum width: short questions stand one to a row
+// with one column and two to a row with two.
+TEST_F(DocumentLayoutTest, ColumnSettingDecidesQuestionsPerRow)
+{
+    auto* set = makeTestSet(6, 4);
+    set->setTopicDirections("");
+    document().sets().append(set);
+    document().renumberQuestions();
+    for (int columns : {1, 2, 1}) {
+        SCOPED_TRACE(columns);
+        document().setNumColumns(columns);
+        document().measurePages(false, false);
+        std::set<int> lefts;
+        std::set<int> tops;
+        for (int i = 0; i < set->questionCount(); ++i) {
+            lefts.insert(set->questionAt(i)->box().x);
+            tops.insert(set->questionAt(i)->box().y);
+        }
+        const std::set<int> expectedLefts =
+            columns == 1 ? std::set<int>{kMargin} : std::set<int>{kMargin, kMargin + 10800 / 2};
+        EXPECT_EQ(lefts, expectedLefts);
+        EXPECT_EQ(int(tops.size()), 6 / columns);
     }
 }
 
