@@ -145,8 +145,7 @@ public:
     bool directionsAt(int page, const QPoint& position, MRect& rect, MGenerator** set) const;
     bool questionAt(int page, const QPoint& position, MRect& rect, MQuestion** question) const;
     bool directionsAtPosition(const MPlacedBox& position, MRect& rect, MGenerator** set) const;
-    bool questionAtPosition(const MPlacedBox& position, MRect& rect,
-                            MQuestion** question) const;
+    bool questionAtPosition(const MPlacedBox& position, MRect& rect, MQuestion** question) const;
 
     // ---- Operations on all sets (none renumbers, none notifies) ----
 

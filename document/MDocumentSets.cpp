@@ -17,8 +17,7 @@ const char* const kReadOnlyClass = "MReadOnlyGenerator";
 const char* const kCustomClass = "MCustomQuestionGenerator";
 
 // Calls f(set) for every set in order; f returns false to stop the walk.
-template <class F>
-void forEachSet(const CObList& sets, F f)
+template <class F> void forEachSet(const CObList& sets, F f)
 {
     CPtrList::Position position = sets.headPosition();
     while (position) {
@@ -29,8 +28,7 @@ void forEachSet(const CObList& sets, F f)
     }
 }
 
-template <class F>
-void forEachQuestion(const CObList& sets, F f)
+template <class F> void forEachQuestion(const CObList& sets, F f)
 {
     forEachSet(sets, [&](MGenerator* set) {
         for (int i = 0; i < set->questionCount(); ++i)
@@ -137,8 +135,7 @@ void MDocument::questionsOnPage(int page, CPtrList& out) const
     });
 }
 
-bool MDocument::directionsAt(int page, const QPoint& position, MRect& rect,
-                             MGenerator** set) const
+bool MDocument::directionsAt(int page, const QPoint& position, MRect& rect, MGenerator** set) const
 {
     // Directions are printed only where they differ from those of the last set with questions.
     CString previous;
@@ -244,8 +241,9 @@ void MDocument::scrambleChoices()
 QList<int> MDocument::spaceTrailingList() const
 {
     QList<int> spaces;
-    forEachQuestion(m_sets,
-                    [&](MGenerator*, MQuestion* question) { spaces.append(question->spaceTrailing()); });
+    forEachQuestion(m_sets, [&](MGenerator*, MQuestion* question) {
+        spaces.append(question->spaceTrailing());
+    });
     return spaces;
 }
 
