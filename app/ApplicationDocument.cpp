@@ -2,7 +2,6 @@
 
 #include "MDocument.h"
 #include "MExpQuestion.h"
-#include "MHeading.h"
 
 namespace {
 
@@ -10,17 +9,8 @@ namespace {
 MExpQuestion::PageSettings readDocumentPageSettings()
 {
     const MDocument& document = applicationDocument();
-    return MExpQuestion::PageSettings{document.printableAreaSize().height, document.numColumns()};
-}
-
-// The printable area on the page, y up from the paper's top-left corner, where the heading sits.
-MRect documentPrintableRect()
-{
-    const MDocument& document = applicationDocument();
-    const MSize paper = document.paperSize();
-    const MRect& margins = document.margins();
-    return MRect(margins.left, -margins.top, paper.width - margins.right,
-                 -(paper.height - margins.bottom));
+    return MExpQuestion::PageSettings{document.printableAreaSize().height,
+                                      document.numColumns()};
 }
 
 } // namespace
@@ -33,7 +23,6 @@ MDocument& applicationDocument()
         auto* made = new MDocument;
         made->resetFromPreferences();
         MExpQuestion::setPageSettingsSource(&readDocumentPageSettings);
-        MHeading::setPrintableRectSource(&documentPrintableRect);
         return made;
     }();
     return *document;

@@ -306,13 +306,6 @@ TEST_F(DocumentModelTest, TheColumnSettingReachesTheQuestions)
     document.setNumColumns(2);
     EXPECT_EQ(MExpQuestion::pageSettings().columns, 2);
     document.setNumColumns(columns);
-
-    // The heading lies in the printable area, y up from the paper's top-left corner.
-    const MRect area = MHeading::printableRect();
-    EXPECT_EQ(area.left, document.margins().left);
-    EXPECT_EQ(area.top, -document.margins().top);
-    EXPECT_EQ(area.right, document.paperSize().width - document.margins().right);
-    EXPECT_EQ(area.bottom, document.margins().bottom - document.paperSize().height);
 }
 
 } // namespace
