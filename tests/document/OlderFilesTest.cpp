@@ -2,6 +2,7 @@
 // document as they did; damaged ones fall through to the current reader's refusals.
 
 #include "ArchiveTestSupport.h"
+#include "CRuntimeClass.h"
 #include "DocumentTestSupport.h"
 #include "MMFCDocument.h"
 #include "MSerializeHelper.h"
@@ -239,6 +240,12 @@ TEST_F(OlderFilesTest, RecordResetsFromThePreferences)
     EXPECT_EQ(record.minMargins.top, 360);
     EXPECT_EQ(record.nameLabel, CString("Student"));
     EXPECT_FALSE(record.hasReadOnlySets());
+
+    // The record resolves by its class name, as every saved class does.
+    CRuntimeClass* found = findRuntimeClass("MMFCDocument");
+    ASSERT_NE(found, nullptr);
+    std::unique_ptr<CObject> made(found->createObject());
+    EXPECT_NE(dynamic_cast<MMFCDocument*>(made.get()), nullptr);
 }
 
 } // namespace
