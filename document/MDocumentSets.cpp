@@ -4,10 +4,15 @@
 #include "MDocument.h"
 
 #include "ArchiveBuffers.h"
+#include "MExtent.h"
 #include "MGenerator.h"
 #include "MPlacedBox.h"
 #include "MPrompter.h"
 #include "MQuestion.h"
+#include "PainterSetup.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <memory>
 
@@ -165,6 +170,36 @@ bool MDocument::questionAt(int page, const QPoint& position, MRect& rect,
         return !found;
     });
     return found;
+}
+
+bool MDocument::headingAt(const MPlacedBox& position, MRect* rect) const
+{
+    if (position.page != 1)
+        return false;
+    // Measured on a scratch image set up as the page routine's measuring pass is.
+    QImage scratch(5, 5, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::white);
+    QPainter painter(&scratch);
+    setUpPainter(&painter, 0, 1.0);
+    MExtent extent;
+    QPoint origin(0, 0);
+    m_heading.draw(extent, &painter, origin, true);
+    painter.end();
+
+    MPlacedBox box;
+    box.page = 1;
+    box.x = m_margins.left;
+    box.y = -m_margins.top;
+    box.width = extent.width();
+    box.height = extent.height();
+    if (rect)
+        *rect = box.rect();
+    return box.contains(position.page, QPoint(position.x, position.y));
+}
+
+bool MDocument::headingAtPosition(const MPlacedBox& position, MRect* rect) const
+{
+    return headingAt(position, rect);
 }
 
 bool MDocument::directionsAtPosition(const MPlacedBox& position, MRect& rect,
