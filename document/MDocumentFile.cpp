@@ -16,6 +16,7 @@
 #include "MSerializeHelper.h"
 #include "ProgramInfo.h"
 #include "SavedSetForms.h"
+#include "SetKinds.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -43,7 +44,6 @@ constexpr qint32 kInnerVersion = 1;
 constexpr quint64 kMaxExpansion = 1032;
 
 const char* const kSetList = "GenericList";
-const char* const kReadOnlyClass = "MReadOnlyGenerator";
 
 const ProgramInfo& thisEdition()
 {
@@ -453,7 +453,7 @@ void MDocument::convertReadOnlySets()
     for (CPtrList::Position position = m_sets.headPosition(); position;) {
         const CPtrList::Position here = position;
         auto* set = dynamic_cast<MGenerator*>(static_cast<CObject*>(m_sets.next(position)));
-        if (!set || set->className() != kReadOnlyClass)
+        if (!set || !isReadOnlySet(set))
             continue;
         if (MGenerator* original = toOriginal(*set)) {
             m_sets.setAt(here, original);

@@ -10,6 +10,7 @@
 #include "MPrompter.h"
 #include "MQuestion.h"
 #include "PainterSetup.h"
+#include "SetKinds.h"
 
 #include <QImage>
 #include <QPainter>
@@ -17,9 +18,6 @@
 #include <memory>
 
 namespace {
-
-const char* const kReadOnlyClass = "MReadOnlyGenerator";
-const char* const kCustomClass = "MCustomQuestionGenerator";
 
 // Calls f(set) for every set in order; f returns false to stop the walk.
 template <class F> void forEachSet(const CObList& sets, F f)
@@ -70,7 +68,7 @@ bool MDocument::hasReadOnlySets() const
 {
     bool found = false;
     forEachSet(m_sets, [&](MGenerator* set) {
-        found = set->className() == kReadOnlyClass;
+        found = isReadOnlySet(set);
         return !found;
     });
     return found;
@@ -80,8 +78,7 @@ bool MDocument::allSetsCustomOrReadOnly() const
 {
     bool all = true;
     forEachSet(m_sets, [&](MGenerator* set) {
-        const CString name = set->className();
-        all = name == kReadOnlyClass || name == kCustomClass;
+        all = isReadOnlySet(set) || isCustomQuestionSet(set);
         return all;
     });
     return all;
@@ -296,7 +293,7 @@ void MDocument::restoreSpaceTrailing(const QList<int>& spaces)
 
 bool MDocument::editQuestionSet(MGenerator* set)
 {
-    if (!set || set->className() == kReadOnlyClass)
+    if (!set || isReadOnlySet(set))
         return false;
 
     CString buttonText(tr("Edit && Continue"));

@@ -10,6 +10,7 @@
 #include "MPreferences.h"
 #include "MSerializeHelper.h"
 #include "SavedSetForms.h"
+#include "SetKinds.h"
 
 #include <QBuffer>
 #include <QFileDevice>
@@ -235,7 +236,7 @@ void MMFCDocument::convertReadOnlySets()
     for (CPtrList::Position position = questionSets.headPosition(); position;) {
         const CPtrList::Position here = position;
         auto* set = dynamic_cast<MGenerator*>(static_cast<CObject*>(questionSets.next(position)));
-        if (!set || set->className() != "MReadOnlyGenerator")
+        if (!set || !isReadOnlySet(set))
             continue;
         if (MGenerator* original = toOriginal(*set)) {
             questionSets.setAt(here, original);
@@ -248,7 +249,7 @@ bool MMFCDocument::hasReadOnlySets() const
 {
     for (CPtrList::Position position = questionSets.headPosition(); position;) {
         auto* set = dynamic_cast<MGenerator*>(static_cast<CObject*>(questionSets.next(position)));
-        if (set && set->className() == "MReadOnlyGenerator")
+        if (set && isReadOnlySet(set))
             return true;
     }
     return false;

@@ -4,13 +4,14 @@
 
 class MGenerator;
 
-// The read-only set class lives with the generators; it installs these once at start-up. Until
+// The read-only set class lives with the generators, whose installReadOnlySetForms the program
+// calls once at start-up. Until
 // then a set is saved as itself, nothing is converted back and no notice is shown, so files
 // written by a program without read-only sets still open in every edition that has the topic.
 namespace SavedSetForms {
 
 // The read-only copy of a set (the caller owns it), or null.
-using ToSavedForm = MGenerator* (*)(const MGenerator& set);
+using ToSavedForm = MGenerator* (*)(MGenerator& set);
 // The set a read-only copy was made from (the caller owns it), or null when it stays read-only.
 using ToOriginal = MGenerator* (*)(MGenerator& readOnly);
 // Shows the read-only notice modally.
