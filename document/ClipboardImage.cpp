@@ -15,8 +15,14 @@ constexpr quint32 kBitFields = 3;
 constexpr quint32 kColourSpaceSrgb = 0x73524742;
 constexpr quint32 kIntentImages = 4;
 
-void put32(char* at, quint32 value) { qToLittleEndian<quint32>(value, at); }
-void put16(char* at, quint16 value) { qToLittleEndian<quint16>(value, at); }
+void put32(char* at, quint32 value)
+{
+    qToLittleEndian<quint32>(value, at);
+}
+void put16(char* at, quint16 value)
+{
+    qToLittleEndian<quint16>(value, at);
+}
 } // namespace
 
 qint32 dotsPerMetre(int dpi)

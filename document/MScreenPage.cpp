@@ -33,17 +33,19 @@ constexpr int kOutlineWidth = 5;
 constexpr int kDropMarkerWidth = 35;
 constexpr int kDropMarkerLeg = 500;
 
-int millimetresToTwips(double mm) { return int(std::lround(mm * 1440.0 / 25.4)); }
-int inchesToTwips(double inches) { return int(std::lround(inches * 1440.0)); }
+int millimetresToTwips(double mm)
+{
+    return int(std::lround(mm * 1440.0 / 25.4));
+}
+int inchesToTwips(double inches)
+{
+    return int(std::lround(inches * 1440.0));
+}
 } // namespace
 
 MScreenPage::MScreenPage(int pageNumber, MDocument* document, QWidget* view)
-    : QWidget(view),
-      m_pageNumber(pageNumber),
-      m_document(document),
-      m_view(dynamic_cast<MScreenPageView*>(view)),
-      m_pageImage(1, 1),
-      m_scratch(5, 5)
+    : QWidget(view), m_pageNumber(pageNumber), m_document(document),
+      m_view(dynamic_cast<MScreenPageView*>(view)), m_pageImage(1, 1), m_scratch(5, 5)
 {
     m_scratchPainter.begin(&m_scratch);
     setSizePolicy(QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed, QSizePolicy::DefaultType));
@@ -100,9 +102,9 @@ QPoint MScreenPage::pageToWidgetPoint(QPoint p)
 void MScreenPage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(QRect(0, 0, m_pageImage.width() / m_pixelRatio,
-                             m_pageImage.height() / m_pixelRatio),
-                       m_pageImage);
+    painter.drawPixmap(
+        QRect(0, 0, m_pageImage.width() / m_pixelRatio, m_pageImage.height() / m_pixelRatio),
+        m_pageImage);
 }
 
 void MScreenPage::renderPage()
@@ -146,7 +148,8 @@ void MScreenPage::paintPageFrame(QPainter* painter)
     for (int i = 0; i < m; ++i) {
         const int c = i - m;
         paper.adjust(-1, -1, 1, 1);
-        painter->setPen(QPen(QColor(kShadowGrey, kShadowGrey, kShadowGrey, c * c * kShadowAlpha / (m * m)), 1));
+        painter->setPen(
+            QPen(QColor(kShadowGrey, kShadowGrey, kShadowGrey, c * c * kShadowAlpha / (m * m)), 1));
         const qreal radius = i * 20.0 / 12.0;
         painter->drawRoundedRect(paper, radius, radius, Qt::AbsoluteSize);
     }
@@ -232,8 +235,8 @@ void MScreenPage::paintPunchHoles(QPainter* painter)
     for (qint64 g = -n; g <= -1; ++g) {
         shrink += p;
         const int alpha = int(std::llabs(g * g * g) * kShadowAlpha / (n * n * n));
-        painter->setPen(QPen(QColor(kShadowGrey, kShadowGrey, kShadowGrey, alpha), p,
-                             Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter->setPen(QPen(QColor(kShadowGrey, kShadowGrey, kShadowGrey, alpha), p, Qt::SolidLine,
+                             Qt::SquareCap, Qt::BevelJoin));
         for (const PunchHole& hole : holes) {
             const int r = hole.radius - shrink;
             if (r > 0)

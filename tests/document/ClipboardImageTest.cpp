@@ -43,7 +43,11 @@ QImage readPng(const QByteArray& png)
 
 TEST(ClipboardImageTest, DotsPerMetreRoundsToNearest)
 {
-    const struct { int dpi; qint32 dpm; } cases[] = {
+    const struct
+    {
+        int dpi;
+        qint32 dpm;
+    } cases[] = {
         {96, 3780}, {384, 15118}, {72, 2835}, {0, 0}, {1, 39}, {-96, -3780},
     };
     for (const auto& c : cases)
@@ -55,13 +59,18 @@ TEST(ClipboardImageTest, BitmapBlockByteForByte)
     const QByteArray block = imageToDibV5Block(sample(), 384);
     ASSERT_EQ(block.size(), 124 + 16);
 
-    const struct { int offset; int bytes; quint32 value; } header[] = {
-        {0, 4, 124},          {4, 4, 2},           {8, 4, quint32(-2)}, {12, 2, 1},
-        {14, 2, 32},          {16, 4, 3},          {20, 4, 16},         {24, 4, 15118},
-        {28, 4, 15118},       {32, 4, 0},          {36, 4, 0},          {40, 4, 0x00FF0000},
-        {44, 4, 0x0000FF00},  {48, 4, 0x000000FF}, {52, 4, 0xFF000000}, {56, 4, 0x73524742},
-        {96, 4, 0},           {100, 4, 0},         {104, 4, 0},         {108, 4, 4},
-        {112, 4, 0},          {116, 4, 0},         {120, 4, 0},
+    const struct
+    {
+        int offset;
+        int bytes;
+        quint32 value;
+    } header[] = {
+        {0, 4, 124},         {4, 4, 2},           {8, 4, quint32(-2)}, {12, 2, 1},
+        {14, 2, 32},         {16, 4, 3},          {20, 4, 16},         {24, 4, 15118},
+        {28, 4, 15118},      {32, 4, 0},          {36, 4, 0},          {40, 4, 0x00FF0000},
+        {44, 4, 0x0000FF00}, {48, 4, 0x000000FF}, {52, 4, 0xFF000000}, {56, 4, 0x73524742},
+        {96, 4, 0},          {100, 4, 0},         {104, 4, 0},         {108, 4, 4},
+        {112, 4, 0},         {116, 4, 0},         {120, 4, 0},
     };
     for (const auto& f : header)
         EXPECT_EQ(f.bytes == 2 ? at16(block, f.offset) : at32(block, f.offset), f.value)

@@ -20,7 +20,10 @@
 #include <cmath>
 
 namespace {
-int pixels(int units) { return int(std::lround(units * QPixmap(5, 5).logicalDpiX() / 1440.0)); }
+int pixels(int units)
+{
+    return int(std::lround(units * QPixmap(5, 5).logicalDpiX() / 1440.0));
+}
 
 // Bounding box of the pixels that differ from the background.
 QRect inkOf(const QImage& image, QRgb background)
@@ -63,8 +66,14 @@ TEST_F(HeadingWidgetsTest, MathListWidgetAlignsByPlacementCodes)
     EXPECT_NEAR(hint.width(), pixels(extent.width()) + 12, 1);
     EXPECT_NEAR(hint.height(), pixels(extent.height()) + 12, 1);
 
-    const struct { int alignment; const char* where; } cases[] = {
-        {1 | 8, "left top"}, {4 | 0x40, "centred"}, {2 | 0x20, "right bottom"},
+    const struct
+    {
+        int alignment;
+        const char* where;
+    } cases[] = {
+        {1 | 8, "left top"},
+        {4 | 0x40, "centred"},
+        {2 | 0x20, "right bottom"},
     };
     for (const auto& c : cases) {
         widget.setAlignment(c.alignment);
@@ -104,7 +113,8 @@ TEST_F(HeadingWidgetsTest, DirectionsDialogPreviewsAndKeepsTextOnCancel)
     EXPECT_EQ(edit->toPlainText(), "Find each sum.");
     // Bold and wrapped at 7/8 of the printable width, as printed.
     MMathList expected;
-    expected.setText("Find each sum.", mulDiv(document().printableAreaSize().width, 35, 40), nullptr);
+    expected.setText("Find each sum.", mulDiv(document().printableAreaSize().width, 35, 40),
+                     nullptr);
     expected.setFontWeight(700);
     EXPECT_EQ(preview->list().measure(nullptr).width(), expected.measure(nullptr).width());
 

@@ -116,7 +116,11 @@ TEST(PresentationViewWidgetTest, AnswersSwitchSetsFlagAndKeepsPlace)
 
 TEST(PresentationViewWidgetTest, LinesFullWidthAndBesideTallQuestions)
 {
-    const struct { int height; int sideLines; } cases[] = {
+    const struct
+    {
+        int height;
+        int sideLines;
+    } cases[] = {
         {1000, 0}, // 1000 + 360 is not above 1950
         {3000, 4}, // L0 = -3410: side lines at -2760, -2110, -1460, -810 (660 k + 660 < 2760)
     };
@@ -142,8 +146,9 @@ TEST(PresentationViewWidgetTest, LinesFullWidthAndBesideTallQuestions)
         const int questionRight = int(3000 / unitsPerPixel);
         EXPECT_EQ(blueLinesAt(image, questionRight - 3).size(), left.size()) << c.height;
         EXPECT_EQ(blueLinesAt(image, questionRight + 3).size(), right.size()) << c.height;
-        if (c.sideLines)
+        if (c.sideLines) {
             EXPECT_NEAR(right.front(), 810 / unitsPerPixel, 1.5);
+        }
     }
 }
 

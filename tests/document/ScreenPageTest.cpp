@@ -75,14 +75,23 @@ TEST_F(ScreenPageTest, PageImageFollowsZoomAndPaper)
     EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
     EXPECT_EQ(image.pixel(image.width() / 2, 13) | 0xFF000000u, 0xFFFFFFFFu);
     EXPECT_GT(qAlpha(image.pixel(image.width() / 2, 11)), 100);
-    EXPECT_LT(qAlpha(image.pixel(image.width() / 2, 1)), qAlpha(image.pixel(image.width() / 2, 11)));
+    EXPECT_LT(qAlpha(image.pixel(image.width() / 2, 1)),
+              qAlpha(image.pixel(image.width() / 2, 11)));
 }
 
 TEST_F(ScreenPageTest, PunchHolesByPaper)
 {
     // Centres (x, y) in page units, y from the top; L the paper's portrait height.
     const int a4 = 16838, a5 = 11906, a3 = 23811, letter = 15840;
-    const struct { int code; int orientation; int height; int count; int radius; QPoint first; } cases[] = {
+    const struct
+    {
+        int code;
+        int orientation;
+        int height;
+        int count;
+        int radius;
+        QPoint first;
+    } cases[] = {
         {0, 0, a4, 4, 170, QPoint(680, -a4 / 2 + 6803)},
         {9, 0, a5, 4, 170, QPoint(680, -a5 / 2 + 6803)}, // outer holes beyond the paper
         {8, 0, a3, 2, 170, QPoint(680, -a3 / 2 + 2268)},
@@ -147,11 +156,13 @@ TEST_F(ScreenPageTest, SelectionHighlightsOnlyThisPage)
 
     const MPlacedBox box = questions.front()->box();
     // The full width, and the height less the lowest 30 units.
-    const QRect expected(QPoint(box.x, box.y - box.height + 29), QPoint(box.x + box.width - 1, box.y));
+    const QRect expected(QPoint(box.x, box.y - box.height + 29),
+                         QPoint(box.x + box.width - 1, box.y));
     ASSERT_EQ(first.selectionRects().size(), 1);
     EXPECT_EQ(first.selectionRects()[0], expected);
     ASSERT_EQ(second.selectionRects().size(), 1);
-    EXPECT_EQ(second.selectionRects()[0].top(), questions.back()->box().y - questions.back()->box().height + 29);
+    EXPECT_EQ(second.selectionRects()[0].top(),
+              questions.back()->box().y - questions.back()->box().height + 29);
 
     view.selection = {questions.back()};
     EXPECT_TRUE(first.selectionRects().isEmpty());
@@ -168,7 +179,13 @@ TEST_F(ScreenPageTest, DropMarkerCorners)
     // y points up: top -200 lies above bottom -1000.
     const QRect tall(QPoint(100, -200), QPoint(3000, -1000));
     const QRect shortTarget(QPoint(100, -200), QPoint(3000, -500));
-    const struct { QRect rect; int drop; int drag; QPolygon path; } cases[] = {
+    const struct
+    {
+        QRect rect;
+        int drop;
+        int drag;
+        QPolygon path;
+    } cases[] = {
         {tall, 3, 5, QPolygon({QPoint(600, -200), QPoint(100, -200), QPoint(100, -700)})},
         {tall, 5, 3, QPolygon({QPoint(2500, -1000), QPoint(3000, -1000), QPoint(3000, -500)})},
         {tall, 4, 4, QPolygon({QPoint(2500, -1000), QPoint(3000, -1000), QPoint(3000, -500)})},
@@ -176,7 +193,8 @@ TEST_F(ScreenPageTest, DropMarkerCorners)
         {shortTarget, 2, 1, QPolygon({QPoint(2500, -500), QPoint(3000, -500), QPoint(3000, -200)})},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MScreenPage::dropMarkerPath(c.rect, c.drop, c.drag), c.path) << c.drop << "," << c.drag;
+        EXPECT_EQ(MScreenPage::dropMarkerPath(c.rect, c.drop, c.drag), c.path)
+            << c.drop << "," << c.drag;
 }
 
 TEST_F(ScreenPageTest, MarksRenderOnlyWhenChanged)

@@ -114,7 +114,13 @@ void buildSample(MDocument& document)
     heading.dateLabel = CString("Date");
     heading.includeName = heading.includeDate = true;
     document.setHeading(heading);
-    const struct { const char* directions; int kind; int count; int format; } rows[] = {
+    const struct
+    {
+        const char* directions;
+        int kind;
+        int count;
+        int format;
+    } rows[] = {
         {"Simplify each expression.", 0, 10, 8},
         {"Evaluate each expression.", 1, 16, 9},
     };
