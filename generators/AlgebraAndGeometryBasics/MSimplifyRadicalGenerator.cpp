@@ -1,0 +1,203 @@
+#include "MSimplifyRadicalGenerator.h"
+
+#include "AlgebraTopicSupport.h"
+#include "CArchive.h"
+#include "MException.h"
+#include "MExpQuestion.h"
+#include "MMathList.h"
+#include "MMathObject.h"
+#include "MSimplifyRadicalOptions.h"
+#include "RandomExpressions.h"
+#include "RandomLettersAndValues.h"
+#include "RandomNumbers.h"
+#include "RandomRootsAndSteps.h"
+
+M_IMPLEMENT_SERIAL(MSimplifyRadicalGenerator, "CObject", 1)
+
+namespace {
+const int kSizes[] = {4, 5, 6, 7, 8, 10, 12, 15, 25, 50, 100};
+// Wrong radicals drawn with the question's own parameters before the wider ones take over.
+const int kNarrowWrongDraws = 30;
+} // namespace
+
+MSimplifyRadicalGenerator::MSimplifyRadicalGenerator()
+    : variable1(1), variable2(1), variable3(1)
+{
+    m_options = new MSimplifyRadicalOptions(nullptr);
+    m_options->generator = this;
+    setOptionsDialog(m_options.data());
+    setTopicDirections("Simplify.");
+    setDescription("Simplifying Radicals");
+    setSpaceTrailing(kDefaultSpaceTrailing + 200);
+    optionsToDialog();
+}
+
+MSimplifyRadicalGenerator::~MSimplifyRadicalGenerator()
+{
+    setOptionsDialog(nullptr);
+    if (m_options)
+        m_options->deleteLater();
+}
+
+int MSimplifyRadicalGenerator::sizeForPosition(int position)
+{
+    return topicSizeFromTable(kSizes, int(sizeof kSizes / sizeof kSizes[0]), position);
+}
+
+int MSimplifyRadicalGenerator::numberSize() const
+{
+    return sizeForPosition(m_options ? m_options->sizePosition : sizePosition);
+}
+
+// int32 version 1, multipleChoice, variableCount, sizePosition, coefficients, unsimplifiable,
+// absoluteValues
+void MSimplifyRadicalGenerator::serialize(CArchive& ar)
+{
+    MGenerator::serialize(ar);
+    if (ar.isStoring()) {
+        ar << kOptionsVersion << multipleChoice << variableCount << sizePosition << coefficients
+           << unsimplifiable << absoluteValues;
+        return;
+    }
+    qint32 version = 0;
+    ar >> version;
+    if (version > kOptionsVersion)
+        throwLoadingFutureVersion();
+    ar >> multipleChoice >> variableCount >> sizePosition >> coefficients >> unsimplifiable
+        >> absoluteValues;
+    normaliseOptions();
+    optionsToDialog();
+}
+
+void MSimplifyRadicalGenerator::normaliseOptions()
+{
+    multipleChoice = multipleChoice ? 1 : 0;
+    // Any count outside 0..3 means no letters.
+    if (variableCount < 0 || variableCount > 3)
+        variableCount = 0;
+    coefficients = coefficients ? 1 : 0;
+    unsimplifiable = unsimplifiable ? 1 : 0;
+    absoluteValues = absoluteValues ? 1 : 0;
+}
+
+int MSimplifyRadicalGenerator::setAnswerFormat(int format)
+{
+    if (format != 8 && format != 9)
+        return 0;
+    const int result = MGenerator::setAnswerFormat(format);
+    multipleChoice = format != 9 ? 1 : 0;
+    optionsToDialog();
+    return result;
+}
+
+void MSimplifyRadicalGenerator::optionsToDialog()
+{
+    if (!m_options)
+        return;
+    m_options->multipleChoice = multipleChoice;
+    m_options->variableCount = variableCount;
+    m_options->sizePosition = sizePosition;
+    m_options->coefficients = coefficients;
+    m_options->unsimplifiable = unsimplifiable;
+    m_options->absoluteValues = absoluteValues;
+}
+
+void MSimplifyRadicalGenerator::optionsFromDialog()
+{
+    if (!m_options)
+        return;
+    multipleChoice = m_options->multipleChoice;
+    variableCount = m_options->variableCount;
+    sizePosition = m_options->sizePosition;
+    coefficients = m_options->coefficients;
+    unsimplifiable = m_options->unsimplifiable;
+    absoluteValues = m_options->absoluteValues;
+}
+
+void MSimplifyRadicalGenerator::chooseVariables()
+{
+    variable1 = MExpression(1);
+    variable2 = MExpression(1);
+    variable3 = MExpression(1);
+    switch (m_options->variableCount) {
+    case 1:
+        variable1 = randomVariable(nullptr);
+        break;
+    case 2:
+        pickVariablePair(variable1, variable2, nullptr);
+        break;
+    case 3:
+        pickVariableTriple(variable1, variable2, variable3, nullptr);
+        break;
+    default:
+        break;
+    }
+}
+
+MQuestion* MSimplifyRadicalGenerator::makeQuestion()
+{
+    if (!m_options)
+        return invalidTopicQuestion();
+    const MSimplifyRadicalOptions& o = *m_options;
+    const int size = numberSize();
+    const int half = size / 2;
+    chooseVariables();
+    const int percent = o.unsimplifiable ? 10 : 0;
+
+    qint64 radicalCode = 0;
+    int coefficientCode = 1;
+    MExpression radical =
+        randomSquareRoot(variable1, variable2, variable3, &radicalCode, &coefficientCode, percent,
+                         o.coefficients != 0, size, half, 0, 0, true);
+    if (!radical.isValid())
+        return invalidTopicQuestion();
+
+    MExpression answer(radical);
+    answer.simplify(600);
+    if (!o.absoluteValues) {
+        answer.removeAbsoluteValues();
+        answer.simplify(600);
+    }
+
+    const qint32 ids[7] = {kTopicCode, packedIdentity(radicalCode), coefficientCode, 0, 0, 0, 0};
+    MExpQuestion* question = newTopicQuestion(*this, o.multipleChoice, ids);
+    question->setPrompt("Simplify: ");
+    setTopicDirections(o.absoluteValues && o.variableCount > 0
+                           ? "Simplify.  Use absolute value signs when necessary."
+                           : "Simplify.");
+    question->setStatement(MMathList(MMathObject(radical)));
+    question->setChoice(0, MMathObject(answer), 1);
+
+    // Wrong choices: the simplified absolute value of another radical with the same letters;
+    // after the narrow draws, square-free products of three factors, which are plentiful.
+    MDrawBudget budget;
+    int t = 0;
+    for (int position = 1; position < MExpQuestion::kChoiceCount;) {
+        if (!budget.spend()) {
+            delete question;
+            return invalidTopicQuestion();
+        }
+        MExpression wrong;
+        if (t < kNarrowWrongDraws)
+            wrong = randomSquareRoot(variable1, variable2, variable3, nullptr, nullptr, percent,
+                                     o.coefficients != 0, size, half, 0, 0, false);
+        else
+            wrong = randomSquareRoot(variable1, variable2, variable3, nullptr, nullptr, 100,
+                                     percentChance(50), qMax(size, 5), qMax(half, 2), 0, 0, false);
+        ++t;
+        if (!wrong.isValid())
+            continue;
+        MExpression absolute;
+        makeAbsoluteValue(absolute, wrong);
+        absolute.simplify(600);
+        if (!o.absoluteValues) {
+            absolute.removeAbsoluteValues();
+            absolute.simplify(600);
+        }
+        if (question->setChoice(position, MMathObject(absolute), 0))
+            ++position;
+    }
+    question->scrambleChoices(1);
+    question->setSpaceTrailing(spaceTrailing());
+    return question;
+}
