@@ -1,0 +1,305 @@
+#include "MMeasuringLengthGenerator.h"
+
+#include "AlgebraTopicSupport.h"
+
+#include <cmath>
+
+#include "CArchive.h"
+#include "MException.h"
+#include "MExpQuestion.h"
+#include "MLineSegment.h"
+#include "MMathList.h"
+#include "MMathObject.h"
+#include "MMeasuringLengthOptions.h"
+#include "MNumber.h"
+#include "MShape.h"
+#include "MSimpleLineSegment.h"
+#include "NumericHelpers.h"
+#include "RandomLettersAndValues.h"
+#include "RandomNumbers.h"
+
+M_IMPLEMENT_SERIAL(MMeasuringLengthGenerator, "CObject", 1)
+
+MMeasuringLengthGenerator::MMeasuringLengthGenerator()
+{
+    m_options = new MMeasuringLengthOptions(nullptr);
+    m_options->generator = this;
+    setOptionsDialog(m_options.data());
+    optionsToDialog();
+}
+
+MMeasuringLengthGenerator::~MMeasuringLengthGenerator()
+{
+    setOptionsDialog(nullptr);
+    if (m_options)
+        m_options->deleteLater();
+}
+
+// int32 version 1, then multipleChoice, unitKind, nearestIndex, wholePage, stateMaxError, statePercentError, rotateSegments
+void MMeasuringLengthGenerator::serialize(CArchive& ar)
+{
+    MGenerator::serialize(ar);
+    if (ar.isStoring()) {
+        ar << kOptionsVersion << multipleChoice << unitKind << nearestIndex << wholePage << stateMaxError << statePercentError << rotateSegments;
+        return;
+    }
+    qint32 version = 0;
+    ar >> version;
+    if (version > kOptionsVersion)
+        throwLoadingFutureVersion();
+    ar >> multipleChoice >> unitKind >> nearestIndex >> wholePage >> stateMaxError >> statePercentError >> rotateSegments;
+    normaliseOptions();
+    optionsToDialog();
+}
+
+void MMeasuringLengthGenerator::normaliseOptions()
+{
+    multipleChoice = multipleChoice ? 1 : 0;
+    unitKind = qBound(0, int(unitKind), 2);
+    // Metric units have two steps: a third step index means the finer one, as the dialog does.
+    nearestIndex = qBound(0, int(nearestIndex), unitKind == 0 ? 2 : 1);
+    wholePage = wholePage ? 1 : 0;
+    stateMaxError = stateMaxError ? 1 : 0;
+    statePercentError = statePercentError ? 1 : 0;
+    rotateSegments = rotateSegments ? 1 : 0;
+}
+
+int MMeasuringLengthGenerator::setAnswerFormat(int format)
+{
+    if (format != 8 && format != 9)
+        return 0;
+    const int result = MGenerator::setAnswerFormat(format);
+    multipleChoice = format != 9 ? 1 : 0;
+    optionsToDialog();
+    return result;
+}
+
+void MMeasuringLengthGenerator::optionsToDialog()
+{
+    if (!m_options)
+        return;
+    m_options->multipleChoice = multipleChoice;
+    m_options->unitKind = unitKind;
+    m_options->nearestIndex = nearestIndex;
+    m_options->wholePage = wholePage;
+    m_options->stateMaxError = stateMaxError;
+    m_options->statePercentError = statePercentError;
+    m_options->rotateSegments = rotateSegments;
+}
+
+void MMeasuringLengthGenerator::optionsFromDialog()
+{
+    if (!m_options)
+        return;
+    multipleChoice = m_options->multipleChoice;
+    unitKind = m_options->unitKind;
+    nearestIndex = m_options->nearestIndex;
+    wholePage = m_options->wholePage;
+    stateMaxError = m_options->stateMaxError;
+    statePercentError = m_options->statePercentError;
+    rotateSegments = m_options->rotateSegments;
+}
+
+namespace {
+
+const double kUnitsPerInch = 1440.0;
+const double kUnitsPerCentimetre = 1440.0 / 2.54;
+const double kUnitsPerMillimetre = 144.0 / 2.54;
+
+} // namespace
+
+double MMeasuringLengthGenerator::unitsPerLength() const
+{
+    switch (m_options->unitKind) {
+    case 0:
+        return kUnitsPerInch;
+    case 1:
+        return kUnitsPerCentimetre;
+    default:
+        return kUnitsPerMillimetre;
+    }
+}
+
+// The step index of the dialog's copy, with a metric index 2 read as the finer step.
+static int stepIndex(int unitKind, int nearestIndex)
+{
+    return qBound(0, nearestIndex, unitKind == 0 ? 2 : 1);
+}
+
+MExpression MMeasuringLengthGenerator::measureExpression(double value) const
+{
+    if (m_options->unitKind == 0) {
+        MExpression fraction{MNumber(qint32(roundToInt(value * 64)), 64, true, false)};
+        fraction.simplify(600);
+        fraction.randomMixedNumbers(100);
+        return fraction;
+    }
+    return MExpression(MNumber(value));
+}
+
+MMathList MMeasuringLengthGenerator::buildMeasurementAnswer(double length, double error,
+                                                            double percent) const
+{
+    const MMeasuringLengthOptions& o = *m_options;
+    static const char* const unitTexts[3] = {"\"", " cm", " mm"};
+    const char* unit = unitTexts[qBound(0, o.unitKind, 2)];
+    MMathList list;
+    list.append(MMathObject(measureExpression(length)));
+    list.append(MMathObject(unit));
+    if (o.stateMaxError) {
+        list.append(MMathObject(",  "));
+        list.append(MMathObject(measureExpression(error)));
+        list.append(MMathObject(unit));
+    }
+    if (o.statePercentError) {
+        list.append(MMathObject(",  "));
+        list.append(MMathObject(MExpression(MNumber(roundToFraction(percent, 10)))));
+        list.append(MMathObject("%"));
+    }
+    return list;
+}
+
+MMathList MMeasuringLengthGenerator::buildSegmentFigure()
+{
+    const double f = unitsPerLength();
+    const int j = randomInt(-25, 25);
+    // The printed segment is off by at most a quarter of one step.
+    drawnLength = segmentLength * f + j * (precision * f) / 100.0;
+    MLineSegment segment(0.0, 0.0, drawnLength, 0.0, CString());
+    if (MSimpleLineSegment* base = segment.baseSegment()) {
+        base->style().setLineStyle(0x2200);
+        base->style().setWidth(100);
+    }
+    if (m_options->rotateSegments && percentChance(50))
+        segment.rotate(MPoint(0, 0), randomInt(-10, 10));
+    return MMathList(MMathObject(static_cast<const MShape&>(segment)));
+}
+
+void MMeasuringLengthGenerator::makeMeasurement(MMathList& statement, MMathList& answer,
+                                                qint32 ids[4])
+{
+    const MMeasuringLengthOptions& o = *m_options;
+    const int unit = qBound(0, o.unitKind, 2);
+    const int index = stepIndex(unit, o.nearestIndex);
+    const bool whole = o.wholePage != 0;
+    if (unit == 0) {
+        precision = 1.0 / (8 << index);
+        minLength = whole ? 3.5 : 0.5;
+        maxLength = whole ? 7 : 3;
+    } else if (unit == 1) {
+        precision = index == 0 ? 1.0 : 0.1;
+        minLength = whole ? 9 : 1;
+        maxLength = whole ? 18 : 7;
+    } else {
+        precision = index == 0 ? 10.0 : 1.0;
+        minLength = index == 0 ? 10 : (whole ? 90 : 4);
+        maxLength = whole ? 180 : 70;
+    }
+    maxError = precision * 0.5;
+    const int n = roundToInt((maxLength - minLength) / precision);
+    segmentLength = randomInt(0, n) * precision + minLength;
+    statement = buildSegmentFigure();
+    answer = buildMeasurementAnswer(segmentLength, maxError, maxError * 100 / segmentLength);
+    ids[0] = roundToInt(segmentLength * 10000);
+    ids[1] = unit;
+    ids[2] = index;
+    ids[3] = roundToInt(drawnLength / 14);
+}
+
+bool MMeasuringLengthGenerator::buildWrongMeasurement(MMathList& choice) const
+{
+    const MMeasuringLengthOptions& o = *m_options;
+    bool wrongLength = false, wrongError = false, wrongPercent = false;
+    // With both error parts off only a wrong length ends the loop, which half the draws give.
+    for (int draw = 0; draw < 200 && !(wrongLength || wrongError || wrongPercent); ++draw) {
+        wrongLength = percentChance(50);
+        wrongError = percentChance(50) && o.stateMaxError;
+        wrongPercent = percentChance(50) && o.statePercentError;
+    }
+    if (!(wrongLength || wrongError || wrongPercent))
+        return false;
+    const bool errorsOff = !o.stateMaxError && !o.statePercentError;
+    double spread = precision / segmentLength;
+    int steps = 2;
+    if (errorsOff) {
+        spread *= 3;
+        steps = 4;
+    }
+    double length = segmentLength;
+    if (wrongLength) {
+        length = randomValueNear(segmentLength, precision, spread, minLength, maxLength, false, 0,
+                                 steps);
+        if (std::isnan(length) || length <= 0)
+            return false;
+    }
+    double error = maxError;
+    if (wrongError)
+        error = percentChance(75) ? maxError * 0.5 : maxError * 2;
+    const double percent = wrongPercent ? randomInt(2, 28) / 100.0 : error * 100 / length;
+    choice = buildMeasurementAnswer(length, error, percent);
+    return true;
+}
+
+void MMeasuringLengthGenerator::setMeasuringTexts(MExpQuestion* question)
+{
+    const MMeasuringLengthOptions& o = *m_options;
+    const int unit = qBound(0, o.unitKind, 2);
+    static const char* const plurals[3] = {"inches", "centimeters", "millimeters"};
+    static const char* const titles[3] = {"Inches", "cm", "mm"};
+    CString step;
+    if (unit == 0) {
+        MExpression stepValue = measureExpression(precision);
+        stepValue.inputText(step);
+        step += " of an inch";
+    } else {
+        step = stepIndex(unit, o.nearestIndex) == 0 ? "centimeter" : "millimeter";
+    }
+    const int ending = (o.stateMaxError ? 1 : 0) + (o.statePercentError ? 2 : 0);
+    static const char* const promptEndings[4] = {
+        ": ", ".  Also state the maximum error in each measurement: ",
+        ".  Also state the maximum percent of error in each measurement: ",
+        ".  Also state the maximum error and maximum percent of error in each measurement: "};
+    static const char* const directionsEndings[4] = {
+        ".", ".  Also state the maximum error in each measurement.",
+        ".  Also state the maximum percent of error in each measurement.",
+        ".  Also state the maximum error and maximum percent of error in each measurement."};
+    static const char* const descriptionEndings[4] = {
+        ")", "), State Max Error", "), State Max Percent Error",
+        "), State Max Error and Max Percent Error"};
+    const CString opening = CString("Use a ruler to measure the length of each line segment.  "
+                                    "Measure each segment in ")
+                            + plurals[unit] + ".  Round your measurements to the nearest " + step;
+    question->setPrompt(CString(opening + promptEndings[ending]).text());
+    setTopicDirections(opening + directionsEndings[ending]);
+    setDescription(CString("Measuring Line Segments (") + titles[unit] + descriptionEndings[ending]);
+}
+
+MQuestion* MMeasuringLengthGenerator::makeQuestion()
+{
+    if (!m_options)
+        return invalidTopicQuestion();
+    const MMeasuringLengthOptions& o = *m_options;
+    MMathList statement, answer;
+    qint32 record[4];
+    makeMeasurement(statement, answer, record);
+    const qint32 ids[7] = {kTopicCode, record[0], record[1], record[2], record[3], 0, 0};
+    MExpQuestion* question = newTopicQuestion(*this, o.multipleChoice, ids);
+    setMeasuringTexts(question);
+    question->setStatement(statement);
+    question->setChoice(0, answer, 1);
+
+    MDrawBudget budget;
+    for (int position = 1; position < MExpQuestion::kChoiceCount;) {
+        if (!budget.spend()) {
+            delete question;
+            return invalidTopicQuestion();
+        }
+        MMathList wrong;
+        if (buildWrongMeasurement(wrong) && question->setChoice(position, wrong, 0))
+            ++position;
+    }
+    setSpaceTrailing(o.multipleChoice ? 400 : 700);
+    question->setSpaceTrailing(spaceTrailing());
+    question->scrambleChoices(1);
+    return question;
+}

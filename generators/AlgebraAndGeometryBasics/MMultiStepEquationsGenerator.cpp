@@ -1,0 +1,488 @@
+#include "MMultiStepEquationsGenerator.h"
+
+#include "AlgebraTopicSupport.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "CArchive.h"
+#include "MEquation.h"
+#include "MException.h"
+#include "MExpQuestion.h"
+#include "MMathList.h"
+#include "MMathObject.h"
+#include "MMultiStepEquationsOptions.h"
+#include "MSolutionSet.h"
+#include "RandomExpressions.h"
+#include "RandomLettersAndValues.h"
+#include "RandomNumbers.h"
+#include "RandomRootsAndSteps.h"
+
+M_IMPLEMENT_SERIAL(MMultiStepEquationsGenerator, "CObject", 1)
+
+namespace {
+const int kSizes[] = {3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 20, 40, 75, 100};
+} // namespace
+
+MMultiStepEquationsGenerator::MMultiStepEquationsGenerator() : variable(1)
+{
+    m_options = new MMultiStepEquationsOptions(nullptr);
+    m_options->generator = this;
+    setOptionsDialog(m_options.data());
+    setTopicDirections("Solve each equation.");
+    setDescription("Solving Multi-Step Equations");
+    optionsToDialog();
+}
+
+MMultiStepEquationsGenerator::~MMultiStepEquationsGenerator()
+{
+    setOptionsDialog(nullptr);
+    if (m_options)
+        m_options->deleteLater();
+}
+
+int MMultiStepEquationsGenerator::sizeForPosition(int position)
+{
+    return topicSizeFromTable(kSizes, int(sizeof kSizes / sizeof kSizes[0]), position);
+}
+
+int MMultiStepEquationsGenerator::numberSize() const
+{
+    return sizeForPosition(m_options ? m_options->sizePosition : sizePosition);
+}
+
+// int32 version 1, then multipleChoice, sizePosition, variableSide, complexity, bothSides, identities, numberFormat
+void MMultiStepEquationsGenerator::serialize(CArchive& ar)
+{
+    MGenerator::serialize(ar);
+    if (ar.isStoring()) {
+        ar << kOptionsVersion << multipleChoice << sizePosition << variableSide << complexity << bothSides << identities << numberFormat;
+        return;
+    }
+    qint32 version = 0;
+    ar >> version;
+    if (version > kOptionsVersion)
+        throwLoadingFutureVersion();
+    ar >> multipleChoice >> sizePosition >> variableSide >> complexity >> bothSides >> identities >> numberFormat;
+    normaliseOptions();
+    optionsToDialog();
+}
+
+void MMultiStepEquationsGenerator::normaliseOptions()
+{
+    multipleChoice = multipleChoice ? 1 : 0;
+    variableSide = qBound(0, int(variableSide), 2);
+    // Any complexity above 2 distributes twice, as 2 does.
+    complexity = qBound(0, int(complexity), 2);
+    bothSides = bothSides ? 1 : 0;
+    identities = identities ? 1 : 0;
+    numberFormat = qBound(0, int(numberFormat), 2);
+}
+
+int MMultiStepEquationsGenerator::setAnswerFormat(int format)
+{
+    if (format != 8 && format != 9)
+        return 0;
+    const int result = MGenerator::setAnswerFormat(format);
+    multipleChoice = format != 9 ? 1 : 0;
+    optionsToDialog();
+    return result;
+}
+
+void MMultiStepEquationsGenerator::optionsToDialog()
+{
+    if (!m_options)
+        return;
+    m_options->multipleChoice = multipleChoice;
+    m_options->sizePosition = sizePosition;
+    m_options->variableSide = variableSide;
+    m_options->complexity = complexity;
+    m_options->bothSides = bothSides;
+    m_options->identities = identities;
+    m_options->numberFormat = numberFormat;
+}
+
+void MMultiStepEquationsGenerator::optionsFromDialog()
+{
+    if (!m_options)
+        return;
+    multipleChoice = m_options->multipleChoice;
+    sizePosition = m_options->sizePosition;
+    variableSide = m_options->variableSide;
+    complexity = m_options->complexity;
+    bothSides = m_options->bothSides;
+    identities = m_options->identities;
+    numberFormat = m_options->numberFormat;
+}
+
+namespace {
+
+// P(R): the expression with its letter replaced by the number, simplified.
+MExpression valueAt(const MExpression& expression, const MExpression& number)
+{
+    MExpression out;
+    expression.substituteSingleVariable(out, number);
+    out.simplify(600);
+    return out;
+}
+
+// |x| truncated to an integer, as the bounds on drawn values compare it; a huge value when x has
+// no value.
+long magnitude(const MExpression& x)
+{
+    double value = 0;
+    if (!x.evaluate(value) || !(std::fabs(value) < 1e9))
+        return 1000000000L;
+    return std::labs(long(value));
+}
+
+MExpression difference(const MExpression& p, const MExpression& q)
+{
+    MExpression g = p - q;
+    g.simplify(600);
+    return g;
+}
+
+bool letterCancels(const MExpression& g)
+{
+    return !g.containsVariables(0);
+}
+
+} // namespace
+
+// Restart points of the builders spend from the budget; a builder that finds it empty fails.
+bool MMultiStepEquationsGenerator::buildNoDistributionEquation(MExpression& p, MExpression& q,
+                                                               qint32 ids[6],
+                                                               MDrawBudget& budget)
+{
+    const int s = size;
+    const bool special = m_options->identities && percentChance(10);
+    const bool noSolution = percentChance(50);
+    while (budget.spend()) {
+        for (int i = 0; i < 6; ++i)
+            ids[i] = 0;
+        if (m_options->bothSides) {
+            if (percentChance(60))
+                p = randomBinomial(variable, s, kind, &ids[0], &ids[1], 35);
+            else
+                p = randomSumOfParts(variable, s, kind, ids, true);
+            bool found = false;
+            while (!found && budget.spend()) {
+                const MExpression r = randomNumber(-s, s, kind, false, 0, 0, 0);
+                const MExpression f = valueAt(p, r);
+                for (int attempt = 0; attempt < 11 && !found; ++attempt) {
+                    int second[4] = {0, 0, 0, 0};
+                    if (percentChance(70)) {
+                        q = randomNumberWithValue(-s, s, kind, &second[0], true, 0, 0, 0) * variable;
+                        q.simplify(600);
+                    } else {
+                        q = randomSumOfParts(variable, s, kind, second, true);
+                    }
+                    MExpression d = f - valueAt(q, r);
+                    d.simplify(600);
+                    if (magnitude(d) > 2 * s)
+                        continue;
+                    if (!d.equalsInteger(0)) {
+                        q = percentChance(70) ? d + q : q + d;
+                        q.transform(605);
+                    }
+                    ids[3] = second[0];
+                    ids[4] = second[1];
+                    ids[5] = second[2];
+                    found = true;
+                }
+            }
+            if (!found)
+                return false;
+        } else {
+            p = randomSumOfParts(variable, s, kind, ids, true);
+            bool found = false;
+            while (!found && budget.spend()) {
+                const MExpression r = randomNumberWithValue(-s, s, kind, &ids[4], false, 0, 0, 0);
+                q = valueAt(p, r);
+                found = magnitude(q) <= 3 * s;
+            }
+            if (!found)
+                return false;
+        }
+        const MExpression g = difference(p, q);
+        if (!letterCancels(g)) {
+            if (!special)
+                return true;
+            continue;
+        }
+        if (!special)
+            continue;
+        if (noSolution) {
+            if (g.equalsInteger(0)) {
+                q = q + randomNumber(-s, s, kind, true, 0, 0, 0);
+                q.simplify(610);
+            }
+            return true;
+        }
+        if (!g.equalsInteger(0)) {
+            q = q + g;
+            q.simplify(610);
+        }
+        if (!p.isIdentical(q))
+            return true;
+    }
+    return false;
+}
+
+bool MMultiStepEquationsGenerator::buildDistributeOnceEquation(MExpression& p, MExpression& q,
+                                                               qint32 ids[6],
+                                                               MDrawBudget& budget)
+{
+    const int s = size;
+    while (budget.spend()) {
+        for (int i = 0; i < 6; ++i)
+            ids[i] = 0;
+        p = randomMultiStepExpression(variable, percentChance(60) ? 1 : 2, s, ids, kind, false,
+                                      false, true);
+        bool found = false;
+        for (int c = 0; c < 20 && !found && budget.spend(); ++c) {
+            const MExpression r = randomNumber(-s, s, kind, false, 0, 0, 0);
+            if (!m_options->bothSides) {
+                q = valueAt(p, r);
+                found = magnitude(q) > 10 * s;
+                continue;
+            }
+            const MExpression f = valueAt(p, r);
+            for (int attempt = 0; attempt < 11 && !found; ++attempt) {
+                int w = 0;
+                q = randomNumberWithValue(-s, s, kind, &w, true, 0, 0, 0) * variable;
+                q.simplify(600);
+                MExpression d = f - valueAt(q, r);
+                d.simplify(600);
+                if (magnitude(d) > 5 * s)
+                    continue;
+                if (!d.equalsInteger(0)) {
+                    q = percentChance(70) ? d + q : q + d;
+                    q.transform(605);
+                }
+                ids[4] = w;
+                ids[5] = 0;
+                found = true;
+            }
+        }
+        if (!found)
+            continue;
+        const MExpression g = difference(p, q);
+        if (!letterCancels(g))
+            return true;
+        if (!m_options->identities)
+            continue;
+        if (percentChance(50)) {
+            q = q + randomNumber(-s, s, kind, true, 0, 0, 0);
+            q.simplify(600);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool MMultiStepEquationsGenerator::buildDistributeTwiceEquation(MExpression& p, MExpression& q,
+                                                                qint32 ids[6],
+                                                                MDrawBudget& budget)
+{
+    const int s = size;
+    if (m_options->identities && percentChance(10))
+        return buildSpecialDistributedEquation(p, q, ids, budget);
+    while (budget.spend()) {
+        for (int i = 0; i < 6; ++i)
+            ids[i] = 0;
+        if (m_options->bothSides) {
+            int second[6] = {0, 0, 0, 0, 0, 0};
+            if (percentChance(80)) {
+                p = randomMultiStepExpression(variable, percentChance(60) ? 1 : 2, s, ids, kind,
+                                              false, false, true);
+                q = randomMultiStepExpression(variable, randomInt(1, 2), s, second, kind, false,
+                                              false, true);
+            } else {
+                p = randomMultiStepExpression(variable, 3, s, ids, kind, false, false, true);
+                q = randomMultiStepExpression(variable, 0, s, second, kind, false, false, true);
+            }
+            ids[4] = second[0];
+            ids[5] = second[1];
+            MSolutionSet set;
+            const MExpression g = difference(p, q);
+            if (letterCancels(g) || g.solveLinear(set) == 0)
+                continue;
+            MExpression x(1);
+            set.getSolution(0, x);
+            x.simplify(600);
+            if (kind == 3 && !x.isIntegerConstant())
+                continue;
+            if (magnitude(x) > 2 * s)
+                continue;
+            if (kind == 1 && x.maxDecimalPlaces() > 3)
+                continue;
+            return true;
+        }
+        p = randomMultiStepExpression(variable, 3, s, ids, kind, false, false, true);
+        bool found = false;
+        for (int draw = 0; draw < 50 && !found; ++draw) {
+            q = valueAt(p, randomNumber(-s, s, kind, false, 0, 0, 0));
+            found = magnitude(q) <= 10 * s;
+        }
+        if (found && !letterCancels(difference(p, q)))
+            return true;
+    }
+    return false;
+}
+
+// Identities and equations without solution whose sides need distributing: the letter's
+// coefficient of P is matched on the other side (both sides) or taken out of P (one side).
+bool MMultiStepEquationsGenerator::buildSpecialDistributedEquation(MExpression& p, MExpression& q,
+                                                                   qint32 ids[6],
+                                                                   MDrawBudget& budget)
+{
+    const int s = size;
+    const bool noSolution = percentChance(50);
+    const char letter = variable.singleVariableLetter('x');
+    while (budget.spend()) {
+        for (int i = 0; i < 6; ++i)
+            ids[i] = 0;
+        const int type = m_options->bothSides ? weightedPick3(48, 32) + 1 : 3;
+        p = randomMultiStepExpression(variable, type, s, ids, kind, false, false, true);
+        MExpression slope(p);
+        if (!slope.derivativeOf(letter))
+            continue;
+        slope.simplify(600);
+        if (slope.containsVariables(0) || slope.maxDecimalPlaces() >= 2)
+            continue;
+        MExpression constant = valueAt(p, MExpression(0));
+        if (m_options->bothSides) {
+            // Q: the same line written the short way.
+            if (slope.equalsInteger(0))
+                continue;
+            MExpression offset = constant;
+            if (noSolution) {
+                offset = offset + randomNumber(-s, s, kind, true, 0, 0, 0);
+                offset.simplify(600);
+            }
+            q = slope * variable + offset;
+            q.simplify(610);
+        } else {
+            if (!slope.equalsInteger(0)) {
+                p = p + (-slope) * variable;
+                p.simplify(610);
+            }
+            if (noSolution) {
+                MExpression other;
+                do
+                    other = randomNumber(-s, s, kind, false, 0, 0, 0);
+                while (other.isEqual(constant) && budget.spend());
+                q = other;
+            } else {
+                q = constant;
+            }
+        }
+        MSolutionSet set;
+        if (!MEquation(p, q).solve(set, nullptr, 1))
+            continue;
+        if (noSolution ? (set.mode() == MSolutionSet::Listed && set.isEmpty())
+                       : set.mode() == MSolutionSet::AllReals) {
+            ids[0] = p.hashValue();
+            ids[1] = q.hashValue();
+            if (ids[0] > ids[1])
+                std::swap(ids[0], ids[1]);
+            for (int i = 2; i < 6; ++i)
+                ids[i] = 765432;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MMultiStepEquationsGenerator::buildEquation(MExpression& left, MExpression& right,
+                                                 qint32 ids[6], MDrawBudget& budget)
+{
+    for (int i = 0; i < 6; ++i)
+        ids[i] = 0;
+    MExpression p, q;
+    bool made = false;
+    if (m_options->complexity == 0)
+        made = buildNoDistributionEquation(p, q, ids, budget);
+    else if (m_options->complexity == 1)
+        made = buildDistributeOnceEquation(p, q, ids, budget);
+    else
+        made = buildDistributeTwiceEquation(p, q, ids, budget);
+    if (!made)
+        return false;
+    const bool pLeft = m_options->variableSide == 0
+                       || (m_options->variableSide == 2 && percentChance(50));
+    left = pLeft ? p : q;
+    right = pLeft ? q : p;
+    return left.isValid() && right.isValid();
+}
+
+MQuestion* MMultiStepEquationsGenerator::makeQuestion()
+{
+    if (!m_options)
+        return invalidTopicQuestion();
+    const MMultiStepEquationsOptions& o = *m_options;
+    size = sizeForPosition(o.sizePosition);
+    kind = numberKindForOption(o.numberFormat);
+    variable = randomVariable(nullptr);
+    const int maxPlaces = percentChanceMissed(95) ? 3 : 2;
+
+    MDrawBudget budget;
+    MExpression left, right;
+    MSolutionSet solution;
+    qint32 built[6];
+    for (bool done = false; !done;) {
+        if (!budget.spend() || !buildEquation(left, right, built, budget))
+            return invalidTopicQuestion();
+        const MEquation equation(left, right);
+        if (o.numberFormat == 2 && equation.maxDecimalPlaces() > maxPlaces)
+            continue;
+        solution = MSolutionSet();
+        if (!equation.solve(solution, nullptr, 1))
+            continue;
+        if (o.numberFormat == 2) {
+            solution.replaceByDecimalValues();
+            if (solution.maxDecimalPlaces() > maxPlaces)
+                continue;
+        }
+        done = true;
+    }
+
+    const qint32 ids[7] = {kTopicCode, built[0], built[1], built[2], built[3], built[4], built[5]};
+    MExpQuestion* question = newTopicQuestion(*this, o.multipleChoice, ids);
+    question->setPrompt("Solve: ");
+    static const char* const descriptions[3] = {
+        "Solving Multi-Step Equations Containing Integers",
+        "Solving Multi-Step Equations Containing Fractions",
+        "Solving Multi-Step Equations Containing Decimals"};
+    setDescription(descriptions[qBound(0, o.numberFormat, 2)]);
+    question->setStatement(MMathList(MMathObject(MEquation(left, right))));
+    question->setChoice(0, MMathObject(solution), 1);
+
+    int position = 1;
+    if (percentChance(20)) {
+        if (question->setChoice(position, MMathObject(MSolutionSet()), 0))
+            ++position;
+    }
+    if (percentChance(20)) {
+        MSolutionSet all;
+        all.setMode(MSolutionSet::AllReals);
+        if (question->setChoice(position, MMathObject(all), 0))
+            ++position;
+    }
+    while (position < MExpQuestion::kChoiceCount) {
+        if (!budget.spend()) {
+            delete question;
+            return invalidTopicQuestion();
+        }
+        MSolutionSet one;
+        one.addSolution(randomNumber(-2 * size, 2 * size, kind, false, 0, 0, 0));
+        if (o.numberFormat == 2)
+            one.replaceByDecimalValues();
+        if (question->setChoice(position, MMathObject(one), 0))
+            ++position;
+    }
+    question->scrambleChoices(1);
+    return question;
+}
