@@ -129,10 +129,11 @@ static int stepIndex(int unitKind, int nearestIndex)
 MExpression MMeasuringLengthGenerator::measureExpression(double value) const
 {
     if (m_options->unitKind == 0) {
-        MExpression fraction{MNumber(qint32(roundToInt(value * 64)), 64, true, false)};
-        fraction.simplify(600);
-        fraction.randomMixedNumbers(100);
-        return fraction;
+        // Sixty-fourths reduced with mixed form allowed: 3, 1/2 or 2 3/8 (simplifying would
+        // turn the mixed number back into an improper fraction).
+        MNumber fraction(qint32(roundToInt(value * 64)), 64, true, false);
+        fraction.reduce();
+        return MExpression(fraction);
     }
     return MExpression(MNumber(value));
 }
@@ -248,9 +249,8 @@ void MMeasuringLengthGenerator::setMeasuringTexts(MExpQuestion* question)
     static const char* const titles[3] = {"Inches", "cm", "mm"};
     CString step;
     if (unit == 0) {
-        MExpression stepValue = measureExpression(precision);
-        stepValue.inputText(step);
-        step += " of an inch";
+        // 1/8, 1/16 or 1/32 as the directions print it, without blanks around the bar.
+        step.format("1/%i of an inch", roundToInt(1.0 / precision));
     } else {
         step = stepIndex(unit, o.nearestIndex) == 0 ? "centimeter" : "millimeter";
     }
