@@ -109,6 +109,12 @@ public:
     int spaceTrailing() const { return m_spaceTrailing; }
     void setSpaceTrailing(int twips);
     void adjustSpaceTrailing(int delta);
+
+    // ---- Topic kit ----
+    // The set's trailing space alone; its questions keep theirs (a topic raises the set's value
+    // for multiple choice while the set may already hold questions).
+    void storeSpaceTrailing(int twips) { m_spaceTrailing = twips; }
+    // ---- end of topic kit ----
     // Old questions hand their spacing and format on to the new ones in order.
     void applyQuestionSettings(const CObList* oldQuestions);
     int allQuestionsHaveFormat(int format) const;
