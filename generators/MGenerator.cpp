@@ -665,6 +665,19 @@ QByteArray MGenerator::optionsData()
     return whole.mid(baseImage.size());
 }
 
+// Read-only form: the image of the set that its read-only copy stores.
+void MGenerator::writeObjectWithoutQuestions(CArchive& ar)
+{
+    SetAside aside = setAsideForImage();
+    try {
+        ar.writeObject(this);
+    } catch (...) {
+        restoreAfterImage(aside);
+        throw;
+    }
+    restoreAfterImage(aside);
+}
+
 QList<MGenerator*> MGenerator::cloneOptions(int n)
 {
     QList<MGenerator*> copies;

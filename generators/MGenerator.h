@@ -19,6 +19,7 @@ class MLayoutCursor;
 class MMathList;
 class MQueryOptions;
 class MQuestion;
+class MReadOnlyGenerator;
 class QPainter;
 
 // Every topic generator derives from this class and overrides makeQuestion and the two option
@@ -170,6 +171,15 @@ public:
     // deleted and the archive fault thrown. The caller owns the result.
     static MGenerator* readGenerator(CArchive& ar);
 
+    // Read-only form (MGeneratorReadOnly.cpp): what an assignment saves for every set.
+    // A new read-only set with this set's base data and questions; a read-only source hands on
+    // its stored fields, any other set its edition, description, class, option bytes and an
+    // image of itself without questions. The caller owns it.
+    MReadOnlyGenerator* makeReadOnlyCopy();
+    // Moves every question of source to the end of this set as it stands, in order; source is
+    // left empty.
+    void appendQuestionsFrom(MGenerator& source);
+
 protected:
     // The base part alone, as serialize writes and reads it; optionsData measures with it.
     void serializeBase(CArchive& ar);
@@ -183,6 +193,9 @@ private:
     struct SetAside;
     SetAside setAsideForImage();
     void restoreAfterImage(SetAside& aside);
+    // Read-only form: writes the set as an object (class tag, serialize) with its questions
+    // moved aside.
+    void writeObjectWithoutQuestions(CArchive& ar);
 
     QList<MQuestion*> m_questions;
     qint32 m_startNumber = 0;
