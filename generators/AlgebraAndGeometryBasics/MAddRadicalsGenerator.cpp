@@ -1,8 +1,9 @@
 #include "MAddRadicalsGenerator.h"
 
-#include "AlgebraTopicSupport.h"
 #include "CArchive.h"
+#include "IdentityPacking.h"
 #include "MAddRadicalsOptions.h"
+#include "MAttemptBudget.h"
 #include "MException.h"
 #include "MExpQuestion.h"
 #include "MMathList.h"
@@ -10,15 +11,12 @@
 #include "RandomNumbers.h"
 #include "RandomRootsAndSteps.h"
 #include "TextAndNumberHelpers.h"
+#include "TopicOptionValues.h"
+#include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MAddRadicalsGenerator, "CObject", 1)
 
-namespace {
-const int kSizes[] = {2, 3, 4, 5, 6, 8, 10, 15, 25, 50, 100};
-} // namespace
-
-MAddRadicalsGenerator::MAddRadicalsGenerator()
-    : radical1(0), radical2(0), radical3(0), radical4(0)
+MAddRadicalsGenerator::MAddRadicalsGenerator() : radical1(0), radical2(0), radical3(0), radical4(0)
 {
     m_options = new MAddRadicalsOptions(nullptr);
     m_options->generator = this;
@@ -38,7 +36,7 @@ MAddRadicalsGenerator::~MAddRadicalsGenerator()
 
 int MAddRadicalsGenerator::sizeForPosition(int position)
 {
-    return topicSizeFromTable(kSizes, int(sizeof kSizes / sizeof kSizes[0]), position);
+    return sizeOfNumbers(position, {2, 3, 4, 5, 6, 8, 10, 15, 25, 50, 100});
 }
 
 int MAddRadicalsGenerator::numberSize() const
@@ -51,35 +49,30 @@ void MAddRadicalsGenerator::serialize(CArchive& ar)
 {
     MGenerator::serialize(ar);
     if (ar.isStoring()) {
-        ar << kOptionsVersion << multipleChoice << sizePosition << complexity << coefficients << likeRadicals;
+        writeTopicOptions(
+            ar, kOptionsVersion,
+            {&multipleChoice, &sizePosition, &complexity, &coefficients, &likeRadicals});
         return;
     }
-    qint32 version = 0;
-    ar >> version;
-    if (version > kOptionsVersion)
-        throwLoadingFutureVersion();
-    ar >> multipleChoice >> sizePosition >> complexity >> coefficients >> likeRadicals;
+    readTopicOptionsVersion(ar, kOptionsVersion);
+    readTopicOptions(ar,
+                     {&multipleChoice, &sizePosition, &complexity, &coefficients, &likeRadicals});
     normaliseOptions();
     optionsToDialog();
 }
 
 void MAddRadicalsGenerator::normaliseOptions()
 {
-    multipleChoice = multipleChoice ? 1 : 0;
     // Any complexity above 2 adds four radicals, as 2 does.
-    complexity = qBound(0, int(complexity), 2);
-    coefficients = coefficients ? 1 : 0;
-    likeRadicals = likeRadicals ? 1 : 0;
+    clampOptions({{&multipleChoice, 0, 1},
+                  {&complexity, 0, 2},
+                  {&coefficients, 0, 1},
+                  {&likeRadicals, 0, 1}});
 }
 
 int MAddRadicalsGenerator::setAnswerFormat(int format)
 {
-    if (format != 8 && format != 9)
-        return 0;
-    const int result = MGenerator::setAnswerFormat(format);
-    multipleChoice = format != 9 ? 1 : 0;
-    optionsToDialog();
-    return result;
+    return applyTopicAnswerFormat(*this, format, multipleChoice) ? 1 : 0;
 }
 
 void MAddRadicalsGenerator::optionsToDialog()
@@ -127,9 +120,10 @@ void MAddRadicalsGenerator::buildRadicalSum(MExpression& sum, MExpression& answe
         const int square = (o.likeRadicals || percentChance(40)) ? 1 : 0;
         qint64 radicalCode = 0;
         int coefficientCode = 1;
-        *radicalSlots[i] = randomNumericSquareRoot(&radicalCode, &coefficientCode, 0, o.coefficients != 0,
-                                            s / 2, 0, square, multipliers[i]);
-        pairs[i][0] = packedIdentity(radicalCode);
+        *radicalSlots[i] =
+            randomNumericSquareRoot(&radicalCode, &coefficientCode, 0, o.coefficients != 0, s / 2,
+                                    0, square, multipliers[i]);
+        pairs[i][0] = packIdentity({{1, radicalCode}});
         pairs[i][1] = coefficientCode;
     }
     auto trade = [&](int a, int b) {
@@ -168,18 +162,17 @@ void MAddRadicalsGenerator::buildRadicalSum(MExpression& sum, MExpression& answe
 MQuestion* MAddRadicalsGenerator::makeQuestion()
 {
     if (!m_options)
-        return invalidTopicQuestion();
+        return nullptr;
     const MAddRadicalsOptions& o = *m_options;
     MExpression sum;
     MExpression answer;
     qint32 built[6];
     buildRadicalSum(sum, answer, built);
     if (!sum.isValid() || !answer.isValid())
-        return invalidTopicQuestion();
+        return nullptr;
 
-    const qint32 ids[7] = {kTopicCode, built[0], built[1], built[2], built[3], built[4], built[5]};
-    MExpQuestion* question = newTopicQuestion(*this, o.multipleChoice, ids);
-    question->setPrompt("Simplify: ");
+    MExpQuestion* question =
+        startTopicQuestion(*this, o.multipleChoice, kTopicCode, built, "Simplify: ");
     question->setStatement(MMathList(MMathObject(sum)));
     question->setChoice(0, MMathObject(answer), 1);
 
@@ -191,11 +184,11 @@ MQuestion* MAddRadicalsGenerator::makeQuestion()
     // f stays within the radicals actually made (1..complexity + 2 of the clamped complexity).
     const int made = qBound(0, o.complexity, 2) + 2;
     MExpression running(answer);
-    MDrawBudget budget;
+    MAttemptBudget budget;
     for (int position = 1; position < MExpQuestion::kChoiceCount;) {
         if (!budget.spend()) {
             delete question;
-            return invalidTopicQuestion();
+            return nullptr;
         }
         const int f = randomInt(1, made);
         running = running + *radicalSlots[f - 1];
@@ -203,7 +196,6 @@ MQuestion* MAddRadicalsGenerator::makeQuestion()
         if (question->setChoice(position, MMathObject(running), 0))
             ++position;
     }
-    question->scrambleChoices(1);
-    question->setSpaceTrailing(spaceTrailing());
+    finishTopicQuestion(*this, question, o.multipleChoice, false);
     return question;
 }

@@ -1,4 +1,5 @@
-// The topic "Adding and Subtracting Radicals": a sum of two to four square roots to be simplified by combining like radicals.
+// The topic "Adding and Subtracting Radicals": a sum of two to four square roots to be simplified
+// by combining like radicals.
 #pragma once
 
 #include "MExpression.h"

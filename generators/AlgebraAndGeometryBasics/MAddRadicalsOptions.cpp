@@ -1,30 +1,41 @@
 #include "MAddRadicalsOptions.h"
 
-#include "MDataExchange.h"
 #include "MAddRadicalsGenerator.h"
-#include "ui_MAddRadicalsOptions.h"
+#include "MDataExchange.h"
+#include "MTopicOptionsForm.h"
 
-MAddRadicalsOptions::MAddRadicalsOptions(QWidget* parent) : MQueryOptions(parent), ui(new Ui::MAddRadicalsOptions)
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+MAddRadicalsOptions::MAddRadicalsOptions(QWidget* parent) : MTopicOptions(parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 10);
+    setObjectName(QStringLiteral("MAddRadicalsOptions"));
+    m_form->setupUi(this);
+    m_form->addSizeOfNumbersRow(10, tr("Size of numbers:"), "label_3");
+    m_form->optionsGroup->setTitle(tr("Options"));
+    m_haveCoefficients =
+        m_form->addCheckBox(m_form->optionsGroup, "IDC_HAVECOEF", tr("Radicals have coefficients"));
+    m_likeTerms = m_form->addCheckBox(m_form->optionsGroup, "IDC_LIKETERMS",
+                                      tr("Radicals are already \"like\" radicals"));
+    m_form->complexityGroup->setTitle(tr("Complexity"));
+    m_complexity = m_form->addRadioGroup(
+        m_form->complexityGroup, "buttonGroup7", {"IDC_2", "IDC_3", "IDC_4"},
+        {tr("Adding two radicals"), tr("Adding three radicals"), tr("Adding four radicals")});
+    setWindowTitle(tr("Adding and Subtracting Radicals"));
     setupCommonControls();
-}
-
-MAddRadicalsOptions::~MAddRadicalsOptions()
-{
-    delete ui;
 }
 
 void MAddRadicalsOptions::exchangeData(MDataExchange& dx)
 {
-    MQueryOptions::exchangeData(dx);
-    exchangeLineEditInt(dx, ui->quantity, quantity);
-    exchangeRadioIndex(dx, ui->freeResponse, multipleChoice);
-    exchangeSlider(dx, ui->numRange, sizePosition);
-    exchangeRadioIndex(dx, ui->IDC_2, complexity);
-    exchangeCheckBox(dx, ui->IDC_HAVECOEF, coefficients);
-    exchangeCheckBox(dx, ui->IDC_LIKETERMS, likeRadicals);
+    exchangeCommon(dx, multipleChoice);
+    exchangeSlider(dx, m_form->numRange, sizePosition);
+    exchangeRadioIndex(dx, m_complexity, complexity);
+    exchangeCheckBox(dx, m_haveCoefficients, coefficients);
+    exchangeCheckBox(dx, m_likeTerms, likeRadicals);
 }
 
 void MAddRadicalsOptions::setEasyOptions()
@@ -51,15 +62,9 @@ void MAddRadicalsOptions::setHardOptions()
     likeRadicals = 0;
 }
 
-void MAddRadicalsOptions::updateSizeLabel()
+void MAddRadicalsOptions::updateDependentControls()
 {
-    updateData(true);
-    ui->rangeLabel->setText(QString::fromUtf8("±%1").arg(MAddRadicalsGenerator::sizeForPosition(sizePosition)));
-}
-
-void MAddRadicalsOptions::optionsChanged()
-{
-    updateSizeLabel();
-    updateData(true);
-    updateExamples();
+    if (m_form->rangeLabel)
+        m_form->rangeLabel->setText(
+            QString::fromUtf8("±%1").arg(MAddRadicalsGenerator::sizeForPosition(sizePosition)));
 }

@@ -1,37 +1,37 @@
 // The options dialog of the topic "Adding and Subtracting Radicals".
 #pragma once
 
-#include "MQueryOptions.h"
+#include "MTopicOptions.h"
 
-namespace Ui {
-class MAddRadicalsOptions;
-}
+class QAbstractButton;
+class QCheckBox;
+class QGroupBox;
 
-// Holds the dialog's copy of the options, which question making reads, and exchanges those that
-// have controls. Owned by its MAddRadicalsGenerator.
-class MAddRadicalsOptions : public MQueryOptions
+// Exchanges the five options with their controls. Owned by its MAddRadicalsGenerator.
+class MAddRadicalsOptions : public MTopicOptions
 {
     Q_OBJECT
 
 public:
     explicit MAddRadicalsOptions(QWidget* parent = nullptr);
-    ~MAddRadicalsOptions() override;
 
     void exchangeData(MDataExchange& dx) override;
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
 
+    // The dialog's copy of the options, which question making reads.
     int multipleChoice = 0;
     int sizePosition = 4;
     int complexity = 1;
     int coefficients = 1;
     int likeRadicals = 0;
 
-public slots:
-    void optionsChanged() override;
-    void updateSizeLabel();
+protected:
+    void updateDependentControls() override;
 
 private:
-    Ui::MAddRadicalsOptions* ui;
+    QCheckBox* m_haveCoefficients;
+    QCheckBox* m_likeTerms;
+    QAbstractButton* m_complexity;
 };

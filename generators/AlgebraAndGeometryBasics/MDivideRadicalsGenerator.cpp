@@ -1,7 +1,8 @@
 #include "MDivideRadicalsGenerator.h"
 
-#include "AlgebraTopicSupport.h"
 #include "CArchive.h"
+#include "IdentityPacking.h"
+#include "MAttemptBudget.h"
 #include "MDivideRadicalsOptions.h"
 #include "MException.h"
 #include "MExpQuestion.h"
@@ -13,15 +14,12 @@
 #include "RandomNumbers.h"
 #include "RandomRootsAndSteps.h"
 #include "TextAndNumberHelpers.h"
+#include "TopicOptionValues.h"
+#include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MDivideRadicalsGenerator, "CObject", 1)
 
-namespace {
-const int kSizes[] = {3, 4, 5, 6, 7, 8, 10, 12, 14, 20, 100};
-} // namespace
-
-MDivideRadicalsGenerator::MDivideRadicalsGenerator()
-    : variable1(1), variable2(1), variable3(1)
+MDivideRadicalsGenerator::MDivideRadicalsGenerator() : variable1(1), variable2(1), variable3(1)
 {
     m_options = new MDivideRadicalsOptions(nullptr);
     m_options->generator = this;
@@ -40,7 +38,7 @@ MDivideRadicalsGenerator::~MDivideRadicalsGenerator()
 
 int MDivideRadicalsGenerator::sizeForPosition(int position)
 {
-    return topicSizeFromTable(kSizes, int(sizeof kSizes / sizeof kSizes[0]), position);
+    return sizeOfNumbers(position, {3, 4, 5, 6, 7, 8, 10, 12, 14, 20, 100});
 }
 
 int MDivideRadicalsGenerator::numberSize() const
@@ -48,22 +46,23 @@ int MDivideRadicalsGenerator::numberSize() const
     return sizeForPosition(m_options ? m_options->sizePosition : sizePosition);
 }
 
-// int32 version 2, then multipleChoice, sizePosition, withVariables, absoluteValues, complexity, coefficientMode, mustMultiply
+// int32 version 2, then multipleChoice, sizePosition, withVariables, absoluteValues, complexity,
+// coefficientMode, mustMultiply
 void MDivideRadicalsGenerator::serialize(CArchive& ar)
 {
     MGenerator::serialize(ar);
     if (ar.isStoring()) {
-        ar << kOptionsVersion << multipleChoice << sizePosition << withVariables << absoluteValues << complexity << coefficientMode << mustMultiply;
+        writeTopicOptions(ar, kOptionsVersion,
+                          {&multipleChoice, &sizePosition, &withVariables, &absoluteValues,
+                           &complexity, &coefficientMode, &mustMultiply});
         return;
     }
-    qint32 version = 0;
-    ar >> version;
-    if (version > kOptionsVersion)
-        throwLoadingFutureVersion();
-    ar >> multipleChoice >> sizePosition >> withVariables >> absoluteValues >> complexity >> coefficientMode;
+    const qint32 version = readTopicOptionsVersion(ar, kOptionsVersion);
+    readTopicOptions(ar, {&multipleChoice, &sizePosition, &withVariables, &absoluteValues,
+                          &complexity, &coefficientMode});
     // Version 1 sets have no seventh value: rationalizing then never requires multiplying.
     if (version >= 2)
-        ar >> mustMultiply;
+        readTopicOptions(ar, {&mustMultiply});
     else
         mustMultiply = 0;
     normaliseOptions();
@@ -72,23 +71,18 @@ void MDivideRadicalsGenerator::serialize(CArchive& ar)
 
 void MDivideRadicalsGenerator::normaliseOptions()
 {
-    multipleChoice = multipleChoice ? 1 : 0;
-    withVariables = withVariables ? 1 : 0;
-    absoluteValues = absoluteValues ? 1 : 0;
     // A complexity outside 0..3 would select no builder.
-    complexity = qBound(0, int(complexity), 3);
-    coefficientMode = qBound(0, int(coefficientMode), 2);
-    mustMultiply = mustMultiply ? 1 : 0;
+    clampOptions({{&multipleChoice, 0, 1},
+                  {&withVariables, 0, 1},
+                  {&absoluteValues, 0, 1},
+                  {&complexity, 0, 3},
+                  {&coefficientMode, 0, 2},
+                  {&mustMultiply, 0, 1}});
 }
 
 int MDivideRadicalsGenerator::setAnswerFormat(int format)
 {
-    if (format != 8 && format != 9)
-        return 0;
-    const int result = MGenerator::setAnswerFormat(format);
-    multipleChoice = format != 9 ? 1 : 0;
-    optionsToDialog();
-    return result;
+    return applyTopicAnswerFormat(*this, format, multipleChoice) ? 1 : 0;
 }
 
 void MDivideRadicalsGenerator::optionsToDialog()
@@ -153,12 +147,11 @@ MExpression MDivideRadicalsGenerator::radical(qint32* ids, int slot, bool second
 {
     qint64 radicalCode = 0;
     int coefficientCode = 1;
-    MExpression result = randomSquareRoot(variable1, variable2, variable3, &radicalCode,
-                                          &coefficientCode, percent, withCoefficient, numberSize(),
-                                          maxExponent, squareFactor, multiplier,
-                                          positiveCoefficient);
+    MExpression result = randomSquareRoot(
+        variable1, variable2, variable3, &radicalCode, &coefficientCode, percent, withCoefficient,
+        numberSize(), maxExponent, squareFactor, multiplier, positiveCoefficient);
     if (ids && slot >= 1) {
-        ids[slot - 1] = packedIdentity(radicalCode);
+        ids[slot - 1] = packIdentity({{1, radicalCode}});
         if (secondCode && slot < 6)
             ids[slot] = coefficientCode;
     }
@@ -196,8 +189,8 @@ bool MDivideRadicalsGenerator::makeRadicalTerm(MExpression& term, qint32* ids, i
     return term.isValid();
 }
 
-bool MDivideRadicalsGenerator::makeBinomial(MExpression& binomial, qint32* ids, int i, int j,
-                                            int k, MDrawBudget& budget)
+bool MDivideRadicalsGenerator::makeBinomial(MExpression& binomial, qint32* ids, int i, int j, int k,
+                                            MAttemptBudget& budget)
 {
     MExpression a, b;
     if (percentChance(20)) {
@@ -229,7 +222,7 @@ bool MDivideRadicalsGenerator::makeBinomial(MExpression& binomial, qint32* ids, 
 }
 
 bool MDivideRadicalsGenerator::divideMonomials(MExpression& numerator, MExpression& denominator,
-                                               qint32* ids, MDrawBudget& budget)
+                                               qint32* ids, MAttemptBudget& budget)
 {
     const MDivideRadicalsOptions& o = *m_options;
     const int s = numberSize();
@@ -292,7 +285,7 @@ bool MDivideRadicalsGenerator::divideMonomials(MExpression& numerator, MExpressi
 
 bool MDivideRadicalsGenerator::divideBinomialByMonomial(MExpression& numerator,
                                                         MExpression& denominator, qint32* ids,
-                                                        MDrawBudget& budget)
+                                                        MAttemptBudget& budget)
 {
     const int s = numberSize();
     if (!makeBinomial(numerator, ids, 1, 2, 3, budget))
@@ -312,7 +305,7 @@ bool MDivideRadicalsGenerator::divideBinomialByMonomial(MExpression& numerator,
 
 bool MDivideRadicalsGenerator::divideMonomialByBinomial(MExpression& numerator,
                                                         MExpression& denominator, qint32* ids,
-                                                        MDrawBudget& budget)
+                                                        MAttemptBudget& budget)
 {
     const int s = numberSize();
     if (percentChance(20)) {
@@ -329,16 +322,16 @@ bool MDivideRadicalsGenerator::divideMonomialByBinomial(MExpression& numerator,
 }
 
 bool MDivideRadicalsGenerator::divideBinomials(MExpression& numerator, MExpression& denominator,
-                                               qint32* ids, MDrawBudget& budget)
+                                               qint32* ids, MAttemptBudget& budget)
 {
-    return makeBinomial(numerator, ids, 1, 2, 3, budget)
-           && makeBinomial(denominator, ids, 4, 5, 6, budget);
+    return makeBinomial(numerator, ids, 1, 2, 3, budget) &&
+           makeBinomial(denominator, ids, 4, 5, 6, budget);
 }
 
 bool MDivideRadicalsGenerator::buildQuotient(MExpression& numerator, MExpression& denominator,
                                              MExpression& quotient, MExpression& answer,
                                              qint32 ids[6], bool lettersAllowed,
-                                             MDrawBudget& budget)
+                                             MAttemptBudget& budget)
 {
     const MDivideRadicalsOptions& o = *m_options;
     for (int i = 0; i < 6; ++i)
@@ -386,17 +379,16 @@ bool MDivideRadicalsGenerator::buildQuotient(MExpression& numerator, MExpression
 MQuestion* MDivideRadicalsGenerator::makeQuestion()
 {
     if (!m_options)
-        return invalidTopicQuestion();
+        return nullptr;
     const MDivideRadicalsOptions& o = *m_options;
-    MDrawBudget budget;
+    MAttemptBudget budget;
     MExpression numerator, denominator, quotient, answer;
     qint32 built[6];
     if (!buildQuotient(numerator, denominator, quotient, answer, built, true, budget))
-        return invalidTopicQuestion();
+        return nullptr;
 
-    const qint32 ids[7] = {kTopicCode, built[0], built[1], built[2], built[3], built[4], built[5]};
-    MExpQuestion* question = newTopicQuestion(*this, o.multipleChoice, ids);
-    question->setPrompt("Simplify: ");
+    MExpQuestion* question =
+        startTopicQuestion(*this, o.multipleChoice, kTopicCode, built, "Simplify: ");
     question->setStatement(MMathList(MMathObject(quotient)));
     question->setChoice(0, MMathObject(answer), 1);
 
@@ -409,7 +401,7 @@ MQuestion* MDivideRadicalsGenerator::makeQuestion()
     while (position < MExpQuestion::kChoiceCount) {
         if (!budget.spend()) {
             delete question;
-            return invalidTopicQuestion();
+            return nullptr;
         }
         MExpression n, d, q, a;
         qint32 scratch[6];

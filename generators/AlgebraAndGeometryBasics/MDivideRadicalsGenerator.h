@@ -1,11 +1,13 @@
-// The topic "Dividing Radical Expressions": a quotient of square-root expressions to be written in simplest form.
+// The topic "Dividing Radical Expressions": a quotient of square-root expressions to be written in
+// simplest form.
 #pragma once
 
-#include "AlgebraTopicSupport.h"
 #include "MExpression.h"
 #include "MGenerator.h"
 
 #include <QPointer>
+
+class MAttemptBudget;
 
 class MDivideRadicalsOptions;
 
@@ -53,17 +55,19 @@ private:
     bool coefficientSwitch() const;
     MExpression monomial(qint32* ids, int slot, int low, int maxFactors);
     bool makeRadicalTerm(MExpression& term, qint32* ids, int slot, bool secondCode);
-    bool makeBinomial(MExpression& binomial, qint32* ids, int i, int j, int k, MDrawBudget& budget);
+    bool makeBinomial(MExpression& binomial, qint32* ids, int i, int j, int k,
+                      MAttemptBudget& budget);
     bool divideMonomials(MExpression& numerator, MExpression& denominator, qint32* ids,
-                         MDrawBudget& budget);
+                         MAttemptBudget& budget);
     bool divideBinomialByMonomial(MExpression& numerator, MExpression& denominator, qint32* ids,
-                                  MDrawBudget& budget);
+                                  MAttemptBudget& budget);
     bool divideMonomialByBinomial(MExpression& numerator, MExpression& denominator, qint32* ids,
-                                  MDrawBudget& budget);
+                                  MAttemptBudget& budget);
     bool divideBinomials(MExpression& numerator, MExpression& denominator, qint32* ids,
-                         MDrawBudget& budget);
+                         MAttemptBudget& budget);
     bool buildQuotient(MExpression& numerator, MExpression& denominator, MExpression& quotient,
-                       MExpression& answer, qint32 ids[6], bool lettersAllowed, MDrawBudget& budget);
+                       MExpression& answer, qint32 ids[6], bool lettersAllowed,
+                       MAttemptBudget& budget);
 
     MExpression variable1;
     MExpression variable2;

@@ -2,29 +2,48 @@
 
 #include "MDataExchange.h"
 #include "MDivideRadicalsGenerator.h"
-#include "ui_MDivideRadicalsOptions.h"
+#include "MTopicOptionsForm.h"
 
-MDivideRadicalsOptions::MDivideRadicalsOptions(QWidget* parent) : MQueryOptions(parent), ui(new Ui::MDivideRadicalsOptions)
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+MDivideRadicalsOptions::MDivideRadicalsOptions(QWidget* parent) : MTopicOptions(parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 10);
+    setObjectName(QStringLiteral("MDivideRadicalsOptions"));
+    m_form->setupUi(this);
+    m_form->addSizeOfNumbersRow(10, tr("Size of numbers:"), "label_5");
+    m_form->optionsGroup->setTitle(tr("Options"));
+    auto* row = new QHBoxLayout;
+    auto* coefficientsGroup = new QGroupBox(tr("Radicals have coefficients"));
+    coefficientsGroup->setObjectName(QStringLiteral("groupBox_Radicals_have_coefficients"));
+    new QVBoxLayout(coefficientsGroup);
+    row->addWidget(coefficientsGroup);
+    m_coefficients = m_form->addRadioGroup(coefficientsGroup, "buttonGroup10",
+                                           {"IDC_NEVER", "IDC_SOMETIMES", "IDC_ALWAYS"},
+                                           {tr("Never"), tr("Sometimes"), tr("Always")});
+    m_mustMultiply = new QCheckBox(tr("Rationalizing requires multiplying"));
+    m_mustMultiply->setObjectName(QStringLiteral("IDC_MUSTMULT"));
+    row->addWidget(m_mustMultiply, 0, Qt::AlignTop);
+    static_cast<QBoxLayout*>(m_form->optionsGroup->layout())->addLayout(row);
+    m_form->complexityGroup->setTitle(tr("Complexity"));
+    m_complexity = m_form->addRadioGroup(
+        m_form->complexityGroup, "buttonGroup11", {"IDC_MONOMIALMONOMIAL", "IDC_BINOMIALMONOMIAL"},
+        {tr("Monomial over monomial"), tr("Binomial over monomial")});
+    setWindowTitle(tr("Dividing Radical Expressions"));
     setupCommonControls();
-}
-
-MDivideRadicalsOptions::~MDivideRadicalsOptions()
-{
-    delete ui;
 }
 
 void MDivideRadicalsOptions::exchangeData(MDataExchange& dx)
 {
-    MQueryOptions::exchangeData(dx);
-    exchangeLineEditInt(dx, ui->quantity, quantity);
-    exchangeRadioIndex(dx, ui->freeResponse, multipleChoice);
-    exchangeSlider(dx, ui->numRange, sizePosition);
-    exchangeRadioIndex(dx, ui->IDC_MONOMIALMONOMIAL, complexity);
-    exchangeRadioIndex(dx, ui->IDC_NEVER, coefficientMode);
-    exchangeCheckBox(dx, ui->IDC_MUSTMULT, mustMultiply);
+    exchangeCommon(dx, multipleChoice);
+    exchangeSlider(dx, m_form->numRange, sizePosition);
+    exchangeRadioIndex(dx, m_complexity, complexity);
+    exchangeRadioIndex(dx, m_coefficients, coefficientMode);
+    exchangeCheckBox(dx, m_mustMultiply, mustMultiply);
 }
 
 void MDivideRadicalsOptions::setEasyOptions()
@@ -57,15 +76,9 @@ void MDivideRadicalsOptions::setHardOptions()
     mustMultiply = 1;
 }
 
-void MDivideRadicalsOptions::updateSizeLabel()
+void MDivideRadicalsOptions::updateDependentControls()
 {
-    updateData(true);
-    ui->rangeLabel->setText(QString::fromUtf8("±%1").arg(MDivideRadicalsGenerator::sizeForPosition(sizePosition)));
-}
-
-void MDivideRadicalsOptions::optionsChanged()
-{
-    updateSizeLabel();
-    updateData(true);
-    updateExamples();
+    if (m_form->rangeLabel)
+        m_form->rangeLabel->setText(
+            QString::fromUtf8("±%1").arg(MDivideRadicalsGenerator::sizeForPosition(sizePosition)));
 }

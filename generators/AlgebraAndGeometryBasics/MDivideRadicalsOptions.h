@@ -1,27 +1,28 @@
 // The options dialog of the topic "Dividing Radical Expressions".
 #pragma once
 
-#include "MQueryOptions.h"
+#include "MTopicOptions.h"
 
-namespace Ui {
-class MDivideRadicalsOptions;
-}
+class QAbstractButton;
+class QCheckBox;
+class QGroupBox;
 
-// Holds the dialog's copy of the options, which question making reads, and exchanges those that
-// have controls. Owned by its MDivideRadicalsGenerator.
-class MDivideRadicalsOptions : public MQueryOptions
+// Exchanges five of the seven options; letters and absolute values have no control and are set
+// by the presets only, and the stored quotients over a binomial have no button. Owned by its
+// MDivideRadicalsGenerator.
+class MDivideRadicalsOptions : public MTopicOptions
 {
     Q_OBJECT
 
 public:
     explicit MDivideRadicalsOptions(QWidget* parent = nullptr);
-    ~MDivideRadicalsOptions() override;
 
     void exchangeData(MDataExchange& dx) override;
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
 
+    // The dialog's copy of the options, which question making reads.
     int multipleChoice = 0;
     int sizePosition = 2;
     int withVariables = 0;
@@ -30,10 +31,11 @@ public:
     int coefficientMode = 1;
     int mustMultiply = 0;
 
-public slots:
-    void optionsChanged() override;
-    void updateSizeLabel();
+protected:
+    void updateDependentControls() override;
 
 private:
-    Ui::MDivideRadicalsOptions* ui;
+    QAbstractButton* m_coefficients;
+    QAbstractButton* m_complexity;
+    QCheckBox* m_mustMultiply;
 };

@@ -1,10 +1,10 @@
 #include "MMeasuringLengthGenerator.h"
 
-#include "AlgebraTopicSupport.h"
-
 #include <cmath>
 
 #include "CArchive.h"
+#include "IdentityPacking.h"
+#include "MAttemptBudget.h"
 #include "MException.h"
 #include "MExpQuestion.h"
 #include "MLineSegment.h"
@@ -17,6 +17,8 @@
 #include "NumericHelpers.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
+#include "TopicOptionValues.h"
+#include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MMeasuringLengthGenerator, "CObject", 1)
 
@@ -35,43 +37,39 @@ MMeasuringLengthGenerator::~MMeasuringLengthGenerator()
         m_options->deleteLater();
 }
 
-// int32 version 1, then multipleChoice, unitKind, nearestIndex, wholePage, stateMaxError, statePercentError, rotateSegments
+// int32 version 1, then multipleChoice, unitKind, nearestIndex, wholePage, stateMaxError,
+// statePercentError, rotateSegments
 void MMeasuringLengthGenerator::serialize(CArchive& ar)
 {
-    MGenerator::serialize(ar);
+    MMeasurementGenerator::serialize(ar);
     if (ar.isStoring()) {
-        ar << kOptionsVersion << multipleChoice << unitKind << nearestIndex << wholePage << stateMaxError << statePercentError << rotateSegments;
+        writeTopicOptions(ar, kOptionsVersion,
+                          {&multipleChoice, &unitKind, &nearestIndex, &wholePage, &stateMaxError,
+                           &statePercentError, &rotateSegments});
         return;
     }
-    qint32 version = 0;
-    ar >> version;
-    if (version > kOptionsVersion)
-        throwLoadingFutureVersion();
-    ar >> multipleChoice >> unitKind >> nearestIndex >> wholePage >> stateMaxError >> statePercentError >> rotateSegments;
+    readTopicOptionsVersion(ar, kOptionsVersion);
+    readTopicOptions(ar, {&multipleChoice, &unitKind, &nearestIndex, &wholePage, &stateMaxError,
+                          &statePercentError, &rotateSegments});
     normaliseOptions();
     optionsToDialog();
 }
 
 void MMeasuringLengthGenerator::normaliseOptions()
 {
-    multipleChoice = multipleChoice ? 1 : 0;
-    unitKind = qBound(0, int(unitKind), 2);
+    clampOptions({{&multipleChoice, 0, 1},
+                  {&unitKind, 0, 2},
+                  {&wholePage, 0, 1},
+                  {&stateMaxError, 0, 1},
+                  {&statePercentError, 0, 1},
+                  {&rotateSegments, 0, 1}});
     // Metric units have two steps: a third step index means the finer one, as the dialog does.
     nearestIndex = qBound(0, int(nearestIndex), unitKind == 0 ? 2 : 1);
-    wholePage = wholePage ? 1 : 0;
-    stateMaxError = stateMaxError ? 1 : 0;
-    statePercentError = statePercentError ? 1 : 0;
-    rotateSegments = rotateSegments ? 1 : 0;
 }
 
 int MMeasuringLengthGenerator::setAnswerFormat(int format)
 {
-    if (format != 8 && format != 9)
-        return 0;
-    const int result = MGenerator::setAnswerFormat(format);
-    multipleChoice = format != 9 ? 1 : 0;
-    optionsToDialog();
-    return result;
+    return applyTopicAnswerFormat(*this, format, multipleChoice) ? 1 : 0;
 }
 
 void MMeasuringLengthGenerator::optionsToDialog()
@@ -263,43 +261,44 @@ void MMeasuringLengthGenerator::setMeasuringTexts(MExpQuestion* question)
         ".", ".  Also state the maximum error in each measurement.",
         ".  Also state the maximum percent of error in each measurement.",
         ".  Also state the maximum error and maximum percent of error in each measurement."};
-    static const char* const descriptionEndings[4] = {
-        ")", "), State Max Error", "), State Max Percent Error",
-        "), State Max Error and Max Percent Error"};
+    static const char* const descriptionEndings[4] = {")", "), State Max Error",
+                                                      "), State Max Percent Error",
+                                                      "), State Max Error and Max Percent Error"};
     const CString opening = CString("Use a ruler to measure the length of each line segment.  "
-                                    "Measure each segment in ")
-                            + plurals[unit] + ".  Round your measurements to the nearest " + step;
+                                    "Measure each segment in ") +
+                            plurals[unit] + ".  Round your measurements to the nearest " + step;
     question->setPrompt(CString(opening + promptEndings[ending]).text());
     setTopicDirections(opening + directionsEndings[ending]);
-    setDescription(CString("Measuring Line Segments (") + titles[unit] + descriptionEndings[ending]);
+    setDescription(CString("Measuring Line Segments (") + titles[unit] +
+                   descriptionEndings[ending]);
 }
 
 MQuestion* MMeasuringLengthGenerator::makeQuestion()
 {
     if (!m_options)
-        return invalidTopicQuestion();
+        return nullptr;
     const MMeasuringLengthOptions& o = *m_options;
+    resetQuestionState();
     MMathList statement, answer;
     qint32 record[4];
     makeMeasurement(statement, answer, record);
-    const qint32 ids[7] = {kTopicCode, record[0], record[1], record[2], record[3], 0, 0};
-    MExpQuestion* question = newTopicQuestion(*this, o.multipleChoice, ids);
+    const qint32 ids[6] = {record[0], record[1], record[2], record[3], 0, 0};
+    MExpQuestion* question = startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids);
     setMeasuringTexts(question);
     question->setStatement(statement);
     question->setChoice(0, answer, 1);
 
-    MDrawBudget budget;
+    MAttemptBudget budget;
     for (int position = 1; position < MExpQuestion::kChoiceCount;) {
         if (!budget.spend()) {
             delete question;
-            return invalidTopicQuestion();
+            return nullptr;
         }
         MMathList wrong;
         if (buildWrongMeasurement(wrong) && question->setChoice(position, wrong, 0))
             ++position;
     }
-    setSpaceTrailing(o.multipleChoice ? 400 : 700);
-    question->setSpaceTrailing(spaceTrailing());
-    question->scrambleChoices(1);
+    storeSpaceTrailing(o.multipleChoice ? kMultipleChoiceSpaceTrailing : 700);
+    finishTopicQuestion(*this, question, o.multipleChoice, false);
     return question;
 }

@@ -3,7 +3,7 @@
 
 #include "MExpression.h"
 #include "MMathList.h"
-#include "MGenerator.h"
+#include "MMeasurementGenerator.h"
 
 #include <QPointer>
 
@@ -13,7 +13,7 @@ class MMeasuringLengthOptions;
 // Saves its options after the base part (version 1); makeQuestion reads the dialog's
 // copy, which optionsToDialog fills, so the live samples follow the controls. Owns its dialog.
 // The working members are state of one question, never saved.
-class MMeasuringLengthGenerator : public MGenerator
+class MMeasuringLengthGenerator : public MMeasurementGenerator
 {
     M_DECLARE_SERIAL(MMeasuringLengthGenerator)
 

@@ -1,28 +1,27 @@
 // The options dialog of the topic "Measuring Length".
 #pragma once
 
-#include "MQueryOptions.h"
+#include "MTopicOptions.h"
 
-namespace Ui {
-class MMeasuringLengthOptions;
-}
+class QAbstractButton;
+class QCheckBox;
+class QGroupBox;
 
-// Holds the dialog's copy of the seven options, which question making reads. The step buttons
-// follow the unit: a metric unit offers "1 cm" and "1 mm" only. Owned by its
-// MMeasuringLengthGenerator.
-class MMeasuringLengthOptions : public MQueryOptions
+// Exchanges the seven options. The step buttons follow the unit: a metric unit offers "1 cm"
+// and "1 mm" only. Owned by its MMeasuringLengthGenerator.
+class MMeasuringLengthOptions : public MTopicOptions
 {
     Q_OBJECT
 
 public:
     explicit MMeasuringLengthOptions(QWidget* parent = nullptr);
-    ~MMeasuringLengthOptions() override;
 
     void exchangeData(MDataExchange& dx) override;
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
 
+    // The dialog's copy of the options, which question making reads.
     int multipleChoice = 0;
     int unitKind = 2;
     int nearestIndex = 1;
@@ -31,9 +30,15 @@ public:
     int statePercentError = 0;
     int rotateSegments = 1;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    void updateDependentControls() override;
 
 private:
-    Ui::MMeasuringLengthOptions* ui;
+    QAbstractButton* m_unit;
+    QAbstractButton* m_nearest;
+    QAbstractButton* m_size;
+    QCheckBox* m_rotate;
+    QCheckBox* m_maxError;
+    QCheckBox* m_percentError;
+    QAbstractButton* m_nearestButtons[3];
 };

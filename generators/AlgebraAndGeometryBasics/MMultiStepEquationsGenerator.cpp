@@ -1,11 +1,11 @@
 #include "MMultiStepEquationsGenerator.h"
 
-#include "AlgebraTopicSupport.h"
-
 #include <cmath>
 #include <cstdlib>
 
 #include "CArchive.h"
+#include "IdentityPacking.h"
+#include "MAttemptBudget.h"
 #include "MEquation.h"
 #include "MException.h"
 #include "MExpQuestion.h"
@@ -17,12 +17,10 @@
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "RandomRootsAndSteps.h"
+#include "TopicOptionValues.h"
+#include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MMultiStepEquationsGenerator, "CObject", 1)
-
-namespace {
-const int kSizes[] = {3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 20, 40, 75, 100};
-} // namespace
 
 MMultiStepEquationsGenerator::MMultiStepEquationsGenerator() : variable(1)
 {
@@ -43,7 +41,7 @@ MMultiStepEquationsGenerator::~MMultiStepEquationsGenerator()
 
 int MMultiStepEquationsGenerator::sizeForPosition(int position)
 {
-    return topicSizeFromTable(kSizes, int(sizeof kSizes / sizeof kSizes[0]), position);
+    return sizeOfNumbers(position, {3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 20, 40, 75, 100});
 }
 
 int MMultiStepEquationsGenerator::numberSize() const
@@ -51,42 +49,38 @@ int MMultiStepEquationsGenerator::numberSize() const
     return sizeForPosition(m_options ? m_options->sizePosition : sizePosition);
 }
 
-// int32 version 1, then multipleChoice, sizePosition, variableSide, complexity, bothSides, identities, numberFormat
+// int32 version 1, then multipleChoice, sizePosition, variableSide, complexity, bothSides,
+// identities, numberFormat
 void MMultiStepEquationsGenerator::serialize(CArchive& ar)
 {
     MGenerator::serialize(ar);
     if (ar.isStoring()) {
-        ar << kOptionsVersion << multipleChoice << sizePosition << variableSide << complexity << bothSides << identities << numberFormat;
+        writeTopicOptions(ar, kOptionsVersion,
+                          {&multipleChoice, &sizePosition, &variableSide, &complexity, &bothSides,
+                           &identities, &numberFormat});
         return;
     }
-    qint32 version = 0;
-    ar >> version;
-    if (version > kOptionsVersion)
-        throwLoadingFutureVersion();
-    ar >> multipleChoice >> sizePosition >> variableSide >> complexity >> bothSides >> identities >> numberFormat;
+    readTopicOptionsVersion(ar, kOptionsVersion);
+    readTopicOptions(ar, {&multipleChoice, &sizePosition, &variableSide, &complexity, &bothSides,
+                          &identities, &numberFormat});
     normaliseOptions();
     optionsToDialog();
 }
 
 void MMultiStepEquationsGenerator::normaliseOptions()
 {
-    multipleChoice = multipleChoice ? 1 : 0;
-    variableSide = qBound(0, int(variableSide), 2);
     // Any complexity above 2 distributes twice, as 2 does.
-    complexity = qBound(0, int(complexity), 2);
-    bothSides = bothSides ? 1 : 0;
-    identities = identities ? 1 : 0;
-    numberFormat = qBound(0, int(numberFormat), 2);
+    clampOptions({{&multipleChoice, 0, 1},
+                  {&variableSide, 0, 2},
+                  {&complexity, 0, 2},
+                  {&bothSides, 0, 1},
+                  {&identities, 0, 1},
+                  {&numberFormat, 0, 2}});
 }
 
 int MMultiStepEquationsGenerator::setAnswerFormat(int format)
 {
-    if (format != 8 && format != 9)
-        return 0;
-    const int result = MGenerator::setAnswerFormat(format);
-    multipleChoice = format != 9 ? 1 : 0;
-    optionsToDialog();
-    return result;
+    return applyTopicAnswerFormat(*this, format, multipleChoice) ? 1 : 0;
 }
 
 void MMultiStepEquationsGenerator::optionsToDialog()
@@ -153,7 +147,7 @@ bool letterCancels(const MExpression& g)
 // Restart points of the builders spend from the budget; a builder that finds it empty fails.
 bool MMultiStepEquationsGenerator::buildNoDistributionEquation(MExpression& p, MExpression& q,
                                                                qint32 ids[6],
-                                                               MDrawBudget& budget)
+                                                               MAttemptBudget& budget)
 {
     const int s = size;
     const bool special = m_options->identities && percentChance(10);
@@ -173,7 +167,8 @@ bool MMultiStepEquationsGenerator::buildNoDistributionEquation(MExpression& p, M
                 for (int attempt = 0; attempt < 11 && !found; ++attempt) {
                     int second[4] = {0, 0, 0, 0};
                     if (percentChance(70)) {
-                        q = randomNumberWithValue(-s, s, kind, &second[0], true, 0, 0, 0) * variable;
+                        q = randomNumberWithValue(-s, s, kind, &second[0], true, 0, 0, 0) *
+                            variable;
                         q.simplify(600);
                     } else {
                         q = randomSumOfParts(variable, s, kind, second, true);
@@ -232,7 +227,7 @@ bool MMultiStepEquationsGenerator::buildNoDistributionEquation(MExpression& p, M
 
 bool MMultiStepEquationsGenerator::buildDistributeOnceEquation(MExpression& p, MExpression& q,
                                                                qint32 ids[6],
-                                                               MDrawBudget& budget)
+                                                               MAttemptBudget& budget)
 {
     const int s = size;
     while (budget.spend()) {
@@ -284,7 +279,7 @@ bool MMultiStepEquationsGenerator::buildDistributeOnceEquation(MExpression& p, M
 
 bool MMultiStepEquationsGenerator::buildDistributeTwiceEquation(MExpression& p, MExpression& q,
                                                                 qint32 ids[6],
-                                                                MDrawBudget& budget)
+                                                                MAttemptBudget& budget)
 {
     const int s = size;
     if (m_options->identities && percentChance(10))
@@ -336,7 +331,7 @@ bool MMultiStepEquationsGenerator::buildDistributeTwiceEquation(MExpression& p, 
 // coefficient of P is matched on the other side (both sides) or taken out of P (one side).
 bool MMultiStepEquationsGenerator::buildSpecialDistributedEquation(MExpression& p, MExpression& q,
                                                                    qint32 ids[6],
-                                                                   MDrawBudget& budget)
+                                                                   MAttemptBudget& budget)
 {
     const int s = size;
     const bool noSolution = percentChance(50);
@@ -397,7 +392,7 @@ bool MMultiStepEquationsGenerator::buildSpecialDistributedEquation(MExpression& 
 }
 
 bool MMultiStepEquationsGenerator::buildEquation(MExpression& left, MExpression& right,
-                                                 qint32 ids[6], MDrawBudget& budget)
+                                                 qint32 ids[6], MAttemptBudget& budget)
 {
     for (int i = 0; i < 6; ++i)
         ids[i] = 0;
@@ -411,8 +406,8 @@ bool MMultiStepEquationsGenerator::buildEquation(MExpression& left, MExpression&
         made = buildDistributeTwiceEquation(p, q, ids, budget);
     if (!made)
         return false;
-    const bool pLeft = m_options->variableSide == 0
-                       || (m_options->variableSide == 2 && percentChance(50));
+    const bool pLeft =
+        m_options->variableSide == 0 || (m_options->variableSide == 2 && percentChance(50));
     left = pLeft ? p : q;
     right = pLeft ? q : p;
     return left.isValid() && right.isValid();
@@ -421,20 +416,20 @@ bool MMultiStepEquationsGenerator::buildEquation(MExpression& left, MExpression&
 MQuestion* MMultiStepEquationsGenerator::makeQuestion()
 {
     if (!m_options)
-        return invalidTopicQuestion();
+        return nullptr;
     const MMultiStepEquationsOptions& o = *m_options;
     size = sizeForPosition(o.sizePosition);
     kind = numberKindForOption(o.numberFormat);
     variable = randomVariable(nullptr);
     const int maxPlaces = percentChanceMissed(95) ? 3 : 2;
 
-    MDrawBudget budget;
+    MAttemptBudget budget;
     MExpression left, right;
     MSolutionSet solution;
     qint32 built[6];
     for (bool done = false; !done;) {
         if (!budget.spend() || !buildEquation(left, right, built, budget))
-            return invalidTopicQuestion();
+            return nullptr;
         const MEquation equation(left, right);
         if (o.numberFormat == 2 && equation.maxDecimalPlaces() > maxPlaces)
             continue;
@@ -449,13 +444,11 @@ MQuestion* MMultiStepEquationsGenerator::makeQuestion()
         done = true;
     }
 
-    const qint32 ids[7] = {kTopicCode, built[0], built[1], built[2], built[3], built[4], built[5]};
-    MExpQuestion* question = newTopicQuestion(*this, o.multipleChoice, ids);
-    question->setPrompt("Solve: ");
-    static const char* const descriptions[3] = {
-        "Solving Multi-Step Equations Containing Integers",
-        "Solving Multi-Step Equations Containing Fractions",
-        "Solving Multi-Step Equations Containing Decimals"};
+    MExpQuestion* question =
+        startTopicQuestion(*this, o.multipleChoice, kTopicCode, built, "Solve: ");
+    static const char* const descriptions[3] = {"Solving Multi-Step Equations Containing Integers",
+                                                "Solving Multi-Step Equations Containing Fractions",
+                                                "Solving Multi-Step Equations Containing Decimals"};
     setDescription(descriptions[qBound(0, o.numberFormat, 2)]);
     question->setStatement(MMathList(MMathObject(MEquation(left, right))));
     question->setChoice(0, MMathObject(solution), 1);
@@ -474,7 +467,7 @@ MQuestion* MMultiStepEquationsGenerator::makeQuestion()
     while (position < MExpQuestion::kChoiceCount) {
         if (!budget.spend()) {
             delete question;
-            return invalidTopicQuestion();
+            return nullptr;
         }
         MSolutionSet one;
         one.addSolution(randomNumber(-2 * size, 2 * size, kind, false, 0, 0, 0));

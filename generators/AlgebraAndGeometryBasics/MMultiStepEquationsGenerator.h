@@ -1,11 +1,13 @@
-// The topic "Solving Multi-Step Equations": linear equations in one letter that take several steps to solve.
+// The topic "Solving Multi-Step Equations": linear equations in one letter that take several steps
+// to solve.
 #pragma once
 
-#include "AlgebraTopicSupport.h"
 #include "MExpression.h"
 #include "MGenerator.h"
 
 #include <QPointer>
+
+class MAttemptBudget;
 
 class MMultiStepEquationsOptions;
 
@@ -49,15 +51,16 @@ private:
     void normaliseOptions();
     // The equation's sides (P built first) and six identity numbers; false when the attempt
     // budget ran out.
-    bool buildEquation(MExpression& left, MExpression& right, qint32 ids[6], MDrawBudget& budget);
+    bool buildEquation(MExpression& left, MExpression& right, qint32 ids[6],
+                       MAttemptBudget& budget);
     bool buildNoDistributionEquation(MExpression& p, MExpression& q, qint32 ids[6],
-                                     MDrawBudget& budget);
+                                     MAttemptBudget& budget);
     bool buildDistributeOnceEquation(MExpression& p, MExpression& q, qint32 ids[6],
-                                     MDrawBudget& budget);
+                                     MAttemptBudget& budget);
     bool buildDistributeTwiceEquation(MExpression& p, MExpression& q, qint32 ids[6],
-                                      MDrawBudget& budget);
+                                      MAttemptBudget& budget);
     bool buildSpecialDistributedEquation(MExpression& p, MExpression& q, qint32 ids[6],
-                                         MDrawBudget& budget);
+                                         MAttemptBudget& budget);
 
     MExpression variable;
     int size = 8;

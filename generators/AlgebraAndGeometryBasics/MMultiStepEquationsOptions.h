@@ -1,28 +1,30 @@
 // The options dialog of the topic "Solving Multi-Step Equations".
 #pragma once
 
-#include "MQueryOptions.h"
+#include "MTopicOptions.h"
 
-namespace Ui {
-class MMultiStepEquationsOptions;
-}
+#include <QList>
 
-// Holds the dialog's copy of the seven options, which question making reads. The side buttons
-// are disabled while the letter stands on both sides (the stored side still applies). Owned by
-// its MMultiStepEquationsGenerator.
-class MMultiStepEquationsOptions : public MQueryOptions
+class QAbstractButton;
+class QCheckBox;
+class QGroupBox;
+
+// Exchanges the seven options. The side buttons are disabled while the letter stands on both
+// sides (the stored side still applies); the presets go back to integers. Owned by its
+// MMultiStepEquationsGenerator.
+class MMultiStepEquationsOptions : public MTopicOptions
 {
     Q_OBJECT
 
 public:
     explicit MMultiStepEquationsOptions(QWidget* parent = nullptr);
-    ~MMultiStepEquationsOptions() override;
 
     void exchangeData(MDataExchange& dx) override;
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
 
+    // The dialog's copy of the options, which question making reads.
     int multipleChoice = 0;
     int sizePosition = 5;
     int numberFormat = 0;
@@ -31,11 +33,14 @@ public:
     int bothSides = 0;
     int identities = 1;
 
-public slots:
-    void optionsChanged() override;
+protected:
+    void updateDependentControls() override;
 
 private:
-    void setPreset(int position, int distribute, int twoSides, int withIdentities);
-
-    Ui::MMultiStepEquationsOptions* ui;
+    QAbstractButton* m_numberFormat;
+    QAbstractButton* m_side;
+    QAbstractButton* m_complexity;
+    QAbstractButton* m_bothSides;
+    QCheckBox* m_identities;
+    QList<QAbstractButton*> m_sideButtons;
 };

@@ -1,7 +1,8 @@
 #include "MMultiplyRadicalsGenerator.h"
 
-#include "AlgebraTopicSupport.h"
 #include "CArchive.h"
+#include "IdentityPacking.h"
+#include "MAttemptBudget.h"
 #include "MException.h"
 #include "MExpQuestion.h"
 #include "MMathList.h"
@@ -13,12 +14,10 @@
 #include "RandomNumbers.h"
 #include "RandomRootsAndSteps.h"
 #include "TextAndNumberHelpers.h"
+#include "TopicOptionValues.h"
+#include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MMultiplyRadicalsGenerator, "CObject", 1)
-
-namespace {
-const int kSizes[] = {3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 100};
-} // namespace
 
 MMultiplyRadicalsGenerator::MMultiplyRadicalsGenerator() : variable1(1)
 {
@@ -39,7 +38,7 @@ MMultiplyRadicalsGenerator::~MMultiplyRadicalsGenerator()
 
 int MMultiplyRadicalsGenerator::sizeForPosition(int position)
 {
-    return topicSizeFromTable(kSizes, int(sizeof kSizes / sizeof kSizes[0]), position);
+    return sizeOfNumbers(position, {3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 100});
 }
 
 int MMultiplyRadicalsGenerator::numberSize() const
@@ -47,41 +46,37 @@ int MMultiplyRadicalsGenerator::numberSize() const
     return sizeForPosition(m_options ? m_options->sizePosition : sizePosition);
 }
 
-// int32 version 1, then multipleChoice, sizePosition, coefficientMode, withVariables, absoluteValues, complexity
+// int32 version 1, then multipleChoice, sizePosition, coefficientMode, withVariables,
+// absoluteValues, complexity
 void MMultiplyRadicalsGenerator::serialize(CArchive& ar)
 {
     MGenerator::serialize(ar);
     if (ar.isStoring()) {
-        ar << kOptionsVersion << multipleChoice << sizePosition << coefficientMode << withVariables << absoluteValues << complexity;
+        writeTopicOptions(ar, kOptionsVersion,
+                          {&multipleChoice, &sizePosition, &coefficientMode, &withVariables,
+                           &absoluteValues, &complexity});
         return;
     }
-    qint32 version = 0;
-    ar >> version;
-    if (version > kOptionsVersion)
-        throwLoadingFutureVersion();
-    ar >> multipleChoice >> sizePosition >> coefficientMode >> withVariables >> absoluteValues >> complexity;
+    readTopicOptionsVersion(ar, kOptionsVersion);
+    readTopicOptions(ar, {&multipleChoice, &sizePosition, &coefficientMode, &withVariables,
+                          &absoluteValues, &complexity});
     normaliseOptions();
     optionsToDialog();
 }
 
 void MMultiplyRadicalsGenerator::normaliseOptions()
 {
-    multipleChoice = multipleChoice ? 1 : 0;
-    coefficientMode = qBound(0, int(coefficientMode), 2);
-    withVariables = withVariables ? 1 : 0;
-    absoluteValues = absoluteValues ? 1 : 0;
     // A complexity outside 0..2 would select no builder.
-    complexity = qBound(0, int(complexity), 2);
+    clampOptions({{&multipleChoice, 0, 1},
+                  {&coefficientMode, 0, 2},
+                  {&withVariables, 0, 1},
+                  {&absoluteValues, 0, 1},
+                  {&complexity, 0, 2}});
 }
 
 int MMultiplyRadicalsGenerator::setAnswerFormat(int format)
 {
-    if (format != 8 && format != 9)
-        return 0;
-    const int result = MGenerator::setAnswerFormat(format);
-    multipleChoice = format != 9 ? 1 : 0;
-    optionsToDialog();
-    return result;
+    return applyTopicAnswerFormat(*this, format, multipleChoice) ? 1 : 0;
 }
 
 void MMultiplyRadicalsGenerator::optionsToDialog()
@@ -121,7 +116,7 @@ bool isPerfectSquareNumber(int n)
 }
 
 // randomInt(low, high) drawn again until square-free, each draw from the budget; 0 when it ran out.
-int squareFreeDraw(int low, int high, MDrawBudget& budget)
+int squareFreeDraw(int low, int high, MAttemptBudget& budget)
 {
     while (budget.spend()) {
         const int n = randomInt(low, high);
@@ -151,7 +146,7 @@ MExpression MMultiplyRadicalsGenerator::radical(qint32* ids, int slot, bool seco
                                           percent, percentChance(coefficientPercent), numberSize(),
                                           maxExponent, squareFactor, multiplier, false);
     if (ids && slot >= 1) {
-        ids[slot - 1] = packedIdentity(radicalCode);
+        ids[slot - 1] = packIdentity({{1, radicalCode}});
         if (secondCode && slot < 6)
             ids[slot] = coefficientCode;
     }
@@ -159,7 +154,7 @@ MExpression MMultiplyRadicalsGenerator::radical(qint32* ids, int slot, bool seco
 }
 
 bool MMultiplyRadicalsGenerator::multiplyMonomials(MExpression& problem, qint32 ids[6],
-                                                   MDrawBudget& budget)
+                                                   MAttemptBudget& budget)
 {
     const int s = numberSize();
     const bool skipSquareTest = percentChance(20);
@@ -190,7 +185,7 @@ bool MMultiplyRadicalsGenerator::multiplyMonomials(MExpression& problem, qint32 
 }
 
 bool MMultiplyRadicalsGenerator::multiplyMonomialBinomial(MExpression& problem, qint32 ids[6],
-                                                          MDrawBudget& budget)
+                                                          MAttemptBudget& budget)
 {
     const int s = numberSize();
     const int t = qMax(1, s / 2);
@@ -234,13 +229,13 @@ bool MMultiplyRadicalsGenerator::multiplyMonomialBinomial(MExpression& problem, 
     }
     if (percentChance(50))
         std::swap(b1, b2);
-    problem = MExpression(MExpression::Product, new MExpression(monomial),
-                          new MExpression(b1 + b2));
+    problem =
+        MExpression(MExpression::Product, new MExpression(monomial), new MExpression(b1 + b2));
     return monomial.isValid() && b1.isValid() && b2.isValid();
 }
 
 bool MMultiplyRadicalsGenerator::multiplyBinomials(MExpression& problem, qint32 ids[6],
-                                                   MDrawBudget& budget)
+                                                   MAttemptBudget& budget)
 {
     const int s = numberSize();
     int l = 0, k = 0, m = 0;
@@ -282,7 +277,7 @@ bool MMultiplyRadicalsGenerator::multiplyBinomials(MExpression& problem, qint32 
 }
 
 void MMultiplyRadicalsGenerator::buildProduct(MExpression& problem, MExpression& answer,
-                                              qint32 ids[6], MDrawBudget& budget)
+                                              qint32 ids[6], MAttemptBudget& budget)
 {
     const MMultiplyRadicalsOptions& o = *m_options;
     variable1 = o.withVariables ? randomVariable(nullptr) : MExpression(1);
@@ -312,7 +307,7 @@ void MMultiplyRadicalsGenerator::buildProduct(MExpression& problem, MExpression&
     }
 }
 
-bool MMultiplyRadicalsGenerator::wrongChoice(MExpression& wrong, MDrawBudget& budget)
+bool MMultiplyRadicalsGenerator::wrongChoice(MExpression& wrong, MAttemptBudget& budget)
 {
     const MMultiplyRadicalsOptions& o = *m_options;
     const int size = numberSize();
@@ -353,19 +348,18 @@ bool MMultiplyRadicalsGenerator::wrongChoice(MExpression& wrong, MDrawBudget& bu
 MQuestion* MMultiplyRadicalsGenerator::makeQuestion()
 {
     if (!m_options)
-        return invalidTopicQuestion();
+        return nullptr;
     const MMultiplyRadicalsOptions& o = *m_options;
-    MDrawBudget budget;
+    MAttemptBudget budget;
     MExpression problem;
     MExpression answer;
     qint32 built[6];
     buildProduct(problem, answer, built, budget);
     if (!problem.isValid() || !answer.isValid())
-        return invalidTopicQuestion();
+        return nullptr;
 
-    const qint32 ids[7] = {kTopicCode, built[0], built[1], built[2], built[3], built[4], built[5]};
-    MExpQuestion* question = newTopicQuestion(*this, o.multipleChoice, ids);
-    question->setPrompt("Simplify: ");
+    MExpQuestion* question =
+        startTopicQuestion(*this, o.multipleChoice, kTopicCode, built, "Simplify: ");
     setTopicDirections(o.absoluteValues && o.withVariables
                            ? "Simplify.  Use absolute value signs when necessary."
                            : "Simplify.");
@@ -386,14 +380,13 @@ MQuestion* MMultiplyRadicalsGenerator::makeQuestion()
     while (position < MExpQuestion::kChoiceCount) {
         if (!budget.spend()) {
             delete question;
-            return invalidTopicQuestion();
+            return nullptr;
         }
         MExpression wrong;
         if (wrongChoice(wrong, budget) && question->setChoice(position, MMathObject(wrong), 0))
             ++position;
     }
-    setSpaceTrailing(800);
-    question->setSpaceTrailing(800);
-    question->scrambleChoices(1);
+    storeSpaceTrailing(800);
+    finishTopicQuestion(*this, question, o.multipleChoice, false);
     return question;
 }

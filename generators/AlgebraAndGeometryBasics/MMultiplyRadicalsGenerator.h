@@ -1,11 +1,13 @@
-// The topic "Multiplying Radical Expressions": a product of square-root expressions to be simplified.
+// The topic "Multiplying Radical Expressions": a product of square-root expressions to be
+// simplified.
 #pragma once
 
-#include "AlgebraTopicSupport.h"
 #include "MExpression.h"
 #include "MGenerator.h"
 
 #include <QPointer>
+
+class MAttemptBudget;
 
 class MMultiplyRadicalsOptions;
 
@@ -49,11 +51,12 @@ private:
     // One radical of the letter slot: the coefficient switch drawn from coefficientPercent.
     MExpression radical(qint32* ids, int slot, bool secondCode, int percent, int maxExponent,
                         int squareFactor, int multiplier);
-    void buildProduct(MExpression& problem, MExpression& answer, qint32 ids[6], MDrawBudget& budget);
-    bool multiplyMonomials(MExpression& problem, qint32 ids[6], MDrawBudget& budget);
-    bool multiplyMonomialBinomial(MExpression& problem, qint32 ids[6], MDrawBudget& budget);
-    bool multiplyBinomials(MExpression& problem, qint32 ids[6], MDrawBudget& budget);
-    bool wrongChoice(MExpression& wrong, MDrawBudget& budget);
+    void buildProduct(MExpression& problem, MExpression& answer, qint32 ids[6],
+                      MAttemptBudget& budget);
+    bool multiplyMonomials(MExpression& problem, qint32 ids[6], MAttemptBudget& budget);
+    bool multiplyMonomialBinomial(MExpression& problem, qint32 ids[6], MAttemptBudget& budget);
+    bool multiplyBinomials(MExpression& problem, qint32 ids[6], MAttemptBudget& budget);
+    bool wrongChoice(MExpression& wrong, MAttemptBudget& budget);
 
     MExpression variable1;
     int coefficientPercent = 0;

@@ -2,28 +2,42 @@
 
 #include "MDataExchange.h"
 #include "MMultiplyRadicalsGenerator.h"
-#include "ui_MMultiplyRadicalsOptions.h"
+#include "MTopicOptionsForm.h"
 
-MMultiplyRadicalsOptions::MMultiplyRadicalsOptions(QWidget* parent) : MQueryOptions(parent), ui(new Ui::MMultiplyRadicalsOptions)
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+MMultiplyRadicalsOptions::MMultiplyRadicalsOptions(QWidget* parent) : MTopicOptions(parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 10);
+    setObjectName(QStringLiteral("MMultiplyRadicalsOptions"));
+    m_form->setupUi(this);
+    m_form->addSizeOfNumbersRow(10, tr("Size of numbers:"), "label_4");
+    m_form->optionsGroup->setTitle(tr("Options"));
+    auto* coefficientsGroup = new QGroupBox(tr("Radicals have coefficients"));
+    coefficientsGroup->setObjectName(QStringLiteral("groupBox_Radicals_have_coefficients"));
+    new QVBoxLayout(coefficientsGroup);
+    m_form->optionsGroup->layout()->addWidget(coefficientsGroup);
+    m_coefficients = m_form->addRadioGroup(coefficientsGroup, "buttonGroup8",
+                                           {"IDC_NEVER", "IDC_SOMETIMES", "IDC_ALWAYS"},
+                                           {tr("Never"), tr("Sometimes"), tr("Always")});
+    m_form->complexityGroup->setTitle(tr("Complexity"));
+    m_complexity =
+        m_form->addRadioGroup(m_form->complexityGroup, "buttonGroup9", {"IDC_MONMON", "IDC_MONBI"},
+                              {tr("Monomial x Monomial"), tr("Monomial x Binomial")});
+    setWindowTitle(tr("Multiplying Radical Expressions"));
     setupCommonControls();
-}
-
-MMultiplyRadicalsOptions::~MMultiplyRadicalsOptions()
-{
-    delete ui;
 }
 
 void MMultiplyRadicalsOptions::exchangeData(MDataExchange& dx)
 {
-    MQueryOptions::exchangeData(dx);
-    exchangeLineEditInt(dx, ui->quantity, quantity);
-    exchangeRadioIndex(dx, ui->freeResponse, multipleChoice);
-    exchangeSlider(dx, ui->numRange, sizePosition);
-    exchangeRadioIndex(dx, ui->IDC_NEVER, coefficientMode);
-    exchangeRadioIndex(dx, ui->IDC_MONMON, complexity);
+    exchangeCommon(dx, multipleChoice);
+    exchangeSlider(dx, m_form->numRange, sizePosition);
+    exchangeRadioIndex(dx, m_coefficients, coefficientMode);
+    exchangeRadioIndex(dx, m_complexity, complexity);
 }
 
 void MMultiplyRadicalsOptions::setEasyOptions()
@@ -53,15 +67,9 @@ void MMultiplyRadicalsOptions::setHardOptions()
     absoluteValues = 0;
 }
 
-void MMultiplyRadicalsOptions::updateSizeLabel()
+void MMultiplyRadicalsOptions::updateDependentControls()
 {
-    updateData(true);
-    ui->rangeLabel->setText(QString::fromUtf8("±%1").arg(MMultiplyRadicalsGenerator::sizeForPosition(sizePosition)));
-}
-
-void MMultiplyRadicalsOptions::optionsChanged()
-{
-    updateSizeLabel();
-    updateData(true);
-    updateExamples();
+    if (m_form->rangeLabel)
+        m_form->rangeLabel->setText(QString::fromUtf8("±%1").arg(
+            MMultiplyRadicalsGenerator::sizeForPosition(sizePosition)));
 }

@@ -1,27 +1,28 @@
 // The options dialog of the topic "Multiplying Radical Expressions".
 #pragma once
 
-#include "MQueryOptions.h"
+#include "MTopicOptions.h"
 
-namespace Ui {
-class MMultiplyRadicalsOptions;
-}
+class QAbstractButton;
+class QCheckBox;
+class QGroupBox;
 
-// Holds the dialog's copy of the options, which question making reads, and exchanges those that
-// have controls. Owned by its MMultiplyRadicalsGenerator.
-class MMultiplyRadicalsOptions : public MQueryOptions
+// Exchanges four of the six options; letters and absolute values have no control and are set
+// by the presets only, and a stored product of two binomials has no button. Owned by its
+// MMultiplyRadicalsGenerator.
+class MMultiplyRadicalsOptions : public MTopicOptions
 {
     Q_OBJECT
 
 public:
     explicit MMultiplyRadicalsOptions(QWidget* parent = nullptr);
-    ~MMultiplyRadicalsOptions() override;
 
     void exchangeData(MDataExchange& dx) override;
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
 
+    // The dialog's copy of the options, which question making reads.
     int multipleChoice = 0;
     int sizePosition = 3;
     int coefficientMode = 1;
@@ -29,10 +30,10 @@ public:
     int absoluteValues = 0;
     int complexity = 1;
 
-public slots:
-    void optionsChanged() override;
-    void updateSizeLabel();
+protected:
+    void updateDependentControls() override;
 
 private:
-    Ui::MMultiplyRadicalsOptions* ui;
+    QAbstractButton* m_coefficients;
+    QAbstractButton* m_complexity;
 };

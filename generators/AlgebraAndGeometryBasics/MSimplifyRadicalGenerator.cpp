@@ -1,7 +1,8 @@
 #include "MSimplifyRadicalGenerator.h"
 
-#include "AlgebraTopicSupport.h"
 #include "CArchive.h"
+#include "IdentityPacking.h"
+#include "MAttemptBudget.h"
 #include "MException.h"
 #include "MExpQuestion.h"
 #include "MMathList.h"
@@ -11,17 +12,17 @@
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "RandomRootsAndSteps.h"
+#include "TopicOptionValues.h"
+#include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MSimplifyRadicalGenerator, "CObject", 1)
 
 namespace {
-const int kSizes[] = {4, 5, 6, 7, 8, 10, 12, 15, 25, 50, 100};
 // Wrong radicals drawn with the question's own parameters before the wider ones take over.
 const int kNarrowWrongDraws = 30;
 } // namespace
 
-MSimplifyRadicalGenerator::MSimplifyRadicalGenerator()
-    : variable1(1), variable2(1), variable3(1)
+MSimplifyRadicalGenerator::MSimplifyRadicalGenerator() : variable1(1), variable2(1), variable3(1)
 {
     m_options = new MSimplifyRadicalOptions(nullptr);
     m_options->generator = this;
@@ -41,7 +42,7 @@ MSimplifyRadicalGenerator::~MSimplifyRadicalGenerator()
 
 int MSimplifyRadicalGenerator::sizeForPosition(int position)
 {
-    return topicSizeFromTable(kSizes, int(sizeof kSizes / sizeof kSizes[0]), position);
+    return sizeOfNumbers(position, {4, 5, 6, 7, 8, 10, 12, 15, 25, 50, 100});
 }
 
 int MSimplifyRadicalGenerator::numberSize() const
@@ -55,39 +56,32 @@ void MSimplifyRadicalGenerator::serialize(CArchive& ar)
 {
     MGenerator::serialize(ar);
     if (ar.isStoring()) {
-        ar << kOptionsVersion << multipleChoice << variableCount << sizePosition << coefficients
-           << unsimplifiable << absoluteValues;
+        writeTopicOptions(ar, kOptionsVersion,
+                          {&multipleChoice, &variableCount, &sizePosition, &coefficients,
+                           &unsimplifiable, &absoluteValues});
         return;
     }
-    qint32 version = 0;
-    ar >> version;
-    if (version > kOptionsVersion)
-        throwLoadingFutureVersion();
-    ar >> multipleChoice >> variableCount >> sizePosition >> coefficients >> unsimplifiable
-        >> absoluteValues;
+    readTopicOptionsVersion(ar, kOptionsVersion);
+    readTopicOptions(ar, {&multipleChoice, &variableCount, &sizePosition, &coefficients,
+                          &unsimplifiable, &absoluteValues});
     normaliseOptions();
     optionsToDialog();
 }
 
 void MSimplifyRadicalGenerator::normaliseOptions()
 {
-    multipleChoice = multipleChoice ? 1 : 0;
+    clampOptions({{&multipleChoice, 0, 1},
+                  {&coefficients, 0, 1},
+                  {&unsimplifiable, 0, 1},
+                  {&absoluteValues, 0, 1}});
     // Any count outside 0..3 means no letters.
     if (variableCount < 0 || variableCount > 3)
         variableCount = 0;
-    coefficients = coefficients ? 1 : 0;
-    unsimplifiable = unsimplifiable ? 1 : 0;
-    absoluteValues = absoluteValues ? 1 : 0;
 }
 
 int MSimplifyRadicalGenerator::setAnswerFormat(int format)
 {
-    if (format != 8 && format != 9)
-        return 0;
-    const int result = MGenerator::setAnswerFormat(format);
-    multipleChoice = format != 9 ? 1 : 0;
-    optionsToDialog();
-    return result;
+    return applyTopicAnswerFormat(*this, format, multipleChoice) ? 1 : 0;
 }
 
 void MSimplifyRadicalGenerator::optionsToDialog()
@@ -137,7 +131,7 @@ void MSimplifyRadicalGenerator::chooseVariables()
 MQuestion* MSimplifyRadicalGenerator::makeQuestion()
 {
     if (!m_options)
-        return invalidTopicQuestion();
+        return nullptr;
     const MSimplifyRadicalOptions& o = *m_options;
     const int size = numberSize();
     const int half = size / 2;
@@ -150,7 +144,7 @@ MQuestion* MSimplifyRadicalGenerator::makeQuestion()
         randomSquareRoot(variable1, variable2, variable3, &radicalCode, &coefficientCode, percent,
                          o.coefficients != 0, size, half, 0, 0, true);
     if (!radical.isValid())
-        return invalidTopicQuestion();
+        return nullptr;
 
     MExpression answer(radical);
     answer.simplify(600);
@@ -159,9 +153,10 @@ MQuestion* MSimplifyRadicalGenerator::makeQuestion()
         answer.simplify(600);
     }
 
-    const qint32 ids[7] = {kTopicCode, packedIdentity(radicalCode), coefficientCode, 0, 0, 0, 0};
-    MExpQuestion* question = newTopicQuestion(*this, o.multipleChoice, ids);
-    question->setPrompt("Simplify: ");
+    // id1 = 100000 N + 101 r1 + 10 r2, wrapping in 32 bits as the saved sets expect.
+    const qint32 ids[6] = {packIdentity({{1, radicalCode}}), coefficientCode, 0, 0, 0, 0};
+    MExpQuestion* question =
+        startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids, "Simplify: ");
     setTopicDirections(o.absoluteValues && o.variableCount > 0
                            ? "Simplify.  Use absolute value signs when necessary."
                            : "Simplify.");
@@ -170,12 +165,12 @@ MQuestion* MSimplifyRadicalGenerator::makeQuestion()
 
     // Wrong choices: the simplified absolute value of another radical with the same letters;
     // after the narrow draws, square-free products of three factors, which are plentiful.
-    MDrawBudget budget;
+    MAttemptBudget budget;
     int t = 0;
     for (int position = 1; position < MExpQuestion::kChoiceCount;) {
         if (!budget.spend()) {
             delete question;
-            return invalidTopicQuestion();
+            return nullptr;
         }
         MExpression wrong;
         if (t < kNarrowWrongDraws)
@@ -197,7 +192,6 @@ MQuestion* MSimplifyRadicalGenerator::makeQuestion()
         if (question->setChoice(position, MMathObject(absolute), 0))
             ++position;
     }
-    question->scrambleChoices(1);
-    question->setSpaceTrailing(spaceTrailing());
+    finishTopicQuestion(*this, question, o.multipleChoice, false);
     return question;
 }

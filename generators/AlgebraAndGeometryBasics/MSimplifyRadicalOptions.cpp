@@ -2,29 +2,36 @@
 
 #include "MDataExchange.h"
 #include "MSimplifyRadicalGenerator.h"
-#include "ui_MSimplifyRadicalOptions.h"
+#include "MTopicOptionsForm.h"
 
-MSimplifyRadicalOptions::MSimplifyRadicalOptions(QWidget* parent)
-    : MQueryOptions(parent), ui(new Ui::MSimplifyRadicalOptions)
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+MSimplifyRadicalOptions::MSimplifyRadicalOptions(QWidget* parent) : MTopicOptions(parent)
 {
-    ui->setupUi(this);
-    ui->numRange->setRange(0, 10);
+    setObjectName(QStringLiteral("MSimplifyRadicalOptions"));
+    m_form->setupUi(this);
+    m_form->addSizeOfNumbersRow(10, tr("Size of numbers:"), "label_2");
+    m_form->optionsGroup->setTitle(tr("Options"));
+    m_haveCoefficients =
+        m_form->addCheckBox(m_form->optionsGroup, "IDC_HAVECOEF", tr("Radicals have coefficients"));
+    m_unsimplified = m_form->addCheckBox(m_form->optionsGroup, "IDC_UNSIMPLIFIED",
+                                         tr("Include radicals that cannot be simplified"));
+    m_form->complexityGroup->hide();
+    setWindowTitle(tr("Simplifying Radicals"));
     setupCommonControls();
-}
-
-MSimplifyRadicalOptions::~MSimplifyRadicalOptions()
-{
-    delete ui;
 }
 
 void MSimplifyRadicalOptions::exchangeData(MDataExchange& dx)
 {
-    MQueryOptions::exchangeData(dx);
-    exchangeLineEditInt(dx, ui->quantity, quantity);
-    exchangeRadioIndex(dx, ui->freeResponse, multipleChoice);
-    exchangeSlider(dx, ui->numRange, sizePosition);
-    exchangeCheckBox(dx, ui->IDC_HAVECOEF, coefficients);
-    exchangeCheckBox(dx, ui->IDC_UNSIMPLIFIED, unsimplifiable);
+    exchangeCommon(dx, multipleChoice);
+    exchangeSlider(dx, m_form->numRange, sizePosition);
+    exchangeCheckBox(dx, m_haveCoefficients, coefficients);
+    exchangeCheckBox(dx, m_unsimplified, unsimplifiable);
 }
 
 void MSimplifyRadicalOptions::setEasyOptions()
@@ -54,15 +61,9 @@ void MSimplifyRadicalOptions::setHardOptions()
     absoluteValues = 1;
 }
 
-void MSimplifyRadicalOptions::updateSizeLabel()
+void MSimplifyRadicalOptions::updateDependentControls()
 {
-    updateData(true);
-    ui->rangeLabel->setText(QString::number(MSimplifyRadicalGenerator::sizeForPosition(sizePosition)));
-}
-
-void MSimplifyRadicalOptions::optionsChanged()
-{
-    updateSizeLabel();
-    updateData(true);
-    updateExamples();
+    if (m_form->rangeLabel)
+        m_form->rangeLabel->setText(
+            QString::fromUtf8("%1").arg(MSimplifyRadicalGenerator::sizeForPosition(sizePosition)));
 }

@@ -1,27 +1,27 @@
 // The options dialog of the topic "Simplifying Radicals".
 #pragma once
 
-#include "MQueryOptions.h"
+#include "MTopicOptions.h"
 
-namespace Ui {
-class MSimplifyRadicalOptions;
-}
+class QAbstractButton;
+class QCheckBox;
+class QGroupBox;
 
-// Holds the dialog's copy of the six options, in the generator's order, which question making
-// reads; exchanges the four that have controls. Owned by its MSimplifyRadicalGenerator.
-class MSimplifyRadicalOptions : public MQueryOptions
+// Exchanges four of the six options; the letter count and absolute values have no control and
+// are set by the presets only. Owned by its MSimplifyRadicalGenerator.
+class MSimplifyRadicalOptions : public MTopicOptions
 {
     Q_OBJECT
 
 public:
     explicit MSimplifyRadicalOptions(QWidget* parent = nullptr);
-    ~MSimplifyRadicalOptions() override;
 
     void exchangeData(MDataExchange& dx) override;
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
 
+    // The dialog's copy of the options, which question making reads.
     int multipleChoice = 0;
     int variableCount = 0;
     int sizePosition = 3;
@@ -29,10 +29,10 @@ public:
     int unsimplifiable = 0;
     int absoluteValues = 0;
 
-public slots:
-    void optionsChanged() override;
-    void updateSizeLabel();
+protected:
+    void updateDependentControls() override;
 
 private:
-    Ui::MSimplifyRadicalOptions* ui;
+    QCheckBox* m_haveCoefficients;
+    QCheckBox* m_unsimplified;
 };

@@ -74,13 +74,13 @@ QString radicalFormFault(const MExpression& e)
         if (radicand < 2 || largestSquareFactor(radicand) != 1)
             return QStringLiteral("radicand %1 is not square-free").arg(radicand);
     }
-    if (e.kind == MExpression::Quotient && e.children.count() == 2
-        && e.children.at(1)->containsKind(MExpression::Root))
+    if (e.kind == MExpression::Quotient && e.children.count() == 2 &&
+        e.children.at(1)->containsKind(MExpression::Root))
         return QStringLiteral("a radical left in a denominator");
     if (e.kind == MExpression::Power && e.children.count() == 2) {
         double exponent = 0;
-        if (e.children.at(1)->evaluate(exponent) && exponent < 0
-            && e.children.at(0)->containsKind(MExpression::Root))
+        if (e.children.at(1)->evaluate(exponent) && exponent < 0 &&
+            e.children.at(0)->containsKind(MExpression::Root))
             return QStringLiteral("a radical left in a denominator");
     }
     for (int i = 0; i < e.children.count(); ++i) {
@@ -103,8 +103,8 @@ public:
             return false;
         }
         if (!shown->evaluate(m_value) || !std::isfinite(m_value)) {
-            fault = QStringLiteral("the statement has no value: ")
-                    + QString::fromUtf8(shown->toString().text());
+            fault = QStringLiteral("the statement has no value: ") +
+                    QString::fromUtf8(shown->toString().text());
             return false;
         }
         return true;
@@ -133,9 +133,9 @@ public:
     bool read(const MExpQuestion& question, const MGenerator&, QString& fault) override
     {
         const MMathList statement = question.statement();
-        const MEquation* equation =
-            statement.count() == 1 && statement.itemAt(0) ? statement.itemAt(0)->equation()
-                                                          : nullptr;
+        const MEquation* equation = statement.count() == 1 && statement.itemAt(0)
+                                        ? statement.itemAt(0)->equation()
+                                        : nullptr;
         if (!equation) {
             fault = QStringLiteral("the statement is not an equation");
             return false;
@@ -189,19 +189,24 @@ public:
         default: {
             MExpression value;
             double x = 0;
-            if (set->mode() != MSolutionSet::Listed || set->count() != 1
-                || !set->getSolution(0, value) || !value.evaluate(x))
+            if (set->mode() != MSolutionSet::Listed || set->count() != 1 ||
+                !set->getSolution(0, value) || !value.evaluate(x))
                 return false;
             // The solution balances both sides.
             double left = 0, right = 0;
-            return m_left.evaluate(left, m_letter, x) && m_right.evaluate(right, m_letter, x)
-                   && sameValue(left, right) && sameValue(x, m_solution);
+            return m_left.evaluate(left, m_letter, x) && m_right.evaluate(right, m_letter, x) &&
+                   sameValue(left, right) && sameValue(x, m_solution);
         }
         }
     }
 
 private:
-    enum Kind { Single, Identity, NoSolution };
+    enum Kind
+    {
+        Single,
+        Identity,
+        NoSolution
+    };
 
     bool difference(double t, double& out) const
     {
@@ -309,8 +314,8 @@ public:
         size_t i = 1;
         if (m_withError && !sameValue(m.values[i++], m_step / 2))
             return false;
-        if (m_withPercent
-            && !sameValue(m.values[i], std::round(m_step / 2 * 100 / m_length * 10) / 10))
+        if (m_withPercent &&
+            !sameValue(m.values[i], std::round(m_step / 2 * 100 / m_length * 10) / 10))
             return false;
         return true;
     }
@@ -490,8 +495,8 @@ TopicCheckReport checkTopic(const QString& className, int seeds, QStringList* pr
                         MMathList choice;
                         question->getChoice(i, choice);
                         line += (i == question->answerIndex() ? QStringLiteral(" | *")
-                                                              : QStringLiteral(" | "))
-                                + choiceText(choice);
+                                                              : QStringLiteral(" | ")) +
+                                choiceText(choice);
                     }
                     *printed << line;
                 }
