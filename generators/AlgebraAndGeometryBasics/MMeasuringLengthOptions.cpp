@@ -30,11 +30,11 @@ MMeasuringLengthOptions::MMeasuringLengthOptions(QWidget* parent) : MTopicOption
     m_nearest = m_form->addRadioGroup(nearestGroup, "buttonGroup14",
                                       {"IDC_OPTION1", "IDC_OPTION2", "IDC_OPTION3"},
                                       {tr("1/8 inch"), tr("1/16 inch"), tr("1/32 inch")});
-    for (int i = 0; i < 3; ++i)
-        m_nearestButtons[i] =
-            findChild<QAbstractButton*>(QStringLiteral("IDC_OPTION%1").arg(i + 1));
     auto* optionsLayout = static_cast<QBoxLayout*>(m_form->optionsGroup->layout());
     optionsLayout->addLayout(row);
+    const QList<QAbstractButton*> steps = nearestGroup->findChildren<QAbstractButton*>();
+    for (int i = 0; i < 3; ++i)
+        m_nearestButtons[i] = steps.value(i);
     auto* sizeGroup = new QGroupBox(tr("Problem size"));
     sizeGroup->setObjectName(QStringLiteral("groupBox_Problem_size"));
     new QVBoxLayout(sizeGroup);
