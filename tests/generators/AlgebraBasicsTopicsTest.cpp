@@ -22,10 +22,15 @@
 #include "MSimplifyRadicalGenerator.h"
 #include "MSimplifyRadicalOptions.h"
 #include "RandomNumbers.h"
+#include "TestTopicOptions.h"
+#include "TopicCatalogue.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidgetItem>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -568,6 +573,50 @@ TEST(AddRadicalsTopic, SmallestSizeAddsRootsOfTwoAndEightWithCoefficientMinusOne
                          shown.count(QStringLiteral("root(2, 8)")))
             << text.text();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The path a teacher takes: the chapter tree's row creates the set, its options dialog shows
+// samples, a preset and OK make the questions.
+TEST(AlgebraBasicsTopics, ChapterTreeRowsCreateSetsWhoseDialogMakesQuestions)
+{
+    QList<QListWidgetItem*> rows;
+    QList<CString> classNames;
+    buildChapterTree(rows, &classNames);
+    const char* const topics[] = {"MMultiStepEquationsGenerator", "MSimplifyRadicalGenerator",
+                                  "MAddRadicalsGenerator",        "MMultiplyRadicalsGenerator",
+                                  "MDivideRadicalsGenerator",     "MMeasuringLengthGenerator"};
+    for (const char* name : topics) {
+        const int index = classNames.indexOf(CString(name));
+        ASSERT_GE(index, 0) << name;
+        QListWidgetItem* row = rows.at(index);
+        EXPECT_FALSE(row->font().italic()) << name;
+        auto* record = static_cast<CRuntimeClass*>(row->data(Qt::UserRole).value<void*>());
+        ASSERT_NE(nullptr, record) << name;
+        std::unique_ptr<MGenerator> set(dynamic_cast<MGenerator*>(record->createObject()));
+        ASSERT_NE(nullptr, set) << name;
+        set->setAnswerFormat(8);
+        MQueryOptions* dialog = set->optionsDialog();
+        bool samples = false;
+        whenSamplesShown(dialog, [&] {
+            samples = dialog->previewQuestion(0) != nullptr;
+            dialog->findChild<QPushButton*>(QStringLiteral("medium"))->click();
+            dialog->findChild<QLineEdit*>(QStringLiteral("quantity"))->setText(QStringLiteral("6"));
+            dialog->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+        });
+        threadSrand(11);
+        EXPECT_EQ(1, set->runOptionsDialog(0, 0, 0, "Add && Continue")) << name;
+        EXPECT_TRUE(samples) << name;
+        ASSERT_EQ(6, set->questionCount()) << name;
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_FALSE(set->questionAt(i)->hasInvalidPart()) << name;
+            EXPECT_EQ(8, set->questionAt(i)->answerFormat()) << name;
+        }
+    }
+    qDeleteAll(rows);
 }
 
 } // namespace
