@@ -431,6 +431,20 @@ void checkQuestion(const MExpQuestion& question, const MGenerator& set, int form
 
 } // namespace
 
+QStringList checkMadeQuestion(const QString& className, const MExpQuestion& question,
+                              const MGenerator& set, int format, const QString& where)
+{
+    QStringList faults;
+    for (const TopicEntry& entry : topics()) {
+        if (className == QLatin1String(entry.className)) {
+            checkQuestion(question, set, format, entry, where, faults);
+            return faults;
+        }
+    }
+    faults << where + QStringLiteral(": no topic check");
+    return faults;
+}
+
 QStringList checkedTopicClasses()
 {
     QStringList names;

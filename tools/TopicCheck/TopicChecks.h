@@ -22,5 +22,12 @@ struct TopicCheckReport
 // With printed set, every question's statement, choices and answer go into it, one line each.
 TopicCheckReport checkTopic(const QString& className, int seeds, QStringList* printed = nullptr);
 
+// The faults of one question made by a set of the class in the given answer format (8 or 9),
+// each line starting with where; used by the tool for every question it makes.
+class MExpQuestion;
+class MGenerator;
+QStringList checkMadeQuestion(const QString& className, const MExpQuestion& question,
+                              const MGenerator& set, int format, const QString& where);
+
 // The topic classes this check knows.
 QStringList checkedTopicClasses();
