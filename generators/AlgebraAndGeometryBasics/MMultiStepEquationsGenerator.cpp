@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include "CArchive.h"
 #include "IdentityPacking.h"
@@ -327,8 +328,10 @@ bool MMultiStepEquationsGenerator::buildDistributeTwiceEquation(MExpression& p, 
     return false;
 }
 
-// Identities and equations without solution whose sides need distributing: the letter's
-// coefficient of P is matched on the other side (both sides) or taken out of P (one side).
+// Identities and equations without solution whose sides need distributing. Both sides: sides
+// are built in pairs and kept in two tables keyed by their slope until a left and a right side
+// share one; the right side then takes the difference (identity) or a number (no solution).
+// One side: the slope is taken out of P until P is a number, and Q is that number or another.
 bool MMultiStepEquationsGenerator::buildSpecialDistributedEquation(MExpression& p, MExpression& q,
                                                                    qint32 ids[6],
                                                                    MAttemptBudget& budget)
@@ -336,34 +339,88 @@ bool MMultiStepEquationsGenerator::buildSpecialDistributedEquation(MExpression& 
     const int s = size;
     const bool noSolution = percentChance(50);
     const char letter = variable.singleVariableLetter('x');
+    // The slope of a side, simplified; false when it still holds the letter or has no value.
+    auto slopeOf = [letter](const MExpression& side, MExpression& slope) {
+        slope = side;
+        if (!slope.derivativeOf(letter))
+            return false;
+        slope.simplify(600);
+        return !slope.containsVariables(0);
+    };
+    auto slopeKey = [&](const MExpression& side, long& key) {
+        MExpression slope;
+        double value = 0;
+        if (!slopeOf(side, slope) || !slope.evaluate(value) || !(std::fabs(value) < 1e6))
+            return false;
+        key = std::lround(value * 1000);
+        return true;
+    };
     while (budget.spend()) {
         for (int i = 0; i < 6; ++i)
             ids[i] = 0;
-        const int type = m_options->bothSides ? weightedPick3(48, 32) + 1 : 3;
-        p = randomMultiStepExpression(variable, type, s, ids, kind, false, false, true);
-        MExpression slope(p);
-        if (!slope.derivativeOf(letter))
-            continue;
-        slope.simplify(600);
-        if (slope.containsVariables(0) || slope.maxDecimalPlaces() >= 2)
-            continue;
-        MExpression constant = valueAt(p, MExpression(0));
         if (m_options->bothSides) {
-            // Q: the same line written the short way.
-            if (slope.equalsInteger(0))
-                continue;
-            MExpression offset = constant;
-            if (noSolution) {
-                offset = offset + randomNumber(-s, s, kind, true, 0, 0, 0);
-                offset.simplify(600);
+            const int pType = weightedPick3(48, 32) + 1;
+            const int qType = pType == 3 ? 0 : randomInt(1, 2);
+            std::map<long, MExpression> left, right;
+            double limit = s;
+            bool paired = false;
+            while (!paired && budget.spend()) {
+                int scratch[6] = {0, 0, 0, 0, 0, 0};
+                const MExpression candidateP = randomMultiStepExpression(
+                    variable, pType, s, scratch, kind, false, false, true);
+                const MExpression candidateQ = randomMultiStepExpression(
+                    variable, qType, s, scratch, kind, false, false, true);
+                long keyP = 0, keyQ = 0;
+                if (!slopeKey(candidateP, keyP) || !slopeKey(candidateQ, keyQ))
+                    continue;
+                left.emplace(keyP, candidateP);
+                right.emplace(keyQ, candidateQ);
+                if (left.count(keyQ)) {
+                    p = left[keyQ];
+                    q = right[keyQ];
+                } else if (right.count(keyP)) {
+                    p = left[keyP];
+                    q = right[keyP];
+                } else {
+                    continue;
+                }
+                const MExpression c = difference(p, q);
+                if (!letterCancels(c))
+                    continue;
+                double largest = 0;
+                if (!noSolution && c.maxMagnitude(largest) && largest > limit) {
+                    limit *= 1.05;
+                    continue;
+                }
+                if (noSolution) {
+                    if (c.equalsInteger(0)) {
+                        q = q + randomNumber(-s, s, kind, true, 0, 0, 0);
+                        q.simplify(610);
+                    }
+                } else if (!c.equalsInteger(0)) {
+                    q = q + c;
+                    q.simplify(610);
+                }
+                paired = true;
             }
-            q = slope * variable + offset;
-            q.simplify(610);
+            if (!paired)
+                return false;
+            ids[0] = p.hashValue();
+            ids[1] = q.hashValue();
+            if (ids[0] > ids[1])
+                std::swap(ids[0], ids[1]);
+            for (int i = 2; i < 6; ++i)
+                ids[i] = 765432;
         } else {
+            p = randomMultiStepExpression(variable, 3, s, ids, kind, false, false, true);
+            MExpression slope;
+            if (!slopeOf(p, slope) || slope.maxDecimalPlaces() >= 2)
+                continue;
             if (!slope.equalsInteger(0)) {
                 p = p + (-slope) * variable;
                 p.simplify(610);
             }
+            const MExpression constant = valueAt(p, MExpression(0));
             if (noSolution) {
                 MExpression other;
                 do
@@ -378,15 +435,8 @@ bool MMultiStepEquationsGenerator::buildSpecialDistributedEquation(MExpression& 
         if (!MEquation(p, q).solve(set, nullptr, 1))
             continue;
         if (noSolution ? (set.mode() == MSolutionSet::Listed && set.isEmpty())
-                       : set.mode() == MSolutionSet::AllReals) {
-            ids[0] = p.hashValue();
-            ids[1] = q.hashValue();
-            if (ids[0] > ids[1])
-                std::swap(ids[0], ids[1]);
-            for (int i = 2; i < 6; ++i)
-                ids[i] = 765432;
+                       : set.mode() == MSolutionSet::AllReals)
             return true;
-        }
     }
     return false;
 }
