@@ -48,16 +48,15 @@ MMeasurementData MMeasurementGenerator::measurementAt(int index) const
     return found ? *found : MMeasurementData();
 }
 
-std::unique_ptr<MMeasurementData*[]> MMeasurementGenerator::measurementArray() const
-{
+std::unique_ptr<MMeasurementData* []> MMeasurementGenerator::measurementArray() const {
     const int count = m_measurements.count();
     if (count == 0)
         return nullptr;
     std::unique_ptr<MMeasurementData*[]> array(new MMeasurementData*[size_t(count)]);
     CObList::Position position = m_measurements.headPosition();
     for (int i = 0; position; ++i)
-        array[size_t(i)] = static_cast<MMeasurementData*>(
-            static_cast<CObject*>(m_measurements.next(position)));
+        array[size_t(i)] =
+            static_cast<MMeasurementData*>(static_cast<CObject*>(m_measurements.next(position)));
     return array;
 }
 
@@ -142,13 +141,10 @@ void MMeasurementGenerator::phraseFind(MMathList& statement, MMathList& answer, 
     phraseFind(statement, answer, asked, given, 2, handBack ? handBack : local, width);
 }
 
-bool MMeasurementGenerator::phraseAlgebraicFind(MMathList& statement, MMathList& answer,
-                                                int asked, const MExpression& variable,
-                                                const MExpression& variableValue, int spread,
-                                                const int* given, int count,
-                                                MMeasurementData* handBack, int width,
-                                                const MExpression& extra, int mode1,
-                                                int mode2) const
+bool MMeasurementGenerator::phraseAlgebraicFind(
+    MMathList& statement, MMathList& answer, int asked, const MExpression& variable,
+    const MExpression& variableValue, int spread, const int* given, int count,
+    MMeasurementData* handBack, int width, const MExpression& extra, int mode1, int mode2) const
 {
     if (count < 1 || count > 4 || !indicesValid(asked, given, count))
         return false;
@@ -160,8 +156,8 @@ bool MMeasurementGenerator::phraseAlgebraicFind(MMathList& statement, MMathList&
     bool made = true;
     switch (count) {
     case 1:
-        forms[0] = randomLinearExpressionFor(variable, variableValue, working[0].value, spread,
-                                             true);
+        forms[0] =
+            randomLinearExpressionFor(variable, variableValue, working[0].value, spread, true);
         break;
     case 2:
         made = randomLinearForms(variable, variableValue, working[0].value, working[1].value,
@@ -195,12 +191,12 @@ bool MMeasurementGenerator::phraseAlgebraicFind(MMathList& statement, MMathList&
     return true;
 }
 
-bool MMeasurementGenerator::phraseAlgebraicFind(MMathList& statement, MMathList& answer,
-                                                int asked, const MExpression& variable,
+bool MMeasurementGenerator::phraseAlgebraicFind(MMathList& statement, MMathList& answer, int asked,
+                                                const MExpression& variable,
                                                 const MExpression& variableValue, int spread,
-                                                int given1, int given2,
-                                                MMeasurementData* handBack, int width,
-                                                const MExpression& extra, int mode1) const
+                                                int given1, int given2, MMeasurementData* handBack,
+                                                int width, const MExpression& extra,
+                                                int mode1) const
 {
     const int given[2] = {given1, given2};
     MMeasurementData local[2];
@@ -208,8 +204,8 @@ bool MMeasurementGenerator::phraseAlgebraicFind(MMathList& statement, MMathList&
                                handBack ? handBack : local, width, extra, mode1, -1);
 }
 
-bool MMeasurementGenerator::phraseAlgebraicFind(MMathList& statement, MMathList& answer,
-                                                int asked, const MExpression& variable,
+bool MMeasurementGenerator::phraseAlgebraicFind(MMathList& statement, MMathList& answer, int asked,
+                                                const MExpression& variable,
                                                 const MExpression& variableValue, int spread,
                                                 int given1, int given2, int given3,
                                                 MMeasurementData* handBack, int width,
@@ -226,8 +222,7 @@ bool MMeasurementGenerator::phraseFindVariable(MMathList& statement, MMathList& 
                                                const MExpression& variableValue, int spread,
                                                const int* given, int count,
                                                MMeasurementData* handBack, int width,
-                                               const MExpression& extra, int mode1,
-                                               int mode2) const
+                                               const MExpression& extra, int mode1, int mode2) const
 {
     if (!phraseAlgebraicFind(statement, answer, -1, variable, variableValue, spread, given, count,
                              handBack, width, extra, mode1, mode2))
@@ -240,8 +235,7 @@ bool MMeasurementGenerator::phraseFindVariable(MMathList& statement, MMathList& 
                                                const MExpression& variable,
                                                const MExpression& variableValue, int spread,
                                                int given1, int given2, MMeasurementData* handBack,
-                                               int width, const MExpression& extra,
-                                               int mode1) const
+                                               int width, const MExpression& extra, int mode1) const
 {
     const int given[2] = {given1, given2};
     MMeasurementData local[2];

@@ -50,8 +50,8 @@ public:
     // A question asking for measurement asked from the measurements at the given indices, in a
     // random order; the answer is the asked measurement's answerText. handBack[i] becomes a copy
     // of given i. Nothing changes when an index is outside the list.
-    void phraseFind(MMathList& statement, MMathList& answer, int asked, const int* given,
-                    int count, MMeasurementData* handBack, int width) const;
+    void phraseFind(MMathList& statement, MMathList& answer, int asked, const int* given, int count,
+                    MMeasurementData* handBack, int width) const;
     // Two givens; handBack may be null.
     void phraseFind(MMathList& statement, MMathList& answer, int asked, int given1, int given2,
                     MMeasurementData* handBack, int width) const;

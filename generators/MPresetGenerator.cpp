@@ -20,8 +20,19 @@ QList<const MPresetClass*>& presetList()
 
 MPresetClass::MPresetClass(const char* className, const char* chapterClassName,
                            std::initializer_list<MPresetValue> values)
-    : CRuntimeClass(className, chapterClassName, nullptr, kPresetSchema), m_values(values)
+    : CRuntimeClass(className, chapterClassName, nullptr, kPresetSchema),
+      m_chapterClassName(chapterClassName), m_values(values)
 {
+    presetList().append(this);
+}
+
+MPresetClass::MPresetClass(const char* className, const char* recordedBaseName,
+                           const char* chapterClassName, const MPresetValue* values, int count)
+    : CRuntimeClass(className, recordedBaseName, nullptr, kPresetSchema),
+      m_chapterClassName(chapterClassName)
+{
+    for (int i = 0; i < count; ++i)
+        m_values.append(values[i]);
     presetList().append(this);
 }
 

@@ -24,19 +24,26 @@ struct MPresetValue
 // set (dialog, title, directions, questions, saved options) is the chapter generator's. Loading
 // a saved set replaces the preset values with the stored ones, so they matter only at creation.
 //
-// A topic file declares its presets next to its generator with M_IMPLEMENT_PRESET; the records
-// register themselves in the class table and in allPresets before main, like every class record.
+// A chapter generator's file registers the presets the table of PresetTable.h holds for it with
+// M_IMPLEMENT_PRESETS_OF, or single presets with M_IMPLEMENT_PRESET; the records register
+// themselves in the class table and in allPresets before main, like every class record.
 class MPresetClass : public CRuntimeClass
 {
 public:
     MPresetClass(const char* className, const char* chapterClassName,
                  std::initializer_list<MPresetValue> values);
+    // recordedBaseName is the base-class name the record carries where files name another class
+    // than the chapter generator the preset is built on.
+    MPresetClass(const char* className, const char* recordedBaseName, const char* chapterClassName,
+                 const MPresetValue* values, int count);
 
     // A new set owned by the caller; null when the chapter generator's option list has no int
     // at one of the preset's positions (a preset that does not fit its chapter creates nothing).
     CObject* createObject() const override;
 
     const QVector<MPresetValue>& values() const { return m_values; }
+    // The class whose constructor the preset runs.
+    const CString& chapterClassName() const { return m_chapterClassName; }
 
     // Every preset record, in the order they registered.
     static const QList<const MPresetClass*>& allPresets();
@@ -50,6 +57,7 @@ protected:
     virtual MGenerator* makeChapterObject() const = 0;
 
 private:
+    CString m_chapterClassName;
     QVector<MPresetValue> m_values;
 };
 

@@ -62,8 +62,8 @@ bool MRestartGenerator::buildProblem(int forWrongAnswer)
         restartRequested = 0;
         question = new MExpQuestion;
         makeProblem(forWrongAnswer);
-        if (!restartRequested
-            && (problemStatement.hasInvalidPart() || problemAnswer.hasInvalidPart()))
+        if (!restartRequested &&
+            (problemStatement.hasInvalidPart() || problemAnswer.hasInvalidPart()))
             restartRequested = 1;
         if (!restartRequested)
             return true;
@@ -75,9 +75,8 @@ bool MRestartGenerator::buildProblem(int forWrongAnswer)
 void MRestartGenerator::setUpQuestion()
 {
     const auto* options = dynamic_cast<const MStandardQueryOptions*>(optionsDialog());
-    question->setAnswerFormat(options && options->answerFormatIndex != 0
-                                  ? MQuestion::MultipleChoice
-                                  : MQuestion::FreeResponse);
+    question->setAnswerFormat(options && options->answerFormatIndex != 0 ? MQuestion::MultipleChoice
+                                                                         : MQuestion::FreeResponse);
     question->setIdConsts(topicCode, problemIdConsts[0], problemIdConsts[1], problemIdConsts[2],
                           problemIdConsts[3], problemIdConsts[4], problemIdConsts[5]);
     question->setAnswersRevealed(answersRevealed());

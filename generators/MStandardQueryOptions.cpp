@@ -4,9 +4,7 @@
 
 #include <QRadioButton>
 
-MStandardQueryOptions::MStandardQueryOptions(QWidget* parent) : MQueryOptions(parent)
-{
-}
+MStandardQueryOptions::MStandardQueryOptions(QWidget* parent) : MQueryOptions(parent) {}
 
 void MStandardQueryOptions::exchangeData(MDataExchange& dx)
 {

@@ -32,6 +32,4 @@ void MTopicOptions::exchangeCommon(MDataExchange& dx, int& multipleChoice)
     exchangeRadioIndex(dx, first, multipleChoice);
 }
 
-void MTopicOptions::updateDependentControls()
-{
-}
+void MTopicOptions::updateDependentControls() {}

@@ -37,6 +37,9 @@ QBoxLayout* groupLayout(QGroupBox* group)
 void MTopicOptionsForm::setupUi(QDialog* dialog, bool withOptionsGroup)
 {
     m_dialog = dialog;
+    // The dialog is known by its class name unless the caller named it.
+    if (dialog->objectName().isEmpty())
+        dialog->setObjectName(QString::fromLatin1(dialog->metaObject()->className()));
     auto* panes = named(new QHBoxLayout(dialog), "horizontalLayout_MainPanes");
     auto* left = named(new QVBoxLayout, "verticalLayout_LeftPane");
     auto* right = named(new QVBoxLayout, "verticalLayout_RightPane");
@@ -44,7 +47,8 @@ void MTopicOptionsForm::setupUi(QDialog* dialog, bool withOptionsGroup)
     panes->addLayout(right, 1);
 
     auto* topRow = named(new QHBoxLayout, "horizontalLayout_NumQ_OK_Add_Cancel");
-    topRow->addWidget(named(new QLabel(QStringLiteral("Number of questions:")), "numQuestionsLabel"));
+    topRow->addWidget(
+        named(new QLabel(QStringLiteral("Number of questions:")), "numQuestionsLabel"));
     auto* quantity = named(new QLineEdit, "quantity");
     quantity->resize(40, 23);
     topRow->addWidget(quantity);
@@ -86,8 +90,8 @@ void MTopicOptionsForm::setupUi(QDialog* dialog, bool withOptionsGroup)
 
     auto* moreRow = named(new QHBoxLayout, "horizontalLayout_MoreSamples");
     moreRow->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto* more = named(new QLabel(QStringLiteral("<a href=\"More\">More samples</a>")),
-                       "moreExamples");
+    auto* more =
+        named(new QLabel(QStringLiteral("<a href=\"More\">More samples</a>")), "moreExamples");
     moreRow->addWidget(more);
     right->addLayout(moreRow);
     right->addWidget(named(new QLineEdit, "directions"));
@@ -104,9 +108,8 @@ QSlider* MTopicOptionsForm::addSizeOfNumbersRow(int maximum, const QString& capt
     if (!group)
         return nullptr;
     auto* row = new QHBoxLayout;
-    row->addWidget(named(new QLabel(caption.isEmpty() ? QStringLiteral("Size of numbers:")
-                                                      : caption),
-                         captionName));
+    row->addWidget(named(
+        new QLabel(caption.isEmpty() ? QStringLiteral("Size of numbers:") : caption), captionName));
     rangeLabel = named(new QLabel(QStringLiteral("1 to 200")), "rangeLabel");
     row->addWidget(rangeLabel);
     numRange = named(new QSlider(Qt::Horizontal), "numRange");
@@ -129,7 +132,8 @@ QRadioButton* MTopicOptionsForm::addRadioGroup(QGroupBox* group, const char* gro
                                                const QStringList& objectNames,
                                                const QStringList& captions)
 {
-    auto* buttons = named(new QButtonGroup(m_dialog), groupName);
+    auto* buttons =
+        named(new QButtonGroup(m_dialog ? static_cast<QObject*>(m_dialog) : group), groupName);
     QRadioButton* first = nullptr;
     for (int i = 0; i < objectNames.size(); ++i) {
         auto* radio = new QRadioButton(i < captions.size() ? captions[i] : QString());

@@ -40,6 +40,7 @@ public:
     MTopicOptionsForm& operator=(const MTopicOptionsForm&) = delete;
 
     // Builds the standard form on the dialog. withOptionsGroup false leaves groupBox_Options out.
+    // A dialog without a name takes its class name (its class needs Q_OBJECT for that).
     void setupUi(QDialog* dialog, bool withOptionsGroup = true);
 
     // The topic's rows, added to a group's vertical layout (options or complexity).

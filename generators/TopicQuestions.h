@@ -12,7 +12,8 @@ class MExpQuestion;
 class MGenerator;
 class MMathList;
 
-// A topic's makeQuestion, with these helpers:
+// A topic class derives from MTopicGenerator<base, its dialog> and saves its options through
+// TopicOptionValues.h. Its makeQuestion, with these helpers:
 //   budget            MAttemptBudget for every draw loop of this question
 //   build             statement, answer, six identity values (the topic's builder)
 //   q = startTopicQuestion(set, multipleChoice, code, ids, prompt)

@@ -10,6 +10,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -98,6 +99,36 @@ TEST(ChoicePoolTest, DealModesByChanceAndUnknownModes)
     }
 }
 
+// Dealing by chance draws from the calling thread's generator: the same seed deals the same
+// choices, and the answer in the pool is never dealt.
+TEST(ChoicePoolTest, DealsByChanceReproduceFromTheSeed)
+{
+    auto deal = [](quint32 seed) {
+        threadSrand(seed);
+        PoolSet set;
+        for (int n : {7, 70, 71, 72, 73, 74, 75, 76})
+            set.addDeferredChoice(number(n));
+        MExpQuestion question;
+        question.setChoice(0, number(7), 1);
+        int next = 1;
+        set.dealDeferredChoices(next, &question, MDeferredChoicesGenerator::InOrderByChance, 50);
+        std::vector<std::string> dealt;
+        for (int i = 1; i < next; ++i)
+            dealt.push_back(choiceText(question, i));
+        return dealt;
+    };
+    std::set<std::vector<std::string>> different;
+    for (quint32 seed : {5u, 6u, 7u, 8u}) {
+        const std::vector<std::string> dealt = deal(seed);
+        EXPECT_EQ(dealt, deal(seed)) << "seed " << seed;
+        std::set<std::string> distinct(dealt.begin(), dealt.end());
+        EXPECT_EQ(dealt.size(), distinct.size()) << "seed " << seed;
+        EXPECT_EQ(0u, distinct.count("7")) << "seed " << seed;
+        different.insert(dealt);
+    }
+    EXPECT_GT(different.size(), 1u);
+}
+
 TEST(ChoicePoolTest, NothingIsDealtPastTheLastPosition)
 {
     PoolSet set;
@@ -121,8 +152,8 @@ TEST(ChoicePoolTest, ShuffledDealsHoldDistinctPooledWrongAnswers)
         // The answer and a repeated value sit in the pool too.
         for (int n : {60, 7, 61, 62, 61, 63, 64})
             set.addDeferredChoice(number(n));
-        for (int mode : {MDeferredChoicesGenerator::Shuffled,
-                         MDeferredChoicesGenerator::ShuffledByChance}) {
+        for (int mode :
+             {MDeferredChoicesGenerator::Shuffled, MDeferredChoicesGenerator::ShuffledByChance}) {
             MExpQuestion question;
             question.setChoice(0, number(7), 1);
             int next = 1;

@@ -9,12 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <memory>
-#include <vector>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -48,8 +48,8 @@ TEST(MeasurementWordingTest, NotationEquationAndAnswerByKind)
          "[ 40 ]°"},
         {"ABC", "3x+4", 1, "", "[measure of angle ABC]", "[measure of angle ABC] = [ 3x + 4 ]",
          "[ 3x + 4 ]"},
-        {"ABC", "3x+4", 1, "in", "[measure of angle ABC]",
-         "[measure of angle ABC] = [ 3x + 4 ]", "[ 3x + 4 ] in"},
+        {"ABC", "3x+4", 1, "in", "[measure of angle ABC]", "[measure of angle ABC] = [ 3x + 4 ]",
+         "[ 3x + 4 ] in"},
         {"ABC", "40", 2, "rad", "[measure of angle ABC]", "[measure of angle ABC] = [ 40 ]",
          "[ 40 ] rad"},
         {"AB", "5", 3, "cm", "[measure of segment AB]", "[measure of segment AB] = [ 5 ]",
@@ -58,8 +58,7 @@ TEST(MeasurementWordingTest, NotationEquationAndAnswerByKind)
         {"AB", "3x+4", 4, "", "[measure of arc AB]", "[measure of arc AB] = [ 3x + 4 ]°",
          "[ 3x + 4 ]"},
         {"AB", "70", 5, "", "[measure of arc AB]", "[measure of arc AB] = [ 70 ]", "[ 70 ]"},
-        {"AB", "12", 6, "cm", "[length of arc AB]", "[length of arc AB] = [ 12 ] cm",
-         "[ 12 ] cm"},
+        {"AB", "12", 6, "cm", "[length of arc AB]", "[length of arc AB] = [ 12 ] cm", "[ 12 ] cm"},
         {"AB", "12", -1, "", "Error 22831.1", "Error 22831.3", "[ 12 ]"},
         {"AB", "12", 9, "m", "Error 22831.1", "Error 22831.3", "[ 12 ] m"},
     };
@@ -167,26 +166,33 @@ TEST(MeasurementWordingTest, FindStatementsJoinTheirGivens)
         const char* findLast;
     };
     const Case cases[] = {
-        {3, {6}, "Find [measure of segment AB] if [measure of segment DE] = [ 4 ].",
+        {3,
+         {6},
+         "Find [measure of segment AB] if [measure of segment DE] = [ 4 ].",
          "[measure of segment DE] = [ 4 ].  Find [measure of segment AB]."},
-        {0, {1, 2},
+        {0,
+         {1, 2},
          "Find [measure of angle ABC] if [measure of angle ABD] = [ 40 ]° and "
          "[measure of angle DBC] = [ 35 ]°.",
          "[measure of angle ABD] = [ 40 ]° and [measure of angle DBC] = [ 35 ]°.  "
          "Find [measure of angle ABC]."},
-        {6, {3, 4, 5},
+        {6,
+         {3, 4, 5},
          "Find [measure of segment DE] if [measure of segment AB] = [ 5 ], "
          "[measure of segment BC] = [ 7 ], and [measure of segment CD] = [ 9 ].",
          "[measure of segment AB] = [ 5 ], [measure of segment BC] = [ 7 ], and "
          "[measure of segment CD] = [ 9 ].  Find [measure of segment DE]."},
-        {0, {3, 4, 5, 6},
+        {0,
+         {3, 4, 5, 6},
          "Find [measure of angle ABC] if [measure of segment AB] = [ 5 ], "
          "[measure of segment BC] = [ 7 ], [measure of segment CD] = [ 9 ], and "
          "[measure of segment DE] = [ 4 ].",
          "[measure of segment AB] = [ 5 ], [measure of segment BC] = [ 7 ], "
          "[measure of segment CD] = [ 9 ], and [measure of segment DE] = [ 4 ].  "
          "Find [measure of angle ABC]."},
-        {-1, {1}, "Find [ x ] if [measure of angle ABD] = [ 40 ]°.",
+        {-1,
+         {1},
+         "Find [ x ] if [measure of angle ABD] = [ 40 ]°.",
          "[measure of angle ABD] = [ 40 ]°.  Find [ x ]."},
     };
     FigureSet set;
@@ -309,10 +315,10 @@ TEST(MeasurementWordingTest, AlgebraicFormsRefuseWithoutChangingAnything)
                                          handBack, 100000, MExpression(0), 0, 0));
     EXPECT_FALSE(set.phraseAlgebraicFind(statement, answer, -1, x, MExpression(5), 6, five, 0,
                                          handBack, 100000, MExpression(0), 0, 0));
-    EXPECT_FALSE(set.phraseAlgebraicFind(statement, answer, 7, x, MExpression(5), 6, 1, 2,
-                                         handBack, 100000, MExpression(0), 0));
-    EXPECT_FALSE(set.phraseFindVariable(statement, answer, x, MExpression(5), 6, 1, 2, 8,
-                                        handBack, 100000, MExpression(0), 0));
+    EXPECT_FALSE(set.phraseAlgebraicFind(statement, answer, 7, x, MExpression(5), 6, 1, 2, handBack,
+                                         100000, MExpression(0), 0));
+    EXPECT_FALSE(set.phraseFindVariable(statement, answer, x, MExpression(5), 6, 1, 2, 8, handBack,
+                                        100000, MExpression(0), 0));
     EXPECT_EQ("kept", markup(statement));
     EXPECT_EQ("kept", markup(answer));
     EXPECT_EQ(-1, handBack[0].kind);

@@ -3,6 +3,7 @@
 #include "MException.h"
 #include "MGenerator.h"
 #include "MPresetGenerator.h"
+#include "PresetTable.h"
 #include "TestTopicGenerator.h"
 
 #include <QtEndian>
@@ -16,6 +17,16 @@ M_IMPLEMENT_PRESET(MTestTopicFewQuestions, TestTopicGenerator, {1, 3}, {2, 25})
 M_IMPLEMENT_PRESET(MTestTopicSlowQuestions, TestTopicGenerator, {3, 40})
 // Position 4 lies past the list.
 M_IMPLEMENT_PRESET(MTestTopicPastTheList, TestTopicGenerator, {1, 5}, {4, 1})
+
+namespace {
+// A table of its own, as chapter generators register theirs; the row of another chapter is
+// left alone, and the record may carry another base-class name than the chapter's.
+constexpr MPresetRow kTestTopicTable[] = {
+    {"MTestTopicFromTable", "TestTopicGenerator", "MTestTopicRecordedBase", 2, {{2, 50}, {1, 4}}},
+    {"MTestTopicOtherChapter", "MOtherChapterGenerator", nullptr, 1, {{1, 1}}},
+};
+} // namespace
+static MPresetFamily<TestTopicGenerator> testTopicFamily("TestTopicGenerator", kTestTopicTable, 2);
 
 namespace {
 
@@ -55,6 +66,7 @@ TEST(PresetGenerator, PresetWritesItsPositionsAndKeepsTheOtherDefaults)
     const Case cases[] = {
         {"MTestTopicFewQuestions", 3, 25, defaults.delayMs},
         {"MTestTopicSlowQuestions", defaults.distinctQuestions, defaults.invalidPercent, 40},
+        {"MTestTopicFromTable", 4, 50, defaults.delayMs},
     };
     for (const Case& c : cases) {
         std::unique_ptr<MGenerator> set = createByName(c.preset);
@@ -69,9 +81,18 @@ TEST(PresetGenerator, PresetWritesItsPositionsAndKeepsTheOtherDefaults)
         EXPECT_EQ(set->topicDirections(), defaults.topicDirections());
         EXPECT_EQ(set->className(), CString(c.preset));
         EXPECT_EQ(set->runtimeClass(), findRuntimeClass(CString(c.preset)));
-        EXPECT_EQ(set->runtimeClass()->baseClassName(), CString("TestTopicGenerator"));
+        EXPECT_EQ(static_cast<const MPresetClass*>(set->runtimeClass())->chapterClassName(),
+                  CString("TestTopicGenerator"));
         EXPECT_EQ(set->runtimeClass()->schema(), 1);
     }
+}
+
+TEST(PresetGenerator, TableRowsRegisterWithTheirRecordedBase)
+{
+    CRuntimeClass* record = findRuntimeClass("MTestTopicFromTable");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->baseClassName(), CString("MTestTopicRecordedBase"));
+    EXPECT_EQ(findRuntimeClass("MTestTopicOtherChapter"), nullptr);
 }
 
 TEST(PresetGenerator, PresetThatDoesNotFitItsChapterCreatesNothing)
@@ -143,7 +164,7 @@ TEST(PresetGenerator, EveryRegisteredPresetWritesItsTable)
         if (name == CString(kBrokenPreset))
             continue;
         EXPECT_EQ(findRuntimeClass(name), preset) << name.text();
-        CRuntimeClass* chapter = findRuntimeClass(preset->baseClassName());
+        CRuntimeClass* chapter = findRuntimeClass(preset->chapterClassName());
         ASSERT_TRUE(chapter) << name.text();
         std::unique_ptr<CObject> object(preset->createObject());
         auto* set = dynamic_cast<MGenerator*>(object.get());

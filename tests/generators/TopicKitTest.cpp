@@ -10,6 +10,7 @@
 #include "MGenerator.h"
 #include "MMathList.h"
 #include "MMathObject.h"
+#include "MTopicGenerator.h"
 #include "MTopicOptions.h"
 #include "MTopicOptionsForm.h"
 #include "RandomNumbers.h"
@@ -36,8 +37,6 @@
 #include <string>
 
 namespace {
-
-class KitTopic;
 
 // Options: multipleChoice, size (slider 0 .. 9), coefficients (check box), kind (three radio
 // buttons); presets set size and kind.
@@ -93,21 +92,10 @@ constexpr int kKitTopicCode = 4343;
 
 // Questions "a + a" with the answer 2a, a drawn up to the size of numbers; wrong answers are
 // other even numbers up to four times the size, so the smallest sizes cannot give four.
-class KitTopic : public MGenerator
+class KitTopic : public MTopicGenerator<MGenerator, KitOptions>
 {
 public:
-    KitTopic() : options(new KitOptions)
-    {
-        options->generator = this;
-        setOptionsDialog(options);
-        setTopicDirections("Add.");
-    }
-    ~KitTopic() override
-    {
-        setOptionsDialog(nullptr);
-        options->generator = nullptr;
-        options->deleteLater();
-    }
+    KitTopic() { setTopicDirections("Add."); }
 
     void serialize(CArchive& ar) override
     {
@@ -123,7 +111,8 @@ public:
     }
     void normalizeOptions()
     {
-        clampOptions({{&multipleChoice, 0, 1}, {&size, 0, 9}, {&coefficients, 0, 1}, {&kind, 0, 2}});
+        clampOptions(
+            {{&multipleChoice, 0, 1}, {&size, 0, 9}, {&coefficients, 0, 1}, {&kind, 0, 2}});
     }
     int setAnswerFormat(int format) override
     {
@@ -140,12 +129,15 @@ public:
         const qint32 ids[6] = {packIdentity({{100000, a}, {101, options->kind}}), 0, 0, 0, 0, 0};
         std::unique_ptr<MExpQuestion> question(
             startTopicQuestion(*this, options->multipleChoice, kKitTopicCode, ids, "Add: "));
-        setStatementAndAnswer(question.get(), statement, MMathList(MMathObject(MExpression(2 * a))));
+        setStatementAndAnswer(question.get(), statement,
+                              MMathList(MMathObject(MExpression(2 * a))));
         int next = 1;
-        if (!fillChoicesByLoop(question.get(), next,
-                               [largest] { return MMathList(MMathObject(MExpression(
-                                               2 * randomInt(1, 2 * largest)))); },
-                               budget))
+        if (!fillChoicesByLoop(
+                question.get(), next,
+                [largest] {
+                    return MMathList(MMathObject(MExpression(2 * randomInt(1, 2 * largest))));
+                },
+                budget))
             return nullptr;
         finishTopicQuestion(*this, question.get(), options->multipleChoice);
         return question.release();
@@ -171,7 +163,6 @@ public:
     qint32 coefficients = 0;
     qint32 kind = 0;
     int pushes = 0;
-    KitOptions* options;
 };
 
 template <typename W> W* child(QObject* parent, const char* name)
@@ -220,6 +211,7 @@ TEST(TopicKitTest, TheFormCarriesTheStandardControlsWithTheirShownCaptions)
     EXPECT_EQ(2, slider->pageStep());
     EXPECT_EQ("1 to 200", child<QLabel>(&dialog, "rangeLabel")->text());
     EXPECT_NE(nullptr, child<QButtonGroup>(&dialog, "buttonGroup1"));
+    EXPECT_EQ(QString::fromLatin1(dialog.metaObject()->className()), dialog.objectName());
 }
 
 TEST(TopicKitTest, OptionsExchangeBothWays)
@@ -261,7 +253,7 @@ TEST(TopicKitTest, OptionsExchangeBothWays)
 TEST(TopicKitTest, PresetsKeepTheQuestionTypeAndQuantity)
 {
     KitTopic topic;
-    KitOptions& dialog = *topic.options;
+    KitOptions& dialog = *topic.typedOptions();
     dialog.multipleChoice = 1;
     dialog.quantity = 7;
     dialog.kind = 1;
@@ -327,7 +319,7 @@ TEST(TopicKitTest, SavedOptionsReloadAndOutOfRangeValuesAreBroughtIntoRange)
     EXPECT_EQ(3, copy.size);
     EXPECT_EQ(1, copy.coefficients);
     EXPECT_EQ(2, copy.kind);
-    EXPECT_EQ(3, copy.options->size) << "loading copies the options to the dialog";
+    EXPECT_EQ(3, copy.typedOptions()->size) << "loading copies the options to the dialog";
 
     KitTopic empty;
     const QByteArray base = saved(empty);
@@ -350,7 +342,7 @@ TEST(TopicKitTest, SavedOptionsReloadAndOutOfRangeValuesAreBroughtIntoRange)
         EXPECT_EQ(c.size, loaded.size);
         EXPECT_EQ(c.coefficients, loaded.coefficients);
         EXPECT_EQ(c.kind, loaded.kind);
-        EXPECT_EQ(c.kind, loaded.options->kind);
+        EXPECT_EQ(c.kind, loaded.typedOptions()->kind);
         threadSrand(3);
         std::unique_ptr<MQuestion> question(loaded.makeQuestion());
         if (c.size >= 2) {
@@ -393,8 +385,7 @@ TEST(TopicKitTest, IdentityPackingWrapsWithoutOverflow)
     };
     for (const Case& c : cases) {
         const qint64 exact = c.w1 * c.v1 + c.w2 * c.v2 + c.w3 * c.v3;
-        EXPECT_EQ(wrapped(exact),
-                  packIdentity({{c.w1, c.v1}, {c.w2, c.v2}, {c.w3, c.v3}}))
+        EXPECT_EQ(wrapped(exact), packIdentity({{c.w1, c.v1}, {c.w2, c.v2}, {c.w3, c.v3}}))
             << c.w1 << "*" << c.v1 << " + " << c.w2 << "*" << c.v2;
     }
     EXPECT_EQ(INT_MIN, identityFromBits(0x80000000u));
@@ -439,7 +430,7 @@ TEST(TopicKitTest, QuestionsFollowTheAnswerFormatAndTrailingSpace)
     EXPECT_EQ(pushesBefore, topic.pushes);
     topic.setAnswerFormat(8);
     EXPECT_EQ(1, topic.multipleChoice);
-    EXPECT_EQ(1, topic.options->multipleChoice);
+    EXPECT_EQ(1, topic.typedOptions()->multipleChoice);
     EXPECT_EQ(MQuestion::MultipleChoice, topic.questionAt(0)->answerFormat());
     made.reset(topic.makeQuestion());
     ASSERT_NE(nullptr, made);
@@ -458,7 +449,7 @@ TEST(TopicKitTest, ImpossibleOptionsRefuseTheQuestionPromptly)
 {
     KitTopic topic;
     // The smallest size gives a = 1: the answer 2 and the wrong answers 2 or 4 only.
-    topic.options->size = 0;
+    topic.typedOptions()->size = 0;
     EXPECT_EQ(nullptr, topic.makeQuestion());
     EXPECT_EQ(nullptr, topic.generateQuestion());
 
@@ -511,7 +502,7 @@ TEST(TopicKitTest, SizeOfNumbersTables)
 TEST(TopicKitTest, TheDialogGoesWithItsSet)
 {
     auto topic = std::make_unique<KitTopic>();
-    QPointer<KitOptions> dialog(topic->options);
+    QPointer<KitOptions> dialog(topic->typedOptions());
     topic.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dialog.isNull());
