@@ -8,6 +8,7 @@
 #include "MExpQuestion.h"
 #include "MMathList.h"
 #include "MMathObject.h"
+#include "PresetTable.h"
 #include "RandomNumbers.h"
 #include "RandomRootsAndSteps.h"
 #include "TextAndNumberHelpers.h"
@@ -15,23 +16,14 @@
 #include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MAddRadicalsGenerator, "CObject", 1)
+M_IMPLEMENT_PRESETS_OF(MAddRadicalsGenerator)
 
 MAddRadicalsGenerator::MAddRadicalsGenerator() : radical1(0), radical2(0), radical3(0), radical4(0)
 {
-    m_options = new MAddRadicalsOptions(nullptr);
-    m_options->generator = this;
-    setOptionsDialog(m_options.data());
     setTopicDirections("Simplify.");
     setDescription("Adding and Subtracting Radicals");
     setSpaceTrailing(kDefaultSpaceTrailing + 200);
     optionsToDialog();
-}
-
-MAddRadicalsGenerator::~MAddRadicalsGenerator()
-{
-    setOptionsDialog(nullptr);
-    if (m_options)
-        m_options->deleteLater();
 }
 
 int MAddRadicalsGenerator::sizeForPosition(int position)
@@ -41,7 +33,7 @@ int MAddRadicalsGenerator::sizeForPosition(int position)
 
 int MAddRadicalsGenerator::numberSize() const
 {
-    return sizeForPosition(m_options ? m_options->sizePosition : sizePosition);
+    return sizeForPosition(options ? options->sizePosition : sizePosition);
 }
 
 // int32 version 1, then multipleChoice, sizePosition, complexity, coefficients, likeRadicals
@@ -77,29 +69,29 @@ int MAddRadicalsGenerator::setAnswerFormat(int format)
 
 void MAddRadicalsGenerator::optionsToDialog()
 {
-    if (!m_options)
+    if (!options)
         return;
-    m_options->multipleChoice = multipleChoice;
-    m_options->sizePosition = sizePosition;
-    m_options->complexity = complexity;
-    m_options->coefficients = coefficients;
-    m_options->likeRadicals = likeRadicals;
+    options->multipleChoice = multipleChoice;
+    options->sizePosition = sizePosition;
+    options->complexity = complexity;
+    options->coefficients = coefficients;
+    options->likeRadicals = likeRadicals;
 }
 
 void MAddRadicalsGenerator::optionsFromDialog()
 {
-    if (!m_options)
+    if (!options)
         return;
-    multipleChoice = m_options->multipleChoice;
-    sizePosition = m_options->sizePosition;
-    complexity = m_options->complexity;
-    coefficients = m_options->coefficients;
-    likeRadicals = m_options->likeRadicals;
+    multipleChoice = options->multipleChoice;
+    sizePosition = options->sizePosition;
+    complexity = options->complexity;
+    coefficients = options->coefficients;
+    likeRadicals = options->likeRadicals;
 }
 
 void MAddRadicalsGenerator::buildRadicalSum(MExpression& sum, MExpression& answer, qint32 ids[6])
 {
-    const MAddRadicalsOptions& o = *m_options;
+    const MAddRadicalsOptions& o = *options;
     for (int i = 0; i < 6; ++i)
         ids[i] = 0;
     const int s = numberSize();
@@ -161,9 +153,9 @@ void MAddRadicalsGenerator::buildRadicalSum(MExpression& sum, MExpression& answe
 
 MQuestion* MAddRadicalsGenerator::makeQuestion()
 {
-    if (!m_options)
+    if (!options)
         return nullptr;
-    const MAddRadicalsOptions& o = *m_options;
+    const MAddRadicalsOptions& o = *options;
     MExpression sum;
     MExpression answer;
     qint32 built[6];

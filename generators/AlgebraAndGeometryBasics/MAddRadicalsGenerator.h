@@ -2,17 +2,15 @@
 // by combining like radicals.
 #pragma once
 
+#include "MAddRadicalsOptions.h"
 #include "MExpression.h"
 #include "MGenerator.h"
-
-#include <QPointer>
-
-class MAddRadicalsOptions;
+#include "MTopicGenerator.h"
 
 // Saves its options after the base part (version 1); makeQuestion reads the dialog's
-// copy, which optionsToDialog fills, so the live samples follow the controls. Owns its dialog.
-// The working members are state of one question, never saved.
-class MAddRadicalsGenerator : public MGenerator
+// copy, which optionsToDialog fills, so the live samples follow the controls. Owns its dialog
+// through the topic base. The working members are state of one question, never saved.
+class MAddRadicalsGenerator : public MTopicGenerator<MGenerator, MAddRadicalsOptions>
 {
     M_DECLARE_SERIAL(MAddRadicalsGenerator)
 
@@ -21,7 +19,6 @@ public:
     static constexpr qint32 kOptionsVersion = 1;
 
     MAddRadicalsGenerator();
-    ~MAddRadicalsGenerator() override;
 
     void serialize(CArchive& ar) override;
     int setAnswerFormat(int format) override;
@@ -32,8 +29,6 @@ public:
     // The largest number drawn at a slider position; 13 outside the table.
     static int sizeForPosition(int position);
     int numberSize() const;
-
-    MAddRadicalsOptions* options() const { return m_options.data(); }
 
     // Saved options, in file order.
     qint32 multipleChoice = 0;
@@ -52,5 +47,4 @@ private:
     MExpression radical2;
     MExpression radical3;
     MExpression radical4;
-    QPointer<MAddRadicalsOptions> m_options;
 };

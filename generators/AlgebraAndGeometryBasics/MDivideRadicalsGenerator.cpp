@@ -9,6 +9,7 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "NumericHelpers.h"
+#include "PresetTable.h"
 #include "RandomExpressions.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
@@ -18,22 +19,13 @@
 #include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MDivideRadicalsGenerator, "CObject", 1)
+M_IMPLEMENT_PRESETS_OF(MDivideRadicalsGenerator)
 
 MDivideRadicalsGenerator::MDivideRadicalsGenerator() : variable1(1), variable2(1), variable3(1)
 {
-    m_options = new MDivideRadicalsOptions(nullptr);
-    m_options->generator = this;
-    setOptionsDialog(m_options.data());
     setTopicDirections("Simplify.");
     setDescription("Dividing Radical Expressions");
     optionsToDialog();
-}
-
-MDivideRadicalsGenerator::~MDivideRadicalsGenerator()
-{
-    setOptionsDialog(nullptr);
-    if (m_options)
-        m_options->deleteLater();
 }
 
 int MDivideRadicalsGenerator::sizeForPosition(int position)
@@ -43,7 +35,7 @@ int MDivideRadicalsGenerator::sizeForPosition(int position)
 
 int MDivideRadicalsGenerator::numberSize() const
 {
-    return sizeForPosition(m_options ? m_options->sizePosition : sizePosition);
+    return sizeForPosition(options ? options->sizePosition : sizePosition);
 }
 
 // int32 version 2, then multipleChoice, sizePosition, withVariables, absoluteValues, complexity,
@@ -87,28 +79,28 @@ int MDivideRadicalsGenerator::setAnswerFormat(int format)
 
 void MDivideRadicalsGenerator::optionsToDialog()
 {
-    if (!m_options)
+    if (!options)
         return;
-    m_options->multipleChoice = multipleChoice;
-    m_options->sizePosition = sizePosition;
-    m_options->withVariables = withVariables;
-    m_options->absoluteValues = absoluteValues;
-    m_options->complexity = complexity;
-    m_options->coefficientMode = coefficientMode;
-    m_options->mustMultiply = mustMultiply;
+    options->multipleChoice = multipleChoice;
+    options->sizePosition = sizePosition;
+    options->withVariables = withVariables;
+    options->absoluteValues = absoluteValues;
+    options->complexity = complexity;
+    options->coefficientMode = coefficientMode;
+    options->mustMultiply = mustMultiply;
 }
 
 void MDivideRadicalsGenerator::optionsFromDialog()
 {
-    if (!m_options)
+    if (!options)
         return;
-    multipleChoice = m_options->multipleChoice;
-    sizePosition = m_options->sizePosition;
-    withVariables = m_options->withVariables;
-    absoluteValues = m_options->absoluteValues;
-    complexity = m_options->complexity;
-    coefficientMode = m_options->coefficientMode;
-    mustMultiply = m_options->mustMultiply;
+    multipleChoice = options->multipleChoice;
+    sizePosition = options->sizePosition;
+    withVariables = options->withVariables;
+    absoluteValues = options->absoluteValues;
+    complexity = options->complexity;
+    coefficientMode = options->coefficientMode;
+    mustMultiply = options->mustMultiply;
 }
 
 namespace {
@@ -136,7 +128,7 @@ MExpression reciprocalOf(const MExpression& numerator, const MExpression& denomi
 
 bool MDivideRadicalsGenerator::coefficientSwitch() const
 {
-    const int mode = m_options->coefficientMode;
+    const int mode = options->coefficientMode;
     return mode == 2 || (mode == 1 && percentChance(50));
 }
 
@@ -178,7 +170,7 @@ bool MDivideRadicalsGenerator::makeRadicalTerm(MExpression& term, qint32* ids, i
                                                bool secondCode)
 {
     const int maxExponent = qMax(4, numberSize() / 3);
-    if (m_options->withVariables && percentChance(20)) {
+    if (options->withVariables && percentChance(20)) {
         term = radical(ids, slot, secondCode, coefficientSwitch(), 100, maxExponent, 1, 1);
     } else {
         const int multiplier = randomSquareFreeInt(2, numberSize());
@@ -224,7 +216,7 @@ bool MDivideRadicalsGenerator::makeBinomial(MExpression& binomial, qint32* ids, 
 bool MDivideRadicalsGenerator::divideMonomials(MExpression& numerator, MExpression& denominator,
                                                qint32* ids, MAttemptBudget& budget)
 {
-    const MDivideRadicalsOptions& o = *m_options;
+    const MDivideRadicalsOptions& o = *options;
     const int s = numberSize();
     const int maxExponent = qMax(4, s / 3);
     int f = 1, nm = 1, e = 1, dm = 1;
@@ -291,7 +283,7 @@ bool MDivideRadicalsGenerator::divideBinomialByMonomial(MExpression& numerator,
     if (!makeBinomial(numerator, ids, 1, 2, 3, budget))
         return false;
     int d = 0;
-    if (m_options->mustMultiply) {
+    if (options->mustMultiply) {
         do
             d = randomInt(2, 4 * s);
         while (isPerfectSquare(d) && budget.spend());
@@ -333,7 +325,7 @@ bool MDivideRadicalsGenerator::buildQuotient(MExpression& numerator, MExpression
                                              qint32 ids[6], bool lettersAllowed,
                                              MAttemptBudget& budget)
 {
-    const MDivideRadicalsOptions& o = *m_options;
+    const MDivideRadicalsOptions& o = *options;
     for (int i = 0; i < 6; ++i)
         ids[i] = 0;
     variable3 = MExpression(1);
@@ -378,9 +370,9 @@ bool MDivideRadicalsGenerator::buildQuotient(MExpression& numerator, MExpression
 
 MQuestion* MDivideRadicalsGenerator::makeQuestion()
 {
-    if (!m_options)
+    if (!options)
         return nullptr;
-    const MDivideRadicalsOptions& o = *m_options;
+    const MDivideRadicalsOptions& o = *options;
     MAttemptBudget budget;
     MExpression numerator, denominator, quotient, answer;
     qint32 built[6];

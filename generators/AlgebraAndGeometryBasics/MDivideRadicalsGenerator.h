@@ -2,19 +2,17 @@
 // simplest form.
 #pragma once
 
+#include "MDivideRadicalsOptions.h"
 #include "MExpression.h"
 #include "MGenerator.h"
-
-#include <QPointer>
+#include "MTopicGenerator.h"
 
 class MAttemptBudget;
 
-class MDivideRadicalsOptions;
-
 // Saves its options after the base part (version 2); makeQuestion reads the dialog's
-// copy, which optionsToDialog fills, so the live samples follow the controls. Owns its dialog.
-// The working members are state of one question, never saved.
-class MDivideRadicalsGenerator : public MGenerator
+// copy, which optionsToDialog fills, so the live samples follow the controls. Owns its dialog
+// through the topic base. The working members are state of one question, never saved.
+class MDivideRadicalsGenerator : public MTopicGenerator<MGenerator, MDivideRadicalsOptions>
 {
     M_DECLARE_SERIAL(MDivideRadicalsGenerator)
 
@@ -23,7 +21,6 @@ public:
     static constexpr qint32 kOptionsVersion = 2;
 
     MDivideRadicalsGenerator();
-    ~MDivideRadicalsGenerator() override;
 
     void serialize(CArchive& ar) override;
     int setAnswerFormat(int format) override;
@@ -34,8 +31,6 @@ public:
     // The largest number drawn at a slider position; 13 outside the table.
     static int sizeForPosition(int position);
     int numberSize() const;
-
-    MDivideRadicalsOptions* options() const { return m_options.data(); }
 
     // Saved options, in file order.
     qint32 multipleChoice = 0;
@@ -72,5 +67,4 @@ private:
     MExpression variable1;
     MExpression variable2;
     MExpression variable3;
-    QPointer<MDivideRadicalsOptions> m_options;
 };

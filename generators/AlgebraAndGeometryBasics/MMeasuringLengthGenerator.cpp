@@ -15,26 +15,18 @@
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "NumericHelpers.h"
+#include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "TopicOptionValues.h"
 #include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MMeasuringLengthGenerator, "CObject", 1)
+M_IMPLEMENT_PRESETS_OF(MMeasuringLengthGenerator)
 
 MMeasuringLengthGenerator::MMeasuringLengthGenerator()
 {
-    m_options = new MMeasuringLengthOptions(nullptr);
-    m_options->generator = this;
-    setOptionsDialog(m_options.data());
     optionsToDialog();
-}
-
-MMeasuringLengthGenerator::~MMeasuringLengthGenerator()
-{
-    setOptionsDialog(nullptr);
-    if (m_options)
-        m_options->deleteLater();
 }
 
 // int32 version 1, then multipleChoice, unitKind, nearestIndex, wholePage, stateMaxError,
@@ -74,28 +66,28 @@ int MMeasuringLengthGenerator::setAnswerFormat(int format)
 
 void MMeasuringLengthGenerator::optionsToDialog()
 {
-    if (!m_options)
+    if (!options)
         return;
-    m_options->multipleChoice = multipleChoice;
-    m_options->unitKind = unitKind;
-    m_options->nearestIndex = nearestIndex;
-    m_options->wholePage = wholePage;
-    m_options->stateMaxError = stateMaxError;
-    m_options->statePercentError = statePercentError;
-    m_options->rotateSegments = rotateSegments;
+    options->multipleChoice = multipleChoice;
+    options->unitKind = unitKind;
+    options->nearestIndex = nearestIndex;
+    options->wholePage = wholePage;
+    options->stateMaxError = stateMaxError;
+    options->statePercentError = statePercentError;
+    options->rotateSegments = rotateSegments;
 }
 
 void MMeasuringLengthGenerator::optionsFromDialog()
 {
-    if (!m_options)
+    if (!options)
         return;
-    multipleChoice = m_options->multipleChoice;
-    unitKind = m_options->unitKind;
-    nearestIndex = m_options->nearestIndex;
-    wholePage = m_options->wholePage;
-    stateMaxError = m_options->stateMaxError;
-    statePercentError = m_options->statePercentError;
-    rotateSegments = m_options->rotateSegments;
+    multipleChoice = options->multipleChoice;
+    unitKind = options->unitKind;
+    nearestIndex = options->nearestIndex;
+    wholePage = options->wholePage;
+    stateMaxError = options->stateMaxError;
+    statePercentError = options->statePercentError;
+    rotateSegments = options->rotateSegments;
 }
 
 namespace {
@@ -108,7 +100,7 @@ const double kUnitsPerMillimetre = 144.0 / 2.54;
 
 double MMeasuringLengthGenerator::unitsPerLength() const
 {
-    switch (m_options->unitKind) {
+    switch (options->unitKind) {
     case 0:
         return kUnitsPerInch;
     case 1:
@@ -126,7 +118,7 @@ static int stepIndex(int unitKind, int nearestIndex)
 
 MExpression MMeasuringLengthGenerator::measureExpression(double value) const
 {
-    if (m_options->unitKind == 0) {
+    if (options->unitKind == 0) {
         // Sixty-fourths reduced with mixed form allowed: 3, 1/2 or 2 3/8 (simplifying would
         // turn the mixed number back into an improper fraction).
         MNumber fraction(qint32(roundToInt(value * 64)), 64, true, false);
@@ -139,7 +131,7 @@ MExpression MMeasuringLengthGenerator::measureExpression(double value) const
 MMathList MMeasuringLengthGenerator::buildMeasurementAnswer(double length, double error,
                                                             double percent) const
 {
-    const MMeasuringLengthOptions& o = *m_options;
+    const MMeasuringLengthOptions& o = *options;
     static const char* const unitTexts[3] = {"\"", " cm", " mm"};
     const char* unit = unitTexts[qBound(0, o.unitKind, 2)];
     MMathList list;
@@ -169,7 +161,7 @@ MMathList MMeasuringLengthGenerator::buildSegmentFigure()
         base->style().setLineStyle(0x2200);
         base->style().setWidth(100);
     }
-    if (m_options->rotateSegments && percentChance(50))
+    if (options->rotateSegments && percentChance(50))
         segment.rotate(MPoint(0, 0), randomInt(-10, 10));
     return MMathList(MMathObject(static_cast<const MShape&>(segment)));
 }
@@ -177,7 +169,7 @@ MMathList MMeasuringLengthGenerator::buildSegmentFigure()
 void MMeasuringLengthGenerator::makeMeasurement(MMathList& statement, MMathList& answer,
                                                 qint32 ids[4])
 {
-    const MMeasuringLengthOptions& o = *m_options;
+    const MMeasuringLengthOptions& o = *options;
     const int unit = qBound(0, o.unitKind, 2);
     const int index = stepIndex(unit, o.nearestIndex);
     const bool whole = o.wholePage != 0;
@@ -207,7 +199,7 @@ void MMeasuringLengthGenerator::makeMeasurement(MMathList& statement, MMathList&
 
 bool MMeasuringLengthGenerator::buildWrongMeasurement(MMathList& choice) const
 {
-    const MMeasuringLengthOptions& o = *m_options;
+    const MMeasuringLengthOptions& o = *options;
     bool wrongLength = false, wrongError = false, wrongPercent = false;
     // With both error parts off only a wrong length ends the loop, which half the draws give.
     for (int draw = 0; draw < 200 && !(wrongLength || wrongError || wrongPercent); ++draw) {
@@ -241,7 +233,7 @@ bool MMeasuringLengthGenerator::buildWrongMeasurement(MMathList& choice) const
 
 void MMeasuringLengthGenerator::setMeasuringTexts(MExpQuestion* question)
 {
-    const MMeasuringLengthOptions& o = *m_options;
+    const MMeasuringLengthOptions& o = *options;
     const int unit = qBound(0, o.unitKind, 2);
     static const char* const plurals[3] = {"inches", "centimeters", "millimeters"};
     static const char* const titles[3] = {"Inches", "cm", "mm"};
@@ -275,9 +267,9 @@ void MMeasuringLengthGenerator::setMeasuringTexts(MExpQuestion* question)
 
 MQuestion* MMeasuringLengthGenerator::makeQuestion()
 {
-    if (!m_options)
+    if (!options)
         return nullptr;
-    const MMeasuringLengthOptions& o = *m_options;
+    const MMeasuringLengthOptions& o = *options;
     resetQuestionState();
     MMathList statement, answer;
     qint32 record[4];

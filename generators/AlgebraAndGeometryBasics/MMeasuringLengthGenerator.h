@@ -4,16 +4,16 @@
 #include "MExpression.h"
 #include "MMathList.h"
 #include "MMeasurementGenerator.h"
-
-#include <QPointer>
+#include "MMeasuringLengthOptions.h"
+#include "MTopicGenerator.h"
 
 class MExpQuestion;
-class MMeasuringLengthOptions;
 
 // Saves its options after the base part (version 1); makeQuestion reads the dialog's
-// copy, which optionsToDialog fills, so the live samples follow the controls. Owns its dialog.
-// The working members are state of one question, never saved.
-class MMeasuringLengthGenerator : public MMeasurementGenerator
+// copy, which optionsToDialog fills, so the live samples follow the controls. Owns its dialog
+// through the topic base. The working members are state of one question, never saved.
+class MMeasuringLengthGenerator
+    : public MTopicGenerator<MMeasurementGenerator, MMeasuringLengthOptions>
 {
     M_DECLARE_SERIAL(MMeasuringLengthGenerator)
 
@@ -22,15 +22,12 @@ public:
     static constexpr qint32 kOptionsVersion = 1;
 
     MMeasuringLengthGenerator();
-    ~MMeasuringLengthGenerator() override;
 
     void serialize(CArchive& ar) override;
     int setAnswerFormat(int format) override;
     MQuestion* makeQuestion() override;
     void optionsToDialog() override;
     void optionsFromDialog() override;
-
-    MMeasuringLengthOptions* options() const { return m_options.data(); }
 
     // Saved options, in file order.
     qint32 multipleChoice = 0;
@@ -60,5 +57,4 @@ private:
     double maxLength = 0;
     double maxError = 0;
     double drawnLength = 0;
-    QPointer<MMeasuringLengthOptions> m_options;
 };

@@ -14,6 +14,7 @@
 #include "MMathObject.h"
 #include "MMultiStepEquationsOptions.h"
 #include "MSolutionSet.h"
+#include "PresetTable.h"
 #include "RandomExpressions.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
@@ -22,22 +23,13 @@
 #include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MMultiStepEquationsGenerator, "CObject", 1)
+M_IMPLEMENT_PRESETS_OF(MMultiStepEquationsGenerator)
 
 MMultiStepEquationsGenerator::MMultiStepEquationsGenerator() : variable(1)
 {
-    m_options = new MMultiStepEquationsOptions(nullptr);
-    m_options->generator = this;
-    setOptionsDialog(m_options.data());
     setTopicDirections("Solve each equation.");
     setDescription("Solving Multi-Step Equations");
     optionsToDialog();
-}
-
-MMultiStepEquationsGenerator::~MMultiStepEquationsGenerator()
-{
-    setOptionsDialog(nullptr);
-    if (m_options)
-        m_options->deleteLater();
 }
 
 int MMultiStepEquationsGenerator::sizeForPosition(int position)
@@ -47,7 +39,7 @@ int MMultiStepEquationsGenerator::sizeForPosition(int position)
 
 int MMultiStepEquationsGenerator::numberSize() const
 {
-    return sizeForPosition(m_options ? m_options->sizePosition : sizePosition);
+    return sizeForPosition(options ? options->sizePosition : sizePosition);
 }
 
 // int32 version 1, then multipleChoice, sizePosition, variableSide, complexity, bothSides,
@@ -86,28 +78,28 @@ int MMultiStepEquationsGenerator::setAnswerFormat(int format)
 
 void MMultiStepEquationsGenerator::optionsToDialog()
 {
-    if (!m_options)
+    if (!options)
         return;
-    m_options->multipleChoice = multipleChoice;
-    m_options->sizePosition = sizePosition;
-    m_options->variableSide = variableSide;
-    m_options->complexity = complexity;
-    m_options->bothSides = bothSides;
-    m_options->identities = identities;
-    m_options->numberFormat = numberFormat;
+    options->multipleChoice = multipleChoice;
+    options->sizePosition = sizePosition;
+    options->variableSide = variableSide;
+    options->complexity = complexity;
+    options->bothSides = bothSides;
+    options->identities = identities;
+    options->numberFormat = numberFormat;
 }
 
 void MMultiStepEquationsGenerator::optionsFromDialog()
 {
-    if (!m_options)
+    if (!options)
         return;
-    multipleChoice = m_options->multipleChoice;
-    sizePosition = m_options->sizePosition;
-    variableSide = m_options->variableSide;
-    complexity = m_options->complexity;
-    bothSides = m_options->bothSides;
-    identities = m_options->identities;
-    numberFormat = m_options->numberFormat;
+    multipleChoice = options->multipleChoice;
+    sizePosition = options->sizePosition;
+    variableSide = options->variableSide;
+    complexity = options->complexity;
+    bothSides = options->bothSides;
+    identities = options->identities;
+    numberFormat = options->numberFormat;
 }
 
 namespace {
@@ -151,12 +143,12 @@ bool MMultiStepEquationsGenerator::buildNoDistributionEquation(MExpression& p, M
                                                                MAttemptBudget& budget)
 {
     const int s = size;
-    const bool special = m_options->identities && percentChance(10);
+    const bool special = options->identities && percentChance(10);
     const bool noSolution = percentChance(50);
     while (budget.spend()) {
         for (int i = 0; i < 6; ++i)
             ids[i] = 0;
-        if (m_options->bothSides) {
+        if (options->bothSides) {
             if (percentChance(60))
                 p = randomBinomial(variable, s, kind, &ids[0], &ids[1], 35);
             else
@@ -239,7 +231,7 @@ bool MMultiStepEquationsGenerator::buildDistributeOnceEquation(MExpression& p, M
         bool found = false;
         for (int c = 0; c < 20 && !found && budget.spend(); ++c) {
             const MExpression r = randomNumber(-s, s, kind, false, 0, 0, 0);
-            if (!m_options->bothSides) {
+            if (!options->bothSides) {
                 q = valueAt(p, r);
                 found = magnitude(q) > 10 * s;
                 continue;
@@ -267,7 +259,7 @@ bool MMultiStepEquationsGenerator::buildDistributeOnceEquation(MExpression& p, M
         const MExpression g = difference(p, q);
         if (!letterCancels(g))
             return true;
-        if (!m_options->identities)
+        if (!options->identities)
             continue;
         if (percentChance(50)) {
             q = q + randomNumber(-s, s, kind, true, 0, 0, 0);
@@ -283,12 +275,12 @@ bool MMultiStepEquationsGenerator::buildDistributeTwiceEquation(MExpression& p, 
                                                                 MAttemptBudget& budget)
 {
     const int s = size;
-    if (m_options->identities && percentChance(10))
+    if (options->identities && percentChance(10))
         return buildSpecialDistributedEquation(p, q, ids, budget);
     while (budget.spend()) {
         for (int i = 0; i < 6; ++i)
             ids[i] = 0;
-        if (m_options->bothSides) {
+        if (options->bothSides) {
             int second[6] = {0, 0, 0, 0, 0, 0};
             if (percentChance(80)) {
                 p = randomMultiStepExpression(variable, percentChance(60) ? 1 : 2, s, ids, kind,
@@ -358,7 +350,7 @@ bool MMultiStepEquationsGenerator::buildSpecialDistributedEquation(MExpression& 
     while (budget.spend()) {
         for (int i = 0; i < 6; ++i)
             ids[i] = 0;
-        if (m_options->bothSides) {
+        if (options->bothSides) {
             const int pType = weightedPick3(48, 32) + 1;
             const int qType = pType == 3 ? 0 : randomInt(1, 2);
             std::map<long, MExpression> left, right;
@@ -448,16 +440,16 @@ bool MMultiStepEquationsGenerator::buildEquation(MExpression& left, MExpression&
         ids[i] = 0;
     MExpression p, q;
     bool made = false;
-    if (m_options->complexity == 0)
+    if (options->complexity == 0)
         made = buildNoDistributionEquation(p, q, ids, budget);
-    else if (m_options->complexity == 1)
+    else if (options->complexity == 1)
         made = buildDistributeOnceEquation(p, q, ids, budget);
     else
         made = buildDistributeTwiceEquation(p, q, ids, budget);
     if (!made)
         return false;
     const bool pLeft =
-        m_options->variableSide == 0 || (m_options->variableSide == 2 && percentChance(50));
+        options->variableSide == 0 || (options->variableSide == 2 && percentChance(50));
     left = pLeft ? p : q;
     right = pLeft ? q : p;
     return left.isValid() && right.isValid();
@@ -465,9 +457,9 @@ bool MMultiStepEquationsGenerator::buildEquation(MExpression& left, MExpression&
 
 MQuestion* MMultiStepEquationsGenerator::makeQuestion()
 {
-    if (!m_options)
+    if (!options)
         return nullptr;
-    const MMultiStepEquationsOptions& o = *m_options;
+    const MMultiStepEquationsOptions& o = *options;
     size = sizeForPosition(o.sizePosition);
     kind = numberKindForOption(o.numberFormat);
     variable = randomVariable(nullptr);

@@ -4,17 +4,15 @@
 
 #include "MExpression.h"
 #include "MGenerator.h"
-
-#include <QPointer>
+#include "MMultiStepEquationsOptions.h"
+#include "MTopicGenerator.h"
 
 class MAttemptBudget;
 
-class MMultiStepEquationsOptions;
-
 // Saves its options after the base part (version 1); makeQuestion reads the dialog's
-// copy, which optionsToDialog fills, so the live samples follow the controls. Owns its dialog.
-// The working members are state of one question, never saved.
-class MMultiStepEquationsGenerator : public MGenerator
+// copy, which optionsToDialog fills, so the live samples follow the controls. Owns its dialog
+// through the topic base. The working members are state of one question, never saved.
+class MMultiStepEquationsGenerator : public MTopicGenerator<MGenerator, MMultiStepEquationsOptions>
 {
     M_DECLARE_SERIAL(MMultiStepEquationsGenerator)
 
@@ -23,7 +21,6 @@ public:
     static constexpr qint32 kOptionsVersion = 1;
 
     MMultiStepEquationsGenerator();
-    ~MMultiStepEquationsGenerator() override;
 
     void serialize(CArchive& ar) override;
     int setAnswerFormat(int format) override;
@@ -34,8 +31,6 @@ public:
     // The largest number drawn at a slider position; 13 outside the table.
     static int sizeForPosition(int position);
     int numberSize() const;
-
-    MMultiStepEquationsOptions* options() const { return m_options.data(); }
 
     // Saved options, in file order.
     qint32 multipleChoice = 0;
@@ -65,5 +60,4 @@ private:
     MExpression variable;
     int size = 8;
     int kind = 3;
-    QPointer<MMultiStepEquationsOptions> m_options;
 };

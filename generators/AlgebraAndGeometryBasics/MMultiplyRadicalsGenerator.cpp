@@ -9,6 +9,7 @@
 #include "MMathObject.h"
 #include "MMultiplyRadicalsOptions.h"
 #include "NumericHelpers.h"
+#include "PresetTable.h"
 #include "RandomExpressions.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
@@ -18,22 +19,13 @@
 #include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MMultiplyRadicalsGenerator, "CObject", 1)
+M_IMPLEMENT_PRESETS_OF(MMultiplyRadicalsGenerator)
 
 MMultiplyRadicalsGenerator::MMultiplyRadicalsGenerator() : variable1(1)
 {
-    m_options = new MMultiplyRadicalsOptions(nullptr);
-    m_options->generator = this;
-    setOptionsDialog(m_options.data());
     setTopicDirections("Simplify.");
     setDescription("Multiplying Radical Expressions");
     optionsToDialog();
-}
-
-MMultiplyRadicalsGenerator::~MMultiplyRadicalsGenerator()
-{
-    setOptionsDialog(nullptr);
-    if (m_options)
-        m_options->deleteLater();
 }
 
 int MMultiplyRadicalsGenerator::sizeForPosition(int position)
@@ -43,7 +35,7 @@ int MMultiplyRadicalsGenerator::sizeForPosition(int position)
 
 int MMultiplyRadicalsGenerator::numberSize() const
 {
-    return sizeForPosition(m_options ? m_options->sizePosition : sizePosition);
+    return sizeForPosition(options ? options->sizePosition : sizePosition);
 }
 
 // int32 version 1, then multipleChoice, sizePosition, coefficientMode, withVariables,
@@ -81,26 +73,26 @@ int MMultiplyRadicalsGenerator::setAnswerFormat(int format)
 
 void MMultiplyRadicalsGenerator::optionsToDialog()
 {
-    if (!m_options)
+    if (!options)
         return;
-    m_options->multipleChoice = multipleChoice;
-    m_options->sizePosition = sizePosition;
-    m_options->coefficientMode = coefficientMode;
-    m_options->withVariables = withVariables;
-    m_options->absoluteValues = absoluteValues;
-    m_options->complexity = complexity;
+    options->multipleChoice = multipleChoice;
+    options->sizePosition = sizePosition;
+    options->coefficientMode = coefficientMode;
+    options->withVariables = withVariables;
+    options->absoluteValues = absoluteValues;
+    options->complexity = complexity;
 }
 
 void MMultiplyRadicalsGenerator::optionsFromDialog()
 {
-    if (!m_options)
+    if (!options)
         return;
-    multipleChoice = m_options->multipleChoice;
-    sizePosition = m_options->sizePosition;
-    coefficientMode = m_options->coefficientMode;
-    withVariables = m_options->withVariables;
-    absoluteValues = m_options->absoluteValues;
-    complexity = m_options->complexity;
+    multipleChoice = options->multipleChoice;
+    sizePosition = options->sizePosition;
+    coefficientMode = options->coefficientMode;
+    withVariables = options->withVariables;
+    absoluteValues = options->absoluteValues;
+    complexity = options->complexity;
 }
 
 namespace {
@@ -279,7 +271,7 @@ bool MMultiplyRadicalsGenerator::multiplyBinomials(MExpression& problem, qint32 
 void MMultiplyRadicalsGenerator::buildProduct(MExpression& problem, MExpression& answer,
                                               qint32 ids[6], MAttemptBudget& budget)
 {
-    const MMultiplyRadicalsOptions& o = *m_options;
+    const MMultiplyRadicalsOptions& o = *options;
     variable1 = o.withVariables ? randomVariable(nullptr) : MExpression(1);
     for (MExpression& distractor : distractors)
         distractor = MExpression(0);
@@ -309,7 +301,7 @@ void MMultiplyRadicalsGenerator::buildProduct(MExpression& problem, MExpression&
 
 bool MMultiplyRadicalsGenerator::wrongChoice(MExpression& wrong, MAttemptBudget& budget)
 {
-    const MMultiplyRadicalsOptions& o = *m_options;
+    const MMultiplyRadicalsOptions& o = *options;
     const int size = numberSize();
     if (o.complexity == 0) {
         wrong = radical(nullptr, 0, false, 85, 3, 0, 0);
@@ -347,9 +339,9 @@ bool MMultiplyRadicalsGenerator::wrongChoice(MExpression& wrong, MAttemptBudget&
 
 MQuestion* MMultiplyRadicalsGenerator::makeQuestion()
 {
-    if (!m_options)
+    if (!options)
         return nullptr;
-    const MMultiplyRadicalsOptions& o = *m_options;
+    const MMultiplyRadicalsOptions& o = *options;
     MAttemptBudget budget;
     MExpression problem;
     MExpression answer;

@@ -4,17 +4,15 @@
 
 #include "MExpression.h"
 #include "MGenerator.h"
-
-#include <QPointer>
+#include "MMultiplyRadicalsOptions.h"
+#include "MTopicGenerator.h"
 
 class MAttemptBudget;
 
-class MMultiplyRadicalsOptions;
-
 // Saves its options after the base part (version 1); makeQuestion reads the dialog's
-// copy, which optionsToDialog fills, so the live samples follow the controls. Owns its dialog.
-// The working members are state of one question, never saved.
-class MMultiplyRadicalsGenerator : public MGenerator
+// copy, which optionsToDialog fills, so the live samples follow the controls. Owns its dialog
+// through the topic base. The working members are state of one question, never saved.
+class MMultiplyRadicalsGenerator : public MTopicGenerator<MGenerator, MMultiplyRadicalsOptions>
 {
     M_DECLARE_SERIAL(MMultiplyRadicalsGenerator)
 
@@ -23,7 +21,6 @@ public:
     static constexpr qint32 kOptionsVersion = 1;
 
     MMultiplyRadicalsGenerator();
-    ~MMultiplyRadicalsGenerator() override;
 
     void serialize(CArchive& ar) override;
     int setAnswerFormat(int format) override;
@@ -34,8 +31,6 @@ public:
     // The largest number drawn at a slider position; 13 outside the table.
     static int sizeForPosition(int position);
     int numberSize() const;
-
-    MMultiplyRadicalsOptions* options() const { return m_options.data(); }
 
     // Saved options, in file order.
     qint32 multipleChoice = 0;
@@ -61,5 +56,4 @@ private:
     MExpression variable1;
     int coefficientPercent = 0;
     MExpression distractors[4];
-    QPointer<MMultiplyRadicalsOptions> m_options;
 };

@@ -8,6 +8,7 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MSimplifyRadicalOptions.h"
+#include "PresetTable.h"
 #include "RandomExpressions.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
@@ -16,6 +17,7 @@
 #include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MSimplifyRadicalGenerator, "CObject", 1)
+M_IMPLEMENT_PRESETS_OF(MSimplifyRadicalGenerator)
 
 namespace {
 // Wrong radicals drawn with the question's own parameters before the wider ones take over.
@@ -24,20 +26,10 @@ const int kNarrowWrongDraws = 30;
 
 MSimplifyRadicalGenerator::MSimplifyRadicalGenerator() : variable1(1), variable2(1), variable3(1)
 {
-    m_options = new MSimplifyRadicalOptions(nullptr);
-    m_options->generator = this;
-    setOptionsDialog(m_options.data());
     setTopicDirections("Simplify.");
     setDescription("Simplifying Radicals");
     setSpaceTrailing(kDefaultSpaceTrailing + 200);
     optionsToDialog();
-}
-
-MSimplifyRadicalGenerator::~MSimplifyRadicalGenerator()
-{
-    setOptionsDialog(nullptr);
-    if (m_options)
-        m_options->deleteLater();
 }
 
 int MSimplifyRadicalGenerator::sizeForPosition(int position)
@@ -47,7 +39,7 @@ int MSimplifyRadicalGenerator::sizeForPosition(int position)
 
 int MSimplifyRadicalGenerator::numberSize() const
 {
-    return sizeForPosition(m_options ? m_options->sizePosition : sizePosition);
+    return sizeForPosition(options ? options->sizePosition : sizePosition);
 }
 
 // int32 version 1, multipleChoice, variableCount, sizePosition, coefficients, unsimplifiable,
@@ -86,26 +78,26 @@ int MSimplifyRadicalGenerator::setAnswerFormat(int format)
 
 void MSimplifyRadicalGenerator::optionsToDialog()
 {
-    if (!m_options)
+    if (!options)
         return;
-    m_options->multipleChoice = multipleChoice;
-    m_options->variableCount = variableCount;
-    m_options->sizePosition = sizePosition;
-    m_options->coefficients = coefficients;
-    m_options->unsimplifiable = unsimplifiable;
-    m_options->absoluteValues = absoluteValues;
+    options->multipleChoice = multipleChoice;
+    options->variableCount = variableCount;
+    options->sizePosition = sizePosition;
+    options->coefficients = coefficients;
+    options->unsimplifiable = unsimplifiable;
+    options->absoluteValues = absoluteValues;
 }
 
 void MSimplifyRadicalGenerator::optionsFromDialog()
 {
-    if (!m_options)
+    if (!options)
         return;
-    multipleChoice = m_options->multipleChoice;
-    variableCount = m_options->variableCount;
-    sizePosition = m_options->sizePosition;
-    coefficients = m_options->coefficients;
-    unsimplifiable = m_options->unsimplifiable;
-    absoluteValues = m_options->absoluteValues;
+    multipleChoice = options->multipleChoice;
+    variableCount = options->variableCount;
+    sizePosition = options->sizePosition;
+    coefficients = options->coefficients;
+    unsimplifiable = options->unsimplifiable;
+    absoluteValues = options->absoluteValues;
 }
 
 void MSimplifyRadicalGenerator::chooseVariables()
@@ -113,7 +105,7 @@ void MSimplifyRadicalGenerator::chooseVariables()
     variable1 = MExpression(1);
     variable2 = MExpression(1);
     variable3 = MExpression(1);
-    switch (m_options->variableCount) {
+    switch (options->variableCount) {
     case 1:
         variable1 = randomVariable(nullptr);
         break;
@@ -130,9 +122,9 @@ void MSimplifyRadicalGenerator::chooseVariables()
 
 MQuestion* MSimplifyRadicalGenerator::makeQuestion()
 {
-    if (!m_options)
+    if (!options)
         return nullptr;
-    const MSimplifyRadicalOptions& o = *m_options;
+    const MSimplifyRadicalOptions& o = *options;
     const int size = numberSize();
     const int half = size / 2;
     chooseVariables();

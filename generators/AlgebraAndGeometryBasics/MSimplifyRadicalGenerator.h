@@ -4,15 +4,13 @@
 
 #include "MExpression.h"
 #include "MGenerator.h"
-
-#include <QPointer>
-
-class MSimplifyRadicalOptions;
+#include "MSimplifyRadicalOptions.h"
+#include "MTopicGenerator.h"
 
 // Saves its six options after the base part (version 1); makeQuestion reads the dialog's copy,
-// which optionsToDialog fills, so the live samples follow the controls. Owns its dialog. The
-// letter slots are working state of one question, never saved.
-class MSimplifyRadicalGenerator : public MGenerator
+// which optionsToDialog fills, so the live samples follow the controls. Owns its dialog through the
+// topic base. The letter slots are working state of one question, never saved.
+class MSimplifyRadicalGenerator : public MTopicGenerator<MGenerator, MSimplifyRadicalOptions>
 {
     M_DECLARE_SERIAL(MSimplifyRadicalGenerator)
 
@@ -21,7 +19,6 @@ public:
     static constexpr qint32 kOptionsVersion = 1;
 
     MSimplifyRadicalGenerator();
-    ~MSimplifyRadicalGenerator() override;
 
     void serialize(CArchive& ar) override;
     int setAnswerFormat(int format) override;
@@ -32,8 +29,6 @@ public:
     // The largest number drawn at a slider position; 13 outside 0..10.
     static int sizeForPosition(int position);
     int numberSize() const;
-
-    MSimplifyRadicalOptions* options() const { return m_options.data(); }
 
     // Saved options, in file order.
     qint32 multipleChoice = 0;
@@ -51,5 +46,4 @@ private:
     MExpression variable1;
     MExpression variable2;
     MExpression variable3;
-    QPointer<MSimplifyRadicalOptions> m_options;
 };

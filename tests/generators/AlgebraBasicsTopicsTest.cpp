@@ -170,9 +170,9 @@ TEST(AlgebraBasicsTopics, MultiStepEquationsSaveTheNumberFormatLast)
     EXPECT_EQ(ints({1, 1, 12, 0, 2, 1, 0, 1}), set.optionsData());
     MMultiStepEquationsGenerator copy;
     load(copy, saved(set));
-    EXPECT_EQ(1, copy.options()->numberFormat);
-    EXPECT_EQ(0, copy.options()->variableSide);
-    EXPECT_EQ(12, copy.options()->sizePosition);
+    EXPECT_EQ(1, copy.typedOptions()->numberFormat);
+    EXPECT_EQ(0, copy.typedOptions()->variableSide);
+    EXPECT_EQ(12, copy.typedOptions()->sizePosition);
 }
 
 struct DamagedCase
@@ -255,7 +255,7 @@ TEST(AlgebraBasicsTopics, DividingRadicalsVersionOneLoadsWithoutMustMultiplyAndS
     EXPECT_EQ(1, set.complexity);
     EXPECT_EQ(2, set.coefficientMode);
     EXPECT_EQ(0, set.mustMultiply);
-    EXPECT_EQ(0, set.options()->mustMultiply);
+    EXPECT_EQ(0, set.typedOptions()->mustMultiply);
     EXPECT_EQ(ints({2, 1, 4, 0, 0, 1, 2, 0}), set.optionsData());
 
     // A version-0 list reads like version 1.
@@ -386,7 +386,7 @@ TEST(AlgebraBasicsTopics, EveryOptionCombinationMakesQuestions)
 TEST(MeasuringLengthTopic, EasyPresetGivesWholeCentimetresFromOneToSeven)
 {
     MMeasuringLengthGenerator set;
-    set.options()->setEasyOptions();
+    set.typedOptions()->setEasyOptions();
     set.optionsFromDialog();
     for (quint32 seed = 1; seed <= 30; ++seed) {
         threadSrand(seed);
@@ -487,7 +487,7 @@ TEST(MeasuringLengthTopic, MetricUnitsHideTheThirdStep)
     set.optionsToDialog();
     set.optionsDialog()->updateData(false);
     child<QAbstractButton>(set, "IDC_CENTIMETERS")->click();
-    EXPECT_EQ(1, set.options()->nearestIndex);
+    EXPECT_EQ(1, set.typedOptions()->nearestIndex);
     EXPECT_TRUE(child<QAbstractButton>(set, "IDC_OPTION2")->isChecked());
     EXPECT_TRUE(child<QAbstractButton>(set, "IDC_OPTION3")->isHidden());
     EXPECT_EQ(QStringLiteral("1 cm"), child<QAbstractButton>(set, "IDC_OPTION1")->text());
@@ -500,7 +500,7 @@ TEST(MeasuringLengthTopic, MetricUnitsHideTheThirdStep)
 TEST(MultiStepEquationsTopic, PresetsGoBackToIntegersAndBothSidesDisablesTheSideButtons)
 {
     MMultiStepEquationsGenerator set;
-    MMultiStepEquationsOptions& dialog = *set.options();
+    MMultiStepEquationsOptions& dialog = *set.typedOptions();
     dialog.numberFormat = 2;
     dialog.setHardOptions();
     EXPECT_EQ(0, dialog.numberFormat);
