@@ -1,14 +1,17 @@
 // The topics of the algebra review and geometry basics chapters: saved option lists of every
 // stored version, the normalisation of damaged ones, the answer-format switch, the dialogs'
 // dependent controls, and the examples the topics must reproduce.
+#include "ApplicationDocument.h"
 #include "CArchive.h"
 #include "CRuntimeClass.h"
 #include "MAddRadicalsGenerator.h"
 #include "MAddRadicalsOptions.h"
 #include "MDivideRadicalsGenerator.h"
 #include "MDivideRadicalsOptions.h"
+#include "MDocument.h"
 #include "MException.h"
 #include "MExpQuestion.h"
+#include "MLayoutCursor.h"
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MMeasuringLengthGenerator.h"
@@ -21,7 +24,9 @@
 #include "MSimpleLineSegment.h"
 #include "MSimplifyRadicalGenerator.h"
 #include "MSimplifyRadicalOptions.h"
+#include "PainterSetup.h"
 #include "RandomNumbers.h"
+#include "RecordingPaintDevice.h"
 #include "TestTopicOptions.h"
 #include "TopicCatalogue.h"
 
@@ -30,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidgetItem>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -615,6 +621,29 @@ TEST(AlgebraBasicsTopics, ChapterTreeRowsCreateSetsWhoseDialogMakesQuestions)
             EXPECT_FALSE(set->questionAt(i)->hasInvalidPart()) << name;
             EXPECT_EQ(8, set->questionAt(i)->answerFormat()) << name;
         }
+
+        // The set lays out on the page with its numbered questions and its answer key.
+        ASSERT_EQ(1, set->setStartNumber(1));
+        RecordingPaintDevice device;
+        QPainter painter(&device);
+        setUpPainter(&painter, 0, 1.0);
+        MLayoutCursor cursor;
+        applicationDocument().initLayoutCursor(cursor);
+        set->drawQuestions(&painter, cursor, 0, 0, nullptr);
+        auto drawn = [&](const QString& start) {
+            int n = 0;
+            for (const auto& record : device.texts())
+                n += record.text.startsWith(start) ? 1 : 0;
+            return n;
+        };
+        EXPECT_GE(drawn(QStringLiteral("6")), 1) << name << ": the sixth question's number";
+        device.clear();
+        MLayoutCursor keyCursor;
+        applicationDocument().initLayoutCursor(keyCursor);
+        set->drawAnswers(&painter, keyCursor, 0, 0);
+        EXPECT_EQ(1, drawn(QStringLiteral("1)"))) << name << ": the answer key";
+        EXPECT_EQ(1, drawn(QStringLiteral("6)"))) << name << ": the answer key";
+        painter.end();
     }
     qDeleteAll(rows);
 }
