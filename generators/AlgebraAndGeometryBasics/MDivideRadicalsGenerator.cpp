@@ -1,0 +1,408 @@
+#include "MDivideRadicalsGenerator.h"
+
+#include "CArchive.h"
+#include "IdentityPacking.h"
+#include "MAttemptBudget.h"
+#include "MDivideRadicalsOptions.h"
+#include "MException.h"
+#include "MExpQuestion.h"
+#include "MMathList.h"
+#include "MMathObject.h"
+#include "NumericHelpers.h"
+#include "PresetTable.h"
+#include "RandomExpressions.h"
+#include "RandomLettersAndValues.h"
+#include "RandomNumbers.h"
+#include "RandomRootsAndSteps.h"
+#include "TextAndNumberHelpers.h"
+#include "TopicOptionValues.h"
+#include "TopicQuestions.h"
+
+M_IMPLEMENT_SERIAL(MDivideRadicalsGenerator, "CObject", 1)
+M_IMPLEMENT_PRESETS_OF(MDivideRadicalsGenerator)
+
+MDivideRadicalsGenerator::MDivideRadicalsGenerator() : variable1(1), variable2(1), variable3(1)
+{
+    setTopicDirections("Simplify.");
+    setDescription("Dividing Radical Expressions");
+    optionsToDialog();
+}
+
+int MDivideRadicalsGenerator::sizeForPosition(int position)
+{
+    return sizeOfNumbers(position, {3, 4, 5, 6, 7, 8, 10, 12, 14, 20, 100});
+}
+
+int MDivideRadicalsGenerator::numberSize() const
+{
+    return sizeForPosition(options ? options->sizePosition : sizePosition);
+}
+
+// int32 version 2, then multipleChoice, sizePosition, withVariables, absoluteValues, complexity,
+// coefficientMode, mustMultiply
+void MDivideRadicalsGenerator::serialize(CArchive& ar)
+{
+    MGenerator::serialize(ar);
+    if (ar.isStoring()) {
+        writeTopicOptions(ar, kOptionsVersion,
+                          {&multipleChoice, &sizePosition, &withVariables, &absoluteValues,
+                           &complexity, &coefficientMode, &mustMultiply});
+        return;
+    }
+    const qint32 version = readTopicOptionsVersion(ar, kOptionsVersion);
+    readTopicOptions(ar, {&multipleChoice, &sizePosition, &withVariables, &absoluteValues,
+                          &complexity, &coefficientMode});
+    // Version 1 sets have no seventh value: rationalizing then never requires multiplying.
+    if (version >= 2)
+        readTopicOptions(ar, {&mustMultiply});
+    else
+        mustMultiply = 0;
+    normaliseOptions();
+    optionsToDialog();
+}
+
+void MDivideRadicalsGenerator::normaliseOptions()
+{
+    // A complexity outside 0..3 would select no builder.
+    clampOptions({{&multipleChoice, 0, 1},
+                  {&withVariables, 0, 1},
+                  {&absoluteValues, 0, 1},
+                  {&complexity, 0, 3},
+                  {&coefficientMode, 0, 2},
+                  {&mustMultiply, 0, 1}});
+}
+
+int MDivideRadicalsGenerator::setAnswerFormat(int format)
+{
+    return applyTopicAnswerFormat(*this, format, multipleChoice) ? 1 : 0;
+}
+
+void MDivideRadicalsGenerator::optionsToDialog()
+{
+    if (!options)
+        return;
+    options->multipleChoice = multipleChoice;
+    options->sizePosition = sizePosition;
+    options->withVariables = withVariables;
+    options->absoluteValues = absoluteValues;
+    options->complexity = complexity;
+    options->coefficientMode = coefficientMode;
+    options->mustMultiply = mustMultiply;
+}
+
+void MDivideRadicalsGenerator::optionsFromDialog()
+{
+    if (!options)
+        return;
+    multipleChoice = options->multipleChoice;
+    sizePosition = options->sizePosition;
+    withVariables = options->withVariables;
+    absoluteValues = options->absoluteValues;
+    complexity = options->complexity;
+    coefficientMode = options->coefficientMode;
+    mustMultiply = options->mustMultiply;
+}
+
+namespace {
+
+bool isPerfectSquareNumber(int n)
+{
+    return n > 0 && largestSquareFactor(n) == n;
+}
+
+int squareFreePart(int n)
+{
+    return n / qMax(1, largestSquareFactor(n));
+}
+
+// The reciprocal denominator / numerator, simplified.
+MExpression reciprocalOf(const MExpression& numerator, const MExpression& denominator)
+{
+    MExpression flipped(MExpression::Quotient, new MExpression(denominator),
+                        new MExpression(numerator));
+    flipped.simplify(600);
+    return flipped;
+}
+
+} // namespace
+
+bool MDivideRadicalsGenerator::coefficientSwitch() const
+{
+    const int mode = options->coefficientMode;
+    return mode == 2 || (mode == 1 && percentChance(50));
+}
+
+MExpression MDivideRadicalsGenerator::radical(qint32* ids, int slot, bool secondCode,
+                                              bool withCoefficient, int percent, int maxExponent,
+                                              int squareFactor, int multiplier,
+                                              bool positiveCoefficient)
+{
+    qint64 radicalCode = 0;
+    int coefficientCode = 1;
+    MExpression result = randomSquareRoot(
+        variable1, variable2, variable3, &radicalCode, &coefficientCode, percent, withCoefficient,
+        numberSize(), maxExponent, squareFactor, multiplier, positiveCoefficient);
+    if (ids && slot >= 1) {
+        ids[slot - 1] = packIdentity({{1, radicalCode}});
+        if (secondCode && slot < 6)
+            ids[slot] = coefficientCode;
+    }
+    return result;
+}
+
+// A whole number from -size (or 2 with the low end moved to zero) to size, never 0 or 1,
+// perhaps times letters; its value times 1000 into the slot.
+MExpression MDivideRadicalsGenerator::monomial(qint32* ids, int slot, int lowFromZeroPercent,
+                                               int maxFactors)
+{
+    const int s = numberSize();
+    int code = 0;
+    MExpression result;
+    MExpression coefficient;
+    randomCoefficientWithFactors(result, variable1, variable2, &code, coefficient, -s, s, 3,
+                                 percentChance(lowFromZeroPercent), false, maxFactors);
+    if (ids && slot >= 1)
+        ids[slot - 1] = code;
+    return result;
+}
+
+bool MDivideRadicalsGenerator::makeRadicalTerm(MExpression& term, qint32* ids, int slot,
+                                               bool secondCode)
+{
+    const int maxExponent = qMax(4, numberSize() / 3);
+    if (options->withVariables && percentChance(20)) {
+        term = radical(ids, slot, secondCode, coefficientSwitch(), 100, maxExponent, 1, 1);
+    } else {
+        const int multiplier = randomSquareFreeInt(2, numberSize());
+        if (multiplier == 0)
+            return false;
+        term = radical(ids, slot, secondCode, coefficientSwitch(), 100, maxExponent, 1, multiplier);
+    }
+    return term.isValid();
+}
+
+bool MDivideRadicalsGenerator::makeBinomial(MExpression& binomial, qint32* ids, int i, int j, int k,
+                                            MAttemptBudget& budget)
+{
+    MExpression a, b;
+    if (percentChance(20)) {
+        if (!makeRadicalTerm(b, ids, i, true))
+            return false;
+        // The two radicals must stay unlike: their sum does not collapse to one term.
+        for (;;) {
+            if (!budget.spend() || !makeRadicalTerm(a, ids, k, false))
+                return false;
+            MExpression sum = b + a;
+            sum.simplify(600);
+            if (sum.kind == MExpression::Sum)
+                break;
+        }
+    } else {
+        if (!makeRadicalTerm(a, ids, i, true))
+            return false;
+        const int s = numberSize();
+        int code = 0;
+        MExpression coefficient;
+        randomCoefficientWithFactors(b, variable1, variable2, &code, coefficient, -s, s, 3,
+                                     percentChance(50), false, qMax(4, s / 3));
+        ids[k - 1] = code;
+        if (percentChance(15) && code > 0)
+            std::swap(a, b);
+    }
+    binomial = percentChance(50) ? b + a : b - a;
+    return b.isValid();
+}
+
+bool MDivideRadicalsGenerator::divideMonomials(MExpression& numerator, MExpression& denominator,
+                                               qint32* ids, MAttemptBudget& budget)
+{
+    const MDivideRadicalsOptions& o = *options;
+    const int s = numberSize();
+    const int maxExponent = qMax(4, s / 3);
+    int f = 1, nm = 1, e = 1, dm = 1;
+    for (bool chosen = false; !chosen;) {
+        if (!budget.spend())
+            return false;
+        if (o.mustMultiply) {
+            const int h = percentChance(30) ? randomInt(2, s) : 1;
+            nm = dm = h;
+            do {
+                e = randomInt(2, s);
+                f = randomInt(1, s);
+            } while ((f * h) % squareFreePart(e * h) == 0 && budget.spend());
+            chosen = !budget.exhausted();
+        } else if (percentChance(40)) {
+            const int k = randomInt(2, s);
+            e = k * k;
+            dm = 1;
+            if (percentChance(35)) {
+                nm = 1;
+                int j = 0;
+                do
+                    j = randomInt(2, s);
+                while (j * j == e && budget.spend());
+                f = j * j;
+            } else {
+                do {
+                    f = randomInt(1, s);
+                    nm = randomInt(2, s);
+                } while ((f * nm == e || f == nm) && budget.spend());
+            }
+            chosen = !budget.exhausted();
+        } else {
+            const int h = randomInt(2, s);
+            nm = dm = h;
+            const int k = randomInt(1, s);
+            e = k * k;
+            if (percentChance(40) && e != 1) {
+                f = 1;
+                chosen = true;
+            } else {
+                for (int redraw = 0; redraw < 50 && !chosen; ++redraw) {
+                    f = randomInt(2, s);
+                    chosen = e % f != 0 && !isPerfectSquareNumber(f * h);
+                }
+            }
+        }
+    }
+    if (f * nm == 1) {
+        numerator = monomial(ids, 1, 50, maxExponent);
+        ids[1] = 0;
+    } else {
+        numerator = radical(ids, 1, true, coefficientSwitch(), 0, maxExponent, f, nm);
+    }
+    denominator = radical(ids, 3, true, coefficientSwitch(), 0, maxExponent, e, dm);
+    return numerator.isValid() && denominator.isValid();
+}
+
+bool MDivideRadicalsGenerator::divideBinomialByMonomial(MExpression& numerator,
+                                                        MExpression& denominator, qint32* ids,
+                                                        MAttemptBudget& budget)
+{
+    const int s = numberSize();
+    if (!makeBinomial(numerator, ids, 1, 2, 3, budget))
+        return false;
+    int d = 0;
+    if (options->mustMultiply) {
+        do
+            d = randomInt(2, 4 * s);
+        while (isPerfectSquare(d) && budget.spend());
+    } else {
+        const int k = randomInt(2, s);
+        d = k * k;
+    }
+    denominator = radical(ids, 4, true, coefficientSwitch(), 100, qMax(4, s / 3), d, 1);
+    return !budget.exhausted() && denominator.isValid();
+}
+
+bool MDivideRadicalsGenerator::divideMonomialByBinomial(MExpression& numerator,
+                                                        MExpression& denominator, qint32* ids,
+                                                        MAttemptBudget& budget)
+{
+    const int s = numberSize();
+    if (percentChance(20)) {
+        const int multiplier = randomSquareFreeInt(2, s);
+        if (multiplier == 0)
+            return false;
+        numerator = radical(ids, 1, true, coefficientSwitch(), 90, qMax(4, s / 3), 1, multiplier,
+                            percentChance(50));
+    } else {
+        numerator = monomial(ids, 1, 80, qMax(4, s / 3));
+        ids[1] = 0;
+    }
+    return numerator.isValid() && makeBinomial(denominator, ids, 3, 4, 5, budget);
+}
+
+bool MDivideRadicalsGenerator::divideBinomials(MExpression& numerator, MExpression& denominator,
+                                               qint32* ids, MAttemptBudget& budget)
+{
+    return makeBinomial(numerator, ids, 1, 2, 3, budget) &&
+           makeBinomial(denominator, ids, 4, 5, 6, budget);
+}
+
+bool MDivideRadicalsGenerator::buildQuotient(MExpression& numerator, MExpression& denominator,
+                                             MExpression& quotient, MExpression& answer,
+                                             qint32 ids[6], bool lettersAllowed,
+                                             MAttemptBudget& budget)
+{
+    const MDivideRadicalsOptions& o = *options;
+    for (int i = 0; i < 6; ++i)
+        ids[i] = 0;
+    variable3 = MExpression(1);
+    if (o.withVariables && lettersAllowed) {
+        if ((o.complexity == 0 && percentChance(30)) || (o.complexity > 0 && percentChance(5))) {
+            pickVariablePair(variable1, variable2, nullptr);
+        } else {
+            variable1 = randomVariable(nullptr);
+            variable2 = MExpression(1);
+        }
+    } else {
+        variable1 = MExpression(1);
+        variable2 = MExpression(1);
+    }
+    bool made = false;
+    switch (o.complexity) {
+    case 0:
+        made = divideMonomials(numerator, denominator, ids, budget);
+        break;
+    case 1:
+        made = divideBinomialByMonomial(numerator, denominator, ids, budget);
+        break;
+    case 2:
+        made = divideMonomialByBinomial(numerator, denominator, ids, budget);
+        break;
+    default:
+        made = divideBinomials(numerator, denominator, ids, budget);
+        break;
+    }
+    if (!made || !numerator.isValid() || !denominator.isValid())
+        return false;
+    quotient = MExpression(MExpression::Quotient, new MExpression(numerator),
+                           new MExpression(denominator));
+    answer = quotient;
+    answer.simplify(600);
+    if (!o.absoluteValues) {
+        answer.removeAbsoluteValues();
+        answer.simplify(600);
+    }
+    return answer.isValid();
+}
+
+MQuestion* MDivideRadicalsGenerator::makeQuestion()
+{
+    if (!options)
+        return nullptr;
+    const MDivideRadicalsOptions& o = *options;
+    MAttemptBudget budget;
+    MExpression numerator, denominator, quotient, answer;
+    qint32 built[6];
+    if (!buildQuotient(numerator, denominator, quotient, answer, built, true, budget))
+        return nullptr;
+
+    MExpQuestion* question =
+        startTopicQuestion(*this, o.multipleChoice, kTopicCode, built, "Simplify: ");
+    question->setStatement(MMathList(MMathObject(quotient)));
+    question->setChoice(0, MMathObject(answer), 1);
+
+    int position = 1;
+    if (percentChance(60)) {
+        const MExpression flipped = reciprocalOf(numerator, denominator);
+        if (flipped.isValid() && question->setChoice(position, MMathObject(flipped), 0))
+            ++position;
+    }
+    while (position < MExpQuestion::kChoiceCount) {
+        if (!budget.spend()) {
+            delete question;
+            return nullptr;
+        }
+        MExpression n, d, q, a;
+        qint32 scratch[6];
+        if (!buildQuotient(n, d, q, a, scratch, false, budget))
+            continue;
+        const MExpression wrong = percentChance(75) ? a : reciprocalOf(n, d);
+        if (wrong.isValid() && question->setChoice(position, MMathObject(wrong), 0))
+            ++position;
+    }
+    question->scrambleChoices(1);
+    return question;
+}

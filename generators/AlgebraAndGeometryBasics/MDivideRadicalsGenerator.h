@@ -1,0 +1,70 @@
+// The topic "Dividing Radical Expressions": a quotient of square-root expressions to be written in
+// simplest form.
+#pragma once
+
+#include "MDivideRadicalsOptions.h"
+#include "MExpression.h"
+#include "MGenerator.h"
+#include "MTopicGenerator.h"
+
+class MAttemptBudget;
+
+// Saves its options after the base part (version 2); makeQuestion reads the dialog's
+// copy, which optionsToDialog fills, so the live samples follow the controls. Owns its dialog
+// through the topic base. The working members are state of one question, never saved.
+class MDivideRadicalsGenerator : public MTopicGenerator<MGenerator, MDivideRadicalsOptions>
+{
+    M_DECLARE_SERIAL(MDivideRadicalsGenerator)
+
+public:
+    static constexpr int kTopicCode = 450;
+    static constexpr qint32 kOptionsVersion = 2;
+
+    MDivideRadicalsGenerator();
+
+    void serialize(CArchive& ar) override;
+    int setAnswerFormat(int format) override;
+    MQuestion* makeQuestion() override;
+    void optionsToDialog() override;
+    void optionsFromDialog() override;
+
+    // The largest number drawn at a slider position; 13 outside the table.
+    static int sizeForPosition(int position);
+    int numberSize() const;
+
+    // Saved options, in file order.
+    qint32 multipleChoice = 0;
+    qint32 sizePosition = 2;
+    qint32 withVariables = 0;
+    qint32 absoluteValues = 0;
+    qint32 complexity = 0;
+    qint32 coefficientMode = 1;
+    qint32 mustMultiply = 0;
+
+private:
+    // Brings loaded values into the ranges the controls and builders know.
+    void normaliseOptions();
+    MExpression radical(qint32* ids, int slot, bool secondCode, bool withCoefficient, int percent,
+                        int maxExponent, int squareFactor, int multiplier,
+                        bool positiveCoefficient = true);
+    bool coefficientSwitch() const;
+    MExpression monomial(qint32* ids, int slot, int low, int maxFactors);
+    bool makeRadicalTerm(MExpression& term, qint32* ids, int slot, bool secondCode);
+    bool makeBinomial(MExpression& binomial, qint32* ids, int i, int j, int k,
+                      MAttemptBudget& budget);
+    bool divideMonomials(MExpression& numerator, MExpression& denominator, qint32* ids,
+                         MAttemptBudget& budget);
+    bool divideBinomialByMonomial(MExpression& numerator, MExpression& denominator, qint32* ids,
+                                  MAttemptBudget& budget);
+    bool divideMonomialByBinomial(MExpression& numerator, MExpression& denominator, qint32* ids,
+                                  MAttemptBudget& budget);
+    bool divideBinomials(MExpression& numerator, MExpression& denominator, qint32* ids,
+                         MAttemptBudget& budget);
+    bool buildQuotient(MExpression& numerator, MExpression& denominator, MExpression& quotient,
+                       MExpression& answer, qint32 ids[6], bool lettersAllowed,
+                       MAttemptBudget& budget);
+
+    MExpression variable1;
+    MExpression variable2;
+    MExpression variable3;
+};

@@ -1,0 +1,98 @@
+#include "MMultiStepEquationsOptions.h"
+
+#include "MDataExchange.h"
+#include "MMultiStepEquationsGenerator.h"
+#include "MTopicOptionsForm.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+MMultiStepEquationsOptions::MMultiStepEquationsOptions(QWidget* parent) : MTopicOptions(parent)
+{
+    setObjectName(QStringLiteral("MMultiStepEquationsOptions"));
+    m_form->setupUi(this);
+    m_form->addSizeOfNumbersRow(13, tr("Size of numbers:"), "label_1");
+    m_form->optionsGroup->setTitle(tr("Options"));
+    auto* row = new QHBoxLayout;
+    auto* formatGroup = new QGroupBox(tr("Number Format"));
+    formatGroup->setObjectName(QStringLiteral("groupBox_Number_Format"));
+    new QVBoxLayout(formatGroup);
+    row->addWidget(formatGroup);
+    m_numberFormat = m_form->addRadioGroup(formatGroup, "buttonGroup1",
+                                           {"IDC_INTEGERS", "IDC_FRACTIONS", "IDC_DECIMALS"},
+                                           {tr("Integers"), tr("Fractions"), tr("Decimals")});
+    auto* sideGroup = new QGroupBox(tr("Variable on the"));
+    sideGroup->setObjectName(QStringLiteral("groupBox_Variable_on_the"));
+    new QVBoxLayout(sideGroup);
+    row->addWidget(sideGroup);
+    m_side =
+        m_form->addRadioGroup(sideGroup, "buttonGroup2", {"IDC_LEFT", "IDC_RIGHT", "IDC_EITHER"},
+                              {tr("Left side"), tr("Right side"), tr("Either side")});
+    m_sideButtons = sideGroup->findChildren<QAbstractButton*>();
+    static_cast<QBoxLayout*>(m_form->optionsGroup->layout())->addLayout(row);
+    m_identities = m_form->addCheckBox(m_form->optionsGroup, "IDC_IDENTITYNOSOLUTION",
+                                       tr("Include identities and equations with no solution"));
+    m_form->complexityGroup->setTitle(tr("Complexity"));
+    m_complexity = m_form->addRadioGroup(
+        m_form->complexityGroup, "buttonGroup3", {"IDC_NODIST", "IDC_DISTONCE", "IDC_DISTTWO"},
+        {tr("No distributing required"), tr("Must distribute once"), tr("Must distribute twice")});
+    m_bothSides = m_form->addRadioGroup(m_form->complexityGroup, "buttonGroup4",
+                                        {"IDC_ONESIDE", "IDC_BOTHSIDES"},
+                                        {tr("Variable on one side"), tr("Variable on both sides")});
+    setWindowTitle(tr("Solving Multi-Step Equations"));
+    setupCommonControls();
+}
+
+void MMultiStepEquationsOptions::exchangeData(MDataExchange& dx)
+{
+    exchangeCommon(dx, multipleChoice);
+    exchangeSlider(dx, m_form->numRange, sizePosition);
+    exchangeRadioIndex(dx, m_side, variableSide);
+    exchangeRadioIndex(dx, m_complexity, complexity);
+    exchangeRadioIndex(dx, m_bothSides, bothSides);
+    exchangeCheckBox(dx, m_identities, identities);
+    exchangeRadioIndex(dx, m_numberFormat, numberFormat);
+}
+
+void MMultiStepEquationsOptions::setEasyOptions()
+{
+    sizePosition = 3;
+    numberFormat = 0;
+    variableSide = 2;
+    complexity = 0;
+    bothSides = 0;
+    identities = 0;
+}
+
+void MMultiStepEquationsOptions::setMediumOptions()
+{
+    sizePosition = 5;
+    numberFormat = 0;
+    variableSide = 2;
+    complexity = 1;
+    bothSides = 1;
+    identities = 1;
+}
+
+void MMultiStepEquationsOptions::setHardOptions()
+{
+    sizePosition = 8;
+    numberFormat = 0;
+    variableSide = 2;
+    complexity = 2;
+    bothSides = 1;
+    identities = 1;
+}
+
+void MMultiStepEquationsOptions::updateDependentControls()
+{
+    if (m_form->rangeLabel)
+        m_form->rangeLabel->setText(QString::fromUtf8("±%1").arg(
+            MMultiStepEquationsGenerator::sizeForPosition(sizePosition)));
+    for (QAbstractButton* button : m_sideButtons)
+        button->setEnabled(bothSides == 0);
+}

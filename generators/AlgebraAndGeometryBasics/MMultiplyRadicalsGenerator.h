@@ -1,0 +1,59 @@
+// The topic "Multiplying Radical Expressions": a product of square-root expressions to be
+// simplified.
+#pragma once
+
+#include "MExpression.h"
+#include "MGenerator.h"
+#include "MMultiplyRadicalsOptions.h"
+#include "MTopicGenerator.h"
+
+class MAttemptBudget;
+
+// Saves its options after the base part (version 1); makeQuestion reads the dialog's
+// copy, which optionsToDialog fills, so the live samples follow the controls. Owns its dialog
+// through the topic base. The working members are state of one question, never saved.
+class MMultiplyRadicalsGenerator : public MTopicGenerator<MGenerator, MMultiplyRadicalsOptions>
+{
+    M_DECLARE_SERIAL(MMultiplyRadicalsGenerator)
+
+public:
+    static constexpr int kTopicCode = 449;
+    static constexpr qint32 kOptionsVersion = 1;
+
+    MMultiplyRadicalsGenerator();
+
+    void serialize(CArchive& ar) override;
+    int setAnswerFormat(int format) override;
+    MQuestion* makeQuestion() override;
+    void optionsToDialog() override;
+    void optionsFromDialog() override;
+
+    // The largest number drawn at a slider position; 13 outside the table.
+    static int sizeForPosition(int position);
+    int numberSize() const;
+
+    // Saved options, in file order.
+    qint32 multipleChoice = 0;
+    qint32 sizePosition = 2;
+    qint32 coefficientMode = 1;
+    qint32 withVariables = 0;
+    qint32 absoluteValues = 0;
+    qint32 complexity = 1;
+
+private:
+    // Brings loaded values into the ranges the controls and builders know.
+    void normaliseOptions();
+    // One radical of the letter slot: the coefficient switch drawn from coefficientPercent.
+    MExpression radical(qint32* ids, int slot, bool secondCode, int percent, int maxExponent,
+                        int squareFactor, int multiplier);
+    void buildProduct(MExpression& problem, MExpression& answer, qint32 ids[6],
+                      MAttemptBudget& budget);
+    bool multiplyMonomials(MExpression& problem, qint32 ids[6], MAttemptBudget& budget);
+    bool multiplyMonomialBinomial(MExpression& problem, qint32 ids[6], MAttemptBudget& budget);
+    bool multiplyBinomials(MExpression& problem, qint32 ids[6], MAttemptBudget& budget);
+    bool wrongChoice(MExpression& wrong, MAttemptBudget& budget);
+
+    MExpression variable1;
+    int coefficientPercent = 0;
+    MExpression distractors[4];
+};

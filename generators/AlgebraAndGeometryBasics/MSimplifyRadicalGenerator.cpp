@@ -1,0 +1,189 @@
+#include "MSimplifyRadicalGenerator.h"
+
+#include "CArchive.h"
+#include "IdentityPacking.h"
+#include "MAttemptBudget.h"
+#include "MException.h"
+#include "MExpQuestion.h"
+#include "MMathList.h"
+#include "MMathObject.h"
+#include "MSimplifyRadicalOptions.h"
+#include "PresetTable.h"
+#include "RandomExpressions.h"
+#include "RandomLettersAndValues.h"
+#include "RandomNumbers.h"
+#include "RandomRootsAndSteps.h"
+#include "TopicOptionValues.h"
+#include "TopicQuestions.h"
+
+M_IMPLEMENT_SERIAL(MSimplifyRadicalGenerator, "CObject", 1)
+M_IMPLEMENT_PRESETS_OF(MSimplifyRadicalGenerator)
+
+namespace {
+// Wrong radicals drawn with the question's own parameters before the wider ones take over.
+const int kNarrowWrongDraws = 30;
+} // namespace
+
+MSimplifyRadicalGenerator::MSimplifyRadicalGenerator() : variable1(1), variable2(1), variable3(1)
+{
+    setTopicDirections("Simplify.");
+    setDescription("Simplifying Radicals");
+    setSpaceTrailing(kDefaultSpaceTrailing + 200);
+    optionsToDialog();
+}
+
+int MSimplifyRadicalGenerator::sizeForPosition(int position)
+{
+    return sizeOfNumbers(position, {4, 5, 6, 7, 8, 10, 12, 15, 25, 50, 100});
+}
+
+int MSimplifyRadicalGenerator::numberSize() const
+{
+    return sizeForPosition(options ? options->sizePosition : sizePosition);
+}
+
+// int32 version 1, multipleChoice, variableCount, sizePosition, coefficients, unsimplifiable,
+// absoluteValues
+void MSimplifyRadicalGenerator::serialize(CArchive& ar)
+{
+    MGenerator::serialize(ar);
+    if (ar.isStoring()) {
+        writeTopicOptions(ar, kOptionsVersion,
+                          {&multipleChoice, &variableCount, &sizePosition, &coefficients,
+                           &unsimplifiable, &absoluteValues});
+        return;
+    }
+    readTopicOptionsVersion(ar, kOptionsVersion);
+    readTopicOptions(ar, {&multipleChoice, &variableCount, &sizePosition, &coefficients,
+                          &unsimplifiable, &absoluteValues});
+    normaliseOptions();
+    optionsToDialog();
+}
+
+void MSimplifyRadicalGenerator::normaliseOptions()
+{
+    clampOptions({{&multipleChoice, 0, 1},
+                  {&coefficients, 0, 1},
+                  {&unsimplifiable, 0, 1},
+                  {&absoluteValues, 0, 1}});
+    // Any count outside 0..3 means no letters.
+    if (variableCount < 0 || variableCount > 3)
+        variableCount = 0;
+}
+
+int MSimplifyRadicalGenerator::setAnswerFormat(int format)
+{
+    return applyTopicAnswerFormat(*this, format, multipleChoice) ? 1 : 0;
+}
+
+void MSimplifyRadicalGenerator::optionsToDialog()
+{
+    if (!options)
+        return;
+    options->multipleChoice = multipleChoice;
+    options->variableCount = variableCount;
+    options->sizePosition = sizePosition;
+    options->coefficients = coefficients;
+    options->unsimplifiable = unsimplifiable;
+    options->absoluteValues = absoluteValues;
+}
+
+void MSimplifyRadicalGenerator::optionsFromDialog()
+{
+    if (!options)
+        return;
+    multipleChoice = options->multipleChoice;
+    variableCount = options->variableCount;
+    sizePosition = options->sizePosition;
+    coefficients = options->coefficients;
+    unsimplifiable = options->unsimplifiable;
+    absoluteValues = options->absoluteValues;
+}
+
+void MSimplifyRadicalGenerator::chooseVariables()
+{
+    variable1 = MExpression(1);
+    variable2 = MExpression(1);
+    variable3 = MExpression(1);
+    switch (options->variableCount) {
+    case 1:
+        variable1 = randomVariable(nullptr);
+        break;
+    case 2:
+        pickVariablePair(variable1, variable2, nullptr);
+        break;
+    case 3:
+        pickVariableTriple(variable1, variable2, variable3, nullptr);
+        break;
+    default:
+        break;
+    }
+}
+
+MQuestion* MSimplifyRadicalGenerator::makeQuestion()
+{
+    if (!options)
+        return nullptr;
+    const MSimplifyRadicalOptions& o = *options;
+    const int size = numberSize();
+    const int half = size / 2;
+    chooseVariables();
+    const int percent = o.unsimplifiable ? 10 : 0;
+
+    qint64 radicalCode = 0;
+    int coefficientCode = 1;
+    MExpression radical =
+        randomSquareRoot(variable1, variable2, variable3, &radicalCode, &coefficientCode, percent,
+                         o.coefficients != 0, size, half, 0, 0, true);
+    if (!radical.isValid())
+        return nullptr;
+
+    MExpression answer(radical);
+    answer.simplify(600);
+    if (!o.absoluteValues) {
+        answer.removeAbsoluteValues();
+        answer.simplify(600);
+    }
+
+    // id1 = 100000 N + 101 r1 + 10 r2, wrapping in 32 bits as the saved sets expect.
+    const qint32 ids[6] = {packIdentity({{1, radicalCode}}), coefficientCode, 0, 0, 0, 0};
+    MExpQuestion* question =
+        startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids, "Simplify: ");
+    setTopicDirections(o.absoluteValues && o.variableCount > 0
+                           ? "Simplify.  Use absolute value signs when necessary."
+                           : "Simplify.");
+    question->setStatement(MMathList(MMathObject(radical)));
+    question->setChoice(0, MMathObject(answer), 1);
+
+    // Wrong choices: the simplified absolute value of another radical with the same letters;
+    // after the narrow draws, square-free products of three factors, which are plentiful.
+    MAttemptBudget budget;
+    int t = 0;
+    for (int position = 1; position < MExpQuestion::kChoiceCount;) {
+        if (!budget.spend()) {
+            delete question;
+            return nullptr;
+        }
+        MExpression wrong;
+        if (t < kNarrowWrongDraws)
+            wrong = randomSquareRoot(variable1, variable2, variable3, nullptr, nullptr, percent,
+                                     o.coefficients != 0, size, half, 0, 0, false);
+        else
+            wrong = randomSquareRoot(variable1, variable2, variable3, nullptr, nullptr, 100,
+                                     percentChance(50), qMax(size, 5), qMax(half, 2), 0, 0, false);
+        ++t;
+        if (!wrong.isValid())
+            continue;
+        MExpression absolute;
+        makeAbsoluteValue(absolute, wrong);
+        absolute.simplify(600);
+        if (!o.absoluteValues) {
+            absolute.removeAbsoluteValues();
+            absolute.simplify(600);
+        }
+        if (question->setChoice(position, MMathObject(absolute), 0))
+            ++position;
+    }
+    finishTopicQuestion(*this, question, o.multipleChoice, false);
+    return question;
+}

@@ -1,0 +1,651 @@
+// The topics of the algebra review and geometry basics chapters: saved option lists of every
+// stored version, the normalisation of damaged ones, the answer-format switch, the dialogs'
+// dependent controls, and the examples the topics must reproduce.
+#include "ApplicationDocument.h"
+#include "CArchive.h"
+#include "CRuntimeClass.h"
+#include "MAddRadicalsGenerator.h"
+#include "MAddRadicalsOptions.h"
+#include "MDivideRadicalsGenerator.h"
+#include "MDivideRadicalsOptions.h"
+#include "MDocument.h"
+#include "MException.h"
+#include "MExpQuestion.h"
+#include "MLayoutCursor.h"
+#include "MMathList.h"
+#include "MMathObject.h"
+#include "MMeasuringLengthGenerator.h"
+#include "MMeasuringLengthOptions.h"
+#include "MMultiStepEquationsGenerator.h"
+#include "MMultiStepEquationsOptions.h"
+#include "MMultiplyRadicalsGenerator.h"
+#include "MMultiplyRadicalsOptions.h"
+#include "MShape.h"
+#include "MSimpleLineSegment.h"
+#include "MSimplifyRadicalGenerator.h"
+#include "MSimplifyRadicalOptions.h"
+#include "PainterSetup.h"
+#include "RandomNumbers.h"
+#include "RecordingPaintDevice.h"
+#include "TestTopicOptions.h"
+#include "TopicCatalogue.h"
+
+#include <QAbstractButton>
+#include <QBuffer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidgetItem>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<MGenerator> created(const char* className)
+{
+    CRuntimeClass* record = findRuntimeClass(className);
+    if (!record)
+        return nullptr;
+    return std::unique_ptr<MGenerator>(dynamic_cast<MGenerator*>(record->createObject()));
+}
+
+QByteArray saved(MGenerator& set)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        CArchive ar(&buffer, CArchive::Store);
+        set.serialize(ar);
+        ar.detachDevice();
+    }
+    return buffer.data();
+}
+
+void load(MGenerator& set, const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CArchive ar(&buffer, CArchive::Load);
+    set.serialize(ar);
+    ar.detachDevice();
+}
+
+// Little-endian int32 values, as the topics write their version and options.
+QByteArray ints(std::initializer_list<qint32> values)
+{
+    QByteArray bytes;
+    for (qint32 value : values) {
+        const quint32 bits = quint32(value);
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char((bits >> shift) & 0xFF));
+    }
+    return bytes;
+}
+
+// A saved set of the class: its base part followed by the given topic bytes.
+QByteArray savedWith(const char* className, const QByteArray& topicBytes)
+{
+    std::unique_ptr<MGenerator> set = created(className);
+    const QByteArray whole = saved(*set);
+    return whole.left(whole.size() - set->optionsData().size()) + topicBytes;
+}
+
+template <class W> W* child(MGenerator& set, const char* name)
+{
+    return set.optionsDialog()->findChild<W*>(QString::fromLatin1(name));
+}
+
+CString itemText(const MMathList& list, int index)
+{
+    const MMathObject* item = list.itemAt(index);
+    if (!item)
+        return CString();
+    if (item->plainText())
+        return *item->plainText();
+    return item->expression() ? item->expression()->toString() : CString();
+}
+
+const MSimpleLineSegment* firstSegment(const MShape& shape)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        const MGeometryElement* element = shape.elementAt(i);
+        if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element))
+            return segment;
+        if (auto* inner = dynamic_cast<const MShape*>(element)) {
+            if (const MSimpleLineSegment* found = firstSegment(*inner))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+MMathList answerOf(const MExpQuestion& question)
+{
+    MMathList answer;
+    question.getChoice(question.answerIndex(), answer);
+    return answer;
+}
+
+struct SavedDefaults
+{
+    const char* className;
+    std::initializer_list<qint32> topicBytes;
+};
+
+// version, then the options in file order; multi-step equations save the number format last.
+const SavedDefaults kDefaults[] = {
+    {"MMultiStepEquationsGenerator", {1, 0, 5, 2, 1, 0, 1, 0}},
+    {"MSimplifyRadicalGenerator", {1, 0, 0, 5, 0, 0, 0}},
+    {"MAddRadicalsGenerator", {1, 0, 4, 1, 1, 0}},
+    {"MMultiplyRadicalsGenerator", {1, 0, 2, 1, 0, 0, 1}},
+    {"MDivideRadicalsGenerator", {2, 0, 2, 0, 0, 0, 1, 0}},
+    {"MMeasuringLengthGenerator", {1, 0, 2, 1, 0, 0, 0, 1}},
+};
+
+TEST(AlgebraBasicsTopics, NewSetsSaveTheirVersionAndDefaultsInFileOrder)
+{
+    for (const SavedDefaults& c : kDefaults) {
+        std::unique_ptr<MGenerator> set = created(c.className);
+        ASSERT_NE(nullptr, set) << c.className;
+        EXPECT_EQ(ints(c.topicBytes), set->optionsData()) << c.className;
+        ASSERT_NE(nullptr, set->optionsDialog()) << c.className;
+
+        // The same bytes read into a new set give the same bytes back, and the dialog.
+        std::unique_ptr<MGenerator> copy = created(c.className);
+        load(*copy, saved(*set));
+        EXPECT_EQ(ints(c.topicBytes), copy->optionsData()) << c.className;
+    }
+}
+
+TEST(AlgebraBasicsTopics, MultiStepEquationsSaveTheNumberFormatLast)
+{
+    MMultiStepEquationsGenerator set;
+    set.multipleChoice = 1;
+    set.sizePosition = 12;
+    set.variableSide = 0;
+    set.complexity = 2;
+    set.bothSides = 1;
+    set.identities = 0;
+    set.numberFormat = 1;
+    EXPECT_EQ(ints({1, 1, 12, 0, 2, 1, 0, 1}), set.optionsData());
+    MMultiStepEquationsGenerator copy;
+    load(copy, saved(set));
+    EXPECT_EQ(1, copy.typedOptions()->numberFormat);
+    EXPECT_EQ(0, copy.typedOptions()->variableSide);
+    EXPECT_EQ(12, copy.typedOptions()->sizePosition);
+}
+
+struct DamagedCase
+{
+    const char* className;
+    std::initializer_list<qint32> stored;
+    std::initializer_list<qint32> normalised;
+};
+
+// Enumerations come back into the range their controls and builders know; a size position
+// outside the table stays (it means 13).
+const DamagedCase kDamaged[] = {
+    {"MSimplifyRadicalGenerator", {1, 2, 7, 99, 3, 5, -2}, {1, 1, 0, 99, 1, 1, 0}},
+    {"MSimplifyRadicalGenerator", {1, 0, 3, 4, 0, 0, 1}, {1, 0, 3, 4, 0, 0, 1}},
+    {"MAddRadicalsGenerator", {1, -1, 0, 9, -4, 2}, {1, 0, 0, 2, 0, 1}},
+    {"MMultiplyRadicalsGenerator", {1, 1, 3, 7, 2, 2, 5}, {1, 1, 3, 2, 1, 1, 2}},
+    {"MMultiplyRadicalsGenerator", {1, 0, 3, -7, 0, 0, -1}, {1, 0, 3, 0, 0, 0, 0}},
+    {"MDivideRadicalsGenerator", {2, 0, 2, 0, 0, 7, -1, 4}, {2, 0, 2, 0, 0, 3, 0, 1}},
+    {"MDivideRadicalsGenerator", {2, 0, 2, 0, 0, -3, 3, 0}, {2, 0, 2, 0, 0, 0, 2, 0}},
+    {"MMultiStepEquationsGenerator", {1, 0, 40, 3, 9, 2, 2, 5}, {1, 0, 40, 2, 2, 1, 1, 2}},
+    {"MMultiStepEquationsGenerator", {1, 0, 0, -1, -1, 0, 0, -1}, {1, 0, 0, 0, 0, 0, 0, 0}},
+    // A metric unit with the third step index uses the finer step; inches keep it.
+    {"MMeasuringLengthGenerator", {1, 0, 1, 2, 0, 0, 0, 1}, {1, 0, 1, 1, 0, 0, 0, 1}},
+    {"MMeasuringLengthGenerator", {1, 0, 2, 2, 1, 1, 1, 0}, {1, 0, 2, 1, 1, 1, 1, 0}},
+    {"MMeasuringLengthGenerator", {1, 0, 0, 2, 1, 0, 0, 1}, {1, 0, 0, 2, 1, 0, 0, 1}},
+    {"MMeasuringLengthGenerator", {1, 0, 5, 9, -1, 0, 0, 1}, {1, 0, 2, 1, 0, 0, 0, 1}},
+};
+
+TEST(AlgebraBasicsTopics, DamagedOptionsAreNormalisedWhenLoadedAndStillMakeQuestions)
+{
+    for (const DamagedCase& c : kDamaged) {
+        std::unique_ptr<MGenerator> set = created(c.className);
+        load(*set, savedWith(c.className, ints(c.stored)));
+        EXPECT_EQ(ints(c.normalised), set->optionsData()) << c.className;
+        // The dialog received the normalised values: saving its copy back changes nothing.
+        set->optionsFromDialog();
+        EXPECT_EQ(ints(c.normalised), set->optionsData()) << c.className;
+        int made = 0;
+        for (quint32 seed = 1; seed <= 4; ++seed) {
+            threadSrand(seed);
+            std::unique_ptr<MQuestion> question(set->generateQuestion());
+            made += question && !question->hasInvalidPart() ? 1 : 0;
+        }
+        EXPECT_EQ(4, made) << c.className;
+    }
+}
+
+TEST(AlgebraBasicsTopics, NewerVersionsAreRefusedAndShortListsAreArchiveFaults)
+{
+    const struct
+    {
+        const char* className;
+        qint32 newer;
+        int values;
+    } cases[] = {
+        {"MMultiStepEquationsGenerator", 2, 7}, {"MSimplifyRadicalGenerator", 2, 6},
+        {"MAddRadicalsGenerator", 2, 5},        {"MMultiplyRadicalsGenerator", 2, 6},
+        {"MDivideRadicalsGenerator", 3, 7},     {"MMeasuringLengthGenerator", 2, 7},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<MGenerator> future = created(c.className);
+        EXPECT_THROW(load(*future, savedWith(c.className, ints({c.newer, 0, 0, 0, 0, 0, 0, 0}))),
+                     MLoadingFutureVersionException)
+            << c.className;
+        std::unique_ptr<MGenerator> shortened = created(c.className);
+        EXPECT_THROW(load(*shortened, savedWith(c.className, ints({1, 0, 0}))), MArchiveException)
+            << c.className;
+    }
+}
+
+TEST(AlgebraBasicsTopics, DividingRadicalsVersionOneLoadsWithoutMustMultiplyAndSavesVersionTwo)
+{
+    MDivideRadicalsGenerator set;
+    set.mustMultiply = 1;
+    // version 1: multipleChoice, sizePosition, withVariables, absoluteValues, complexity,
+    // coefficientMode; no seventh value.
+    load(set, savedWith("MDivideRadicalsGenerator", ints({1, 1, 4, 0, 0, 1, 2})));
+    EXPECT_EQ(1, set.multipleChoice);
+    EXPECT_EQ(4, set.sizePosition);
+    EXPECT_EQ(1, set.complexity);
+    EXPECT_EQ(2, set.coefficientMode);
+    EXPECT_EQ(0, set.mustMultiply);
+    EXPECT_EQ(0, set.typedOptions()->mustMultiply);
+    EXPECT_EQ(ints({2, 1, 4, 0, 0, 1, 2, 0}), set.optionsData());
+
+    // A version-0 list reads like version 1.
+    MDivideRadicalsGenerator old;
+    load(old, savedWith("MDivideRadicalsGenerator", ints({0, 0, 3, 0, 0, 0, 0})));
+    EXPECT_EQ(ints({2, 0, 3, 0, 0, 0, 0, 0}), old.optionsData());
+}
+
+TEST(AlgebraBasicsTopics, AnswerFormatSwitchesTheQuestionTypeAndIgnoresOtherFormats)
+{
+    for (const SavedDefaults& c : kDefaults) {
+        std::unique_ptr<MGenerator> set = created(c.className);
+        const QByteArray before = set->optionsData();
+        EXPECT_EQ(0, set->setAnswerFormat(10)) << c.className;
+        EXPECT_EQ(before, set->optionsData()) << c.className;
+        set->setAnswerFormat(8);
+        threadSrand(5);
+        std::unique_ptr<MQuestion> question(set->generateQuestion());
+        ASSERT_NE(nullptr, question) << c.className;
+        EXPECT_EQ(8, question->answerFormat()) << c.className;
+        EXPECT_EQ(1, set->optionsData().mid(4, 4).at(0)) << c.className;
+        set->setAnswerFormat(9);
+        std::unique_ptr<MQuestion> free(set->generateQuestion());
+        ASSERT_NE(nullptr, free) << c.className;
+        EXPECT_EQ(9, free->answerFormat()) << c.className;
+    }
+}
+
+// Every combination of the enumerations (and a size position from a file) returns from
+// generation, and makes valid questions. Decimal multi-step equations are the exception: the
+// bounds on their drawn values are met so rarely at the extreme sizes that a question may run
+// out of its attempt budget and be refused, which is what the budget is for.
+TEST(AlgebraBasicsTopics, EveryOptionCombinationMakesQuestions)
+{
+    int sets = 0;
+    bool mayBeRefused = false;
+    auto tryAll = [&](MGenerator& set) {
+        set.optionsToDialog();
+        ++sets;
+        for (quint32 seed = 1; seed <= 2; ++seed) {
+            threadSrand(seed * 7919u + quint32(sets));
+            std::unique_ptr<MQuestion> question(set.generateQuestion());
+            if (!mayBeRefused)
+                EXPECT_TRUE(question && !question->hasInvalidPart())
+                    << set.className().text() << " combination " << sets << " seed " << seed;
+        }
+    };
+    for (int size : {0, 5, 13, 99}) {
+        for (int side = 0; side < 3; ++side)
+            for (int complexity = 0; complexity < 3; ++complexity)
+                for (int both = 0; both < 2; ++both)
+                    for (int identities = 0; identities < 2; ++identities)
+                        for (int format = 0; format < 3; ++format) {
+                            MMultiStepEquationsGenerator set;
+                            set.sizePosition = size;
+                            set.variableSide = side;
+                            set.complexity = complexity;
+                            set.bothSides = both;
+                            set.identities = identities;
+                            set.numberFormat = format;
+                            mayBeRefused = format == 2;
+                            tryAll(set);
+                            mayBeRefused = false;
+                        }
+    }
+    for (int size : {0, 3, 10, 99})
+        for (int letters = 0; letters < 4; ++letters)
+            for (int flags = 0; flags < 8; ++flags) {
+                MSimplifyRadicalGenerator set;
+                set.sizePosition = size;
+                set.variableCount = letters;
+                set.coefficients = flags & 1;
+                set.unsimplifiable = (flags >> 1) & 1;
+                set.absoluteValues = (flags >> 2) & 1;
+                tryAll(set);
+            }
+    for (int size : {0, 4, 10, 99})
+        for (int complexity = 0; complexity < 3; ++complexity)
+            for (int flags = 0; flags < 4; ++flags) {
+                MAddRadicalsGenerator set;
+                set.sizePosition = size;
+                set.complexity = complexity;
+                set.coefficients = flags & 1;
+                set.likeRadicals = flags >> 1;
+                tryAll(set);
+            }
+    for (int size : {0, 4, 10, 99})
+        for (int complexity = 0; complexity < 3; ++complexity)
+            for (int mode = 0; mode < 3; ++mode)
+                for (int flags = 0; flags < 4; ++flags) {
+                    MMultiplyRadicalsGenerator set;
+                    set.sizePosition = size;
+                    set.complexity = complexity;
+                    set.coefficientMode = mode;
+                    set.withVariables = flags & 1;
+                    set.absoluteValues = flags >> 1;
+                    tryAll(set);
+                }
+    for (int size : {0, 4, 10, 99})
+        for (int complexity = 0; complexity < 4; ++complexity)
+            for (int mode = 0; mode < 3; ++mode)
+                for (int flags = 0; flags < 8; ++flags) {
+                    MDivideRadicalsGenerator set;
+                    set.sizePosition = size;
+                    set.complexity = complexity;
+                    set.coefficientMode = mode;
+                    set.withVariables = flags & 1;
+                    set.absoluteValues = (flags >> 1) & 1;
+                    set.mustMultiply = flags >> 2;
+                    tryAll(set);
+                }
+    for (int unit = 0; unit < 3; ++unit)
+        for (int step = 0; step < 3; ++step)
+            for (int flags = 0; flags < 16; ++flags) {
+                MMeasuringLengthGenerator set;
+                set.unitKind = unit;
+                set.nearestIndex = step;
+                set.wholePage = flags & 1;
+                set.stateMaxError = (flags >> 1) & 1;
+                set.statePercentError = (flags >> 2) & 1;
+                set.rotateSegments = flags >> 3;
+                tryAll(set);
+            }
+}
+
+// ---- Examples of the topics ----
+
+TEST(MeasuringLengthTopic, EasyPresetGivesWholeCentimetresFromOneToSeven)
+{
+    MMeasuringLengthGenerator set;
+    set.typedOptions()->setEasyOptions();
+    set.optionsFromDialog();
+    for (quint32 seed = 1; seed <= 30; ++seed) {
+        threadSrand(seed);
+        std::unique_ptr<MQuestion> made(set.generateQuestion());
+        auto* question = dynamic_cast<MExpQuestion*>(made.get());
+        ASSERT_NE(nullptr, question);
+        const MMathList answer = answerOf(*question);
+        ASSERT_EQ(2, answer.count());
+        double length = 0;
+        ASSERT_TRUE(answer.itemAt(0)->expression()->evaluate(length));
+        EXPECT_EQ(std::round(length), length);
+        EXPECT_GE(length, 1);
+        EXPECT_LE(length, 7);
+        EXPECT_EQ(CString(" cm"), itemText(answer, 1));
+    }
+    EXPECT_TRUE(
+        set.topicDirections().endsWith("Round your measurements to the nearest centimeter."));
+    EXPECT_EQ(CString("Measuring Line Segments (cm)"), set.description());
+}
+
+TEST(MeasuringLengthTopic, EighthInchWithBothErrorsStatesMixedNumbersAndThePercent)
+{
+    MMeasuringLengthGenerator set;
+    set.unitKind = 0;
+    set.nearestIndex = 0;
+    set.stateMaxError = 1;
+    set.statePercentError = 1;
+    set.optionsToDialog();
+    const QRegularExpression printedLength(QStringLiteral("^(\\d+|\\d+/\\d+|\\d+ \\d+/\\d+)$"));
+    bool sawExample = false;
+    for (quint32 seed = 1; seed <= 400 && !sawExample; ++seed) {
+        threadSrand(seed);
+        std::unique_ptr<MQuestion> made(set.generateQuestion());
+        auto* question = dynamic_cast<MExpQuestion*>(made.get());
+        ASSERT_NE(nullptr, question);
+        const MMathList answer = answerOf(*question);
+        ASSERT_EQ(8, answer.count());
+        EXPECT_TRUE(printedLength.match(QString::fromUtf8(itemText(answer, 0).text())).hasMatch())
+            << itemText(answer, 0).text();
+        if (itemText(answer, 0) == "2 3/8") {
+            sawExample = true;
+            const char* const expected[8] = {"2 3/8", "\"", ",  ", "1/16", "\"", ",  ", "2.6", "%"};
+            for (int i = 0; i < 8; ++i)
+                EXPECT_EQ(CString(expected[i]), itemText(answer, i)) << i;
+        }
+    }
+    EXPECT_TRUE(sawExample);
+    EXPECT_LE(0, set.topicDirections().indexOf("Round your measurements to the nearest 1/8 of an "
+                                               "inch.  Also state the maximum error and maximum "
+                                               "percent of error in each measurement."));
+    EXPECT_EQ(CString("Measuring Line Segments (Inches), State Max Error and Max Percent Error"),
+              set.description());
+}
+
+TEST(MeasuringLengthTopic, SegmentsAreStraightOrTiltedAtMostTenDegrees)
+{
+    for (int rotate : {0, 1}) {
+        MMeasuringLengthGenerator set;
+        set.unitKind = 2;
+        set.nearestIndex = 0;
+        set.wholePage = 1;
+        set.rotateSegments = rotate;
+        set.optionsToDialog();
+        int tilted = 0;
+        for (quint32 seed = 1; seed <= 60; ++seed) {
+            threadSrand(seed);
+            std::unique_ptr<MQuestion> made(set.generateQuestion());
+            auto* question = dynamic_cast<MExpQuestion*>(made.get());
+            ASSERT_NE(nullptr, question);
+            double length = 0;
+            answerOf(*question).itemAt(0)->expression()->evaluate(length);
+            EXPECT_EQ(0, std::fmod(length, 10.0)) << "millimetres by whole centimetres";
+            EXPECT_GE(length, 10);
+            EXPECT_LE(length, 180);
+            const MMathList statement = question->statement();
+            const MShape* shape = statement.itemAt(0)->shape();
+            ASSERT_NE(nullptr, shape);
+            const MSimpleLineSegment* segment = firstSegment(*shape);
+            ASSERT_NE(nullptr, segment);
+            const MPoint a = segment->startPoint();
+            const MPoint b = segment->endPoint();
+            const double degrees = std::atan2(b.y - a.y, b.x - a.x) * 180 / M_PI;
+            EXPECT_LE(std::fabs(degrees), 10 + 1e-9);
+            tilted += std::fabs(degrees) > 1e-9 ? 1 : 0;
+        }
+        if (rotate)
+            EXPECT_GT(tilted, 10);
+        else
+            EXPECT_EQ(0, tilted);
+    }
+}
+
+TEST(MeasuringLengthTopic, MetricUnitsHideTheThirdStep)
+{
+    MMeasuringLengthGenerator set;
+    set.unitKind = 0;
+    set.nearestIndex = 2;
+    set.optionsToDialog();
+    set.optionsDialog()->updateData(false);
+    child<QAbstractButton>(set, "IDC_CENTIMETERS")->click();
+    EXPECT_EQ(1, set.typedOptions()->nearestIndex);
+    EXPECT_TRUE(child<QAbstractButton>(set, "IDC_OPTION2")->isChecked());
+    EXPECT_TRUE(child<QAbstractButton>(set, "IDC_OPTION3")->isHidden());
+    EXPECT_EQ(QStringLiteral("1 cm"), child<QAbstractButton>(set, "IDC_OPTION1")->text());
+    EXPECT_EQ(QStringLiteral("1 mm"), child<QAbstractButton>(set, "IDC_OPTION2")->text());
+    child<QAbstractButton>(set, "IDC_INCHES")->click();
+    EXPECT_FALSE(child<QAbstractButton>(set, "IDC_OPTION3")->isHidden());
+    EXPECT_EQ(QStringLiteral("1/16 inch"), child<QAbstractButton>(set, "IDC_OPTION2")->text());
+}
+
+TEST(MultiStepEquationsTopic, PresetsGoBackToIntegersAndBothSidesDisablesTheSideButtons)
+{
+    MMultiStepEquationsGenerator set;
+    MMultiStepEquationsOptions& dialog = *set.typedOptions();
+    dialog.numberFormat = 2;
+    dialog.setHardOptions();
+    EXPECT_EQ(0, dialog.numberFormat);
+    EXPECT_EQ(8, dialog.sizePosition);
+    EXPECT_EQ(12, MMultiStepEquationsGenerator::sizeForPosition(dialog.sizePosition));
+    EXPECT_EQ(2, dialog.complexity);
+    EXPECT_EQ(1, dialog.bothSides);
+    EXPECT_EQ(1, dialog.identities);
+    dialog.updateData(false);
+    dialog.optionsChanged();
+    EXPECT_FALSE(child<QAbstractButton>(set, "IDC_LEFT")->isEnabled());
+    EXPECT_FALSE(child<QAbstractButton>(set, "IDC_EITHER")->isEnabled());
+    EXPECT_EQ(QStringLiteral("±12"), child<QLabel>(set, "rangeLabel")->text());
+    child<QAbstractButton>(set, "IDC_ONESIDE")->click();
+    EXPECT_TRUE(child<QAbstractButton>(set, "IDC_RIGHT")->isEnabled());
+}
+
+TEST(MultiStepEquationsTopic, SizeTableAndItsFallback)
+{
+    const int expected[] = {3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 20, 40, 75, 100};
+    for (int position = 0; position < 14; ++position)
+        EXPECT_EQ(expected[position], MMultiStepEquationsGenerator::sizeForPosition(position));
+    EXPECT_EQ(13, MMultiStepEquationsGenerator::sizeForPosition(14));
+    EXPECT_EQ(13, MMultiStepEquationsGenerator::sizeForPosition(-1));
+}
+
+TEST(SimplifyRadicalTopic, SmallestSizeGivesSquaresTimesSmallFactors)
+{
+    MSimplifyRadicalGenerator set;
+    set.sizePosition = 0;
+    set.unsimplifiable = 1;
+    set.optionsToDialog();
+    for (quint32 seed = 1; seed <= 40; ++seed) {
+        threadSrand(seed);
+        std::unique_ptr<MQuestion> made(set.generateQuestion());
+        auto* question = dynamic_cast<MExpQuestion*>(made.get());
+        ASSERT_NE(nullptr, question);
+        const MMathList statement = question->statement();
+        const MExpression* root = statement.itemAt(0)->expression();
+        ASSERT_NE(nullptr, root);
+        ASSERT_EQ(MExpression::Root, root->kind);
+        int radicand = 0;
+        ASSERT_TRUE(root->children.at(1)->getInteger(radicand));
+        bool found = false;
+        for (int k = 2; k <= 4; ++k)
+            for (int m = 2; m <= 4; ++m)
+                found = found || radicand == k * k * m;
+        EXPECT_TRUE(found) << radicand;
+        EXPECT_EQ(radicand * 100000, question->idConst(1));
+    }
+    EXPECT_EQ(CString("Simplify."), set.topicDirections());
+}
+
+TEST(AddRadicalsTopic, SmallestSizeAddsRootsOfTwoAndEightWithCoefficientMinusOne)
+{
+    MAddRadicalsGenerator set;
+    set.sizePosition = 0;
+    set.complexity = 2;
+    set.optionsToDialog();
+    for (quint32 seed = 1; seed <= 20; ++seed) {
+        threadSrand(seed);
+        std::unique_ptr<MQuestion> made(set.generateQuestion());
+        auto* question = dynamic_cast<MExpQuestion*>(made.get());
+        ASSERT_NE(nullptr, question);
+        const MMathList statement = question->statement();
+        const CString text = statement.itemAt(0)->expression()->toString();
+        const QString shown = QString::fromUtf8(text.text());
+        EXPECT_EQ(4, shown.count(QStringLiteral("-1 * root(2, "))) << text.text();
+        EXPECT_EQ(4, shown.count(QStringLiteral("root(2, 2)")) +
+                         shown.count(QStringLiteral("root(2, 8)")))
+            << text.text();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The path a teacher takes: the chapter tree's row creates the set, its options dialog shows
+// samples, a preset and OK make the questions.
+TEST(AlgebraBasicsTopics, ChapterTreeRowsCreateSetsWhoseDialogMakesQuestions)
+{
+    QList<QListWidgetItem*> rows;
+    QList<CString> classNames;
+    buildChapterTree(rows, &classNames);
+    const char* const topics[] = {"MMultiStepEquationsGenerator", "MSimplifyRadicalGenerator",
+                                  "MAddRadicalsGenerator",        "MMultiplyRadicalsGenerator",
+                                  "MDivideRadicalsGenerator",     "MMeasuringLengthGenerator"};
+    for (const char* name : topics) {
+        const int index = classNames.indexOf(CString(name));
+        ASSERT_GE(index, 0) << name;
+        QListWidgetItem* row = rows.at(index);
+        EXPECT_FALSE(row->font().italic()) << name;
+        auto* record = static_cast<CRuntimeClass*>(row->data(Qt::UserRole).value<void*>());
+        ASSERT_NE(nullptr, record) << name;
+        std::unique_ptr<MGenerator> set(dynamic_cast<MGenerator*>(record->createObject()));
+        ASSERT_NE(nullptr, set) << name;
+        set->setAnswerFormat(8);
+        MQueryOptions* dialog = set->optionsDialog();
+        bool samples = false;
+        whenSamplesShown(dialog, [&] {
+            samples = dialog->previewQuestion(0) != nullptr;
+            dialog->findChild<QPushButton*>(QStringLiteral("medium"))->click();
+            dialog->findChild<QLineEdit*>(QStringLiteral("quantity"))->setText(QStringLiteral("6"));
+            dialog->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+        });
+        threadSrand(11);
+        EXPECT_EQ(1, set->runOptionsDialog(0, 0, 0, "Add && Continue")) << name;
+        EXPECT_TRUE(samples) << name;
+        ASSERT_EQ(6, set->questionCount()) << name;
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_FALSE(set->questionAt(i)->hasInvalidPart()) << name;
+            EXPECT_EQ(8, set->questionAt(i)->answerFormat()) << name;
+        }
+
+        // The set lays out on the page with its numbered questions and its answer key.
+        ASSERT_EQ(1, set->setStartNumber(1));
+        RecordingPaintDevice device;
+        QPainter painter(&device);
+        setUpPainter(&painter, 0, 1.0);
+        MLayoutCursor cursor;
+        applicationDocument().initLayoutCursor(cursor);
+        set->drawQuestions(&painter, cursor, 0, 0, nullptr);
+        auto drawn = [&](const QString& start) {
+            int n = 0;
+            for (const auto& record : device.texts())
+                n += record.text.startsWith(start) ? 1 : 0;
+            return n;
+        };
+        EXPECT_GE(drawn(QStringLiteral("6")), 1) << name << ": the sixth question's number";
+        device.clear();
+        MLayoutCursor keyCursor;
+        applicationDocument().initLayoutCursor(keyCursor);
+        set->drawAnswers(&painter, keyCursor, 0, 0);
+        EXPECT_EQ(1, drawn(QStringLiteral("1)"))) << name << ": the answer key";
+        EXPECT_EQ(1, drawn(QStringLiteral("6)"))) << name << ": the answer key";
+        painter.end();
+    }
+    qDeleteAll(rows);
+}
+
+} // namespace

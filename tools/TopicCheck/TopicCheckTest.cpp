@@ -1,0 +1,138 @@
+// The topic check over a few seeds of every checked topic, so each build runs it.
+#include "TopicChecks.h"
+
+#include "CRuntimeClass.h"
+#include "MEquation.h"
+#include "MExpQuestion.h"
+#include "MExpression.h"
+#include "MGenerator.h"
+#include "MLineSegment.h"
+#include "MMathList.h"
+#include "MMathObject.h"
+#include "MQueryOptions.h"
+#include "MSolutionSet.h"
+#include "RandomNumbers.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const int kSeedsInTests = 6;
+
+class TopicCheckTest : public ::testing::TestWithParam<QString>
+{
+};
+
+TEST_P(TopicCheckTest, EveryQuestionChecksOut)
+{
+    const TopicCheckReport report = checkTopic(GetParam(), kSeedsInTests);
+    EXPECT_EQ(report.questions, 3 * 2 * kSeedsInTests);
+    EXPECT_TRUE(report.faults.isEmpty()) << report.faults.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Topics, TopicCheckTest,
+                         ::testing::ValuesIn(checkedTopicClasses().toVector().toStdVector()),
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                             return info.param.toStdString();
+                         });
+
+TEST(TopicCheckTest, UnknownClassIsOneFault)
+{
+    const TopicCheckReport report = checkTopic(QStringLiteral("MNoSuchGenerator"), 3);
+    EXPECT_EQ(report.questions, 0);
+    EXPECT_EQ(report.faults.size(), 1);
+}
+
+// A real question of the class in multiple choice, and its set.
+struct Made
+{
+    std::unique_ptr<MGenerator> set;
+    std::unique_ptr<MExpQuestion> question;
+};
+
+Made made(const char* className, quint32 seed)
+{
+    Made m;
+    m.set.reset(dynamic_cast<MGenerator*>(findRuntimeClass(className)->createObject()));
+    m.set->optionsDialog()->setMediumOptions();
+    m.set->optionsFromDialog();
+    m.set->setAnswerFormat(8);
+    threadSrand(seed);
+    m.question.reset(dynamic_cast<MExpQuestion*>(m.set->generateQuestion()));
+    m.question->setNoneOfTheseIndex(-1);
+    return m;
+}
+
+QStringList faultsOf(const char* className, const Made& m)
+{
+    return checkMadeQuestion(QString::fromLatin1(className), *m.question, *m.set, 8,
+                             QStringLiteral("case"));
+}
+
+bool mentions(const QStringList& faults, const char* text)
+{
+    return faults.join(QLatin1Char('\n')).contains(QLatin1String(text));
+}
+
+// The check bites: each doctored question is reported, the genuine one is not.
+TEST(TopicCheckTest, WrongAnswersAndUnsimplifiedRadicalsAreReported)
+{
+    Made m = made("MSimplifyRadicalGenerator", 4);
+    ASSERT_TRUE(faultsOf("MSimplifyRadicalGenerator", m).isEmpty());
+    const int answer = m.question->answerIndex();
+
+    MExpression unsimplified;
+    makeSquareRoot(unsimplified, MExpression(8));
+    Made wrongValue = made("MSimplifyRadicalGenerator", 4);
+    wrongValue.question->setChoice(answer, MMathObject(unsimplified), 1);
+    EXPECT_TRUE(mentions(faultsOf("MSimplifyRadicalGenerator", wrongValue), "the answer is wrong"));
+
+    // The statement itself made the answer: right value, but not simplified.
+    Made sameValue = made("MSimplifyRadicalGenerator", 4);
+    MMathList statement = sameValue.question->statement();
+    sameValue.question->setChoice(answer, statement, 1);
+    const QStringList faults = faultsOf("MSimplifyRadicalGenerator", sameValue);
+    EXPECT_FALSE(mentions(faults, "the answer is wrong"));
+    EXPECT_TRUE(mentions(faults, "square-free") || mentions(faults, "repeats"))
+        << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(TopicCheckTest, EquationAnswersMustBalanceAndNoneOfTheseFollowsTheAnswer)
+{
+    Made m = made("MMultiStepEquationsGenerator", 2);
+    ASSERT_TRUE(faultsOf("MMultiStepEquationsGenerator", m).isEmpty());
+    const int answer = m.question->answerIndex();
+
+    // "None of these" over the answer is right; over a wrong choice it is wrong and the answer
+    // still shows.
+    m.question->setNoneOfTheseIndex(answer);
+    EXPECT_TRUE(faultsOf("MMultiStepEquationsGenerator", m).isEmpty());
+    m.question->setNoneOfTheseIndex(answer == 0 ? 1 : 0);
+    EXPECT_TRUE(faultsOf("MMultiStepEquationsGenerator", m).isEmpty());
+    m.question->setNoneOfTheseIndex(-1);
+
+    MSolutionSet wrong;
+    wrong.addSolution(MExpression(123457));
+    m.question->setChoice(answer, MMathObject(wrong), 1);
+    EXPECT_TRUE(mentions(faultsOf("MMultiStepEquationsGenerator", m), "the answer is wrong"));
+}
+
+TEST(TopicCheckTest, SegmentsDrawnOffTheirLengthAreReported)
+{
+    Made m = made("MMeasuringLengthGenerator", 3);
+    ASSERT_TRUE(faultsOf("MMeasuringLengthGenerator", m).isEmpty());
+    // Millimetres to the nearest millimetre: a segment 0.4 mm longer than stated still rounds to
+    // the stated length, but is off by more than a quarter of a step.
+    MMathList answer;
+    m.question->getChoice(m.question->answerIndex(), answer);
+    double stated = 0;
+    ASSERT_TRUE(answer.itemAt(0)->expression()->evaluate(stated));
+    MLineSegment longer(0.0, 0.0, (stated + 0.4) * 144 / 2.54, 0.0, CString());
+    m.question->setStatement(MMathList(MMathObject(static_cast<const MShape&>(longer))));
+    const QStringList faults = faultsOf("MMeasuringLengthGenerator", m);
+    EXPECT_TRUE(mentions(faults, "drawn")) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
