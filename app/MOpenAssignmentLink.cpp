@@ -1,0 +1,74 @@
+#include "MOpenAssignmentLink.h"
+
+#include "ApplicationDocument.h"
+#include "ApplicationPreferences.h"
+#include "MDocument.h"
+#include "MPreferences.h"
+
+#include <QSettings>
+#include <QString>
+
+namespace {
+
+MOpenAssignmentLink* installedLink = nullptr;
+
+// Overwrites the stored value with filler and then with nothing before removing it, syncing each
+// time, so the old value does not linger in the settings file's free space.
+void eraseSignInKey(QSettings& store, const char* key)
+{
+    const QString name = QStringLiteral("Plenart/") + QLatin1String(key);
+    store.setValue(name, QString(256, QLatin1Char('x')));
+    store.sync();
+    store.setValue(name, QString());
+    store.sync();
+    store.remove(name);
+    store.sync();
+}
+
+} // namespace
+
+// The assignment's heading, its change announcements, its choice counts and its renumbering are
+// not offered by the document yet: until they are, these four steps do nothing and the heading
+// never counts as the default one (so it is never replaced).
+bool MOpenAssignmentLink::headingEquals(const MHeading&) const
+{
+    return false;
+}
+
+void MOpenAssignmentLink::setHeading(const MHeading&) {}
+
+void MOpenAssignmentLink::setTightLayout(int on)
+{
+    applicationDocument().setTightLayout(on);
+}
+
+void MOpenAssignmentLink::emitChanged() {}
+
+void MOpenAssignmentLink::setNumChoicesForAll(int) {}
+
+void MOpenAssignmentLink::renumberQuestions() {}
+
+void MOpenAssignmentLink::notifyChanged(bool) {}
+
+void MOpenAssignmentLink::applySignInPreferences()
+{
+    const MPreferences& inForce = applicationPreferences();
+    auto store = MPreferences::openNamedStore();
+    if (inForce.plenartRememberEmail == 0)
+        eraseSignInKey(*store, "email");
+    if (inForce.plenartAutoSignOut != 0)
+        eraseSignInKey(*store, "token");
+}
+
+MOpenAssignmentLink* MOpenAssignmentLink::current()
+{
+    static MOpenAssignmentLink defaultLink;
+    return installedLink ? installedLink : &defaultLink;
+}
+
+MOpenAssignmentLink* MOpenAssignmentLink::install(MOpenAssignmentLink* link)
+{
+    MOpenAssignmentLink* previous = installedLink;
+    installedLink = link;
+    return previous;
+}
