@@ -1,14 +1,19 @@
 // Sample coordinate planes: axes with and without the grid, degree and radian axes, and points,
 // open points and an asymptote plotted on a plane, and plotted functions with their holes,
-// asymptotes and jumps, and shaded inequalities, a system and the region between two curves, built
-// as generators build them.
+// asymptotes and jumps, shaded inequalities, a system and the region between two curves, the
+// conic sections on their fitting planes and piecewise graphs, built as generators build them.
 #include "PlaneSamples.h"
 
+#include "MConicCircle.h"
+#include "MEllipse.h"
 #include "MExpression.h"
 #include "MGeometryGraph.h"
+#include "MHyperbola.h"
 #include "MInequality.h"
 #include "MLineSegment.h"
 #include "MOrderedPair.h"
+#include "MParabola.h"
+#include "MPiecewiseFunction.h"
 
 namespace {
 
@@ -103,6 +108,41 @@ std::unique_ptr<MShape> between(double size)
     return plane;
 }
 
+// The conic A x^2 + D x + C y^2 + E y + F = 0 on the plane that fits it; an empty figure when it
+// cannot be drawn, which the sheet's test reports as an empty cell.
+std::unique_ptr<MShape> conicPlane(MConicSection&& conic, double size, int a, int d, int c, int e,
+                                   int f)
+{
+    conic.setCoefficients(MExpression(a), MExpression(d), MExpression(c), MExpression(e),
+                          MExpression(f));
+    if (MGeometryGraph* plane = conic.makeFittingGraph(plotSize(size)))
+        return std::unique_ptr<MShape>(plane);
+    return std::make_unique<MShape>();
+}
+
+std::unique_ptr<MShape> circlePlane(double size)
+{
+    MConicCircle circle;
+    circle.setCenterAndRadiusSquared(MOrderedPair(MExpression(-1), MExpression(2)), MExpression(9));
+    if (MGeometryGraph* plane = circle.makeFittingGraph(plotSize(size))) {
+        circle.plotCenter(plane, kRed);
+        return std::unique_ptr<MShape>(plane);
+    }
+    return std::make_unique<MShape>();
+}
+
+// A piecewise function as typed, graphed in blue on the plane -6..6.
+std::unique_ptr<MShape> piecewisePlane(double size, const char* text)
+{
+    auto plane = std::make_unique<MGeometryGraph>(-6, 6, -6, 6, plotSize(size), plotSize(size),
+                                                  true, true, true, true, CString("Piecewise"), 1,
+                                                  1, false);
+    MPiecewiseFunction function;
+    if (function.parse(text))
+        function.plot(plane.get(), kBlue);
+    return plane;
+}
+
 } // namespace
 
 std::vector<SampleFigure> planeSamples()
@@ -120,5 +160,30 @@ std::vector<SampleFigure> planeSamples()
         {"Shading: y >= x^2 - 3", [](double size) { return inequality(size, "y >= x^2 - 3"); }},
         {"Shading: a system", systemPlane},
         {"Shading: between two curves", between},
+        // x^2/4 - y^2/9 = 1 stored with A < 0 and C > 0
+        {"Hyperbola: x^2/4 - y^2/9 = 1",
+         [](double size) { return conicPlane(MHyperbola(), size, -9, 0, 4, 0, 36); }},
+        // (y - 1)^2/4 - (x + 1)^2 = 1
+        {"Hyperbola: opening up and down",
+         [](double size) { return conicPlane(MHyperbola(), size, -4, -8, 1, -2, -7); }},
+        {"Ellipse: x^2/9 + y^2/4 = 1",
+         [](double size) { return conicPlane(MEllipse(), size, 4, 0, 9, 0, -36); }},
+        // (x - 1)^2/4 + (y + 2)^2/9 = 1
+        {"Ellipse: centre (1, -2)",
+         [](double size) { return conicPlane(MEllipse(), size, 9, -18, 4, 16, -11); }},
+        {"Circle: centre (-1, 2), r = 3", circlePlane},
+        // y = x^2 - 4x + 3
+        {"Parabola: y = x^2 - 4x + 3",
+         [](double size) { return conicPlane(MParabola(), size, 1, -4, 0, -1, 3); }},
+        {"Piecewise: a jump at 0",
+         [](double size) {
+             return piecewisePlane(size, "[piecewise function [x+1] if [x < 0], [xx/2] if "
+                                         "[0 <= x and x < 3], [6-x] if [x >= 3]]");
+         }},
+        {"Piecewise: steps, a point, a hole",
+         [](double size) {
+             return piecewisePlane(size, "[piecewise function [-2] if [x < -2], [3] if [x = -2], "
+                                         "[(xx-1)/(x-1)] if [-2 < x and x <= 4]]");
+         }},
     };
 }

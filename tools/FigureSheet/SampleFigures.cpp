@@ -4,6 +4,7 @@
 
 #include "CircleSamples.h"
 #include "CurveSamples.h"
+#include "PlaneCommandSamples.h"
 #include "PlaneSamples.h"
 #include "QuadrilateralSamples.h"
 #include "RoundSolidSamples.h"
@@ -177,6 +178,8 @@ std::vector<SampleFigure> sampleFigures()
     for (SampleFigure& sample : roundSolidSamples())
         samples.push_back(sample);
     for (SampleFigure& sample : planeSamples())
+        samples.push_back(sample);
+    for (SampleFigure& sample : planeCommandSamples())
         samples.push_back(sample);
     return samples;
 }

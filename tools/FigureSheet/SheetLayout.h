@@ -14,7 +14,7 @@
 namespace SheetLayout {
 
 constexpr int kColumns = 4;
-constexpr int kRows = 16;
+constexpr int kRows = 19;
 
 constexpr int kUnitsPerPixel = 10;
 // 144 dots per inch.

@@ -6,6 +6,7 @@
 #include "MEquation.h"
 #include "MExpression.h"
 
+class MGeometryGraph;
 class MOrderedPair;
 
 // A saved value, not a printable one: what a question shows is an MEquation made from it. Kept
@@ -71,6 +72,14 @@ public:
     MLinearEquation relatedEquation(bool mode) const;
 
     void serialize(CArchive& ar) override;
+
+    // A new plane (owned by the caller) from its set-up, height before width as the plane's
+    // constructor takes them, tick modes 1, with the line plotted across it in the colour
+    // (0x00BBGGRR, alpha kept) (MLinearEquationGraph.cpp). A line that misses the plane, or
+    // 0x + 0y = C, leaves the plane without a curve.
+    MGeometryGraph* makeGraph(int xMin, int xMax, int yMin, int yMax, double plotHeight,
+                              double plotWidth, bool showAxisNames, bool showGrid, bool equalScales,
+                              bool showTickLabels, int colour) const;
 
 protected:
     qint32 m_a = 0;

@@ -9,6 +9,11 @@
 #include <memory>
 #include <vector>
 
+class MGeometryGraph;
+class MInequality;
+class MMathSet;
+class MPoint;
+
 // A plain value: owns its pieces and their conditions (one math list per piece, normally one
 // relation item: inequality 308, equation 208 or compound inequality 808). Never saved; wherever
 // it has to persist it travels as its typed form, which the bracket-mark-up reader, the figure
@@ -57,6 +62,21 @@ public:
     // taken exactly at the point, agree.
     bool isContinuousAt(const MExpression& value, const MExpression& variable) const;
 
+    // ---- Graphing on a coordinate plane (MPiecewiseFunctionGraph.cpp) ----
+
+    // Every piece over the x values its condition allows, then the end dots: open where the
+    // function does not take the end value, closed where it does; a point that is both and where
+    // the function is continuous gets no dot. Colour 0x00BBGGRR.
+    void plot(MGeometryGraph* graph, int colour) const;
+    // One piece over its condition's domain, its end points collected into the two sets (emptied
+    // first). False when the condition has no form that can be plotted (the curve may already be
+    // drawn when only an end point fails).
+    bool plotPiece(MGeometryGraph* graph, const MExpression& piece, const MMathList& condition,
+                   MMathSet& open, MMathSet& closed, int colour) const;
+    // The end of a piece at the value: 0 no point, 1 a hole of the piece (out on its simplified
+    // form), 2 an ordinary point.
+    int endpoint(const MExpression& piece, const MExpression& value, MPoint& out) const;
+
 private:
     // Index of the first piece whose condition holds at the value; -1 when none does.
     int pieceHoldingAt(const MExpression& value, const MExpression& variable) const;
@@ -66,3 +86,6 @@ private:
     std::vector<std::unique_ptr<MExpression>> m_pieces;
     std::vector<std::unique_ptr<MMathList>> m_conditions;
 };
+
+// Exchanges the two inequalities.
+void swapInequalities(MInequality& a, MInequality& b);

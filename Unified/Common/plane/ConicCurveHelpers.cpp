@@ -1,6 +1,7 @@
 #include "ConicCurveHelpers.h"
 
 #include "MPoint.h"
+#include "MSimpleBezierFigure.h"
 
 #include <QtGlobal>
 
@@ -71,4 +72,42 @@ void balanceGraphRanges(int& xMin, int& xMax, int& yMin, int& yMax)
     xMax = clamp(x1);
     yMin = clamp(y0);
     yMax = clamp(y1);
+}
+
+int solveQuadraticTolerant(double a, double b, double c, double& r1, double& r2)
+{
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c) || std::fabs(a) < kNearlyZero)
+        return 0;
+    double d = b * b - 4.0 * a * c;
+    const double scale = b * b + std::fabs(4.0 * a * c);
+    if (!std::isfinite(d))
+        return 0;
+    if (std::fabs(d) <= 1e-10 * scale) {
+        r1 = r2 = -b / (2.0 * a);
+        return 1;
+    }
+    if (d < 0.0)
+        return 0;
+    const double root = std::sqrt(d);
+    r1 = (-b - root) / (2.0 * a);
+    r2 = (-b + root) / (2.0 * a);
+    if (r1 > r2)
+        std::swap(r1, r2);
+    return 2;
+}
+
+void fitPieceAlongChord(const MPoint& p0, MVector t0, const MPoint& m, MVector t1, const MPoint& p3,
+                        MPoint& c1, MPoint& c2)
+{
+    const MVector chord(p0, p3);
+    const auto dot = [](const MVector& u, const MVector& v) { return u.x * v.x + u.y * v.y; };
+    if (dot(t0, chord) < 0)
+        t0 = -t0;
+    if (dot(t1, chord) < 0)
+        t1 = -t1;
+    MPoint q0, q3;
+    if (fitCubicThroughPoint(p0, t0, m, t1, p3, q0, c1, c2, q3, 0.5))
+        return;
+    c1 = MPoint(p0.x + chord.x / 3.0, p0.y + chord.y / 3.0);
+    c2 = MPoint(p0.x + 2.0 * chord.x / 3.0, p0.y + 2.0 * chord.y / 3.0);
 }

@@ -42,6 +42,7 @@ void MConicSection::setCoefficients(const MExpression& a, const MExpression& d,
     m_coefficients[CoefE] = e;
     m_coefficients[CoefF] = f;
     m_coefficients[CoefB] = b;
+    coefficientsReplaced();
 }
 
 void MConicSection::serialize(CArchive& ar)

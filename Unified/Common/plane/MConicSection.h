@@ -64,6 +64,9 @@ public:
     virtual MGeometryGraph* makeFittingGraph(double size) = 0;
 
 protected:
+    // Called after setCoefficients replaced all six: a kind that caches values derived from them
+    // drops the cache.
+    virtual void coefficientsReplaced() {}
     // The numeric value of a coefficient; 0 when it has none.
     double numericCoefficient(int position) const;
     // Integer ranges around real bounds, balanced, then makeGraph with options 1, 1, 1, 1.

@@ -12,8 +12,10 @@ class MInequality;
 class MExpression;
 class MLineSegment;
 class MLinearEquation;
+class MMathObject;
 class MOrderedPair;
 class MPointElement;
+class MUserGraphElement;
 struct MSolveInterval;
 
 // Graph point (0, 0) is drawing point (0, 0); each axis converts by a pure scale:
@@ -204,6 +206,43 @@ public:
     // On the given side of every boundary; a side other than 0 or 1 gives null.
     MShape* shadeSystemRegion(MExpression* boundaries, const int* sides, int count, double lo,
                               double hi, int xIndependent, int colour, int alpha);
+
+    // ---- Commands typed by a teacher (MGeometryGraphUserCommands.cpp, MGeometryGraphUserShapes.cpp,
+    //      MGeometryGraphUserRelations.cpp) ----
+    // Coordinates are graph units; a message left in error means nothing was drawn for that
+    // command. A command is known by its whole name, never by a prefix of a longer word.
+
+    // runUserCommand with the element's fields; its result and error are stored in it.
+    MGeometryElement* addUserElement(MUserGraphElement& element, CString& error);
+    // Shapes, then systems, function(...), piecewise functions, ShadeBetween(...), and last
+    // whatever math object the text denotes. The drawn element or null.
+    MGeometryElement* runUserCommand(const CString& command, int colour, double thickness,
+                                     const CString& name, CString& error);
+    // line, rect, triangle, circle, ellipse and arc calls with numeric arguments.
+    MGeometryElement* userShapeCommand(const CString& command, int colour, double thickness,
+                                       CString& error);
+    MGeometryElement* userLine(const double* values, int count, int colour, double thickness,
+                               CString& error);
+    MGeometryElement* userRect(const double* values, int count, int colour, double thickness,
+                               CString& error);
+    MGeometryElement* userTriangle(const double* values, int count, int colour, double thickness,
+                                   CString& error);
+    MGeometryElement* userCircle(const double* values, int count, int colour, double thickness,
+                                 CString& error);
+    MGeometryElement* userEllipse(const double* values, int count, int colour, double thickness,
+                                  CString& error);
+    MGeometryElement* userArc(const double* values, int count, int colour, double thickness,
+                              CString& error);
+    MGeometryElement* userSystem(const CString& command, int colour, double thickness,
+                                 const CString& name, CString& error);
+    // Both report whether they took the command; what they draw is moved into the plane.
+    bool userFunction(const CString& command, int colour, double thickness, CString& error);
+    bool userPiecewise(const CString& command, int colour, double thickness, CString& error);
+    MGeometryElement* userShadeBetween(const CString& command, int colour, double thickness,
+                                       const CString& name, CString& error);
+    // The graph of an expression, equation, inequality, ordered pair or figure; null for any
+    // other kind or when nothing reached the plane.
+    MGeometryElement* plotUserObject(const MMathObject& object, int colour, double thickness);
 
 private:
     double m_plotWidth = 0;

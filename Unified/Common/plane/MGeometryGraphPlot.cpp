@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -80,6 +81,30 @@ MShape* MGeometryGraph::traceCurve(MExpression f, int curveColour, double unitsP
     double samples = 0;
 
     const bool greatestInteger = f.containsKind(MExpression::GreatestInteger);
+    // The holes the engine finds: the curve leaves a gap of one step at each sampled hole (its
+    // open point is drawn by plotDiscontinuities) instead of being chased up to the missing
+    // point, as an undefined stretch's real end is.
+    std::vector<double> holes;
+    {
+        MSolutionSet found, asymptotes;
+        const MSolveInterval widened{lo - 1, 0, hi + 1, 0};
+        if (f.findDiscontinuities(found, asymptotes, &widened) &&
+            found.mode() == MSolutionSet::Listed) {
+            for (int i = 0; i < found.count(); ++i) {
+                MExpression value;
+                double a = 0;
+                if (found.getSolution(i, value) && value.evaluate(a) && std::isfinite(a))
+                    holes.push_back(a);
+            }
+        }
+    }
+    const auto isHole = [&holes](double s) {
+        for (const double a : holes) {
+            if (std::fabs(s - a) <= 1e-9 * std::max(1.0, std::fabs(a)))
+                return true;
+        }
+        return false;
+    };
     const auto valueAt = [&](double s, double& v) {
         return f.evaluateAt(s, v, letter) && std::isfinite(v);
     };
@@ -151,7 +176,7 @@ MShape* MGeometryGraph::traceCurve(MExpression f, int curveColour, double unitsP
             // Entering from the sample before: across the edge or out of an undefined stretch.
             double pv = 0;
             const bool previousUsable = valueAt(previous, pv) && containsPoint(pointOf(previous, pv));
-            if (previous > lo - step && previous < t && !previousUsable)
+            if (previous > lo - step && previous < t && !previousUsable && !isHole(previous))
                 start = edgeCrossing(t, previous);
             else if (!group) {
                 double rt = 0, rv = 0;
@@ -170,7 +195,7 @@ MShape* MGeometryGraph::traceCurve(MExpression f, int curveColour, double unitsP
         while (samples < samplesBound) {
             defined = advance(v);
             if (!defined) {
-                if (!jump)
+                if (!jump && !isHole(t))
                     endWithExit(piece, lastT, t);
                 break;
             }

@@ -1,0 +1,35 @@
+#include "MTopicOptions.h"
+
+#include "MDataExchange.h"
+#include "MTopicOptionsForm.h"
+
+#include <QRadioButton>
+
+MTopicOptions::MTopicOptions(QWidget* parent) : MQueryOptions(parent), m_form(new MTopicOptionsForm)
+{
+}
+
+MTopicOptions::~MTopicOptions()
+{
+    delete m_form;
+}
+
+void MTopicOptions::optionsChanged()
+{
+    updateData(true);
+    updateDependentControls();
+    updateData(true);
+    updateExamples();
+}
+
+void MTopicOptions::exchangeCommon(MDataExchange& dx, int& multipleChoice)
+{
+    MQueryOptions::exchangeData(dx);
+    exchangeLineEditInt(dx, quantityEdit, quantity);
+    QRadioButton* first = m_form->freeResponse;
+    if (!first)
+        first = findChild<QRadioButton*>(QStringLiteral("freeResponse"));
+    exchangeRadioIndex(dx, first, multipleChoice);
+}
+
+void MTopicOptions::updateDependentControls() {}

@@ -1,0 +1,82 @@
+#include "TopicQuestions.h"
+
+#include "ApplicationPreferences.h"
+#include "MAttemptBudget.h"
+#include "MExpQuestion.h"
+#include "MGenerator.h"
+#include "MMathList.h"
+#include "MPreferences.h"
+
+int preferredNumChoices()
+{
+    return applicationPreferences().numChoices;
+}
+
+MExpQuestion* startTopicQuestion(const MGenerator& set, int multipleChoice, int topicCode,
+                                 const qint32 ids[6], const char* prompt)
+{
+    auto* question = new MExpQuestion;
+    question->setAnswerFormat(multipleChoice ? kTopicMultipleChoice : kTopicFreeResponse);
+    question->setNumChoices(preferredNumChoices());
+    question->setAnswersRevealed(set.answersRevealed());
+    question->setIdConsts(topicCode, ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
+    if (prompt)
+        question->setPrompt(prompt);
+    return question;
+}
+
+void setStatementAndAnswer(MExpQuestion* question, const MMathList& statement,
+                           const MMathList& answer)
+{
+    question->setStatement(statement);
+    question->setChoice(0, answer, 1);
+}
+
+bool fillChoicesByLoop(MExpQuestion* question, int& next,
+                       const std::function<MMathList()>& makeWrongAnswer, MAttemptBudget& budget)
+{
+    while (next < MExpQuestion::kChoiceCount) {
+        if (!budget.spend())
+            return false;
+        if (question->setChoice(next, makeWrongAnswer(), 0))
+            ++next;
+    }
+    return true;
+}
+
+void offerTwoChoices(MExpQuestion* question, const MMathList& first, const MMathList& second)
+{
+    int next = 1;
+    for (const MMathList* text : {&first, &second}) {
+        if (question->setChoice(next, *text, 0))
+            ++next;
+    }
+    question->setMaxChoices(2);
+    question->setNumChoices(2);
+}
+
+void finishTopicQuestion(MGenerator& set, MExpQuestion* question, int multipleChoice,
+                         bool raiseForMultipleChoice)
+{
+    if (multipleChoice && raiseForMultipleChoice)
+        set.storeSpaceTrailing(kMultipleChoiceSpaceTrailing);
+    question->setSpaceTrailing(set.spaceTrailing());
+    question->scrambleChoices(1);
+}
+
+bool applyTopicAnswerFormat(MGenerator& set, int format, qint32& multipleChoice)
+{
+    if (format != kTopicMultipleChoice && format != kTopicFreeResponse)
+        return false;
+    set.MGenerator::setAnswerFormat(format);
+    multipleChoice = format == kTopicMultipleChoice ? 1 : 0;
+    set.optionsToDialog();
+    return true;
+}
+
+int sizeOfNumbers(int position, std::initializer_list<int> table)
+{
+    if (position < 0 || position >= int(table.size()))
+        return kSizeOutsideTable;
+    return table.begin()[position];
+}
