@@ -3,6 +3,7 @@
 #include "ApplicationDocument.h"
 #include "ApplicationPreferences.h"
 #include "MDocument.h"
+#include "MHeading.h"
 #include "MPreferences.h"
 
 #include <QSettings>
@@ -27,28 +28,40 @@ void eraseSignInKey(QSettings& store, const char* key)
 
 } // namespace
 
-// The assignment's heading, its change announcements, its choice counts and its renumbering are
-// not offered by the document yet: until they are, these four steps do nothing and the heading
-// never counts as the default one (so it is never replaced).
-bool MOpenAssignmentLink::headingEquals(const MHeading&) const
+bool MOpenAssignmentLink::headingEquals(const MHeading& heading) const
 {
-    return false;
+    return applicationDocument().heading().isEqual(heading);
 }
 
-void MOpenAssignmentLink::setHeading(const MHeading&) {}
+void MOpenAssignmentLink::setHeading(const MHeading& heading)
+{
+    applicationDocument().setHeading(heading);
+}
 
 void MOpenAssignmentLink::setTightLayout(int on)
 {
     applicationDocument().setTightLayout(on);
 }
 
-void MOpenAssignmentLink::emitChanged() {}
+void MOpenAssignmentLink::emitChanged()
+{
+    emit applicationDocument().changed();
+}
 
-void MOpenAssignmentLink::setNumChoicesForAll(int) {}
+void MOpenAssignmentLink::setNumChoicesForAll(int n)
+{
+    applicationDocument().setNumChoicesForAll(n);
+}
 
-void MOpenAssignmentLink::renumberQuestions() {}
+void MOpenAssignmentLink::renumberQuestions()
+{
+    applicationDocument().renumberQuestions();
+}
 
-void MOpenAssignmentLink::notifyChanged(bool) {}
+void MOpenAssignmentLink::notifyChanged(bool modified)
+{
+    applicationDocument().notifyChanged(modified);
+}
 
 void MOpenAssignmentLink::applySignInPreferences()
 {

@@ -1,7 +1,6 @@
 #include "MPageSetupCommand.h"
 
 #include "MDocument.h"
-#include "MOpenAssignmentLink.h"
 #include "NumericHelpers.h"
 
 #include <QPageLayout>
@@ -49,6 +48,6 @@ bool MPageSetupCommand::run(QWidget* parent, MDocument& document, const DialogRu
     document.setPageSize(layout.pageSize().id());
     document.setOrientation(layout.orientation() == QPageLayout::Landscape ? 1 : 0);
     document.setMargins(twipsFromInches(layout.margins(QPageLayout::Inch)));
-    MOpenAssignmentLink::current()->notifyChanged(true);
+    document.notifyChanged(true);
     return true;
 }

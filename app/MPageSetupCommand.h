@@ -28,7 +28,7 @@ public:
     static MRect twipsFromInches(const QMarginsF& inches);
 
     // On OK the document takes the printer's page size, orientation and margins and is marked
-    // modified and notified (through MOpenAssignmentLink); on Cancel nothing changes. True after
-    // OK.
+    // modified and notified (a paper change only when size or orientation differ); on Cancel
+    // nothing changes. True after OK.
     static bool run(QWidget* parent, MDocument& document, const DialogRunner& runDialog = {});
 };

@@ -7,6 +7,7 @@
 
 #include <QPageLayout>
 #include <QPrinter>
+#include <QSignalSpy>
 
 #include <tuple>
 
@@ -25,6 +26,7 @@ protected:
     {
         PreferencesDialogFixture::SetUp();
         document.resetFromPreferences();
+        document.notifyChanged(false);
     }
     MDocument document;
 };
@@ -53,6 +55,8 @@ TEST_F(PageSetupCommand, DialogOpensWithTheDocumentsPage)
 {
     document.setMargins(MRect(1080, 576, 720, 432));
     document.setOrientation(1);
+    document.notifyChanged(false);
+    QSignalSpy changed(&document, &MDocument::changed);
     QPageLayout seen;
     const bool accepted = MPageSetupCommand::run(nullptr, document, [&](QPrinter& printer, QWidget*) {
         seen = printer.pageLayout();
@@ -63,13 +67,16 @@ TEST_F(PageSetupCommand, DialogOpensWithTheDocumentsPage)
     EXPECT_EQ(seen.orientation(), QPageLayout::Landscape);
     EXPECT_NEAR(seen.margins(QPageLayout::Inch).left(), 0.75, 1e-4);
     EXPECT_NEAR(seen.margins(QPageLayout::Inch).top(), 0.4, 1e-4);
-    EXPECT_EQ(assignment.changedSignals, 0) << "Cancel changes nothing";
+    EXPECT_EQ(changed.count(), 0) << "Cancel changes nothing";
+    EXPECT_FALSE(document.isModified());
     EXPECT_EQ(document.orientation(), 1);
     EXPECT_EQ(sides(document.margins()), sides(MRect(1080, 576, 720, 432)));
 }
 
 TEST_F(PageSetupCommand, OkGivesTheDocumentTheNewMarginsAndMarksIt)
 {
+    QSignalSpy changed(&document, &MDocument::changed);
+    QSignalSpy paperChanged(&document, &MDocument::paperChanged);
     const bool accepted = MPageSetupCommand::run(nullptr, document, [](QPrinter& printer, QWidget*) {
         printer.setPageMargins(QMarginsF(0.3333, 0.5, 0.5, 0.5), QPageLayout::Inch);
         return true;
@@ -78,12 +85,14 @@ TEST_F(PageSetupCommand, OkGivesTheDocumentTheNewMarginsAndMarksIt)
     EXPECT_EQ(sides(document.margins()), sides(MRect(480, 720, 720, 720)));
     EXPECT_EQ(document.pageSize(), MDocument::kLetter);
     EXPECT_EQ(document.orientation(), 0);
-    EXPECT_EQ(assignment.changedSignals, 1);
-    EXPECT_TRUE(assignment.modified);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(paperChanged.count(), 0) << "same paper, same orientation";
+    EXPECT_TRUE(document.isModified());
 }
 
 TEST_F(PageSetupCommand, OkWithAnotherPaperAndOrientation)
 {
+    QSignalSpy paperChanged(&document, &MDocument::paperChanged);
     MPageSetupCommand::run(nullptr, document, [](QPrinter& printer, QWidget*) {
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setPageOrientation(QPageLayout::Landscape);
@@ -93,6 +102,7 @@ TEST_F(PageSetupCommand, OkWithAnotherPaperAndOrientation)
     EXPECT_EQ(document.orientation(), 1);
     EXPECT_DOUBLE_EQ(document.paperWidth(), 210.0);
     EXPECT_DOUBLE_EQ(document.paperHeight(), 297.0);
+    EXPECT_EQ(paperChanged.count(), 1);
 }
 
 } // namespace

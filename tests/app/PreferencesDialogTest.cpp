@@ -10,6 +10,8 @@
 #include "MPreferencePageMargins.h"
 #include "MPreferencePagePlenart.h"
 #include "MPreferencesDlg.h"
+#include "ApplicationDocument.h"
+#include "MDocument.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -344,6 +347,45 @@ TEST_F(PreferencesDialog, SignInOptionsEraseStoredEmailAndToken)
         EXPECT_EQ(store->contains("Plenart/email"), c.emailKept) << c.rememberEmail;
         EXPECT_EQ(store->contains("Plenart/token"), c.tokenKept) << c.autoSignOut;
     }
+}
+
+// The same steps on the program's own open assignment: what each change announces and whether it
+// marks the assignment modified.
+TEST_F(PreferencesDialog, AppliedToTheOpenAssignment)
+{
+    MOpenAssignmentLinkScope realLink(nullptr);
+    const struct
+    {
+        const char* what;
+        std::function<void(MPreferences&)> edit;
+        int changed;
+        bool modified;
+        const char* title;
+    } cases[] = {
+        {"nothing", [](MPreferences&) {}, 0, false, "Assignment"},
+        {"tight layout", [](MPreferences& w) { w.tightLayout = 1; }, 1, false, "Assignment"},
+        {"letters", [](MPreferences& w) { w.letters = "ABCDE - FGHIJ"; }, 1, true, "Assignment"},
+        {"choices", [](MPreferences& w) { w.numChoices = 5; }, 1, true, "Assignment"},
+        {"default title", [](MPreferences& w) { w.title = "Quiz"; }, 0, false, "Quiz"},
+    };
+    for (const auto& c : cases) {
+        applicationPreferences() = defaultPreferences();
+        MDocument& document = applicationDocument();
+        document.resetFromPreferences();
+        document.notifyChanged(false);
+        QSignalSpy changed(&document, &MDocument::changed);
+        QSignalSpy paperChanged(&document, &MDocument::paperChanged);
+
+        MPreferencesDlg dlg(nullptr);
+        c.edit(dlg.workingCopy());
+        press(dlg, QDialogButtonBox::Ok);
+        EXPECT_EQ(changed.count(), c.changed) << c.what;
+        EXPECT_EQ(paperChanged.count(), 0) << c.what;
+        EXPECT_EQ(document.isModified(), c.modified) << c.what;
+        EXPECT_EQ(document.heading().title, CString(c.title)) << c.what;
+        EXPECT_EQ(document.tightLayout(), applicationPreferences().tightLayout) << c.what;
+    }
+    applicationDocument().resetFromPreferences();
 }
 
 // Every page's values go into the store on OK and come back into the controls on the next
