@@ -196,18 +196,21 @@ void MGeometryGraph::buildAxes(bool showAxisNames, bool showGrid, bool equalScal
     const double sx = xScale();
     const double sy = yScale();
 
-    // Edges of the plotted area: left -L, right plotWidth - L, bottom -B, top plotHeight - B.
-    const double left = -std::abs(double(m_xMin)) * sx;
+    // Edges of the plotted area: left xMin * sx, right plotWidth + left, and likewise bottom and
+    // top. Measured as -|xMin| * sx, a range above zero (2..10) would put the area at -2..6 while
+    // grid lines and curves sit at 2..10; for ranges reaching zero both agree.
+    const double left = m_xMin * sx;
     const double right = m_plotWidth + left;
-    const double bottom = -std::abs(double(m_yMin)) * sy;
+    const double bottom = m_yMin * sy;
     const double top = m_plotHeight + bottom;
 
-    auto* xAxis = new MLineSegment(MPoint(left < 0 ? left - kOvershoot : 0, 0),
+    // An axis starts at the near edge, with an arrowhead and overshoot only below zero.
+    auto* xAxis = new MLineSegment(MPoint(left < 0 ? left - kOvershoot : left, 0),
                                    MPoint(right + kOvershoot, 0), nameWithSuffix(n, " X-Axis"));
     xAxis->addEndArrow(1.0, false);
     if (left < 0)
         xAxis->addStartArrow(1.0, false);
-    auto* yAxis = new MLineSegment(MPoint(0, bottom < 0 ? bottom - kOvershoot : 0),
+    auto* yAxis = new MLineSegment(MPoint(0, bottom < 0 ? bottom - kOvershoot : bottom),
                                    MPoint(0, top + kOvershoot), nameWithSuffix(n, " Y-Axis"));
     yAxis->addEndArrow(1.0, false);
     if (bottom < 0)

@@ -218,3 +218,34 @@ TEST(GeometryGraphAxesTest, QuarterStepsUseMinorGreyBetweenWholeValues)
     EXPECT_EQ(minors, 12); // -0.75 .. 0.75 without 0, both ways
     EXPECT_TRUE(partsOf<MLabel>(plane).empty());
 }
+
+// A range that stays above zero: the plotted area, its grid lines and the axes' ends must all
+// cover xMin..xMax (measured from |xMin| the area sat at -2..6 while the grid sat at 2..10).
+TEST(GeometryGraphAxesTest, RangeAboveZeroKeepsGridInsideThePlottedArea)
+{
+    const MGeometryGraph plane(2, 10, 3, 7, 1600, 1600, false, true, false, false, "P", 1, 1,
+                               true);
+    const double sx = plane.xScale();
+    const double sy = plane.yScale();
+    const auto* xBase = dynamic_cast<MSimpleLineSegment*>(plane.findElement("P X-Axis", false));
+    const auto* yBase = dynamic_cast<MSimpleLineSegment*>(plane.findElement("P Y-Axis", false));
+    ASSERT_NE(xBase, nullptr);
+    ASSERT_NE(yBase, nullptr);
+    EXPECT_DOUBLE_EQ(xBase->startPoint().x, 2 * sx);
+    EXPECT_DOUBLE_EQ(xBase->endPoint().x, 10 * sx + 170);
+    EXPECT_DOUBLE_EQ(yBase->startPoint().y, 3 * sy);
+    EXPECT_DOUBLE_EQ(yBase->endPoint().y, 7 * sy + 170);
+    int gridLines = 0;
+    for (const MSimpleLineSegment* line : partsOf<MSimpleLineSegment>(plane)) {
+        if (!line->name().startsWith("P x = ") && !line->name().startsWith("P y = "))
+            continue;
+        ++gridLines;
+        for (const MPoint& end : {line->startPoint(), line->endPoint()}) {
+            EXPECT_GE(end.x, 2 * sx - 1e-9) << line->name().text();
+            EXPECT_LE(end.x, 10 * sx + 1e-9) << line->name().text();
+            EXPECT_GE(end.y, 3 * sy - 1e-9) << line->name().text();
+            EXPECT_LE(end.y, 7 * sy + 1e-9) << line->name().text();
+        }
+    }
+    EXPECT_GT(gridLines, 0);
+}
