@@ -36,23 +36,34 @@ enum PoolState
     PoolClosed
 };
 
-// Trivial thread-locals: usable at any point of a thread's life, also while it ends.
-thread_local FreeBlock* t_freeNodes = nullptr;
-thread_local int t_freeCount = 0;
-thread_local int t_poolState = PoolUnused;
+// A trivial thread-local: usable at any point of a thread's life, also while it ends.
+struct NodePool
+{
+    FreeBlock* freeNodes = nullptr;
+    int freeCount = 0;
+    int state = PoolUnused;
+};
+// The library is linked at start, never opened later, so the pool can sit in the initial thread
+// block and be reached without a lookup call (one per node built or freed otherwise).
+#if defined(__GNUC__) && !defined(_WIN32)
+thread_local NodePool t_pool __attribute__((tls_model("initial-exec")));
+#else
+thread_local NodePool t_pool;
+#endif
 
 // Returns the pooled blocks when the thread ends; nodes freed later go straight back.
 struct PoolCloser
 {
     ~PoolCloser()
     {
-        t_poolState = PoolClosed;
-        while (t_freeNodes) {
-            FreeBlock* next = t_freeNodes->next;
-            ::operator delete(static_cast<void*>(t_freeNodes));
-            t_freeNodes = next;
+        NodePool& pool = t_pool;
+        pool.state = PoolClosed;
+        while (pool.freeNodes) {
+            FreeBlock* next = pool.freeNodes->next;
+            ::operator delete(static_cast<void*>(pool.freeNodes));
+            pool.freeNodes = next;
         }
-        t_freeCount = 0;
+        pool.freeCount = 0;
     }
 };
 
@@ -61,7 +72,7 @@ void openPool()
     // Constructing the closer registers its destructor for this thread's exit.
     thread_local PoolCloser closer;
     (void)closer;
-    t_poolState = PoolOpen;
+    t_pool.state = PoolOpen;
 }
 
 } // namespace
@@ -69,10 +80,11 @@ void openPool()
 void* MExpression::operator new(std::size_t size)
 {
 #if ONDREL_NODE_POOL
-    if (size == sizeof(MExpression) && t_freeNodes) {
-        FreeBlock* block = t_freeNodes;
-        t_freeNodes = block->next;
-        --t_freeCount;
+    NodePool& pool = t_pool;
+    if (size == sizeof(MExpression) && pool.freeNodes) {
+        FreeBlock* block = pool.freeNodes;
+        pool.freeNodes = block->next;
+        --pool.freeCount;
         return block;
     }
 #endif
@@ -84,14 +96,15 @@ void MExpression::operator delete(void* block, std::size_t size) noexcept
     if (!block)
         return;
 #if ONDREL_NODE_POOL
-    if (size == sizeof(MExpression) && t_freeCount < kMaxPooledNodes &&
-        t_poolState != PoolClosed) {
-        if (t_poolState == PoolUnused)
+    NodePool& pool = t_pool;
+    if (size == sizeof(MExpression) && pool.freeCount < kMaxPooledNodes &&
+        pool.state != PoolClosed) {
+        if (pool.state == PoolUnused)
             openPool();
         auto* freed = static_cast<FreeBlock*>(block);
-        freed->next = t_freeNodes;
-        t_freeNodes = freed;
-        ++t_freeCount;
+        freed->next = pool.freeNodes;
+        pool.freeNodes = freed;
+        ++pool.freeCount;
         return;
     }
 #endif
