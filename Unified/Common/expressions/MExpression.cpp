@@ -8,6 +8,7 @@
 #include "MNumber.h"
 #include "MSummation.h"
 #include "MVectorVar.h"
+#include "SmallBlockPool.h"
 
 #include <cmath>
 #include <limits>
@@ -165,6 +166,16 @@ MExpression& MExpression::operator=(MExpression&& other) noexcept
     extentValid = taken.extentValid;
     cachedExtent = taken.cachedExtent;
     return *this;
+}
+
+void* MExpression::operator new(std::size_t size)
+{
+    return SmallBlockPool::take(size);
+}
+
+void MExpression::operator delete(void* block, std::size_t size) noexcept
+{
+    SmallBlockPool::giveBack(block, size);
 }
 
 MExpression::~MExpression()

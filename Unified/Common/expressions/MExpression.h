@@ -145,7 +145,7 @@ public:
     ~MExpression() override;
 
     // Nodes are built and dropped by the thousand while simplifying: freed nodes are kept in a
-    // per-thread pool and handed out again (MExpressionNodePool.cpp).
+    // per-thread pool and handed out again (SmallBlockPool.h).
     static void* operator new(std::size_t size);
     static void operator delete(void* block, std::size_t size) noexcept;
 
