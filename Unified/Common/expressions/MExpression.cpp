@@ -332,6 +332,10 @@ void MExpression::reset()
 
 void MExpression::deleteEmbeddedObjects()
 {
+    // Nearly every node holds none: one test instead of seven exchanges.
+    if (!matrix && !integral && !vectorVariable && !vector2D && !vector3D && !summation &&
+        !evaluation)
+        return;
     delete std::exchange(matrix, nullptr);
     delete std::exchange(integral, nullptr);
     delete std::exchange(vectorVariable, nullptr);
