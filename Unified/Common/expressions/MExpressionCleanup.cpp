@@ -33,25 +33,24 @@ void becomeInteger(MExpression& node, int n)
     node.markChanged();
 }
 
+// Sums from this length on gather like terms by keys.
+constexpr int kKeyedSumLength = 8;
+
 // A key that like term leaves share: the number of letters and an order-free mix of each letter
 // with its exponent. Only for a simplified leaf whose letters are combined, each once and without
 // a subscript: there the letters are equal exactly when they are the same letter-exponent pairs,
 // so two different keys are never like terms. 0 for any other node: the full test decides.
-constexpr int kKeyedSumLength = 8;
-
 quint64 likeTermKey(const MExpression* node)
 {
     if (!node || node->kind != MExpression::TermLeaf || node->term.state() != MTerm::Simplified)
         return 0;
     const MVariableList& letters = node->term.variables();
-    if (!letters.isCombined())
+    if (!letters.isCombined() || letters.hasSubscripts())
         return 0;
     const int count = letters.count();
     quint64 mix = 0;
     for (int i = 0; i < count; ++i) {
         const MVariable factor = letters.factorAt(i);
-        if (factor.subscript())
-            return 0;
         for (int j = 0; j < i; ++j) {
             if (letters.factorAt(j).symbol == factor.symbol)
                 return 0;

@@ -147,7 +147,7 @@ void MExpression::distributeOverSum(int operation, int simplifyRest)
     kind = Sum;
     term = MTerm();
     children.reserve(sum->children.count());
-    const bool leafRest = isFinishedNonzeroLeaf(*rest);
+    const bool leafRest = operation == 801 && isFinishedNonzeroLeaf(*rest);
     bool restPlaced = false;
     for (int i = 0; i < sum->children.count(); ++i) {
         MExpression* summand = sum->children.at(i);
