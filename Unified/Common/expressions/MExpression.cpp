@@ -8,6 +8,7 @@
 #include "MNumber.h"
 #include "MSummation.h"
 #include "MVectorVar.h"
+#include "SmallBlockPool.h"
 
 #include <cmath>
 #include <limits>
@@ -167,6 +168,16 @@ MExpression& MExpression::operator=(MExpression&& other) noexcept
     return *this;
 }
 
+void* MExpression::operator new(std::size_t size)
+{
+    return SmallBlockPool::take(size);
+}
+
+void MExpression::operator delete(void* block, std::size_t size) noexcept
+{
+    SmallBlockPool::giveBack(block, size);
+}
+
 MExpression::~MExpression()
 {
     deleteEmbeddedObjects();
@@ -321,6 +332,10 @@ void MExpression::reset()
 
 void MExpression::deleteEmbeddedObjects()
 {
+    // Nearly every node holds none: one test instead of seven exchanges.
+    if (!matrix && !integral && !vectorVariable && !vector2D && !vector3D && !summation &&
+        !evaluation)
+        return;
     delete std::exchange(matrix, nullptr);
     delete std::exchange(integral, nullptr);
     delete std::exchange(vectorVariable, nullptr);

@@ -144,6 +144,11 @@ public:
     MExpression& operator=(MExpression&& other) noexcept;
     ~MExpression() override;
 
+    // Nodes are built and dropped by the thousand while simplifying: freed nodes are kept in a
+    // per-thread pool and handed out again (SmallBlockPool.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+
     // Writes this node into target: kind, term or content object, state, cache and display
     // codes, then appends deep copies of the children to the target's existing ones; callers
     // reset the target first.

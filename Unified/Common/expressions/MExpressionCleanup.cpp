@@ -11,6 +11,7 @@
 #include "MExpressionRuleSupport.h"
 
 #include "MNumber.h"
+#include "MVariable.h"
 
 #include <vector>
 
@@ -30,6 +31,35 @@ void becomeInteger(MExpression& node, int n)
     node.kind = MExpression::TermLeaf;
     node.term = MTerm(n);
     node.markChanged();
+}
+
+// Sums from this length on gather like terms by keys.
+constexpr int kKeyedSumLength = 8;
+
+// A key that like term leaves share: the number of letters and an order-free mix of each letter
+// with its exponent. Only for a simplified leaf whose letters are combined, each once and without
+// a subscript: there the letters are equal exactly when they are the same letter-exponent pairs,
+// so two different keys are never like terms. 0 for any other node: the full test decides.
+quint64 likeTermKey(const MExpression* node)
+{
+    if (!node || node->kind != MExpression::TermLeaf || node->term.state() != MTerm::Simplified)
+        return 0;
+    const MVariableList& letters = node->term.variables();
+    if (!letters.isCombined() || letters.hasSubscripts())
+        return 0;
+    const int count = letters.count();
+    quint64 mix = 0;
+    for (int i = 0; i < count; ++i) {
+        const MVariable factor = letters.factorAt(i);
+        for (int j = 0; j < i; ++j) {
+            if (letters.factorAt(j).symbol == factor.symbol)
+                return 0;
+        }
+        quint64 pair = (quint64(quint8(factor.symbol)) << 32) ^ quint32(factor.exponent);
+        pair *= 0x9E3779B97F4A7C15ull;
+        mix += pair ^ (pair >> 29);
+    }
+    return (mix ^ (quint64(count) << 56)) | 1;
 }
 
 // A term leaf with no variable factor other than e and pi.
@@ -197,18 +227,29 @@ void MExpression::combineLikeTerms()
     addMatricesInSum(801);
     addVectorsInSum(801);
     bool combined = false;
+    // Long sums (a power of a sum multiplied out) compare every pair: keys skip most pairs. A
+    // short sum's pairs cost less than its keys would.
+    const bool keyed = children.count() >= kKeyedSumLength;
+    std::vector<quint64> keys(keyed ? size_t(children.count()) : 0);
+    for (size_t i = 0; i < keys.size(); ++i)
+        keys[i] = likeTermKey(children.at(int(i)));
     for (int i = 0; i < children.count(); ++i) {
         MExpression* target = children.at(i);
         if (!target || target->kind != TermLeaf)
             continue;
         for (int j = i + 1; j < children.count(); ++j) {
             MExpression* other = children.at(j);
+            if (keyed && keys[size_t(i)] && keys[size_t(j)] && keys[size_t(i)] != keys[size_t(j)])
+                continue;
             if (!other || other->kind != TermLeaf || !likeTerms(target->term, other->term))
                 continue;
             // A nonzero real and a nonzero imaginary coefficient do not add into one number.
             if (!addLikeTerm(target->term, other->term))
                 continue;
             target->markChanged();
+            // A sum of 0 may have lost its letters.
+            if (keyed)
+                keys[size_t(i)] = likeTermKey(target);
             children.clearAt(j);
             delete other;
             combined = true;

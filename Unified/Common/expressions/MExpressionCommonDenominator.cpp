@@ -55,6 +55,13 @@ void closeSum(MExpression& node)
     node.removeZeros();
 }
 
+// A term leaf the simplifier has finished and that is not 0.
+bool isFinishedNonzeroLeaf(const MExpression& node)
+{
+    return node.kind == MExpression::TermLeaf && node.state == MExpression::Simplified &&
+           !node.equalsInteger(0);
+}
+
 int firstQuotientChild(const MExpression& node, int from)
 {
     for (int i = from; i < node.children.count(); ++i) {
@@ -140,17 +147,32 @@ void MExpression::distributeOverSum(int operation, int simplifyRest)
     kind = Sum;
     term = MTerm();
     children.reserve(sum->children.count());
+    const bool leafRest = operation == 801 && isFinishedNonzeroLeaf(*rest);
+    bool restPlaced = false;
     for (int i = 0; i < sum->children.count(); ++i) {
+        MExpression* summand = sum->children.at(i);
+        if (leafRest && isFinishedNonzeroLeaf(*summand)) {
+            // What the product simplifier makes of rest * t for two such leaves: the rest's
+            // leaf takes t's term.
+            auto* leaf = new MExpression(*rest);
+            leaf->term *= summand->term;
+            leaf->state = Simplified;
+            leaf->extentValid = 0;
+            children.append(leaf);
+            delete summand;
+            continue;
+        }
         auto* product = new MExpression();
         product->kind = Product;
         product->term = MTerm();
-        product->children.append(i == 0 ? rest : new MExpression(*rest));
-        product->children.append(sum->children.at(i));
+        product->children.append(restPlaced ? new MExpression(*rest) : rest);
+        restPlaced = true;
+        product->children.append(summand);
         product->markChanged();
         children.append(product);
     }
-    // An empty sum would otherwise leave the rest unowned.
-    if (sum->children.isEmpty())
+    // Otherwise the rest would be left unowned.
+    if (!restPlaced)
         delete rest;
     sum->children.clear();
     delete sum;

@@ -362,6 +362,15 @@ void MExpression::expandPowerOfSum()
         }
     }
 
+    // Products of finished nonzero term leaves are built as the leaf they simplify to.
+    bool leafPowers = true;
+    for (int j = 0; j < k && leafPowers; ++j) {
+        for (const MExpression& power : powers[j]) {
+            leafPowers = leafPowers && power.kind == TermLeaf && power.state == Simplified &&
+                         !power.equalsInteger(0);
+        }
+    }
+
     reset();
     kind = Sum;
     children.reserve(termCount);
@@ -375,16 +384,29 @@ void MExpression::expandPowerOfSum()
         int coefficient = kFactorials[n];
         for (int j = 0; j < k; ++j)
             coefficient /= kFactorials[counts[j]];
-        auto* product = new MExpression();
-        product->kind = Product;
-        product->term = MTerm();
-        product->children.append(new MExpression(coefficient));
-        for (int j = 0; j < k; ++j) {
-            if (counts[j] > 0)
-                product->children.append(new MExpression(powers[j][counts[j] - 1]));
+        if (leafPowers) {
+            // What the product simplifier makes of c * t1^m1 * ... (every factor a finished
+            // nonzero term leaf): the first leaf takes the others' terms in order.
+            auto* leaf = new MExpression(coefficient);
+            for (int j = 0; j < k; ++j) {
+                if (counts[j] > 0)
+                    leaf->term *= powers[j][counts[j] - 1].term;
+            }
+            leaf->state = Simplified;
+            leaf->extentValid = 0;
+            children.append(leaf);
+        } else {
+            auto* product = new MExpression();
+            product->kind = Product;
+            product->term = MTerm();
+            product->children.append(new MExpression(coefficient));
+            for (int j = 0; j < k; ++j) {
+                if (counts[j] > 0)
+                    product->children.append(new MExpression(powers[j][counts[j] - 1]));
+            }
+            product->markChanged();
+            children.append(product);
         }
-        product->markChanged();
-        children.append(product);
 
         int position = n - 1;
         while (position >= 0 && picks[position] == k - 1)

@@ -48,11 +48,36 @@ MExpression reciprocalSum(const MExpression& m, const MExpression& n)
     return MExpression(1) / m + MExpression(1) / n;
 }
 
+// Every factor a finished nonzero term leaf: the rules of simplifyProduct come down to the first
+// leaf taking the others' terms in order and standing for the product. Whether it applied.
+bool mergeFinishedLeafFactors(MExpression& node)
+{
+    if (node.children.isEmpty())
+        return false;
+    for (const MExpression* child : node.children) {
+        if (child->kind != MExpression::TermLeaf || child->state != MExpression::Simplified ||
+            child->equalsInteger(0))
+            return false;
+    }
+    if (node.children.count() > 1) {
+        MExpression* first = node.children.at(0);
+        for (int i = 1; i < node.children.count(); ++i)
+            first->term *= node.children.at(i)->term;
+        while (node.children.count() > 1)
+            node.children.deleteAt(node.children.count() - 1);
+        first->markChanged();
+    }
+    node.collapseSingleChild();
+    return true;
+}
+
 } // namespace
 
 void MExpression::simplifyProduct()
 {
     if (kind != Product)
+        return;
+    if (mergeFinishedLeafFactors(*this))
         return;
     simplifyChildren();
     flattenNested();

@@ -3,6 +3,7 @@
 #include "MVariable.h"
 
 #include "Fonts.h"
+#include "SmallBlockPool.h"
 
 namespace {
 
@@ -68,6 +69,16 @@ CString namedSymbolWord(int code)
 {
     const NamedSymbol* entry = namedSymbol(code);
     return CString(entry ? entry->word : "?");
+}
+
+void* MVariable::operator new[](std::size_t size)
+{
+    return SmallBlockPool::take(size);
+}
+
+void MVariable::operator delete[](void* block, std::size_t size) noexcept
+{
+    SmallBlockPool::giveBack(block, size);
 }
 
 MVariable::MVariable() : symbol(0), exponent(0), m_subscript(nullptr) {}

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <cstddef>
+
 class CArchive;
 class MMathObject;
 
@@ -62,6 +64,11 @@ public:
     MVariable& operator=(const MVariable& other);
     MVariable& operator=(MVariable&& other) noexcept;
     ~MVariable();
+
+    // Factor arrays are copied with every term: they come from a per-thread pool of freed
+    // blocks (SmallBlockPool.h).
+    static void* operator new[](std::size_t size);
+    static void operator delete[](void* block, std::size_t size) noexcept;
 
     char symbol;
     qint32 exponent;

@@ -73,6 +73,27 @@ TEST(ExpressionSimplifyTest, SumsAndProductsUnderSimplify)
         EXPECT_EQ(after(c.typed, 600), c.simplified) << c.typed;
 }
 
+// A power of a sum is multiplied out term by term; sums of finished term leaves go straight to
+// term leaves, others through the product simplifier, and both read the same.
+TEST(ExpressionSimplifyTest, PowersOfSumsMultipliedOut)
+{
+    const struct
+    {
+        const char* typed;
+        const char* simplified;
+    } cases[] = {
+        {"(x+y)^3", "xxx + 3xxy + 3xyy + yyy"},
+        {"(x - y)^4", "xxxx - 4xxxy + 6xxyy - 4xyyy + yyyy"},
+        {"(0.5a + 2)^3", "0.125aaa + 1.5aa + 6a + 8"},
+        {"(2x - 1/2)^2", "(16xx - 8x + 1) / 4"},
+        {"(x+1)^2 + (x-1)^2", "2xx + 2"},
+        {"(sqrt(x)+1)^2", "|x| + (2 * root(2, x)) + 1"},
+        {"((2+x)^2)^2", "16 + 32x + 24xx + 8xxx + xxxx"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(after(c.typed, 600), c.simplified) << c.typed;
+}
+
 TEST(ExpressionSimplifyTest, ProductsUnderFactor)
 {
     const struct

@@ -1,0 +1,135 @@
+// Each pooled block is its own allocation: a block freed on another thread than the one that
+// built it simply joins that thread's pool. Address-checked builds bypass the pools so that every
+// use after free is still caught.
+
+#include "SmallBlockPool.h"
+
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ONDREL_BLOCK_POOL 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ONDREL_BLOCK_POOL 0
+#endif
+#endif
+#ifndef ONDREL_BLOCK_POOL
+#define ONDREL_BLOCK_POOL 1
+#endif
+
+namespace {
+
+struct FreeBlock
+{
+    FreeBlock* next;
+};
+
+// Sizes are pooled in steps of 16 bytes up to 256; larger blocks go to the general allocator.
+constexpr std::size_t kStep = 16;
+constexpr int kClasses = 16;
+// Enough for the largest trees the engine builds in one go; past it freed blocks go back at once.
+constexpr std::size_t kMaxPooledBytes = 2 * 1024 * 1024;
+
+enum PoolState
+{
+    PoolUnused,
+    PoolOpen,
+    PoolClosed
+};
+
+// A trivial thread-local: usable at any point of a thread's life, also while it ends.
+struct BlockPool
+{
+    FreeBlock* freeBlocks[kClasses];
+    std::size_t pooledBytes;
+    int state;
+};
+// The library is linked at start, never opened later, so the pool can sit in the initial thread
+// block and be reached without a lookup call (one per block taken or given back otherwise).
+#if defined(__GNUC__) && !defined(_WIN32)
+thread_local BlockPool t_pool __attribute__((tls_model("initial-exec"))) = {};
+#else
+thread_local BlockPool t_pool = {};
+#endif
+
+// The size class of a block, or -1 for sizes the pools do not keep.
+int sizeClass(std::size_t size)
+{
+    if (size == 0 || size > kStep * kClasses)
+        return -1;
+    return int((size - 1) / kStep);
+}
+
+// Returns the pooled blocks when the thread ends; blocks given back later go straight back.
+struct PoolCloser
+{
+    ~PoolCloser()
+    {
+        BlockPool& pool = t_pool;
+        pool.state = PoolClosed;
+        for (FreeBlock*& head : pool.freeBlocks) {
+            while (head) {
+                FreeBlock* next = head->next;
+                ::operator delete(static_cast<void*>(head));
+                head = next;
+            }
+        }
+        pool.pooledBytes = 0;
+    }
+};
+
+void openPool()
+{
+    // Constructing the closer registers its destructor for this thread's exit.
+    thread_local PoolCloser closer;
+    (void)closer;
+    t_pool.state = PoolOpen;
+}
+
+} // namespace
+
+void* SmallBlockPool::take(std::size_t size)
+{
+#if ONDREL_BLOCK_POOL
+    const int index = sizeClass(size);
+    if (index < 0)
+        return ::operator new(size);
+    BlockPool& pool = t_pool;
+    FreeBlock*& head = pool.freeBlocks[index];
+    if (head) {
+        FreeBlock* block = head;
+        head = block->next;
+        pool.pooledBytes -= kStep * std::size_t(index + 1);
+        return block;
+    }
+    // Every block of a class has the class's full size, so any block of it fits any size of it.
+    return ::operator new(kStep * std::size_t(index + 1));
+#else
+    return ::operator new(size);
+#endif
+}
+
+void SmallBlockPool::giveBack(void* block, std::size_t size) noexcept
+{
+    if (!block)
+        return;
+#if ONDREL_BLOCK_POOL
+    const int index = sizeClass(size);
+    if (index < 0) {
+        ::operator delete(block);
+        return;
+    }
+    BlockPool& pool = t_pool;
+    const std::size_t bytes = kStep * std::size_t(index + 1);
+    if (pool.state != PoolClosed && pool.pooledBytes + bytes <= kMaxPooledBytes) {
+        if (pool.state == PoolUnused)
+            openPool();
+        auto* freed = static_cast<FreeBlock*>(block);
+        freed->next = pool.freeBlocks[index];
+        pool.freeBlocks[index] = freed;
+        pool.pooledBytes += bytes;
+        return;
+    }
+#endif
+    ::operator delete(block);
+}

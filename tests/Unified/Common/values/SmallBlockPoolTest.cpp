@@ -1,0 +1,64 @@
+// The per-thread block pools behind expression nodes and factor arrays: blocks of every size are
+// whole and separate, and trees may be built on one thread and freed on another, also after the
+// building thread has ended.
+#include "MExpression.h"
+#include "SmallBlockPool.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+TEST(SmallBlockPoolTest, BlocksOfEverySizeAreWholeAndSeparate)
+{
+    std::vector<std::pair<unsigned char*, std::size_t>> blocks;
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t size : {1u, 8u, 16u, 17u, 100u, 248u, 256u, 257u, 4000u}) {
+            auto* block = static_cast<unsigned char*>(SmallBlockPool::take(size));
+            ASSERT_NE(block, nullptr);
+            std::memset(block, int(blocks.size() & 0xff), size);
+            blocks.emplace_back(block, size);
+        }
+        // Each block still holds its own fill: none overlaps another.
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            for (size_t k = 0; k < blocks[i].second; ++k)
+                ASSERT_EQ(blocks[i].first[k], (unsigned char)(i & 0xff)) << i << " " << k;
+        }
+        // The first round's blocks come back for the second.
+        if (round == 0) {
+            for (const auto& block : blocks)
+                SmallBlockPool::giveBack(block.first, block.second);
+            blocks.clear();
+        }
+    }
+    for (const auto& block : blocks)
+        SmallBlockPool::giveBack(block.first, block.second);
+}
+
+TEST(SmallBlockPoolTest, TreesBuiltOnOneThreadAreFreedOnAnother)
+{
+    std::vector<std::unique_ptr<MExpression>> built;
+    std::thread builder([&built] {
+        for (int i = 0; i < 200; ++i) {
+            const std::string text = "(x + " + std::to_string(i) + ")^2 / (2y)";
+            auto e = std::make_unique<MExpression>(text.c_str());
+            e->simplify(600);
+            built.push_back(std::move(e));
+        }
+    });
+    builder.join();
+    // The builder has ended with its pool returned; its trees are still whole here.
+    CString text;
+    built.front()->inputText(text);
+    MExpression again("(x + 0)^2 / (2y)");
+    again.simplify(600);
+    CString expected;
+    again.inputText(expected);
+    EXPECT_STREQ(text.text(), expected.text());
+    std::thread freer([&built] { built.clear(); });
+    freer.join();
+    EXPECT_TRUE(built.empty());
+}
