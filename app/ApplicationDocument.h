@@ -4,5 +4,6 @@
 class MDocument;
 
 // The document in force, reset from the preferences on first use. Lives for the whole run and is
-// used on the GUI thread only.
+// used on the GUI thread only. Installs the reader through which questions learn the page
+// settings (printable height and column count) of the assignment.
 MDocument& applicationDocument();

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -27,7 +28,12 @@ qint32 clampedDifference(qint64 value)
 
 } // namespace
 
-MDocument::MDocument(QObject* parent) : QObject(parent) {}
+MDocument::MDocument(QObject* parent)
+    : QObject(parent),
+      m_notifiedPageSize(applicationPreferences().defaultPageSize),
+      m_notifiedOrientation(applicationPreferences().defaultPageOrientation)
+{
+}
 
 MDocument::~MDocument()
 {
@@ -51,8 +57,35 @@ void MDocument::resetFromPreferences()
     setOrientation(preferences.defaultPageOrientation);
     m_margins = preferences.margins;
     m_tightLayout = preferences.tightLayout;
+    m_answersRevealed = 1;
+    m_startNumber = 1;
+    m_modified = false;
+    m_pageCount = 1;
+    const std::unique_ptr<MHeading> heading(preferences.defaultHeading());
+    if (heading)
+        m_heading = *heading;
     m_numColumns = 2;
+    m_snapshotMode = false;
 }
+
+void MDocument::notifyChanged(bool modified)
+{
+    m_modified = modified;
+    const bool paper =
+        m_pageSize != m_notifiedPageSize || m_orientation != m_notifiedOrientation;
+    m_notifiedPageSize = m_pageSize;
+    m_notifiedOrientation = m_orientation;
+    if (paper)
+        emit paperChanged();
+    emit changed();
+}
+
+bool MDocument::toggleAnswers()
+{
+    setAnswersRevealed(!m_answersRevealed);
+    return m_answersRevealed != 0;
+}
+
 
 // ---- Page settings ----
 
@@ -73,6 +106,22 @@ void MDocument::setOrientation(int orientation)
 void MDocument::setMargins(const MRect& margins)
 {
     m_margins = margins;
+}
+
+void MDocument::setAnswersRevealed(bool revealed)
+{
+    m_answersRevealed = revealed ? 1 : 0;
+    CPtrList::Position position = m_sets.headPosition();
+    while (position) {
+        if (auto* set = dynamic_cast<MGenerator*>(static_cast<CObject*>(m_sets.next(position))))
+            set->setAnswersRevealed(m_answersRevealed);
+    }
+}
+
+void MDocument::setHeading(const MHeading& heading)
+{
+    if (m_heading.isDifferent(heading))
+        m_heading = heading;
 }
 
 void MDocument::updatePaperDimensions()
@@ -147,13 +196,4 @@ void MDocument::initLayoutCursor(MLayoutCursor& cursor) const
     // Paper of unknown size is refused by the cursor; the layout still starts on page 1.
     if (!cursor.setPage(paperSize(), m_margins))
         cursor = MLayoutCursor();
-}
-
-void MDocument::invalidateLayout()
-{
-    CPtrList::Position position = m_sets.headPosition();
-    while (position) {
-        if (auto* set = dynamic_cast<MGenerator*>(static_cast<CObject*>(m_sets.next(position))))
-            set->invalidateLayout();
-    }
 }

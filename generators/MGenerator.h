@@ -96,6 +96,14 @@ public:
     void deleteAllQuestions();
     // Moves every question to the end of out, in order; the set is left empty.
     void takeQuestions(CObList& out);
+    // Takes a question handed over from another set of the document (scrambling, merging) as
+    // it is: no content or duplicate check, since two sets may hold equal questions and none
+    // may be lost. Not renumbered; a question already in the set is not added twice.
+    void appendQuestion(MQuestion* question)
+    {
+        if (question && !m_questions.contains(question))
+            m_questions.append(question);
+    }
     int replaceQuestion(MQuestion* old, MQuestion* replacement);
     int swapQuestions(MQuestion* a, MQuestion* b);
     int moveQuestion(MQuestion* moved, MQuestion* target);

@@ -1,0 +1,9 @@
+// Lines the document's file code writes to the program's log.
+#pragma once
+
+// printf-style; dropped below the log's threshold or when no log is open.
+void documentLog(int level, const char* format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 2, 3)))
+#endif
+    ;
