@@ -22,7 +22,11 @@ class ScriptedTopic : public TestTopicGenerator
     M_DECLARE_SERIAL(ScriptedTopic)
 
 public:
-    ScriptedTopic() { ++alive; }
+    ScriptedTopic()
+    {
+        distinctQuestions = 1000;
+        ++alive;
+    }
     ~ScriptedTopic() override { --alive; }
     int runOptionsDialog(int, int, int quantity, CString buttonText) override
     {
@@ -31,7 +35,7 @@ public:
         const int result = script.isEmpty() ? 0 : script.takeFirst();
         if (result == 1 || result == kAddAndContinue) {
             deleteAllQuestions();
-            for (int i = 0; i < 2; ++i) {
+            for (int i = 0; i < 20 && questionCount() < 2; ++i) {
                 MQuestion* question = generateQuestion();
                 if (!question || !addQuestion(question))
                     delete question;
