@@ -512,3 +512,29 @@ TEST_F(SetListTest, DragPayloadCarriesAnIdNotAnAddress)
 }
 
 } // namespace
+
+namespace {
+
+// The shortcuts act on the current row from anywhere in the window.
+TEST_F(SetListTest, ShortcutsReachTheCurrentRow)
+{
+    addThreeSets();
+    form.window.show();
+    QApplication::setActiveWindow(&form.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form.window));
+    form.ui.searchFilter->setFocus();
+
+    QSignalSpy changed(&document, &MDocument::changed);
+    form.ui.currentGenerators->setCurrentRow(1);
+    QTest::keyClick(&form.window, Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(changed.count(), 0);
+
+    QTest::keyClick(&form.window, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(order(), QStringLiteral("ACB"));
+    EXPECT_EQ(current(), 2);
+    QTest::keyClick(&form.window, Qt::Key_Delete, Qt::AltModifier);
+    EXPECT_EQ(order(), QStringLiteral("AC"));
+    EXPECT_EQ(current(), 1);
+}
+
+} // namespace
