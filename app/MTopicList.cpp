@@ -58,13 +58,17 @@ MTopicList::MTopicList(QLineEdit* searchFilter, QComboBox* listOrder, QListWidge
 
 MTopicList::~MTopicList()
 {
-    // The widget may already be gone with the window; the rows are ours either way.
-    if (m_listWidget) {
+    // A widget that went first took the rows it showed with it; the rest are ours to delete.
+    const bool widgetAlive = !m_listWidget.isNull();
+    if (widgetAlive) {
         while (m_listWidget->count() > 0)
             m_listWidget->takeItem(0);
     }
     for (auto* rows : {&m_indexRows, &m_chapterRows, &m_noMatchRows, &m_tailRows}) {
-        qDeleteAll(*rows);
+        for (QListWidgetItem* row : *rows) {
+            if (widgetAlive || !m_shown.contains(row))
+                delete row;
+        }
         rows->clear();
     }
 }
@@ -116,8 +120,10 @@ void MTopicList::updateTopicList()
     bool headingMatched = false;
     bool headingShown = false;
     QListWidgetItem* pendingHeading = nullptr;
+    m_shown.clear();
     auto show = [&](QListWidgetItem* row) {
         m_listWidget->addItem(row);
+        m_shown.append(row);
         lastWasSeparator = false;
     };
     for (QListWidgetItem* row : rows) {
@@ -144,16 +150,20 @@ void MTopicList::updateTopicList()
         }
     }
     if (lastWasSeparator && m_listWidget->count() > 0)
-        m_listWidget->takeItem(m_listWidget->count() - 1);
+        m_shown.removeOne(m_listWidget->takeItem(m_listWidget->count() - 1));
 
     QColor colour;
     if (m_listWidget->count() == 0) {
-        for (QListWidgetItem* row : m_noMatchRows)
+        for (QListWidgetItem* row : m_noMatchRows) {
             m_listWidget->addItem(row);
+            m_shown.append(row);
+        }
         colour = QColor(255, 245, 245);
     } else {
-        for (QListWidgetItem* row : m_tailRows)
+        for (QListWidgetItem* row : m_tailRows) {
             m_listWidget->addItem(row);
+            m_shown.append(row);
+        }
         if (!words.isEmpty())
             colour = QColor(245, 245, 255);
     }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 class MDocument;
 class MPrompter;
@@ -48,7 +49,8 @@ private:
 
     QLineEdit* m_searchFilter;
     QComboBox* m_listOrder;
-    QListWidget* m_listWidget;
+    // The window may delete the widget first, and the widget deletes the rows it shows.
+    QPointer<QListWidget> m_listWidget;
     MDocument& m_document;
     QWidget* m_window;
     MPrompter* m_prompter;
@@ -56,4 +58,6 @@ private:
     QList<QListWidgetItem*> m_chapterRows;
     QList<QListWidgetItem*> m_noMatchRows;
     QList<QListWidgetItem*> m_tailRows;
+    // The rows in the widget since the last refill.
+    QList<QListWidgetItem*> m_shown;
 };

@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -270,6 +271,24 @@ TEST_F(TopicListTest, TheNoticeSwitchesItselfOff)
     direct.on_listWidget_itemActivated(topics->chapterRows().first());
     EXPECT_EQ(shownNotices, 1);
     EXPECT_EQ(document.sets().count(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The window deletes its widgets before the topic list it parents; the rows the list widget
+// showed go with the widget and every other row with the topic list, each once.
+TEST(TopicListLifetimeTest, WindowMayGoFirst)
+{
+    MDocument document;
+    auto* form = new FormWindow;
+    auto* topics = new MTopicList(form->ui.searchFilter, form->ui.listOrder, form->ui.listWidget,
+                                  document, &form->window);
+    form->ui.searchFilter->setText(QStringLiteral("tri"));
+    QPointer<MTopicList> watch(topics);
+    delete form;
+    EXPECT_TRUE(watch.isNull());
 }
 
 } // namespace
