@@ -439,7 +439,10 @@ void MSetList::onSetDragAndDrop(const QModelIndex&, int srcStart, int, const QMo
         sets.insertAfter(sets.positionAt(destStart - 2), set);
     else
         sets.insertBefore(sets.positionAt(destStart), set);
-    renumberAndNotify();
+    m_document.renumberQuestions();
+    // The list is still inside its drop handler, holding indexes into its rows: the rows are
+    // rebuilt once it has finished. The document's order is already the list's.
+    QMetaObject::invokeMethod(this, &MSetList::notify, Qt::QueuedConnection);
 }
 
 void MSetList::on_currentGenerators_clicked(const QModelIndex& index)

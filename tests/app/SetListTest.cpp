@@ -461,6 +461,9 @@ TEST_F(SetListTest, DraggedRowsReorderTheDocument)
         form.ui.currentGenerators->setCurrentRow(c.from);
         ASSERT_TRUE(model->moveRow(QModelIndex(), c.from, QModelIndex(), c.before));
         EXPECT_EQ(order(), QString::fromLatin1(c.order));
+        // The change is announced once the list's own move has finished.
+        EXPECT_FALSE(document.isModified());
+        QCoreApplication::processEvents();
         EXPECT_EQ(rows().join(QString()).remove(QRegularExpression(QStringLiteral("[^ABC]"))),
                   QString::fromLatin1(c.order));
         EXPECT_TRUE(document.isModified());
