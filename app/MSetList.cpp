@@ -29,7 +29,8 @@ QString rowText(const MGenerator* set)
         .arg(set->description().toQString("UTF-8"));
 }
 
-enum SetAction {
+enum SetAction
+{
     kModify,
     kRegenerate,
     kDelete,
@@ -53,14 +54,9 @@ constexpr int kScrambleAttempts = 64;
 
 MSetList::MSetList(QListWidget* currentGenerators, QLabel* pagesLabel, QLabel* questionsLabel,
                    QLabel* setsLabel, MDocument& document, QWidget* window, MPrompter* prompter)
-    : QObject(window),
-      m_list(currentGenerators),
-      m_pagesLabel(pagesLabel),
-      m_questionsLabel(questionsLabel),
-      m_setsLabel(setsLabel),
-      m_document(document),
-      m_window(window),
-      m_prompter(prompter)
+    : QObject(window), m_list(currentGenerators), m_pagesLabel(pagesLabel),
+      m_questionsLabel(questionsLabel), m_setsLabel(setsLabel), m_document(document),
+      m_window(window), m_prompter(prompter)
 {
     createSetActions();
     connect(m_list->model(), &QAbstractItemModel::rowsMoved, this, &MSetList::onSetDragAndDrop);
@@ -103,8 +99,8 @@ void MSetList::createSetActions()
     addSetAction(windowTr("Scramble choices"), &MSetList::onSetScrambleChoices)
         ->setShortcut(QKeySequence(Qt::ALT + Qt::Key_C));
     addSetAction(windowTr("Increase space"), &MSetList::onSetIncreaseSpace)
-        ->setShortcuts({QKeySequence(Qt::ALT + Qt::Key_Equal),
-                        QKeySequence(Qt::ALT + Qt::Key_Plus)});
+        ->setShortcuts(
+            {QKeySequence(Qt::ALT + Qt::Key_Equal), QKeySequence(Qt::ALT + Qt::Key_Plus)});
     addSetAction(windowTr("Decrease space"), &MSetList::onSetDecreaseSpace)
         ->setShortcut(QKeySequence(Qt::ALT + Qt::Key_Minus));
     addSetAction(windowTr("Move up"), &MSetList::onSetMoveUp)
@@ -123,8 +119,7 @@ void MSetList::createSetActions()
 
     connect(m_list, &QListWidget::itemActivated, this, &MSetList::onSetModify);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_list, &QWidget::customContextMenuRequested, this,
-            &MSetList::questionSetContextMenu);
+    connect(m_list, &QWidget::customContextMenuRequested, this, &MSetList::questionSetContextMenu);
 }
 
 qint32 MSetList::setId(MGenerator* set)
@@ -200,7 +195,8 @@ void MSetList::updateStatusLabels()
     const double pages = m_document.measurePages(false, false);
     m_pagesLabel->setText(windowTr("%1 pages").arg(pages, 0, 'f', 2));
     m_questionsLabel->setText(windowTr("%n question(s)", m_document.questionCount()));
-    m_setsLabel->setText(windowTr("Current question sets (%1):").arg(m_document.nonEmptySetCount()));
+    m_setsLabel->setText(
+        windowTr("Current question sets (%1):").arg(m_document.nonEmptySetCount()));
 }
 
 void MSetList::questionSetContextMenu(const QPoint& pt)

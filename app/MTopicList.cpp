@@ -39,13 +39,8 @@ bool matchesAll(const QString& text, const QStringList& words)
 
 MTopicList::MTopicList(QLineEdit* searchFilter, QComboBox* listOrder, QListWidget* listWidget,
                        MDocument& document, QWidget* window, MPrompter* prompter)
-    : QObject(window),
-      m_searchFilter(searchFilter),
-      m_listOrder(listOrder),
-      m_listWidget(listWidget),
-      m_document(document),
-      m_window(window),
-      m_prompter(prompter)
+    : QObject(window), m_searchFilter(searchFilter), m_listOrder(listOrder),
+      m_listWidget(listWidget), m_document(document), m_window(window), m_prompter(prompter)
 {
     buildTopicRows();
     connect(m_searchFilter, &QLineEdit::textChanged, this, &MTopicList::updateTopicList);
@@ -83,7 +78,8 @@ void MTopicList::buildTopicRows()
     buildIndexRows(m_indexRows);
     buildChapterTree(m_chapterRows);
 
-    QListWidgetItem* noMatch = makeTopicRow(windowTr("No topics match your search terms"), CString());
+    QListWidgetItem* noMatch =
+        makeTopicRow(windowTr("No topics match your search terms"), CString());
     noMatch->setForeground(QBrush(Qt::red));
     m_noMatchRows << noMatch
                   << makeTopicRow(windowTr("Enter your own question"),

@@ -48,6 +48,7 @@ TEST(MainWindowFormTest, EveryActionHasItsTextsShortcutAndIcon)
         const char* shortcut;
         const char* icon; // file under :/res/Toolbar/, null for none
     };
+    // clang-format off
     const Row rows[] = {
         {"actionNew", "New", "New", "", "office-file.ico"},
         {"actionOpen", "Open...", "Open", "", "office-open.ico"},
@@ -85,7 +86,9 @@ TEST(MainWindowFormTest, EveryActionHasItsTextsShortcutAndIcon)
         {"actionFeedback", "Send feedback...", nullptr, "", nullptr},
         {"actionAbout", "About", nullptr, "", nullptr},
     };
-    const QList<QAction*> all = form.window.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);
+    // clang-format on
+    const QList<QAction*> all =
+        form.window.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);
     int named = 0;
     for (QAction* action : all)
         named += action->objectName().startsWith(QLatin1String("action")) ? 1 : 0;
@@ -118,10 +121,10 @@ TEST(MainWindowFormTest, EveryActionHasItsTextsShortcutAndIcon)
 
     // The graph-paper window, the nets of solids and the online service come with their own
     // work; until then nothing in the form leads to them.
-    for (const char* absent : {"actionGraphAndGraphPaper", "actionNetsOfSolids",
-                               "actionPlenartSignIn", "actionPlenartPostAssignment",
-                               "actionPlenartSignOut", "actionAboutTarvelle",
-                               "menuUtilities", "menuMath_Plenart_2"})
+    for (const char* absent :
+         {"actionGraphAndGraphPaper", "actionNetsOfSolids", "actionPlenartSignIn",
+          "actionPlenartPostAssignment", "actionPlenartSignOut", "actionAboutTarvelle",
+          "menuUtilities", "menuMath_Plenart_2"})
         EXPECT_FALSE(form.window.findChild<QObject*>(QString::fromLatin1(absent))) << absent;
 }
 
@@ -140,18 +143,22 @@ TEST(MainWindowFormTest, MenusAndToolBarListTheirEntriesInOrder)
         QStringList entries;
     };
     const Menu menus[] = {
-        {"menu_File", "&File",
+        {"menu_File",
+         "&File",
          {"actionNew", "actionOpen", "actionMerge", "actionSave", "actionSaveAs", "-",
           "actionPrint", "actionPrint_to_PDF", "actionPageSetup", "-", "actionExit"}},
         {"menuEdit", "Edit", {"actionUndo", "actionRedo"}},
-        {"menuView", "View",
+        {"menuView",
+         "View",
          {"actionToggleAnswers", "actionPunchHoles", "-", "actionPresentation_View", "-",
           "actionLargeToolbarIcons", "actionResetLayout"}},
-        {"menuModify", "Modify",
-         {"actionModifyHeading", "actionScale", "actionStartingNumber", "-",
-          "actionRegenerateAll", "actionAllFreeResponse", "actionAllMultipleChoice",
-          "actionScrambleQuestions", "actionScrambleChoices", "-", "actionPreferences"}},
-        {"menuHelp", "Help",
+        {"menuModify",
+         "Modify",
+         {"actionModifyHeading", "actionScale", "actionStartingNumber", "-", "actionRegenerateAll",
+          "actionAllFreeResponse", "actionAllMultipleChoice", "actionScrambleQuestions",
+          "actionScrambleChoices", "-", "actionPreferences"}},
+        {"menuHelp",
+         "Help",
          {"actionHelp", "-", "actionCheckForUpdates", "actionFeedback", "-", "actionAbout"}},
     };
     QStringList barOrder;
@@ -166,13 +173,28 @@ TEST(MainWindowFormTest, MenusAndToolBarListTheirEntriesInOrder)
     EXPECT_EQ(entries(form.ui.menuBar->actions()), barOrder);
 
     QToolBar* bar = form.ui.mainToolBar;
-    EXPECT_EQ(entries(bar->actions()),
-              (QStringList{"actionNew", "actionOpen", "actionSave", "actionMerge", "actionPrint",
-                           "-", "actionUndo", "actionRedo", "-", "actionScale",
-                           "actionModifyHeading", "actionStartingNumber", "-",
-                           "actionToggleAnswers", "actionScrambleChoices", "actionRegenerateAll",
-                           "actionAllMultipleChoice", "actionAllFreeResponse",
-                           "actionPresentation_View", "actionPunchHoles", "-", "actionHelp"}));
+    EXPECT_EQ(entries(bar->actions()), (QStringList{"actionNew",
+                                                    "actionOpen",
+                                                    "actionSave",
+                                                    "actionMerge",
+                                                    "actionPrint",
+                                                    "-",
+                                                    "actionUndo",
+                                                    "actionRedo",
+                                                    "-",
+                                                    "actionScale",
+                                                    "actionModifyHeading",
+                                                    "actionStartingNumber",
+                                                    "-",
+                                                    "actionToggleAnswers",
+                                                    "actionScrambleChoices",
+                                                    "actionRegenerateAll",
+                                                    "actionAllMultipleChoice",
+                                                    "actionAllFreeResponse",
+                                                    "actionPresentation_View",
+                                                    "actionPunchHoles",
+                                                    "-",
+                                                    "actionHelp"}));
     EXPECT_EQ(bar->iconSize(), QSize(16, 16));
     EXPECT_EQ(bar->contextMenuPolicy(), Qt::PreventContextMenu);
     EXPECT_EQ(form.window.toolBarArea(bar), Qt::TopToolBarArea);
@@ -208,10 +230,10 @@ TEST(MainWindowFormTest, DockHoldsTheListsAndCannotBeClosed)
         QToolButton* button;
         const char* toolTip;
     };
-    for (const Button& b : {Button{form.ui.onePageShorter, "Shorten the assignment"},
-                            Button{form.ui.onePageLonger, "Lengthen the assignment"},
-                            Button{form.ui.respaceWithinEachPage,
-                                   "Distribute space at bottom of each page"}}) {
+    for (const Button& b :
+         {Button{form.ui.onePageShorter, "Shorten the assignment"},
+          Button{form.ui.onePageLonger, "Lengthen the assignment"},
+          Button{form.ui.respaceWithinEachPage, "Distribute space at bottom of each page"}}) {
         EXPECT_EQ(b.button->text(), QStringLiteral("..."));
         EXPECT_EQ(b.button->toolTip(), QString::fromLatin1(b.toolTip));
         EXPECT_FALSE(b.button->icon().isNull());

@@ -24,7 +24,8 @@
 
 namespace {
 
-enum Command {
+enum Command
+{
     kModify,
     kRegenerate,
     kDelete,
@@ -47,10 +48,9 @@ protected:
     {
         installApplicationTranslator();
         document.resetFromPreferences();
-        list = std::make_unique<MSetList>(form.ui.currentGenerators, form.ui.statusNumPagesLabel,
-                                          form.ui.statusNumQuestionsLabel,
-                                          form.ui.statusNumSetsLabel, document, &form.window,
-                                          &prompter);
+        list = std::make_unique<MSetList>(
+            form.ui.currentGenerators, form.ui.statusNumPagesLabel, form.ui.statusNumQuestionsLabel,
+            form.ui.statusNumSetsLabel, document, &form.window, &prompter);
     }
     void TearDown() override { list.reset(); }
 
@@ -140,12 +140,12 @@ TEST_F(SetListTest, ActionsMenuAndShortcuts)
     }
     for (QAction* a : list->contextMenu()->actions())
         menu << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(menu, (QStringList{"Change options for this set", "Regenerate this set",
-                                 "Delete this set", "Change the directions", "-",
-                                 "Change to free response", "Change to multiple choice",
-                                 "Scramble questions", "Scramble choices", "-", "Increase space",
-                                 "Decrease space", "-", "Move up", "Move down", "-",
-                                 "Highlight these questions\tShift-Click"}));
+    EXPECT_EQ(menu,
+              (QStringList{"Change options for this set", "Regenerate this set", "Delete this set",
+                           "Change the directions", "-", "Change to free response",
+                           "Change to multiple choice", "Scramble questions", "Scramble choices",
+                           "-", "Increase space", "Decrease space", "-", "Move up", "Move down",
+                           "-", "Highlight these questions\tShift-Click"}));
     EXPECT_EQ(list->contextMenu()->parent(), &form.window);
     EXPECT_EQ(form.ui.currentGenerators->contextMenuPolicy(), Qt::CustomContextMenu);
 }
@@ -218,7 +218,7 @@ TEST_F(SetListTest, ContextMenuEnabling)
     const Case cases[] = {
         {0, true, true, true, false, true},   // first, three questions
         {1, true, true, false, true, true},   // one question
-        {2, true, true, true, true, true},     // middle, two questions
+        {2, true, true, true, true, true},    // middle, two questions
         {3, false, false, true, true, false}, // read-only, last
     };
     QListWidget* widget = form.ui.currentGenerators;
@@ -401,7 +401,9 @@ TEST_F(SetListTest, HighlightShiftClickAndSelectGenerator)
     // (set, additional) of every request.
     QList<QPair<MGenerator*, bool>> highlight;
     QObject::connect(list.get(), &MSetList::highlightRequested,
-                     [&](MGenerator* set, bool additional) { highlight.append({set, additional}); });
+                     [&](MGenerator* set, bool additional) {
+                         highlight.append({set, additional});
+                     });
     run(kHighlight, 1);
     ASSERT_EQ(highlight.count(), 1);
     EXPECT_EQ(highlight.at(0).first, documentSetAt(document, 1));

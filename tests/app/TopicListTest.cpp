@@ -31,9 +31,9 @@ protected:
     {
         applicationPreferences().warnOnHeadingClick = 1;
         document.resetFromPreferences();
-        topics = std::make_unique<MTopicList>(form.ui.searchFilter, form.ui.listOrder,
-                                              form.ui.listWidget, document, &form.window,
-                                              &prompter);
+        topics =
+            std::make_unique<MTopicList>(form.ui.searchFilter, form.ui.listOrder,
+                                         form.ui.listWidget, document, &form.window, &prompter);
         ScriptedTopic::script.clear();
         ScriptedTopic::buttons.clear();
         ScriptedTopic::quantities.clear();
@@ -156,7 +156,8 @@ TEST_F(TopicListTest, WordsMatchInAnyOrderAndCase)
 TEST_F(TopicListTest, NoMatchShowsTheMessageInLightRed)
 {
     form.ui.searchFilter->setText(QStringLiteral("zzqx"));
-    EXPECT_EQ(shown(), (QStringList{"No topics match your search terms", "Enter your own question"}));
+    EXPECT_EQ(shown(),
+              (QStringList{"No topics match your search terms", "Enter your own question"}));
     QListWidgetItem* message = form.ui.listWidget->item(0);
     EXPECT_TRUE(message->font().italic());
     EXPECT_EQ(message->foreground().color(), QColor(Qt::red));
@@ -228,7 +229,8 @@ TEST_F(TopicListTest, RowsWithoutAClassShowTheNoticeOnly)
     form.ui.listOrder->setCurrentIndex(1);
     QListWidgetItem* heading = topics->chapterRows().first();
     ASSERT_TRUE(heading->font().italic());
-    QListWidgetItem* unknown = makeIndentedTopicRow(QStringLiteral("Nothing"), CString("NoSuchTopic"));
+    QListWidgetItem* unknown =
+        makeIndentedTopicRow(QStringLiteral("Nothing"), CString("NoSuchTopic"));
     EXPECT_TRUE(unknown->font().italic());
 
     for (QListWidgetItem* row : {heading, topics->tailRows().at(1), unknown}) {
