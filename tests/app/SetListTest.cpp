@@ -206,7 +206,7 @@ TEST_F(SetListTest, ContextMenuEnabling)
 {
     addThreeSets();
     MReadOnlyGenerator* readOnly = documentSetAt(document, 0)->makeReadOnlyCopy();
-    readOnly->appendQuestionsFrom(*makeCountingSet(2, 40));
+    readOnly->appendQuestionsFrom(*std::unique_ptr<MGenerator>(makeCountingSet(2, 40)));
     document.sets().append(readOnly);
     document.notifyChanged(true);
 
@@ -358,7 +358,7 @@ TEST_F(SetListTest, RegenerateKeepsThePlaceUnlessReadOnly)
     expectNumberedOn();
 
     MReadOnlyGenerator* readOnly = c->makeReadOnlyCopy();
-    readOnly->appendQuestionsFrom(*makeCountingSet(1, 40));
+    readOnly->appendQuestionsFrom(*std::unique_ptr<MGenerator>(makeCountingSet(1, 40)));
     document.sets().append(readOnly);
     document.notifyChanged(false);
     const MQuestion* kept = readOnly->questionAt(0);

@@ -31,6 +31,9 @@ protected:
     {
         applicationPreferences().warnOnHeadingClick = 1;
         document.resetFromPreferences();
+        // The clear button fades in with an animation Qt never frees when the window closes
+        // before it ends; the filter works the same without it.
+        form.ui.searchFilter->setClearButtonEnabled(false);
         topics =
             std::make_unique<MTopicList>(form.ui.searchFilter, form.ui.listOrder,
                                          form.ui.listWidget, document, &form.window, &prompter);
@@ -285,6 +288,7 @@ TEST(TopicListLifetimeTest, WindowMayGoFirst)
 {
     MDocument document;
     auto* form = new FormWindow;
+    form->ui.searchFilter->setClearButtonEnabled(false);
     auto* topics = new MTopicList(form->ui.searchFilter, form->ui.listOrder, form->ui.listWidget,
                                   document, &form->window);
     form->ui.searchFilter->setText(QStringLiteral("tri"));
