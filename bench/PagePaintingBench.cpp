@@ -51,8 +51,7 @@ int buildTenPages()
     heading.title = CString("Benchmark");
     document.setHeading(heading);
     // Bounded: every set adds rows, so ten pages come long before the bound.
-    for (int s = 0; s < 200 && document.measurePages(false, false) <= kQuestionPages - 0.1;
-         ++s) {
+    for (int s = 0; s < 200 && document.measurePages(false, false) <= kQuestionPages - 0.1; ++s) {
         auto* set = new TestTopicGenerator;
         set->distinctQuestions = 30000;
         for (int i = 0; i < 6; ++i) {

@@ -46,8 +46,8 @@ void appendSets(CPtrList& list, const QList<MGenerator*>& sets)
 }
 
 // Runs of sets in the order of each key's first set, each run keeping its sets' order.
-QList<MGenerator*> groupedByKey(const QList<MGenerator*>& sets,
-                                CString (*key)(const MGenerator*), bool* orderChanged)
+QList<MGenerator*> groupedByKey(const QList<MGenerator*>& sets, CString (*key)(const MGenerator*),
+                                bool* orderChanged)
 {
     QList<QList<MGenerator*>> groups;
     QHash<QByteArray, int> groupOf;
@@ -119,8 +119,8 @@ bool MDocument::scrambleAcrossSets(CPtrList& list)
         CObList questions;
         set->takeQuestions(questions);
         while (!questions.isEmpty())
-            pairs.append({static_cast<MQuestion*>(static_cast<CObject*>(questions.takeFirst())),
-                          set});
+            pairs.append(
+                {static_cast<MQuestion*>(static_cast<CObject*>(questions.takeFirst())), set});
     }
 
     const int n = pairs.size();
@@ -227,7 +227,8 @@ bool MDocument::consolidateSets(CPtrList& list)
         CObList questions;
         set->takeQuestions(questions);
         while (!questions.isEmpty())
-            kept->appendQuestion(static_cast<MQuestion*>(static_cast<CObject*>(questions.takeFirst())));
+            kept->appendQuestion(
+                static_cast<MQuestion*>(static_cast<CObject*>(questions.takeFirst())));
         list.removeAt(here);
         delete set;
         merged = true;

@@ -306,22 +306,20 @@ bool MDocument::scaleQuestionCount(int total)
     if (counts.isEmpty() || total == current)
         return false;
     if (total < minimum) {
-        informationBox(tr("Quantity Too Low"),
-                       tr("The minimum number of questions that you can scale to is %1.")
-                               .arg(minimum) +
-                           "\n" +
-                           tr("Shorten the assignment by deleting some question sets and then "
-                              "try again."));
+        informationBox(
+            tr("Quantity Too Low"),
+            tr("The minimum number of questions that you can scale to is %1.").arg(minimum) + "\n" +
+                tr("Shorten the assignment by deleting some question sets and then "
+                   "try again."));
         return false;
     }
     if (total > maximum) {
-        informationBox(
-            tr("Quantity Too High"),
-            tr("You can only scale the number of questions into the range %1 to %2.")
-                    .arg(minimum)
-                    .arg(maximum) +
-                "\n" + tr("Custom questions cannot be duplicated.") + "\n" +
-                tr("Question sets from other programs can only be shortened."));
+        informationBox(tr("Quantity Too High"),
+                       tr("You can only scale the number of questions into the range %1 to %2.")
+                               .arg(minimum)
+                               .arg(maximum) +
+                           "\n" + tr("Custom questions cannot be duplicated.") + "\n" +
+                           tr("Question sets from other programs can only be shortened."));
         return false;
     }
 

@@ -395,18 +395,21 @@ bool MSerializableData::store(CArchive& ar) const
 namespace {
 
 // An owned list deletes its entries, so a loaded list that names one object twice (the writer's
-// back-reference) or names itself would free memory twice. Such a list is damage: each distinct
-// entry is freed once, the list emptied, and the archive fault raised.
-void refuseSharedListEntries(std::unique_ptr<CObject>& object)
+// back-reference), names itself, or names an object read inside an earlier entry (which that
+// entry owns) would free memory twice. Such a list is damage: each entry read for the list
+// itself is freed once, the list emptied, and the archive fault raised.
+void refuseSharedListEntries(std::unique_ptr<CObject>& object, const CArchive& inner)
 {
     auto* list = dynamic_cast<CObList*>(object.get());
     if (!list)
         return;
+    // The list is the nested archive's top object (depth 0); its own entries are one deeper.
+    const int entryDepth = inner.loadDepth(list) + 1;
     QSet<CObject*> seen;
     bool shared = false;
     for (CPtrList::Position position = list->headPosition(); position;) {
         auto* entry = static_cast<CObject*>(list->next(position));
-        if (entry == object.get() || seen.contains(entry))
+        if (entry == object.get() || seen.contains(entry) || inner.loadDepth(entry) != entryDepth)
             shared = true;
         else
             seen.insert(entry);
@@ -502,8 +505,8 @@ MSerializableData* loadSerializableDatum(CArchive& ar)
         qint32 ignored = 0;
         inner >> ignored;
         std::unique_ptr<CObject> object(inner.readObject(nullptr));
+        refuseSharedListEntries(object, inner);
         inner.detachDevice();
-        refuseSharedListEntries(object);
         return new D(name, object.release(), 0, 1);
     }
     default:

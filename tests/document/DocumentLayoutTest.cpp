@@ -296,7 +296,7 @@ TEST_F(DocumentLayoutTest, PagesToPrintForEachChoice)
         int whatToPrint;
         int withQuestionPages;
         int withoutQuestionPages;
-    // An unknown choice prints nothing, never a negative count.
+        // An unknown choice prints nothing, never a negative count.
     } cases[] = {{0, 3, 1}, {1, 3, 1}, {2, 4, 2}, {3, 2, 0}, {4, 0, 0}, {-1, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.whatToPrint);
@@ -452,8 +452,10 @@ TEST_F(DocumentLayoutTest, PrintPagesStartsDevicePagesAndWritesAPdf)
     }
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (!pdftotext.isEmpty()) {
-        EXPECT_TRUE(runPoppler(pdftotext, {"-f", "4", "-l", "4", file, "-"}).contains("Answers to"));
-        EXPECT_FALSE(runPoppler(pdftotext, {"-f", "2", "-l", "3", file, "-"}).contains("Answers to"));
+        EXPECT_TRUE(
+            runPoppler(pdftotext, {"-f", "4", "-l", "4", file, "-"}).contains("Answers to"));
+        EXPECT_FALSE(
+            runPoppler(pdftotext, {"-f", "2", "-l", "3", file, "-"}).contains("Answers to"));
     }
 }
 

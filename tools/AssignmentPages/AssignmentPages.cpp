@@ -79,16 +79,16 @@ public:
             answer = a * b + c;
             break;
         case SampleKind::LinearEquation:
-            statement.append(MMathObject(MEquation(formatted("%dx + %d = %d", a, c, a * b + c).text())));
+            statement.append(
+                MMathObject(MEquation(formatted("%dx + %d = %d", a, c, a * b + c).text())));
             answer = b;
             break;
         }
         question->setStatement(statement);
         for (int i = 0; i < MExpQuestion::kChoiceCount; ++i) {
             const int value = answer + 3 * i;
-            const CString text = m_kind == SampleKind::LikeTerms
-                                     ? formatted("%dx - %d", value, c)
-                                     : formatted("%d", value);
+            const CString text = m_kind == SampleKind::LikeTerms ? formatted("%dx - %d", value, c)
+                                                                 : formatted("%d", value);
             question->setChoice(i, MMathList(MMathObject(MExpression(text.text()))), i == 0);
         }
         question->scrambleChoices(0);

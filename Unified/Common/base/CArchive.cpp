@@ -34,7 +34,8 @@ constexpr int kMaxObjectNesting = 500;
 
 CArchive::CArchive(QIODevice* device, int mode)
     : m_mode(mode), m_mapCount(0), m_currentLoadSchema(-1), m_nestingDepth(0), m_storeMap(nullptr),
-      m_loadArray(nullptr), m_entryKinds(nullptr), m_loadedSchemas(nullptr), m_device(device),
+      m_loadArray(nullptr), m_entryKinds(nullptr), m_loadedSchemas(nullptr),
+      m_loadDepths(nullptr), m_device(device),
       m_stream(device)
 {
     m_stream.setVersion(QDataStream::Qt_5_0);
@@ -47,6 +48,7 @@ CArchive::~CArchive()
     delete m_loadArray;
     delete m_entryKinds;
     delete m_loadedSchemas;
+    delete m_loadDepths;
 }
 
 void CArchive::detachDevice()
@@ -275,6 +277,7 @@ void CArchive::ensureMaps()
         m_loadArray = new QVector<void*>{nullptr};
         m_entryKinds = new QVector<quint8>{NullEntry};
         m_loadedSchemas = new QHash<const CRuntimeClass*, int>;
+        m_loadDepths = new QHash<const void*, QPair<int, int>>;
         m_mapCount = 1;
     }
 }
@@ -298,6 +301,8 @@ void CArchive::addToObjectMap(const void* entry, bool isClassRecord)
         // count of the writer as well.
         m_loadArray->append(const_cast<void*>(entry));
         m_entryKinds->append(isClassRecord ? ClassEntry : ObjectEntry);
+        if (!isClassRecord)
+            m_loadDepths->insert(entry, qMakePair(m_nestingDepth, m_loadArray->size() - 1));
     }
     ++m_mapCount;
 }
@@ -463,11 +468,26 @@ CObject* CArchive::readObject(const CRuntimeClass* expected)
         // Later references to the deleted object must not hand out a dangling pointer.
         (*m_loadArray)[slot] = nullptr;
         (*m_entryKinds)[slot] = NullEntry;
+        m_loadDepths->remove(object.get());
         throw;
     }
     --m_nestingDepth;
     m_currentLoadSchema = savedSchema;
     return object.release();
+}
+
+int CArchive::loadDepth(const CObject* object) const
+{
+    if (!object || !m_loadDepths)
+        return -1;
+    return m_loadDepths->value(object, qMakePair(-1, -1)).first;
+}
+
+int CArchive::loadSlot(const CObject* object) const
+{
+    if (!object || !m_loadDepths)
+        return -1;
+    return m_loadDepths->value(object, qMakePair(-1, -1)).second;
 }
 
 CArchive& operator<<(CArchive& ar, const CObject* object)

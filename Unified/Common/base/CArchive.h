@@ -91,8 +91,20 @@ public:
     CObject* readObject(const CRuntimeClass* expected);
 
     // Enters an object or class record into the reference maps (a null entry only makes sure
-    // the maps exist).
+    // the maps exist). A loaded object is entered with the current nesting depth.
     void addToObjectMap(const void* entry, bool isClassRecord);
+    // The nesting depth at which this archive created a loaded object: 0 for one read at the
+    // top, 1 for one read while a top-level object read itself, and so on; -1 for an object it
+    // did not create. An owner of a loaded list takes only the entries read for the list itself
+    // (one deeper than the list): a deeper entry belongs to an earlier entry.
+    int loadDepth(const CObject* object) const;
+    // The reference slot of a loaded object this archive created, -1 for any other; slots
+    // count up in reading order, so an object with a slot at or above an earlier
+    // loadedEntryCount was created after that point.
+    int loadSlot(const CObject* object) const;
+    int loadedEntryCount() const { return m_loadArray ? m_loadArray->size() : 0; }
+    // The depth an object read now would get.
+    int nestingDepth() const { return m_nestingDepth; }
     void checkObjectMapFull() const;
 
 protected:
@@ -120,6 +132,8 @@ private:
     QVector<void*>* m_loadArray;
     QVector<quint8>* m_entryKinds;
     QHash<const CRuntimeClass*, int>* m_loadedSchemas;
+    // Loaded object -> (nesting depth, slot).
+    QHash<const void*, QPair<int, int>>* m_loadDepths;
     QIODevice* m_device;
     QDataStream m_stream;
 };

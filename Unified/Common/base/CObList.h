@@ -35,6 +35,7 @@ public:
     }
 
     // Item count, then each item as an object reference, head to tail. Loading appends the read
-    // items after any already in the list; on failure the list keeps the items read so far.
+    // items after any already in the list. A load cut short frees the objects it created for
+    // the list and takes them out again; references to objects read elsewhere stay.
     void serialize(CArchive& ar) override;
 };
