@@ -1,4 +1,6 @@
 // The main window's own prompts, run modally when no test prompter is installed.
+#include "CString.h"
+#include "MChangeDirectionsDlg.h"
 #include "MJustAHeadingDlg.h"
 #include "MPrompter.h"
 
@@ -8,9 +10,13 @@ void MPrompter::notATopic(QWidget* parent)
     dialog.exec();
 }
 
-// The set's directions dialog belongs to the page views; until the window hands one in, the
-// directions stay as they are.
-bool MPrompter::changeDirections(QWidget*, const QString&, QString*)
+bool MPrompter::changeDirections(QWidget* parent, const QString& current, QString* chosen)
 {
-    return false;
+    MChangeDirectionsDlg dialog(parent);
+    dialog.setDirections(CString(current));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (chosen)
+        *chosen = dialog.directions().toQString();
+    return true;
 }
