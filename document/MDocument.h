@@ -148,6 +148,10 @@ public:
     bool directionsAtPosition(const MPlacedBox& position, MRect& rect, MGenerator** set) const;
     bool questionAtPosition(const MPlacedBox& position, MRect& rect,
                             MQuestion** question) const;
+    // ---- The assignment view's heading hit (MDocumentHeadingHit.cpp) ----
+    // The heading on page 1 under the position: true with its rectangle.
+    bool headingAtPosition(const MPlacedBox& position, MRect& rect) const;
+    // ---- end of the assignment view's group ----
 
     // ---- Operations on all sets (none renumbers, none notifies) ----
 
