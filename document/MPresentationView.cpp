@@ -370,7 +370,7 @@ void MPresentationView::setProblemSetup(int setup)
     for (int i = 0; i < layouts.size(); ++i)
         layouts.at(i)->setChecked(i == setup);
     // A column whose frames are all hidden takes no room.
-    m_rightColumn->setVisible(frameTR->isVisibleTo(this) || frameBR->isVisibleTo(this));
+    m_rightColumn->setVisible(!frameTR->isHidden() || !frameBR->isHidden());
     refreshPanels();
     updateRegenerateAction();
 }
