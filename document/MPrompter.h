@@ -35,6 +35,13 @@ public:
     // keep; false (outputs untouched) after Cancel.
     virtual bool queryMergeMethod(QWidget* parent, bool* placeEndToEnd, int* mergeMethodSetting);
 
+    // ---- The main window's topic and set lists (app/MainWindowPrompts.cpp) ----
+    // MJustAHeadingDlg, modal over parent.
+    virtual void notATopic(QWidget* parent);
+    // The directions dialog of one set: true after OK with the new text in *chosen.
+    virtual bool changeDirections(QWidget* parent, const QString& current, QString* chosen);
+    // ---- end of the main window's prompts ----
+
     static MPrompter* current();
     // Returns the prompter installed before.
     static MPrompter* install(MPrompter* prompter);
