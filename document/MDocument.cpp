@@ -29,8 +29,7 @@ qint32 clampedDifference(qint64 value)
 } // namespace
 
 MDocument::MDocument(QObject* parent)
-    : QObject(parent),
-      m_notifiedPageSize(applicationPreferences().defaultPageSize),
+    : QObject(parent), m_notifiedPageSize(applicationPreferences().defaultPageSize),
       m_notifiedOrientation(applicationPreferences().defaultPageOrientation)
 {
 }
@@ -71,8 +70,7 @@ void MDocument::resetFromPreferences()
 void MDocument::notifyChanged(bool modified)
 {
     m_modified = modified;
-    const bool paper =
-        m_pageSize != m_notifiedPageSize || m_orientation != m_notifiedOrientation;
+    const bool paper = m_pageSize != m_notifiedPageSize || m_orientation != m_notifiedOrientation;
     m_notifiedPageSize = m_pageSize;
     m_notifiedOrientation = m_orientation;
     if (paper)
@@ -85,7 +83,6 @@ bool MDocument::toggleAnswers()
     setAnswersRevealed(!m_answersRevealed);
     return m_answersRevealed != 0;
 }
-
 
 // ---- Page settings ----
 

@@ -145,13 +145,12 @@ public:
     // position: true with their rectangle and set.
     bool directionsAt(int page, const QPoint& position, MRect& rect, MGenerator** set) const;
     bool questionAt(int page, const QPoint& position, MRect& rect, MQuestion** question) const;
+    // Page 1 only: the heading measured as the page routine places it, at the top-left of the
+    // printable area; rect (when given) receives its rectangle.
+    bool headingAt(const MPlacedBox& position, MRect* rect) const;
     bool directionsAtPosition(const MPlacedBox& position, MRect& rect, MGenerator** set) const;
-    bool questionAtPosition(const MPlacedBox& position, MRect& rect,
-                            MQuestion** question) const;
-    // ---- The assignment view's heading hit (MDocumentHeadingHit.cpp) ----
-    // The heading on page 1 under the position: true with its rectangle.
-    bool headingAtPosition(const MPlacedBox& position, MRect& rect) const;
-    // ---- end of the assignment view's group ----
+    bool questionAtPosition(const MPlacedBox& position, MRect& rect, MQuestion** question) const;
+    bool headingAtPosition(const MPlacedBox& position, MRect* rect) const;
 
     // ---- Operations on all sets (none renumbers, none notifies) ----
 

@@ -305,8 +305,9 @@ bool MDocument::loadFrame(CArchive& ar)
         qint32 version = 0;
         ar >> version;
         if (version > kFormatVersion) {
-            documentLog(MLogFile::Warning, "Loading error - Serialize version unknown: %i.  This is %i.",
-                        version, kFormatVersion);
+            documentLog(MLogFile::Warning,
+                        "Loading error - Serialize version unknown: %i.  This is %i.", version,
+                        kFormatVersion);
             warn(tr("Unable to Open Assignment"),
                  tr("The assignment you are trying to open was saved with a newer version of our "
                     "software.  Please update your software and try again.  (Error D2-%1 <-- %2)")
@@ -349,7 +350,8 @@ bool MDocument::loadFrame(CArchive& ar)
     }
 
     if (qChecksum(payload.constData(), uint(payload.size())) != checksum) {
-        documentLog(MLogFile::Warning, "Loading error - File is probably corrupted (wrong checksum)");
+        documentLog(MLogFile::Warning,
+                    "Loading error - File is probably corrupted (wrong checksum)");
         warnCorrupted();
         return false;
     }

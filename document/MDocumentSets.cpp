@@ -4,10 +4,15 @@
 #include "MDocument.h"
 
 #include "ArchiveBuffers.h"
+#include "MExtent.h"
 #include "MGenerator.h"
 #include "MPlacedBox.h"
 #include "MPrompter.h"
 #include "MQuestion.h"
+#include "PainterSetup.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <memory>
 
@@ -17,8 +22,7 @@ const char* const kReadOnlyClass = "MReadOnlyGenerator";
 const char* const kCustomClass = "MCustomQuestionGenerator";
 
 // Calls f(set) for every set in order; f returns false to stop the walk.
-template <class F>
-void forEachSet(const CObList& sets, F f)
+template <class F> void forEachSet(const CObList& sets, F f)
 {
     CPtrList::Position position = sets.headPosition();
     while (position) {
@@ -29,8 +33,7 @@ void forEachSet(const CObList& sets, F f)
     }
 }
 
-template <class F>
-void forEachQuestion(const CObList& sets, F f)
+template <class F> void forEachQuestion(const CObList& sets, F f)
 {
     forEachSet(sets, [&](MGenerator* set) {
         for (int i = 0; i < set->questionCount(); ++i)
@@ -137,8 +140,7 @@ void MDocument::questionsOnPage(int page, CPtrList& out) const
     });
 }
 
-bool MDocument::directionsAt(int page, const QPoint& position, MRect& rect,
-                             MGenerator** set) const
+bool MDocument::directionsAt(int page, const QPoint& position, MRect& rect, MGenerator** set) const
 {
     // Directions are printed only where they differ from those of the last set with questions.
     CString previous;
@@ -168,6 +170,36 @@ bool MDocument::questionAt(int page, const QPoint& position, MRect& rect,
         return !found;
     });
     return found;
+}
+
+bool MDocument::headingAt(const MPlacedBox& position, MRect* rect) const
+{
+    if (position.page != 1)
+        return false;
+    // Measured on a scratch image set up as the page routine's measuring pass is.
+    QImage scratch(5, 5, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::white);
+    QPainter painter(&scratch);
+    setUpPainter(&painter, 0, 1.0);
+    MExtent extent;
+    QPoint origin(0, 0);
+    m_heading.draw(extent, &painter, origin, true);
+    painter.end();
+
+    MPlacedBox box;
+    box.page = 1;
+    box.x = m_margins.left;
+    box.y = -m_margins.top;
+    box.width = extent.width();
+    box.height = extent.height();
+    if (rect)
+        *rect = box.rect();
+    return box.contains(position.page, QPoint(position.x, position.y));
+}
+
+bool MDocument::headingAtPosition(const MPlacedBox& position, MRect* rect) const
+{
+    return headingAt(position, rect);
 }
 
 bool MDocument::directionsAtPosition(const MPlacedBox& position, MRect& rect,
@@ -244,8 +276,9 @@ void MDocument::scrambleChoices()
 QList<int> MDocument::spaceTrailingList() const
 {
     QList<int> spaces;
-    forEachQuestion(m_sets,
-                    [&](MGenerator*, MQuestion* question) { spaces.append(question->spaceTrailing()); });
+    forEachQuestion(m_sets, [&](MGenerator*, MQuestion* question) {
+        spaces.append(question->spaceTrailing());
+    });
     return spaces;
 }
 

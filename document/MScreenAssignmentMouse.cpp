@@ -76,7 +76,7 @@ void MScreenAssignment::leftPress(QMouseEvent* event)
     const bool shift = modifiers & Qt::ShiftModifier;
     const bool control = modifiers & Qt::ControlModifier;
     MRect other;
-    const bool onText = m_document && (m_document->headingAtPosition(at, other) ||
+    const bool onText = m_document && (m_document->headingAtPosition(at, &other) ||
                                        m_document->directionsAtPosition(at, other, nullptr));
     if (!shift || onText)
         clearSelectedQuestions();
@@ -210,10 +210,10 @@ void MScreenAssignment::mouseMoveEvent(QMouseEvent* event)
     }
 
     MRect outline;
-    const bool hit = m_document && (m_document->headingAtPosition(at, outline) ||
+    const bool hit = m_document && (m_document->headingAtPosition(at, &outline) ||
                                     m_document->directionsAtPosition(at, outline, nullptr) ||
                                     onQuestion);
-    if (onQuestion && !(m_document->headingAtPosition(at, outline) ||
+    if (onQuestion && !(m_document->headingAtPosition(at, &outline) ||
                         m_document->directionsAtPosition(at, outline, nullptr)))
         outline = rect;
     if (hit && page)
@@ -248,7 +248,7 @@ void MScreenAssignment::mouseDoubleClickEvent(QMouseEvent* event)
     const MPlacedBox at = positionAt(event->pos());
     MRect rect;
     MGenerator* set = nullptr;
-    if (m_document->headingAtPosition(at, rect)) {
+    if (m_document->headingAtPosition(at, &rect)) {
         MHeadingOptions dialog(m_document, dialogParent());
         if (dialog.exec() == 1) {
             m_document->setHeading(dialog.heading());

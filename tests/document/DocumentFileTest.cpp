@@ -201,7 +201,8 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedWithTheirBox)
         EXPECT_FALSE(open(document, c.bytes));
         ASSERT_EQ(prompter.titles.size(), 1);
         EXPECT_EQ(prompter.titles.first(), QString(c.title));
-        EXPECT_TRUE(prompter.texts.first().contains(c.textPart)) << prompter.texts.first().toStdString();
+        EXPECT_TRUE(prompter.texts.first().contains(c.textPart))
+            << prompter.texts.first().toStdString();
         EXPECT_TRUE(document.sets().isEmpty());
         EXPECT_EQ(document.startNumber(), 1);
     }
@@ -283,8 +284,8 @@ TEST_F(DocumentFileTest, SaveFaultsReturnFalseAndKeepTheOldFile)
     document.sets().append(makeTestSet(4, 51));
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const bool saved2 = document.saveToFile(path);
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (QFileInfo(dir.path()).isWritable() || saved2) {
         // Running as a user that writes anywhere: only the outcome can be checked.
         SUCCEED();
@@ -297,6 +298,23 @@ TEST_F(DocumentFileTest, SaveFaultsReturnFalseAndKeepTheOldFile)
         EXPECT_EQ(again.readAll(), before);
     }
     EXPECT_FALSE(document.saveToFile(dir.filePath("missing/folder/file.wy-vq")));
+}
+
+// The inner archive cut at every length and framed again, so each cut reaches the heading, block
+// and set readers past the checksum.
+TEST_F(DocumentFileTest, EveryCutOfTheInnerArchiveIsRefused)
+{
+    MDocument original;
+    fill(original);
+    const QByteArray inner = original.storePayload();
+    for (int length = 0; length < inner.size(); ++length) {
+        SCOPED_TRACE(length);
+        prompter.titles.clear();
+        MDocument document;
+        EXPECT_FALSE(open(document, frame(qCompress(inner.left(length)))));
+        EXPECT_EQ(prompter.titles.size(), 1);
+        EXPECT_TRUE(document.sets().isEmpty());
+    }
 }
 
 TEST_F(DocumentFileTest, MutatedFilesNeverCrash)

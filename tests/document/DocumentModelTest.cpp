@@ -144,6 +144,41 @@ TEST_F(DocumentModelTest, PlacementsFindQuestionsAndPrintedDirections)
     EXPECT_EQ(set, second);
 }
 
+TEST_F(DocumentModelTest, HeadingIsFoundOnPageOneOnly)
+{
+    MDocument document;
+    document.resetFromPreferences();
+    MHeading heading = document.heading();
+    heading.title = "Worksheet";
+    heading.includeName = true;
+    document.setHeading(heading);
+    const int left = document.margins().left;
+    const int top = -document.margins().top;
+    // The heading lays itself out in the printable area the page layout installs.
+    const MRect area(left, top, document.paperSize().width - document.margins().right,
+                     document.margins().bottom - document.paperSize().height);
+    MHeading::setPrintableRectSource([area] { return area; });
+
+    MRect rect;
+    EXPECT_TRUE(document.headingAt(MPlacedBox(1, QPoint(left + 10, top - 10)), &rect));
+    EXPECT_EQ(rect.left, left);
+    EXPECT_EQ(rect.top, top);
+    EXPECT_GT(rect.right, rect.left);
+    EXPECT_LT(rect.bottom, rect.top);
+    EXPECT_TRUE(document.headingAtPosition(MPlacedBox(1, QPoint(left, top)), nullptr));
+    EXPECT_FALSE(document.headingAt(MPlacedBox(2, QPoint(left + 10, top - 10)), &rect));
+    EXPECT_FALSE(document.headingAt(MPlacedBox(1, QPoint(left + 10, rect.bottom - 1)), nullptr));
+    EXPECT_FALSE(document.headingAt(MPlacedBox(1, QPoint(left - 1, top - 10)), nullptr));
+
+    // Back to the open assignment's area, as the page layout keeps it.
+    MHeading::setPrintableRectSource([] {
+        const MDocument& open = applicationDocument();
+        return MRect(open.margins().left, -open.margins().top,
+                     open.paperSize().width - open.margins().right,
+                     open.margins().bottom - open.paperSize().height);
+    });
+}
+
 TEST_F(DocumentModelTest, NotifyChangedAnnouncesPaperChangesFirst)
 {
     MDocument document;
@@ -165,7 +200,8 @@ TEST_F(DocumentModelTest, NotifyChangedAnnouncesPaperChangesFirst)
     EXPECT_FALSE(document.isModified());
 
     order.clear();
-    document.setPageSize(document.pageSize() == MDocument::kA4 ? MDocument::kLegal : MDocument::kA4);
+    document.setPageSize(document.pageSize() == MDocument::kA4 ? MDocument::kLegal
+                                                               : MDocument::kA4);
     document.notifyChanged(true);
     EXPECT_EQ(order, (QStringList{"paper", "changed"}));
 }

@@ -2,6 +2,7 @@
 // document as they did; damaged ones fall through to the current reader's refusals.
 
 #include "ArchiveTestSupport.h"
+#include "CRuntimeClass.h"
 #include "DocumentTestSupport.h"
 #include "MMFCDocument.h"
 #include "MSerializeHelper.h"
@@ -42,9 +43,9 @@ QByteArray version1File(const QByteArray& sets, const Version1Fields& f = Versio
 {
     return sets + le32(quint32(f.version)) + le32(quint32(f.start)) + le32(10000) + le32(14000) +
            le32(quint32(f.physicalWidth)) + le32(quint32(f.physicalHeight)) + le16(9) +
-           le16(quint16(f.orientation)) + cstring("Old Subtitle") + cstring("Old Title") +
-           le32(4) + le32(1) + le32(0) + le32(1) + le32(1) + le32(700) + le32(710) + le32(720) +
-           le32(730) + le32(360) + le32(360) + le32(360) + le32(360);
+           le16(quint16(f.orientation)) + cstring("Old Subtitle") + cstring("Old Title") + le32(4) +
+           le32(1) + le32(0) + le32(1) + le32(1) + le32(700) + le32(710) + le32(720) + le32(730) +
+           le32(360) + le32(360) + le32(360) + le32(360);
 }
 
 // Magic, serial version and a keyed block filled by the caller.
@@ -120,17 +121,17 @@ TEST_F(OlderFilesTest, PhysicalPageSizesChooseThePaper)
         qint32 height;
         int code;
     } cases[] = {
-        {11900, 16830, MDocument::kA4},   {11905, 16837, MDocument::kA4},
+        {11900, 16830, MDocument::kA4},     {11905, 16837, MDocument::kA4},
         {11833, 16837, MDocument::kLetter}, {12240, 15840, MDocument::kLetter},
-        {12240, 20160, MDocument::kLegal}, {11000, 17000, MDocument::kLetter},
+        {12240, 20160, MDocument::kLegal},  {11000, 17000, MDocument::kLetter},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
         applicationPreferences().defaultPageSize = MDocument::kLegal;
         MDocument document;
         ASSERT_TRUE(open(document, version2File([&](MSerializeHelper& b) {
-            b.addSize("PhysicalPageSize", MSize(c.width, c.height));
-        })));
+                             b.addSize("PhysicalPageSize", MSize(c.width, c.height));
+                         })));
         EXPECT_EQ(document.pageSize(), c.code);
     }
 }
@@ -142,18 +143,18 @@ TEST_F(OlderFilesTest, Version2FileOpensWithItsKeys)
     list->append(makeTestSet(1, 72));
     MDocument document;
     ASSERT_TRUE(open(document, version2File([&](MSerializeHelper& b) {
-        b.addObject("GenericList", list, 0, 1);
-        b.addString("ProductName", "Old edition");
-        b.addInt("StartNum", 12);
-        b.addInt("DocVersion", 3);
-        b.addInt("IncludeDateLine", 1);
-        b.addInt("IncludeAdditionalField", 1);
-        b.addInt("Orientation", 0x10002); // only the low 16 bits count
-        b.addString("Title", "Test Two");
-        b.addString("AdditionalLabel", "Seat");
-        b.addRect("DesiredMargins", MRect(1, 2, 3, 4));
-        b.addSize("PhysicalPageSize", MSize(12240, 20160));
-    })));
+                         b.addObject("GenericList", list, 0, 1);
+                         b.addString("ProductName", "Old edition");
+                         b.addInt("StartNum", 12);
+                         b.addInt("DocVersion", 3);
+                         b.addInt("IncludeDateLine", 1);
+                         b.addInt("IncludeAdditionalField", 1);
+                         b.addInt("Orientation", 0x10002); // only the low 16 bits count
+                         b.addString("Title", "Test Two");
+                         b.addString("AdditionalLabel", "Seat");
+                         b.addRect("DesiredMargins", MRect(1, 2, 3, 4));
+                         b.addSize("PhysicalPageSize", MSize(12240, 20160));
+                     })));
     EXPECT_TRUE(prompter.titles.isEmpty());
     ASSERT_EQ(document.sets().count(), 2);
     EXPECT_EQ(setAt(document, 0)->questionCount(), 2);
@@ -239,6 +240,12 @@ TEST_F(OlderFilesTest, RecordResetsFromThePreferences)
     EXPECT_EQ(record.minMargins.top, 360);
     EXPECT_EQ(record.nameLabel, CString("Student"));
     EXPECT_FALSE(record.hasReadOnlySets());
+
+    // The record resolves by its class name, as every saved class does.
+    CRuntimeClass* found = findRuntimeClass("MMFCDocument");
+    ASSERT_NE(found, nullptr);
+    std::unique_ptr<CObject> made(found->createObject());
+    EXPECT_NE(dynamic_cast<MMFCDocument*>(made.get()), nullptr);
 }
 
 } // namespace

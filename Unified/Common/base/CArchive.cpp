@@ -34,9 +34,8 @@ constexpr int kMaxObjectNesting = 500;
 
 CArchive::CArchive(QIODevice* device, int mode)
     : m_mode(mode), m_mapCount(0), m_currentLoadSchema(-1), m_nestingDepth(0), m_storeMap(nullptr),
-      m_loadArray(nullptr), m_entryKinds(nullptr), m_loadedSchemas(nullptr),
-      m_loadDepths(nullptr), m_device(device),
-      m_stream(device)
+      m_loadArray(nullptr), m_entryKinds(nullptr), m_loadedSchemas(nullptr), m_loadDepths(nullptr),
+      m_device(device), m_stream(device)
 {
     m_stream.setVersion(QDataStream::Qt_5_0);
     m_stream.setByteOrder(QDataStream::LittleEndian);

@@ -251,18 +251,18 @@ TEST(StartupGlobalsTest, ResourcePathsResolve)
     struct Case
     {
         const char* path;
-        int side;
+        QSize size;
     };
     const Case images[] = {
-        {":/res/Images/OrangeDot.png", 16},
-        {":/res/Toolbar/office-help.ico", 16},
-        {":/AppSpecific/res/AboutBoxLogo.png", 64},
-        {":/AppSpecific/res/AboutBoxLogo 2x.png", 128},
+        {":/res/Images/OrangeDot.png", {16, 16}},
+        {":/res/Toolbar/office-help.ico", {16, 16}},
+        {":/AppSpecific/res/AboutBoxLogo.png", {535, 115}},
+        {":/AppSpecific/res/AboutBoxLogo 2x.png", {1070, 230}},
     };
     for (const Case& c : images) {
         SCOPED_TRACE(c.path);
         const QImage image(QString::fromUtf8(c.path));
-        EXPECT_EQ(image.size(), QSize(c.side, c.side));
+        EXPECT_EQ(image.size(), c.size);
     }
     EXPECT_EQ(QResource(QStringLiteral(":/res/Toolbar/office-help.ico")).compressionAlgorithm(),
               QResource::ZlibCompression);

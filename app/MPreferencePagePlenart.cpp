@@ -1,0 +1,47 @@
+#include "MPreferencePagePlenart.h"
+
+#include "MPreferences.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QVBoxLayout>
+
+MPreferencePagePlenart::MPreferencePagePlenart(MPreferences* working, QWidget* parent)
+    : MPreferencePage(working, parent)
+{
+    setObjectName(QStringLiteral("MPreferencePagePlenart"));
+    auto* layout = new QVBoxLayout(this);
+    m_rememberEmail = new QCheckBox(tr("Remember my e-mail address"), this);
+    m_rememberEmail->setObjectName(QStringLiteral("rememberEmail"));
+    m_autoSignOut = new QCheckBox(tr("Sign out automatically when the program closes"), this);
+    m_autoSignOut->setObjectName(QStringLiteral("autoSignOut"));
+    layout->addWidget(m_rememberEmail);
+    layout->addWidget(m_autoSignOut);
+    layout->addStretch(1);
+    QMetaObject::connectSlotsByName(this);
+    updateControls();
+}
+
+void MPreferencePagePlenart::updateControls()
+{
+    m_rememberEmail->setChecked(m_prefs->plenartRememberEmail != 0);
+    m_autoSignOut->setChecked(m_prefs->plenartAutoSignOut != 0);
+}
+
+void MPreferencePagePlenart::restoreDefaults()
+{
+    const MPreferences defaults = defaulted();
+    m_prefs->plenartRememberEmail = defaults.plenartRememberEmail;
+    m_prefs->plenartAutoSignOut = defaults.plenartAutoSignOut;
+    updateControls();
+}
+
+void MPreferencePagePlenart::on_rememberEmail_clicked(bool checked)
+{
+    m_prefs->plenartRememberEmail = checked;
+}
+
+void MPreferencePagePlenart::on_autoSignOut_clicked(bool checked)
+{
+    m_prefs->plenartAutoSignOut = checked;
+}
