@@ -6,8 +6,12 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class MDocument;
 class MPrintOptionsDlg;
+class MScreenAssignment;
+class QUrl;
 class MSetList;
 class MTopicList;
 class QAction;
@@ -119,6 +123,49 @@ public:
     // The names of the version files several versions would write (2..count).
     QStringList versionFileNames(int count) const;
     // ---- end of printing ----
+
+    // ---- Assignment commands and the page view (MainWindowAssignment*.cpp) ----
+public:
+    MScreenAssignment* assignmentView() const { return m_assignmentView; }
+    // Where web addresses go; the default browser (QDesktopServices::openUrl) unless replaced.
+    using UrlOpener = std::function<void(const QUrl&)>;
+    static UrlOpener setUrlOpener(UrlOpener opener);
+    static void openUrl(const QUrl& url);
+    // One page shorter: the target page count for a length of pages, or 0 when the assignment
+    // is at most a page and only its trailing space can go.
+    static int shorterTarget(double pages);
+    static int longerTarget(double pages);
+public slots:
+    void on_actionToggleAnswers_triggered();
+    void on_actionPunchHoles_triggered();
+    void on_actionAllFreeResponse_triggered();
+    void on_actionAllMultipleChoice_triggered();
+    void on_actionScrambleChoices_triggered();
+    void on_actionScrambleQuestionsBySet_triggered();
+    void on_actionScrambleQuestionsAll_triggered();
+    void on_actionScrambleQuestionsByDirections_triggered();
+    void on_actionConsolidateQuestionSets_triggered();
+    void on_actionRegroupByDirections_triggered();
+    void on_actionModifyHeading_triggered();
+    void on_actionRegenerateAll_triggered();
+    void on_actionStartingNumber_triggered();
+    void on_actionScale_triggered();
+    void on_onePageShorter_clicked();
+    void on_onePageLonger_clicked();
+    void on_actionRespace_triggered();
+    void on_respaceWithinEachPage_clicked();
+    void on_actionResetLayout_triggered();
+    void on_actionLargeToolbarIcons_triggered(bool checked);
+    void on_actionHelp_triggered();
+    void on_actionAbout_triggered();
+    void on_actionPresentation_View_triggered();
+private:
+    // Puts the assignment view into the page area and links it to the set list.
+    void setUpAssignmentView();
+    // Repaints the pages without changing the document.
+    void redrawAssignment();
+    MScreenAssignment* m_assignmentView = nullptr;
+    // ---- end of assignment commands ----
 };
 
 // The pages of one version that fall in first..last on an open painter.

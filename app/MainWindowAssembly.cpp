@@ -6,6 +6,7 @@
 #include "MApplicationRecord.h"
 #include "MDocument.h"
 #include "MPreferences.h"
+#include "MScreenAssignment.h"
 #include "MSetList.h"
 #include "MTopicList.h"
 #include "ui_MainWindow.h"
@@ -141,6 +142,7 @@ MainWindow::MainWindow(QWidget* parent) : MUndoRedoWindow(parent), ui(new Ui::Ma
     qApp->installEventFilter(this);
     ui->dockWidget->installEventFilter(this);
 
+    setUpAssignmentView();
     setCurrentFile(QString());
     QTimer::singleShot(0, this, &MainWindow::loadSettings);
     updateActions();
@@ -254,8 +256,12 @@ void MainWindow::redrawPageView()
 
 // The page area follows the zoom once the assignment view is in place; the box keeps the
 // choice that the settings store.
-void MainWindow::onZoomComboChanged(int)
+void MainWindow::onZoomComboChanged(int index)
 {
+    bool isNumber = false;
+    const int zoom = m_zoomCombo->itemData(index).toInt(&isNumber);
+    if (isNumber && m_assignmentView)
+        m_assignmentView->setZoom(zoom);
     redrawPageView();
 }
 

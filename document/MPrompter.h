@@ -59,6 +59,12 @@ public:
     virtual bool runDialog(QDialog* dialog);
     // ---- end of the file dialogs ----
 
+    // ---- The assignment commands (app/MainWindowAssignmentPrompts.cpp) ----
+    // QInputDialog::getInt: true after OK with the number in *chosen.
+    virtual bool queryInt(QWidget* parent, const QString& title, const QString& label, int value,
+                          int minimum, int maximum, int* chosen);
+    // ---- end of the assignment commands ----
+
     static MPrompter* current();
     // Returns the prompter installed before.
     static MPrompter* install(MPrompter* prompter);

@@ -145,6 +145,7 @@ void MScreenAssignment::onActionQuestionPresentationMode()
     if (m_selection.isEmpty())
         return;
     auto* view = new MPresentationView(this, m_selection.first()->number());
+    view->setAttribute(Qt::WA_DeleteOnClose);
     view->show();
 }
 
