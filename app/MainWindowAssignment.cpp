@@ -56,8 +56,7 @@ void MainWindow::setUpAssignmentView()
     ui->scrollArea->setWidget(m_assignmentView);
     delete placeholder;
     ui->scrollAreaWidgetContents = m_assignmentView;
-    connect(m_assignmentView, &MScreenAssignment::setPicked, m_setList,
-            &MSetList::selectGenerator);
+    connect(m_assignmentView, &MScreenAssignment::setPicked, m_setList, &MSetList::selectGenerator);
 }
 
 void MainWindow::redrawAssignment()

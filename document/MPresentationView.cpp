@@ -153,16 +153,16 @@ void MPresentationView::buildForm()
                    true, ":/res/Toolbar/office-show-number.ico");
     actionShowDirections = makeAction("actionShowDirections", "Directions", "Display directions",
                                       nullptr, true, ":/res/Toolbar/office-show-directions.ico");
-    actionShowLines = makeAction("actionShowLines", "Lines", "Draw lines for showing work",
-                                 nullptr, true, ":/res/Toolbar/office-show-lines.ico");
-    actionShowAnswers = makeAction("actionShowAnswers", "Answers", "Reveal the answers", "A",
-                                   true, ":/res/Toolbar/office-reveal.ico");
+    actionShowLines = makeAction("actionShowLines", "Lines", "Draw lines for showing work", nullptr,
+                                 true, ":/res/Toolbar/office-show-lines.ico");
+    actionShowAnswers = makeAction("actionShowAnswers", "Answers", "Reveal the answers", "A", true,
+                                   ":/res/Toolbar/office-reveal.ico");
     actionAutoHide = makeAction("actionAutoHide", "Hide answers when questions change",
                                 "Hide answers when the questions change", nullptr, true,
                                 ":/res/Toolbar/office-invisible.ico");
     actionRegenerate =
-        makeAction("actionRegenerate", "regenerate", "Generate new questions like these",
-                   nullptr, false, ":/res/Toolbar/office-regenerate.ico");
+        makeAction("actionRegenerate", "regenerate", "Generate new questions like these", nullptr,
+                   false, ":/res/Toolbar/office-regenerate.ico");
     actionDiscard = makeAction("actionDiscard", "Discard", "Discard", "Del", false,
                                ":/res/Toolbar/office-cancel.ico");
     actionReplace = makeAction("actionReplace", "Replace", "Replace old questions with these",
@@ -178,17 +178,17 @@ void MPresentationView::buildForm()
     actionShowOneQuestion =
         makeAction("actionShowOneQuestion", "One question", "Display one question at a time", "1",
                    true, ":/res/Toolbar/office-show-1.ico");
-    actionShowTwoQuestionsLeftRight = makeAction(
-        "actionShowTwoQuestionsLeftRight", "Two questions (left/right)",
-        "Display two questions at a time (left/right)", "2", true,
-        ":/res/Toolbar/office-show-2-left-right.ico");
-    actionShowTwoQuestionsTopBottom = makeAction(
-        "actionShowTwoQuestionsTopBottom", "Two questions (top/bottom)",
-        "Display two questions at a time (top/bottom)", nullptr, true,
-        ":/res/Toolbar/office-show-2-top-bottom.ico");
-    actionShowThreeQuestions =
-        makeAction("actionShowThreeQuestions", "Three questions",
-                   "Display three questions at a time", "3", true, ":/res/Toolbar/office-show-3.ico");
+    actionShowTwoQuestionsLeftRight =
+        makeAction("actionShowTwoQuestionsLeftRight", "Two questions (left/right)",
+                   "Display two questions at a time (left/right)", "2", true,
+                   ":/res/Toolbar/office-show-2-left-right.ico");
+    actionShowTwoQuestionsTopBottom =
+        makeAction("actionShowTwoQuestionsTopBottom", "Two questions (top/bottom)",
+                   "Display two questions at a time (top/bottom)", nullptr, true,
+                   ":/res/Toolbar/office-show-2-top-bottom.ico");
+    actionShowThreeQuestions = makeAction("actionShowThreeQuestions", "Three questions",
+                                          "Display three questions at a time", "3", true,
+                                          ":/res/Toolbar/office-show-3.ico");
     actionShowFourQuestions =
         makeAction("actionShowFourQuestions", "Four questions", "Display four questions at a time",
                    "4", true, ":/res/Toolbar/office-show-4.ico");
@@ -214,9 +214,9 @@ void MPresentationView::buildForm()
          {actionDiscard, actionReplace, actionAdd, actionPrevious, actionJump, actionNext})
         m_toolBar->addAction(action);
     m_toolBar->addSeparator();
-    for (QAction* action : {actionShowOneQuestion, actionShowTwoQuestionsLeftRight,
-                            actionShowTwoQuestionsTopBottom, actionShowThreeQuestions,
-                            actionShowFourQuestions})
+    for (QAction* action :
+         {actionShowOneQuestion, actionShowTwoQuestionsLeftRight, actionShowTwoQuestionsTopBottom,
+          actionShowThreeQuestions, actionShowFourQuestions})
         m_toolBar->addAction(action);
 
     connect(m_zoomSlider, &QSlider::valueChanged, this, &MPresentationView::onZoomChanged);
@@ -287,8 +287,8 @@ void MPresentationView::refreshPanels()
 {
     const QList<MPresentationViewWidget*> panels = panelsInUse();
     for (int i = 0; i < panels.size(); ++i) {
-        MQuestion* shown = m_pending[i] ? m_pending[i]
-                                        : applicationDocument().questionByNumber(m_firstNumber + i);
+        MQuestion* shown =
+            m_pending[i] ? m_pending[i] : applicationDocument().questionByNumber(m_firstNumber + i);
         panels.at(i)->setQuestion(shown);
     }
     for (MPresentationViewWidget* panel : m_panels) {
@@ -434,10 +434,10 @@ void MPresentationView::on_actionJump_triggered()
     const QString label = QStringLiteral("Jump to problem # (") + QString::number(start) +
                           QStringLiteral("-") + QString::number(last) + QStringLiteral("):");
     bool ok = false;
-    const int n = QInputDialog::getInt(this, editionTitle(), label, m_firstNumber, start, last, 1,
-                                       &ok,
-                                       Qt::Dialog | Qt::WindowTitleHint |
-                                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    const int n =
+        QInputDialog::getInt(this, editionTitle(), label, m_firstNumber, start, last, 1, &ok,
+                             Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                 Qt::MSWindowsFixedSizeDialogHint);
     if (ok)
         moveTo(n);
 }
@@ -448,10 +448,9 @@ void MPresentationView::showPendingActions(bool pending)
 {
     for (QAction* action : {actionDiscard, actionReplace, actionAdd})
         action->setVisible(pending);
-    for (QAction* action :
-         {actionPrevious, actionNext, actionJump, actionShowOneQuestion,
-          actionShowTwoQuestionsLeftRight, actionShowTwoQuestionsTopBottom,
-          actionShowThreeQuestions, actionShowFourQuestions})
+    for (QAction* action : {actionPrevious, actionNext, actionJump, actionShowOneQuestion,
+                            actionShowTwoQuestionsLeftRight, actionShowTwoQuestionsTopBottom,
+                            actionShowThreeQuestions, actionShowFourQuestions})
         action->setVisible(!pending);
 }
 
@@ -552,8 +551,8 @@ void MPresentationView::loadSettings()
     setProblemSetup(settings.value(QStringLiteral("N-up"), 0).toInt());
     m_zoomSlider->setValue(settings.value(QStringLiteral("Size"), 7).toInt());
     actionShowNumbers->setChecked(settings.value(QStringLiteral("PrintNumber"), 1).toInt() != 0);
-    actionShowDirections->setChecked(
-        settings.value(QStringLiteral("PrintDirections"), 1).toInt() != 0);
+    actionShowDirections->setChecked(settings.value(QStringLiteral("PrintDirections"), 1).toInt() !=
+                                     0);
     actionShowAnswers->setChecked(printAnswer);
     actionAutoHide->setChecked(autoHide);
     actionShowLines->setChecked(settings.value(QStringLiteral("DrawLines"), 1).toInt() != 0);

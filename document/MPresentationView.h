@@ -101,8 +101,8 @@ protected:
 
 private:
     void buildForm();
-    QAction* makeAction(const char* name, const char* text, const char* tip,
-                        const char* shortcut, bool checkable, const char* icon);
+    QAction* makeAction(const char* name, const char* text, const char* tip, const char* shortcut,
+                        bool checkable, const char* icon);
     void refreshPanels();
     void updateNavigation();
     void updateRegenerateAction();

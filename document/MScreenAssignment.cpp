@@ -61,14 +61,13 @@ void MScreenAssignment::createActions()
     m_actionDelete->setShortcut(QKeySequence(Qt::Key_Delete));
     m_actionToFreeResponse =
         make(tr("Change to free response"), &MScreenAssignment::onActionQuestionToFreeResponse);
-    m_actionToMultipleChoice = make(tr("Change to multiple-choice"),
-                                    &MScreenAssignment::onActionQuestionToMultipleChoice);
+    m_actionToMultipleChoice =
+        make(tr("Change to multiple-choice"), &MScreenAssignment::onActionQuestionToMultipleChoice);
     m_actionScrambleChoices =
         make(tr("Scramble choices"), &MScreenAssignment::onActionQuestionScrambleChoices);
     m_actionIncreaseSpace =
         make(tr("Increase space"), &MScreenAssignment::onActionQuestionIncreaseSpace);
-    m_actionIncreaseSpace->setShortcuts(
-        {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
+    m_actionIncreaseSpace->setShortcuts({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
     m_actionDecreaseSpace =
         make(tr("Decrease space"), &MScreenAssignment::onActionQuestionDecreaseSpace);
     m_actionDecreaseSpace->setShortcut(QKeySequence(Qt::Key_Minus));
@@ -80,9 +79,9 @@ void MScreenAssignment::createActions()
 
 QList<QAction*> MScreenAssignment::commandActions() const
 {
-    return {m_actionChangeOptions,  m_actionEdit,          m_actionRegen,
-            m_actionDelete,         m_actionToFreeResponse, m_actionToMultipleChoice,
-            m_actionScrambleChoices, m_actionIncreaseSpace, m_actionDecreaseSpace,
+    return {m_actionChangeOptions,    m_actionEdit,           m_actionRegen,
+            m_actionDelete,           m_actionToFreeResponse, m_actionToMultipleChoice,
+            m_actionScrambleChoices,  m_actionIncreaseSpace,  m_actionDecreaseSpace,
             m_actionPresentationMode, m_actionExport};
 }
 
@@ -345,8 +344,7 @@ void MScreenAssignment::selectPageExclusive(int nPage)
     QList<MQuestion*> questions;
     CPtrList::Position position = onPage.headPosition();
     while (position) {
-        if (auto* question =
-                dynamic_cast<MQuestion*>(static_cast<CObject*>(onPage.next(position))))
+        if (auto* question = dynamic_cast<MQuestion*>(static_cast<CObject*>(onPage.next(position))))
             questions.append(question);
     }
     selectQuestionsExclusive(questions);
@@ -404,8 +402,7 @@ QRect MScreenAssignment::questionViewRect(const MQuestion* question) const
 void MScreenAssignment::ensureVisible(QRect rect)
 {
     QWidget* viewport = parentWidget();
-    auto* scrollArea =
-        viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
+    auto* scrollArea = viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
     if (!scrollArea)
         return;
     const int h = viewport->height();
@@ -427,11 +424,12 @@ void MScreenAssignment::ensureVisible(MGenerator* pGenerator)
     QRect bounds;
     for (int i = 0; i < pGenerator->questionCount(); ++i) {
         const QRect r = questionViewRect(pGenerator->questionAt(i));
-        bounds = i == 0 ? r
-                        : QRect(QPoint(std::min(bounds.left(), r.left()),
-                                       std::min(bounds.top(), r.top())),
-                                QPoint(std::max(bounds.right(), r.right()),
-                                       std::max(bounds.bottom(), r.bottom())));
+        bounds =
+            i == 0
+                ? r
+                : QRect(QPoint(std::min(bounds.left(), r.left()), std::min(bounds.top(), r.top())),
+                        QPoint(std::max(bounds.right(), r.right()),
+                               std::max(bounds.bottom(), r.bottom())));
     }
     ensureVisible(bounds);
 }

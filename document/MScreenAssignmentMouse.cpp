@@ -3,6 +3,7 @@
 #include "MGenerator.h"
 #include "MHeadingOptions.h"
 #include "MPlacedBox.h"
+#include "MPrompter.h"
 #include "MQuestion.h"
 #include "MScreenAssignment.h"
 #include "MScreenPage.h"
@@ -210,9 +211,9 @@ void MScreenAssignment::mouseMoveEvent(QMouseEvent* event)
     }
 
     MRect outline;
-    const bool hit = m_document && (m_document->headingAtPosition(at, &outline) ||
-                                    m_document->directionsAtPosition(at, outline, nullptr) ||
-                                    onQuestion);
+    const bool hit =
+        m_document && (m_document->headingAtPosition(at, &outline) ||
+                       m_document->directionsAtPosition(at, outline, nullptr) || onQuestion);
     if (onQuestion && !(m_document->headingAtPosition(at, &outline) ||
                         m_document->directionsAtPosition(at, outline, nullptr)))
         outline = rect;
@@ -250,7 +251,7 @@ void MScreenAssignment::mouseDoubleClickEvent(QMouseEvent* event)
     MGenerator* set = nullptr;
     if (m_document->headingAtPosition(at, &rect)) {
         MHeadingOptions dialog(m_document, dialogParent());
-        if (dialog.exec() == 1) {
+        if (MPrompter::current()->runDialog(&dialog)) {
             m_document->setHeading(dialog.heading());
             m_document->notifyChanged(true);
         }
@@ -258,7 +259,7 @@ void MScreenAssignment::mouseDoubleClickEvent(QMouseEvent* event)
         MChangeDirectionsDlg dialog(dialogParent());
         const CString old = set->directions();
         dialog.setDirections(old);
-        if (dialog.exec() == QDialog::Accepted &&
+        if (MPrompter::current()->runDialog(&dialog) &&
             m_document->changeSharedDirections(set, old, dialog.directions(), true))
             m_document->notifyChanged(true);
     } else if (m_selection.size() == 1) {

@@ -60,9 +60,8 @@ TEST(AssignmentCommandsTest, PageTargetsFromTheLength)
         int longer;
     };
     const Case cases[] = {
-        {1.98, 1, 3}, {2.30, 2, 3}, {2.00, 2, 2}, {0.5, 0, 1},
-        {0.98, 0, 2}, {2.97, 2, 4}, {2.96, 2, 3}, {1.0, 0, 1},
-        {3.5, 3, 4},  {0.0, 0, 0},
+        {1.98, 1, 3}, {2.30, 2, 3}, {2.00, 2, 2}, {0.5, 0, 1}, {0.98, 0, 2},
+        {2.97, 2, 4}, {2.96, 2, 3}, {1.0, 0, 1},  {3.5, 3, 4}, {0.0, 0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MainWindow::shorterTarget(c.pages), c.shorter) << c.pages;
@@ -83,10 +82,10 @@ TEST(AssignmentCommandsTest, WhichCommandsMarkTheAssignmentModified)
         {"show/hide answers", [](MainWindow& w) { w.form().actionToggleAnswers->trigger(); },
          false},
         {"punch holes", [](MainWindow& w) { w.form().actionPunchHoles->trigger(); }, false},
-        {"all free response",
-         [](MainWindow& w) { w.form().actionAllFreeResponse->trigger(); }, true},
-        {"all multiple choice",
-         [](MainWindow& w) { w.form().actionAllMultipleChoice->trigger(); }, true},
+        {"all free response", [](MainWindow& w) { w.form().actionAllFreeResponse->trigger(); },
+         true},
+        {"all multiple choice", [](MainWindow& w) { w.form().actionAllMultipleChoice->trigger(); },
+         true},
         {"scramble choices", [](MainWindow& w) { w.form().actionScrambleChoices->trigger(); },
          true},
         {"respace", [](MainWindow& w) { w.form().actionRespace->trigger(); }, true},

@@ -1,4 +1,5 @@
 #include "MPlacedBox.h"
+#include "MPrompter.h"
 #include "MScreenAssignment.h"
 #include "MScreenPage.h"
 #include "PageTestFixture.h"
@@ -7,9 +8,11 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -187,8 +190,8 @@ TEST_F(AssignmentViewTest, ContextMenuEnablingMatrix)
 
     const QString options = "Change options for set", regen = "Regenerate", del = "Delete",
                   toFree = "Change to free response", toMc = "Change to multiple-choice",
-                  scramble = "Scramble choices", more = "Increase space",
-                  less = "Decrease space", present = "Show in presentation mode",
+                  scramble = "Scramble choices", more = "Increase space", less = "Decrease space",
+                  present = "Show in presentation mode",
                   exportText = "Export to clipboard as bitmap";
     struct Case
     {
@@ -197,10 +200,14 @@ TEST_F(AssignmentViewTest, ContextMenuEnablingMatrix)
         bool single;
     };
     const std::vector<Case> cases = {
-        {{set->questionAt(0)}, {options, regen, del, toFree, scramble, more, present, exportText}, true},
+        {{set->questionAt(0)},
+         {options, regen, del, toFree, scramble, more, present, exportText},
+         true},
         {{set->questionAt(1)}, {options, regen, del, toMc, more, present, exportText}, true},
         {{set->questionAt(1), other->questionAt(0)}, {regen, del, toMc, more, less}, false},
-        {{set->questionAt(0), set->questionAt(1)}, {options, regen, del, toFree, toMc, scramble, more}, false},
+        {{set->questionAt(0), set->questionAt(1)},
+         {options, regen, del, toFree, toMc, scramble, more},
+         false},
         {{readOnly->questionAt(0)}, {del, toMc, more, present, exportText}, true},
         {{readOnly->questionAt(0), other->questionAt(0)}, {regen, del, toMc, more, less}, false},
     };
@@ -318,7 +325,8 @@ TEST_F(AssignmentViewTest, SelectionDropsQuestionsThatLeftTheDocument)
     view->selectSetExclusive(set);
     set->deleteQuestion(set->questionAt(1));
     document().notifyChanged(true);
-    EXPECT_EQ(view->selectedQuestions(), QList<MQuestion*>({set->questionAt(0), set->questionAt(1)}));
+    EXPECT_EQ(view->selectedQuestions(),
+              QList<MQuestion*>({set->questionAt(0), set->questionAt(1)}));
 }
 
 TEST_F(AssignmentViewTest, ZoomOnlyWithinRange)
@@ -349,4 +357,80 @@ TEST_F(AssignmentViewTest, PagePointsAndPositionsRoundTrip)
     EXPECT_NEAR(at.x, inside.x(), 20);
     EXPECT_NEAR(at.y, inside.y(), 20);
     EXPECT_EQ(view->positionAt(QPoint(1, 1)).page, -1);
+}
+
+namespace {
+// Runs dialogs through a handler instead of a nested event loop.
+struct DialogPrompter : MPrompter
+{
+    bool runDialog(QDialog* dialog) override
+    {
+        dialogs << dialog->metaObject()->className();
+        return handler ? handler(dialog) : false;
+    }
+    std::function<bool(QDialog*)> handler;
+    QStringList dialogs;
+};
+} // namespace
+
+TEST_F(AssignmentViewTest, DoubleClicksOpenTheHeadingAndDirectionsDialogs)
+{
+    MHeading heading;
+    heading.title = "Quiz";
+    document().setHeading(heading);
+    MGenerator* set = addSet(2, 4000, 1440, "Solve.");
+    showView();
+    DialogPrompter prompter;
+    MPrompterScope scope(&prompter);
+
+    // The heading; Cancel changes nothing.
+    const QPoint onHeading = view->pagePointToView(1, QPoint(kMargin + 200, -kMargin - 60));
+    QTest::mouseDClick(view.get(), Qt::LeftButton, Qt::NoModifier, onHeading);
+    EXPECT_EQ(prompter.dialogs, QStringList({"MHeadingOptions"}));
+    EXPECT_FALSE(document().isModified());
+    prompter.handler = [](QDialog*) { return true; };
+    QTest::mouseDClick(view.get(), Qt::LeftButton, Qt::NoModifier, onHeading);
+    EXPECT_TRUE(document().isModified());
+
+    // The set's directions, changed in the dialog.
+    document().notifyChanged(false);
+    const MPlacedBox& box = set->directionsBox();
+    ASSERT_EQ(box.page, 1);
+    const QPoint onDirections =
+        view->pagePointToView(1, QPoint(box.x + box.width / 2, box.y - box.height / 2));
+    prompter.handler = [](QDialog* dialog) {
+        dialog->findChild<QPlainTextEdit*>()->setPlainText(QStringLiteral("Simplify."));
+        dialog->accept();
+        return true;
+    };
+    QTest::mouseDClick(view.get(), Qt::LeftButton, Qt::NoModifier, onDirections);
+    EXPECT_EQ(prompter.dialogs.last(), QStringLiteral("MChangeDirectionsDlg"));
+    EXPECT_EQ(set->directions(), CString("Simplify."));
+    EXPECT_TRUE(document().isModified());
+}
+
+TEST_F(AssignmentViewTest, ShiftOnEmptyPaperSelectsThePageButNotOnTheHeading)
+{
+    // Page 1 holds the first questions; a Shift-press on its empty paper selects them all.
+    MHeading heading;
+    heading.title = "Quiz";
+    document().setHeading(heading);
+    MGenerator* set = addSet(3, 4000, 1440);
+    showView();
+    const QPoint emptyPaper = view->pagePointToView(1, QPoint(kMargin + 200, kBottomLine + 200));
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, centreOf(set->questionAt(0)));
+    // The press reads the application's modifiers: the key goes through the window system.
+    QTest::keyPress(view->windowHandle(), Qt::Key_Shift, Qt::ShiftModifier);
+    ASSERT_TRUE(QApplication::keyboardModifiers() & Qt::ShiftModifier);
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::ShiftModifier, emptyPaper);
+    EXPECT_EQ(selectedNumbers(), QList<int>({1, 2, 3}));
+    // On the heading the same press clears the selection.
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::ShiftModifier,
+                      view->pagePointToView(1, QPoint(kMargin + 200, -kMargin - 60)));
+    EXPECT_TRUE(view->selectedQuestions().isEmpty());
+    QTest::keyRelease(view->windowHandle(), Qt::Key_Shift, Qt::NoModifier);
+    // Without Shift a press on empty paper empties the selection.
+    view->selectSetExclusive(set);
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, emptyPaper);
+    EXPECT_TRUE(view->selectedQuestions().isEmpty());
 }
