@@ -1,6 +1,7 @@
 // The main window's assignment commands: which change marks the assignment modified and records
 // an undo state, the page-length targets, the starting number, the page view in the page area
 // and the help page's address.
+#include "MPresentationView.h"
 #include "MScreenAssignment.h"
 #include "MainWindowShellSupport.h"
 
@@ -187,4 +188,33 @@ TEST(AssignmentCommandsTest, HelpOpensTheHomePageThroughTheOpener)
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().toString(),
               QStringLiteral("https://help.example.org/help/v1/index.html#/home"));
+}
+
+TEST(AssignmentCommandsTest, PresentationOpensAtTheFirstSelectedQuestion)
+{
+    CommandWindow shell;
+    auto openViews = [&shell] { return shell.window->findChildren<MPresentationView*>(); };
+    MScreenAssignment* view = shell.window->assignmentView();
+    view->selectQuestionsExclusive(
+        {applicationDocument().questionByNumber(5), applicationDocument().questionByNumber(2)});
+    shell.window->form().actionPresentation_View->trigger();
+    ASSERT_EQ(openViews().size(), 1);
+    EXPECT_EQ(openViews().first()->firstNumber(), 5);
+    openViews().first()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(openViews().isEmpty());
+
+    // Without a selection: the starting number's question.
+    view->clearSelectedQuestions();
+    shell.window->form().actionPresentation_View->trigger();
+    ASSERT_EQ(openViews().size(), 1);
+    EXPECT_EQ(openViews().first()->firstNumber(), 1);
+    openViews().first()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // An empty assignment opens nothing.
+    applicationDocument().deleteAllSets();
+    applicationDocument().notifyChanged(true);
+    shell.window->form().actionPresentation_View->trigger();
+    EXPECT_TRUE(openViews().isEmpty());
 }

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <functional>
@@ -432,5 +433,36 @@ TEST_F(AssignmentViewTest, ShiftOnEmptyPaperSelectsThePageButNotOnTheHeading)
     // Without Shift a press on empty paper empties the selection.
     view->selectSetExclusive(set);
     QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, emptyPaper);
+    EXPECT_TRUE(view->selectedQuestions().isEmpty());
+}
+
+TEST_F(AssignmentViewTest, RightPressKeepsAMultipleSelectionAndRunsTheMenu)
+{
+    MGenerator* set = addSet(3, 4000, 1440);
+    showView();
+    view->selectQuestionsExclusive({set->questionAt(0), set->questionAt(1)});
+    // The menu runs its own event loop; close it as soon as it shows.
+    QStringList shown;
+    auto closeMenu = [&shown] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions())
+                shown << action->text();
+            menu->close();
+        }
+    };
+    QTimer::singleShot(0, closeMenu);
+    QTest::mousePress(view.get(), Qt::RightButton, Qt::NoModifier, centreOf(set->questionAt(1)));
+    EXPECT_EQ(view->selectedQuestions().size(), 2);
+    EXPECT_TRUE(shown.contains(QStringLiteral("Delete")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("Show in presentation mode")));
+
+    // On an unselected question only that question is selected.
+    QTimer::singleShot(0, closeMenu);
+    QTest::mousePress(view.get(), Qt::RightButton, Qt::NoModifier, centreOf(set->questionAt(2)));
+    EXPECT_EQ(view->selectedQuestions(), QList<MQuestion*>({set->questionAt(2)}));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Show in presentation mode")));
+
+    // Off the questions: no menu, and the selection goes.
+    QTest::mousePress(view.get(), Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
     EXPECT_TRUE(view->selectedQuestions().isEmpty());
 }
