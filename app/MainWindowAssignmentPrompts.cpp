@@ -7,7 +7,11 @@ bool MPrompter::queryInt(QWidget* parent, const QString& title, const QString& l
                          int minimum, int maximum, int* chosen)
 {
     bool ok = false;
-    const int n = QInputDialog::getInt(parent, title, label, value, minimum, maximum, 1, &ok);
+    // A title bar with a close button and a fixed size.
+    const Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                  Qt::MSWindowsFixedSizeDialogHint;
+    const int n =
+        QInputDialog::getInt(parent, title, label, value, minimum, maximum, 1, &ok, flags);
     if (ok && chosen)
         *chosen = n;
     return ok;

@@ -6,6 +6,7 @@
 #include "MGenerator.h"
 #include "MPreferences.h"
 #include "MPresentationViewWidget.h"
+#include "MPrompter.h"
 #include "MQuestion.h"
 #include "ProgramInfo.h"
 #include "SetKinds.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -433,12 +433,8 @@ void MPresentationView::on_actionJump_triggered()
     const int last = start + applicationDocument().questionCount() - 1;
     const QString label = QStringLiteral("Jump to problem # (") + QString::number(start) +
                           QStringLiteral("-") + QString::number(last) + QStringLiteral("):");
-    bool ok = false;
-    const int n =
-        QInputDialog::getInt(this, editionTitle(), label, m_firstNumber, start, last, 1, &ok,
-                             Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                                 Qt::MSWindowsFixedSizeDialogHint);
-    if (ok)
+    int n = 0;
+    if (MPrompter::current()->queryInt(this, editionTitle(), label, m_firstNumber, start, last, &n))
         moveTo(n);
 }
 

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -465,4 +467,27 @@ TEST_F(AssignmentViewTest, RightPressKeepsAMultipleSelectionAndRunsTheMenu)
     // Off the questions: no menu, and the selection goes.
     QTest::mousePress(view.get(), Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
     EXPECT_TRUE(view->selectedQuestions().isEmpty());
+}
+
+TEST_F(AssignmentViewTest, EnsureVisibleScrollsTheQuestionIntoTheViewport)
+{
+    MGenerator* set = addSet(12, 10800, 2400);
+    document().notifyChanged(false);
+    QScrollArea area;
+    area.resize(600, 400);
+    auto* inArea = new MScreenAssignment;
+    area.setWidget(inArea);
+    inArea->docChanged();
+    area.show();
+    QApplication::processEvents();
+    MQuestion* last = set->questionAt(11);
+    ASSERT_GE(last->box().page, 2);
+    inArea->ensureVisible(last);
+    const QRect shown(-inArea->pos(), area.viewport()->size());
+    EXPECT_GT(area.verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(shown.contains(inArea->questionViewRect(last).center()));
+    // Without a scroll area around it nothing happens and nothing breaks.
+    showView();
+    view->ensureVisible(set->questionAt(0));
+    view->ensureVisible(static_cast<MGenerator*>(set));
 }

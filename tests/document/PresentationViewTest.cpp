@@ -1,5 +1,6 @@
 #include "MPresentationView.h"
 #include "MPresentationViewWidget.h"
+#include "MPrompter.h"
 #include "MUndoRedoWindow.h"
 #include "PageTestFixture.h"
 
@@ -287,4 +288,47 @@ TEST_F(PresentationViewTest, KeysZoomAndClose)
     EXPECT_EQ(view->zoomSlider()->value(), before);
     QTest::keyClick(view.get(), Qt::Key_Escape);
     EXPECT_FALSE(view->isVisible());
+}
+
+namespace {
+// Answers the jump prompt with a fixed number, or cancels, and keeps what it was asked.
+struct JumpPrompter : MPrompter
+{
+    bool queryInt(QWidget*, const QString&, const QString& text, int value, int minimum,
+                  int maximum, int* chosen) override
+    {
+        label = text;
+        shown = value;
+        range = {minimum, maximum};
+        if (answer < 0)
+            return false;
+        *chosen = answer;
+        return true;
+    }
+    QString label;
+    int shown = 0;
+    QPair<int, int> range;
+    int answer = -1;
+};
+} // namespace
+
+TEST_F(PresentationViewTest, JumpAsksWithinTheNumbersAndCancelChangesNothing)
+{
+    addSet(12, 4000, 1440);
+    addSet(8, 4000, 1440);
+    open(3, 0);
+    JumpPrompter prompter;
+    MPrompterScope scope(&prompter);
+    view->actionShowAnswers->setChecked(true);
+    view->actionJump->trigger();
+    EXPECT_EQ(prompter.label, QStringLiteral("Jump to problem # (1-20):"));
+    EXPECT_EQ(prompter.shown, 3);
+    EXPECT_EQ(prompter.range, qMakePair(1, 20));
+    EXPECT_EQ(view->firstNumber(), 3);
+    EXPECT_TRUE(view->actionShowAnswers->isChecked());
+
+    prompter.answer = 17;
+    view->actionJump->trigger();
+    EXPECT_EQ(shownNumbers(), QList<int>({17}));
+    EXPECT_FALSE(view->actionShowAnswers->isChecked());
 }
