@@ -2,6 +2,7 @@
 
 #include "ApplicationDocument.h"
 #include "ApplicationPreferences.h"
+#include "CObList.h"
 #include "MDocument.h"
 #include "MGenerator.h"
 #include "MPreferences.h"
@@ -36,9 +37,17 @@ QString editionTitle()
     return name;
 }
 
+// The set holding this very question; an equal question in another set does not count.
 MGenerator* setOf(MQuestion* question)
 {
-    return question ? applicationDocument().setOfQuestion(question) : nullptr;
+    const CObList& sets = applicationDocument().sets();
+    CPtrList::Position position = sets.headPosition();
+    while (question && position) {
+        MGenerator* set = asQuestionSet(sets.next(position));
+        if (set && set->ownsQuestion(question))
+            return set;
+    }
+    return nullptr;
 }
 
 // Sets that cannot make new questions: read-only sets and the teacher's own.

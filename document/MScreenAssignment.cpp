@@ -7,6 +7,7 @@
 #include "MPlacedBox.h"
 #include "MQuestion.h"
 #include "MScreenPage.h"
+#include "SetKinds.h"
 
 #include <QAction>
 #include <QApplication>
@@ -180,10 +181,26 @@ void MScreenAssignment::setZoom(int zoom)
     setVisible(wasVisible);
 }
 
+MGenerator* MScreenAssignment::owningSet(const MQuestion* question) const
+{
+    // By address only: a question that left the document may be deleted already, and the
+    // document's own lookup compares identities, reading the question.
+    if (!m_document)
+        return nullptr;
+    const CObList& sets = m_document->sets();
+    CPtrList::Position position = sets.headPosition();
+    while (position) {
+        MGenerator* set = asQuestionSet(sets.next(position));
+        if (set && set->ownsQuestion(question))
+            return set;
+    }
+    return nullptr;
+}
+
 void MScreenAssignment::docChanged()
 {
     for (int i = m_selection.size() - 1; i >= 0; --i) {
-        if (!m_document || !m_document->setOfQuestion(m_selection.at(i)))
+        if (!owningSet(m_selection.at(i)))
             m_selection.removeAt(i);
     }
     syncPageWidgets();
@@ -197,7 +214,7 @@ QList<MQuestion*> MScreenAssignment::heldSelection() const
 {
     QList<MQuestion*> held;
     for (MQuestion* question : m_selection) {
-        if (m_document && m_document->setOfQuestion(question))
+        if (owningSet(question))
             held.append(question);
     }
     return held;

@@ -130,6 +130,8 @@ private:
     void endDrag();
     // Questions of the selection that a set of the document still holds, in selection order.
     QList<MQuestion*> heldSelection() const;
+    // The set holding this very question (not an equal one); null when none does.
+    MGenerator* owningSet(const MQuestion* question) const;
     void changeFormatOfSelection(int format);
     void adjustSpaceOfSelection(int delta);
 

@@ -19,7 +19,7 @@ void MScreenAssignment::onActionQuestionChangeOptions()
     if (m_selection.size() != 1 || !m_document)
         return;
     clearAllOutlineRects();
-    MGenerator* set = m_document->setOfQuestion(m_selection.first());
+    MGenerator* set = owningSet(m_selection.first());
     if (set && !isReadOnlySet(set) && m_document->editQuestionSet(set)) {
         m_document->renumberQuestions();
         m_document->notifyChanged(true);
@@ -30,7 +30,7 @@ void MScreenAssignment::onActionQuestionEdit()
 {
     if (m_selection.size() != 1 || !m_document)
         return;
-    MGenerator* set = m_document->setOfQuestion(m_selection.first());
+    MGenerator* set = owningSet(m_selection.first());
     // A custom question is edited in its set's own dialog.
     if (set && isCustomQuestionSet(set))
         onActionQuestionChangeOptions();
@@ -43,7 +43,7 @@ void MScreenAssignment::onActionQuestionRegen()
     clearAllOutlineRects();
     QList<MQuestion*> regenerated;
     for (MQuestion* question : heldSelection()) {
-        MGenerator* set = m_document->setOfQuestion(question);
+        MGenerator* set = owningSet(question);
         if (!set || isReadOnlySet(set))
             continue;
         if (MQuestion* fresh = set->regenerateQuestion(question))
@@ -60,7 +60,7 @@ void MScreenAssignment::onActionQuestionDelete()
         return;
     clearAllOutlineRects();
     for (MQuestion* question : heldSelection()) {
-        MGenerator* set = m_document->setOfQuestion(question);
+        MGenerator* set = owningSet(question);
         if (!set)
             continue;
         set->deleteQuestion(question);
@@ -85,7 +85,7 @@ void MScreenAssignment::changeFormatOfSelection(int format)
     QList<MGenerator*> sets;
     for (MQuestion* question : m_selection) {
         question->setAnswerFormat(format);
-        MGenerator* set = m_document->setOfQuestion(question);
+        MGenerator* set = owningSet(question);
         if (set && !sets.contains(set))
             sets.append(set);
     }

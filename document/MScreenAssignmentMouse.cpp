@@ -38,7 +38,7 @@ void MScreenAssignment::pickSetOf(MQuestion* question)
 {
     if (!m_mainWindow || !m_document)
         return;
-    if (MGenerator* set = m_document->setOfQuestion(question))
+    if (MGenerator* set = owningSet(question))
         emit setPicked(set);
 }
 
@@ -122,7 +122,7 @@ void MScreenAssignment::buildContextMenu()
         anyFreeResponse |= question->answerFormat() == MQuestion::FreeResponse;
         anyMultipleChoice |= question->answerFormat() == MQuestion::MultipleChoice;
         anySpace |= question->spaceTrailing() > 0;
-        MGenerator* set = m_document ? m_document->setOfQuestion(question) : nullptr;
+        MGenerator* set = m_document ? owningSet(question) : nullptr;
         if (set && !sets.contains(set))
             sets.append(set);
     }
@@ -197,9 +197,9 @@ void MScreenAssignment::mouseMoveEvent(QMouseEvent* event)
     const bool onQuestion = hitQuestion(at, rect, &question);
 
     if (m_dragging) {
-        MGenerator* targetSet = onQuestion ? m_document->setOfQuestion(question) : nullptr;
+        MGenerator* targetSet = onQuestion ? owningSet(question) : nullptr;
         if (onQuestion && question != m_draggedQuestion && targetSet &&
-            targetSet == m_document->setOfQuestion(m_draggedQuestion)) {
+            targetSet == owningSet(m_draggedQuestion)) {
             setOverrideShape(Qt::DragMoveCursor);
             if (page)
                 page->setDragDropIndicator(toQRect(rect), question->number(),
@@ -230,8 +230,8 @@ void MScreenAssignment::mouseReleaseEvent(QMouseEvent* event)
         MRect rect;
         MQuestion* target = nullptr;
         if (hitQuestion(at, rect, &target) && target != m_draggedQuestion) {
-            MGenerator* set = m_document->setOfQuestion(m_draggedQuestion);
-            if (set && set == m_document->setOfQuestion(target)) {
+            MGenerator* set = owningSet(m_draggedQuestion);
+            if (set && set == owningSet(target)) {
                 set->moveQuestion(m_draggedQuestion, target);
                 m_document->renumberQuestions();
                 m_document->notifyChanged(true);

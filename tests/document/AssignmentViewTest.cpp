@@ -491,3 +491,21 @@ TEST_F(AssignmentViewTest, EnsureVisibleScrollsTheQuestionIntoTheViewport)
     view->ensureVisible(set->questionAt(0));
     view->ensureVisible(static_cast<MGenerator*>(set));
 }
+
+TEST_F(AssignmentViewTest, EqualQuestionsInTwoSetsAreToldApartByAddress)
+{
+    MGenerator* first = addSet(2, 4000, 1440);
+    MGenerator* second = addSet(1, 4000, 1440);
+    MQuestion* original = first->questionAt(0);
+    MQuestion* twin = second->questionAt(0);
+    twin->setIdConsts(original->idConst(0), original->idConst(1), original->idConst(2),
+                      original->idConst(3), original->idConst(4), original->idConst(5),
+                      original->idConst(6));
+    ASSERT_TRUE(twin->isSameQuestion(*original));
+    showView();
+    view->selectQuestionExclusive(twin);
+    view->onActionQuestionDelete();
+    EXPECT_EQ(documentSets(), std::vector<MGenerator*>{first});
+    EXPECT_EQ(first->questionAt(0), original);
+    EXPECT_EQ(first->questionCount(), 2);
+}
