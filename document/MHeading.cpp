@@ -137,7 +137,8 @@ void MHeading::draw(MExtent& out, QPainter* painter, QPoint&, bool measureOnly) 
     auto place = [&](const QFont& f, const QString& text, int x, int baseline) {
         QPoint pen(x, baseline);
         const MExtent e = drawTextRun(painter, f, text, pen, measureOnly);
-        maxX = qMax(maxX, pen.x());
+        // The run's right end; the pen need not move when only measuring.
+        maxX = qMax(maxX, qMax(pen.x(), x + e.width()));
         minY = qMin(minY, baseline - e.descent());
         return e;
     };

@@ -1,11 +1,13 @@
 // Writes what the assignment view and the presentation view show, as PNGs for a reviewer: every
 // screen page of a sample assignment with its paper, shadow, punch holes, a selected question, a
 // hover outline and a drop marker; presentation panels at the presentation zoom with directions,
-// answers and ruled lines; and the heading preview of the heading dialog.
+// answers and ruled lines; the whole assignment view and the presentation window; and the heading
+// preview of the heading dialog.
 //
 // usage: PageSheet [directory]   (default: the current directory)
 // Writes screen-page-1.png .. screen-page-N.png, panel-question.png, panel-answers-lines.png,
-// panels-2up.png and heading-preview.png, printing one line per file ("name: WxH px").
+// panels-2up.png, assignment-view.png, presentation-3up.png and heading-preview.png, printing one
+// line per file ("name: WxH px").
 // Exit codes: 0 written, 1 a file could not be written, 2 wrong arguments, 3 nothing to show.
 
 #include "ApplicationDocument.h"
@@ -19,15 +21,19 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MPreferences.h"
+#include "MPresentationView.h"
 #include "MPresentationViewWidget.h"
+#include "MScreenAssignment.h"
 #include "MScreenPage.h"
 #include "MScreenPageView.h"
 #include "RandomNumbers.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QSlider>
 
 #include <cstdio>
 
@@ -233,6 +239,29 @@ int main(int argc, char** argv)
     }
     if (!save(both, directory, QStringLiteral("panels-2up.png")))
         return 1;
+
+    // The whole assignment view at half size, questions 2 to 4 selected.
+    {
+        MScreenAssignment assignment;
+        assignment.setZoom(50);
+        assignment.docChanged();
+        assignment.selectQuestionsExclusive({second, third, document.questionByNumber(4)});
+        assignment.resize(assignment.sizeHint());
+        if (!save(renderWidget(assignment), directory, QStringLiteral("assignment-view.png")))
+            return 1;
+    }
+
+    // The presentation window with three questions from question 2, answers shown.
+    {
+        MPresentationView presentation(nullptr, 2);
+        presentation.setWindowState(Qt::WindowNoState);
+        presentation.resize(1204, 700);
+        presentation.setProblemSetup(3);
+        presentation.actionShowAnswers->setChecked(true);
+        presentation.zoomSlider()->setValue(2);
+        if (!save(renderWidget(presentation), directory, QStringLiteral("presentation-3up.png")))
+            return 1;
+    }
 
     MHeading heading = document.heading();
     MHeadingWidget preview;

@@ -51,6 +51,8 @@ TEST(PageSheet, WritesScreenPagesPanelsAndHeading)
     EXPECT_TRUE(out.exists("panel-question.png"));
     EXPECT_TRUE(out.exists("panels-2up.png"));
     EXPECT_TRUE(out.exists("heading-preview.png"));
+    EXPECT_TRUE(out.exists("assignment-view.png"));
+    EXPECT_TRUE(out.exists("presentation-3up.png"));
 }
 
 } // namespace
