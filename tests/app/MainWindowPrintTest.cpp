@@ -40,7 +40,7 @@ TEST(MainWindowPrintTest, PdfHoldsTheQuestionPagesAndTheAnswerKey)
     if (pages >= 0)
         EXPECT_EQ(pages, expected);
     const QString text = pdfText(pdf);
-    if (!text.isEmpty()) {
+    if (pdfToolsInstalled()) {
         EXPECT_TRUE(text.contains("Practice Sheet")) << text.toStdString();
         EXPECT_TRUE(text.contains("Question ")) << text.toStdString();
         EXPECT_TRUE(text.contains("Answers to Practice Sheet")) << text.toStdString();
@@ -100,7 +100,7 @@ TEST(MainWindowPrintTest, ThreeVersionsPrintInARowAndSaveTheirFiles)
     if (pages >= 0)
         EXPECT_EQ(pages, 3 * perVersion);
     const QString text = pdfText(pdf);
-    if (!text.isEmpty()) {
+    if (pdfToolsInstalled()) {
         EXPECT_TRUE(text.contains("(ID: 2)")) << text.toStdString();
         EXPECT_TRUE(text.contains("(ID: 3)")) << text.toStdString();
     }
