@@ -132,8 +132,13 @@ bool MainWindow::printVersions(QPagedPaintDevice* device, const MPrintOptionsDlg
     }
 
     QPainter painter;
-    if (!painter.begin(device))
+    if (!painter.begin(device)) {
+        MPrompter::current()->message(
+            this, QMessageBox::Warning, applicationRecord().m_programInfo.m_displayName,
+            tr("Printing could not start: the printer or the file cannot be written."),
+            QMessageBox::Ok, QMessageBox::Ok);
         return false;
+    }
     setUpPainter(&painter, 0, 1.0);
     const QMarginsF margins = device->pageLayout().margins(QPageLayout::Inch);
     painter.translate(-margins.left() * 1440.0, margins.top() * 1440.0);

@@ -48,13 +48,20 @@ TEST(MainWindowPrintTest, PdfHoldsTheQuestionPagesAndTheAnswerKey)
     EXPECT_FALSE(shell.window->isWindowModified() && !applicationDocument().isModified());
 }
 
-TEST(MainWindowPrintTest, CancelledOptionsPrintNothing)
+TEST(MainWindowPrintTest, CancelledOptionsPrintNothingAndAnUnwritablePdfIsReported)
 {
     ShellWindow shell;
     shell.addSets(1);
     shell.prompter.savePath = shell.path("None.pdf");
     shell.window->on_actionPrint_to_PDF_triggered();
     EXPECT_FALSE(QFileInfo::exists(shell.path("None.pdf")));
+    EXPECT_TRUE(shell.prompter.texts.isEmpty());
+
+    MPrintOptionsDlg options(shell.window.get());
+    chooseOptions(options, 0, 0, 1, false);
+    EXPECT_FALSE(shell.window->printToPdf(shell.path("no-folder/Sheet.pdf"), options));
+    ASSERT_EQ(shell.prompter.texts.size(), 1);
+    EXPECT_TRUE(shell.prompter.texts[0].contains("could not start"));
 }
 
 TEST(MainWindowPrintTest, ThreeVersionsPrintInARowAndSaveTheirFiles)
