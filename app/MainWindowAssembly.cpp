@@ -93,6 +93,7 @@ MainWindow::MainWindow(QWidget* parent) : MUndoRedoWindow(parent), ui(new Ui::Ma
         m_recentFileActions.append(action);
     }
     m_recentFilesSeparator = ui->menu_File->insertSeparator(ui->actionExit);
+    m_recentFilesSeparator->setVisible(false);
 
     ui->actionNew->setShortcut(QKeySequence::New);
     ui->actionOpen->setShortcut(QKeySequence::Open);
