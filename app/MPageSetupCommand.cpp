@@ -19,8 +19,8 @@ void MPageSetupCommand::preparePrinter(QPrinter& printer, const MDocument& docum
     printer.setPageOrientation(document.orientation() == 1 ? QPageLayout::Landscape
                                                            : QPageLayout::Portrait);
     const MRect& twips = document.margins();
-    printer.setPageMargins(QMarginsF(twips.left / 1440.0, twips.top / 1440.0,
-                                     twips.right / 1440.0, twips.bottom / 1440.0),
+    printer.setPageMargins(QMarginsF(twips.left / 1440.0, twips.top / 1440.0, twips.right / 1440.0,
+                                     twips.bottom / 1440.0),
                            QPageLayout::Inch);
 }
 
@@ -39,8 +39,9 @@ bool MPageSetupCommand::run(QWidget* parent, MDocument& document, const DialogRu
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
     preparePrinter(printer, document);
-    const bool accepted = runDialog ? runDialog(printer, parent)
-                                    : QPageSetupDialog(&printer, parent).exec() == QDialog::Accepted;
+    const bool accepted = runDialog
+                              ? runDialog(printer, parent)
+                              : QPageSetupDialog(&printer, parent).exec() == QDialog::Accepted;
     if (!accepted)
         return false;
 

@@ -18,8 +18,7 @@
 
 namespace {
 
-template <typename W>
-W* named(W* widget, const char* name)
+template <typename W> W* named(W* widget, const char* name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
@@ -108,8 +107,9 @@ void MPreferencePageChoices::updateControls()
         m_ui->noneOfThese->setCurrentIndex(0);
     } else {
         m_ui->noneOfThese->setEnabled(true);
-        m_ui->noneOfThese->setCurrentIndex(
-            m_prefs->noneOfThese == 0 ? 0 : m_prefs->noneOfThese == 1 ? 1 : 2);
+        m_ui->noneOfThese->setCurrentIndex(m_prefs->noneOfThese == 0   ? 0
+                                           : m_prefs->noneOfThese == 1 ? 1
+                                                                       : 2);
     }
     if (m_ui->presetLettersRadio->isChecked())
         m_ui->letterChoices->setCurrentText(m_prefs->letters.toQString());

@@ -75,9 +75,8 @@ void MPreferencePageFunctions::setupForm()
     m_ui->combSubscript =
         addPictureChoice(comb, combRow, "combSubscript", tr("Subscript"),
                          ":/res/Images/Combinatorics-Subscript.png", QSize(23, 20));
-    m_ui->combFunction =
-        addPictureChoice(comb, combRow, "combFunction", tr("Function"),
-                         ":/res/Images/Combinatorics-Function.png", QSize(43, 20));
+    m_ui->combFunction = addPictureChoice(comb, combRow, "combFunction", tr("Function"),
+                                          ":/res/Images/Combinatorics-Function.png", QSize(43, 20));
 
     auto [vect, vectRow] = group("Vectors");
     m_ui->vectBold = addPictureChoice(vect, vectRow, "vectBold", tr("Bold"),
@@ -94,8 +93,7 @@ void MPreferencePageFunctions::updateControls()
      : m_prefs->greatIntStyle == 1 ? m_ui->bracket
                                    : m_ui->hollow)
         ->setChecked(true);
-    (m_prefs->combinatoricsStyle != 0 ? m_ui->combFunction : m_ui->combSubscript)
-        ->setChecked(true);
+    (m_prefs->combinatoricsStyle != 0 ? m_ui->combFunction : m_ui->combSubscript)->setChecked(true);
     (m_prefs->vectorStyle != 0 ? m_ui->vectArrow : m_ui->vectBold)->setChecked(true);
 }
 

@@ -142,8 +142,8 @@ void MPreferencePageGeneral::updateControls()
 MGeometryGraph* MPreferencePageGeneral::makePreviewFigure(double factor)
 {
     // x -8..8, y 0..8 on 4 by 2 inches; a grid with equal units, no axis names or numbers.
-    auto* plane =
-        new MGeometryGraph(-8, 8, 0, 8, 2880, 5760, false, true, true, false, CString(), 1, 1, false);
+    auto* plane = new MGeometryGraph(-8, 8, 0, 8, 2880, 5760, false, true, true, false, CString(),
+                                     1, 1, false);
     plane->plotFunction(MExpression("e^(2/(1+xx))"), kGreen, kBlue, 1, 1, 1, 1, 0.01, nullptr);
     plane->alignCorner(4);
     plane->scaleLineWidths(factor);

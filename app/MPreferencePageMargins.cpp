@@ -17,8 +17,7 @@
 
 namespace {
 
-template <typename W>
-W* named(W* widget, const char* name)
+template <typename W> W* named(W* widget, const char* name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
@@ -58,8 +57,7 @@ void MPreferencePageMargins::setupForm()
     auto* paper = new QFormLayout(paperBox);
     m_ui->paperSize = named(new QComboBox(paperBox), "paperSize");
     m_ui->paperSize->setMinimumWidth(125);
-    m_ui->paperSize->addItems(
-        {tr("Letter (8.5\" - 11\")"), tr("A4 (210mm - 297mm)"), tr("Legal")});
+    m_ui->paperSize->addItems({tr("Letter (8.5\" - 11\")"), tr("A4 (210mm - 297mm)"), tr("Legal")});
     paper->addRow(tr("Paper Size:"), m_ui->paperSize);
     m_ui->pageOrientation = named(new QComboBox(paperBox), "pageOrientation");
     m_ui->pageOrientation->setMinimumWidth(125);

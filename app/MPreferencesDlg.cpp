@@ -58,6 +58,13 @@ MPreferencesDlg::MPreferencesDlg(QWidget* parent)
         QFontMetrics(m_listWidget->font())
             .horizontalAdvance(QStringLiteral("Default Page Settings xxxxxxxx")));
 
+    m_stackedWidget->setMinimumSize(
+        m_stackedWidget->minimumSize().expandedTo(m_stackedWidget->minimumSizeHint()));
+    // 620 x 500 is the least; a page whose texts need more room widens the dialog rather than
+    // being cut off (the explicit minimum would otherwise override the layout's).
+    setMinimumSize(QSize(620, 500).expandedTo(m_verticalLayout->minimumSize()));
+    resize(size().expandedTo(sizeHint()));
+
     connect(m_buttonBox->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, this,
             &MPreferencesDlg::onRestoreDefaults_clicked);
     connect(m_listWidget, &QListWidget::currentRowChanged, m_stackedWidget,
@@ -122,8 +129,8 @@ void MPreferencesDlg::setupForm()
 
 void MPreferencesDlg::onRestoreDefaults_clicked()
 {
-    if (auto* page = qobject_cast<MPreferencePage*>(
-            m_stackedWidget->widget(m_listWidget->currentRow())))
+    if (auto* page =
+            qobject_cast<MPreferencePage*>(m_stackedWidget->widget(m_listWidget->currentRow())))
         page->restoreDefaults();
 }
 

@@ -110,8 +110,7 @@ void MPrintOptionsDlg::setupForm()
 
     connect(m_ui.buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_ui.buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_ui.scrambleQuestions, &QCheckBox::toggled, m_ui.scrambleType,
-            &QWidget::setEnabled);
+    connect(m_ui.scrambleQuestions, &QCheckBox::toggled, m_ui.scrambleType, &QWidget::setEnabled);
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -121,7 +120,8 @@ void MPrintOptionsDlg::loadOptions()
     store->beginGroup(QLatin1String(kGroup));
     m_ui.toPrint->setCurrentIndex(store->value(QStringLiteral("WhatToPrint"), 0).toInt());
     m_ui.ansFormat->setCurrentIndex(store->value(QStringLiteral("ansFormat"), 2).toInt());
-    m_ui.scrambleChoices->setChecked(store->value(QStringLiteral("scrambleChoices"), false).toBool());
+    m_ui.scrambleChoices->setChecked(
+        store->value(QStringLiteral("scrambleChoices"), false).toBool());
     m_ui.scrambleQuestions->setChecked(
         store->value(QStringLiteral("scrambleQuestions"), false).toBool());
     m_ui.scrambleType->setCurrentIndex(store->value(QStringLiteral("scrambleType"), 0).toInt());

@@ -38,9 +38,8 @@ TEST_F(PageSetupCommand, InchesRoundHalfAwayFromZeroToTwips)
         double inches;
         qint32 twips;
     } cases[] = {
-        {0.3333, 480}, // 479.952
-        {0.75, 1080},  {0.675, 972}, {0.0, 0},
-        {1.0 / 2880, 1}, // half a twip rounds up
+        {0.3333, 480},                                          // 479.952
+        {0.75, 1080},  {0.675, 972}, {0.0, 0}, {1.0 / 2880, 1}, // half a twip rounds up
         {0.3, 432},
     };
     for (const auto& c : cases) {
@@ -58,10 +57,11 @@ TEST_F(PageSetupCommand, DialogOpensWithTheDocumentsPage)
     document.notifyChanged(false);
     QSignalSpy changed(&document, &MDocument::changed);
     QPageLayout seen;
-    const bool accepted = MPageSetupCommand::run(nullptr, document, [&](QPrinter& printer, QWidget*) {
-        seen = printer.pageLayout();
-        return false;
-    });
+    const bool accepted =
+        MPageSetupCommand::run(nullptr, document, [&](QPrinter& printer, QWidget*) {
+            seen = printer.pageLayout();
+            return false;
+        });
     EXPECT_FALSE(accepted);
     EXPECT_EQ(seen.pageSize().id(), QPageSize::Letter);
     EXPECT_EQ(seen.orientation(), QPageLayout::Landscape);
@@ -77,10 +77,11 @@ TEST_F(PageSetupCommand, OkGivesTheDocumentTheNewMarginsAndMarksIt)
 {
     QSignalSpy changed(&document, &MDocument::changed);
     QSignalSpy paperChanged(&document, &MDocument::paperChanged);
-    const bool accepted = MPageSetupCommand::run(nullptr, document, [](QPrinter& printer, QWidget*) {
-        printer.setPageMargins(QMarginsF(0.3333, 0.5, 0.5, 0.5), QPageLayout::Inch);
-        return true;
-    });
+    const bool accepted =
+        MPageSetupCommand::run(nullptr, document, [](QPrinter& printer, QWidget*) {
+            printer.setPageMargins(QMarginsF(0.3333, 0.5, 0.5, 0.5), QPageLayout::Inch);
+            return true;
+        });
     EXPECT_TRUE(accepted);
     EXPECT_EQ(sides(document.margins()), sides(MRect(480, 720, 720, 720)));
     EXPECT_EQ(document.pageSize(), MDocument::kLetter);

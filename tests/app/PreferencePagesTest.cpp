@@ -38,8 +38,8 @@ void collectWidths(const MShape& shape, std::vector<int>& widths)
 {
     CObList::Position position = shape.elements().headPosition();
     while (position) {
-        auto* child = dynamic_cast<MGeometryElement*>(
-            static_cast<CObject*>(shape.elements().next(position)));
+        auto* child =
+            dynamic_cast<MGeometryElement*>(static_cast<CObject*>(shape.elements().next(position)));
         if (auto* inner = dynamic_cast<MShape*>(child))
             collectWidths(*inner, widths);
         else if (child)
@@ -194,9 +194,9 @@ TEST_F(PreferencePages, ChoicesTypedCustomLetters)
         {"ABCDE - ", "ABCDE - ", "ABCDE"},
         {"ABCDE - PQSRT", "ABCDE - PQSRT", "ABCDE - PQSRT"},
         {"abcdeVWXYZ", "abcdeVWXYZ", "abcdeVWXYZ"},
-        {"AB1CDE", "ABCDE", "ABCDE"},                        // no digits
-        {"ABCDE-PQSRTX", "ABCDE-PQSRT", "ABCDE-PQSRT"},      // no third group
-        {"ABCDE--PQSRT", "ABCDE-PQSRT", "ABCDE-PQSRT"},      // one hyphen at most
+        {"AB1CDE", "ABCDE", "ABCDE"},                   // no digits
+        {"ABCDE-PQSRTX", "ABCDE-PQSRT", "ABCDE-PQSRT"}, // no third group
+        {"ABCDE--PQSRT", "ABCDE-PQSRT", "ABCDE-PQSRT"}, // one hyphen at most
     };
     for (const auto& c : cases) {
         MPreferencePageChoices page(&working, nullptr);
@@ -216,8 +216,8 @@ TEST_F(PreferencePages, ChoicesOkNeedsFiveOrTenCustomLetters)
         const char* typed;
         bool accepted;
     } cases[] = {
-        {true, "ABCDE -", true},         {true, "ABCDE - PQSRT", true}, {true, "ABCDE - PQ", false},
-        {true, "", false},               {true, "ABC", false},          {false, "ABCDE - PQ", true},
+        {true, "ABCDE -", true}, {true, "ABCDE - PQSRT", true}, {true, "ABCDE - PQ", false},
+        {true, "", false},       {true, "ABC", false},          {false, "ABCDE - PQ", true},
         {false, "", true},
     };
     for (const auto& c : cases) {
@@ -336,8 +336,8 @@ TEST_F(PreferencePages, MarginsTypedValuesTruncateToTwips)
         double typed;
         qint32 twips;
     } cases[] = {
-        {1, 2.54, 1440}, {1, 1.714, 971}, {0, 0.675, 972},
-        {0, 0.7, 1008}, // 0.7 x 1440 is 1007.999... in binary
+        {1, 2.54, 1440}, {1, 1.714, 971},
+        {0, 0.675, 972}, {0, 0.7, 1008}, // 0.7 x 1440 is 1007.999... in binary
         {0, 0.0, 0},     {1, 1.0, 566},
     };
     for (const auto& c : cases) {

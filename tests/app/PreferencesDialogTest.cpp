@@ -2,6 +2,8 @@
 // and what OK applies to the open assignment and stores.
 #include "PreferencesDialogSupport.h"
 
+#include "ApplicationDocument.h"
+#include "MDocument.h"
 #include "MPreferencePageChoices.h"
 #include "MPreferencePageFunctions.h"
 #include "MPreferencePageGeneral.h"
@@ -10,8 +12,6 @@
 #include "MPreferencePageMargins.h"
 #include "MPreferencePagePlenart.h"
 #include "MPreferencesDlg.h"
-#include "ApplicationDocument.h"
-#include "MDocument.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,8 +30,7 @@ namespace {
 class PreferencesDialog : public PreferencesDialogFixture
 {
 protected:
-    template <typename Page>
-    static Page* page(MPreferencesDlg& dlg, int row)
+    template <typename Page> static Page* page(MPreferencesDlg& dlg, int row)
     {
         dlg.listWidget()->setCurrentRow(row);
         return qobject_cast<Page*>(dlg.stackedWidget()->widget(row));
@@ -47,7 +46,14 @@ TEST_F(PreferencesDialog, FrameListsSevenPagesInStackOrder)
     MPreferencesDlg dlg(nullptr);
     EXPECT_EQ(dlg.objectName(), QString("MPreferencesDlg"));
     EXPECT_EQ(dlg.windowTitle(), QString("Preferences"));
-    EXPECT_EQ(dlg.minimumSize(), QSize(620, 500));
+    EXPECT_GE(dlg.minimumWidth(), 620);
+    EXPECT_GE(dlg.minimumHeight(), 500);
+    // No page is cut off: the stack has at least every page's minimum.
+    for (int row = 0; row < 7; ++row) {
+        QWidget* page = dlg.stackedWidget()->widget(row);
+        EXPECT_GE(dlg.stackedWidget()->minimumWidth(), page->minimumSizeHint().width());
+        EXPECT_GE(dlg.stackedWidget()->minimumHeight(), page->minimumSizeHint().height());
+    }
     EXPECT_FALSE(dlg.windowFlags() & Qt::WindowContextHelpButtonHint);
 
     const struct
@@ -180,9 +186,10 @@ TEST_F(PreferencesDialog, InvalidCustomLettersKeepTheDialogOpenOnTheirPage)
     EXPECT_EQ(dlg.stackedWidget()->currentIndex(), 2);
     ASSERT_EQ(prompter.titles.size(), 1);
     EXPECT_EQ(prompter.titles[0], QString("Multiple Choice Custom Letters"));
-    EXPECT_EQ(prompter.texts[0],
-              QString("The multiple-choice letters you entered will not be used.  You must enter\n"
-                      "five characters (like \"ABCDE\") or ten characters (like \"ABCDE - PQSRT\")"));
+    EXPECT_EQ(
+        prompter.texts[0],
+        QString("The multiple-choice letters you entered will not be used.  You must enter\n"
+                "five characters (like \"ABCDE\") or ten characters (like \"ABCDE - PQSRT\")"));
     EXPECT_EQ(applicationPreferences().letters, CString("ABCDE")) << "nothing applied";
     EXPECT_EQ(dlg.workingCopy().letters, CString("ABCDE - PQ")) << "the edit stays for correction";
 
@@ -242,14 +249,14 @@ TEST_F(PreferencesDialog, AppliedChangesByPreference)
     } cases[] = {
         {"letters only", [](MPreferences& w) { w.letters = "FGHIJ - ABCDE"; }, 1, true, -1, 1, 0},
         {"choices only", [](MPreferences& w) { w.numChoices = 5; }, 1, true, 5, 0, 0},
-        {"both", [](MPreferences& w) { w.numChoices = 3, w.letters = "ABCDE - FGHIJ"; }, 1, true,
-         3, 1, 0},
+        {"both", [](MPreferences& w) { w.numChoices = 3, w.letters = "ABCDE - FGHIJ"; }, 1, true, 3,
+         1, 0},
         {"tight only", [](MPreferences& w) { w.tightLayout = 1; }, 1, false, -1, 0, 0},
         {"thickness only", [](MPreferences& w) { w.lineThickness = 2.0; }, 0, false, -1, 0, 0},
         {"remember e-mail off", [](MPreferences& w) { w.plenartRememberEmail = 0; }, 0, false, -1,
          0, 1},
-        {"e-mail flag 1 -> 7 is no change", [](MPreferences& w) { w.plenartRememberEmail = 7; },
-         0, false, -1, 0, 0},
+        {"e-mail flag 1 -> 7 is no change", [](MPreferences& w) { w.plenartRememberEmail = 7; }, 0,
+         false, -1, 0, 0},
     };
     for (const auto& c : cases) {
         applicationPreferences() = defaultPreferences();

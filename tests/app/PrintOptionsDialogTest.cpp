@@ -47,7 +47,7 @@ TEST_F(PrintOptionsDialog, WhatToPrintDecidesTheAnswerMode)
         bool formatEnabled;
         bool questions;
     } cases[] = {
-        {0, 0, 0, true, true}, {0, 1, 1, true, true},  {0, 2, 2, true, true},
+        {0, 0, 0, true, true},  {0, 1, 1, true, true},  {0, 2, 2, true, true},
         {1, 0, 3, false, true}, {1, 2, 3, false, true}, {2, 1, 1, true, false},
     };
     for (const auto& c : cases) {
@@ -97,7 +97,7 @@ TEST_F(PrintOptionsDialog, VariationFlags)
         int type;
         int flags;
     } cases[] = {
-        {true, false, false, 0, 1},  {false, true, false, 0, 2}, {false, false, true, 0, 4},
+        {true, false, false, 0, 1},  {false, true, false, 0, 2},  {false, false, true, 0, 4},
         {false, false, true, 1, 8},  {false, false, true, 2, 16}, {true, true, true, 2, 19},
         {false, false, false, 2, 0},
     };
