@@ -18,8 +18,8 @@ TEST(MainWindowAssemblyTest, ToolBarBoxesAndRecentEntries)
     QStringList texts;
     for (int i = 0; i < zoom->count(); ++i)
         texts << QStringLiteral("%1=%2").arg(zoom->itemText(i)).arg(zoom->itemData(i).toInt());
-    EXPECT_EQ(texts, QStringList({"25%=25", "50%=50", "80%=80", "100%=100", "120%=120",
-                                  "150%=150", "200%=200"}));
+    EXPECT_EQ(texts, QStringList({"25%=25", "50%=50", "80%=80", "100%=100", "120%=120", "150%=150",
+                                  "200%=200"}));
     EXPECT_EQ(shell.window->columnsCombo()->count(), 2);
     Ui::MainWindow& ui = shell.window->form();
     ASSERT_NE(ui.actionScrambleQuestions->menu(), nullptr);

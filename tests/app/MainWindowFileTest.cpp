@@ -150,8 +150,8 @@ TEST(MainWindowFileTest, MergeAppendsTheSetsOfEachFileInOrder)
     shell.window->on_actionNew_triggered();
     shell.addSets(1);
     applicationDocument().setAnswersRevealed(true);
-    shell.prompter.openPaths = QStringList{shell.path("One.wy-vq"), shell.path("Two.wy-vq"),
-                                shell.path("absent.wy-vq")};
+    shell.prompter.openPaths =
+        QStringList{shell.path("One.wy-vq"), shell.path("Two.wy-vq"), shell.path("absent.wy-vq")};
     shell.window->on_actionMerge_triggered();
     ASSERT_EQ(applicationDocument().sets().count(), 7);
     for (int i = 0; i < 7; ++i)
