@@ -83,6 +83,10 @@ TEST(MainWindowFileTest, SavedFileReopensByteIdenticalAndRecentFilesStayDistinct
     EXPECT_EQ(window.recentFileActions()[0]->text(), QStringLiteral("&1 A.wy-vq"));
     EXPECT_TRUE(window.recentFileActions()[1]->isVisible());
     EXPECT_FALSE(window.recentFileActions()[2]->isVisible());
+    // An entry opens its file, which moves to the top.
+    window.recentFileActions()[1]->trigger();
+    EXPECT_EQ(window.currentFile(), b);
+    EXPECT_EQ(window.recentFiles(), QStringList({b, a}));
     // A file that disappeared leaves the list at the next refresh of the entries.
     QFile::remove(b);
     window.updateRecentFileActions();
