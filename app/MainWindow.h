@@ -40,6 +40,7 @@ public:
     // ---- Assembly and the window's settings (MainWindowAssembly.cpp) ----
 public slots:
     void loadSettings();
+
 public:
     void saveSettings();
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,6 +53,7 @@ private slots:
     void onZoomComboChanged(int index);
     void onNumColumnsComboChanged(int index);
     void onDesiredLengthChanged(QAction* action);
+
 private:
     // The page area repaints (the assignment view draws itself; until then its placeholder).
     void redrawPageView();
@@ -78,6 +80,7 @@ public slots:
     void on_actionRedo_triggered();
     void on_actionPreferences_triggered();
     void onDocumentChanged(bool doSaveUndoState = true);
+
 public:
     bool maybeSave();
     bool openFile(const QString& path);
@@ -91,6 +94,7 @@ public:
     const QString& currentFile() const { return m_currentFile; }
     const QStringList& recentFiles() const { return m_recentFiles; }
     const QList<QAction*>& recentFileActions() const { return m_recentFileActions; }
+
 private:
     QStringList m_recentFiles;
     QList<QAction*> m_recentFileActions;
@@ -102,9 +106,11 @@ private:
     // ---- Start-up and close (MainWindowStartup.cpp) ----
 public slots:
     void applicationStartup();
+
 public:
     // The first argument after the program's name, when there is one.
     void openCommandLineFile(const QStringList& arguments);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // ---- end of start-up and close ----
@@ -113,6 +119,7 @@ protected:
 public slots:
     void on_actionPrint_triggered();
     void on_actionPrint_to_PDF_triggered();
+
 public:
     // Prints every version the options ask for; false when nothing was printed. Version files
     // that could not be written are reported after printing.

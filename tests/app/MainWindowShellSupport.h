@@ -103,6 +103,12 @@ struct ShellWindow
     std::unique_ptr<MainWindow> window;
 };
 
+inline bool pdfToolsInstalled()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+}
+
 // The text of a PDF through pdftotext; empty when the tool is missing.
 inline QString pdfText(const QString& path)
 {
@@ -126,15 +132,4 @@ inline int pdfPages(const QString& path)
         if (line.startsWith(QLatin1String("Pages:")))
             return line.mid(6).trimmed().toInt();
     return 0;
-}
-
-// Counts the pages of a PDF without tools: one "/Type /Page" object per page.
-inline int pdfPageObjects(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray bytes = file.readAll();
-    return bytes.count("/Type /Page\n") + bytes.count("/Type /Page ") +
-           bytes.count("/Type /Page>") + bytes.count("/Type /Page/");
 }
