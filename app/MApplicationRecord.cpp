@@ -6,6 +6,7 @@
 #include "MCredentialStore.h"
 #include "MDocument.h"
 #include "MPreferences.h"
+#include "ReadOnlySetForms.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -75,6 +76,8 @@ void MApplicationRecord::initialise()
     MPreferences& preferences = applicationPreferences();
     preferences.setDefaults();
     preferences.load();
+    // Sets travel through assignment files in their read-only form from here on.
+    installReadOnlySetForms();
     MDocument& document = applicationDocument();
     document.resetFromPreferences();
     document.notifyChanged(false);

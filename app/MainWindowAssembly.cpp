@@ -125,18 +125,7 @@ MainWindow::MainWindow(QWidget* parent) : MUndoRedoWindow(parent), ui(new Ui::Ma
 
     connect(&document(), &MDocument::changed, this, [this] { onDocumentChanged(); });
     connect(ui->actionExit, &QAction::triggered, this, &QWidget::close);
-    connect(ui->actionNew, &QAction::triggered, this, &MainWindow::on_actionNew_triggered);
-    connect(ui->actionOpen, &QAction::triggered, this, &MainWindow::on_actionOpen_triggered);
-    connect(ui->actionSave, &QAction::triggered, this, &MainWindow::on_actionSave_triggered);
-    connect(ui->actionSaveAs, &QAction::triggered, this, &MainWindow::on_actionSaveAs_triggered);
-    connect(ui->actionMerge, &QAction::triggered, this, &MainWindow::on_actionMerge_triggered);
-    connect(ui->actionUndo, &QAction::triggered, this, &MainWindow::on_actionUndo_triggered);
-    connect(ui->actionRedo, &QAction::triggered, this, &MainWindow::on_actionRedo_triggered);
-    connect(ui->actionPreferences, &QAction::triggered, this,
-            &MainWindow::on_actionPreferences_triggered);
-    connect(ui->actionPrint, &QAction::triggered, this, &MainWindow::on_actionPrint_triggered);
-    connect(ui->actionPrint_to_PDF, &QAction::triggered, this,
-            &MainWindow::on_actionPrint_to_PDF_triggered);
+    // The on_<action>_triggered slots are connected by name when the form is set up.
 
     ui->searchFilter->installEventFilter(this);
     ui->scrollArea->installEventFilter(this);

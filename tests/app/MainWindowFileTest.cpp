@@ -62,6 +62,22 @@ TEST(MainWindowFileTest, SaveQuestionDecidesWhetherNewGoesOn)
     EXPECT_EQ(shell.prompter.texts.size(), asked);
 }
 
+// The menu's actions reach each command once: the form connects slots by name, so a second,
+// hand-made connection would ask every question twice.
+TEST(MainWindowFileTest, EachFileActionRunsItsCommandOnce)
+{
+    ShellWindow shell;
+    shell.addSets(2);
+    for (QAction* action : {shell.window->form().actionNew, shell.window->form().actionOpen}) {
+        SCOPED_TRACE(action->objectName().toStdString());
+        shell.prompter.texts.clear();
+        shell.prompter.answers = {QMessageBox::Cancel, QMessageBox::Cancel};
+        action->trigger();
+        EXPECT_EQ(shell.prompter.texts.size(), 1);
+        EXPECT_EQ(applicationDocument().sets().count(), 2);
+    }
+}
+
 TEST(MainWindowFileTest, SavedFileReopensByteIdenticalAndRecentFilesStayDistinct)
 {
     ShellWindow shell;
