@@ -5,7 +5,9 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
+class QDialog;
 class QWidget;
 
 // The default prompter runs the real boxes and dialogs modally. Callers ask MPrompter::current();
@@ -34,6 +36,28 @@ public:
     // MQueryMergeBehaviorDlg: true after OK with the placement and the "MergeMethod" value to
     // keep; false (outputs untouched) after Cancel.
     virtual bool queryMergeMethod(QWidget* parent, bool* placeEndToEnd, int* mergeMethodSetting);
+
+    // ---- The main window's topic and set lists (app/MainWindowPrompts.cpp) ----
+    // MJustAHeadingDlg, modal over parent.
+    virtual void notATopic(QWidget* parent);
+    // The directions dialog of one set: true after OK with the new text in *chosen.
+    virtual bool changeDirections(QWidget* parent, const QString& current, QString* chosen);
+    // ---- end of the main window's prompts ----
+
+    // ---- The main window's file dialogs and modal dialogs (app/MainWindowShellPrompts.cpp) ----
+    // One existing file; empty when cancelled.
+    virtual QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                 const QString& filter);
+    // Existing files; empty when cancelled.
+    virtual QStringList openFileNames(QWidget* parent, const QString& caption,
+                                      const QString& folder, const QString& filter);
+    // A save dialog starting at folder/proposed; Qt's own overwrite question applies. Empty
+    // unless exactly one file was chosen.
+    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                 const QString& proposed, const QString& filter);
+    // Runs a dialog modally; true when accepted.
+    virtual bool runDialog(QDialog* dialog);
+    // ---- end of the file dialogs ----
 
     static MPrompter* current();
     // Returns the prompter installed before.

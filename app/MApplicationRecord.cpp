@@ -1,0 +1,220 @@
+#include "MApplicationRecord.h"
+
+#include "ApplicationDocument.h"
+#include "ApplicationPreferences.h"
+#include "LogMessageHandler.h"
+#include "MCredentialStore.h"
+#include "MDocument.h"
+#include "MPreferences.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QImageWriter>
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
+#include <QNetworkProxyQuery>
+#include <QSettings>
+#include <QSslSocket>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTranslator>
+
+namespace {
+
+void logLine(const QString& text)
+{
+    applicationRecord().m_logFile.add(MLogFile::Information, CString(text.toUtf8().constData()),
+                                      true);
+}
+
+QNetworkProxy noProxy()
+{
+    return QNetworkProxy(QNetworkProxy::NoProxy, QString(), 0, QString(), QString());
+}
+
+} // namespace
+
+MApplicationRecord::MApplicationRecord() : m_logFile(CString(""), MLogFile::Information, 1) {}
+
+MApplicationRecord::~MApplicationRecord()
+{
+    if (MLogFile::applicationLog() == &m_logFile)
+        MLogFile::setApplicationLog(nullptr);
+}
+
+MApplicationRecord& applicationRecord()
+{
+    static MApplicationRecord record;
+    return record;
+}
+
+bool loadTranslation(const QString& fileName)
+{
+    auto* translator = new QTranslator(qApp);
+    if (!translator->load(fileName, QStringLiteral(":/Lang/")) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    return true;
+}
+
+QString MApplicationRecord::logPathIn(const QString& dataFolder)
+{
+    QString path = dataFolder;
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path + QStringLiteral("debug.log");
+}
+
+void MApplicationRecord::initialise()
+{
+    m_programInfo.initialise();
+    MPreferences& preferences = applicationPreferences();
+    preferences.setDefaults();
+    preferences.load();
+    MDocument& document = applicationDocument();
+    document.resetFromPreferences();
+    document.notifyChanged(false);
+
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(dataFolder);
+    m_logFile.setPath(CString(logPathIn(dataFolder).toUtf8().constData()));
+    MLogFile::setApplicationLog(&m_logFile);
+    installLogMessageHandler();
+    logStartBanner();
+
+    m_networkManager = new QNetworkAccessManager(qApp);
+    applyProxySettings();
+    logSslVersions();
+    primeImageWriter();
+}
+
+void MApplicationRecord::logStartBanner()
+{
+    logLine(QStringLiteral(" "));
+    logLine(QStringLiteral(" "));
+    logLine(QString(75, QLatin1Char('-')));
+    logLine(QString::fromUtf8(m_programInfo.m_name.text()) + QStringLiteral(" - v") +
+            QString::fromUtf8(m_programInfo.m_version.print(2).text()));
+    logLine(QSysInfo::prettyProductName() + QStringLiteral(" (") + QSysInfo::kernelVersion() +
+            QStringLiteral(")"));
+    m_logFile.addFormatted(MLogFile::Information, "Built with Qt %s (%s)", QT_VERSION_STR,
+                           QSysInfo::buildAbi().toUtf8().constData());
+    m_logFile.addFormatted(MLogFile::Information, "Running on Qt %s", qVersion());
+}
+
+void MApplicationRecord::applyProxySettings()
+{
+    QSettings settings;
+    const int choice = settings.value(QStringLiteral("Proxy/ProxyChoice"), 1).toInt();
+    if (choice == 0) {
+        logLine(QStringLiteral("Proxy selection: None"));
+        m_networkManager->setProxy(noProxy());
+    } else if (choice == 1) {
+        const QNetworkProxy proxy = systemProxy();
+        if (proxy.type() == QNetworkProxy::NoProxy) {
+            m_networkManager->setProxy(noProxy());
+            logLine(QStringLiteral("No system proxy detected.  Not using a proxy"));
+        } else {
+            logLine(QStringLiteral("Using the system proxy"));
+            logProxy(proxy);
+            m_networkManager->setProxy(proxy);
+        }
+    } else if (choice == 2) {
+        const QNetworkProxy proxy = customProxyFromSettings(settings);
+        logLine(QStringLiteral("Using a custom proxy"));
+        logProxy(proxy);
+        m_networkManager->setProxy(proxy);
+    }
+}
+
+void MApplicationRecord::logSslVersions()
+{
+    if (!QSslSocket::supportsSsl()) {
+        m_logFile.add(MLogFile::Warning, CString("SSL is not supported"), true);
+        return;
+    }
+    m_logFile.addFormatted(MLogFile::Information, "Using SSL library = %s (%08lX)",
+                           QSslSocket::sslLibraryVersionString().toUtf8().constData(),
+                           static_cast<unsigned long>(QSslSocket::sslLibraryVersionNumber()));
+    m_logFile.addFormatted(MLogFile::Information, "Qt SSL built with = %s (%08lX)",
+                           QSslSocket::sslLibraryBuildVersionString().toUtf8().constData(),
+                           static_cast<unsigned long>(QSslSocket::sslLibraryBuildVersionNumber()));
+}
+
+void MApplicationRecord::primeImageWriter()
+{
+    QImage image(5, 5, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+}
+
+QNetworkProxy preferredProxy(const QList<QNetworkProxy>& candidates)
+{
+    for (QNetworkProxy::ProxyType type : {QNetworkProxy::Socks5Proxy, QNetworkProxy::HttpProxy})
+        for (const QNetworkProxy& proxy : candidates)
+            if (proxy.type() == type)
+                return proxy;
+    return noProxy();
+}
+
+QNetworkProxy systemProxy()
+{
+    QNetworkProxyQuery query;
+    query.setPeerHostName(ProgramInfo::makerWebHost());
+    query.setProtocolTag(QStringLiteral("http"));
+    return preferredProxy(QNetworkProxyFactory::systemProxyForQuery(query));
+}
+
+QNetworkProxy customProxyFromSettings(QSettings& settings)
+{
+    settings.beginGroup(QStringLiteral("Proxy"));
+    const QString host = settings.value(QStringLiteral("HostName")).toString();
+    const quint16 port = quint16(settings.value(QStringLiteral("Port"), 0u).toUInt());
+    const int type = settings.value(QStringLiteral("Type"), 0).toInt();
+    const QString user = settings.value(QStringLiteral("UserName")).toString();
+    settings.endGroup();
+    const QString password =
+        MCredentialStore::current().readPassword(MCredentialStore::proxyPasswordKey());
+    return QNetworkProxy(type == 0 ? QNetworkProxy::Socks5Proxy : QNetworkProxy::HttpProxy, host,
+                         port, user, password);
+}
+
+QNetworkProxy customProxyFromSettings()
+{
+    QSettings settings;
+    return customProxyFromSettings(settings);
+}
+
+bool storeProxyPassword(const QString& password)
+{
+    MCredentialStore& store = MCredentialStore::current();
+    if (password.isEmpty()) {
+        store.removePassword(MCredentialStore::proxyPasswordKey());
+        return true;
+    }
+    return store.writePassword(MCredentialStore::proxyPasswordKey(), password);
+}
+
+QString proxyLogLine(const QNetworkProxy& proxy)
+{
+    static const char* const kTypes[] = {"Default", "SOCKS5", "None", "HTTP", "Http-caching",
+                                         "Ftp-caching"};
+    const int type = int(proxy.type());
+    const QString typeName =
+        QString::fromLatin1(type >= 0 && type < 6 ? kTypes[type] : "Unknown");
+    return QStringLiteral("Host: '%1'  /  Port: %2  /  Type: %3  /  User Name: '%4'  /  "
+                          "Password: '%5'")
+        .arg(proxy.hostName(), QString::number(proxy.port()), typeName, proxy.user(),
+             proxy.password().isEmpty() ? QString() : QStringLiteral("***"));
+}
+
+void logProxy(const QNetworkProxy& proxy)
+{
+    logLine(proxyLogLine(proxy));
+}

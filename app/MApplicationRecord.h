@@ -1,0 +1,65 @@
+// The long-lived objects of one run of the program and its start-up steps: identity, log,
+// network access and proxy.
+#pragma once
+
+#include "MLogFile.h"
+#include "ProgramInfo.h"
+
+#include <QNetworkProxy>
+#include <QString>
+
+class MainWindow;
+class QNetworkAccessManager;
+class QSettings;
+
+// One per process (applicationRecord()). The document and the preferences are the program's
+// own (applicationDocument(), applicationPreferences()); the window lives on main's stack and
+// the network manager belongs to the application object. GUI thread only.
+class MApplicationRecord
+{
+public:
+    MApplicationRecord();
+    ~MApplicationRecord();
+    MApplicationRecord(const MApplicationRecord&) = delete;
+    MApplicationRecord& operator=(const MApplicationRecord&) = delete;
+
+    // Identity, preferences, the empty assignment, the log, the network manager and its proxy.
+    // Needs the application object.
+    void initialise();
+    void logStartBanner();
+    void applyProxySettings();
+    void logSslVersions();
+    void primeImageWriter();
+
+    // <data location>/debug.log, with one "/" between.
+    static QString logPathIn(const QString& dataFolder);
+
+    ProgramInfo m_programInfo;
+    MLogFile m_logFile;
+    MainWindow* m_mainWindow = nullptr;
+    QNetworkAccessManager* m_networkManager = nullptr;
+    bool m_useUnicodeSymbols = false;
+    QString m_osName = QStringLiteral("Win");
+};
+
+MApplicationRecord& applicationRecord();
+
+// Loads ":/Lang/<fileName>" into a translator owned by the application object; false (and
+// nothing installed) on any failure.
+bool loadTranslation(const QString& fileName);
+
+// The first SOCKS5 proxy the system names for the maker's web host, else the first HTTP one,
+// else no proxy.
+QNetworkProxy systemProxy();
+// Chooses as systemProxy does from a list.
+QNetworkProxy preferredProxy(const QList<QNetworkProxy>& candidates);
+// Group "Proxy": "HostName", "Port", "Type" (0 SOCKS5, else HTTP), "UserName"; the password
+// comes from the credential store, never from the settings.
+QNetworkProxy customProxyFromSettings(QSettings& settings);
+QNetworkProxy customProxyFromSettings();
+// Keeps the custom proxy's password in the credential store (an empty one removes it). False
+// where no store exists: the password is then not kept.
+bool storeProxyPassword(const QString& password);
+// The proxy's log line, "***" in place of any password.
+QString proxyLogLine(const QNetworkProxy& proxy);
+void logProxy(const QNetworkProxy& proxy);

@@ -1,0 +1,34 @@
+// The file dialogs and modal dialogs of the main window's file and print commands, run for real
+// when no test prompter is installed.
+#include "MPrompter.h"
+
+#include <QDialog>
+#include <QFileDialog>
+
+QString MPrompter::openFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
+QStringList MPrompter::openFileNames(QWidget* parent, const QString& caption,
+                                     const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileNames(parent, caption, folder, filter);
+}
+
+QString MPrompter::saveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                const QString& proposed, const QString& filter)
+{
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().size() != 1)
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
+bool MPrompter::runDialog(QDialog* dialog)
+{
+    return dialog->exec() == QDialog::Accepted;
+}

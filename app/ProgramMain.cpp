@@ -1,0 +1,33 @@
+#include "ProgramMain.h"
+
+#include "ApplicationTranslator.h"
+#include "MApplicationRecord.h"
+#include "MainWindow.h"
+#include "RandomNumbers.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <memory>
+
+int runProgram(int& argc, char** argv, const std::function<void(MainWindow&)>& afterStartup)
+{
+    auto application = std::make_unique<QApplication>(argc, argv);
+    // The English source texts stand when the catalogue does not load.
+    installApplicationTranslator();
+    applicationRecord().initialise();
+    seedRandomFromClock();
+    int exitCode = 0;
+    {
+        MainWindow window;
+        applicationRecord().m_mainWindow = &window;
+        QTimer::singleShot(0, &window, [&window, &afterStartup] {
+            window.applicationStartup();
+            if (afterStartup)
+                afterStartup(window);
+        });
+        exitCode = application->exec();
+        applicationRecord().m_mainWindow = nullptr;
+    }
+    application.reset();
+    return exitCode;
+}

@@ -1,0 +1,118 @@
+// Printing the assignment to PDF: one version with its answer key, and several versions with
+// their files, the question about files that exist and the report of files that cannot be written.
+#include "MainWindowShellSupport.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The options as the teacher would leave them: what to print, the answers' form, versions.
+void chooseOptions(MPrintOptionsDlg& options, int toPrint, int answerFormat, int versions,
+                   bool saveVersions)
+{
+    options.form().toPrint->setCurrentIndex(toPrint);
+    options.form().ansFormat->setCurrentIndex(answerFormat);
+    options.form().numVersions->setText(QString::number(versions));
+    options.form().saveVersions->setChecked(saveVersions);
+}
+
+} // namespace
+
+TEST(MainWindowPrintTest, PdfHoldsTheQuestionPagesAndTheAnswerKey)
+{
+    ShellWindow shell;
+    applicationDocument().heading().title = CString("Practice Sheet");
+    shell.addSets(2, 4);
+    const QString pdf = shell.path("Sheet.pdf");
+    shell.prompter.savePath = pdf;
+    shell.prompter.dialogHandler = [](QDialog* dialog) {
+        auto* options = qobject_cast<MPrintOptionsDlg*>(dialog);
+        if (options)
+            chooseOptions(*options, 0, 0, 1, false);
+        return options != nullptr;
+    };
+    shell.window->on_actionPrint_to_PDF_triggered();
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const int expected = applicationDocument().pagesToPrint(0, true);
+    EXPECT_GE(expected, 2);
+    const int pages = pdfPages(pdf);
+    if (pages >= 0)
+        EXPECT_EQ(pages, expected);
+    const QString text = pdfText(pdf);
+    if (pdfToolsInstalled()) {
+        EXPECT_TRUE(text.contains("Practice Sheet")) << text.toStdString();
+        EXPECT_TRUE(text.contains("Question ")) << text.toStdString();
+        EXPECT_TRUE(text.contains("Answers to Practice Sheet")) << text.toStdString();
+    }
+    EXPECT_FALSE(shell.window->isWindowModified() && !applicationDocument().isModified());
+}
+
+TEST(MainWindowPrintTest, CancelledOptionsPrintNothing)
+{
+    ShellWindow shell;
+    shell.addSets(1);
+    shell.prompter.savePath = shell.path("None.pdf");
+    shell.window->on_actionPrint_to_PDF_triggered();
+    EXPECT_FALSE(QFileInfo::exists(shell.path("None.pdf")));
+}
+
+TEST(MainWindowPrintTest, ThreeVersionsPrintInARowAndSaveTheirFiles)
+{
+    ShellWindow shell;
+    threadSrand(5);
+    applicationDocument().heading().title = CString("Quiz");
+    shell.addSets(2, 4);
+    ASSERT_TRUE(shell.window->saveFile(shell.path("Quiz.wy-vq")));
+    shell.addSets(1, 2);
+    const QByteArray before = applicationDocument().toByteArray();
+    const int perVersion = applicationDocument().pagesToPrint(0, true);
+
+    MPrintOptionsDlg options(shell.window.get());
+    chooseOptions(options, 0, 0, 3, true);
+    EXPECT_EQ(shell.window->versionFileNames(3),
+              QStringList({QFileInfo(shell.path("Quiz 2.wy-vq")).absoluteFilePath(),
+                           QFileInfo(shell.path("Quiz 3.wy-vq")).absoluteFilePath()}));
+
+    // An existing version file is asked about; Cancel prints nothing and keeps it.
+    QFile existing(shell.path("Quiz 2.wy-vq"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("old");
+    existing.close();
+    shell.prompter.answers = {QMessageBox::Cancel};
+    EXPECT_FALSE(shell.window->printToPdf(shell.path("Cancelled.pdf"), options));
+    ASSERT_EQ(shell.prompter.texts.size(), 1);
+    EXPECT_TRUE(shell.prompter.texts[0].contains("Quiz 2.wy-vq"));
+    EXPECT_EQ(QFileInfo(shell.path("Quiz 2.wy-vq")).size(), 3);
+
+    // Yes replaces it; a version file that cannot be written is reported after printing.
+    ASSERT_TRUE(QDir(shell.dir.path()).mkdir("Quiz 3.wy-vq"));
+    shell.prompter.answers = {QMessageBox::Yes, QMessageBox::Ok};
+    const QString pdf = shell.path("Versions.pdf");
+    ASSERT_TRUE(shell.window->printToPdf(pdf, options));
+    ASSERT_EQ(shell.prompter.texts.size(), 3);
+    EXPECT_TRUE(shell.prompter.texts[2].contains("could not be saved"));
+    EXPECT_TRUE(shell.prompter.texts[2].contains("Quiz 3.wy-vq"));
+    EXPECT_FALSE(shell.prompter.texts[2].contains("Quiz 2.wy-vq"));
+    EXPECT_GT(QFileInfo(shell.path("Quiz 2.wy-vq")).size(), 3);
+
+    const int pages = pdfPages(pdf);
+    if (pages >= 0)
+        EXPECT_EQ(pages, 3 * perVersion);
+    const QString text = pdfText(pdf);
+    if (pdfToolsInstalled()) {
+        EXPECT_TRUE(text.contains("(ID: 2)")) << text.toStdString();
+        EXPECT_TRUE(text.contains("(ID: 3)")) << text.toStdString();
+    }
+    // The assignment is as it was before printing, modified mark included.
+    EXPECT_EQ(applicationDocument().toByteArray(), before);
+    EXPECT_TRUE(applicationDocument().isModified());
+    EXPECT_TRUE(shell.window->isWindowModified());
+
+    // The saved second version opens as an assignment with version number 2.
+    MDocument second;
+    QFile file(shell.path("Quiz 2.wy-vq"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(second.loadFromDevice(&file));
+    EXPECT_EQ(second.heading().version, 2);
+}

@@ -1,0 +1,135 @@
+// The whole main window on the program's document with a scripted prompter, shared by the tests
+// of its file, print and start-up commands.
+#pragma once
+
+#include "ApplicationDocument.h"
+#include "ApplicationPreferences.h"
+#include "MApplicationRecord.h"
+#include "MDocument.h"
+#include "MHeading.h"
+#include "MPreferences.h"
+#include "MPrintOptionsDlg.h"
+#include "MPrompter.h"
+#include "MainWindow.h"
+#include "MainWindowTestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <functional>
+
+// Answers message boxes from a queue (Yes when empty) and file dialogs with fixed paths; runs
+// dialogs through a callback that may fill them in before "accepting".
+struct ShellPrompter : MPrompter
+{
+    QMessageBox::StandardButton message(QWidget*, QMessageBox::Icon, const QString& title,
+                                        const QString& text, QMessageBox::StandardButtons,
+                                        QMessageBox::StandardButton) override
+    {
+        titles.append(title);
+        texts.append(text);
+        return answers.isEmpty() ? QMessageBox::Yes : answers.takeFirst();
+    }
+    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return openPath;
+    }
+    QStringList openFileNames(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return openPaths;
+    }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString& proposed,
+                         const QString&) override
+    {
+        proposedNames.append(proposed);
+        return savePath;
+    }
+    bool runDialog(QDialog* dialog) override
+    {
+        return dialogHandler ? dialogHandler(dialog) : false;
+    }
+    bool queryMergeMethod(QWidget*, bool* endToEnd, int* setting) override
+    {
+        *endToEnd = true;
+        *setting = 2;
+        return true;
+    }
+    QList<QMessageBox::StandardButton> answers;
+    QStringList titles;
+    QStringList texts;
+    QString openPath;
+    QStringList openPaths;
+    QString savePath;
+    QStringList proposedNames;
+    std::function<bool(QDialog*)> dialogHandler;
+};
+
+// A fresh window over an empty assignment, the prompter installed for its life.
+struct ShellWindow
+{
+    ShellWindow() : scope(&prompter)
+    {
+        applicationRecord().m_programInfo.setEditionIdentity();
+        applicationRecord().m_programInfo.setEdition(applicationRecord().m_programInfo.m_edition);
+        applicationDocument().resetFromPreferences();
+        applicationDocument().notifyChanged(false);
+        window = std::make_unique<MainWindow>();
+    }
+    ~ShellWindow()
+    {
+        window.reset();
+        applicationDocument().resetFromPreferences();
+        applicationDocument().notifyChanged(false);
+    }
+    // Appends sets of counting questions and announces the change.
+    void addSets(int sets, int questionsEach = 3)
+    {
+        for (int i = 0; i < sets; ++i)
+            applicationDocument().sets().append(makeCountingSet(questionsEach, 11 + i));
+        applicationDocument().renumberQuestions();
+        applicationDocument().notifyChanged(true);
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    PreferencesScope preferences;
+    ShellPrompter prompter;
+    MPrompterScope scope;
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+};
+
+inline bool pdfToolsInstalled()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+}
+
+// The text of a PDF through pdftotext; empty when the tool is missing.
+inline QString pdfText(const QString& path)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        return QString();
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The page count pdfinfo reports; -1 when the tool is missing.
+inline int pdfPages(const QString& path)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        return -1;
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {path});
+    process.waitForFinished(30000);
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n'))
+        if (line.startsWith(QLatin1String("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return 0;
+}

@@ -1,0 +1,146 @@
+// Start-up and close of the program on its window: the command-line file, the first run, the
+// close that asks, writes the window's keys and ends the log; the proxy password's keeping.
+#include "MainWindowShellSupport.h"
+
+#include "MCredentialStore.h"
+
+#include <QCloseEvent>
+#include <QSettings>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The application log writes to a file of the test's own for the scope.
+struct LogScope
+{
+    explicit LogScope(const QString& path) : saved(applicationRecord().m_logFile.path())
+    {
+        applicationRecord().m_logFile.setPath(CString(path.toUtf8().constData()));
+    }
+    ~LogScope() { applicationRecord().m_logFile.setPath(saved); }
+    CString saved;
+};
+
+const QStringList kWindowKeys = {"mwGeometry", "mwState", "dwSplitterGeometry", "dwSplitterState",
+                                 "recentFiles", "zoom", "topicOrder", "lastDir"};
+
+} // namespace
+
+TEST(StartupShutdownTest, FirstRunOpensTheCommandLineFileAndCloseWritesTheKeys)
+{
+    ShellWindow shell;
+    const QString log = shell.path("debug.log");
+    LogScope logScope(log);
+    QSettings().clear();
+    shell.addSets(2);
+    const QString file = shell.path("Start.wy-vq");
+    ASSERT_TRUE(shell.window->saveFile(file));
+    shell.prompter.answers = {QMessageBox::No};
+    shell.window->on_actionNew_triggered();
+    QSettings().clear();
+
+    shell.window->loadSettings();
+    EXPECT_TRUE(shell.window->maximiseOnShow());
+    EXPECT_EQ(shell.window->zoomCombo()->currentData().toInt(), 100);
+    shell.window->openCommandLineFile({"program", file, "ignored.wy-vq"});
+    EXPECT_EQ(shell.window->currentFile(), file);
+    EXPECT_EQ(applicationDocument().sets().count(), 2);
+    EXPECT_TRUE(readAll(log).contains("Opening assignment passed as command line parameter"));
+
+    // Modified and Cancel: the window stays and nothing of the close is written.
+    shell.addSets(1);
+    shell.prompter.answers = {QMessageBox::Cancel};
+    QCloseEvent refused;
+    QCoreApplication::sendEvent(shell.window.get(), &refused);
+    EXPECT_FALSE(refused.isAccepted());
+    EXPECT_FALSE(QSettings().contains("mwGeometry"));
+    EXPECT_FALSE(readAll(log).contains("Program ending normally."));
+
+    shell.prompter.answers = {QMessageBox::No};
+    QCloseEvent accepted;
+    QCoreApplication::sendEvent(shell.window.get(), &accepted);
+    EXPECT_TRUE(accepted.isAccepted());
+    QSettings settings;
+    for (const QString& key : kWindowKeys)
+        EXPECT_TRUE(settings.contains(key)) << key.toStdString();
+    EXPECT_EQ(settings.value("recentFiles").toStringList(), QStringList({file}));
+    EXPECT_TRUE(readAll(log).contains("Program ending normally."));
+    EXPECT_EQ(applicationDocument().sets().count(), 0);
+
+    // The next run is no first run and takes a stored zoom that matches an item.
+    settings.setValue("zoom", 150);
+    settings.sync();
+    ShellWindow next;
+    next.window->loadSettings();
+    EXPECT_FALSE(next.window->maximiseOnShow());
+    EXPECT_EQ(next.window->zoomCombo()->currentText(), "150%");
+    QSettings().clear();
+}
+
+TEST(StartupShutdownTest, EmptyArgumentOpensNothingAndLogsNothing)
+{
+    ShellWindow shell;
+    const QString log = shell.path("debug.log");
+    LogScope logScope(log);
+    shell.window->openCommandLineFile({"program", ""});
+    shell.window->openCommandLineFile({"program"});
+    EXPECT_EQ(shell.window->currentFile(), QString());
+    EXPECT_FALSE(readAll(log).contains("Opening assignment"));
+}
+
+TEST(StartupShutdownTest, ProxyPasswordStaysOutOfTheSettingsAndTheLog)
+{
+    QTemporaryDir dir;
+    MMemoryCredentialStore store;
+    MCredentialStore* previous = MCredentialStore::install(&store);
+    const QString settingsPath = dir.filePath("settings.ini");
+    {
+        QSettings settings(settingsPath, QSettings::IniFormat);
+        settings.setValue("Proxy/ProxyChoice", 2);
+        settings.setValue("Proxy/HostName", "proxy.example");
+        settings.setValue("Proxy/Port", 3128);
+        settings.setValue("Proxy/Type", 5);
+        settings.setValue("Proxy/UserName", "teacher");
+        ASSERT_TRUE(storeProxyPassword("s3cret-pass"));
+        const QNetworkProxy proxy = customProxyFromSettings(settings);
+        EXPECT_EQ(proxy.type(), QNetworkProxy::HttpProxy);
+        EXPECT_EQ(proxy.port(), 3128);
+        EXPECT_EQ(proxy.password(), "s3cret-pass");
+        EXPECT_EQ(proxyLogLine(proxy),
+                  "Host: 'proxy.example'  /  Port: 3128  /  Type: HTTP  /  User Name: 'teacher'  "
+                  "/  Password: '***'");
+        settings.setValue("Proxy/Type", 0);
+        EXPECT_EQ(customProxyFromSettings(settings).type(), QNetworkProxy::Socks5Proxy);
+        settings.sync();
+    }
+    EXPECT_FALSE(readAll(settingsPath).contains("s3cret"));
+    EXPECT_EQ(proxyLogLine(QNetworkProxy(QNetworkProxy::HttpProxy, "h", 1, "u", "")),
+              "Host: 'h'  /  Port: 1  /  Type: HTTP  /  User Name: 'u'  /  Password: ''");
+
+    // No credential store: the password is not kept, and the dialog has its notice to show.
+    MMemoryCredentialStore none(false);
+    MCredentialStore::install(&none);
+    EXPECT_FALSE(storeProxyPassword("other"));
+    QSettings settings(settingsPath, QSettings::IniFormat);
+    EXPECT_EQ(customProxyFromSettings(settings).password(), QString());
+    EXPECT_FALSE(MCredentialStore::notKeptNotice().isEmpty());
+    MCredentialStore::install(previous);
+}
+
+TEST(StartupShutdownTest, SystemProxyPrefersSocksAndLogPathGetsOneSlash)
+{
+    const QNetworkProxy http(QNetworkProxy::HttpProxy, "http.example", 80);
+    const QNetworkProxy socks(QNetworkProxy::Socks5Proxy, "socks.example", 1080);
+    EXPECT_EQ(preferredProxy({http, socks}).hostName(), "socks.example");
+    EXPECT_EQ(preferredProxy({http}).hostName(), "http.example");
+    EXPECT_EQ(preferredProxy({}).type(), QNetworkProxy::NoProxy);
+    EXPECT_EQ(MApplicationRecord::logPathIn("/data/app/"), "/data/app/debug.log");
+    EXPECT_EQ(MApplicationRecord::logPathIn("/data/app"), "/data/app/debug.log");
+}
