@@ -95,14 +95,18 @@ void BM_Generate100Questions(benchmark::State& state)
     ensureApplication();
     const int topic = int(state.range(0));
     state.SetLabel(kTopicClasses[topic]);
+    // The set and its options dialog are made once; each pass starts from an empty set, so only
+    // the generation is timed.
+    std::unique_ptr<MGenerator> set = makeTopicSet(topic, topic == 0 ? -1 : int(state.range(2)));
+    if (!set) {
+        state.SkipWithError("no such topic");
+        return;
+    }
     threadSrand(2026);
     for (auto _ : state) {
-        std::unique_ptr<MGenerator> set =
-            makeTopicSet(topic, topic == 0 ? -1 : int(state.range(2)));
-        if (!set) {
-            state.SkipWithError("no such topic");
-            break;
-        }
+        state.PauseTiming();
+        set->deleteAllQuestions();
+        state.ResumeTiming();
         MRegenerateThreadController controller(1);
         controller.setPoolThreadCount(int(state.range(1)));
         controller.addJob(set.get(), kQuestions);
