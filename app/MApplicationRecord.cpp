@@ -203,11 +203,10 @@ bool storeProxyPassword(const QString& password)
 
 QString proxyLogLine(const QNetworkProxy& proxy)
 {
-    static const char* const kTypes[] = {"Default", "SOCKS5", "None", "HTTP", "Http-caching",
-                                         "Ftp-caching"};
+    static const char* const kTypes[] = {"Default", "SOCKS5",       "None",
+                                         "HTTP",    "Http-caching", "Ftp-caching"};
     const int type = int(proxy.type());
-    const QString typeName =
-        QString::fromLatin1(type >= 0 && type < 6 ? kTypes[type] : "Unknown");
+    const QString typeName = QString::fromLatin1(type >= 0 && type < 6 ? kTypes[type] : "Unknown");
     return QStringLiteral("Host: '%1'  /  Port: %2  /  Type: %3  /  User Name: '%4'  /  "
                           "Password: '%5'")
         .arg(proxy.hostName(), QString::number(proxy.port()), typeName, proxy.user(),

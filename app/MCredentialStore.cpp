@@ -10,9 +10,8 @@ MCredentialStore* g_installed = nullptr;
 
 QString serviceName()
 {
-    return QCoreApplication::applicationName().isEmpty()
-               ? QStringLiteral("OndrelGeometry")
-               : QCoreApplication::applicationName();
+    return QCoreApplication::applicationName().isEmpty() ? QStringLiteral("OndrelGeometry")
+                                                         : QCoreApplication::applicationName();
 }
 
 // Runs a job to its end; its error is left on it.

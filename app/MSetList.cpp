@@ -253,7 +253,8 @@ void MSetList::onSetModify()
 {
     MGenerator* set;
     int row;
-    if (!currentSet(&set, &row))
+    // A read-only set keeps its options: its dialog could only make empty questions.
+    if (!currentSet(&set, &row) || dynamic_cast<MReadOnlyGenerator*>(set))
         return;
     if (m_document.editQuestionSet(set))
         renumberAndNotify();

@@ -36,6 +36,7 @@ public:
     // ---- Assembly and the window's settings (MainWindowAssembly.cpp) ----
 public slots:
     void loadSettings();
+
 public:
     void saveSettings();
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +49,7 @@ private slots:
     void onZoomComboChanged(int index);
     void onNumColumnsComboChanged(int index);
     void onDesiredLengthChanged(QAction* action);
+
 private:
     // The page area repaints (the assignment view draws itself; until then its placeholder).
     void redrawPageView();
@@ -74,6 +76,7 @@ public slots:
     void on_actionRedo_triggered();
     void on_actionPreferences_triggered();
     void onDocumentChanged(bool doSaveUndoState = true);
+
 public:
     bool maybeSave();
     bool openFile(const QString& path);
@@ -87,6 +90,7 @@ public:
     const QString& currentFile() const { return m_currentFile; }
     const QStringList& recentFiles() const { return m_recentFiles; }
     const QList<QAction*>& recentFileActions() const { return m_recentFileActions; }
+
 private:
     QStringList m_recentFiles;
     QList<QAction*> m_recentFileActions;
@@ -98,9 +102,11 @@ private:
     // ---- Start-up and close (MainWindowStartup.cpp) ----
 public slots:
     void applicationStartup();
+
 public:
     // The first argument after the program's name, when there is one.
     void openCommandLineFile(const QStringList& arguments);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // ---- end of start-up and close ----
@@ -109,6 +115,7 @@ protected:
 public slots:
     void on_actionPrint_triggered();
     void on_actionPrint_to_PDF_triggered();
+
 public:
     // Prints every version the options ask for; false when nothing was printed. Version files
     // that could not be written are reported after printing.

@@ -93,6 +93,7 @@ MainWindow::MainWindow(QWidget* parent) : MUndoRedoWindow(parent), ui(new Ui::Ma
         m_recentFileActions.append(action);
     }
     m_recentFilesSeparator = ui->menu_File->insertSeparator(ui->actionExit);
+    m_recentFilesSeparator->setVisible(false);
 
     ui->actionNew->setShortcut(QKeySequence::New);
     ui->actionOpen->setShortcut(QKeySequence::Open);
@@ -110,8 +111,8 @@ MainWindow::MainWindow(QWidget* parent) : MUndoRedoWindow(parent), ui(new Ui::Ma
     ui->mainToolBar->setIconSize(iconSize);
     m_scrambleButton->setIconSize(iconSize);
     if (devicePixelRatioF() == 2.0)
-        for (QToolButton* button : {ui->onePageShorter, ui->onePageLonger,
-                                    ui->respaceWithinEachPage})
+        for (QToolButton* button :
+             {ui->onePageShorter, ui->onePageLonger, ui->respaceWithinEachPage})
             button->setIconSize(QSize(15, 15));
 
     const QString displayName = applicationRecord().m_programInfo.m_displayName;
@@ -164,7 +165,8 @@ void MainWindow::loadSettings()
     QSettings settings;
     restoreGeometry(settings.value(QStringLiteral("mwGeometry")).toByteArray());
     restoreState(settings.value(QStringLiteral("mwState")).toByteArray(), 1);
-    ui->splitter->restoreGeometry(settings.value(QStringLiteral("dwSplitterGeometry")).toByteArray());
+    ui->splitter->restoreGeometry(
+        settings.value(QStringLiteral("dwSplitterGeometry")).toByteArray());
     ui->splitter->restoreState(settings.value(QStringLiteral("dwSplitterState")).toByteArray());
     const int order = settings.value(QStringLiteral("topicOrder"), 0).toInt();
     if (order >= 0 && order < ui->listOrder->count())

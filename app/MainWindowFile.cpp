@@ -85,10 +85,10 @@ bool MainWindow::openFile(const QString& path)
     // The document reports its own failures; an unopenable file goes the same way.
     const bool read = file.open(QIODevice::ReadOnly) && document().loadFromDevice(&file);
     if (!read && !file.isOpen())
-        MPrompter::current()->message(this, QMessageBox::Warning, displayName(),
-                                      tr("Cannot read file %1:\n%2.")
-                                          .arg(QDir::toNativeSeparators(path), file.errorString()),
-                                      QMessageBox::Ok, QMessageBox::Ok);
+        MPrompter::current()->message(
+            this, QMessageBox::Warning, displayName(),
+            tr("Cannot read file %1:\n%2.").arg(QDir::toNativeSeparators(path), file.errorString()),
+            QMessageBox::Ok, QMessageBox::Ok);
     if (!read)
         document().resetFromPreferences();
     setCurrentFile(read ? path : QString());
@@ -177,9 +177,8 @@ void MainWindow::updateRecentFileActions()
     for (int i = 0; i < m_recentFileActions.size(); ++i) {
         QAction* action = m_recentFileActions[i];
         if (i < m_recentFiles.size()) {
-            action->setText(QStringLiteral("&%1 %2")
-                                .arg(QString::number(i + 1),
-                                     QFileInfo(m_recentFiles[i]).fileName()));
+            action->setText(QStringLiteral("&%1 %2").arg(QString::number(i + 1),
+                                                         QFileInfo(m_recentFiles[i]).fileName()));
             action->setData(m_recentFiles[i]);
             action->setVisible(true);
         } else {
@@ -298,9 +297,9 @@ void MainWindow::updateActions()
     ui->respaceWithinEachPage->setEnabled(any);
     ui->actionAllFreeResponse->setEnabled(any && !doc.allQuestionsInFormat(9));
     ui->actionAllMultipleChoice->setEnabled(any && !doc.allQuestionsInFormat(8));
-    for (QAction* action : {ui->actionScrambleQuestions, ui->actionScrambleQuestionsBySet,
-                            ui->actionScrambleQuestionsAll,
-                            ui->actionScrambleQuestionsByDirections})
+    for (QAction* action :
+         {ui->actionScrambleQuestions, ui->actionScrambleQuestionsBySet,
+          ui->actionScrambleQuestionsAll, ui->actionScrambleQuestionsByDirections})
         action->setEnabled(questions > 1);
     m_scrambleButton->setEnabled(questions > 1);
     ui->actionConsolidateQuestionSets->setEnabled(sets > 1);

@@ -28,15 +28,14 @@ QPageLayout documentPageLayout(const MDocument& document)
     const QPageSize size(QSizeF(shortSide, longSide), QPageSize::Inch, QString(),
                          QPageSize::ExactMatch);
     return QPageLayout(size,
-                       document.orientation() != 0 ? QPageLayout::Landscape
-                                                   : QPageLayout::Portrait,
+                       document.orientation() != 0 ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
 }
 
 } // namespace
 
-void printVersionPages(MDocument& document, QPainter* painter, int first, int last,
-                       int answerMode, bool printsQuestions, bool firstVersion)
+void printVersionPages(MDocument& document, QPainter* painter, int first, int last, int answerMode,
+                       bool printsQuestions, bool firstVersion)
 {
     const int total = document.pagesToPrint(answerMode, printsQuestions);
     const int questionPages = document.pagesToPrint(3, true);
@@ -132,8 +131,13 @@ bool MainWindow::printVersions(QPagedPaintDevice* device, const MPrintOptionsDlg
     }
 
     QPainter painter;
-    if (!painter.begin(device))
+    if (!painter.begin(device)) {
+        MPrompter::current()->message(
+            this, QMessageBox::Warning, applicationRecord().m_programInfo.m_displayName,
+            tr("Printing could not start: the printer or the file cannot be written."),
+            QMessageBox::Ok, QMessageBox::Ok);
         return false;
+    }
     setUpPainter(&painter, 0, 1.0);
     const QMarginsF margins = device->pageLayout().margins(QPageLayout::Inch);
     painter.translate(-margins.left() * 1440.0, margins.top() * 1440.0);
@@ -192,8 +196,7 @@ void MainWindow::on_actionPrint_triggered()
     if (!MPrompter::current()->runDialog(&dialog))
         return;
     const bool range = printer.printRange() == QPrinter::PageRange;
-    printVersions(&printer, options, range ? printer.fromPage() : 0,
-                  range ? printer.toPage() : 0);
+    printVersions(&printer, options, range ? printer.fromPage() : 0, range ? printer.toPage() : 0);
 }
 
 void MainWindow::on_actionPrint_to_PDF_triggered()

@@ -11,8 +11,8 @@ QString MPrompter::openFileName(QWidget* parent, const QString& caption, const Q
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
-QStringList MPrompter::openFileNames(QWidget* parent, const QString& caption,
-                                     const QString& folder, const QString& filter)
+QStringList MPrompter::openFileNames(QWidget* parent, const QString& caption, const QString& folder,
+                                     const QString& filter)
 {
     return QFileDialog::getOpenFileNames(parent, caption, folder, filter);
 }

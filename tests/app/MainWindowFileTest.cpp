@@ -83,6 +83,10 @@ TEST(MainWindowFileTest, SavedFileReopensByteIdenticalAndRecentFilesStayDistinct
     EXPECT_EQ(window.recentFileActions()[0]->text(), QStringLiteral("&1 A.wy-vq"));
     EXPECT_TRUE(window.recentFileActions()[1]->isVisible());
     EXPECT_FALSE(window.recentFileActions()[2]->isVisible());
+    // An entry opens its file, which moves to the top.
+    window.recentFileActions()[1]->trigger();
+    EXPECT_EQ(window.currentFile(), b);
+    EXPECT_EQ(window.recentFiles(), QStringList({b, a}));
     // A file that disappeared leaves the list at the next refresh of the entries.
     QFile::remove(b);
     window.updateRecentFileActions();
@@ -150,8 +154,8 @@ TEST(MainWindowFileTest, MergeAppendsTheSetsOfEachFileInOrder)
     shell.window->on_actionNew_triggered();
     shell.addSets(1);
     applicationDocument().setAnswersRevealed(true);
-    shell.prompter.openPaths = QStringList{shell.path("One.wy-vq"), shell.path("Two.wy-vq"),
-                                shell.path("absent.wy-vq")};
+    shell.prompter.openPaths =
+        QStringList{shell.path("One.wy-vq"), shell.path("Two.wy-vq"), shell.path("absent.wy-vq")};
     shell.window->on_actionMerge_triggered();
     ASSERT_EQ(applicationDocument().sets().count(), 7);
     for (int i = 0; i < 7; ++i)

@@ -3,6 +3,7 @@
 #include "MainWindowShellSupport.h"
 
 #include <QFileInfo>
+#include <QPdfWriter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,13 +49,20 @@ TEST(MainWindowPrintTest, PdfHoldsTheQuestionPagesAndTheAnswerKey)
     EXPECT_FALSE(shell.window->isWindowModified() && !applicationDocument().isModified());
 }
 
-TEST(MainWindowPrintTest, CancelledOptionsPrintNothing)
+TEST(MainWindowPrintTest, CancelledOptionsPrintNothingAndAnUnwritablePdfIsReported)
 {
     ShellWindow shell;
     shell.addSets(1);
     shell.prompter.savePath = shell.path("None.pdf");
     shell.window->on_actionPrint_to_PDF_triggered();
     EXPECT_FALSE(QFileInfo::exists(shell.path("None.pdf")));
+    EXPECT_TRUE(shell.prompter.texts.isEmpty());
+
+    MPrintOptionsDlg options(shell.window.get());
+    chooseOptions(options, 0, 0, 1, false);
+    EXPECT_FALSE(shell.window->printToPdf(shell.path("no-folder/Sheet.pdf"), options));
+    ASSERT_EQ(shell.prompter.texts.size(), 1);
+    EXPECT_TRUE(shell.prompter.texts[0].contains("could not start"));
 }
 
 TEST(MainWindowPrintTest, ThreeVersionsPrintInARowAndSaveTheirFiles)
@@ -115,4 +123,38 @@ TEST(MainWindowPrintTest, ThreeVersionsPrintInARowAndSaveTheirFiles)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     ASSERT_TRUE(second.loadFromDevice(&file));
     EXPECT_EQ(second.heading().version, 2);
+}
+
+TEST(MainWindowPrintTest, PageRangesPickTheRightPartOfOneVersion)
+{
+    ShellWindow shell;
+    shell.addSets(6, 12);
+    MDocument& document = applicationDocument();
+    const int questionPages = document.pagesToPrint(3, true);
+    const int answerPages = document.pagesToPrint(0, false);
+    ASSERT_GE(questionPages, 2);
+    ASSERT_GE(answerPages, 1);
+    // toPrint, answer format, first, last: pages expected.
+    const struct
+    {
+        int toPrint, format, first, last, pages;
+    } cases[] = {
+        {0, 0, 0, 0, questionPages + answerPages}, // everything
+        {0, 0, 2, 2, 1},                           // the second question page
+        {2, 0, 1, 1, 1},                           // just the answers, their first page
+        {2, 2, 2, 2, 1},                           // answers in context, page 2 again
+        {1, 0, 1, questionPages, questionPages},   // just the assignment
+        {0, 2, 0, 0, 2 * questionPages},           // questions, then again with answers
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        MPrintOptionsDlg options(shell.window.get());
+        chooseOptions(options, c.toPrint, c.format, 1, false);
+        const QString pdf = shell.path(QStringLiteral("range%1.pdf").arg(index++));
+        QPdfWriter writer(pdf);
+        ASSERT_TRUE(shell.window->printVersions(&writer, options, c.first, c.last));
+        const int pages = pdfPages(pdf);
+        if (pages >= 0)
+            EXPECT_EQ(pages, c.pages) << index;
+    }
 }

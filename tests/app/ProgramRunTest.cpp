@@ -1,7 +1,7 @@
 // The program itself, started offscreen in a temporary home with a file argument and closed by
 // script: its log, its settings and its first-run window.
-#include "MainWindowShellSupport.h"
 #include "MCredentialStore.h"
+#include "MainWindowShellSupport.h"
 
 #include <QDirIterator>
 #include <QProcessEnvironment>

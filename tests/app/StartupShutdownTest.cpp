@@ -28,8 +28,8 @@ struct LogScope
     CString saved;
 };
 
-const QStringList kWindowKeys = {"mwGeometry", "mwState", "dwSplitterGeometry", "dwSplitterState",
-                                 "recentFiles", "zoom", "topicOrder", "lastDir"};
+const QStringList kWindowKeys = {"mwGeometry",  "mwState", "dwSplitterGeometry", "dwSplitterState",
+                                 "recentFiles", "zoom",    "topicOrder",         "lastDir"};
 
 } // namespace
 

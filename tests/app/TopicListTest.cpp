@@ -68,6 +68,8 @@ protected:
     FormWindow form;
     MDocument document;
     WindowPrompter prompter;
+    // The document's own questions reach the same prompter.
+    MPrompterScope prompterScope{&prompter};
     std::unique_ptr<MTopicList> topics;
 };
 
@@ -247,6 +249,7 @@ TEST_F(TopicListTest, RowsWithoutAClassShowTheNoticeOnly)
 // so the next heading shows nothing.
 TEST_F(TopicListTest, TheNoticeSwitchesItselfOff)
 {
+    MPrompterScope defaultPrompter(nullptr);
     MTopicList direct(form.ui.searchFilter, form.ui.listOrder, form.ui.listWidget, document,
                       &form.window);
     int shownNotices = 0;

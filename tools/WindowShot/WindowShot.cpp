@@ -71,7 +71,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: WindowShot [file.png]\n");
         return 2;
     }
-    const QString output = arguments.size() == 2 ? arguments.at(1) : QStringLiteral("MainWindow.png");
+    const QString output =
+        arguments.size() == 2 ? arguments.at(1) : QStringLiteral("MainWindow.png");
     // The window's keys go to a settings store of this run only.
     QTemporaryDir settingsDir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
