@@ -1,20 +1,38 @@
-// Making 100 questions of the test topic through the generation controller: the crew start-up,
-// the job bookkeeping under the controller's mutex and the hand-over to the set.
+// Making 100 questions of each topic (and of the test topic) through the generation controller:
+// the crew on its pool threads, the job bookkeeping under the controller's mutex, the hand-over
+// to the set and the topics' own drawing. One question of each topic on the bench thread shows
+// what a single question costs apart from the crew.
+#include "CRuntimeClass.h"
+#include "MGenerationWorkerPool.h"
+#include "MGenerator.h"
+#include "MQueryOptions.h"
+#include "MQuestion.h"
 #include "MRegenerateThreadController.h"
 #include "RandomNumbers.h"
 #include "TestTopicGenerator.h"
 
+#include <QApplication>
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QSemaphore>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
 constexpr int kQuestions = 100;
 
-// Questions hold text objects, which want a GUI application; one for the whole run.
+// The first row is the test topic; the others are real topics, by class record.
+const char* const kTopicClasses[] = {
+    "TestTopicGenerator",        "MMultiStepEquationsGenerator", "MSimplifyRadicalGenerator",
+    "MAddRadicalsGenerator",     "MMultiplyRadicalsGenerator",   "MDivideRadicalsGenerator",
+    "MMeasuringLengthGenerator",
+};
+constexpr int kTopicCount = int(sizeof(kTopicClasses) / sizeof(kTopicClasses[0]));
+
+// Questions hold text objects and the options dialogs are widgets; one application for the run.
 void ensureApplication()
 {
     if (QCoreApplication::instance())
@@ -24,20 +42,74 @@ void ensureApplication()
     static int argc = 1;
     static char name[] = "GenerationBench";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
+    static QApplication application(argc, argv);
 }
 
-// Argument: the controller's pool threads, so the crew is that large.
+// The application here is a static, ended after Qt's per-thread font storage; the pool threads
+// must end before that storage does, so they are stopped by an exit handler registered once the
+// first generation has created it (handlers run before the statics made earlier are destroyed).
+void stopPoolAtExit()
+{
+    static const bool registered =
+        std::atexit([] { MGenerationWorkerPool::instance().shutDown(); }) == 0;
+    (void)registered;
+}
+
+// A set of the topic with its default options, or with a preset (0 Easy, 1 Medium, 2 Hard)
+// chosen through its options dialog as the teacher would.
+std::unique_ptr<MGenerator> makeTopicSet(int topic, int preset = -1)
+{
+    if (topic == 0) {
+        auto set = std::make_unique<TestTopicGenerator>();
+        set->distinctQuestions = 30000;
+        return set;
+    }
+    CRuntimeClass* record = findRuntimeClass(CString(kTopicClasses[topic]));
+    if (!record)
+        return nullptr;
+    std::unique_ptr<CObject> object(record->createObject());
+    auto* set = dynamic_cast<MGenerator*>(object.get());
+    if (!set)
+        return nullptr;
+    object.release();
+    std::unique_ptr<MGenerator> owned(set);
+    if (preset >= 0) {
+        MQueryOptions* dialog = set->optionsDialog();
+        if (!dialog)
+            return nullptr;
+        if (preset == 0)
+            dialog->setEasyOptions();
+        else if (preset == 1)
+            dialog->setMediumOptions();
+        else
+            dialog->setHardOptions();
+        set->optionsFromDialog();
+    }
+    return owned;
+}
+
+// Arguments: the topic row, the controller's pool threads (so the crew is that large) and the
+// preset.
 void BM_Generate100Questions(benchmark::State& state)
 {
     ensureApplication();
+    const int topic = int(state.range(0));
+    state.SetLabel(kTopicClasses[topic]);
+    // The set and its options dialog are made once; each pass starts from an empty set, so only
+    // the generation is timed.
+    std::unique_ptr<MGenerator> set = makeTopicSet(topic, topic == 0 ? -1 : int(state.range(2)));
+    if (!set) {
+        state.SkipWithError("no such topic");
+        return;
+    }
     threadSrand(2026);
     for (auto _ : state) {
-        TestTopicGenerator set;
-        set.distinctQuestions = 30000;
+        state.PauseTiming();
+        set->deleteAllQuestions();
+        state.ResumeTiming();
         MRegenerateThreadController controller(1);
-        controller.setPoolThreadCount(int(state.range(0)));
-        controller.addJob(&set, kQuestions);
+        controller.setPoolThreadCount(int(state.range(1)));
+        controller.addJob(set.get(), kQuestions);
         // The signal comes from a worker; a direct connection lets the bench thread wait on it
         // without an event loop.
         QSemaphore finished;
@@ -47,17 +119,62 @@ void BM_Generate100Questions(benchmark::State& state)
         controller.start();
         finished.acquire();
         controller.finish();
-        if (set.questionCount() != kQuestions)
-            state.SkipWithError("the set did not receive every question");
+        if (set->questionCount() != kQuestions) {
+            state.SkipWithError(QByteArray("the set received only " +
+                                           QByteArray::number(set->questionCount()) + " questions")
+                                    .constData());
+            break;
+        }
     }
     state.SetItemsProcessed(state.iterations() * kQuestions);
+    stopPoolAtExit();
+}
+// Easy options of some topics allow fewer than 100 distinct questions, so the sets take the
+// Medium and Hard presets; the test topic has no presets and runs once.
+void topicWorkerPresetRows(benchmark::internal::Benchmark* bench)
+{
+    for (int topic = 0; topic < kTopicCount; ++topic)
+        for (int workers : {1, 2, 4, 8})
+            for (int preset = 1; preset <= (topic == 0 ? 1 : 2); ++preset)
+                bench->Args({topic, workers, preset});
 }
 BENCHMARK(BM_Generate100Questions)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
+    ->Apply(topicWorkerPresetRows)
+    ->ArgNames({"topic", "workers", "preset"})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// Arguments: the topic row and the preset. One question on the bench thread, dropped at once;
+// the set outlives the loop so only the question is measured.
+void BM_GenerateOneQuestion(benchmark::State& state)
+{
+    ensureApplication();
+    const int topic = int(state.range(0));
+    state.SetLabel(kTopicClasses[topic]);
+    std::unique_ptr<MGenerator> set = makeTopicSet(topic, topic == 0 ? -1 : int(state.range(1)));
+    if (!set) {
+        state.SkipWithError("no such topic");
+        return;
+    }
+    threadSrand(2026);
+    qint64 failed = 0;
+    for (auto _ : state) {
+        std::unique_ptr<MQuestion> question(set->generateQuestion());
+        if (!question)
+            ++failed;
+        benchmark::DoNotOptimize(question.get());
+    }
+    state.counters["failed"] = double(failed);
+}
+void topicPresetRows(benchmark::internal::Benchmark* bench)
+{
+    for (int topic = 0; topic < kTopicCount; ++topic)
+        for (int preset = 0; preset <= (topic == 0 ? 0 : 2); ++preset)
+            bench->Args({topic, preset});
+}
+BENCHMARK(BM_GenerateOneQuestion)
+    ->Apply(topicPresetRows)
+    ->ArgNames({"topic", "preset"})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -64,6 +64,25 @@ MQueryOptions::~MQueryOptions()
     clearSamples();
 }
 
+namespace {
+thread_local int formlessScopes = 0;
+} // namespace
+
+MQueryOptions::FormlessScope::FormlessScope()
+{
+    ++formlessScopes;
+}
+
+MQueryOptions::FormlessScope::~FormlessScope()
+{
+    --formlessScopes;
+}
+
+bool MQueryOptions::formWanted()
+{
+    return formlessScopes == 0;
+}
+
 MQuestion* MQueryOptions::previewQuestion(int index) const
 {
     return (index >= 0 && index < kPreviewPlaces) ? previewQuestions[index] : nullptr;

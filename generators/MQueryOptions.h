@@ -38,6 +38,20 @@ public:
     explicit MQueryOptions(QWidget* parent = nullptr);
     ~MQueryOptions() override;
 
+    // While a scope lives on this thread, the dialogs whose constructors ask formWanted() are
+    // made without their form and carry the options alone. A generation run makes one copy of
+    // the set per worker and never shows their dialogs; building a form for each cost more than
+    // a worker's share of the questions.
+    class FormlessScope
+    {
+    public:
+        FormlessScope();
+        ~FormlessScope();
+        FormlessScope(const FormlessScope&) = delete;
+        FormlessScope& operator=(const FormlessScope&) = delete;
+    };
+    static bool formWanted();
+
     // Called once by each subclass constructor after its form is built.
     void setupCommonControls();
     void retranslateCommonControls();

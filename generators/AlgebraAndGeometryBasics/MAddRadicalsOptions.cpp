@@ -14,6 +14,8 @@
 MAddRadicalsOptions::MAddRadicalsOptions(QWidget* parent) : MTopicOptions(parent)
 {
     setObjectName(QStringLiteral("MAddRadicalsOptions"));
+    if (!formWanted())
+        return;
     m_form->setupUi(this);
     m_form->addSizeOfNumbersRow(10, tr("Size of numbers:"), "label_3");
     m_form->optionsGroup->setTitle(tr("Options"));

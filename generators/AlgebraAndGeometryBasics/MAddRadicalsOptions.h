@@ -31,7 +31,7 @@ protected:
     void updateDependentControls() override;
 
 private:
-    QCheckBox* m_haveCoefficients;
-    QCheckBox* m_likeTerms;
-    QAbstractButton* m_complexity;
+    QCheckBox* m_haveCoefficients = nullptr;
+    QCheckBox* m_likeTerms = nullptr;
+    QAbstractButton* m_complexity = nullptr;
 };

@@ -14,6 +14,8 @@
 MDivideRadicalsOptions::MDivideRadicalsOptions(QWidget* parent) : MTopicOptions(parent)
 {
     setObjectName(QStringLiteral("MDivideRadicalsOptions"));
+    if (!formWanted())
+        return;
     m_form->setupUi(this);
     m_form->addSizeOfNumbersRow(10, tr("Size of numbers:"), "label_5");
     m_form->optionsGroup->setTitle(tr("Options"));

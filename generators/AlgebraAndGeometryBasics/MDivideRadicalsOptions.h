@@ -35,7 +35,7 @@ protected:
     void updateDependentControls() override;
 
 private:
-    QAbstractButton* m_coefficients;
-    QAbstractButton* m_complexity;
-    QCheckBox* m_mustMultiply;
+    QAbstractButton* m_coefficients = nullptr;
+    QAbstractButton* m_complexity = nullptr;
+    QCheckBox* m_mustMultiply = nullptr;
 };

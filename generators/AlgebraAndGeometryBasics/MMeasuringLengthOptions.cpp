@@ -13,6 +13,8 @@
 MMeasuringLengthOptions::MMeasuringLengthOptions(QWidget* parent) : MTopicOptions(parent)
 {
     setObjectName(QStringLiteral("MMeasuringLengthOptions"));
+    if (!formWanted())
+        return;
     m_form->setupUi(this);
     m_form->optionsGroup->setTitle(tr("Options"));
     auto* row = new QHBoxLayout;

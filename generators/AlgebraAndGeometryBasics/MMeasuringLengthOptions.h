@@ -34,11 +34,11 @@ protected:
     void updateDependentControls() override;
 
 private:
-    QAbstractButton* m_unit;
-    QAbstractButton* m_nearest;
-    QAbstractButton* m_size;
-    QCheckBox* m_rotate;
-    QCheckBox* m_maxError;
-    QCheckBox* m_percentError;
-    QAbstractButton* m_nearestButtons[3];
+    QAbstractButton* m_unit = nullptr;
+    QAbstractButton* m_nearest = nullptr;
+    QAbstractButton* m_size = nullptr;
+    QCheckBox* m_rotate = nullptr;
+    QCheckBox* m_maxError = nullptr;
+    QCheckBox* m_percentError = nullptr;
+    QAbstractButton* m_nearestButtons[3] = {};
 };

@@ -14,6 +14,8 @@
 MMultiStepEquationsOptions::MMultiStepEquationsOptions(QWidget* parent) : MTopicOptions(parent)
 {
     setObjectName(QStringLiteral("MMultiStepEquationsOptions"));
+    if (!formWanted())
+        return;
     m_form->setupUi(this);
     m_form->addSizeOfNumbersRow(13, tr("Size of numbers:"), "label_1");
     m_form->optionsGroup->setTitle(tr("Options"));

@@ -37,10 +37,10 @@ protected:
     void updateDependentControls() override;
 
 private:
-    QAbstractButton* m_numberFormat;
-    QAbstractButton* m_side;
-    QAbstractButton* m_complexity;
-    QAbstractButton* m_bothSides;
-    QCheckBox* m_identities;
+    QAbstractButton* m_numberFormat = nullptr;
+    QAbstractButton* m_side = nullptr;
+    QAbstractButton* m_complexity = nullptr;
+    QAbstractButton* m_bothSides = nullptr;
+    QCheckBox* m_identities = nullptr;
     QList<QAbstractButton*> m_sideButtons;
 };

@@ -14,6 +14,8 @@
 MMultiplyRadicalsOptions::MMultiplyRadicalsOptions(QWidget* parent) : MTopicOptions(parent)
 {
     setObjectName(QStringLiteral("MMultiplyRadicalsOptions"));
+    if (!formWanted())
+        return;
     m_form->setupUi(this);
     m_form->addSizeOfNumbersRow(10, tr("Size of numbers:"), "label_4");
     m_form->optionsGroup->setTitle(tr("Options"));

@@ -34,6 +34,6 @@ protected:
     void updateDependentControls() override;
 
 private:
-    QAbstractButton* m_coefficients;
-    QAbstractButton* m_complexity;
+    QAbstractButton* m_coefficients = nullptr;
+    QAbstractButton* m_complexity = nullptr;
 };

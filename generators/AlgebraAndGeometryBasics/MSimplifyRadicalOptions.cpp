@@ -14,6 +14,8 @@
 MSimplifyRadicalOptions::MSimplifyRadicalOptions(QWidget* parent) : MTopicOptions(parent)
 {
     setObjectName(QStringLiteral("MSimplifyRadicalOptions"));
+    if (!formWanted())
+        return;
     m_form->setupUi(this);
     m_form->addSizeOfNumbersRow(10, tr("Size of numbers:"), "label_2");
     m_form->optionsGroup->setTitle(tr("Options"));

@@ -33,6 +33,6 @@ protected:
     void updateDependentControls() override;
 
 private:
-    QCheckBox* m_haveCoefficients;
-    QCheckBox* m_unsimplified;
+    QCheckBox* m_haveCoefficients = nullptr;
+    QCheckBox* m_unsimplified = nullptr;
 };

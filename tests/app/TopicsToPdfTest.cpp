@@ -1,0 +1,143 @@
+// Every real topic from the window's topic list: its options dialog gets a quantity and OK, the
+// set lands in the assignment with that many questions, and the assignment's PDF carries each
+// set's questions and the answer key.
+#include "MainWindowShellSupport.h"
+
+#include "CRuntimeClass.h"
+#include "MQueryOptions.h"
+#include "MQuestion.h"
+#include "ui_MainWindow.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TopicRow
+{
+    const char* className;
+    const char* directions; // words of the set's directions, case aside
+};
+
+const TopicRow kTopics[] = {
+    {"MMultiStepEquationsGenerator", "Solve"}, {"MSimplifyRadicalGenerator", "Simplify"},
+    {"MAddRadicalsGenerator", "Simplify"},     {"MMultiplyRadicalsGenerator", "Simplify"},
+    {"MDivideRadicalsGenerator", "Simplify"},  {"MMeasuringLengthGenerator", "line segment"},
+};
+constexpr int kQuestionsEach = 3;
+
+QString rowClass(const QListWidgetItem* row)
+{
+    auto* record = static_cast<CRuntimeClass*>(row->data(Qt::UserRole).value<void*>());
+    return record ? record->className().toQString() : QString();
+}
+
+// Waits for a shown options dialog that is not busy with its samples, types the quantity and
+// clicks its OK. Runs from a timer inside the dialog's own event loop.
+class OptionsDialogAnswerer : public QObject
+{
+public:
+    explicit OptionsDialogAnswerer(int quantity) : m_quantity(quantity)
+    {
+        connect(&m_timer, &QTimer::timeout, this, &OptionsDialogAnswerer::poll);
+        m_timer.start(20);
+    }
+    int answered = 0;
+
+private:
+    void poll()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<MQueryOptions*>(widget);
+            if (!dialog || !dialog->isVisible() || dialog->isMakingSamples())
+                continue;
+            auto* quantity = dialog->findChild<QLineEdit*>(QStringLiteral("quantity"));
+            auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("ok"));
+            if (!quantity || !ok)
+                continue;
+            quantity->clear();
+            QTest::keyClicks(quantity, QString::number(m_quantity));
+            if (!ok->isEnabled())
+                continue;
+            ++answered;
+            QTest::mouseClick(ok, Qt::LeftButton);
+            return;
+        }
+    }
+    QTimer m_timer;
+    int m_quantity;
+};
+
+} // namespace
+
+TEST(TopicsToPdfTest, EveryTopicFromTheListMakesASetThatPrintsWithItsAnswerKey)
+{
+    ShellWindow shell;
+    applicationDocument().heading().title = CString("Topic Road");
+    Ui::MainWindow& ui = shell.window->form();
+    ui.searchFilter->clear();
+
+    int made = 0;
+    for (const TopicRow& topic : kTopics) {
+        SCOPED_TRACE(topic.className);
+        int rowIndex = -1;
+        for (int i = 0; i < ui.listWidget->count() && rowIndex < 0; ++i) {
+            if (rowClass(ui.listWidget->item(i)) == QLatin1String(topic.className))
+                rowIndex = i;
+        }
+        ASSERT_GE(rowIndex, 0) << "the topic list has no row for the topic";
+
+        OptionsDialogAnswerer answerer(kQuestionsEach);
+        ui.listWidget->setCurrentRow(rowIndex);
+        QTest::keyClick(ui.searchFilter, Qt::Key_Return);
+        EXPECT_EQ(answerer.answered, 1);
+
+        ASSERT_EQ(applicationDocument().sets().count(), made + 1);
+        MGenerator* set = documentSetAt(applicationDocument(), made);
+        ASSERT_NE(set, nullptr);
+        EXPECT_EQ(set->runtimeClass()->className().toQString(), QLatin1String(topic.className));
+        ASSERT_EQ(set->questionCount(), kQuestionsEach);
+        for (int q = 0; q < kQuestionsEach; ++q)
+            EXPECT_EQ(set->questionAt(q)->number(), made * kQuestionsEach + q + 1);
+        ++made;
+    }
+    EXPECT_TRUE(shell.window->isWindowModified());
+
+    const QString pdf = shell.path("Topics.pdf");
+    shell.prompter.savePath = pdf;
+    shell.prompter.dialogHandler = [](QDialog* dialog) {
+        auto* options = qobject_cast<MPrintOptionsDlg*>(dialog);
+        if (options) {
+            options->form().toPrint->setCurrentIndex(0);
+            options->form().ansFormat->setCurrentIndex(0);
+            options->form().numVersions->setText("1");
+        }
+        return options != nullptr;
+    };
+    shell.window->on_actionPrint_to_PDF_triggered();
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    if (!pdfToolsInstalled())
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_EQ(pdfPages(pdf), applicationDocument().pagesToPrint(0, true));
+
+    const QString text = pdfText(pdf);
+    const int key = text.indexOf(QStringLiteral("Answers to Topic Road"));
+    ASSERT_GE(key, 0) << text.toStdString();
+    const QString questions = text.left(key);
+    const QString answers = text.mid(key);
+    EXPECT_TRUE(questions.contains(QStringLiteral("Topic Road")));
+    for (const TopicRow& topic : kTopics)
+        EXPECT_TRUE(questions.contains(QLatin1String(topic.directions), Qt::CaseInsensitive))
+            << topic.className;
+    // Every question's number is on the question pages and again in the key.
+    for (int n = 1; n <= made * kQuestionsEach; ++n) {
+        const QString label = QString::number(n) + QLatin1Char(')');
+        EXPECT_TRUE(questions.contains(label)) << n;
+        EXPECT_TRUE(answers.contains(label)) << n;
+    }
+}

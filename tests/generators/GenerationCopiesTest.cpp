@@ -1,0 +1,100 @@
+// The copies a generation run makes of a topic's set carry its options without building the
+// options form, and the questions made on them through the crew follow those options.
+#include "CRuntimeClass.h"
+#include "MExpQuestion.h"
+#include "MGenerator.h"
+#include "MQueryOptions.h"
+#include "MRegenerateThreadController.h"
+#include "MSimplifyRadicalGenerator.h"
+#include "MSimplifyRadicalOptions.h"
+#include "RandomNumbers.h"
+#include "TopicQuestions.h"
+
+#include <QPushButton>
+#include <QSemaphore>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const char* const kTopicClasses[] = {
+    "MMultiStepEquationsGenerator", "MSimplifyRadicalGenerator", "MAddRadicalsGenerator",
+    "MMultiplyRadicalsGenerator",   "MDivideRadicalsGenerator",  "MMeasuringLengthGenerator",
+};
+
+} // namespace
+
+TEST(GenerationCopiesTest, CopiesMadeInAFormlessScopeKeepTheOptionsWithoutAForm)
+{
+    MSimplifyRadicalGenerator set;
+    set.typedOptions()->setHardOptions();
+    set.optionsFromDialog();
+    ASSERT_NE(set.typedOptions()->findChild<QPushButton*>(QStringLiteral("ok")), nullptr);
+
+    QList<MGenerator*> copies;
+    {
+        MQueryOptions::FormlessScope outer;
+        MQueryOptions::FormlessScope inner;
+        EXPECT_FALSE(MQueryOptions::formWanted());
+        copies = set.cloneOptions(2);
+    }
+    EXPECT_TRUE(MQueryOptions::formWanted());
+    ASSERT_EQ(copies.size(), 2);
+    for (MGenerator* made : copies) {
+        auto* copy = dynamic_cast<MSimplifyRadicalGenerator*>(made);
+        ASSERT_NE(copy, nullptr);
+        const MSimplifyRadicalOptions* options = copy->typedOptions();
+        EXPECT_EQ(options->findChild<QPushButton*>(QStringLiteral("ok")), nullptr);
+        EXPECT_EQ(options->sizePosition, 7);
+        EXPECT_EQ(options->coefficients, 1);
+        EXPECT_EQ(options->unsimplifiable, 1);
+    }
+    qDeleteAll(copies);
+
+    // Past the scope, sets build their forms again.
+    MSimplifyRadicalGenerator later;
+    EXPECT_NE(later.typedOptions()->findChild<QPushButton*>(QStringLiteral("ok")), nullptr);
+}
+
+// Hard options in multiple choice, four workers: every question arrives, in the set's format,
+// with its answer at one of the choice positions.
+TEST(GenerationCopiesTest, EveryTopicMakesItsQuestionsOnFormlessCopies)
+{
+    constexpr int kWanted = 8;
+    for (const char* className : kTopicClasses) {
+        SCOPED_TRACE(className);
+        CRuntimeClass* record = findRuntimeClass(CString(className));
+        ASSERT_NE(record, nullptr);
+        std::unique_ptr<CObject> object(record->createObject());
+        auto* set = dynamic_cast<MGenerator*>(object.get());
+        ASSERT_NE(set, nullptr);
+        ASSERT_NE(set->optionsDialog(), nullptr);
+        set->optionsDialog()->setHardOptions();
+        set->optionsFromDialog();
+        ASSERT_EQ(set->setAnswerFormat(kTopicMultipleChoice), 1);
+
+        threadSrand(31);
+        MRegenerateThreadController controller(1);
+        controller.setPoolThreadCount(4);
+        controller.addJob(set, kWanted);
+        QSemaphore finished;
+        QObject::connect(
+            &controller, &MGeneratorThreadController::finished, &controller,
+            [&finished](int, int) { finished.release(); }, Qt::DirectConnection);
+        controller.start();
+        ASSERT_TRUE(finished.tryAcquire(1, 60000));
+        controller.finish();
+
+        ASSERT_EQ(set->questionCount(), kWanted);
+        EXPECT_EQ(set->answerFormat(), kTopicMultipleChoice);
+        for (int i = 0; i < kWanted; ++i) {
+            auto* question = dynamic_cast<MExpQuestion*>(set->questionAt(i));
+            ASSERT_NE(question, nullptr);
+            EXPECT_EQ(question->answerFormat(), kTopicMultipleChoice);
+            EXPECT_GE(question->answerIndex(), 0);
+            EXPECT_LT(question->answerIndex(), MExpQuestion::kChoiceCount);
+        }
+    }
+}
