@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QSlider>
 #include <QTest>
+#include <QToolBar>
 
 #include <memory>
 
@@ -331,4 +332,21 @@ TEST_F(PresentationViewTest, JumpAsksWithinTheNumbersAndCancelChangesNothing)
     view->actionJump->trigger();
     EXPECT_EQ(shownNumbers(), QList<int>({17}));
     EXPECT_FALSE(view->actionShowAnswers->isChecked());
+}
+
+// Every command of the presentation's tool bar shows its picture.
+TEST_F(PresentationViewTest, EveryActionHasItsToolbarPicture)
+{
+    addSet(2, 4000, 1440);
+    open(1, 0);
+    int actions = 0;
+    for (QAction* action : view->findChildren<QAction*>()) {
+        // A tool bar's own show/hide action has no picture.
+        if (action->text().isEmpty() || action->isSeparator() || action->menu() ||
+            qobject_cast<QToolBar*>(action->parent()))
+            continue;
+        ++actions;
+        EXPECT_FALSE(action->icon().availableSizes().isEmpty()) << action->text().toStdString();
+    }
+    EXPECT_GE(actions, 15);
 }
