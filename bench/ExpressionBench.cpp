@@ -39,6 +39,26 @@ void BM_ParseSimplifyLatex(benchmark::State& state)
 }
 BENCHMARK(BM_ParseSimplifyLatex)->Unit(benchmark::kMillisecond);
 
+// A fixed number of passes for instruction counts under callgrind, which are steady whatever the
+// machine's load: valgrind --tool=callgrind --toggle-collect='*corpusPass*'
+//     OndrelBench --benchmark_filter=BM_CorpusPasses
+__attribute__((noinline)) size_t corpusPass(const std::vector<std::string>& texts)
+{
+    size_t written = 0;
+    for (const std::string& text : texts)
+        written += runPipeline(text);
+    return written;
+}
+
+void BM_CorpusPasses(benchmark::State& state)
+{
+    const std::vector<std::string>& texts = corpus();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(corpusPass(texts));
+    state.SetItemsProcessed(state.iterations() * qint64(texts.size()));
+}
+BENCHMARK(BM_CorpusPasses)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 // Without the LaTeX: with BM_Parse, splits the pipeline's time into its three stages.
 void BM_ParseSimplify(benchmark::State& state)
 {

@@ -31,6 +31,32 @@ void cancelAndTidy(MExpression& quotient)
     quotient.removeUnitFactor();
 }
 
+// Written the same: simplified, integer coefficients with the same value and imaginary flag,
+// and the same plain factors in the same order. Anything else (fractions, decimals, subscripts)
+// counts as different.
+bool isSameSimpleTerm(const MTerm& a, const MTerm& b)
+{
+    if (!a.isSimplified() || !b.isSimplified())
+        return false;
+    const MNumber ca = a.coefficient();
+    const MNumber cb = b.coefficient();
+    if (ca.kind() != MNumber::KindInteger || cb.kind() != MNumber::KindInteger ||
+        ca.integer() != cb.integer() || ca.isImaginary() != cb.isImaginary())
+        return false;
+    const MVariableList& va = a.variables();
+    const MVariableList& vb = b.variables();
+    if (va.count() != vb.count())
+        return false;
+    for (int i = 0; i < va.count(); ++i) {
+        const MVariable fa = va.factorAt(i);
+        const MVariable fb = vb.factorAt(i);
+        if (fa.subscript() || fb.subscript() || fa.symbol != fb.symbol ||
+            fa.exponent != fb.exponent)
+            return false;
+    }
+    return true;
+}
+
 // The first term-leaf factor of a part: the part itself, or the first term leaf of a product.
 MExpression* leadingTerm(MExpression* part)
 {
@@ -194,6 +220,15 @@ bool MExpression::cancelLeadingTerms()
     if (!bottom->term.coefficient().isValid() || bottom->term.coefficient().isZero() ||
         !top->term.coefficient().isValid())
         return false;
+    if (top->term.isSimplified() && bottom->term.isSimplified()) {
+        // Most quotients share nothing in their leading terms: when reducing leaves both terms
+        // exactly as they are, the quotient is left alone (nothing marked, nothing tidied).
+        MTerm reducedTop(top->term);
+        MTerm reducedBottom(bottom->term);
+        reduceTermRatio(reducedTop, reducedBottom);
+        if (isSameSimpleTerm(reducedTop, top->term) && isSameSimpleTerm(reducedBottom, bottom->term))
+            return true;
+    }
     reduceTermRatio(top->term, bottom->term);
     top->term.simplify(604);
     bottom->term.simplify(604);

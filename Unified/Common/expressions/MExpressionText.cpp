@@ -47,7 +47,7 @@ CString written(const MExpression& node, int format, int parenthesize = 0, int o
 
 void joinTo(CString& result, int format, const CString& piece)
 {
-    joinMathText(result, format, result, piece);
+    appendMathText(result, format, piece);
 }
 
 CString inParentheses(const CString& text)

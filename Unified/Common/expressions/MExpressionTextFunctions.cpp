@@ -232,9 +232,9 @@ CString& MExpression::compositionText(CString& out, int format) const
         if (!part)
             continue;
         if (!first)
-            joinMathText(out, format, out, isLatex(format) ? "\\circ" : "@");
+            appendMathText(out, format, isLatex(format) ? "\\circ" : "@");
         first = false;
-        joinMathText(out, format, out, written(part, format, compositionPartNeedsBrackets(*part)));
+        appendMathText(out, format, written(part, format, compositionPartNeedsBrackets(*part)));
     }
     return out;
 }

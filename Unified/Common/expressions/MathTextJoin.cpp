@@ -528,6 +528,21 @@ void buildAsciiMathSymbolList()
 
 // AsciiMath: a blank between two numbers and where a symbol name would straddle the junction.
 // LaTeX: a blank between a control word and a letter ("\alpha x", never "\alphax").
+namespace {
+
+// Both pieces non-empty.
+bool joinNeedsBlank(int format, const CString& left, const CString& right)
+{
+    if (format == MathLatex)
+        return isAsciiLetter(right.charAt(0)) && endsInControlWord(left);
+    const char first = right.charAt(0);
+    return (isAsciiDigit(left.charAt(left.length() - 1)) &&
+            (isAsciiDigit(first) || first == '.')) ||
+           asciiMathNameStraddles(left, right);
+}
+
+} // namespace
+
 CString& joinMathText(CString& out, int format, const CString& left, const CString& right)
 {
     if (left.isEmpty() || right.isEmpty()) {
@@ -535,18 +550,28 @@ CString& joinMathText(CString& out, int format, const CString& left, const CStri
         out = std::move(result);
         return out;
     }
-    bool blank;
-    if (format == MathLatex) {
-        blank = isAsciiLetter(right.charAt(0)) && endsInControlWord(left);
-    } else {
-        const char first = right.charAt(0);
-        blank = (isAsciiDigit(left.charAt(left.length() - 1)) &&
-                 (isAsciiDigit(first) || first == '.')) ||
-                asciiMathNameStraddles(left, right);
-    }
+    const bool blank = joinNeedsBlank(format, left, right);
     CString result = blank ? left + ' ' + right : left + right;
     out = std::move(result);
     return out;
+}
+
+void appendMathText(CString& text, int format, const CString& right)
+{
+    if (right.isEmpty())
+        return;
+    if (&text == &right) {
+        CString joined;
+        text = joinMathText(joined, format, CString(text), right);
+        return;
+    }
+    if (text.isEmpty()) {
+        text = right;
+        return;
+    }
+    if (joinNeedsBlank(format, text, right))
+        text += ' ';
+    text += right;
 }
 
 CString& joinMathText(CString& out, int format, const CString& a, const CString& b,

@@ -15,6 +15,8 @@ enum MMathTextFormat
 // where the join would change their meaning (two numbers, a control word followed by a letter,
 // an AsciiMath symbol name straddling the junction). Writes the result to out and returns out.
 CString& joinMathText(CString& out, int format, const CString& left, const CString& right);
+// text = joinMathText(text, right), appended in place.
+void appendMathText(CString& text, int format, const CString& right);
 CString& joinMathText(CString& out, int format, const CString& a, const CString& b,
                       const CString& c);
 CString& joinMathText(CString& out, int format, const CString& a, const CString& b,

@@ -23,11 +23,6 @@ MNumber::MNumber(qint32 numerator, qint32 denominator, bool allowMixed, bool ima
         m_kind = KindMixed;
 }
 
-MNumber::MNumber(qint32 value, bool imaginary)
-    : m_kind(KindInteger), m_integer(value), m_imaginary(imaginary ? 1 : 0)
-{
-}
-
 MNumber::MNumber(double value, bool imaginary)
     : m_kind(KindDecimal), m_value(value), m_imaginary(imaginary ? 1 : 0)
 {

@@ -37,7 +37,10 @@ public:
     // for a zero denominator. Not reduced: 6/4 stays 6/4 until reduce().
     MNumber(qint32 numerator, qint32 denominator, bool allowMixed, bool imaginary);
     // An integer, not normalised: an imaginary 0 stays imaginary until reduce().
-    MNumber(qint32 value, bool imaginary = false);
+    MNumber(qint32 value, bool imaginary = false)
+        : m_kind(KindInteger), m_integer(value), m_imaginary(imaginary ? 1 : 0)
+    {
+    }
     // MNumber(3, 4) reads like the fraction 3/4 but would be the integer 3i; refused so that
     // the imaginary flag is always spelt as a bool.
     MNumber(qint32 value, int imaginary) = delete;

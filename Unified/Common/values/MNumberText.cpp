@@ -2,6 +2,7 @@
 
 #include "MNumber.h"
 
+#include "IntegerText.h"
 #include "MNumberDetail.h"
 
 #include <cmath>
@@ -18,19 +19,23 @@ const char* const kInvalidText = "ERROR 011.4";
 // A LaTeX argument: one digit needs no braces, anything else (negatives included) gets them.
 CString latexArgument(qint64 v)
 {
-    CString text;
-    if (v >= 0 && v <= 9)
-        text.format("%lld", static_cast<long long>(v));
-    else
-        text.format("{%lld}", static_cast<long long>(v));
-    return text;
+    char buffer[24];
+    if (v >= 0 && v <= 9) {
+        IntegerText::writeDecimal(buffer, v);
+        return CString(buffer);
+    }
+    buffer[0] = '{';
+    const int n = IntegerText::writeDecimal(buffer + 1, v);
+    buffer[n + 1] = '}';
+    buffer[n + 2] = '\0';
+    return CString(buffer);
 }
 
 CString decimalString(qint64 v)
 {
-    CString text;
-    text.format("%lld", static_cast<long long>(v));
-    return text;
+    char buffer[24];
+    IntegerText::writeDecimal(buffer, v);
+    return CString(buffer);
 }
 
 // Sixteen significant digits written out positionally: the typed form has no exponent notation
@@ -150,14 +155,16 @@ void MNumber::formatText(CString& out, int format, bool noSign, bool hideOne) co
                 out = "-";
             break;
         }
-        if (v < 0) {
-            if (!noSign)
-                out = "-";
-            if (!(hideOne && v == -1))
-                out += decimalString(-v);
-        } else if (!(hideOne && v == 1)) {
-            out = decimalString(v);
-        }
+        // Sign and digits written at once: integers are most of what is written.
+        char buffer[24];
+        int n = 0;
+        if (v < 0 && !noSign)
+            buffer[n++] = '-';
+        if (!(hideOne && (v == 1 || v == -1)))
+            n += IntegerText::writeDecimal(buffer + n, v < 0 ? -v : v);
+        buffer[n] = '\0';
+        if (n > 0)
+            out = buffer;
         break;
     }
     default:

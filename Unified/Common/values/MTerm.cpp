@@ -18,8 +18,6 @@ constexpr quint64 kHashPrime = 4294967291ull;
 
 // ---- Construction ----
 
-MTerm::MTerm() : m_coefficient(0) {}
-
 MTerm::MTerm(int value) : m_coefficient(qint32(value)) {}
 
 MTerm::MTerm(const MNumber& coefficient)
@@ -72,12 +70,6 @@ MTerm::MTerm(const char* text) : m_coefficient(0)
 {
     if (!parse(text))
         *this = MTerm();
-}
-
-MTerm::MTerm(const MTerm& other)
-    : MPrintable(other), m_coefficient(other.m_coefficient), m_variables(other.m_variables),
-      m_state(other.m_state), m_extentValid(other.m_extentValid), m_extent(other.m_extent)
-{
 }
 
 MTerm::MTerm(MTerm&& other) noexcept

@@ -38,7 +38,7 @@ public:
     // ---- Construction (MTerm.cpp) ----
 
     // The integer 0, simplified.
-    MTerm();
+    MTerm() : m_coefficient(0) {}
     // The integer constant, simplified.
     explicit MTerm(int value);
     // The constant; simplified only when the number is of integer kind.
@@ -57,7 +57,11 @@ public:
     // The typed form (parse); a text that does not parse gives the zero term.
     explicit MTerm(const char* text);
 
-    MTerm(const MTerm& other);
+    MTerm(const MTerm& other)
+        : MPrintable(other), m_coefficient(other.m_coefficient), m_variables(other.m_variables),
+          m_state(other.m_state), m_extentValid(other.m_extentValid), m_extent(other.m_extent)
+    {
+    }
     MTerm(MTerm&& other) noexcept;
     MTerm& operator=(const MTerm& other);
     MTerm& operator=(MTerm&& other) noexcept;

@@ -3,6 +3,7 @@
 #include "MVariable.h"
 
 #include "Fonts.h"
+#include "IntegerText.h"
 #include "SmallBlockPool.h"
 
 namespace {
@@ -81,19 +82,6 @@ void MVariable::operator delete[](void* block, std::size_t size) noexcept
     SmallBlockPool::giveBack(block, size);
 }
 
-MVariable::MVariable() : symbol(0), exponent(0), m_subscript(nullptr) {}
-
-MVariable::MVariable(char symbol, int exponent, MMathObject* subscript)
-    : symbol(symbol), exponent(exponent), m_subscript(subscript)
-{
-}
-
-MVariable::MVariable(MVariable&& other) noexcept
-    : symbol(other.symbol), exponent(other.exponent), m_subscript(other.m_subscript)
-{
-    other.m_subscript = nullptr;
-}
-
 bool MVariable::isNamedSymbol() const
 {
     return isNamedSymbolCode(symbol);
@@ -106,22 +94,46 @@ CString MVariable::symbolText(int format) const
     return CString(symbol);
 }
 
+namespace {
+
+// "^n" or, in LaTeX for anything but a single digit, "^{n}"; nothing for exponent 1. out must
+// hold 24 bytes.
+void writeExponentText(char* out, qint32 exponent, int format)
+{
+    out[0] = '\0';
+    if (exponent == 1)
+        return;
+    out[0] = '^';
+    if (format == 1 || (exponent >= 1 && exponent <= 9)) {
+        IntegerText::writeDecimal(out + 1, exponent);
+        return;
+    }
+    out[1] = '{';
+    const int n = IntegerText::writeDecimal(out + 2, exponent);
+    out[n + 2] = '}';
+    out[n + 3] = '\0';
+}
+
+} // namespace
+
 CString MVariable::exponentText(int format) const
 {
-    CString text;
-    if (exponent == 1)
-        return text;
-    // LaTeX needs braces around anything but a single digit.
-    if (format == 1 || (exponent >= 1 && exponent <= 9))
-        text.format("^%li", long(exponent));
-    else
-        text.format("^{%li}", long(exponent));
-    return text;
+    char buffer[24];
+    writeExponentText(buffer, exponent, format);
+    return CString(buffer);
 }
 
 CString MVariable::formatText(int format) const
 {
-    return symbolText(format) + subscriptText(format) + exponentText(format);
+    if (m_subscript)
+        return symbolText(format) + subscriptText(format) + exponentText(format);
+    CString text = symbolText(format);
+    if (exponent != 1) {
+        char buffer[24];
+        writeExponentText(buffer, exponent, format);
+        text += buffer;
+    }
+    return text;
 }
 
 QString MVariable::displayText() const

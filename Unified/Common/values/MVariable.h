@@ -56,14 +56,47 @@ enum MNamedSymbol : char
 class MVariable
 {
 public:
-    MVariable();
+    // Factors are copied with every term and nearly all of them have no subscript: the life
+    // cycle is inline and leaves the subscript work to out-of-line helpers.
+    MVariable() : symbol(0), exponent(0), m_subscript(nullptr) {}
     // Takes ownership of subscript, which may be null.
-    MVariable(char symbol, int exponent, MMathObject* subscript = nullptr);
-    MVariable(const MVariable& other);
-    MVariable(MVariable&& other) noexcept;
-    MVariable& operator=(const MVariable& other);
-    MVariable& operator=(MVariable&& other) noexcept;
-    ~MVariable();
+    MVariable(char symbol, int exponent, MMathObject* subscript = nullptr)
+        : symbol(symbol), exponent(exponent), m_subscript(subscript)
+    {
+    }
+    MVariable(const MVariable& other)
+        : symbol(other.symbol), exponent(other.exponent),
+          m_subscript(other.m_subscript ? copiedSubscript(other.m_subscript) : nullptr)
+    {
+    }
+    MVariable(MVariable&& other) noexcept
+        : symbol(other.symbol), exponent(other.exponent), m_subscript(other.m_subscript)
+    {
+        other.m_subscript = nullptr;
+    }
+    MVariable& operator=(const MVariable& other)
+    {
+        if (!m_subscript && !other.m_subscript) {
+            symbol = other.symbol;
+            exponent = other.exponent;
+            return *this;
+        }
+        return assignWithSubscript(other);
+    }
+    MVariable& operator=(MVariable&& other) noexcept
+    {
+        if (!m_subscript && !other.m_subscript) {
+            symbol = other.symbol;
+            exponent = other.exponent;
+            return *this;
+        }
+        return moveWithSubscript(other);
+    }
+    ~MVariable()
+    {
+        if (m_subscript)
+            deleteSubscript(m_subscript);
+    }
 
     // Factor arrays are copied with every term: they come from a per-thread pool of freed
     // blocks (SmallBlockPool.h).
@@ -105,6 +138,11 @@ public:
     bool foldSubscriptSigns();
 
 private:
+    static MMathObject* copiedSubscript(const MMathObject* subscript);
+    static void deleteSubscript(MMathObject* subscript) noexcept;
+    MVariable& assignWithSubscript(const MVariable& other);
+    MVariable& moveWithSubscript(MVariable& other) noexcept;
+
     MMathObject* m_subscript;
 };
 

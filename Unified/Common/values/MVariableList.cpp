@@ -47,20 +47,19 @@ bool isExcluded(const MVariable& factor, int excludeE, int excludePi)
 
 // ---- life cycle ----
 
-MVariableList::MVariableList() : m_capacity(0), m_count(0), m_array(nullptr), m_combined(1) {}
-
-MVariableList::MVariableList(const MVariableList& other)
-    : MPrintable(other), m_capacity(other.m_count), m_count(other.m_count),
-      m_array(other.m_count > 0 ? new MVariable[other.m_count] : nullptr),
-      m_combined(other.m_combined)
+void MVariableList::copyFactorsOf(const MVariableList& other)
 {
+    MVariable* array = new MVariable[other.m_count];
     try {
-        for (int i = 0; i < m_count; ++i)
-            m_array[i] = other.m_array[i];
+        for (int i = 0; i < other.m_count; ++i)
+            array[i] = other.m_array[i];
     } catch (...) {
-        delete[] m_array;
+        delete[] array;
         throw;
     }
+    m_array = array;
+    m_capacity = other.m_count;
+    m_count = other.m_count;
 }
 
 MVariableList::MVariableList(MVariableList&& other) noexcept

@@ -20,9 +20,17 @@ class QFont;
 class MVariableList : public MPrintable
 {
 public:
-    MVariableList();
+    // Terms are copied all the time and many of them are plain numbers: the empty cases are
+    // inline.
+    MVariableList() : m_capacity(0), m_count(0), m_array(nullptr), m_combined(1) {}
     // The copy's array holds exactly the other's factors.
-    MVariableList(const MVariableList& other);
+    MVariableList(const MVariableList& other)
+        : MPrintable(other), m_capacity(0), m_count(0), m_array(nullptr),
+          m_combined(other.m_combined)
+    {
+        if (other.m_count > 0)
+            copyFactorsOf(other);
+    }
     MVariableList(MVariableList&& other) noexcept;
     MVariableList& operator=(const MVariableList& other);
     MVariableList& operator=(MVariableList&& other) noexcept;
@@ -125,6 +133,8 @@ private:
     friend CArchive& operator<<(CArchive& ar, const MVariableList& list);
     friend CArchive& operator>>(CArchive& ar, MVariableList& list);
 
+    // Into an empty list: an array of exactly other's count holding copies of its factors.
+    void copyFactorsOf(const MVariableList& other);
     void removeAt(int index);
     void simplifySubscripts(int mode);
     // After a change made exponents 0: combines again, which drops those factors.

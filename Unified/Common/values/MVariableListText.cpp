@@ -46,8 +46,7 @@ CString MVariableList::formatText(int format) const
         if (format == 1 && i > 0 && formsAsciiMathDifferential(m_array[i - 1], m_array[i])) {
             text += piece;
         } else {
-            CString joined;
-            text = joinMathText(joined, format, text, piece);
+            appendMathText(text, format, piece);
         }
     }
     return text;

@@ -61,12 +61,17 @@ int maxOverChildren(const MMathObject* subscript, int (MPrintable::*measure)() c
 
 // ---- life cycle ----
 
-MVariable::MVariable(const MVariable& other)
-    : symbol(other.symbol), exponent(other.exponent), m_subscript(copyOf(other.m_subscript))
+MMathObject* MVariable::copiedSubscript(const MMathObject* subscript)
 {
+    return copyOf(subscript);
 }
 
-MVariable& MVariable::operator=(const MVariable& other)
+void MVariable::deleteSubscript(MMathObject* subscript) noexcept
+{
+    delete subscript;
+}
+
+MVariable& MVariable::assignWithSubscript(const MVariable& other)
 {
     if (this == &other)
         return *this;
@@ -79,7 +84,7 @@ MVariable& MVariable::operator=(const MVariable& other)
     return *this;
 }
 
-MVariable& MVariable::operator=(MVariable&& other) noexcept
+MVariable& MVariable::moveWithSubscript(MVariable& other) noexcept
 {
     if (this == &other)
         return *this;
@@ -91,11 +96,6 @@ MVariable& MVariable::operator=(MVariable&& other) noexcept
     delete m_subscript;
     m_subscript = taken;
     return *this;
-}
-
-MVariable::~MVariable()
-{
-    delete m_subscript;
 }
 
 void MVariable::setSubscript(MMathObject* subscript)
