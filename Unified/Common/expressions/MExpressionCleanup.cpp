@@ -224,8 +224,15 @@ void MExpression::combineLikeTerms()
 {
     if (kind != Sum)
         return;
-    addMatricesInSum(801);
-    addVectorsInSum(801);
+    // Only matrix and vector children add up: a sum without any skips both scans.
+    for (const MExpression* child : children) {
+        if (child && (child->kind == MatrixNode || child->kind == Vector2D ||
+                      child->kind == Vector3D)) {
+            addMatricesInSum(801);
+            addVectorsInSum(801);
+            break;
+        }
+    }
     bool combined = false;
     // Long sums (a power of a sum multiplied out) compare every pair: keys skip most pairs. A
     // short sum's pairs cost less than its keys would.
