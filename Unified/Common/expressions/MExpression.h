@@ -545,8 +545,9 @@ public:
     int removeZeros();
     // The last factor 1 of a product dropped, or a quotient over 1 becomes its numerator.
     bool removeUnitFactor();
-    // Sum: like term leaves added, and same-size matrices and vectors.
-    void combineLikeTerms();
+    // Sum: like term leaves added, and same-size matrices and vectors. False when a second run
+    // would find nothing more: no child combined, every pair compared and none alike.
+    bool combineLikeTerms();
     // Matrix sums and products (MExpressionRulesMatrices.cpp; determinants are left alone) and
     // vector sums and scalar products (MExpressionRulesVectors.cpp).
     void addMatricesInSum(int operation);

@@ -220,16 +220,18 @@ bool MExpression::removeUnitFactor()
 }
 
 // 2x + 3 + 5x + 1 -> 7x + 4 (like term leaves; matrices and vectors of one size added)
-void MExpression::combineLikeTerms()
+bool MExpression::combineLikeTerms()
 {
     if (kind != Sum)
-        return;
+        return false;
     // Only matrix and vector children add up: a sum without any skips both scans.
+    bool mayChangeAgain = false;
     for (const MExpression* child : children) {
         if (child && (child->kind == MatrixNode || child->kind == Vector2D ||
                       child->kind == Vector3D)) {
             addMatricesInSum(801);
             addVectorsInSum(801);
+            mayChangeAgain = true;
             break;
         }
     }
@@ -237,6 +239,8 @@ void MExpression::combineLikeTerms()
     // Long sums (a power of a sum multiplied out) compare every pair: keys skip most pairs. A
     // short sum's pairs cost less than its keys would.
     const bool keyed = children.count() >= kKeyedSumLength;
+    if (keyed)
+        mayChangeAgain = true;
     std::vector<quint64> keys(keyed ? size_t(children.count()) : 0);
     for (size_t i = 0; i < keys.size(); ++i)
         keys[i] = likeTermKey(children.at(int(i)));
@@ -251,8 +255,10 @@ void MExpression::combineLikeTerms()
             if (!other || other->kind != TermLeaf || !likeTerms(target->term, other->term))
                 continue;
             // A nonzero real and a nonzero imaginary coefficient do not add into one number.
-            if (!addLikeTerm(target->term, other->term))
+            if (!addLikeTerm(target->term, other->term)) {
+                mayChangeAgain = true;
                 continue;
+            }
             target->markChanged();
             // A sum of 0 may have lost its letters.
             if (keyed)
@@ -266,6 +272,7 @@ void MExpression::combineLikeTerms()
         children.compact();
         markChanged();
     }
+    return combined || mayChangeAgain;
 }
 
 // 3 * x * (a + b) * 2y -> 6xy * (a + b): the first term-leaf factor absorbs the later ones
@@ -328,8 +335,8 @@ void MExpression::tidy()
         case Sum:
             node.flattenNested();
             // Twice: x + 0 + 0 first gathers its zeros into one, which removeZeros then drops.
-            node.combineLikeTerms();
-            node.combineLikeTerms();
+            if (node.combineLikeTerms())
+                node.combineLikeTerms();
             node.removeZeros();
             node.collapseSingleChild();
             break;

@@ -75,9 +75,7 @@ MExpression* leadingTerm(MExpression* part)
 void closeSum(MExpression& node)
 {
     node.flattenNested();
-    node.combineLikeTerms();
-    node.combineLikeFunctionTerms();
-    node.combineLikeTerms();
+    gatherLikeTerms(node);
     node.removeZeros();
 }
 

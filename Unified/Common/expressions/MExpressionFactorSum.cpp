@@ -477,9 +477,7 @@ bool MExpression::factorSumTerms()
     if (kind != Sum)
         return true;
     flattenNested();
-    combineLikeTerms();
-    combineLikeFunctionTerms();
-    combineLikeTerms();
+    ExpressionRules::gatherLikeTerms(*this);
     if (kind != Sum)
         return true;
     if (children.count() > 1) {

@@ -37,6 +37,18 @@ template <typename Visit> void walkBottomUp(MExpression& root, Visit visit)
     }
 }
 
+// Like terms, like function terms, like terms again. The second gathering runs only when the
+// sum may still change: on the very sum the first left untouched it would find nothing either
+// (gathering function terms changes a sum only by dropping children or ending it).
+inline void gatherLikeTerms(MExpression& node)
+{
+    const int before = node.children.count();
+    const bool again = node.combineLikeTerms();
+    node.combineLikeFunctionTerms();
+    if (again || node.kind != MExpression::Sum || node.children.count() != before)
+        node.combineLikeTerms();
+}
+
 // 800 -> factorNode, any other code -> simplifyNode.
 inline void resimplify(MExpression& node, int code)
 {

@@ -41,9 +41,7 @@ void MExpression::simplifySum()
 
     flattenNested();
     // Like constants are gathered before zeros go, so 0 + 0 + x is x in one pass.
-    combineLikeTerms();
-    combineLikeFunctionTerms();
-    combineLikeTerms();
+    gatherLikeTerms(*this);
 
     if (kind == Sum && children.count() > 1)
         removeZeros();
