@@ -378,9 +378,9 @@ void MExpression::distributePowerOverQuotient(int operation)
         MExpression* top = base->children.replaceAt(0, base->children.at(1));
         base->children.replaceAt(1, top);
     }
-    const MExpression power(*this);
-    const MExpression* base = power.children.at(0);
-    const MExpression* exponent = power.children.at(1);
+    // The new parts are copies already: the power itself need not be copied first.
+    const MExpression* base = children.at(0);
+    const MExpression* exponent = children.at(1);
     MExpression result = (*base->children.at(0) ^ *exponent) / (*base->children.at(1) ^ *exponent);
     if (operation == 800 || operation == 801) {
         // The parts first, as the quotient's own simplifier would.
