@@ -303,26 +303,25 @@ void MSetList::onSetChangeDirections()
         notify();
 }
 
-void MSetList::onSetToFreeResponse()
+void MSetList::changeCurrentSet(const std::function<void(MGenerator&)>& change)
 {
     MGenerator* set;
     int row;
     if (!currentSet(&set, &row))
         return;
-    set->setAnswerFormat(9);
+    change(*set);
     notify();
     makeRowCurrent(row);
 }
 
+void MSetList::onSetToFreeResponse()
+{
+    changeCurrentSet([](MGenerator& set) { set.setAnswerFormat(9); });
+}
+
 void MSetList::onSetToMultipleChoice()
 {
-    MGenerator* set;
-    int row;
-    if (!currentSet(&set, &row))
-        return;
-    set->setAnswerFormat(8);
-    notify();
-    makeRowCurrent(row);
+    changeCurrentSet([](MGenerator& set) { set.setAnswerFormat(8); });
 }
 
 void MSetList::onSetScrambleQuestions()
@@ -343,35 +342,17 @@ void MSetList::onSetScrambleQuestions()
 
 void MSetList::onSetScrambleChoices()
 {
-    MGenerator* set;
-    int row;
-    if (!currentSet(&set, &row))
-        return;
-    set->scrambleChoices();
-    notify();
-    makeRowCurrent(row);
+    changeCurrentSet([](MGenerator& set) { set.scrambleChoices(); });
 }
 
 void MSetList::onSetIncreaseSpace()
 {
-    MGenerator* set;
-    int row;
-    if (!currentSet(&set, &row))
-        return;
-    set->adjustSpaceTrailing(kSpaceStep);
-    notify();
-    makeRowCurrent(row);
+    changeCurrentSet([](MGenerator& set) { set.adjustSpaceTrailing(kSpaceStep); });
 }
 
 void MSetList::onSetDecreaseSpace()
 {
-    MGenerator* set;
-    int row;
-    if (!currentSet(&set, &row))
-        return;
-    set->adjustSpaceTrailing(-kSpaceStep);
-    notify();
-    makeRowCurrent(row);
+    changeCurrentSet([](MGenerator& set) { set.adjustSpaceTrailing(-kSpaceStep); });
 }
 
 void MSetList::onSetMoveUp()

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QObject>
 
+#include <functional>
+
 class MDocument;
 class MGenerator;
 class MPrompter;
@@ -86,6 +88,9 @@ private:
     void notify();
     void renumberAndNotify();
     void makeRowCurrent(int row);
+    // The current row's set changed, announced and its row made current again; nothing without
+    // a current set.
+    void changeCurrentSet(const std::function<void(MGenerator&)>& change);
     QAction* addSetAction(const QString& text, void (MSetList::*slot)());
 
     QListWidget* m_list;

@@ -42,11 +42,6 @@ bool variableOnLeft(MInequality& inequality)
     return true;
 }
 
-bool numberOf(const MExpression& e, double& out)
-{
-    return e.evaluate(out) && std::isfinite(out);
-}
-
 void addPoint(MMathSet& set, const MPoint& p)
 {
     set.insert(MMathObject(MOrderedPair(p)));
@@ -90,13 +85,13 @@ int MPiecewiseFunction::endpoint(const MExpression& piece, const MExpression& va
                 continue;
             MExpression simplified(piece);
             simplified.simplify(600);
-            if (!numberOf(value, x) || !simplified.evaluateAt(x, y, letter) || !std::isfinite(y))
+            if (!value.evaluate(x) || !simplified.evaluateAt(x, y, letter) || !std::isfinite(y))
                 return NoPoint;
             out = MPoint(x, y);
             return Hole;
         }
     }
-    if (!numberOf(value, x) || !piece.evaluateAt(x, y, letter) || !std::isfinite(y))
+    if (!value.evaluate(x) || !piece.evaluateAt(x, y, letter) || !std::isfinite(y))
         return NoPoint;
     out = MPoint(x, y);
     return OrdinaryPoint;
@@ -146,7 +141,7 @@ bool MPiecewiseFunction::plotPiece(MGeometryGraph* graph, const MExpression& pie
             relation != MInequality::AtMost && relation != MInequality::AtLeast)
             return false;
         double v = 0.0;
-        if (!numberOf(inequality.rightSide(), v))
+        if (!inequality.rightSide().evaluate(v))
             return false;
         MSolveInterval domain{double(xMin), 1, double(xMax), 1};
         if (relation == MInequality::LessThan || relation == MInequality::AtMost)
@@ -192,8 +187,8 @@ bool MPiecewiseFunction::plotPiece(MGeometryGraph* graph, const MExpression& pie
         if (!isLowerBound(first) || !isUpperBound(second))
             return false;
         MSolveInterval domain{0.0, 0, 0.0, 0};
-        if (!numberOf(first.rightSide(), domain.lower) ||
-            !numberOf(second.rightSide(), domain.upper))
+        if (!first.rightSide().evaluate(domain.lower) ||
+            !second.rightSide().evaluate(domain.upper))
             return false;
         if (domain.lower >= domain.upper || domain.upper < xMin || domain.lower > xMax)
             return true;

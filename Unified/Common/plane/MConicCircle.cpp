@@ -10,16 +10,9 @@
 #include "NumericHelpers.h"
 #include "RandomNumbers.h"
 
-#include <cmath>
-
 M_IMPLEMENT_SERIAL(MConicCircle, "MConicSection", 1)
 
 namespace {
-bool numberOf(const MExpression& e, double& out)
-{
-    return e.evaluate(out) && std::isfinite(out);
-}
-
 MExpression simplified(MExpression e)
 {
     e.simplify(600);
@@ -82,7 +75,7 @@ bool MConicCircle::isValid() const
     if (a.isNotEqual(coefficient(CoefC)) || a.isEqual(MExpression(0)))
         return false;
     double r2 = 0.0;
-    return numberOf(radiusSquared(), r2) && r2 > 0.0;
+    return radiusSquared().evaluate(r2) && r2 > 0.0;
 }
 
 // (-D/(2A), -E/(2A))
@@ -187,7 +180,7 @@ CString MConicCircle::centerLocationText() const
         return CString("Error 1771");
     const MOrderedPair c = center();
     double h = 0.0, k = 0.0;
-    if (!numberOf(c.x(), h) || !numberOf(c.y(), k))
+    if (!c.x().evaluate(h) || !c.y().evaluate(k))
         return CString("Error 1772");
     const bool hZero = almostEqual(h, 0.0, 4), kZero = almostEqual(k, 0.0, 4);
     if (hZero && kZero)
@@ -259,7 +252,7 @@ void MConicCircle::perturb()
     MExpression h = c.x(), k = c.y();
     MExpression radiusSq = radiusSquared();
     double r = 0.0;
-    numberOf(radius(), r);
+    radius().evaluate(r);
     const MExpression zero(0);
     const int d = randomInt(1, 4);
     bool changed = false;
@@ -315,7 +308,7 @@ void MConicCircle::perturb()
 bool MConicCircle::numericShape(double& h, double& k, double& r) const
 {
     const MOrderedPair c = center();
-    return numberOf(c.x(), h) && numberOf(c.y(), k) && numberOf(radius(), r);
+    return c.x().evaluate(h) && c.y().evaluate(k) && radius().evaluate(r);
 }
 
 bool MConicCircle::fitsOnSquareGraph(int n) const

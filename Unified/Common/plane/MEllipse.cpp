@@ -7,16 +7,7 @@
 #include "MSimpleEllipse.h"
 #include "NumericHelpers.h"
 
-#include <cmath>
-
 M_IMPLEMENT_SERIAL(MEllipse, "MConicSection", 1)
-
-namespace {
-bool numberOf(const MExpression& e, double& out)
-{
-    return e.evaluate(out) && std::isfinite(out);
-}
-} // namespace
 
 MEllipse::MEllipse()
 {
@@ -38,16 +29,16 @@ bool MEllipse::isValid() const
     if (a.isEqual(zero) || c.isEqual(zero))
         return false;
     double av = 0.0, cv = 0.0;
-    if (!numberOf(a, av) || !numberOf(c, cv) || !sameSignOfExpressions(a, c))
+    if (!a.evaluate(av) || !c.evaluate(cv) || !sameSignOfExpressions(a, c))
         return false;
     double p = 0.0;
-    return numberOf(xDenominator(), p) && p > 0.0;
+    return xDenominator().evaluate(p) && p > 0.0;
 }
 
 bool MEllipse::isHorizontal() const
 {
     double p = 0.0, q = 0.0;
-    return numberOf(xDenominator(), p) && numberOf(yDenominator(), q) && q < p;
+    return xDenominator().evaluate(p) && yDenominator().evaluate(q) && q < p;
 }
 
 MOrderedPair MEllipse::center() const
@@ -146,8 +137,8 @@ bool MEllipse::numericShape(double& h, double& k, double& a, double& b) const
     if (!isValid())
         return false;
     const MOrderedPair c = center();
-    return numberOf(c.x(), h) && numberOf(c.y(), k) && numberOf(xSemiAxis(), a) &&
-           numberOf(ySemiAxis(), b);
+    return c.x().evaluate(h) && c.y().evaluate(k) && xSemiAxis().evaluate(a) &&
+           ySemiAxis().evaluate(b);
 }
 
 // The ellipse with a margin of 1 inside -n..n, ends inclusive.

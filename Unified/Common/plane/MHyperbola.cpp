@@ -18,11 +18,6 @@ M_IMPLEMENT_SERIAL(MHyperbola, "MConicSection", 1)
 namespace {
 // 1024 pieces to a half branch is far finer than any plane shows.
 const int kMaxPieceLimit = 1024;
-
-bool numberOf(const MExpression& e, double& out)
-{
-    return e.evaluate(out) && std::isfinite(out);
-}
 } // namespace
 
 MHyperbola::MHyperbola()
@@ -51,7 +46,7 @@ bool MHyperbola::isValid() const
     const MExpression n = m_cache.has(ConicAxisCache::XDenominator) ? m_cache.xDenominator
                                                                     : centredConicNumerator(*this);
     double value = 0.0;
-    return numberOf(n, value) && !almostEqual(value, 0.0, 4);
+    return n.evaluate(value) && !almostEqual(value, 0.0, 4);
 }
 
 bool MHyperbola::isHorizontal() const
@@ -61,7 +56,7 @@ bool MHyperbola::isHorizontal() const
     const MExpression& a = coefficient(CoefA);
     MExpression x = centredConicNumerator(*this) / (MExpression(4) * a * a * coefficient(CoefC));
     double value = 0.0;
-    return numberOf(x, value) && value > 0.0;
+    return x.evaluate(value) && value > 0.0;
 }
 
 MOrderedPair MHyperbola::center() const
@@ -210,12 +205,12 @@ MVector MHyperbola::tangentAt(const MPoint& p) const
 void MHyperbola::coefficientSignature(int& first, int& second, int& third) const
 {
     double h = 0.0, k = 0.0, p = 0.0, q = 0.0;
-    if (!isValid() || !numberOf(xDenominator(), p) || !numberOf(yDenominator(), q)) {
+    if (!isValid() || !xDenominator().evaluate(p) || !yDenominator().evaluate(q)) {
         first = second = third = 0;
         return;
     }
     const MOrderedPair c = center();
-    if (!numberOf(c.x(), h) || !numberOf(c.y(), k)) {
+    if (!c.x().evaluate(h) || !c.y().evaluate(k)) {
         first = second = third = 0;
         return;
     }
@@ -229,8 +224,8 @@ bool MHyperbola::numericShape(double& h, double& k, double& a, double& b) const
     if (!isValid())
         return false;
     const MOrderedPair c = center();
-    return numberOf(c.x(), h) && numberOf(c.y(), k) && numberOf(xSemiAxis(), a) &&
-           numberOf(ySemiAxis(), b);
+    return c.x().evaluate(h) && c.y().evaluate(k) && xSemiAxis().evaluate(a) &&
+           ySemiAxis().evaluate(b);
 }
 
 // h - (a + 2) > -n, h + a + 2 < n and the same for k and b, all strict.
