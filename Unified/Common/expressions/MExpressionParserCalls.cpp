@@ -110,8 +110,14 @@ bool spellsWord(const char* text, size_t length, const char* word)
     return word[i] == '\0';
 }
 
+// The shortest and longest keywords.
+constexpr size_t kShortestKeyword = 2;
+constexpr size_t kLongestKeyword = 9;
+
 const Keyword* findKeyword(const char* name, size_t length)
 {
+    if (length < kShortestKeyword || length > kLongestKeyword)
+        return nullptr;
     for (const Keyword& keyword : kKeywords) {
         if (spellsWord(name, length, keyword.name))
             return &keyword;

@@ -1,171 +1,149 @@
-// Normalisation of typed expression text before it is split. Each step is one pass that copies
-// the text into a new buffer, so a step costs time in proportion to the text however many
-// characters it inserts or removes; each behaves as the in-place edit scanning from the start,
-// where an inserted or removed character shifts what follows.
+// Normalisation of typed expression text before it is split. The steps behave as in-place edits
+// of the whole text, one after another, each scanning from the start, where an inserted or
+// removed character shifts what follows. They run as two passes: N1 to N5 each look only at what
+// they have already written, so they are chained character by character into one buffer; N6 to
+// N10 look one character (or one call prefix) ahead in the output of N5, and each of N6 to N9
+// inserts at most one "*" after a character, under a test that the insertions of the others
+// leave unchanged, so one pass over that buffer makes them all, N10 working on what it writes.
 #include "MExpressionParser.h"
 
-#include "TextHelpers.h"
-
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace ExpressionParser {
 
 namespace {
 
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 bool isLetterOrDigit(char c)
 {
-    return isAsciiLetter(c) || isAsciiDigit(c);
+    return isLetter(c) || isDigit(c);
 }
 
-// N1: blanks go, except between double quotes (plain-text subscripts) and inside square brackets
-// (the word forms keep their words apart until their own reader takes the blanks out).
-std::string removeBlanks(const std::string& in)
+// N1 to N5, fed one character of the typed text at a time; out must have room for three
+// characters per character fed (N5 adds two for each "^").
+class FirstSteps
 {
-    std::string out;
-    out.reserve(in.size());
-    bool quoted = false;
-    int squareDepth = 0;
-    for (char c : in) {
+public:
+    explicit FirstSteps(char* out) : m_begin(out), m_end(out) {}
+
+    // N1: blanks go, except between double quotes (plain-text subscripts) and inside square
+    // brackets (the word forms keep their words apart until their own reader takes the blanks
+    // out).
+    void feed(char c)
+    {
         if (c == '"') {
-            quoted = !quoted;
-        } else if (!quoted) {
+            m_quoted = !m_quoted;
+        } else if (!m_quoted) {
             if (c == '[')
-                ++squareDepth;
+                ++m_squareDepth;
             else if (c == ']')
-                --squareDepth;
+                --m_squareDepth;
         }
-        if (c == ' ' && !quoted && squareDepth <= 0)
-            continue;
-        out += c;
+        if (c == ' ' && !m_quoted && m_squareDepth <= 0)
+            return;
+        foldDoubleMinus(c);
     }
-    return out;
-}
 
-// N2: "--" -> "+", pairwise from the left ("---" gives "+-").
-std::string foldDoubleMinus(const std::string& in)
-{
-    std::string out;
-    out.reserve(in.size());
-    for (size_t i = 0; i < in.size(); ++i) {
-        if (in[i] == '-' && i + 1 < in.size() && in[i + 1] == '-') {
-            out += '+';
-            ++i;
-        } else {
-            out += in[i];
+    // Ends the text; returns the end of what was written.
+    char* finish()
+    {
+        if (m_pendingMinus) {
+            m_pendingMinus = false;
+            dropPlusRun('-');
         }
+        return m_end;
     }
-    return out;
-}
 
-// N3 and N4: a run of "+" becomes one "+"; a "+" at the start or after "*", "/" or "^" goes.
-std::string dropRedundantPlus(const std::string& in)
-{
-    std::string out;
-    out.reserve(in.size());
-    for (char c : in) {
-        if (c == '+' && !out.empty() && out.back() == '+')
-            continue;
-        out += c;
+private:
+    // N2: "--" -> "+", pairwise from the left ("---" gives "+-").
+    void foldDoubleMinus(char c)
+    {
+        if (m_pendingMinus) {
+            m_pendingMinus = false;
+            if (c == '-') {
+                dropPlusRun('+');
+                return;
+            }
+            dropPlusRun('-');
+        }
+        if (c == '-')
+            m_pendingMinus = true;
+        else
+            dropPlusRun(c);
     }
-    std::string result;
-    result.reserve(out.size());
-    for (char c : out) {
-        if (c == '+' && (result.empty() || std::strchr("*/^", result.back())))
-            continue;
-        result += c;
-    }
-    return result;
-}
 
-// N5: a number or a single letter right before "^" is put in parentheses, so that 2xy^2 raises
-// only y and 23^2 the whole 23. A "^" among the first two characters stays as it is.
-std::string groupPowerBases(const std::string& in)
-{
-    std::string out;
-    out.reserve(in.size() + in.size() / 2);
-    for (char c : in) {
-        if (c == '^' && out.size() >= 2 && out.back() != ')') {
-            const char before = out.back();
-            if (isAsciiDigit(before)) {
-                size_t start = out.size();
-                while (start > 0 && (isAsciiDigit(out[start - 1]) || out[start - 1] == '.'))
+    // N3: a run of "+" becomes one "+".
+    void dropPlusRun(char c)
+    {
+        if (c == '+' && m_lastOfRuns == '+')
+            return;
+        m_lastOfRuns = c;
+        dropLeadingPlus(c);
+    }
+
+    // N4: a "+" at the start or after "*", "/" or "^" goes.
+    void dropLeadingPlus(char c)
+    {
+        if (c == '+' &&
+            (m_end == m_begin || m_end[-1] == '*' || m_end[-1] == '/' || m_end[-1] == '^'))
+            return;
+        groupPowerBase(c);
+    }
+
+    // N5: a number or a single letter right before "^" is put in parentheses, so that 2xy^2
+    // raises only y and 23^2 the whole 23. A "^" among the first two characters stays as it is.
+    void groupPowerBase(char c)
+    {
+        if (c == '^' && m_end - m_begin >= 2 && m_end[-1] != ')') {
+            const char before = m_end[-1];
+            if (isDigit(before)) {
+                char* start = m_end;
+                while (start > m_begin && (isDigit(start[-1]) || start[-1] == '.'))
                     --start;
-                out.insert(start, 1, '(');
-                out += ')';
-            } else if (isAsciiLetter(before)) {
-                out.insert(out.size() - 1, 1, '(');
-                out += ')';
+                std::memmove(start + 1, start, size_t(m_end - start));
+                *start = '(';
+                ++m_end;
+                *m_end++ = ')';
+            } else if (isLetter(before)) {
+                m_end[0] = before;
+                m_end[-1] = '(';
+                ++m_end;
+                *m_end++ = ')';
             }
         }
-        out += c;
+        *m_end++ = c;
     }
-    return out;
-}
 
-// N6: "2sin(x)" -> "2*sin(x)": a digit before a function call, with at least four characters
-// after the digit.
-std::string starBeforeCallAfterDigit(const std::string& in)
-{
-    std::string out;
-    out.reserve(in.size() + in.size() / 4);
-    for (size_t i = 0; i < in.size(); ++i) {
-        out += in[i];
-        if (isAsciiDigit(in[i]) && in.size() - i - 1 >= 4 && callPrefixLength(in, i + 1) > 0)
-            out += '*';
-    }
-    return out;
-}
-
-// N7 and N9: ")(" -> ")*(", and ")" before a letter or digit gets a "*" too.
-std::string starAfterClosingParenthesis(const std::string& in, bool beforeOpening)
-{
-    std::string out;
-    out.reserve(in.size() + in.size() / 4);
-    for (size_t i = 0; i < in.size(); ++i) {
-        out += in[i];
-        if (in[i] != ')' || i + 1 >= in.size())
-            continue;
-        const char next = in[i + 1];
-        if (beforeOpening ? next == '(' : isLetterOrDigit(next))
-            out += '*';
-    }
-    return out;
-}
-
-// N8: a letter or digit before "(" multiplies the group: x(y+1) -> x*(y+1), f(x) is f times x.
-// A function call prefix is copied whole, so its "(" stays a call.
-std::string starBeforeGroup(const std::string& in)
-{
-    std::string out;
-    out.reserve(in.size() + in.size() / 4);
-    size_t i = 0;
-    while (i < in.size()) {
-        const size_t prefix = callPrefixLength(in, i);
-        if (prefix > 0) {
-            out.append(in, i, prefix);
-            i += prefix;
-            continue;
-        }
-        out += in[i];
-        if (i + 1 < in.size() && in[i + 1] == '(' && isLetterOrDigit(in[i]))
-            out += '*';
-        ++i;
-    }
-    return out;
-}
+    char* m_begin;
+    char* m_end;
+    bool m_quoted = false;
+    int m_squareDepth = 0;
+    bool m_pendingMinus = false;
+    // The last character N3 passed on; 0 before the first.
+    char m_lastOfRuns = 0;
+};
 
 // N10: a - b -> a+-b, so that a difference splits as a sum. A minus that opens the text or
 // follows "(", "*", "+", "/" or "^" is a sign and stays alone.
-std::string plusBeforeMinus(const std::string& in)
+inline char* putWithPlusBeforeMinus(char* out, const char* begin, char c)
 {
-    std::string out;
-    out.reserve(in.size() + in.size() / 4);
-    for (char c : in) {
-        if (c == '-' && !out.empty() && !std::strchr("(*+/^", out.back()))
-            out += '+';
-        out += c;
+    if (c == '-' && out != begin) {
+        const char before = out[-1];
+        if (before != '(' && before != '*' && before != '+' && before != '/' && before != '^')
+            *out++ = '+';
     }
+    *out++ = c;
     return out;
 }
 
@@ -173,31 +151,51 @@ std::string plusBeforeMinus(const std::string& in)
 
 std::string normaliseTypedText(const char* text)
 {
-    // A step whose trigger character is missing would copy the text unchanged, so it is skipped;
-    // most short texts need only a few of the steps.
-    std::string t = text ? std::string(text) : std::string();
-    const auto has = [&t](const char* characters) {
-        return t.find_first_of(characters) != std::string::npos;
-    };
-    if (has(" "))
-        t = removeBlanks(t);
-    if (t.find("--") != std::string::npos)
-        t = foldDoubleMinus(t);
-    if (has("+"))
-        t = dropRedundantPlus(t);
-    if (has("^"))
-        t = groupPowerBases(t);
-    if (has("("))
-        t = starBeforeCallAfterDigit(t);
-    if (t.find(")(") != std::string::npos)
-        t = starAfterClosingParenthesis(t, true);
-    if (has("("))
-        t = starBeforeGroup(t);
-    if (has(")"))
-        t = starAfterClosingParenthesis(t, false);
-    if (has("-"))
-        t = plusBeforeMinus(t);
-    return t;
+    if (text == nullptr || text[0] == '\0')
+        return std::string();
+    const size_t length = std::strlen(text);
+
+    std::string first(3 * length, '\0');
+    FirstSteps steps(&first[0]);
+    for (size_t i = 0; i < length; ++i)
+        steps.feed(text[i]);
+    first.resize(size_t(steps.finish() - first.data()));
+
+    // N6: "2sin(x)" -> "2*sin(x)": a digit before a function call, with at least four characters
+    // after the digit.
+    // N7 and N9: ")(" -> ")*(", and ")" before a letter or digit gets a "*" too.
+    // N8: a letter or digit before "(" multiplies the group: x(y+1) -> x*(y+1), f(x) is f times
+    // x. A function call prefix is copied whole, so its "(" stays a call.
+    const size_t n = first.size();
+    std::string result(3 * n, '\0');
+    const char* const begin = result.data();
+    char* out = &result[0];
+    // The end of the call prefix N8 is copying; no "*" goes after a character before it.
+    size_t prefixEnd = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const char c = first[i];
+        if (i >= prefixEnd) {
+            const size_t prefix = isLetter(c) ? callPrefixLength(first, i) : 0;
+            if (prefix > 0)
+                prefixEnd = i + prefix;
+        }
+        out = putWithPlusBeforeMinus(out, begin, c);
+        if (i + 1 >= n)
+            break;
+        const char next = first[i + 1];
+        bool star = false;
+        if (c == ')')
+            star = next == '(' || isLetterOrDigit(next);
+        else if (isDigit(c))
+            star = next == '(' || (n - i - 1 >= 4 && isLetter(next) &&
+                                   callPrefixLength(first, i + 1) > 0);
+        else if (isLetter(c))
+            star = next == '(' && i + 1 >= prefixEnd;
+        if (star)
+            out = putWithPlusBeforeMinus(out, begin, '*');
+    }
+    result.resize(size_t(out - begin));
+    return result;
 }
 
 // a/-b -> a/(-b), where b runs to the next "+", "*" or "/" of its own bracket level: the sign
@@ -264,33 +262,40 @@ void wrapNegatedDivisors(std::string& text)
 }
 
 // -(x+1) -> -1*(x+1), -[..] -> -1*[..], -sin(x) -> -1*sin(x); not after "^", where the minus
-// belongs to the exponent alone.
+// belongs to the exponent alone. The text is copied only when a factor goes in.
 void insertUnitFactorsAfterMinus(std::string& text)
 {
-    if (text.find('-') == std::string::npos)
-        return;
     const size_t n = text.size();
-    // nextOpen[i]: index of the first "(" at or after i; n when there is none. Found once, so
-    // a text of many minus signs is not scanned again for each of them.
-    std::vector<size_t> nextOpen(n + 1, n);
-    for (size_t i = n; i-- > 0;)
-        nextOpen[i] = text[i] == '(' ? i : nextOpen[i + 1];
-
     std::string out;
-    out.reserve(n + n / 2);
-    for (size_t i = 0; i < n; ++i) {
-        out += text[i];
-        if (text[i] != '-' || i + 1 >= n || (i > 0 && text[i - 1] == '^'))
+    // text[0, copied) is already in out.
+    size_t copied = 0;
+    // The first "(" at or after the position last asked; the minus signs come in order, so it is
+    // searched for again only once passed, and the text is scanned once for all of them.
+    size_t open = 0;
+    for (size_t i = text.find('-'); i != std::string::npos && i + 1 < n;
+         i = text.find('-', i + 1)) {
+        if (i > 0 && text[i - 1] == '^')
             continue;
         const char next = text[i + 1];
         bool negatesCall = next == '(' || next == '[';
-        if (!negatesCall) {
-            const size_t open = nextOpen[i + 1];
+        if (!negatesCall && isLetter(next)) {
+            if (open < i + 1) {
+                const void* found = std::memchr(text.data() + i + 1, '(', n - i - 1);
+                open = found ? size_t(static_cast<const char*>(found) - text.data()) : n;
+            }
             negatesCall = open < n && isFunctionName(text.data() + i + 1, open - i - 1);
         }
-        if (negatesCall)
-            out += "1*";
+        if (!negatesCall)
+            continue;
+        if (copied == 0)
+            out.reserve(n + n / 2);
+        out.append(text, copied, i + 1 - copied);
+        out += "1*";
+        copied = i + 1;
     }
+    if (copied == 0)
+        return;
+    out.append(text, copied, std::string::npos);
     text.swap(out);
 }
 
