@@ -24,6 +24,8 @@
 #include "TextAndDataHelpers.h"
 #include "TextHelpers.h"
 
+#include <array>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -79,20 +81,47 @@ thread_local bool t_pieceByPiece = false;
 
 using NodeList = std::vector<std::unique_ptr<MExpression>>;
 
-// The deepest nesting of "(" and "[" together; the text is known to be balanced.
-int bracketNesting(const char* text)
+// What the text constructor checks of a whole text, in one scan: each kind of bracket balanced
+// on its own, nothing but the characters of the typed syntax, and "(" and "[" together nested at
+// most kMaxNesting deep.
+bool isReadableText(const char* text)
 {
-    int depth = 0;
+    static const auto allowed = [] {
+        std::array<bool, 256> table{};
+        for (int c = '0'; c <= '9'; ++c)
+            table[size_t(c)] = true;
+        for (int c = 'a'; c <= 'z'; ++c)
+            table[size_t(c)] = table[size_t(c - 'a' + 'A')] = true;
+        for (const char* p = " ()^*/-+.,[]_\"=<>"; *p; ++p)
+            table[size_t(static_cast<unsigned char>(*p))] = true;
+        return table;
+    }();
+    int round = 0;
+    int square = 0;
     int deepest = 0;
+    bool charactersAllowed = true;
     for (const char* p = text; *p; ++p) {
-        if (*p == '(' || *p == '[') {
-            if (++depth > deepest)
-                deepest = depth;
-        } else if (*p == ')' || *p == ']') {
-            --depth;
+        const char c = *p;
+        charactersAllowed = charactersAllowed && allowed[static_cast<unsigned char>(c)];
+        if (c == '(') {
+            ++round;
+        } else if (c == ')') {
+            if (--round < 0)
+                return false;
+            continue;
+        } else if (c == '[') {
+            ++square;
+        } else if (c == ']') {
+            if (--square < 0)
+                return false;
+            continue;
+        } else {
+            continue;
         }
+        if (round + square > deepest)
+            deepest = round + square;
     }
-    return deepest;
+    return round == 0 && square == 0 && charactersAllowed && deepest <= kMaxNesting;
 }
 
 // What the text constructor checks of a piece of an already checked text: both kinds of bracket
@@ -154,21 +183,42 @@ void stripWrappingParentheses(const std::string& text, size_t& begin, size_t& en
     }
 }
 
-// The positions of the top-level "+", "*", "/" and "^".
+// The positions of the top-level operators of the kind the text splits at first: every "+" if
+// there is one, else every "*", else every "/", else every "^". kind is 0 when there is none.
 struct Operators
 {
-    std::vector<size_t> plus, star, slash, caret;
+    char kind = 0;
+    std::vector<size_t> positions;
 };
+
+// The rank of an operator among the splits, first split first; 0 for other characters.
+int splitRank(char c)
+{
+    switch (c) {
+    case '+':
+        return 4;
+    case '*':
+        return 3;
+    case '/':
+        return 2;
+    case '^':
+        return 1;
+    default:
+        return 0;
+    }
+}
 
 Operators findTopLevelOperators(const TextRange& range)
 {
     const std::string& text = *range.text;
     Operators found;
+    int foundRank = 0;
     int roundDepth = 0;
     int squareDepth = 0;
     bool quoted = false;
     for (size_t i = range.begin; i < range.end; ++i) {
-        switch (text[i]) {
+        const char c = text[i];
+        switch (c) {
         case '(':
             ++roundDepth;
             break;
@@ -184,17 +234,24 @@ Operators findTopLevelOperators(const TextRange& range)
         case '"':
             quoted = !quoted;
             break;
-        default:
+        case '+':
+        case '*':
+        case '/':
+        case '^': {
             if (roundDepth != 0 || squareDepth != 0 || quoted)
                 break;
-            if (text[i] == '+')
-                found.plus.push_back(i);
-            else if (text[i] == '*')
-                found.star.push_back(i);
-            else if (text[i] == '/')
-                found.slash.push_back(i);
-            else if (text[i] == '^')
-                found.caret.push_back(i);
+            const int rank = splitRank(c);
+            if (rank < foundRank)
+                break;
+            if (rank > foundRank) {
+                foundRank = rank;
+                found.kind = c;
+                found.positions.clear();
+            }
+            found.positions.push_back(i);
+            break;
+        }
+        default:
             break;
         }
     }
@@ -322,18 +379,18 @@ bool parseChain(MExpression& node, const TextRange& text, const std::vector<size
 // Splits the stripped text, whose signs are settled, at its operators, or reads a call or a leaf.
 void parseSettled(MExpression& node, const TextRange& text)
 {
-    const Operators operators = findTopLevelOperators(text);
-    if (!operators.plus.empty()) {
-        buildSum(node, parseParts(text, operators.plus));
-    } else if (!operators.star.empty()) {
-        buildProduct(node, parseParts(text, operators.star));
-    } else if (!operators.slash.empty()) {
-        if (!parseChain(node, text, operators.slash, buildQuotients))
+    Operators operators = findTopLevelOperators(text);
+    if (operators.kind == '+') {
+        buildSum(node, parseParts(text, operators.positions));
+    } else if (operators.kind == '*') {
+        buildProduct(node, parseParts(text, operators.positions));
+    } else if (operators.kind == '/') {
+        if (!parseChain(node, text, operators.positions, buildQuotients))
             refuse(node);
-    } else if (!operators.caret.empty()) {
+    } else if (operators.kind == '^') {
         // a^-b^c is a^(-(b^c)): a signed exponent takes the rest of the chain with it, so the
         // split stops at the first part that opens with a minus.
-        std::vector<size_t> carets = operators.caret;
+        std::vector<size_t>& carets = operators.positions;
         for (size_t k = 0; k < carets.size(); ++k) {
             if (carets[k] + 1 < text.end && (*text.text)[carets[k] + 1] == '-') {
                 carets.resize(k + 1);
@@ -357,8 +414,23 @@ void parseSettled(MExpression& node, const TextRange& text)
         // No reader accepts any other bracketed text.
         refuse(node);
     } else {
+        // The term reader takes a terminated text: the piece itself when it ends the buffer,
+        // else a copy, on the stack when short.
+        char shortCopy[32];
+        std::string longCopy;
+        const char* own = text.data();
+        if (text.end != text.text->size()) {
+            if (text.length() < sizeof(shortCopy)) {
+                std::memcpy(shortCopy, text.data(), text.length());
+                shortCopy[text.length()] = '\0';
+                own = shortCopy;
+            } else {
+                longCopy = text.copy();
+                own = longCopy.c_str();
+            }
+        }
         MTerm leaf;
-        if (leaf.parse(text.copy().c_str())) {
+        if (leaf.parse(own)) {
             node.kind = MExpression::TermLeaf;
             node.term = std::move(leaf);
         } else {
@@ -368,12 +440,16 @@ void parseSettled(MExpression& node, const TextRange& text)
 }
 
 // Steps after normalisation: strip, settle the signs, then split.
-void parseNormalised(MExpression& node, const std::string& normalised)
+void parseNormalised(MExpression& node, std::string normalised)
 {
     size_t begin = 0;
     size_t end = normalised.size();
     stripWrappingParentheses(normalised, begin, end);
-    std::string text = normalised.substr(begin, end - begin);
+    std::string text;
+    if (begin == 0 && end == normalised.size())
+        text.swap(normalised);
+    else
+        text = normalised.substr(begin, end - begin);
     wrapNegatedDivisors(text);
     insertUnitFactorsAfterMinus(text);
     const bool inPlace = !t_pieceByPiece && text.find_first_of(" \"") == std::string::npos;
@@ -447,8 +523,7 @@ MExpression::MExpression(const char* text)
         // The empty text is the number 0, already simplified.
         if (text == nullptr || text[0] == '\0')
             return;
-        if (scope.exceeded() || !isBalancedExpressionText(text) ||
-            bracketNesting(text) > kMaxNesting) {
+        if (scope.exceeded() || !isReadableText(text)) {
             refuse(*this);
         } else {
             parseNormalised(*this, normaliseTypedText(text));
