@@ -51,6 +51,19 @@ const SymbolWord kSymbolWords[] = {
     {"CAPDELTA", SymbolCapitalDelta},
 };
 
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Whole numbers of at most this many digits are below 2^53 and exact as doubles.
+constexpr int kExactDigits = 15;
+
 char asciiLower(char c)
 {
     return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
@@ -84,7 +97,8 @@ bool readsAsSymbolWord(const char* text)
 
 bool MTerm::matchSymbolName(const char* text, MVariable& out, int& length)
 {
-    if (text == nullptr)
+    // Every word has at least two letters.
+    if (text == nullptr || !isLetter(text[0]) || !isLetter(text[1]))
         return false;
     for (const SymbolWord& entry : kSymbolWords) {
         if (startsWithWord(text, entry.word)) {
@@ -154,30 +168,44 @@ bool MTerm::parse(const char* text)
     m_variables.clear();
     if (text == nullptr || text[0] == '\0')
         return false;
-    const CString source(text);
-    const int length = source.length();
+    const int length = int(std::strlen(text));
+    // The subscript reader takes the whole text as a CString; most factors have no subscript
+    // (the end or a letter follows them), so the copy is made only for one that may.
+    CString source;
+    const auto whole = [&source, text]() -> const CString& {
+        if (source.isEmpty())
+            source = CString(text);
+        return source;
+    };
     int p = 0;
     const bool negative = text[0] == '-';
     if (negative)
         ++p;
 
     // The digits are converted as one number, correctly rounded and independent of the locale,
-    // so that a decimal written by inputText reads back as the same double.
+    // so that a decimal written by inputText reads back as the same double. A whole number of at
+    // most 15 digits is exact as a double, so it is summed up directly.
     const int numberStart = p;
     bool anyDigit = false;
-    while (p < length && isAsciiDigit(text[p])) {
+    while (p < length && isDigit(text[p])) {
         anyDigit = true;
         ++p;
     }
+    const int integerEnd = p;
     if (p < length && text[p] == '.') {
         ++p;
-        while (p < length && isAsciiDigit(text[p])) {
+        while (p < length && isDigit(text[p])) {
             anyDigit = true;
             ++p;
         }
     }
     double value = 0.0;
-    if (anyDigit) {
+    if (anyDigit && p == integerEnd && p - numberStart <= kExactDigits) {
+        qint64 digits = 0;
+        for (int i = numberStart; i < p; ++i)
+            digits = digits * 10 + (text[i] - '0');
+        value = double(digits);
+    } else if (anyDigit) {
         QByteArray number(text + numberStart, p - numberStart);
         if (number.endsWith('.'))
             number.chop(1);
@@ -194,9 +222,9 @@ bool MTerm::parse(const char* text)
 
     MVariable word;
     int wordLength = 0;
-    if (matchSymbolName(text + p, word, wordLength) && !isAsciiLetter(text[p + wordLength])) {
+    if (matchSymbolName(text + p, word, wordLength) && !isLetter(text[p + wordLength])) {
         int end = p + wordLength - 1;
-        if (parseSubscript(source, end, word)) {
+        if (end >= length - 1 || parseSubscript(whole(), end, word)) {
             // Whatever follows a symbol word and its subscript is not read.
             m_variables.append(word);
             return true;
@@ -205,11 +233,11 @@ bool MTerm::parse(const char* text)
 
     while (p < length) {
         const char c = text[p];
-        if (!isAsciiLetter(c))
+        if (!isLetter(c))
             return false;
         MVariable factor(c, 1);
         int end = p;
-        if (!parseSubscript(source, end, factor))
+        if (end < length - 1 && !isLetter(text[end + 1]) && !parseSubscript(whole(), end, factor))
             return false;
         m_variables.append(factor);
         p = end + 1;
