@@ -331,27 +331,15 @@ bool isFunctionName(const char* name, size_t length)
 
 size_t callPrefixLength(const std::string& text, size_t pos)
 {
-    // Asked at every position of every text; most positions hold no letter at all, and most
-    // letters (x, y, PI, ...) start no keyword.
-    if (pos >= text.size() || !isAsciiLetter(text[pos]))
+    // Every keyword is letters only, so a prefix runs to the end of the letters at pos; a run
+    // longer than every keyword is no prefix and is not followed further.
+    size_t end = pos;
+    while (end < text.size() && end - pos <= kLongestKeyword && isAsciiLetter(text[end]))
+        ++end;
+    if (end == pos || end >= text.size() || text[end] != '(' ||
+        !findKeyword(text.data() + pos, end - pos))
         return 0;
-    static const quint32 firstLetters = [] {
-        quint32 mask = 0;
-        for (const Keyword& keyword : kKeywords)
-            mask |= 1u << (keyword.name[0] - 'a');
-        return mask;
-    }();
-    if (!(firstLetters & (1u << (asciiLower(text[pos]) - 'a'))))
-        return 0;
-    for (const Keyword& keyword : kKeywords) {
-        size_t i = 0;
-        while (keyword.name[i] != '\0' && pos + i < text.size() &&
-               asciiLower(text[pos + i]) == keyword.name[i])
-            ++i;
-        if (keyword.name[i] == '\0' && pos + i < text.size() && text[pos + i] == '(')
-            return i + 1;
-    }
-    return 0;
+    return end - pos + 1;
 }
 
 bool parseFunctionCall(MExpression& node, const TextRange& text)

@@ -172,10 +172,23 @@ std::string normaliseTypedText(const char* text)
     char* out = &result[0];
     // The end of the call prefix N8 is copying; no "*" goes after a character before it.
     size_t prefixEnd = 0;
+    // A call prefix is a keyword and "(", so it runs to the end of the letters it starts in:
+    // the end of the current run of letters is found once for the whole run.
+    size_t runEnd = 0;
+    const auto callPrefixAt = [&first, &runEnd, n](size_t j) -> size_t {
+        if (j >= runEnd) {
+            runEnd = j;
+            while (runEnd < n && isLetter(first[runEnd]))
+                ++runEnd;
+        }
+        if (runEnd >= n || first[runEnd] != '(' || !isFunctionName(first.data() + j, runEnd - j))
+            return 0;
+        return runEnd - j + 1;
+    };
     for (size_t i = 0; i < n; ++i) {
         const char c = first[i];
-        if (i >= prefixEnd) {
-            const size_t prefix = isLetter(c) ? callPrefixLength(first, i) : 0;
+        if (i >= prefixEnd && isLetter(c)) {
+            const size_t prefix = callPrefixAt(i);
             if (prefix > 0)
                 prefixEnd = i + prefix;
         }
@@ -187,8 +200,7 @@ std::string normaliseTypedText(const char* text)
         if (c == ')')
             star = next == '(' || isLetterOrDigit(next);
         else if (isDigit(c))
-            star = next == '(' || (n - i - 1 >= 4 && isLetter(next) &&
-                                   callPrefixLength(first, i + 1) > 0);
+            star = next == '(' || (n - i - 1 >= 4 && isLetter(next) && callPrefixAt(i + 1) > 0);
         else if (isLetter(c))
             star = next == '(' && i + 1 >= prefixEnd;
         if (star)
