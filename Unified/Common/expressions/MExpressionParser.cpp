@@ -45,6 +45,8 @@ struct ParseNesting
 {
     int depth = 0;
     bool tooDeep = false;
+    // Matrices read since the outermost parse began.
+    int matricesRead = 0;
 };
 // The library is linked at start, never opened later, so its thread record can sit in the
 // initial thread block and be reached without a lookup call.
@@ -244,6 +246,8 @@ Operators findTopLevelOperators(const TextRange& range)
             if (rank < foundRank)
                 break;
             if (rank > foundRank) {
+                if (foundRank == 0)
+                    found.positions.reserve(8);
                 foundRank = rank;
                 found.kind = c;
                 found.positions.clear();
@@ -285,22 +289,27 @@ void takeChildren(std::unique_ptr<MExpression> shell, std::vector<MExpression*>&
 // a+b+c reads as a+(b+c) flattened: every part that is a sum gives up its addends.
 void buildSum(MExpression& node, NodeList parts)
 {
-    std::vector<MExpression*> addends;
-    for (std::unique_ptr<MExpression>& part : parts) {
-        if (part->kind == MExpression::Sum)
-            takeChildren(std::move(part), addends, false);
-        else
-            addends.push_back(part.release());
-    }
+    int count = 0;
+    for (const std::unique_ptr<MExpression>& part : parts)
+        count += part->kind == MExpression::Sum ? part->children.count() : 1;
     node.kind = MExpression::Sum;
-    node.children.reserve(int(addends.size()));
-    for (MExpression* addend : addends)
-        node.children.append(addend);
+    node.children.reserve(count);
+    for (std::unique_ptr<MExpression>& part : parts) {
+        if (part->kind == MExpression::Sum) {
+            for (MExpression* addend : part->children)
+                node.children.append(addend);
+            part->children.clear();
+        } else {
+            node.children.append(part.release());
+        }
+    }
 }
 
+// Matrix nodes come only from the matrix reader, which counts them: while it has read none in
+// this text, no part can hold one, and the walk through the part is spared.
 bool holdsMatrix(const MExpression& node)
 {
-    return node.containsKind(MExpression::MatrixNode);
+    return t_nesting.matricesRead > 0 && node.containsKind(MExpression::MatrixNode);
 }
 
 // a*b*c reads as a*(b*c), each product flattened as it is built: a factor that is a product gives
@@ -309,7 +318,11 @@ bool holdsMatrix(const MExpression& node)
 // first with the factors kept in reverse, which spares moving the growing tail at every step.
 void buildProduct(MExpression& node, NodeList parts)
 {
+    size_t factors = 0;
+    for (const std::unique_ptr<MExpression>& part : parts)
+        factors += part->kind == MExpression::Product ? size_t(part->children.count()) : 1;
     std::vector<MExpression*> reversed;
+    reversed.reserve(factors);
     std::unique_ptr<MExpression> wholeTail = std::move(parts.back());
     bool tailHasMatrix = holdsMatrix(*wholeTail);
     for (size_t k = parts.size() - 1; k-- > 0;) {
@@ -452,7 +465,9 @@ void parseNormalised(MExpression& node, std::string normalised)
         text = normalised.substr(begin, end - begin);
     wrapNegatedDivisors(text);
     insertUnitFactorsAfterMinus(text);
-    const bool inPlace = !t_pieceByPiece && text.find_first_of(" \"") == std::string::npos;
+    bool inPlace = !t_pieceByPiece;
+    for (size_t i = 0; inPlace && i < text.size(); ++i)
+        inPlace = text[i] != ' ' && text[i] != '"';
     parseSettled(node, TextRange{&text, 0, text.size(), inPlace});
 }
 
@@ -507,6 +522,11 @@ MExpression* ExpressionParser::readPiece(const TextRange& piece, bool argument)
     return node.release();
 }
 
+void ExpressionParser::noteMatrixRead()
+{
+    ++t_nesting.matricesRead;
+}
+
 void ExpressionParser::refuse(MExpression& node)
 {
     node.reset();
@@ -516,8 +536,10 @@ void ExpressionParser::refuse(MExpression& node)
 MExpression::MExpression(const char* text)
 {
     const bool outermost = t_nesting.depth == 0;
-    if (outermost)
+    if (outermost) {
         t_nesting.tooDeep = false;
+        t_nesting.matricesRead = 0;
+    }
     {
         NestingScope scope(1);
         // The empty text is the number 0, already simplified.

@@ -68,6 +68,10 @@ void wrapNegatedDivisors(std::string& text);
 // product split reads "-sin(x)" as -1 times sin(x).
 void insertUnitFactorsAfterMinus(std::string& text);
 
+// Counts a matrix node made by the parse running on this thread; products look for matrices in
+// their factors only once one has been made.
+void noteMatrixRead();
+
 // The node becomes the invalid kind: children deleted, zero term, not simplified.
 void refuse(MExpression& node);
 

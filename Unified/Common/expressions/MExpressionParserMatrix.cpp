@@ -15,6 +15,7 @@ bool readMatrix(MExpression& node, const std::string& text, bool determinant)
         delete matrix;
         return false;
     }
+    noteMatrixRead();
     matrix->determinant = determinant ? 1 : 0;
     refuse(node);
     delete std::exchange(node.matrix, matrix);
