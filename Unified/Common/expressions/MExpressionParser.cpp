@@ -269,7 +269,7 @@ NodeList parseParts(const TextRange& text, const std::vector<size_t>& separators
     size_t begin = text.begin;
     for (size_t i = 0; i <= separators.size(); ++i) {
         const size_t end = i < separators.size() ? separators[i] : text.end;
-        parts.emplace_back(readPiece(TextRange{text.text, begin, end, text.inPlace}, false));
+        parts.emplace_back(readPiece(TextRange{text.text, begin, end, text.inPlace, text.balanced}, false));
         begin = end + 1;
     }
     return parts;
@@ -468,7 +468,10 @@ void parseNormalised(MExpression& node, std::string normalised)
     bool inPlace = !t_pieceByPiece;
     for (size_t i = 0; inPlace && i < text.size(); ++i)
         inPlace = text[i] != ' ' && text[i] != '"';
-    parseSettled(node, TextRange{&text, 0, text.size(), inPlace});
+    // The checked text stays balanced through the normalisation, which puts in only pairs of
+    // parentheses, but may now be nested deeper.
+    parseSettled(node, TextRange{&text, 0, text.size(), inPlace,
+                                 inPlace && isBalancedRange(text, 0, text.size())});
 }
 
 // The nested text constructor on a piece of an in-place text, without normalising it again.
@@ -513,10 +516,13 @@ MExpression* ExpressionParser::readPiece(const TextRange& piece, bool argument)
     // The empty text is the number 0, already simplified.
     if (piece.length() == 0)
         return node.release();
-    if (scope.exceeded() || !isBalancedRange(*piece.text, piece.begin, piece.end)) {
+    if (scope.exceeded() ||
+        (!piece.balanced && !isBalancedRange(*piece.text, piece.begin, piece.end))) {
         refuse(*node);
     } else {
-        readInPlace(*node, piece, argument);
+        TextRange checked = piece;
+        checked.balanced = true;
+        readInPlace(*node, checked, argument);
         node->markChanged();
     }
     return node.release();

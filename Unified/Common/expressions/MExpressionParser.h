@@ -26,12 +26,15 @@ namespace ExpressionParser {
 // The piece [begin, end) of a text being read. inPlace: the text is normalised and holds no
 // blank and no double quote, so normalising one of its operands again would change nothing
 // but an argument's leading "+"; its pieces are read as ranges instead of as texts of their own.
+// balanced: the piece is known to pass the check of a piece (both kinds of bracket balanced, not
+// nested too deep), and so is every part split off it at its top level.
 struct TextRange
 {
     const std::string* text;
     size_t begin;
     size_t end;
     bool inPlace;
+    bool balanced = false;
 
     size_t length() const { return end - begin; }
     const char* data() const { return text->data() + begin; }
