@@ -81,7 +81,48 @@ private:
 // Set while a PieceByPieceReading lives on this thread.
 thread_local bool t_pieceByPiece = false;
 
-using NodeList = std::vector<std::unique_ptr<MExpression>>;
+// A list whose first kInPlace elements live inside it: most texts split into a few parts, and a
+// heap block for every split would cost more than reading the parts. Longer lists go on in a
+// vector.
+template <typename T, size_t kInPlace> class ShortList
+{
+public:
+    ShortList() = default;
+    ShortList(const ShortList&) = delete;
+    ShortList& operator=(const ShortList&) = delete;
+
+    size_t size() const { return m_count; }
+    T& operator[](size_t i) { return i < kInPlace ? m_inPlace[i] : m_spilled[i - kInPlace]; }
+    T& back() { return (*this)[m_count - 1]; }
+
+    void push_back(T value)
+    {
+        if (m_count < kInPlace)
+            m_inPlace[m_count] = std::move(value);
+        else
+            m_spilled.push_back(std::move(value));
+        ++m_count;
+    }
+
+    // Keeps the first count elements; count is at most size().
+    void truncate(size_t count)
+    {
+        for (size_t i = count; i < m_count && i < kInPlace; ++i)
+            m_inPlace[i] = T();
+        m_spilled.resize(count > kInPlace ? count - kInPlace : 0);
+        m_count = count;
+    }
+
+private:
+    T m_inPlace[kInPlace] = {};
+    std::vector<T> m_spilled;
+    size_t m_count = 0;
+};
+
+constexpr size_t kPartsInPlace = 16;
+using NodeList = ShortList<std::unique_ptr<MExpression>, kPartsInPlace>;
+using Positions = ShortList<size_t, kPartsInPlace>;
+using NodePointers = ShortList<MExpression*, kPartsInPlace>;
 
 // What the text constructor checks of a whole text, in one scan: each kind of bracket balanced
 // on its own, nothing but the characters of the typed syntax, and "(" and "[" together nested at
@@ -190,7 +231,7 @@ void stripWrappingParentheses(const std::string& text, size_t& begin, size_t& en
 struct Operators
 {
     char kind = 0;
-    std::vector<size_t> positions;
+    Positions positions;
 };
 
 // The rank of an operator among the splits, first split first; 0 for other characters.
@@ -210,10 +251,9 @@ int splitRank(char c)
     }
 }
 
-Operators findTopLevelOperators(const TextRange& range)
+void findTopLevelOperators(const TextRange& range, Operators& found)
 {
     const std::string& text = *range.text;
-    Operators found;
     int foundRank = 0;
     int roundDepth = 0;
     int squareDepth = 0;
@@ -246,11 +286,9 @@ Operators findTopLevelOperators(const TextRange& range)
             if (rank < foundRank)
                 break;
             if (rank > foundRank) {
-                if (foundRank == 0)
-                    found.positions.reserve(8);
                 foundRank = rank;
                 found.kind = c;
-                found.positions.clear();
+                found.positions.truncate(0);
             }
             found.positions.push_back(i);
             break;
@@ -259,26 +297,22 @@ Operators findTopLevelOperators(const TextRange& range)
             break;
         }
     }
-    return found;
 }
 
-NodeList parseParts(const TextRange& text, const std::vector<size_t>& separators)
+void parseParts(const TextRange& text, Positions& separators, NodeList& parts)
 {
-    NodeList parts;
-    parts.reserve(separators.size() + 1);
     size_t begin = text.begin;
     for (size_t i = 0; i <= separators.size(); ++i) {
         const size_t end = i < separators.size() ? separators[i] : text.end;
-        parts.emplace_back(readPiece(TextRange{text.text, begin, end, text.inPlace, text.balanced}, false));
+        const TextRange part{text.text, begin, end, text.inPlace, text.balanced};
+        parts.push_back(std::unique_ptr<MExpression>(readPiece(part, false)));
         begin = end + 1;
     }
-    return parts;
 }
 
 // Moves the children of a spent node (a sum in a sum, a product in a product) out and deletes
 // its shell.
-void takeChildren(std::unique_ptr<MExpression> shell, std::vector<MExpression*>& into,
-                  bool reversed)
+void takeChildren(std::unique_ptr<MExpression> shell, NodePointers& into, bool reversed)
 {
     const int count = shell->children.count();
     for (int i = 0; i < count; ++i)
@@ -287,14 +321,15 @@ void takeChildren(std::unique_ptr<MExpression> shell, std::vector<MExpression*>&
 }
 
 // a+b+c reads as a+(b+c) flattened: every part that is a sum gives up its addends.
-void buildSum(MExpression& node, NodeList parts)
+void buildSum(MExpression& node, NodeList& parts)
 {
     int count = 0;
-    for (const std::unique_ptr<MExpression>& part : parts)
-        count += part->kind == MExpression::Sum ? part->children.count() : 1;
+    for (size_t i = 0; i < parts.size(); ++i)
+        count += parts[i]->kind == MExpression::Sum ? parts[i]->children.count() : 1;
     node.kind = MExpression::Sum;
     node.children.reserve(count);
-    for (std::unique_ptr<MExpression>& part : parts) {
+    for (size_t i = 0; i < parts.size(); ++i) {
+        std::unique_ptr<MExpression>& part = parts[i];
         if (part->kind == MExpression::Sum) {
             for (MExpression* addend : part->children)
                 node.children.append(addend);
@@ -316,13 +351,9 @@ bool holdsMatrix(const MExpression& node)
 // up its factors, except that a product holding a matrix stays whole behind a factor that holds
 // one, so that a chain of matrix products keeps its grouping. Built from the last part to the
 // first with the factors kept in reverse, which spares moving the growing tail at every step.
-void buildProduct(MExpression& node, NodeList parts)
+void buildProduct(MExpression& node, NodeList& parts)
 {
-    size_t factors = 0;
-    for (const std::unique_ptr<MExpression>& part : parts)
-        factors += part->kind == MExpression::Product ? size_t(part->children.count()) : 1;
-    std::vector<MExpression*> reversed;
-    reversed.reserve(factors);
+    NodePointers reversed;
     std::unique_ptr<MExpression> wholeTail = std::move(parts.back());
     bool tailHasMatrix = holdsMatrix(*wholeTail);
     for (size_t k = parts.size() - 1; k-- > 0;) {
@@ -342,7 +373,8 @@ void buildProduct(MExpression& node, NodeList parts)
             tail->children.reserve(int(reversed.size()));
             for (size_t i = reversed.size(); i-- > 0;)
                 tail->children.append(reversed[i]);
-            reversed.assign(1, tail);
+            reversed.truncate(0);
+            reversed.push_back(tail);
         }
         if (part->kind == MExpression::Product)
             takeChildren(std::move(part), reversed, true);
@@ -357,9 +389,9 @@ void buildProduct(MExpression& node, NodeList parts)
 }
 
 // a/b/c -> (a/b)/c
-void buildQuotients(MExpression& node, NodeList parts)
+void buildQuotients(MExpression& node, NodeList& parts)
 {
-    MExpression* numerator = parts.front().release();
+    MExpression* numerator = parts[0].release();
     for (size_t i = 1; i + 1 < parts.size(); ++i)
         numerator = new MExpression(MExpression::Quotient, numerator, parts[i].release());
     node.kind = MExpression::Quotient;
@@ -368,45 +400,56 @@ void buildQuotients(MExpression& node, NodeList parts)
 }
 
 // a^b^c -> a^(b^c)
-void buildPowers(MExpression& node, NodeList parts)
+void buildPowers(MExpression& node, NodeList& parts)
 {
     MExpression* exponent = parts.back().release();
     for (size_t i = parts.size() - 2; i >= 1; --i)
         exponent = new MExpression(MExpression::Power, parts[i].release(), exponent);
     node.kind = MExpression::Power;
-    node.children.append(parts.front().release());
+    node.children.append(parts[0].release());
     node.children.append(exponent);
 }
 
 // A chain of n quotients or powers nests n - 1 levels deep; its parts are read that much deeper.
-bool parseChain(MExpression& node, const TextRange& text, const std::vector<size_t>& separators,
-                void (*build)(MExpression&, NodeList))
+bool parseChain(MExpression& node, const TextRange& text, Positions& separators,
+                void (*build)(MExpression&, NodeList&))
 {
     NestingScope chain(int(separators.size()) - 1);
     if (chain.exceeded())
         return false;
-    build(node, parseParts(text, separators));
+    NodeList parts;
+    parseParts(text, separators, parts);
+    build(node, parts);
     return true;
+}
+
+void parseSplit(MExpression& node, const TextRange& text, Positions& separators,
+                void (*build)(MExpression&, NodeList&))
+{
+    NodeList parts;
+    parseParts(text, separators, parts);
+    build(node, parts);
 }
 
 // Splits the stripped text, whose signs are settled, at its operators, or reads a call or a leaf.
 void parseSettled(MExpression& node, const TextRange& text)
 {
-    Operators operators = findTopLevelOperators(text);
+    Operators operators;
+    findTopLevelOperators(text, operators);
     if (operators.kind == '+') {
-        buildSum(node, parseParts(text, operators.positions));
+        parseSplit(node, text, operators.positions, buildSum);
     } else if (operators.kind == '*') {
-        buildProduct(node, parseParts(text, operators.positions));
+        parseSplit(node, text, operators.positions, buildProduct);
     } else if (operators.kind == '/') {
         if (!parseChain(node, text, operators.positions, buildQuotients))
             refuse(node);
     } else if (operators.kind == '^') {
         // a^-b^c is a^(-(b^c)): a signed exponent takes the rest of the chain with it, so the
         // split stops at the first part that opens with a minus.
-        std::vector<size_t>& carets = operators.positions;
+        Positions& carets = operators.positions;
         for (size_t k = 0; k < carets.size(); ++k) {
             if (carets[k] + 1 < text.end && (*text.text)[carets[k] + 1] == '-') {
-                carets.resize(k + 1);
+                carets.truncate(k + 1);
                 break;
             }
         }

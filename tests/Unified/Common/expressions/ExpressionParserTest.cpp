@@ -208,6 +208,62 @@ TEST(ExpressionParser, QuotientsGroupLeftAndPowersRight)
     EXPECT_EQ(power.children.at(1)->kind, MExpression::Power);
 }
 
+// Long chains, past the parts the splitting keeps without a heap list: every operand in order
+// and each chain grouped as a short one is.
+TEST(ExpressionParser, LongChainsKeepEveryOperandInOrder)
+{
+    for (int n : {16, 17, 40}) {
+        SCOPED_TRACE(n);
+        std::string sum = "1";
+        std::string product = "1";
+        std::string quotient = "1";
+        std::string power = "1";
+        for (int k = 2; k <= n; ++k) {
+            sum += "+" + std::to_string(k);
+            product += "*" + std::to_string(k);
+            quotient += "/" + std::to_string(k);
+            power += "^" + std::to_string(k);
+        }
+        for (const std::string& text : {sum, product}) {
+            const MExpression e(text.c_str());
+            ASSERT_EQ(e.children.count(), n) << text;
+            for (int k = 1; k <= n; ++k)
+                EXPECT_TRUE(e.children.at(k - 1)->equalsInteger(k)) << text << " at " << k;
+        }
+        // (((1/2)/3)/...)/n
+        const MExpression q(quotient.c_str());
+        const MExpression* node = &q;
+        for (int k = n; k >= 2; --k) {
+            ASSERT_EQ(node->kind, MExpression::Quotient) << k;
+            EXPECT_TRUE(node->children.at(1)->equalsInteger(k)) << k;
+            node = node->children.at(0);
+        }
+        EXPECT_TRUE(node->equalsInteger(1));
+        // 1^(2^(...^n))
+        const MExpression p(power.c_str());
+        node = &p;
+        for (int k = 1; k < n; ++k) {
+            ASSERT_EQ(node->kind, MExpression::Power) << k;
+            EXPECT_TRUE(node->children.at(0)->equalsInteger(k)) << k;
+            node = node->children.at(1);
+        }
+        EXPECT_TRUE(node->equalsInteger(n));
+    }
+    // A signed exponent late in a long chain takes the rest with it: 2^...^19^(-(x^2)).
+    std::string signedChain = "2";
+    for (int k = 3; k <= 19; ++k)
+        signedChain += "^" + std::to_string(k);
+    signedChain += "^-x^2";
+    const MExpression s(signedChain.c_str());
+    const MExpression* node = &s;
+    for (int k = 2; k <= 19; ++k) {
+        ASSERT_EQ(node->kind, MExpression::Power) << k;
+        EXPECT_TRUE(node->children.at(0)->equalsInteger(k)) << k;
+        node = node->children.at(1);
+    }
+    EXPECT_EQ(std::string(node->toString().text()), debugOf("-x^2"));
+}
+
 TEST(ExpressionParser, SpecialFormsFillInTheirImpliedChildren)
 {
     const MExpression ln("ln(x)");
