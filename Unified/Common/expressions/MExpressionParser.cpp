@@ -24,9 +24,11 @@
 #include "TextAndDataHelpers.h"
 #include "TextHelpers.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace ExpressionParser;
@@ -81,9 +83,9 @@ private:
 // Set while a PieceByPieceReading lives on this thread.
 thread_local bool t_pieceByPiece = false;
 
-// A list whose first kInPlace elements live inside it: most texts split into a few parts, and a
-// heap block for every split would cost more than reading the parts. Longer lists go on in a
-// vector.
+// A list of plain values whose first kInPlace live inside it: most texts split into a few parts,
+// and a heap block for every split would cost more than reading the parts. Longer lists go on in
+// a vector.
 template <typename T, size_t kInPlace> class ShortList
 {
 public:
@@ -107,22 +109,33 @@ public:
     // Keeps the first count elements; count is at most size().
     void truncate(size_t count)
     {
-        for (size_t i = count; i < m_count && i < kInPlace; ++i)
-            m_inPlace[i] = T();
         m_spilled.resize(count > kInPlace ? count - kInPlace : 0);
         m_count = count;
     }
 
 private:
-    T m_inPlace[kInPlace] = {};
+    T m_inPlace[kInPlace];
     std::vector<T> m_spilled;
     size_t m_count = 0;
 };
 
 constexpr size_t kPartsInPlace = 16;
-using NodeList = ShortList<std::unique_ptr<MExpression>, kPartsInPlace>;
 using Positions = ShortList<size_t, kPartsInPlace>;
 using NodePointers = ShortList<MExpression*, kPartsInPlace>;
+
+// The parts of a split, owned until a builder takes them.
+class NodeList : public NodePointers
+{
+public:
+    NodeList() = default;
+    ~NodeList()
+    {
+        for (size_t i = 0; i < size(); ++i)
+            delete (*this)[i];
+    }
+
+    MExpression* take(size_t i) { return std::exchange((*this)[i], nullptr); }
+};
 
 // What the text constructor checks of a whole text, in one scan: each kind of bracket balanced
 // on its own, nothing but the characters of the typed syntax, and "(" and "[" together nested at
@@ -305,7 +318,7 @@ void parseParts(const TextRange& text, Positions& separators, NodeList& parts)
     for (size_t i = 0; i <= separators.size(); ++i) {
         const size_t end = i < separators.size() ? separators[i] : text.end;
         const TextRange part{text.text, begin, end, text.inPlace, text.balanced};
-        parts.push_back(std::unique_ptr<MExpression>(readPiece(part, false)));
+        parts.push_back(readPiece(part, false));
         begin = end + 1;
     }
 }
@@ -329,13 +342,13 @@ void buildSum(MExpression& node, NodeList& parts)
     node.kind = MExpression::Sum;
     node.children.reserve(count);
     for (size_t i = 0; i < parts.size(); ++i) {
-        std::unique_ptr<MExpression>& part = parts[i];
+        MExpression* part = parts[i];
         if (part->kind == MExpression::Sum) {
             for (MExpression* addend : part->children)
                 node.children.append(addend);
             part->children.clear();
         } else {
-            node.children.append(part.release());
+            node.children.append(parts.take(i));
         }
     }
 }
@@ -354,10 +367,10 @@ bool holdsMatrix(const MExpression& node)
 void buildProduct(MExpression& node, NodeList& parts)
 {
     NodePointers reversed;
-    std::unique_ptr<MExpression> wholeTail = std::move(parts.back());
+    std::unique_ptr<MExpression> wholeTail(parts.take(parts.size() - 1));
     bool tailHasMatrix = holdsMatrix(*wholeTail);
     for (size_t k = parts.size() - 1; k-- > 0;) {
-        std::unique_ptr<MExpression> part = std::move(parts[k]);
+        std::unique_ptr<MExpression> part(parts.take(k));
         const bool partHasMatrix = holdsMatrix(*part);
         const bool keepTailWhole = partHasMatrix && tailHasMatrix;
         if (wholeTail) {
@@ -391,22 +404,22 @@ void buildProduct(MExpression& node, NodeList& parts)
 // a/b/c -> (a/b)/c
 void buildQuotients(MExpression& node, NodeList& parts)
 {
-    MExpression* numerator = parts[0].release();
+    MExpression* numerator = parts.take(0);
     for (size_t i = 1; i + 1 < parts.size(); ++i)
-        numerator = new MExpression(MExpression::Quotient, numerator, parts[i].release());
+        numerator = new MExpression(MExpression::Quotient, numerator, parts.take(i));
     node.kind = MExpression::Quotient;
     node.children.append(numerator);
-    node.children.append(parts.back().release());
+    node.children.append(parts.take(parts.size() - 1));
 }
 
 // a^b^c -> a^(b^c)
 void buildPowers(MExpression& node, NodeList& parts)
 {
-    MExpression* exponent = parts.back().release();
+    MExpression* exponent = parts.take(parts.size() - 1);
     for (size_t i = parts.size() - 2; i >= 1; --i)
-        exponent = new MExpression(MExpression::Power, parts[i].release(), exponent);
+        exponent = new MExpression(MExpression::Power, parts.take(i), exponent);
     node.kind = MExpression::Power;
-    node.children.append(parts[0].release());
+    node.children.append(parts.take(0));
     node.children.append(exponent);
 }
 
@@ -485,13 +498,11 @@ void parseSettled(MExpression& node, const TextRange& text)
                 own = longCopy.c_str();
             }
         }
-        MTerm leaf;
-        if (leaf.parse(own)) {
+        // The node is new, so its term is as a new one; a refused text resets it.
+        if (node.term.parse(own))
             node.kind = MExpression::TermLeaf;
-            node.term = std::move(leaf);
-        } else {
+        else
             refuse(node);
-        }
     }
 }
 
@@ -508,13 +519,21 @@ void parseNormalised(MExpression& node, std::string normalised)
         text = normalised.substr(begin, end - begin);
     wrapNegatedDivisors(text);
     insertUnitFactorsAfterMinus(text);
-    bool inPlace = !t_pieceByPiece;
-    for (size_t i = 0; inPlace && i < text.size(); ++i)
-        inPlace = text[i] != ' ' && text[i] != '"';
     // The checked text stays balanced through the normalisation, which puts in only pairs of
     // parentheses, but may now be nested deeper.
-    parseSettled(node, TextRange{&text, 0, text.size(), inPlace,
-                                 inPlace && isBalancedRange(text, 0, text.size())});
+    bool inPlace = !t_pieceByPiece;
+    int depth = 0;
+    int deepest = 0;
+    for (size_t i = 0; inPlace && i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '(' || c == '[')
+            deepest = std::max(deepest, ++depth);
+        else if (c == ')' || c == ']')
+            --depth;
+        else if (c == ' ' || c == '"')
+            inPlace = false;
+    }
+    parseSettled(node, TextRange{&text, 0, text.size(), inPlace, deepest <= kMaxNesting});
 }
 
 // The nested text constructor on a piece of an in-place text, without normalising it again.
