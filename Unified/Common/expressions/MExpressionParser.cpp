@@ -214,9 +214,11 @@ bool isBalancedRange(const std::string& text, size_t begin, size_t end)
 }
 
 // Whether text[begin] is "(" and its matching ")" is text[end - 1], or the group never closes.
+// Every range asked about is balanced, so its first group closes, and at the end only if a ")"
+// is there.
 bool isWrappedRange(const std::string& text, size_t begin, size_t end)
 {
-    if (begin >= end || text[begin] != '(')
+    if (begin >= end || text[begin] != '(' || text[end - 1] != ')')
         return false;
     int depth = 0;
     for (size_t i = begin; i < end; ++i) {

@@ -46,7 +46,7 @@ struct Keyword
 };
 
 // Lower case; every name here is also a function name for the normalisation.
-const Keyword kKeywords[] = {
+constexpr Keyword kKeywords[] = {
     {"abs", MExpression::AbsoluteValue, 1, 1, CallForm::Plain, 0},
     {"root", MExpression::Root, 2, 2, CallForm::Plain, 0},
     {"log", MExpression::Logarithm, 2, 2, CallForm::Plain, 0},
@@ -110,13 +110,44 @@ bool spellsWord(const char* text, size_t length, const char* word)
     return word[i] == '\0';
 }
 
-// The shortest and longest keywords.
-constexpr size_t kShortestKeyword = 2;
-constexpr size_t kLongestKeyword = 9;
+constexpr size_t keywordLength(const char* name)
+{
+    size_t length = 0;
+    while (name[length] != '\0')
+        ++length;
+    return length;
+}
+
+// Most names asked about are plain letters (x, y, PI, ...) that start no keyword or are too short
+// or too long for one, and are refused without going through the table.
+struct KeywordBounds
+{
+    size_t shortest;
+    size_t longest;
+    quint32 firstLetters;
+};
+
+constexpr KeywordBounds keywordBounds()
+{
+    KeywordBounds bounds{~size_t(0), 0, 0};
+    for (const Keyword& keyword : kKeywords) {
+        const size_t length = keywordLength(keyword.name);
+        bounds.shortest = length < bounds.shortest ? length : bounds.shortest;
+        bounds.longest = length > bounds.longest ? length : bounds.longest;
+        bounds.firstLetters |= 1u << (keyword.name[0] - 'a');
+    }
+    return bounds;
+}
+
+constexpr KeywordBounds kKeywordBounds = keywordBounds();
+constexpr size_t kLongestKeyword = kKeywordBounds.longest;
 
 const Keyword* findKeyword(const char* name, size_t length)
 {
-    if (length < kShortestKeyword || length > kLongestKeyword)
+    if (length < kKeywordBounds.shortest || length > kKeywordBounds.longest)
+        return nullptr;
+    const char first = asciiLower(name[0]);
+    if (first < 'a' || first > 'z' || !(kKeywordBounds.firstLetters & (1u << (first - 'a'))))
         return nullptr;
     for (const Keyword& keyword : kKeywords) {
         if (spellsWord(name, length, keyword.name))

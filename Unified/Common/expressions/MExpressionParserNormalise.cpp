@@ -215,7 +215,11 @@ std::string normaliseTypedText(const char* text)
 // quotient 1/-1 times the rest. Text in double quotes or square brackets is left alone.
 void wrapNegatedDivisors(std::string& text)
 {
-    if (text.find("/-") == std::string::npos)
+    bool negatedDivisor = false;
+    for (size_t i = text.find('/'); i != std::string::npos && !negatedDivisor;
+         i = text.find('/', i + 1))
+        negatedDivisor = i + 1 < text.size() && text[i + 1] == '-';
+    if (!negatedDivisor)
         return;
     const size_t n = text.size();
     std::vector<int> closings(n + 1, 0);
