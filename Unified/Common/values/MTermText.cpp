@@ -8,6 +8,7 @@
 #include <QByteArray>
 
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -171,11 +172,11 @@ bool MTerm::parse(const char* text)
     const int length = int(std::strlen(text));
     // The subscript reader takes the whole text as a CString; most factors have no subscript
     // (the end or a letter follows them), so the copy is made only for one that may.
-    CString source;
+    std::optional<CString> source;
     const auto whole = [&source, text]() -> const CString& {
-        if (source.isEmpty())
-            source = CString(text);
-        return source;
+        if (!source)
+            source.emplace(text);
+        return *source;
     };
     int p = 0;
     const bool negative = text[0] == '-';
@@ -213,8 +214,9 @@ bool MTerm::parse(const char* text)
             number.prepend('0');
         value = number.toDouble();
     }
+    // Both are in lowest terms as made (a double is normalised at once), so reducing would
+    // change nothing.
     m_coefficient = anyDigit ? MNumber(value) : MNumber(1);
-    m_coefficient.reduce();
     if (negative)
         m_coefficient.negate();
     if (p >= length)
