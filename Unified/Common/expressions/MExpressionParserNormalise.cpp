@@ -15,12 +15,12 @@ namespace ExpressionParser {
 
 namespace {
 
-bool isLetter(char c)
+constexpr bool isLetter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool isDigit(char c)
+constexpr bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
@@ -29,6 +29,49 @@ bool isLetterOrDigit(char c)
 {
     return isLetter(c) || isDigit(c);
 }
+
+// What each step looks at in a character, one table for both passes. Plain characters (most of
+// any text) pass N1 to N5 unchanged, and the others of the second pass neither get nor follow a
+// "*" or a "+".
+enum CharacterClass : unsigned char
+{
+    Other = 0,
+    Letter = 1,
+    Digit = 2,
+    Closing = 3,
+    Minus = 4,
+    // Or-ed in: none of N1 to N5 does anything with the character but pass it on.
+    PlainForFirstSteps = 8,
+};
+
+struct CharacterTable
+{
+    unsigned char classes[256];
+
+    constexpr CharacterTable() : classes()
+    {
+        for (int c = 1; c < 256; ++c) {
+            const char ch = char(c);
+            unsigned char cls = Other;
+            if (isLetter(ch))
+                cls = Letter;
+            else if (isDigit(ch))
+                cls = Digit;
+            else if (ch == ')')
+                cls = Closing;
+            else if (ch == '-')
+                cls = Minus;
+            if (ch != ' ' && ch != '"' && ch != '[' && ch != ']' && ch != '-' && ch != '+' &&
+                ch != '^')
+                cls |= PlainForFirstSteps;
+            classes[c] = cls;
+        }
+    }
+
+    constexpr unsigned char of(char c) const { return classes[static_cast<unsigned char>(c)]; }
+};
+
+constexpr CharacterTable kCharacters;
 
 // N1 to N5, fed one character of the typed text at a time; out must have room for three
 // characters per character fed (N5 adds two for each "^").
@@ -42,6 +85,11 @@ public:
     // out).
     void feed(char c)
     {
+        if ((kCharacters.of(c) & PlainForFirstSteps) && !m_pendingMinus) {
+            m_lastOfRuns = c;
+            *m_end++ = c;
+            return;
+        }
         if (c == '"') {
             m_quoted = !m_quoted;
         } else if (!m_quoted) {
@@ -187,24 +235,37 @@ std::string normaliseTypedText(const char* text)
     };
     for (size_t i = 0; i < n; ++i) {
         const char c = first[i];
-        if (i >= prefixEnd && isLetter(c)) {
-            const size_t prefix = callPrefixAt(i);
-            if (prefix > 0)
-                prefixEnd = i + prefix;
-        }
-        out = putWithPlusBeforeMinus(out, begin, c);
-        if (i + 1 >= n)
+        switch (kCharacters.of(c) & ~PlainForFirstSteps) {
+        case Letter:
+            if (i >= prefixEnd) {
+                const size_t prefix = callPrefixAt(i);
+                if (prefix > 0)
+                    prefixEnd = i + prefix;
+            }
+            *out++ = c;
+            if (i + 1 < n && first[i + 1] == '(' && i + 1 >= prefixEnd)
+                *out++ = '*';
             break;
-        const char next = first[i + 1];
-        bool star = false;
-        if (c == ')')
-            star = next == '(' || isLetterOrDigit(next);
-        else if (isDigit(c))
-            star = next == '(' || (n - i - 1 >= 4 && isLetter(next) && callPrefixAt(i + 1) > 0);
-        else if (isLetter(c))
-            star = next == '(' && i + 1 >= prefixEnd;
-        if (star)
-            out = putWithPlusBeforeMinus(out, begin, '*');
+        case Digit:
+            *out++ = c;
+            if (i + 1 < n) {
+                const char next = first[i + 1];
+                if (next == '(' || (n - i - 1 >= 4 && isLetter(next) && callPrefixAt(i + 1) > 0))
+                    *out++ = '*';
+            }
+            break;
+        case Closing:
+            *out++ = c;
+            if (i + 1 < n && (first[i + 1] == '(' || isLetterOrDigit(first[i + 1])))
+                *out++ = '*';
+            break;
+        case Minus:
+            out = putWithPlusBeforeMinus(out, begin, c);
+            break;
+        default:
+            *out++ = c;
+            break;
+        }
     }
     result.resize(size_t(out - begin));
     return result;
