@@ -231,9 +231,18 @@ bool isWrappedRange(const std::string& text, size_t begin, size_t end)
     return true;
 }
 
-// (((x+1))) -> x+1. Bounded by the bracket nesting, which the check keeps small.
-void stripWrappingParentheses(const std::string& text, size_t& begin, size_t& end)
+// (((x+1))) -> x+1. Bounded by the bracket nesting, which the check keeps small. With the
+// closing brackets known, a group is seen to wrap the range without scanning it.
+void stripWrappingParentheses(const std::string& text, size_t& begin, size_t& end,
+                              const size_t* closers = nullptr)
 {
+    if (closers) {
+        while (begin < end && text[begin] == '(' && closers[begin] == end - 1) {
+            ++begin;
+            --end;
+        }
+        return;
+    }
     while (isWrappedRange(text, begin, end)) {
         ++begin;
         if (end > begin)
@@ -270,6 +279,26 @@ void findTopLevelOperators(const TextRange& range, Operators& found)
 {
     const std::string& text = *range.text;
     int foundRank = 0;
+    if (range.closers) {
+        // Groups are stepped over whole: whatever they hold is not at the top level.
+        for (size_t i = range.begin; i < range.end; ++i) {
+            const char c = text[i];
+            if (c == '(' || c == '[') {
+                i = range.closers[i];
+                continue;
+            }
+            const int rank = splitRank(c);
+            if (rank == 0 || rank < foundRank)
+                continue;
+            if (rank > foundRank) {
+                foundRank = rank;
+                found.kind = c;
+                found.positions.truncate(0);
+            }
+            found.positions.push_back(i);
+        }
+        return;
+    }
     int roundDepth = 0;
     int squareDepth = 0;
     bool quoted = false;
@@ -319,7 +348,7 @@ void parseParts(const TextRange& text, Positions& separators, NodeList& parts)
     size_t begin = text.begin;
     for (size_t i = 0; i <= separators.size(); ++i) {
         const size_t end = i < separators.size() ? separators[i] : text.end;
-        const TextRange part{text.text, begin, end, text.inPlace, text.balanced};
+        const TextRange part{text.text, begin, end, text.inPlace, text.balanced, text.closers};
         parts.push_back(readPiece(part, false));
         begin = end + 1;
     }
@@ -526,16 +555,36 @@ void parseNormalised(MExpression& node, std::string normalised)
     bool inPlace = !t_pieceByPiece;
     int depth = 0;
     int deepest = 0;
+    // Where each bracket closes, while every closing bracket closes the last one opened, of its
+    // own kind. The open brackets are stacked through the table itself: the entry of an open
+    // one names the one opened before it until it closes.
+    std::vector<size_t> closers;
+    bool nested = true;
+    size_t lastOpen = std::string::npos;
     for (size_t i = 0; inPlace && i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '(' || c == '[')
+        if (c == '(' || c == '[') {
             deepest = std::max(deepest, ++depth);
-        else if (c == ')' || c == ']')
+            if (closers.empty())
+                closers.resize(text.size());
+            closers[i] = lastOpen;
+            lastOpen = i;
+        } else if (c == ')' || c == ']') {
             --depth;
-        else if (c == ' ' || c == '"')
+            if (lastOpen == std::string::npos || text[lastOpen] != (c == ')' ? '(' : '[')) {
+                nested = false;
+            } else if (nested) {
+                const size_t opened = lastOpen;
+                lastOpen = closers[opened];
+                closers[opened] = i;
+            }
+        } else if (c == ' ' || c == '"') {
             inPlace = false;
+        }
     }
-    parseSettled(node, TextRange{&text, 0, text.size(), inPlace, deepest <= kMaxNesting});
+    nested = nested && lastOpen == std::string::npos && !closers.empty();
+    parseSettled(node, TextRange{&text, 0, text.size(), inPlace, deepest <= kMaxNesting,
+                                 inPlace && nested ? closers.data() : nullptr});
 }
 
 // The nested text constructor on a piece of an in-place text, without normalising it again.
@@ -544,7 +593,7 @@ void readInPlace(MExpression& node, TextRange text, bool argument)
     const std::string& buffer = *text.text;
     if (argument && buffer[text.begin] == '+')
         ++text.begin;
-    stripWrappingParentheses(buffer, text.begin, text.end);
+    stripWrappingParentheses(buffer, text.begin, text.end, text.closers);
     // x^-(y) -> x^(-1*(y)), as for every other negated group: the whole text's pass skipped the
     // minus after "^", which is where this piece starts.
     if (text.length() >= 2 && text.begin > 0 && buffer[text.begin - 1] == '^' &&

@@ -27,7 +27,9 @@ namespace ExpressionParser {
 // blank and no double quote, so normalising one of its operands again would change nothing
 // but an argument's leading "+"; its pieces are read as ranges instead of as texts of their own.
 // balanced: the piece is known to pass the check of a piece (both kinds of bracket balanced, not
-// nested too deep), and so is every part split off it at its top level.
+// nested too deep), and so is every part split off it at its top level. closers: when the whole
+// text nests its brackets properly, closers[i] is where the bracket opened at i closes; a piece
+// that passes the check then holds both ends of each of its groups.
 struct TextRange
 {
     const std::string* text;
@@ -35,6 +37,7 @@ struct TextRange
     size_t end;
     bool inPlace;
     bool balanced = false;
+    const size_t* closers = nullptr;
 
     size_t length() const { return end - begin; }
     const char* data() const { return text->data() + begin; }

@@ -4,9 +4,9 @@
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
 #include "MExpression.h"
+#include "MExpressionParser.h"
 #include "MIntegral.h"
 #include "MSummation.h"
-#include "MExpressionParser.h"
 #include "MVectorVar.h"
 
 #include "TextHelpers.h"
@@ -173,8 +173,12 @@ bool applyArgumentRule(MExpression& node, const TextRange& text, size_t open, in
         const int end = comma < 0 ? n : comma;
         if (end - start - 1 <= 0 || int(arguments.size()) == maxArguments)
             return false;
-        const TextRange piece{text.text, contentBegin + size_t(start + 1),
-                              contentBegin + size_t(end), text.inPlace};
+        const TextRange piece{text.text,
+                              contentBegin + size_t(start + 1),
+                              contentBegin + size_t(end),
+                              text.inPlace,
+                              false,
+                              text.closers};
         std::unique_ptr<MExpression> argument(readPiece(piece, true));
         if (argument->kind == MExpression::Invalid)
             return false;
