@@ -25,7 +25,6 @@
 #include "TextHelpers.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -140,44 +139,71 @@ public:
 // What the text constructor checks of a whole text, in one scan: each kind of bracket balanced
 // on its own, nothing but the characters of the typed syntax, and "(" and "[" together nested at
 // most kMaxNesting deep.
+// How the check sees a character: refused, passed over, or one of the four brackets.
+enum class Readable : unsigned char
+{
+    Refused,
+    Plain,
+    OpenRound,
+    CloseRound,
+    OpenSquare,
+    CloseSquare,
+};
+
+struct ReadableTable
+{
+    Readable classes[256];
+
+    constexpr ReadableTable() : classes()
+    {
+        for (int c = '0'; c <= '9'; ++c)
+            classes[c] = Readable::Plain;
+        for (int c = 'a'; c <= 'z'; ++c)
+            classes[c] = classes[c - 'a' + 'A'] = Readable::Plain;
+        const char punctuation[] = " ^*/-+.,_\"=<>";
+        for (const char c : punctuation) {
+            if (c != '\0')
+                classes[static_cast<unsigned char>(c)] = Readable::Plain;
+        }
+        classes[static_cast<unsigned char>('(')] = Readable::OpenRound;
+        classes[static_cast<unsigned char>(')')] = Readable::CloseRound;
+        classes[static_cast<unsigned char>('[')] = Readable::OpenSquare;
+        classes[static_cast<unsigned char>(']')] = Readable::CloseSquare;
+    }
+};
+
+constexpr ReadableTable kReadable;
+
 bool isReadableText(const char* text)
 {
-    static const auto allowed = [] {
-        std::array<bool, 256> table{};
-        for (int c = '0'; c <= '9'; ++c)
-            table[size_t(c)] = true;
-        for (int c = 'a'; c <= 'z'; ++c)
-            table[size_t(c)] = table[size_t(c - 'a' + 'A')] = true;
-        for (const char* p = " ()^*/-+.,[]_\"=<>"; *p; ++p)
-            table[size_t(static_cast<unsigned char>(*p))] = true;
-        return table;
-    }();
     int round = 0;
     int square = 0;
     int deepest = 0;
-    bool charactersAllowed = true;
     for (const char* p = text; *p; ++p) {
-        const char c = *p;
-        charactersAllowed = charactersAllowed && allowed[static_cast<unsigned char>(c)];
-        if (c == '(') {
+        switch (kReadable.classes[static_cast<unsigned char>(*p)]) {
+        case Readable::Plain:
+            continue;
+        case Readable::Refused:
+            return false;
+        case Readable::OpenRound:
             ++round;
-        } else if (c == ')') {
+            break;
+        case Readable::CloseRound:
             if (--round < 0)
                 return false;
             continue;
-        } else if (c == '[') {
+        case Readable::OpenSquare:
             ++square;
-        } else if (c == ']') {
+            break;
+        case Readable::CloseSquare:
             if (--square < 0)
                 return false;
-            continue;
-        } else {
             continue;
         }
         if (round + square > deepest)
             deepest = round + square;
     }
-    return round == 0 && square == 0 && charactersAllowed && deepest <= kMaxNesting;
+    return round == 0 && square == 0 && deepest <= kMaxNesting;
 }
 
 // What the text constructor checks of a piece of an already checked text: both kinds of bracket
