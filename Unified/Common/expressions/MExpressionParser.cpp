@@ -525,7 +525,8 @@ void parseSettled(MExpression& node, const TextRange& text)
         }
         if (!parseChain(node, text, carets, buildPowers))
             refuse(node);
-    } else if (parseFunctionCall(node, text)) {
+    } else if (text.length() > 0 && (*text.text)[text.end - 1] == ')' &&
+               parseFunctionCall(node, text)) {
         // read, or refused, as a call
     } else if (text.length() > 0 && (*text.text)[text.begin] == '[' &&
                readMatrix(node, text.copy(), false)) {
@@ -584,15 +585,24 @@ void parseNormalised(MExpression& node, std::string normalised)
     // Where each bracket closes, while every closing bracket closes the last one opened, of its
     // own kind. The open brackets are stacked through the table itself: the entry of an open
     // one names the one opened before it until it closes.
-    std::vector<size_t> closers;
+    // On the stack unless the text is long.
+    size_t shortClosers[64];
+    std::vector<size_t> longClosers;
+    size_t* closers = nullptr;
     bool nested = true;
     size_t lastOpen = std::string::npos;
     for (size_t i = 0; inPlace && i < text.size(); ++i) {
         const char c = text[i];
         if (c == '(' || c == '[') {
             deepest = std::max(deepest, ++depth);
-            if (closers.empty())
-                closers.resize(text.size());
+            if (!closers) {
+                if (text.size() <= sizeof(shortClosers) / sizeof(*shortClosers)) {
+                    closers = shortClosers;
+                } else {
+                    longClosers.resize(text.size());
+                    closers = longClosers.data();
+                }
+            }
             closers[i] = lastOpen;
             lastOpen = i;
         } else if (c == ')' || c == ']') {
@@ -608,9 +618,9 @@ void parseNormalised(MExpression& node, std::string normalised)
             inPlace = false;
         }
     }
-    nested = nested && lastOpen == std::string::npos && !closers.empty();
+    nested = nested && lastOpen == std::string::npos && closers;
     parseSettled(node, TextRange{&text, 0, text.size(), inPlace, deepest <= kMaxNesting,
-                                 inPlace && nested ? closers.data() : nullptr});
+                                 inPlace && nested ? closers : nullptr});
 }
 
 // The nested text constructor on a piece of an in-place text, without normalising it again.

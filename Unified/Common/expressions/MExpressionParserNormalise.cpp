@@ -203,18 +203,22 @@ std::string normaliseTypedText(const char* text)
         return std::string();
     const size_t length = std::strlen(text);
 
-    std::string first(3 * length, '\0');
-    FirstSteps steps(&first[0]);
+    // The output of N5 is read only here: on the stack unless the text is long.
+    char shortFirst[256];
+    std::string longFirst;
+    char* const first = 3 * length <= sizeof(shortFirst)
+                            ? shortFirst
+                            : (longFirst.resize(3 * length), &longFirst[0]);
+    FirstSteps steps(first);
     for (size_t i = 0; i < length; ++i)
         steps.feed(text[i]);
-    first.resize(size_t(steps.finish() - first.data()));
 
     // N6: "2sin(x)" -> "2*sin(x)": a digit before a function call, with at least four characters
     // after the digit.
     // N7 and N9: ")(" -> ")*(", and ")" before a letter or digit gets a "*" too.
     // N8: a letter or digit before "(" multiplies the group: x(y+1) -> x*(y+1), f(x) is f times
     // x. A function call prefix is copied whole, so its "(" stays a call.
-    const size_t n = first.size();
+    const size_t n = size_t(steps.finish() - first);
     std::string result(3 * n, '\0');
     const char* const begin = result.data();
     char* out = &result[0];
@@ -223,13 +227,13 @@ std::string normaliseTypedText(const char* text)
     // A call prefix is a keyword and "(", so it runs to the end of the letters it starts in:
     // the end of the current run of letters is found once for the whole run.
     size_t runEnd = 0;
-    const auto callPrefixAt = [&first, &runEnd, n](size_t j) -> size_t {
+    const auto callPrefixAt = [first, &runEnd, n](size_t j) -> size_t {
         if (j >= runEnd) {
             runEnd = j;
             while (runEnd < n && isLetter(first[runEnd]))
                 ++runEnd;
         }
-        if (runEnd >= n || first[runEnd] != '(' || !isFunctionName(first.data() + j, runEnd - j))
+        if (runEnd >= n || first[runEnd] != '(' || !isFunctionName(first + j, runEnd - j))
             return 0;
         return runEnd - j + 1;
     };
