@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <vector>
 
 using namespace ExpressionRules;
@@ -60,6 +61,7 @@ std::vector<FactorSlot> factorSlots(MExpression& quotient, int child)
     std::vector<FactorSlot> entries;
     MExpression* part = quotient.children.at(child);
     if (part->kind == MExpression::Product) {
+        entries.reserve(part->children.count());
         for (int i = 0; i < part->children.count(); ++i)
             entries.push_back({&part->children, i});
     } else {
@@ -637,8 +639,13 @@ void MExpression::cancelThenFactorChildren()
     const bool wasQuotient = isTwoChild(*this, Quotient);
     const bool keepTop = wasQuotient && sumOfTerms(*children.at(0));
     const bool keepBottom = wasQuotient && sumOfTerms(*children.at(1));
-    const MExpression unfactoredTop = keepTop ? *children.at(0) : MExpression();
-    const MExpression unfactoredBottom = keepBottom ? *children.at(1) : MExpression();
+    // Most parts are kept by neither rule: no empty stand-ins are built for them.
+    std::optional<MExpression> unfactoredTop;
+    std::optional<MExpression> unfactoredBottom;
+    if (keepTop)
+        unfactoredTop.emplace(*children.at(0));
+    if (keepBottom)
+        unfactoredBottom.emplace(*children.at(1));
     {
         // Factoring a sum part simplifies a copy of it first: the one just made is offered.
         const OfferedCopies offer(*this, second);
@@ -646,18 +653,22 @@ void MExpression::cancelThenFactorChildren()
     }
     const bool factoringChanged =
         (keepTop || keepBottom) && isTwoChild(*this, Quotient) &&
-        ((keepTop && !children.at(0)->isIdentical(unfactoredTop)) ||
-         (keepBottom && !children.at(1)->isIdentical(unfactoredBottom)));
-    const MExpression factoredTop = factoringChanged ? *children.at(0) : MExpression();
-    const MExpression factoredBottom = factoringChanged ? *children.at(1) : MExpression();
+        ((keepTop && !children.at(0)->isIdentical(*unfactoredTop)) ||
+         (keepBottom && !children.at(1)->isIdentical(*unfactoredBottom)));
+    std::optional<MExpression> factoredTop;
+    std::optional<MExpression> factoredBottom;
+    if (factoringChanged) {
+        factoredTop.emplace(*children.at(0));
+        factoredBottom.emplace(*children.at(1));
+    }
     cancelCommonFactors(&second);
     const bool cancelledLeading = cancelLeadingTerms();
     if (factoringChanged && isTwoChild(*this, Quotient) &&
-        children.at(0)->isIdentical(factoredTop) && children.at(1)->isIdentical(factoredBottom)) {
+        children.at(0)->isIdentical(*factoredTop) && children.at(1)->isIdentical(*factoredBottom)) {
         if (keepTop)
-            delete children.replaceAt(0, new MExpression(unfactoredTop));
+            delete children.replaceAt(0, new MExpression(std::move(*unfactoredTop)));
         if (keepBottom)
-            delete children.replaceAt(1, new MExpression(unfactoredBottom));
+            delete children.replaceAt(1, new MExpression(std::move(*unfactoredBottom)));
         markChanged();
         return;
     }
