@@ -413,29 +413,29 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
     std::vector<FactorSlot> fd = factorSlots(*this, 1);
     bool changed = false;
     // The simplified copies of lone factors, kept for the working copies while the factors stay.
-    MExpression x;
-    MExpression y;
+    std::optional<MExpression> x;
+    std::optional<MExpression> y;
     bool loneCopies = false;
 
     // Lone factors: equal or opposite values settle the quotient at once.
     if (fn.size() == 1 && fd.size() == 1) {
-        x = copyOfFactor(*numerator, kept ? &kept->knownTop : nullptr);
-        y = copyOfFactor(*denominator, kept ? &kept->knownBottom : nullptr);
-        if (x.isEqual(y) || x.isEqual(simplifiedOpposite(y))) {
-            if (x.equalsInteger(0))
+        x.emplace(copyOfFactor(*numerator, kept ? &kept->knownTop : nullptr));
+        y.emplace(copyOfFactor(*denominator, kept ? &kept->knownBottom : nullptr));
+        if (x->isEqual(*y) || x->isEqual(simplifiedOpposite(*y))) {
+            if (x->equalsInteger(0))
                 reset();
             else
-                becomeInteger(*this, x.isEqual(y) ? 1 : -1);
+                becomeInteger(*this, x->isEqual(*y) ? 1 : -1);
             return;
         }
-        const MExpression* xb = powerBase(x);
-        const MExpression* yb = powerBase(y);
+        const MExpression* xb = powerBase(*x);
+        const MExpression* yb = powerBase(*y);
         if (!xb || !yb || !xb->isEqual(*yb)) {
             if (kept) {
                 kept->top.clear();
                 kept->bottom.clear();
-                kept->top.push_back(std::move(x));
-                kept->bottom.push_back(std::move(y));
+                kept->top.push_back(std::move(*x));
+                kept->bottom.push_back(std::move(*y));
                 kept->valid = true;
             }
             return;
@@ -505,9 +505,9 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
     }
 
     std::vector<MExpression> cn =
-        workingCopies(fn, loneCopies ? &x : nullptr, kept ? &kept->knownTop : nullptr);
+        workingCopies(fn, loneCopies ? &*x : nullptr, kept ? &kept->knownTop : nullptr);
     std::vector<MExpression> cd =
-        workingCopies(fd, loneCopies ? &y : nullptr, kept ? &kept->knownBottom : nullptr);
+        workingCopies(fd, loneCopies ? &*y : nullptr, kept ? &kept->knownBottom : nullptr);
     if (cn.empty() || cd.empty()) {
         if (changed)
             markChanged();
