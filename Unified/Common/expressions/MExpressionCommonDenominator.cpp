@@ -243,8 +243,12 @@ bool MExpression::cancelLeadingTerms()
         reduceTermRatio(reducedTop, reducedBottom);
         if (isSameSimpleTerm(reducedTop, top->term) && isSameSimpleTerm(reducedBottom, bottom->term))
             return true;
+        // The reduced copies are what reducing the terms in place gives.
+        top->term = std::move(reducedTop);
+        bottom->term = std::move(reducedBottom);
+    } else {
+        reduceTermRatio(top->term, bottom->term);
     }
-    reduceTermRatio(top->term, bottom->term);
     top->term.simplify(604);
     bottom->term.simplify(604);
     top->markChanged();
