@@ -30,6 +30,23 @@ struct MFactorCopies
         MExpression copy;
         bool used = false;
     };
+    // The simplified form of one factor: the factor itself when it is simplified already (its
+    // copy would be the same tree), otherwise a simplified copy.
+    class Simplified
+    {
+    public:
+        explicit Simplified(MExpression copy) : m_copy(std::move(copy)) {}
+        explicit Simplified(const MExpression* factor) : m_factor(factor) {}
+
+        const MExpression& get() const { return m_factor ? *m_factor : m_copy; }
+        // The factor in the tree this stands for, or null for a copy.
+        const MExpression* factor() const { return m_factor; }
+        MExpression& copy() { return m_copy; }
+
+    private:
+        const MExpression* m_factor = nullptr;
+        MExpression m_copy;
+    };
     // In: copies made earlier of factors of the numerator and of the denominator.
     // cancelCommonFactors takes one for a factor stored the same way node for node, instead of
     // simplifying that factor again.
@@ -37,8 +54,8 @@ struct MFactorCopies
     std::vector<Known> knownBottom;
     // Out, when nothing was cancelled: the copies the rule worked with, in factor order (a copy
     // that was 0 ends its list early).
-    std::vector<MExpression> top;
-    std::vector<MExpression> bottom;
+    std::vector<Simplified> top;
+    std::vector<Simplified> bottom;
     bool valid = false;
 };
 
@@ -311,18 +328,35 @@ MExpression copyOfFactor(const MExpression& factor, std::vector<MFactorCopies::K
     return simplifiedCopyOf(factor);
 }
 
-// Working copies of the factors, each simplified; copying stops before the first copy that is 0.
-// A lone factor's copy made earlier in the same call, from the same untouched factor, is reused:
-// simplifying the same tree again gives the same tree.
-std::vector<MExpression> workingCopies(const std::vector<FactorSlot>& entries,
-                                       MExpression* loneCopy,
-                                       std::vector<MFactorCopies::Known>* known)
+// Whether the node holds a content object; copying such a node can differ from the node.
+bool holdsContentObject(const MExpression& node)
 {
-    std::vector<MExpression> copies;
+    return node.matrix || node.summation || node.evaluation || node.integral ||
+           node.vectorVariable || node.vector2D || node.vector3D;
+}
+
+// The simplified form of a factor: a simplified factor stands for itself instead of being copied.
+MFactorCopies::Simplified simplifiedFactor(const MExpression& factor,
+                                           std::vector<MFactorCopies::Known>* known)
+{
+    if (factor.state == MExpression::Simplified && !holdsContentObject(factor))
+        return MFactorCopies::Simplified(&factor);
+    return MFactorCopies::Simplified(copyOfFactor(factor, known));
+}
+
+// The simplified forms of the factors; they stop before the first one that is 0. A lone
+// factor's form made earlier in the same call, from the same untouched factor, is reused:
+// simplifying the same tree again gives the same tree.
+std::vector<MFactorCopies::Simplified> workingCopies(const std::vector<FactorSlot>& entries,
+                                                     MFactorCopies::Simplified* loneCopy,
+                                                     std::vector<MFactorCopies::Known>* known)
+{
+    std::vector<MFactorCopies::Simplified> copies;
     copies.reserve(entries.size());
     for (const FactorSlot& slot : entries) {
-        MExpression copy = loneCopy ? std::move(*loneCopy) : copyOfFactor(*slot.get(), known);
-        if (copy.equalsInteger(0))
+        MFactorCopies::Simplified copy =
+            loneCopy ? std::move(*loneCopy) : simplifiedFactor(*slot.get(), known);
+        if (copy.get().equalsInteger(0))
             break;
         copies.push_back(std::move(copy));
     }
@@ -332,23 +366,33 @@ std::vector<MExpression> workingCopies(const std::vector<FactorSlot>& entries,
 // The earlier copies worth keeping for factors that factoring may leave as they are: those the
 // simplifier had to run for (a factor not simplified and no term leaf), each with its factor.
 std::vector<MFactorCopies::Known> knownCopies(const std::vector<FactorSlot>& factors,
-                                              std::vector<MExpression>& copies)
+                                              std::vector<MFactorCopies::Simplified>& copies)
 {
     std::vector<MFactorCopies::Known> known;
     for (size_t i = 0; i < copies.size() && i < factors.size(); ++i) {
         const MExpression& factor = *factors[i].get();
-        if (factor.kind == MExpression::TermLeaf || factor.state != MExpression::NotSimplified)
+        if (factor.kind == MExpression::TermLeaf || factor.state != MExpression::NotSimplified ||
+            copies[i].factor())
             continue;
-        known.push_back({factor, std::move(copies[i])});
+        known.push_back({factor, std::move(copies[i].copy())});
     }
     return known;
 }
 
-// Each factor is replaced by its simplified copy, as far as there are copies.
-void placeCopies(const std::vector<FactorSlot>& places, std::vector<MExpression>& copies)
+// Each factor is replaced by its simplified copy, as far as there are copies. A simplified
+// factor that stood for itself stays, as its copy would have come: with no measured extent.
+void placeCopies(const std::vector<FactorSlot>& places,
+                 std::vector<MFactorCopies::Simplified>& copies)
 {
-    for (size_t i = 0; i < copies.size() && i < places.size(); ++i)
-        places[i].set(new MExpression(std::move(copies[i])));
+    for (size_t i = 0; i < copies.size() && i < places.size(); ++i) {
+        if (copies[i].factor()) {
+            // Nothing changes the factors between the cancelling and here.
+            Q_ASSERT(copies[i].factor() == places[i].get());
+            places[i].get()->extentValid = 0;
+        } else {
+            places[i].set(new MExpression(std::move(copies[i].copy())));
+        }
+    }
 }
 
 // The simplified copies of a quotient's lone parts on offer to the sum factoring while the
@@ -413,23 +457,26 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
     std::vector<FactorSlot> fd = factorSlots(*this, 1);
     bool changed = false;
     // The simplified copies of lone factors, kept for the working copies while the factors stay.
-    std::optional<MExpression> x;
-    std::optional<MExpression> y;
+    std::optional<MFactorCopies::Simplified> x;
+    std::optional<MFactorCopies::Simplified> y;
     bool loneCopies = false;
 
     // Lone factors: equal or opposite values settle the quotient at once.
     if (fn.size() == 1 && fd.size() == 1) {
-        x.emplace(copyOfFactor(*numerator, kept ? &kept->knownTop : nullptr));
-        y.emplace(copyOfFactor(*denominator, kept ? &kept->knownBottom : nullptr));
-        if (x->isEqual(*y) || x->isEqual(simplifiedOpposite(*y))) {
-            if (x->equalsInteger(0))
+        x.emplace(simplifiedFactor(*numerator, kept ? &kept->knownTop : nullptr));
+        y.emplace(simplifiedFactor(*denominator, kept ? &kept->knownBottom : nullptr));
+        const MExpression& xs = x->get();
+        const MExpression& ys = y->get();
+        if (xs.isEqual(ys) || xs.isEqual(simplifiedOpposite(ys))) {
+            const int value = xs.equalsInteger(0) ? 0 : xs.isEqual(ys) ? 1 : -1;
+            if (value == 0)
                 reset();
             else
-                becomeInteger(*this, x->isEqual(*y) ? 1 : -1);
+                becomeInteger(*this, value);
             return;
         }
-        const MExpression* xb = powerBase(*x);
-        const MExpression* yb = powerBase(*y);
+        const MExpression* xb = powerBase(xs);
+        const MExpression* yb = powerBase(ys);
         if (!xb || !yb || !xb->isEqual(*yb)) {
             if (kept) {
                 kept->top.clear();
@@ -504,9 +551,9 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
         }
     }
 
-    std::vector<MExpression> cn =
+    std::vector<MFactorCopies::Simplified> cn =
         workingCopies(fn, loneCopies ? &*x : nullptr, kept ? &kept->knownTop : nullptr);
-    std::vector<MExpression> cd =
+    std::vector<MFactorCopies::Simplified> cd =
         workingCopies(fd, loneCopies ? &*y : nullptr, kept ? &kept->knownBottom : nullptr);
     if (cn.empty() || cd.empty()) {
         if (changed)
@@ -519,15 +566,15 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
         int sign = 0;
         size_t match = 0;
         for (size_t i = 0; i < cd.size() && !sign; ++i) {
-            if (cn[k].isEqual(cd[i])) {
+            if (cn[k].get().isEqual(cd[i].get())) {
                 sign = 1;
                 match = i;
             }
         }
         if (!sign) {
-            const MExpression opposite = simplifiedOpposite(cn[k]);
+            const MExpression opposite = simplifiedOpposite(cn[k].get());
             for (size_t i = 0; i < cd.size() && !sign; ++i) {
-                if (opposite.isEqual(cd[i])) {
+                if (opposite.isEqual(cd[i].get())) {
                     sign = -1;
                     match = i;
                 }
@@ -539,39 +586,41 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
         if (fn[k].get()->equalsInteger(sign) && isOne(fd[match].get()))
             continue;
         fn[k].setNumber(sign);
-        cn[k] = MExpression(1);
+        cn[k] = MFactorCopies::Simplified(MExpression(1));
         fd[match].setNumber(1);
-        cd[match] = MExpression(1);
+        cd[match] = MFactorCopies::Simplified(MExpression(1));
         changed = true;
     }
 
     // Powers of equal bases: the smaller exponent is taken from both.
     for (size_t k = 0; k < cn.size(); ++k) {
-        const MExpression* topBase = powerBase(cn[k]);
+        const MExpression* topBase = powerBase(cn[k].get());
         if (!topBase || !powerBase(*fn[k].get()))
             continue;
         for (size_t i = 0; i < cd.size(); ++i) {
-            const MExpression* bottomBase = powerBase(cd[i]);
+            const MExpression* bottomBase = powerBase(cd[i].get());
             if (!bottomBase || !powerBase(*fd[i].get()) || !topBase->isEqual(*bottomBase))
                 continue;
-            MExpression e = simplifiedDifference(*cn[k].children.at(1), *cd[i].children.at(1));
+            MExpression e =
+                simplifiedDifference(*cn[k].get().children.at(1), *cd[i].get().children.at(1));
             if (!e.isNegative()) {
                 delete fn[k].get()->children.replaceAt(1, new MExpression(e));
                 fn[k].get()->markChanged();
-                cn[k] = simplifiedCopy(*fn[k].get());
+                cn[k] = MFactorCopies::Simplified(simplifiedCopy(*fn[k].get()));
                 fd[i].setNumber(1);
-                cd[i] = MExpression(1);
+                cd[i] = MFactorCopies::Simplified(MExpression(1));
                 changed = true;
                 break;
             }
-            MExpression e2 = simplifiedDifference(*cd[i].children.at(1), *cn[k].children.at(1));
+            MExpression e2 =
+                simplifiedDifference(*cd[i].get().children.at(1), *cn[k].get().children.at(1));
             if (e2.isNegative())
                 continue;
             delete fd[i].get()->children.replaceAt(1, new MExpression(e2));
             fd[i].get()->markChanged();
-            cd[i] = simplifiedCopy(*fd[i].get());
+            cd[i] = MFactorCopies::Simplified(simplifiedCopy(*fd[i].get()));
             fn[k].setNumber(1);
-            cn[k] = MExpression(1);
+            cn[k] = MFactorCopies::Simplified(MExpression(1));
             changed = true;
             break;
         }
