@@ -73,18 +73,48 @@ struct FactorSlot
     void setNumber(int n) const { set(new MExpression(n)); }
 };
 
-std::vector<FactorSlot> factorSlots(MExpression& quotient, int child)
+// The factors of one part, as places that follow each other in one list: a product's children,
+// or the part alone in the quotient's list. Nothing is allocated for them.
+class FactorSlots
 {
-    std::vector<FactorSlot> entries;
-    MExpression* part = quotient.children.at(child);
-    if (part->kind == MExpression::Product) {
-        entries.reserve(part->children.count());
-        for (int i = 0; i < part->children.count(); ++i)
-            entries.push_back({&part->children, i});
-    } else {
-        entries.push_back({&quotient.children, child});
+public:
+    class Iterator
+    {
+    public:
+        Iterator(MNodeList* list, int index) : m_slot{list, index} {}
+        const FactorSlot& operator*() const { return m_slot; }
+        Iterator& operator++()
+        {
+            ++m_slot.index;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return m_slot.index != other.m_slot.index; }
+
+    private:
+        FactorSlot m_slot;
+    };
+
+    FactorSlots(MNodeList* list, int first, int count) : m_list(list), m_first(first), m_count(count)
+    {
     }
-    return entries;
+
+    size_t size() const { return size_t(m_count); }
+    FactorSlot operator[](size_t i) const { return {m_list, m_first + int(i)}; }
+    Iterator begin() const { return {m_list, m_first}; }
+    Iterator end() const { return {m_list, m_first + m_count}; }
+
+private:
+    MNodeList* m_list;
+    int m_first;
+    int m_count;
+};
+
+FactorSlots factorSlots(MExpression& quotient, int child)
+{
+    MExpression* part = quotient.children.at(child);
+    if (part->kind == MExpression::Product)
+        return {&part->children, 0, part->children.count()};
+    return {&quotient.children, child, 1};
 }
 
 // Taken by value: a temporary built for the call moves in instead of being copied again.
@@ -347,7 +377,7 @@ MFactorCopies::Simplified simplifiedFactor(const MExpression& factor,
 // The simplified forms of the factors; they stop before the first one that is 0. A lone
 // factor's form made earlier in the same call, from the same untouched factor, is reused:
 // simplifying the same tree again gives the same tree.
-std::vector<MFactorCopies::Simplified> workingCopies(const std::vector<FactorSlot>& entries,
+std::vector<MFactorCopies::Simplified> workingCopies(const FactorSlots& entries,
                                                      MFactorCopies::Simplified* loneCopy,
                                                      std::vector<MFactorCopies::Known>* known)
 {
@@ -365,7 +395,7 @@ std::vector<MFactorCopies::Simplified> workingCopies(const std::vector<FactorSlo
 
 // The earlier copies worth keeping for factors that factoring may leave as they are: those the
 // simplifier had to run for (a factor not simplified and no term leaf), each with its factor.
-std::vector<MFactorCopies::Known> knownCopies(const std::vector<FactorSlot>& factors,
+std::vector<MFactorCopies::Known> knownCopies(const FactorSlots& factors,
                                               std::vector<MFactorCopies::Simplified>& copies)
 {
     std::vector<MFactorCopies::Known> known;
@@ -381,7 +411,7 @@ std::vector<MFactorCopies::Known> knownCopies(const std::vector<FactorSlot>& fac
 
 // Each factor is replaced by its simplified copy, as far as there are copies. A simplified
 // factor that stood for itself stays, as its copy would have come: with no measured extent.
-void placeCopies(const std::vector<FactorSlot>& places,
+void placeCopies(const FactorSlots& places,
                  std::vector<MFactorCopies::Simplified>& copies)
 {
     for (size_t i = 0; i < copies.size() && i < places.size(); ++i) {
@@ -453,8 +483,8 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
         return;
     if (numerator->kind == Invalid || denominator->kind == Invalid)
         return;
-    std::vector<FactorSlot> fn = factorSlots(*this, 0);
-    std::vector<FactorSlot> fd = factorSlots(*this, 1);
+    const FactorSlots fn = factorSlots(*this, 0);
+    const FactorSlots fd = factorSlots(*this, 1);
     bool changed = false;
     // The simplified copies of lone factors, kept for the working copies while the factors stay.
     std::optional<MFactorCopies::Simplified> x;
