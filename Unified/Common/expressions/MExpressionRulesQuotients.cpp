@@ -393,15 +393,17 @@ std::vector<MFactorCopies::Simplified> workingCopies(const FactorSlots& entries,
     return copies;
 }
 
-// The earlier copies worth keeping for factors that factoring may leave as they are: those the
-// simplifier had to run for (a factor not simplified and no term leaf), each with its factor.
+// The earlier copies worth keeping: those of sums the simplifier had to run for, each with its
+// sum. Factoring a sum starts from a simplified copy of it, which this one is while the sum is
+// unchanged; other factors come out of factoring rewritten (at least their children marked
+// factored), so their copies would seldom be taken.
 std::vector<MFactorCopies::Known> knownCopies(const FactorSlots& factors,
                                               std::vector<MFactorCopies::Simplified>& copies)
 {
     std::vector<MFactorCopies::Known> known;
     for (size_t i = 0; i < copies.size() && i < factors.size(); ++i) {
         const MExpression& factor = *factors[i].get();
-        if (factor.kind == MExpression::TermLeaf || factor.state != MExpression::NotSimplified ||
+        if (factor.kind != MExpression::Sum || factor.state != MExpression::NotSimplified ||
             copies[i].factor())
             continue;
         known.push_back({factor, std::move(copies[i].copy())});
@@ -691,10 +693,10 @@ void MExpression::cancelThenFactorChildren()
     if (kind != Quotient)
         return;
 
-    // A part that factoring leaves as it was simplifies to the copy the first cancelling made of
-    // it, so that copy goes to the second cancelling with the part it was made from. Only parts
-    // that are no products: factoring rewrites most products (terms merged, factors reordered),
-    // and keeping their factors' copies costs more than it saves.
+    // A sum part simplifies to the copy the first cancelling made of it while it is unchanged,
+    // so that copy goes on offer to factoring and to the second cancelling with the part it was
+    // made from. Only parts that are no products: factoring rewrites most products (terms
+    // merged, factors reordered), and keeping their factors' copies costs more than it saves.
     MFactorCopies second;
     if (first.valid && isTwoChild(*this, Quotient)) {
         if (children.at(0)->kind != Product)
