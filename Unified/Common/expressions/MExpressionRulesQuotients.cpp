@@ -228,10 +228,12 @@ MExpression simplifiedOpposite(const MExpression& node)
             negateLeaf(opposite);
             return opposite;
         }
+        // A simplified sum's terms are finished even where they are marked factored (a sum of
+        // simplified terms is taken as simplified as it stands).
         if (node.kind == MExpression::Sum && node.children.count() >= 2) {
             bool leaves = true;
             for (int i = 0; i < node.children.count() && leaves; ++i)
-                leaves = isSimplifiedLeaf(*node.children.at(i));
+                leaves = hasSimplifiedTerm(*node.children.at(i));
             if (leaves) {
                 MExpression opposite(node);
                 opposite.extentValid = 0;
