@@ -144,6 +144,42 @@ bool isSumOfSimplifiedLeaves(const MExpression& node)
     return true;
 }
 
+// A sum of simplified terms, none of them 0 and no two alike. Simplifying it finds nothing to
+// gather, no zero to drop and no quotient to add: it only marks the sum and its terms simplified.
+bool isFinishedSumOfTerms(const MExpression& node)
+{
+    if (node.kind != MExpression::Sum || node.children.count() < 2)
+        return false;
+    for (const MExpression* child : node.children) {
+        if (child->kind != MExpression::TermLeaf || !child->term.isSimplified() ||
+            child->equalsInteger(0))
+            return false;
+    }
+    for (int i = 0; i < node.children.count(); ++i) {
+        for (int j = i + 1; j < node.children.count(); ++j) {
+            if (likeTerms(node.children.at(i)->term, node.children.at(j)->term))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Such a sum as simplifying it leaves it: the terms not marked simplified yet are marked so,
+// with no measured extent, and so is the sum.
+MExpression markedSimplifiedSum(const MExpression& sum)
+{
+    MExpression copy(sum);
+    for (MExpression* term : copy.children) {
+        if (term->state != MExpression::Simplified) {
+            term->state = MExpression::Simplified;
+            term->extentValid = 0;
+        }
+    }
+    copy.state = MExpression::Simplified;
+    copy.extentValid = 0;
+    return copy;
+}
+
 // A simplified copy of a factor. A simplified node needs nothing more; a simplified term
 // simplifies to itself, and so does a sum of simplified terms that has been simplified or
 // factored: it has no like terms left. Their copies are only marked simplified.
@@ -157,6 +193,8 @@ MExpression simplifiedCopyOf(const MExpression& node)
         copy.extentValid = 0;
         return copy;
     }
+    if (isFinishedSumOfTerms(node))
+        return markedSimplifiedSum(node);
     return simplifiedCopy(node);
 }
 
@@ -682,6 +720,8 @@ MExpression ExpressionRules::simplifiedCopyForFactoring(const MExpression& node)
                 return entry.known->copy;
         }
     }
+    if (node.state != MExpression::Simplified && isFinishedSumOfTerms(node))
+        return markedSimplifiedSum(node);
     MExpression copy(node);
     copy.simplifyNode();
     return copy;
