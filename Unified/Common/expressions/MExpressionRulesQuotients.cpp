@@ -710,14 +710,18 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
 
 // The offered copy is what simplifying a copy of the part gives when the part is the one it was
 // made from, still not simplified and stored the same way node for node: the simplifier is
-// deterministic. It is copied, not moved: the second cancelling may take it too.
+// deterministic. It moves out and is marked taken: factoring the sum marks its terms factored,
+// so the second cancelling would seldom find the part stored as before, and where it would, it
+// simplifies the part again to the same copy.
 MExpression ExpressionRules::simplifiedCopyForFactoring(const MExpression& node)
 {
     if (node.state == MExpression::NotSimplified) {
         for (const OfferedCopy& entry : offered) {
             if (entry.part == &node && !entry.known->used &&
-                sameStoredTree(entry.known->before, node, false))
-                return entry.known->copy;
+                sameStoredTree(entry.known->before, node, false)) {
+                entry.known->used = true;
+                return std::move(entry.known->copy);
+            }
         }
     }
     if (node.state != MExpression::Simplified && isFinishedSumOfTerms(node))
