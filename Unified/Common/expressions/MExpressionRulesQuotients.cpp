@@ -23,13 +23,6 @@ using namespace ExpressionRules;
 // cancelCommonFactors and the quotient worker.
 struct MFactorCopies
 {
-    // A simplified copy made earlier and the factor it was made from.
-    struct Known
-    {
-        MExpression before;
-        MExpression copy;
-        bool used = false;
-    };
     // The simplified form of one factor: the factor itself when it is simplified already (its
     // copy would be the same tree), otherwise a simplified copy.
     class Simplified
@@ -47,11 +40,6 @@ struct MFactorCopies
         const MExpression* m_factor = nullptr;
         MExpression m_copy;
     };
-    // In: copies made earlier of factors of the numerator and of the denominator.
-    // cancelCommonFactors takes one for a factor stored the same way node for node, instead of
-    // simplifying that factor again.
-    std::vector<Known> knownTop;
-    std::vector<Known> knownBottom;
     // Out, when nothing was cancelled: the copies the rule worked with, in factor order (a copy
     // that was 0 ends its list early).
     std::vector<Simplified> top;
@@ -331,73 +319,6 @@ void dropUnits(MExpression& node)
     node.collapseSingleChild();
 }
 
-// Whether two numbers are stored alike: kind, every field and the imaginary flag.
-bool sameStoredNumber(const MNumber& a, const MNumber& b)
-{
-    return a.kind() == b.kind() && a.isImaginary() == b.isImaginary() && a.value() == b.value() &&
-           a.numerator() == b.numerator() && a.denominator() == b.denominator() &&
-           a.integer() == b.integer();
-}
-
-// Whether two terms are stored alike: the same coefficient, the same factors in the same order
-// (none with a subscript) and the same simplified and combined flags. Terms equal in value but
-// written differently (0.5 and 1/2, xy and yx) differ here.
-bool sameStoredTerm(const MTerm& a, const MTerm& b)
-{
-    const MVariableList& va = a.variables();
-    const MVariableList& vb = b.variables();
-    if (a.state() != b.state() || va.count() != vb.count() || va.isCombined() != vb.isCombined() ||
-        !sameStoredNumber(a.coefficient(), b.coefficient()))
-        return false;
-    for (int i = 0; i < va.count(); ++i) {
-        const MVariable fa = va.factorAt(i);
-        const MVariable fb = vb.factorAt(i);
-        if (fa.symbol != fb.symbol || fa.exponent != fb.exponent || fa.subscript() ||
-            fb.subscript())
-            return false;
-    }
-    return true;
-}
-
-// Whether two trees are the same node for node as they are stored: kinds, display codes, terms,
-// and below the top also the states. Nodes holding content objects never count as the same.
-bool sameStoredTree(const MExpression& a, const MExpression& b, bool compareState)
-{
-    if (a.kind != b.kind || MExpression::isEmbeddedKind(a.kind) ||
-        (compareState && a.state != b.state) || a.quotientStyle != b.quotientStyle ||
-        a.productSignStyle != b.productSignStyle ||
-        a.negativeNumberStyle != b.negativeNumberStyle || a.imaginaryStyle != b.imaginaryStyle ||
-        a.angleUnit != b.angleUnit || a.children.count() != b.children.count() ||
-        !sameStoredTerm(a.term, b.term))
-        return false;
-    for (const MExpression* node : {&a, &b}) {
-        if (node->matrix || node->summation || node->evaluation || node->integral ||
-            node->vectorVariable || node->vector2D || node->vector3D)
-            return false;
-    }
-    for (int i = 0; i < a.children.count(); ++i) {
-        if (!sameStoredTree(*a.children.at(i), *b.children.at(i), true))
-            return false;
-    }
-    return true;
-}
-
-// The simplified copy of a factor. One made earlier from a tree stored the same way is taken when
-// this factor, too, would be simplified by running the simplifier: then the copy is what that
-// run gives (the top node's state does not count, its copy is marked not simplified first).
-MExpression copyOfFactor(const MExpression& factor, std::vector<MFactorCopies::Known>* known)
-{
-    if (known && factor.state != MExpression::Simplified && !isSumOfSimplifiedLeaves(factor)) {
-        for (MFactorCopies::Known& entry : *known) {
-            if (!entry.used && sameStoredTree(entry.before, factor, false)) {
-                entry.used = true;
-                return std::move(entry.copy);
-            }
-        }
-    }
-    return simplifiedCopyOf(factor);
-}
-
 // Whether the node holds a content object; copying such a node can differ from the node.
 bool holdsContentObject(const MExpression& node)
 {
@@ -406,49 +327,29 @@ bool holdsContentObject(const MExpression& node)
 }
 
 // The simplified form of a factor: a simplified factor stands for itself instead of being copied.
-MFactorCopies::Simplified simplifiedFactor(const MExpression& factor,
-                                           std::vector<MFactorCopies::Known>* known)
+MFactorCopies::Simplified simplifiedFactor(const MExpression& factor)
 {
     if (factor.state == MExpression::Simplified && !holdsContentObject(factor))
         return MFactorCopies::Simplified(&factor);
-    return MFactorCopies::Simplified(copyOfFactor(factor, known));
+    return MFactorCopies::Simplified(simplifiedCopyOf(factor));
 }
 
 // The simplified forms of the factors; they stop before the first one that is 0. A lone
 // factor's form made earlier in the same call, from the same untouched factor, is reused:
 // simplifying the same tree again gives the same tree.
 std::vector<MFactorCopies::Simplified> workingCopies(const FactorSlots& entries,
-                                                     MFactorCopies::Simplified* loneCopy,
-                                                     std::vector<MFactorCopies::Known>* known)
+                                                     MFactorCopies::Simplified* loneCopy)
 {
     std::vector<MFactorCopies::Simplified> copies;
     copies.reserve(entries.size());
     for (const FactorSlot& slot : entries) {
         MFactorCopies::Simplified copy =
-            loneCopy ? std::move(*loneCopy) : simplifiedFactor(*slot.get(), known);
+            loneCopy ? std::move(*loneCopy) : simplifiedFactor(*slot.get());
         if (copy.get().equalsInteger(0))
             break;
         copies.push_back(std::move(copy));
     }
     return copies;
-}
-
-// The earlier copies worth keeping: those of sums the simplifier had to run for, each with its
-// sum. Factoring a sum starts from a simplified copy of it, which this one is while the sum is
-// unchanged; other factors come out of factoring rewritten (at least their children marked
-// factored), so their copies would seldom be taken.
-std::vector<MFactorCopies::Known> knownCopies(const FactorSlots& factors,
-                                              std::vector<MFactorCopies::Simplified>& copies)
-{
-    std::vector<MFactorCopies::Known> known;
-    for (size_t i = 0; i < copies.size() && i < factors.size(); ++i) {
-        const MExpression& factor = *factors[i].get();
-        if (factor.kind != MExpression::Sum || factor.state != MExpression::NotSimplified ||
-            copies[i].factor())
-            continue;
-        known.push_back({factor, std::move(copies[i].copy())});
-    }
-    return known;
 }
 
 // Each factor is replaced by its simplified copy, as far as there are copies. A simplified
@@ -467,37 +368,47 @@ void placeCopies(const FactorSlots& places,
     }
 }
 
-// The simplified copies of a quotient's lone parts on offer to the sum factoring while the
-// quotient factors its children; a nested quotient offers its own and restores these after.
+// The simplified copies the first cancelling made of a quotient's lone sum parts, on offer to
+// the sum factoring while the quotient factors its children; a nested quotient offers its own
+// and restores these after.
 struct OfferedCopy
 {
     const MExpression* part = nullptr;
-    MFactorCopies::Known* known = nullptr;
+    MExpression* copy = nullptr;
 };
 thread_local OfferedCopy offered[2];
 
 class OfferedCopies
 {
 public:
-    OfferedCopies(const MExpression& quotient, MFactorCopies& copies)
+    OfferedCopies(const MExpression& quotient, MFactorCopies& first)
     {
         std::copy(std::begin(offered), std::end(offered), std::begin(m_saved));
-        offered[0] = offer(quotient, 0, copies.knownTop);
-        offered[1] = offer(quotient, 1, copies.knownBottom);
+        offered[0] = offer(quotient, 0, first.valid, first.top);
+        offered[1] = offer(quotient, 1, first.valid, first.bottom);
     }
     ~OfferedCopies() { std::copy(std::begin(m_saved), std::end(m_saved), std::begin(offered)); }
     OfferedCopies(const OfferedCopies&) = delete;
     OfferedCopies& operator=(const OfferedCopies&) = delete;
 
 private:
-    // knownCopies keeps a copy for a part that is no product only for the part itself.
-    static OfferedCopy offer(const MExpression& quotient, int child,
-                             std::vector<MFactorCopies::Known>& known)
+    // A lone part that is a sum not simplified, with the copy the simplifier made of it. Nothing
+    // touches it until factoring reaches it: the numerator is factored first, the denominator
+    // after the numerator, whose factoring stays inside the numerator, and a sum of two or more
+    // terms none of which is a sum is neither flattened nor collapsed before it asks for its
+    // simplified copy. So the copy is what simplifying a copy of it then gives: the simplifier
+    // is deterministic.
+    static OfferedCopy offer(const MExpression& quotient, int child, bool valid,
+                             std::vector<MFactorCopies::Simplified>& copies)
     {
-        if (known.size() != 1 || !isTwoChild(quotient, MExpression::Quotient) ||
-            quotient.children.at(child)->kind == MExpression::Product)
+        if (!valid || !isTwoChild(quotient, MExpression::Quotient) || copies.size() != 1 ||
+            copies.front().factor())
             return {};
-        return {quotient.children.at(child), &known.front()};
+        const MExpression* part = quotient.children.at(child);
+        if (part->kind != MExpression::Sum || part->state != MExpression::NotSimplified ||
+            part->children.count() < 2 || part->hasChildOfKind(MExpression::Sum))
+            return {};
+        return {part, &copies.front().copy()};
     }
 
     OfferedCopy m_saved[2];
@@ -535,8 +446,8 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
 
     // Lone factors: equal or opposite values settle the quotient at once.
     if (fn.size() == 1 && fd.size() == 1) {
-        x.emplace(simplifiedFactor(*numerator, kept ? &kept->knownTop : nullptr));
-        y.emplace(simplifiedFactor(*denominator, kept ? &kept->knownBottom : nullptr));
+        x.emplace(simplifiedFactor(*numerator));
+        y.emplace(simplifiedFactor(*denominator));
         const MExpression& xs = x->get();
         const MExpression& ys = y->get();
         if (xs.isEqual(ys) || xs.isEqual(simplifiedOpposite(ys))) {
@@ -624,9 +535,9 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
     }
 
     std::vector<MFactorCopies::Simplified> cn =
-        workingCopies(fn, loneCopies ? &*x : nullptr, kept ? &kept->knownTop : nullptr);
+        workingCopies(fn, loneCopies ? &*x : nullptr);
     std::vector<MFactorCopies::Simplified> cd =
-        workingCopies(fd, loneCopies ? &*y : nullptr, kept ? &kept->knownBottom : nullptr);
+        workingCopies(fd, loneCopies ? &*y : nullptr);
     if (cn.empty() || cd.empty()) {
         if (changed)
             markChanged();
@@ -708,20 +619,14 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
     }
 }
 
-// The offered copy is what simplifying a copy of the part gives when the part is the one it was
-// made from, still not simplified and stored the same way node for node: the simplifier is
-// deterministic. It moves out and is marked taken: factoring the sum marks its terms factored,
-// so the second cancelling would seldom find the part stored as before, and where it would, it
-// simplifies the part again to the same copy.
+// The copy on offer for this very part, which factoring reaches untouched, is taken (once).
 MExpression ExpressionRules::simplifiedCopyForFactoring(const MExpression& node)
 {
-    if (node.state == MExpression::NotSimplified) {
-        for (const OfferedCopy& entry : offered) {
-            if (entry.part == &node && !entry.known->used &&
-                sameStoredTree(entry.known->before, node, false)) {
-                entry.known->used = true;
-                return std::move(entry.known->copy);
-            }
+    for (OfferedCopy& entry : offered) {
+        if (entry.part == &node && entry.copy) {
+            MExpression copy = std::move(*entry.copy);
+            entry = {};
+            return copy;
         }
     }
     if (node.state != MExpression::Simplified && isFinishedSumOfTerms(node))
@@ -739,17 +644,7 @@ void MExpression::cancelThenFactorChildren()
     if (kind != Quotient)
         return;
 
-    // A sum part simplifies to the copy the first cancelling made of it while it is unchanged,
-    // so that copy goes on offer to factoring and to the second cancelling with the part it was
-    // made from. Only parts that are no products: factoring rewrites most products (terms
-    // merged, factors reordered), and keeping their factors' copies costs more than it saves.
     MFactorCopies second;
-    if (first.valid && isTwoChild(*this, Quotient)) {
-        if (children.at(0)->kind != Product)
-            second.knownTop = knownCopies(factorSlots(*this, 0), first.top);
-        if (children.at(1)->kind != Product)
-            second.knownBottom = knownCopies(factorSlots(*this, 1), first.bottom);
-    }
     // Factoring a polynomial part only to cancel nothing and multiply it out again reorders
     // its letters (-294xz + 245z over 24 comes back as -294zx + 245z, and that as -294xz
     // again), so a second run would not give the first run's text: when no cancelling follows,
@@ -774,8 +669,9 @@ void MExpression::cancelThenFactorChildren()
     if (keepBottom)
         unfactoredBottom.emplace(*children.at(1));
     {
-        // Factoring a sum part simplifies a copy of it first: the one just made is offered.
-        const OfferedCopies offer(*this, second);
+        // Factoring a sum part simplifies a copy of it first: the one the first cancelling made
+        // of a lone sum part is offered.
+        const OfferedCopies offer(*this, first);
         factorChildren();
     }
     const bool factoringChanged =
