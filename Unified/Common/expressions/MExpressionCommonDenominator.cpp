@@ -86,6 +86,23 @@ bool isFinishedNonzeroLeaf(const MExpression& node)
            !node.equalsInteger(0);
 }
 
+// Whether the node holds a content object; such a node is copied, never moved, so that every
+// object stays where copying would leave it.
+bool holdsContentObject(const MExpression& node)
+{
+    return node.matrix || node.summation || node.evaluation || node.integral ||
+           node.vectorVariable || node.vector2D || node.vector3D;
+}
+
+// a * b built by the arithmetic operators, with a the node itself instead of a copy of it.
+MExpression* productTaking(MExpression* a, const MExpression& b)
+{
+    MExpression placeholder;
+    auto* product = new MExpression(placeholder * b);
+    delete product->children.replaceAt(0, a);
+    return product;
+}
+
 int firstQuotientChild(const MExpression& node, int from)
 {
     for (int i = from; i < node.children.count(); ++i) {
@@ -226,8 +243,12 @@ bool MExpression::cancelLeadingTerms()
         reduceTermRatio(reducedTop, reducedBottom);
         if (isSameSimpleTerm(reducedTop, top->term) && isSameSimpleTerm(reducedBottom, bottom->term))
             return true;
+        // The reduced copies are what reducing the terms in place gives.
+        top->term = std::move(reducedTop);
+        bottom->term = std::move(reducedBottom);
+    } else {
+        reduceTermRatio(top->term, bottom->term);
     }
-    reduceTermRatio(top->term, bottom->term);
     top->term.simplify(604);
     bottom->term.simplify(604);
     top->markChanged();
@@ -269,14 +290,25 @@ bool MExpression::addFractions(int operation)
         const int second = firstQuotientChild(*this, first + 1);
         MExpression* q1 = children.at(first);
         if (second >= 0) {
-            const MExpression* q2 = children.at(second);
+            MExpression* q2 = children.at(second);
             MExpression d1(*q1->children.at(1));
             MExpression d2(*q2->children.at(1));
             d1.factorNode();
             d2.factorNode();
             reduceDenominators(d1, d2);
-            delete q1->children.replaceAt(
-                0, new MExpression((*q1->children.at(0) * d2) + (*q2->children.at(0) * d1)));
+            MExpression* a = q1->children.at(0);
+            MExpression* c = q2->children.at(0);
+            if (holdsContentObject(*a) || holdsContentObject(*c)) {
+                delete q1->children.replaceAt(0, new MExpression((*a * d2) + (*c * d1)));
+            } else {
+                // Both numerators move into a*d2 + c*d1: q2 goes and q1's numerator is replaced.
+                MExpression placeholder;
+                auto* sum = new MExpression(placeholder + placeholder);
+                delete sum->children.replaceAt(0, productTaking(a, d2));
+                delete sum->children.replaceAt(1, productTaking(c, d1));
+                q1->children.replaceAt(0, sum);
+                q2->children.removeAt(0);
+            }
             if (!d2.equalsInteger(1))
                 *q1->children.at(1) *= d2;
             q1->markChanged();
@@ -289,12 +321,27 @@ bool MExpression::addFractions(int operation)
         }
         children.removeAt(first);
         collapseSingleChild();
-        const MExpression a1(*q1->children.at(0));
-        const MExpression d1(*q1->children.at(1));
-        delete q1;
-        *this *= d1;
-        *this += a1;
-        *this /= d1;
+        MExpression* a1 = q1->children.at(0);
+        MExpression* d1 = q1->children.at(1);
+        if (holdsContentObject(*a1) || holdsContentObject(*d1)) {
+            const MExpression a(*a1);
+            const MExpression d(*d1);
+            delete q1;
+            *this *= d;
+            *this += a;
+            *this /= d;
+        } else {
+            // The quotient's own numerator and denominator move into (rest*d1 + a1)/d1; the
+            // operators place a copy of their operand second, where the part itself goes.
+            q1->children.clear();
+            delete q1;
+            const MExpression placeholder;
+            *this *= *d1;
+            *this += placeholder;
+            delete children.replaceAt(1, a1);
+            *this /= placeholder;
+            delete children.replaceAt(1, d1);
+        }
         resimplify(*this, operation);
         closeSum(*this);
         return true;

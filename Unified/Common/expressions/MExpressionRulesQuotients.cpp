@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <vector>
 
 using namespace ExpressionRules;
@@ -22,22 +23,27 @@ using namespace ExpressionRules;
 // cancelCommonFactors and the quotient worker.
 struct MFactorCopies
 {
-    // A simplified copy made earlier and the factor it was made from.
-    struct Known
+    // The simplified form of one factor: the factor itself when it is simplified already (its
+    // copy would be the same tree), otherwise a simplified copy.
+    class Simplified
     {
-        MExpression before;
-        MExpression copy;
-        bool used = false;
+    public:
+        explicit Simplified(MExpression copy) : m_copy(std::move(copy)) {}
+        explicit Simplified(const MExpression* factor) : m_factor(factor) {}
+
+        const MExpression& get() const { return m_factor ? *m_factor : m_copy; }
+        // The factor in the tree this stands for, or null for a copy.
+        const MExpression* factor() const { return m_factor; }
+        MExpression& copy() { return m_copy; }
+
+    private:
+        const MExpression* m_factor = nullptr;
+        MExpression m_copy;
     };
-    // In: copies made earlier of factors of the numerator and of the denominator.
-    // cancelCommonFactors takes one for a factor stored the same way node for node, instead of
-    // simplifying that factor again.
-    std::vector<Known> knownTop;
-    std::vector<Known> knownBottom;
     // Out, when nothing was cancelled: the copies the rule worked with, in factor order (a copy
     // that was 0 ends its list early).
-    std::vector<MExpression> top;
-    std::vector<MExpression> bottom;
+    std::vector<Simplified> top;
+    std::vector<Simplified> bottom;
     bool valid = false;
 };
 
@@ -55,17 +61,48 @@ struct FactorSlot
     void setNumber(int n) const { set(new MExpression(n)); }
 };
 
-std::vector<FactorSlot> factorSlots(MExpression& quotient, int child)
+// The factors of one part, as places that follow each other in one list: a product's children,
+// or the part alone in the quotient's list. Nothing is allocated for them.
+class FactorSlots
 {
-    std::vector<FactorSlot> entries;
-    MExpression* part = quotient.children.at(child);
-    if (part->kind == MExpression::Product) {
-        for (int i = 0; i < part->children.count(); ++i)
-            entries.push_back({&part->children, i});
-    } else {
-        entries.push_back({&quotient.children, child});
+public:
+    class Iterator
+    {
+    public:
+        Iterator(MNodeList* list, int index) : m_slot{list, index} {}
+        const FactorSlot& operator*() const { return m_slot; }
+        Iterator& operator++()
+        {
+            ++m_slot.index;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return m_slot.index != other.m_slot.index; }
+
+    private:
+        FactorSlot m_slot;
+    };
+
+    FactorSlots(MNodeList* list, int first, int count) : m_list(list), m_first(first), m_count(count)
+    {
     }
-    return entries;
+
+    size_t size() const { return size_t(m_count); }
+    FactorSlot operator[](size_t i) const { return {m_list, m_first + int(i)}; }
+    Iterator begin() const { return {m_list, m_first}; }
+    Iterator end() const { return {m_list, m_first + m_count}; }
+
+private:
+    MNodeList* m_list;
+    int m_first;
+    int m_count;
+};
+
+FactorSlots factorSlots(MExpression& quotient, int child)
+{
+    MExpression* part = quotient.children.at(child);
+    if (part->kind == MExpression::Product)
+        return {&part->children, 0, part->children.count()};
+    return {&quotient.children, child, 1};
 }
 
 // Taken by value: a temporary built for the call moves in instead of being copied again.
@@ -95,6 +132,42 @@ bool isSumOfSimplifiedLeaves(const MExpression& node)
     return true;
 }
 
+// A sum of simplified terms, none of them 0 and no two alike. Simplifying it finds nothing to
+// gather, no zero to drop and no quotient to add: it only marks the sum and its terms simplified.
+bool isFinishedSumOfTerms(const MExpression& node)
+{
+    if (node.kind != MExpression::Sum || node.children.count() < 2)
+        return false;
+    for (const MExpression* child : node.children) {
+        if (child->kind != MExpression::TermLeaf || !child->term.isSimplified() ||
+            child->equalsInteger(0))
+            return false;
+    }
+    for (int i = 0; i < node.children.count(); ++i) {
+        for (int j = i + 1; j < node.children.count(); ++j) {
+            if (likeTerms(node.children.at(i)->term, node.children.at(j)->term))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Such a sum as simplifying it leaves it: the terms not marked simplified yet are marked so,
+// with no measured extent, and so is the sum.
+MExpression markedSimplifiedSum(const MExpression& sum)
+{
+    MExpression copy(sum);
+    for (MExpression* term : copy.children) {
+        if (term->state != MExpression::Simplified) {
+            term->state = MExpression::Simplified;
+            term->extentValid = 0;
+        }
+    }
+    copy.state = MExpression::Simplified;
+    copy.extentValid = 0;
+    return copy;
+}
+
 // A simplified copy of a factor. A simplified node needs nothing more; a simplified term
 // simplifies to itself, and so does a sum of simplified terms that has been simplified or
 // factored: it has no like terms left. Their copies are only marked simplified.
@@ -108,6 +181,8 @@ MExpression simplifiedCopyOf(const MExpression& node)
         copy.extentValid = 0;
         return copy;
     }
+    if (isFinishedSumOfTerms(node))
+        return markedSimplifiedSum(node);
     return simplifiedCopy(node);
 }
 
@@ -179,10 +254,12 @@ MExpression simplifiedOpposite(const MExpression& node)
             negateLeaf(opposite);
             return opposite;
         }
+        // A simplified sum's terms are finished even where they are marked factored (a sum of
+        // simplified terms is taken as simplified as it stands).
         if (node.kind == MExpression::Sum && node.children.count() >= 2) {
             bool leaves = true;
             for (int i = 0; i < node.children.count() && leaves; ++i)
-                leaves = isSimplifiedLeaf(*node.children.at(i));
+                leaves = hasSimplifiedTerm(*node.children.at(i));
             if (leaves) {
                 MExpression opposite(node);
                 opposite.extentValid = 0;
@@ -242,144 +319,96 @@ void dropUnits(MExpression& node)
     node.collapseSingleChild();
 }
 
-// Whether two numbers are stored alike: kind, every field and the imaginary flag.
-bool sameStoredNumber(const MNumber& a, const MNumber& b)
+// Whether the node holds a content object; copying such a node can differ from the node.
+bool holdsContentObject(const MExpression& node)
 {
-    return a.kind() == b.kind() && a.isImaginary() == b.isImaginary() && a.value() == b.value() &&
-           a.numerator() == b.numerator() && a.denominator() == b.denominator() &&
-           a.integer() == b.integer();
+    return node.matrix || node.summation || node.evaluation || node.integral ||
+           node.vectorVariable || node.vector2D || node.vector3D;
 }
 
-// Whether two terms are stored alike: the same coefficient, the same factors in the same order
-// (none with a subscript) and the same simplified and combined flags. Terms equal in value but
-// written differently (0.5 and 1/2, xy and yx) differ here.
-bool sameStoredTerm(const MTerm& a, const MTerm& b)
+// The simplified form of a factor: a simplified factor stands for itself instead of being copied.
+MFactorCopies::Simplified simplifiedFactor(const MExpression& factor)
 {
-    const MVariableList& va = a.variables();
-    const MVariableList& vb = b.variables();
-    if (a.state() != b.state() || va.count() != vb.count() || va.isCombined() != vb.isCombined() ||
-        !sameStoredNumber(a.coefficient(), b.coefficient()))
-        return false;
-    for (int i = 0; i < va.count(); ++i) {
-        const MVariable fa = va.factorAt(i);
-        const MVariable fb = vb.factorAt(i);
-        if (fa.symbol != fb.symbol || fa.exponent != fb.exponent || fa.subscript() ||
-            fb.subscript())
-            return false;
-    }
-    return true;
+    if (factor.state == MExpression::Simplified && !holdsContentObject(factor))
+        return MFactorCopies::Simplified(&factor);
+    return MFactorCopies::Simplified(simplifiedCopyOf(factor));
 }
 
-// Whether two trees are the same node for node as they are stored: kinds, display codes, terms,
-// and below the top also the states. Nodes holding content objects never count as the same.
-bool sameStoredTree(const MExpression& a, const MExpression& b, bool compareState)
-{
-    if (a.kind != b.kind || MExpression::isEmbeddedKind(a.kind) ||
-        (compareState && a.state != b.state) || a.quotientStyle != b.quotientStyle ||
-        a.productSignStyle != b.productSignStyle ||
-        a.negativeNumberStyle != b.negativeNumberStyle || a.imaginaryStyle != b.imaginaryStyle ||
-        a.angleUnit != b.angleUnit || a.children.count() != b.children.count() ||
-        !sameStoredTerm(a.term, b.term))
-        return false;
-    for (const MExpression* node : {&a, &b}) {
-        if (node->matrix || node->summation || node->evaluation || node->integral ||
-            node->vectorVariable || node->vector2D || node->vector3D)
-            return false;
-    }
-    for (int i = 0; i < a.children.count(); ++i) {
-        if (!sameStoredTree(*a.children.at(i), *b.children.at(i), true))
-            return false;
-    }
-    return true;
-}
-
-// The simplified copy of a factor. One made earlier from a tree stored the same way is taken when
-// this factor, too, would be simplified by running the simplifier: then the copy is what that
-// run gives (the top node's state does not count, its copy is marked not simplified first).
-MExpression copyOfFactor(const MExpression& factor, std::vector<MFactorCopies::Known>* known)
-{
-    if (known && factor.state != MExpression::Simplified && !isSumOfSimplifiedLeaves(factor)) {
-        for (MFactorCopies::Known& entry : *known) {
-            if (!entry.used && sameStoredTree(entry.before, factor, false)) {
-                entry.used = true;
-                return std::move(entry.copy);
-            }
-        }
-    }
-    return simplifiedCopyOf(factor);
-}
-
-// Working copies of the factors, each simplified; copying stops before the first copy that is 0.
-// A lone factor's copy made earlier in the same call, from the same untouched factor, is reused:
+// The simplified forms of the factors; they stop before the first one that is 0. A lone
+// factor's form made earlier in the same call, from the same untouched factor, is reused:
 // simplifying the same tree again gives the same tree.
-std::vector<MExpression> workingCopies(const std::vector<FactorSlot>& entries,
-                                       MExpression* loneCopy,
-                                       std::vector<MFactorCopies::Known>* known)
+std::vector<MFactorCopies::Simplified> workingCopies(const FactorSlots& entries,
+                                                     MFactorCopies::Simplified* loneCopy)
 {
-    std::vector<MExpression> copies;
+    std::vector<MFactorCopies::Simplified> copies;
     copies.reserve(entries.size());
     for (const FactorSlot& slot : entries) {
-        MExpression copy = loneCopy ? std::move(*loneCopy) : copyOfFactor(*slot.get(), known);
-        if (copy.equalsInteger(0))
+        MFactorCopies::Simplified copy =
+            loneCopy ? std::move(*loneCopy) : simplifiedFactor(*slot.get());
+        if (copy.get().equalsInteger(0))
             break;
         copies.push_back(std::move(copy));
     }
     return copies;
 }
 
-// The earlier copies worth keeping for factors that factoring may leave as they are: those the
-// simplifier had to run for (a factor not simplified and no term leaf), each with its factor.
-std::vector<MFactorCopies::Known> knownCopies(const std::vector<FactorSlot>& factors,
-                                              std::vector<MExpression>& copies)
+// Each factor is replaced by its simplified copy, as far as there are copies. A simplified
+// factor that stood for itself stays, as its copy would have come: with no measured extent.
+void placeCopies(const FactorSlots& places,
+                 std::vector<MFactorCopies::Simplified>& copies)
 {
-    std::vector<MFactorCopies::Known> known;
-    for (size_t i = 0; i < copies.size() && i < factors.size(); ++i) {
-        const MExpression& factor = *factors[i].get();
-        if (factor.kind == MExpression::TermLeaf || factor.state != MExpression::NotSimplified)
-            continue;
-        known.push_back({factor, std::move(copies[i])});
+    for (size_t i = 0; i < copies.size() && i < places.size(); ++i) {
+        if (copies[i].factor()) {
+            // Nothing changes the factors between the cancelling and here.
+            Q_ASSERT(copies[i].factor() == places[i].get());
+            places[i].get()->extentValid = 0;
+        } else {
+            places[i].set(new MExpression(std::move(copies[i].copy())));
+        }
     }
-    return known;
 }
 
-// Each factor is replaced by its simplified copy, as far as there are copies.
-void placeCopies(const std::vector<FactorSlot>& places, std::vector<MExpression>& copies)
-{
-    for (size_t i = 0; i < copies.size() && i < places.size(); ++i)
-        places[i].set(new MExpression(std::move(copies[i])));
-}
-
-// The simplified copies of a quotient's lone parts on offer to the sum factoring while the
-// quotient factors its children; a nested quotient offers its own and restores these after.
+// The simplified copies the first cancelling made of a quotient's lone sum parts, on offer to
+// the sum factoring while the quotient factors its children; a nested quotient offers its own
+// and restores these after.
 struct OfferedCopy
 {
     const MExpression* part = nullptr;
-    MFactorCopies::Known* known = nullptr;
+    MExpression* copy = nullptr;
 };
 thread_local OfferedCopy offered[2];
 
 class OfferedCopies
 {
 public:
-    OfferedCopies(const MExpression& quotient, MFactorCopies& copies)
+    OfferedCopies(const MExpression& quotient, MFactorCopies& first)
     {
         std::copy(std::begin(offered), std::end(offered), std::begin(m_saved));
-        offered[0] = offer(quotient, 0, copies.knownTop);
-        offered[1] = offer(quotient, 1, copies.knownBottom);
+        offered[0] = offer(quotient, 0, first.valid, first.top);
+        offered[1] = offer(quotient, 1, first.valid, first.bottom);
     }
     ~OfferedCopies() { std::copy(std::begin(m_saved), std::end(m_saved), std::begin(offered)); }
     OfferedCopies(const OfferedCopies&) = delete;
     OfferedCopies& operator=(const OfferedCopies&) = delete;
 
 private:
-    // knownCopies keeps a copy for a part that is no product only for the part itself.
-    static OfferedCopy offer(const MExpression& quotient, int child,
-                             std::vector<MFactorCopies::Known>& known)
+    // A lone part that is a sum not simplified, with the copy the simplifier made of it. Nothing
+    // touches it until factoring reaches it: the numerator is factored first, the denominator
+    // after the numerator, whose factoring stays inside the numerator, and a sum of two or more
+    // terms none of which is a sum is neither flattened nor collapsed before it asks for its
+    // simplified copy. So the copy is what simplifying a copy of it then gives: the simplifier
+    // is deterministic.
+    static OfferedCopy offer(const MExpression& quotient, int child, bool valid,
+                             std::vector<MFactorCopies::Simplified>& copies)
     {
-        if (known.size() != 1 || !isTwoChild(quotient, MExpression::Quotient) ||
-            quotient.children.at(child)->kind == MExpression::Product)
+        if (!valid || !isTwoChild(quotient, MExpression::Quotient) || copies.size() != 1 ||
+            copies.front().factor())
             return {};
-        return {quotient.children.at(child), &known.front()};
+        const MExpression* part = quotient.children.at(child);
+        if (part->kind != MExpression::Sum || part->state != MExpression::NotSimplified ||
+            part->children.count() < 2 || part->hasChildOfKind(MExpression::Sum))
+            return {};
+        return {part, &copies.front().copy()};
     }
 
     OfferedCopy m_saved[2];
@@ -407,33 +436,36 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
         return;
     if (numerator->kind == Invalid || denominator->kind == Invalid)
         return;
-    std::vector<FactorSlot> fn = factorSlots(*this, 0);
-    std::vector<FactorSlot> fd = factorSlots(*this, 1);
+    const FactorSlots fn = factorSlots(*this, 0);
+    const FactorSlots fd = factorSlots(*this, 1);
     bool changed = false;
     // The simplified copies of lone factors, kept for the working copies while the factors stay.
-    MExpression x;
-    MExpression y;
+    std::optional<MFactorCopies::Simplified> x;
+    std::optional<MFactorCopies::Simplified> y;
     bool loneCopies = false;
 
     // Lone factors: equal or opposite values settle the quotient at once.
     if (fn.size() == 1 && fd.size() == 1) {
-        x = copyOfFactor(*numerator, kept ? &kept->knownTop : nullptr);
-        y = copyOfFactor(*denominator, kept ? &kept->knownBottom : nullptr);
-        if (x.isEqual(y) || x.isEqual(simplifiedOpposite(y))) {
-            if (x.equalsInteger(0))
+        x.emplace(simplifiedFactor(*numerator));
+        y.emplace(simplifiedFactor(*denominator));
+        const MExpression& xs = x->get();
+        const MExpression& ys = y->get();
+        if (xs.isEqual(ys) || xs.isEqual(simplifiedOpposite(ys))) {
+            const int value = xs.equalsInteger(0) ? 0 : xs.isEqual(ys) ? 1 : -1;
+            if (value == 0)
                 reset();
             else
-                becomeInteger(*this, x.isEqual(y) ? 1 : -1);
+                becomeInteger(*this, value);
             return;
         }
-        const MExpression* xb = powerBase(x);
-        const MExpression* yb = powerBase(y);
+        const MExpression* xb = powerBase(xs);
+        const MExpression* yb = powerBase(ys);
         if (!xb || !yb || !xb->isEqual(*yb)) {
             if (kept) {
                 kept->top.clear();
                 kept->bottom.clear();
-                kept->top.push_back(std::move(x));
-                kept->bottom.push_back(std::move(y));
+                kept->top.push_back(std::move(*x));
+                kept->bottom.push_back(std::move(*y));
                 kept->valid = true;
             }
             return;
@@ -502,10 +534,10 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
         }
     }
 
-    std::vector<MExpression> cn =
-        workingCopies(fn, loneCopies ? &x : nullptr, kept ? &kept->knownTop : nullptr);
-    std::vector<MExpression> cd =
-        workingCopies(fd, loneCopies ? &y : nullptr, kept ? &kept->knownBottom : nullptr);
+    std::vector<MFactorCopies::Simplified> cn =
+        workingCopies(fn, loneCopies ? &*x : nullptr);
+    std::vector<MFactorCopies::Simplified> cd =
+        workingCopies(fd, loneCopies ? &*y : nullptr);
     if (cn.empty() || cd.empty()) {
         if (changed)
             markChanged();
@@ -517,15 +549,15 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
         int sign = 0;
         size_t match = 0;
         for (size_t i = 0; i < cd.size() && !sign; ++i) {
-            if (cn[k].isEqual(cd[i])) {
+            if (cn[k].get().isEqual(cd[i].get())) {
                 sign = 1;
                 match = i;
             }
         }
         if (!sign) {
-            const MExpression opposite = simplifiedOpposite(cn[k]);
+            const MExpression opposite = simplifiedOpposite(cn[k].get());
             for (size_t i = 0; i < cd.size() && !sign; ++i) {
-                if (opposite.isEqual(cd[i])) {
+                if (opposite.isEqual(cd[i].get())) {
                     sign = -1;
                     match = i;
                 }
@@ -537,39 +569,41 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
         if (fn[k].get()->equalsInteger(sign) && isOne(fd[match].get()))
             continue;
         fn[k].setNumber(sign);
-        cn[k] = MExpression(1);
+        cn[k] = MFactorCopies::Simplified(MExpression(1));
         fd[match].setNumber(1);
-        cd[match] = MExpression(1);
+        cd[match] = MFactorCopies::Simplified(MExpression(1));
         changed = true;
     }
 
     // Powers of equal bases: the smaller exponent is taken from both.
     for (size_t k = 0; k < cn.size(); ++k) {
-        const MExpression* topBase = powerBase(cn[k]);
+        const MExpression* topBase = powerBase(cn[k].get());
         if (!topBase || !powerBase(*fn[k].get()))
             continue;
         for (size_t i = 0; i < cd.size(); ++i) {
-            const MExpression* bottomBase = powerBase(cd[i]);
+            const MExpression* bottomBase = powerBase(cd[i].get());
             if (!bottomBase || !powerBase(*fd[i].get()) || !topBase->isEqual(*bottomBase))
                 continue;
-            MExpression e = simplifiedDifference(*cn[k].children.at(1), *cd[i].children.at(1));
+            MExpression e =
+                simplifiedDifference(*cn[k].get().children.at(1), *cd[i].get().children.at(1));
             if (!e.isNegative()) {
                 delete fn[k].get()->children.replaceAt(1, new MExpression(e));
                 fn[k].get()->markChanged();
-                cn[k] = simplifiedCopy(*fn[k].get());
+                cn[k] = MFactorCopies::Simplified(simplifiedCopy(*fn[k].get()));
                 fd[i].setNumber(1);
-                cd[i] = MExpression(1);
+                cd[i] = MFactorCopies::Simplified(MExpression(1));
                 changed = true;
                 break;
             }
-            MExpression e2 = simplifiedDifference(*cd[i].children.at(1), *cn[k].children.at(1));
+            MExpression e2 =
+                simplifiedDifference(*cd[i].get().children.at(1), *cn[k].get().children.at(1));
             if (e2.isNegative())
                 continue;
             delete fd[i].get()->children.replaceAt(1, new MExpression(e2));
             fd[i].get()->markChanged();
-            cd[i] = simplifiedCopy(*fd[i].get());
+            cd[i] = MFactorCopies::Simplified(simplifiedCopy(*fd[i].get()));
             fn[k].setNumber(1);
-            cn[k] = MExpression(1);
+            cn[k] = MFactorCopies::Simplified(MExpression(1));
             changed = true;
             break;
         }
@@ -585,18 +619,18 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
     }
 }
 
-// The offered copy is what simplifying a copy of the part gives when the part is the one it was
-// made from, still not simplified and stored the same way node for node: the simplifier is
-// deterministic. It is copied, not moved: the second cancelling may take it too.
+// The copy on offer for this very part, which factoring reaches untouched, is taken (once).
 MExpression ExpressionRules::simplifiedCopyForFactoring(const MExpression& node)
 {
-    if (node.state == MExpression::NotSimplified) {
-        for (const OfferedCopy& entry : offered) {
-            if (entry.part == &node && !entry.known->used &&
-                sameStoredTree(entry.known->before, node, false))
-                return entry.known->copy;
+    for (OfferedCopy& entry : offered) {
+        if (entry.part == &node && entry.copy) {
+            MExpression copy = std::move(*entry.copy);
+            entry = {};
+            return copy;
         }
     }
+    if (node.state != MExpression::Simplified && isFinishedSumOfTerms(node))
+        return markedSimplifiedSum(node);
     MExpression copy(node);
     copy.simplifyNode();
     return copy;
@@ -610,17 +644,7 @@ void MExpression::cancelThenFactorChildren()
     if (kind != Quotient)
         return;
 
-    // A part that factoring leaves as it was simplifies to the copy the first cancelling made of
-    // it, so that copy goes to the second cancelling with the part it was made from. Only parts
-    // that are no products: factoring rewrites most products (terms merged, factors reordered),
-    // and keeping their factors' copies costs more than it saves.
     MFactorCopies second;
-    if (first.valid && isTwoChild(*this, Quotient)) {
-        if (children.at(0)->kind != Product)
-            second.knownTop = knownCopies(factorSlots(*this, 0), first.top);
-        if (children.at(1)->kind != Product)
-            second.knownBottom = knownCopies(factorSlots(*this, 1), first.bottom);
-    }
     // Factoring a polynomial part only to cancel nothing and multiply it out again reorders
     // its letters (-294xz + 245z over 24 comes back as -294zx + 245z, and that as -294xz
     // again), so a second run would not give the first run's text: when no cancelling follows,
@@ -637,27 +661,37 @@ void MExpression::cancelThenFactorChildren()
     const bool wasQuotient = isTwoChild(*this, Quotient);
     const bool keepTop = wasQuotient && sumOfTerms(*children.at(0));
     const bool keepBottom = wasQuotient && sumOfTerms(*children.at(1));
-    const MExpression unfactoredTop = keepTop ? *children.at(0) : MExpression();
-    const MExpression unfactoredBottom = keepBottom ? *children.at(1) : MExpression();
+    // Most parts are kept by neither rule: no empty stand-ins are built for them.
+    std::optional<MExpression> unfactoredTop;
+    std::optional<MExpression> unfactoredBottom;
+    if (keepTop)
+        unfactoredTop.emplace(*children.at(0));
+    if (keepBottom)
+        unfactoredBottom.emplace(*children.at(1));
     {
-        // Factoring a sum part simplifies a copy of it first: the one just made is offered.
-        const OfferedCopies offer(*this, second);
+        // Factoring a sum part simplifies a copy of it first: the one the first cancelling made
+        // of a lone sum part is offered.
+        const OfferedCopies offer(*this, first);
         factorChildren();
     }
     const bool factoringChanged =
         (keepTop || keepBottom) && isTwoChild(*this, Quotient) &&
-        ((keepTop && !children.at(0)->isIdentical(unfactoredTop)) ||
-         (keepBottom && !children.at(1)->isIdentical(unfactoredBottom)));
-    const MExpression factoredTop = factoringChanged ? *children.at(0) : MExpression();
-    const MExpression factoredBottom = factoringChanged ? *children.at(1) : MExpression();
+        ((keepTop && !children.at(0)->isIdentical(*unfactoredTop)) ||
+         (keepBottom && !children.at(1)->isIdentical(*unfactoredBottom)));
+    std::optional<MExpression> factoredTop;
+    std::optional<MExpression> factoredBottom;
+    if (factoringChanged) {
+        factoredTop.emplace(*children.at(0));
+        factoredBottom.emplace(*children.at(1));
+    }
     cancelCommonFactors(&second);
     const bool cancelledLeading = cancelLeadingTerms();
     if (factoringChanged && isTwoChild(*this, Quotient) &&
-        children.at(0)->isIdentical(factoredTop) && children.at(1)->isIdentical(factoredBottom)) {
+        children.at(0)->isIdentical(*factoredTop) && children.at(1)->isIdentical(*factoredBottom)) {
         if (keepTop)
-            delete children.replaceAt(0, new MExpression(unfactoredTop));
+            delete children.replaceAt(0, new MExpression(std::move(*unfactoredTop)));
         if (keepBottom)
-            delete children.replaceAt(1, new MExpression(unfactoredBottom));
+            delete children.replaceAt(1, new MExpression(std::move(*unfactoredBottom)));
         markChanged();
         return;
     }
