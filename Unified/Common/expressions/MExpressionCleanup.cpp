@@ -86,15 +86,15 @@ bool MExpression::fractionCoefficientsToQuotients()
         int next;
         bool changed;
     };
-    std::vector<Frame> stack;
-    stack.push_back({this, 0, false});
+    ExpressionRules::WalkStack<Frame> stack;
+    stack.push({this, 0, false});
     bool changedRoot = false;
     while (!stack.empty()) {
         Frame& top = stack.back();
         MExpression* node = top.node;
         if (node->kind != TermLeaf && top.next < node->children.count()) {
             MExpression* child = node->children.at(top.next++);
-            stack.push_back({child, 0, false});
+            stack.push({child, 0, false});
             continue;
         }
         bool changed = top.changed;
@@ -120,7 +120,7 @@ bool MExpression::fractionCoefficientsToQuotients()
         } else if (changed) {
             node->extentValid = 0;
         }
-        stack.pop_back();
+        stack.pop();
         if (stack.empty())
             changedRoot = changed;
         else if (changed)
