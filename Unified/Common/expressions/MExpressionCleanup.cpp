@@ -19,9 +19,11 @@ namespace {
 
 using ExpressionRules::walkBottomUp;
 
+// The kind is looked at first: most children are not term leaves, and the scans for zeros and
+// unit factors run on every sum, product and quotient simplified.
 bool isNumber(const MExpression* node, int n)
 {
-    return node && node->equalsInteger(n);
+    return node && node->kind == MExpression::TermLeaf && node->equalsInteger(n);
 }
 
 // The node becomes the integer constant n; its display codes stay.
@@ -134,7 +136,10 @@ void MExpression::flattenNested()
 {
     if (kind != Sum && kind != Product && kind != Composition)
         return;
-    if (!hasChildOfKind(kind))
+    bool nested = false;
+    for (const MExpression* child : children)
+        nested = nested || child->kind == kind;
+    if (!nested)
         return;
     markChanged();
     // Products only: two matrices are never merged into one product list by splicing, since the
