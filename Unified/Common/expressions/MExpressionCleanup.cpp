@@ -13,6 +13,7 @@
 #include "MNumber.h"
 #include "MVariable.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -136,10 +137,11 @@ void MExpression::flattenNested()
 {
     if (kind != Sum && kind != Product && kind != Composition)
         return;
-    bool nested = false;
-    for (const MExpression* child : children)
-        nested = nested || child->kind == kind;
-    if (!nested)
+    const int nestedKind = kind;
+    const auto nested = std::find_if(children.begin(), children.end(), [nestedKind](auto* child) {
+        return child->kind == nestedKind;
+    });
+    if (nested == children.end())
         return;
     markChanged();
     // Products only: two matrices are never merged into one product list by splicing, since the
