@@ -379,6 +379,7 @@ void MExpression::expandPowerOfSum()
     children.reserve(termCount);
     // The non-decreasing tuple of term indexes, from (0, ..., 0) to (k-1, ..., k-1); every step
     // advances it in lexicographic order, so the walk visits exactly termCount tuples.
+    // One block: the n picks, then how often each of the k terms is picked.
     std::vector<int> picks(size_t(n) + size_t(k), 0);
     int* const counts = picks.data() + n;
     for (int visited = 0; visited < termCount; ++visited) {
