@@ -324,10 +324,11 @@ bool MExpression::expandIntegerPower(int operation)
         return false;
     children.deleteAt(1);
     kind = Product;
-    const MExpression base(*children.at(0));
+    // The base stays the first factor; the others are copies of it.
+    const MExpression* base = children.at(0);
     children.reserve(n);
     for (int i = 1; i < n; ++i)
-        children.append(new MExpression(base));
+        children.append(new MExpression(*base));
     markChanged();
     resimplify(*this, operation);
     return true;
