@@ -76,6 +76,24 @@ bool hasDecimalCoefficient(const MExpression* node)
     return node->term.coefficient().kind() == MNumber::KindDecimal;
 }
 
+// Asked of every sum whose like terms are gathered; almost none holds such a child.
+bool holdsMatrixOrVector(const MNodeList& children)
+{
+    for (const MExpression* child : children) {
+        if (!child)
+            continue;
+        switch (child->kind) {
+        case MExpression::MatrixNode:
+        case MExpression::Vector2D:
+        case MExpression::Vector3D:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 // (3/4)x -> 3x/4, 2 1/3 -> 7/3, (2/3)i x -> (2x * i)/3
@@ -233,14 +251,10 @@ bool MExpression::combineLikeTerms()
         return false;
     // Only matrix and vector children add up: a sum without any skips both scans.
     bool mayChangeAgain = false;
-    for (const MExpression* child : children) {
-        if (child && (child->kind == MatrixNode || child->kind == Vector2D ||
-                      child->kind == Vector3D)) {
-            addMatricesInSum(801);
-            addVectorsInSum(801);
-            mayChangeAgain = true;
-            break;
-        }
+    if (holdsMatrixOrVector(children)) {
+        addMatricesInSum(801);
+        addVectorsInSum(801);
+        mayChangeAgain = true;
     }
     bool combined = false;
     // Long sums (a power of a sum multiplied out) compare every pair: keys skip most pairs. A
