@@ -94,13 +94,39 @@ bool holdsMatrixOrVector(const MNodeList& children)
     return false;
 }
 
+// (3/4)x -> 3x/4 for one term leaf; whether it was rewritten. A mixed number holds its improper
+// fraction.
+bool fractionCoefficientToQuotient(MExpression& leaf)
+{
+    const MNumber coefficient = leaf.term.coefficient();
+    if (coefficient.kind() != MNumber::KindFraction && coefficient.kind() != MNumber::KindMixed)
+        return false;
+    MTerm numeratorTerm = leaf.term.variablePart(0, 0);
+    numeratorTerm.setCoefficient(MNumber(coefficient.numerator()));
+    auto* numerator = new MExpression(numeratorTerm);
+    if (coefficient.isImaginary())
+        *numerator *= MExpression(MTerm(MNumber(1, true)));
+    auto* denominator = new MExpression(MTerm(MNumber(coefficient.denominator())));
+    leaf.children.deleteAll();
+    leaf.kind = MExpression::Quotient;
+    leaf.term = MTerm();
+    leaf.children.append(numerator);
+    leaf.children.append(denominator);
+    leaf.markChanged();
+    return true;
+}
+
 } // namespace
 
 // (3/4)x -> 3x/4, 2 1/3 -> 7/3, (2/3)i x -> (2x * i)/3
 bool MExpression::fractionCoefficientsToQuotients()
 {
+    if (kind == TermLeaf)
+        return fractionCoefficientToQuotient(*this);
     // The walk keeps, per node, whether a descendant changed: ancestors only drop their extent
     // cache, they stay in their state (a finished subtree is not revisited by the simplifier).
+    // Leaves, most of the nodes, are rewritten from their parent's frame without one of their
+    // own; a leaf that becomes a quotient is not descended into.
     struct Frame
     {
         MExpression* node;
@@ -113,34 +139,17 @@ bool MExpression::fractionCoefficientsToQuotients()
     while (!stack.empty()) {
         Frame& top = stack.back();
         MExpression* node = top.node;
-        if (node->kind != TermLeaf && top.next < node->children.count()) {
+        if (top.next < node->children.count()) {
             MExpression* child = node->children.at(top.next++);
-            stack.push({child, 0, false});
+            if (child->kind == TermLeaf)
+                top.changed = fractionCoefficientToQuotient(*child) || top.changed;
+            else
+                stack.push({child, 0, false});
             continue;
         }
-        bool changed = top.changed;
-        if (node->kind == TermLeaf) {
-            const MNumber coefficient = node->term.coefficient();
-            if (coefficient.kind() == MNumber::KindFraction ||
-                coefficient.kind() == MNumber::KindMixed) {
-                // A mixed number holds its improper fraction.
-                MTerm numeratorTerm = node->term.variablePart(0, 0);
-                numeratorTerm.setCoefficient(MNumber(coefficient.numerator()));
-                auto* numerator = new MExpression(numeratorTerm);
-                if (coefficient.isImaginary())
-                    *numerator *= MExpression(MTerm(MNumber(1, true)));
-                auto* denominator = new MExpression(MTerm(MNumber(coefficient.denominator())));
-                node->children.deleteAll();
-                node->kind = Quotient;
-                node->term = MTerm();
-                node->children.append(numerator);
-                node->children.append(denominator);
-                node->markChanged();
-                changed = true;
-            }
-        } else if (changed) {
+        const bool changed = top.changed;
+        if (changed)
             node->extentValid = 0;
-        }
         stack.pop();
         if (stack.empty())
             changedRoot = changed;
