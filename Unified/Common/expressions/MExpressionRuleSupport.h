@@ -57,7 +57,12 @@ template <typename Visit> void walkBottomUp(MExpression& root, Visit visit)
         const int next = top.next;
         if (node->kind != MExpression::Invalid && next < node->children.count()) {
             ++top.next;
-            stack.push({node->children.at(next), 0});
+            MExpression* child = node->children.at(next);
+            // A node without children to visit (most are leaves) is visited at once.
+            if (child->kind == MExpression::Invalid || child->children.isEmpty())
+                visit(*child);
+            else
+                stack.push({child, 0});
             continue;
         }
         stack.pop();
