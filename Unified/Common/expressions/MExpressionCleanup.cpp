@@ -65,6 +65,17 @@ quint64 likeTermKey(const MExpression* node)
     return (mix ^ (quint64(count) << 56)) | 1;
 }
 
+// Two finished terms whose combined letter lists differ in length are not like terms; seen
+// without the calls of the full test, which most pairs of a sum fail this way.
+bool differInLetterCount(const MTerm& a, const MTerm& b)
+{
+    if (!a.isSimplified() || !b.isSimplified())
+        return false;
+    const MVariableList& left = a.variables();
+    const MVariableList& right = b.variables();
+    return left.isCombined() && right.isCombined() && left.count() != right.count();
+}
+
 // A term leaf with no variable factor other than e and pi.
 bool isConstantLeaf(const MExpression* node)
 {
@@ -282,7 +293,9 @@ bool MExpression::combineLikeTerms()
             MExpression* other = children.at(j);
             if (keyed && keys[size_t(i)] && keys[size_t(j)] && keys[size_t(i)] != keys[size_t(j)])
                 continue;
-            if (!other || other->kind != TermLeaf || !likeTerms(target->term, other->term))
+            if (!other || other->kind != TermLeaf ||
+                differInLetterCount(target->term, other->term) ||
+                !likeTerms(target->term, other->term))
                 continue;
             // A nonzero real and a nonzero imaginary coefficient do not add into one number.
             if (!addLikeTerm(target->term, other->term)) {
