@@ -20,11 +20,12 @@ namespace {
 
 using ExpressionRules::walkBottomUp;
 
-// The kind is looked at first: most children are not term leaves, and the scans for zeros and
-// unit factors run on every sum, product and quotient simplified.
+// The kind and the letters are looked at first: most children are not plain numbers, and the
+// scans for zeros and unit factors run on every sum, product and quotient simplified.
 bool isNumber(const MExpression* node, int n)
 {
-    return node && node->kind == MExpression::TermLeaf && node->equalsInteger(n);
+    return node && node->kind == MExpression::TermLeaf && node->term.variables().count() == 0 &&
+           node->equalsInteger(n);
 }
 
 // The node becomes the integer constant n; its display codes stay.
