@@ -218,13 +218,13 @@ int MExpression::removeZeros()
 {
     if ((kind != Sum && kind != Product && kind != Quotient) || children.count() < 2)
         return 0;
-    int zero = -1;
-    for (int i = children.count() - 1; i >= 0 && zero < 0; --i) {
-        if (isNumber(children.at(i), 0))
-            zero = i;
-    }
-    if (zero < 0)
+    MExpression* const* const first = children.begin();
+    MExpression* const* found = children.end();
+    while (found != first && !isNumber(*(found - 1), 0))
+        --found;
+    if (found == first)
         return 0;
+    const int zero = int(found - first) - 1;
     if (kind == Sum) {
         children.deleteAt(zero);
         markChanged();
