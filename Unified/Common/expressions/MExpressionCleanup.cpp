@@ -246,23 +246,26 @@ bool MExpression::removeUnitFactor()
 {
     if (kind != Product && kind != Quotient)
         return false;
-    for (int i = children.count() - 1; i >= 0; --i) {
-        if (!isNumber(children.at(i), 1))
-            continue;
-        if (kind == Product) {
-            if (children.count() < 2)
-                return false;
-            children.deleteAt(i);
-            markChanged();
-            return true;
-        }
-        if (i == 0 || children.count() != 2)
+    // The last 1 decides.
+    MExpression* const* const first = children.begin();
+    MExpression* const* found = children.end();
+    while (found != first && !isNumber(*(found - 1), 1))
+        --found;
+    if (found == first)
+        return false;
+    const int i = int(found - first) - 1;
+    if (kind == Product) {
+        if (children.count() < 2)
             return false;
-        hoistChild(0);
+        children.deleteAt(i);
         markChanged();
         return true;
     }
-    return false;
+    if (i == 0 || children.count() != 2)
+        return false;
+    hoistChild(0);
+    markChanged();
+    return true;
 }
 
 // 2x + 3 + 5x + 1 -> 7x + 4 (like term leaves; matrices and vectors of one size added)
