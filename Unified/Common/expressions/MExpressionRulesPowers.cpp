@@ -39,6 +39,13 @@ bool hasDecimalCoefficient(const MExpression* node)
     return node->term.coefficient().kind() == MNumber::KindDecimal;
 }
 
+// A term leaf the simplifier has finished and that is not 0.
+bool isFinishedNonzeroLeaf(const MExpression& node)
+{
+    return node.kind == MExpression::TermLeaf && node.state == MExpression::Simplified &&
+           !node.equalsInteger(0);
+}
+
 // Writing out x^n as n factors is bounded: past this exponent the power stays a power (a
 // typed 2^2000000000 would otherwise fill memory with copies).
 constexpr int kMaxExpandedExponent = 256;
@@ -358,8 +365,20 @@ void MExpression::expandPowerOfSum()
     for (int j = 0; j < k; ++j) {
         const MExpression& t = *sum->children.at(j);
         powers.push_back(t);
+        const bool leafTerm = isFinishedNonzeroLeaf(t);
         for (int m = 2; m <= n; ++m) {
-            MExpression next = powers.back() * t;
+            const MExpression& previous = powers.back();
+            if (leafTerm && isFinishedNonzeroLeaf(previous)) {
+                // What the product simplifier makes of previous * t for two such leaves: the
+                // first takes the other's term and is finished.
+                MExpression next(previous);
+                next.term *= t.term;
+                next.state = Simplified;
+                next.extentValid = 0;
+                powers.push_back(std::move(next));
+                continue;
+            }
+            MExpression next = previous * t;
             next.simplifyNode();
             powers.push_back(std::move(next));
         }
@@ -370,10 +389,8 @@ void MExpression::expandPowerOfSum()
 
     // Products of finished nonzero term leaves are built as the leaf they simplify to.
     bool leafPowers = true;
-    for (const MExpression& power : powers) {
-        leafPowers = leafPowers && power.kind == TermLeaf && power.state == Simplified &&
-                     !power.equalsInteger(0);
-    }
+    for (const MExpression& power : powers)
+        leafPowers = leafPowers && isFinishedNonzeroLeaf(power);
 
     reset();
     kind = Sum;
