@@ -330,6 +330,21 @@ bool MExpression::expandIntegerPower(int operation)
     if (!exactPowerFits(*children.at(0), n))
         return false;
     children.deleteAt(1);
+    if (operation == 801 && isFinishedNonzeroLeaf(*children.at(0))) {
+        // What the product simplifier makes of n copies of such a leaf: the first takes the
+        // others' terms in order and stands for the product, finished.
+        MExpression* base = children.at(0);
+        if (n > 1) {
+            const MTerm factor(base->term);
+            for (int i = 1; i < n; ++i)
+                base->term *= factor;
+            base->markChanged();
+        }
+        hoistChild(0);
+        state = Simplified;
+        extentValid = 0;
+        return true;
+    }
     kind = Product;
     // The base stays the first factor; the others are copies of it.
     const MExpression* base = children.at(0);
