@@ -13,15 +13,19 @@
 #include "MNumber.h"
 #include "MVariable.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
 using ExpressionRules::walkBottomUp;
 
+// The kind and the letters are looked at first: most children are not plain numbers, and the
+// scans for zeros and unit factors run on every sum, product and quotient simplified.
 bool isNumber(const MExpression* node, int n)
 {
-    return node && node->equalsInteger(n);
+    return node && node->kind == MExpression::TermLeaf && node->term.variables().count() == 0 &&
+           node->equalsInteger(n);
 }
 
 // The node becomes the integer constant n; its display codes stay.
@@ -62,6 +66,17 @@ quint64 likeTermKey(const MExpression* node)
     return (mix ^ (quint64(count) << 56)) | 1;
 }
 
+// Two finished terms whose combined letter lists differ in length are not like terms; seen
+// without the calls of the full test, which most pairs of a sum fail this way.
+bool differInLetterCount(const MTerm& a, const MTerm& b)
+{
+    if (!a.isSimplified() || !b.isSimplified())
+        return false;
+    const MVariableList& left = a.variables();
+    const MVariableList& right = b.variables();
+    return left.isCombined() && right.isCombined() && left.count() != right.count();
+}
+
 // A term leaf with no variable factor other than e and pi.
 bool isConstantLeaf(const MExpression* node)
 {
@@ -73,54 +88,81 @@ bool hasDecimalCoefficient(const MExpression* node)
     return node->term.coefficient().kind() == MNumber::KindDecimal;
 }
 
+// Asked of every sum whose like terms are gathered; almost none holds such a child.
+bool holdsMatrixOrVector(const MNodeList& children)
+{
+    for (const MExpression* child : children) {
+        if (!child)
+            continue;
+        switch (child->kind) {
+        case MExpression::MatrixNode:
+        case MExpression::Vector2D:
+        case MExpression::Vector3D:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+// (3/4)x -> 3x/4 for one term leaf; whether it was rewritten. A mixed number holds its improper
+// fraction.
+bool fractionCoefficientToQuotient(MExpression& leaf)
+{
+    const MNumber coefficient = leaf.term.coefficient();
+    if (coefficient.kind() != MNumber::KindFraction && coefficient.kind() != MNumber::KindMixed)
+        return false;
+    MTerm numeratorTerm = leaf.term.variablePart(0, 0);
+    numeratorTerm.setCoefficient(MNumber(coefficient.numerator()));
+    auto* numerator = new MExpression(numeratorTerm);
+    if (coefficient.isImaginary())
+        *numerator *= MExpression(MTerm(MNumber(1, true)));
+    auto* denominator = new MExpression(MTerm(MNumber(coefficient.denominator())));
+    leaf.children.deleteAll();
+    leaf.kind = MExpression::Quotient;
+    leaf.term = MTerm();
+    leaf.children.append(numerator);
+    leaf.children.append(denominator);
+    leaf.markChanged();
+    return true;
+}
+
 } // namespace
 
 // (3/4)x -> 3x/4, 2 1/3 -> 7/3, (2/3)i x -> (2x * i)/3
 bool MExpression::fractionCoefficientsToQuotients()
 {
+    if (kind == TermLeaf)
+        return fractionCoefficientToQuotient(*this);
     // The walk keeps, per node, whether a descendant changed: ancestors only drop their extent
     // cache, they stay in their state (a finished subtree is not revisited by the simplifier).
+    // Leaves, most of the nodes, are rewritten from their parent's frame without one of their
+    // own; a leaf that becomes a quotient is not descended into.
     struct Frame
     {
         MExpression* node;
         int next;
         bool changed;
     };
-    std::vector<Frame> stack;
-    stack.push_back({this, 0, false});
+    ExpressionRules::WalkStack<Frame> stack;
+    stack.push({this, 0, false});
     bool changedRoot = false;
     while (!stack.empty()) {
         Frame& top = stack.back();
         MExpression* node = top.node;
-        if (node->kind != TermLeaf && top.next < node->children.count()) {
+        if (top.next < node->children.count()) {
             MExpression* child = node->children.at(top.next++);
-            stack.push_back({child, 0, false});
+            if (child->kind == TermLeaf)
+                top.changed = fractionCoefficientToQuotient(*child) || top.changed;
+            else
+                stack.push({child, 0, false});
             continue;
         }
-        bool changed = top.changed;
-        if (node->kind == TermLeaf) {
-            const MNumber coefficient = node->term.coefficient();
-            if (coefficient.kind() == MNumber::KindFraction ||
-                coefficient.kind() == MNumber::KindMixed) {
-                // A mixed number holds its improper fraction.
-                MTerm numeratorTerm = node->term.variablePart(0, 0);
-                numeratorTerm.setCoefficient(MNumber(coefficient.numerator()));
-                auto* numerator = new MExpression(numeratorTerm);
-                if (coefficient.isImaginary())
-                    *numerator *= MExpression(MTerm(MNumber(1, true)));
-                auto* denominator = new MExpression(MTerm(MNumber(coefficient.denominator())));
-                node->children.deleteAll();
-                node->kind = Quotient;
-                node->term = MTerm();
-                node->children.append(numerator);
-                node->children.append(denominator);
-                node->markChanged();
-                changed = true;
-            }
-        } else if (changed) {
+        const bool changed = top.changed;
+        if (changed)
             node->extentValid = 0;
-        }
-        stack.pop_back();
+        stack.pop();
         if (stack.empty())
             changedRoot = changed;
         else if (changed)
@@ -134,7 +176,11 @@ void MExpression::flattenNested()
 {
     if (kind != Sum && kind != Product && kind != Composition)
         return;
-    if (!hasChildOfKind(kind))
+    const int nestedKind = kind;
+    const auto nested = std::find_if(children.begin(), children.end(), [nestedKind](auto* child) {
+        return child->kind == nestedKind;
+    });
+    if (nested == children.end())
         return;
     markChanged();
     // Products only: two matrices are never merged into one product list by splicing, since the
@@ -172,13 +218,13 @@ int MExpression::removeZeros()
 {
     if ((kind != Sum && kind != Product && kind != Quotient) || children.count() < 2)
         return 0;
-    int zero = -1;
-    for (int i = children.count() - 1; i >= 0 && zero < 0; --i) {
-        if (isNumber(children.at(i), 0))
-            zero = i;
-    }
-    if (zero < 0)
+    MExpression* const* const first = children.begin();
+    MExpression* const* found = children.end();
+    while (found != first && !isNumber(*(found - 1), 0))
+        --found;
+    if (found == first)
         return 0;
+    const int zero = int(found - first) - 1;
     if (kind == Sum) {
         children.deleteAt(zero);
         markChanged();
@@ -200,23 +246,26 @@ bool MExpression::removeUnitFactor()
 {
     if (kind != Product && kind != Quotient)
         return false;
-    for (int i = children.count() - 1; i >= 0; --i) {
-        if (!isNumber(children.at(i), 1))
-            continue;
-        if (kind == Product) {
-            if (children.count() < 2)
-                return false;
-            children.deleteAt(i);
-            markChanged();
-            return true;
-        }
-        if (i == 0 || children.count() != 2)
+    // The last 1 decides.
+    MExpression* const* const first = children.begin();
+    MExpression* const* found = children.end();
+    while (found != first && !isNumber(*(found - 1), 1))
+        --found;
+    if (found == first)
+        return false;
+    const int i = int(found - first) - 1;
+    if (kind == Product) {
+        if (children.count() < 2)
             return false;
-        hoistChild(0);
+        children.deleteAt(i);
         markChanged();
         return true;
     }
-    return false;
+    if (i == 0 || children.count() != 2)
+        return false;
+    hoistChild(0);
+    markChanged();
+    return true;
 }
 
 // 2x + 3 + 5x + 1 -> 7x + 4 (like term leaves; matrices and vectors of one size added)
@@ -226,14 +275,10 @@ bool MExpression::combineLikeTerms()
         return false;
     // Only matrix and vector children add up: a sum without any skips both scans.
     bool mayChangeAgain = false;
-    for (const MExpression* child : children) {
-        if (child && (child->kind == MatrixNode || child->kind == Vector2D ||
-                      child->kind == Vector3D)) {
-            addMatricesInSum(801);
-            addVectorsInSum(801);
-            mayChangeAgain = true;
-            break;
-        }
+    if (holdsMatrixOrVector(children)) {
+        addMatricesInSum(801);
+        addVectorsInSum(801);
+        mayChangeAgain = true;
     }
     bool combined = false;
     // Long sums (a power of a sum multiplied out) compare every pair: keys skip most pairs. A
@@ -252,7 +297,9 @@ bool MExpression::combineLikeTerms()
             MExpression* other = children.at(j);
             if (keyed && keys[size_t(i)] && keys[size_t(j)] && keys[size_t(i)] != keys[size_t(j)])
                 continue;
-            if (!other || other->kind != TermLeaf || !likeTerms(target->term, other->term))
+            if (!other || other->kind != TermLeaf ||
+                differInLetterCount(target->term, other->term) ||
+                !likeTerms(target->term, other->term))
                 continue;
             // A nonzero real and a nonzero imaginary coefficient do not add into one number.
             if (!addLikeTerm(target->term, other->term)) {

@@ -399,17 +399,17 @@ void MExpression::expandIntegerPowersInTree()
         MExpression* node;
         int next;
     };
-    std::vector<Frame> stack;
-    stack.push_back({this, 0});
+    WalkStack<Frame> stack;
+    stack.push({this, 0});
     while (!stack.empty()) {
         MExpression* node = stack.back().node;
         const int next = stack.back().next;
         if (node->kind != TermLeaf && next < node->children.count()) {
             ++stack.back().next;
-            stack.push_back({node->children.at(next), 0});
+            stack.push({node->children.at(next), 0});
             continue;
         }
-        stack.pop_back();
+        stack.pop();
         if (node->kind == TermLeaf)
             continue;
         if (node->kind == Power)

@@ -10,6 +10,35 @@
 // nothing for it; the two finishing helpers below are named for that difference.
 namespace ExpressionRules {
 
+// The stack of a tree walk: the usual depth lives in the object itself, deeper frames spill to
+// the heap. The walks run on every simplification, and most trees are a few levels deep, so
+// they allocate nothing. Frames are plain records (trivially copied).
+template <typename Frame, int InlineDepth = 32> class WalkStack
+{
+public:
+    bool empty() const { return m_size == 0; }
+    Frame& back() { return m_size <= InlineDepth ? m_inline[m_size - 1] : m_spill.back(); }
+    void push(const Frame& frame)
+    {
+        if (m_size < InlineDepth)
+            m_inline[m_size] = frame;
+        else
+            m_spill.push_back(frame);
+        ++m_size;
+    }
+    void pop()
+    {
+        if (m_size > InlineDepth)
+            m_spill.pop_back();
+        --m_size;
+    }
+
+private:
+    Frame m_inline[InlineDepth];
+    std::vector<Frame> m_spill;
+    int m_size = 0;
+};
+
 // Calls visit on every node after its children (children in order). The children of an invalid
 // node are not visited. The visitor may rewrite the node it is given (its own children have all
 // been visited by then), never an ancestor. An explicit stack: trees may be deep.
@@ -20,19 +49,23 @@ template <typename Visit> void walkBottomUp(MExpression& root, Visit visit)
         MExpression* node;
         int next;
     };
-    std::vector<Frame> stack;
-    // Most trees are shallow: one block for the usual depth instead of regrowing from one frame.
-    stack.reserve(16);
-    stack.push_back({&root, 0});
+    WalkStack<Frame> stack;
+    stack.push({&root, 0});
     while (!stack.empty()) {
-        MExpression* node = stack.back().node;
-        const int next = stack.back().next;
+        Frame& top = stack.back();
+        MExpression* node = top.node;
+        const int next = top.next;
         if (node->kind != MExpression::Invalid && next < node->children.count()) {
-            ++stack.back().next;
-            stack.push_back({node->children.at(next), 0});
+            ++top.next;
+            MExpression* child = node->children.at(next);
+            // A node without children to visit (most are leaves) is visited at once.
+            if (child->kind == MExpression::Invalid || child->children.isEmpty())
+                visit(*child);
+            else
+                stack.push({child, 0});
             continue;
         }
-        stack.pop_back();
+        stack.pop();
         visit(*node);
     }
 }

@@ -13,6 +13,7 @@
 #include "MNumber.h"
 #include "NumericHelpers.h"
 
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -36,6 +37,13 @@ bool isConstantLeaf(const MExpression* node)
 bool hasDecimalCoefficient(const MExpression* node)
 {
     return node->term.coefficient().kind() == MNumber::KindDecimal;
+}
+
+// A term leaf the simplifier has finished and that is not 0.
+bool isFinishedNonzeroLeaf(const MExpression& node)
+{
+    return node.kind == MExpression::TermLeaf && node.state == MExpression::Simplified &&
+           !node.equalsInteger(0);
 }
 
 // Writing out x^n as n factors is bounded: past this exponent the power stays a power (a
@@ -322,11 +330,27 @@ bool MExpression::expandIntegerPower(int operation)
     if (!exactPowerFits(*children.at(0), n))
         return false;
     children.deleteAt(1);
+    if (operation == 801 && isFinishedNonzeroLeaf(*children.at(0))) {
+        // What the product simplifier makes of n copies of such a leaf: the first takes the
+        // others' terms in order and stands for the product, finished.
+        MExpression* base = children.at(0);
+        if (n > 1) {
+            const MTerm factor(base->term);
+            for (int i = 1; i < n; ++i)
+                base->term *= factor;
+            base->markChanged();
+        }
+        hoistChild(0);
+        state = Simplified;
+        extentValid = 0;
+        return true;
+    }
     kind = Product;
-    const MExpression base(*children.at(0));
+    // The base stays the first factor; the others are copies of it.
+    const MExpression* base = children.at(0);
     children.reserve(n);
     for (int i = 1; i < n; ++i)
-        children.append(new MExpression(base));
+        children.append(new MExpression(*base));
     markChanged();
     resimplify(*this, operation);
     return true;
@@ -350,37 +374,51 @@ void MExpression::expandPowerOfSum()
 
     MExpression* sum = children.at(0);
     children.removeAt(0);
-    // powers[j][m - 1] is t_j^m.
-    std::vector<std::vector<MExpression>> powers(k);
+    // powers[j * n + m - 1] is t_j^m, in one block.
+    std::vector<MExpression> powers;
+    powers.reserve(size_t(k) * size_t(n));
     for (int j = 0; j < k; ++j) {
-        powers[j].reserve(n);
-        powers[j].push_back(*sum->children.at(j));
+        const MExpression& t = *sum->children.at(j);
+        powers.push_back(t);
+        const bool leafTerm = isFinishedNonzeroLeaf(t);
         for (int m = 2; m <= n; ++m) {
-            MExpression next = powers[j][m - 2] * *sum->children.at(j);
+            const MExpression& previous = powers.back();
+            if (leafTerm && isFinishedNonzeroLeaf(previous)) {
+                // What the product simplifier makes of previous * t for two such leaves: the
+                // first takes the other's term and is finished.
+                MExpression next(previous);
+                next.term *= t.term;
+                next.state = Simplified;
+                next.extentValid = 0;
+                powers.push_back(std::move(next));
+                continue;
+            }
+            MExpression next = previous * t;
             next.simplifyNode();
-            powers[j].push_back(std::move(next));
+            powers.push_back(std::move(next));
         }
     }
+    auto powerOf = [&powers, n](int j, int m) -> const MExpression& {
+        return powers[size_t(j) * size_t(n) + size_t(m - 1)];
+    };
 
     // Products of finished nonzero term leaves are built as the leaf they simplify to.
     bool leafPowers = true;
-    for (int j = 0; j < k && leafPowers; ++j) {
-        for (const MExpression& power : powers[j]) {
-            leafPowers = leafPowers && power.kind == TermLeaf && power.state == Simplified &&
-                         !power.equalsInteger(0);
-        }
-    }
+    for (const MExpression& power : powers)
+        leafPowers = leafPowers && isFinishedNonzeroLeaf(power);
 
     reset();
     kind = Sum;
     children.reserve(termCount);
     // The non-decreasing tuple of term indexes, from (0, ..., 0) to (k-1, ..., k-1); every step
     // advances it in lexicographic order, so the walk visits exactly termCount tuples.
-    std::vector<int> picks(n, 0);
+    // One block: the n picks, then how often each of the k terms is picked.
+    std::vector<int> picks(size_t(n) + size_t(k), 0);
+    int* const counts = picks.data() + n;
     for (int visited = 0; visited < termCount; ++visited) {
-        std::vector<int> counts(k, 0);
-        for (int p : picks)
-            ++counts[p];
+        std::fill(counts, counts + k, 0);
+        for (int p = 0; p < n; ++p)
+            ++counts[picks[size_t(p)]];
         int coefficient = kFactorials[n];
         for (int j = 0; j < k; ++j)
             coefficient /= kFactorials[counts[j]];
@@ -390,7 +428,7 @@ void MExpression::expandPowerOfSum()
             auto* leaf = new MExpression(coefficient);
             for (int j = 0; j < k; ++j) {
                 if (counts[j] > 0)
-                    leaf->term *= powers[j][counts[j] - 1].term;
+                    leaf->term *= powerOf(j, counts[j]).term;
             }
             leaf->state = Simplified;
             leaf->extentValid = 0;
@@ -402,7 +440,7 @@ void MExpression::expandPowerOfSum()
             product->children.append(new MExpression(coefficient));
             for (int j = 0; j < k; ++j) {
                 if (counts[j] > 0)
-                    product->children.append(new MExpression(powers[j][counts[j] - 1]));
+                    product->children.append(new MExpression(powerOf(j, counts[j])));
             }
             product->markChanged();
             children.append(product);

@@ -22,15 +22,51 @@ bool applyZeroRule(MExpression& node)
     return node.kind == MExpression::Product && node.children.count() > 1 && node.removeZeros();
 }
 
+// Where a factor goes when the factors are ordered: 0 anything else, then roots, sums,
+// logarithms, and vectors last.
+int factorPlace(const MExpression& factor)
+{
+    switch (factor.kind) {
+    case MExpression::Root:
+        return 1;
+    case MExpression::Sum:
+        return 2;
+    case MExpression::Logarithm:
+        return 3;
+    case MExpression::VectorVariable:
+    case MExpression::Vector2D:
+    case MExpression::Vector3D:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
 // The first term-leaf factor first; roots, then sums, then logarithms last; vectors at the very
-// end.
+// end; each group keeping its order. The order is the whole effect: the simplifiers that call
+// this mark the product finished right after.
 void orderFactors(MExpression& node)
 {
     if (node.kind != MExpression::Product)
         return;
     node.moveFirstTermFactorToFront();
-    node.moveRootsSumsLogsToEnd();
-    node.moveVectorsToEnd();
+    MNodeList& factors = node.children;
+    const int count = factors.count();
+    // Most products are in order already (a number times letters, or a term times one sum).
+    bool ordered = true;
+    for (int i = 1; i < count && ordered; ++i)
+        ordered = factorPlace(*factors.at(i - 1)) <= factorPlace(*factors.at(i));
+    if (ordered)
+        return;
+    // A stable sort by place: one pass per place over a copy of the list (a shallow one).
+    const MNodeList before(factors);
+    int index = 0;
+    for (int place = 0; place <= 4; ++place) {
+        for (MExpression* factor : before) {
+            if (factorPlace(*factor) == place)
+                factors.replaceAt(index++, factor);
+        }
+    }
 }
 
 // 1/m + 1/n; for integer indices the reduced fraction itself (1/2 + 1/3 -> 5/6), which the

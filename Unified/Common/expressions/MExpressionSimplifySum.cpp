@@ -15,6 +15,19 @@ bool isLikeFunctionCandidate(const MExpression& summand)
     return summand.kind != MExpression::Quotient && summand.containsFunction();
 }
 
+// Whether two summands may be like function terms. Term leaves hold no function, so the
+// common sum of term leaves is judged without a walk.
+bool hasTwoLikeFunctionCandidates(const MExpression& sum)
+{
+    int found = 0;
+    for (const MExpression* summand : sum.children) {
+        if (summand->kind != MExpression::TermLeaf && isLikeFunctionCandidate(*summand) &&
+            ++found == 2)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // children simplified (a quotient factored) -> flatten -> like terms -> like function terms ->
@@ -56,7 +69,8 @@ void MExpression::simplifySum()
 // 2 sqrt x + 3 sqrt x -> 5 sqrt x, sin x - sin x -> 0
 void MExpression::combineLikeFunctionTerms()
 {
-    if (kind != Sum || children.count() < 2 || !containsFunction())
+    // Fewer than two candidates make no pair, and then nothing below changes the sum.
+    if (kind != Sum || !hasTwoLikeFunctionCandidates(*this))
         return;
     // Each pass either removes a child or moves j on, so the scan ends.
     for (int j = 0; j + 1 < children.count(); ++j) {

@@ -393,17 +393,19 @@ void MExpression::factorChildren()
 int MExpression::complexity() const
 {
     int score = 0;
-    std::vector<const MExpression*> pending{this};
+    // Holds the nodes still to score: a wide sum pushes all its children at once.
+    ExpressionRules::WalkStack<const MExpression*, 64> pending;
+    pending.push(this);
     while (!pending.empty()) {
         const MExpression* node = pending.back();
-        pending.pop_back();
+        pending.pop();
         if (node->kind == TermLeaf) {
             score += node->term.factorCount();
             continue;
         }
         score += node->children.count() - 1;
         for (const MExpression* child : node->children)
-            pending.push_back(child);
+            pending.push(child);
     }
     return score;
 }

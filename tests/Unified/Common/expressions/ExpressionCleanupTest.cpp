@@ -237,6 +237,18 @@ TEST(ExpressionCleanupTest, DeepTreesPassWithoutRecursion)
     E copy = chain;
     copy.tidy();
     EXPECT_EQ(shape(copy), "x");
+    // The score counts every level: 2000 sums of two, the leaf x and 2000 zeros.
+    EXPECT_EQ(chain.complexity(), 4001);
+
+    // A fraction coefficient at the bottom is found, and the change is reported to the root.
+    E fractionChain(MTerm(MNumber(3, 4, false, false), MVariable('x', 1)));
+    for (int i = 0; i < 2000; ++i)
+        fractionChain = E(E::Product, new E(std::move(fractionChain)), new E(leaf("y")));
+    EXPECT_TRUE(fractionChain.fractionCoefficientsToQuotients());
+    const E* bottom = &fractionChain;
+    while (bottom->kind == E::Product)
+        bottom = bottom->children.at(0);
+    EXPECT_EQ(shape(*bottom), "/(3x,4)");
     chain.flattenTree();
     EXPECT_EQ(chain.kind, E::Sum);
     EXPECT_EQ(chain.children.count(), 2001);

@@ -327,6 +327,12 @@ TEST(ExpressionDispatcherTest, ComplexityScores)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.input.complexity(), c.score) << shape(c.input);
+
+    // A sum wider than the scoring walk holds inline: 99 for the sum, 1 for each leaf.
+    E wide(E::Sum, new E(leaf("x")), new E(leaf("y")));
+    for (int i = 2; i < 100; ++i)
+        wide.children.append(new E(leaf("z")));
+    EXPECT_EQ(wide.complexity(), 199);
 }
 
 TEST(ExpressionDispatcherTest, EveryOperationEndsInTheRootsAngleUnit)

@@ -270,6 +270,42 @@ TEST(ExpressionPowerRulesTest, PowerSequencesUnderSimplifyAndFactor)
     }
 }
 
+// A whole power of a finished term leaf, written out and simplified, is the leaf the product
+// simplifier makes of the copies; so is each power a power of a sum multiplies out. Checked
+// against that product simplified.
+TEST(ExpressionPowerRulesTest, LeafPowersMatchTheirProducts)
+{
+    const E threeQuartersX(MTerm(MNumber(3, 4, false, false), MVariable('x', 1)));
+    const E bases[] = {E("x"), E("2x"), E("-3"), E("2i"), E("pi"), E("-xy"), threeQuartersX};
+    for (E base : bases) {
+        base.simplifyNode();
+        const std::string typed = shape(base);
+        ASSERT_EQ(base.kind, E::TermLeaf) << typed;
+        for (int n = 1; n <= 4; ++n) {
+            E product;
+            product.kind = E::Product;
+            product.term = MTerm();
+            for (int i = 0; i < n; ++i)
+                product.children.append(new E(base));
+            product.markChanged();
+            product.simplifyNode();
+
+            E power = binaryPower(base, n);
+            ASSERT_TRUE(power.expandIntegerPower(801)) << typed << "^" << n;
+            EXPECT_TRUE(power.isIdentical(product))
+                << typed << "^" << n << ": " << shape(power) << " vs " << shape(product);
+            EXPECT_EQ(power.state, product.state) << typed << "^" << n;
+        }
+    }
+    // The powers of the summands are built as leaves.
+    for (const auto& c : {std::make_pair("(x+2)^3", "xxx + 6xx + 12x + 8"),
+                          std::make_pair("(2x-y)^2", "4xx - 4xy + yy")}) {
+        E e(c.first);
+        e.simplify(600);
+        EXPECT_EQ(std::string(e.toString().text()), c.second) << c.first;
+    }
+}
+
 TEST(ExpressionPowerRulesTest, SplitForRoot)
 {
     const struct

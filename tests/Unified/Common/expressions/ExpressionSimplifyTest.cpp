@@ -109,6 +109,28 @@ TEST(ExpressionSimplifyTest, ProductsUnderFactor)
         EXPECT_EQ(after(c.typed, 601), c.factored) << c.typed;
 }
 
+// Both workers leave a product's factors in one order: the term first, then roots, sums and
+// logarithms, vectors last, each group in the order it had.
+TEST(ExpressionSimplifyTest, ProductFactorsTakeTheirPlaces)
+{
+    const struct
+    {
+        const char* typed;
+        int operation;
+        const char* ordered;
+    } cases[] = {
+        {"ln(x)*sqrt(y)*y", 600, "y * root(2, y) * log(e, x)"},
+        {"ln(x)*sqrt(y)*ln(y)*sqrt(x)*3", 600, "3 * root(2, yx) * log(e, x) * log(e, y)"},
+        {"vector(1,2)*sqrt(x)*ln(y)*y", 600, "y * root(2, x) * log(e, y) * <1, 2>"},
+        {"(x+1)*sqrt(y)*y", 601, "y * root(2, y) (x + 1)"},
+        {"ln(x)*(x-1)*root(3,x)*(x+2)*y*sqrt(2)", 601,
+         "y * root(3, x) * root(2, 2) (x - 1) (x + 2) * log(e, x)"},
+        {"vector(1,2)*sqrt(x)*ln(y)*(y+1)", 601, "root(2, x) (y + 1) * log(e, y) * <1, 2>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(after(c.typed, c.operation), c.ordered) << c.typed;
+}
+
 // The zero rule runs on the node itself, before any tidy pass could reach it.
 TEST(ExpressionSimplifyTest, ZeroFactorRuleOfBothWorkers)
 {
