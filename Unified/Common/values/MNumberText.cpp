@@ -4,6 +4,7 @@
 
 #include "IntegerText.h"
 #include "MNumberDetail.h"
+#include "MathTextJoin.h"
 
 #include <cmath>
 #include <cstdio>
@@ -17,18 +18,47 @@ namespace {
 const char* const kInvalidText = "ERROR 011.4";
 
 // A LaTeX argument: one digit needs no braces, anything else (negatives included) gets them.
-CString latexArgument(qint64 v)
+void appendLatexArgument(CString& out, qint64 v)
 {
     char buffer[24];
     if (v >= 0 && v <= 9) {
         IntegerText::writeDecimal(buffer, v);
-        return CString(buffer);
+        out += buffer;
+        return;
     }
     buffer[0] = '{';
     const int n = IntegerText::writeDecimal(buffer + 1, v);
     buffer[n + 1] = '}';
     buffer[n + 2] = '\0';
-    return CString(buffer);
+    out += buffer;
+}
+
+void appendDecimal(CString& out, qint64 v)
+{
+    char buffer[24];
+    IntegerText::writeDecimal(buffer, v);
+    out += buffer;
+}
+
+// The integer kind; sign and digits are written at once: integers are most of what is written.
+void appendIntegerText(CString& out, qint64 v, bool imaginary, bool noSign, bool hideOne)
+{
+    if (imaginary && v == 1)
+        return;
+    if (imaginary && v == -1) {
+        if (!noSign)
+            out += '-';
+        return;
+    }
+    char buffer[24];
+    int n = 0;
+    if (v < 0 && !noSign)
+        buffer[n++] = '-';
+    if (!(hideOne && (v == 1 || v == -1)))
+        n += IntegerText::writeDecimal(buffer + n, v < 0 ? -v : v);
+    buffer[n] = '\0';
+    if (n > 0)
+        out += buffer;
 }
 
 CString decimalString(qint64 v)
@@ -109,69 +139,72 @@ CString MNumber::decimalText() const
 void MNumber::formatText(CString& out, int format, bool noSign, bool hideOne) const
 {
     out = CString();
+    appendNumberText(out, *this, format, noSign, hideOne);
+}
+
+void appendNumberText(CString& out, const MNumber& number, int format, bool noSign, bool hideOne)
+{
     const bool latex = format == 0;
-    switch (m_kind) {
-    case KindDecimal:
-        if (m_value < 0 && !noSign)
-            out += "-";
-        out += decimalText();
+    switch (number.kind()) {
+    case MNumber::KindDecimal:
+        if (number.toDouble() < 0 && !noSign)
+            out += '-';
+        out += number.decimalText();
         break;
-    case KindFraction: {
-        const qint64 n = noSign ? absolute(m_numerator) : qint64(m_numerator);
-        const qint64 d = m_denominator;
+    case MNumber::KindFraction: {
+        const qint64 n = noSign ? absolute(number.numerator()) : qint64(number.numerator());
+        const qint64 d = number.denominator();
         if (latex) {
-            if (n < 0 && d > 0)
-                out = "-\\frac" + latexArgument(-n) + latexArgument(d);
-            else
-                out = "\\frac" + latexArgument(n) + latexArgument(d);
+            if (n < 0 && d > 0) {
+                out += "-\\frac";
+                appendLatexArgument(out, -n);
+            } else {
+                out += "\\frac";
+                appendLatexArgument(out, n);
+            }
+            appendLatexArgument(out, d);
         } else if (n < 0 && d < 0) {
-            out = "(" + decimalString(n) + ")/" + decimalString(d);
+            out += '(';
+            appendDecimal(out, n);
+            out += ")/";
+            appendDecimal(out, d);
         } else {
-            out = decimalString(n) + "/" + decimalString(d);
+            appendDecimal(out, n);
+            out += '/';
+            appendDecimal(out, d);
         }
         break;
     }
-    case KindMixed: {
-        if (m_denominator == 0)
+    case MNumber::KindMixed: {
+        const qint32 numerator = number.numerator();
+        const qint32 denominator = number.denominator();
+        if (denominator == 0)
             break;
-        qint64 whole = qint64(m_numerator) / qint64(m_denominator);
+        qint64 whole = qint64(numerator) / qint64(denominator);
         if (noSign)
             whole = absolute(whole);
-        const qint64 remainder = absolute(m_numerator) % absolute(m_denominator);
-        if (latex)
-            out = decimalString(whole) + "\\frac" + latexArgument(remainder) +
-                  latexArgument(m_denominator);
-        else
-            out = decimalString(whole) + " " + decimalString(remainder) + "/" +
-                  decimalString(m_denominator);
-        break;
-    }
-    case KindInteger: {
-        const qint64 v = m_integer;
-        if (isImaginary() && v == 1)
-            break;
-        if (isImaginary() && v == -1) {
-            if (!noSign)
-                out = "-";
-            break;
+        const qint64 remainder = absolute(numerator) % absolute(denominator);
+        appendDecimal(out, whole);
+        if (latex) {
+            out += "\\frac";
+            appendLatexArgument(out, remainder);
+            appendLatexArgument(out, denominator);
+        } else {
+            out += ' ';
+            appendDecimal(out, remainder);
+            out += '/';
+            appendDecimal(out, denominator);
         }
-        // Sign and digits written at once: integers are most of what is written.
-        char buffer[24];
-        int n = 0;
-        if (v < 0 && !noSign)
-            buffer[n++] = '-';
-        if (!(hideOne && (v == 1 || v == -1)))
-            n += IntegerText::writeDecimal(buffer + n, v < 0 ? -v : v);
-        buffer[n] = '\0';
-        if (n > 0)
-            out = buffer;
         break;
     }
+    case MNumber::KindInteger:
+        appendIntegerText(out, number.integer(), number.isImaginary(), noSign, hideOne);
+        break;
     default:
         break;
     }
-    if (isImaginary())
-        out += "i";
+    if (number.isImaginary())
+        out += 'i';
 }
 
 //   decimal "-"? digits | fraction n/d | mixed "w r/d" | integer v ("" for i, "-" for -i)

@@ -2,7 +2,9 @@
 #include "MTerm.h"
 
 #include "MExpression.h"
+#include "IntegerText.h"
 #include "MMathObject.h"
+#include "MathTextJoin.h"
 #include "TextHelpers.h"
 
 #include <QByteArray>
@@ -80,7 +82,73 @@ bool readsAsSymbolWord(const char* text)
     return MTerm::matchSymbolName(text, word, length) && !isAsciiLetter(text[length]);
 }
 
+bool isPlainLetter(const MVariable& factor, char letter)
+{
+    return factor.symbol == letter && factor.exponent == 1;
+}
+
+// One factor without a subscript as MVariable::formatText writes it: the symbol, then "^n", or
+// "^{n}" in LaTeX for anything but a single digit; nothing for exponent 1.
+void appendPlainFactorText(CString& out, const MVariable& factor, int format)
+{
+    if (factor.isNamedSymbol())
+        out += factor.symbolText(format);
+    else
+        out += factor.symbol;
+    if (factor.exponent == 1)
+        return;
+    char buffer[24];
+    int n = 0;
+    buffer[n++] = '^';
+    const bool braced = format != 1 && !(factor.exponent >= 1 && factor.exponent <= 9);
+    if (braced)
+        buffer[n++] = '{';
+    n += IntegerText::writeDecimal(buffer + n, factor.exponent);
+    if (braced)
+        buffer[n++] = '}';
+    buffer[n] = '\0';
+    out += buffer;
+}
+
+// The factors as MVariableList::formatText joins them, written in place. A subscript is written
+// by the list itself.
+void appendFactorsText(CString& out, const MVariableList& factors, int format)
+{
+    if (factors.hasSubscripts()) {
+        out += factors.formatText(format);
+        return;
+    }
+    const int own = out.length();
+    const int count = factors.count();
+    MVariable previous;
+    for (int i = 0; i < count; ++i) {
+        const MVariable factor = factors.factorAt(i);
+        const int pieceStart = out.length();
+        appendPlainFactorText(out, factor, format);
+        // dx, dy, dz and dt stay one AsciiMath symbol.
+        const bool differential = format == 1 && i > 0 && isPlainLetter(previous, 'd') &&
+                                  (isPlainLetter(factor, 't') || isPlainLetter(factor, 'x') ||
+                                   isPlainLetter(factor, 'y') || isPlainLetter(factor, 'z'));
+        if (!differential)
+            joinAppendedPiece(out, format, own, pieceStart);
+        previous = factor;
+    }
+}
+
 } // namespace
+
+// coefficient text + factors text, joined so the two cannot run together (MTerm::formatText).
+void appendTermText(CString& out, const MTerm& term, int format, int noSign, int hideOne)
+{
+    const MVariableList& factors = term.variables();
+    const bool hideUnit =
+        hideOne || (factors.count() > 0 && !factors.isSingleFactor(SymbolDegrees, 1));
+    const int own = out.length();
+    appendNumberText(out, term.coefficient(), format, noSign != 0, hideUnit);
+    const int factorsStart = out.length();
+    appendFactorsText(out, factors, format);
+    joinAppendedPiece(out, format, own, factorsStart);
+}
 
 bool MTerm::matchSymbolName(const char* text, MVariable& out, int& length)
 {
