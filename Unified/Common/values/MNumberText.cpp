@@ -6,6 +6,7 @@
 #include "MNumberDetail.h"
 #include "MathTextJoin.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -119,8 +120,11 @@ CString MNumber::text(int format) const
 
 CString MNumber::decimalText() const
 {
+    // to_chars with a precision writes exactly what "%.12g" prints, without printf's cost.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.12g", std::fabs(m_value));
+    const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer - 1,
+                                                   std::fabs(m_value), std::chars_format::general, 12);
+    *end.ptr = '\0';
     CString text(buffer);
     // %g already drops trailing zeros; kept for the fixed form in case a platform pads them.
     if (text.indexOf('e') < 0 && text.indexOf('.') >= 0) {
