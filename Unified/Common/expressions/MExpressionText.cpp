@@ -24,6 +24,8 @@ namespace {
 
 using K = MExpression;
 
+constexpr int kInitialTextCapacity = 64;
+
 bool isLatex(int format)
 {
     return format == MathLatex;
@@ -467,6 +469,9 @@ CString& MExpression::formatText(CString& out, int format, int parenthesize, int
     out = CString();
     if (!isFormatOfText(format))
         return out;
+    // Room for most whole texts, so the text is rarely moved while it grows.
+    if (out.capacity() < kInitialTextCapacity)
+        out.reserve(kInitialTextCapacity);
     writeNode(out, *this, format, parenthesize, omitSign, hideUnitCoefficient, insideFraction,
               fracForm);
     return out;
