@@ -104,6 +104,57 @@ CString positionalDecimal(double magnitude)
     return CString(text.c_str());
 }
 
+// Writes what "%.12g" prints for a magnitude (a NUL-terminated text of at most 63 bytes), without
+// printf's cost. Most decimals shown are short: the first decimal D = m / 10^places with at most
+// twelve digits that reads back as the same double is the value "%.12g" rounds to (a normal
+// double lies far closer to such a D than half a step of twelve significant digits), and %g
+// writes it positionally for 1e-4 <= D < 1e12. Everything else takes to_chars with the precision,
+// which is specified to print as printf does.
+void writeTwelveDigits(char* out, double magnitude)
+{
+    static const double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4,  1e5,  1e6,
+                                     1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+    if (magnitude == 0 || (magnitude >= 1e-4 && magnitude < 1e12)) {
+        for (int places = 0; places <= 12; ++places) {
+            const double scaled = std::nearbyint(magnitude * kPowers[places]);
+            if (scaled >= 1e12)
+                break;
+            if (scaled / kPowers[places] != magnitude)
+                continue;
+            char digits[24];
+            const int count = IntegerText::writeDecimal(digits, qint64(scaled));
+            int n = 0;
+            if (count <= places) {
+                out[n++] = '0';
+                out[n++] = '.';
+                for (int i = count; i < places; ++i)
+                    out[n++] = '0';
+                for (int i = 0; i < count; ++i)
+                    out[n++] = digits[i];
+            } else {
+                for (int i = 0; i < count - places; ++i)
+                    out[n++] = digits[i];
+                if (places > 0) {
+                    out[n++] = '.';
+                    for (int i = count - places; i < count; ++i)
+                        out[n++] = digits[i];
+                }
+            }
+            if (places > 0) {
+                while (out[n - 1] == '0')
+                    --n;
+                if (out[n - 1] == '.')
+                    --n;
+            }
+            out[n] = '\0';
+            return;
+        }
+    }
+    const std::to_chars_result end =
+        std::to_chars(out, out + 63, magnitude, std::chars_format::general, 12);
+    *end.ptr = '\0';
+}
+
 } // namespace
 
 bool MNumber::hasText(int) const
@@ -120,11 +171,8 @@ CString MNumber::text(int format) const
 
 CString MNumber::decimalText() const
 {
-    // to_chars with a precision writes exactly what "%.12g" prints, without printf's cost.
     char buffer[64];
-    const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer - 1,
-                                                   std::fabs(m_value), std::chars_format::general, 12);
-    *end.ptr = '\0';
+    writeTwelveDigits(buffer, std::fabs(m_value));
     CString text(buffer);
     // %g already drops trailing zeros; kept for the fixed form in case a platform pads them.
     if (text.indexOf('e') < 0 && text.indexOf('.') >= 0) {
