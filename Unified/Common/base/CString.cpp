@@ -294,8 +294,15 @@ CString& CString::operator+=(const char* other)
 CString& CString::operator+=(char c)
 {
     // A NUL would end the text where it stands, so it appends nothing.
-    if (c != '\0')
-        appendBytes(&c, 1);
+    if (c == '\0')
+        return *this;
+    // Texts are built a byte at a time: with room for the byte and the terminator, store both.
+    if (m_capacity - m_length >= 2) {
+        m_text[m_length] = c;
+        m_text[++m_length] = '\0';
+        return *this;
+    }
+    appendBytes(&c, 1);
     return *this;
 }
 
