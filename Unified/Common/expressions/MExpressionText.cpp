@@ -351,33 +351,11 @@ CString MExpression::text(int format) const
 
 namespace {
 
-void writeNode(CString& out, const MExpression& node, int format, int parenthesize, int omitSign,
-               int hideUnitCoefficient, int insideFraction, int fracForm)
+// The kinds whose writers give a text of their own, appended as it is.
+void writeOtherKind(CString& out, const MExpression& node, int format)
 {
-    if (parenthesize && node.kind != K::TermLeaf) {
-        const bool plain = !isLatex(format) || node.isFlat();
-        out += plain ? "(" : "\\left(";
-        writeNode(out, node, format, 0, omitSign, hideUnitCoefficient, insideFraction, 0);
-        out += plain ? ")" : "\\right)";
-        return;
-    }
     CString text;
     switch (node.kind) {
-    case K::Sum:
-        writeSum(out, node, format);
-        return;
-    case K::Product:
-        writeProduct(out, node, format, omitSign);
-        return;
-    case K::Quotient:
-        writeQuotient(out, node, format, omitSign, fracForm);
-        return;
-    case K::Power:
-        writePower(out, node, format);
-        return;
-    case K::TermLeaf:
-        writeTerm(out, node, format, parenthesize, omitSign, hideUnitCoefficient, insideFraction);
-        return;
     case K::AbsoluteValue:
     case K::Norm:
         node.barsText(text, format);
@@ -459,6 +437,39 @@ void writeNode(CString& out, const MExpression& node, int format, int parenthesi
         break;
     }
     out += text;
+}
+
+
+void writeNode(CString& out, const MExpression& node, int format, int parenthesize, int omitSign,
+               int hideUnitCoefficient, int insideFraction, int fracForm)
+{
+    if (parenthesize && node.kind != K::TermLeaf) {
+        const bool plain = !isLatex(format) || node.isFlat();
+        out += plain ? "(" : "\\left(";
+        writeNode(out, node, format, 0, omitSign, hideUnitCoefficient, insideFraction, 0);
+        out += plain ? ")" : "\\right)";
+        return;
+    }
+    switch (node.kind) {
+    case K::Sum:
+        writeSum(out, node, format);
+        return;
+    case K::Product:
+        writeProduct(out, node, format, omitSign);
+        return;
+    case K::Quotient:
+        writeQuotient(out, node, format, omitSign, fracForm);
+        return;
+    case K::Power:
+        writePower(out, node, format);
+        return;
+    case K::TermLeaf:
+        writeTerm(out, node, format, parenthesize, omitSign, hideUnitCoefficient, insideFraction);
+        return;
+    default:
+        writeOtherKind(out, node, format);
+        return;
+    }
 }
 
 } // namespace
