@@ -686,16 +686,12 @@ void appendMathText(CString& text, int format, const CString& right)
     text += right;
 }
 
-void joinAppendedPiece(CString& out, int format, int ownStart, int pieceStart)
+void joinAppendedPieceTested(CString& out, int format, int ownStart, int pieceStart)
 {
     const int length = out.length();
     if (ownStart < 0 || pieceStart <= ownStart || pieceStart >= length)
         return;
     const char* text = out.text();
-    // Most LaTeX pieces start with no letter, and only a letter can run into a control word.
-    const char first = text[pieceStart];
-    if (format == MathLatex && !((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z')))
-        return;
     if (joinNeedsBlank(format, text + ownStart, pieceStart - ownStart, text + pieceStart,
                        length - pieceStart))
         out.insert(pieceStart, ' ');

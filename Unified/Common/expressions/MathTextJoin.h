@@ -24,7 +24,7 @@ void appendMathText(CString& text, int format, const CString& right);
 // joins the writer's own text out[ownStart..pieceStart) before it (a blank is put at pieceStart
 // where joinMathText would put one). Text before ownStart belongs to an enclosing writer, which
 // joins the whole later.
-void joinAppendedPiece(CString& out, int format, int ownStart, int pieceStart);
+inline void joinAppendedPiece(CString& out, int format, int ownStart, int pieceStart);
 CString& joinMathText(CString& out, int format, const CString& a, const CString& b,
                       const CString& c);
 CString& joinMathText(CString& out, int format, const CString& a, const CString& b,
@@ -73,3 +73,23 @@ void appendTermText(CString& out, const MTerm& term, int format, int noSign, int
 // Builds the shortest-first list of AsciiMath symbol names. Safe to call more than once and from
 // any thread; the joins build it themselves on first use.
 void buildAsciiMathSymbolList();
+
+// ---- inline ----
+
+// The whole test of joinAppendedPiece, past the cheap answers.
+void joinAppendedPieceTested(CString& out, int format, int ownStart, int pieceStart);
+
+// Writers join a piece after nearly every append, and in LaTeX almost every join is settled by
+// two bytes: only a letter after a letter or a backslash can continue a control word.
+inline void joinAppendedPiece(CString& out, int format, int ownStart, int pieceStart)
+{
+    if (ownStart < 0 || pieceStart <= ownStart || pieceStart >= out.length())
+        return;
+    if (format == MathLatex) {
+        const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+        const char before = out.text()[pieceStart - 1];
+        if (!isLetter(out.text()[pieceStart]) || !(isLetter(before) || before == '\\'))
+            return;
+    }
+    joinAppendedPieceTested(out, format, ownStart, pieceStart);
+}

@@ -120,18 +120,18 @@ void appendFactorsText(CString& out, const MVariableList& factors, int format)
     }
     const int own = out.length();
     const int count = factors.count();
-    MVariable previous;
+    bool afterPlainD = false;
     for (int i = 0; i < count; ++i) {
         const MVariable factor = factors.factorAt(i);
         const int pieceStart = out.length();
         appendPlainFactorText(out, factor, format);
         // dx, dy, dz and dt stay one AsciiMath symbol.
-        const bool differential = format == 1 && i > 0 && isPlainLetter(previous, 'd') &&
+        const bool differential = format == 1 && afterPlainD &&
                                   (isPlainLetter(factor, 't') || isPlainLetter(factor, 'x') ||
                                    isPlainLetter(factor, 'y') || isPlainLetter(factor, 'z'));
         if (!differential)
             joinAppendedPiece(out, format, own, pieceStart);
-        previous = factor;
+        afterPlainD = isPlainLetter(factor, 'd');
     }
 }
 
@@ -141,10 +141,13 @@ void appendFactorsText(CString& out, const MVariableList& factors, int format)
 void appendTermText(CString& out, const MTerm& term, int format, int noSign, int hideOne)
 {
     const MVariableList& factors = term.variables();
+    const int factorCount = factors.count();
     const bool hideUnit =
-        hideOne || (factors.count() > 0 && !factors.isSingleFactor(SymbolDegrees, 1));
+        hideOne || (factorCount > 0 && !factors.isSingleFactor(SymbolDegrees, 1));
     const int own = out.length();
     appendNumberText(out, term.coefficient(), format, noSign != 0, hideUnit);
+    if (factorCount == 0)
+        return;
     const int factorsStart = out.length();
     appendFactorsText(out, factors, format);
     joinAppendedPiece(out, format, own, factorsStart);
