@@ -41,7 +41,7 @@ void appendDecimal(CString& out, qint64 v)
     out += buffer;
 }
 
-// The integer kind; sign and digits are written at once: integers are most of what is written.
+// The integer kind: integers are most of what is written, and most have one digit.
 void appendIntegerText(CString& out, qint64 v, bool imaginary, bool noSign, bool hideOne)
 {
     if (imaginary && v == 1)
@@ -51,15 +51,18 @@ void appendIntegerText(CString& out, qint64 v, bool imaginary, bool noSign, bool
             out += '-';
         return;
     }
-    char buffer[24];
-    int n = 0;
     if (v < 0 && !noSign)
-        buffer[n++] = '-';
-    if (!(hideOne && (v == 1 || v == -1)))
-        n += IntegerText::writeDecimal(buffer + n, v < 0 ? -v : v);
-    buffer[n] = '\0';
-    if (n > 0)
-        out += buffer;
+        out += '-';
+    if (hideOne && (v == 1 || v == -1))
+        return;
+    const qint64 magnitude = v < 0 ? -v : v;
+    if (magnitude <= 9) {
+        out += char('0' + magnitude);
+        return;
+    }
+    char buffer[24];
+    IntegerText::writeDecimal(buffer, magnitude);
+    out += buffer;
 }
 
 CString decimalString(qint64 v)

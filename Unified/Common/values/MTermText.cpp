@@ -97,6 +97,11 @@ void appendPlainFactorText(CString& out, const MVariable& factor, int format)
         out += factor.symbol;
     if (factor.exponent == 1)
         return;
+    if (factor.exponent >= 2 && factor.exponent <= 9) {
+        out += '^';
+        out += char('0' + factor.exponent);
+        return;
+    }
     char buffer[24];
     int n = 0;
     buffer[n++] = '^';
