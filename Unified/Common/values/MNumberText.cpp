@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 using namespace MNumberDetail;
@@ -158,6 +159,21 @@ void writeTwelveDigits(char* out, double magnitude)
     *end.ptr = '\0';
 }
 
+// |value| as decimalText writes it, NUL-terminated in 64 bytes.
+void writeDecimalText(char* out, double value)
+{
+    writeTwelveDigits(out, std::fabs(value));
+    // %g already drops trailing zeros; kept for the fixed form in case a platform pads them.
+    if (std::strchr(out, 'e') || !std::strchr(out, '.'))
+        return;
+    int n = int(std::strlen(out));
+    while (n > 0 && out[n - 1] == '0')
+        --n;
+    while (n > 0 && out[n - 1] == '.')
+        --n;
+    out[n] = '\0';
+}
+
 } // namespace
 
 bool MNumber::hasText(int) const
@@ -175,14 +191,8 @@ CString MNumber::text(int format) const
 CString MNumber::decimalText() const
 {
     char buffer[64];
-    writeTwelveDigits(buffer, std::fabs(m_value));
-    CString text(buffer);
-    // %g already drops trailing zeros; kept for the fixed form in case a platform pads them.
-    if (text.indexOf('e') < 0 && text.indexOf('.') >= 0) {
-        text.stripTrailing('0');
-        text.stripTrailing('.');
-    }
-    return text;
+    writeDecimalText(buffer, m_value);
+    return CString(buffer);
 }
 
 //   decimal   "-"? digits                       (both formats)
@@ -201,11 +211,15 @@ void appendNumberText(CString& out, const MNumber& number, int format, bool noSi
 {
     const bool latex = format == 0;
     switch (number.kind()) {
-    case MNumber::KindDecimal:
-        if (number.toDouble() < 0 && !noSign)
+    case MNumber::KindDecimal: {
+        const double value = number.toDouble();
+        if (value < 0 && !noSign)
             out += '-';
-        out += number.decimalText();
+        char buffer[64];
+        writeDecimalText(buffer, value);
+        out += buffer;
         break;
+    }
     case MNumber::KindFraction: {
         const qint64 n = noSign ? absolute(number.numerator()) : qint64(number.numerator());
         const qint64 d = number.denominator();
