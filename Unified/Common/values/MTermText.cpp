@@ -91,10 +91,13 @@ bool isPlainLetter(const MVariable& factor, char letter)
 // "^{n}" in LaTeX for anything but a single digit; nothing for exponent 1.
 void appendPlainFactorText(CString& out, const MVariable& factor, int format)
 {
-    if (factor.isNamedSymbol())
-        out += factor.symbolText(format);
+    const char symbol = factor.symbol;
+    // A letter is never a named-symbol code, so most factors skip that test.
+    const bool letter = (symbol >= 'a' && symbol <= 'z') || (symbol >= 'A' && symbol <= 'Z');
+    if (letter || !factor.isNamedSymbol())
+        out += symbol;
     else
-        out += factor.symbol;
+        out += factor.symbolText(format);
     if (factor.exponent == 1)
         return;
     if (factor.exponent >= 2 && factor.exponent <= 9) {
