@@ -390,10 +390,14 @@ const char* const kLatexUnaryCommands[] = {"text",
 
 const char* const kLatexBinaryCommands[] = {"frac", "dfrac", "tfrac"};
 
+// No table holds an empty name, so the first byte settles most comparisons.
 template <size_t N> bool isOneOf(const char* const (&names)[N], const char* text, int length)
 {
+    if (length <= 0)
+        return false;
     for (const char* name : names) {
-        if (int(std::strlen(name)) == length && std::strncmp(name, text, size_t(length)) == 0)
+        if (name[0] == text[0] && int(std::strlen(name)) == length &&
+            std::strncmp(name, text, size_t(length)) == 0)
             return true;
     }
     return false;
@@ -408,7 +412,7 @@ template <size_t N> bool isOneOf(const char* const (&names)[N], const CString& t
 template <size_t N> const char* firstPrefix(const char* const (&names)[N], const char* text)
 {
     for (const char* name : names) {
-        if (std::strncmp(text, name, std::strlen(name)) == 0)
+        if (name[0] == text[0] && std::strncmp(text, name, std::strlen(name)) == 0)
             return name;
     }
     return nullptr;
@@ -484,6 +488,12 @@ const AsciiMathNameIndex& asciiMathNameIndex()
             built.byFirstByte[static_cast<unsigned char>(name[0]) & 0x7F].push_back({name, length});
             built.longest = qMax(built.longest, length);
         }
+        // Longest first, so that a scan stops at the first name too short to reach the junction.
+        for (std::vector<AsciiMathNameIndex::Name>& names : built.byFirstByte) {
+            std::stable_sort(names.begin(), names.end(),
+                             [](const AsciiMathNameIndex::Name& a,
+                                const AsciiMathNameIndex::Name& b) { return a.length > b.length; });
+        }
         return built;
     }();
     return index;
@@ -518,8 +528,14 @@ bool asciiMathNameStraddles(const char* left, int leftLength, const char* right,
         for (const AsciiMathNameIndex::Name& name :
              index.byFirstByte[static_cast<unsigned char>(window[s])]) {
             const int end = s + name.length;
-            if (end > leftTake && end <= n &&
-                std::memcmp(window + s, name.text, size_t(name.length)) == 0)
+            if (end <= leftTake)
+                break;
+            if (end > n)
+                continue;
+            int k = 1;
+            while (k < name.length && window[s + k] == name.text[k])
+                ++k;
+            if (k == name.length)
                 return true;
         }
     }
