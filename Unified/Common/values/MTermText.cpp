@@ -324,7 +324,8 @@ CString MTerm::inputText() const
         return "(" + (out.isEmpty() ? CString() : out + "*") + factors + ")";
     }
     const MVariable first = m_variables.factorAt(0);
-    if (!first.isNamedSymbol() && readsAsSymbolWord(factors.text())) {
+    // Every symbol word has at least two letters.
+    if (!first.isNamedSymbol() && factors.length() >= 2 && readsAsSymbolWord(factors.text())) {
         // Plain letters that spell a symbol word ("mu" for m*u) are split so that they are not
         // read back as the Greek letter.
         factors.insert(1, '*');
