@@ -82,8 +82,11 @@ CString positionalDecimal(double magnitude)
 {
     if (!std::isfinite(magnitude))
         return CString(kInvalidText);
+    // to_chars with a precision prints exactly what printf's "%.15e" prints, without its cost.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15e", magnitude);
+    const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude,
+                                                   std::chars_format::scientific, 15);
+    *end.ptr = '\0';
     // buffer: d[.ddd]e[+-]xx
     std::string digits;
     const char* p = buffer;
