@@ -118,14 +118,20 @@ void writeJoined(const MExpression& node, const char* open, const char* separato
             out += separator;
         first = false;
         // In the typed form a term written as starred factors would split at its "*" before the
-        // "/" does, so a denominator 2i*PI would read back as (1/2i)*PI.
-        const bool group = form == TextForm::Typed && node.kind == MExpression::Quotient &&
-                           typedTermHasStar(*child);
-        if (group)
-            out += '(';
+        // "/" does, so a denominator 2i*PI would read back as (1/2i)*PI. The term's text is
+        // written once and looked at.
+        if (form == TextForm::Typed && node.kind == MExpression::Quotient &&
+            child->kind == MExpression::TermLeaf) {
+            const CString text = child->term.inputText();
+            const bool group = text.indexOf('*') >= 0;
+            if (group)
+                out += '(';
+            appendCString(out, text);
+            if (group)
+                out += ')';
+            continue;
+        }
         writeNode(*child, out, form);
-        if (group)
-            out += ')';
     }
     out += close;
 }
