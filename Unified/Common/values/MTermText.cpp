@@ -301,12 +301,23 @@ CString MTerm::inputText() const
 {
     const bool hasFactors = m_variables.count() > 0;
     CString out;
-    if (m_coefficient.isEqual(MNumber(1)))
+    if (m_coefficient.kind() == MNumber::KindInteger && m_coefficient.isReal()) {
+        // Most coefficients: the digits written at once.
+        const qint32 value = m_coefficient.integer();
+        if (value == 1 || value == -1) {
+            out = value == 1 ? (hasFactors ? "" : "1") : (hasFactors ? "-" : "-1");
+        } else {
+            char digits[24];
+            IntegerText::writeDecimal(digits, value);
+            out = digits;
+        }
+    } else if (m_coefficient.isEqual(MNumber(1))) {
         out = hasFactors ? "" : "1";
-    else if (m_coefficient.isEqual(MNumber(-1)))
+    } else if (m_coefficient.isEqual(MNumber(-1))) {
         out = hasFactors ? "-" : "-1";
-    else
+    } else {
         out = m_coefficient.inputText();
+    }
     if (!hasFactors)
         return out;
 

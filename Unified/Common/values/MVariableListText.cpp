@@ -66,6 +66,16 @@ CString MVariableList::inputText() const
     for (int i = 0; i < m_count; ++i) {
         const MVariable& factor = m_array[i];
         const bool named = factor.isNamedSymbol();
+        if (!named && !factor.subscript() && isWrittenAsRepeatedFactors(factor.exponent)) {
+            // A plain letter, nearly every factor: no separator of its own.
+            for (qint32 j = 0; j < factor.exponent; ++j) {
+                if (!text.isEmpty() && previousNeedsSeparator)
+                    text += '*';
+                text += factor.symbol;
+                previousNeedsSeparator = false;
+            }
+            continue;
+        }
         const CString subscript = factor.exponent != 0 && factor.subscript()
                                       ? factor.subscriptInputText()
                                       : CString();
