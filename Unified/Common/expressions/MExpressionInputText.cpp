@@ -356,16 +356,16 @@ void dropStarsBeforeGroups(std::string& text)
 {
     std::string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '*' && i + 2 < text.size() && text[i + 1] == ' ' && text[i + 2] == '(') {
-            const char twoBefore = out.size() >= 2 ? out[out.size() - 2] : '\0';
-            if (twoBefore != ']' && twoBefore != '"' && !endsInFunctionKeyword(out)) {
-                ++i;
-                continue;
-            }
-        }
-        out += text[i];
+    // The text between stars is copied in runs; a dropped "* " is skipped.
+    size_t copied = 0;
+    for (size_t at = text.find("* ("); at != std::string::npos; at = text.find("* (", at + 1)) {
+        out.append(text, copied, at - copied);
+        copied = at;
+        const char twoBefore = out.size() >= 2 ? out[out.size() - 2] : '\0';
+        if (twoBefore != ']' && twoBefore != '"' && !endsInFunctionKeyword(out))
+            copied = at + 2;
     }
+    out.append(text, copied, std::string::npos);
     text.swap(out);
 }
 
