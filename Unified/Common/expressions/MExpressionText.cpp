@@ -3,9 +3,9 @@
 // quotients and powers. The text is bare; MPrintable::delimitedText adds the delimiters.
 //
 // Where brackets and multiplication signs go is decided by the notation predicates
-// (MExpressionNotation.h), which the typesetter shares, and pieces are joined only through
-// joinMathText so that neighbouring pieces never run together ("2" and "3" join as "2 3" in
-// AsciiMath, "\cdot" and "x" as "\cdot x" in LaTeX).
+// (MExpressionNotation.h), which the typesetter shares, and pieces are joined only by the rules of
+// joinMathText (applied in place by joinAppendedPiece) so that neighbouring pieces never run
+// together ("2" and "3" join as "2 3" in AsciiMath, "\cdot" and "x" as "\cdot x" in LaTeX).
 
 #include "MEvaluation.h"
 #include "MExpression.h"
@@ -192,8 +192,8 @@ void writeProduct(CString& out, const MExpression& node, int format, int omitSig
 }
 
 // A stacked part of a fraction: display style around tall notation, else one brace group.
-void appendLatexFractionPart(CString& out, int ownStart, const MExpression& part,
-                             int parenthesize, int omitSign)
+void appendLatexFractionPart(CString& out, int ownStart, const MExpression& part, int parenthesize,
+                             int omitSign)
 {
     const int pieceStart = out.length();
     if (containsTallNotation(part)) {
@@ -438,7 +438,6 @@ void writeOtherKind(CString& out, const MExpression& node, int format)
     }
     out += text;
 }
-
 
 void writeNode(CString& out, const MExpression& node, int format, int parenthesize, int omitSign,
                int hideUnitCoefficient, int insideFraction, int fracForm)

@@ -86,7 +86,9 @@ inline void joinAppendedPiece(CString& out, int format, int ownStart, int pieceS
     if (ownStart < 0 || pieceStart <= ownStart || pieceStart >= out.length())
         return;
     if (format == MathLatex) {
-        const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+        const auto isLetter = [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        };
         const char before = out.text()[pieceStart - 1];
         if (!isLetter(out.text()[pieceStart]) || !(isLetter(before) || before == '\\'))
             return;

@@ -119,7 +119,7 @@ CString positionalDecimal(double magnitude)
 // which is specified to print as printf does.
 void writeTwelveDigits(char* out, double magnitude)
 {
-    static const double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4,  1e5,  1e6,
+    static const double kPowers[] = {1e0, 1e1, 1e2, 1e3,  1e4,  1e5, 1e6,
                                      1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
     if (magnitude == 0 || (magnitude >= 1e-4 && magnitude < 1e12)) {
         for (int places = 0; places <= 12; ++places) {

@@ -150,8 +150,7 @@ void appendTermText(CString& out, const MTerm& term, int format, int noSign, int
 {
     const MVariableList& factors = term.variables();
     const int factorCount = factors.count();
-    const bool hideUnit =
-        hideOne || (factorCount > 0 && !factors.isSingleFactor(SymbolDegrees, 1));
+    const bool hideUnit = hideOne || (factorCount > 0 && !factors.isSingleFactor(SymbolDegrees, 1));
     const int own = out.length();
     appendNumberText(out, term.coefficient(), format, noSign != 0, hideUnit);
     if (factorCount == 0)

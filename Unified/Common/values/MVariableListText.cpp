@@ -76,9 +76,8 @@ CString MVariableList::inputText() const
             }
             continue;
         }
-        const CString subscript = factor.exponent != 0 && factor.subscript()
-                                      ? factor.subscriptInputText()
-                                      : CString();
+        const CString subscript =
+            factor.exponent != 0 && factor.subscript() ? factor.subscriptInputText() : CString();
         CString piece = named ? namedSymbolWord(factor.symbol) : CString(factor.symbol);
         piece += subscript;
         if (!isWrittenAsRepeatedFactors(factor.exponent)) {
