@@ -89,9 +89,10 @@ void writeTerm(CString& out, const MExpression& node, int format, int parenthesi
                int hideUnitCoefficient, int insideFraction)
 {
     const MTerm& term = node.term;
-    const bool negativeNumber = !insideFraction && isNegativeInParentheses(node) &&
-                                term.variableCount(1, 1) == 0 &&
-                                term.coefficient().isLess(MNumber(0)) && !omitSign;
+    // The cheap tests first.
+    const bool negativeNumber = !insideFraction && !omitSign && isNegativeInParentheses(node) &&
+                                term.coefficient().isLess(MNumber(0)) &&
+                                term.variableCount(1, 1) == 0;
     const bool imaginary =
         node.imaginaryStyle == K::ImaginaryInParentheses && term.coefficient().isImaginary();
     if (!parenthesize && !negativeNumber && !imaginary) {
