@@ -28,6 +28,9 @@ bool isAsciiByte(char c)
     return (static_cast<unsigned char>(c) & 0x80) == 0;
 }
 
+// Appends up to this many bytes are copied inline (see appendBytes).
+constexpr int kShortAppend = 16;
+
 bool inSet(const char* set, int setLength, char c)
 {
     return setLength > 0 && std::memchr(set, c, static_cast<size_t>(setLength)) != nullptr;
@@ -294,8 +297,15 @@ CString& CString::operator+=(const char* other)
 CString& CString::operator+=(char c)
 {
     // A NUL would end the text where it stands, so it appends nothing.
-    if (c != '\0')
-        appendBytes(&c, 1);
+    if (c == '\0')
+        return *this;
+    // Texts are built a byte at a time: with room for the byte and the terminator, store both.
+    if (m_capacity - m_length >= 2) {
+        m_text[m_length] = c;
+        m_text[++m_length] = '\0';
+        return *this;
+    }
+    appendBytes(&c, 1);
     return *this;
 }
 
@@ -684,6 +694,17 @@ void CString::appendBytes(const char* bytes, int count)
 {
     if (count <= 0)
         return;
+    // Most appends are a few bytes into a buffer with room: copied here without a library call.
+    // Bytes from this very text end at or before its terminator, so the forward copy never reads
+    // what it wrote.
+    if (count <= kShortAppend && m_capacity - m_length > count) {
+        char* end = m_text + m_length;
+        for (int i = 0; i < count; ++i)
+            end[i] = bytes[i];
+        m_length += count;
+        m_text[m_length] = '\0';
+        return;
+    }
     const qint64 newLength = static_cast<qint64>(m_length) + count;
     if (m_capacity < newLength + 1) {
         // The bytes may be our own (s += s): remember where they sit before the buffer moves.

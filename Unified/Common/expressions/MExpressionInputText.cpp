@@ -13,6 +13,7 @@
 #include "MSummation.h"
 #include "TextHelpers.h"
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -117,14 +118,20 @@ void writeJoined(const MExpression& node, const char* open, const char* separato
             out += separator;
         first = false;
         // In the typed form a term written as starred factors would split at its "*" before the
-        // "/" does, so a denominator 2i*PI would read back as (1/2i)*PI.
-        const bool group = form == TextForm::Typed && node.kind == MExpression::Quotient &&
-                           typedTermHasStar(*child);
-        if (group)
-            out += '(';
+        // "/" does, so a denominator 2i*PI would read back as (1/2i)*PI. The term's text is
+        // written once and looked at.
+        if (form == TextForm::Typed && node.kind == MExpression::Quotient &&
+            child->kind == MExpression::TermLeaf) {
+            const CString text = child->term.inputText();
+            const bool group = text.indexOf('*') >= 0;
+            if (group)
+                out += '(';
+            appendCString(out, text);
+            if (group)
+                out += ')';
+            continue;
+        }
         writeNode(*child, out, form);
-        if (group)
-            out += ')';
     }
     out += close;
 }
@@ -314,12 +321,14 @@ void writeNode(const MExpression& node, std::string& out, TextForm form)
     out += typed ? kTypedUnknown : kDebugUnknown;
 }
 
-// Every occurrence of from (left to right, not overlapping) replaced by to.
+// Every occurrence of from (left to right, not overlapping) replaced by to; the replacement is
+// not searched again.
 void replaceEvery(std::string& text, const char* from, const char* to)
 {
-    CString edited(text.c_str());
-    edited.replace(from, to);
-    text.assign(edited.text(), size_t(edited.length()));
+    const size_t fromLength = std::strlen(from);
+    const size_t toLength = std::strlen(to);
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + toLength))
+        text.replace(at, fromLength, to, toLength);
 }
 
 // Whether the letters that end the text (before one blank) end in a function keyword: the term
@@ -347,16 +356,16 @@ void dropStarsBeforeGroups(std::string& text)
 {
     std::string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 3, "* (") == 0) {
-            const char twoBefore = out.size() >= 2 ? out[out.size() - 2] : '\0';
-            if (twoBefore != ']' && twoBefore != '"' && !endsInFunctionKeyword(out)) {
-                ++i;
-                continue;
-            }
-        }
-        out += text[i];
+    // The text between stars is copied in runs; a dropped "* " is skipped.
+    size_t copied = 0;
+    for (size_t at = text.find("* ("); at != std::string::npos; at = text.find("* (", at + 1)) {
+        out.append(text, copied, at - copied);
+        copied = at;
+        const char twoBefore = out.size() >= 2 ? out[out.size() - 2] : '\0';
+        if (twoBefore != ']' && twoBefore != '"' && !endsInFunctionKeyword(out))
+            copied = at + 2;
     }
+    out.append(text, copied, std::string::npos);
     text.swap(out);
 }
 
@@ -366,14 +375,34 @@ void stripWrappingParenthesesOnce(std::string& text)
         text = text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string();
 }
 
+// Whether fractionCoefficientsToQuotients would rewrite a term leaf of the tree (it walks the
+// children of operator nodes only).
+bool hasFractionCoefficient(const MExpression& node)
+{
+    if (node.kind == MExpression::TermLeaf) {
+        const MNumber::Kind kind = node.term.coefficient().kind();
+        return kind == MNumber::KindFraction || kind == MNumber::KindMixed;
+    }
+    for (const MExpression* child : node.children) {
+        if (child && hasFractionCoefficient(*child))
+            return true;
+    }
+    return false;
+}
+
 // The typed text as a top-level caller gets it: written from a copy with fraction coefficients
-// turned into quotients (the caller's tree stays as it is), then tidied.
+// turned into quotients (the caller's tree stays as it is), then tidied. A tree without such a
+// coefficient would come out of the rewrite unchanged, so it is written as it is.
 std::string typedTopLevel(const MExpression& node, bool bracketed)
 {
-    MExpression copy(node);
-    copy.fractionCoefficientsToQuotients();
     std::string text;
-    writeNode(copy, text, TextForm::Typed);
+    if (hasFractionCoefficient(node)) {
+        MExpression copy(node);
+        copy.fractionCoefficientsToQuotients();
+        writeNode(copy, text, TextForm::Typed);
+    } else {
+        writeNode(node, text, TextForm::Typed);
+    }
     replaceEvery(text, "+ -", "- ");
     dropStarsBeforeGroups(text);
     stripWrappingParenthesesOnce(text);

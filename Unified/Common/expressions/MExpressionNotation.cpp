@@ -147,8 +147,9 @@ bool containsTallNotation(const MExpression& node)
 {
     if (node.kind == K::SummationNode || node.kind == K::Limit || node.kind == K::IntegralNode)
         return true;
+    // Only a subscript can make a term tall; most terms have not even a factor.
     if (node.kind == K::TermLeaf)
-        return node.term.hasTallOperator();
+        return node.term.variables().count() > 0 && node.term.hasTallOperator();
     for (const MExpression* child : node.children) {
         if (child && containsTallNotation(*child))
             return true;

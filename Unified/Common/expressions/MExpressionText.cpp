@@ -3,9 +3,9 @@
 // quotients and powers. The text is bare; MPrintable::delimitedText adds the delimiters.
 //
 // Where brackets and multiplication signs go is decided by the notation predicates
-// (MExpressionNotation.h), which the typesetter shares, and pieces are joined only through
-// joinMathText so that neighbouring pieces never run together ("2" and "3" join as "2 3" in
-// AsciiMath, "\cdot" and "x" as "\cdot x" in LaTeX).
+// (MExpressionNotation.h), which the typesetter shares, and pieces are joined only by the rules of
+// joinMathText (applied in place by joinAppendedPiece) so that neighbouring pieces never run
+// together ("2" and "3" join as "2 3" in AsciiMath, "\cdot" and "x" as "\cdot x" in LaTeX).
 
 #include "MEvaluation.h"
 #include "MExpression.h"
@@ -24,6 +24,8 @@ namespace {
 
 using K = MExpression;
 
+constexpr int kInitialTextCapacity = 64;
+
 bool isLatex(int format)
 {
     return format == MathLatex;
@@ -37,6 +39,10 @@ CString illegalText(int format)
                            : CString("text(Illegal Expression)");
 }
 
+void writeNode(CString& out, const MExpression& node, int format, int parenthesize, int omitSign,
+               int hideUnitCoefficient, int insideFraction, int fracForm);
+
+// A node's text, for the writers that look at a child's text before placing it.
 CString written(const MExpression& node, int format, int parenthesize = 0, int omitSign = 0,
                 int hideUnitCoefficient = 0, int insideFraction = 0, int fracForm = 0)
 {
@@ -45,29 +51,25 @@ CString written(const MExpression& node, int format, int parenthesize = 0, int o
                            fracForm);
 }
 
-void joinTo(CString& result, int format, const CString& piece)
+// Every writer appends its text to the one text being built, so no piece is copied once per
+// level of the tree. A writer's own text starts where out ended when it began; each piece is
+// appended and then joined to the text before it (joinAppendedPiece), as joinMathText would join
+// the two as separate texts.
+void appendNode(CString& out, int ownStart, const MExpression& node, int format,
+                int parenthesize = 0, int omitSign = 0, int hideUnitCoefficient = 0,
+                int insideFraction = 0, int fracForm = 0)
 {
-    appendMathText(result, format, piece);
+    const int pieceStart = out.length();
+    writeNode(out, node, format, parenthesize, omitSign, hideUnitCoefficient, insideFraction,
+              fracForm);
+    joinAppendedPiece(out, format, ownStart, pieceStart);
 }
 
-CString inParentheses(const CString& text)
+void appendPiece(CString& out, int ownStart, int format, const char* piece)
 {
-    return "(" + text + ")";
-}
-
-CString inSizedParentheses(const CString& text)
-{
-    return "\\left(" + text + "\\right)";
-}
-
-std::vector<const MExpression*> presentChildren(const MExpression& node)
-{
-    std::vector<const MExpression*> list;
-    for (const MExpression* child : node.children) {
-        if (child)
-            list.push_back(child);
-    }
-    return list;
+    const int pieceStart = out.length();
+    out += piece;
+    joinAppendedPiece(out, format, ownStart, pieceStart);
 }
 
 bool isConstantUnit(const MExpression& node, int value)
@@ -83,55 +85,51 @@ bool isNegativeInParentheses(const MExpression& node)
 
 // A term leaf. Its own text comes from MTerm; the node's display codes add the brackets around
 // negative numbers (301) and imaginary numbers (401).
-CString& termText(const MExpression& node, CString& out, int format, int parenthesize, int omitSign,
-                  int hideUnitCoefficient, int insideFraction)
+void writeTerm(CString& out, const MExpression& node, int format, int parenthesize, int omitSign,
+               int hideUnitCoefficient, int insideFraction)
 {
-    CString text;
-    node.term.formatText(text, format, omitSign, hideUnitCoefficient);
-    const MNumber coefficient = node.term.coefficient();
-    const bool negativeNumber = !insideFraction && isNegativeInParentheses(node) &&
-                                node.term.variableCount(1, 1) == 0 &&
-                                coefficient.isLess(MNumber(0)) && !omitSign;
+    const MTerm& term = node.term;
+    // The cheap tests first.
+    const bool negativeNumber = !insideFraction && !omitSign && isNegativeInParentheses(node) &&
+                                term.coefficient().isLess(MNumber(0)) &&
+                                term.variableCount(1, 1) == 0;
     const bool imaginary =
-        node.imaginaryStyle == K::ImaginaryInParentheses && coefficient.isImaginary();
+        node.imaginaryStyle == K::ImaginaryInParentheses && term.coefficient().isImaginary();
     if (!parenthesize && !negativeNumber && !imaginary) {
-        out = text;
-        return out;
+        appendTermText(out, term, format, omitSign, hideUnitCoefficient);
+        return;
     }
-    const bool plain = !isLatex(format) || node.term.variables().isFlat();
-    out = plain ? inParentheses(text) : inSizedParentheses(text);
-    return out;
+    const bool plain = !isLatex(format) || term.variables().isFlat();
+    out += plain ? "(" : "\\left(";
+    appendTermText(out, term, format, omitSign, hideUnitCoefficient);
+    out += plain ? ")" : "\\right)";
 }
 
 // x + y - 3: a later negative term loses its own sign to the "-" of the sum.
-CString& sumText(const MExpression& node, CString& out, int format)
+void writeSum(CString& out, const MExpression& node, int format)
 {
-    out = CString();
-    if (node.kind != K::Sum)
-        return out;
-    const std::vector<const MExpression*> terms = presentChildren(node);
-    const int n = int(terms.size());
-    for (int i = 0; i < n; ++i) {
-        const MExpression& term = *terms[i];
+    const int own = out.length();
+    int index = 0;
+    for (const MExpression* child : node.children) {
+        if (!child)
+            continue;
+        const MExpression& term = *child;
         const bool negative = term.isNegative();
+        if (index > 0)
+            appendPiece(out, own, format, negative ? "-" : "+");
         const int parenthesize =
-            isNegativeInParentheses(node) && i == 0 && negative && isNumberFraction(term);
-        const int omitSign = negative && i > 0;
-        joinTo(out, format, written(term, format, parenthesize, omitSign));
-        if (i < n - 1)
-            joinTo(out, format, terms[i + 1]->isNegative() ? "-" : "+");
+            isNegativeInParentheses(node) && index == 0 && negative && isNumberFraction(term);
+        const int omitSign = negative && index > 0;
+        appendNode(out, own, term, format, parenthesize, omitSign);
+        ++index;
     }
-    return out;
 }
 
 // 3x, 2\cdot3 (201), 2\times3 (202), (3)(x) (203), -x for (-1)x. A leading 1 or -1 is a hidden
 // unit: it writes nothing or a bare "-" and lets the next factor follow without a sign.
-CString& productText(const MExpression& node, CString& out, int format, int omitSign)
+void writeProduct(CString& out, const MExpression& node, int format, int omitSign)
 {
-    out = CString();
-    if (node.kind != K::Product)
-        return out;
-    CString sign;
+    const char* sign = "";
     switch (node.productSignStyle) {
     case K::ProductDot:
         sign = isLatex(format) ? "\\cdot" : "*";
@@ -142,13 +140,29 @@ CString& productText(const MExpression& node, CString& out, int format, int omit
     case K::ProductJuxtaposed:
         break;
     default:
-        return out;
+        return;
     }
     const bool juxtaposed = node.productSignStyle == K::ProductJuxtaposed;
-    const std::vector<const MExpression*> factors = presentChildren(node);
-    const int n = int(factors.size());
+    // Most products have a few factors; the array keeps them off the heap.
+    const MExpression* inlineFactors[8];
+    std::vector<const MExpression*> manyFactors;
+    const MExpression** factors = inlineFactors;
+    int n = 0;
+    for (const MExpression* child : node.children) {
+        if (child)
+            ++n;
+    }
     if (n == 0)
-        return out;
+        return;
+    if (n > 8) {
+        manyFactors.resize(size_t(n));
+        factors = manyFactors.data();
+    }
+    n = 0;
+    for (const MExpression* child : node.children) {
+        if (child)
+            factors[n++] = child;
+    }
 
     const MExpression& first = *factors[0];
     const int passSign = omitSign && (first.kind == K::Product || first.kind == K::Quotient ||
@@ -161,6 +175,7 @@ CString& productText(const MExpression& node, CString& out, int format, int omit
     if (isNegativeInParentheses(node) && !passSign && leadingUnit && minusOne)
         leadingUnit = 0;
 
+    const int own = out.length();
     for (int i = 0; i < n; ++i) {
         const MExpression& factor = *factors[i];
         const int unit = i == 0 ? leadingUnit : 0;
@@ -170,36 +185,40 @@ CString& productText(const MExpression& node, CString& out, int format, int omit
         if (i == 1 && n == 2 && leadingUnit && juxtaposed)
             brackets = factorNeedsBrackets(factor, 0, omitSign, K::ProductDot);
         if (!(juxtaposed && unit))
-            joinTo(out, format, written(factor, format, brackets, i == 0 ? passSign : 0, unit));
+            appendNode(out, own, factor, format, brackets, i == 0 ? passSign : 0, unit);
         if (!juxtaposed && i < n - 1 &&
             needsMultiplicationSign(node, factor, *factors[i + 1], i, unit))
-            joinTo(out, format, sign);
+            appendPiece(out, own, format, sign);
     }
-    return out;
 }
 
 // A stacked part of a fraction: display style around tall notation, else one brace group.
-CString latexFractionPart(const MExpression& part, const CString& text)
+void appendLatexFractionPart(CString& out, int ownStart, const MExpression& part, int parenthesize,
+                             int omitSign)
 {
-    if (!containsTallNotation(part))
-        return braceLatexGroup(text);
-    CString out;
-    joinMathText(out, MathLatex, "{\\displaystyle", text);
-    return out + "}";
+    const int pieceStart = out.length();
+    if (containsTallNotation(part)) {
+        out += "{\\displaystyle";
+        const int inner = out.length();
+        writeNode(out, part, MathLatex, parenthesize, omitSign, 0, 1, 0);
+        joinAppendedPiece(out, MathLatex, pieceStart, inner);
+        out += '}';
+    } else {
+        writeNode(out, part, MathLatex, parenthesize, omitSign, 0, 1, 0);
+        braceLatexGroupTail(out, pieceStart);
+    }
+    joinAppendedPiece(out, MathLatex, ownStart, pieceStart);
 }
 
 // \frac34, -\frac34 for (-3)/4, \frac{x+1}2; 3/4, (x+1)/2, frac(x+1)(2) in AsciiMath; x\div2 and
 // x-:2 for the division-sign forms.
-CString& quotientText(const MExpression& node, CString& out, int format, int omitSign, int fracForm)
+void writeQuotient(CString& out, const MExpression& node, int format, int omitSign, int fracForm)
 {
-    out = CString();
-    if (node.kind != K::Quotient)
-        return out;
     const MExpression* numerator = node.children.at(0);
     const MExpression* denominator = node.children.at(1);
     if (!numerator || !denominator) {
-        out = illegalText(format);
-        return out;
+        out += illegalText(format);
+        return;
     }
     const MExpression& N = *numerator;
     const MExpression& D = *denominator;
@@ -207,30 +226,42 @@ CString& quotientText(const MExpression& node, CString& out, int format, int omi
     const bool pullMinus = N.isNegative() && !D.isNegative() && N.kind != K::Quotient &&
                            node.quotientStyle == K::QuotientStacked;
     const int numOmit = omitSign || pullMinus;
+    const int own = out.length();
 
     if (isStackedQuotient(node)) {
         const int nParen =
             !numOmit && negativeInParentheses && isSignedNumberFraction(N) && N.isNegative();
         const int dParen = negativeInParentheses && isSignedNumberFraction(D) && D.isNegative();
-        const CString lead = pullMinus && !omitSign ? "-" : "";
+        const bool lead = pullMinus && !omitSign;
+        if (isLatex(format)) {
+            // "-" ends in no control word, so the fraction after it never needs a blank.
+            if (lead)
+                out += '-';
+            const int fraction = out.length();
+            out += "\\frac";
+            appendLatexFractionPart(out, fraction, N, nParen, numOmit);
+            appendLatexFractionPart(out, fraction, D, dParen, 0);
+            return;
+        }
         CString A = written(N, format, nParen, numOmit, 0, 1);
         CString B = written(D, format, dParen, 0, 0, 1);
         CString quotient;
-        if (isLatex(format)) {
-            joinMathText(quotient, format, "\\frac", latexFractionPart(N, A),
-                         latexFractionPart(D, B));
-        } else if (fracForm) {
+        if (fracForm) {
             quotient = "frac(" + A + ")(" + B + ")";
         } else {
             // The outer brackets group the fraction's parts; AsciiMath does not show them.
             if (nParen || !isAtomicAsciiMath(A, 1, 1) || (!numOmit && N.isNegative()))
-                A = inParentheses(A);
+                A = "(" + A + ")";
             if (dParen || !isAtomicAsciiMath(B, 1, 1))
-                B = inParentheses(B);
+                B = "(" + B + ")";
             quotient = A + "/" + B;
         }
-        joinMathText(out, format, lead, quotient);
-        return out;
+        if (lead)
+            out += '-';
+        const int pieceStart = out.length();
+        out += quotient;
+        joinAppendedPiece(out, format, own, pieceStart);
+        return;
     }
 
     // The division sign: operands are bracketed unless they bind tighter than it.
@@ -255,39 +286,55 @@ CString& quotientText(const MExpression& node, CString& out, int format, int omi
         nParen = 0;
     if (D.kind == K::IntegralNode)
         dParen = 0;
-    const CString A = written(N, format, nParen, numOmit);
-    const CString B = written(D, format, dParen);
-    joinMathText(out, format, A, isLatex(format) ? "\\div" : "-:", B);
-    return out;
+    appendNode(out, own, N, format, nParen, numOmit);
+    appendPiece(out, own, format, isLatex(format) ? "\\div" : "-:");
+    appendNode(out, own, D, format, dParen);
 }
 
 // x^2, x^{10}, (x+1)^2, \left(\frac12\right)^2; x^2, x^10, (x+1)^2 in AsciiMath.
-CString& powerText(const MExpression& node, CString& out, int format)
+void writePower(CString& out, const MExpression& node, int format)
 {
-    out = CString();
-    if (node.kind != K::Power)
-        return out;
     const MExpression* base = node.children.at(0);
     const MExpression* exponent = node.children.at(1);
     if (!base || !exponent) {
-        out = illegalText(format);
-        return out;
+        out += illegalText(format);
+        return;
     }
     // sin^2 x is written by the function writer with the exponent after the name.
-    if (isTrigPower(node))
-        return base->functionText(out, format, exponent);
-    const CString b = written(*base, format, needsBracketsAsBase(*base));
-    CString e = written(*exponent, format);
-    if (!isLatex(format)) {
-        if (!isAtomicAsciiMath(e, 0, 0))
-            e = inParentheses(e);
-        return joinMathText(out, format, b, "^", e);
+    if (isTrigPower(node)) {
+        CString text;
+        out += base->functionText(text, format, exponent);
+        return;
     }
-    if (containsTallNotation(*exponent))
-        return joinMathText(out, format, b, "^{\\displaystyle", e, "}");
-    if (!isAtomicLatex(e))
-        return joinMathText(out, format, b, "^{", e, "}");
-    return joinMathText(out, format, b, "^", e);
+    const int own = out.length();
+    writeNode(out, *base, format, needsBracketsAsBase(*base), 0, 0, 0, 0);
+    if (!isLatex(format)) {
+        appendPiece(out, own, format, "^");
+        const int pieceStart = out.length();
+        writeNode(out, *exponent, format, 0, 0, 0, 0, 0);
+        if (!isAtomicAsciiMath(CString(out.text() + pieceStart), 0, 0)) {
+            out += ')';
+            out.insert(pieceStart, '(');
+        }
+        joinAppendedPiece(out, format, own, pieceStart);
+        return;
+    }
+    // In LaTeX neither "^" nor "^{" can run into what stands before or after them.
+    if (containsTallNotation(*exponent)) {
+        out += "^{\\displaystyle";
+        const int pieceStart = out.length();
+        writeNode(out, *exponent, format, 0, 0, 0, 0, 0);
+        joinAppendedPiece(out, format, own, pieceStart);
+        out += '}';
+        return;
+    }
+    out += '^';
+    const int pieceStart = out.length();
+    writeNode(out, *exponent, format, 0, 0, 0, 0, 0);
+    if (!isAtomicLatexTail(out, pieceStart)) {
+        out += '}';
+        out.insert(pieceStart, '{');
+    }
 }
 
 bool isFormatOfText(int format)
@@ -303,106 +350,142 @@ CString MExpression::text(int format) const
     return formatText(out, format);
 }
 
+namespace {
+
+// The kinds whose writers give a text of their own, appended as it is.
+void writeOtherKind(CString& out, const MExpression& node, int format)
+{
+    CString text;
+    switch (node.kind) {
+    case K::AbsoluteValue:
+    case K::Norm:
+        node.barsText(text, format);
+        break;
+    case K::Root:
+        node.rootText(text, format);
+        break;
+    case K::Logarithm:
+        node.logText(text, format);
+        break;
+    case K::Sine:
+    case K::Cosine:
+    case K::Tangent:
+    case K::Secant:
+    case K::Cosecant:
+    case K::Cotangent:
+        node.functionText(text, format);
+        break;
+    case K::ArcSine:
+    case K::ArcCosine:
+    case K::ArcTangent:
+    case K::ArcSecant:
+    case K::ArcCosecant:
+    case K::ArcCotangent: {
+        // arcsin x is written sin^{-1}x.
+        const MExpression minusOne(-1);
+        node.functionText(text, format, &minusOne, trigPartnerKind(node));
+        break;
+    }
+    case K::Limit:
+        node.limitText(text, format);
+        break;
+    case K::Composition:
+        node.compositionText(text, format);
+        break;
+    case K::LagrangeDerivative:
+        node.lagrangeText(text, format);
+        break;
+    case K::LeibnizDerivative:
+        node.leibnizText(text, format);
+        break;
+    case K::GreatestInteger:
+        node.greatestIntegerText(text, format);
+        break;
+    case K::Factorial:
+        node.factorialText(text, format);
+        break;
+    case K::Permutations:
+        node.permutationsText(text, format);
+        break;
+    case K::Combinations:
+        node.combinationsText(text, format);
+        break;
+    case K::MatrixNode:
+        text = node.matrix ? node.matrix->text(format) : illegalText(format);
+        break;
+    case K::VectorVariable:
+    case K::Vector2D:
+    case K::Vector3D: {
+        // The object writes itself; a missing one is illegal.
+        const MPrintable* object = vectorObject(node);
+        text = object ? object->text(format) : illegalText(format);
+        break;
+    }
+    case K::EvaluationNode:
+        text = node.evaluation && node.evaluation->isComplete() ? node.evaluation->text(format)
+                                                                : illegalText(format);
+        break;
+    case K::SummationNode:
+        text = node.summation && node.summation->isComplete() ? node.summation->text(format)
+                                                              : illegalText(format);
+        break;
+    case K::IntegralNode:
+        text = node.integral ? node.integral->text(format) : illegalText(format);
+        break;
+    default:
+        // Invalid nodes and unknown codes.
+        text = illegalText(format);
+        break;
+    }
+    out += text;
+}
+
+void writeNode(CString& out, const MExpression& node, int format, int parenthesize, int omitSign,
+               int hideUnitCoefficient, int insideFraction, int fracForm)
+{
+    if (parenthesize && node.kind != K::TermLeaf) {
+        const bool plain = !isLatex(format) || node.isFlat();
+        out += plain ? "(" : "\\left(";
+        writeNode(out, node, format, 0, omitSign, hideUnitCoefficient, insideFraction, 0);
+        out += plain ? ")" : "\\right)";
+        return;
+    }
+    switch (node.kind) {
+    case K::Sum:
+        writeSum(out, node, format);
+        return;
+    case K::Product:
+        writeProduct(out, node, format, omitSign);
+        return;
+    case K::Quotient:
+        writeQuotient(out, node, format, omitSign, fracForm);
+        return;
+    case K::Power:
+        writePower(out, node, format);
+        return;
+    case K::TermLeaf:
+        writeTerm(out, node, format, parenthesize, omitSign, hideUnitCoefficient, insideFraction);
+        return;
+    default:
+        writeOtherKind(out, node, format);
+        return;
+    }
+}
+
+} // namespace
+
 CString& MExpression::formatText(CString& out, int format, int parenthesize, int omitSign,
                                  int hideUnitCoefficient, int insideFraction, int fracForm) const
 {
-    if (!isFormatOfText(format)) {
-        out = CString();
+    out = CString();
+    if (!isFormatOfText(format))
         return out;
-    }
-    if (parenthesize && kind != TermLeaf) {
-        const CString inner =
-            written(*this, format, 0, omitSign, hideUnitCoefficient, insideFraction, 0);
-        out = !isLatex(format) || isFlat() ? inParentheses(inner) : inSizedParentheses(inner);
-        return out;
-    }
-    switch (kind) {
-    case Sum:
-        return sumText(*this, out, format);
-    case Product:
-        return productText(*this, out, format, omitSign);
-    case Quotient:
-        return quotientText(*this, out, format, omitSign, fracForm);
-    case Power:
-        return powerText(*this, out, format);
-    case TermLeaf:
-        return termText(*this, out, format, parenthesize, omitSign, hideUnitCoefficient,
-                        insideFraction);
-    case AbsoluteValue:
-    case Norm:
-        return barsText(out, format);
-    case Root:
-        return rootText(out, format);
-    case Logarithm:
-        return logText(out, format);
-    case Sine:
-    case Cosine:
-    case Tangent:
-    case Secant:
-    case Cosecant:
-    case Cotangent:
-        return functionText(out, format);
-    case ArcSine:
-    case ArcCosine:
-    case ArcTangent:
-    case ArcSecant:
-    case ArcCosecant:
-    case ArcCotangent: {
-        // arcsin x is written sin^{-1}x.
-        const MExpression minusOne(-1);
-        return functionText(out, format, &minusOne, trigPartnerKind(*this));
-    }
-    case Limit:
-        return limitText(out, format);
-    case Composition:
-        return compositionText(out, format);
-    case LagrangeDerivative:
-        return lagrangeText(out, format);
-    case LeibnizDerivative:
-        return leibnizText(out, format);
-    case GreatestInteger:
-        return greatestIntegerText(out, format);
-    case Factorial:
-        return factorialText(out, format);
-    case Permutations:
-        return permutationsText(out, format);
-    case Combinations:
-        return combinationsText(out, format);
-    case MatrixNode:
-        if (matrix)
-            out = matrix->text(format);
-        else
-            out = illegalText(format);
-        return out;
-    case VectorVariable:
-    case Vector2D:
-    case Vector3D:
-        // The object writes itself; a missing one is illegal.
-        if (const MPrintable* object = vectorObject(*this))
-            out = object->text(format);
-        else
-            out = illegalText(format);
-        return out;
-    case EvaluationNode:
-        if (evaluation && evaluation->isComplete())
-            out = evaluation->text(format);
-        else
-            out = illegalText(format);
-        return out;
-    case SummationNode:
-        if (summation && summation->isComplete())
-            out = summation->text(format);
-        else
-            out = illegalText(format);
-        return out;
-    case IntegralNode:
-        out = integral ? integral->text(format) : illegalText(format);
-        return out;
-    default:
-        // Invalid nodes and unknown codes.
-        out = illegalText(format);
-        return out;
-    }
+    // Room for most whole texts, so the text is rarely moved while it grows.
+    if (out.capacity() < kInitialTextCapacity)
+        out.reserve(kInitialTextCapacity);
+    writeNode(out, *this, format, parenthesize, omitSign, hideUnitCoefficient, insideFraction,
+              fracForm);
+    return out;
 }
 
 // Whether the node can be written in the format. AsciiMath has no form for double brackets and

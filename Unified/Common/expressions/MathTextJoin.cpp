@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -389,10 +390,14 @@ const char* const kLatexUnaryCommands[] = {"text",
 
 const char* const kLatexBinaryCommands[] = {"frac", "dfrac", "tfrac"};
 
+// No table holds an empty name, so the first byte settles most comparisons.
 template <size_t N> bool isOneOf(const char* const (&names)[N], const char* text, int length)
 {
+    if (length <= 0)
+        return false;
     for (const char* name : names) {
-        if (int(std::strlen(name)) == length && std::strncmp(name, text, size_t(length)) == 0)
+        if (name[0] == text[0] && int(std::strlen(name)) == length &&
+            std::strncmp(name, text, size_t(length)) == 0)
             return true;
     }
     return false;
@@ -407,7 +412,7 @@ template <size_t N> bool isOneOf(const char* const (&names)[N], const CString& t
 template <size_t N> const char* firstPrefix(const char* const (&names)[N], const char* text)
 {
     for (const char* name : names) {
-        if (std::strncmp(text, name, std::strlen(name)) == 0)
+        if (name[0] == text[0] && std::strncmp(text, name, std::strlen(name)) == 0)
             return name;
     }
     return nullptr;
@@ -427,15 +432,15 @@ const QStringList& asciiMathSymbolNames()
 }
 
 // A control word ends the left piece: letters preceded by an odd run of backslashes.
-bool endsInControlWord(const CString& text)
+bool endsInControlWord(const char* text, int length)
 {
-    int i = text.length() - 1;
-    while (i >= 0 && isAsciiLetter(text.charAt(i)))
+    int i = length - 1;
+    while (i >= 0 && isAsciiLetter(text[i]))
         --i;
-    if (i < 0 || text.charAt(i) != '\\')
+    if (i < 0 || text[i] != '\\')
         return false;
     int backslashes = 0;
-    while (i >= 0 && text.charAt(i) == '\\') {
+    while (i >= 0 && text[i] == '\\') {
         ++backslashes;
         --i;
     }
@@ -458,6 +463,85 @@ bool asciiMathNameStraddles(const CString& left, const CString& right)
     return false;
 }
 
+// Bounds the junction window; no symbol name is longer.
+constexpr int kLongestAsciiMathName = 32;
+
+// The symbol names by first byte, so that a junction is tested against the few names that can
+// start at each place near it.
+struct AsciiMathNameIndex
+{
+    struct Name
+    {
+        const char* text;
+        int length;
+    };
+    std::vector<Name> byFirstByte[128];
+    int longest = 0;
+};
+
+const AsciiMathNameIndex& asciiMathNameIndex()
+{
+    static const AsciiMathNameIndex index = [] {
+        AsciiMathNameIndex built;
+        for (const char* name : kAsciiMathSymbols) {
+            const int length = int(std::strlen(name));
+            built.byFirstByte[static_cast<unsigned char>(name[0]) & 0x7F].push_back({name, length});
+            built.longest = qMax(built.longest, length);
+        }
+        // Longest first, so that a scan stops at the first name too short to reach the junction.
+        for (std::vector<AsciiMathNameIndex::Name>& names : built.byFirstByte) {
+            std::stable_sort(names.begin(), names.end(),
+                             [](const AsciiMathNameIndex::Name& a,
+                                const AsciiMathNameIndex::Name& b) { return a.length > b.length; });
+        }
+        return built;
+    }();
+    return index;
+}
+
+bool isAsciiRange(const char* text, int length)
+{
+    for (int i = 0; i < length; ++i) {
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// A name straddles the junction when it starts in the left piece and ends in the right one, so
+// only the last and first (longest name - 1) bytes of the pieces matter. Every name is ASCII; where
+// those bytes are too they are matched directly, else the pieces are compared as decoded text.
+bool asciiMathNameStraddles(const char* left, int leftLength, const char* right, int rightLength)
+{
+    const AsciiMathNameIndex& index = asciiMathNameIndex();
+    const int reach = qMin(index.longest, kLongestAsciiMathName) - 1;
+    const int leftTake = qMin(leftLength, reach);
+    const int rightTake = qMin(rightLength, reach);
+    const char* leftTail = left + leftLength - leftTake;
+    if (!isAsciiRange(leftTail, leftTake) || !isAsciiRange(right, rightTake))
+        return asciiMathNameStraddles(CString(left, leftLength), CString(right, rightLength));
+    char window[2 * kLongestAsciiMathName];
+    std::memcpy(window, leftTail, size_t(leftTake));
+    std::memcpy(window + leftTake, right, size_t(rightTake));
+    const int n = leftTake + rightTake;
+    for (int s = 0; s < leftTake; ++s) {
+        for (const AsciiMathNameIndex::Name& name :
+             index.byFirstByte[static_cast<unsigned char>(window[s])]) {
+            const int end = s + name.length;
+            if (end <= leftTake)
+                break;
+            if (end > n)
+                continue;
+            int k = 1;
+            while (k < name.length && window[s + k] == name.text[k])
+                ++k;
+            if (k == name.length)
+                return true;
+        }
+    }
+    return false;
+}
+
 bool isLatexNamedSymbol(const char* name, int length)
 {
     return isOneOf(kLatexGreekNames, name, length) || isOneOf(kLatexSymbolNames, name, length);
@@ -469,13 +553,13 @@ int matchingBracket(const CString& text, int position)
 }
 
 // Counts the TeX arguments at brace depth 0 after a command name; -1 for an unbalanced "}".
-int countLatexItems(const CString& text, int from)
+// text is NUL-terminated at length.
+int countLatexItems(const char* text, int length, int from)
 {
     int items = 0;
     int depth = 0;
-    const int length = text.length();
     for (int i = from; i < length; ++i) {
-        const char c = text.charAt(i);
+        const char c = text[i];
         if (c == '{') {
             ++depth;
         } else if (c == '}') {
@@ -484,7 +568,7 @@ int countLatexItems(const CString& text, int from)
             if (depth == 0)
                 ++items;
         } else if (depth == 0 && c == '\\') {
-            const char* rest = text.text() + i + 1;
+            const char* rest = text + i + 1;
             const char* name = firstPrefix(kLatexGreekNames, rest);
             if (!name)
                 name = firstPrefix(kLatexSymbolNames, rest);
@@ -499,24 +583,63 @@ int countLatexItems(const CString& text, int from)
     return items;
 }
 
-bool isAtomicSquareRoot(const CString& text)
+bool isAtomicSquareRoot(const char* text, int length)
 {
-    const int length = text.length();
     if (length < 6)
         return false;
     int position = 5;
-    if (length >= 9 && text.charAt(position) == '[') {
-        const int close = matchingBracket(text, position);
+    if (length >= 9 && text[position] == '[') {
+        const int close = findMatchingBracket(text, position);
         if (close <= 0)
             return false;
         position = close + 1;
     }
-    while (position < length && text.charAt(position) == ' ')
+    while (position < length && text[position] == ' ')
         ++position;
     if (position == length - 1)
-        return isAsciiDigit(text.charAt(position)) || isAsciiLetter(text.charAt(position));
-    return position < length && text.charAt(position) == '{' &&
-           matchingBracket(text, position) == length - 1;
+        return isAsciiDigit(text[position]) || isAsciiLetter(text[position]);
+    return position < length && text[position] == '{' &&
+           findMatchingBracket(text, position) == length - 1;
+}
+
+bool isOneBraceGroup(const char* text, int length)
+{
+    return length >= 2 && text[0] == '{' && findMatchingBracket(text, 0) == length - 1;
+}
+
+// isAtomicLatex on a NUL-terminated text of that length.
+bool isAtomicLatex(const char* text, int length)
+{
+    if (length == 1) {
+        const char c = text[0];
+        return isAsciiDigit(c) || isAsciiLetter(c) || c == '-' || c == '+';
+    }
+    if (isOneBraceGroup(text, length))
+        return true;
+    if (length < 2 || text[0] != '\\')
+        return false;
+    int nameEnd = 1;
+    while (nameEnd < length && isAsciiLetter(text[nameEnd]))
+        ++nameEnd;
+    const char* name = text + 1;
+    const int nameLength = nameEnd - 1;
+    if (nameLength == 4 && std::strncmp(name, "sqrt", 4) == 0)
+        return isAtomicSquareRoot(text, length);
+    if (nameEnd == length)
+        return isLatexNamedSymbol(name, nameLength);
+    const int items = countLatexItems(text, length, nameEnd);
+    if (items == 0)
+        return isLatexNamedSymbol(name, nameLength);
+    return (items == 1 && isOneOf(kLatexUnaryCommands, name, nameLength)) ||
+           (items == 2 && isOneOf(kLatexBinaryCommands, name, nameLength));
+}
+
+// Whether braceLatexGroup leaves the NUL-terminated text as it is.
+bool isLatexGroupAsItIs(const char* text, int length)
+{
+    if (isOneBraceGroup(text, length) || length < 2)
+        return true;
+    return text[0] == '\\' && isLatexNamedSymbol(text + 1, length - 1);
 }
 
 } // namespace
@@ -531,14 +654,19 @@ void buildAsciiMathSymbolList()
 namespace {
 
 // Both pieces non-empty.
-bool joinNeedsBlank(int format, const CString& left, const CString& right)
+bool joinNeedsBlank(int format, const char* left, int leftLength, const char* right,
+                    int rightLength)
 {
     if (format == MathLatex)
-        return isAsciiLetter(right.charAt(0)) && endsInControlWord(left);
-    const char first = right.charAt(0);
-    return (isAsciiDigit(left.charAt(left.length() - 1)) &&
-            (isAsciiDigit(first) || first == '.')) ||
-           asciiMathNameStraddles(left, right);
+        return isAsciiLetter(right[0]) && endsInControlWord(left, leftLength);
+    const char first = right[0];
+    return (isAsciiDigit(left[leftLength - 1]) && (isAsciiDigit(first) || first == '.')) ||
+           asciiMathNameStraddles(left, leftLength, right, rightLength);
+}
+
+bool joinNeedsBlank(int format, const CString& left, const CString& right)
+{
+    return joinNeedsBlank(format, left.text(), left.length(), right.text(), right.length());
 }
 
 } // namespace
@@ -572,6 +700,17 @@ void appendMathText(CString& text, int format, const CString& right)
     if (joinNeedsBlank(format, text, right))
         text += ' ';
     text += right;
+}
+
+void joinAppendedPieceTested(CString& out, int format, int ownStart, int pieceStart)
+{
+    const int length = out.length();
+    if (ownStart < 0 || pieceStart <= ownStart || pieceStart >= length)
+        return;
+    const char* text = out.text();
+    if (joinNeedsBlank(format, text + ownStart, pieceStart - ownStart, text + pieceStart,
+                       length - pieceStart))
+        out.insert(pieceStart, ' ');
 }
 
 CString& joinMathText(CString& out, int format, const CString& a, const CString& b,
@@ -608,8 +747,7 @@ CString& joinMathText(CString& out, int format, const CString& a, const CString&
 
 bool isOneBraceGroup(const CString& text)
 {
-    return text.length() >= 2 && text.charAt(0) == '{' &&
-           matchingBracket(text, 0) == text.length() - 1;
+    return isOneBraceGroup(text.text(), text.length());
 }
 
 bool isOneParenthesisGroup(const CString& text)
@@ -633,38 +771,29 @@ bool isAllAsciiLetters(const CString& text)
 // "\frac12", "\sqrt{x+1}", "\pi" are atomic; "\sqrt x+1", "{a}{b}", "x^2" are not.
 bool isAtomicLatex(const CString& text)
 {
-    const int length = text.length();
-    if (length == 1) {
-        const char c = text.charAt(0);
-        return isAsciiDigit(c) || isAsciiLetter(c) || c == '-' || c == '+';
-    }
-    if (isOneBraceGroup(text))
-        return true;
-    if (length < 2 || text.charAt(0) != '\\')
-        return false;
-    int nameEnd = 1;
-    while (nameEnd < length && isAsciiLetter(text.charAt(nameEnd)))
-        ++nameEnd;
-    const char* name = text.text() + 1;
-    const int nameLength = nameEnd - 1;
-    if (nameLength == 4 && std::strncmp(name, "sqrt", 4) == 0)
-        return isAtomicSquareRoot(text);
-    if (nameEnd == length)
-        return isLatexNamedSymbol(name, nameLength);
-    const int items = countLatexItems(text, nameEnd);
-    if (items == 0)
-        return isLatexNamedSymbol(name, nameLength);
-    return (items == 1 && isOneOf(kLatexUnaryCommands, name, nameLength)) ||
-           (items == 2 && isOneOf(kLatexBinaryCommands, name, nameLength));
+    return isAtomicLatex(text.text(), text.length());
+}
+
+bool isAtomicLatexTail(const CString& text, int from)
+{
+    from = qBound(0, from, text.length());
+    return isAtomicLatex(text.text() + from, text.length() - from);
 }
 
 CString braceLatexGroup(const CString& text)
 {
-    if (isOneBraceGroup(text) || text.length() < 2)
-        return text;
-    if (text.charAt(0) == '\\' && isLatexNamedSymbol(text.text() + 1, text.length() - 1))
+    if (isLatexGroupAsItIs(text.text(), text.length()))
         return text;
     return '{' + text + '}';
+}
+
+void braceLatexGroupTail(CString& text, int from)
+{
+    from = qBound(0, from, text.length());
+    if (isLatexGroupAsItIs(text.text() + from, text.length() - from))
+        return;
+    text += '}';
+    text.insert(from, '{');
 }
 
 CString latexIntegerArgument(quint32 value)

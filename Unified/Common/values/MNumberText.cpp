@@ -4,10 +4,13 @@
 
 #include "IntegerText.h"
 #include "MNumberDetail.h"
+#include "MathTextJoin.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 using namespace MNumberDetail;
@@ -17,18 +20,50 @@ namespace {
 const char* const kInvalidText = "ERROR 011.4";
 
 // A LaTeX argument: one digit needs no braces, anything else (negatives included) gets them.
-CString latexArgument(qint64 v)
+void appendLatexArgument(CString& out, qint64 v)
 {
     char buffer[24];
     if (v >= 0 && v <= 9) {
         IntegerText::writeDecimal(buffer, v);
-        return CString(buffer);
+        out += buffer;
+        return;
     }
     buffer[0] = '{';
     const int n = IntegerText::writeDecimal(buffer + 1, v);
     buffer[n + 1] = '}';
     buffer[n + 2] = '\0';
-    return CString(buffer);
+    out += buffer;
+}
+
+void appendDecimal(CString& out, qint64 v)
+{
+    char buffer[24];
+    IntegerText::writeDecimal(buffer, v);
+    out += buffer;
+}
+
+// The integer kind: integers are most of what is written, and most have one digit.
+void appendIntegerText(CString& out, qint64 v, bool imaginary, bool noSign, bool hideOne)
+{
+    if (imaginary && v == 1)
+        return;
+    if (imaginary && v == -1) {
+        if (!noSign)
+            out += '-';
+        return;
+    }
+    if (v < 0 && !noSign)
+        out += '-';
+    if (hideOne && (v == 1 || v == -1))
+        return;
+    const qint64 magnitude = v < 0 ? -v : v;
+    if (magnitude <= 9) {
+        out += char('0' + magnitude);
+        return;
+    }
+    char buffer[24];
+    IntegerText::writeDecimal(buffer, magnitude);
+    out += buffer;
 }
 
 CString decimalString(qint64 v)
@@ -47,8 +82,11 @@ CString positionalDecimal(double magnitude)
 {
     if (!std::isfinite(magnitude))
         return CString(kInvalidText);
+    // to_chars with a precision prints exactly what printf's "%.15e" prints, without its cost.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15e", magnitude);
+    const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude,
+                                                   std::chars_format::scientific, 15);
+    *end.ptr = '\0';
     // buffer: d[.ddd]e[+-]xx
     std::string digits;
     const char* p = buffer;
@@ -73,6 +111,72 @@ CString positionalDecimal(double magnitude)
     return CString(text.c_str());
 }
 
+// Writes what "%.12g" prints for a magnitude (a NUL-terminated text of at most 63 bytes), without
+// printf's cost. Most decimals shown are short: the first decimal D = m / 10^places with at most
+// twelve digits that reads back as the same double is the value "%.12g" rounds to (a normal
+// double lies far closer to such a D than half a step of twelve significant digits), and %g
+// writes it positionally for 1e-4 <= D < 1e12. Everything else takes to_chars with the precision,
+// which is specified to print as printf does.
+void writeTwelveDigits(char* out, double magnitude)
+{
+    static const double kPowers[] = {1e0, 1e1, 1e2, 1e3,  1e4,  1e5, 1e6,
+                                     1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+    if (magnitude == 0 || (magnitude >= 1e-4 && magnitude < 1e12)) {
+        for (int places = 0; places <= 12; ++places) {
+            const double scaled = std::nearbyint(magnitude * kPowers[places]);
+            if (scaled >= 1e12)
+                break;
+            if (scaled / kPowers[places] != magnitude)
+                continue;
+            char digits[24];
+            const int count = IntegerText::writeDecimal(digits, qint64(scaled));
+            int n = 0;
+            if (count <= places) {
+                out[n++] = '0';
+                out[n++] = '.';
+                for (int i = count; i < places; ++i)
+                    out[n++] = '0';
+                for (int i = 0; i < count; ++i)
+                    out[n++] = digits[i];
+            } else {
+                for (int i = 0; i < count - places; ++i)
+                    out[n++] = digits[i];
+                if (places > 0) {
+                    out[n++] = '.';
+                    for (int i = count - places; i < count; ++i)
+                        out[n++] = digits[i];
+                }
+            }
+            if (places > 0) {
+                while (out[n - 1] == '0')
+                    --n;
+                if (out[n - 1] == '.')
+                    --n;
+            }
+            out[n] = '\0';
+            return;
+        }
+    }
+    const std::to_chars_result end =
+        std::to_chars(out, out + 63, magnitude, std::chars_format::general, 12);
+    *end.ptr = '\0';
+}
+
+// |value| as decimalText writes it, NUL-terminated in 64 bytes.
+void writeDecimalText(char* out, double value)
+{
+    writeTwelveDigits(out, std::fabs(value));
+    // %g already drops trailing zeros; kept for the fixed form in case a platform pads them.
+    if (std::strchr(out, 'e') || !std::strchr(out, '.'))
+        return;
+    int n = int(std::strlen(out));
+    while (n > 0 && out[n - 1] == '0')
+        --n;
+    while (n > 0 && out[n - 1] == '.')
+        --n;
+    out[n] = '\0';
+}
+
 } // namespace
 
 bool MNumber::hasText(int) const
@@ -90,14 +194,8 @@ CString MNumber::text(int format) const
 CString MNumber::decimalText() const
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.12g", std::fabs(m_value));
-    CString text(buffer);
-    // %g already drops trailing zeros; kept for the fixed form in case a platform pads them.
-    if (text.indexOf('e') < 0 && text.indexOf('.') >= 0) {
-        text.stripTrailing('0');
-        text.stripTrailing('.');
-    }
-    return text;
+    writeDecimalText(buffer, m_value);
+    return CString(buffer);
 }
 
 //   decimal   "-"? digits                       (both formats)
@@ -109,69 +207,76 @@ CString MNumber::decimalText() const
 void MNumber::formatText(CString& out, int format, bool noSign, bool hideOne) const
 {
     out = CString();
+    appendNumberText(out, *this, format, noSign, hideOne);
+}
+
+void appendNumberText(CString& out, const MNumber& number, int format, bool noSign, bool hideOne)
+{
     const bool latex = format == 0;
-    switch (m_kind) {
-    case KindDecimal:
-        if (m_value < 0 && !noSign)
-            out += "-";
-        out += decimalText();
+    switch (number.kind()) {
+    case MNumber::KindDecimal: {
+        const double value = number.toDouble();
+        if (value < 0 && !noSign)
+            out += '-';
+        char buffer[64];
+        writeDecimalText(buffer, value);
+        out += buffer;
         break;
-    case KindFraction: {
-        const qint64 n = noSign ? absolute(m_numerator) : qint64(m_numerator);
-        const qint64 d = m_denominator;
+    }
+    case MNumber::KindFraction: {
+        const qint64 n = noSign ? absolute(number.numerator()) : qint64(number.numerator());
+        const qint64 d = number.denominator();
         if (latex) {
-            if (n < 0 && d > 0)
-                out = "-\\frac" + latexArgument(-n) + latexArgument(d);
-            else
-                out = "\\frac" + latexArgument(n) + latexArgument(d);
+            if (n < 0 && d > 0) {
+                out += "-\\frac";
+                appendLatexArgument(out, -n);
+            } else {
+                out += "\\frac";
+                appendLatexArgument(out, n);
+            }
+            appendLatexArgument(out, d);
         } else if (n < 0 && d < 0) {
-            out = "(" + decimalString(n) + ")/" + decimalString(d);
+            out += '(';
+            appendDecimal(out, n);
+            out += ")/";
+            appendDecimal(out, d);
         } else {
-            out = decimalString(n) + "/" + decimalString(d);
+            appendDecimal(out, n);
+            out += '/';
+            appendDecimal(out, d);
         }
         break;
     }
-    case KindMixed: {
-        if (m_denominator == 0)
+    case MNumber::KindMixed: {
+        const qint32 numerator = number.numerator();
+        const qint32 denominator = number.denominator();
+        if (denominator == 0)
             break;
-        qint64 whole = qint64(m_numerator) / qint64(m_denominator);
+        qint64 whole = qint64(numerator) / qint64(denominator);
         if (noSign)
             whole = absolute(whole);
-        const qint64 remainder = absolute(m_numerator) % absolute(m_denominator);
-        if (latex)
-            out = decimalString(whole) + "\\frac" + latexArgument(remainder) +
-                  latexArgument(m_denominator);
-        else
-            out = decimalString(whole) + " " + decimalString(remainder) + "/" +
-                  decimalString(m_denominator);
-        break;
-    }
-    case KindInteger: {
-        const qint64 v = m_integer;
-        if (isImaginary() && v == 1)
-            break;
-        if (isImaginary() && v == -1) {
-            if (!noSign)
-                out = "-";
-            break;
+        const qint64 remainder = absolute(numerator) % absolute(denominator);
+        appendDecimal(out, whole);
+        if (latex) {
+            out += "\\frac";
+            appendLatexArgument(out, remainder);
+            appendLatexArgument(out, denominator);
+        } else {
+            out += ' ';
+            appendDecimal(out, remainder);
+            out += '/';
+            appendDecimal(out, denominator);
         }
-        // Sign and digits written at once: integers are most of what is written.
-        char buffer[24];
-        int n = 0;
-        if (v < 0 && !noSign)
-            buffer[n++] = '-';
-        if (!(hideOne && (v == 1 || v == -1)))
-            n += IntegerText::writeDecimal(buffer + n, v < 0 ? -v : v);
-        buffer[n] = '\0';
-        if (n > 0)
-            out = buffer;
         break;
     }
+    case MNumber::KindInteger:
+        appendIntegerText(out, number.integer(), number.isImaginary(), noSign, hideOne);
+        break;
     default:
         break;
     }
-    if (isImaginary())
-        out += "i";
+    if (number.isImaginary())
+        out += 'i';
 }
 
 //   decimal "-"? digits | fraction n/d | mixed "w r/d" | integer v ("" for i, "-" for -i)

@@ -2,7 +2,9 @@
 #include "MTerm.h"
 
 #include "MExpression.h"
+#include "IntegerText.h"
 #include "MMathObject.h"
+#include "MathTextJoin.h"
 #include "TextHelpers.h"
 
 #include <QByteArray>
@@ -94,7 +96,83 @@ bool readsAsSymbolWord(const char* text)
     return MTerm::matchSymbolName(text, word, length) && !isAsciiLetter(text[length]);
 }
 
+bool isPlainLetter(const MVariable& factor, char letter)
+{
+    return factor.symbol == letter && factor.exponent == 1;
+}
+
+// One factor without a subscript as MVariable::formatText writes it: the symbol, then "^n", or
+// "^{n}" in LaTeX for anything but a single digit; nothing for exponent 1.
+void appendPlainFactorText(CString& out, const MVariable& factor, int format)
+{
+    const char symbol = factor.symbol;
+    // A letter is never a named-symbol code, so most factors skip that test.
+    const bool letter = (symbol >= 'a' && symbol <= 'z') || (symbol >= 'A' && symbol <= 'Z');
+    if (letter || !factor.isNamedSymbol())
+        out += symbol;
+    else
+        out += factor.symbolText(format);
+    if (factor.exponent == 1)
+        return;
+    if (factor.exponent >= 2 && factor.exponent <= 9) {
+        out += '^';
+        out += char('0' + factor.exponent);
+        return;
+    }
+    char buffer[24];
+    int n = 0;
+    buffer[n++] = '^';
+    const bool braced = format != 1 && !(factor.exponent >= 1 && factor.exponent <= 9);
+    if (braced)
+        buffer[n++] = '{';
+    n += IntegerText::writeDecimal(buffer + n, factor.exponent);
+    if (braced)
+        buffer[n++] = '}';
+    buffer[n] = '\0';
+    out += buffer;
+}
+
+// The factors as MVariableList::formatText joins them, written in place. A subscript is written
+// by the list itself.
+void appendFactorsText(CString& out, const MVariableList& factors, int format)
+{
+    if (factors.hasSubscripts()) {
+        out += factors.formatText(format);
+        return;
+    }
+    const int own = out.length();
+    const int count = factors.count();
+    bool afterPlainD = false;
+    for (int i = 0; i < count; ++i) {
+        const MVariable factor = factors.factorAt(i);
+        const int pieceStart = out.length();
+        appendPlainFactorText(out, factor, format);
+        // dx, dy, dz and dt stay one AsciiMath symbol.
+        const bool differential = format == 1 && afterPlainD &&
+                                  (isPlainLetter(factor, 't') || isPlainLetter(factor, 'x') ||
+                                   isPlainLetter(factor, 'y') || isPlainLetter(factor, 'z'));
+        if (!differential)
+            joinAppendedPiece(out, format, own, pieceStart);
+        afterPlainD = isPlainLetter(factor, 'd');
+    }
+}
+
 } // namespace
+
+// coefficient text + factors text, joined so the two cannot run together (MTerm::formatText).
+void appendTermText(CString& out, const MTerm& term, int format, int noSign, int hideOne)
+{
+    const MVariableList& factors = term.variables();
+    const int factorCount = factors.count();
+    const bool hideUnit = hideOne || (factorCount > 0 && !factors.isSingleFactor(SymbolDegrees, 1));
+    const int own = out.length();
+    appendNumberText(out, term.coefficient(), format, noSign != 0, hideUnit);
+    if (factorCount == 0)
+        return;
+    const int factorsStart = out.length();
+    appendFactorsText(out, factors, format);
+    joinAppendedPiece(out, format, own, factorsStart);
+}
 
 bool MTerm::matchSymbolName(const char* text, MVariable& out, int& length)
 {
@@ -252,12 +330,23 @@ CString MTerm::inputText() const
 {
     const bool hasFactors = m_variables.count() > 0;
     CString out;
-    if (m_coefficient.isEqual(MNumber(1)))
+    if (m_coefficient.kind() == MNumber::KindInteger && m_coefficient.isReal()) {
+        // Most coefficients: the digits written at once.
+        const qint32 value = m_coefficient.integer();
+        if (value == 1 || value == -1) {
+            out = value == 1 ? (hasFactors ? "" : "1") : (hasFactors ? "-" : "-1");
+        } else {
+            char digits[24];
+            IntegerText::writeDecimal(digits, value);
+            out = digits;
+        }
+    } else if (m_coefficient.isEqual(MNumber(1))) {
         out = hasFactors ? "" : "1";
-    else if (m_coefficient.isEqual(MNumber(-1)))
+    } else if (m_coefficient.isEqual(MNumber(-1))) {
         out = hasFactors ? "-" : "-1";
-    else
+    } else {
         out = m_coefficient.inputText();
+    }
     if (!hasFactors)
         return out;
 
@@ -275,7 +364,8 @@ CString MTerm::inputText() const
         return "(" + (out.isEmpty() ? CString() : out + "*") + factors + ")";
     }
     const MVariable first = m_variables.factorAt(0);
-    if (!first.isNamedSymbol() && readsAsSymbolWord(factors.text())) {
+    // Every symbol word has at least two letters.
+    if (!first.isNamedSymbol() && factors.length() >= 2 && readsAsSymbolWord(factors.text())) {
         // Plain letters that spell a symbol word ("mu" for m*u) are split so that they are not
         // read back as the Greek letter.
         factors.insert(1, '*');

@@ -2,6 +2,7 @@
 #include "MVariableList.h"
 
 #include "Fonts.h"
+#include "IntegerText.h"
 #include "MMathObject.h"
 #include "MathTextJoin.h"
 #include "PainterSetup.h"
@@ -65,15 +66,30 @@ CString MVariableList::inputText() const
     for (int i = 0; i < m_count; ++i) {
         const MVariable& factor = m_array[i];
         const bool named = factor.isNamedSymbol();
-        const CString subscript = factor.exponent != 0 ? factor.subscriptInputText() : CString();
-        const CString piece =
-            (named ? namedSymbolWord(factor.symbol) : CString(factor.symbol)) + subscript;
+        if (!named && !factor.subscript() && isWrittenAsRepeatedFactors(factor.exponent)) {
+            // A plain letter, nearly every factor: no separator of its own.
+            for (qint32 j = 0; j < factor.exponent; ++j) {
+                if (!text.isEmpty() && previousNeedsSeparator)
+                    text += '*';
+                text += factor.symbol;
+                previousNeedsSeparator = false;
+            }
+            continue;
+        }
+        const CString subscript =
+            factor.exponent != 0 && factor.subscript() ? factor.subscriptInputText() : CString();
+        CString piece = named ? namedSymbolWord(factor.symbol) : CString(factor.symbol);
+        piece += subscript;
         if (!isWrittenAsRepeatedFactors(factor.exponent)) {
             if (!text.isEmpty())
-                text += "*";
-            CString power;
-            power.format("(%s)^%d", piece.text(), int(factor.exponent));
-            text += power;
+                text += '*';
+            // (piece)^exponent
+            char exponent[24];
+            IntegerText::writeDecimal(exponent, factor.exponent);
+            text += '(';
+            text += piece;
+            text += ")^";
+            text += exponent;
             previousNeedsSeparator = true;
             continue;
         }

@@ -36,4 +36,25 @@ TEST(CStringAppendGrowthTest, ManyAppendsRegrowLogarithmically)
     }
 }
 
+// Appends into a buffer with room take a short copy path up to 16 bytes and the general one past
+// it; both must give the same text, with pieces taken from the text itself too.
+TEST(CStringAppendGrowthTest, AppendsWithRoomMatchAcrossPieceSizes)
+{
+    const std::string base = "0123456789abcdefghijklmnopqrstuvwxyz";
+    for (int size : {1, 2, 15, 16, 17, 30}) {
+        const std::string piece = base.substr(0, size_t(size));
+        CString text("start:");
+        text.reserve(200);
+        const int capacity = text.capacity();
+        text += piece.c_str();
+        text += CString(piece.c_str());
+        // The last `size` bytes of the text itself, appended while there is room.
+        text += text.text() + text.length() - size;
+        const std::string expected = "start:" + piece + piece + piece;
+        EXPECT_EQ(std::string(text.text()), expected) << size;
+        EXPECT_EQ(text.length(), int(expected.size())) << size;
+        EXPECT_EQ(text.capacity(), capacity) << size;
+    }
+}
+
 } // namespace
