@@ -32,6 +32,27 @@ bool guardedMulAdd(qint64 a, qint64 b, qint64 c, qint64& r)
     return guarded(r);
 }
 
+// Some combined factor of the term has a negative power. A combined list is read in place;
+// another is combined first, as factorArray does.
+bool hasNegativePower(const MTerm& t)
+{
+    const MVariableList& factors = t.variables();
+    if (factors.isCombined()) {
+        for (int i = 0; i < factors.count(); ++i) {
+            if (factors.factorAt(i).exponent < 0)
+                return true;
+        }
+        return false;
+    }
+    int factorCount = 0;
+    MVariable* combined = t.factorArray(factorCount, 1);
+    bool negativePower = false;
+    for (int i = 0; i < factorCount; ++i)
+        negativePower = negativePower || combined[i].exponent < 0;
+    delete[] combined;
+    return negativePower;
+}
+
 qint64 absolute(qint64 v)
 {
     return v < 0 ? -v : v;
@@ -114,35 +135,42 @@ MIntegerPolynomial::MIntegerPolynomial(qint64 a, qint64 b, qint64 c, qint64 d)
 
 MIntegerPolynomial::MIntegerPolynomial(const MExpression& e, int minTerms)
 {
-    std::vector<const MTerm*> terms;
+    // The terms are read in place: the leaf itself or the sum's children.
+    int termCount = 0;
     if (e.kind == MExpression::TermLeaf) {
         if (minTerms > 1)
             return;
-        terms.push_back(&e.term);
+        termCount = 1;
     } else if (e.kind == MExpression::Sum) {
         if (e.children.count() < minTerms)
             return;
         for (const MExpression* child : e.children) {
             if (child->kind != MExpression::TermLeaf)
                 return;
-            terms.push_back(&child->term);
         }
+        termCount = e.children.count();
     } else {
         return;
     }
+    const auto termAt = [&e](int i) -> const MTerm& {
+        return e.kind == MExpression::TermLeaf ? e.term : e.children.at(i)->term;
+    };
     // Coefficients first: they are read off directly, the letters need a walk.
-    for (const MTerm* t : terms) {
-        if (t->coefficient().kind() != MNumber::KindInteger || t->coefficient().isImaginary())
+    for (int k = 0; k < termCount; ++k) {
+        const MNumber& c = termAt(k).coefficient();
+        if (c.kind() != MNumber::KindInteger || c.isImaginary())
             return;
     }
     // Two letters seen in the terms settle it without the walk that counts them (which skips a
-    // zero term and counts the combined factors).
+    // zero term and counts the combined factors). When every non-zero term is plain and shows at
+    // most the one letter, that walk would find at most one variable too.
     char letter = 0;
     bool plain = true;
-    for (const MTerm* t : terms) {
-        if (t->coefficient().isZero())
+    for (int k = 0; k < termCount; ++k) {
+        const MTerm& t = termAt(k);
+        if (t.coefficient().isZero())
             continue;
-        const MVariableList& factors = t->variables();
+        const MVariableList& factors = t.variables();
         if (!factors.isCombined() || factors.hasSubscripts()) {
             plain = false;
             break;
@@ -158,30 +186,23 @@ MIntegerPolynomial::MIntegerPolynomial(const MExpression& e, int minTerms)
             }
         }
     }
-    if (e.countVariables(0, 0) > 1)
+    if (!plain && e.countVariables(0, 0) > 1)
         return;
     int highest = 0;
-    for (const MTerm* t : terms) {
-        const MNumber c = t->coefficient();
-        if (c.kind() != MNumber::KindInteger || c.isImaginary())
-            return;
-        const int d = t->degree(0);
+    for (int k = 0; k < termCount; ++k) {
+        const MTerm& t = termAt(k);
+        const int d = t.degree(0);
         if (d < 0 || d > MaxDegree)
             return;
-        int factorCount = 0;
-        MVariable* factors = t->factorArray(factorCount, 1);
-        bool negativePower = false;
-        for (int i = 0; i < factorCount; ++i)
-            negativePower = negativePower || factors[i].exponent < 0;
-        delete[] factors;
-        if (negativePower)
+        if (hasNegativePower(t))
             return;
         highest = std::max(highest, d);
     }
     allocate(highest + 1);
-    for (const MTerm* t : terms) {
-        const int d = t->degree(0);
-        const qint64 sum = coefficients[d] + t->coefficient().integer();
+    for (int k = 0; k < termCount; ++k) {
+        const MTerm& t = termAt(k);
+        const int d = t.degree(0);
+        const qint64 sum = coefficients[d] + t.coefficient().integer();
         if (!guarded(sum)) {
             std::free(coefficients);
             coefficients = nullptr;
