@@ -82,14 +82,25 @@ bool variablesDivide(const MTerm& a, const MTerm& b)
 
 namespace {
 
+// t simplified: t itself when it already is (simplifying a copy would change nothing), else a
+// simplified copy kept in storage.
+const MTerm& simplifiedForm(const MTerm& t, MTerm& storage)
+{
+    if (t.isSimplified())
+        return t;
+    storage = t;
+    storage.simplify(604);
+    return storage;
+}
+
 // out = a / b: coefficient quotient (a zero divisor gives the invalid kind) and a's factors with
 // b's cancelled; simplified.
 MTerm quotientOf(const MTerm& a, const MTerm& b)
 {
-    MTerm numerator(a);
-    MTerm denominator(b);
-    numerator.simplify(604);
-    denominator.simplify(604);
+    MTerm copyOfA;
+    MTerm copyOfB;
+    const MTerm& numerator = simplifiedForm(a, copyOfA);
+    const MTerm& denominator = simplifiedForm(b, copyOfB);
     MTerm quotient(numerator.coefficient().divide(denominator.coefficient()));
     MVariableList factors(numerator.variables());
     MVariableList divisor(denominator.variables());
