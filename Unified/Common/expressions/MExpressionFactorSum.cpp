@@ -165,6 +165,20 @@ public:
 
     // False when a term has a subscripted factor, which the letter alone does not name.
     bool isPlain() const { return m_plain; }
+    // countVariables(1, 1) of the sum read off the table (letters of terms with a non-zero
+    // coefficient, e and PI left out), or -1 when a term's list is not combined: counting
+    // combines it, which the sum keeps.
+    int variableCount() const
+    {
+        if (!m_plain || !m_allCombined)
+            return -1;
+        int n = 0;
+        for (size_t l = 0; l < m_letters.size(); ++l) {
+            if (m_counted[l] && m_letters[l] != 'e' && m_letters[l] != char(SymbolPi))
+                ++n;
+        }
+        return n;
+    }
     int letterCount() const { return int(m_letters.size()); }
     int exponent(Ratio r, int letter) const
     {
@@ -215,12 +229,15 @@ private:
                 m_plain = false;
                 return;
             }
+            const bool counted = !t.coefficient().isZero();
             for (int k = 0; k < factors.count(); ++k) {
                 const MVariable f = factors.factorAt(k);
-                addExponent(index, f.symbol, f.exponent);
+                const size_t column = addExponent(index, f.symbol, f.exponent);
+                m_counted[column] = m_counted[column] || counted;
             }
             return;
         }
+        m_allCombined = false;
         // Combining changes the term, which belongs to the sum: combine a copy.
         const MTerm copy(t);
         int count = 0;
@@ -235,20 +252,26 @@ private:
         delete[] combined;
     }
 
-    void addExponent(int index, char letter, int exponent)
+    // Answers the letter's column.
+    size_t addExponent(int index, char letter, int exponent)
     {
         const auto found = std::find(m_letters.begin(), m_letters.end(), letter);
-        size_t column = size_t(found - m_letters.begin());
+        const size_t column = size_t(found - m_letters.begin());
         if (found == m_letters.end()) {
             m_letters.push_back(letter);
+            m_counted.push_back(0);
             m_exponents.resize(m_exponents.size() + size_t(m_terms), 0);
         }
         m_exponents[column * size_t(m_terms) + size_t(index)] += exponent;
+        return column;
     }
 
     int m_terms;
     bool m_plain = true;
+    bool m_allCombined = true;
     std::vector<char> m_letters;
+    // Whether the letter is a factor of a term with a non-zero coefficient.
+    std::vector<char> m_counted;
     // Letter-major: the exponents of one letter in every term lie together.
     std::vector<int> m_exponents;
 };
@@ -260,6 +283,12 @@ class GroupingTest
 {
 public:
     explicit GroupingTest(const MExpression& sum) : m_sum(sum), m_table(sum.children) {}
+
+    int variableCount() const
+    {
+        const int n = m_table.variableCount();
+        return n >= 0 ? n : m_sum.countVariables(1, 1);
+    }
 
     // Two groups of two terms whose terms' common factors share nothing: c0 M0 + c1 M1 factors
     // only into polynomials in the monomial M0/M1 (up to a power of it), so two such groups can
@@ -689,8 +718,9 @@ bool MExpression::factorByGrouping()
         if (t->kind != TermLeaf)
             return false;
     }
-    // The letters last: they need a walk, the shape is seen at once.
-    if (countVariables(1, 1) < 2)
+    // Most groupings share nothing: they are refused on the terms before any group is built.
+    GroupingTest test(*this);
+    if (test.variableCount() < 2)
         return false;
     const auto group = [this](std::initializer_list<int> indices) {
         MExpression g(Sum, nullptr, nullptr);
@@ -699,8 +729,6 @@ bool MExpression::factorByGrouping()
         g.state = NotSimplified;
         return g;
     };
-    // Most groupings share nothing: they are refused on the terms before any group is built.
-    GroupingTest test(*this);
     MExpression out;
     bool done = false;
     if (children.count() == 4) {
