@@ -597,6 +597,15 @@ bool MExpression::factorCubic()
         if (child->kind != TermLeaf || child->term.coefficient().kind() != MNumber::KindInteger)
             return false;
     }
+    // The first and the last term in order, two of the terms, must be cubes: the order is
+    // sought only when two may be.
+    int possibleCubes = 0;
+    for (const MExpression* child : children) {
+        if (!isPlainlyNoPower(child->term, 3))
+            ++possibleCubes;
+    }
+    if (possibleCubes < 2)
+        return false;
     MExpression sorted(*this);
     if (!sorted.sortTermsByLeadingVariable(501))
         return false;
