@@ -203,7 +203,8 @@ bool MExpression::factorTrinomialOfSquares()
 
 bool MExpression::factorOverIntegers(int bound)
 {
-    if (!isPolynomialAtSight())
+    // The shape first: most sums fail there, before the walk of the whole tree.
+    if (!hasIntegerPolynomialShape(*this, 1) || !isPolynomialAtSight())
         return false;
     MIntegerPolynomial poly(*this, 1);
     if (!poly.isValid())

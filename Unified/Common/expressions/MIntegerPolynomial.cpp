@@ -133,24 +133,23 @@ MIntegerPolynomial::MIntegerPolynomial(qint64 a, qint64 b, qint64 c, qint64 d)
     setDegreeFromCoefficients();
 }
 
-MIntegerPolynomial::MIntegerPolynomial(const MExpression& e, int minTerms)
+bool hasIntegerPolynomialShape(const MExpression& e, int minTerms, bool* plainTerms)
 {
-    // The terms are read in place: the leaf itself or the sum's children.
     int termCount = 0;
     if (e.kind == MExpression::TermLeaf) {
         if (minTerms > 1)
-            return;
+            return false;
         termCount = 1;
     } else if (e.kind == MExpression::Sum) {
         if (e.children.count() < minTerms)
-            return;
+            return false;
         for (const MExpression* child : e.children) {
             if (child->kind != MExpression::TermLeaf)
-                return;
+                return false;
         }
         termCount = e.children.count();
     } else {
-        return;
+        return false;
     }
     const auto termAt = [&e](int i) -> const MTerm& {
         return e.kind == MExpression::TermLeaf ? e.term : e.children.at(i)->term;
@@ -159,7 +158,7 @@ MIntegerPolynomial::MIntegerPolynomial(const MExpression& e, int minTerms)
     for (int k = 0; k < termCount; ++k) {
         const MNumber& c = termAt(k).coefficient();
         if (c.kind() != MNumber::KindInteger || c.isImaginary())
-            return;
+            return false;
     }
     // Two letters seen in the terms settle it without the walk that counts them (which skips a
     // zero term and counts the combined factors). When every non-zero term is plain and shows at
@@ -182,12 +181,27 @@ MIntegerPolynomial::MIntegerPolynomial(const MExpression& e, int minTerms)
             } else if (letter == 0) {
                 letter = f.symbol;
             } else if (f.symbol != letter && plain) {
-                return;
+                return false;
             }
         }
     }
+    if (plainTerms)
+        *plainTerms = plain;
+    return true;
+}
+
+MIntegerPolynomial::MIntegerPolynomial(const MExpression& e, int minTerms)
+{
+    bool plain = false;
+    if (!hasIntegerPolynomialShape(e, minTerms, &plain))
+        return;
     if (!plain && e.countVariables(0, 0) > 1)
         return;
+    // The terms are read in place: the leaf itself or the sum's children.
+    const int termCount = e.kind == MExpression::TermLeaf ? 1 : e.children.count();
+    const auto termAt = [&e](int i) -> const MTerm& {
+        return e.kind == MExpression::TermLeaf ? e.term : e.children.at(i)->term;
+    };
     int highest = 0;
     for (int k = 0; k < termCount; ++k) {
         const MTerm& t = termAt(k);
