@@ -395,9 +395,16 @@ int sumDegree(const MExpression& sum)
     // Past the term-leaf patterns, which need every term a leaf, the degree only gates the
     // rational-root search, which needs a single letter: a sum holding another node with more or
     // fewer letters skips simplifying a copy to find a degree nothing would use.
+    // That search also needs the first and the last term in order of degree to be leaves: with
+    // fewer than two leaves among the terms it fails whatever the degree.
     for (const MExpression* t : sum.children) {
         if (t->kind != MExpression::TermLeaf) {
             if (sum.countVariables(1, 1) != 1)
+                return 0;
+            int leaves = 0;
+            for (const MExpression* u : sum.children)
+                leaves += u->kind == MExpression::TermLeaf ? 1 : 0;
+            if (sum.children.count() >= 2 && leaves < 2)
                 return 0;
             break;
         }
