@@ -251,8 +251,13 @@ MExpression greatestCommonFactor(const MExpression& first, const MExpression& se
         b.deleteAt(j);
     }
 
-    MNodeList ca = simplifiedCopies(a);
-    MNodeList cb = simplifiedCopies(b);
+    // Equal or opposite factors and shared powers need a factor left on both sides.
+    MNodeList ca;
+    MNodeList cb;
+    if (!a.isEmpty() && !b.isEmpty()) {
+        ca = simplifiedCopies(a);
+        cb = simplifiedCopies(b);
+    }
     for (int i = 0; i < ca.count();) {
         MExpression negated = -*ca.at(i);
         negated.simplify(600);
