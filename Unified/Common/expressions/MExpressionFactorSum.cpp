@@ -68,9 +68,10 @@ MExpression dividedTerm(const MExpression& t, const MExpression& g)
     return q;
 }
 
-// Whether the common factor of the term leaves of the sums is 1 at sight: integer coefficients whose greatest
-// common divisor is 1, positive exponents and no letter in every term. (A decimal or fraction
-// coefficient, or a negative exponent, leaves a factor even so: 0.5x + y = 0.5 (x + 2y).)
+// Whether the common factor of the term leaves of the sums is 1 at sight: integer coefficients
+// whose greatest common divisor is 1, positive exponents and no letter in every term. (A decimal
+// or fraction coefficient, or a negative exponent, leaves a factor even so: 0.5x + y =
+// 0.5 (x + 2y).)
 bool commonTermIsUnitAtSight(std::initializer_list<const MExpression*> sums)
 {
     qint64 divisor = 0;
@@ -367,8 +368,7 @@ private:
         for (const auto& order : kOrders) {
             const Ratio first{b[order[0]], b[order[1]]};
             const Ratio second{b[order[0]], b[order[2]]};
-            if (!m_table.isMultiple(ra[0], first, true) ||
-                !m_table.isMultiple(ra[1], second, true))
+            if (!m_table.isMultiple(ra[0], first, true) || !m_table.isMultiple(ra[1], second, true))
                 continue;
             // first = t ra[0]; the same t for second: second_m ra0_l = first_l ra1_m.
             const qint64 e = m_table.exponent(ra[0], l);
@@ -762,9 +762,9 @@ bool MExpression::factorByGrouping()
                     if (i != j && i != k)
                         second[n++] = i;
                 }
-                done = test.triplesMayShareFactor(first, second) &&
-                       groupAndFactor(group({0, j, k}), group({second[0], second[1], second[2]}),
-                                      out);
+                done =
+                    test.triplesMayShareFactor(first, second) &&
+                    groupAndFactor(group({0, j, k}), group({second[0], second[1], second[2]}), out);
             }
         }
     }
