@@ -160,6 +160,11 @@ class LetterTable
 public:
     explicit LetterTable(const MNodeList& terms) : m_terms(terms.count())
     {
+        // A few letters are the rule: room for them at once saves growing three arrays.
+        const size_t expected = 4;
+        m_letters.reserve(expected);
+        m_counted.reserve(expected);
+        m_exponents.reserve(expected * size_t(m_terms));
         for (int i = 0; i < m_terms && m_plain; ++i)
             addTerm(i, terms.at(i)->term);
     }
