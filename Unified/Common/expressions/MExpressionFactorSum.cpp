@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -337,16 +338,23 @@ public:
         if (commonTermIsUnit())
             return false;
         const auto commonTerm = [this](const int(&g)[3]) {
-            MTerm c = term(g[0]);
-            for (int i = 1; i < 3; ++i)
-                c = commonFactor(c, term(g[i]));
-            return c;
+            return commonFactor(pairCommonFactor(g[0], g[1]), term(g[2]));
         };
         return !isUnitTerm(commonFactor(commonTerm(a), commonTerm(b)));
     }
 
 private:
     const MTerm& term(int i) const { return m_sum.children.at(i)->term; }
+
+    // commonFactor of terms i < j: the groupings of six terms begin their groups with the same
+    // pairs again and again.
+    const MTerm& pairCommonFactor(int i, int j)
+    {
+        std::optional<MTerm>& known = m_pairFactors[i][j];
+        if (!known)
+            known.emplace(commonFactor(term(i), term(j)));
+        return *known;
+    }
 
     bool commonTermIsUnit()
     {
@@ -391,6 +399,7 @@ private:
     LetterTable m_table;
     // -1 until asked.
     int m_commonTermIsUnit = -1;
+    std::optional<MTerm> m_pairFactors[6][6];
 };
 
 // degree(0, 0) of a sum; read off the terms directly when all are real term leaves (like terms
