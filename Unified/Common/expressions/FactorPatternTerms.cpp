@@ -23,6 +23,19 @@ bool variableRootOf(const MTerm& variablePart, int index, MTerm& out)
     return true;
 }
 
+bool isPlainlyNoPower(const MTerm& t, int index)
+{
+    // Such a term's variable part is its own list, which simplifying and combining leave alone.
+    const MVariableList& factors = t.variables();
+    if (!t.isSimplified() || !factors.isCombined() || index < 1)
+        return false;
+    for (int i = 0; i < factors.count(); ++i) {
+        if (factors.factorAt(i).exponent % index != 0)
+            return true;
+    }
+    return false;
+}
+
 MExpression* scaledLeaf(const MNumber& number, const MTerm& monomial)
 {
     return new MExpression(MTerm(number) * monomial);

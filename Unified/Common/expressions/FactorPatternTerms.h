@@ -18,5 +18,10 @@ MTerm variablePartOf(const MTerm& t);
 // false when an exponent is no multiple of it.
 bool variableRootOf(const MTerm& variablePart, int index, MTerm& out);
 
+// Whether variableRootOf(variablePartOf(t), index, ...) certainly fails, seen on the term itself:
+// a simplified term with combined factors, one exponent no multiple of the index. False when it
+// cannot be seen at once (then the root must be tried).
+bool isPlainlyNoPower(const MTerm& t, int index);
+
 // number * monomial as a new term leaf.
 MExpression* scaledLeaf(const MNumber& number, const MTerm& monomial);

@@ -123,18 +123,24 @@ void MExpression::factorList(MNodeList& out) const
     MExpression copy(*this);
     copy.factorNode();
     switch (copy.kind) {
-    case Product:
-        for (MExpression* factor : copy.children) {
+    case Product: {
+        // The copy is dropped, so its factors move to the list instead of being copied again.
+        MNodeList factors(std::move(copy.children));
+        for (int i = 0; i < factors.count(); ++i) {
+            MExpression* factor = factors.at(i);
             if (factor->kind == Power) {
                 MNodeList inner;
                 factor->factorList(inner);
                 out.appendAll(inner);
                 inner.clear();
             } else {
-                out.append(new MExpression(*factor));
+                out.append(factor);
+                factors.clearAt(i);
             }
         }
+        factors.deleteAll();
         return;
+    }
     case Quotient:
         if (!copy.children.isEmpty())
             copy.children.at(0)->factorList(out);
@@ -152,7 +158,7 @@ void MExpression::factorList(MNodeList& out) const
         break;
     }
     if (copy.kind != Invalid)
-        out.append(new MExpression(copy));
+        out.append(new MExpression(std::move(copy)));
 }
 
 void MExpression::keepCoefficients()
@@ -245,8 +251,13 @@ MExpression greatestCommonFactor(const MExpression& first, const MExpression& se
         b.deleteAt(j);
     }
 
-    MNodeList ca = simplifiedCopies(a);
-    MNodeList cb = simplifiedCopies(b);
+    // Equal or opposite factors and shared powers need a factor left on both sides.
+    MNodeList ca;
+    MNodeList cb;
+    if (!a.isEmpty() && !b.isEmpty()) {
+        ca = simplifiedCopies(a);
+        cb = simplifiedCopies(b);
+    }
     for (int i = 0; i < ca.count();) {
         MExpression negated = -*ca.at(i);
         negated.simplify(600);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -68,51 +69,51 @@ MExpression dividedTerm(const MExpression& t, const MExpression& g)
     return q;
 }
 
+// Whether the common factor of the term leaves of the sums is 1 at sight: integer coefficients
+// whose greatest common divisor is 1, positive exponents and no letter in every term. (A decimal
+// or fraction coefficient, or a negative exponent, leaves a factor even so: 0.5x + y =
+// 0.5 (x + 2y).)
+bool commonTermIsUnitAtSight(std::initializer_list<const MExpression*> sums)
+{
+    qint64 divisor = 0;
+    const MTerm* first = nullptr;
+    for (const MExpression* sum : sums) {
+        for (const MExpression* t : sum->children) {
+            const MNumber& c = t->term.coefficient();
+            if (c.kind() != MNumber::KindInteger || !c.isReal() || c.integer() == 0)
+                return false;
+            divisor = std::gcd(divisor, qint64(std::abs(qint64(c.integer()))));
+            const MVariableList& factors = t->term.variables();
+            if (factors.hasSubscripts())
+                return false;
+            for (int k = 0; k < factors.count(); ++k) {
+                if (factors.factorAt(k).exponent <= 0)
+                    return false;
+            }
+            if (first == nullptr)
+                first = &t->term;
+        }
+    }
+    if (divisor != 1)
+        return false;
+    // A letter shared by all terms is one of the first term's found in every other.
+    const MVariableList& candidates = first->variables();
+    for (int k = 0; k < candidates.count(); ++k) {
+        const char letter = candidates.factorAt(k).symbol;
+        bool everywhere = true;
+        for (const MExpression* sum : sums) {
+            for (const MExpression* t : sum->children)
+                everywhere = everywhere && t->term.variables().containsSymbol(letter);
+        }
+        if (everywhere)
+            return false;
+    }
+    return true;
+}
+
 // A sum of term leaves: the greatest common factor of two term leaves is their common term, and
 // each term divided by it is again a term, so the quotients need no cancelling. The result is the
 // general method's. Answers whether the sum was all term leaves (then nothing else is to be done).
-// Whether the common factor of the term leaves of the sums is 1 at sight: integer coefficients whose greatest
-// common divisor is 1, positive exponents and no letter in every term. (A decimal or fraction
-// coefficient, or a negative exponent, leaves a factor even so: 0.5x + y = 0.5 (x + 2y).)
-bool commonTermIsUnitAtSight(std::initializer_list<const MExpression*> sums)
-{
-    std::vector<const MTerm*> terms;
-    for (const MExpression* sum : sums) {
-        for (const MExpression* t : sum->children)
-            terms.push_back(&t->term);
-    }
-    qint64 divisor = 0;
-    std::vector<char> shared;
-    for (size_t i = 0; i < terms.size(); ++i) {
-        const MTerm& t = *terms[i];
-        const MNumber& c = t.coefficient();
-        if (c.kind() != MNumber::KindInteger || !c.isReal() || c.integer() == 0)
-            return false;
-        divisor = std::gcd(divisor, qint64(std::abs(qint64(c.integer()))));
-        const MVariableList& factors = t.variables();
-        if (factors.hasSubscripts())
-            return false;
-        std::vector<char> letters;
-        for (int k = 0; k < factors.count(); ++k) {
-            const MVariable f = factors.factorAt(k);
-            if (f.exponent <= 0)
-                return false;
-            letters.push_back(f.symbol);
-        }
-        if (i == 0) {
-            shared = letters;
-        } else {
-            shared.erase(std::remove_if(shared.begin(), shared.end(),
-                                        [&letters](char l) {
-                                            return std::find(letters.begin(), letters.end(), l) ==
-                                                   letters.end();
-                                        }),
-                         shared.end());
-        }
-    }
-    return divisor == 1 && shared.empty();
-}
-
 bool takeOutCommonTerm(MExpression& sum)
 {
     for (const MExpression* t : sum.children) {
@@ -145,262 +146,261 @@ bool takeOutCommonTerm(MExpression& sum)
     return true;
 }
 
-// Exponent of each letter in a term leaf (combined factors); false for a subscripted factor,
-// which the letter alone does not name.
-bool letterExponents(const MTerm& t, std::vector<std::pair<char, int>>& out)
+// One term of a sum over another, named by their places in the sum.
+struct Ratio
 {
-    int count = 0;
-    MVariable* factors = t.factorArray(count, 1);
-    bool plain = true;
-    for (int i = 0; i < count; ++i) {
-        if (factors[i].subscript()) {
-            plain = false;
-            break;
-        }
-        bool merged = false;
-        for (auto& entry : out) {
-            if (entry.first == factors[i].symbol) {
-                entry.second += factors[i].exponent;
-                merged = true;
-            }
-        }
-        if (!merged)
-            out.push_back({factors[i].symbol, factors[i].exponent});
-    }
-    delete[] factors;
-    return plain;
-}
+    int over;
+    int under;
+};
 
-// The exponent vector of u / v over the letters of both.
-bool ratioExponents(const MTerm& u, const MTerm& v, std::vector<std::pair<char, int>>& out)
+// The exponent of each letter in each term of a sum of term leaves (combined factors), over the
+// letters of all its terms. The ratio of two terms is the difference of their rows, so the
+// groupings of one sum read every ratio from here instead of rebuilding letter lists for each.
+class LetterTable
 {
-    std::vector<std::pair<char, int>> a;
-    std::vector<std::pair<char, int>> b;
-    if (!letterExponents(u, a) || !letterExponents(v, b))
-        return false;
-    out = a;
-    for (const auto& entry : b) {
-        bool found = false;
-        for (auto& o : out) {
-            if (o.first == entry.first) {
-                o.second -= entry.second;
-                found = true;
-            }
+public:
+    explicit LetterTable(const MNodeList& terms) : m_terms(terms.count())
+    {
+        // A few letters are the rule: room for them at once saves growing three arrays.
+        const size_t expected = 4;
+        m_letters.reserve(expected);
+        m_counted.reserve(expected);
+        m_exponents.reserve(expected * size_t(m_terms));
+        for (int i = 0; i < m_terms && m_plain; ++i)
+            addTerm(i, terms.at(i)->term);
+    }
+
+    // False when a term has a subscripted factor, which the letter alone does not name.
+    bool isPlain() const { return m_plain; }
+    // countVariables(1, 1) of the sum read off the table (letters of terms with a non-zero
+    // coefficient, e and PI left out), or -1 when a term's list is not combined: counting
+    // combines it, which the sum keeps.
+    int variableCount() const
+    {
+        if (!m_plain || !m_allCombined)
+            return -1;
+        int n = 0;
+        for (size_t l = 0; l < m_letters.size(); ++l) {
+            if (m_counted[l] && m_letters[l] != 'e' && m_letters[l] != char(SymbolPi))
+                ++n;
         }
-        if (!found)
-            out.push_back({entry.first, -entry.second});
+        return n;
     }
-    return true;
-}
-
-int exponentIn(const std::vector<std::pair<char, int>>& v, char letter)
-{
-    for (const auto& entry : v) {
-        if (entry.first == letter)
-            return entry.second;
+    int letterCount() const { return int(m_letters.size()); }
+    int exponent(Ratio r, int letter) const
+    {
+        const int* column = &m_exponents[size_t(letter) * size_t(m_terms)];
+        return column[r.over] - column[r.under];
     }
-    return 0;
-}
-
-// Two groups of two term leaves whose terms' common factors share nothing: c0 M0 + c1 M1 factors
-// only into polynomials in the monomial M0/M1 (up to a power of it), so two such groups can share
-// a factor only when the exponent vectors of their ratios are parallel. False means the groups
-// certainly share nothing; true means the full factoring must decide.
-bool groupsMayShareFactor(const MExpression& first, const MExpression& second)
-{
-    const auto isPair = [](const MExpression& g) {
-        return g.kind == MExpression::Sum && g.children.count() == 2 &&
-               g.children.at(0)->kind == MExpression::TermLeaf &&
-               g.children.at(1)->kind == MExpression::TermLeaf;
-    };
-    if (!isPair(first) || !isPair(second))
-        return true;
-    const MTerm& t0 = first.children.at(0)->term;
-    const MTerm& t1 = first.children.at(1)->term;
-    const MTerm& t2 = second.children.at(0)->term;
-    const MTerm& t3 = second.children.at(1)->term;
-    if (!commonTermIsUnitAtSight({&first, &second}) &&
-        !isUnitTerm(commonFactor(commonFactor(t0, t1), commonFactor(t2, t3))))
-        return true;
-    std::vector<std::pair<char, int>> ea;
-    std::vector<std::pair<char, int>> eb;
-    if (!ratioExponents(t0, t1, ea) || !ratioExponents(t2, t3, eb))
-        return true;
-    std::vector<char> letters;
-    for (const auto& e : ea)
-        letters.push_back(e.first);
-    for (const auto& e : eb)
-        letters.push_back(e.first);
-    bool zeroA = true;
-    bool zeroB = true;
-    for (char l : letters) {
-        zeroA = zeroA && exponentIn(ea, l) == 0;
-        zeroB = zeroB && exponentIn(eb, l) == 0;
-    }
-    if (zeroA || zeroB)
-        return true;
-    for (char l : letters) {
-        for (char m : letters) {
-            if (qint64(exponentIn(ea, l)) * exponentIn(eb, m) !=
-                qint64(exponentIn(ea, m)) * exponentIn(eb, l))
+    // Like terms: the ratio is a number.
+    bool isOne(Ratio r) const
+    {
+        for (int l = 0; l < letterCount(); ++l) {
+            if (exponent(r, l) != 0)
                 return false;
         }
+        return true;
     }
-    return true;
-}
-
-// Whether exponent vectors a and b satisfy b = t a; with positive, also t > 0.
-bool isMultiple(const std::vector<std::pair<char, int>>& a, const std::vector<std::pair<char, int>>& b,
-                bool positive)
-{
-    std::vector<char> letters;
-    for (const auto& e : a)
-        letters.push_back(e.first);
-    for (const auto& e : b)
-        letters.push_back(e.first);
-    for (char l : letters) {
-        for (char m : letters) {
-            if (qint64(exponentIn(a, l)) * exponentIn(b, m) !=
-                qint64(exponentIn(a, m)) * exponentIn(b, l))
+    // The first letter with a non-zero exponent in r, or -1.
+    int firstLetterOf(Ratio r) const
+    {
+        for (int l = 0; l < letterCount(); ++l) {
+            if (exponent(r, l) != 0)
+                return l;
+        }
+        return -1;
+    }
+    // b = t a for some t, every cross product a_l b_m - a_m b_l being 0 (so a ratio 1 is parallel
+    // to everything); with positive, also t > 0 (so not for a ratio 1). Against a non-zero
+    // coordinate p of a the cross products reduce to a_p b_l = a_l b_p.
+    bool isMultiple(Ratio a, Ratio b, bool positive) const
+    {
+        const int p = firstLetterOf(a);
+        if (p < 0)
+            return !positive;
+        const qint64 ap = exponent(a, p);
+        const qint64 bp = exponent(b, p);
+        for (int l = 0; l < letterCount(); ++l) {
+            if (ap * exponent(b, l) != qint64(exponent(a, l)) * bp)
                 return false;
         }
+        return !positive || ap * bp > 0;
     }
-    if (!positive)
-        return true;
-    for (char l : letters) {
-        if (exponentIn(a, l) != 0)
-            return qint64(exponentIn(a, l)) * exponentIn(b, l) > 0;
+
+private:
+    void addTerm(int index, const MTerm& t)
+    {
+        const MVariableList& factors = t.variables();
+        if (factors.isCombined()) {
+            if (factors.hasSubscripts()) {
+                m_plain = false;
+                return;
+            }
+            const bool counted = !t.coefficient().isZero();
+            for (int k = 0; k < factors.count(); ++k) {
+                const MVariable f = factors.factorAt(k);
+                const size_t column = addExponent(index, f.symbol, f.exponent);
+                m_counted[column] = m_counted[column] || counted;
+            }
+            return;
+        }
+        m_allCombined = false;
+        // Combining changes the term, which belongs to the sum: combine a copy.
+        const MTerm copy(t);
+        int count = 0;
+        MVariable* combined = copy.factorArray(count, 1);
+        for (int k = 0; k < count; ++k) {
+            if (combined[k].subscript()) {
+                m_plain = false;
+                break;
+            }
+            addExponent(index, combined[k].symbol, combined[k].exponent);
+        }
+        delete[] combined;
     }
-    return false;
-}
 
-std::vector<std::pair<char, int>> negated(std::vector<std::pair<char, int>> v)
-{
-    for (auto& entry : v)
-        entry.second = -entry.second;
-    return v;
-}
+    // Answers the letter's column.
+    size_t addExponent(int index, char letter, int exponent)
+    {
+        const auto found = std::find(m_letters.begin(), m_letters.end(), letter);
+        const size_t column = size_t(found - m_letters.begin());
+        if (found == m_letters.end()) {
+            m_letters.push_back(letter);
+            m_counted.push_back(0);
+            m_exponents.resize(m_exponents.size() + size_t(m_terms), 0);
+        }
+        m_exponents[column * size_t(m_terms) + size_t(index)] += exponent;
+        return column;
+    }
 
-// Two groups of three terms, given by the exponent vectors of the ratios t0/t1, t0/t2, t1/t2 of
-// each. Their polygons are segments (the three exponent vectors on a line) or triangles, and a
-// triangle's only summands are points and smaller copies of it, a segment's parallel segments.
-// So a shared summand needs two parallel segments or two triangles that are copies of each other
-// scaled by some t > 0: true when the polygons are so.
-bool threeTermPolygonsMatch(const std::vector<std::vector<std::pair<char, int>>>& ra,
-                            const std::vector<std::vector<std::pair<char, int>>>& rb)
+    int m_terms;
+    bool m_plain = true;
+    bool m_allCombined = true;
+    std::vector<char> m_letters;
+    // Whether the letter is a factor of a term with a non-zero coefficient.
+    std::vector<char> m_counted;
+    // Letter-major: the exponents of one letter in every term lie together.
+    std::vector<int> m_exponents;
+};
+
+// Whether the groups of a grouping of a sum of term leaves may share a factor; false means they
+// certainly share nothing, true that the full factoring must decide. The common factor of all the
+// terms at sight is the same for every grouping of the sum and is found once.
+class GroupingTest
 {
-    const bool lineA = isMultiple(ra[0], ra[1], false);
-    const bool lineB = isMultiple(rb[0], rb[1], false);
-    if (lineA != lineB)
-        return false;
-    if (lineA)
-        return isMultiple(ra[0], rb[0], false);
-    // Edges from the first point of a: e1 = p0 - p1 ... as ratios p0/p1 and p0/p2; those of b
-    // from each of its points in each order.
-    const std::vector<std::pair<char, int>> b01 = rb[0];
-    const std::vector<std::pair<char, int>> b02 = rb[1];
-    const std::vector<std::pair<char, int>> b12 = rb[2];
-    const std::vector<std::pair<char, int>> b10 = negated(b01);
-    const std::vector<std::pair<char, int>> b20 = negated(b02);
-    const std::vector<std::pair<char, int>> b21 = negated(b12);
-    // (from q, to r, to s): the ratios q/r and q/s for each choice of the first point and order.
-    const std::vector<std::pair<char, int>>* edges[6][2] = {
-        {&b01, &b02}, {&b02, &b01}, {&b10, &b12}, {&b12, &b10}, {&b20, &b21}, {&b21, &b20}};
-    for (const auto& pair : edges) {
-        if (!isMultiple(ra[0], *pair[0], true) || !isMultiple(ra[1], *pair[1], true))
-            continue;
-        // The same scale for both edges: compare through any letter of the first edge.
-        for (const auto& entry : ra[0]) {
-            if (entry.second == 0)
+public:
+    explicit GroupingTest(const MExpression& sum) : m_sum(sum), m_table(sum.children) {}
+
+    int variableCount() const
+    {
+        const int n = m_table.variableCount();
+        return n >= 0 ? n : m_sum.countVariables(1, 1);
+    }
+
+    // Two groups of two terms whose terms' common factors share nothing: c0 M0 + c1 M1 factors
+    // only into polynomials in the monomial M0/M1 (up to a power of it), so two such groups can
+    // share a factor only when the exponent vectors of their ratios are parallel.
+    bool pairsMayShareFactor(int a0, int a1, int b0, int b1)
+    {
+        if (!m_table.isPlain())
+            return true;
+        const Ratio a{a0, a1};
+        const Ratio b{b0, b1};
+        if (m_table.isOne(a) || m_table.isOne(b) || m_table.isMultiple(a, b, false))
+            return true;
+        if (commonTermIsUnit())
+            return false;
+        return !isUnitTerm(
+            commonFactor(commonFactor(term(a0), term(a1)), commonFactor(term(b0), term(b1))));
+    }
+
+    // Groups of three terms. When the terms' common factors share nothing, a shared factor has two
+    // or more terms, and its Newton polygon is a Minkowski summand of each group's: each of its
+    // edges is parallel to an edge of each group's polygon. A polygon of three terms is a segment
+    // (the three points on a line) or a triangle, and a triangle's only summands are points and
+    // smaller copies of it, a segment's parallel segments. So a shared summand needs two parallel
+    // segments or two triangles that are copies of each other scaled by some t > 0.
+    bool triplesMayShareFactor(const int (&a)[3], const int (&b)[3])
+    {
+        if (!m_table.isPlain())
+            return true;
+        // A ratio 1 (like terms) leaves the polygon argument unmade.
+        const Ratio ra[3] = {{a[0], a[1]}, {a[0], a[2]}, {a[1], a[2]}};
+        const Ratio rb[3] = {{b[0], b[1]}, {b[0], b[2]}, {b[1], b[2]}};
+        for (int i = 0; i < 3; ++i) {
+            if (m_table.isOne(ra[i]) || m_table.isOne(rb[i]))
+                return true;
+        }
+        if (polygonsMatch(ra, b))
+            return true;
+        // No shared factor of two or more terms: only a shared monomial or number is left, which
+        // the common factors of the terms show (found last: they cost more than the polygons).
+        if (commonTermIsUnit())
+            return false;
+        const auto commonTerm = [this](const int(&g)[3]) {
+            return commonFactor(pairCommonFactor(g[0], g[1]), term(g[2]));
+        };
+        return !isUnitTerm(commonFactor(commonTerm(a), commonTerm(b)));
+    }
+
+private:
+    const MTerm& term(int i) const { return m_sum.children.at(i)->term; }
+
+    // commonFactor of terms i < j: the groupings of six terms begin their groups with the same
+    // pairs again and again.
+    const MTerm& pairCommonFactor(int i, int j)
+    {
+        std::optional<MTerm>& known = m_pairFactors[i][j];
+        if (!known)
+            known.emplace(commonFactor(term(i), term(j)));
+        return *known;
+    }
+
+    bool commonTermIsUnit()
+    {
+        if (m_commonTermIsUnit < 0)
+            m_commonTermIsUnit = commonTermIsUnitAtSight({&m_sum}) ? 1 : 0;
+        return m_commonTermIsUnit == 1;
+    }
+
+    // ra: the ratios p0/p1, p0/p2, p1/p2 of one group; b: the other group's terms.
+    bool polygonsMatch(const Ratio (&ra)[3], const int (&b)[3]) const
+    {
+        const Ratio rb0{b[0], b[1]};
+        const bool lineA = m_table.isMultiple(ra[0], ra[1], false);
+        const bool lineB = m_table.isMultiple(rb0, Ratio{b[0], b[2]}, false);
+        if (lineA != lineB)
+            return false;
+        if (lineA)
+            return m_table.isMultiple(ra[0], rb0, false);
+        // The edges q/r and q/s of b from each of its points q, in each order, against p0/p1 and
+        // p0/p2, with one scale for both edges.
+        static const int kOrders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
+                                          {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+        const int l = m_table.firstLetterOf(ra[0]);
+        for (const auto& order : kOrders) {
+            const Ratio first{b[order[0]], b[order[1]]};
+            const Ratio second{b[order[0]], b[order[2]]};
+            if (!m_table.isMultiple(ra[0], first, true) || !m_table.isMultiple(ra[1], second, true))
                 continue;
-            const qint64 t0 = exponentIn(*pair[0], entry.first);
+            // first = t ra[0]; the same t for second: second_m ra0_l = first_l ra1_m.
+            const qint64 e = m_table.exponent(ra[0], l);
+            const qint64 t0 = m_table.exponent(first, l);
             bool same = true;
-            for (const auto& other : ra[1]) {
-                same = same && qint64(exponentIn(*pair[1], other.first)) * entry.second ==
-                                   t0 * other.second;
-            }
-            for (const auto& other : *pair[1]) {
-                same = same && qint64(other.second) * entry.second ==
-                                   t0 * exponentIn(ra[1], other.first);
-            }
+            for (int m = 0; m < m_table.letterCount() && same; ++m)
+                same = m_table.exponent(second, m) * e == t0 * m_table.exponent(ra[1], m);
             if (same)
                 return true;
-            break;
         }
-    }
-    return false;
-}
-
-// Whether some ratio of one group is parallel to some ratio of the other.
-bool anyRatiosParallel(const std::vector<std::vector<std::pair<char, int>>>& ra,
-                       const std::vector<std::vector<std::pair<char, int>>>& rb)
-{
-    for (const auto& a : ra) {
-        for (const auto& b : rb) {
-            if (isMultiple(a, b, false))
-                return true;
-        }
-    }
-    return false;
-}
-
-// The grouping test above for groups of three or more term leaves. When the terms' common factors
-// share nothing, a shared factor has two or more terms, and its Newton polygon is a Minkowski
-// summand of each group's: each of its edges is parallel to an edge of each group's polygon, and
-// so to the exponent vector of some ratio of two terms of each group. False means no such ratio
-// of one group is parallel to one of the other (the groups certainly share nothing); true means
-// the full factoring must decide.
-bool leafGroupsMayShareFactor(const MExpression& first, const MExpression& second)
-{
-    const auto isLeafGroup = [](const MExpression& g) {
-        if (g.kind != MExpression::Sum || g.children.count() < 3)
-            return false;
-        for (const MExpression* t : g.children) {
-            if (t->kind != MExpression::TermLeaf)
-                return false;
-        }
-        return true;
-    };
-    if (!isLeafGroup(first) || !isLeafGroup(second))
-        return true;
-    using Exponents = std::vector<std::pair<char, int>>;
-    // False when a ratio is no plain vector of letter exponents or is 1 (like terms): then the
-    // polygon argument is not made.
-    const auto ratios = [](const MExpression& g, std::vector<Exponents>& out) {
-        for (int i = 0; i < g.children.count(); ++i) {
-            for (int j = i + 1; j < g.children.count(); ++j) {
-                Exponents r;
-                if (!ratioExponents(g.children.at(i)->term, g.children.at(j)->term, r))
-                    return false;
-                bool zero = true;
-                for (const auto& entry : r)
-                    zero = zero && entry.second == 0;
-                if (zero)
-                    return false;
-                out.push_back(std::move(r));
-            }
-        }
-        return true;
-    };
-    std::vector<Exponents> ra;
-    std::vector<Exponents> rb;
-    if (!ratios(first, ra) || !ratios(second, rb))
-        return true;
-    if (ra.size() == 3 && rb.size() == 3 ? threeTermPolygonsMatch(ra, rb)
-                                         : anyRatiosParallel(ra, rb))
-        return true;
-    // No shared factor of two or more terms: only a shared monomial or number is left, which
-    // the common factors of the terms show (found last: they cost more than the polygons).
-    if (commonTermIsUnitAtSight({&first, &second}))
         return false;
-    const auto commonTerm = [](const MExpression& g) {
-        MTerm c = g.children.at(0)->term;
-        for (int i = 1; i < g.children.count(); ++i)
-            c = commonFactor(c, g.children.at(i)->term);
-        return c;
-    };
-    return !isUnitTerm(commonFactor(commonTerm(first), commonTerm(second)));
-}
+    }
+
+    const MExpression& m_sum;
+    LetterTable m_table;
+    // -1 until asked.
+    int m_commonTermIsUnit = -1;
+    std::optional<MTerm> m_pairFactors[6][6];
+};
 
 // degree(0, 0) of a sum; read off the terms directly when all are real term leaves (like terms
 // are combined by now, so simplifying a copy would change nothing).
@@ -409,9 +409,16 @@ int sumDegree(const MExpression& sum)
     // Past the term-leaf patterns, which need every term a leaf, the degree only gates the
     // rational-root search, which needs a single letter: a sum holding another node with more or
     // fewer letters skips simplifying a copy to find a degree nothing would use.
+    // That search also needs the first and the last term in order of degree to be leaves: with
+    // fewer than two leaves among the terms it fails whatever the degree.
     for (const MExpression* t : sum.children) {
         if (t->kind != MExpression::TermLeaf) {
             if (sum.countVariables(1, 1) != 1)
+                return 0;
+            int leaves = 0;
+            for (const MExpression* u : sum.children)
+                leaves += u->kind == MExpression::TermLeaf ? 1 : 0;
+            if (sum.children.count() >= 2 && leaves < 2)
                 return 0;
             break;
         }
@@ -611,6 +618,15 @@ bool MExpression::factorCubic()
         if (child->kind != TermLeaf || child->term.coefficient().kind() != MNumber::KindInteger)
             return false;
     }
+    // The first and the last term in order, two of the terms, must be cubes: the order is
+    // sought only when two may be.
+    int possibleCubes = 0;
+    for (const MExpression* child : children) {
+        if (!isPlainlyNoPower(child->term, 3))
+            ++possibleCubes;
+    }
+    if (possibleCubes < 2)
+        return false;
     MExpression sorted(*this);
     if (!sorted.sortTermsByLeadingVariable(501))
         return false;
@@ -732,8 +748,9 @@ bool MExpression::factorByGrouping()
         if (t->kind != TermLeaf)
             return false;
     }
-    // The letters last: they need a walk, the shape is seen at once.
-    if (countVariables(1, 1) < 2)
+    // Most groupings share nothing: they are refused on the terms before any group is built.
+    GroupingTest test(*this);
+    if (test.variableCount() < 2)
         return false;
     const auto group = [this](std::initializer_list<int> indices) {
         MExpression g(Sum, nullptr, nullptr);
@@ -745,18 +762,23 @@ bool MExpression::factorByGrouping()
     MExpression out;
     bool done = false;
     if (children.count() == 4) {
-        done = groupAndFactor(group({0, 1}), group({2, 3}), out) ||
-               groupAndFactor(group({0, 2}), group({1, 3}), out);
+        done = (test.pairsMayShareFactor(0, 1, 2, 3) &&
+                groupAndFactor(group({0, 1}), group({2, 3}), out)) ||
+               (test.pairsMayShareFactor(0, 2, 1, 3) &&
+                groupAndFactor(group({0, 2}), group({1, 3}), out));
     } else if (children.count() == 6) {
         for (int j = 1; j <= 4 && !done; ++j) {
             for (int k = j + 1; k <= 5 && !done; ++k) {
-                std::vector<int> others;
+                const int first[3] = {0, j, k};
+                int second[3] = {0, 0, 0};
+                int n = 0;
                 for (int i = 1; i < 6; ++i) {
                     if (i != j && i != k)
-                        others.push_back(i);
+                        second[n++] = i;
                 }
-                done = groupAndFactor(group({0, j, k}),
-                                      group({others[0], others[1], others[2]}), out);
+                done =
+                    test.triplesMayShareFactor(first, second) &&
+                    groupAndFactor(group({0, j, k}), group({second[0], second[1], second[2]}), out);
             }
         }
     }
@@ -770,8 +792,6 @@ bool MExpression::factorByGrouping()
 bool MExpression::groupAndFactor(const MExpression& first, const MExpression& second,
                                  MExpression& out)
 {
-    if (!groupsMayShareFactor(first, second) || !leafGroupsMayShareFactor(first, second))
-        return false;
     MExpression a(first);
     MExpression b(second);
     a.factorNode();

@@ -114,10 +114,17 @@ bool factorQuadratic(MNumber a, MNumber b, MNumber c, MNumber& p, MNumber& q, MN
 bool MExpression::factorBinomialOfSquares()
 {
     if (kind != Sum || children.count() != 2 || children.at(0)->kind != TermLeaf ||
-        children.at(1)->kind != TermLeaf || countVariables(1, 1) == 0)
+        children.at(1)->kind != TermLeaf)
         return false;
     const MTerm& first = children.at(0)->term;
     const MTerm& second = children.at(1)->term;
+    // A term that is plainly no square ends it before the letters are counted (which would
+    // combine the factors of a term whose list is not combined, so only when both are).
+    if (first.variables().isCombined() && second.variables().isCombined() &&
+        (isPlainlyNoPower(first, 2) || isPlainlyNoPower(second, 2)))
+        return false;
+    if (countVariables(1, 1) == 0)
+        return false;
     MTerm x;
     MTerm y;
     if (!variableRootOf(variablePartOf(first), 2, x) ||
@@ -140,6 +147,16 @@ bool MExpression::factorBinomialOfSquares()
 bool MExpression::factorTrinomialOfSquares()
 {
     if (kind != Sum || children.count() != 3)
+        return false;
+    // The pattern needs two squares among the three terms.
+    int possibleSquares = 0;
+    for (const MExpression* child : children) {
+        if (child->kind != TermLeaf || !isIntegerKind(child->term.coefficient()))
+            return false;
+        if (!isPlainlyNoPower(child->term, 2))
+            ++possibleSquares;
+    }
+    if (possibleSquares < 2)
         return false;
     MNumber coefficients[3];
     MTerm parts[3];
@@ -186,7 +203,8 @@ bool MExpression::factorTrinomialOfSquares()
 
 bool MExpression::factorOverIntegers(int bound)
 {
-    if (!isPolynomialAtSight())
+    // The shape first: most sums fail there, before the walk of the whole tree.
+    if (!hasIntegerPolynomialShape(*this, 1) || !isPolynomialAtSight())
         return false;
     MIntegerPolynomial poly(*this, 1);
     if (!poly.isValid())

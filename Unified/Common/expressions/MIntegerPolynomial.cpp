@@ -32,6 +32,27 @@ bool guardedMulAdd(qint64 a, qint64 b, qint64 c, qint64& r)
     return guarded(r);
 }
 
+// Some combined factor of the term has a negative power. A combined list is read in place;
+// another is combined first, as factorArray does.
+bool hasNegativePower(const MTerm& t)
+{
+    const MVariableList& factors = t.variables();
+    if (factors.isCombined()) {
+        for (int i = 0; i < factors.count(); ++i) {
+            if (factors.factorAt(i).exponent < 0)
+                return true;
+        }
+        return false;
+    }
+    int factorCount = 0;
+    MVariable* combined = t.factorArray(factorCount, 1);
+    bool negativePower = false;
+    for (int i = 0; i < factorCount; ++i)
+        negativePower = negativePower || combined[i].exponent < 0;
+    delete[] combined;
+    return negativePower;
+}
+
 qint64 absolute(qint64 v)
 {
     return v < 0 ? -v : v;
@@ -112,37 +133,43 @@ MIntegerPolynomial::MIntegerPolynomial(qint64 a, qint64 b, qint64 c, qint64 d)
     setDegreeFromCoefficients();
 }
 
-MIntegerPolynomial::MIntegerPolynomial(const MExpression& e, int minTerms)
+bool hasIntegerPolynomialShape(const MExpression& e, int minTerms, bool* plainTerms)
 {
-    std::vector<const MTerm*> terms;
+    int termCount = 0;
     if (e.kind == MExpression::TermLeaf) {
         if (minTerms > 1)
-            return;
-        terms.push_back(&e.term);
+            return false;
+        termCount = 1;
     } else if (e.kind == MExpression::Sum) {
         if (e.children.count() < minTerms)
-            return;
+            return false;
         for (const MExpression* child : e.children) {
             if (child->kind != MExpression::TermLeaf)
-                return;
-            terms.push_back(&child->term);
+                return false;
         }
+        termCount = e.children.count();
     } else {
-        return;
+        return false;
     }
+    const auto termAt = [&e](int i) -> const MTerm& {
+        return e.kind == MExpression::TermLeaf ? e.term : e.children.at(i)->term;
+    };
     // Coefficients first: they are read off directly, the letters need a walk.
-    for (const MTerm* t : terms) {
-        if (t->coefficient().kind() != MNumber::KindInteger || t->coefficient().isImaginary())
-            return;
+    for (int k = 0; k < termCount; ++k) {
+        const MNumber& c = termAt(k).coefficient();
+        if (c.kind() != MNumber::KindInteger || c.isImaginary())
+            return false;
     }
     // Two letters seen in the terms settle it without the walk that counts them (which skips a
-    // zero term and counts the combined factors).
+    // zero term and counts the combined factors). When every non-zero term is plain and shows at
+    // most the one letter, that walk would find at most one variable too.
     char letter = 0;
     bool plain = true;
-    for (const MTerm* t : terms) {
-        if (t->coefficient().isZero())
+    for (int k = 0; k < termCount; ++k) {
+        const MTerm& t = termAt(k);
+        if (t.coefficient().isZero())
             continue;
-        const MVariableList& factors = t->variables();
+        const MVariableList& factors = t.variables();
         if (!factors.isCombined() || factors.hasSubscripts()) {
             plain = false;
             break;
@@ -154,34 +181,42 @@ MIntegerPolynomial::MIntegerPolynomial(const MExpression& e, int minTerms)
             } else if (letter == 0) {
                 letter = f.symbol;
             } else if (f.symbol != letter && plain) {
-                return;
+                return false;
             }
         }
     }
-    if (e.countVariables(0, 0) > 1)
+    if (plainTerms)
+        *plainTerms = plain;
+    return true;
+}
+
+MIntegerPolynomial::MIntegerPolynomial(const MExpression& e, int minTerms)
+{
+    bool plain = false;
+    if (!hasIntegerPolynomialShape(e, minTerms, &plain))
         return;
+    if (!plain && e.countVariables(0, 0) > 1)
+        return;
+    // The terms are read in place: the leaf itself or the sum's children.
+    const int termCount = e.kind == MExpression::TermLeaf ? 1 : e.children.count();
+    const auto termAt = [&e](int i) -> const MTerm& {
+        return e.kind == MExpression::TermLeaf ? e.term : e.children.at(i)->term;
+    };
     int highest = 0;
-    for (const MTerm* t : terms) {
-        const MNumber c = t->coefficient();
-        if (c.kind() != MNumber::KindInteger || c.isImaginary())
-            return;
-        const int d = t->degree(0);
+    for (int k = 0; k < termCount; ++k) {
+        const MTerm& t = termAt(k);
+        const int d = t.degree(0);
         if (d < 0 || d > MaxDegree)
             return;
-        int factorCount = 0;
-        MVariable* factors = t->factorArray(factorCount, 1);
-        bool negativePower = false;
-        for (int i = 0; i < factorCount; ++i)
-            negativePower = negativePower || factors[i].exponent < 0;
-        delete[] factors;
-        if (negativePower)
+        if (hasNegativePower(t))
             return;
         highest = std::max(highest, d);
     }
     allocate(highest + 1);
-    for (const MTerm* t : terms) {
-        const int d = t->degree(0);
-        const qint64 sum = coefficients[d] + t->coefficient().integer();
+    for (int k = 0; k < termCount; ++k) {
+        const MTerm& t = termAt(k);
+        const int d = t.degree(0);
+        const qint64 sum = coefficients[d] + t.coefficient().integer();
         if (!guarded(sum)) {
             std::free(coefficients);
             coefficients = nullptr;

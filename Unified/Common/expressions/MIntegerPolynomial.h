@@ -66,6 +66,12 @@ private:
     void shrinkTo(int newDegree);
 };
 
+// The tests of the reading constructor that change nothing: a term leaf when minTerms <= 1, or a
+// sum of at least minTerms term leaves; every coefficient a real integer; no two letters among the
+// terms whose factors are combined and plain. plainTerms, when given, tells whether every term
+// with a non-zero coefficient was such a term (then the terms hold at most one letter).
+bool hasIntegerPolynomialShape(const MExpression& e, int minTerms, bool* plainTerms = nullptr);
+
 // An upper bound for the number of positive divisors of any number up to |n|; sizes divisor
 // arrays.
 int maxDivisorCount(qint64 n);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -82,14 +83,25 @@ bool variablesDivide(const MTerm& a, const MTerm& b)
 
 namespace {
 
+// t simplified: t itself when it already is (simplifying a copy would change nothing), else a
+// simplified copy kept in storage.
+const MTerm& simplifiedForm(const MTerm& t, MTerm& storage)
+{
+    if (t.isSimplified())
+        return t;
+    storage = t;
+    storage.simplify(604);
+    return storage;
+}
+
 // out = a / b: coefficient quotient (a zero divisor gives the invalid kind) and a's factors with
 // b's cancelled; simplified.
 MTerm quotientOf(const MTerm& a, const MTerm& b)
 {
-    MTerm numerator(a);
-    MTerm denominator(b);
-    numerator.simplify(604);
-    denominator.simplify(604);
+    MTerm copyOfA;
+    MTerm copyOfB;
+    const MTerm& numerator = simplifiedForm(a, copyOfA);
+    const MTerm& denominator = simplifiedForm(b, copyOfB);
     MTerm quotient(numerator.coefficient().divide(denominator.coefficient()));
     MVariableList factors(numerator.variables());
     MVariableList divisor(denominator.variables());
@@ -111,6 +123,21 @@ bool divideTerms(const MTerm& a, const MTerm& b, MTerm& out)
     return true;
 }
 
+namespace {
+
+// Whether the ratio numerator / denominator, reduced and simplified, is a term: the denominator
+// is 1 or -1, or a number beside a decimal.
+bool isReducedRatioTerm(const MTerm& numerator, const MTerm& denominator)
+{
+    if (denominator == MTerm(1) || denominator == MTerm(-1))
+        return true;
+    const bool anyDecimal = numerator.coefficient().kind() == MNumber::KindDecimal ||
+                            denominator.coefficient().kind() == MNumber::KindDecimal;
+    return anyDecimal && denominator.variables().count() == 0;
+}
+
+} // namespace
+
 bool quotientIsTerm(const MTerm& a, const MTerm& b)
 {
     MTerm numerator(a);
@@ -119,18 +146,32 @@ bool quotientIsTerm(const MTerm& a, const MTerm& b)
     cancelCommonFactors(numerator.m_variables, denominator.m_variables);
     numerator.simplify(604);
     denominator.simplify(604);
-    if (denominator == MTerm(1) || denominator == MTerm(-1))
-        return true;
-    const bool anyDecimal = numerator.m_coefficient.kind() == MNumber::KindDecimal ||
-                            denominator.m_coefficient.kind() == MNumber::KindDecimal;
-    return anyDecimal && denominator.m_variables.count() == 0;
+    return isReducedRatioTerm(numerator, denominator);
 }
 
 bool divideIfTerm(const MTerm& a, const MTerm& b, MTerm& out)
 {
-    if (!quotientIsTerm(a, b))
+    if (!a.isSimplified() || !b.isSimplified()) {
+        if (!quotientIsTerm(a, b))
+            return false;
+        out = quotientOf(a, b);
+        return true;
+    }
+    // Both simplified: the test and the quotient cancel the same two lists, so the test's
+    // cancelled factors are the quotient's (and simplifying either term changes nothing).
+    MTerm numerator(a);
+    MTerm denominator(b);
+    reduceRatio(numerator.m_coefficient, denominator.m_coefficient);
+    cancelCommonFactors(numerator.m_variables, denominator.m_variables);
+    if (!isReducedRatioTerm(numerator, denominator))
         return false;
-    out = quotientOf(a, b);
+    MTerm quotient(a.m_coefficient.divide(b.m_coefficient));
+    const MVariableList& factors = numerator.m_variables;
+    for (int i = 0; i < factors.count(); ++i)
+        quotient.setFactor(factors.factorAt(i));
+    quotient.setSimplified(0);
+    quotient.simplify(604);
+    out = std::move(quotient);
     return true;
 }
 

@@ -190,6 +190,30 @@ TEST(ExpressionFactor, GroupingNeedsTwoLetters)
     EXPECT_FALSE(oneLetter.factorByGrouping());
 }
 
+TEST(ExpressionFactor, GroupingReadsUncombinedTerms)
+{
+    // Typed with repeated letters, the terms keep their factors uncombined; the grouping reads
+    // them as the powers they are and factors as it does the combined terms.
+    const char* const cases[][5] = {
+        {"xxy", "2xx", "3y", "6", "(y + 2) (xx + 3)"},
+        {"xxyy", "xxxy", "yy", "xy", "y (y + x) (xx + 1)"},
+    };
+    for (const auto& c : cases) {
+        for (const bool combine : {false, true}) {
+            E sum(E::Sum, nullptr, nullptr);
+            for (int i = 0; i < 4; ++i) {
+                MTerm t(c[i]);
+                if (combine)
+                    t.simplify(604);
+                sum.children.append(new E(t));
+            }
+            ASSERT_EQ(sum.children.at(0)->term.variables().isCombined(), combine) << c[0];
+            ASSERT_TRUE(sum.factorByGrouping()) << c[0];
+            EXPECT_EQ(typedText(sum), c[4]) << c[0] << (combine ? " combined" : "");
+        }
+    }
+}
+
 TEST(ExpressionFactor, CubicAndRationalRoots)
 {
     MNumber p, q, r, s, t;
