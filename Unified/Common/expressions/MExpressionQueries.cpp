@@ -218,8 +218,8 @@ bool MExpression::hasNodeKind(int searchedKind) const
 
 bool MExpression::hasChildOfKind(int searchedKind) const
 {
-    for (int i = children.count() - 1; i >= 0; --i) {
-        if (children.at(i)->kind == searchedKind)
+    for (const MExpression* child : children) {
+        if (child->kind == searchedKind)
             return true;
     }
     return false;
