@@ -37,12 +37,6 @@ MNodeList& MNodeList::operator=(MNodeList&& other) noexcept
     return *this;
 }
 
-MNodeList::~MNodeList()
-{
-    if (!isInline())
-        delete[] m_data;
-}
-
 MNodeList& MNodeList::assign(const MNodeList& other)
 {
     if (this == &other)
@@ -64,19 +58,6 @@ void MNodeList::growTo(int capacity)
         delete[] m_data;
     m_data = block;
     m_capacity = capacity;
-}
-
-void MNodeList::reserve(int capacity)
-{
-    growTo(capacity);
-}
-
-int MNodeList::append(MExpression* node)
-{
-    if (m_count == m_capacity)
-        growTo(m_capacity + 4);
-    m_data[m_count] = node;
-    return m_count++;
 }
 
 void MNodeList::appendAll(const MNodeList& other)

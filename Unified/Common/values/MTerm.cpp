@@ -72,13 +72,6 @@ MTerm::MTerm(const char* text) : m_coefficient(0)
         *this = MTerm();
 }
 
-MTerm::MTerm(MTerm&& other) noexcept
-    : MPrintable(other), m_coefficient(other.m_coefficient),
-      m_variables(std::move(other.m_variables)), m_state(other.m_state),
-      m_extentValid(other.m_extentValid), m_extent(other.m_extent)
-{
-}
-
 MTerm& MTerm::operator=(const MTerm& other)
 {
     if (this == &other)
@@ -90,20 +83,6 @@ MTerm& MTerm::operator=(const MTerm& other)
     m_extent = other.m_extent;
     return *this;
 }
-
-MTerm& MTerm::operator=(MTerm&& other) noexcept
-{
-    if (this == &other)
-        return *this;
-    m_coefficient = other.m_coefficient;
-    m_variables = std::move(other.m_variables);
-    m_state = other.m_state;
-    m_extentValid = other.m_extentValid;
-    m_extent = other.m_extent;
-    return *this;
-}
-
-MTerm::~MTerm() = default;
 
 // ---- Helpers ----
 

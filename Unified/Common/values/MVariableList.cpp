@@ -62,15 +62,6 @@ void MVariableList::copyFactorsOf(const MVariableList& other)
     m_count = other.m_count;
 }
 
-MVariableList::MVariableList(MVariableList&& other) noexcept
-    : MPrintable(other), m_capacity(other.m_capacity), m_count(other.m_count),
-      m_array(other.m_array), m_combined(other.m_combined)
-{
-    other.m_array = nullptr;
-    other.m_capacity = 0;
-    other.m_count = 0;
-}
-
 MVariableList& MVariableList::operator=(const MVariableList& other)
 {
     if (this == &other)
@@ -82,28 +73,6 @@ MVariableList& MVariableList::operator=(const MVariableList& other)
     for (int i = 0; i < m_count; ++i)
         m_array[i] = other.m_array[i];
     return *this;
-}
-
-MVariableList& MVariableList::operator=(MVariableList&& other) noexcept
-{
-    if (this == &other)
-        return *this;
-    // Taken over before the old array goes, which might hold other inside a subscript.
-    MVariable* old = m_array;
-    m_array = other.m_array;
-    m_capacity = other.m_capacity;
-    m_count = other.m_count;
-    m_combined = other.m_combined;
-    other.m_array = nullptr;
-    other.m_capacity = 0;
-    other.m_count = 0;
-    delete[] old;
-    return *this;
-}
-
-MVariableList::~MVariableList()
-{
-    delete[] m_array;
 }
 
 // ---- building and changing ----

@@ -31,10 +31,33 @@ public:
         if (other.m_count > 0)
             copyFactorsOf(other);
     }
-    MVariableList(MVariableList&& other) noexcept;
+    MVariableList(MVariableList&& other) noexcept
+        : MPrintable(other), m_capacity(other.m_capacity), m_count(other.m_count),
+          m_array(other.m_array), m_combined(other.m_combined)
+    {
+        other.m_array = nullptr;
+        other.m_capacity = 0;
+        other.m_count = 0;
+    }
     MVariableList& operator=(const MVariableList& other);
-    MVariableList& operator=(MVariableList&& other) noexcept;
-    ~MVariableList() override;
+    MVariableList& operator=(MVariableList&& other) noexcept
+    {
+        if (this == &other)
+            return *this;
+        // Taken over before the old array goes, which might hold other inside a subscript.
+        MVariable* old = m_array;
+        m_array = other.m_array;
+        m_capacity = other.m_capacity;
+        m_count = other.m_count;
+        m_combined = other.m_combined;
+        other.m_array = nullptr;
+        other.m_capacity = 0;
+        other.m_count = 0;
+        delete[] old;
+        return *this;
+    }
+    // Inline for the same reason: the list of a plain number has no array.
+    ~MVariableList() override { delete[] m_array; }
 
     int count() const { return m_count; }
     int capacity() const { return m_capacity; }
