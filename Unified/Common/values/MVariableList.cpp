@@ -43,6 +43,16 @@ bool isExcluded(const MVariable& factor, int excludeE, int excludePi)
     return (excludeE && isConstantE(factor)) || (excludePi && isConstantPi(factor));
 }
 
+// operator== without its call for the usual pair of factors without subscripts.
+inline bool likeFactors(const MVariable& a, const MVariable& b)
+{
+    if (a.symbol != b.symbol)
+        return false;
+    if (!a.subscript() && !b.subscript())
+        return true;
+    return a == b;
+}
+
 } // namespace
 
 // ---- life cycle ----
@@ -138,7 +148,7 @@ void MVariableList::combineLikeFactors(int mode)
         if (m_array[i].exponent == 0)
             continue;
         for (int j = i + 1; j < m_count; ++j) {
-            if (m_array[j].exponent != 0 && m_array[j] == m_array[i]) {
+            if (m_array[j].exponent != 0 && likeFactors(m_array[j], m_array[i])) {
                 m_array[i].exponent = wrappingSum(m_array[i].exponent, m_array[j].exponent);
                 m_array[j].exponent = 0;
             }
@@ -180,7 +190,7 @@ void MVariableList::multiplyBy(const MVariableList& other)
         return;
     }
     // The common case of x^a times x^b needs no merging pass.
-    if (m_count == 1 && other.m_count == 1 && m_array[0] == other.m_array[0]) {
+    if (m_count == 1 && other.m_count == 1 && likeFactors(m_array[0], other.m_array[0])) {
         m_array[0].exponent = wrappingSum(m_array[0].exponent, other.m_array[0].exponent);
         if (m_array[0].exponent == 0) {
             m_array[0].setSubscript(nullptr);
@@ -207,7 +217,7 @@ void cancelCommonFactors(MVariableList& a, MVariableList& b)
         for (int j = 0; j < b.m_count; ++j) {
             MVariable& fa = a.m_array[i];
             MVariable& fb = b.m_array[j];
-            if (!(fa == fb))
+            if (!likeFactors(fa, fb))
                 continue;
             const qint32 ea = fa.exponent;
             const qint32 eb = fb.exponent;
@@ -402,7 +412,7 @@ bool MVariableList::containsSymbol(char symbol) const
 bool MVariableList::indexOf(const MVariable& factor, int& index) const
 {
     for (int i = 0; i < m_count; ++i) {
-        if (m_array[i] == factor) {
+        if (likeFactors(m_array[i], factor)) {
             index = i;
             return true;
         }
