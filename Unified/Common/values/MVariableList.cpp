@@ -85,6 +85,29 @@ MVariableList& MVariableList::operator=(const MVariableList& other)
     return *this;
 }
 
+MVariableList& MVariableList::takeFrom(MVariableList& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    // Our records are taken out before other's are taken over, and released only at the end:
+    // one of their subscripts might hold other.
+    MVariable* oldArray = isInline() ? nullptr : m_array;
+    MVariable oldSingle(std::move(m_single));
+    if (other.isInline()) {
+        m_single = std::move(other.m_single);
+        m_array = &m_single;
+        m_capacity = 1;
+    } else {
+        m_array = std::exchange(other.m_array, &other.m_single);
+        m_capacity = std::exchange(other.m_capacity, 1);
+    }
+    m_count = other.m_count;
+    m_combined = other.m_combined;
+    other.m_count = 0;
+    delete[] oldArray;
+    return *this;
+}
+
 // ---- building and changing ----
 
 void MVariableList::reserveMore(int n)
@@ -98,7 +121,8 @@ void MVariableList::reserveMore(int n)
     // Spare records move along too; nothing relies on them, but nothing is lost either.
     for (int i = 0; i < m_capacity; ++i)
         grown[i] = std::move(m_array[i]);
-    delete[] m_array;
+    if (!isInline())
+        delete[] m_array;
     m_array = grown;
     m_capacity = newCapacity;
 }

@@ -24,9 +24,10 @@ struct FreeBlock
     FreeBlock* next;
 };
 
-// Sizes are pooled in steps of 16 bytes up to 256; larger blocks go to the general allocator.
+// Sizes are pooled in steps of 16 bytes up to 272 (an expression node); larger blocks go to the
+// general allocator.
 constexpr std::size_t kStep = 16;
-constexpr int kClasses = 16;
+constexpr int kClasses = 17;
 // Enough for the largest trees the engine builds in one go; past it freed blocks go back at once.
 constexpr std::size_t kMaxPooledBytes = 2 * 1024 * 1024;
 
