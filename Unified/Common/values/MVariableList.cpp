@@ -487,6 +487,12 @@ bool MVariableList::isEqual(const MVariableList& other) const
     }
     if (m_count != other.m_count)
         return false;
+    // Most lists hold one factor or none.
+    if (m_count == 0)
+        return true;
+    if (m_count == 1 && !m_array[0].subscript() && !other.m_array[0].subscript())
+        return m_array[0].symbol == other.m_array[0].symbol &&
+               m_array[0].exponent == other.m_array[0].exponent;
     if (hasSubscripts() || other.hasSubscripts()) {
         // Comparing subscripts builds their simplified copies, which are saved with them; copies
         // keep both lists as they were.
