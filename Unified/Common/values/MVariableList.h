@@ -182,7 +182,7 @@ private:
 
     bool isInline() const { return m_array == &m_single; }
 
-    // Records in use at m_array, which is &m_single (capacity 1) or an array of its own.
+    // The records at m_array, which is &m_single (capacity 1) or an array of the list's own.
     qint32 m_capacity;
     qint32 m_count;
     MVariable* m_array;
