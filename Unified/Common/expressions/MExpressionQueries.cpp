@@ -318,17 +318,6 @@ int trigNameIndex(int kind)
 
 // ---- Numbers and signs ----
 
-bool MExpression::equalsInteger(int n) const
-{
-    if (kind != TermLeaf || term.variables().count() != 0)
-        return false;
-    const MNumber coefficient = term.coefficient();
-    // Asked of nearly every node the rules look at: a real integer is compared at once.
-    if (coefficient.kind() == MNumber::KindInteger && !coefficient.isImaginary())
-        return coefficient.integer() == n;
-    return coefficient.isEqual(MNumber(n));
-}
-
 bool MExpression::isNumberLeaf(int excludePi, int excludeE) const
 {
     return kind == TermLeaf && term.variableCount(excludeE, excludePi) == 0;

@@ -109,7 +109,7 @@ qint32 MNumber::integerPart() const
     }
 }
 
-bool MNumber::isZero() const
+bool MNumber::isZeroOtherKind() const
 {
     switch (m_kind) {
     case KindDecimal:

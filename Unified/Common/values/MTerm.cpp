@@ -335,11 +335,9 @@ bool MTerm::setSimplified(int flag)
 
 // c * x x^2 i^3 -> reduced (-c i) x^3: zero clears the factors, like factors merge, powers of
 // the imaginary unit fold into the coefficient by k mod 4.
-void MTerm::simplify(int operation)
+void MTerm::simplifyNow(int operation)
 {
     Q_UNUSED(operation);
-    if (m_state == Simplified)
-        return;
     if (m_coefficient.isZero()) {
         m_coefficient = MNumber(0);
         m_variables.clear();

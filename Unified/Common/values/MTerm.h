@@ -158,8 +158,13 @@ public:
     bool setSimplified(int flag);
 
     // Coefficient reduced, like factors merged (subscripts simplified with 604), powers of 'i'
-    // folded into the coefficient. Does nothing on a simplified term.
-    void simplify(int operation = 604);
+    // folded into the coefficient. Does nothing on a simplified term, which is inline: nearly
+    // every term asked is simplified already.
+    void simplify(int operation = 604)
+    {
+        if (m_state != Simplified)
+            simplifyNow(operation);
+    }
 
     // ---- Comparison (MTerm.cpp) ----
 
@@ -244,6 +249,8 @@ private:
     friend bool likeTerms(const MTerm& a, const MTerm& b);
     friend bool addLikeTerm(MTerm& a, MTerm& b);
 
+    // simplify for a term not simplified yet.
+    void simplifyNow(int operation);
     // The list after merging like factors; combining keeps the value, so const callers may ask.
     MVariableList& combined() const;
     // Whether the factors are exactly one degree sign with exponent 1.
