@@ -32,6 +32,16 @@ template <typename T> void copyOwned(T* from, T*& to)
         to = new T(*from);
 }
 
+// Any content object, also one a rewrite left behind from a former kind. The pointers are
+// merged first so that the usual answer, none, costs one branch.
+inline bool holdsEmbeddedObject(const MExpression& node)
+{
+    const auto bits = [](const void* p) { return reinterpret_cast<quintptr>(p); };
+    return (bits(node.matrix) | bits(node.integral) | bits(node.vectorVariable) |
+            bits(node.vector2D) | bits(node.vector3D) | bits(node.summation) |
+            bits(node.evaluation)) != 0;
+}
+
 } // namespace
 
 MExpression::MExpression() = default;
@@ -106,6 +116,8 @@ MExpression::MExpression(const MExpression& other)
     default:
         break;
     }
+    if (other.children.isEmpty())
+        return;
     children.reserve(other.children.count());
     for (const MExpression* child : other.children)
         children.append(new MExpression(*child));
@@ -144,8 +156,10 @@ MExpression& MExpression::operator=(MExpression&& other) noexcept
     // Take everything out of the source before deleting our children: the source may be one
     // of them.
     MExpression taken(std::move(other));
-    children.deleteAll();
-    deleteEmbeddedObjects();
+    if (!children.isEmpty())
+        children.deleteAll();
+    if (holdsEmbeddedObject(*this))
+        deleteEmbeddedObjects();
     kind = taken.kind;
     if (kind == TermLeaf)
         term = std::move(taken.term);
@@ -180,8 +194,11 @@ void MExpression::operator delete(void* block, std::size_t size) noexcept
 
 MExpression::~MExpression()
 {
-    deleteEmbeddedObjects();
-    children.deleteAll();
+    // Most nodes are leaves without a content object: both tests fail and nothing is called.
+    if (holdsEmbeddedObject(*this))
+        deleteEmbeddedObjects();
+    if (!children.isEmpty())
+        children.deleteAll();
 }
 
 void MExpression::copyTo(MExpression& target) const
@@ -333,8 +350,7 @@ void MExpression::reset()
 void MExpression::deleteEmbeddedObjects()
 {
     // Nearly every node holds none: one test instead of seven exchanges.
-    if (!matrix && !integral && !vectorVariable && !vector2D && !vector3D && !summation &&
-        !evaluation)
+    if (!holdsEmbeddedObject(*this))
         return;
     delete std::exchange(matrix, nullptr);
     delete std::exchange(integral, nullptr);

@@ -224,7 +224,16 @@ public:
     // The 2D or 3D vector of a component-vector node; null for other kinds or a missing object.
     MExpVectorBase* componentVector() const;
 
-    bool equalsInteger(int n) const;
+    bool equalsInteger(int n) const
+    {
+        if (kind != TermLeaf || term.variables().count() != 0)
+            return false;
+        const MNumber& coefficient = term.coefficient();
+        // Asked of nearly every node the rules look at: a real integer is compared at once.
+        if (coefficient.kind() == MNumber::KindInteger && !coefficient.isImaginary())
+            return coefficient.integer() == n;
+        return coefficient.isEqual(MNumber(n));
+    }
     bool isNumberLeaf(int excludePi, int excludeE) const;
     bool isRealConstantLeaf() const;
     bool isQuotientOfRealConstants() const;

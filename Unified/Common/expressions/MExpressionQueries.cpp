@@ -218,8 +218,8 @@ bool MExpression::hasNodeKind(int searchedKind) const
 
 bool MExpression::hasChildOfKind(int searchedKind) const
 {
-    for (int i = children.count() - 1; i >= 0; --i) {
-        if (children.at(i)->kind == searchedKind)
+    for (const MExpression* child : children) {
+        if (child->kind == searchedKind)
             return true;
     }
     return false;
@@ -317,17 +317,6 @@ int trigNameIndex(int kind)
 }
 
 // ---- Numbers and signs ----
-
-bool MExpression::equalsInteger(int n) const
-{
-    if (kind != TermLeaf || term.variables().count() != 0)
-        return false;
-    const MNumber coefficient = term.coefficient();
-    // Asked of nearly every node the rules look at: a real integer is compared at once.
-    if (coefficient.kind() == MNumber::KindInteger && !coefficient.isImaginary())
-        return coefficient.integer() == n;
-    return coefficient.isEqual(MNumber(n));
-}
 
 bool MExpression::isNumberLeaf(int excludePi, int excludeE) const
 {

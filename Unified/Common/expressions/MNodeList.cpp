@@ -10,9 +10,19 @@ MNodeList::MNodeList(const MNodeList& other)
     assign(other);
 }
 
-MNodeList::MNodeList(MNodeList&& other) noexcept
+MNodeList::MNodeList(MNodeList&& other) noexcept : m_count(other.m_count)
 {
-    *this = std::move(other);
+    // Nothing of our own to release, unlike the assignment.
+    if (other.isInline()) {
+        m_inline[0] = other.m_inline[0];
+        m_inline[1] = other.m_inline[1];
+    } else {
+        m_data = other.m_data;
+        m_capacity = other.m_capacity;
+    }
+    other.m_data = other.m_inline;
+    other.m_capacity = 2;
+    other.m_count = 0;
 }
 
 MNodeList& MNodeList::operator=(MNodeList&& other) noexcept
@@ -37,12 +47,6 @@ MNodeList& MNodeList::operator=(MNodeList&& other) noexcept
     return *this;
 }
 
-MNodeList::~MNodeList()
-{
-    if (!isInline())
-        delete[] m_data;
-}
-
 MNodeList& MNodeList::assign(const MNodeList& other)
 {
     if (this == &other)
@@ -64,19 +68,6 @@ void MNodeList::growTo(int capacity)
         delete[] m_data;
     m_data = block;
     m_capacity = capacity;
-}
-
-void MNodeList::reserve(int capacity)
-{
-    growTo(capacity);
-}
-
-int MNodeList::append(MExpression* node)
-{
-    if (m_count == m_capacity)
-        growTo(m_capacity + 4);
-    m_data[m_count] = node;
-    return m_count++;
 }
 
 void MNodeList::appendAll(const MNodeList& other)

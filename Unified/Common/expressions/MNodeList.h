@@ -20,7 +20,11 @@ public:
     // Takes the other's heap block (or copies its inline entries) and leaves it empty.
     MNodeList(MNodeList&& other) noexcept;
     MNodeList& operator=(MNodeList&& other) noexcept;
-    ~MNodeList();
+    ~MNodeList()
+    {
+        if (!isInline())
+            delete[] m_data;
+    }
 
     int count() const { return m_count; }
     int capacity() const { return m_capacity; }
@@ -39,12 +43,23 @@ public:
 
     // Shallow copy of the other's pointers; grows to exactly the needed capacity.
     MNodeList& assign(const MNodeList& other);
-    // Returns the index of the new entry.
-    int append(MExpression* node);
+    // Returns the index of the new entry. Inline: nodes are built by appending one child at a
+    // time, and the list is full only when it must grow.
+    int append(MExpression* node)
+    {
+        if (m_count == m_capacity)
+            growTo(m_capacity + 4);
+        m_data[m_count] = node;
+        return m_count++;
+    }
     void appendAll(const MNodeList& other);
     void insertAt(int index, MExpression* node);
     // Grows to exactly this capacity when it is larger than the present one.
-    void reserve(int capacity);
+    void reserve(int capacity)
+    {
+        if (capacity > m_capacity)
+            growTo(capacity);
+    }
 
     // Remove one entry keeping the order of the rest; the node is not deleted.
     bool removeAt(int index);

@@ -109,7 +109,7 @@ qint32 MNumber::integerPart() const
     }
 }
 
-bool MNumber::isZero() const
+bool MNumber::isZeroOtherKind() const
 {
     switch (m_kind) {
     case KindDecimal:
@@ -211,6 +211,12 @@ bool MNumber::isGreaterOrEqual(const MNumber& other) const
 // 4. integer 0 -> real
 void MNumber::normalize()
 {
+    // Nearly every number is an integer, for which only the flag of a 0 can change.
+    if (m_kind == KindInteger) {
+        if (m_integer == 0)
+            m_imaginary = 0;
+        return;
+    }
     if (m_kind == KindDecimal) {
         if (!std::isfinite(m_value)) {
             setInvalid();
@@ -236,6 +242,11 @@ void MNumber::normalize()
 
 void MNumber::reduce()
 {
+    if (m_kind == KindInteger) {
+        if (m_integer == 0)
+            m_imaginary = 0;
+        return;
+    }
     normalize();
     if (!isFractionKind())
         return;

@@ -69,7 +69,7 @@ public:
     qint32 integerPart() const;
     bool isImaginary() const { return m_imaginary != 0; }
     bool isReal() const { return m_imaginary == 0; }
-    bool isZero() const;
+    bool isZero() const { return m_kind == KindInteger ? m_integer == 0 : isZeroOtherKind(); }
     bool isNegativeReal() const;
     bool isInteger(qint32 n) const;
     bool isImaginaryUnit() const;
@@ -146,6 +146,8 @@ private:
     void setDecimal(double v);
     void setInvalid() { m_kind = KindInvalid; }
     bool isFractionKind() const { return m_kind == KindFraction || m_kind == KindMixed; }
+    // isZero for the kinds other than the integer.
+    bool isZeroOtherKind() const;
 
     friend bool addNumbers(const MNumber& a, const MNumber& b, MNumber& sum);
     friend CArchive& operator>>(CArchive& ar, MNumber& number);

@@ -116,6 +116,15 @@ bool subtractNumbers(const MNumber& a, const MNumber& b, MNumber& difference)
 MNumber MNumber::multiply(const MNumber& other) const
 {
     MNumber result;
+    // Most products are of two integers: reducing such a product only clears the flag of a 0.
+    if (m_kind == KindInteger && other.m_kind == KindInteger) {
+        const bool bothImaginary = isImaginary() && other.isImaginary();
+        result.setWideInteger((bothImaginary ? -1 : 1) * qint64(m_integer) *
+                              qint64(other.m_integer));
+        result.m_imaginary =
+            isImaginary() != other.isImaginary() && result.m_integer != 0 ? 1 : 0;
+        return result;
+    }
     const bool bothImaginary = isImaginary() && other.isImaginary();
     result.m_imaginary = (isImaginary() != other.isImaginary()) ? 1 : 0;
     const qint64 sign = bothImaginary ? -1 : 1;
@@ -240,19 +249,30 @@ void reduceRatio(MNumber& a, MNumber& b)
     if (ka == MNumber::KindDecimal || kb == MNumber::KindDecimal || !a.isValid() || !b.isValid())
         return;
 
-    MNumber scale(1);
-    if (ka == MNumber::KindFraction || ka == MNumber::KindMixed)
-        scale.multiplyBy(a.denominatorNumber());
-    if (kb == MNumber::KindFraction || kb == MNumber::KindMixed)
-        scale.multiplyBy(b.denominatorNumber());
-    a.multiplyBy(scale);
-    b.multiplyBy(scale);
-    if (a.kind() == MNumber::KindInteger && b.kind() == MNumber::KindInteger) {
-        const int common = greatestCommonDivisor(a.integer(), b.integer());
-        const bool aImaginary = a.isImaginary();
-        const bool bImaginary = b.isImaginary();
-        a = MNumber(a.integer() / common, aImaginary);
-        b = MNumber(b.integer() / common, bImaginary);
+    if (ka == MNumber::KindInteger && kb == MNumber::KindInteger) {
+        // Scaling by 1 would only clear the flag of a 0.
+        const qint32 ai = a.integer();
+        const qint32 bi = b.integer();
+        const int common = greatestCommonDivisor(ai, bi);
+        const bool aImaginary = a.isImaginary() && ai != 0;
+        const bool bImaginary = b.isImaginary() && bi != 0;
+        a = MNumber(ai / common, aImaginary);
+        b = MNumber(bi / common, bImaginary);
+    } else {
+        MNumber scale(1);
+        if (ka == MNumber::KindFraction || ka == MNumber::KindMixed)
+            scale.multiplyBy(a.denominatorNumber());
+        if (kb == MNumber::KindFraction || kb == MNumber::KindMixed)
+            scale.multiplyBy(b.denominatorNumber());
+        a.multiplyBy(scale);
+        b.multiplyBy(scale);
+        if (a.kind() == MNumber::KindInteger && b.kind() == MNumber::KindInteger) {
+            const int common = greatestCommonDivisor(a.integer(), b.integer());
+            const bool aImaginary = a.isImaginary();
+            const bool bImaginary = b.isImaginary();
+            a = MNumber(a.integer() / common, aImaginary);
+            b = MNumber(b.integer() / common, bImaginary);
+        }
     }
     if (b.toDouble() < 0) {
         a = a.negated();

@@ -72,13 +72,6 @@ MTerm::MTerm(const char* text) : m_coefficient(0)
         *this = MTerm();
 }
 
-MTerm::MTerm(MTerm&& other) noexcept
-    : MPrintable(other), m_coefficient(other.m_coefficient),
-      m_variables(std::move(other.m_variables)), m_state(other.m_state),
-      m_extentValid(other.m_extentValid), m_extent(other.m_extent)
-{
-}
-
 MTerm& MTerm::operator=(const MTerm& other)
 {
     if (this == &other)
@@ -90,20 +83,6 @@ MTerm& MTerm::operator=(const MTerm& other)
     m_extent = other.m_extent;
     return *this;
 }
-
-MTerm& MTerm::operator=(MTerm&& other) noexcept
-{
-    if (this == &other)
-        return *this;
-    m_coefficient = other.m_coefficient;
-    m_variables = std::move(other.m_variables);
-    m_state = other.m_state;
-    m_extentValid = other.m_extentValid;
-    m_extent = other.m_extent;
-    return *this;
-}
-
-MTerm::~MTerm() = default;
 
 // ---- Helpers ----
 
@@ -356,11 +335,9 @@ bool MTerm::setSimplified(int flag)
 
 // c * x x^2 i^3 -> reduced (-c i) x^3: zero clears the factors, like factors merge, powers of
 // the imaginary unit fold into the coefficient by k mod 4.
-void MTerm::simplify(int operation)
+void MTerm::simplifyNow(int operation)
 {
     Q_UNUSED(operation);
-    if (m_state == Simplified)
-        return;
     if (m_coefficient.isZero()) {
         m_coefficient = MNumber(0);
         m_variables.clear();

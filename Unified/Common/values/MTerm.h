@@ -11,6 +11,8 @@
 
 #include <QtGlobal>
 
+#include <utility>
+
 class CArchive;
 class MExpression;
 class MSimplifyOptions;
@@ -62,10 +64,26 @@ public:
           m_state(other.m_state), m_extentValid(other.m_extentValid), m_extent(other.m_extent)
     {
     }
-    MTerm(MTerm&& other) noexcept;
+    MTerm(MTerm&& other) noexcept
+        : MPrintable(other), m_coefficient(other.m_coefficient),
+          m_variables(std::move(other.m_variables)), m_state(other.m_state),
+          m_extentValid(other.m_extentValid), m_extent(other.m_extent)
+    {
+    }
     MTerm& operator=(const MTerm& other);
-    MTerm& operator=(MTerm&& other) noexcept;
-    ~MTerm() override;
+    MTerm& operator=(MTerm&& other) noexcept
+    {
+        if (this == &other)
+            return *this;
+        m_coefficient = other.m_coefficient;
+        m_variables = std::move(other.m_variables);
+        m_state = other.m_state;
+        m_extentValid = other.m_extentValid;
+        m_extent = other.m_extent;
+        return *this;
+    }
+    // Inline: every expression node holds a term, so this runs with every node dropped.
+    ~MTerm() override = default;
 
     // ---- Fields ----
 
@@ -78,7 +96,8 @@ public:
     // Queries said to combine first merge like factors of the list (and simplify expression
     // subscripts): that keeps the value, so they are const.
 
-    MNumber coefficient() const { return m_coefficient; }
+    // A reference into the term: it changes with the term.
+    const MNumber& coefficient() const { return m_coefficient; }
     void setCoefficient(const MNumber& coefficient);
     // The coefficient becomes 1 with its imaginary flag kept: 3i*x becomes i*x.
     void setUnitCoefficient();
@@ -139,8 +158,13 @@ public:
     bool setSimplified(int flag);
 
     // Coefficient reduced, like factors merged (subscripts simplified with 604), powers of 'i'
-    // folded into the coefficient. Does nothing on a simplified term.
-    void simplify(int operation = 604);
+    // folded into the coefficient. Does nothing on a simplified term, which is inline: nearly
+    // every term asked is simplified already.
+    void simplify(int operation = 604)
+    {
+        if (m_state != Simplified)
+            simplifyNow(operation);
+    }
 
     // ---- Comparison (MTerm.cpp) ----
 
@@ -225,6 +249,8 @@ private:
     friend bool likeTerms(const MTerm& a, const MTerm& b);
     friend bool addLikeTerm(MTerm& a, MTerm& b);
 
+    // simplify for a term not simplified yet.
+    void simplifyNow(int operation);
     // The list after merging like factors; combining keeps the value, so const callers may ask.
     MVariableList& combined() const;
     // Whether the factors are exactly one degree sign with exponent 1.

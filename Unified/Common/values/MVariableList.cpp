@@ -43,6 +43,16 @@ bool isExcluded(const MVariable& factor, int excludeE, int excludePi)
     return (excludeE && isConstantE(factor)) || (excludePi && isConstantPi(factor));
 }
 
+// operator== without its call for the usual pair of factors without subscripts.
+inline bool likeFactors(const MVariable& a, const MVariable& b)
+{
+    if (a.symbol != b.symbol)
+        return false;
+    if (!a.subscript() && !b.subscript())
+        return true;
+    return a == b;
+}
+
 } // namespace
 
 // ---- life cycle ----
@@ -62,15 +72,6 @@ void MVariableList::copyFactorsOf(const MVariableList& other)
     m_count = other.m_count;
 }
 
-MVariableList::MVariableList(MVariableList&& other) noexcept
-    : MPrintable(other), m_capacity(other.m_capacity), m_count(other.m_count),
-      m_array(other.m_array), m_combined(other.m_combined)
-{
-    other.m_array = nullptr;
-    other.m_capacity = 0;
-    other.m_count = 0;
-}
-
 MVariableList& MVariableList::operator=(const MVariableList& other)
 {
     if (this == &other)
@@ -84,26 +85,27 @@ MVariableList& MVariableList::operator=(const MVariableList& other)
     return *this;
 }
 
-MVariableList& MVariableList::operator=(MVariableList&& other) noexcept
+MVariableList& MVariableList::takeFrom(MVariableList& other) noexcept
 {
     if (this == &other)
         return *this;
-    // Taken over before the old array goes, which might hold other inside a subscript.
-    MVariable* old = m_array;
-    m_array = other.m_array;
-    m_capacity = other.m_capacity;
+    // Our records are taken out before other's are taken over, and released only at the end:
+    // one of their subscripts might hold other.
+    MVariable* oldArray = isInline() ? nullptr : m_array;
+    MVariable oldSingle(std::move(m_single));
+    if (other.isInline()) {
+        m_single = std::move(other.m_single);
+        m_array = &m_single;
+        m_capacity = 1;
+    } else {
+        m_array = std::exchange(other.m_array, &other.m_single);
+        m_capacity = std::exchange(other.m_capacity, 1);
+    }
     m_count = other.m_count;
     m_combined = other.m_combined;
-    other.m_array = nullptr;
-    other.m_capacity = 0;
     other.m_count = 0;
-    delete[] old;
+    delete[] oldArray;
     return *this;
-}
-
-MVariableList::~MVariableList()
-{
-    delete[] m_array;
 }
 
 // ---- building and changing ----
@@ -119,7 +121,8 @@ void MVariableList::reserveMore(int n)
     // Spare records move along too; nothing relies on them, but nothing is lost either.
     for (int i = 0; i < m_capacity; ++i)
         grown[i] = std::move(m_array[i]);
-    delete[] m_array;
+    if (!isInline())
+        delete[] m_array;
     m_array = grown;
     m_capacity = newCapacity;
 }
@@ -169,7 +172,7 @@ void MVariableList::combineLikeFactors(int mode)
         if (m_array[i].exponent == 0)
             continue;
         for (int j = i + 1; j < m_count; ++j) {
-            if (m_array[j].exponent != 0 && m_array[j] == m_array[i]) {
+            if (m_array[j].exponent != 0 && likeFactors(m_array[j], m_array[i])) {
                 m_array[i].exponent = wrappingSum(m_array[i].exponent, m_array[j].exponent);
                 m_array[j].exponent = 0;
             }
@@ -211,7 +214,7 @@ void MVariableList::multiplyBy(const MVariableList& other)
         return;
     }
     // The common case of x^a times x^b needs no merging pass.
-    if (m_count == 1 && other.m_count == 1 && m_array[0] == other.m_array[0]) {
+    if (m_count == 1 && other.m_count == 1 && likeFactors(m_array[0], other.m_array[0])) {
         m_array[0].exponent = wrappingSum(m_array[0].exponent, other.m_array[0].exponent);
         if (m_array[0].exponent == 0) {
             m_array[0].setSubscript(nullptr);
@@ -238,7 +241,7 @@ void cancelCommonFactors(MVariableList& a, MVariableList& b)
         for (int j = 0; j < b.m_count; ++j) {
             MVariable& fa = a.m_array[i];
             MVariable& fb = b.m_array[j];
-            if (!(fa == fb))
+            if (!likeFactors(fa, fb))
                 continue;
             const qint32 ea = fa.exponent;
             const qint32 eb = fb.exponent;
@@ -433,7 +436,7 @@ bool MVariableList::containsSymbol(char symbol) const
 bool MVariableList::indexOf(const MVariable& factor, int& index) const
 {
     for (int i = 0; i < m_count; ++i) {
-        if (m_array[i] == factor) {
+        if (likeFactors(m_array[i], factor)) {
             index = i;
             return true;
         }
@@ -484,6 +487,12 @@ bool MVariableList::isEqual(const MVariableList& other) const
     }
     if (m_count != other.m_count)
         return false;
+    // Most lists hold one factor or none.
+    if (m_count == 0)
+        return true;
+    if (m_count == 1 && !m_array[0].subscript() && !other.m_array[0].subscript())
+        return m_array[0].symbol == other.m_array[0].symbol &&
+               m_array[0].exponent == other.m_array[0].exponent;
     if (hasSubscripts() || other.hasSubscripts()) {
         // Comparing subscripts builds their simplified copies, which are saved with them; copies
         // keep both lists as they were.

@@ -4,13 +4,16 @@
 #include "MPrintable.h"
 #include "MVariable.h"
 
+#include <utility>
+
 class CArchive;
 class MExpression;
 class QFont;
 
 // Keeps its factors in the order they were added and never sorts them; products compare as
-// multisets. Owns one array of `capacity` constructed records, of which the first `count` are
-// in use; records beyond count are spare and may still hold an earlier factor.
+// multisets. Owns one array of `capacity` constructed records (or, up to one factor, a record of
+// its own), of which the first `count` are in use; records beyond count are spare and may still
+// hold an earlier factor.
 //
 // The combined flag says that like factors (same symbol, equal subscripts) have been merged and
 // zero exponents removed. Changes that can break this clear it; the queries documented as
@@ -20,24 +23,59 @@ class QFont;
 class MVariableList : public MPrintable
 {
 public:
-    // Terms are copied all the time and many of them are plain numbers: the empty cases are
+    // Terms are copied all the time and nearly all of them have at most one factor: a list of at
+    // most one factor keeps it in the list itself and allocates nothing, and the empty cases are
     // inline.
-    MVariableList() : m_capacity(0), m_count(0), m_array(nullptr), m_combined(1) {}
+    MVariableList() : m_capacity(1), m_count(0), m_array(&m_single), m_combined(1) {}
     // The copy's array holds exactly the other's factors.
     MVariableList(const MVariableList& other)
-        : MPrintable(other), m_capacity(0), m_count(0), m_array(nullptr),
+        : MPrintable(other), m_capacity(1), m_count(0), m_array(&m_single),
           m_combined(other.m_combined)
     {
-        if (other.m_count > 0)
+        if (other.m_count == 1) {
+            m_single = other.m_array[0];
+            m_count = 1;
+        } else if (other.m_count > 0) {
             copyFactorsOf(other);
+        }
     }
-    MVariableList(MVariableList&& other) noexcept;
+    MVariableList(MVariableList&& other) noexcept
+        : MPrintable(other), m_capacity(1), m_count(other.m_count), m_array(&m_single),
+          m_combined(other.m_combined)
+    {
+        if (other.isInline()) {
+            m_single = std::move(other.m_single);
+        } else {
+            m_array = std::exchange(other.m_array, &other.m_single);
+            m_capacity = std::exchange(other.m_capacity, 1);
+        }
+        other.m_count = 0;
+    }
     MVariableList& operator=(const MVariableList& other);
-    MVariableList& operator=(MVariableList&& other) noexcept;
-    ~MVariableList() override;
+    MVariableList& operator=(MVariableList&& other) noexcept
+    {
+        // The usual case, two lists of at most one factor without subscripts, only copies fields.
+        if (isInline() && other.isInline() && !m_single.subscript() &&
+            !other.m_single.subscript()) {
+            m_single.symbol = other.m_single.symbol;
+            m_single.exponent = other.m_single.exponent;
+            m_count = other.m_count;
+            m_combined = other.m_combined;
+            if (this != &other)
+                other.m_count = 0;
+            return *this;
+        }
+        return takeFrom(other);
+    }
+    ~MVariableList() override
+    {
+        if (!isInline())
+            delete[] m_array;
+    }
 
     int count() const { return m_count; }
-    int capacity() const { return m_capacity; }
+    // The records of the list's own array; 0 while it keeps its one record in itself.
+    int capacity() const { return isInline() ? 0 : m_capacity; }
     bool isCombined() const { return m_combined != 0; }
 
     // ---- building and changing ----
@@ -135,15 +173,21 @@ private:
 
     // Into an empty list: an array of exactly other's count holding copies of its factors.
     void copyFactorsOf(const MVariableList& other);
+    // The move assignment where an array or a subscript is involved.
+    MVariableList& takeFrom(MVariableList& other) noexcept;
     void removeAt(int index);
     void simplifySubscripts(int mode);
     // After a change made exponents 0: combines again, which drops those factors.
     void recombineIfZeroExponent();
 
+    bool isInline() const { return m_array == &m_single; }
+
+    // The records at m_array, which is &m_single (capacity 1) or an array of the list's own.
     qint32 m_capacity;
     qint32 m_count;
     MVariable* m_array;
     qint32 m_combined;
+    MVariable m_single;
 };
 
 // Removes common powers of a numerator's and a denominator's variables: x^3 y, x^2 z -> x y, z.

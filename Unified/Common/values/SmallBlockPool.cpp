@@ -24,9 +24,10 @@ struct FreeBlock
     FreeBlock* next;
 };
 
-// Sizes are pooled in steps of 16 bytes up to 256; larger blocks go to the general allocator.
+// Sizes are pooled in steps of 16 bytes up to 272 (an expression node); larger blocks go to the
+// general allocator.
 constexpr std::size_t kStep = 16;
-constexpr int kClasses = 16;
+constexpr int kClasses = 17;
 // Enough for the largest trees the engine builds in one go; past it freed blocks go back at once.
 constexpr std::size_t kMaxPooledBytes = 2 * 1024 * 1024;
 
@@ -109,11 +110,19 @@ void* SmallBlockPool::take(std::size_t size)
 #endif
 }
 
-void SmallBlockPool::giveBack(void* block, std::size_t size) noexcept
-{
-    if (!block)
-        return;
 #if ONDREL_BLOCK_POOL
+#if defined(__GNUC__)
+#define ONDREL_NOINLINE __attribute__((noinline))
+#else
+#define ONDREL_NOINLINE
+#endif
+
+namespace {
+
+// What the common case below leaves: the pool's first use on this thread, a closed or full pool,
+// and sizes the pools do not keep. Kept out of line so that the common case saves no registers.
+ONDREL_NOINLINE void giveBackSlowly(void* block, std::size_t size) noexcept
+{
     const int index = sizeClass(size);
     if (index < 0) {
         ::operator delete(block);
@@ -130,6 +139,30 @@ void SmallBlockPool::giveBack(void* block, std::size_t size) noexcept
         pool.pooledBytes += bytes;
         return;
     }
-#endif
     ::operator delete(block);
+}
+
+} // namespace
+#endif
+
+void SmallBlockPool::giveBack(void* block, std::size_t size) noexcept
+{
+    if (!block)
+        return;
+#if ONDREL_BLOCK_POOL
+    // Size 0 wraps to a huge class and goes the slow way like every size the pools do not keep.
+    const std::size_t index = (size - 1) / kStep;
+    BlockPool& pool = t_pool;
+    const std::size_t pooled = pool.pooledBytes + kStep * (index + 1);
+    if (index < std::size_t(kClasses) && pool.state == PoolOpen && pooled <= kMaxPooledBytes) {
+        auto* freed = static_cast<FreeBlock*>(block);
+        freed->next = pool.freeBlocks[index];
+        pool.freeBlocks[index] = freed;
+        pool.pooledBytes = pooled;
+        return;
+    }
+    giveBackSlowly(block, size);
+#else
+    ::operator delete(block);
+#endif
 }

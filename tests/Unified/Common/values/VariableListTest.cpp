@@ -149,6 +149,48 @@ TEST(VariableListTest, CopiesAndMoves)
     EXPECT_EQ(describe(self), "x_s^3 x_s^3");
 }
 
+// A list of one factor keeps it in itself; copies and moves between lists of either shape keep
+// the factors and their subscripts, and a one-factor list grows into an array of its own.
+TEST(VariableListTest, OneFactorListsCopyMoveAndGrow)
+{
+    const auto one = [] { return listOf({f('x', 2, textSubscript("a"))}); };
+    const auto three = [] { return listOf({f('p'), f('q', 3, textSubscript("b")), f('r')}); };
+    struct Case
+    {
+        bool sourceOne;
+        bool targetOne;
+    };
+    for (const Case c : {Case{true, true}, Case{true, false}, Case{false, true}, Case{false, false}}) {
+        SCOPED_TRACE(std::string(c.sourceOne ? "one" : "three") + " into " +
+                     (c.targetOne ? "one" : "three"));
+        const std::string expected = c.sourceOne ? "x_a^2" : "p q_b^3 r";
+        MVariableList source = c.sourceOne ? one() : three();
+        const MVariableList copy(source);
+        EXPECT_EQ(describe(copy), expected);
+
+        MVariableList constructed(std::move(source));
+        EXPECT_EQ(describe(constructed), expected);
+        EXPECT_EQ(source.count(), 0);
+        MVariableList target = c.targetOne ? one() : three();
+        target = std::move(constructed);
+        EXPECT_EQ(describe(target), expected);
+        EXPECT_EQ(constructed.count(), 0);
+        constructed.append(f('z'));
+        EXPECT_EQ(describe(constructed), "z");
+
+        MVariableList assigned = c.targetOne ? one() : three();
+        assigned = copy;
+        EXPECT_EQ(describe(assigned), expected);
+    }
+
+    MVariableList grown = one();
+    grown.append(grown.factorAt(0));
+    grown.append(f('y'));
+    EXPECT_EQ(describe(grown), "x_a^2 x_a^2 y");
+    grown.combineLikeFactors(604);
+    EXPECT_EQ(describe(grown), "x_a^4 y");
+}
+
 TEST(VariableListTest, MultiplyBy)
 {
     const struct
