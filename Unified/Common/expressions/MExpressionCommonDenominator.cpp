@@ -7,6 +7,7 @@
 #include "MExpressionRuleSupport.h"
 
 #include "MNumber.h"
+#include "NumericHelpers.h"
 
 #include <algorithm>
 
@@ -52,6 +53,38 @@ bool isSameSimpleTerm(const MTerm& a, const MTerm& b)
         const MVariable fb = vb.factorAt(i);
         if (fa.subscript() || fb.subscript() || fa.symbol != fb.symbol ||
             fa.exponent != fb.exponent)
+            return false;
+    }
+    return true;
+}
+
+// Reducing simplified terms leaves both as they are, read off the terms without reducing copies:
+// real integer coefficients with no common divisor over a positive one, and combined letter
+// lists without subscripts, zero exponents or a letter on both sides. (The ratio's gcd is 1
+// and the denominator keeps its sign; no factor cancels and none recombines.)
+bool reducesToItself(const MTerm& top, const MTerm& bottom)
+{
+    const MNumber ct = top.coefficient();
+    const MNumber cb = bottom.coefficient();
+    if (ct.kind() != MNumber::KindInteger || cb.kind() != MNumber::KindInteger ||
+        ct.isImaginary() || cb.isImaginary() || cb.integer() <= 0 ||
+        greatestCommonDivisor(ct.integer(), cb.integer()) != 1)
+        return false;
+    const MVariableList& vt = top.variables();
+    const MVariableList& vb = bottom.variables();
+    if (!vt.isCombined() || !vb.isCombined() || vt.hasSubscripts() || vb.hasSubscripts())
+        return false;
+    for (int i = 0; i < vt.count(); ++i) {
+        const MVariable ft = vt.factorAt(i);
+        if (ft.exponent == 0)
+            return false;
+        for (int j = 0; j < vb.count(); ++j) {
+            if (vb.factorAt(j).symbol == ft.symbol)
+                return false;
+        }
+    }
+    for (int j = 0; j < vb.count(); ++j) {
+        if (vb.factorAt(j).exponent == 0)
             return false;
     }
     return true;
@@ -236,6 +269,8 @@ bool MExpression::cancelLeadingTerms()
         !top->term.coefficient().isValid())
         return false;
     if (top->term.isSimplified() && bottom->term.isSimplified()) {
+        if (reducesToItself(top->term, bottom->term))
+            return true;
         // Most quotients share nothing in their leading terms: when reducing leaves both terms
         // exactly as they are, the quotient is left alone (nothing marked, nothing tidied).
         MTerm reducedTop(top->term);

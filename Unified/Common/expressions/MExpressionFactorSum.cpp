@@ -442,6 +442,11 @@ void MExpression::factorSum()
     collapseSingleChild();
     if (kind != Sum)
         return;
+    if (ExpressionRules::factorsAsItsSimplifiedCopy(*this)) {
+        factorChildren();
+        factorSumTerms();
+        return;
+    }
     MExpression simplified = ExpressionRules::simplifiedCopyForFactoring(*this);
     if (simplified.kind == TermLeaf) {
         takeOver(simplified);

@@ -123,5 +123,9 @@ int knownSign(const MExpression& node);
 // of this very part, unchanged since, when one is on offer, otherwise a fresh one
 // (MExpressionRulesQuotients.cpp).
 MExpression simplifiedCopyForFactoring(const MExpression& node);
+// Whether that copy would be the sum as it stands, also once its children are factored: a sum
+// of simplified term leaves that is simplified or has nothing to gather, with no copy on offer
+// for it (MExpressionRulesQuotients.cpp).
+bool factorsAsItsSimplifiedCopy(const MExpression& sum);
 
 } // namespace ExpressionRules

@@ -636,6 +636,26 @@ MExpression ExpressionRules::simplifiedCopyForFactoring(const MExpression& node)
     return copy;
 }
 
+// Factoring a term leaf whose term is simplified leaves the term as it is, and the copy would
+// only be the sum itself, marked simplified. The sum must equal itself, as the copy is compared
+// with it (a coefficient that is no number equals nothing).
+bool ExpressionRules::factorsAsItsSimplifiedCopy(const MExpression& sum)
+{
+    if (sum.kind != MExpression::Sum)
+        return false;
+    for (const MExpression* t : sum.children) {
+        if (t->kind != MExpression::TermLeaf || !t->term.isSimplified())
+            return false;
+    }
+    for (const OfferedCopy& entry : offered) {
+        if (entry.part == &sum && entry.copy)
+            return false;
+    }
+    if (sum.state != MExpression::Simplified && !isFinishedSumOfTerms(sum))
+        return false;
+    return sum.isIdentical(sum);
+}
+
 void MExpression::cancelThenFactorChildren()
 {
     cancelLeadingTerms();
