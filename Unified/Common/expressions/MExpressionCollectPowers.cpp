@@ -177,16 +177,16 @@ bool mergeEqualFactorsAt(MExpression& node)
             if (isTwoChild(*other, MExpression::Power) &&
                 MExpression::isEqualReusing(recordOf(otherRecords.base, *other->children.at(0)),
                                             *baseRecord)) {
-                exponent = exponent + *other->children.at(1);
+                exponent = std::move(exponent) + *other->children.at(1);
                 removed = true;
             } else if (MExpression::isEqualReusing(recordOf(otherRecords.whole, *other),
                                                    *baseRecord)) {
-                exponent = exponent + MExpression(1);
+                exponent = std::move(exponent) + MExpression(1);
                 removed = true;
             } else if (base.kind == MExpression::TermLeaf && other->kind == MExpression::TermLeaf) {
                 const int k = divideRepeatedly(other->term, base.term);
                 for (int step = 0; step < k; ++step)
-                    exponent = exponent + MExpression(1);
+                    exponent = std::move(exponent) + MExpression(1);
                 if (k > 0) {
                     other->markChanged();
                     otherRecords = FactorRecords();
@@ -513,7 +513,7 @@ bool exactLogarithm(const MExpression& x, const MExpression& b, MExpression& out
         MExpression l;
         if (!exactLogarithm(*x.children.at(0), b, l))
             return false;
-        MExpression result = l * *x.children.at(1);
+        MExpression result = std::move(l) * *x.children.at(1);
         result.simplifyNode();
         out = std::move(result);
         return true;
@@ -522,7 +522,7 @@ bool exactLogarithm(const MExpression& x, const MExpression& b, MExpression& out
         MExpression l;
         if (!exactLogarithm(*x.children.at(1), b, l))
             return false;
-        out = l / *x.children.at(0);
+        out = std::move(l) / *x.children.at(0);
         return true;
     }
     if (x.kind == MExpression::Product && !x.children.isEmpty()) {
@@ -533,7 +533,7 @@ bool exactLogarithm(const MExpression& x, const MExpression& b, MExpression& out
             MExpression l;
             if (!exactLogarithm(*factor, b, l))
                 return false;
-            result.children.append(new MExpression(l));
+            result.children.append(new MExpression(std::move(l)));
         }
         result.markChanged();
         result.simplifyNode();
@@ -546,7 +546,7 @@ bool exactLogarithm(const MExpression& x, const MExpression& b, MExpression& out
         if (!exactLogarithm(*x.children.at(0), b, top) ||
             !exactLogarithm(*x.children.at(1), b, bottom))
             return false;
-        MExpression result = top - bottom;
+        MExpression result = std::move(top) - std::move(bottom);
         result.simplifyNode();
         out = std::move(result);
         return true;

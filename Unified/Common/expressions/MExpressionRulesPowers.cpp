@@ -531,7 +531,7 @@ bool MExpression::splitRootOfQuotient(int operation)
     MExpression bottom;
     makeRoot(top, *index, *radicand->children.at(0));
     makeRoot(bottom, *index, *radicand->children.at(1));
-    MExpression result = top / bottom;
+    MExpression result = std::move(top) / std::move(bottom);
     takeOver(result);
     markChanged();
     resimplify(*this, operation);
