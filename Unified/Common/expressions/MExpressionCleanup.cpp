@@ -24,8 +24,13 @@ using ExpressionRules::walkBottomUp;
 // scans for zeros and unit factors run on every sum, product and quotient simplified.
 bool isNumber(const MExpression* node, int n)
 {
-    return node && node->kind == MExpression::TermLeaf && node->term.variables().count() == 0 &&
-           node->equalsInteger(n);
+    if (!node || node->kind != MExpression::TermLeaf || node->term.variables().count() != 0)
+        return false;
+    // A real integer, nearly every number here, is compared in place.
+    const MNumber coefficient = node->term.coefficient();
+    if (coefficient.kind() == MNumber::KindInteger && !coefficient.isImaginary())
+        return coefficient.integer() == n;
+    return node->equalsInteger(n);
 }
 
 // The node becomes the integer constant n; its display codes stay.
