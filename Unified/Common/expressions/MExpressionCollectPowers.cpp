@@ -378,10 +378,15 @@ void MExpression::distributePowerOverQuotient(int operation)
         MExpression* top = base->children.replaceAt(0, base->children.at(1));
         base->children.replaceAt(1, top);
     }
-    // The new parts are copies already: the power itself need not be copied first.
-    const MExpression* base = children.at(0);
-    const MExpression* exponent = children.at(1);
-    MExpression result = (*base->children.at(0) ^ *exponent) / (*base->children.at(1) ^ *exponent);
+    // This node takes the result over and deletes its old children: the parts move out of them
+    // into the new powers, and only the exponent is copied once.
+    MExpression* base = children.at(0);
+    MExpression* exponent = children.at(1);
+    auto* top = new MExpression(Power, new MExpression(std::move(*base->children.at(0))),
+                                new MExpression(*exponent));
+    auto* bottom = new MExpression(Power, new MExpression(std::move(*base->children.at(1))),
+                                   new MExpression(std::move(*exponent)));
+    MExpression result(Quotient, top, bottom);
     if (operation == 800 || operation == 801) {
         // The parts first, as the quotient's own simplifier would.
         for (MExpression* part : result.children)
