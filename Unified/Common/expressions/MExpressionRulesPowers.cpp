@@ -374,12 +374,13 @@ void MExpression::expandPowerOfSum()
 
     MExpression* sum = children.at(0);
     children.removeAt(0);
-    // powers[j * n + m - 1] is t_j^m, in one block.
+    // powers[j * n + m - 1] is t_j^m, in one block that never grows past its reserve, so t stays
+    // where it is. The sum is deleted at the end: its terms move in.
     std::vector<MExpression> powers;
     powers.reserve(size_t(k) * size_t(n));
     for (int j = 0; j < k; ++j) {
-        const MExpression& t = *sum->children.at(j);
-        powers.push_back(t);
+        powers.push_back(std::move(*sum->children.at(j)));
+        const MExpression& t = powers.back();
         const bool leafTerm = isFinishedNonzeroLeaf(t);
         for (int m = 2; m <= n; ++m) {
             const MExpression& previous = powers.back();
