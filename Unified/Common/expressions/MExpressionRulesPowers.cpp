@@ -495,9 +495,10 @@ void MExpression::flattenRootOfRoot()
     bool changed = false;
     // Each pass removes one level of the finite tree below, so the loop ends.
     while (isTwoChild(*children.at(1), Root)) {
+        // The inner root is deleted below: its index and radicand move out of it.
         MExpression* inner = children.at(1);
-        *children.at(0) *= *inner->children.at(0);
-        MExpression* radicand = new MExpression(*inner->children.at(1));
+        *children.at(0) *= std::move(*inner->children.at(0));
+        MExpression* radicand = new MExpression(std::move(*inner->children.at(1)));
         delete children.replaceAt(1, radicand);
         changed = true;
     }
