@@ -273,11 +273,14 @@ bool MExpression::rationalExponentToRoot(int operation)
     }
     // x^(1/q): the radicand is x itself, not x^1, so that a root of a root is seen at once (the
     // factor worker of roots leaves its radicand alone and would keep the ^1).
-    MExpression root;
-    if (exponent->children.at(0)->equalsInteger(1))
-        makeRoot(root, *exponent->children.at(1), *children.at(0));
-    else
-        makeRoot(root, *exponent->children.at(1), *children.at(0) ^ *exponent->children.at(0));
+    // This node takes the root over and deletes the power's parts: they move into the root.
+    auto* index = new MExpression(std::move(*exponent->children.at(1)));
+    auto* base = new MExpression(std::move(*children.at(0)));
+    auto* radicand =
+        exponent->children.at(0)->equalsInteger(1)
+            ? base
+            : new MExpression(Power, base, new MExpression(std::move(*exponent->children.at(0))));
+    MExpression root(Root, index, radicand);
     takeOver(root);
     markChanged();
     resimplify(*this, operation);
