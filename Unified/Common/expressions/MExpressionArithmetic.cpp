@@ -1,7 +1,7 @@
 // The structural builders of expression arithmetic: each makes one new operator node over deep
-// copies of its operands (temporaries move in instead) and leaves it not simplified. None of them looks at what the operands
-// are (beyond the product test of *=), so a - b is always a + (-1)*b and x + 0 keeps its 0; the
-// algebra tidies these raw trees when a caller asks for it.
+// copies of its operands (temporaries move in instead) and leaves it not simplified. None of them
+// looks at what the operands are (beyond the product test of *=), so a - b is always a + (-1)*b
+// and x + 0 keeps its 0; the algebra tidies these raw trees when a caller asks for it.
 
 #include "MExpression.h"
 

@@ -166,9 +166,9 @@ bool MExpression::fractionCoefficientsToQuotients()
         if (top.next < node->children.count()) {
             MExpression* child = node->children.at(top.next++);
             if (child->kind == TermLeaf)
-                top.changed = (hasFractionCoefficient(*child) &&
-                               fractionCoefficientToQuotient(*child)) ||
-                              top.changed;
+                top.changed =
+                    (hasFractionCoefficient(*child) && fractionCoefficientToQuotient(*child)) ||
+                    top.changed;
             else
                 stack.push({child, 0, false});
             continue;

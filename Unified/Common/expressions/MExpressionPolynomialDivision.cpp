@@ -20,7 +20,7 @@ constexpr int kMaxDivisionSteps = 64;
 constexpr int kMaxRootTestTerms = 16;
 constexpr int kMaxRootTestDegree = 62;
 
-// One term of a polynomial as the exact root test reads it: coefficient * letter^power * pi^piPower.
+// A term of a polynomial as the exact root test reads it: coefficient * letter^power * pi^piPower.
 struct RootTestTerm
 {
     qint64 coefficient;
@@ -48,9 +48,8 @@ RootTestShape readRootTestTerm(const MExpression& node, char letter, RootTestTer
         const MExpression& exponent = *node.children.at(1);
         int m = 0;
         if (exponent.kind != MExpression::TermLeaf || !exponent.term.getInteger(m) || m < 0 ||
-            m > kMaxRootTestDegree ||
-            leaf->kind != MExpression::TermLeaf || !leaf->term.coefficient().isInteger(1) ||
-            leaf->term.variables().count() != 1)
+            m > kMaxRootTestDegree || leaf->kind != MExpression::TermLeaf ||
+            !leaf->term.coefficient().isInteger(1) || leaf->term.variables().count() != 1)
             return RootTestShape::Other;
         times = m;
     }
@@ -181,8 +180,7 @@ bool MExpression::orderTermsByDegree()
     return true;
 }
 
-bool MExpression::isRootAt(const MNumber& value, const CString& variable,
-                           int variableCount) const
+bool MExpression::isRootAt(const MNumber& value, const CString& variable, int variableCount) const
 {
     if (variableCount != 1 || variable.isEmpty())
         return false;
@@ -212,8 +210,7 @@ bool dividePolynomials(const MExpression& dividend, const MExpression& divisor,
     const int byDegree = by.degree(0, 0);
     // A single term or a constant divisor has no leading child to divide by, and a constant one
     // would never lower the dividend's degree below its own.
-    if (restDegree < 0 || byDegree < 1 || by.kind != MExpression::Sum ||
-        by.children.count() < 2)
+    if (restDegree < 0 || byDegree < 1 || by.kind != MExpression::Sum || by.children.count() < 2)
         return false;
     rest.orderTermsByDegree();
     by.orderTermsByDegree();
@@ -223,9 +220,9 @@ bool dividePolynomials(const MExpression& dividend, const MExpression& divisor,
     for (int step = 0; restDegree >= byDegree; ++step) {
         if (step >= kMaxDivisionSteps)
             return false;
-        const MExpression& lead =
-            rest.kind == MExpression::Sum && rest.children.count() >= 2 ? *rest.children.at(0)
-                                                                          : rest;
+        const MExpression& lead = rest.kind == MExpression::Sum && rest.children.count() >= 2
+                                      ? *rest.children.at(0)
+                                      : rest;
         MExpression factor = lead / byLead;
         factor.simplifyNode();
         if (!factor.isPolynomial())

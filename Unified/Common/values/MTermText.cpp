@@ -11,8 +11,8 @@
 
 #include <charconv>
 #include <cstring>
-#include <system_error>
 #include <optional>
+#include <system_error>
 
 namespace {
 
