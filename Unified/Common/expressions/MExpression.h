@@ -188,11 +188,26 @@ public:
     // Each makes a new node with the default display codes over deep copies of the operands, not
     // simplified. A difference is the sum of this and (-1)*other; unary minus is (-1)*this.
 
-    MExpression operator+(const MExpression& other) const;
-    MExpression operator-(const MExpression& other) const;
-    MExpression operator-() const;
-    MExpression operator*(const MExpression& other) const;
-    MExpression operator/(const MExpression& denominator) const;
+    // An operand that is a temporary (or handed over with std::move) is moved into the new
+    // node rather than copied.
+    MExpression operator+(const MExpression& other) const&;
+    MExpression operator+(MExpression&& other) const&;
+    MExpression operator+(const MExpression& other) &&;
+    MExpression operator+(MExpression&& other) &&;
+    MExpression operator-(const MExpression& other) const&;
+    MExpression operator-(MExpression&& other) const&;
+    MExpression operator-(const MExpression& other) &&;
+    MExpression operator-(MExpression&& other) &&;
+    MExpression operator-() const&;
+    MExpression operator-() &&;
+    MExpression operator*(const MExpression& other) const&;
+    MExpression operator*(MExpression&& other) const&;
+    MExpression operator*(const MExpression& other) &&;
+    MExpression operator*(MExpression&& other) &&;
+    MExpression operator/(const MExpression& denominator) const&;
+    MExpression operator/(MExpression&& denominator) const&;
+    MExpression operator/(const MExpression& denominator) &&;
+    MExpression operator/(MExpression&& denominator) &&;
     MExpression operator^(const MExpression& exponent) const;
     // This node takes over the new sum, difference or quotient; the old content is its first
     // operand and the display codes become the defaults.
@@ -202,6 +217,7 @@ public:
     // Keeps one flat product: a non-product first becomes the single factor of a new product;
     // the copy of other is appended as one factor (a product operand stays nested).
     MExpression& operator*=(const MExpression& other);
+    MExpression& operator*=(MExpression&& other);
 
     // ---- Tree queries and walkers (MExpressionQueries.cpp) ----
 

@@ -1,7 +1,7 @@
 // The structural builders of expression arithmetic: each makes one new operator node over deep
-// copies of its operands and leaves it not simplified. None of them looks at what the operands
-// are (beyond the product test of *=), so a - b is always a + (-1)*b and x + 0 keeps its 0; the
-// algebra tidies these raw trees when a caller asks for it.
+// copies of its operands (temporaries move in instead) and leaves it not simplified. None of them
+// looks at what the operands are (beyond the product test of *=), so a - b is always a + (-1)*b
+// and x + 0 keeps its 0; the algebra tidies these raw trees when a caller asks for it.
 
 #include "MExpression.h"
 
@@ -16,44 +16,111 @@ MExpression makeNode(int kind)
     return node;
 }
 
-MExpression binaryNode(int kind, const MExpression& first, const MExpression& second)
+// Each operand is copied, or moved when the caller hands over a temporary or a dying value.
+template <typename First, typename Second>
+MExpression binaryNode(int kind, First&& first, Second&& second)
 {
     MExpression node = makeNode(kind);
-    node.children.append(new MExpression(first));
-    node.children.append(new MExpression(second));
+    node.children.append(new MExpression(std::forward<First>(first)));
+    node.children.append(new MExpression(std::forward<Second>(second)));
     return node;
 }
 
 } // namespace
 
 // a + b -> sum(a, b)
-MExpression MExpression::operator+(const MExpression& other) const
+MExpression MExpression::operator+(const MExpression& other) const&
 {
     return binaryNode(Sum, *this, other);
 }
 
+MExpression MExpression::operator+(MExpression&& other) const&
+{
+    return binaryNode(Sum, *this, std::move(other));
+}
+
+MExpression MExpression::operator+(const MExpression& other) &&
+{
+    return binaryNode(Sum, std::move(*this), other);
+}
+
+MExpression MExpression::operator+(MExpression&& other) &&
+{
+    return binaryNode(Sum, std::move(*this), std::move(other));
+}
+
 // -a -> product(-1, a)
-MExpression MExpression::operator-() const
+MExpression MExpression::operator-() const&
 {
     return binaryNode(Product, MExpression(-1), *this);
 }
 
+MExpression MExpression::operator-() &&
+{
+    return binaryNode(Product, MExpression(-1), std::move(*this));
+}
+
 // a - b -> sum(a, product(-1, b))
-MExpression MExpression::operator-(const MExpression& other) const
+MExpression MExpression::operator-(const MExpression& other) const&
 {
     return binaryNode(Sum, *this, -other);
 }
 
+MExpression MExpression::operator-(MExpression&& other) const&
+{
+    return binaryNode(Sum, *this, -std::move(other));
+}
+
+MExpression MExpression::operator-(const MExpression& other) &&
+{
+    return binaryNode(Sum, std::move(*this), -other);
+}
+
+MExpression MExpression::operator-(MExpression&& other) &&
+{
+    return binaryNode(Sum, std::move(*this), -std::move(other));
+}
+
 // a * b -> product(a, b)
-MExpression MExpression::operator*(const MExpression& other) const
+MExpression MExpression::operator*(const MExpression& other) const&
 {
     return binaryNode(Product, *this, other);
 }
 
+MExpression MExpression::operator*(MExpression&& other) const&
+{
+    return binaryNode(Product, *this, std::move(other));
+}
+
+MExpression MExpression::operator*(const MExpression& other) &&
+{
+    return binaryNode(Product, std::move(*this), other);
+}
+
+MExpression MExpression::operator*(MExpression&& other) &&
+{
+    return binaryNode(Product, std::move(*this), std::move(other));
+}
+
 // a / b -> quotient(a, b)
-MExpression MExpression::operator/(const MExpression& denominator) const
+MExpression MExpression::operator/(const MExpression& denominator) const&
 {
     return binaryNode(Quotient, *this, denominator);
+}
+
+MExpression MExpression::operator/(MExpression&& denominator) const&
+{
+    return binaryNode(Quotient, *this, std::move(denominator));
+}
+
+MExpression MExpression::operator/(const MExpression& denominator) &&
+{
+    return binaryNode(Quotient, std::move(*this), denominator);
+}
+
+MExpression MExpression::operator/(MExpression&& denominator) &&
+{
+    return binaryNode(Quotient, std::move(*this), std::move(denominator));
 }
 
 // a ^ b -> power(a, b)
@@ -126,22 +193,37 @@ MExpression& MExpression::operator/=(const MExpression& other)
     return *this;
 }
 
-MExpression& MExpression::operator*=(const MExpression& other)
+namespace {
+
+// node *= factor, the factor already its own node.
+MExpression& appendFactor(MExpression& node, MExpression* factor)
 {
-    // Copy the operand first: it may be this node or lie inside it.
-    MExpression* factor = new MExpression(other);
-    if (kind != Product) {
+    if (node.kind != MExpression::Product) {
         // The old content moves whole into a new first factor; this node keeps its address and
         // its own display codes.
         MExpression* first = new MExpression();
-        first->takeOver(*this);
-        children.clear();
-        kind = Product;
-        children.append(first);
+        first->takeOver(node);
+        node.children.clear();
+        node.kind = MExpression::Product;
+        node.children.append(first);
     }
-    children.append(factor);
-    markChanged();
-    return *this;
+    node.children.append(factor);
+    node.markChanged();
+    return node;
+}
+
+} // namespace
+
+MExpression& MExpression::operator*=(const MExpression& other)
+{
+    // Copy the operand first: it may be this node or lie inside it.
+    return appendFactor(*this, new MExpression(other));
+}
+
+MExpression& MExpression::operator*=(MExpression&& other)
+{
+    // A value handed over is neither this node nor inside it: it moves in whole.
+    return appendFactor(*this, new MExpression(std::move(other)));
 }
 
 MExpression& makeFunctionNode(MExpression& out, int kind, const MExpression& argument)

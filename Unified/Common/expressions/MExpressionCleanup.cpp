@@ -24,8 +24,13 @@ using ExpressionRules::walkBottomUp;
 // scans for zeros and unit factors run on every sum, product and quotient simplified.
 bool isNumber(const MExpression* node, int n)
 {
-    return node && node->kind == MExpression::TermLeaf && node->term.variables().count() == 0 &&
-           node->equalsInteger(n);
+    if (!node || node->kind != MExpression::TermLeaf || node->term.variables().count() != 0)
+        return false;
+    // A real integer, nearly every number here, is compared in place.
+    const MNumber coefficient = node->term.coefficient();
+    if (coefficient.kind() == MNumber::KindInteger && !coefficient.isImaginary())
+        return coefficient.integer() == n;
+    return node->equalsInteger(n);
 }
 
 // The node becomes the integer constant n; its display codes stay.
@@ -106,6 +111,13 @@ bool holdsMatrixOrVector(const MNodeList& children)
     return false;
 }
 
+// Most leaves have an integer coefficient: the walk looks at the kind before any rewriting.
+inline bool hasFractionCoefficient(const MExpression& leaf)
+{
+    const MNumber::Kind kind = leaf.term.coefficient().kind();
+    return kind == MNumber::KindFraction || kind == MNumber::KindMixed;
+}
+
 // (3/4)x -> 3x/4 for one term leaf; whether it was rewritten. A mixed number holds its improper
 // fraction.
 bool fractionCoefficientToQuotient(MExpression& leaf)
@@ -154,7 +166,9 @@ bool MExpression::fractionCoefficientsToQuotients()
         if (top.next < node->children.count()) {
             MExpression* child = node->children.at(top.next++);
             if (child->kind == TermLeaf)
-                top.changed = fractionCoefficientToQuotient(*child) || top.changed;
+                top.changed =
+                    (hasFractionCoefficient(*child) && fractionCoefficientToQuotient(*child)) ||
+                    top.changed;
             else
                 stack.push({child, 0, false});
             continue;

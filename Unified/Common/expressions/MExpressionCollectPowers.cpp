@@ -177,16 +177,16 @@ bool mergeEqualFactorsAt(MExpression& node)
             if (isTwoChild(*other, MExpression::Power) &&
                 MExpression::isEqualReusing(recordOf(otherRecords.base, *other->children.at(0)),
                                             *baseRecord)) {
-                exponent = exponent + *other->children.at(1);
+                exponent = std::move(exponent) + *other->children.at(1);
                 removed = true;
             } else if (MExpression::isEqualReusing(recordOf(otherRecords.whole, *other),
                                                    *baseRecord)) {
-                exponent = exponent + MExpression(1);
+                exponent = std::move(exponent) + MExpression(1);
                 removed = true;
             } else if (base.kind == MExpression::TermLeaf && other->kind == MExpression::TermLeaf) {
                 const int k = divideRepeatedly(other->term, base.term);
                 for (int step = 0; step < k; ++step)
-                    exponent = exponent + MExpression(1);
+                    exponent = std::move(exponent) + MExpression(1);
                 if (k > 0) {
                     other->markChanged();
                     otherRecords = FactorRecords();
@@ -378,10 +378,15 @@ void MExpression::distributePowerOverQuotient(int operation)
         MExpression* top = base->children.replaceAt(0, base->children.at(1));
         base->children.replaceAt(1, top);
     }
-    // The new parts are copies already: the power itself need not be copied first.
-    const MExpression* base = children.at(0);
-    const MExpression* exponent = children.at(1);
-    MExpression result = (*base->children.at(0) ^ *exponent) / (*base->children.at(1) ^ *exponent);
+    // This node takes the result over and deletes its old children: the parts move out of them
+    // into the new powers, and only the exponent is copied once.
+    MExpression* base = children.at(0);
+    MExpression* exponent = children.at(1);
+    auto* top = new MExpression(Power, new MExpression(std::move(*base->children.at(0))),
+                                new MExpression(*exponent));
+    auto* bottom = new MExpression(Power, new MExpression(std::move(*base->children.at(1))),
+                                   new MExpression(std::move(*exponent)));
+    MExpression result(Quotient, top, bottom);
     if (operation == 800 || operation == 801) {
         // The parts first, as the quotient's own simplifier would.
         for (MExpression* part : result.children)
@@ -513,7 +518,7 @@ bool exactLogarithm(const MExpression& x, const MExpression& b, MExpression& out
         MExpression l;
         if (!exactLogarithm(*x.children.at(0), b, l))
             return false;
-        MExpression result = l * *x.children.at(1);
+        MExpression result = std::move(l) * *x.children.at(1);
         result.simplifyNode();
         out = std::move(result);
         return true;
@@ -522,7 +527,7 @@ bool exactLogarithm(const MExpression& x, const MExpression& b, MExpression& out
         MExpression l;
         if (!exactLogarithm(*x.children.at(1), b, l))
             return false;
-        out = l / *x.children.at(0);
+        out = std::move(l) / *x.children.at(0);
         return true;
     }
     if (x.kind == MExpression::Product && !x.children.isEmpty()) {
@@ -533,7 +538,7 @@ bool exactLogarithm(const MExpression& x, const MExpression& b, MExpression& out
             MExpression l;
             if (!exactLogarithm(*factor, b, l))
                 return false;
-            result.children.append(new MExpression(l));
+            result.children.append(new MExpression(std::move(l)));
         }
         result.markChanged();
         result.simplifyNode();
@@ -546,7 +551,7 @@ bool exactLogarithm(const MExpression& x, const MExpression& b, MExpression& out
         if (!exactLogarithm(*x.children.at(0), b, top) ||
             !exactLogarithm(*x.children.at(1), b, bottom))
             return false;
-        MExpression result = top - bottom;
+        MExpression result = std::move(top) - std::move(bottom);
         result.simplifyNode();
         out = std::move(result);
         return true;

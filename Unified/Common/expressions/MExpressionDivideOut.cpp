@@ -78,7 +78,7 @@ bool MExpression::divideOutQuotient()
         return false;
     MExpression rest = remainder / *children.at(1);
     rest.simplifyNode();
-    MExpression result = quotient + rest;
+    MExpression result = std::move(quotient) + std::move(rest);
     result.state = NotSimplified;
     takeOver(result);
     markChanged();

@@ -204,9 +204,10 @@ bool MExpression::factorTrinomialOfSquares()
 bool MExpression::factorOverIntegers(int bound)
 {
     // The shape first: most sums fail there, before the walk of the whole tree.
-    if (!hasIntegerPolynomialShape(*this, 1) || !isPolynomialAtSight())
+    bool plainTerms = false;
+    if (!hasIntegerPolynomialShape(*this, 1, &plainTerms) || !isPolynomialAtSight())
         return false;
-    MIntegerPolynomial poly(*this, 1);
+    MIntegerPolynomial poly(*this, MIntegerPolynomial::ShapeChecked{plainTerms});
     if (!poly.isValid())
         return false;
     // The letter (with its subscript) the factors are written in.

@@ -121,7 +121,7 @@ bool MExpression::rationalizeDenominator(int finish)
     MExpression denominator(*children.at(1));
     numerator *= f;
     numerator.simplifyNode();
-    denominator *= f;
+    denominator *= std::move(f);
     denominator.simplifyNode();
     // A factor that leaves a root below (a nested root such as sqrt(sqrt 2 + 1) + 1) would only
     // trade one root for another: the quotient stays as it was, with the value it had.

@@ -273,11 +273,14 @@ bool MExpression::rationalExponentToRoot(int operation)
     }
     // x^(1/q): the radicand is x itself, not x^1, so that a root of a root is seen at once (the
     // factor worker of roots leaves its radicand alone and would keep the ^1).
-    MExpression root;
-    if (exponent->children.at(0)->equalsInteger(1))
-        makeRoot(root, *exponent->children.at(1), *children.at(0));
-    else
-        makeRoot(root, *exponent->children.at(1), *children.at(0) ^ *exponent->children.at(0));
+    // This node takes the root over and deletes the power's parts: they move into the root.
+    auto* index = new MExpression(std::move(*exponent->children.at(1)));
+    auto* base = new MExpression(std::move(*children.at(0)));
+    auto* radicand =
+        exponent->children.at(0)->equalsInteger(1)
+            ? base
+            : new MExpression(Power, base, new MExpression(std::move(*exponent->children.at(0))));
+    MExpression root(Root, index, radicand);
     takeOver(root);
     markChanged();
     resimplify(*this, operation);
@@ -374,12 +377,13 @@ void MExpression::expandPowerOfSum()
 
     MExpression* sum = children.at(0);
     children.removeAt(0);
-    // powers[j * n + m - 1] is t_j^m, in one block.
+    // powers[j * n + m - 1] is t_j^m, in one block that never grows past its reserve, so t stays
+    // where it is. The sum is deleted at the end: its terms move in.
     std::vector<MExpression> powers;
     powers.reserve(size_t(k) * size_t(n));
     for (int j = 0; j < k; ++j) {
-        const MExpression& t = *sum->children.at(j);
-        powers.push_back(t);
+        powers.push_back(std::move(*sum->children.at(j)));
+        const MExpression& t = powers.back();
         const bool leafTerm = isFinishedNonzeroLeaf(t);
         for (int m = 2; m <= n; ++m) {
             const MExpression& previous = powers.back();
@@ -494,9 +498,10 @@ void MExpression::flattenRootOfRoot()
     bool changed = false;
     // Each pass removes one level of the finite tree below, so the loop ends.
     while (isTwoChild(*children.at(1), Root)) {
+        // The inner root is deleted below: its index and radicand move out of it.
         MExpression* inner = children.at(1);
-        *children.at(0) *= *inner->children.at(0);
-        MExpression* radicand = new MExpression(*inner->children.at(1));
+        *children.at(0) *= std::move(*inner->children.at(0));
+        MExpression* radicand = new MExpression(std::move(*inner->children.at(1)));
         delete children.replaceAt(1, radicand);
         changed = true;
     }
@@ -531,7 +536,7 @@ bool MExpression::splitRootOfQuotient(int operation)
     MExpression bottom;
     makeRoot(top, *index, *radicand->children.at(0));
     makeRoot(bottom, *index, *radicand->children.at(1));
-    MExpression result = top / bottom;
+    MExpression result = std::move(top) / std::move(bottom);
     takeOver(result);
     markChanged();
     resimplify(*this, operation);

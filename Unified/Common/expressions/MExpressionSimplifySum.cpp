@@ -96,7 +96,7 @@ void MExpression::combineLikeFunctionTerms()
                 ++i;
                 continue;
             }
-            MExpression s = qj + qi;
+            MExpression s = std::move(qj) + std::move(qi);
             s.simplifyNode();
             if (s.equalsInteger(0)) {
                 if (children.count() == 2) {
@@ -116,7 +116,7 @@ void MExpression::combineLikeFunctionTerms()
                     break;
                 continue;
             }
-            MExpression term = s * g;
+            MExpression term = std::move(s) * std::move(g);
             cj->takeOver(term);
             cj->markChanged();
             delete children.at(i);

@@ -193,9 +193,18 @@ bool hasIntegerPolynomialShape(const MExpression& e, int minTerms, bool* plainTe
 MIntegerPolynomial::MIntegerPolynomial(const MExpression& e, int minTerms)
 {
     bool plain = false;
-    if (!hasIntegerPolynomialShape(e, minTerms, &plain))
-        return;
-    if (!plain && e.countVariables(0, 0) > 1)
+    if (hasIntegerPolynomialShape(e, minTerms, &plain))
+        read(e, plain);
+}
+
+MIntegerPolynomial::MIntegerPolynomial(const MExpression& e, ShapeChecked shape)
+{
+    read(e, shape.plainTerms);
+}
+
+void MIntegerPolynomial::read(const MExpression& e, bool plainTerms)
+{
+    if (!plainTerms && e.countVariables(0, 0) > 1)
         return;
     // The terms are read in place: the leaf itself or the sum's children.
     const int termCount = e.kind == MExpression::TermLeaf ? 1 : e.children.count();

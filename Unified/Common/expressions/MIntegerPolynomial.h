@@ -24,6 +24,12 @@ public:
     // A term leaf (only when minTerms <= 1) or a sum of at least minTerms term leaves with
     // integer coefficients and at most one variable in the tree; anything else is invalid.
     MIntegerPolynomial(const MExpression& e, int minTerms);
+    // The same for an e that passed hasIntegerPolynomialShape, with its plainTerms answer.
+    struct ShapeChecked
+    {
+        bool plainTerms;
+    };
+    MIntegerPolynomial(const MExpression& e, ShapeChecked shape);
     MIntegerPolynomial(const MIntegerPolynomial& other);
     MIntegerPolynomial& operator=(const MIntegerPolynomial& other);
     ~MIntegerPolynomial();
@@ -61,6 +67,7 @@ public:
     int degree = -1;
 
 private:
+    void read(const MExpression& e, bool plainTerms);
     void allocate(int n);
     void setDegreeFromCoefficients();
     void shrinkTo(int newDegree);

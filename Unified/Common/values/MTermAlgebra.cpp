@@ -42,8 +42,15 @@ MTerm& MTerm::operator*=(const MTerm& other)
         return *this;
     }
     m_coefficient.multiplyBy(other.m_coefficient);
-    if (other.m_variables.count() > 0)
-        m_variables.multiplyBy(other.m_variables);
+    if (other.m_variables.count() > 0) {
+        // A number times a combined list without subscripts is that list as it stands: merging
+        // would find nothing to merge and no subscript to simplify.
+        if (m_variables.count() == 0 && other.m_variables.isCombined() &&
+            !other.m_variables.hasSubscripts())
+            m_variables = other.m_variables;
+        else
+            m_variables.multiplyBy(other.m_variables);
+    }
     markChanged();
     simplify(604);
     return *this;

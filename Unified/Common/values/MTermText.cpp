@@ -9,8 +9,10 @@
 
 #include <QByteArray>
 
+#include <charconv>
 #include <cstring>
 #include <optional>
+#include <system_error>
 
 namespace {
 
@@ -285,12 +287,19 @@ bool MTerm::parse(const char* text)
             digits = digits * 10 + (text[i] - '0');
         value = double(digits);
     } else if (anyDigit) {
-        QByteArray number(text + numberStart, p - numberStart);
-        if (number.endsWith('.'))
-            number.chop(1);
-        if (number.startsWith('.'))
-            number.prepend('0');
-        value = number.toDouble();
+        // from_chars rounds correctly as the Qt reader does, without a byte array per number;
+        // a point with no digits after it is left out. A number out of the double range keeps
+        // the Qt reader's answer.
+        const char* numberEnd = text + p;
+        if (numberEnd[-1] == '.')
+            --numberEnd;
+        const std::from_chars_result read = std::from_chars(text + numberStart, numberEnd, value);
+        if (read.ec != std::errc() || read.ptr != numberEnd) {
+            QByteArray number(text + numberStart, int(numberEnd - text) - numberStart);
+            if (number.startsWith('.'))
+                number.prepend('0');
+            value = number.toDouble();
+        }
     }
     // Both are in lowest terms as made (a double is normalised at once), so reducing would
     // change nothing.

@@ -301,6 +301,36 @@ TEST(ExpressionFactor, RootTest)
     EXPECT_FALSE(e.isRootAt(MNumber(3), CString("x"), 1));
     EXPECT_FALSE(e.isRootAt(MNumber(2), CString("x"), 2));
     EXPECT_FALSE(e.isRootAt(MNumber(2), CString(""), 1));
+
+    // Exact values at fractions, sums with powers of pi (a root only where every power of pi
+    // cancels), other letters (no value), decimal coefficients and powers too large for exact
+    // integers (both judged numerically).
+    struct RootCase
+    {
+        const char* typed;
+        MNumber value;
+        bool root;
+    };
+    const RootCase cases[] = {
+        {"2x^2 - 3x - 2", MNumber(2), true},
+        {"2x^2 - 3x - 2", MNumber(-1, 2, false, false), true},
+        {"2x^2 - 3x - 2", MNumber(1, 2, false, false), false},
+        {"6x^3 - 5x^2 - 2x + 1", MNumber(1, 3, false, false), true},
+        {"x^3 - PI x^2 - x + PI", MNumber(-1), true},
+        {"x^3 - PI x^2 - x + PI", MNumber(2), false},
+        {"x^3 - PI x^2", MNumber(0), true},
+        {"(x)^5 - 32", MNumber(2), true},
+        {"x^2 + y - 1", MNumber(1), false},
+        {"0.5x - 1", MNumber(2), true},
+        {"x^62 - 1", MNumber(-1), true},
+        {"x^62 - 1", MNumber(1000), false},
+    };
+    for (const RootCase& c : cases) {
+        E typed(c.typed);
+        typed.simplify(603);
+        EXPECT_EQ(typed.isRootAt(c.value, CString("x"), 1), c.root)
+            << c.typed << " at " << c.value.toDouble();
+    }
 }
 
 TEST(ExpressionFactor, QuotientsUnderOperation601)
