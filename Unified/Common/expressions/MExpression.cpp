@@ -328,14 +328,29 @@ void MExpression::hoistChild(int index)
     if (!child)
         return;
     children.removeAt(index);
-    // The child is deleted next, so a leaf's term is moved up rather than copied.
-    const bool leaf = child->kind == TermLeaf;
-    MTerm childTerm;
-    if (leaf)
-        childTerm = std::move(child->term);
-    takeOver(*child);
-    if (leaf)
-        term = std::move(childTerm);
+    // The child is deleted next and is no longer one of our children, so a child of an ordinary
+    // kind moves its term and its children up directly; a child of a kind that owns an object goes
+    // through takeOver, which settles the objects of both nodes.
+    const int childKind = child->kind;
+    if (isEmbeddedKind(childKind)) {
+        takeOver(*child);
+        delete child;
+        return;
+    }
+    if (!children.isEmpty())
+        children.deleteAll();
+    kind = childKind;
+    if (childKind == TermLeaf)
+        term = std::move(child->term);
+    state = child->state;
+    extentValid = child->extentValid;
+    cachedExtent = child->cachedExtent;
+    quotientStyle = child->quotientStyle;
+    productSignStyle = child->productSignStyle;
+    negativeNumberStyle = child->negativeNumberStyle;
+    imaginaryStyle = child->imaginaryStyle;
+    angleUnit = child->angleUnit;
+    children = std::move(child->children);
     delete child;
 }
 
