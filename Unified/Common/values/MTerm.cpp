@@ -7,6 +7,7 @@
 #include "TextHelpers.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -369,14 +370,28 @@ void MTerm::simplifyNow(int operation)
 
 // ---- Comparison ----
 
+namespace {
+
+// Comparisons read a simplified term as it stands and simplify a copy only of a term that is not.
+const MTerm& simplifiedForm(const MTerm& term, std::optional<MTerm>& copy)
+{
+    if (term.state() == MTerm::Simplified)
+        return term;
+    copy.emplace(term);
+    copy->simplify(604);
+    return *copy;
+}
+
+} // namespace
+
 bool MTerm::operator==(const MTerm& other) const
 {
     if (m_state == Simplified && other.m_state == Simplified)
         return m_coefficient.isEqual(other.m_coefficient) && m_variables.isEqual(other.m_variables);
-    MTerm a(*this);
-    MTerm b(other);
-    a.simplify(604);
-    b.simplify(604);
+    std::optional<MTerm> copyA;
+    std::optional<MTerm> copyB;
+    const MTerm& a = simplifiedForm(*this, copyA);
+    const MTerm& b = simplifiedForm(other, copyB);
     return a.m_coefficient.isEqual(b.m_coefficient) && a.m_variables.isEqual(b.m_variables);
 }
 
@@ -385,10 +400,10 @@ bool likeTerms(const MTerm& a, const MTerm& b)
     if (a.m_state == MTerm::Simplified && b.m_state == MTerm::Simplified)
         return a.m_variables.isEqual(b.m_variables) &&
                haveSameImaginaryFlag(a.m_coefficient, b.m_coefficient);
-    MTerm x(a);
-    MTerm y(b);
-    x.simplify(604);
-    y.simplify(604);
+    std::optional<MTerm> copyX;
+    std::optional<MTerm> copyY;
+    const MTerm& x = simplifiedForm(a, copyX);
+    const MTerm& y = simplifiedForm(b, copyY);
     return x.m_variables.isEqual(y.m_variables) &&
            haveSameImaginaryFlag(x.m_coefficient, y.m_coefficient);
 }
