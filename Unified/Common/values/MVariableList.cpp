@@ -493,7 +493,11 @@ bool MVariableList::isEqual(const MVariableList& other) const
     if (m_count == 1 && !m_array[0].subscript() && !other.m_array[0].subscript())
         return m_array[0].symbol == other.m_array[0].symbol &&
                m_array[0].exponent == other.m_array[0].exponent;
-    if (hasSubscripts() || other.hasSubscripts()) {
+    // Lists of equal length: one pass over both tells whether either holds a subscript.
+    bool subscripted = false;
+    for (int i = 0; i < m_count && !subscripted; ++i)
+        subscripted = m_array[i].subscript() || other.m_array[i].subscript();
+    if (subscripted) {
         // Comparing subscripts builds their simplified copies, which are saved with them; copies
         // keep both lists as they were.
         const MVariableList left(*this);
