@@ -344,8 +344,9 @@ void MTerm::simplifyNow(int operation)
         m_variables.clear();
     }
     m_variables.combineLikeFactors(604);
+    // Most terms hold no imaginary unit: a scan for the letter settles them without a lookup.
     MVariable unit('i', 0);
-    const int k = m_variables.exponentOf(unit);
+    const int k = m_variables.containsSymbol('i') ? m_variables.exponentOf(unit) : 0;
     if (k > 0) {
         switch (k % 4) {
         case 1:
