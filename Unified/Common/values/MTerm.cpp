@@ -312,7 +312,7 @@ void MTerm::maxMagnitude(double& out) const
 {
     double largest = std::fabs(m_coefficient.toDouble());
     for (int i = 0; i < m_variables.count(); ++i) {
-        const int exponent = m_variables.factorAt(i).exponent;
+        const int exponent = m_variables.at(i).exponent;
         if (exponent > 0 && exponent > largest)
             largest = exponent;
     }

@@ -329,13 +329,6 @@ MVariableList MVariableList::rootCompletion(int n) const
     return completion;
 }
 
-MVariable MVariableList::factorAt(int index) const
-{
-    if (index < 0 || index >= m_count)
-        return MVariable();
-    return m_array[index];
-}
-
 MVariable* MVariableList::factorArray(int& count, int excludeE, int excludePi,
                                       int excludeZeroExponents) const
 {
