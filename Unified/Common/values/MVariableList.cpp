@@ -165,8 +165,14 @@ void MVariableList::combineLikeFactors(int mode)
 {
     if (m_combined)
         return;
-    // Subscripts are compared by value, so 1+1 and 2 must first look alike.
-    simplifySubscripts(mode);
+    // Subscripts are compared by value, so 1+1 and 2 must first look alike. Nearly no list has
+    // one, and a scan here spares those lists the call.
+    for (int i = 0; i < m_count; ++i) {
+        if (m_array[i].subscript()) {
+            simplifySubscripts(mode);
+            break;
+        }
+    }
 
     for (int i = 0; i + 1 < m_count; ++i) {
         if (m_array[i].exponent == 0)
