@@ -364,7 +364,9 @@ void MTerm::simplifyNow(int operation)
         }
         m_variables.setExponent('i', 0);
     }
-    m_coefficient.reduce();
+    // Reducing leaves a nonzero integer as it is.
+    if (m_coefficient.kind() != MNumber::KindInteger || m_coefficient.integer() == 0)
+        m_coefficient.reduce();
     m_state = Simplified;
     m_extentValid = 0;
 }
