@@ -231,8 +231,9 @@ void MVariableList::multiplyBy(const MVariableList& other)
     }
     if (m_capacity < m_count + other.m_count)
         reserveMore(m_count + other.m_count - m_capacity);
+    // The room is there now, and the other list is not this one: records are copied in place.
     for (int i = 0; i < other.m_count; ++i)
-        append(other.m_array[i]);
+        m_array[m_count++] = other.m_array[i];
     m_combined = 0;
     combineLikeFactors(kCombineMode);
 }
