@@ -258,10 +258,16 @@ void MExpression::takeOver(MExpression& other)
     // Collect the other's content before deleting our children, since the other may be one of
     // them (its shell then goes with them, already emptied).
     const int otherKind = other.kind;
-    MTerm otherTerm;
+    // Our children do not hold our own term, so the other's term is copied straight in; nor do
+    // we hold children to delete in most calls, and then the other's list moves straight in.
     if (otherKind == TermLeaf)
-        otherTerm = other.term;
-    MNodeList otherChildren(std::move(other.children));
+        term = other.term;
+    const bool direct = children.isEmpty();
+    MNodeList otherChildren;
+    if (direct)
+        children = std::move(other.children);
+    else
+        otherChildren = std::move(other.children);
     const qint32 otherState = other.state;
     const qint32 otherExtentValid = other.extentValid;
     const MExtent otherExtent = other.cachedExtent;
@@ -282,7 +288,8 @@ void MExpression::takeOver(MExpression& other)
     MIntegral* otherIntegral =
         otherKind == IntegralNode ? std::exchange(other.integral, nullptr) : nullptr;
 
-    children.deleteAll();
+    if (!direct)
+        children.deleteAll();
     switch (otherKind) {
     case MatrixNode:
         delete std::exchange(matrix, otherMatrix);
@@ -309,8 +316,6 @@ void MExpression::takeOver(MExpression& other)
         break;
     }
     kind = otherKind;
-    if (otherKind == TermLeaf)
-        term = std::move(otherTerm);
     state = otherState;
     extentValid = otherExtentValid;
     cachedExtent = otherExtent;
@@ -319,7 +324,8 @@ void MExpression::takeOver(MExpression& other)
     negativeNumberStyle = codes[2];
     imaginaryStyle = codes[3];
     angleUnit = codes[4];
-    children = std::move(otherChildren);
+    if (!direct)
+        children = std::move(otherChildren);
 }
 
 void MExpression::hoistChild(int index)
@@ -328,14 +334,29 @@ void MExpression::hoistChild(int index)
     if (!child)
         return;
     children.removeAt(index);
-    // The child is deleted next, so a leaf's term is moved up rather than copied.
-    const bool leaf = child->kind == TermLeaf;
-    MTerm childTerm;
-    if (leaf)
-        childTerm = std::move(child->term);
-    takeOver(*child);
-    if (leaf)
-        term = std::move(childTerm);
+    // The child is deleted next and is no longer one of our children, so a child of an ordinary
+    // kind moves its term and its children up directly; a child of a kind that owns an object goes
+    // through takeOver, which settles the objects of both nodes.
+    const int childKind = child->kind;
+    if (isEmbeddedKind(childKind)) {
+        takeOver(*child);
+        delete child;
+        return;
+    }
+    if (!children.isEmpty())
+        children.deleteAll();
+    kind = childKind;
+    if (childKind == TermLeaf)
+        term = std::move(child->term);
+    state = child->state;
+    extentValid = child->extentValid;
+    cachedExtent = child->cachedExtent;
+    quotientStyle = child->quotientStyle;
+    productSignStyle = child->productSignStyle;
+    negativeNumberStyle = child->negativeNumberStyle;
+    imaginaryStyle = child->imaginaryStyle;
+    angleUnit = child->angleUnit;
+    children = std::move(child->children);
     delete child;
 }
 

@@ -377,10 +377,23 @@ bool MExpression::isImaginary() const
     return false;
 }
 
+namespace {
+
+// coefficient < 0, read straight off an integer.
+bool hasNegativeCoefficient(const MTerm& term)
+{
+    const MNumber& coefficient = term.coefficient();
+    if (coefficient.kind() == MNumber::KindInteger)
+        return coefficient.integer() < 0;
+    return coefficient.isLess(MNumber(0));
+}
+
+} // namespace
+
 bool MExpression::isNegative() const
 {
     if (kind == TermLeaf)
-        return term.coefficient().isLess(MNumber(0));
+        return hasNegativeCoefficient(term);
     if ((kind == Product || kind == Quotient) && !children.isEmpty())
         return children.first()->isNegative();
     return false;
@@ -389,7 +402,7 @@ bool MExpression::isNegative() const
 bool MExpression::hasNegativeLead() const
 {
     if (kind == TermLeaf)
-        return term.coefficient().isLess(MNumber(0));
+        return hasNegativeCoefficient(term);
     if ((kind == Product || kind == Quotient || kind == Sum) && !children.isEmpty())
         return children.first()->hasNegativeLead();
     return false;

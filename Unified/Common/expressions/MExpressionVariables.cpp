@@ -3,20 +3,19 @@
 
 #include "MExpression.h"
 
-#include <memory>
-
 void MExpression::collectVariables(MVariableList& list) const
 {
     if (kind == TermLeaf) {
         // A zero term shows no variable, whatever factors it still carries.
         if (term.coefficient().isZero())
             return;
-        int count = 0;
-        const std::unique_ptr<MVariable[]> factors(term.factorArray(count, 1));
-        for (int i = 0; i < count; ++i) {
+        // The term's combined list is read in place instead of through an array of copies.
+        const MVariableList& factors = term.combinedVariables();
+        for (int i = 0; i < factors.count(); ++i) {
+            const MVariable& factor = factors.at(i);
             int index = 0;
-            if (!list.indexOf(factors[i], index))
-                list.append(factors[i]);
+            if (!list.indexOf(factor, index))
+                list.append(factor);
         }
         return;
     }

@@ -10,43 +10,6 @@ MNodeList::MNodeList(const MNodeList& other)
     assign(other);
 }
 
-MNodeList::MNodeList(MNodeList&& other) noexcept : m_count(other.m_count)
-{
-    // Nothing of our own to release, unlike the assignment.
-    if (other.isInline()) {
-        m_inline[0] = other.m_inline[0];
-        m_inline[1] = other.m_inline[1];
-    } else {
-        m_data = other.m_data;
-        m_capacity = other.m_capacity;
-    }
-    other.m_data = other.m_inline;
-    other.m_capacity = 2;
-    other.m_count = 0;
-}
-
-MNodeList& MNodeList::operator=(MNodeList&& other) noexcept
-{
-    if (this == &other)
-        return *this;
-    if (!isInline())
-        delete[] m_data;
-    if (other.isInline()) {
-        m_data = m_inline;
-        m_capacity = 2;
-        m_inline[0] = other.m_inline[0];
-        m_inline[1] = other.m_inline[1];
-    } else {
-        m_data = other.m_data;
-        m_capacity = other.m_capacity;
-    }
-    m_count = other.m_count;
-    other.m_data = other.m_inline;
-    other.m_capacity = 2;
-    other.m_count = 0;
-    return *this;
-}
-
 MNodeList& MNodeList::assign(const MNodeList& other)
 {
     if (this == &other)

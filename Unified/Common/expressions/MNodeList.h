@@ -18,8 +18,42 @@ public:
     MNodeList(const MNodeList& other);
     MNodeList& operator=(const MNodeList& other) { return assign(other); }
     // Takes the other's heap block (or copies its inline entries) and leaves it empty.
-    MNodeList(MNodeList&& other) noexcept;
-    MNodeList& operator=(MNodeList&& other) noexcept;
+    // Moves are inline: every node taken over or lifted moves a list.
+    MNodeList(MNodeList&& other) noexcept : m_count(other.m_count)
+    {
+        // Nothing of our own to release, unlike the assignment.
+        if (other.isInline()) {
+            m_inline[0] = other.m_inline[0];
+            m_inline[1] = other.m_inline[1];
+        } else {
+            m_data = other.m_data;
+            m_capacity = other.m_capacity;
+        }
+        other.m_data = other.m_inline;
+        other.m_capacity = 2;
+        other.m_count = 0;
+    }
+    MNodeList& operator=(MNodeList&& other) noexcept
+    {
+        if (this == &other)
+            return *this;
+        if (!isInline())
+            delete[] m_data;
+        if (other.isInline()) {
+            m_data = m_inline;
+            m_capacity = 2;
+            m_inline[0] = other.m_inline[0];
+            m_inline[1] = other.m_inline[1];
+        } else {
+            m_data = other.m_data;
+            m_capacity = other.m_capacity;
+        }
+        m_count = other.m_count;
+        other.m_data = other.m_inline;
+        other.m_capacity = 2;
+        other.m_count = 0;
+        return *this;
+    }
     ~MNodeList()
     {
         if (!isInline())

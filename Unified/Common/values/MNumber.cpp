@@ -175,10 +175,11 @@ bool haveSameImaginaryFlag(const MNumber& a, const MNumber& b)
 
 bool MNumber::isEqual(const MNumber& other) const
 {
+    // Two integers, the usual pair, are settled first: both are valid.
+    if (m_kind == KindInteger && other.m_kind == KindInteger)
+        return haveSameImaginaryFlag(*this, other) && m_integer == other.m_integer;
     if (!isValid() || !other.isValid())
         return !isValid() && !other.isValid();
-    if (m_kind == KindInteger && other.m_kind == KindInteger && haveSameImaginaryFlag(*this, other))
-        return m_integer == other.m_integer;
     if (!haveSameImaginaryFlag(*this, other))
         return false;
     return almostEqual(toDouble(), other.toDouble(), 4);

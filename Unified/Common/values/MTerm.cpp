@@ -7,6 +7,7 @@
 #include "TextHelpers.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -311,7 +312,7 @@ void MTerm::maxMagnitude(double& out) const
 {
     double largest = std::fabs(m_coefficient.toDouble());
     for (int i = 0; i < m_variables.count(); ++i) {
-        const int exponent = m_variables.factorAt(i).exponent;
+        const int exponent = m_variables.at(i).exponent;
         if (exponent > 0 && exponent > largest)
             largest = exponent;
     }
@@ -343,8 +344,9 @@ void MTerm::simplifyNow(int operation)
         m_variables.clear();
     }
     m_variables.combineLikeFactors(604);
+    // Most terms hold no imaginary unit: a scan for the letter settles them without a lookup.
     MVariable unit('i', 0);
-    const int k = m_variables.exponentOf(unit);
+    const int k = m_variables.containsSymbol('i') ? m_variables.exponentOf(unit) : 0;
     if (k > 0) {
         switch (k % 4) {
         case 1:
@@ -362,21 +364,37 @@ void MTerm::simplifyNow(int operation)
         }
         m_variables.setExponent('i', 0);
     }
-    m_coefficient.reduce();
+    // Reducing leaves a nonzero integer as it is.
+    if (m_coefficient.kind() != MNumber::KindInteger || m_coefficient.integer() == 0)
+        m_coefficient.reduce();
     m_state = Simplified;
     m_extentValid = 0;
 }
 
 // ---- Comparison ----
 
+namespace {
+
+// Comparisons read a simplified term as it stands and simplify a copy only of a term that is not.
+const MTerm& simplifiedForm(const MTerm& term, std::optional<MTerm>& copy)
+{
+    if (term.state() == MTerm::Simplified)
+        return term;
+    copy.emplace(term);
+    copy->simplify(604);
+    return *copy;
+}
+
+} // namespace
+
 bool MTerm::operator==(const MTerm& other) const
 {
     if (m_state == Simplified && other.m_state == Simplified)
         return m_coefficient.isEqual(other.m_coefficient) && m_variables.isEqual(other.m_variables);
-    MTerm a(*this);
-    MTerm b(other);
-    a.simplify(604);
-    b.simplify(604);
+    std::optional<MTerm> copyA;
+    std::optional<MTerm> copyB;
+    const MTerm& a = simplifiedForm(*this, copyA);
+    const MTerm& b = simplifiedForm(other, copyB);
     return a.m_coefficient.isEqual(b.m_coefficient) && a.m_variables.isEqual(b.m_variables);
 }
 
@@ -385,10 +403,10 @@ bool likeTerms(const MTerm& a, const MTerm& b)
     if (a.m_state == MTerm::Simplified && b.m_state == MTerm::Simplified)
         return a.m_variables.isEqual(b.m_variables) &&
                haveSameImaginaryFlag(a.m_coefficient, b.m_coefficient);
-    MTerm x(a);
-    MTerm y(b);
-    x.simplify(604);
-    y.simplify(604);
+    std::optional<MTerm> copyX;
+    std::optional<MTerm> copyY;
+    const MTerm& x = simplifiedForm(a, copyX);
+    const MTerm& y = simplifiedForm(b, copyY);
     return x.m_variables.isEqual(y.m_variables) &&
            haveSameImaginaryFlag(x.m_coefficient, y.m_coefficient);
 }

@@ -88,6 +88,8 @@ public:
     // ---- Fields ----
 
     const MVariableList& variables() const { return m_variables; }
+    // The factor list after merging like factors, read in place.
+    const MVariableList& combinedVariables() const { return combined(); }
     qint32 state() const { return m_state; }
     bool isSimplified() const { return m_state == Simplified; }
     bool hasCachedExtent() const { return m_extentValid != 0; }

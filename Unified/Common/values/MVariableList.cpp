@@ -165,8 +165,14 @@ void MVariableList::combineLikeFactors(int mode)
 {
     if (m_combined)
         return;
-    // Subscripts are compared by value, so 1+1 and 2 must first look alike.
-    simplifySubscripts(mode);
+    // Subscripts are compared by value, so 1+1 and 2 must first look alike. Nearly no list has
+    // one, and a scan here spares those lists the call.
+    for (int i = 0; i < m_count; ++i) {
+        if (m_array[i].subscript()) {
+            simplifySubscripts(mode);
+            break;
+        }
+    }
 
     for (int i = 0; i + 1 < m_count; ++i) {
         if (m_array[i].exponent == 0)
@@ -225,8 +231,9 @@ void MVariableList::multiplyBy(const MVariableList& other)
     }
     if (m_capacity < m_count + other.m_count)
         reserveMore(m_count + other.m_count - m_capacity);
+    // The room is there now, and the other list is not this one: records are copied in place.
     for (int i = 0; i < other.m_count; ++i)
-        append(other.m_array[i]);
+        m_array[m_count++] = other.m_array[i];
     m_combined = 0;
     combineLikeFactors(kCombineMode);
 }
@@ -327,13 +334,6 @@ MVariableList MVariableList::rootCompletion(int n) const
     completion.m_combined = 0;
     completion.combineLikeFactors(kCombineMode);
     return completion;
-}
-
-MVariable MVariableList::factorAt(int index) const
-{
-    if (index < 0 || index >= m_count)
-        return MVariable();
-    return m_array[index];
 }
 
 MVariable* MVariableList::factorArray(int& count, int excludeE, int excludePi,
@@ -493,7 +493,11 @@ bool MVariableList::isEqual(const MVariableList& other) const
     if (m_count == 1 && !m_array[0].subscript() && !other.m_array[0].subscript())
         return m_array[0].symbol == other.m_array[0].symbol &&
                m_array[0].exponent == other.m_array[0].exponent;
-    if (hasSubscripts() || other.hasSubscripts()) {
+    // Lists of equal length: one pass over both tells whether either holds a subscript.
+    bool subscripted = false;
+    for (int i = 0; i < m_count && !subscripted; ++i)
+        subscripted = m_array[i].subscript() || other.m_array[i].subscript();
+    if (subscripted) {
         // Comparing subscripts builds their simplified copies, which are saved with them; copies
         // keep both lists as they were.
         const MVariableList left(*this);

@@ -107,7 +107,12 @@ public:
     // already a multiple of n gives n. For n below 1 the combined list itself.
     MVariableList rootCompletion(int n) const;
     // A copy, or the empty record outside 0..count-1.
-    MVariable factorAt(int index) const;
+    MVariable factorAt(int index) const
+    {
+        return index >= 0 && index < m_count ? m_array[index] : MVariable();
+    }
+    // The record itself, for loops that stay inside 0..count-1: no copy and no check.
+    const MVariable& at(int index) const { return m_array[index]; }
     // A new[] array of copies, leaving out what the flags ask; null (count 0) when none is left.
     MVariable* factorArray(int& count, int excludeE, int excludePi, int excludeZeroExponents) const;
 
