@@ -59,9 +59,9 @@ quint64 likeTermKey(const MExpression* node)
     const int count = letters.count();
     quint64 mix = 0;
     for (int i = 0; i < count; ++i) {
-        const MVariable factor = letters.factorAt(i);
+        const MVariable& factor = letters.at(i);
         for (int j = 0; j < i; ++j) {
-            if (letters.factorAt(j).symbol == factor.symbol)
+            if (letters.at(j).symbol == factor.symbol)
                 return 0;
         }
         quint64 pair = (quint64(quint8(factor.symbol)) << 32) ^ quint32(factor.exponent);

@@ -10,6 +10,7 @@
 #include "NumericHelpers.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace ExpressionRules;
 
@@ -39,8 +40,8 @@ bool isSameSimpleTerm(const MTerm& a, const MTerm& b)
 {
     if (!a.isSimplified() || !b.isSimplified())
         return false;
-    const MNumber ca = a.coefficient();
-    const MNumber cb = b.coefficient();
+    const MNumber& ca = a.coefficient();
+    const MNumber& cb = b.coefficient();
     if (ca.kind() != MNumber::KindInteger || cb.kind() != MNumber::KindInteger ||
         ca.integer() != cb.integer() || ca.isImaginary() != cb.isImaginary())
         return false;
@@ -49,8 +50,8 @@ bool isSameSimpleTerm(const MTerm& a, const MTerm& b)
     if (va.count() != vb.count())
         return false;
     for (int i = 0; i < va.count(); ++i) {
-        const MVariable fa = va.factorAt(i);
-        const MVariable fb = vb.factorAt(i);
+        const MVariable& fa = va.at(i);
+        const MVariable& fb = vb.at(i);
         if (fa.subscript() || fb.subscript() || fa.symbol != fb.symbol ||
             fa.exponent != fb.exponent)
             return false;
@@ -64,8 +65,8 @@ bool isSameSimpleTerm(const MTerm& a, const MTerm& b)
 // and the denominator keeps its sign; no factor cancels and none recombines.)
 bool reducesToItself(const MTerm& top, const MTerm& bottom)
 {
-    const MNumber ct = top.coefficient();
-    const MNumber cb = bottom.coefficient();
+    const MNumber& ct = top.coefficient();
+    const MNumber& cb = bottom.coefficient();
     if (ct.kind() != MNumber::KindInteger || cb.kind() != MNumber::KindInteger ||
         ct.isImaginary() || cb.isImaginary() || cb.integer() <= 0 ||
         greatestCommonDivisor(ct.integer(), cb.integer()) != 1)
@@ -75,16 +76,16 @@ bool reducesToItself(const MTerm& top, const MTerm& bottom)
     if (!vt.isCombined() || !vb.isCombined() || vt.hasSubscripts() || vb.hasSubscripts())
         return false;
     for (int i = 0; i < vt.count(); ++i) {
-        const MVariable ft = vt.factorAt(i);
+        const MVariable& ft = vt.at(i);
         if (ft.exponent == 0)
             return false;
         for (int j = 0; j < vb.count(); ++j) {
-            if (vb.factorAt(j).symbol == ft.symbol)
+            if (vb.at(j).symbol == ft.symbol)
                 return false;
         }
     }
     for (int j = 0; j < vb.count(); ++j) {
-        if (vb.factorAt(j).exponent == 0)
+        if (vb.at(j).exponent == 0)
             return false;
     }
     return true;
@@ -165,8 +166,9 @@ bool MExpression::absorbQuotientFactor(int operation)
             return true;
         MExpression* quotient = children.at(index);
         children.removeAt(index);
+        // The lone other factor goes when this node takes the quotient over: it moves.
         if (children.count() == 1)
-            *quotient->children.at(0) *= *children.at(0);
+            *quotient->children.at(0) *= std::move(*children.at(0));
         else if (children.count() > 1)
             *quotient->children.at(0) *= *this;
         quotient->markChanged();

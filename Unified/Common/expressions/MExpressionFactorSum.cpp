@@ -87,7 +87,7 @@ bool commonTermIsUnitAtSight(std::initializer_list<const MExpression*> sums)
             if (factors.hasSubscripts())
                 return false;
             for (int k = 0; k < factors.count(); ++k) {
-                if (factors.factorAt(k).exponent <= 0)
+                if (factors.at(k).exponent <= 0)
                     return false;
             }
             if (first == nullptr)
@@ -99,7 +99,7 @@ bool commonTermIsUnitAtSight(std::initializer_list<const MExpression*> sums)
     // A letter shared by all terms is one of the first term's found in every other.
     const MVariableList& candidates = first->variables();
     for (int k = 0; k < candidates.count(); ++k) {
-        const char letter = candidates.factorAt(k).symbol;
+        const char letter = candidates.at(k).symbol;
         bool everywhere = true;
         for (const MExpression* sum : sums) {
             for (const MExpression* t : sum->children)
@@ -238,7 +238,7 @@ private:
             }
             const bool counted = !t.coefficient().isZero();
             for (int k = 0; k < factors.count(); ++k) {
-                const MVariable f = factors.factorAt(k);
+                const MVariable& f = factors.at(k);
                 const size_t column = addExponent(index, f.symbol, f.exponent);
                 m_counted[column] = m_counted[column] || counted;
             }

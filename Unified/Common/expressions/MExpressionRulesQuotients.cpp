@@ -15,6 +15,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace ExpressionRules;
@@ -872,9 +873,10 @@ bool MExpression::multiplyQuotientFactors()
     if (second < 0)
         return false;
     MExpression* q1 = children.at(first);
-    const MExpression* q2 = children.at(second);
-    *q1->children.at(0) *= *q2->children.at(0);
-    *q1->children.at(1) *= *q2->children.at(1);
+    MExpression* q2 = children.at(second);
+    // q2 is dropped next: its parts move into q1's.
+    *q1->children.at(0) *= std::move(*q2->children.at(0));
+    *q1->children.at(1) *= std::move(*q2->children.at(1));
     q1->markChanged();
     children.deleteAt(second);
     q1->tidy();

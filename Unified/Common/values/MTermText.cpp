@@ -146,7 +146,7 @@ void appendFactorsText(CString& out, const MVariableList& factors, int format)
     const int count = factors.count();
     bool afterPlainD = false;
     for (int i = 0; i < count; ++i) {
-        const MVariable factor = factors.factorAt(i);
+        const MVariable& factor = factors.at(i);
         const int pieceStart = out.length();
         appendPlainFactorText(out, factor, format);
         // dx, dy, dz and dt stay one AsciiMath symbol.
