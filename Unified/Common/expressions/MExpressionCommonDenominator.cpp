@@ -120,14 +120,6 @@ bool isFinishedNonzeroLeaf(const MExpression& node)
            !node.equalsInteger(0);
 }
 
-// Whether the node holds a content object; such a node is copied, never moved, so that every
-// object stays where copying would leave it.
-bool holdsContentObject(const MExpression& node)
-{
-    return node.matrix || node.summation || node.evaluation || node.integral ||
-           node.vectorVariable || node.vector2D || node.vector3D;
-}
-
 // a * b built by the arithmetic operators, with a the node itself instead of a copy of it.
 MExpression* productTaking(MExpression* a, const MExpression& b)
 {

@@ -128,4 +128,12 @@ MExpression simplifiedCopyForFactoring(const MExpression& node);
 // for it (MExpressionRulesQuotients.cpp).
 bool factorsAsItsSimplifiedCopy(const MExpression& sum);
 
+// Whether the node holds a content object. Copying such a node can differ from the node, so the
+// rules copy it rather than move its parts, and never take a copy for the node itself.
+inline bool holdsContentObject(const MExpression& node)
+{
+    return node.matrix || node.summation || node.evaluation || node.integral ||
+           node.vectorVariable || node.vector2D || node.vector3D;
+}
+
 } // namespace ExpressionRules

@@ -320,13 +320,6 @@ void dropUnits(MExpression& node)
     node.collapseSingleChild();
 }
 
-// Whether the node holds a content object; copying such a node can differ from the node.
-bool holdsContentObject(const MExpression& node)
-{
-    return node.matrix || node.summation || node.evaluation || node.integral ||
-           node.vectorVariable || node.vector2D || node.vector3D;
-}
-
 // The simplified form of a factor: a simplified factor stands for itself instead of being copied.
 MFactorCopies::Simplified simplifiedFactor(const MExpression& factor)
 {
