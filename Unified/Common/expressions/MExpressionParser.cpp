@@ -305,6 +305,15 @@ void findTopLevelOperators(const TextRange& range, Operators& found)
 {
     const std::string& text = *range.text;
     int foundRank = 0;
+    // The operator c at i, of the given rank: a higher rank than seen so far starts the list anew.
+    const auto note = [&found, &foundRank](int rank, char c, size_t i) {
+        if (rank > foundRank) {
+            foundRank = rank;
+            found.kind = c;
+            found.positions.truncate(0);
+        }
+        found.positions.push_back(i);
+    };
     if (range.closers) {
         // Groups are stepped over whole: whatever they hold is not at the top level.
         for (size_t i = range.begin; i < range.end; ++i) {
@@ -314,14 +323,8 @@ void findTopLevelOperators(const TextRange& range, Operators& found)
                 continue;
             }
             const int rank = splitRank(c);
-            if (rank == 0 || rank < foundRank)
-                continue;
-            if (rank > foundRank) {
-                foundRank = rank;
-                found.kind = c;
-                found.positions.truncate(0);
-            }
-            found.positions.push_back(i);
+            if (rank != 0 && rank >= foundRank)
+                note(rank, c, i);
         }
         return;
     }
@@ -353,14 +356,8 @@ void findTopLevelOperators(const TextRange& range, Operators& found)
             if (roundDepth != 0 || squareDepth != 0 || quoted)
                 break;
             const int rank = splitRank(c);
-            if (rank < foundRank)
-                break;
-            if (rank > foundRank) {
-                foundRank = rank;
-                found.kind = c;
-                found.positions.truncate(0);
-            }
-            found.positions.push_back(i);
+            if (rank >= foundRank)
+                note(rank, c, i);
             break;
         }
         default:
