@@ -243,52 +243,110 @@ bool isTermOrSumOfTerms(const MExpression& node)
     return true;
 }
 
-// The opposite of a simplified factor, for comparisons by value. Simplifying (-1)*f negates the
-// coefficient of a term leaf, of every term of a sum of term leaves (-(x - 1) = -x + 1) and of a
-// quotient's numerator when that is one of these, and leaves a single function factor as
-// -1 * f; those are built at once, anything else goes through the simplifier.
+// How the opposite of a factor is made. Simplifying (-1)*f negates the coefficient of a term
+// leaf, of every term of a sum of term leaves (-(x - 1) = -x + 1) and of a quotient's numerator
+// when that is one of these, and leaves a single function factor as -1 * f; those are built at
+// once, anything else goes through the simplifier.
+enum class OppositeForm
+{
+    NegatedLeaf,
+    NegatedTerms,
+    NegatedNumerator,
+    MinusOneTimes,
+    Simplifier
+};
+
+OppositeForm oppositeForm(const MExpression& node)
+{
+    if (node.state != MExpression::Simplified)
+        return OppositeForm::Simplifier;
+    if (isSimplifiedLeaf(node))
+        return OppositeForm::NegatedLeaf;
+    // A simplified sum's terms are finished even where they are marked factored (a sum of
+    // simplified terms is taken as simplified as it stands).
+    if (node.kind == MExpression::Sum && node.children.count() >= 2) {
+        bool leaves = true;
+        for (int i = 0; i < node.children.count() && leaves; ++i)
+            leaves = hasSimplifiedTerm(*node.children.at(i));
+        if (leaves)
+            return OppositeForm::NegatedTerms;
+    }
+    // A simplified quotient's parts are finished even where a rule left a leaf marked 850.
+    if (isTwoChild(node, MExpression::Quotient) && isTermOrSumOfTerms(*node.children.at(0)))
+        return OppositeForm::NegatedNumerator;
+    if (isSingleFactorKind(node.kind))
+        return OppositeForm::MinusOneTimes;
+    return OppositeForm::Simplifier;
+}
+
+// The opposite of a simplified factor, for comparisons by value: -(a/b) = -a/b,
+// -((x - 1)/b) = (-x + 1)/b.
 MExpression simplifiedOpposite(const MExpression& node)
 {
-    if (node.state == MExpression::Simplified) {
-        if (isSimplifiedLeaf(node)) {
-            MExpression opposite(node);
-            negateLeaf(opposite);
-            return opposite;
-        }
-        // A simplified sum's terms are finished even where they are marked factored (a sum of
-        // simplified terms is taken as simplified as it stands).
-        if (node.kind == MExpression::Sum && node.children.count() >= 2) {
-            bool leaves = true;
-            for (int i = 0; i < node.children.count() && leaves; ++i)
-                leaves = hasSimplifiedTerm(*node.children.at(i));
-            if (leaves) {
-                MExpression opposite(node);
-                opposite.extentValid = 0;
-                for (int i = 0; i < opposite.children.count(); ++i)
-                    negateLeaf(*opposite.children.at(i));
-                return opposite;
-            }
-        }
-        // A simplified quotient's parts are finished even where a rule left a leaf marked 850;
-        // its numerator takes the minus: -(a/b) = -a/b, -((x - 1)/b) = (-x + 1)/b.
-        if (isTwoChild(node, MExpression::Quotient) && isTermOrSumOfTerms(*node.children.at(0))) {
-            MExpression opposite(node);
-            opposite.extentValid = 0;
-            MExpression& top = *opposite.children.at(0);
-            top.extentValid = 0;
-            if (top.kind == MExpression::TermLeaf)
-                negateLeaf(top);
-            for (MExpression* summand : top.children)
-                negateLeaf(*summand);
-            return opposite;
-        }
-        if (isSingleFactorKind(node.kind)) {
-            MExpression opposite = MExpression(-1) * node;
-            opposite.state = MExpression::Simplified;
-            return opposite;
-        }
+    switch (oppositeForm(node)) {
+    case OppositeForm::NegatedLeaf: {
+        MExpression opposite(node);
+        negateLeaf(opposite);
+        return opposite;
+    }
+    case OppositeForm::NegatedTerms: {
+        MExpression opposite(node);
+        opposite.extentValid = 0;
+        for (int i = 0; i < opposite.children.count(); ++i)
+            negateLeaf(*opposite.children.at(i));
+        return opposite;
+    }
+    case OppositeForm::NegatedNumerator: {
+        MExpression opposite(node);
+        opposite.extentValid = 0;
+        MExpression& top = *opposite.children.at(0);
+        top.extentValid = 0;
+        if (top.kind == MExpression::TermLeaf)
+            negateLeaf(top);
+        for (MExpression* summand : top.children)
+            negateLeaf(*summand);
+        return opposite;
+    }
+    case OppositeForm::MinusOneTimes: {
+        MExpression opposite = MExpression(-1) * node;
+        opposite.state = MExpression::Simplified;
+        return opposite;
+    }
+    case OppositeForm::Simplifier:
+        break;
     }
     return simplifiedCopy(MExpression(-1) * node);
+}
+
+// Whether other may equal the opposite of node in value; false only where isEqual is sure to
+// say no, so the opposite need not be built. An opposite built at once is a simplified node of a
+// known kind and child count, and two simplified nodes that are not both term leaves are equal
+// only with the same kind and the same number of children.
+bool mayEqualOpposite(const MExpression& other, const MExpression& node)
+{
+    if (other.state != MExpression::Simplified)
+        return true;
+    int kind = MExpression::TermLeaf;
+    int count = 0;
+    switch (oppositeForm(node)) {
+    case OppositeForm::NegatedLeaf:
+        return other.kind == MExpression::TermLeaf;
+    case OppositeForm::NegatedTerms:
+        kind = MExpression::Sum;
+        count = node.children.count();
+        break;
+    case OppositeForm::NegatedNumerator:
+        kind = MExpression::Quotient;
+        count = 2;
+        break;
+    case OppositeForm::MinusOneTimes:
+        kind = MExpression::Product;
+        count = 2;
+        break;
+    case OppositeForm::Simplifier:
+        return true;
+    }
+    return other.kind == kind && other.children.count() == count;
 }
 
 // a - b simplified. Two integer leaves differ by an integer leaf when the difference fits.
@@ -444,7 +502,7 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
         y.emplace(simplifiedFactor(*denominator));
         const MExpression& xs = x->get();
         const MExpression& ys = y->get();
-        if (xs.isEqual(ys) || xs.isEqual(simplifiedOpposite(ys))) {
+        if (xs.isEqual(ys) || (mayEqualOpposite(xs, ys) && xs.isEqual(simplifiedOpposite(ys)))) {
             const int value = xs.equalsInteger(0) ? 0 : xs.isEqual(ys) ? 1 : -1;
             if (value == 0)
                 reset();
@@ -548,7 +606,10 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
                 match = i;
             }
         }
-        if (!sign) {
+        const auto mayMatchOpposite = [&](const MFactorCopies::Simplified& bottom) {
+            return mayEqualOpposite(bottom.get(), cn[k].get());
+        };
+        if (!sign && std::any_of(cd.begin(), cd.end(), mayMatchOpposite)) {
             const MExpression opposite = simplifiedOpposite(cn[k].get());
             for (size_t i = 0; i < cd.size() && !sign; ++i) {
                 if (opposite.isEqual(cd[i].get())) {

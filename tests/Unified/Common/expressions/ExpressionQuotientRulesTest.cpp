@@ -66,6 +66,15 @@ TEST(ExpressionQuotientRulesTest, CancellingCommonFactors)
         {"(y*sqrt(x))/(z*(-sqrt(x)))", cancel, "/(*(y,1),*(z,-1,1))"},
         {"(y*abs(x))/(z*(-abs(x)))", cancel, "/(*(y,1),*(z,-1,1))"},
         {"(y*sin(x))/(z*(-cos(x)))", cancel, "/(*(y,k20(x)),*(z,-1,k21(x)))"},
+        // Lone parts are compared by their simplified forms, whatever their written shapes.
+        {"(x-1-a)/(1+a-x)", cancel, "-1"},
+        {"(x+1)/(-x-1+y-y)", cancel, "-1"},
+        {"(x/2)/((-x)/2)", cancel, "-1"},
+        {"(-sin(x))/sin(x)", cancel, "-1"},
+        {"(3x+0)/(-3x+0)", cancel, "-1"},
+        {"(3x+0)/(x+1)", cancel, "/(+(3x,0),+(x,1))"},
+        {"(x+1)/(x/2)", cancel, "/(+(x,1),/(x,2))"},
+        {"(x+1)/(-x-1+y)", cancel, "/(+(x,1),+(-x,-1,y))"},
         // Powers of equal bases: the smaller exponent is taken from both.
         {"(y*sin(x)^a)/(z*sin(x)^(a-2))", cancel, "/(*(y,^(k20(x),2)),*(z,1))"},
     };
