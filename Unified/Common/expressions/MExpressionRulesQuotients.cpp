@@ -674,6 +674,22 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
     }
 }
 
+namespace {
+
+// A simplified term compared with itself, as identity of a leaf with itself asks. An integer
+// coefficient equals itself, and so does a combined list of at most one plain letter; anything
+// else is compared.
+bool termEqualsItself(const MTerm& t)
+{
+    const MVariableList& letters = t.variables();
+    if (t.coefficient().kind() == MNumber::KindInteger && letters.isCombined() &&
+        (letters.count() == 0 || (letters.count() == 1 && !letters.at(0).subscript())))
+        return true;
+    return t == t;
+}
+
+} // namespace
+
 // The copy on offer for this very part, which factoring reaches untouched, is taken (once).
 MExpression ExpressionRules::simplifiedCopyForFactoring(const MExpression& node)
 {
@@ -708,7 +724,11 @@ bool ExpressionRules::factorsAsItsSimplifiedCopy(const MExpression& sum)
     }
     if (sum.state != MExpression::Simplified && !isFinishedSumOfTerms(sum))
         return false;
-    return sum.isIdentical(sum);
+    for (const MExpression* t : sum.children) {
+        if (!termEqualsItself(t->term))
+            return false;
+    }
+    return true;
 }
 
 void MExpression::cancelThenFactorChildren()
