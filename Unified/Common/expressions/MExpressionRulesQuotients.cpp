@@ -428,7 +428,13 @@ struct OfferedCopy
     const MExpression* part = nullptr;
     MExpression* copy = nullptr;
 };
+// The library is linked at start, so the offer can sit in the initial thread block and be reached
+// without a lookup call (every sum factored looks at it).
+#if defined(__GNUC__) && !defined(_WIN32)
+thread_local OfferedCopy offered[2] __attribute__((tls_model("initial-exec")));
+#else
 thread_local OfferedCopy offered[2];
+#endif
 
 class OfferedCopies
 {
