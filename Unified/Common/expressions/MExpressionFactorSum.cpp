@@ -306,7 +306,9 @@ public:
             return true;
         const Ratio a{a0, a1};
         const Ratio b{b0, b1};
-        if (m_table.isOne(a) || m_table.isOne(b) || m_table.isMultiple(a, b, false))
+        if (m_table.isOne(a) || m_table.isOne(b))
+            return true;
+        if (m_table.isMultiple(a, b, false) && !binomialsAreCoprime(a, b))
             return true;
         if (commonTermIsUnit())
             return false;
@@ -345,6 +347,34 @@ public:
 
 private:
     const MTerm& term(int i) const { return m_sum.children.at(i)->term; }
+
+    // Parallel ratios a = v^m, b = v^n with |m| = |n|: with u = M0/M1 the groups are, up to a
+    // monomial, c0 u + c1 and c2 u + c3 (or c3 u + c2 when b = 1/u), and two such lines in u
+    // share a factor only when their coefficients are proportional. Coprime lines in u stay
+    // coprime whatever monomial u stands for, so only a shared monomial or number is left.
+    // Decided for integer coefficients only (exact cross products).
+    bool binomialsAreCoprime(Ratio a, Ratio b) const
+    {
+        bool same = true;
+        bool opposite = true;
+        for (int l = 0; l < m_table.letterCount(); ++l) {
+            const int ea = m_table.exponent(a, l);
+            const int eb = m_table.exponent(b, l);
+            same = same && ea == eb;
+            opposite = opposite && ea == -eb;
+        }
+        if (!same && !opposite)
+            return false;
+        qint64 c[4] = {0, 0, 0, 0};
+        const int places[4] = {a.over, a.under, b.over, b.under};
+        for (int i = 0; i < 4; ++i) {
+            const MNumber& n = term(places[i]).coefficient();
+            if (n.kind() != MNumber::KindInteger || !n.isReal() || n.integer() == 0)
+                return false;
+            c[i] = n.integer();
+        }
+        return same ? c[0] * c[3] != c[1] * c[2] : c[0] * c[2] != c[1] * c[3];
+    }
 
     // commonFactor of terms i < j: the groupings of six terms begin their groups with the same
     // pairs again and again.

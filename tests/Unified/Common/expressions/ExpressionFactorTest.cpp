@@ -190,6 +190,32 @@ TEST(ExpressionFactor, GroupingNeedsTwoLetters)
     EXPECT_FALSE(oneLetter.factorByGrouping());
 }
 
+// Two groups whose ratios are the same monomial or its inverse are lines in that monomial: they
+// share a factor only when their coefficients are proportional, and otherwise only a shared
+// number or letter still lets the grouping factor.
+TEST(ExpressionFactor, GroupingOfLinesInOneMonomial)
+{
+    const struct
+    {
+        const char* typed;
+        bool factors;
+        const char* expected;
+    } cases[] = {
+        {"x*y + 2x + 6 + 3y", true, "(y + 2) (x + 3)"},
+        {"x*y^2 + 2x*y + 3y + 6", true, "(y + 2) (xy + 3)"},
+        {"y^3 + 3y^2*a + 3y*a^2 + a^3", false, "yyy + 3yya + 3yaa + aaa"},
+        {"x^2*y - 2x + 3x*y^2 + 5y", false, "xxy - 2x + 3xyy + 5y"},
+        {"2x*y + 4x + 6 + 2y", true, "2 (xy + 2x + 3 + y)"},
+        {"x^3*y + 2x^2*y^2 + 2x^2 + 4x*y", true, "x (x + 2y) (xy + 2)"},
+    };
+    for (const auto& c : cases) {
+        E sum(c.typed);
+        sum.simplify(600);
+        EXPECT_EQ(sum.factorByGrouping(), c.factors) << c.typed;
+        EXPECT_EQ(typedText(sum), c.expected) << c.typed;
+    }
+}
+
 TEST(ExpressionFactor, GroupingReadsUncombinedTerms)
 {
     // Typed with repeated letters, the terms keep their factors uncombined; the grouping reads
