@@ -156,21 +156,23 @@ struct Ratio
 // The exponent of each letter in each term of a sum of term leaves (combined factors), over the
 // letters of all its terms. The ratio of two terms is the difference of their rows, so the
 // groupings of one sum read every ratio from here instead of rebuilding letter lists for each.
+// Groupings take sums of four or six terms with a few letters: the table lives in fixed arrays,
+// and a sum beyond them reads as not plain, which sends every grouping to the full search.
 class LetterTable
 {
 public:
     explicit LetterTable(const MNodeList& terms) : m_terms(terms.count())
     {
-        // A few letters are the rule: room for them at once saves growing three arrays.
-        const size_t expected = 4;
-        m_letters.reserve(expected);
-        m_counted.reserve(expected);
-        m_exponents.reserve(expected * size_t(m_terms));
+        if (m_terms > kMaxTerms) {
+            m_plain = false;
+            return;
+        }
         for (int i = 0; i < m_terms && m_plain; ++i)
             addTerm(i, terms.at(i)->term);
     }
 
-    // False when a term has a subscripted factor, which the letter alone does not name.
+    // False when a term has a subscripted factor, which the letter alone does not name, or the
+    // sum does not fit the table.
     bool isPlain() const { return m_plain; }
     // countVariables(1, 1) of the sum read off the table (letters of terms with a non-zero
     // coefficient, e and PI left out), or -1 when a term's list is not combined: counting
@@ -180,17 +182,16 @@ public:
         if (!m_plain || !m_allCombined)
             return -1;
         int n = 0;
-        for (size_t l = 0; l < m_letters.size(); ++l) {
+        for (int l = 0; l < m_letterCount; ++l) {
             if (m_counted[l] && m_letters[l] != 'e' && m_letters[l] != char(SymbolPi))
                 ++n;
         }
         return n;
     }
-    int letterCount() const { return int(m_letters.size()); }
+    int letterCount() const { return m_letterCount; }
     int exponent(Ratio r, int letter) const
     {
-        const int* column = &m_exponents[size_t(letter) * size_t(m_terms)];
-        return column[r.over] - column[r.under];
+        return m_exponents[letter][r.over] - m_exponents[letter][r.under];
     }
     // Like terms: the ratio is a number.
     bool isOne(Ratio r) const
@@ -228,6 +229,9 @@ public:
     }
 
 private:
+    static constexpr int kMaxTerms = 6;
+    static constexpr int kMaxLetters = 8;
+
     void addTerm(int index, const MTerm& t)
     {
         const MVariableList& factors = t.variables();
@@ -237,10 +241,11 @@ private:
                 return;
             }
             const bool counted = !t.coefficient().isZero();
-            for (int k = 0; k < factors.count(); ++k) {
+            for (int k = 0; k < factors.count() && m_plain; ++k) {
                 const MVariable& f = factors.at(k);
-                const size_t column = addExponent(index, f.symbol, f.exponent);
-                m_counted[column] = m_counted[column] || counted;
+                const int column = addExponent(index, f.symbol, f.exponent);
+                if (column >= 0)
+                    m_counted[column] = m_counted[column] || counted;
             }
             return;
         }
@@ -249,7 +254,7 @@ private:
         const MTerm copy(t);
         int count = 0;
         MVariable* combined = copy.factorArray(count, 1);
-        for (int k = 0; k < count; ++k) {
+        for (int k = 0; k < count && m_plain; ++k) {
             if (combined[k].subscript()) {
                 m_plain = false;
                 break;
@@ -259,28 +264,36 @@ private:
         delete[] combined;
     }
 
-    // Answers the letter's column.
-    size_t addExponent(int index, char letter, int exponent)
+    // Answers the letter's column, or -1 (and the table not plain) when it is full.
+    int addExponent(int index, char letter, int exponent)
     {
-        const auto found = std::find(m_letters.begin(), m_letters.end(), letter);
-        const size_t column = size_t(found - m_letters.begin());
-        if (found == m_letters.end()) {
-            m_letters.push_back(letter);
-            m_counted.push_back(0);
-            m_exponents.resize(m_exponents.size() + size_t(m_terms), 0);
+        int column = 0;
+        while (column < m_letterCount && m_letters[column] != letter)
+            ++column;
+        if (column == m_letterCount) {
+            if (m_letterCount == kMaxLetters) {
+                m_plain = false;
+                return -1;
+            }
+            ++m_letterCount;
+            m_letters[column] = letter;
+            m_counted[column] = 0;
+            for (int& e : m_exponents[column])
+                e = 0;
         }
-        m_exponents[column * size_t(m_terms) + size_t(index)] += exponent;
+        m_exponents[column][index] += exponent;
         return column;
     }
 
     int m_terms;
     bool m_plain = true;
     bool m_allCombined = true;
-    std::vector<char> m_letters;
+    int m_letterCount = 0;
+    char m_letters[kMaxLetters];
     // Whether the letter is a factor of a term with a non-zero coefficient.
-    std::vector<char> m_counted;
+    char m_counted[kMaxLetters];
     // Letter-major: the exponents of one letter in every term lie together.
-    std::vector<int> m_exponents;
+    int m_exponents[kMaxLetters][kMaxTerms];
 };
 
 // Whether the groups of a grouping of a sum of term leaves may share a factor; false means they

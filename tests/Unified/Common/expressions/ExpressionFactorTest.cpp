@@ -471,6 +471,9 @@ TEST(ExpressionFactor, GroupsOfThreeTerms)
         // (x + y)^2 + (x + y) + 1 and a sum with no factor at all stay as they are
         {"x^2 + 2x*y + y^2 + x + y + 1", "xx + 2xy + yy + x + y + 1"},
         {"x^2*y^2 + x^2 + y^2 + x*y + x + y", "xxyy + xx + yy + xy + x + y"},
+        // more letters than the groupings' table holds: every grouping is searched in full
+        {"a*d*h*x + b*f*x + c*g*x + a*d*h*y + b*f*y + c*g*y", "(adh + bf + cg) (x + y)"},
+        {"a*b*c*d*x + f*g*h*k*x + a*b*c*d*y + f*g*h*k*y + x + y", "(abcd + fghk + 1) (x + y)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(afterOperation(c.typed, 601), c.expected) << c.typed;
