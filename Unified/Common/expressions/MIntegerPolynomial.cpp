@@ -96,8 +96,22 @@ MIntegerPolynomial* spread(const MIntegerPolynomial& p, int step)
 void MIntegerPolynomial::allocate(int n)
 {
     count = n;
-    coefficients = static_cast<qint64*>(std::calloc(static_cast<size_t>(n), sizeof(qint64)));
+    if (n <= InlineCount) {
+        coefficients = inlineCoefficients;
+        std::fill(coefficients, coefficients + n, qint64(0));
+    } else {
+        coefficients = static_cast<qint64*>(std::calloc(static_cast<size_t>(n), sizeof(qint64)));
+    }
     degree = n - 1;
+}
+
+void MIntegerPolynomial::release()
+{
+    if (coefficients != inlineCoefficients)
+        std::free(coefficients);
+    coefficients = nullptr;
+    count = 0;
+    degree = -1;
 }
 
 MIntegerPolynomial::MIntegerPolynomial(int n)
@@ -227,10 +241,7 @@ void MIntegerPolynomial::read(const MExpression& e, bool plainTerms)
         const int d = t.degree(0);
         const qint64 sum = coefficients[d] + t.coefficient().integer();
         if (!guarded(sum)) {
-            std::free(coefficients);
-            coefficients = nullptr;
-            count = 0;
-            degree = -1;
+            release();
             return;
         }
         coefficients[d] = sum;
@@ -247,10 +258,7 @@ MIntegerPolynomial& MIntegerPolynomial::operator=(const MIntegerPolynomial& othe
 {
     if (this == &other)
         return *this;
-    std::free(coefficients);
-    coefficients = nullptr;
-    count = 0;
-    degree = -1;
+    release();
     if (other.count > 0) {
         allocate(other.count);
         std::memcpy(coefficients, other.coefficients, sizeof(qint64) * static_cast<size_t>(count));
@@ -261,7 +269,7 @@ MIntegerPolynomial& MIntegerPolynomial::operator=(const MIntegerPolynomial& othe
 
 MIntegerPolynomial::~MIntegerPolynomial()
 {
-    std::free(coefficients);
+    release();
 }
 
 void MIntegerPolynomial::setDegreeFromCoefficients()
