@@ -586,13 +586,14 @@ void MExpression::factorOutCommonFactor()
     }
     if (takeOutCommonTerm(*this))
         return;
-    MExpression g(*children.at(0));
-    for (int i = 1; i < children.count(); ++i) {
+    const auto sharesNothing = [](const MExpression& g) {
+        return isUnitConstant(g) || g.equalsInteger(0) || g.kind == Invalid;
+    };
+    // The first two terms are read in place: only the factor found so far is held.
+    MExpression g = greatestCommonFactor(*children.at(0), *children.at(1));
+    for (int i = 2; i < children.count() && !sharesNothing(g); ++i)
         g = greatestCommonFactor(g, *children.at(i));
-        if (isUnitConstant(g) || g.equalsInteger(0) || g.kind == Invalid)
-            return;
-    }
-    if (isUnitConstant(g) || g.equalsInteger(0))
+    if (sharesNothing(g))
         return;
     MExpression rest(Sum, nullptr, nullptr);
     for (const MExpression* t : children) {
