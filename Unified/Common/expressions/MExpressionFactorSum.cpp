@@ -445,6 +445,17 @@ private:
     std::optional<MTerm> m_pairFactors[6][6];
 };
 
+// countVariables(1, 1) of a sum, read off its letter table when every term is a leaf.
+int sumVariableCount(const MExpression& sum)
+{
+    for (const MExpression* t : sum.children) {
+        if (t->kind != MExpression::TermLeaf)
+            return sum.countVariables(1, 1);
+    }
+    const int n = LetterTable(sum.children).variableCount();
+    return n >= 0 ? n : sum.countVariables(1, 1);
+}
+
 // degree(0, 0) of a sum; read off the terms directly when all are real term leaves (like terms
 // are combined by now, so simplifying a copy would change nothing).
 int sumDegree(const MExpression& sum)
@@ -722,7 +733,7 @@ bool MExpression::factorCubic()
 // x^4 - 5x^2 + 4 over fractions: each rational root r splits off (x - r)
 bool MExpression::factorByRationalRoots(int degreeOfSum)
 {
-    if (kind != Sum || degreeOfSum < 4 || !isPolynomial() || countVariables(1, 1) != 1)
+    if (kind != Sum || degreeOfSum < 4 || !isPolynomial() || sumVariableCount(*this) != 1)
         return false;
     MExpression rest(*this);
     rest.orderTermsByDegree();

@@ -264,6 +264,10 @@ TEST(ExpressionFactor, CubicAndRationalRoots)
     quartic.simplify(600);
     ASSERT_TRUE(quartic.factorByRationalRoots(4));
     EXPECT_EQ(typedText(quartic), "(x - 1) (x - 2) (x + 1) (x + 2)");
+    // The search needs a single letter.
+    E twoLetters("x^4 - 5x^2*y + 4");
+    twoLetters.simplify(600);
+    EXPECT_FALSE(twoLetters.factorByRationalRoots(4));
 }
 
 TEST(ExpressionFactor, OrderingByDegree)
