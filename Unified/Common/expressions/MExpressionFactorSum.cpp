@@ -77,12 +77,15 @@ bool commonTermIsUnitAtSight(std::initializer_list<const MExpression*> sums)
 {
     qint64 divisor = 0;
     const MTerm* first = nullptr;
+    // A term without letters shares none with the others.
+    bool letterless = false;
     for (const MExpression* sum : sums) {
         for (const MExpression* t : sum->children) {
             const MNumber& c = t->term.coefficient();
             if (c.kind() != MNumber::KindInteger || !c.isReal() || c.integer() == 0)
                 return false;
-            divisor = std::gcd(divisor, qint64(std::abs(qint64(c.integer()))));
+            if (divisor != 1)
+                divisor = std::gcd(divisor, qint64(std::abs(qint64(c.integer()))));
             const MVariableList& factors = t->term.variables();
             if (factors.hasSubscripts())
                 return false;
@@ -90,12 +93,15 @@ bool commonTermIsUnitAtSight(std::initializer_list<const MExpression*> sums)
                 if (factors.at(k).exponent <= 0)
                     return false;
             }
+            letterless = letterless || factors.count() == 0;
             if (first == nullptr)
                 first = &t->term;
         }
     }
     if (divisor != 1)
         return false;
+    if (letterless)
+        return true;
     // A letter shared by all terms is one of the first term's found in every other.
     const MVariableList& candidates = first->variables();
     for (int k = 0; k < candidates.count(); ++k) {
