@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -399,7 +400,9 @@ private:
     // pairs again and again.
     const MTerm& pairCommonFactor(int i, int j)
     {
-        std::optional<MTerm>& known = m_pairFactors[i][j];
+        if (!m_pairFactors)
+            m_pairFactors = std::make_unique<std::optional<MTerm>[]>(36);
+        std::optional<MTerm>& known = m_pairFactors[size_t(i * 6 + j)];
         if (!known)
             known.emplace(commonFactor(term(i), term(j)));
         return *known;
@@ -448,7 +451,8 @@ private:
     LetterTable m_table;
     // -1 until asked.
     int m_commonTermIsUnit = -1;
-    std::optional<MTerm> m_pairFactors[6][6];
+    // Indexed i * 6 + j; made only for the few sums whose groupings reach it.
+    std::unique_ptr<std::optional<MTerm>[]> m_pairFactors;
 };
 
 // countVariables(1, 1) of a sum, read off its letter table when every term is a leaf.
