@@ -17,6 +17,9 @@
 
 namespace {
 
+// Cubics with coefficients below this have no factor of degree 2 that the linear search misses.
+constexpr qint64 kExactCubicBound = 10000;
+
 bool guarded(qint64 v)
 {
     return v >= -MIntegerPolynomial::GuardLimit && v <= MIntegerPolynomial::GuardLimit;
@@ -608,8 +611,15 @@ bool MIntegerPolynomial::factor(CPtrList& factors, qint64 bound, int allowMiddle
     extractContent(factors);
     if (degree > 1 && (bound <= 0 || coefficientsBelow(bound)) &&
         !splitBiquadratic(factors, bound, allowMiddleTerm)) {
+        // A cubic's factor of degree 2 leaves a linear one, whose rational root the linear
+        // search tries; when that search finds none, the cubic has no such factor either. With
+        // coefficients below the bound, dividing by a true root keeps every step far inside the
+        // guarded range (its quotient's coefficients are at most 4 * 10^4), so no root is
+        // passed over.
+        const bool smallCubic = degree == 3 && coefficientsBelow(kExactCubicBound);
         findLinearFactors(factors);
-        findQuadraticFactors(factors, allowMiddleTerm);
+        if (!smallCubic || degree != 3)
+            findQuadraticFactors(factors, allowMiddleTerm);
     }
     return true;
 }
