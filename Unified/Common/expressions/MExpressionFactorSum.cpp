@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -77,12 +78,15 @@ bool commonTermIsUnitAtSight(std::initializer_list<const MExpression*> sums)
 {
     qint64 divisor = 0;
     const MTerm* first = nullptr;
+    // A term without letters shares none with the others.
+    bool letterless = false;
     for (const MExpression* sum : sums) {
         for (const MExpression* t : sum->children) {
             const MNumber& c = t->term.coefficient();
             if (c.kind() != MNumber::KindInteger || !c.isReal() || c.integer() == 0)
                 return false;
-            divisor = std::gcd(divisor, qint64(std::abs(qint64(c.integer()))));
+            if (divisor != 1)
+                divisor = std::gcd(divisor, qint64(std::abs(qint64(c.integer()))));
             const MVariableList& factors = t->term.variables();
             if (factors.hasSubscripts())
                 return false;
@@ -90,12 +94,15 @@ bool commonTermIsUnitAtSight(std::initializer_list<const MExpression*> sums)
                 if (factors.at(k).exponent <= 0)
                     return false;
             }
+            letterless = letterless || factors.count() == 0;
             if (first == nullptr)
                 first = &t->term;
         }
     }
     if (divisor != 1)
         return false;
+    if (letterless)
+        return true;
     // A letter shared by all terms is one of the first term's found in every other.
     const MVariableList& candidates = first->variables();
     for (int k = 0; k < candidates.count(); ++k) {
@@ -156,21 +163,23 @@ struct Ratio
 // The exponent of each letter in each term of a sum of term leaves (combined factors), over the
 // letters of all its terms. The ratio of two terms is the difference of their rows, so the
 // groupings of one sum read every ratio from here instead of rebuilding letter lists for each.
+// Groupings take sums of four or six terms with a few letters: the table lives in fixed arrays,
+// and a sum beyond them reads as not plain, which sends every grouping to the full search.
 class LetterTable
 {
 public:
     explicit LetterTable(const MNodeList& terms) : m_terms(terms.count())
     {
-        // A few letters are the rule: room for them at once saves growing three arrays.
-        const size_t expected = 4;
-        m_letters.reserve(expected);
-        m_counted.reserve(expected);
-        m_exponents.reserve(expected * size_t(m_terms));
+        if (m_terms > kMaxTerms) {
+            m_plain = false;
+            return;
+        }
         for (int i = 0; i < m_terms && m_plain; ++i)
             addTerm(i, terms.at(i)->term);
     }
 
-    // False when a term has a subscripted factor, which the letter alone does not name.
+    // False when a term has a subscripted factor, which the letter alone does not name, or the
+    // sum does not fit the table.
     bool isPlain() const { return m_plain; }
     // countVariables(1, 1) of the sum read off the table (letters of terms with a non-zero
     // coefficient, e and PI left out), or -1 when a term's list is not combined: counting
@@ -180,17 +189,16 @@ public:
         if (!m_plain || !m_allCombined)
             return -1;
         int n = 0;
-        for (size_t l = 0; l < m_letters.size(); ++l) {
+        for (int l = 0; l < m_letterCount; ++l) {
             if (m_counted[l] && m_letters[l] != 'e' && m_letters[l] != char(SymbolPi))
                 ++n;
         }
         return n;
     }
-    int letterCount() const { return int(m_letters.size()); }
+    int letterCount() const { return m_letterCount; }
     int exponent(Ratio r, int letter) const
     {
-        const int* column = &m_exponents[size_t(letter) * size_t(m_terms)];
-        return column[r.over] - column[r.under];
+        return m_exponents[letter][r.over] - m_exponents[letter][r.under];
     }
     // Like terms: the ratio is a number.
     bool isOne(Ratio r) const
@@ -228,6 +236,9 @@ public:
     }
 
 private:
+    static constexpr int kMaxTerms = 6;
+    static constexpr int kMaxLetters = 8;
+
     void addTerm(int index, const MTerm& t)
     {
         const MVariableList& factors = t.variables();
@@ -237,10 +248,11 @@ private:
                 return;
             }
             const bool counted = !t.coefficient().isZero();
-            for (int k = 0; k < factors.count(); ++k) {
+            for (int k = 0; k < factors.count() && m_plain; ++k) {
                 const MVariable& f = factors.at(k);
-                const size_t column = addExponent(index, f.symbol, f.exponent);
-                m_counted[column] = m_counted[column] || counted;
+                const int column = addExponent(index, f.symbol, f.exponent);
+                if (column >= 0)
+                    m_counted[column] = m_counted[column] || counted;
             }
             return;
         }
@@ -249,7 +261,7 @@ private:
         const MTerm copy(t);
         int count = 0;
         MVariable* combined = copy.factorArray(count, 1);
-        for (int k = 0; k < count; ++k) {
+        for (int k = 0; k < count && m_plain; ++k) {
             if (combined[k].subscript()) {
                 m_plain = false;
                 break;
@@ -259,28 +271,36 @@ private:
         delete[] combined;
     }
 
-    // Answers the letter's column.
-    size_t addExponent(int index, char letter, int exponent)
+    // Answers the letter's column, or -1 (and the table not plain) when it is full.
+    int addExponent(int index, char letter, int exponent)
     {
-        const auto found = std::find(m_letters.begin(), m_letters.end(), letter);
-        const size_t column = size_t(found - m_letters.begin());
-        if (found == m_letters.end()) {
-            m_letters.push_back(letter);
-            m_counted.push_back(0);
-            m_exponents.resize(m_exponents.size() + size_t(m_terms), 0);
+        int column = 0;
+        while (column < m_letterCount && m_letters[column] != letter)
+            ++column;
+        if (column == m_letterCount) {
+            if (m_letterCount == kMaxLetters) {
+                m_plain = false;
+                return -1;
+            }
+            ++m_letterCount;
+            m_letters[column] = letter;
+            m_counted[column] = 0;
+            for (int& e : m_exponents[column])
+                e = 0;
         }
-        m_exponents[column * size_t(m_terms) + size_t(index)] += exponent;
+        m_exponents[column][index] += exponent;
         return column;
     }
 
     int m_terms;
     bool m_plain = true;
     bool m_allCombined = true;
-    std::vector<char> m_letters;
+    int m_letterCount = 0;
+    char m_letters[kMaxLetters];
     // Whether the letter is a factor of a term with a non-zero coefficient.
-    std::vector<char> m_counted;
+    char m_counted[kMaxLetters];
     // Letter-major: the exponents of one letter in every term lie together.
-    std::vector<int> m_exponents;
+    int m_exponents[kMaxLetters][kMaxTerms];
 };
 
 // Whether the groups of a grouping of a sum of term leaves may share a factor; false means they
@@ -306,7 +326,9 @@ public:
             return true;
         const Ratio a{a0, a1};
         const Ratio b{b0, b1};
-        if (m_table.isOne(a) || m_table.isOne(b) || m_table.isMultiple(a, b, false))
+        if (m_table.isOne(a) || m_table.isOne(b))
+            return true;
+        if (m_table.isMultiple(a, b, false) && !binomialsAreCoprime(a, b))
             return true;
         if (commonTermIsUnit())
             return false;
@@ -346,11 +368,41 @@ public:
 private:
     const MTerm& term(int i) const { return m_sum.children.at(i)->term; }
 
+    // Parallel ratios a = v^m, b = v^n with |m| = |n|: with u = M0/M1 the groups are, up to a
+    // monomial, c0 u + c1 and c2 u + c3 (or c3 u + c2 when b = 1/u), and two such lines in u
+    // share a factor only when their coefficients are proportional. Coprime lines in u stay
+    // coprime whatever monomial u stands for, so only a shared monomial or number is left.
+    // Decided for integer coefficients only (exact cross products).
+    bool binomialsAreCoprime(Ratio a, Ratio b) const
+    {
+        bool same = true;
+        bool opposite = true;
+        for (int l = 0; l < m_table.letterCount(); ++l) {
+            const int ea = m_table.exponent(a, l);
+            const int eb = m_table.exponent(b, l);
+            same = same && ea == eb;
+            opposite = opposite && ea == -eb;
+        }
+        if (!same && !opposite)
+            return false;
+        qint64 c[4] = {0, 0, 0, 0};
+        const int places[4] = {a.over, a.under, b.over, b.under};
+        for (int i = 0; i < 4; ++i) {
+            const MNumber& n = term(places[i]).coefficient();
+            if (n.kind() != MNumber::KindInteger || !n.isReal() || n.integer() == 0)
+                return false;
+            c[i] = n.integer();
+        }
+        return same ? c[0] * c[3] != c[1] * c[2] : c[0] * c[2] != c[1] * c[3];
+    }
+
     // commonFactor of terms i < j: the groupings of six terms begin their groups with the same
     // pairs again and again.
     const MTerm& pairCommonFactor(int i, int j)
     {
-        std::optional<MTerm>& known = m_pairFactors[i][j];
+        if (!m_pairFactors)
+            m_pairFactors = std::make_unique<std::optional<MTerm>[]>(36);
+        std::optional<MTerm>& known = m_pairFactors[size_t(i * 6 + j)];
         if (!known)
             known.emplace(commonFactor(term(i), term(j)));
         return *known;
@@ -399,8 +451,20 @@ private:
     LetterTable m_table;
     // -1 until asked.
     int m_commonTermIsUnit = -1;
-    std::optional<MTerm> m_pairFactors[6][6];
+    // Indexed i * 6 + j; made only for the few sums whose groupings reach it.
+    std::unique_ptr<std::optional<MTerm>[]> m_pairFactors;
 };
+
+// countVariables(1, 1) of a sum, read off its letter table when every term is a leaf.
+int sumVariableCount(const MExpression& sum)
+{
+    for (const MExpression* t : sum.children) {
+        if (t->kind != MExpression::TermLeaf)
+            return sum.countVariables(1, 1);
+    }
+    const int n = LetterTable(sum.children).variableCount();
+    return n >= 0 ? n : sum.countVariables(1, 1);
+}
 
 // degree(0, 0) of a sum; read off the terms directly when all are real term leaves (like terms
 // are combined by now, so simplifying a copy would change nothing).
@@ -543,13 +607,14 @@ void MExpression::factorOutCommonFactor()
     }
     if (takeOutCommonTerm(*this))
         return;
-    MExpression g(*children.at(0));
-    for (int i = 1; i < children.count(); ++i) {
+    const auto sharesNothing = [](const MExpression& g) {
+        return isUnitConstant(g) || g.equalsInteger(0) || g.kind == Invalid;
+    };
+    // The first two terms are read in place: only the factor found so far is held.
+    MExpression g = greatestCommonFactor(*children.at(0), *children.at(1));
+    for (int i = 2; i < children.count() && !sharesNothing(g); ++i)
         g = greatestCommonFactor(g, *children.at(i));
-        if (isUnitConstant(g) || g.equalsInteger(0) || g.kind == Invalid)
-            return;
-    }
-    if (isUnitConstant(g) || g.equalsInteger(0))
+    if (sharesNothing(g))
         return;
     MExpression rest(Sum, nullptr, nullptr);
     for (const MExpression* t : children) {
@@ -678,7 +743,7 @@ bool MExpression::factorCubic()
 // x^4 - 5x^2 + 4 over fractions: each rational root r splits off (x - r)
 bool MExpression::factorByRationalRoots(int degreeOfSum)
 {
-    if (kind != Sum || degreeOfSum < 4 || !isPolynomial() || countVariables(1, 1) != 1)
+    if (kind != Sum || degreeOfSum < 4 || !isPolynomial() || sumVariableCount(*this) != 1)
         return false;
     MExpression rest(*this);
     rest.orderTermsByDegree();

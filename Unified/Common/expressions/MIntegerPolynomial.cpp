@@ -17,6 +17,9 @@
 
 namespace {
 
+// Cubics with coefficients below this have no factor of degree 2 that the linear search misses.
+constexpr qint64 kExactCubicBound = 10000;
+
 bool guarded(qint64 v)
 {
     return v >= -MIntegerPolynomial::GuardLimit && v <= MIntegerPolynomial::GuardLimit;
@@ -96,8 +99,22 @@ MIntegerPolynomial* spread(const MIntegerPolynomial& p, int step)
 void MIntegerPolynomial::allocate(int n)
 {
     count = n;
-    coefficients = static_cast<qint64*>(std::calloc(static_cast<size_t>(n), sizeof(qint64)));
+    if (n <= InlineCount) {
+        coefficients = inlineCoefficients;
+        std::fill(coefficients, coefficients + n, qint64(0));
+    } else {
+        coefficients = static_cast<qint64*>(std::calloc(static_cast<size_t>(n), sizeof(qint64)));
+    }
     degree = n - 1;
+}
+
+void MIntegerPolynomial::release()
+{
+    if (coefficients != inlineCoefficients)
+        std::free(coefficients);
+    coefficients = nullptr;
+    count = 0;
+    degree = -1;
 }
 
 MIntegerPolynomial::MIntegerPolynomial(int n)
@@ -227,10 +244,7 @@ void MIntegerPolynomial::read(const MExpression& e, bool plainTerms)
         const int d = t.degree(0);
         const qint64 sum = coefficients[d] + t.coefficient().integer();
         if (!guarded(sum)) {
-            std::free(coefficients);
-            coefficients = nullptr;
-            count = 0;
-            degree = -1;
+            release();
             return;
         }
         coefficients[d] = sum;
@@ -247,10 +261,7 @@ MIntegerPolynomial& MIntegerPolynomial::operator=(const MIntegerPolynomial& othe
 {
     if (this == &other)
         return *this;
-    std::free(coefficients);
-    coefficients = nullptr;
-    count = 0;
-    degree = -1;
+    release();
     if (other.count > 0) {
         allocate(other.count);
         std::memcpy(coefficients, other.coefficients, sizeof(qint64) * static_cast<size_t>(count));
@@ -261,7 +272,7 @@ MIntegerPolynomial& MIntegerPolynomial::operator=(const MIntegerPolynomial& othe
 
 MIntegerPolynomial::~MIntegerPolynomial()
 {
-    std::free(coefficients);
+    release();
 }
 
 void MIntegerPolynomial::setDegreeFromCoefficients()
@@ -600,8 +611,15 @@ bool MIntegerPolynomial::factor(CPtrList& factors, qint64 bound, int allowMiddle
     extractContent(factors);
     if (degree > 1 && (bound <= 0 || coefficientsBelow(bound)) &&
         !splitBiquadratic(factors, bound, allowMiddleTerm)) {
+        // A cubic's factor of degree 2 leaves a linear one, whose rational root the linear
+        // search tries; when that search finds none, the cubic has no such factor either. With
+        // coefficients below the bound, dividing by a true root keeps every step far inside the
+        // guarded range (its quotient's coefficients are at most 4 * 10^4), so no root is
+        // passed over.
+        const bool smallCubic = degree == 3 && coefficientsBelow(kExactCubicBound);
         findLinearFactors(factors);
-        findQuadraticFactors(factors, allowMiddleTerm);
+        if (!smallCubic || degree != 3)
+            findQuadraticFactors(factors, allowMiddleTerm);
     }
     return true;
 }

@@ -67,10 +67,17 @@ public:
     int degree = -1;
 
 private:
+    // Most polynomials read from sums are of low degree: their coefficients live in the object.
+    static const int InlineCount = 8;
+
     void read(const MExpression& e, bool plainTerms);
     void allocate(int n);
+    // Gives the coefficient storage back and leaves the polynomial invalid.
+    void release();
     void setDegreeFromCoefficients();
     void shrinkTo(int newDegree);
+
+    qint64 inlineCoefficients[InlineCount];
 };
 
 // The tests of the reading constructor that change nothing: a term leaf when minTerms <= 1, or a

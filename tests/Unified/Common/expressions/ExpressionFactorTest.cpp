@@ -190,6 +190,32 @@ TEST(ExpressionFactor, GroupingNeedsTwoLetters)
     EXPECT_FALSE(oneLetter.factorByGrouping());
 }
 
+// Two groups whose ratios are the same monomial or its inverse are lines in that monomial: they
+// share a factor only when their coefficients are proportional, and otherwise only a shared
+// number or letter still lets the grouping factor.
+TEST(ExpressionFactor, GroupingOfLinesInOneMonomial)
+{
+    const struct
+    {
+        const char* typed;
+        bool factors;
+        const char* expected;
+    } cases[] = {
+        {"x*y + 2x + 6 + 3y", true, "(y + 2) (x + 3)"},
+        {"x*y^2 + 2x*y + 3y + 6", true, "(y + 2) (xy + 3)"},
+        {"y^3 + 3y^2*a + 3y*a^2 + a^3", false, "yyy + 3yya + 3yaa + aaa"},
+        {"x^2*y - 2x + 3x*y^2 + 5y", false, "xxy - 2x + 3xyy + 5y"},
+        {"2x*y + 4x + 6 + 2y", true, "2 (xy + 2x + 3 + y)"},
+        {"x^3*y + 2x^2*y^2 + 2x^2 + 4x*y", true, "x (x + 2y) (xy + 2)"},
+    };
+    for (const auto& c : cases) {
+        E sum(c.typed);
+        sum.simplify(600);
+        EXPECT_EQ(sum.factorByGrouping(), c.factors) << c.typed;
+        EXPECT_EQ(typedText(sum), c.expected) << c.typed;
+    }
+}
+
 TEST(ExpressionFactor, GroupingReadsUncombinedTerms)
 {
     // Typed with repeated letters, the terms keep their factors uncombined; the grouping reads
@@ -238,6 +264,10 @@ TEST(ExpressionFactor, CubicAndRationalRoots)
     quartic.simplify(600);
     ASSERT_TRUE(quartic.factorByRationalRoots(4));
     EXPECT_EQ(typedText(quartic), "(x - 1) (x - 2) (x + 1) (x + 2)");
+    // The search needs a single letter.
+    E twoLetters("x^4 - 5x^2*y + 4");
+    twoLetters.simplify(600);
+    EXPECT_FALSE(twoLetters.factorByRationalRoots(4));
 }
 
 TEST(ExpressionFactor, OrderingByDegree)
@@ -445,6 +475,9 @@ TEST(ExpressionFactor, GroupsOfThreeTerms)
         // (x + y)^2 + (x + y) + 1 and a sum with no factor at all stay as they are
         {"x^2 + 2x*y + y^2 + x + y + 1", "xx + 2xy + yy + x + y + 1"},
         {"x^2*y^2 + x^2 + y^2 + x*y + x + y", "xxyy + xx + yy + xy + x + y"},
+        // more letters than the groupings' table holds: every grouping is searched in full
+        {"a*d*h*x + b*f*x + c*g*x + a*d*h*y + b*f*y + c*g*y", "(adh + bf + cg) (x + y)"},
+        {"a*b*c*d*x + f*g*h*k*x + a*b*c*d*y + f*g*h*k*y + x + y", "(abcd + fghk + 1) (x + y)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(afterOperation(c.typed, 601), c.expected) << c.typed;

@@ -87,6 +87,7 @@ TEST(IntegerPolynomial, ReadsSumsOfIntegerTermsOnly)
     const Case cases[] = {
         {"3x^2-2x+5", 2, true, {5, -2, 3}},
         {"x^3-x", 2, true, {0, -1, 0, 1}},
+        {"x^9-2x^8+x", 2, true, {0, 1, 0, 0, 0, 0, 0, 0, -2, 1}},
         {"4x^3", 1, true, {0, 0, 0, 4}},
         {"4x^3", 2, false, {}},
         {"7", 1, true, {7}},
@@ -128,6 +129,18 @@ TEST(IntegerPolynomial, QueriesAndGuardedEvaluation)
 
     EXPECT_EQ(MIntegerPolynomial(0, 0, 5).degree, 0);
     EXPECT_FALSE(MIntegerPolynomial(0).isValid());
+
+    // Copies between a low degree and a high one, whose coefficients no longer fit the object.
+    const Coeffs high = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -4};
+    MIntegerPolynomial wide = make(high);
+    MIntegerPolynomial copy(wide);
+    EXPECT_EQ(coeffsOf(copy), high);
+    copy = p;
+    EXPECT_EQ(coeffsOf(copy), (Coeffs{-3, 0, 2}));
+    copy = wide;
+    wide = p;
+    EXPECT_EQ(coeffsOf(copy), high);
+    EXPECT_EQ(coeffsOf(wide), (Coeffs{-3, 0, 2}));
 
     struct Case
     {
@@ -175,6 +188,12 @@ TEST(IntegerPolynomial, FactorExamples)
         {"6x^2-x-2 bound 7", {-2, -1, 6}, 7, 1, {{-2, 3}}, {1, 2}},
         {"6x^2-x-2 bound 6", {-2, -1, 6}, 6, 1, {}, {-2, -1, 6}},
         {"x^4-1", {-1, 0, 0, 0, 1}, 0, 1, {{-1, 1}, {1, 1}, {1, 0, 1}}, {1}},
+        // cubics: a rational root splits off, none leaves the cubic whole
+        {"2x^3+x^2+x-1", {-1, 1, 1, 2}, 10000, 1, {{-1, 2}}, {1, 1, 1}},
+        {"x^3+x+1", {1, 1, 0, 1}, 10000, 1, {}, {1, 1, 0, 1}},
+        {"x^3-2", {-2, 0, 0, 1}, 0, 1, {}, {-2, 0, 0, 1}},
+        {"x^3+x+10007", {10007, 1, 0, 1}, 0, 1, {}, {10007, 1, 0, 1}},
+        {"x^3-4x^2+x*20003-20000", {-20000, 20003, -4, 1}, 0, 1, {{-1, 1}}, {20000, -3, 1}},
     };
     for (const Case& c : cases) {
         MIntegerPolynomial p = make(c.p);
