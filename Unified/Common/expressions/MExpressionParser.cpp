@@ -301,6 +301,27 @@ int splitRank(char c)
     }
 }
 
+// The scan of a text whose groups are known looks each character up once: its split rank, or
+// that it opens a group to step over, or 0 for the plain characters that make up most of it.
+constexpr unsigned char kOpensGroup = 8;
+
+struct SplitTable
+{
+    unsigned char classes[256];
+
+    constexpr SplitTable() : classes()
+    {
+        classes[static_cast<unsigned char>('+')] = 4;
+        classes[static_cast<unsigned char>('*')] = 3;
+        classes[static_cast<unsigned char>('/')] = 2;
+        classes[static_cast<unsigned char>('^')] = 1;
+        classes[static_cast<unsigned char>('(')] = kOpensGroup;
+        classes[static_cast<unsigned char>('[')] = kOpensGroup;
+    }
+};
+
+constexpr SplitTable kSplit;
+
 void findTopLevelOperators(const TextRange& range, Operators& found)
 {
     const std::string& text = *range.text;
@@ -317,14 +338,13 @@ void findTopLevelOperators(const TextRange& range, Operators& found)
     if (range.closers) {
         // Groups are stepped over whole: whatever they hold is not at the top level.
         for (size_t i = range.begin; i < range.end; ++i) {
-            const char c = text[i];
-            if (c == '(' || c == '[') {
-                i = range.closers[i];
+            const int rank = kSplit.classes[static_cast<unsigned char>(text[i])];
+            if (rank == 0)
                 continue;
-            }
-            const int rank = splitRank(c);
-            if (rank != 0 && rank >= foundRank)
-                note(rank, c, i);
+            if (rank == kOpensGroup)
+                i = range.closers[i];
+            else if (rank >= foundRank)
+                note(rank, text[i], i);
         }
         return;
     }
