@@ -518,6 +518,22 @@ void parseSplit(MExpression& node, const TextRange& text, Positions& separators,
     build(node, parts);
 }
 
+// The term reader takes a terminated text: the piece is ended in place, the character after it
+// put back once read (the reader copies whatever it keeps, subscripts included).
+void readLeaf(MExpression& node, const TextRange& text)
+{
+    std::string& buffer = *text.text;
+    const char after = buffer[text.end];
+    buffer[text.end] = '\0';
+    // The node is new, so its term is as a new one; a refused text resets it.
+    const bool read = node.term.parse(buffer.data() + text.begin);
+    buffer[text.end] = after;
+    if (read)
+        node.kind = MExpression::TermLeaf;
+    else
+        refuse(node);
+}
+
 // Splits the stripped text, whose signs are settled, at its operators, or reads a call or a leaf.
 void parseSettled(MExpression& node, const TextRange& text)
 {
@@ -558,41 +574,21 @@ void parseSettled(MExpression& node, const TextRange& text)
         // No reader accepts any other bracketed text.
         refuse(node);
     } else {
-        // The term reader takes a terminated text: the piece itself when it ends the buffer,
-        // else a copy, on the stack when short.
-        char shortCopy[32];
-        std::string longCopy;
-        const char* own = text.data();
-        if (text.end != text.text->size()) {
-            if (text.length() < sizeof(shortCopy)) {
-                std::memcpy(shortCopy, text.data(), text.length());
-                shortCopy[text.length()] = '\0';
-                own = shortCopy;
-            } else {
-                longCopy = text.copy();
-                own = longCopy.c_str();
-            }
-        }
-        // The node is new, so its term is as a new one; a refused text resets it.
-        if (node.term.parse(own))
-            node.kind = MExpression::TermLeaf;
-        else
-            refuse(node);
+        readLeaf(node, text);
     }
 }
 
-// Steps after normalisation: strip, settle the signs, then split.
-void parseNormalised(MExpression& node, std::string normalised)
+// Steps after normalisation: strip, settle the signs, then split. The text is read in place and
+// left changed. negatedDivisor: whether the text holds a "/-" (stripping keeps the other ones).
+void parseNormalised(MExpression& node, std::string& text, bool negatedDivisor)
 {
     size_t begin = 0;
-    size_t end = normalised.size();
-    stripWrappingParentheses(normalised, begin, end);
-    std::string text;
-    if (begin == 0 && end == normalised.size())
-        text.swap(normalised);
-    else
-        text = normalised.substr(begin, end - begin);
-    wrapNegatedDivisors(text);
+    size_t end = text.size();
+    stripWrappingParentheses(text, begin, end);
+    text.erase(end);
+    text.erase(0, begin);
+    if (negatedDivisor)
+        wrapNegatedDivisors(text);
     insertUnitFactorsAfterMinus(text);
     // The checked text stays balanced through the normalisation, which puts in only pairs of
     // parentheses, but may now be nested deeper.
@@ -720,7 +716,9 @@ MExpression::MExpression(const char* text)
         if (scope.exceeded() || !isReadableText(text)) {
             refuse(*this);
         } else {
-            parseNormalised(*this, normaliseTypedText(text));
+            bool negatedDivisor = false;
+            std::string normalised = normaliseTypedText(text, &negatedDivisor);
+            parseNormalised(*this, normalised, negatedDivisor);
             markChanged();
         }
     }

@@ -29,10 +29,11 @@ namespace ExpressionParser {
 // balanced: the piece is known to pass the check of a piece (both kinds of bracket balanced, not
 // nested too deep), and so is every part split off it at its top level. closers: when the whole
 // text nests its brackets properly, closers[i] is where the bracket opened at i closes; a piece
-// that passes the check then holds both ends of each of its groups.
+// that passes the check then holds both ends of each of its groups. The text is the reader's
+// own buffer: a leaf is ended in place for the term reader for as long as it reads it.
 struct TextRange
 {
-    const std::string* text;
+    std::string* text;
     size_t begin;
     size_t end;
     bool inPlace;
@@ -65,7 +66,8 @@ MExpression* readPiece(const TextRange& piece, bool argument);
 // Rewrites the typed text into the form the splitting reads: blanks outside double quotes and
 // square brackets removed, runs of signs folded, plain bases of powers and implicit products
 // made explicit, and a "+" put before every minus that subtracts.
-std::string normaliseTypedText(const char* text);
+// negatedDivisor, when given, is set to whether the result holds a "/-".
+std::string normaliseTypedText(const char* text, bool* negatedDivisor = nullptr);
 
 // Puts the divisor after each "/-" in parentheses with its sign: 1/-(x+1) -> 1/(-(x+1)).
 void wrapNegatedDivisors(std::string& text);

@@ -197,7 +197,7 @@ inline char* putWithPlusBeforeMinus(char* out, const char* begin, char c)
 
 } // namespace
 
-std::string normaliseTypedText(const char* text)
+std::string normaliseTypedText(const char* text, bool* negatedDivisor)
 {
     if (text == nullptr || text[0] == '\0')
         return std::string();
@@ -219,9 +219,15 @@ std::string normaliseTypedText(const char* text)
     // N8: a letter or digit before "(" multiplies the group: x(y+1) -> x*(y+1), f(x) is f times
     // x. A function call prefix is copied whole, so its "(" stays a call.
     const size_t n = size_t(steps.finish() - first);
-    std::string result(3 * n, '\0');
-    const char* const begin = result.data();
-    char* out = &result[0];
+    // Written on the stack unless long, then made the result at its own length.
+    char shortSecond[768];
+    std::string longSecond;
+    char* const second = 3 * n <= sizeof(shortSecond)
+                             ? shortSecond
+                             : (longSecond.resize(3 * n), &longSecond[0]);
+    const char* const begin = second;
+    char* out = second;
+    bool divisorNegated = false;
     // The end of the call prefix N8 is copying; no "*" goes after a character before it.
     size_t prefixEnd = 0;
     // A call prefix is a keyword and "(", so it runs to the end of the letters it starts in:
@@ -264,6 +270,7 @@ std::string normaliseTypedText(const char* text)
                 *out++ = '*';
             break;
         case Minus:
+            divisorNegated = divisorNegated || (out != begin && out[-1] == '/');
             out = putWithPlusBeforeMinus(out, begin, c);
             break;
         default:
@@ -271,8 +278,9 @@ std::string normaliseTypedText(const char* text)
             break;
         }
     }
-    result.resize(size_t(out - begin));
-    return result;
+    if (negatedDivisor)
+        *negatedDivisor = divisorNegated;
+    return std::string(begin, size_t(out - begin));
 }
 
 // a/-b -> a/(-b), where b runs to the next "+", "*" or "/" of its own bracket level: the sign
