@@ -578,6 +578,34 @@ void parseSettled(MExpression& node, const TextRange& text)
     }
 }
 
+// What the scan for the groups of a normalised text sees in a character: nothing (most of the
+// text), a bracket opening or closing, or a blank or double quote, which keep the text from
+// being read in place.
+enum class GroupMark : unsigned char
+{
+    None,
+    Opens,
+    Closes,
+    Stops,
+};
+
+struct GroupMarkTable
+{
+    GroupMark marks[256];
+
+    constexpr GroupMarkTable() : marks()
+    {
+        marks[static_cast<unsigned char>('(')] = GroupMark::Opens;
+        marks[static_cast<unsigned char>('[')] = GroupMark::Opens;
+        marks[static_cast<unsigned char>(')')] = GroupMark::Closes;
+        marks[static_cast<unsigned char>(']')] = GroupMark::Closes;
+        marks[static_cast<unsigned char>(' ')] = GroupMark::Stops;
+        marks[static_cast<unsigned char>('"')] = GroupMark::Stops;
+    }
+};
+
+constexpr GroupMarkTable kGroupMarks;
+
 // Steps after normalisation: strip, settle the signs, then split. The text is read in place and
 // left changed. negatedDivisor: whether the text holds a "/-" (stripping keeps the other ones).
 void parseNormalised(MExpression& node, std::string& text, bool negatedDivisor)
@@ -604,9 +632,13 @@ void parseNormalised(MExpression& node, std::string& text, bool negatedDivisor)
     size_t* closers = nullptr;
     bool nested = true;
     size_t lastOpen = std::string::npos;
-    for (size_t i = 0; inPlace && i < text.size(); ++i) {
+    const size_t scanned = inPlace ? text.size() : 0;
+    for (size_t i = 0; i < scanned; ++i) {
         const char c = text[i];
-        if (c == '(' || c == '[') {
+        const GroupMark mark = kGroupMarks.marks[static_cast<unsigned char>(c)];
+        if (mark == GroupMark::None)
+            continue;
+        if (mark == GroupMark::Opens) {
             deepest = std::max(deepest, ++depth);
             if (!closers) {
                 if (text.size() <= sizeof(shortClosers) / sizeof(*shortClosers)) {
@@ -618,7 +650,7 @@ void parseNormalised(MExpression& node, std::string& text, bool negatedDivisor)
             }
             closers[i] = lastOpen;
             lastOpen = i;
-        } else if (c == ')' || c == ']') {
+        } else if (mark == GroupMark::Closes) {
             --depth;
             if (lastOpen == std::string::npos || text[lastOpen] != (c == ')' ? '(' : '[')) {
                 nested = false;
@@ -627,8 +659,9 @@ void parseNormalised(MExpression& node, std::string& text, bool negatedDivisor)
                 lastOpen = closers[opened];
                 closers[opened] = i;
             }
-        } else if (c == ' ' || c == '"') {
+        } else {
             inPlace = false;
+            break;
         }
     }
     nested = nested && lastOpen == std::string::npos && closers;
