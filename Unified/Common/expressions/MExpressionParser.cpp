@@ -607,17 +607,18 @@ struct GroupMarkTable
 constexpr GroupMarkTable kGroupMarks;
 
 // Steps after normalisation: strip, settle the signs, then split. The text is read in place and
-// left changed. negatedDivisor: whether the text holds a "/-" (stripping keeps the other ones).
-void parseNormalised(MExpression& node, std::string& text, bool negatedDivisor)
+// left changed.
+void parseNormalised(MExpression& node, std::string& text, const MinusSigns& signs)
 {
     size_t begin = 0;
     size_t end = text.size();
     stripWrappingParentheses(text, begin, end);
     text.erase(end);
     text.erase(0, begin);
-    if (negatedDivisor)
+    if (signs.negatedDivisor)
         wrapNegatedDivisors(text);
-    insertUnitFactorsAfterMinus(text);
+    if (signs.negatedGroup)
+        insertUnitFactorsAfterMinus(text);
     // The checked text stays balanced through the normalisation, which puts in only pairs of
     // parentheses, but may now be nested deeper.
     bool inPlace = !t_pieceByPiece;
@@ -749,9 +750,9 @@ MExpression::MExpression(const char* text)
         if (scope.exceeded() || !isReadableText(text)) {
             refuse(*this);
         } else {
-            bool negatedDivisor = false;
-            std::string normalised = normaliseTypedText(text, &negatedDivisor);
-            parseNormalised(*this, normalised, negatedDivisor);
+            MinusSigns signs;
+            std::string normalised = normaliseTypedText(text, &signs);
+            parseNormalised(*this, normalised, signs);
             markChanged();
         }
     }

@@ -197,7 +197,7 @@ inline char* putWithPlusBeforeMinus(char* out, const char* begin, char c)
 
 } // namespace
 
-std::string normaliseTypedText(const char* text, bool* negatedDivisor)
+std::string normaliseTypedText(const char* text, MinusSigns* signs)
 {
     if (text == nullptr || text[0] == '\0')
         return std::string();
@@ -222,12 +222,11 @@ std::string normaliseTypedText(const char* text, bool* negatedDivisor)
     // Written on the stack unless long, then made the result at its own length.
     char shortSecond[768];
     std::string longSecond;
-    char* const second = 3 * n <= sizeof(shortSecond)
-                             ? shortSecond
-                             : (longSecond.resize(3 * n), &longSecond[0]);
+    char* const second =
+        3 * n <= sizeof(shortSecond) ? shortSecond : (longSecond.resize(3 * n), &longSecond[0]);
     const char* const begin = second;
     char* out = second;
-    bool divisorNegated = false;
+    MinusSigns seen;
     // The end of the call prefix N8 is copying; no "*" goes after a character before it.
     size_t prefixEnd = 0;
     // A call prefix is a keyword and "(", so it runs to the end of the letters it starts in:
@@ -270,7 +269,12 @@ std::string normaliseTypedText(const char* text, bool* negatedDivisor)
                 *out++ = '*';
             break;
         case Minus:
-            divisorNegated = divisorNegated || (out != begin && out[-1] == '/');
+            seen.negatedDivisor = seen.negatedDivisor || (out != begin && out[-1] == '/');
+            if (i + 1 < n) {
+                const char next = first[i + 1];
+                seen.negatedGroup =
+                    seen.negatedGroup || next == '(' || next == '[' || isLetter(next);
+            }
             out = putWithPlusBeforeMinus(out, begin, c);
             break;
         default:
@@ -278,8 +282,8 @@ std::string normaliseTypedText(const char* text, bool* negatedDivisor)
             break;
         }
     }
-    if (negatedDivisor)
-        *negatedDivisor = divisorNegated;
+    if (signs)
+        *signs = seen;
     return std::string(begin, size_t(out - begin));
 }
 
