@@ -606,15 +606,13 @@ struct GroupMarkTable
 
 constexpr GroupMarkTable kGroupMarks;
 
-// Steps after normalisation: strip, settle the signs, then split. The text is read in place and
-// left changed.
+// Steps after normalisation: settle the signs, strip, then split. The text is read in place and
+// left changed. Wrapping parentheses hold no sign and end every divisor they hold, and the sign
+// steps put in only pairs nested inside them, so the signs settle as in the stripped text; the
+// text is stripped once its groups are known, as the range inside the wrapping parentheses,
+// which are then seen to wrap it without a scan.
 void parseNormalised(MExpression& node, std::string& text, const MinusSigns& signs)
 {
-    size_t begin = 0;
-    size_t end = text.size();
-    stripWrappingParentheses(text, begin, end);
-    text.erase(end);
-    text.erase(0, begin);
     if (signs.negatedDivisor)
         wrapNegatedDivisors(text);
     if (signs.negatedGroup)
@@ -665,9 +663,14 @@ void parseNormalised(MExpression& node, std::string& text, const MinusSigns& sig
             break;
         }
     }
-    nested = nested && lastOpen == std::string::npos && closers;
-    parseSettled(node, TextRange{&text, 0, text.size(), inPlace, deepest <= kMaxNesting,
-                                 inPlace && nested ? closers : nullptr});
+    nested = inPlace && nested && lastOpen == std::string::npos && closers;
+    size_t begin = 0;
+    size_t end = text.size();
+    stripWrappingParentheses(text, begin, end, nested ? closers : nullptr);
+    // Each parenthesis stripped held the whole rest one level deeper.
+    deepest -= int(begin);
+    parseSettled(node, TextRange{&text, begin, end, inPlace, deepest <= kMaxNesting,
+                                 nested ? closers : nullptr});
 }
 
 // The nested text constructor on a piece of an in-place text, without normalising it again.
