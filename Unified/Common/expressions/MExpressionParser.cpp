@@ -84,7 +84,7 @@ thread_local bool t_pieceByPiece = false;
 
 // A list of plain values whose first kInPlace live inside it: most texts split into a few parts,
 // and a heap block for every split would cost more than reading the parts. Longer lists go on in
-// a vector.
+// a vector made when first needed.
 template <typename T, size_t kInPlace> class ShortList
 {
 public:
@@ -93,28 +93,32 @@ public:
     ShortList& operator=(const ShortList&) = delete;
 
     size_t size() const { return m_count; }
-    T& operator[](size_t i) { return i < kInPlace ? m_inPlace[i] : m_spilled[i - kInPlace]; }
+    T& operator[](size_t i) { return i < kInPlace ? m_inPlace[i] : (*m_spilled)[i - kInPlace]; }
     T& back() { return (*this)[m_count - 1]; }
 
     void push_back(T value)
     {
-        if (m_count < kInPlace)
+        if (m_count < kInPlace) {
             m_inPlace[m_count] = std::move(value);
-        else
-            m_spilled.push_back(std::move(value));
+        } else {
+            if (!m_spilled)
+                m_spilled = std::make_unique<std::vector<T>>();
+            m_spilled->push_back(std::move(value));
+        }
         ++m_count;
     }
 
     // Keeps the first count elements; count is at most size().
     void truncate(size_t count)
     {
-        m_spilled.resize(count > kInPlace ? count - kInPlace : 0);
+        if (m_spilled)
+            m_spilled->resize(count > kInPlace ? count - kInPlace : 0);
         m_count = count;
     }
 
 private:
     T m_inPlace[kInPlace];
-    std::vector<T> m_spilled;
+    std::unique_ptr<std::vector<T>> m_spilled;
     size_t m_count = 0;
 };
 
@@ -122,7 +126,7 @@ constexpr size_t kPartsInPlace = 16;
 using Positions = ShortList<size_t, kPartsInPlace>;
 using NodePointers = ShortList<MExpression*, kPartsInPlace>;
 
-// The parts of a split, owned until a builder takes them.
+// The parts of a split, owned until a builder takes them; every builder takes them all.
 class NodeList : public NodePointers
 {
 public:
@@ -134,6 +138,9 @@ public:
     }
 
     MExpression* take(size_t i) { return std::exchange((*this)[i], nullptr); }
+
+    // Once a builder has taken every part, nothing is left to delete.
+    void forgetTaken() { truncate(0); }
 };
 
 // What the text constructor checks of a whole text, in one scan: each kind of bracket balanced
@@ -421,6 +428,7 @@ void buildSum(MExpression& node, NodeList& parts)
             for (MExpression* addend : part->children)
                 node.children.append(addend);
             part->children.clear();
+            delete parts.take(i);
         } else {
             node.children.append(parts.take(i));
         }
@@ -507,6 +515,7 @@ bool parseChain(MExpression& node, const TextRange& text, Positions& separators,
     NodeList parts;
     parseParts(text, separators, parts);
     build(node, parts);
+    parts.forgetTaken();
     return true;
 }
 
@@ -516,6 +525,7 @@ void parseSplit(MExpression& node, const TextRange& text, Positions& separators,
     NodeList parts;
     parseParts(text, separators, parts);
     build(node, parts);
+    parts.forgetTaken();
 }
 
 // The term reader takes a terminated text: the piece is ended in place, the character after it
