@@ -264,22 +264,28 @@ bool isWrappedRange(const std::string& text, size_t begin, size_t end)
     return true;
 }
 
-// (((x+1))) -> x+1. Bounded by the bracket nesting, which the check keeps small. With the
-// closing brackets known, a group is seen to wrap the range without scanning it.
-void stripWrappingParentheses(const std::string& text, size_t& begin, size_t& end,
-                              const size_t* closers = nullptr)
+void stripByScanning(const std::string& text, size_t& begin, size_t& end)
 {
-    if (closers) {
-        while (begin < end && text[begin] == '(' && closers[begin] == end - 1) {
-            ++begin;
-            --end;
-        }
-        return;
-    }
     while (isWrappedRange(text, begin, end)) {
         ++begin;
         if (end > begin)
             --end;
+    }
+}
+
+// (((x+1))) -> x+1. Bounded by the bracket nesting, which the check keeps small. With the
+// closing brackets known, a group is seen to wrap the range without scanning it, in line: every
+// piece of a text is stripped, and most open with no parenthesis at all.
+inline void stripWrappingParentheses(const std::string& text, size_t& begin, size_t& end,
+                                     const size_t* closers = nullptr)
+{
+    if (!closers) {
+        stripByScanning(text, begin, end);
+        return;
+    }
+    while (begin < end && text[begin] == '(' && closers[begin] == end - 1) {
+        ++begin;
+        --end;
     }
 }
 
