@@ -187,7 +187,11 @@ bool isReadableText(const char* text)
     int square = 0;
     int deepest = 0;
     for (const char* p = text; *p; ++p) {
-        switch (kReadable.classes[static_cast<unsigned char>(*p)]) {
+        // Most characters are plain: passed over before the switch, without its jump.
+        const Readable readable = kReadable.classes[static_cast<unsigned char>(*p)];
+        if (readable == Readable::Plain)
+            continue;
+        switch (readable) {
         case Readable::Plain:
             continue;
         case Readable::Refused:
