@@ -631,12 +631,12 @@ constexpr GroupMarkTable kGroupMarks;
 // steps put in only pairs nested inside them, so the signs settle as in the stripped text; the
 // text is stripped once its groups are known, as the range inside the wrapping parentheses,
 // which are then seen to wrap it without a scan.
-void parseNormalised(MExpression& node, std::string& text, const MinusSigns& signs)
+void parseNormalised(MExpression& node, std::string& text, bool negatedDivisor)
 {
-    if (signs.negatedDivisor)
+    if (negatedDivisor) {
         wrapNegatedDivisors(text);
-    if (signs.negatedGroup)
         insertUnitFactorsAfterMinus(text);
+    }
     // The checked text stays balanced through the normalisation, which puts in only pairs of
     // parentheses, but may now be nested deeper.
     bool inPlace = !t_pieceByPiece;
@@ -773,9 +773,9 @@ MExpression::MExpression(const char* text)
         if (scope.exceeded() || !isReadableText(text)) {
             refuse(*this);
         } else {
-            MinusSigns signs;
-            std::string normalised = normaliseTypedText(text, &signs);
-            parseNormalised(*this, normalised, signs);
+            bool negatedDivisor = false;
+            std::string normalised = normaliseForReading(text, negatedDivisor);
+            parseNormalised(*this, normalised, negatedDivisor);
             markChanged();
         }
     }

@@ -66,17 +66,14 @@ MExpression* readPiece(const TextRange& piece, bool argument);
 // Rewrites the typed text into the form the splitting reads: blanks outside double quotes and
 // square brackets removed, runs of signs folded, plain bases of powers and implicit products
 // made explicit, and a "+" put before every minus that subtracts.
-// What the normalisation saw of the minus signs it wrote, so that the steps after it are skipped
-// when they would find nothing: a "/-" (wrapNegatedDivisors), a minus before "(", "[" or a letter
-// (insertUnitFactorsAfterMinus). Stripping wrapping parentheses and wrapping negated divisors
-// leave the character after every minus as it is.
-struct MinusSigns
-{
-    bool negatedDivisor = false;
-    bool negatedGroup = false;
-};
-// signs, when given, is set from the result.
-std::string normaliseTypedText(const char* text, MinusSigns* signs = nullptr);
+std::string normaliseTypedText(const char* text);
+
+// The normalised text as the text constructor reads it: the unit factors of
+// insertUnitFactorsAfterMinus already in, but for a minus right after "/", which is left alone
+// until wrapNegatedDivisors has put its divisor in parentheses (a "1*" would end the divisor
+// there). negatedDivisor: whether the text holds a "/-", which wrapNegatedDivisors and then
+// insertUnitFactorsAfterMinus take in turn.
+std::string normaliseForReading(const char* text, bool& negatedDivisor);
 
 // Puts the divisor after each "/-" in parentheses with its sign: 1/-(x+1) -> 1/(-(x+1)).
 void wrapNegatedDivisors(std::string& text);
