@@ -25,7 +25,6 @@
 #include "TextHelpers.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
