@@ -553,6 +553,21 @@ void readLeaf(MExpression& node, const TextRange& text)
         refuse(node);
 }
 
+// Whether the piece holds only letters, digits and points, as most leaves do ("x", "2", "0.5",
+// "PI"): no sign, bracket or operator for the other readings to find, so it goes to the term
+// reader at once.
+bool isPlainTerm(const TextRange& piece)
+{
+    const std::string& text = *piece.text;
+    for (size_t i = piece.begin; i < piece.end; ++i) {
+        const char c = text[i];
+        const char lower = char(c | 0x20);
+        if (!(lower >= 'a' && lower <= 'z') && !(c >= '0' && c <= '9') && c != '.')
+            return false;
+    }
+    return true;
+}
+
 // Splits the stripped text, whose signs are settled, at its operators, or reads a call or a leaf.
 void parseSettled(MExpression& node, const TextRange& text)
 {
@@ -737,6 +752,9 @@ MExpression* ExpressionParser::readPiece(const TextRange& piece, bool argument)
     if (scope.exceeded() ||
         (!piece.balanced && !isBalancedRange(*piece.text, piece.begin, piece.end))) {
         refuse(*node);
+    } else if (isPlainTerm(piece)) {
+        readLeaf(*node, piece);
+        node->markChanged();
     } else {
         TextRange checked = piece;
         checked.balanced = true;
