@@ -553,13 +553,14 @@ void readLeaf(MExpression& node, const TextRange& text)
         refuse(node);
 }
 
-// Whether the piece holds only letters, digits and points, as most leaves do ("x", "2", "0.5",
-// "PI"): no sign, bracket or operator for the other readings to find, so it goes to the term
-// reader at once.
+// Whether the piece holds only letters, digits and points after an optional minus, as most
+// leaves do ("x", "2", "0.5", "PI", "-y"): no bracket or operator for the other readings to find
+// and no call for a minus to negate, so it goes to the term reader at once.
 bool isPlainTerm(const TextRange& piece)
 {
     const std::string& text = *piece.text;
-    for (size_t i = piece.begin; i < piece.end; ++i) {
+    const size_t first = text[piece.begin] == '-' ? piece.begin + 1 : piece.begin;
+    for (size_t i = first; i < piece.end; ++i) {
         const char c = text[i];
         const char lower = char(c | 0x20);
         if (!(lower >= 'a' && lower <= 'z') && !(c >= '0' && c <= '9') && c != '.')
