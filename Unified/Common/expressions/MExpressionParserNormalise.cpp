@@ -244,7 +244,13 @@ std::string normalise(const char* text, bool unitFactors, bool* negatedDivisor)
     };
     for (size_t i = 0; i < n; ++i) {
         const char c = first[i];
-        switch (kCharacters.of(c) & ~PlainForFirstSteps) {
+        const unsigned char cls = kCharacters.of(c) & ~PlainForFirstSteps;
+        // Operators and opening brackets, the commonest class, are copied before the switch.
+        if (cls == Other) {
+            *out++ = c;
+            continue;
+        }
+        switch (cls) {
         case Letter:
             if (i >= prefixEnd) {
                 const size_t prefix = callPrefixAt(i);
