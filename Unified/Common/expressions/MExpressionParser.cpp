@@ -25,7 +25,6 @@
 #include "TextHelpers.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -84,7 +83,7 @@ thread_local bool t_pieceByPiece = false;
 
 // A list of plain values whose first kInPlace live inside it: most texts split into a few parts,
 // and a heap block for every split would cost more than reading the parts. Longer lists go on in
-// a vector.
+// a vector made when first needed.
 template <typename T, size_t kInPlace> class ShortList
 {
 public:
@@ -93,28 +92,32 @@ public:
     ShortList& operator=(const ShortList&) = delete;
 
     size_t size() const { return m_count; }
-    T& operator[](size_t i) { return i < kInPlace ? m_inPlace[i] : m_spilled[i - kInPlace]; }
+    T& operator[](size_t i) { return i < kInPlace ? m_inPlace[i] : (*m_spilled)[i - kInPlace]; }
     T& back() { return (*this)[m_count - 1]; }
 
     void push_back(T value)
     {
-        if (m_count < kInPlace)
+        if (m_count < kInPlace) {
             m_inPlace[m_count] = std::move(value);
-        else
-            m_spilled.push_back(std::move(value));
+        } else {
+            if (!m_spilled)
+                m_spilled = std::make_unique<std::vector<T>>();
+            m_spilled->push_back(std::move(value));
+        }
         ++m_count;
     }
 
     // Keeps the first count elements; count is at most size().
     void truncate(size_t count)
     {
-        m_spilled.resize(count > kInPlace ? count - kInPlace : 0);
+        if (m_spilled)
+            m_spilled->resize(count > kInPlace ? count - kInPlace : 0);
         m_count = count;
     }
 
 private:
     T m_inPlace[kInPlace];
-    std::vector<T> m_spilled;
+    std::unique_ptr<std::vector<T>> m_spilled;
     size_t m_count = 0;
 };
 
@@ -122,7 +125,7 @@ constexpr size_t kPartsInPlace = 16;
 using Positions = ShortList<size_t, kPartsInPlace>;
 using NodePointers = ShortList<MExpression*, kPartsInPlace>;
 
-// The parts of a split, owned until a builder takes them.
+// The parts of a split, owned until a builder takes them; every builder takes them all.
 class NodeList : public NodePointers
 {
 public:
@@ -134,6 +137,9 @@ public:
     }
 
     MExpression* take(size_t i) { return std::exchange((*this)[i], nullptr); }
+
+    // Once a builder has taken every part, nothing is left to delete.
+    void forgetTaken() { truncate(0); }
 };
 
 // What the text constructor checks of a whole text, in one scan: each kind of bracket balanced
@@ -180,7 +186,11 @@ bool isReadableText(const char* text)
     int square = 0;
     int deepest = 0;
     for (const char* p = text; *p; ++p) {
-        switch (kReadable.classes[static_cast<unsigned char>(*p)]) {
+        // Most characters are plain: passed over before the switch, without its jump.
+        const Readable readable = kReadable.classes[static_cast<unsigned char>(*p)];
+        if (readable == Readable::Plain)
+            continue;
+        switch (readable) {
         case Readable::Plain:
             continue;
         case Readable::Refused:
@@ -257,22 +267,28 @@ bool isWrappedRange(const std::string& text, size_t begin, size_t end)
     return true;
 }
 
-// (((x+1))) -> x+1. Bounded by the bracket nesting, which the check keeps small. With the
-// closing brackets known, a group is seen to wrap the range without scanning it.
-void stripWrappingParentheses(const std::string& text, size_t& begin, size_t& end,
-                              const size_t* closers = nullptr)
+void stripByScanning(const std::string& text, size_t& begin, size_t& end)
 {
-    if (closers) {
-        while (begin < end && text[begin] == '(' && closers[begin] == end - 1) {
-            ++begin;
-            --end;
-        }
-        return;
-    }
     while (isWrappedRange(text, begin, end)) {
         ++begin;
         if (end > begin)
             --end;
+    }
+}
+
+// (((x+1))) -> x+1. Bounded by the bracket nesting, which the check keeps small. With the
+// closing brackets known, a group is seen to wrap the range without scanning it, in line: every
+// piece of a text is stripped, and most open with no parenthesis at all.
+inline void stripWrappingParentheses(const std::string& text, size_t& begin, size_t& end,
+                                     const size_t* closers = nullptr)
+{
+    if (!closers) {
+        stripByScanning(text, begin, end);
+        return;
+    }
+    while (begin < end && text[begin] == '(' && closers[begin] == end - 1) {
+        ++begin;
+        --end;
     }
 }
 
@@ -301,6 +317,27 @@ int splitRank(char c)
     }
 }
 
+// The scan of a text whose groups are known looks each character up once: its split rank, or
+// that it opens a group to step over, or 0 for the plain characters that make up most of it.
+constexpr unsigned char kOpensGroup = 8;
+
+struct SplitTable
+{
+    unsigned char classes[256];
+
+    constexpr SplitTable() : classes()
+    {
+        classes[static_cast<unsigned char>('+')] = 4;
+        classes[static_cast<unsigned char>('*')] = 3;
+        classes[static_cast<unsigned char>('/')] = 2;
+        classes[static_cast<unsigned char>('^')] = 1;
+        classes[static_cast<unsigned char>('(')] = kOpensGroup;
+        classes[static_cast<unsigned char>('[')] = kOpensGroup;
+    }
+};
+
+constexpr SplitTable kSplit;
+
 void findTopLevelOperators(const TextRange& range, Operators& found)
 {
     const std::string& text = *range.text;
@@ -317,14 +354,13 @@ void findTopLevelOperators(const TextRange& range, Operators& found)
     if (range.closers) {
         // Groups are stepped over whole: whatever they hold is not at the top level.
         for (size_t i = range.begin; i < range.end; ++i) {
-            const char c = text[i];
-            if (c == '(' || c == '[') {
-                i = range.closers[i];
+            const int rank = kSplit.classes[static_cast<unsigned char>(text[i])];
+            if (rank == 0)
                 continue;
-            }
-            const int rank = splitRank(c);
-            if (rank != 0 && rank >= foundRank)
-                note(rank, c, i);
+            if (rank == kOpensGroup)
+                i = range.closers[i];
+            else if (rank >= foundRank)
+                note(rank, text[i], i);
         }
         return;
     }
@@ -401,6 +437,7 @@ void buildSum(MExpression& node, NodeList& parts)
             for (MExpression* addend : part->children)
                 node.children.append(addend);
             part->children.clear();
+            delete parts.take(i);
         } else {
             node.children.append(parts.take(i));
         }
@@ -487,6 +524,7 @@ bool parseChain(MExpression& node, const TextRange& text, Positions& separators,
     NodeList parts;
     parseParts(text, separators, parts);
     build(node, parts);
+    parts.forgetTaken();
     return true;
 }
 
@@ -496,6 +534,39 @@ void parseSplit(MExpression& node, const TextRange& text, Positions& separators,
     NodeList parts;
     parseParts(text, separators, parts);
     build(node, parts);
+    parts.forgetTaken();
+}
+
+// The term reader takes a terminated text: the piece is ended in place, the character after it
+// put back once read (the reader copies whatever it keeps, subscripts included).
+void readLeaf(MExpression& node, const TextRange& text)
+{
+    std::string& buffer = *text.text;
+    const char after = buffer[text.end];
+    buffer[text.end] = '\0';
+    // The node is new, so its term is as a new one; a refused text resets it.
+    const bool read = node.term.parse(buffer.data() + text.begin);
+    buffer[text.end] = after;
+    if (read)
+        node.kind = MExpression::TermLeaf;
+    else
+        refuse(node);
+}
+
+// Whether the piece holds only letters, digits and points after an optional minus, as most
+// leaves do ("x", "2", "0.5", "PI", "-y"): no bracket or operator for the other readings to find
+// and no call for a minus to negate, so it goes to the term reader at once.
+bool isPlainTerm(const TextRange& piece)
+{
+    const std::string& text = *piece.text;
+    const size_t first = text[piece.begin] == '-' ? piece.begin + 1 : piece.begin;
+    for (size_t i = first; i < piece.end; ++i) {
+        const char c = text[i];
+        const char lower = char(c | 0x20);
+        if (!(lower >= 'a' && lower <= 'z') && !(c >= '0' && c <= '9') && c != '.')
+            return false;
+    }
+    return true;
 }
 
 // Splits the stripped text, whose signs are settled, at its operators, or reads a call or a leaf.
@@ -538,42 +609,49 @@ void parseSettled(MExpression& node, const TextRange& text)
         // No reader accepts any other bracketed text.
         refuse(node);
     } else {
-        // The term reader takes a terminated text: the piece itself when it ends the buffer,
-        // else a copy, on the stack when short.
-        char shortCopy[32];
-        std::string longCopy;
-        const char* own = text.data();
-        if (text.end != text.text->size()) {
-            if (text.length() < sizeof(shortCopy)) {
-                std::memcpy(shortCopy, text.data(), text.length());
-                shortCopy[text.length()] = '\0';
-                own = shortCopy;
-            } else {
-                longCopy = text.copy();
-                own = longCopy.c_str();
-            }
-        }
-        // The node is new, so its term is as a new one; a refused text resets it.
-        if (node.term.parse(own))
-            node.kind = MExpression::TermLeaf;
-        else
-            refuse(node);
+        readLeaf(node, text);
     }
 }
 
-// Steps after normalisation: strip, settle the signs, then split.
-void parseNormalised(MExpression& node, std::string normalised)
+// What the scan for the groups of a normalised text sees in a character: nothing (most of the
+// text), a bracket opening or closing, or a blank or double quote, which keep the text from
+// being read in place.
+enum class GroupMark : unsigned char
 {
-    size_t begin = 0;
-    size_t end = normalised.size();
-    stripWrappingParentheses(normalised, begin, end);
-    std::string text;
-    if (begin == 0 && end == normalised.size())
-        text.swap(normalised);
-    else
-        text = normalised.substr(begin, end - begin);
-    wrapNegatedDivisors(text);
-    insertUnitFactorsAfterMinus(text);
+    None,
+    Opens,
+    Closes,
+    Stops,
+};
+
+struct GroupMarkTable
+{
+    GroupMark marks[256];
+
+    constexpr GroupMarkTable() : marks()
+    {
+        marks[static_cast<unsigned char>('(')] = GroupMark::Opens;
+        marks[static_cast<unsigned char>('[')] = GroupMark::Opens;
+        marks[static_cast<unsigned char>(')')] = GroupMark::Closes;
+        marks[static_cast<unsigned char>(']')] = GroupMark::Closes;
+        marks[static_cast<unsigned char>(' ')] = GroupMark::Stops;
+        marks[static_cast<unsigned char>('"')] = GroupMark::Stops;
+    }
+};
+
+constexpr GroupMarkTable kGroupMarks;
+
+// Steps after normalisation: settle the signs, strip, then split. The text is read in place and
+// left changed. Wrapping parentheses hold no sign and end every divisor they hold, and the sign
+// steps put in only pairs nested inside them, so the signs settle as in the stripped text; the
+// text is stripped once its groups are known, as the range inside the wrapping parentheses,
+// which are then seen to wrap it without a scan.
+void parseNormalised(MExpression& node, std::string& text, bool negatedDivisor)
+{
+    if (negatedDivisor) {
+        wrapNegatedDivisors(text);
+        insertUnitFactorsAfterMinus(text);
+    }
     // The checked text stays balanced through the normalisation, which puts in only pairs of
     // parentheses, but may now be nested deeper.
     bool inPlace = !t_pieceByPiece;
@@ -588,9 +666,13 @@ void parseNormalised(MExpression& node, std::string normalised)
     size_t* closers = nullptr;
     bool nested = true;
     size_t lastOpen = std::string::npos;
-    for (size_t i = 0; inPlace && i < text.size(); ++i) {
+    const size_t scanned = inPlace ? text.size() : 0;
+    for (size_t i = 0; i < scanned; ++i) {
         const char c = text[i];
-        if (c == '(' || c == '[') {
+        const GroupMark mark = kGroupMarks.marks[static_cast<unsigned char>(c)];
+        if (mark == GroupMark::None)
+            continue;
+        if (mark == GroupMark::Opens) {
             deepest = std::max(deepest, ++depth);
             if (!closers) {
                 if (text.size() <= sizeof(shortClosers) / sizeof(*shortClosers)) {
@@ -602,7 +684,7 @@ void parseNormalised(MExpression& node, std::string normalised)
             }
             closers[i] = lastOpen;
             lastOpen = i;
-        } else if (c == ')' || c == ']') {
+        } else if (mark == GroupMark::Closes) {
             --depth;
             if (lastOpen == std::string::npos || text[lastOpen] != (c == ')' ? '(' : '[')) {
                 nested = false;
@@ -611,13 +693,19 @@ void parseNormalised(MExpression& node, std::string normalised)
                 lastOpen = closers[opened];
                 closers[opened] = i;
             }
-        } else if (c == ' ' || c == '"') {
+        } else {
             inPlace = false;
+            break;
         }
     }
-    nested = nested && lastOpen == std::string::npos && closers;
-    parseSettled(node, TextRange{&text, 0, text.size(), inPlace, deepest <= kMaxNesting,
-                                 inPlace && nested ? closers : nullptr});
+    nested = inPlace && nested && lastOpen == std::string::npos && closers;
+    size_t begin = 0;
+    size_t end = text.size();
+    stripWrappingParentheses(text, begin, end, nested ? closers : nullptr);
+    // Each parenthesis stripped held the whole rest one level deeper.
+    deepest -= int(begin);
+    parseSettled(node, TextRange{&text, begin, end, inPlace, deepest <= kMaxNesting,
+                                 nested ? closers : nullptr});
 }
 
 // The nested text constructor on a piece of an in-place text, without normalising it again.
@@ -665,6 +753,9 @@ MExpression* ExpressionParser::readPiece(const TextRange& piece, bool argument)
     if (scope.exceeded() ||
         (!piece.balanced && !isBalancedRange(*piece.text, piece.begin, piece.end))) {
         refuse(*node);
+    } else if (isPlainTerm(piece)) {
+        readLeaf(*node, piece);
+        node->markChanged();
     } else {
         TextRange checked = piece;
         checked.balanced = true;
@@ -700,7 +791,9 @@ MExpression::MExpression(const char* text)
         if (scope.exceeded() || !isReadableText(text)) {
             refuse(*this);
         } else {
-            parseNormalised(*this, normaliseTypedText(text));
+            bool negatedDivisor = false;
+            std::string normalised = normaliseForReading(text, negatedDivisor);
+            parseNormalised(*this, normalised, negatedDivisor);
             markChanged();
         }
     }

@@ -29,10 +29,11 @@ namespace ExpressionParser {
 // balanced: the piece is known to pass the check of a piece (both kinds of bracket balanced, not
 // nested too deep), and so is every part split off it at its top level. closers: when the whole
 // text nests its brackets properly, closers[i] is where the bracket opened at i closes; a piece
-// that passes the check then holds both ends of each of its groups.
+// that passes the check then holds both ends of each of its groups. The text is the reader's
+// own buffer: a leaf is ended in place for the term reader for as long as it reads it.
 struct TextRange
 {
-    const std::string* text;
+    std::string* text;
     size_t begin;
     size_t end;
     bool inPlace;
@@ -66,6 +67,13 @@ MExpression* readPiece(const TextRange& piece, bool argument);
 // square brackets removed, runs of signs folded, plain bases of powers and implicit products
 // made explicit, and a "+" put before every minus that subtracts.
 std::string normaliseTypedText(const char* text);
+
+// The normalised text as the text constructor reads it: the unit factors of
+// insertUnitFactorsAfterMinus already in, but for a minus right after "/", which is left alone
+// until wrapNegatedDivisors has put its divisor in parentheses (a "1*" would end the divisor
+// there). negatedDivisor: whether the text holds a "/-", which wrapNegatedDivisors and then
+// insertUnitFactorsAfterMinus take in turn.
+std::string normaliseForReading(const char* text, bool& negatedDivisor);
 
 // Puts the divisor after each "/-" in parentheses with its sign: 1/-(x+1) -> 1/(-(x+1)).
 void wrapNegatedDivisors(std::string& text);

@@ -195,9 +195,8 @@ inline char* putWithPlusBeforeMinus(char* out, const char* begin, char c)
     return out;
 }
 
-} // namespace
-
-std::string normaliseTypedText(const char* text)
+// The normalisation, with the unit factors put in as it goes when asked (normaliseForReading).
+std::string normalise(const char* text, bool unitFactors, bool* negatedDivisor)
 {
     if (text == nullptr || text[0] == '\0')
         return std::string();
@@ -219,9 +218,15 @@ std::string normaliseTypedText(const char* text)
     // N8: a letter or digit before "(" multiplies the group: x(y+1) -> x*(y+1), f(x) is f times
     // x. A function call prefix is copied whole, so its "(" stays a call.
     const size_t n = size_t(steps.finish() - first);
-    std::string result(3 * n, '\0');
-    const char* const begin = result.data();
-    char* out = &result[0];
+    // Written on the stack unless long, then made the result at its own length. A character
+    // gives at most four: "+-1*" for a minus.
+    char shortSecond[1024];
+    std::string longSecond;
+    char* const second =
+        4 * n <= sizeof(shortSecond) ? shortSecond : (longSecond.resize(4 * n), &longSecond[0]);
+    const char* const begin = second;
+    char* out = second;
+    bool divisorNegated = false;
     // The end of the call prefix N8 is copying; no "*" goes after a character before it.
     size_t prefixEnd = 0;
     // A call prefix is a keyword and "(", so it runs to the end of the letters it starts in:
@@ -239,7 +244,13 @@ std::string normaliseTypedText(const char* text)
     };
     for (size_t i = 0; i < n; ++i) {
         const char c = first[i];
-        switch (kCharacters.of(c) & ~PlainForFirstSteps) {
+        const unsigned char cls = kCharacters.of(c) & ~PlainForFirstSteps;
+        // Operators and opening brackets, the commonest class, are copied before the switch.
+        if (cls == Other) {
+            *out++ = c;
+            continue;
+        }
+        switch (cls) {
         case Letter:
             if (i >= prefixEnd) {
                 const size_t prefix = callPrefixAt(i);
@@ -263,16 +274,42 @@ std::string normaliseTypedText(const char* text)
             if (i + 1 < n && (first[i + 1] == '(' || isLetterOrDigit(first[i + 1])))
                 *out++ = '*';
             break;
-        case Minus:
+        case Minus: {
+            const char before = out != begin ? out[-1] : '\0';
+            divisorNegated = divisorNegated || before == '/';
             out = putWithPlusBeforeMinus(out, begin, c);
+            // The minus is followed in the result by first[i + 1] as it is, and a call prefix
+            // there is copied whole, so the test of insertUnitFactorsAfterMinus reads the same.
+            if (unitFactors && before != '^' && before != '/' && i + 1 < n) {
+                const char next = first[i + 1];
+                if (next == '(' || next == '[' || (isLetter(next) && callPrefixAt(i + 1) > 0)) {
+                    *out++ = '1';
+                    *out++ = '*';
+                }
+            }
             break;
+        }
         default:
             *out++ = c;
             break;
         }
     }
-    result.resize(size_t(out - begin));
-    return result;
+    if (negatedDivisor)
+        *negatedDivisor = divisorNegated;
+    return std::string(begin, size_t(out - begin));
+}
+
+} // namespace
+
+std::string normaliseTypedText(const char* text)
+{
+    return normalise(text, false, nullptr);
+}
+
+std::string normaliseForReading(const char* text, bool& negatedDivisor)
+{
+    negatedDivisor = false;
+    return normalise(text, true, &negatedDivisor);
 }
 
 // a/-b -> a/(-b), where b runs to the next "+", "*" or "/" of its own bracket level: the sign

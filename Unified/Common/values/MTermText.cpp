@@ -249,9 +249,10 @@ bool MTerm::parse(const char* text)
     m_variables.clear();
     if (text == nullptr || text[0] == '\0')
         return false;
-    const int length = int(std::strlen(text));
-    // The subscript reader takes the whole text as a CString; most factors have no subscript
-    // (the end or a letter follows them), so the copy is made only for one that may.
+    // The text is read up to its terminating zero, which no test below takes for a digit, a point
+    // or a letter, so it is never measured. The subscript reader takes the whole text as a
+    // CString; most factors have no subscript (the end or a letter follows them), so the copy is
+    // made only for one that may.
     std::optional<CString> source;
     const auto whole = [&source, text]() -> const CString& {
         if (!source)
@@ -268,14 +269,14 @@ bool MTerm::parse(const char* text)
     // most 15 digits is exact as a double, so it is summed up directly.
     const int numberStart = p;
     bool anyDigit = false;
-    while (p < length && isDigit(text[p])) {
+    while (isDigit(text[p])) {
         anyDigit = true;
         ++p;
     }
     const int integerEnd = p;
-    if (p < length && text[p] == '.') {
+    if (text[p] == '.') {
         ++p;
-        while (p < length && isDigit(text[p])) {
+        while (isDigit(text[p])) {
             anyDigit = true;
             ++p;
         }
@@ -306,27 +307,28 @@ bool MTerm::parse(const char* text)
     m_coefficient = anyDigit ? MNumber(value) : MNumber(1);
     if (negative)
         m_coefficient.negate();
-    if (p >= length)
+    if (text[p] == '\0')
         return true;
 
     MVariable word;
     int wordLength = 0;
     if (matchSymbolName(text + p, word, wordLength) && !isLetter(text[p + wordLength])) {
         int end = p + wordLength - 1;
-        if (end >= length - 1 || parseSubscript(whole(), end, word)) {
+        if (text[end + 1] == '\0' || parseSubscript(whole(), end, word)) {
             // Whatever follows a symbol word and its subscript is not read.
             m_variables.append(word);
             return true;
         }
     }
 
-    while (p < length) {
+    while (text[p] != '\0') {
         const char c = text[p];
         if (!isLetter(c))
             return false;
         MVariable factor(c, 1);
         int end = p;
-        if (end < length - 1 && !isLetter(text[end + 1]) && !parseSubscript(whole(), end, factor))
+        if (text[end + 1] != '\0' && !isLetter(text[end + 1]) &&
+            !parseSubscript(whole(), end, factor))
             return false;
         m_variables.append(factor);
         p = end + 1;

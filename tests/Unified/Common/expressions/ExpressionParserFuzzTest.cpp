@@ -339,6 +339,13 @@ TEST(ExpressionParserFuzz, NormalisationMatchesTheInPlaceEdits)
         std::string withFactors = normalised;
         ExpressionParser::insertUnitFactorsAfterMinus(withFactors);
         ASSERT_EQ(withFactors, literalUnitFactors(normalised)) << text;
+        // The reading form holds the same factors once a text with a "/-" has had its own.
+        bool negatedDivisor = false;
+        std::string reading = ExpressionParser::normaliseForReading(text.c_str(), negatedDivisor);
+        ASSERT_EQ(negatedDivisor, normalised.find("/-") != std::string::npos) << text;
+        if (negatedDivisor)
+            ExpressionParser::insertUnitFactorsAfterMinus(reading);
+        ASSERT_EQ(reading, withFactors) << text;
     }
 }
 

@@ -97,6 +97,25 @@ TEST(ExpressionParser, ReadsTypedTextIntoTheExpectedTree)
         EXPECT_EQ(debugOf(c.typed), c.debug) << c.typed;
 }
 
+// The minus signs of a text are settled before its wrapping parentheses are stripped: inside
+// any number of them a text reads as it does alone.
+TEST(ExpressionParser, SignsSettleAlikeInsideWrappingParentheses)
+{
+    const char* texts[] = {
+        "1/-(x+1)", "-(a+b)",    "-sin(x)", "a/-b*c",         "1/-x^2",           "x^-(y)",
+        "2/-3+1",   "-(x)/-(y)", "-[1,2]",  "abs(-(x))/-(y)", "x_\"a\" / -(y+1)", "(a)/-(b)",
+    };
+    for (const char* text : texts) {
+        const std::string alone = debugOf(text);
+        EXPECT_NE(alone, kInvalid) << text;
+        for (const int layers : {1, 3}) {
+            const std::string wrapped =
+                std::string(size_t(layers), '(') + text + std::string(size_t(layers), ')');
+            EXPECT_EQ(debugOf(wrapped.c_str()), alone) << wrapped;
+        }
+    }
+}
+
 TEST(ExpressionParser, RefusesWhatItCannotRead)
 {
     const char* refused[] = {
