@@ -71,15 +71,47 @@ quint64 likeTermKey(const MExpression* node)
     return (mix ^ (quint64(count) << 56)) | 1;
 }
 
-// Two finished terms whose combined letter lists differ in length are not like terms; seen
-// without the calls of the full test, which most pairs of a sum fail this way.
-bool differInLetterCount(const MTerm& a, const MTerm& b)
+// Marks a child of a keyed sum that cannot gather with any other: no term leaf, or a leaf already
+// gathered into an earlier one. Every real key is odd, so it equals none and is passed over at
+// the cost of one comparison.
+constexpr quint64 kNeverLike = 2;
+
+// The first index from j on whose child may be like the target as far as the keys tell (a key of
+// 0 tells nothing); keys ends in a 0 after the children, which stops the scan.
+inline int nextKeyCandidate(const quint64* keys, int j, quint64 target)
 {
-    if (!a.isSimplified() || !b.isSimplified())
-        return false;
-    const MVariableList& left = a.variables();
-    const MVariableList& right = b.variables();
-    return left.isCombined() && right.isCombined() && left.count() != right.count();
+    if (target == 0) {
+        while (keys[j] == kNeverLike)
+            ++j;
+        return j;
+    }
+    while (keys[j] != target && keys[j] != 0)
+        ++j;
+    return j;
+}
+
+// likeTerms, settled in place for the usual pair: two finished terms whose combined lists hold
+// at most one plain letter each. Lists of different lengths are never like; most pairs of a sum
+// fail that way.
+inline bool likeLeafTerms(const MTerm& a, const MTerm& b)
+{
+    if (a.isSimplified() && b.isSimplified()) {
+        const MVariableList& left = a.variables();
+        const MVariableList& right = b.variables();
+        if (left.isCombined() && right.isCombined()) {
+            const int count = left.count();
+            if (count != right.count())
+                return false;
+            if (count == 0)
+                return a.coefficient().isImaginary() == b.coefficient().isImaginary();
+            const MVariable& x = left.at(0);
+            const MVariable& y = right.at(0);
+            if (count == 1 && !x.subscript() && !y.subscript())
+                return x.symbol == y.symbol && x.exponent == y.exponent &&
+                       a.coefficient().isImaginary() == b.coefficient().isImaginary();
+        }
+    }
+    return likeTerms(a, b);
 }
 
 // A term leaf with no variable factor other than e and pi.
@@ -295,25 +327,31 @@ bool MExpression::combineLikeTerms()
         mayChangeAgain = true;
     }
     bool combined = false;
+    // Gathering only nulls entries: the count and the entries' place stay until compact.
+    const int count = children.count();
+    MExpression* const* const entries = children.begin();
     // Long sums (a power of a sum multiplied out) compare every pair: keys skip most pairs. A
     // short sum's pairs cost less than its keys would.
-    const bool keyed = children.count() >= kKeyedSumLength;
+    const bool keyed = count >= kKeyedSumLength;
     if (keyed)
         mayChangeAgain = true;
-    std::vector<quint64> keys(keyed ? size_t(children.count()) : 0);
-    for (size_t i = 0; i < keys.size(); ++i)
-        keys[i] = likeTermKey(children.at(int(i)));
-    for (int i = 0; i < children.count(); ++i) {
-        MExpression* target = children.at(i);
+    std::vector<quint64> keys(keyed ? size_t(count) + 1 : 0);
+    for (int i = 0; keyed && i < count; ++i) {
+        const MExpression* child = entries[i];
+        keys[size_t(i)] = child && child->kind == TermLeaf ? likeTermKey(child) : kNeverLike;
+    }
+    for (int i = 0; i < count; ++i) {
+        MExpression* target = entries[i];
         if (!target || target->kind != TermLeaf)
             continue;
-        for (int j = i + 1; j < children.count(); ++j) {
-            MExpression* other = children.at(j);
-            if (keyed && keys[size_t(i)] && keys[size_t(j)] && keys[size_t(i)] != keys[size_t(j)])
-                continue;
-            if (!other || other->kind != TermLeaf ||
-                differInLetterCount(target->term, other->term) ||
-                !likeTerms(target->term, other->term))
+        for (int j = i + 1; j < count; ++j) {
+            if (keyed) {
+                j = nextKeyCandidate(keys.data(), j, keys[size_t(i)]);
+                if (j == count)
+                    break;
+            }
+            MExpression* other = entries[j];
+            if (!other || other->kind != TermLeaf || !likeLeafTerms(target->term, other->term))
                 continue;
             // A nonzero real and a nonzero imaginary coefficient do not add into one number.
             if (!addLikeTerm(target->term, other->term)) {
@@ -322,8 +360,10 @@ bool MExpression::combineLikeTerms()
             }
             target->markChanged();
             // A sum of 0 may have lost its letters.
-            if (keyed)
+            if (keyed) {
                 keys[size_t(i)] = likeTermKey(target);
+                keys[size_t(j)] = kNeverLike;
+            }
             children.clearAt(j);
             delete other;
             combined = true;

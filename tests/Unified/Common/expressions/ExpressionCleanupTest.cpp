@@ -151,6 +151,67 @@ TEST(ExpressionCleanupTest, FlattenNestedKeepsOrderAndMatrixProductsApart)
     EXPECT_EQ(flat.state, E::Simplified);
 }
 
+// Long sums gather by keys; the pairs the keys pass over must be exactly those that are not like
+// terms. Each case holds a node that is no term leaf and a leaf not yet simplified (no key).
+TEST(ExpressionCleanupTest, LongSumsGatherLikeTermsInOrder)
+{
+    const E unsimplifiedY(MTerm(MVariable('y', 1)));
+    const E unsimplifiedX(MTerm(MVariable('x', 1)));
+    const E sine = node(E::Sine, {leaf("y")});
+    const E xSquared(MTerm('x', 2));
+    const E ySquared(MTerm('y', 2));
+    struct Case
+    {
+        const char* name;
+        E input;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // x + -x leaves 0, a constant, which then takes the 4 after it but not the 3 before.
+        {"a cancelled term gathers later constants",
+         sum({leaf("x"), leaf("3"), sine, leaf("-x"), leaf("2y"), unsimplifiedY, leaf("4"),
+              ySquared}),
+         "+(4,3,k20(y),3y,yy)"},
+        {"a leaf without a key is compared with every leaf",
+         sum({unsimplifiedX, leaf("y"), sine, leaf("2x"), leaf("3y"), leaf("5"), leaf("xy"),
+              leaf("4x"), leaf("-2"), leaf("yx")}),
+         "+(7x,4y,k20(y),3,2xy)"},
+        {"nothing alike",
+         sum({leaf("x"), leaf("y"), leaf("z"), xSquared, leaf("xy"), leaf("1"), sine, ySquared}),
+         "+(x,y,z,xx,xy,1,k20(y),yy)"},
+    };
+    for (const Case& c : cases) {
+        E e = c.input;
+        e.combineLikeTerms();
+        EXPECT_EQ(shape(e), c.expected) << c.name;
+    }
+}
+
+// Constant leaves with a fraction, decimal or imaginary coefficient sit between the children
+// scanned for 0 and 1.
+TEST(ExpressionCleanupTest, ZerosAndUnitFactorsFoundPastOtherConstants)
+{
+    const E half(MTerm(MNumber(1, 2, false, false)));
+    const E imaginaryOne(MTerm(MNumber(1, true)));
+
+    E product1 = product({leaf("1"), half, leaf("x"), imaginaryOne});
+    EXPECT_TRUE(product1.removeUnitFactor());
+    EXPECT_EQ(product1.children.count(), 3);
+    EXPECT_EQ(product1.children.at(0)->term.coefficient().kind(), MNumber::KindFraction);
+
+    E noOne = product({imaginaryOne, half, leaf("2.5")});
+    EXPECT_FALSE(noOne.removeUnitFactor());
+    EXPECT_EQ(noOne.children.count(), 3);
+
+    E sum0 = sum({leaf("0"), leaf("2.5"), half, leaf("x")});
+    EXPECT_EQ(sum0.removeZeros(), 1);
+    EXPECT_EQ(shape(sum0), "+(2.5,1/2,x)");
+
+    E quotientOverHalf = quotient(leaf("0"), half);
+    EXPECT_EQ(quotientOverHalf.removeZeros(), 1);
+    EXPECT_EQ(shape(quotientOverHalf), "0");
+}
+
 TEST(ExpressionCleanupTest, MergeTermFactorsIntoTheFirstTerm)
 {
     E e = product({node(E::Sine, {leaf("x")}), leaf("3"), leaf("2y"), leaf("x")});
