@@ -20,17 +20,35 @@ namespace {
 
 using ExpressionRules::walkBottomUp;
 
-// The kind and the letters are looked at first: most children are not plain numbers, and the
-// scans for zeros and unit factors run on every sum, product and quotient simplified.
-bool isNumber(const MExpression* node, int n)
+// The last child that is the number n, or -1; the scan from index from down, for a list that
+// holds a constant leaf with another coefficient than a real integer.
+Q_NEVER_INLINE int lastNumberOtherKind(const MNodeList& children, int from, int n)
 {
-    if (!node || node->kind != MExpression::TermLeaf || node->term.variables().count() != 0)
-        return false;
-    // A real integer, nearly every number here, is compared in place.
-    const MNumber coefficient = node->term.coefficient();
-    if (coefficient.kind() == MNumber::KindInteger && !coefficient.isImaginary())
-        return coefficient.integer() == n;
-    return node->equalsInteger(n);
+    for (int i = from; i >= 0; --i) {
+        const MExpression* node = children.at(i);
+        if (node && node->equalsInteger(n))
+            return i;
+    }
+    return -1;
+}
+
+// The last child that is the number n, or -1. Every sum, product and quotient simplified is
+// scanned for zeros and unit factors, and nearly every child is a real integer or not a constant
+// leaf: those are settled here with no call, so the usual scan saves no registers.
+inline int lastNumberIndex(const MNodeList& children, int n)
+{
+    MExpression* const* const entries = children.begin();
+    for (int i = children.count() - 1; i >= 0; --i) {
+        const MExpression* node = entries[i];
+        if (!node || node->kind != MExpression::TermLeaf || node->term.variables().count() != 0)
+            continue;
+        const MNumber& coefficient = node->term.coefficient();
+        if (coefficient.kind() != MNumber::KindInteger || coefficient.isImaginary())
+            return lastNumberOtherKind(children, i, n);
+        if (coefficient.integer() == n)
+            return i;
+    }
+    return -1;
 }
 
 // The node becomes the integer constant n; its display codes stay.
@@ -172,6 +190,73 @@ bool fractionCoefficientToQuotient(MExpression& leaf)
     return true;
 }
 
+// The rewriting halves of flattenNested, removeZeros and removeUnitFactor. Those run on every
+// sum, product and quotient simplified and nearly always find nothing to do; kept out of line,
+// their work leaves the scans that decide it without a stack frame.
+
+Q_NEVER_INLINE void spliceNested(MExpression& node)
+{
+    node.markChanged();
+    // Products only: two matrices are never merged into one product list by splicing, since the
+    // order of matrix factors is their meaning.
+    const int kind = node.kind;
+    MNodeList& children = node.children;
+    bool matrixSeen = false;
+    int i = 0;
+    while (i < children.count()) {
+        MExpression* child = children.at(i);
+        const bool childHasMatrix =
+            kind == MExpression::Product && child->containsKind(MExpression::MatrixNode);
+        const bool splice = child->kind == kind && !(childHasMatrix && matrixSeen);
+        matrixSeen = matrixSeen || childHasMatrix;
+        if (!splice) {
+            ++i;
+            continue;
+        }
+        const int spliced = child->children.count();
+        children.spliceChildren(i);
+        child->children.clear();
+        delete child;
+        i += spliced;
+    }
+}
+
+// The child at zero is the number 0.
+Q_NEVER_INLINE int removeZeroAt(MExpression& node, int zero)
+{
+    if (node.kind == MExpression::Sum) {
+        node.children.deleteAt(zero);
+        node.markChanged();
+        return 1;
+    }
+    if (node.kind == MExpression::Quotient && zero == node.children.count() - 1) {
+        node.reset();
+        return 1;
+    }
+    // 0 times a matrix is a zero matrix of its size, not the number 0.
+    if (node.containsKind(MExpression::MatrixNode))
+        return 0;
+    becomeInteger(node, 0);
+    return 1;
+}
+
+// The child at one is the number 1.
+Q_NEVER_INLINE bool removeUnitFactorAt(MExpression& node, int one)
+{
+    if (node.kind == MExpression::Product) {
+        if (node.children.count() < 2)
+            return false;
+        node.children.deleteAt(one);
+        node.markChanged();
+        return true;
+    }
+    if (one == 0 || node.children.count() != 2)
+        return false;
+    node.hoistChild(0);
+    node.markChanged();
+    return true;
+}
+
 } // namespace
 
 // (3/4)x -> 3x/4, 2 1/3 -> 7/3, (2/3)i x -> (2x * i)/3
@@ -222,31 +307,11 @@ void MExpression::flattenNested()
 {
     if (kind != Sum && kind != Product && kind != Composition)
         return;
-    const int nestedKind = kind;
-    const auto nested = std::find_if(children.begin(), children.end(), [nestedKind](auto* child) {
-        return child->kind == nestedKind;
-    });
-    if (nested == children.end())
-        return;
-    markChanged();
-    // Products only: two matrices are never merged into one product list by splicing, since the
-    // order of matrix factors is their meaning.
-    bool matrixSeen = false;
-    int i = 0;
-    while (i < children.count()) {
-        MExpression* child = children.at(i);
-        const bool childHasMatrix = kind == Product && child->containsKind(MatrixNode);
-        const bool splice = child->kind == kind && !(childHasMatrix && matrixSeen);
-        matrixSeen = matrixSeen || childHasMatrix;
-        if (!splice) {
-            ++i;
-            continue;
+    for (const MExpression* child : children) {
+        if (child->kind == kind) {
+            spliceNested(*this);
+            return;
         }
-        const int spliced = child->children.count();
-        children.spliceChildren(i);
-        child->children.clear();
-        delete child;
-        i += spliced;
     }
 }
 
@@ -264,27 +329,8 @@ int MExpression::removeZeros()
 {
     if ((kind != Sum && kind != Product && kind != Quotient) || children.count() < 2)
         return 0;
-    MExpression* const* const first = children.begin();
-    MExpression* const* found = children.end();
-    while (found != first && !isNumber(*(found - 1), 0))
-        --found;
-    if (found == first)
-        return 0;
-    const int zero = int(found - first) - 1;
-    if (kind == Sum) {
-        children.deleteAt(zero);
-        markChanged();
-        return 1;
-    }
-    if (kind == Quotient && zero == children.count() - 1) {
-        reset();
-        return 1;
-    }
-    // 0 times a matrix is a zero matrix of its size, not the number 0.
-    if (containsKind(MatrixNode))
-        return 0;
-    becomeInteger(*this, 0);
-    return 1;
+    const int zero = lastNumberIndex(children, 0);
+    return zero < 0 ? 0 : removeZeroAt(*this, zero);
 }
 
 // x * 1 -> x, x / 1 -> x; 1 / x stays
@@ -293,25 +339,8 @@ bool MExpression::removeUnitFactor()
     if (kind != Product && kind != Quotient)
         return false;
     // The last 1 decides.
-    MExpression* const* const first = children.begin();
-    MExpression* const* found = children.end();
-    while (found != first && !isNumber(*(found - 1), 1))
-        --found;
-    if (found == first)
-        return false;
-    const int i = int(found - first) - 1;
-    if (kind == Product) {
-        if (children.count() < 2)
-            return false;
-        children.deleteAt(i);
-        markChanged();
-        return true;
-    }
-    if (i == 0 || children.count() != 2)
-        return false;
-    hoistChild(0);
-    markChanged();
-    return true;
+    const int one = lastNumberIndex(children, 1);
+    return one >= 0 && removeUnitFactorAt(*this, one);
 }
 
 // 2x + 3 + 5x + 1 -> 7x + 4 (like term leaves; matrices and vectors of one size added)
