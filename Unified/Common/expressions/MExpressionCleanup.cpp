@@ -72,12 +72,14 @@ quint64 likeTermKey(const MExpression* node)
     if (!node || node->kind != MExpression::TermLeaf || node->term.state() != MTerm::Simplified)
         return 0;
     const MVariableList& letters = node->term.variables();
-    if (!letters.isCombined() || letters.hasSubscripts())
+    if (!letters.isCombined())
         return 0;
     const int count = letters.count();
     quint64 mix = 0;
     for (int i = 0; i < count; ++i) {
         const MVariable& factor = letters.at(i);
+        if (factor.subscript())
+            return 0;
         for (int j = 0; j < i; ++j) {
             if (letters.at(j).symbol == factor.symbol)
                 return 0;
@@ -109,27 +111,32 @@ inline int nextKeyCandidate(const quint64* keys, int j, quint64 target)
 }
 
 // likeTerms, settled in place for the usual pair: two finished terms whose combined lists hold
-// at most one plain letter each. Lists of different lengths are never like; most pairs of a sum
-// fail that way.
+// no subscript. Lists of different lengths are never like; most pairs of a sum fail that way.
+// Combined lists name each letter once, so equal lists pair every factor by its letter.
 inline bool likeLeafTerms(const MTerm& a, const MTerm& b)
 {
-    if (a.isSimplified() && b.isSimplified()) {
-        const MVariableList& left = a.variables();
-        const MVariableList& right = b.variables();
-        if (left.isCombined() && right.isCombined()) {
-            const int count = left.count();
-            if (count != right.count())
-                return false;
-            if (count == 0)
-                return a.coefficient().isImaginary() == b.coefficient().isImaginary();
-            const MVariable& x = left.at(0);
-            const MVariable& y = right.at(0);
-            if (count == 1 && !x.subscript() && !y.subscript())
-                return x.symbol == y.symbol && x.exponent == y.exponent &&
-                       a.coefficient().isImaginary() == b.coefficient().isImaginary();
-        }
+    if (!a.isSimplified() || !b.isSimplified())
+        return likeTerms(a, b);
+    const MVariableList& left = a.variables();
+    const MVariableList& right = b.variables();
+    if (!left.isCombined() || !right.isCombined())
+        return likeTerms(a, b);
+    const int count = left.count();
+    if (count != right.count())
+        return false;
+    for (int i = 0; i < count; ++i) {
+        if (left.at(i).subscript() || right.at(i).subscript())
+            return likeTerms(a, b);
     }
-    return likeTerms(a, b);
+    for (int i = 0; i < count; ++i) {
+        const MVariable& factor = left.at(i);
+        int j = 0;
+        while (j < count && right.at(j).symbol != factor.symbol)
+            ++j;
+        if (j == count || right.at(j).exponent != factor.exponent)
+            return false;
+    }
+    return a.coefficient().isImaginary() == b.coefficient().isImaginary();
 }
 
 // A term leaf with no variable factor other than e and pi.

@@ -61,6 +61,8 @@ TEST(ExpressionCleanupTest, TidyPassExamples)
         {"zero numerator", quotient(leaf("0"), leaf("x")), "0"},
         {"like terms", sum({leaf("2x"), leaf("3"), leaf("5x"), leaf("1")}), "+(7x,4)"},
         {"like terms cancel", sum({leaf("x"), leaf("-x"), leaf("y")}), "y"},
+        {"letters in another order", sum({leaf("3xy"), leaf("xz"), leaf("-yx"), leaf("2zx")}),
+         "+(2xy,3xz)"},
         {"product of one quotient goes on as a quotient", product({quotient(leaf("x"), leaf("1"))}),
          "x"},
         {"inner nodes first", sum({product({leaf("2"), leaf("x")}), leaf("3x")}), "5x"},
