@@ -271,6 +271,12 @@ bool MExpression::fractionCoefficientsToQuotients()
 {
     if (kind == TermLeaf)
         return fractionCoefficientToQuotient(*this);
+    // Many nodes asked hold only leaves with whole coefficients: settled before any walk is set up.
+    const bool plainLeavesOnly = std::all_of(children.begin(), children.end(), [](auto* child) {
+        return child->kind == TermLeaf && !hasFractionCoefficient(*child);
+    });
+    if (plainLeavesOnly)
+        return false;
     // The walk keeps, per node, whether a descendant changed: ancestors only drop their extent
     // cache, they stay in their state (a finished subtree is not revisited by the simplifier).
     // Leaves, most of the nodes, are rewritten from their parent's frame without one of their
