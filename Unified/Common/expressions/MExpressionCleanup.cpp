@@ -373,10 +373,9 @@ bool MExpression::combineLikeTerms()
     const int count = children.count();
     MExpression* const* const entries = children.begin();
     // Long sums (a power of a sum multiplied out) compare every pair: keys skip most pairs. A
-    // short sum's pairs cost less than its keys would.
+    // short sum's pairs cost less than its keys would. A pair skipped by its keys is no pair of
+    // like terms, so a keyed run that gathered nothing leaves nothing for a second run either.
     const bool keyed = count >= kKeyedSumLength;
-    if (keyed)
-        mayChangeAgain = true;
     std::vector<quint64> keys(keyed ? size_t(count) + 1 : 0);
     for (int i = 0; keyed && i < count; ++i) {
         const MExpression* child = entries[i];

@@ -167,25 +167,32 @@ TEST(ExpressionCleanupTest, LongSumsGatherLikeTermsInOrder)
         const char* name;
         E input;
         const char* expected;
+        bool again;
     };
     const Case cases[] = {
         // x + -x leaves 0, a constant, which then takes the 4 after it but not the 3 before.
         {"a cancelled term gathers later constants",
          sum({leaf("x"), leaf("3"), sine, leaf("-x"), leaf("2y"), unsimplifiedY, leaf("4"),
               ySquared}),
-         "+(4,3,k20(y),3y,yy)"},
+         "+(4,3,k20(y),3y,yy)", true},
         {"a leaf without a key is compared with every leaf",
          sum({unsimplifiedX, leaf("y"), sine, leaf("2x"), leaf("3y"), leaf("5"), leaf("xy"),
               leaf("4x"), leaf("-2"), leaf("yx")}),
-         "+(7x,4y,k20(y),3,2xy)"},
+         "+(7x,4y,k20(y),3,2xy)", true},
         {"nothing alike",
          sum({leaf("x"), leaf("y"), leaf("z"), xSquared, leaf("xy"), leaf("1"), sine, ySquared}),
-         "+(x,y,z,xx,xy,1,k20(y),yy)"},
+         "+(x,y,z,xx,xy,1,k20(y),yy)", false},
     };
     for (const Case& c : cases) {
         E e = c.input;
-        e.combineLikeTerms();
+        const bool again = e.combineLikeTerms();
         EXPECT_EQ(shape(e), c.expected) << c.name;
+        EXPECT_EQ(again, c.again) << c.name;
+        // False promises that a second run finds nothing more.
+        if (!again) {
+            EXPECT_FALSE(e.combineLikeTerms()) << c.name;
+            EXPECT_EQ(shape(e), c.expected) << c.name;
+        }
     }
 }
 
