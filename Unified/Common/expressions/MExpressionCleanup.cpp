@@ -20,8 +20,8 @@ namespace {
 
 using ExpressionRules::walkBottomUp;
 
-// The last child that is the number n, or -1; the scan from index from down, for a list that
-// holds a constant leaf with another coefficient than a real integer.
+// The last child at or before index from that is the number n, or -1. For a list holding a
+// constant leaf whose coefficient is no real integer: only the full comparison settles that one.
 Q_NEVER_INLINE int lastNumberOtherKind(const MNodeList& children, int from, int n)
 {
     for (int i = from; i >= 0; --i) {
