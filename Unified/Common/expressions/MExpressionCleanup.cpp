@@ -20,17 +20,35 @@ namespace {
 
 using ExpressionRules::walkBottomUp;
 
-// The kind and the letters are looked at first: most children are not plain numbers, and the
-// scans for zeros and unit factors run on every sum, product and quotient simplified.
-bool isNumber(const MExpression* node, int n)
+// The last child at or before index from that is the number n, or -1. For a list holding a
+// constant leaf whose coefficient is no real integer: only the full comparison settles that one.
+Q_NEVER_INLINE int lastNumberOtherKind(const MNodeList& children, int from, int n)
 {
-    if (!node || node->kind != MExpression::TermLeaf || node->term.variables().count() != 0)
-        return false;
-    // A real integer, nearly every number here, is compared in place.
-    const MNumber coefficient = node->term.coefficient();
-    if (coefficient.kind() == MNumber::KindInteger && !coefficient.isImaginary())
-        return coefficient.integer() == n;
-    return node->equalsInteger(n);
+    for (int i = from; i >= 0; --i) {
+        const MExpression* node = children.at(i);
+        if (node && node->equalsInteger(n))
+            return i;
+    }
+    return -1;
+}
+
+// The last child that is the number n, or -1. Every sum, product and quotient simplified is
+// scanned for zeros and unit factors, and nearly every child is a real integer or not a constant
+// leaf: those are settled here with no call, so the usual scan saves no registers.
+inline int lastNumberIndex(const MNodeList& children, int n)
+{
+    MExpression* const* const entries = children.begin();
+    for (int i = children.count() - 1; i >= 0; --i) {
+        const MExpression* node = entries[i];
+        if (!node || node->kind != MExpression::TermLeaf || node->term.variables().count() != 0)
+            continue;
+        const MNumber& coefficient = node->term.coefficient();
+        if (coefficient.kind() != MNumber::KindInteger || coefficient.isImaginary())
+            return lastNumberOtherKind(children, i, n);
+        if (coefficient.integer() == n)
+            return i;
+    }
+    return -1;
 }
 
 // The node becomes the integer constant n; its display codes stay.
@@ -54,12 +72,14 @@ quint64 likeTermKey(const MExpression* node)
     if (!node || node->kind != MExpression::TermLeaf || node->term.state() != MTerm::Simplified)
         return 0;
     const MVariableList& letters = node->term.variables();
-    if (!letters.isCombined() || letters.hasSubscripts())
+    if (!letters.isCombined())
         return 0;
     const int count = letters.count();
     quint64 mix = 0;
     for (int i = 0; i < count; ++i) {
         const MVariable& factor = letters.at(i);
+        if (factor.subscript())
+            return 0;
         for (int j = 0; j < i; ++j) {
             if (letters.at(j).symbol == factor.symbol)
                 return 0;
@@ -71,15 +91,52 @@ quint64 likeTermKey(const MExpression* node)
     return (mix ^ (quint64(count) << 56)) | 1;
 }
 
-// Two finished terms whose combined letter lists differ in length are not like terms; seen
-// without the calls of the full test, which most pairs of a sum fail this way.
-bool differInLetterCount(const MTerm& a, const MTerm& b)
+// Marks a child of a keyed sum that cannot gather with any other: no term leaf, or a leaf already
+// gathered into an earlier one. Every real key is odd, so it equals none and is passed over at
+// the cost of one comparison.
+constexpr quint64 kNeverLike = 2;
+
+// The first index from j on whose child may be like the target as far as the keys tell (a key of
+// 0 tells nothing); keys ends in a 0 after the children, which stops the scan.
+inline int nextKeyCandidate(const quint64* keys, int j, quint64 target)
+{
+    if (target == 0) {
+        while (keys[j] == kNeverLike)
+            ++j;
+        return j;
+    }
+    while (keys[j] != target && keys[j] != 0)
+        ++j;
+    return j;
+}
+
+// likeTerms, settled in place for the usual pair: two finished terms whose combined lists hold
+// no subscript. Lists of different lengths are never like; most pairs of a sum fail that way.
+// Combined lists name each letter once, so equal lists pair every factor by its letter.
+inline bool likeLeafTerms(const MTerm& a, const MTerm& b)
 {
     if (!a.isSimplified() || !b.isSimplified())
-        return false;
+        return likeTerms(a, b);
     const MVariableList& left = a.variables();
     const MVariableList& right = b.variables();
-    return left.isCombined() && right.isCombined() && left.count() != right.count();
+    if (!left.isCombined() || !right.isCombined())
+        return likeTerms(a, b);
+    const int count = left.count();
+    if (count != right.count())
+        return false;
+    for (int i = 0; i < count; ++i) {
+        if (left.at(i).subscript() || right.at(i).subscript())
+            return likeTerms(a, b);
+    }
+    for (int i = 0; i < count; ++i) {
+        const MVariable& factor = left.at(i);
+        int j = 0;
+        while (j < count && right.at(j).symbol != factor.symbol)
+            ++j;
+        if (j == count || right.at(j).exponent != factor.exponent)
+            return false;
+    }
+    return a.coefficient().isImaginary() == b.coefficient().isImaginary();
 }
 
 // A term leaf with no variable factor other than e and pi.
@@ -140,6 +197,73 @@ bool fractionCoefficientToQuotient(MExpression& leaf)
     return true;
 }
 
+// The rewriting halves of flattenNested, removeZeros and removeUnitFactor. Those run on every
+// sum, product and quotient simplified and nearly always find nothing to do; kept out of line,
+// their work leaves the scans that decide it without a stack frame.
+
+Q_NEVER_INLINE void spliceNested(MExpression& node)
+{
+    node.markChanged();
+    // Products only: two matrices are never merged into one product list by splicing, since the
+    // order of matrix factors is their meaning.
+    const int kind = node.kind;
+    MNodeList& children = node.children;
+    bool matrixSeen = false;
+    int i = 0;
+    while (i < children.count()) {
+        MExpression* child = children.at(i);
+        const bool childHasMatrix =
+            kind == MExpression::Product && child->containsKind(MExpression::MatrixNode);
+        const bool splice = child->kind == kind && !(childHasMatrix && matrixSeen);
+        matrixSeen = matrixSeen || childHasMatrix;
+        if (!splice) {
+            ++i;
+            continue;
+        }
+        const int spliced = child->children.count();
+        children.spliceChildren(i);
+        child->children.clear();
+        delete child;
+        i += spliced;
+    }
+}
+
+// The child at zero is the number 0.
+Q_NEVER_INLINE int removeZeroAt(MExpression& node, int zero)
+{
+    if (node.kind == MExpression::Sum) {
+        node.children.deleteAt(zero);
+        node.markChanged();
+        return 1;
+    }
+    if (node.kind == MExpression::Quotient && zero == node.children.count() - 1) {
+        node.reset();
+        return 1;
+    }
+    // 0 times a matrix is a zero matrix of its size, not the number 0.
+    if (node.containsKind(MExpression::MatrixNode))
+        return 0;
+    becomeInteger(node, 0);
+    return 1;
+}
+
+// The child at one is the number 1.
+Q_NEVER_INLINE bool removeUnitFactorAt(MExpression& node, int one)
+{
+    if (node.kind == MExpression::Product) {
+        if (node.children.count() < 2)
+            return false;
+        node.children.deleteAt(one);
+        node.markChanged();
+        return true;
+    }
+    if (one == 0 || node.children.count() != 2)
+        return false;
+    node.hoistChild(0);
+    node.markChanged();
+    return true;
+}
+
 } // namespace
 
 // (3/4)x -> 3x/4, 2 1/3 -> 7/3, (2/3)i x -> (2x * i)/3
@@ -147,6 +271,12 @@ bool MExpression::fractionCoefficientsToQuotients()
 {
     if (kind == TermLeaf)
         return fractionCoefficientToQuotient(*this);
+    // Many nodes asked hold only leaves with whole coefficients: settled before any walk is set up.
+    const bool plainLeavesOnly = std::all_of(children.begin(), children.end(), [](auto* child) {
+        return child->kind == TermLeaf && !hasFractionCoefficient(*child);
+    });
+    if (plainLeavesOnly)
+        return false;
     // The walk keeps, per node, whether a descendant changed: ancestors only drop their extent
     // cache, they stay in their state (a finished subtree is not revisited by the simplifier).
     // Leaves, most of the nodes, are rewritten from their parent's frame without one of their
@@ -190,31 +320,11 @@ void MExpression::flattenNested()
 {
     if (kind != Sum && kind != Product && kind != Composition)
         return;
-    const int nestedKind = kind;
-    const auto nested = std::find_if(children.begin(), children.end(), [nestedKind](auto* child) {
-        return child->kind == nestedKind;
-    });
-    if (nested == children.end())
-        return;
-    markChanged();
-    // Products only: two matrices are never merged into one product list by splicing, since the
-    // order of matrix factors is their meaning.
-    bool matrixSeen = false;
-    int i = 0;
-    while (i < children.count()) {
-        MExpression* child = children.at(i);
-        const bool childHasMatrix = kind == Product && child->containsKind(MatrixNode);
-        const bool splice = child->kind == kind && !(childHasMatrix && matrixSeen);
-        matrixSeen = matrixSeen || childHasMatrix;
-        if (!splice) {
-            ++i;
-            continue;
+    for (const MExpression* child : children) {
+        if (child->kind == kind) {
+            spliceNested(*this);
+            return;
         }
-        const int spliced = child->children.count();
-        children.spliceChildren(i);
-        child->children.clear();
-        delete child;
-        i += spliced;
     }
 }
 
@@ -232,27 +342,8 @@ int MExpression::removeZeros()
 {
     if ((kind != Sum && kind != Product && kind != Quotient) || children.count() < 2)
         return 0;
-    MExpression* const* const first = children.begin();
-    MExpression* const* found = children.end();
-    while (found != first && !isNumber(*(found - 1), 0))
-        --found;
-    if (found == first)
-        return 0;
-    const int zero = int(found - first) - 1;
-    if (kind == Sum) {
-        children.deleteAt(zero);
-        markChanged();
-        return 1;
-    }
-    if (kind == Quotient && zero == children.count() - 1) {
-        reset();
-        return 1;
-    }
-    // 0 times a matrix is a zero matrix of its size, not the number 0.
-    if (containsKind(MatrixNode))
-        return 0;
-    becomeInteger(*this, 0);
-    return 1;
+    const int zero = lastNumberIndex(children, 0);
+    return zero < 0 ? 0 : removeZeroAt(*this, zero);
 }
 
 // x * 1 -> x, x / 1 -> x; 1 / x stays
@@ -261,25 +352,8 @@ bool MExpression::removeUnitFactor()
     if (kind != Product && kind != Quotient)
         return false;
     // The last 1 decides.
-    MExpression* const* const first = children.begin();
-    MExpression* const* found = children.end();
-    while (found != first && !isNumber(*(found - 1), 1))
-        --found;
-    if (found == first)
-        return false;
-    const int i = int(found - first) - 1;
-    if (kind == Product) {
-        if (children.count() < 2)
-            return false;
-        children.deleteAt(i);
-        markChanged();
-        return true;
-    }
-    if (i == 0 || children.count() != 2)
-        return false;
-    hoistChild(0);
-    markChanged();
-    return true;
+    const int one = lastNumberIndex(children, 1);
+    return one >= 0 && removeUnitFactorAt(*this, one);
 }
 
 // 2x + 3 + 5x + 1 -> 7x + 4 (like term leaves; matrices and vectors of one size added)
@@ -295,25 +369,30 @@ bool MExpression::combineLikeTerms()
         mayChangeAgain = true;
     }
     bool combined = false;
+    // Gathering only nulls entries: the count and the entries' place stay until compact.
+    const int count = children.count();
+    MExpression* const* const entries = children.begin();
     // Long sums (a power of a sum multiplied out) compare every pair: keys skip most pairs. A
-    // short sum's pairs cost less than its keys would.
-    const bool keyed = children.count() >= kKeyedSumLength;
-    if (keyed)
-        mayChangeAgain = true;
-    std::vector<quint64> keys(keyed ? size_t(children.count()) : 0);
-    for (size_t i = 0; i < keys.size(); ++i)
-        keys[i] = likeTermKey(children.at(int(i)));
-    for (int i = 0; i < children.count(); ++i) {
-        MExpression* target = children.at(i);
+    // short sum's pairs cost less than its keys would. A pair skipped by its keys is no pair of
+    // like terms, so a keyed run that gathered nothing leaves nothing for a second run either.
+    const bool keyed = count >= kKeyedSumLength;
+    std::vector<quint64> keys(keyed ? size_t(count) + 1 : 0);
+    for (int i = 0; keyed && i < count; ++i) {
+        const MExpression* child = entries[i];
+        keys[size_t(i)] = child && child->kind == TermLeaf ? likeTermKey(child) : kNeverLike;
+    }
+    for (int i = 0; i < count; ++i) {
+        MExpression* target = entries[i];
         if (!target || target->kind != TermLeaf)
             continue;
-        for (int j = i + 1; j < children.count(); ++j) {
-            MExpression* other = children.at(j);
-            if (keyed && keys[size_t(i)] && keys[size_t(j)] && keys[size_t(i)] != keys[size_t(j)])
-                continue;
-            if (!other || other->kind != TermLeaf ||
-                differInLetterCount(target->term, other->term) ||
-                !likeTerms(target->term, other->term))
+        for (int j = i + 1; j < count; ++j) {
+            if (keyed) {
+                j = nextKeyCandidate(keys.data(), j, keys[size_t(i)]);
+                if (j == count)
+                    break;
+            }
+            MExpression* other = entries[j];
+            if (!other || other->kind != TermLeaf || !likeLeafTerms(target->term, other->term))
                 continue;
             // A nonzero real and a nonzero imaginary coefficient do not add into one number.
             if (!addLikeTerm(target->term, other->term)) {
@@ -322,8 +401,10 @@ bool MExpression::combineLikeTerms()
             }
             target->markChanged();
             // A sum of 0 may have lost its letters.
-            if (keyed)
+            if (keyed) {
                 keys[size_t(i)] = likeTermKey(target);
+                keys[size_t(j)] = kNeverLike;
+            }
             children.clearAt(j);
             delete other;
             combined = true;

@@ -61,6 +61,8 @@ TEST(ExpressionCleanupTest, TidyPassExamples)
         {"zero numerator", quotient(leaf("0"), leaf("x")), "0"},
         {"like terms", sum({leaf("2x"), leaf("3"), leaf("5x"), leaf("1")}), "+(7x,4)"},
         {"like terms cancel", sum({leaf("x"), leaf("-x"), leaf("y")}), "y"},
+        {"letters in another order", sum({leaf("3xy"), leaf("xz"), leaf("-yx"), leaf("2zx")}),
+         "+(2xy,3xz)"},
         {"product of one quotient goes on as a quotient", product({quotient(leaf("x"), leaf("1"))}),
          "x"},
         {"inner nodes first", sum({product({leaf("2"), leaf("x")}), leaf("3x")}), "5x"},
@@ -149,6 +151,74 @@ TEST(ExpressionCleanupTest, FlattenNestedKeepsOrderAndMatrixProductsApart)
     flat.state = E::Simplified;
     flat.flattenNested();
     EXPECT_EQ(flat.state, E::Simplified);
+}
+
+// Long sums gather by keys; the pairs the keys pass over must be exactly those that are not like
+// terms. Each case holds a node that is no term leaf and a leaf not yet simplified (no key).
+TEST(ExpressionCleanupTest, LongSumsGatherLikeTermsInOrder)
+{
+    const E unsimplifiedY(MTerm(MVariable('y', 1)));
+    const E unsimplifiedX(MTerm(MVariable('x', 1)));
+    const E sine = node(E::Sine, {leaf("y")});
+    const E xSquared(MTerm('x', 2));
+    const E ySquared(MTerm('y', 2));
+    struct Case
+    {
+        const char* name;
+        E input;
+        const char* expected;
+        bool again;
+    };
+    const Case cases[] = {
+        // x + -x leaves 0, a constant, which then takes the 4 after it but not the 3 before.
+        {"a cancelled term gathers later constants",
+         sum({leaf("x"), leaf("3"), sine, leaf("-x"), leaf("2y"), unsimplifiedY, leaf("4"),
+              ySquared}),
+         "+(4,3,k20(y),3y,yy)", true},
+        {"a leaf without a key is compared with every leaf",
+         sum({unsimplifiedX, leaf("y"), sine, leaf("2x"), leaf("3y"), leaf("5"), leaf("xy"),
+              leaf("4x"), leaf("-2"), leaf("yx")}),
+         "+(7x,4y,k20(y),3,2xy)", true},
+        {"nothing alike",
+         sum({leaf("x"), leaf("y"), leaf("z"), xSquared, leaf("xy"), leaf("1"), sine, ySquared}),
+         "+(x,y,z,xx,xy,1,k20(y),yy)", false},
+    };
+    for (const Case& c : cases) {
+        E e = c.input;
+        const bool again = e.combineLikeTerms();
+        EXPECT_EQ(shape(e), c.expected) << c.name;
+        EXPECT_EQ(again, c.again) << c.name;
+        // False promises that a second run finds nothing more.
+        if (!again) {
+            EXPECT_FALSE(e.combineLikeTerms()) << c.name;
+            EXPECT_EQ(shape(e), c.expected) << c.name;
+        }
+    }
+}
+
+// Constant leaves with a fraction, decimal or imaginary coefficient sit between the children
+// scanned for 0 and 1.
+TEST(ExpressionCleanupTest, ZerosAndUnitFactorsFoundPastOtherConstants)
+{
+    const E half(MTerm(MNumber(1, 2, false, false)));
+    const E imaginaryOne(MTerm(MNumber(1, true)));
+
+    E product1 = product({leaf("1"), half, leaf("x"), imaginaryOne});
+    EXPECT_TRUE(product1.removeUnitFactor());
+    EXPECT_EQ(product1.children.count(), 3);
+    EXPECT_EQ(product1.children.at(0)->term.coefficient().kind(), MNumber::KindFraction);
+
+    E noOne = product({imaginaryOne, half, leaf("2.5")});
+    EXPECT_FALSE(noOne.removeUnitFactor());
+    EXPECT_EQ(noOne.children.count(), 3);
+
+    E sum0 = sum({leaf("0"), leaf("2.5"), half, leaf("x")});
+    EXPECT_EQ(sum0.removeZeros(), 1);
+    EXPECT_EQ(shape(sum0), "+(2.5,1/2,x)");
+
+    E quotientOverHalf = quotient(leaf("0"), half);
+    EXPECT_EQ(quotientOverHalf.removeZeros(), 1);
+    EXPECT_EQ(shape(quotientOverHalf), "0");
 }
 
 TEST(ExpressionCleanupTest, MergeTermFactorsIntoTheFirstTerm)
