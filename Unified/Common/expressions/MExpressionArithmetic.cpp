@@ -142,16 +142,15 @@ bool wrapInBinaryNode(MExpression& node, int kind, MExpression* second)
     auto* first = new MExpression(std::move(node));
     // takeOver leaves the term of a node that is no term leaf as it was.
     node.term = first->term;
-    const MExpression fresh = makeNode(kind);
+    // The display codes and cache of a fresh node (makeNode), set without building one.
     node.kind = kind;
-    node.quotientStyle = fresh.quotientStyle;
-    node.productSignStyle = fresh.productSignStyle;
-    node.negativeNumberStyle = fresh.negativeNumberStyle;
-    node.imaginaryStyle = fresh.imaginaryStyle;
-    node.angleUnit = fresh.angleUnit;
-    node.state = fresh.state;
-    node.extentValid = fresh.extentValid;
-    node.cachedExtent = fresh.cachedExtent;
+    node.quotientStyle = MExpression::QuotientStacked;
+    node.productSignStyle = MExpression::ProductDot;
+    node.negativeNumberStyle = MExpression::NegativePlain;
+    node.imaginaryStyle = MExpression::ImaginaryPlain;
+    node.angleUnit = MExpression::AngleDegrees;
+    node.cachedExtent = MExtent();
+    node.markChanged();
     node.children.append(first);
     node.children.append(second);
     return true;

@@ -45,8 +45,9 @@ enum Verdict
 // equals 4^(3/2).
 Verdict compareWithoutSimplifying(const MExpression& a, const MExpression& b)
 {
+    // Two term leaves are identical exactly when their terms are equal.
     if (a.kind == MExpression::TermLeaf && b.kind == MExpression::TermLeaf)
-        return a.term == b.term ? Equal : Unequal;
+        return a.isIdentical(b) ? Equal : Unequal;
     if (a.isIdentical(b))
         return Equal;
     if (a.kind == MExpression::Power && b.kind == MExpression::Power &&

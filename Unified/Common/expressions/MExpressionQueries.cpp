@@ -549,25 +549,63 @@ bool MExpression::hasProductOfSum() const
 
 // ---- Structure ----
 
+namespace {
+
+// MTerm's == (coefficients, then variable lists) for two term leaves, with the usual pair read in
+// place: simplified terms with integer coefficients and combined lists of at most one factor
+// without a subscript. Trees are compared leaf by leaf many times over while simplifying.
+bool termLeavesMatch(const MTerm& a, const MTerm& b)
+{
+    if (!a.isSimplified() || !b.isSimplified())
+        return a == b;
+    const MNumber& x = a.coefficient();
+    const MNumber& y = b.coefficient();
+    if (x.kind() == MNumber::KindInteger && y.kind() == MNumber::KindInteger) {
+        if (x.integer() != y.integer() || x.isImaginary() != y.isImaginary())
+            return false;
+    } else if (!x.isEqual(y)) {
+        return false;
+    }
+    const MVariableList& u = a.variables();
+    const MVariableList& v = b.variables();
+    if (u.isCombined() && v.isCombined()) {
+        if (u.count() != v.count())
+            return false;
+        if (u.count() == 0)
+            return true;
+        if (u.count() == 1 && !u.at(0).subscript() && !v.at(0).subscript())
+            return u.at(0).symbol == v.at(0).symbol && u.at(0).exponent == v.at(0).exponent;
+    }
+    return u.isEqual(v);
+}
+
+} // namespace
+
 bool MExpression::isIdentical(const MExpression& other) const
 {
-    if (kind != other.kind || kind == Invalid)
+    if (kind != other.kind)
         return false;
-    if (kind == TermLeaf)
-        return term == other.term;
     // Content nodes compare their objects; only the vector classes are in this library yet.
-    if (isVectorKind(kind))
-        return vectorObjectsEqual(*this, other);
-    if (kind == SummationNode)
-        return summation && other.summation && summation->isEqual(*other.summation);
-    if (kind == EvaluationNode)
-        return evaluation && other.evaluation && *evaluation == *other.evaluation;
-    if (kind == MatrixNode)
-        return matrix && other.matrix && *matrix == *other.matrix;
-    if (kind == IntegralNode)
-        return integral && other.integral && integral->isIdentical(*other.integral);
-    if (isEmbeddedKind(kind))
+    switch (kind) {
+    case Invalid:
         return false;
+    case TermLeaf:
+        return termLeavesMatch(term, other.term);
+    case VectorVariable:
+    case Vector2D:
+    case Vector3D:
+        return vectorObjectsEqual(*this, other);
+    case SummationNode:
+        return summation && other.summation && summation->isEqual(*other.summation);
+    case EvaluationNode:
+        return evaluation && other.evaluation && *evaluation == *other.evaluation;
+    case MatrixNode:
+        return matrix && other.matrix && *matrix == *other.matrix;
+    case IntegralNode:
+        return integral && other.integral && integral->isIdentical(*other.integral);
+    default:
+        break;
+    }
     if (children.count() != other.children.count())
         return false;
     for (int i = 0; i < children.count(); ++i) {

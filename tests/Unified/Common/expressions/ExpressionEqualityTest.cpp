@@ -102,6 +102,47 @@ TEST(ExpressionEquality, TermLeavesCompareAsTerms)
     EXPECT_TRUE(E(0.5).isNotEqual(E(MNumber(1, 3, false, false))));
 }
 
+// Term leaves are identical exactly when their terms are equal, whether or not the terms are
+// simplified yet (the comparison reads simplified terms in place).
+TEST(ExpressionEquality, IdenticalTermLeavesFollowTermEquality)
+{
+    const MTerm x('x', 1);
+    const MTerm y('y', 1);
+    const MTerm half(MNumber(1, 2, false, false), MVariable('x', 1));
+    const struct
+    {
+        MTerm a;
+        MTerm b;
+        bool identical;
+    } cases[] = {
+        {MTerm(MNumber(2), MVariable('x', 1)), MTerm(MNumber(2), MVariable('x', 1)), true},
+        {MTerm(MNumber(2), MVariable('x', 1)), MTerm(MNumber(3), MVariable('x', 1)), false},
+        {MTerm(MNumber(2), MVariable('x', 1)), MTerm(MNumber(2), MVariable('y', 1)), false},
+        {MTerm(MNumber(2), MVariable('x', 1)), MTerm(MNumber(2), MVariable('x', 2)), false},
+        {MTerm(MNumber(2)), MTerm(MNumber(2)), true},
+        {MTerm(MNumber(2)), MTerm(MNumber(2, true)), false},
+        {MTerm(MNumber(2, true)), MTerm(MNumber(2, true)), true},
+        {x * y, y * x, true},
+        {x * y, x, false},
+        {x * x, MTerm('x', 2), true},
+        {half, MTerm(MNumber(0.5), MVariable('x', 1)), true},
+        {half, MTerm(MNumber(1, 3, false, false), MVariable('x', 1)), false},
+    };
+    for (const auto& c : cases) {
+        for (const bool simplifyFirst : {false, true}) {
+            MTerm a = c.a;
+            MTerm b = c.b;
+            if (simplifyFirst) {
+                a.simplify(604);
+                b.simplify(604);
+            }
+            EXPECT_EQ(E(a).isIdentical(E(b)), c.identical)
+                << a.text(1).text() << " | " << b.text(1).text() << " " << simplifyFirst;
+            EXPECT_EQ(a == b, c.identical) << a.text(1).text() << " | " << b.text(1).text();
+        }
+    }
+}
+
 TEST(ExpressionEquality, SumsAndProductsMatchUnordered)
 {
     const struct
