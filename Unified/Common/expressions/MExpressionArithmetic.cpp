@@ -201,7 +201,23 @@ MExpression& appendFactor(MExpression& node, MExpression* factor)
         // The old content moves whole into a new first factor; this node keeps its address and
         // its own display codes.
         MExpression* first = new MExpression();
-        first->takeOver(node);
+        if (MExpression::isEmbeddedKind(node.kind)) {
+            first->takeOver(node);
+        } else {
+            // takeOver into a fresh node, spelt out: no children to delete, no object to move.
+            first->kind = node.kind;
+            if (node.kind == MExpression::TermLeaf)
+                first->term = node.term;
+            first->children = std::move(node.children);
+            first->state = node.state;
+            first->extentValid = node.extentValid;
+            first->cachedExtent = node.cachedExtent;
+            first->quotientStyle = node.quotientStyle;
+            first->productSignStyle = node.productSignStyle;
+            first->negativeNumberStyle = node.negativeNumberStyle;
+            first->imaginaryStyle = node.imaginaryStyle;
+            first->angleUnit = node.angleUnit;
+        }
         node.children.clear();
         node.kind = MExpression::Product;
         node.children.append(first);
