@@ -174,6 +174,25 @@ TEST(ExpressionEquality, SumsAndProductsMatchUnordered)
     }
 }
 
+// Sums longer than the few operands most have: x + 2x^2 + ... + 20x^20 against its reverse, and
+// against the reverse with x repeated in place of 20x^20.
+TEST(ExpressionEquality, LongSumsMatchUnordered)
+{
+    E forward(E::Sum, nullptr, nullptr);
+    E backward(E::Sum, nullptr, nullptr);
+    E repeated(E::Sum, nullptr, nullptr);
+    const int count = 20;
+    for (int i = 1; i <= count; ++i) {
+        forward.children.append(new E(term(i, 'x', i)));
+        backward.children.append(new E(term(count + 1 - i, 'x', count + 1 - i)));
+        const int k = i == 1 ? 1 : count + 1 - i;
+        repeated.children.append(new E(term(k, 'x', k)));
+    }
+    EXPECT_TRUE(simplified(forward).isEqual(simplified(backward)));
+    EXPECT_FALSE(simplified(forward).isEqual(simplified(repeated)));
+    EXPECT_FALSE(simplified(repeated).isEqual(simplified(forward)));
+}
+
 TEST(ExpressionEquality, OrderedOperandsMatchInOrder)
 {
     EXPECT_TRUE(
