@@ -39,8 +39,22 @@ CString illegalText(int format)
                            : CString("text(Illegal Expression)");
 }
 
-void writeNode(CString& out, const MExpression& node, int format, int parenthesize, int omitSign,
-               int hideUnitCoefficient, int insideFraction, int fracForm);
+void writeTerm(CString& out, const MExpression& node, int format, int parenthesize, int omitSign,
+               int hideUnitCoefficient, int insideFraction);
+void writeOperatorNode(CString& out, const MExpression& node, int format, int parenthesize,
+                       int omitSign, int hideUnitCoefficient, int insideFraction, int fracForm);
+
+// Term leaves are most of the nodes written; they go to their writer without passing through the
+// larger frame of the writers of the other kinds.
+inline void writeNode(CString& out, const MExpression& node, int format, int parenthesize,
+                      int omitSign, int hideUnitCoefficient, int insideFraction, int fracForm)
+{
+    if (node.kind == K::TermLeaf)
+        writeTerm(out, node, format, parenthesize, omitSign, hideUnitCoefficient, insideFraction);
+    else
+        writeOperatorNode(out, node, format, parenthesize, omitSign, hideUnitCoefficient,
+                          insideFraction, fracForm);
+}
 
 // A node's text, for the writers that look at a child's text before placing it.
 CString written(const MExpression& node, int format, int parenthesize = 0, int omitSign = 0,
@@ -440,8 +454,8 @@ void writeOtherKind(CString& out, const MExpression& node, int format)
     out += text;
 }
 
-void writeNode(CString& out, const MExpression& node, int format, int parenthesize, int omitSign,
-               int hideUnitCoefficient, int insideFraction, int fracForm)
+void writeOperatorNode(CString& out, const MExpression& node, int format, int parenthesize,
+                       int omitSign, int hideUnitCoefficient, int insideFraction, int fracForm)
 {
     if (parenthesize && node.kind != K::TermLeaf) {
         const bool plain = !isLatex(format) || node.isFlat();
