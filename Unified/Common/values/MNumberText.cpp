@@ -13,6 +13,12 @@
 #include <cstring>
 #include <string>
 
+#if defined(__GNUC__)
+#define ONDREL_NOINLINE __attribute__((noinline))
+#else
+#define ONDREL_NOINLINE
+#endif
+
 using namespace MNumberDetail;
 
 namespace {
@@ -210,7 +216,12 @@ void MNumber::formatText(CString& out, int format, bool noSign, bool hideOne) co
     appendNumberText(out, *this, format, noSign, hideOne);
 }
 
-void appendNumberText(CString& out, const MNumber& number, int format, bool noSign, bool hideOne)
+namespace {
+
+// The kinds other than integers, kept out of line so that writing an integer sets up no frame
+// for them.
+ONDREL_NOINLINE void appendNonIntegerText(CString& out, const MNumber& number, int format,
+                                          bool noSign)
 {
     const bool latex = format == 0;
     switch (number.kind()) {
@@ -269,13 +280,21 @@ void appendNumberText(CString& out, const MNumber& number, int format, bool noSi
         }
         break;
     }
-    case MNumber::KindInteger:
-        appendIntegerText(out, number.integer(), number.isImaginary(), noSign, hideOne);
-        break;
     default:
         break;
     }
-    if (number.isImaginary())
+}
+
+} // namespace
+
+void appendNumberText(CString& out, const MNumber& number, int format, bool noSign, bool hideOne)
+{
+    const bool imaginary = number.isImaginary();
+    if (number.kind() == MNumber::KindInteger)
+        appendIntegerText(out, number.integer(), imaginary, noSign, hideOne);
+    else
+        appendNonIntegerText(out, number, format, noSign);
+    if (imaginary)
         out += 'i';
 }
 
