@@ -141,6 +141,10 @@ bool MExpression::isEqual(const MExpression& other) const
 {
     if (kind == Invalid || other.kind == Invalid)
         return false;
+    // Simplified nodes of different kinds never compare equal below; most pairs the quotient
+    // rules compare end here.
+    if (kind != other.kind && state == Simplified && other.state == Simplified)
+        return false;
     const Verdict verdict = compareWithoutSimplifying(*this, other);
     if (verdict != Undecided)
         return verdict == Equal;
