@@ -180,19 +180,44 @@ bool MExpression::containsKind(int searchedKind) const
 {
     if (kind == searchedKind)
         return true;
-    if (kind == TermLeaf && term.subscriptsContainKind(searchedKind))
-        return true;
-    if (visitVectorObject(*this, false,
-                          [searchedKind](const auto& o) { return o.containsKind(searchedKind); }))
-        return true;
-    if (kind == SummationNode && summation && summation->containsKind(searchedKind))
-        return true;
-    if (kind == EvaluationNode && evaluation && evaluation->containsKind(searchedKind))
-        return true;
-    if (kind == MatrixNode && matrix && matrix->containsKind(searchedKind))
-        return true;
-    if (kind == IntegralNode && integral && integral->containsKind(searchedKind))
-        return true;
+    switch (kind) {
+    case TermLeaf: {
+        // Only a subscript holds nodes, and most factors have none.
+        const MVariableList& factors = term.variables();
+        bool subscripted = false;
+        for (int i = 0; i < factors.count() && !subscripted; ++i)
+            subscripted = factors.at(i).subscript() != nullptr;
+        if (subscripted && term.subscriptsContainKind(searchedKind))
+            return true;
+        break;
+    }
+    case VectorVariable:
+    case Vector2D:
+    case Vector3D:
+        if (visitVectorObject(*this, false, [searchedKind](const auto& o) {
+                return o.containsKind(searchedKind);
+            }))
+            return true;
+        break;
+    case SummationNode:
+        if (summation && summation->containsKind(searchedKind))
+            return true;
+        break;
+    case EvaluationNode:
+        if (evaluation && evaluation->containsKind(searchedKind))
+            return true;
+        break;
+    case MatrixNode:
+        if (matrix && matrix->containsKind(searchedKind))
+            return true;
+        break;
+    case IntegralNode:
+        if (integral && integral->containsKind(searchedKind))
+            return true;
+        break;
+    default:
+        break;
+    }
     for (const MExpression* child : children) {
         if (child->containsKind(searchedKind))
             return true;
