@@ -577,8 +577,8 @@ bool MExpression::hasProductOfSum() const
 namespace {
 
 // MTerm's == (coefficients, then variable lists) for two term leaves, with the usual pair read in
-// place: simplified terms with integer coefficients and combined lists of at most one factor
-// without a subscript. Trees are compared leaf by leaf many times over while simplifying.
+// place: simplified terms with integer coefficients and combined lists of factors without
+// subscripts. Trees are compared leaf by leaf many times over while simplifying.
 bool termLeavesMatch(const MTerm& a, const MTerm& b)
 {
     if (!a.isSimplified() || !b.isSimplified())
@@ -596,10 +596,19 @@ bool termLeavesMatch(const MTerm& a, const MTerm& b)
     if (u.isCombined() && v.isCombined()) {
         if (u.count() != v.count())
             return false;
-        if (u.count() == 0)
+        // Combined factors without subscripts have distinct symbols, so lists that agree factor
+        // by factor in order are equal; identical trees list them in the same order.
+        bool inOrder = true;
+        for (int i = 0; i < u.count() && inOrder; ++i) {
+            const MVariable& f = u.at(i);
+            const MVariable& g = v.at(i);
+            inOrder = !f.subscript() && !g.subscript() && f.symbol == g.symbol &&
+                      f.exponent == g.exponent;
+        }
+        if (inOrder)
             return true;
         if (u.count() == 1 && !u.at(0).subscript() && !v.at(0).subscript())
-            return u.at(0).symbol == v.at(0).symbol && u.at(0).exponent == v.at(0).exponent;
+            return false;
     }
     return u.isEqual(v);
 }
