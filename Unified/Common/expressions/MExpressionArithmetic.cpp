@@ -26,6 +26,15 @@ MExpression binaryNode(int kind, First&& first, Second&& second)
     return node;
 }
 
+// product(-1, operand), the -1 made in its place.
+template <typename Operand> MExpression negatedNode(Operand&& operand)
+{
+    MExpression node = makeNode(MExpression::Product);
+    node.children.append(new MExpression(-1));
+    node.children.append(new MExpression(std::forward<Operand>(operand)));
+    return node;
+}
+
 } // namespace
 
 // a + b -> sum(a, b)
@@ -52,12 +61,12 @@ MExpression MExpression::operator+(MExpression&& other) &&
 // -a -> product(-1, a)
 MExpression MExpression::operator-() const&
 {
-    return binaryNode(Product, MExpression(-1), *this);
+    return negatedNode(*this);
 }
 
 MExpression MExpression::operator-() &&
 {
-    return binaryNode(Product, MExpression(-1), std::move(*this));
+    return negatedNode(std::move(*this));
 }
 
 // a - b -> sum(a, product(-1, b))
