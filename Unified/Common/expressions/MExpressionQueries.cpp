@@ -393,8 +393,9 @@ bool MExpression::getNormalisedInteger(int& out) const
 
 bool MExpression::isImaginary() const
 {
+    // A simplified term answers from its coefficient, read here without the call.
     if (kind == TermLeaf)
-        return term.isImaginary();
+        return term.isSimplified() ? term.coefficient().isImaginary() : term.isImaginary();
     for (const MExpression* child : children) {
         if (child->isImaginary())
             return true;
