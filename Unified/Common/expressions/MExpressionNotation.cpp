@@ -32,8 +32,8 @@ bool isTrigOrInverseKind(int kind)
 
 bool isTermEqualTo(const MExpression& node, int value)
 {
-    return node.kind == K::TermLeaf && node.term.variableCount(0, 0) == 0 &&
-           node.term.coefficient().isEqual(MNumber(value));
+    // A term leaf without any factor whose coefficient equals the value.
+    return node.equalsInteger(value);
 }
 
 // A term leaf without variables, e and pi not counting as variables.

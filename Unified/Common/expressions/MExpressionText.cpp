@@ -88,8 +88,8 @@ void appendPiece(CString& out, int ownStart, int format, const char* piece)
 
 bool isConstantUnit(const MExpression& node, int value)
 {
-    return node.kind == K::TermLeaf && node.term.variableCount(0, 0) == 0 &&
-           node.term.coefficient().isEqual(MNumber(value));
+    // A term leaf without any factor whose coefficient equals the value.
+    return node.equalsInteger(value);
 }
 
 bool isNegativeInParentheses(const MExpression& node)
