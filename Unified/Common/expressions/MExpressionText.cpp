@@ -86,6 +86,14 @@ void appendPiece(CString& out, int ownStart, int format, const char* piece)
     joinAppendedPiece(out, format, ownStart, pieceStart);
 }
 
+// The signs of sums and powers are one character each.
+void appendPiece(CString& out, int ownStart, int format, char piece)
+{
+    const int pieceStart = out.length();
+    out += piece;
+    joinAppendedPiece(out, format, ownStart, pieceStart);
+}
+
 bool isConstantUnit(const MExpression& node, int value)
 {
     // A term leaf without any factor whose coefficient equals the value.
@@ -130,7 +138,7 @@ void writeSum(CString& out, const MExpression& node, int format)
         const MExpression& term = *child;
         const bool negative = term.isNegative();
         if (index > 0)
-            appendPiece(out, own, format, negative ? "-" : "+");
+            appendPiece(out, own, format, negative ? '-' : '+');
         const int parenthesize =
             isNegativeInParentheses(node) && index == 0 && negative && isNumberFraction(term);
         const int omitSign = negative && index > 0;
@@ -323,7 +331,7 @@ void writePower(CString& out, const MExpression& node, int format)
     const int own = out.length();
     writeNode(out, *base, format, needsBracketsAsBase(*base), 0, 0, 0, 0);
     if (!isLatex(format)) {
-        appendPiece(out, own, format, "^");
+        appendPiece(out, own, format, '^');
         const int pieceStart = out.length();
         writeNode(out, *exponent, format, 0, 0, 0, 0, 0);
         if (!isAtomicAsciiMath(CString(out.text() + pieceStart), 0, 0)) {
