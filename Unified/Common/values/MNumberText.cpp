@@ -122,8 +122,9 @@ CString positionalDecimal(double magnitude)
 // twelve digits that reads back as the same double is the value "%.12g" rounds to (a normal
 // double lies far closer to such a D than half a step of twelve significant digits), and %g
 // writes it positionally for 1e-4 <= D < 1e12. Everything else takes to_chars with the precision,
-// which is specified to print as printf does.
-void writeTwelveDigits(char* out, double magnitude)
+// which is specified to print as printf does. True when the short form was written: positional,
+// without trailing zeros.
+bool writeTwelveDigits(char* out, double magnitude)
 {
     static const double kPowers[] = {1e0, 1e1, 1e2, 1e3,  1e4,  1e5, 1e6,
                                      1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
@@ -160,18 +161,20 @@ void writeTwelveDigits(char* out, double magnitude)
                     --n;
             }
             out[n] = '\0';
-            return;
+            return true;
         }
     }
     const std::to_chars_result end =
         std::to_chars(out, out + 63, magnitude, std::chars_format::general, 12);
     *end.ptr = '\0';
+    return false;
 }
 
 // |value| as decimalText writes it, NUL-terminated in 64 bytes.
 void writeDecimalText(char* out, double value)
 {
-    writeTwelveDigits(out, std::fabs(value));
+    if (writeTwelveDigits(out, std::fabs(value)))
+        return;
     // %g already drops trailing zeros; kept for the fixed form in case a platform pads them.
     if (std::strchr(out, 'e') || !std::strchr(out, '.'))
         return;
