@@ -370,9 +370,9 @@ bool MExpression::isDecimalLeaf() const
 
 bool MExpression::getInteger(int& out) const
 {
-    if (kind != TermLeaf || term.variableCount(0, 0) != 0)
+    if (kind != TermLeaf || term.variables().count() != 0)
         return false;
-    const MNumber coefficient = term.coefficient();
+    const MNumber& coefficient = term.coefficient();
     if (!coefficient.isReal() || coefficient.kind() != MNumber::KindInteger)
         return false;
     out = coefficient.integer();
