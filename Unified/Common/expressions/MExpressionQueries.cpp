@@ -644,7 +644,13 @@ bool MExpression::isIdentical(const MExpression& other) const
     if (children.count() != other.children.count())
         return false;
     for (int i = 0; i < children.count(); ++i) {
-        if (!children.at(i)->isIdentical(*other.children.at(i)))
+        const MExpression& mine = *children.at(i);
+        const MExpression& theirs = *other.children.at(i);
+        // Most operands are term leaves: they are compared here without a call.
+        const bool same = mine.kind == TermLeaf && theirs.kind == TermLeaf
+                              ? termLeavesMatch(mine.term, theirs.term)
+                              : mine.isIdentical(theirs);
+        if (!same)
             return false;
     }
     return true;
