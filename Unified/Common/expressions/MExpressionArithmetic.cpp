@@ -26,6 +26,15 @@ MExpression binaryNode(int kind, First&& first, Second&& second)
     return node;
 }
 
+// product(-1, operand), the -1 made in its place.
+template <typename Operand> MExpression negatedNode(Operand&& operand)
+{
+    MExpression node = makeNode(MExpression::Product);
+    node.children.append(new MExpression(-1));
+    node.children.append(new MExpression(std::forward<Operand>(operand)));
+    return node;
+}
+
 } // namespace
 
 // a + b -> sum(a, b)
@@ -52,12 +61,12 @@ MExpression MExpression::operator+(MExpression&& other) &&
 // -a -> product(-1, a)
 MExpression MExpression::operator-() const&
 {
-    return binaryNode(Product, MExpression(-1), *this);
+    return negatedNode(*this);
 }
 
 MExpression MExpression::operator-() &&
 {
-    return binaryNode(Product, MExpression(-1), std::move(*this));
+    return negatedNode(std::move(*this));
 }
 
 // a - b -> sum(a, product(-1, b))
@@ -142,16 +151,15 @@ bool wrapInBinaryNode(MExpression& node, int kind, MExpression* second)
     auto* first = new MExpression(std::move(node));
     // takeOver leaves the term of a node that is no term leaf as it was.
     node.term = first->term;
-    const MExpression fresh = makeNode(kind);
+    // The display codes and cache of a fresh node (makeNode), set without building one.
     node.kind = kind;
-    node.quotientStyle = fresh.quotientStyle;
-    node.productSignStyle = fresh.productSignStyle;
-    node.negativeNumberStyle = fresh.negativeNumberStyle;
-    node.imaginaryStyle = fresh.imaginaryStyle;
-    node.angleUnit = fresh.angleUnit;
-    node.state = fresh.state;
-    node.extentValid = fresh.extentValid;
-    node.cachedExtent = fresh.cachedExtent;
+    node.quotientStyle = MExpression::QuotientStacked;
+    node.productSignStyle = MExpression::ProductDot;
+    node.negativeNumberStyle = MExpression::NegativePlain;
+    node.imaginaryStyle = MExpression::ImaginaryPlain;
+    node.angleUnit = MExpression::AngleDegrees;
+    node.cachedExtent = MExtent();
+    node.markChanged();
     node.children.append(first);
     node.children.append(second);
     return true;
@@ -202,7 +210,23 @@ MExpression& appendFactor(MExpression& node, MExpression* factor)
         // The old content moves whole into a new first factor; this node keeps its address and
         // its own display codes.
         MExpression* first = new MExpression();
-        first->takeOver(node);
+        if (MExpression::isEmbeddedKind(node.kind)) {
+            first->takeOver(node);
+        } else {
+            // takeOver into a fresh node, spelt out: no children to delete, no object to move.
+            first->kind = node.kind;
+            if (node.kind == MExpression::TermLeaf)
+                first->term = node.term;
+            first->children = std::move(node.children);
+            first->state = node.state;
+            first->extentValid = node.extentValid;
+            first->cachedExtent = node.cachedExtent;
+            first->quotientStyle = node.quotientStyle;
+            first->productSignStyle = node.productSignStyle;
+            first->negativeNumberStyle = node.negativeNumberStyle;
+            first->imaginaryStyle = node.imaginaryStyle;
+            first->angleUnit = node.angleUnit;
+        }
         node.children.clear();
         node.kind = MExpression::Product;
         node.children.append(first);

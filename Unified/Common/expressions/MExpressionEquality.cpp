@@ -45,8 +45,9 @@ enum Verdict
 // equals 4^(3/2).
 Verdict compareWithoutSimplifying(const MExpression& a, const MExpression& b)
 {
+    // Two term leaves are identical exactly when their terms are equal.
     if (a.kind == MExpression::TermLeaf && b.kind == MExpression::TermLeaf)
-        return a.term == b.term ? Equal : Unequal;
+        return a.isIdentical(b) ? Equal : Unequal;
     if (a.isIdentical(b))
         return Equal;
     if (a.kind == MExpression::Power && b.kind == MExpression::Power &&
@@ -140,6 +141,10 @@ bool MExpression::isEqual(const MExpression& other) const
 {
     if (kind == Invalid || other.kind == Invalid)
         return false;
+    // Simplified nodes of different kinds never compare equal below; most pairs the quotient
+    // rules compare end here.
+    if (kind != other.kind && state == Simplified && other.state == Simplified)
+        return false;
     const Verdict verdict = compareWithoutSimplifying(*this, other);
     if (verdict != Undecided)
         return verdict == Equal;
@@ -190,19 +195,29 @@ bool MExpression::childrenMatchUnordered(const MExpression& other) const
 {
     if (children.count() != other.children.count())
         return false;
-    // Each child here takes the first still unmatched child there that equals it.
-    std::vector<const MExpression*> candidates(other.children.begin(), other.children.end());
+    // Each child here takes the first still unmatched child there that equals it. Most sums and
+    // products have a few operands, so the marks of the matched ones stay on the stack.
+    const int n = other.children.count();
+    constexpr int kInlineMarks = 16;
+    bool inlineMarks[kInlineMarks] = {};
+    std::vector<bool> manyMarks;
+    if (n > kInlineMarks)
+        manyMarks.assign(size_t(n), false);
+    const auto matched = [&](int j) {
+        return n > kInlineMarks ? manyMarks[size_t(j)] : inlineMarks[j];
+    };
     for (const MExpression* child : children) {
-        bool found = false;
-        for (auto it = candidates.begin(); it != candidates.end(); ++it) {
-            if ((*it)->isEqual(*child)) {
-                candidates.erase(it);
-                found = true;
-                break;
-            }
+        int found = -1;
+        for (int j = 0; j < n && found < 0; ++j) {
+            if (!matched(j) && other.children.at(j)->isEqual(*child))
+                found = j;
         }
-        if (!found)
+        if (found < 0)
             return false;
+        if (n > kInlineMarks)
+            manyMarks[size_t(found)] = true;
+        else
+            inlineMarks[found] = true;
     }
     return true;
 }

@@ -32,8 +32,8 @@ bool isTrigOrInverseKind(int kind)
 
 bool isTermEqualTo(const MExpression& node, int value)
 {
-    return node.kind == K::TermLeaf && node.term.variableCount(0, 0) == 0 &&
-           node.term.coefficient().isEqual(MNumber(value));
+    // A term leaf without any factor whose coefficient equals the value.
+    return node.equalsInteger(value);
 }
 
 // A term leaf without variables, e and pi not counting as variables.
@@ -147,9 +147,16 @@ bool containsTallNotation(const MExpression& node)
 {
     if (node.kind == K::SummationNode || node.kind == K::Limit || node.kind == K::IntegralNode)
         return true;
-    // Only a subscript can make a term tall; most terms have not even a factor.
-    if (node.kind == K::TermLeaf)
-        return node.term.variables().count() > 0 && node.term.hasTallOperator();
+    // Only a subscript can make a term tall; most terms have not even a factor, and nearly all
+    // the others have no subscript, which is read here without asking the term.
+    if (node.kind == K::TermLeaf) {
+        const MVariableList& factors = node.term.variables();
+        for (int i = 0; i < factors.count(); ++i) {
+            if (factors.at(i).subscript())
+                return node.term.hasTallOperator();
+        }
+        return false;
+    }
     for (const MExpression* child : node.children) {
         if (child && containsTallNotation(*child))
             return true;

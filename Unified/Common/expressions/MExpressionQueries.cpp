@@ -180,19 +180,44 @@ bool MExpression::containsKind(int searchedKind) const
 {
     if (kind == searchedKind)
         return true;
-    if (kind == TermLeaf && term.subscriptsContainKind(searchedKind))
-        return true;
-    if (visitVectorObject(*this, false,
-                          [searchedKind](const auto& o) { return o.containsKind(searchedKind); }))
-        return true;
-    if (kind == SummationNode && summation && summation->containsKind(searchedKind))
-        return true;
-    if (kind == EvaluationNode && evaluation && evaluation->containsKind(searchedKind))
-        return true;
-    if (kind == MatrixNode && matrix && matrix->containsKind(searchedKind))
-        return true;
-    if (kind == IntegralNode && integral && integral->containsKind(searchedKind))
-        return true;
+    switch (kind) {
+    case TermLeaf: {
+        // Only a subscript holds nodes, and most factors have none.
+        const MVariableList& factors = term.variables();
+        bool subscripted = false;
+        for (int i = 0; i < factors.count() && !subscripted; ++i)
+            subscripted = factors.at(i).subscript() != nullptr;
+        if (subscripted && term.subscriptsContainKind(searchedKind))
+            return true;
+        break;
+    }
+    case VectorVariable:
+    case Vector2D:
+    case Vector3D:
+        if (visitVectorObject(*this, false, [searchedKind](const auto& o) {
+                return o.containsKind(searchedKind);
+            }))
+            return true;
+        break;
+    case SummationNode:
+        if (summation && summation->containsKind(searchedKind))
+            return true;
+        break;
+    case EvaluationNode:
+        if (evaluation && evaluation->containsKind(searchedKind))
+            return true;
+        break;
+    case MatrixNode:
+        if (matrix && matrix->containsKind(searchedKind))
+            return true;
+        break;
+    case IntegralNode:
+        if (integral && integral->containsKind(searchedKind))
+            return true;
+        break;
+    default:
+        break;
+    }
     for (const MExpression* child : children) {
         if (child->containsKind(searchedKind))
             return true;
@@ -345,9 +370,9 @@ bool MExpression::isDecimalLeaf() const
 
 bool MExpression::getInteger(int& out) const
 {
-    if (kind != TermLeaf || term.variableCount(0, 0) != 0)
+    if (kind != TermLeaf || term.variables().count() != 0)
         return false;
-    const MNumber coefficient = term.coefficient();
+    const MNumber& coefficient = term.coefficient();
     if (!coefficient.isReal() || coefficient.kind() != MNumber::KindInteger)
         return false;
     out = coefficient.integer();
@@ -368,8 +393,9 @@ bool MExpression::getNormalisedInteger(int& out) const
 
 bool MExpression::isImaginary() const
 {
+    // A simplified term answers from its coefficient, read here without the call.
     if (kind == TermLeaf)
-        return term.isImaginary();
+        return term.isSimplified() ? term.coefficient().isImaginary() : term.isImaginary();
     for (const MExpression* child : children) {
         if (child->isImaginary())
             return true;
@@ -549,29 +575,82 @@ bool MExpression::hasProductOfSum() const
 
 // ---- Structure ----
 
+namespace {
+
+// MTerm's == (coefficients, then variable lists) for two term leaves, with the usual pair read in
+// place: simplified terms with integer coefficients and combined lists of factors without
+// subscripts. Trees are compared leaf by leaf many times over while simplifying.
+bool termLeavesMatch(const MTerm& a, const MTerm& b)
+{
+    if (!a.isSimplified() || !b.isSimplified())
+        return a == b;
+    const MNumber& x = a.coefficient();
+    const MNumber& y = b.coefficient();
+    if (x.kind() == MNumber::KindInteger && y.kind() == MNumber::KindInteger) {
+        if (x.integer() != y.integer() || x.isImaginary() != y.isImaginary())
+            return false;
+    } else if (!x.isEqual(y)) {
+        return false;
+    }
+    const MVariableList& u = a.variables();
+    const MVariableList& v = b.variables();
+    if (u.isCombined() && v.isCombined()) {
+        if (u.count() != v.count())
+            return false;
+        // Combined factors without subscripts have distinct symbols, so lists that agree factor
+        // by factor in order are equal; identical trees list them in the same order.
+        bool inOrder = true;
+        for (int i = 0; i < u.count() && inOrder; ++i) {
+            const MVariable& f = u.at(i);
+            const MVariable& g = v.at(i);
+            inOrder = !f.subscript() && !g.subscript() && f.symbol == g.symbol &&
+                      f.exponent == g.exponent;
+        }
+        if (inOrder)
+            return true;
+        if (u.count() == 1 && !u.at(0).subscript() && !v.at(0).subscript())
+            return false;
+    }
+    return u.isEqual(v);
+}
+
+} // namespace
+
 bool MExpression::isIdentical(const MExpression& other) const
 {
-    if (kind != other.kind || kind == Invalid)
+    if (kind != other.kind)
         return false;
-    if (kind == TermLeaf)
-        return term == other.term;
     // Content nodes compare their objects; only the vector classes are in this library yet.
-    if (isVectorKind(kind))
-        return vectorObjectsEqual(*this, other);
-    if (kind == SummationNode)
-        return summation && other.summation && summation->isEqual(*other.summation);
-    if (kind == EvaluationNode)
-        return evaluation && other.evaluation && *evaluation == *other.evaluation;
-    if (kind == MatrixNode)
-        return matrix && other.matrix && *matrix == *other.matrix;
-    if (kind == IntegralNode)
-        return integral && other.integral && integral->isIdentical(*other.integral);
-    if (isEmbeddedKind(kind))
+    switch (kind) {
+    case Invalid:
         return false;
+    case TermLeaf:
+        return termLeavesMatch(term, other.term);
+    case VectorVariable:
+    case Vector2D:
+    case Vector3D:
+        return vectorObjectsEqual(*this, other);
+    case SummationNode:
+        return summation && other.summation && summation->isEqual(*other.summation);
+    case EvaluationNode:
+        return evaluation && other.evaluation && *evaluation == *other.evaluation;
+    case MatrixNode:
+        return matrix && other.matrix && *matrix == *other.matrix;
+    case IntegralNode:
+        return integral && other.integral && integral->isIdentical(*other.integral);
+    default:
+        break;
+    }
     if (children.count() != other.children.count())
         return false;
     for (int i = 0; i < children.count(); ++i) {
-        if (!children.at(i)->isIdentical(*other.children.at(i)))
+        const MExpression& mine = *children.at(i);
+        const MExpression& theirs = *other.children.at(i);
+        // Most operands are term leaves: they are compared here without a call.
+        const bool same = mine.kind == TermLeaf && theirs.kind == TermLeaf
+                              ? termLeavesMatch(mine.term, theirs.term)
+                              : mine.isIdentical(theirs);
+        if (!same)
             return false;
     }
     return true;

@@ -39,8 +39,22 @@ CString illegalText(int format)
                            : CString("text(Illegal Expression)");
 }
 
-void writeNode(CString& out, const MExpression& node, int format, int parenthesize, int omitSign,
-               int hideUnitCoefficient, int insideFraction, int fracForm);
+void writeTerm(CString& out, const MExpression& node, int format, int parenthesize, int omitSign,
+               int hideUnitCoefficient, int insideFraction);
+void writeOperatorNode(CString& out, const MExpression& node, int format, int parenthesize,
+                       int omitSign, int hideUnitCoefficient, int insideFraction, int fracForm);
+
+// Term leaves are most of the nodes written; they go to their writer without passing through the
+// larger frame of the writers of the other kinds.
+inline void writeNode(CString& out, const MExpression& node, int format, int parenthesize,
+                      int omitSign, int hideUnitCoefficient, int insideFraction, int fracForm)
+{
+    if (node.kind == K::TermLeaf)
+        writeTerm(out, node, format, parenthesize, omitSign, hideUnitCoefficient, insideFraction);
+    else
+        writeOperatorNode(out, node, format, parenthesize, omitSign, hideUnitCoefficient,
+                          insideFraction, fracForm);
+}
 
 // A node's text, for the writers that look at a child's text before placing it.
 CString written(const MExpression& node, int format, int parenthesize = 0, int omitSign = 0,
@@ -72,10 +86,18 @@ void appendPiece(CString& out, int ownStart, int format, const char* piece)
     joinAppendedPiece(out, format, ownStart, pieceStart);
 }
 
+// The signs of sums and powers are one character each.
+void appendPiece(CString& out, int ownStart, int format, char piece)
+{
+    const int pieceStart = out.length();
+    out += piece;
+    joinAppendedPiece(out, format, ownStart, pieceStart);
+}
+
 bool isConstantUnit(const MExpression& node, int value)
 {
-    return node.kind == K::TermLeaf && node.term.variableCount(0, 0) == 0 &&
-           node.term.coefficient().isEqual(MNumber(value));
+    // A term leaf without any factor whose coefficient equals the value.
+    return node.equalsInteger(value);
 }
 
 bool isNegativeInParentheses(const MExpression& node)
@@ -116,7 +138,7 @@ void writeSum(CString& out, const MExpression& node, int format)
         const MExpression& term = *child;
         const bool negative = term.isNegative();
         if (index > 0)
-            appendPiece(out, own, format, negative ? "-" : "+");
+            appendPiece(out, own, format, negative ? '-' : '+');
         const int parenthesize =
             isNegativeInParentheses(node) && index == 0 && negative && isNumberFraction(term);
         const int omitSign = negative && index > 0;
@@ -309,7 +331,7 @@ void writePower(CString& out, const MExpression& node, int format)
     const int own = out.length();
     writeNode(out, *base, format, needsBracketsAsBase(*base), 0, 0, 0, 0);
     if (!isLatex(format)) {
-        appendPiece(out, own, format, "^");
+        appendPiece(out, own, format, '^');
         const int pieceStart = out.length();
         writeNode(out, *exponent, format, 0, 0, 0, 0, 0);
         if (!isAtomicAsciiMath(CString(out.text() + pieceStart), 0, 0)) {
@@ -440,8 +462,8 @@ void writeOtherKind(CString& out, const MExpression& node, int format)
     out += text;
 }
 
-void writeNode(CString& out, const MExpression& node, int format, int parenthesize, int omitSign,
-               int hideUnitCoefficient, int insideFraction, int fracForm)
+void writeOperatorNode(CString& out, const MExpression& node, int format, int parenthesize,
+                       int omitSign, int hideUnitCoefficient, int insideFraction, int fracForm)
 {
     if (parenthesize && node.kind != K::TermLeaf) {
         const bool plain = !isLatex(format) || node.isFlat();

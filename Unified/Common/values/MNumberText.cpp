@@ -13,6 +13,12 @@
 #include <cstring>
 #include <string>
 
+#if defined(__GNUC__)
+#define ONDREL_NOINLINE __attribute__((noinline))
+#else
+#define ONDREL_NOINLINE
+#endif
+
 using namespace MNumberDetail;
 
 namespace {
@@ -116,8 +122,9 @@ CString positionalDecimal(double magnitude)
 // twelve digits that reads back as the same double is the value "%.12g" rounds to (a normal
 // double lies far closer to such a D than half a step of twelve significant digits), and %g
 // writes it positionally for 1e-4 <= D < 1e12. Everything else takes to_chars with the precision,
-// which is specified to print as printf does.
-void writeTwelveDigits(char* out, double magnitude)
+// which is specified to print as printf does. True when the short form was written: positional,
+// without trailing zeros.
+bool writeTwelveDigits(char* out, double magnitude)
 {
     static const double kPowers[] = {1e0, 1e1, 1e2, 1e3,  1e4,  1e5, 1e6,
                                      1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
@@ -154,18 +161,20 @@ void writeTwelveDigits(char* out, double magnitude)
                     --n;
             }
             out[n] = '\0';
-            return;
+            return true;
         }
     }
     const std::to_chars_result end =
         std::to_chars(out, out + 63, magnitude, std::chars_format::general, 12);
     *end.ptr = '\0';
+    return false;
 }
 
 // |value| as decimalText writes it, NUL-terminated in 64 bytes.
 void writeDecimalText(char* out, double value)
 {
-    writeTwelveDigits(out, std::fabs(value));
+    if (writeTwelveDigits(out, std::fabs(value)))
+        return;
     // %g already drops trailing zeros; kept for the fixed form in case a platform pads them.
     if (std::strchr(out, 'e') || !std::strchr(out, '.'))
         return;
@@ -210,7 +219,12 @@ void MNumber::formatText(CString& out, int format, bool noSign, bool hideOne) co
     appendNumberText(out, *this, format, noSign, hideOne);
 }
 
-void appendNumberText(CString& out, const MNumber& number, int format, bool noSign, bool hideOne)
+namespace {
+
+// The kinds other than integers, kept out of line so that writing an integer sets up no frame
+// for them.
+ONDREL_NOINLINE void appendNonIntegerText(CString& out, const MNumber& number, int format,
+                                          bool noSign)
 {
     const bool latex = format == 0;
     switch (number.kind()) {
@@ -269,13 +283,21 @@ void appendNumberText(CString& out, const MNumber& number, int format, bool noSi
         }
         break;
     }
-    case MNumber::KindInteger:
-        appendIntegerText(out, number.integer(), number.isImaginary(), noSign, hideOne);
-        break;
     default:
         break;
     }
-    if (number.isImaginary())
+}
+
+} // namespace
+
+void appendNumberText(CString& out, const MNumber& number, int format, bool noSign, bool hideOne)
+{
+    const bool imaginary = number.isImaginary();
+    if (number.kind() == MNumber::KindInteger)
+        appendIntegerText(out, number.integer(), imaginary, noSign, hideOne);
+    else
+        appendNonIntegerText(out, number, format, noSign);
+    if (imaginary)
         out += 'i';
 }
 

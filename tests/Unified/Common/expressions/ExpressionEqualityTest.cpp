@@ -102,6 +102,50 @@ TEST(ExpressionEquality, TermLeavesCompareAsTerms)
     EXPECT_TRUE(E(0.5).isNotEqual(E(MNumber(1, 3, false, false))));
 }
 
+// Term leaves are identical exactly when their terms are equal, whether or not the terms are
+// simplified yet (the comparison reads simplified terms in place).
+TEST(ExpressionEquality, IdenticalTermLeavesFollowTermEquality)
+{
+    const MTerm x('x', 1);
+    const MTerm y('y', 1);
+    const MTerm half(MNumber(1, 2, false, false), MVariable('x', 1));
+    const struct
+    {
+        MTerm a;
+        MTerm b;
+        bool identical;
+    } cases[] = {
+        {MTerm(MNumber(2), MVariable('x', 1)), MTerm(MNumber(2), MVariable('x', 1)), true},
+        {MTerm(MNumber(2), MVariable('x', 1)), MTerm(MNumber(3), MVariable('x', 1)), false},
+        {MTerm(MNumber(2), MVariable('x', 1)), MTerm(MNumber(2), MVariable('y', 1)), false},
+        {MTerm(MNumber(2), MVariable('x', 1)), MTerm(MNumber(2), MVariable('x', 2)), false},
+        {MTerm(MNumber(2)), MTerm(MNumber(2)), true},
+        {MTerm(MNumber(2)), MTerm(MNumber(2, true)), false},
+        {MTerm(MNumber(2, true)), MTerm(MNumber(2, true)), true},
+        {x * y, y * x, true},
+        {x * y, x * y, true},
+        {x * MTerm('y', 2), MTerm('x', 2) * y, false},
+        {x * MTerm('y', 2), MTerm('y', 2) * x, true},
+        {x * y, x, false},
+        {x * x, MTerm('x', 2), true},
+        {half, MTerm(MNumber(0.5), MVariable('x', 1)), true},
+        {half, MTerm(MNumber(1, 3, false, false), MVariable('x', 1)), false},
+    };
+    for (const auto& c : cases) {
+        for (const bool simplifyFirst : {false, true}) {
+            MTerm a = c.a;
+            MTerm b = c.b;
+            if (simplifyFirst) {
+                a.simplify(604);
+                b.simplify(604);
+            }
+            EXPECT_EQ(E(a).isIdentical(E(b)), c.identical)
+                << a.text(1).text() << " | " << b.text(1).text() << " " << simplifyFirst;
+            EXPECT_EQ(a == b, c.identical) << a.text(1).text() << " | " << b.text(1).text();
+        }
+    }
+}
+
 TEST(ExpressionEquality, SumsAndProductsMatchUnordered)
 {
     const struct
@@ -131,6 +175,25 @@ TEST(ExpressionEquality, SumsAndProductsMatchUnordered)
         EXPECT_EQ(simplified(c.a).isEqual(simplified(c.b)), c.equal) << c.name;
         EXPECT_EQ(simplified(c.b).isEqual(simplified(c.a)), c.equal) << c.name;
     }
+}
+
+// Sums longer than the few operands most have: x + 2x^2 + ... + 20x^20 against its reverse, and
+// against the reverse with x repeated in place of 20x^20.
+TEST(ExpressionEquality, LongSumsMatchUnordered)
+{
+    E forward(E::Sum, nullptr, nullptr);
+    E backward(E::Sum, nullptr, nullptr);
+    E repeated(E::Sum, nullptr, nullptr);
+    const int count = 20;
+    for (int i = 1; i <= count; ++i) {
+        forward.children.append(new E(term(i, 'x', i)));
+        backward.children.append(new E(term(count + 1 - i, 'x', count + 1 - i)));
+        const int k = i == 1 ? 1 : count + 1 - i;
+        repeated.children.append(new E(term(k, 'x', k)));
+    }
+    EXPECT_TRUE(simplified(forward).isEqual(simplified(backward)));
+    EXPECT_FALSE(simplified(forward).isEqual(simplified(repeated)));
+    EXPECT_FALSE(simplified(repeated).isEqual(simplified(forward)));
 }
 
 TEST(ExpressionEquality, OrderedOperandsMatchInOrder)
