@@ -229,6 +229,47 @@ void MVariableList::multiplyBy(const MVariableList& other)
         m_combined = 1;
         return;
     }
+    if (m_combined && other.m_combined && !hasSubscripts() && !other.hasSubscripts()) {
+        // Neither list holds two like factors, so appending and combining would fold each of
+        // other's factors into its one like factor here, or keep it after ours: x^2 y * y^-2 z ->
+        // x^2 z. Done in place, the array grows only for factors that stay separate.
+        const int ours = m_count;
+        auto likeIndex = [this, ours](const MVariable& factor) {
+            for (int i = 0; i < ours; ++i) {
+                if (m_array[i].symbol == factor.symbol && m_array[i].exponent != 0)
+                    return i;
+            }
+            return -1;
+        };
+        int separate = 0;
+        for (int j = 0; j < other.m_count; ++j) {
+            if (other.m_array[j].exponent != 0 && likeIndex(other.m_array[j]) < 0)
+                ++separate;
+        }
+        if (m_capacity < ours + separate)
+            reserveMore(ours + separate - m_capacity);
+        for (int j = 0; j < other.m_count; ++j) {
+            const MVariable& factor = other.m_array[j];
+            if (factor.exponent == 0)
+                continue;
+            const int i = likeIndex(factor);
+            if (i >= 0)
+                m_array[i].exponent = wrappingSum(m_array[i].exponent, factor.exponent);
+            else
+                m_array[m_count++] = factor;
+        }
+        int kept = 0;
+        for (int i = 0; i < m_count; ++i) {
+            if (m_array[i].exponent == 0)
+                continue;
+            if (kept != i)
+                m_array[kept] = std::move(m_array[i]);
+            ++kept;
+        }
+        m_count = kept;
+        m_combined = 1;
+        return;
+    }
     if (m_capacity < m_count + other.m_count)
         reserveMore(m_count + other.m_count - m_capacity);
     // The room is there now, and the other list is not this one: records are copied in place.
