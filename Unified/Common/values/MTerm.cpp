@@ -375,6 +375,28 @@ void MTerm::simplifyNow(int operation)
 
 namespace {
 
+// MNumber::isEqual and MVariableList::isEqual with their usual cases read in place: two
+// integers, and two combined lists of at most one factor without a subscript.
+bool sameNumber(const MNumber& a, const MNumber& b)
+{
+    if (a.kind() == MNumber::KindInteger && b.kind() == MNumber::KindInteger)
+        return a.isImaginary() == b.isImaginary() && a.integer() == b.integer();
+    return a.isEqual(b);
+}
+
+bool sameFactors(const MVariableList& a, const MVariableList& b)
+{
+    if (a.isCombined() && b.isCombined()) {
+        if (a.count() != b.count())
+            return false;
+        if (a.count() == 0)
+            return true;
+        if (a.count() == 1 && !a.at(0).subscript() && !b.at(0).subscript())
+            return a.at(0).symbol == b.at(0).symbol && a.at(0).exponent == b.at(0).exponent;
+    }
+    return a.isEqual(b);
+}
+
 // Comparisons read a simplified term as it stands and simplify a copy only of a term that is not.
 const MTerm& simplifiedForm(const MTerm& term, std::optional<MTerm>& copy)
 {
@@ -390,24 +412,26 @@ const MTerm& simplifiedForm(const MTerm& term, std::optional<MTerm>& copy)
 bool MTerm::operator==(const MTerm& other) const
 {
     if (m_state == Simplified && other.m_state == Simplified)
-        return m_coefficient.isEqual(other.m_coefficient) && m_variables.isEqual(other.m_variables);
+        return sameNumber(m_coefficient, other.m_coefficient) &&
+               sameFactors(m_variables, other.m_variables);
     std::optional<MTerm> copyA;
     std::optional<MTerm> copyB;
     const MTerm& a = simplifiedForm(*this, copyA);
     const MTerm& b = simplifiedForm(other, copyB);
-    return a.m_coefficient.isEqual(b.m_coefficient) && a.m_variables.isEqual(b.m_variables);
+    return sameNumber(a.m_coefficient, b.m_coefficient) &&
+           sameFactors(a.m_variables, b.m_variables);
 }
 
 bool likeTerms(const MTerm& a, const MTerm& b)
 {
     if (a.m_state == MTerm::Simplified && b.m_state == MTerm::Simplified)
-        return a.m_variables.isEqual(b.m_variables) &&
+        return sameFactors(a.m_variables, b.m_variables) &&
                haveSameImaginaryFlag(a.m_coefficient, b.m_coefficient);
     std::optional<MTerm> copyX;
     std::optional<MTerm> copyY;
     const MTerm& x = simplifiedForm(a, copyX);
     const MTerm& y = simplifiedForm(b, copyY);
-    return x.m_variables.isEqual(y.m_variables) &&
+    return sameFactors(x.m_variables, y.m_variables) &&
            haveSameImaginaryFlag(x.m_coefficient, y.m_coefficient);
 }
 
