@@ -31,6 +31,25 @@ MTerm powerOfFactor(const MVariable& factor, int exponent)
     return MTerm(power);
 }
 
+// c *= other. Nearly all coefficients are integers whose product fits: that result is built as
+// MNumber::multiply builds it (a nonzero product of an imaginary and a real factor imaginary,
+// i * i = -1), without the call and the copies.
+void multiplyCoefficient(MNumber& c, const MNumber& other)
+{
+    if (c.kind() == MNumber::KindInteger && other.kind() == MNumber::KindInteger) {
+        qint64 product = qint64(c.integer()) * qint64(other.integer());
+        if (c.isImaginary() && other.isImaginary())
+            product = -product;
+        if (product >= std::numeric_limits<qint32>::min() &&
+            product <= std::numeric_limits<qint32>::max()) {
+            c = MNumber(qint32(product),
+                        c.isImaginary() != other.isImaginary() && product != 0);
+            return;
+        }
+    }
+    c.multiplyBy(other);
+}
+
 } // namespace
 
 // ---- Products ----
@@ -41,7 +60,7 @@ MTerm& MTerm::operator*=(const MTerm& other)
         *this = MTerm();
         return *this;
     }
-    m_coefficient.multiplyBy(other.m_coefficient);
+    multiplyCoefficient(m_coefficient, other.m_coefficient);
     if (other.m_variables.count() > 0) {
         // A number times a combined list without subscripts is that list as it stands: merging
         // would find nothing to merge and no subscript to simplify.
@@ -132,11 +151,25 @@ bool divideTerms(const MTerm& a, const MTerm& b, MTerm& out)
 
 namespace {
 
+// t == MTerm(1) || t == MTerm(-1). The callers' denominators are simplified with combined
+// factors, and those are read in place instead of being compared with two new terms.
+bool isUnitOrMinusUnit(const MTerm& t)
+{
+    if (!t.isSimplified() || !t.variables().isCombined())
+        return t == MTerm(1) || t == MTerm(-1);
+    if (t.variables().count() != 0)
+        return false;
+    const MNumber& c = t.coefficient();
+    if (c.kind() == MNumber::KindInteger)
+        return c.isReal() && (c.integer() == 1 || c.integer() == -1);
+    return c.isEqual(MNumber(1)) || c.isEqual(MNumber(-1));
+}
+
 // Whether the ratio numerator / denominator, reduced and simplified, is a term: the denominator
 // is 1 or -1, or a number beside a decimal.
 bool isReducedRatioTerm(const MTerm& numerator, const MTerm& denominator)
 {
-    if (denominator == MTerm(1) || denominator == MTerm(-1))
+    if (isUnitOrMinusUnit(denominator))
         return true;
     const bool anyDecimal = numerator.coefficient().kind() == MNumber::KindDecimal ||
                             denominator.coefficient().kind() == MNumber::KindDecimal;
