@@ -198,17 +198,34 @@ bool divideIfTerm(const MTerm& a, const MTerm& b, MTerm& out)
         return true;
     }
     // Both simplified: the test and the quotient cancel the same two lists, so the test's
-    // cancelled factors are the quotient's (and simplifying either term changes nothing).
-    MTerm numerator(a);
-    MTerm denominator(b);
-    reduceRatio(numerator.m_coefficient, denominator.m_coefficient);
-    cancelCommonFactors(numerator.m_variables, denominator.m_variables);
-    if (!isReducedRatioTerm(numerator, denominator))
+    // cancelled factors are the quotient's (and simplifying either term changes nothing). Only
+    // the coefficients and lists are worked on; cancelling leaves both lists combined.
+    MNumber numeratorNumber(a.m_coefficient);
+    MNumber denominatorNumber(b.m_coefficient);
+    MVariableList factors(a.m_variables);
+    MVariableList divisor(b.m_variables);
+    reduceRatio(numeratorNumber, denominatorNumber);
+    cancelCommonFactors(factors, divisor);
+    if (divisor.count() != 0)
+        return false;
+    const bool unit =
+        denominatorNumber.kind() == MNumber::KindInteger
+            ? denominatorNumber.isReal() &&
+                  (denominatorNumber.integer() == 1 || denominatorNumber.integer() == -1)
+            : denominatorNumber.isEqual(MNumber(1)) || denominatorNumber.isEqual(MNumber(-1));
+    if (!unit && numeratorNumber.kind() != MNumber::KindDecimal &&
+        denominatorNumber.kind() != MNumber::KindDecimal)
         return false;
     MTerm quotient(a.m_coefficient.divide(b.m_coefficient));
-    const MVariableList& factors = numerator.m_variables;
-    for (int i = 0; i < factors.count(); ++i)
-        quotient.setFactor(factors.factorAt(i));
+    if (factors.hasSubscripts()) {
+        // Setting a factor combines the list, which simplifies the subscripts of the new copies.
+        for (int i = 0; i < factors.count(); ++i)
+            quotient.setFactor(factors.factorAt(i));
+    } else {
+        // Cancelling left distinct factors with nonzero exponents: setting them one by one
+        // would append each in turn.
+        quotient.m_variables = std::move(factors);
+    }
     quotient.setSimplified(0);
     quotient.simplify(604);
     out = std::move(quotient);
