@@ -343,10 +343,18 @@ void MTerm::simplifyNow(int operation)
         m_coefficient = MNumber(0);
         m_variables.clear();
     }
-    m_variables.combineLikeFactors(604);
+    if (!m_variables.isCombined())
+        m_variables.combineLikeFactors(604);
     // Most terms hold no imaginary unit: a scan for the letter settles them without a lookup.
-    MVariable unit('i', 0);
-    const int k = m_variables.containsSymbol('i') ? m_variables.exponentOf(unit) : 0;
+    int k = 0;
+    for (int i = 0; i < m_variables.count(); ++i) {
+        const MVariable& factor = m_variables.at(i);
+        if (factor.symbol == 'i' && !factor.subscript()) {
+            MVariable unit('i', 0);
+            k = m_variables.exponentOf(unit);
+            break;
+        }
+    }
     if (k > 0) {
         switch (k % 4) {
         case 1:
