@@ -221,6 +221,42 @@ TEST(VariableListTest, MultiplyBy)
     EXPECT_EQ(describe(square), "x^2 y^4");
 }
 
+// Two combined lists without subscripts multiply in place; appended (uncombined) lists of the
+// same factors append and combine. Both must give the same list in the same order.
+TEST(VariableListTest, MultiplyingCombinedListsMatchesCombiningAfterwards)
+{
+    const struct
+    {
+        MVariableList a;
+        MVariableList b;
+    } rows[] = {
+        {listOf({f('x', 2)}), listOf({f('x', -2)})},
+        {listOf({f('x'), f('y', 2)}), listOf({f('y', -2), f('z'), f('x', 3)})},
+        {listOf({f('x'), f('y')}), listOf({f('x', -1), f('y', -1)})},
+        {listOf({f('a', -3), f('b')}), listOf({f('c', 2), f('d'), f('a', 3)})},
+        {listOf({f(char(SymbolPi)), f('e', 2)}), listOf({f('e', -1), f(char(SymbolTheta))})},
+        {listOf({}), listOf({f('x'), f('y')})},
+        {listOf({f('x'), f('y')}), listOf({})},
+        {listOf({f('x', 2), f('y'), f('z')}), listOf({f('w'), f('v', -1)})},
+        {listOf({f('x', 2)}), listOf({f('x', 1, expressionSubscript("1")), f('x')})},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(describe(row.a) + " * " + describe(row.b));
+        MVariableList appended(row.a);
+        appended.multiplyBy(row.b);
+
+        MVariableList combined(row.a);
+        MVariableList other(row.b);
+        combined.combineLikeFactors(604);
+        other.combineLikeFactors(604);
+        combined.multiplyBy(other);
+
+        EXPECT_TRUE(combined.isCombined());
+        EXPECT_EQ(describe(combined), describe(appended));
+        EXPECT_EQ(combined.count(), appended.count());
+    }
+}
+
 TEST(VariableListTest, CancelCommonFactors)
 {
     const struct
