@@ -42,8 +42,7 @@ void multiplyCoefficient(MNumber& c, const MNumber& other)
             product = -product;
         if (product >= std::numeric_limits<qint32>::min() &&
             product <= std::numeric_limits<qint32>::max()) {
-            c = MNumber(qint32(product),
-                        c.isImaginary() != other.isImaginary() && product != 0);
+            c = MNumber(qint32(product), c.isImaginary() != other.isImaginary() && product != 0);
             return;
         }
     }

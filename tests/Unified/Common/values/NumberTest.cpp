@@ -317,12 +317,15 @@ TEST(NumberTest, IntegerQuotientsMatchTheRatioPath)
         qint32 b;
         bool bImaginary;
     } rows[] = {
-        {6, false, 3, false},       {-6, false, 3, false},  {6, false, -3, false},
-        {0, false, 7, false},       {0, false, -7, false},  {0, true, 5, false},
-        {0, false, 4, true},        {4, false, 6, false},   {7, false, 1, false},
-        {12, true, 4, false},       {12, false, 4, true},   {12, true, -4, true},
-        {kIntMin, false, -1, false}, {kIntMin, false, 1, false}, {kIntMax, false, -1, false},
-        {kIntMin, false, kIntMin, false}, {0, false, kIntMin, false}, {5, false, kIntMin, false},
+        {6, false, 3, false},        {-6, false, 3, false},
+        {6, false, -3, false},       {0, false, 7, false},
+        {0, false, -7, false},       {0, true, 5, false},
+        {0, false, 4, true},         {4, false, 6, false},
+        {7, false, 1, false},        {12, true, 4, false},
+        {12, false, 4, true},        {12, true, -4, true},
+        {kIntMin, false, -1, false}, {kIntMin, false, 1, false},
+        {kIntMax, false, -1, false}, {kIntMin, false, kIntMin, false},
+        {0, false, kIntMin, false},  {5, false, kIntMin, false},
         {kIntMin, true, -1, true},
     };
     for (const auto& row : rows) {
