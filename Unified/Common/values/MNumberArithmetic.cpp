@@ -274,10 +274,26 @@ void reduceRatio(MNumber& a, MNumber& b)
         const qint32 ai = a.integer();
         const qint32 bi = b.integer();
         const int common = greatestCommonDivisor(ai, bi);
-        const bool aImaginary = a.isImaginary() && ai != 0;
-        const bool bImaginary = b.isImaginary() && bi != 0;
-        a = MNumber(ai / common, aImaginary);
-        b = MNumber(bi / common, bImaginary);
+        bool aImaginary = a.isImaginary() && ai != 0;
+        bool bImaginary = b.isImaginary() && bi != 0;
+        qint32 an = ai / common;
+        qint32 bn = bi / common;
+        // The sign and the shared unit of step 3 settled on the two integers, unless a -2^31 would
+        // have to flip (which turns it into a decimal below).
+        const qint32 lowest = std::numeric_limits<qint32>::min();
+        if (bn >= 0 || (an != lowest && bn != lowest)) {
+            if (bn < 0) {
+                an = -an;
+                bn = -bn;
+            }
+            if (aImaginary && bImaginary)
+                aImaginary = bImaginary = false;
+            a = MNumber(an, aImaginary);
+            b = MNumber(bn, bImaginary);
+            return;
+        }
+        a = MNumber(an, aImaginary);
+        b = MNumber(bn, bImaginary);
     } else {
         MNumber scale(1);
         if (ka == MNumber::KindFraction || ka == MNumber::KindMixed)

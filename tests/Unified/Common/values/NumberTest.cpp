@@ -619,6 +619,39 @@ TEST(NumberTest, ReduceRatio)
     }
 }
 
+// Two integers settle sign and shared unit on a path of their own; the same values as fractions
+// n/1 are scaled and reduced first.
+TEST(NumberTest, IntegerRatiosMatchTheScaledPath)
+{
+    const struct
+    {
+        qint32 a;
+        bool aImaginary;
+        qint32 b;
+        bool bImaginary;
+    } rows[] = {
+        {4, false, -6, false},      {-4, false, -6, false},     {9, true, 6, true},
+        {9, true, -6, true},        {-9, false, 6, true},       {0, true, -5, false},
+        {7, false, 0, true},        {0, false, 0, false},       {kIntMin, false, -1, false},
+        {kIntMin, false, 2, false}, {3, false, kIntMin, false}, {kIntMin, true, kIntMin, true},
+        {kIntMax, false, -1, true}, {-12, true, -18, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.a) + (row.aImaginary ? "i" : "") + " : " +
+                     std::to_string(row.b) + (row.bImaginary ? "i" : ""));
+        MNumber a = integer(row.a, row.aImaginary);
+        MNumber b = integer(row.b, row.bImaginary);
+        MNumber scaledA = fraction(row.a, 1, row.aImaginary);
+        MNumber scaledB = fraction(row.b, 1, row.bImaginary);
+        reduceRatio(a, b);
+        reduceRatio(scaledA, scaledB);
+        EXPECT_EQ(describe(a), describe(scaledA));
+        EXPECT_EQ(describe(b), describe(scaledB));
+        EXPECT_EQ(a.isImaginary(), scaledA.isImaginary());
+        EXPECT_EQ(b.isImaginary(), scaledB.isImaginary());
+    }
+}
+
 TEST(NumberTest, FactorPairWalk)
 {
     MNumber a(1), b(6);
