@@ -203,13 +203,24 @@ void MVariableList::combineLikeFactors(int mode)
 
 void MVariableList::recombineIfZeroExponent()
 {
-    for (int i = 0; i < m_count; ++i) {
-        if (m_array[i].exponent == 0) {
-            m_combined = 0;
-            combineLikeFactors(kCombineMode);
-            return;
-        }
+    int firstZero = 0;
+    while (firstZero < m_count && m_array[firstZero].exponent != 0)
+        ++firstZero;
+    if (firstZero == m_count)
+        return;
+    if (hasSubscripts()) {
+        m_combined = 0;
+        combineLikeFactors(kCombineMode);
+        return;
     }
+    // Only exponents changed since the list was combined, so its factors are still unlike and
+    // combining would just drop the zeros, keeping the order.
+    int kept = firstZero;
+    for (int i = firstZero + 1; i < m_count; ++i) {
+        if (m_array[i].exponent != 0)
+            m_array[kept++] = std::move(m_array[i]);
+    }
+    m_count = kept;
 }
 
 void MVariableList::multiplyBy(const MVariableList& other)
