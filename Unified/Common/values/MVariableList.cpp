@@ -167,9 +167,11 @@ void MVariableList::combineLikeFactors(int mode)
         return;
     // Subscripts are compared by value, so 1+1 and 2 must first look alike. Nearly no list has
     // one, and a scan here spares those lists the call.
+    bool subscripted = false;
     for (int i = 0; i < m_count; ++i) {
         if (m_array[i].subscript()) {
             simplifySubscripts(mode);
+            subscripted = true;
             break;
         }
     }
@@ -195,8 +197,10 @@ void MVariableList::combineLikeFactors(int mode)
         ++kept;
     }
     // The spare records release their subscripts now rather than with the list.
-    for (int i = kept; i < m_count; ++i)
-        m_array[i].setSubscript(nullptr);
+    if (subscripted) {
+        for (int i = kept; i < m_count; ++i)
+            m_array[i].setSubscript(nullptr);
+    }
     m_count = kept;
     m_combined = 1;
 }
