@@ -417,30 +417,46 @@ const MTerm& simplifiedForm(const MTerm& term, std::optional<MTerm>& copy)
 
 } // namespace
 
+namespace {
+
+// The comparisons on simplified copies, kept out of line so that the usual call on two
+// simplified terms does not pay for the copies' set-up.
+Q_NEVER_INLINE bool equalAsSimplified(const MTerm& first, const MTerm& second)
+{
+    std::optional<MTerm> copyA;
+    std::optional<MTerm> copyB;
+    const MTerm& a = simplifiedForm(first, copyA);
+    const MTerm& b = simplifiedForm(second, copyB);
+    return sameNumber(a.coefficient(), b.coefficient()) &&
+           sameFactors(a.variables(), b.variables());
+}
+
+Q_NEVER_INLINE bool likeAsSimplified(const MTerm& first, const MTerm& second)
+{
+    std::optional<MTerm> copyX;
+    std::optional<MTerm> copyY;
+    const MTerm& x = simplifiedForm(first, copyX);
+    const MTerm& y = simplifiedForm(second, copyY);
+    return sameFactors(x.variables(), y.variables()) &&
+           x.coefficient().isImaginary() == y.coefficient().isImaginary();
+}
+
+} // namespace
+
 bool MTerm::operator==(const MTerm& other) const
 {
     if (m_state == Simplified && other.m_state == Simplified)
         return sameNumber(m_coefficient, other.m_coefficient) &&
                sameFactors(m_variables, other.m_variables);
-    std::optional<MTerm> copyA;
-    std::optional<MTerm> copyB;
-    const MTerm& a = simplifiedForm(*this, copyA);
-    const MTerm& b = simplifiedForm(other, copyB);
-    return sameNumber(a.m_coefficient, b.m_coefficient) &&
-           sameFactors(a.m_variables, b.m_variables);
+    return equalAsSimplified(*this, other);
 }
 
 bool likeTerms(const MTerm& a, const MTerm& b)
 {
     if (a.m_state == MTerm::Simplified && b.m_state == MTerm::Simplified)
         return sameFactors(a.m_variables, b.m_variables) &&
-               haveSameImaginaryFlag(a.m_coefficient, b.m_coefficient);
-    std::optional<MTerm> copyX;
-    std::optional<MTerm> copyY;
-    const MTerm& x = simplifiedForm(a, copyX);
-    const MTerm& y = simplifiedForm(b, copyY);
-    return sameFactors(x.m_variables, y.m_variables) &&
-           haveSameImaginaryFlag(x.m_coefficient, y.m_coefficient);
+               a.m_coefficient.isImaginary() == b.m_coefficient.isImaginary();
+    return likeAsSimplified(a, b);
 }
 
 bool addLikeTerm(MTerm& a, MTerm& b)
