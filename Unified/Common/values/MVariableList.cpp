@@ -532,9 +532,65 @@ bool MVariableList::subscriptsContainKind(int kind) const
     return false;
 }
 
+namespace {
+
+// A factor without subscript as combining leaves it.
+struct PlainPower
+{
+    char symbol;
+    qint32 exponent;
+};
+
+constexpr int kMaxPlainPowers = 8;
+
+// What combining the list would leave, for a list of at most kMaxPlainPowers factors without
+// subscripts: later like factors summed into the first one with a nonzero exponent, then the
+// zero sums dropped. Answers the number written.
+int combinedPowers(const MVariableList& list, PlainPower* out)
+{
+    int n = 0;
+    for (int i = 0; i < list.count(); ++i) {
+        const MVariable& factor = list.at(i);
+        if (factor.exponent == 0)
+            continue;
+        int k = 0;
+        while (k < n && out[k].symbol != factor.symbol)
+            ++k;
+        if (k < n)
+            out[k].exponent = wrappingSum(out[k].exponent, factor.exponent);
+        else
+            out[n++] = {factor.symbol, factor.exponent};
+    }
+    int kept = 0;
+    for (int k = 0; k < n; ++k) {
+        if (out[k].exponent != 0)
+            out[kept++] = out[k];
+    }
+    return kept;
+}
+
+} // namespace
+
 bool MVariableList::isEqual(const MVariableList& other) const
 {
     if (!m_combined || !other.m_combined) {
+        if (m_count <= kMaxPlainPowers && other.m_count <= kMaxPlainPowers && !hasSubscripts() &&
+            !other.hasSubscripts()) {
+            // Short plain lists are compared as combining would leave them, without copies.
+            PlainPower left[kMaxPlainPowers];
+            PlainPower right[kMaxPlainPowers];
+            const int n = combinedPowers(*this, left);
+            if (combinedPowers(other, right) != n)
+                return false;
+            for (int i = 0; i < n; ++i) {
+                int j = 0;
+                while (j < n && right[j].symbol != left[i].symbol)
+                    ++j;
+                if (j == n || right[j].exponent != left[i].exponent)
+                    return false;
+            }
+            return true;
+        }
         MVariableList left(*this);
         MVariableList right(other);
         left.combineLikeFactors(kCombineMode);
