@@ -169,6 +169,26 @@ MNumber MNumber::divide(const MNumber& divisor) const
     }
     result.m_imaginary = (isImaginary() != divisor.isImaginary()) ? 1 : 0;
     const qint64 sign = (isReal() && divisor.isImaginary()) ? -1 : 1;
+    if (sa == Shape::Integer && sb == Shape::Integer) {
+        // Most quotients of two integers are whole: n / d with d | n leaves the fields as the
+        // ratio and its reduction would (n / gcd over d / gcd, the gcd of 0 and d being 1).
+        qint64 n = sign * qint64(m_integer);
+        qint64 d = divisor.m_integer;
+        if (d < 0) {
+            n = -n;
+            d = -d;
+        }
+        if (n % d == 0 && fitsInt32(n / d) && fitsInt32(d)) {
+            const qint32 q = qint32(n / d);
+            result.m_kind = KindInteger;
+            result.m_numerator = q;
+            result.m_denominator = n == 0 ? qint32(d) : 1;
+            result.m_integer = q;
+            if (q == 0)
+                result.m_imaginary = 0;
+            return result;
+        }
+    }
     if (sa == Shape::Decimal || sb == Shape::Decimal) {
         double quotient = 0;
         if (sa == Shape::Decimal && sb == Shape::Fraction)
@@ -254,10 +274,26 @@ void reduceRatio(MNumber& a, MNumber& b)
         const qint32 ai = a.integer();
         const qint32 bi = b.integer();
         const int common = greatestCommonDivisor(ai, bi);
-        const bool aImaginary = a.isImaginary() && ai != 0;
-        const bool bImaginary = b.isImaginary() && bi != 0;
-        a = MNumber(ai / common, aImaginary);
-        b = MNumber(bi / common, bImaginary);
+        bool aImaginary = a.isImaginary() && ai != 0;
+        bool bImaginary = b.isImaginary() && bi != 0;
+        qint32 an = ai / common;
+        qint32 bn = bi / common;
+        // The sign and the shared unit of step 3 settled on the two integers, unless a -2^31 would
+        // have to flip (which turns it into a decimal below).
+        const qint32 lowest = std::numeric_limits<qint32>::min();
+        if (bn >= 0 || (an != lowest && bn != lowest)) {
+            if (bn < 0) {
+                an = -an;
+                bn = -bn;
+            }
+            if (aImaginary && bImaginary)
+                aImaginary = bImaginary = false;
+            a = MNumber(an, aImaginary);
+            b = MNumber(bn, bImaginary);
+            return;
+        }
+        a = MNumber(an, aImaginary);
+        b = MNumber(bn, bImaginary);
     } else {
         MNumber scale(1);
         if (ka == MNumber::KindFraction || ka == MNumber::KindMixed)

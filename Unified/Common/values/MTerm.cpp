@@ -343,10 +343,18 @@ void MTerm::simplifyNow(int operation)
         m_coefficient = MNumber(0);
         m_variables.clear();
     }
-    m_variables.combineLikeFactors(604);
+    if (!m_variables.isCombined())
+        m_variables.combineLikeFactors(604);
     // Most terms hold no imaginary unit: a scan for the letter settles them without a lookup.
-    MVariable unit('i', 0);
-    const int k = m_variables.containsSymbol('i') ? m_variables.exponentOf(unit) : 0;
+    int k = 0;
+    for (int i = 0; i < m_variables.count(); ++i) {
+        const MVariable& factor = m_variables.at(i);
+        if (factor.symbol == 'i' && !factor.subscript()) {
+            MVariable unit('i', 0);
+            k = m_variables.exponentOf(unit);
+            break;
+        }
+    }
     if (k > 0) {
         switch (k % 4) {
         case 1:
@@ -375,6 +383,28 @@ void MTerm::simplifyNow(int operation)
 
 namespace {
 
+// MNumber::isEqual and MVariableList::isEqual with their usual cases read in place: two
+// integers, and two combined lists of at most one factor without a subscript.
+bool sameNumber(const MNumber& a, const MNumber& b)
+{
+    if (a.kind() == MNumber::KindInteger && b.kind() == MNumber::KindInteger)
+        return a.isImaginary() == b.isImaginary() && a.integer() == b.integer();
+    return a.isEqual(b);
+}
+
+bool sameFactors(const MVariableList& a, const MVariableList& b)
+{
+    if (a.isCombined() && b.isCombined()) {
+        if (a.count() != b.count())
+            return false;
+        if (a.count() == 0)
+            return true;
+        if (a.count() == 1 && !a.at(0).subscript() && !b.at(0).subscript())
+            return a.at(0).symbol == b.at(0).symbol && a.at(0).exponent == b.at(0).exponent;
+    }
+    return a.isEqual(b);
+}
+
 // Comparisons read a simplified term as it stands and simplify a copy only of a term that is not.
 const MTerm& simplifiedForm(const MTerm& term, std::optional<MTerm>& copy)
 {
@@ -387,28 +417,46 @@ const MTerm& simplifiedForm(const MTerm& term, std::optional<MTerm>& copy)
 
 } // namespace
 
+namespace {
+
+// The comparisons on simplified copies, kept out of line so that the usual call on two
+// simplified terms does not pay for the copies' set-up.
+Q_NEVER_INLINE bool equalAsSimplified(const MTerm& first, const MTerm& second)
+{
+    std::optional<MTerm> copyA;
+    std::optional<MTerm> copyB;
+    const MTerm& a = simplifiedForm(first, copyA);
+    const MTerm& b = simplifiedForm(second, copyB);
+    return sameNumber(a.coefficient(), b.coefficient()) &&
+           sameFactors(a.variables(), b.variables());
+}
+
+Q_NEVER_INLINE bool likeAsSimplified(const MTerm& first, const MTerm& second)
+{
+    std::optional<MTerm> copyX;
+    std::optional<MTerm> copyY;
+    const MTerm& x = simplifiedForm(first, copyX);
+    const MTerm& y = simplifiedForm(second, copyY);
+    return sameFactors(x.variables(), y.variables()) &&
+           x.coefficient().isImaginary() == y.coefficient().isImaginary();
+}
+
+} // namespace
+
 bool MTerm::operator==(const MTerm& other) const
 {
     if (m_state == Simplified && other.m_state == Simplified)
-        return m_coefficient.isEqual(other.m_coefficient) && m_variables.isEqual(other.m_variables);
-    std::optional<MTerm> copyA;
-    std::optional<MTerm> copyB;
-    const MTerm& a = simplifiedForm(*this, copyA);
-    const MTerm& b = simplifiedForm(other, copyB);
-    return a.m_coefficient.isEqual(b.m_coefficient) && a.m_variables.isEqual(b.m_variables);
+        return sameNumber(m_coefficient, other.m_coefficient) &&
+               sameFactors(m_variables, other.m_variables);
+    return equalAsSimplified(*this, other);
 }
 
 bool likeTerms(const MTerm& a, const MTerm& b)
 {
     if (a.m_state == MTerm::Simplified && b.m_state == MTerm::Simplified)
-        return a.m_variables.isEqual(b.m_variables) &&
-               haveSameImaginaryFlag(a.m_coefficient, b.m_coefficient);
-    std::optional<MTerm> copyX;
-    std::optional<MTerm> copyY;
-    const MTerm& x = simplifiedForm(a, copyX);
-    const MTerm& y = simplifiedForm(b, copyY);
-    return x.m_variables.isEqual(y.m_variables) &&
-           haveSameImaginaryFlag(x.m_coefficient, y.m_coefficient);
+        return sameFactors(a.m_variables, b.m_variables) &&
+               a.m_coefficient.isImaginary() == b.m_coefficient.isImaginary();
+    return likeAsSimplified(a, b);
 }
 
 bool addLikeTerm(MTerm& a, MTerm& b)

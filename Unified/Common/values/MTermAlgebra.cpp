@@ -31,6 +31,24 @@ MTerm powerOfFactor(const MVariable& factor, int exponent)
     return MTerm(power);
 }
 
+// c *= other. Nearly all coefficients are integers whose product fits: that result is built as
+// MNumber::multiply builds it (a nonzero product of an imaginary and a real factor imaginary,
+// i * i = -1), without the call and the copies.
+void multiplyCoefficient(MNumber& c, const MNumber& other)
+{
+    if (c.kind() == MNumber::KindInteger && other.kind() == MNumber::KindInteger) {
+        qint64 product = qint64(c.integer()) * qint64(other.integer());
+        if (c.isImaginary() && other.isImaginary())
+            product = -product;
+        if (product >= std::numeric_limits<qint32>::min() &&
+            product <= std::numeric_limits<qint32>::max()) {
+            c = MNumber(qint32(product), c.isImaginary() != other.isImaginary() && product != 0);
+            return;
+        }
+    }
+    c.multiplyBy(other);
+}
+
 } // namespace
 
 // ---- Products ----
@@ -41,7 +59,7 @@ MTerm& MTerm::operator*=(const MTerm& other)
         *this = MTerm();
         return *this;
     }
-    m_coefficient.multiplyBy(other.m_coefficient);
+    multiplyCoefficient(m_coefficient, other.m_coefficient);
     if (other.m_variables.count() > 0) {
         // A number times a combined list without subscripts is that list as it stands: merging
         // would find nothing to merge and no subscript to simplify.
@@ -132,11 +150,25 @@ bool divideTerms(const MTerm& a, const MTerm& b, MTerm& out)
 
 namespace {
 
+// t == MTerm(1) || t == MTerm(-1). The callers' denominators are simplified with combined
+// factors, and those are read in place instead of being compared with two new terms.
+bool isUnitOrMinusUnit(const MTerm& t)
+{
+    if (!t.isSimplified() || !t.variables().isCombined())
+        return t == MTerm(1) || t == MTerm(-1);
+    if (t.variables().count() != 0)
+        return false;
+    const MNumber& c = t.coefficient();
+    if (c.kind() == MNumber::KindInteger)
+        return c.isReal() && (c.integer() == 1 || c.integer() == -1);
+    return c.isEqual(MNumber(1)) || c.isEqual(MNumber(-1));
+}
+
 // Whether the ratio numerator / denominator, reduced and simplified, is a term: the denominator
 // is 1 or -1, or a number beside a decimal.
 bool isReducedRatioTerm(const MTerm& numerator, const MTerm& denominator)
 {
-    if (denominator == MTerm(1) || denominator == MTerm(-1))
+    if (isUnitOrMinusUnit(denominator))
         return true;
     const bool anyDecimal = numerator.coefficient().kind() == MNumber::KindDecimal ||
                             denominator.coefficient().kind() == MNumber::KindDecimal;
@@ -165,17 +197,34 @@ bool divideIfTerm(const MTerm& a, const MTerm& b, MTerm& out)
         return true;
     }
     // Both simplified: the test and the quotient cancel the same two lists, so the test's
-    // cancelled factors are the quotient's (and simplifying either term changes nothing).
-    MTerm numerator(a);
-    MTerm denominator(b);
-    reduceRatio(numerator.m_coefficient, denominator.m_coefficient);
-    cancelCommonFactors(numerator.m_variables, denominator.m_variables);
-    if (!isReducedRatioTerm(numerator, denominator))
+    // cancelled factors are the quotient's (and simplifying either term changes nothing). Only
+    // the coefficients and lists are worked on; cancelling leaves both lists combined.
+    MNumber numeratorNumber(a.m_coefficient);
+    MNumber denominatorNumber(b.m_coefficient);
+    MVariableList factors(a.m_variables);
+    MVariableList divisor(b.m_variables);
+    reduceRatio(numeratorNumber, denominatorNumber);
+    cancelCommonFactors(factors, divisor);
+    if (divisor.count() != 0)
+        return false;
+    const bool unit =
+        denominatorNumber.kind() == MNumber::KindInteger
+            ? denominatorNumber.isReal() &&
+                  (denominatorNumber.integer() == 1 || denominatorNumber.integer() == -1)
+            : denominatorNumber.isEqual(MNumber(1)) || denominatorNumber.isEqual(MNumber(-1));
+    if (!unit && numeratorNumber.kind() != MNumber::KindDecimal &&
+        denominatorNumber.kind() != MNumber::KindDecimal)
         return false;
     MTerm quotient(a.m_coefficient.divide(b.m_coefficient));
-    const MVariableList& factors = numerator.m_variables;
-    for (int i = 0; i < factors.count(); ++i)
-        quotient.setFactor(factors.factorAt(i));
+    if (factors.hasSubscripts()) {
+        // Setting a factor combines the list, which simplifies the subscripts of the new copies.
+        for (int i = 0; i < factors.count(); ++i)
+            quotient.setFactor(factors.factorAt(i));
+    } else {
+        // Cancelling left distinct factors with nonzero exponents: setting them one by one
+        // would append each in turn.
+        quotient.m_variables = std::move(factors);
+    }
     quotient.setSimplified(0);
     quotient.simplify(604);
     out = std::move(quotient);

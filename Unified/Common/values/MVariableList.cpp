@@ -167,9 +167,11 @@ void MVariableList::combineLikeFactors(int mode)
         return;
     // Subscripts are compared by value, so 1+1 and 2 must first look alike. Nearly no list has
     // one, and a scan here spares those lists the call.
+    bool subscripted = false;
     for (int i = 0; i < m_count; ++i) {
         if (m_array[i].subscript()) {
             simplifySubscripts(mode);
+            subscripted = true;
             break;
         }
     }
@@ -195,21 +197,34 @@ void MVariableList::combineLikeFactors(int mode)
         ++kept;
     }
     // The spare records release their subscripts now rather than with the list.
-    for (int i = kept; i < m_count; ++i)
-        m_array[i].setSubscript(nullptr);
+    if (subscripted) {
+        for (int i = kept; i < m_count; ++i)
+            m_array[i].setSubscript(nullptr);
+    }
     m_count = kept;
     m_combined = 1;
 }
 
 void MVariableList::recombineIfZeroExponent()
 {
-    for (int i = 0; i < m_count; ++i) {
-        if (m_array[i].exponent == 0) {
-            m_combined = 0;
-            combineLikeFactors(kCombineMode);
-            return;
-        }
+    int firstZero = 0;
+    while (firstZero < m_count && m_array[firstZero].exponent != 0)
+        ++firstZero;
+    if (firstZero == m_count)
+        return;
+    if (hasSubscripts()) {
+        m_combined = 0;
+        combineLikeFactors(kCombineMode);
+        return;
     }
+    // Only exponents changed since the list was combined, so its factors are still unlike and
+    // combining would just drop the zeros, keeping the order.
+    int kept = firstZero;
+    for (int i = firstZero + 1; i < m_count; ++i) {
+        if (m_array[i].exponent != 0)
+            m_array[kept++] = std::move(m_array[i]);
+    }
+    m_count = kept;
 }
 
 void MVariableList::multiplyBy(const MVariableList& other)
@@ -226,6 +241,47 @@ void MVariableList::multiplyBy(const MVariableList& other)
             m_array[0].setSubscript(nullptr);
             m_count = 0;
         }
+        m_combined = 1;
+        return;
+    }
+    if (m_combined && other.m_combined && !hasSubscripts() && !other.hasSubscripts()) {
+        // Neither list holds two like factors, so appending and combining would fold each of
+        // other's factors into its one like factor here, or keep it after ours: x^2 y * y^-2 z ->
+        // x^2 z. Done in place, the array grows only for factors that stay separate.
+        const int ours = m_count;
+        auto likeIndex = [this, ours](const MVariable& factor) {
+            for (int i = 0; i < ours; ++i) {
+                if (m_array[i].symbol == factor.symbol && m_array[i].exponent != 0)
+                    return i;
+            }
+            return -1;
+        };
+        int separate = 0;
+        for (int j = 0; j < other.m_count; ++j) {
+            if (other.m_array[j].exponent != 0 && likeIndex(other.m_array[j]) < 0)
+                ++separate;
+        }
+        if (m_capacity < ours + separate)
+            reserveMore(ours + separate - m_capacity);
+        for (int j = 0; j < other.m_count; ++j) {
+            const MVariable& factor = other.m_array[j];
+            if (factor.exponent == 0)
+                continue;
+            const int i = likeIndex(factor);
+            if (i >= 0)
+                m_array[i].exponent = wrappingSum(m_array[i].exponent, factor.exponent);
+            else
+                m_array[m_count++] = factor;
+        }
+        int kept = 0;
+        for (int i = 0; i < m_count; ++i) {
+            if (m_array[i].exponent == 0)
+                continue;
+            if (kept != i)
+                m_array[kept] = std::move(m_array[i]);
+            ++kept;
+        }
+        m_count = kept;
         m_combined = 1;
         return;
     }
@@ -476,9 +532,65 @@ bool MVariableList::subscriptsContainKind(int kind) const
     return false;
 }
 
+namespace {
+
+// A factor without subscript as combining leaves it.
+struct PlainPower
+{
+    char symbol;
+    qint32 exponent;
+};
+
+constexpr int kMaxPlainPowers = 8;
+
+// What combining the list would leave, for a list of at most kMaxPlainPowers factors without
+// subscripts: later like factors summed into the first one with a nonzero exponent, then the
+// zero sums dropped. Answers the number written.
+int combinedPowers(const MVariableList& list, PlainPower* out)
+{
+    int n = 0;
+    for (int i = 0; i < list.count(); ++i) {
+        const MVariable& factor = list.at(i);
+        if (factor.exponent == 0)
+            continue;
+        int k = 0;
+        while (k < n && out[k].symbol != factor.symbol)
+            ++k;
+        if (k < n)
+            out[k].exponent = wrappingSum(out[k].exponent, factor.exponent);
+        else
+            out[n++] = {factor.symbol, factor.exponent};
+    }
+    int kept = 0;
+    for (int k = 0; k < n; ++k) {
+        if (out[k].exponent != 0)
+            out[kept++] = out[k];
+    }
+    return kept;
+}
+
+} // namespace
+
 bool MVariableList::isEqual(const MVariableList& other) const
 {
     if (!m_combined || !other.m_combined) {
+        if (m_count <= kMaxPlainPowers && other.m_count <= kMaxPlainPowers && !hasSubscripts() &&
+            !other.hasSubscripts()) {
+            // Short plain lists are compared as combining would leave them, without copies.
+            PlainPower left[kMaxPlainPowers];
+            PlainPower right[kMaxPlainPowers];
+            const int n = combinedPowers(*this, left);
+            if (combinedPowers(other, right) != n)
+                return false;
+            for (int i = 0; i < n; ++i) {
+                int j = 0;
+                while (j < n && right[j].symbol != left[i].symbol)
+                    ++j;
+                if (j == n || right[j].exponent != left[i].exponent)
+                    return false;
+            }
+            return true;
+        }
         MVariableList left(*this);
         MVariableList right(other);
         left.combineLikeFactors(kCombineMode);

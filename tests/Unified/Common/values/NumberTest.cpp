@@ -306,6 +306,44 @@ TEST(NumberTest, Division)
         EXPECT_EQ(describe(c.a.divide(c.b)), c.expected);
 }
 
+// Integer operands divide on a path of their own; the same values held as fractions n/1 take
+// the ratio path. Every field must come out the same, including those of other kinds.
+TEST(NumberTest, IntegerQuotientsMatchTheRatioPath)
+{
+    const struct
+    {
+        qint32 a;
+        bool aImaginary;
+        qint32 b;
+        bool bImaginary;
+    } rows[] = {
+        {6, false, 3, false},        {-6, false, 3, false},
+        {6, false, -3, false},       {0, false, 7, false},
+        {0, false, -7, false},       {0, true, 5, false},
+        {0, false, 4, true},         {4, false, 6, false},
+        {7, false, 1, false},        {12, true, 4, false},
+        {12, false, 4, true},        {12, true, -4, true},
+        {kIntMin, false, -1, false}, {kIntMin, false, 1, false},
+        {kIntMax, false, -1, false}, {kIntMin, false, kIntMin, false},
+        {0, false, kIntMin, false},  {5, false, kIntMin, false},
+        {kIntMin, true, -1, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.a) + (row.aImaginary ? "i" : "") + " / " +
+                     std::to_string(row.b) + (row.bImaginary ? "i" : ""));
+        const MNumber fast = integer(row.a, row.aImaginary).divide(integer(row.b, row.bImaginary));
+        const MNumber ratio =
+            fraction(row.a, 1, row.aImaginary).divide(fraction(row.b, 1, row.bImaginary));
+        EXPECT_EQ(describe(fast), describe(ratio));
+        EXPECT_EQ(fast.kind(), ratio.kind());
+        EXPECT_EQ(fast.integer(), ratio.integer());
+        EXPECT_EQ(fast.numerator(), ratio.numerator());
+        EXPECT_EQ(fast.denominator(), ratio.denominator());
+        EXPECT_EQ(fast.value(), ratio.value());
+        EXPECT_EQ(fast.isImaginary(), ratio.isImaginary());
+    }
+}
+
 TEST(NumberTest, Negation)
 {
     struct Case
@@ -578,6 +616,39 @@ TEST(NumberTest, ReduceRatio)
         reduceRatio(a, b);
         EXPECT_EQ(describe(a), c.expectedA) << describe(c.a) << " : " << describe(c.b);
         EXPECT_EQ(describe(b), c.expectedB) << describe(c.a) << " : " << describe(c.b);
+    }
+}
+
+// Two integers settle sign and shared unit on a path of their own; the same values as fractions
+// n/1 are scaled and reduced first.
+TEST(NumberTest, IntegerRatiosMatchTheScaledPath)
+{
+    const struct
+    {
+        qint32 a;
+        bool aImaginary;
+        qint32 b;
+        bool bImaginary;
+    } rows[] = {
+        {4, false, -6, false},      {-4, false, -6, false},     {9, true, 6, true},
+        {9, true, -6, true},        {-9, false, 6, true},       {0, true, -5, false},
+        {7, false, 0, true},        {0, false, 0, false},       {kIntMin, false, -1, false},
+        {kIntMin, false, 2, false}, {3, false, kIntMin, false}, {kIntMin, true, kIntMin, true},
+        {kIntMax, false, -1, true}, {-12, true, -18, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.a) + (row.aImaginary ? "i" : "") + " : " +
+                     std::to_string(row.b) + (row.bImaginary ? "i" : ""));
+        MNumber a = integer(row.a, row.aImaginary);
+        MNumber b = integer(row.b, row.bImaginary);
+        MNumber scaledA = fraction(row.a, 1, row.aImaginary);
+        MNumber scaledB = fraction(row.b, 1, row.bImaginary);
+        reduceRatio(a, b);
+        reduceRatio(scaledA, scaledB);
+        EXPECT_EQ(describe(a), describe(scaledA));
+        EXPECT_EQ(describe(b), describe(scaledB));
+        EXPECT_EQ(a.isImaginary(), scaledA.isImaginary());
+        EXPECT_EQ(b.isImaginary(), scaledB.isImaginary());
     }
 }
 

@@ -221,6 +221,42 @@ TEST(VariableListTest, MultiplyBy)
     EXPECT_EQ(describe(square), "x^2 y^4");
 }
 
+// Two combined lists without subscripts multiply in place; appended (uncombined) lists of the
+// same factors append and combine. Both must give the same list in the same order.
+TEST(VariableListTest, MultiplyingCombinedListsMatchesCombiningAfterwards)
+{
+    const struct
+    {
+        MVariableList a;
+        MVariableList b;
+    } rows[] = {
+        {listOf({f('x', 2)}), listOf({f('x', -2)})},
+        {listOf({f('x'), f('y', 2)}), listOf({f('y', -2), f('z'), f('x', 3)})},
+        {listOf({f('x'), f('y')}), listOf({f('x', -1), f('y', -1)})},
+        {listOf({f('a', -3), f('b')}), listOf({f('c', 2), f('d'), f('a', 3)})},
+        {listOf({f(char(SymbolPi)), f('e', 2)}), listOf({f('e', -1), f(char(SymbolTheta))})},
+        {listOf({}), listOf({f('x'), f('y')})},
+        {listOf({f('x'), f('y')}), listOf({})},
+        {listOf({f('x', 2), f('y'), f('z')}), listOf({f('w'), f('v', -1)})},
+        {listOf({f('x', 2)}), listOf({f('x', 1, expressionSubscript("1")), f('x')})},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(describe(row.a) + " * " + describe(row.b));
+        MVariableList appended(row.a);
+        appended.multiplyBy(row.b);
+
+        MVariableList combined(row.a);
+        MVariableList other(row.b);
+        combined.combineLikeFactors(604);
+        other.combineLikeFactors(604);
+        combined.multiplyBy(other);
+
+        EXPECT_TRUE(combined.isCombined());
+        EXPECT_EQ(describe(combined), describe(appended));
+        EXPECT_EQ(combined.count(), appended.count());
+    }
+}
+
 TEST(VariableListTest, CancelCommonFactors)
 {
     const struct
@@ -496,6 +532,15 @@ TEST(VariableListTest, Equality)
         {listOf({f('x')}), listOf({f('x'), f('y'), f('y', -1)}), true},
         {listOf({}), listOf({}), true},
         {listOf({f('x', 0)}), listOf({}), true},
+        {listOf({f('x'), f('x', -1), f('x')}), listOf({f('x')}), true},
+        {listOf({f('x'), f('y'), f('x', -1), f('z')}), listOf({f('z'), f('y')}), true},
+        {listOf({f('x', 3), f('y', -3), f('y', 3)}), listOf({f('x', 2), f('x')}), true},
+        // Longer lists than the short plain comparison takes.
+        {listOf({f('a'), f('b'), f('c'), f('d'), f('e'), f('g'), f('h'), f('k'), f('m')}),
+         listOf({f('m'), f('k'), f('h'), f('g'), f('e'), f('d'), f('c'), f('b'), f('a')}), true},
+        {listOf({f('a'), f('b'), f('c'), f('d'), f('e'), f('g'), f('h'), f('k'), f('m')}),
+         listOf({f('m'), f('k'), f('h'), f('g'), f('e'), f('d'), f('c'), f('b'), f('a', 2)}),
+         false},
         {listOf({f('x', 1, expressionSubscript("1")), f('x', 1, expressionSubscript("2"))}),
          listOf({f('x', 1, expressionSubscript("2")), f('x', 1, expressionSubscript("1"))}), true},
         {listOf({f('x', 1, expressionSubscript("1")), f('x')}),
