@@ -178,15 +178,14 @@ bool MExpression::absorbQuotientFactor(int operation)
 {
     if (kind != Product)
         return false;
+    // Most products hold no quotient, and then nothing below changes them.
+    if (firstQuotientChild(*this, 0) < 0)
+        return true;
     // Each merge removes a factor, so this ends within the factor count.
     for (int guard = children.count(); guard > 0 && multiplyQuotientFactors(); --guard) {
     }
     if (kind == Product) {
-        int index = -1;
-        for (int i = 0; i < children.count() && index < 0; ++i) {
-            if (isTwoChild(*children.at(i), Quotient))
-                index = i;
-        }
+        const int index = firstQuotientChild(*this, 0);
         if (index < 0)
             return true;
         MExpression* quotient = children.at(index);
