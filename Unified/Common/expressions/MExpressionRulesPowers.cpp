@@ -370,7 +370,10 @@ void MExpression::expandPowerOfSum()
         return;
     const int k = children.at(0)->children.count();
     const int termCount = multisetCount(k, n);
-    if (termCount <= 0)
+    // The picks and counts below fit one fixed block: n <= 12, and C(k + 1, 2) <= 4096 keeps
+    // k <= 90, so the guard never refuses an expansion the term bound allows.
+    int picks[128] = {};
+    if (termCount <= 0 || n + k > int(sizeof(picks) / sizeof(picks[0])))
         return;
     static const int kFactorials[13] = {1,    1,     2,      6,       24,       120,      720,
                                         5040, 40320, 362880, 3628800, 39916800, 479001600};
@@ -417,12 +420,11 @@ void MExpression::expandPowerOfSum()
     // The non-decreasing tuple of term indexes, from (0, ..., 0) to (k-1, ..., k-1); every step
     // advances it in lexicographic order, so the walk visits exactly termCount tuples.
     // One block: the n picks, then how often each of the k terms is picked.
-    std::vector<int> picks(size_t(n) + size_t(k), 0);
-    int* const counts = picks.data() + n;
+    int* const counts = picks + n;
     for (int visited = 0; visited < termCount; ++visited) {
         std::fill(counts, counts + k, 0);
         for (int p = 0; p < n; ++p)
-            ++counts[picks[size_t(p)]];
+            ++counts[picks[p]];
         int coefficient = kFactorials[n];
         for (int j = 0; j < k; ++j)
             coefficient /= kFactorials[counts[j]];
