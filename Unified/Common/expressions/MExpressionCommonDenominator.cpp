@@ -93,8 +93,10 @@ bool reducesToItself(const MTerm& top, const MTerm& bottom)
         if (vb.at(j).exponent == 0 || vb.at(j).subscript())
             return false;
     }
-    // Most denominators are 1, whose gcd with anything is 1.
-    return cb.integer() == 1 || greatestCommonDivisor(ct.integer(), cb.integer()) == 1;
+    // Most pairs hold a 1 or -1, whose gcd with anything is 1.
+    const qint32 a = ct.integer();
+    const qint32 b = cb.integer();
+    return b == 1 || a == 1 || a == -1 || greatestCommonDivisor(a, b) == 1;
 }
 
 // The first term-leaf factor of a part: the part itself, or the first term leaf of a product.
