@@ -255,8 +255,11 @@ void MExpression::distributeOverSum(int operation, int simplifyRest)
         MExpression* summand = sum->children.at(i);
         if (leafRest && isFinishedNonzeroLeaf(*summand)) {
             // What the product simplifier makes of rest * t for two such leaves: the rest's
-            // leaf takes t's term.
-            auto* leaf = new MExpression(*rest);
+            // leaf takes t's term. The last summand takes the rest itself, which no later
+            // summand copies.
+            const bool last = i + 1 == sum->children.count();
+            auto* leaf = last && !restPlaced ? rest : new MExpression(*rest);
+            restPlaced = restPlaced || last;
             leaf->term *= summand->term;
             leaf->state = Simplified;
             leaf->extentValid = 0;
