@@ -113,17 +113,18 @@ MExpression* leadingTerm(MExpression* part)
     return nullptr;
 }
 
-// The leading terms of a quotient reduced against each other, the quotient's parts tidied; false
-// when reducing leaves both terms as they are, and then nothing changes. Kept out of
-// cancelLeadingTerms, whose common way out does without its working terms.
-ONDREL_NOINLINE bool reduceLeadingTerms(MExpression& quotient, MExpression& top, MExpression& bottom)
+// The leading terms of a quotient reduced against each other and the quotient's parts tidied;
+// when reducing leaves both terms as they are, nothing changes. Kept out of cancelLeadingTerms,
+// whose common way out does without its working terms.
+ONDREL_NOINLINE void reduceLeadingTerms(MExpression& quotient, MExpression& top,
+                                        MExpression& bottom)
 {
     if (top.term.isSimplified() && bottom.term.isSimplified()) {
         MTerm reducedTop(top.term);
         MTerm reducedBottom(bottom.term);
         reduceTermRatio(reducedTop, reducedBottom);
         if (isSameSimpleTerm(reducedTop, top.term) && isSameSimpleTerm(reducedBottom, bottom.term))
-            return false;
+            return;
         // The reduced copies are what reducing the terms in place gives.
         top.term = std::move(reducedTop);
         bottom.term = std::move(reducedBottom);
@@ -137,7 +138,6 @@ ONDREL_NOINLINE bool reduceLeadingTerms(MExpression& quotient, MExpression& top,
     quotient.markChanged();
     quotient.children.at(0)->tidy();
     quotient.children.at(1)->tidy();
-    return true;
 }
 
 // The sum's closing clean-up after a common denominator.
