@@ -380,16 +380,15 @@ void MExpression::expandPowerOfSum()
 
     MExpression* sum = children.at(0);
     children.removeAt(0);
-    // powers[j * n + m - 1] is t_j^m, in one block that never grows past its reserve, so t stays
-    // where it is. The sum is deleted at the end: its terms move in.
+    // powers[j * (n - 1) + m - 2] is t_j^m for m >= 2, in one block that never grows past its
+    // reserve; t_j itself is read where it stands in the sum, which is deleted at the end.
     std::vector<MExpression> powers;
-    powers.reserve(size_t(k) * size_t(n));
+    powers.reserve(size_t(k) * size_t(n - 1));
     for (int j = 0; j < k; ++j) {
-        powers.push_back(std::move(*sum->children.at(j)));
-        const MExpression& t = powers.back();
+        const MExpression& t = *sum->children.at(j);
         const bool leafTerm = isFinishedNonzeroLeaf(t);
         for (int m = 2; m <= n; ++m) {
-            const MExpression& previous = powers.back();
+            const MExpression& previous = m == 2 ? t : powers.back();
             if (leafTerm && isFinishedNonzeroLeaf(previous)) {
                 // What the product simplifier makes of previous * t for two such leaves: the
                 // first takes the other's term and is finished.
@@ -405,12 +404,14 @@ void MExpression::expandPowerOfSum()
             powers.push_back(std::move(next));
         }
     }
-    auto powerOf = [&powers, n](int j, int m) -> const MExpression& {
-        return powers[size_t(j) * size_t(n) + size_t(m - 1)];
+    auto powerOf = [&powers, sum, n](int j, int m) -> const MExpression& {
+        return m == 1 ? *sum->children.at(j) : powers[size_t(j) * size_t(n - 1) + size_t(m - 2)];
     };
 
     // Products of finished nonzero term leaves are built as the leaf they simplify to.
     bool leafPowers = true;
+    for (const MExpression* t : sum->children)
+        leafPowers = leafPowers && isFinishedNonzeroLeaf(*t);
     for (const MExpression& power : powers)
         leafPowers = leafPowers && isFinishedNonzeroLeaf(power);
 
