@@ -14,6 +14,12 @@
 
 using namespace ExpressionRules;
 
+#if defined(__GNUC__)
+#define ONDREL_NOINLINE __attribute__((noinline))
+#else
+#define ONDREL_NOINLINE
+#endif
+
 namespace {
 
 // The most terms a product of sums is multiplied out into.
@@ -68,16 +74,15 @@ bool reducesToItself(const MTerm& top, const MTerm& bottom)
     const MNumber& ct = top.coefficient();
     const MNumber& cb = bottom.coefficient();
     if (ct.kind() != MNumber::KindInteger || cb.kind() != MNumber::KindInteger ||
-        ct.isImaginary() || cb.isImaginary() || cb.integer() <= 0 ||
-        greatestCommonDivisor(ct.integer(), cb.integer()) != 1)
+        ct.isImaginary() || cb.isImaginary() || cb.integer() <= 0)
         return false;
     const MVariableList& vt = top.variables();
     const MVariableList& vb = bottom.variables();
-    if (!vt.isCombined() || !vb.isCombined() || vt.hasSubscripts() || vb.hasSubscripts())
+    if (!vt.isCombined() || !vb.isCombined())
         return false;
     for (int i = 0; i < vt.count(); ++i) {
         const MVariable& ft = vt.at(i);
-        if (ft.exponent == 0)
+        if (ft.exponent == 0 || ft.subscript())
             return false;
         for (int j = 0; j < vb.count(); ++j) {
             if (vb.at(j).symbol == ft.symbol)
@@ -85,10 +90,13 @@ bool reducesToItself(const MTerm& top, const MTerm& bottom)
         }
     }
     for (int j = 0; j < vb.count(); ++j) {
-        if (vb.at(j).exponent == 0)
+        if (vb.at(j).exponent == 0 || vb.at(j).subscript())
             return false;
     }
-    return true;
+    // Most pairs hold a 1 or -1, whose gcd with anything is 1.
+    const qint32 a = ct.integer();
+    const qint32 b = cb.integer();
+    return b == 1 || a == 1 || a == -1 || greatestCommonDivisor(a, b) == 1;
 }
 
 // The first term-leaf factor of a part: the part itself, or the first term leaf of a product.
@@ -103,6 +111,33 @@ MExpression* leadingTerm(MExpression* part)
             return child;
     }
     return nullptr;
+}
+
+// The leading terms of a quotient reduced against each other and the quotient's parts tidied;
+// when reducing leaves both terms as they are, nothing changes. Kept out of cancelLeadingTerms,
+// whose common way out does without its working terms.
+ONDREL_NOINLINE void reduceLeadingTerms(MExpression& quotient, MExpression& top,
+                                        MExpression& bottom)
+{
+    if (top.term.isSimplified() && bottom.term.isSimplified()) {
+        MTerm reducedTop(top.term);
+        MTerm reducedBottom(bottom.term);
+        reduceTermRatio(reducedTop, reducedBottom);
+        if (isSameSimpleTerm(reducedTop, top.term) && isSameSimpleTerm(reducedBottom, bottom.term))
+            return;
+        // The reduced copies are what reducing the terms in place gives.
+        top.term = std::move(reducedTop);
+        bottom.term = std::move(reducedBottom);
+    } else {
+        reduceTermRatio(top.term, bottom.term);
+    }
+    top.term.simplify(604);
+    bottom.term.simplify(604);
+    top.markChanged();
+    bottom.markChanged();
+    quotient.markChanged();
+    quotient.children.at(0)->tidy();
+    quotient.children.at(1)->tidy();
 }
 
 // The sum's closing clean-up after a common denominator.
@@ -145,15 +180,14 @@ bool MExpression::absorbQuotientFactor(int operation)
 {
     if (kind != Product)
         return false;
+    // Most products hold no quotient, and then nothing below changes them.
+    if (firstQuotientChild(*this, 0) < 0)
+        return true;
     // Each merge removes a factor, so this ends within the factor count.
     for (int guard = children.count(); guard > 0 && multiplyQuotientFactors(); --guard) {
     }
     if (kind == Product) {
-        int index = -1;
-        for (int i = 0; i < children.count() && index < 0; ++i) {
-            if (isTwoChild(*children.at(i), Quotient))
-                index = i;
-        }
+        const int index = firstQuotientChild(*this, 0);
         if (index < 0)
             return true;
         MExpression* quotient = children.at(index);
@@ -221,8 +255,11 @@ void MExpression::distributeOverSum(int operation, int simplifyRest)
         MExpression* summand = sum->children.at(i);
         if (leafRest && isFinishedNonzeroLeaf(*summand)) {
             // What the product simplifier makes of rest * t for two such leaves: the rest's
-            // leaf takes t's term.
-            auto* leaf = new MExpression(*rest);
+            // leaf takes t's term. The last summand takes the rest itself, which no later
+            // summand copies.
+            const bool last = i + 1 == sum->children.count();
+            auto* leaf = last && !restPlaced ? rest : new MExpression(*rest);
+            restPlaced = restPlaced || last;
             leaf->term *= summand->term;
             leaf->state = Simplified;
             leaf->extentValid = 0;
@@ -262,29 +299,12 @@ bool MExpression::cancelLeadingTerms()
     if (!bottom->term.coefficient().isValid() || bottom->term.coefficient().isZero() ||
         !top->term.coefficient().isValid())
         return false;
-    if (top->term.isSimplified() && bottom->term.isSimplified()) {
-        if (reducesToItself(top->term, bottom->term))
-            return true;
-        // Most quotients share nothing in their leading terms: when reducing leaves both terms
-        // exactly as they are, the quotient is left alone (nothing marked, nothing tidied).
-        MTerm reducedTop(top->term);
-        MTerm reducedBottom(bottom->term);
-        reduceTermRatio(reducedTop, reducedBottom);
-        if (isSameSimpleTerm(reducedTop, top->term) && isSameSimpleTerm(reducedBottom, bottom->term))
-            return true;
-        // The reduced copies are what reducing the terms in place gives.
-        top->term = std::move(reducedTop);
-        bottom->term = std::move(reducedBottom);
-    } else {
-        reduceTermRatio(top->term, bottom->term);
-    }
-    top->term.simplify(604);
-    bottom->term.simplify(604);
-    top->markChanged();
-    bottom->markChanged();
-    markChanged();
-    children.at(0)->tidy();
-    children.at(1)->tidy();
+    // Most quotients share nothing in their leading terms: when reducing leaves both terms
+    // exactly as they are, the quotient is left alone (nothing marked, nothing tidied).
+    if (top->term.isSimplified() && bottom->term.isSimplified() &&
+        reducesToItself(top->term, bottom->term))
+        return true;
+    reduceLeadingTerms(*this, *top, *bottom);
     return true;
 }
 

@@ -370,23 +370,25 @@ void MExpression::expandPowerOfSum()
         return;
     const int k = children.at(0)->children.count();
     const int termCount = multisetCount(k, n);
-    if (termCount <= 0)
+    // The picks and counts below fit one fixed block: n <= 12, and C(k + 1, 2) <= 4096 keeps
+    // k <= 90, so the guard never refuses an expansion the term bound allows.
+    int picks[128] = {};
+    if (termCount <= 0 || n + k > int(sizeof(picks) / sizeof(picks[0])))
         return;
     static const int kFactorials[13] = {1,    1,     2,      6,       24,       120,      720,
                                         5040, 40320, 362880, 3628800, 39916800, 479001600};
 
     MExpression* sum = children.at(0);
     children.removeAt(0);
-    // powers[j * n + m - 1] is t_j^m, in one block that never grows past its reserve, so t stays
-    // where it is. The sum is deleted at the end: its terms move in.
+    // powers[j * (n - 1) + m - 2] is t_j^m for m >= 2, in one block that never grows past its
+    // reserve; t_j itself is read where it stands in the sum, which is deleted at the end.
     std::vector<MExpression> powers;
-    powers.reserve(size_t(k) * size_t(n));
+    powers.reserve(size_t(k) * size_t(n - 1));
     for (int j = 0; j < k; ++j) {
-        powers.push_back(std::move(*sum->children.at(j)));
-        const MExpression& t = powers.back();
+        const MExpression& t = *sum->children.at(j);
         const bool leafTerm = isFinishedNonzeroLeaf(t);
         for (int m = 2; m <= n; ++m) {
-            const MExpression& previous = powers.back();
+            const MExpression& previous = m == 2 ? t : powers.back();
             if (leafTerm && isFinishedNonzeroLeaf(previous)) {
                 // What the product simplifier makes of previous * t for two such leaves: the
                 // first takes the other's term and is finished.
@@ -402,12 +404,14 @@ void MExpression::expandPowerOfSum()
             powers.push_back(std::move(next));
         }
     }
-    auto powerOf = [&powers, n](int j, int m) -> const MExpression& {
-        return powers[size_t(j) * size_t(n) + size_t(m - 1)];
+    auto powerOf = [&powers, sum, n](int j, int m) -> const MExpression& {
+        return m == 1 ? *sum->children.at(j) : powers[size_t(j) * size_t(n - 1) + size_t(m - 2)];
     };
 
     // Products of finished nonzero term leaves are built as the leaf they simplify to.
     bool leafPowers = true;
+    for (const MExpression* t : sum->children)
+        leafPowers = leafPowers && isFinishedNonzeroLeaf(*t);
     for (const MExpression& power : powers)
         leafPowers = leafPowers && isFinishedNonzeroLeaf(power);
 
@@ -417,12 +421,11 @@ void MExpression::expandPowerOfSum()
     // The non-decreasing tuple of term indexes, from (0, ..., 0) to (k-1, ..., k-1); every step
     // advances it in lexicographic order, so the walk visits exactly termCount tuples.
     // One block: the n picks, then how often each of the k terms is picked.
-    std::vector<int> picks(size_t(n) + size_t(k), 0);
-    int* const counts = picks.data() + n;
+    int* const counts = picks + n;
     for (int visited = 0; visited < termCount; ++visited) {
         std::fill(counts, counts + k, 0);
         for (int p = 0; p < n; ++p)
-            ++counts[picks[size_t(p)]];
+            ++counts[picks[p]];
         int coefficient = kFactorials[n];
         for (int j = 0; j < k; ++j)
             coefficient /= kFactorials[counts[j]];

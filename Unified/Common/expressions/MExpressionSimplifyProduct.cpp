@@ -14,6 +14,12 @@
 
 using namespace ExpressionRules;
 
+#if defined(__GNUC__)
+#define ONDREL_NOINLINE __attribute__((noinline))
+#else
+#define ONDREL_NOINLINE
+#endif
+
 namespace {
 
 // 3 * 0 * x -> 0, unless a matrix is below (0 times a matrix is a zero matrix of its size).
@@ -82,6 +88,57 @@ MExpression reciprocalSum(const MExpression& m, const MExpression& n)
         return MExpression(MTerm(fraction));
     }
     return MExpression(1) / m + MExpression(1) / n;
+}
+
+// The merging of combineRootFactors, for a product with two root factors at least. Kept apart
+// from the common case of no root pair, which does without its working expressions.
+ONDREL_NOINLINE void mergeRootFactors(MExpression& node, int operation)
+{
+    MNodeList& children = node.children;
+    bool changed = false;
+    // Each merge removes one factor, so the scans end.
+    for (int i = 0; i < children.count(); ++i) {
+        MExpression* r = children.at(i);
+        if (r->kind != MExpression::Root || r->children.count() != 2)
+            continue;
+        bool rootChanged = false;
+        int j = i + 1;
+        while (j < children.count() && r->kind == MExpression::Root && r->children.count() == 2) {
+            MExpression* s = children.at(j);
+            if (s->kind != MExpression::Root || s->children.count() != 2) {
+                ++j;
+                continue;
+            }
+            if (r->children.at(0)->isEqual(*s->children.at(0))) {
+                MExpression* radicand = new MExpression(*r->children.at(1) * *s->children.at(1));
+                delete r->children.replaceAt(1, radicand);
+                r->markChanged();
+                node.markChanged();
+                children.deleteAt(j);
+                rootChanged = true;
+                changed = true;
+                continue;
+            }
+            if (r->children.at(1)->isEqual(*s->children.at(1))) {
+                MExpression exponent = reciprocalSum(*r->children.at(0), *s->children.at(0));
+                exponent.transform(600);
+                MExpression merged = *r->children.at(1) ^ exponent;
+                merged.rationalExponentToRoot(operation);
+                r->takeOver(merged);
+                node.markChanged();
+                children.deleteAt(j);
+                changed = true;
+                continue;
+            }
+            ++j;
+        }
+        if (rootChanged)
+            resimplify(*r, operation);
+    }
+    // The product may be simplified again inside this call (its state is 850 now); the number of
+    // root factors has fallen, so that re-entry ends.
+    if (changed)
+        resimplify(node, operation);
 }
 
 // Every factor a finished nonzero term leaf: the rules of simplifyProduct come down to the first
@@ -180,51 +237,11 @@ bool MExpression::combineRootFactors(int operation)
 {
     if (kind != Product)
         return false;
-    if (children.count() < 2)
-        return true;
-    bool changed = false;
-    // Each merge removes one factor, so the scans end.
-    for (int i = 0; i < children.count(); ++i) {
-        MExpression* r = children.at(i);
-        if (r->kind != Root || r->children.count() != 2)
-            continue;
-        bool rootChanged = false;
-        int j = i + 1;
-        while (j < children.count() && r->kind == Root && r->children.count() == 2) {
-            MExpression* s = children.at(j);
-            if (s->kind != Root || s->children.count() != 2) {
-                ++j;
-                continue;
-            }
-            if (r->children.at(0)->isEqual(*s->children.at(0))) {
-                MExpression* radicand = new MExpression(*r->children.at(1) * *s->children.at(1));
-                delete r->children.replaceAt(1, radicand);
-                r->markChanged();
-                markChanged();
-                children.deleteAt(j);
-                rootChanged = true;
-                changed = true;
-                continue;
-            }
-            if (r->children.at(1)->isEqual(*s->children.at(1))) {
-                MExpression exponent = reciprocalSum(*r->children.at(0), *s->children.at(0));
-                exponent.transform(600);
-                MExpression merged = *r->children.at(1) ^ exponent;
-                merged.rationalExponentToRoot(operation);
-                r->takeOver(merged);
-                markChanged();
-                children.deleteAt(j);
-                changed = true;
-                continue;
-            }
-            ++j;
-        }
-        if (rootChanged)
-            resimplify(*r, operation);
-    }
-    // The product may be simplified again inside this call (its state is 850 now); the number of
-    // root factors has fallen, so that re-entry ends.
-    if (changed)
-        resimplify(*this, operation);
+    // Fewer than two root factors make no pair; most products hold none.
+    int roots = 0;
+    for (const MExpression* child : children)
+        roots += isTwoChild(*child, Root) ? 1 : 0;
+    if (roots >= 2)
+        mergeRootFactors(*this, operation);
     return true;
 }
