@@ -8,7 +8,6 @@
 #include "MNumber.h"
 #include "MSummation.h"
 #include "MVectorVar.h"
-#include "SmallBlockPool.h"
 
 #include <cmath>
 #include <limits>
@@ -43,8 +42,6 @@ inline bool holdsEmbeddedObject(const MExpression& node)
 }
 
 } // namespace
-
-MExpression::MExpression() = default;
 
 MExpression::MExpression(int value) : term(value) {}
 
@@ -84,7 +81,7 @@ MExpression::MExpression(int nodeKind, MExpression* first, MExpression* second)
 }
 
 MExpression::MExpression(const MExpression& other)
-    : MPrintable(other), kind(other.kind), term(other.term), quotientStyle(other.quotientStyle),
+    : MPrintable(other), term(other.term), kind(other.kind), quotientStyle(other.quotientStyle),
       productSignStyle(other.productSignStyle), negativeNumberStyle(other.negativeNumberStyle),
       imaginaryStyle(other.imaginaryStyle), angleUnit(other.angleUnit), state(other.state),
       extentValid(other.extentValid), cachedExtent(other.cachedExtent)
@@ -124,7 +121,7 @@ MExpression::MExpression(const MExpression& other)
 }
 
 MExpression::MExpression(MExpression&& other) noexcept
-    : MPrintable(other), kind(other.kind), term(std::move(other.term)),
+    : MPrintable(other), term(std::move(other.term)),
       matrix(std::exchange(other.matrix, nullptr)),
       summation(std::exchange(other.summation, nullptr)),
       evaluation(std::exchange(other.evaluation, nullptr)),
@@ -132,7 +129,7 @@ MExpression::MExpression(MExpression&& other) noexcept
       vectorVariable(std::exchange(other.vectorVariable, nullptr)),
       vector2D(std::exchange(other.vector2D, nullptr)),
       vector3D(std::exchange(other.vector3D, nullptr)), children(std::move(other.children)),
-      quotientStyle(other.quotientStyle), productSignStyle(other.productSignStyle),
+      kind(other.kind), quotientStyle(other.quotientStyle), productSignStyle(other.productSignStyle),
       negativeNumberStyle(other.negativeNumberStyle), imaginaryStyle(other.imaginaryStyle),
       angleUnit(other.angleUnit), state(other.state), extentValid(other.extentValid),
       cachedExtent(other.cachedExtent)
@@ -180,16 +177,6 @@ MExpression& MExpression::operator=(MExpression&& other) noexcept
     extentValid = taken.extentValid;
     cachedExtent = taken.cachedExtent;
     return *this;
-}
-
-void* MExpression::operator new(std::size_t size)
-{
-    return SmallBlockPool::take(size);
-}
-
-void MExpression::operator delete(void* block, std::size_t size) noexcept
-{
-    SmallBlockPool::giveBack(block, size);
 }
 
 MExpression::~MExpression()
@@ -380,12 +367,6 @@ void MExpression::deleteEmbeddedObjects()
     delete std::exchange(vector3D, nullptr);
     delete std::exchange(summation, nullptr);
     delete std::exchange(evaluation, nullptr);
-}
-
-void MExpression::markChanged()
-{
-    state = NotSimplified;
-    extentValid = 0;
 }
 
 bool MExpression::setKind(int newKind)

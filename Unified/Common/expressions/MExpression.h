@@ -8,6 +8,7 @@
 #include "MPrintable.h"
 #include "MSimplifyOptions.h"
 #include "MTerm.h"
+#include "SmallBlockPool.h"
 
 #include <vector>
 
@@ -46,7 +47,8 @@ class MSolutionSet;
 struct MSolveInterval;
 struct MFactorCopies;
 
-class MExpression : public MPrintable
+// Nothing derives from a node: deleting one through a pointer needs no virtual call.
+class MExpression final : public MPrintable
 {
 public:
     enum Kind
@@ -116,7 +118,7 @@ public:
     // ---- Construction, copying, moving (MExpression.cpp) ----
 
     // The number 0, simplified.
-    MExpression();
+    MExpression() = default;
     // Integer term leaves, simplified. A value outside the 32-bit range of a term's integer
     // coefficient becomes a decimal leaf.
     MExpression(int value);
@@ -146,8 +148,18 @@ public:
 
     // Nodes are built and dropped by the thousand while simplifying: freed nodes are kept in a
     // per-thread pool and handed out again (SmallBlockPool.h).
-    static void* operator new(std::size_t size);
-    static void operator delete(void* block, std::size_t size) noexcept;
+    static void* operator new(std::size_t size)
+    {
+        return size == sizeof(MExpression) ? SmallBlockPool::takeSized<sizeof(MExpression)>()
+                                           : SmallBlockPool::take(size);
+    }
+    static void operator delete(void* block, std::size_t size) noexcept
+    {
+        if (size == sizeof(MExpression))
+            SmallBlockPool::giveBackSized<sizeof(MExpression)>(block);
+        else
+            SmallBlockPool::giveBack(block, size);
+    }
 
     // Writes this node into target: kind, term or content object, state, cache and display
     // codes, then appends deep copies of the children to the target's existing ones; callers
@@ -163,7 +175,11 @@ public:
     void reset();
     void deleteEmbeddedObjects();
     // Not simplified and no cached extent.
-    void markChanged();
+    void markChanged()
+    {
+        state = NotSimplified;
+        extentValid = 0;
+    }
     // Returns whether the kind changed (and the node was then marked changed).
     bool setKind(int newKind);
     // Sets the state on every node; with alsoTerms each term leaf's own state follows (40 for
@@ -881,7 +897,6 @@ public:
 
     // ---- Fields ----
 
-    qint32 kind = TermLeaf;
     // The payload of a term leaf; a zero term in every other kind.
     MTerm term;
     // Content objects; only the one of the node's kind is meant to be set, but the destructor
@@ -894,6 +909,8 @@ public:
     MExpVector2D* vector2D = nullptr;
     MExpVector3D* vector3D = nullptr;
     MNodeList children;
+    // The kind sits with the other codes, where it fills no alignment gap.
+    qint32 kind = TermLeaf;
     qint32 quotientStyle = QuotientStacked;
     qint32 productSignStyle = ProductDot;
     qint32 negativeNumberStyle = NegativePlain;

@@ -25,10 +25,11 @@ void MNodeList::growTo(int capacity)
 {
     if (capacity <= m_capacity)
         return;
-    MExpression** block = new MExpression*[capacity];
+    auto** block = static_cast<MExpression**>(
+        SmallBlockPool::take(std::size_t(capacity) * sizeof(MExpression*)));
     std::copy(m_data, m_data + m_count, block);
     if (!isInline())
-        delete[] m_data;
+        releaseBlock();
     m_data = block;
     m_capacity = capacity;
 }

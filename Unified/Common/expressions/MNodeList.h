@@ -1,6 +1,8 @@
 // The ordered list of child nodes of one expression node.
 #pragma once
 
+#include "SmallBlockPool.h"
+
 #include <QtGlobal>
 
 class MExpression;
@@ -9,7 +11,7 @@ class MExpression;
 // the children; the list itself never does, except through the operations whose names say delete
 // (deleteAt, deleteAll, removeUnitFactors). Two entries live inline so the common two-operand
 // nodes allocate nothing for their list; a third entry moves them to a heap block, which then
-// grows by four entries at a time.
+// grows by four entries at a time. Heap blocks come from the small block pools, like the nodes.
 class MNodeList
 {
 public:
@@ -38,7 +40,7 @@ public:
         if (this == &other)
             return *this;
         if (!isInline())
-            delete[] m_data;
+            releaseBlock();
         if (other.isInline()) {
             m_data = m_inline;
             m_capacity = 2;
@@ -57,7 +59,7 @@ public:
     ~MNodeList()
     {
         if (!isInline())
-            delete[] m_data;
+            releaseBlock();
     }
 
     int count() const { return m_count; }
@@ -129,6 +131,10 @@ public:
 private:
     void growTo(int capacity);
     bool isInline() const { return m_data == m_inline; }
+    void releaseBlock() noexcept
+    {
+        SmallBlockPool::giveBack(m_data, std::size_t(m_capacity) * sizeof(MExpression*));
+    }
 
     qint32 m_capacity = 2;
     qint32 m_count = 0;
