@@ -31,14 +31,49 @@ template <typename T> void copyOwned(T* from, T*& to)
         to = new T(*from);
 }
 
-// Any content object, also one a rewrite left behind from a former kind. The pointers are
-// merged first so that the usual answer, none, costs one branch.
-inline bool holdsEmbeddedObject(const MExpression& node)
+#if defined(__GNUC__)
+#define ONDREL_NOINLINE __attribute__((noinline))
+#else
+#define ONDREL_NOINLINE
+#endif
+
+// The object of the source's kind copied into the target. Out of line, like the copying of
+// children below, so that copying a leaf, the usual node, saves no registers.
+ONDREL_NOINLINE void copyContentObject(const MExpression& from, MExpression& to)
 {
-    const auto bits = [](const void* p) { return reinterpret_cast<quintptr>(p); };
-    return (bits(node.matrix) | bits(node.integral) | bits(node.vectorVariable) |
-            bits(node.vector2D) | bits(node.vector3D) | bits(node.summation) |
-            bits(node.evaluation)) != 0;
+    switch (from.kind) {
+    case MExpression::MatrixNode:
+        copyOwned(from.matrix, to.matrix);
+        break;
+    case MExpression::VectorVariable:
+        copyOwned(from.vectorVariable, to.vectorVariable);
+        break;
+    case MExpression::Vector2D:
+        copyOwned(from.vector2D, to.vector2D);
+        break;
+    case MExpression::Vector3D:
+        copyOwned(from.vector3D, to.vector3D);
+        break;
+    case MExpression::SummationNode:
+        copyOwned(from.summation, to.summation);
+        break;
+    case MExpression::EvaluationNode:
+        copyOwned(from.evaluation, to.evaluation);
+        break;
+    case MExpression::IntegralNode:
+        copyOwned(from.integral, to.integral);
+        break;
+    default:
+        break;
+    }
+}
+
+// Deep copies of the children appended to an empty list.
+ONDREL_NOINLINE void copyChildren(const MNodeList& from, MNodeList& to)
+{
+    to.reserve(from.count());
+    for (const MExpression* child : from)
+        to.append(new MExpression(*child));
 }
 
 } // namespace
@@ -88,36 +123,10 @@ MExpression::MExpression(const MExpression& other)
 {
     // Only the object of the node's kind: one a rewrite left behind from a former kind is not
     // part of the value.
-    switch (kind) {
-    case MatrixNode:
-        copyOwned(other.matrix, matrix);
-        break;
-    case VectorVariable:
-        copyOwned(other.vectorVariable, vectorVariable);
-        break;
-    case Vector2D:
-        copyOwned(other.vector2D, vector2D);
-        break;
-    case Vector3D:
-        copyOwned(other.vector3D, vector3D);
-        break;
-    case SummationNode:
-        copyOwned(other.summation, summation);
-        break;
-    case EvaluationNode:
-        copyOwned(other.evaluation, evaluation);
-        break;
-    case IntegralNode:
-        copyOwned(other.integral, integral);
-        break;
-    default:
-        break;
-    }
-    if (other.children.isEmpty())
-        return;
-    children.reserve(other.children.count());
-    for (const MExpression* child : other.children)
-        children.append(new MExpression(*child));
+    if (isEmbeddedKind(kind))
+        copyContentObject(other, *this);
+    if (!other.children.isEmpty())
+        copyChildren(other.children, children);
 }
 
 MExpression::MExpression(MExpression&& other) noexcept
@@ -155,7 +164,7 @@ MExpression& MExpression::operator=(MExpression&& other) noexcept
     MExpression taken(std::move(other));
     if (!children.isEmpty())
         children.deleteAll();
-    if (holdsEmbeddedObject(*this))
+    if (holdsAnyContentObject())
         deleteEmbeddedObjects();
     kind = taken.kind;
     if (kind == TermLeaf)
@@ -179,15 +188,6 @@ MExpression& MExpression::operator=(MExpression&& other) noexcept
     return *this;
 }
 
-MExpression::~MExpression()
-{
-    // Most nodes are leaves without a content object: both tests fail and nothing is called.
-    if (holdsEmbeddedObject(*this))
-        deleteEmbeddedObjects();
-    if (!children.isEmpty())
-        children.deleteAll();
-}
-
 void MExpression::copyTo(MExpression& target) const
 {
     if (&target == this)
@@ -200,31 +200,7 @@ void MExpression::copyTo(MExpression& target) const
     target.kind = kind;
     if (kind == TermLeaf)
         target.term = term;
-    switch (kind) {
-    case MatrixNode:
-        copyOwned(matrix, target.matrix);
-        break;
-    case VectorVariable:
-        copyOwned(vectorVariable, target.vectorVariable);
-        break;
-    case Vector2D:
-        copyOwned(vector2D, target.vector2D);
-        break;
-    case Vector3D:
-        copyOwned(vector3D, target.vector3D);
-        break;
-    case SummationNode:
-        copyOwned(summation, target.summation);
-        break;
-    case EvaluationNode:
-        copyOwned(evaluation, target.evaluation);
-        break;
-    case IntegralNode:
-        copyOwned(integral, target.integral);
-        break;
-    default:
-        break;
-    }
+    copyContentObject(*this, target);
     target.state = state;
     target.extentValid = extentValid;
     target.cachedExtent = cachedExtent;
@@ -358,7 +334,7 @@ void MExpression::reset()
 void MExpression::deleteEmbeddedObjects()
 {
     // Nearly every node holds none: one test instead of seven exchanges.
-    if (!holdsEmbeddedObject(*this))
+    if (!holdsAnyContentObject())
         return;
     delete std::exchange(matrix, nullptr);
     delete std::exchange(integral, nullptr);

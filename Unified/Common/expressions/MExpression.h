@@ -144,7 +144,15 @@ public:
     MExpression(MExpression&& other) noexcept;
     MExpression& operator=(const MExpression& other);
     MExpression& operator=(MExpression&& other) noexcept;
-    ~MExpression() override;
+    // Inline, so that a subtree is dropped without a call per leaf: most nodes are leaves
+    // without a content object, and then both tests fail and nothing is called.
+    ~MExpression() override
+    {
+        if (holdsAnyContentObject())
+            deleteEmbeddedObjects();
+        if (!children.isEmpty())
+            children.deleteAll();
+    }
 
     // Nodes are built and dropped by the thousand while simplifying: freed nodes are kept in a
     // per-thread pool and handed out again (SmallBlockPool.h).
@@ -925,6 +933,16 @@ public:
     // Number of children a stored record of the kind carries when it writes no count; -1 for the
     // kinds that write one.
     static int impliedChildCount(int kind);
+
+private:
+    // Any content object, also one a rewrite left behind from a former kind. The pointers are
+    // merged first so that the usual answer, none, costs one branch.
+    bool holdsAnyContentObject() const
+    {
+        const auto bits = [](const void* p) { return reinterpret_cast<quintptr>(p); };
+        return (bits(matrix) | bits(integral) | bits(vectorVariable) | bits(vector2D) |
+                bits(vector3D) | bits(summation) | bits(evaluation)) != 0;
+    }
 };
 
 // A node and the copy of it simplified with operation 600 that isEqual compares when the node is

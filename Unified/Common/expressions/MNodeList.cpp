@@ -52,15 +52,6 @@ void MNodeList::insertAt(int index, MExpression* node)
     std::rotate(m_data + index, m_data + m_count - 1, m_data + m_count);
 }
 
-bool MNodeList::removeAt(int index)
-{
-    if (index < 0 || index >= m_count)
-        return false;
-    std::copy(m_data + index + 1, m_data + m_count, m_data + index);
-    --m_count;
-    return true;
-}
-
 bool MNodeList::removeValue(const MExpression* node)
 {
     for (int i = 0; i < m_count; ++i) {
@@ -86,12 +77,6 @@ void MNodeList::deleteAll()
         --m_count;
         delete m_data[m_count];
     }
-}
-
-void MNodeList::clearAt(int index)
-{
-    if (index >= 0 && index < m_count)
-        m_data[index] = nullptr;
 }
 
 void MNodeList::compact()

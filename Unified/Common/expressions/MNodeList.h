@@ -98,7 +98,15 @@ public:
     }
 
     // Remove one entry keeping the order of the rest; the node is not deleted.
-    bool removeAt(int index);
+    bool removeAt(int index)
+    {
+        if (index < 0 || index >= m_count)
+            return false;
+        --m_count;
+        for (int i = index; i < m_count; ++i)
+            m_data[i] = m_data[i + 1];
+        return true;
+    }
     bool removeValue(const MExpression* node);
     // Deletes the child and removes its entry.
     bool deleteAt(int index);
@@ -107,7 +115,11 @@ public:
     // Forgets every entry without deleting anything.
     void clear() { m_count = 0; }
     // Nulls one entry; compact then drops the null entries keeping order.
-    void clearAt(int index);
+    void clearAt(int index)
+    {
+        if (index >= 0 && index < m_count)
+            m_data[index] = nullptr;
+    }
     void compact();
     // Stores the pointer and returns the previous one (null, and nothing stored, out of range).
     MExpression* replaceAt(int index, MExpression* node);
