@@ -73,10 +73,12 @@ bool MNodeList::deleteAt(int index)
 
 void MNodeList::deleteAll()
 {
-    while (m_count > 0) {
-        --m_count;
-        delete m_data[m_count];
-    }
+    // A child knows nothing of this list, so the entries are read from locals while the children
+    // go and the count is written once.
+    MExpression* const* data = m_data;
+    for (int i = m_count - 1; i >= 0; --i)
+        delete data[i];
+    m_count = 0;
 }
 
 void MNodeList::compact()
