@@ -129,22 +129,6 @@ MExpression::MExpression(const MExpression& other)
         copyChildren(other.children, children);
 }
 
-MExpression::MExpression(MExpression&& other) noexcept
-    : MPrintable(other), term(std::move(other.term)),
-      matrix(std::exchange(other.matrix, nullptr)),
-      summation(std::exchange(other.summation, nullptr)),
-      evaluation(std::exchange(other.evaluation, nullptr)),
-      integral(std::exchange(other.integral, nullptr)),
-      vectorVariable(std::exchange(other.vectorVariable, nullptr)),
-      vector2D(std::exchange(other.vector2D, nullptr)),
-      vector3D(std::exchange(other.vector3D, nullptr)), children(std::move(other.children)),
-      kind(other.kind), quotientStyle(other.quotientStyle), productSignStyle(other.productSignStyle),
-      negativeNumberStyle(other.negativeNumberStyle), imaginaryStyle(other.imaginaryStyle),
-      angleUnit(other.angleUnit), state(other.state), extentValid(other.extentValid),
-      cachedExtent(other.cachedExtent)
-{
-}
-
 MExpression& MExpression::operator=(const MExpression& other)
 {
     if (this == &other)
@@ -405,18 +389,3 @@ void MExpression::invalidateCache()
         child->invalidateCache();
 }
 
-bool MExpression::isEmbeddedKind(int nodeKind)
-{
-    switch (nodeKind) {
-    case MatrixNode:
-    case SummationNode:
-    case EvaluationNode:
-    case IntegralNode:
-    case VectorVariable:
-    case Vector2D:
-    case Vector3D:
-        return true;
-    default:
-        return false;
-    }
-}

@@ -10,6 +10,7 @@
 #include "MTerm.h"
 #include "SmallBlockPool.h"
 
+#include <utility>
 #include <vector>
 
 class CArchive;
@@ -141,7 +142,23 @@ public:
     MExpression(const char* text);
 
     MExpression(const MExpression& other);
-    MExpression(MExpression&& other) noexcept;
+    // Inline: a node moved out of a temporary is dropped next, and the compiler then sees the
+    // emptied shell and drops it without a test.
+    MExpression(MExpression&& other) noexcept
+        : MPrintable(other), term(std::move(other.term)),
+          matrix(std::exchange(other.matrix, nullptr)),
+          summation(std::exchange(other.summation, nullptr)),
+          evaluation(std::exchange(other.evaluation, nullptr)),
+          integral(std::exchange(other.integral, nullptr)),
+          vectorVariable(std::exchange(other.vectorVariable, nullptr)),
+          vector2D(std::exchange(other.vector2D, nullptr)),
+          vector3D(std::exchange(other.vector3D, nullptr)), children(std::move(other.children)),
+          kind(other.kind), quotientStyle(other.quotientStyle),
+          productSignStyle(other.productSignStyle), negativeNumberStyle(other.negativeNumberStyle),
+          imaginaryStyle(other.imaginaryStyle), angleUnit(other.angleUnit), state(other.state),
+          extentValid(other.extentValid), cachedExtent(other.cachedExtent)
+    {
+    }
     MExpression& operator=(const MExpression& other);
     MExpression& operator=(MExpression&& other) noexcept;
     // Inline, so that a subtree is dropped without a call per leaf: most nodes are leaves
@@ -929,7 +946,21 @@ public:
     mutable MExtent cachedExtent;
 
     // The kind codes that embed a content object rather than children.
-    static bool isEmbeddedKind(int kind);
+    static bool isEmbeddedKind(int nodeKind)
+    {
+        switch (nodeKind) {
+        case MatrixNode:
+        case SummationNode:
+        case EvaluationNode:
+        case IntegralNode:
+        case VectorVariable:
+        case Vector2D:
+        case Vector3D:
+            return true;
+        default:
+            return false;
+        }
+    }
     // Number of children a stored record of the kind carries when it writes no count; -1 for the
     // kinds that write one.
     static int impliedChildCount(int kind);
