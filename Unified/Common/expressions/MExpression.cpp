@@ -8,7 +8,6 @@
 #include "MNumber.h"
 #include "MSummation.h"
 #include "MVectorVar.h"
-#include "SmallBlockPool.h"
 
 #include <cmath>
 #include <limits>
@@ -32,19 +31,52 @@ template <typename T> void copyOwned(T* from, T*& to)
         to = new T(*from);
 }
 
-// Any content object, also one a rewrite left behind from a former kind. The pointers are
-// merged first so that the usual answer, none, costs one branch.
-inline bool holdsEmbeddedObject(const MExpression& node)
+#if defined(__GNUC__)
+#define ONDREL_NOINLINE __attribute__((noinline))
+#else
+#define ONDREL_NOINLINE
+#endif
+
+// The object of the source's kind copied into the target. Out of line, like the copying of
+// children below, so that copying a leaf, the usual node, saves no registers.
+ONDREL_NOINLINE void copyContentObject(const MExpression& from, MExpression& to)
 {
-    const auto bits = [](const void* p) { return reinterpret_cast<quintptr>(p); };
-    return (bits(node.matrix) | bits(node.integral) | bits(node.vectorVariable) |
-            bits(node.vector2D) | bits(node.vector3D) | bits(node.summation) |
-            bits(node.evaluation)) != 0;
+    switch (from.kind) {
+    case MExpression::MatrixNode:
+        copyOwned(from.matrix, to.matrix);
+        break;
+    case MExpression::VectorVariable:
+        copyOwned(from.vectorVariable, to.vectorVariable);
+        break;
+    case MExpression::Vector2D:
+        copyOwned(from.vector2D, to.vector2D);
+        break;
+    case MExpression::Vector3D:
+        copyOwned(from.vector3D, to.vector3D);
+        break;
+    case MExpression::SummationNode:
+        copyOwned(from.summation, to.summation);
+        break;
+    case MExpression::EvaluationNode:
+        copyOwned(from.evaluation, to.evaluation);
+        break;
+    case MExpression::IntegralNode:
+        copyOwned(from.integral, to.integral);
+        break;
+    default:
+        break;
+    }
+}
+
+// Deep copies of the children appended to an empty list.
+ONDREL_NOINLINE void copyChildren(const MNodeList& from, MNodeList& to)
+{
+    to.reserve(from.count());
+    for (const MExpression* child : from)
+        to.append(new MExpression(*child));
 }
 
 } // namespace
-
-MExpression::MExpression() = default;
 
 MExpression::MExpression(int value) : term(value) {}
 
@@ -84,59 +116,17 @@ MExpression::MExpression(int nodeKind, MExpression* first, MExpression* second)
 }
 
 MExpression::MExpression(const MExpression& other)
-    : MPrintable(other), kind(other.kind), term(other.term), quotientStyle(other.quotientStyle),
+    : MPrintable(other), term(other.term), kind(other.kind), quotientStyle(other.quotientStyle),
       productSignStyle(other.productSignStyle), negativeNumberStyle(other.negativeNumberStyle),
       imaginaryStyle(other.imaginaryStyle), angleUnit(other.angleUnit), state(other.state),
       extentValid(other.extentValid), cachedExtent(other.cachedExtent)
 {
     // Only the object of the node's kind: one a rewrite left behind from a former kind is not
     // part of the value.
-    switch (kind) {
-    case MatrixNode:
-        copyOwned(other.matrix, matrix);
-        break;
-    case VectorVariable:
-        copyOwned(other.vectorVariable, vectorVariable);
-        break;
-    case Vector2D:
-        copyOwned(other.vector2D, vector2D);
-        break;
-    case Vector3D:
-        copyOwned(other.vector3D, vector3D);
-        break;
-    case SummationNode:
-        copyOwned(other.summation, summation);
-        break;
-    case EvaluationNode:
-        copyOwned(other.evaluation, evaluation);
-        break;
-    case IntegralNode:
-        copyOwned(other.integral, integral);
-        break;
-    default:
-        break;
-    }
-    if (other.children.isEmpty())
-        return;
-    children.reserve(other.children.count());
-    for (const MExpression* child : other.children)
-        children.append(new MExpression(*child));
-}
-
-MExpression::MExpression(MExpression&& other) noexcept
-    : MPrintable(other), kind(other.kind), term(std::move(other.term)),
-      matrix(std::exchange(other.matrix, nullptr)),
-      summation(std::exchange(other.summation, nullptr)),
-      evaluation(std::exchange(other.evaluation, nullptr)),
-      integral(std::exchange(other.integral, nullptr)),
-      vectorVariable(std::exchange(other.vectorVariable, nullptr)),
-      vector2D(std::exchange(other.vector2D, nullptr)),
-      vector3D(std::exchange(other.vector3D, nullptr)), children(std::move(other.children)),
-      quotientStyle(other.quotientStyle), productSignStyle(other.productSignStyle),
-      negativeNumberStyle(other.negativeNumberStyle), imaginaryStyle(other.imaginaryStyle),
-      angleUnit(other.angleUnit), state(other.state), extentValid(other.extentValid),
-      cachedExtent(other.cachedExtent)
-{
+    if (isEmbeddedKind(kind))
+        copyContentObject(other, *this);
+    if (!other.children.isEmpty())
+        copyChildren(other.children, children);
 }
 
 MExpression& MExpression::operator=(const MExpression& other)
@@ -158,7 +148,7 @@ MExpression& MExpression::operator=(MExpression&& other) noexcept
     MExpression taken(std::move(other));
     if (!children.isEmpty())
         children.deleteAll();
-    if (holdsEmbeddedObject(*this))
+    if (holdsAnyContentObject())
         deleteEmbeddedObjects();
     kind = taken.kind;
     if (kind == TermLeaf)
@@ -182,25 +172,6 @@ MExpression& MExpression::operator=(MExpression&& other) noexcept
     return *this;
 }
 
-void* MExpression::operator new(std::size_t size)
-{
-    return SmallBlockPool::take(size);
-}
-
-void MExpression::operator delete(void* block, std::size_t size) noexcept
-{
-    SmallBlockPool::giveBack(block, size);
-}
-
-MExpression::~MExpression()
-{
-    // Most nodes are leaves without a content object: both tests fail and nothing is called.
-    if (holdsEmbeddedObject(*this))
-        deleteEmbeddedObjects();
-    if (!children.isEmpty())
-        children.deleteAll();
-}
-
 void MExpression::copyTo(MExpression& target) const
 {
     if (&target == this)
@@ -213,31 +184,7 @@ void MExpression::copyTo(MExpression& target) const
     target.kind = kind;
     if (kind == TermLeaf)
         target.term = term;
-    switch (kind) {
-    case MatrixNode:
-        copyOwned(matrix, target.matrix);
-        break;
-    case VectorVariable:
-        copyOwned(vectorVariable, target.vectorVariable);
-        break;
-    case Vector2D:
-        copyOwned(vector2D, target.vector2D);
-        break;
-    case Vector3D:
-        copyOwned(vector3D, target.vector3D);
-        break;
-    case SummationNode:
-        copyOwned(summation, target.summation);
-        break;
-    case EvaluationNode:
-        copyOwned(evaluation, target.evaluation);
-        break;
-    case IntegralNode:
-        copyOwned(integral, target.integral);
-        break;
-    default:
-        break;
-    }
+    copyContentObject(*this, target);
     target.state = state;
     target.extentValid = extentValid;
     target.cachedExtent = cachedExtent;
@@ -371,7 +318,7 @@ void MExpression::reset()
 void MExpression::deleteEmbeddedObjects()
 {
     // Nearly every node holds none: one test instead of seven exchanges.
-    if (!holdsEmbeddedObject(*this))
+    if (!holdsAnyContentObject())
         return;
     delete std::exchange(matrix, nullptr);
     delete std::exchange(integral, nullptr);
@@ -380,12 +327,6 @@ void MExpression::deleteEmbeddedObjects()
     delete std::exchange(vector3D, nullptr);
     delete std::exchange(summation, nullptr);
     delete std::exchange(evaluation, nullptr);
-}
-
-void MExpression::markChanged()
-{
-    state = NotSimplified;
-    extentValid = 0;
 }
 
 bool MExpression::setKind(int newKind)
@@ -448,18 +389,3 @@ void MExpression::invalidateCache()
         child->invalidateCache();
 }
 
-bool MExpression::isEmbeddedKind(int nodeKind)
-{
-    switch (nodeKind) {
-    case MatrixNode:
-    case SummationNode:
-    case EvaluationNode:
-    case IntegralNode:
-    case VectorVariable:
-    case Vector2D:
-    case Vector3D:
-        return true;
-    default:
-        return false;
-    }
-}

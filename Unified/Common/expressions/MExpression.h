@@ -8,7 +8,9 @@
 #include "MPrintable.h"
 #include "MSimplifyOptions.h"
 #include "MTerm.h"
+#include "SmallBlockPool.h"
 
+#include <utility>
 #include <vector>
 
 class CArchive;
@@ -46,7 +48,8 @@ class MSolutionSet;
 struct MSolveInterval;
 struct MFactorCopies;
 
-class MExpression : public MPrintable
+// Nothing derives from a node: deleting one through a pointer needs no virtual call.
+class MExpression final : public MPrintable
 {
 public:
     enum Kind
@@ -116,7 +119,7 @@ public:
     // ---- Construction, copying, moving (MExpression.cpp) ----
 
     // The number 0, simplified.
-    MExpression();
+    MExpression() = default;
     // Integer term leaves, simplified. A value outside the 32-bit range of a term's integer
     // coefficient becomes a decimal leaf.
     MExpression(int value);
@@ -139,15 +142,49 @@ public:
     MExpression(const char* text);
 
     MExpression(const MExpression& other);
-    MExpression(MExpression&& other) noexcept;
+    // Inline: a node moved out of a temporary is dropped next, and the compiler then sees the
+    // emptied shell and drops it without a test.
+    MExpression(MExpression&& other) noexcept
+        : MPrintable(other), term(std::move(other.term)),
+          matrix(std::exchange(other.matrix, nullptr)),
+          summation(std::exchange(other.summation, nullptr)),
+          evaluation(std::exchange(other.evaluation, nullptr)),
+          integral(std::exchange(other.integral, nullptr)),
+          vectorVariable(std::exchange(other.vectorVariable, nullptr)),
+          vector2D(std::exchange(other.vector2D, nullptr)),
+          vector3D(std::exchange(other.vector3D, nullptr)), children(std::move(other.children)),
+          kind(other.kind), quotientStyle(other.quotientStyle),
+          productSignStyle(other.productSignStyle), negativeNumberStyle(other.negativeNumberStyle),
+          imaginaryStyle(other.imaginaryStyle), angleUnit(other.angleUnit), state(other.state),
+          extentValid(other.extentValid), cachedExtent(other.cachedExtent)
+    {
+    }
     MExpression& operator=(const MExpression& other);
     MExpression& operator=(MExpression&& other) noexcept;
-    ~MExpression() override;
+    // Inline, so that a subtree is dropped without a call per leaf: most nodes are leaves
+    // without a content object, and then both tests fail and nothing is called.
+    ~MExpression() override
+    {
+        if (holdsAnyContentObject())
+            deleteEmbeddedObjects();
+        if (!children.isEmpty())
+            children.deleteAll();
+    }
 
     // Nodes are built and dropped by the thousand while simplifying: freed nodes are kept in a
     // per-thread pool and handed out again (SmallBlockPool.h).
-    static void* operator new(std::size_t size);
-    static void operator delete(void* block, std::size_t size) noexcept;
+    static void* operator new(std::size_t size)
+    {
+        return size == sizeof(MExpression) ? SmallBlockPool::takeSized<sizeof(MExpression)>()
+                                           : SmallBlockPool::take(size);
+    }
+    static void operator delete(void* block, std::size_t size) noexcept
+    {
+        if (size == sizeof(MExpression))
+            SmallBlockPool::giveBackSized<sizeof(MExpression)>(block);
+        else
+            SmallBlockPool::giveBack(block, size);
+    }
 
     // Writes this node into target: kind, term or content object, state, cache and display
     // codes, then appends deep copies of the children to the target's existing ones; callers
@@ -163,7 +200,11 @@ public:
     void reset();
     void deleteEmbeddedObjects();
     // Not simplified and no cached extent.
-    void markChanged();
+    void markChanged()
+    {
+        state = NotSimplified;
+        extentValid = 0;
+    }
     // Returns whether the kind changed (and the node was then marked changed).
     bool setKind(int newKind);
     // Sets the state on every node; with alsoTerms each term leaf's own state follows (40 for
@@ -881,7 +922,6 @@ public:
 
     // ---- Fields ----
 
-    qint32 kind = TermLeaf;
     // The payload of a term leaf; a zero term in every other kind.
     MTerm term;
     // Content objects; only the one of the node's kind is meant to be set, but the destructor
@@ -894,6 +934,8 @@ public:
     MExpVector2D* vector2D = nullptr;
     MExpVector3D* vector3D = nullptr;
     MNodeList children;
+    // The kind sits with the other codes, where it fills no alignment gap.
+    qint32 kind = TermLeaf;
     qint32 quotientStyle = QuotientStacked;
     qint32 productSignStyle = ProductDot;
     qint32 negativeNumberStyle = NegativePlain;
@@ -904,10 +946,34 @@ public:
     mutable MExtent cachedExtent;
 
     // The kind codes that embed a content object rather than children.
-    static bool isEmbeddedKind(int kind);
+    static bool isEmbeddedKind(int nodeKind)
+    {
+        switch (nodeKind) {
+        case MatrixNode:
+        case SummationNode:
+        case EvaluationNode:
+        case IntegralNode:
+        case VectorVariable:
+        case Vector2D:
+        case Vector3D:
+            return true;
+        default:
+            return false;
+        }
+    }
     // Number of children a stored record of the kind carries when it writes no count; -1 for the
     // kinds that write one.
     static int impliedChildCount(int kind);
+
+private:
+    // Any content object, also one a rewrite left behind from a former kind. The pointers are
+    // merged first so that the usual answer, none, costs one branch.
+    bool holdsAnyContentObject() const
+    {
+        const auto bits = [](const void* p) { return reinterpret_cast<quintptr>(p); };
+        return (bits(matrix) | bits(integral) | bits(vectorVariable) | bits(vector2D) |
+                bits(vector3D) | bits(summation) | bits(evaluation)) != 0;
+    }
 };
 
 // A node and the copy of it simplified with operation 600 that isEqual compares when the node is

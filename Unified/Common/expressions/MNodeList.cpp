@@ -25,10 +25,11 @@ void MNodeList::growTo(int capacity)
 {
     if (capacity <= m_capacity)
         return;
-    MExpression** block = new MExpression*[capacity];
+    auto** block = static_cast<MExpression**>(
+        SmallBlockPool::take(std::size_t(capacity) * sizeof(MExpression*)));
     std::copy(m_data, m_data + m_count, block);
     if (!isInline())
-        delete[] m_data;
+        releaseBlock();
     m_data = block;
     m_capacity = capacity;
 }
@@ -49,15 +50,6 @@ void MNodeList::insertAt(int index, MExpression* node)
     index = std::clamp(index, 0, static_cast<int>(m_count));
     append(node);
     std::rotate(m_data + index, m_data + m_count - 1, m_data + m_count);
-}
-
-bool MNodeList::removeAt(int index)
-{
-    if (index < 0 || index >= m_count)
-        return false;
-    std::copy(m_data + index + 1, m_data + m_count, m_data + index);
-    --m_count;
-    return true;
 }
 
 bool MNodeList::removeValue(const MExpression* node)
@@ -81,16 +73,12 @@ bool MNodeList::deleteAt(int index)
 
 void MNodeList::deleteAll()
 {
-    while (m_count > 0) {
-        --m_count;
-        delete m_data[m_count];
-    }
-}
-
-void MNodeList::clearAt(int index)
-{
-    if (index >= 0 && index < m_count)
-        m_data[index] = nullptr;
+    // A child knows nothing of this list, so the entries are read from locals while the children
+    // go and the count is written once.
+    MExpression* const* data = m_data;
+    for (int i = m_count - 1; i >= 0; --i)
+        delete data[i];
+    m_count = 0;
 }
 
 void MNodeList::compact()

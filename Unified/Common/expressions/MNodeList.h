@@ -1,6 +1,8 @@
 // The ordered list of child nodes of one expression node.
 #pragma once
 
+#include "SmallBlockPool.h"
+
 #include <QtGlobal>
 
 class MExpression;
@@ -9,7 +11,7 @@ class MExpression;
 // the children; the list itself never does, except through the operations whose names say delete
 // (deleteAt, deleteAll, removeUnitFactors). Two entries live inline so the common two-operand
 // nodes allocate nothing for their list; a third entry moves them to a heap block, which then
-// grows by four entries at a time.
+// grows by four entries at a time. Heap blocks come from the small block pools, like the nodes.
 class MNodeList
 {
 public:
@@ -38,7 +40,7 @@ public:
         if (this == &other)
             return *this;
         if (!isInline())
-            delete[] m_data;
+            releaseBlock();
         if (other.isInline()) {
             m_data = m_inline;
             m_capacity = 2;
@@ -57,7 +59,7 @@ public:
     ~MNodeList()
     {
         if (!isInline())
-            delete[] m_data;
+            releaseBlock();
     }
 
     int count() const { return m_count; }
@@ -96,7 +98,15 @@ public:
     }
 
     // Remove one entry keeping the order of the rest; the node is not deleted.
-    bool removeAt(int index);
+    bool removeAt(int index)
+    {
+        if (index < 0 || index >= m_count)
+            return false;
+        --m_count;
+        for (int i = index; i < m_count; ++i)
+            m_data[i] = m_data[i + 1];
+        return true;
+    }
     bool removeValue(const MExpression* node);
     // Deletes the child and removes its entry.
     bool deleteAt(int index);
@@ -105,7 +115,11 @@ public:
     // Forgets every entry without deleting anything.
     void clear() { m_count = 0; }
     // Nulls one entry; compact then drops the null entries keeping order.
-    void clearAt(int index);
+    void clearAt(int index)
+    {
+        if (index >= 0 && index < m_count)
+            m_data[index] = nullptr;
+    }
     void compact();
     // Stores the pointer and returns the previous one (null, and nothing stored, out of range).
     MExpression* replaceAt(int index, MExpression* node);
@@ -129,6 +143,10 @@ public:
 private:
     void growTo(int capacity);
     bool isInline() const { return m_data == m_inline; }
+    void releaseBlock() noexcept
+    {
+        SmallBlockPool::giveBack(m_data, std::size_t(m_capacity) * sizeof(MExpression*));
+    }
 
     qint32 m_capacity = 2;
     qint32 m_count = 0;

@@ -1,57 +1,25 @@
 // Each pooled block is its own allocation: a block freed on another thread than the one that
-// built it simply joins that thread's pool. Address-checked builds bypass the pools so that every
-// use after free is still caught.
+// built it simply joins that thread's pool.
 
 #include "SmallBlockPool.h"
 
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ONDREL_BLOCK_POOL 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ONDREL_BLOCK_POOL 0
-#endif
-#endif
-#ifndef ONDREL_BLOCK_POOL
-#define ONDREL_BLOCK_POOL 1
-#endif
+namespace SmallBlockPool::Detail {
 
-namespace {
-
-struct FreeBlock
-{
-    FreeBlock* next;
-};
-
-// Sizes are pooled in steps of 16 bytes up to 272 (an expression node); larger blocks go to the
-// general allocator.
-constexpr std::size_t kStep = 16;
-constexpr int kClasses = 17;
-// Enough for the largest trees the engine builds in one go; past it freed blocks go back at once.
-constexpr std::size_t kMaxPooledBytes = 2 * 1024 * 1024;
-
-enum PoolState
-{
-    PoolUnused,
-    PoolOpen,
-    PoolClosed
-};
-
-// A trivial thread-local: usable at any point of a thread's life, also while it ends.
-struct BlockPool
-{
-    FreeBlock* freeBlocks[kClasses];
-    std::size_t pooledBytes;
-    int state;
-};
-// The library is linked at start, never opened later, so the pool can sit in the initial thread
-// block and be reached without a lookup call (one per block taken or given back otherwise).
-#if defined(__GNUC__) && !defined(_WIN32)
+#if ONDREL_INLINE_BLOCK_POOL
+__thread BlockPool t_pool __attribute__((tls_model("initial-exec"))) = {};
+#elif defined(__GNUC__) && !defined(_WIN32)
 thread_local BlockPool t_pool __attribute__((tls_model("initial-exec"))) = {};
 #else
 thread_local BlockPool t_pool = {};
 #endif
+
+} // namespace SmallBlockPool::Detail
+
+namespace {
+
+using namespace SmallBlockPool::Detail;
 
 // The size class of a block, or -1 for sizes the pools do not keep.
 int sizeClass(std::size_t size)

@@ -324,6 +324,35 @@ TEST(ExpressionNodesTest, NodeListGrowsFromInlineRoomByFour)
     movedSmall.clear();
 }
 
+// Lists outgrow the pooled block sizes (past 34 entries) and keep every entry on the way; a
+// node with such a list copies and deletes whole.
+TEST(ExpressionNodesTest, LongChildListsKeepTheirEntries)
+{
+    const int n = 50;
+    MExpression sum;
+    sum.kind = MExpression::Sum;
+    for (int i = 0; i < n; ++i) {
+        sum.children.append(new MExpression(i));
+        ASSERT_EQ(sum.children.count(), i + 1);
+        for (int k = 0; k <= i; ++k)
+            ASSERT_TRUE(sum.children.at(k)->equalsInteger(k)) << i << " " << k;
+    }
+    MExpression copy(sum);
+    ASSERT_EQ(copy.children.count(), n);
+    for (int k = 0; k < n; ++k) {
+        EXPECT_NE(copy.children.at(k), sum.children.at(k));
+        EXPECT_TRUE(copy.children.at(k)->equalsInteger(k)) << k;
+    }
+    EXPECT_TRUE(copy.isIdentical(sum));
+    MExpression* first = copy.children.at(0);
+    ASSERT_TRUE(copy.children.removeAt(0));
+    delete first; // no longer owned by the copy
+    ASSERT_TRUE(copy.children.deleteAt(n - 2));
+    ASSERT_EQ(copy.children.count(), n - 2);
+    EXPECT_TRUE(copy.children.at(0)->equalsInteger(1));
+    EXPECT_TRUE(copy.children.last()->equalsInteger(n - 2));
+}
+
 TEST(ExpressionNodesTest, NodeListEditsKeepOrder)
 {
     MExpression a(1), b(2), c(3), d(4);

@@ -38,6 +38,39 @@ TEST(SmallBlockPoolTest, BlocksOfEverySizeAreWholeAndSeparate)
         SmallBlockPool::giveBack(block.first, block.second);
 }
 
+// Blocks of a size fixed when compiling share the pools of the same sizes asked at run time:
+// each kind of call gives back what the other took, also past the largest pooled size.
+template <std::size_t Size> void checkSizedBlocksMix()
+{
+    std::vector<unsigned char*> blocks;
+    for (int i = 0; i < 6; ++i) {
+        auto* block = static_cast<unsigned char*>(i % 2 ? SmallBlockPool::takeSized<Size>()
+                                                        : SmallBlockPool::take(Size));
+        ASSERT_NE(block, nullptr);
+        std::memset(block, i, Size);
+        blocks.push_back(block);
+    }
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        for (size_t k = 0; k < Size; ++k)
+            ASSERT_EQ(blocks[i][k], (unsigned char)i) << Size << " " << i << " " << k;
+    }
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        if (i % 2)
+            SmallBlockPool::giveBack(blocks[i], Size);
+        else
+            SmallBlockPool::giveBackSized<Size>(blocks[i]);
+    }
+}
+
+TEST(SmallBlockPoolTest, SizedAndUnsizedBlocksMix)
+{
+    checkSizedBlocksMix<8>();
+    checkSizedBlocksMix<sizeof(MExpression)>();
+    checkSizedBlocksMix<272>();
+    checkSizedBlocksMix<273>();
+    checkSizedBlocksMix<4000>();
+}
+
 TEST(SmallBlockPoolTest, TreesBuiltOnOneThreadAreFreedOnAnother)
 {
     std::vector<std::unique_ptr<MExpression>> built;
