@@ -511,6 +511,15 @@ void MExpression::factorSum()
         factorSumTerms();
         return;
     }
+    // A sum of term leaves simplifies its terms first; its copy, when one is still needed, is
+    // then made of the sum as it stands, whose simplified terms the copy keeps as they are.
+    if (ExpressionRules::simplifiesTermsAsItsCopyWould(*this)) {
+        factorChildren();
+        if (ExpressionRules::isOwnSimplifiedCopyOnceTermsAre(*this)) {
+            factorSumTerms();
+            return;
+        }
+    }
     MExpression simplified = ExpressionRules::simplifiedCopyForFactoring(*this);
     if (simplified.kind == TermLeaf) {
         takeOver(simplified);

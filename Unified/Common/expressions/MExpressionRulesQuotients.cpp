@@ -737,6 +737,40 @@ bool ExpressionRules::factorsAsItsSimplifiedCopy(const MExpression& sum)
     return true;
 }
 
+// The copy simplifies each term leaf of a sum first, just as factoring the sum's children does
+// (a term simplifies the same way whatever the operation). That holds for a sum not marked
+// simplified (its copy would stay as it is) whose leaves are all marked neither simplified nor
+// factored unless their terms are simplified (such a leaf is passed over by one of the two), with
+// no copy on offer for it.
+bool ExpressionRules::simplifiesTermsAsItsCopyWould(const MExpression& sum)
+{
+    if (sum.kind != MExpression::Sum || sum.state == MExpression::Simplified)
+        return false;
+    for (const MExpression* t : sum.children) {
+        if (t->kind != MExpression::TermLeaf ||
+            (t->state != MExpression::NotSimplified && !t->term.isSimplified()))
+            return false;
+    }
+    for (const OfferedCopy& entry : offered) {
+        if (entry.part == &sum && entry.copy)
+            return false;
+    }
+    return true;
+}
+
+// Once its terms are simplified, such a sum with nothing to gather, no zero and no term that
+// differs from itself is what its copy would be.
+bool ExpressionRules::isOwnSimplifiedCopyOnceTermsAre(const MExpression& sum)
+{
+    if (!isFinishedSumOfTerms(sum))
+        return false;
+    for (const MExpression* t : sum.children) {
+        if (!termEqualsItself(t->term))
+            return false;
+    }
+    return true;
+}
+
 void MExpression::cancelThenFactorChildren()
 {
     cancelLeadingTerms();
