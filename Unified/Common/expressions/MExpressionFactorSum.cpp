@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -551,15 +552,27 @@ void MExpression::factorSum()
         return;
     }
     // A sum of term leaves simplifies its terms first; its copy, when one is still needed, is
-    // then made of the sum as it stands, whose simplified terms the copy keeps as they are.
+    // then made of the sum as it stands, whose simplified terms the copy keeps as they are. With
+    // products of terms among the children the copy is taken before and simplified only when
+    // needed.
+    std::optional<MExpression> unfactored;
     if (ExpressionRules::simplifiesTermsAsItsCopyWould(*this)) {
         factorChildren();
         if (ExpressionRules::isOwnSimplifiedCopyOnceTermsAre(*this)) {
             factorGatheredSum(*this);
             return;
         }
+    } else if (ExpressionRules::mergesTermFactorsAsItsCopyWould(*this)) {
+        unfactored.emplace(*this);
+        factorChildren();
+        if (ExpressionRules::isOwnSimplifiedCopyOnceTermsAre(*this)) {
+            factorGatheredSum(*this);
+            return;
+        }
+        unfactored->simplifyNode();
     }
-    MExpression simplified = ExpressionRules::simplifiedCopyForFactoring(*this);
+    MExpression simplified = unfactored ? std::move(*unfactored)
+                                        : ExpressionRules::simplifiedCopyForFactoring(*this);
     if (simplified.kind == TermLeaf) {
         takeOver(simplified);
         return;
