@@ -569,7 +569,12 @@ void MExpression::factorSum()
             factorGatheredSum(*this);
             return;
         }
-        unfactored->simplifyNode();
+        // Products that became simplified terms are the very leaves the copy turns them into:
+        // the copy is then made of the sum as it stands, without multiplying the terms again.
+        if (ExpressionRules::simplifiesTermsAsItsCopyWould(*this))
+            unfactored.reset();
+        else
+            unfactored->simplifyNode();
     }
     MExpression simplified = unfactored ? std::move(*unfactored)
                                         : ExpressionRules::simplifiedCopyForFactoring(*this);
