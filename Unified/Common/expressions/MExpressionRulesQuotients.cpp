@@ -46,6 +46,9 @@ struct MFactorCopies
     std::vector<Simplified> top;
     std::vector<Simplified> bottom;
     bool valid = false;
+    // Set by a caller that reads a lone part's copy only when the part is a sum (the copy it
+    // offers to the sum factoring): the copy of any other lone part is not kept.
+    bool lonePartsOnlyIfSums = false;
 };
 
 namespace {
@@ -522,8 +525,10 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
             if (kept) {
                 kept->top.clear();
                 kept->bottom.clear();
-                kept->top.push_back(std::move(*x));
-                kept->bottom.push_back(std::move(*y));
+                if (!kept->lonePartsOnlyIfSums || numerator->kind == Sum)
+                    kept->top.push_back(std::move(*x));
+                if (!kept->lonePartsOnlyIfSums || denominator->kind == Sum)
+                    kept->bottom.push_back(std::move(*y));
                 kept->valid = true;
             }
             return;
@@ -819,6 +824,7 @@ void MExpression::cancelThenFactorChildren()
 {
     cancelLeadingTerms();
     MFactorCopies first;
+    first.lonePartsOnlyIfSums = true;
     cancelCommonFactors(&first);
     if (kind != Quotient)
         return;
