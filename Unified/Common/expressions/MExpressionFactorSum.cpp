@@ -496,6 +496,38 @@ int sumDegree(const MExpression& sum)
     return highest;
 }
 
+// The factoring of a sum whose like terms are gathered and whose zero is gone.
+void factorGatheredSum(MExpression& sum)
+{
+    if (sum.kind != MExpression::Sum)
+        return;
+    sum.addFractions(800);
+    if (sum.kind != MExpression::Sum)
+        return;
+    if (sum.factorOverIntegers(10000))
+        return;
+    sum.factorOutCommonFactor();
+    if (sum.kind != MExpression::Sum)
+        return;
+
+    double magnitude = 0.0;
+    if (!sum.maxMagnitude(magnitude) || magnitude >= kPatternMagnitudeLimit)
+        return;
+    const int d = sumDegree(sum);
+    if (d > 1) {
+        if (sum.kind == MExpression::Sum)
+            sum.factorBinomialOfSquares();
+        if (sum.kind == MExpression::Sum)
+            sum.factorTrinomialOfSquares();
+        if (sum.kind == MExpression::Sum)
+            sum.factorCubic();
+        if (sum.kind == MExpression::Sum)
+            sum.factorByRationalRoots(d);
+    }
+    if (sum.kind == MExpression::Sum)
+        sum.factorByGrouping();
+}
+
 } // namespace
 
 void MExpression::factorSum()
@@ -506,12 +538,45 @@ void MExpression::factorSum()
     collapseSingleChild();
     if (kind != Sum)
         return;
+    // A sum shown to have nothing to gather and no zero (a sum of simplified terms not marked
+    // simplified is accepted only so) goes straight on to its factoring: its simplified terms
+    // stay as they are when its children are factored.
     if (ExpressionRules::factorsAsItsSimplifiedCopy(*this)) {
+        const bool gathered = state != Simplified;
         factorChildren();
-        factorSumTerms();
+        if (gathered)
+            factorGatheredSum(*this);
+        else
+            factorSumTerms();
         return;
     }
-    MExpression simplified = ExpressionRules::simplifiedCopyForFactoring(*this);
+    // A sum of term leaves simplifies its terms first; its copy, when one is still needed, is
+    // then made of the sum as it stands, whose simplified terms the copy keeps as they are. With
+    // products of terms among the children the copy is taken before and simplified only when
+    // needed.
+    std::optional<MExpression> unfactored;
+    if (ExpressionRules::simplifiesTermsAsItsCopyWould(*this)) {
+        factorChildren();
+        if (ExpressionRules::isOwnSimplifiedCopyOnceTermsAre(*this)) {
+            factorGatheredSum(*this);
+            return;
+        }
+    } else if (ExpressionRules::mergesTermFactorsAsItsCopyWould(*this)) {
+        unfactored.emplace(*this);
+        factorChildren();
+        if (ExpressionRules::isOwnSimplifiedCopyOnceTermsAre(*this)) {
+            factorGatheredSum(*this);
+            return;
+        }
+        // Products that became simplified terms are the very leaves the copy turns them into:
+        // the copy is then made of the sum as it stands, without multiplying the terms again.
+        if (ExpressionRules::simplifiesTermsAsItsCopyWould(*this))
+            unfactored.reset();
+        else
+            unfactored->simplifyNode();
+    }
+    MExpression simplified = unfactored ? std::move(*unfactored)
+                                        : ExpressionRules::simplifiedCopyForFactoring(*this);
     if (simplified.kind == TermLeaf) {
         takeOver(simplified);
         return;
@@ -566,33 +631,7 @@ bool MExpression::factorSumTerms()
         }
     }
     collapseSingleChild();
-    if (kind != Sum)
-        return true;
-    addFractions(800);
-    if (kind != Sum)
-        return true;
-    if (factorOverIntegers(10000))
-        return true;
-    factorOutCommonFactor();
-    if (kind != Sum)
-        return true;
-
-    double magnitude = 0.0;
-    if (!maxMagnitude(magnitude) || magnitude >= kPatternMagnitudeLimit)
-        return true;
-    const int d = sumDegree(*this);
-    if (d > 1) {
-        if (kind == Sum)
-            factorBinomialOfSquares();
-        if (kind == Sum)
-            factorTrinomialOfSquares();
-        if (kind == Sum)
-            factorCubic();
-        if (kind == Sum)
-            factorByRationalRoots(d);
-    }
-    if (kind == Sum)
-        factorByGrouping();
+    factorGatheredSum(*this);
     return true;
 }
 

@@ -127,6 +127,18 @@ MExpression simplifiedCopyForFactoring(const MExpression& node);
 // of simplified term leaves that is simplified or has nothing to gather, with no copy on offer
 // for it (MExpressionRulesQuotients.cpp).
 bool factorsAsItsSimplifiedCopy(const MExpression& sum);
+// Whether factoring the sum's children does to its term leaves just what simplifying its copy
+// would, so that the copy may be made after: a sum of term leaves, with no copy on offer
+// (MExpressionRulesQuotients.cpp).
+bool simplifiesTermsAsItsCopyWould(const MExpression& sum);
+// The same for a sum whose children are such term leaves or products of simplified term leaves:
+// factoring the children leaves each product the very term leaf the copy makes of it, but a term
+// so made may not be simplified, so the copy is made of the sum before its children are factored
+// (MExpressionRulesQuotients.cpp).
+bool mergesTermFactorsAsItsCopyWould(const MExpression& sum);
+// Whether such a sum, its terms simplified, is its own simplified copy
+// (MExpressionRulesQuotients.cpp).
+bool isOwnSimplifiedCopyOnceTermsAre(const MExpression& sum);
 
 // Whether the node holds a content object. Copying such a node can differ from the node, so the
 // rules copy it rather than move its parts, and never take a copy for the node itself.

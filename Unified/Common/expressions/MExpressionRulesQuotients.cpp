@@ -46,6 +46,9 @@ struct MFactorCopies
     std::vector<Simplified> top;
     std::vector<Simplified> bottom;
     bool valid = false;
+    // Set by a caller that reads a lone part's copy only when the part is a sum (the copy it
+    // offers to the sum factoring): the copy of any other lone part is not kept.
+    bool lonePartsOnlyIfSums = false;
 };
 
 namespace {
@@ -522,8 +525,10 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
             if (kept) {
                 kept->top.clear();
                 kept->bottom.clear();
-                kept->top.push_back(std::move(*x));
-                kept->bottom.push_back(std::move(*y));
+                if (!kept->lonePartsOnlyIfSums || numerator->kind == Sum)
+                    kept->top.push_back(std::move(*x));
+                if (!kept->lonePartsOnlyIfSums || denominator->kind == Sum)
+                    kept->bottom.push_back(std::move(*y));
                 kept->valid = true;
             }
             return;
@@ -737,10 +742,89 @@ bool ExpressionRules::factorsAsItsSimplifiedCopy(const MExpression& sum)
     return true;
 }
 
+namespace {
+
+// A term leaf that simplifying and factoring both leave with the same term: one marked neither
+// simplified nor factored (each of the two simplifies its term then), or one whose term is
+// simplified (neither touches it).
+bool simplifiesAlikeBothWays(const MExpression& t)
+{
+    return t.kind == MExpression::TermLeaf &&
+           (t.state == MExpression::NotSimplified || t.term.isSimplified());
+}
+
+// A product of simplified term leaves, not marked simplified. Both workers on products come down
+// to the first leaf taking the others' terms in order and standing for the product (a zero leaf
+// makes it 0 either way): no other rule finds a root, an absolute value, a power, a quotient, a
+// matrix or a vector among its factors.
+bool mergesAlikeBothWays(const MExpression& p)
+{
+    if (p.kind != MExpression::Product || p.state != MExpression::NotSimplified ||
+        p.children.isEmpty())
+        return false;
+    for (const MExpression* t : p.children) {
+        if (t->kind != MExpression::TermLeaf || !t->term.isSimplified())
+            return false;
+    }
+    return true;
+}
+
+// A sum not marked simplified (its copy would stay as it is), with no copy on offer for it.
+bool copyIsSimplifiedAfresh(const MExpression& sum)
+{
+    if (sum.kind != MExpression::Sum || sum.state == MExpression::Simplified)
+        return false;
+    for (const OfferedCopy& entry : offered) {
+        if (entry.part == &sum && entry.copy)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// The copy simplifies each term leaf of a sum first, just as factoring the sum's children does
+// (a term simplifies the same way whatever the operation).
+bool ExpressionRules::simplifiesTermsAsItsCopyWould(const MExpression& sum)
+{
+    if (sum.kind != MExpression::Sum)
+        return false;
+    for (const MExpression* t : sum.children) {
+        if (!simplifiesAlikeBothWays(*t))
+            return false;
+    }
+    return copyIsSimplifiedAfresh(sum);
+}
+
+bool ExpressionRules::mergesTermFactorsAsItsCopyWould(const MExpression& sum)
+{
+    if (sum.kind != MExpression::Sum)
+        return false;
+    for (const MExpression* t : sum.children) {
+        if (!simplifiesAlikeBothWays(*t) && !mergesAlikeBothWays(*t))
+            return false;
+    }
+    return copyIsSimplifiedAfresh(sum);
+}
+
+// Once its terms are simplified, such a sum with nothing to gather, no zero and no term that
+// differs from itself is what its copy would be.
+bool ExpressionRules::isOwnSimplifiedCopyOnceTermsAre(const MExpression& sum)
+{
+    if (!isFinishedSumOfTerms(sum))
+        return false;
+    for (const MExpression* t : sum.children) {
+        if (!termEqualsItself(t->term))
+            return false;
+    }
+    return true;
+}
+
 void MExpression::cancelThenFactorChildren()
 {
     cancelLeadingTerms();
     MFactorCopies first;
+    first.lonePartsOnlyIfSums = true;
     cancelCommonFactors(&first);
     if (kind != Quotient)
         return;

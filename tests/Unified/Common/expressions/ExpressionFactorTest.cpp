@@ -4,6 +4,7 @@
 #include "MExpression.h"
 #include "MNumber.h"
 #include "MVariable.h"
+#include "RandomNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -497,4 +498,46 @@ TEST(ExpressionFactor, CommonTermOfLeaves)
     };
     for (const Case& c : cases)
         EXPECT_EQ(afterOperation(c.typed, 601), c.expected) << c.typed;
+}
+
+// Factoring a sum of term leaves and products of terms as read: the sum is left as it is when it
+// has nothing to gather, and otherwise becomes what its simplified copy shows (like terms, a
+// zero, a zero factor) or factors further. Each result keeps the value of the sum at seeded
+// points wherever x is its only letter.
+TEST(ExpressionFactor, SumsOfTermsAndProductsOfTerms)
+{
+    const Case cases[] = {
+        {"y + a", "y + a"},
+        {"0.5 - x", "0.5 - x"},
+        {"x + x", "2x"},
+        {"x + 0", "x"},
+        {"x*2 + 1", "2x + 1"},
+        {"x*2 + x", "3x"},
+        {"x*x + a*y", "xx + ay"},
+        {"x*0 + 1", "1"},
+        {"x*2 - 2", "2 (x - 1)"},
+        {"x*x - 1", "(x - 1) (x + 1)"},
+        {"2*3 + x", "6 + x"},
+        {"x*2 + 3*x + y", "5x + y"},
+        {"a*x + a*y", "a (x + y)"},
+    };
+    threadSrand(4242);
+    int valuesCompared = 0;
+    for (const Case& c : cases) {
+        const E sum(c.typed);
+        E factored(sum);
+        factored.factorNode();
+        EXPECT_EQ(typedText(factored), c.expected) << c.typed;
+        for (int k = 0; k < 3; ++k) {
+            const double x = randomInt(-40, 40) / 8.0;
+            double before = 0;
+            double after = 0;
+            if (!sum.evaluate(before, 'x', x))
+                break;
+            ASSERT_TRUE(factored.evaluate(after, 'x', x)) << c.typed;
+            EXPECT_NEAR(before, after, 1e-9) << c.typed << " at x = " << x;
+            ++valuesCompared;
+        }
+    }
+    EXPECT_GE(valuesCompared, 3 * 8);
 }
