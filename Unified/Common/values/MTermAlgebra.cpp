@@ -69,6 +69,19 @@ MTerm& MTerm::operator*=(const MTerm& other)
         else
             m_variables.multiplyBy(other.m_variables);
     }
+    // The usual product: a nonzero integer and a combined list without a plain i, where
+    // simplifying would only set the state.
+    if (m_coefficient.kind() == MNumber::KindInteger && m_coefficient.integer() != 0 &&
+        m_variables.isCombined()) {
+        bool plainI = false;
+        for (int i = 0; i < m_variables.count() && !plainI; ++i)
+            plainI = m_variables.at(i).symbol == 'i' && !m_variables.at(i).subscript();
+        if (!plainI) {
+            m_state = Simplified;
+            m_extentValid = 0;
+            return *this;
+        }
+    }
     markChanged();
     simplify(604);
     return *this;

@@ -98,6 +98,21 @@ TEST(TermAlgebraTest, Products)
     cancelling *= term(3, 'x', -2);
     EXPECT_EQ(leaf(cancelling), "6");
 
+    // A letter i met in a product still turns into the coefficient's unit: 3 * i^k x.
+    const struct
+    {
+        int exponent;
+        const char* expected;
+    } powersOfI[] = {{1, "3ix"}, {2, "-3x"}, {3, "-3ix"}, {4, "3x"}};
+    for (const auto& c : powersOfI) {
+        MTerm withI(MVariable('i', c.exponent));
+        withI *= MTerm('x', 1);
+        MTerm product(3);
+        product *= withI;
+        EXPECT_EQ(leaf(product), c.expected) << "i^" << c.exponent;
+        EXPECT_EQ(product.state(), 40);
+    }
+
     EXPECT_EQ(leaf(term(2, 'x') * term(3, 'y')), "6xy");
     EXPECT_EQ(leaf(term(2, 'x') * MTerm(0)), "0");
     EXPECT_EQ(leaf(imaginaryTerm(1) * imaginaryTerm(1)), "-1");
