@@ -247,6 +247,7 @@ private:
     friend bool divideTerms(const MTerm& a, const MTerm& b, MTerm& out);
     friend bool quotientIsTerm(const MTerm& a, const MTerm& b);
     friend bool divideIfTerm(const MTerm& a, const MTerm& b, MTerm& out);
+    friend MTerm commonFactor(const MTerm& a, const MTerm& b);
     friend int extractPower(MTerm& term, MTerm base);
     friend bool likeTerms(const MTerm& a, const MTerm& b);
     friend bool addLikeTerm(MTerm& a, MTerm& b);

@@ -69,6 +69,19 @@ MTerm& MTerm::operator*=(const MTerm& other)
         else
             m_variables.multiplyBy(other.m_variables);
     }
+    // The usual product: a nonzero integer and a combined list without a plain i, where
+    // simplifying would only set the state.
+    if (m_coefficient.kind() == MNumber::KindInteger && m_coefficient.integer() != 0 &&
+        m_variables.isCombined()) {
+        bool plainI = false;
+        for (int i = 0; i < m_variables.count() && !plainI; ++i)
+            plainI = m_variables.at(i).symbol == 'i' && !m_variables.at(i).subscript();
+        if (!plainI) {
+            m_state = Simplified;
+            m_extentValid = 0;
+            return *this;
+        }
+    }
     markChanged();
     simplify(604);
     return *this;
@@ -231,14 +244,68 @@ bool divideIfTerm(const MTerm& a, const MTerm& b, MTerm& out)
     return true;
 }
 
+namespace {
+
+// A simplified term with a real nonzero integer coefficient (not -2^31) and combined letters
+// without subscripts at positive powers, the imaginary unit's letter not among them.
+bool isPlainIntegerTerm(const MTerm& t)
+{
+    if (!t.isSimplified())
+        return false;
+    const MNumber& c = t.coefficient();
+    if (c.kind() != MNumber::KindInteger || c.isImaginary() || c.integer() == 0 ||
+        c.integer() == std::numeric_limits<qint32>::min())
+        return false;
+    const MVariableList& letters = t.variables();
+    if (!letters.isCombined())
+        return false;
+    for (int i = 0; i < letters.count(); ++i) {
+        const MVariable& factor = letters.at(i);
+        if (factor.subscript() || factor.exponent <= 0 || factor.symbol == 'i')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 // What reducing a against b cancels from a: 6x^2y, 4xz -> 2x; -6x, 4 -> 2; 5, 7 -> 1.
 MTerm commonFactor(const MTerm& a, const MTerm& b)
 {
     MTerm result(1);
-    MTerm reducedA(a);
-    MTerm reducedB(b);
-    reduceTermRatio(reducedA, reducedB);
-    divideIfTerm(a, reducedA, result);
+    if (isPlainIntegerTerm(a) && isPlainIntegerTerm(b)) {
+        // Reducing two such terms leaves a / g : b / g (the sign on a when b / g < 0) and each
+        // shared letter at its larger power less the smaller. Dividing a by that reduced a is
+        // then always a term: a's coefficient over the reduced one, and a's shared letters, in
+        // a's order, at the smaller of the two powers. Built the way that quotient is built.
+        const qint32 ai = a.m_coefficient.integer();
+        const qint32 bi = b.m_coefficient.integer();
+        const int common = greatestCommonDivisor(ai, bi);
+        const qint32 reducedA = bi / common < 0 ? -(ai / common) : ai / common;
+        MTerm quotient(a.m_coefficient.divide(MNumber(reducedA)));
+        MVariableList factors(a.m_variables);
+        for (int i = factors.count() - 1; i >= 0; --i) {
+            const MVariable& factor = factors.at(i);
+            int exponentInB = 0;
+            for (int j = 0; j < b.m_variables.count(); ++j) {
+                if (b.m_variables.at(j).symbol == factor.symbol) {
+                    exponentInB = b.m_variables.at(j).exponent;
+                    break;
+                }
+            }
+            if (exponentInB < factor.exponent)
+                factors.setExponent(factor.symbol, exponentInB);
+        }
+        quotient.m_variables = std::move(factors);
+        quotient.setSimplified(0);
+        quotient.simplify(604);
+        result = std::move(quotient);
+    } else {
+        MTerm reducedA(a);
+        MTerm reducedB(b);
+        reduceTermRatio(reducedA, reducedB);
+        divideIfTerm(a, reducedA, result);
+    }
     if (result.coefficient().isLess(MNumber(0))) {
         MNumber positive = result.coefficient();
         positive.multiplyBy(MNumber(-1));

@@ -514,15 +514,6 @@ bool MVariableList::allExponentsEven() const
     return true;
 }
 
-bool MVariableList::hasSubscripts() const
-{
-    for (int i = 0; i < m_count; ++i) {
-        if (m_array[i].subscript())
-            return true;
-    }
-    return false;
-}
-
 bool MVariableList::subscriptsContainKind(int kind) const
 {
     for (int i = 0; i < m_count; ++i) {

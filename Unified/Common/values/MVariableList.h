@@ -136,7 +136,15 @@ public:
     bool indexOf(const MVariable& factor, int& index) const;
     bool isSingleFactor(char symbol, int exponent) const;
     bool allExponentsEven() const;
-    bool hasSubscripts() const;
+    // Inline: asked of nearly every term the rules look at, and the lists are short.
+    bool hasSubscripts() const
+    {
+        for (int i = 0; i < m_count; ++i) {
+            if (m_array[i].subscript())
+                return true;
+        }
+        return false;
+    }
     bool subscriptsContainKind(int kind) const;
     // Some expression subscript holds a summation, limit or integral.
     bool hasTallOperator() const;

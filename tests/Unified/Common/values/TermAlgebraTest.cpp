@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -96,6 +98,21 @@ TEST(TermAlgebraTest, Products)
     cancelling *= term(3, 'x', -2);
     EXPECT_EQ(leaf(cancelling), "6");
 
+    // A letter i met in a product still turns into the coefficient's unit: 3 * i^k x.
+    const struct
+    {
+        int exponent;
+        const char* expected;
+    } powersOfI[] = {{1, "3ix"}, {2, "-3x"}, {3, "-3ix"}, {4, "3x"}};
+    for (const auto& c : powersOfI) {
+        MTerm withI(MVariable('i', c.exponent));
+        withI *= MTerm('x', 1);
+        MTerm product(3);
+        product *= withI;
+        EXPECT_EQ(leaf(product), c.expected) << "i^" << c.exponent;
+        EXPECT_EQ(product.state(), 40);
+    }
+
     EXPECT_EQ(leaf(term(2, 'x') * term(3, 'y')), "6xy");
     EXPECT_EQ(leaf(term(2, 'x') * MTerm(0)), "0");
     EXPECT_EQ(leaf(imaginaryTerm(1) * imaginaryTerm(1)), "-1");
@@ -124,6 +141,78 @@ TEST(TermAlgebraTest, CommonFactor)
         SCOPED_TRACE(leaf(c.a) + ", " + leaf(c.b));
         EXPECT_EQ(leaf(commonFactor(c.a, c.b)), c.expected);
         EXPECT_EQ(leaf(commonFactor(c.b, c.a)), c.expected);
+    }
+}
+
+// Reducing a against b and dividing a by the reduced a, with the sign dropped: the way any
+// common factor can be found. Every field must come out the same, stale ones included.
+MTerm commonFactorByReducing(const MTerm& a, const MTerm& b)
+{
+    MTerm result(1);
+    MTerm reducedA(a);
+    MTerm reducedB(b);
+    reduceTermRatio(reducedA, reducedB);
+    divideIfTerm(a, reducedA, result);
+    if (result.coefficient().isLess(MNumber(0))) {
+        MNumber positive = result.coefficient();
+        positive.multiplyBy(MNumber(-1));
+        const bool wasSimplified = result.isSimplified();
+        result.setCoefficient(positive);
+        result.setSimplified(wasSimplified ? 1 : 0);
+    }
+    return result;
+}
+
+void expectSameTermFields(const MTerm& actual, const MTerm& expected)
+{
+    const MNumber& x = actual.coefficient();
+    const MNumber& y = expected.coefficient();
+    EXPECT_EQ(x.kind(), y.kind());
+    EXPECT_EQ(x.value(), y.value());
+    EXPECT_EQ(x.numerator(), y.numerator());
+    EXPECT_EQ(x.denominator(), y.denominator());
+    EXPECT_EQ(x.integer(), y.integer());
+    EXPECT_EQ(x.isImaginary(), y.isImaginary());
+    EXPECT_EQ(actual.state(), expected.state());
+    EXPECT_EQ(actual.hasCachedExtent(), expected.hasCachedExtent());
+    const MVariableList& p = actual.variables();
+    const MVariableList& q = expected.variables();
+    EXPECT_EQ(p.isCombined(), q.isCombined());
+    EXPECT_EQ(p.capacity(), q.capacity());
+    ASSERT_EQ(p.count(), q.count());
+    for (int i = 0; i < p.count(); ++i) {
+        EXPECT_EQ(p.at(i).symbol, q.at(i).symbol);
+        EXPECT_EQ(p.at(i).exponent, q.at(i).exponent);
+        EXPECT_EQ(p.at(i).subscript() != nullptr, q.at(i).subscript() != nullptr);
+    }
+}
+
+TEST(TermAlgebraTest, CommonFactorMatchesReducing)
+{
+    std::vector<MTerm> terms = {
+        MTerm(1), MTerm(-1), MTerm(0), MTerm(12), MTerm(-18), MTerm(7),
+        MTerm(std::numeric_limits<qint32>::min()), MTerm(std::numeric_limits<qint32>::max()),
+        term(6, 'x', 2) * MTerm('y', 1), term(-4, 'x') * MTerm('z', 1), term(9, 'y', 3),
+        term(-15, 'z', 2) * term(1, 'x', 4) * MTerm('y', 2), MTerm('x', 2), MTerm('e', 1),
+        MTerm(MNumber(3, 4, false, false)), MTerm(MNumber(-5, 2, true, false)),
+        MTerm(MNumber(2.5)), MTerm(MNumber(-0.75)), imaginaryTerm(6, 'x'), imaginaryTerm(-4),
+        term(8, 'x', -2), term(10, 'y', 0), MTerm('x', 0), MTerm(MVariable('x', 3)),
+        MTerm("x1*y"), MTerm("6xxy"), MTerm("4x^2y^3"), MTerm("3/4xy"), MTerm("2.5x^2"),
+    };
+    // Products of a few letters at small powers with small coefficients, seeded.
+    threadSrand(2718);
+    for (int k = 0; k < 150; ++k) {
+        MTerm t(randomInt(-72, 72));
+        const int letters = randomInt(0, 3);
+        for (int n = 0; n < letters; ++n)
+            t *= MTerm("xyzae"[randomInt(0, 4)], randomInt(1, 4));
+        terms.push_back(t);
+    }
+    for (const MTerm& a : terms) {
+        for (const MTerm& b : terms) {
+            SCOPED_TRACE(a.inputText().text() + std::string(", ") + b.inputText().text());
+            expectSameTermFields(commonFactor(a, b), commonFactorByReducing(a, b));
+        }
     }
 }
 
