@@ -287,25 +287,11 @@ CString& CString::operator+=(const CString& other)
     return *this;
 }
 
-CString& CString::operator+=(const char* other)
+// operator+=(char) past its inline case: a NUL, or no room left for the byte.
+CString& CString::appendCharGrowing(char c)
 {
-    if (other)
-        appendBytes(other, static_cast<int>(std::strlen(other)));
-    return *this;
-}
-
-CString& CString::operator+=(char c)
-{
-    // A NUL would end the text where it stands, so it appends nothing.
-    if (c == '\0')
-        return *this;
-    // Texts are built a byte at a time: with room for the byte and the terminator, store both.
-    if (m_capacity - m_length >= 2) {
-        m_text[m_length] = c;
-        m_text[++m_length] = '\0';
-        return *this;
-    }
-    appendBytes(&c, 1);
+    if (c != '\0')
+        appendBytes(&c, 1);
     return *this;
 }
 

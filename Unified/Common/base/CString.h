@@ -3,6 +3,7 @@
 
 #include <QtGlobal>
 #include <cstdarg>
+#include <cstring>
 #include <iosfwd>
 
 class CArchive;
@@ -56,8 +57,24 @@ public:
 
     // Editing in place
     CString& operator+=(const CString& other);
-    CString& operator+=(const char* other);
-    CString& operator+=(char c);
+    // Inline so that a literal's length is known where it is appended.
+    CString& operator+=(const char* other)
+    {
+        if (other)
+            appendBytes(other, static_cast<int>(std::strlen(other)));
+        return *this;
+    }
+    // Texts are built a byte at a time: with room for the byte and the terminator, both are stored
+    // here without a call. A NUL appends nothing (it would end the text where it stands).
+    CString& operator+=(char c)
+    {
+        if (c != '\0' && m_capacity - m_length >= 2) {
+            m_text[m_length] = c;
+            m_text[++m_length] = '\0';
+            return *this;
+        }
+        return appendCharGrowing(c);
+    }
     int insert(int position, char c);
     int insert(int position, const char* text);
     int remove(int position, int count);
@@ -112,6 +129,7 @@ private:
     void resetToSharedEmpty();
     void growExactly(qint64 size);
     void appendBytes(const char* bytes, int count);
+    CString& appendCharGrowing(char c);
     int replaceText(const char* from, const char* to, bool caseInsensitive);
     static CString fromBytes(const char* bytes, int count);
 
