@@ -110,10 +110,20 @@ void appendPlainFactorText(CString& out, const MVariable& factor, int format)
     const char symbol = factor.symbol;
     // A letter is never a named-symbol code, so most factors skip that test.
     const bool letter = (symbol >= 'a' && symbol <= 'z') || (symbol >= 'A' && symbol <= 'Z');
-    if (letter || !factor.isNamedSymbol())
+    if (letter) {
         out += symbol;
-    else
+    } else if (symbol == SymbolPi) {
+        // By far the commonest named symbol: symbolText's words, appended without a string of
+        // their own.
+        if (format == 1)
+            out += "pi";
+        else
+            out += "\\pi";
+    } else if (!factor.isNamedSymbol()) {
+        out += symbol;
+    } else {
         out += factor.symbolText(format);
+    }
     if (factor.exponent == 1)
         return;
     if (factor.exponent >= 2 && factor.exponent <= 9) {
