@@ -28,9 +28,6 @@ bool isAsciiByte(char c)
     return (static_cast<unsigned char>(c) & 0x80) == 0;
 }
 
-// Appends up to this many bytes are copied inline (see appendBytes).
-constexpr int kShortAppend = 16;
-
 bool inSet(const char* set, int setLength, char c)
 {
     return setLength > 0 && std::memchr(set, c, static_cast<size_t>(setLength)) != nullptr;
@@ -287,25 +284,11 @@ CString& CString::operator+=(const CString& other)
     return *this;
 }
 
-CString& CString::operator+=(const char* other)
+// operator+=(char) past its inline case: a NUL, or no room left for the byte.
+CString& CString::appendCharGrowing(char c)
 {
-    if (other)
-        appendBytes(other, static_cast<int>(std::strlen(other)));
-    return *this;
-}
-
-CString& CString::operator+=(char c)
-{
-    // A NUL would end the text where it stands, so it appends nothing.
-    if (c == '\0')
-        return *this;
-    // Texts are built a byte at a time: with room for the byte and the terminator, store both.
-    if (m_capacity - m_length >= 2) {
-        m_text[m_length] = c;
-        m_text[++m_length] = '\0';
-        return *this;
-    }
-    appendBytes(&c, 1);
+    if (c != '\0')
+        appendBytes(&c, 1);
     return *this;
 }
 
@@ -592,12 +575,6 @@ void CString::endDirectWrite(int newLength)
     m_length = static_cast<qint32>(std::strlen(m_text));
 }
 
-void CString::reserve(int size)
-{
-    if (m_capacity < size)
-        growExactly(size);
-}
-
 // Conversions ------------------------------------------------------------------------------------
 
 QString CString::toQString(const char* codecName) const
@@ -690,21 +667,11 @@ void CString::growExactly(qint64 size)
     m_capacity = static_cast<qint32>(size);
 }
 
-void CString::appendBytes(const char* bytes, int count)
+// appendBytes past its inline case: a long piece, or one that needs a larger buffer.
+void CString::appendBytesGrowing(const char* bytes, int count)
 {
     if (count <= 0)
         return;
-    // Most appends are a few bytes into a buffer with room: copied here without a library call.
-    // Bytes from this very text end at or before its terminator, so the forward copy never reads
-    // what it wrote.
-    if (count <= kShortAppend && m_capacity - m_length > count) {
-        char* end = m_text + m_length;
-        for (int i = 0; i < count; ++i)
-            end[i] = bytes[i];
-        m_length += count;
-        m_text[m_length] = '\0';
-        return;
-    }
     const qint64 newLength = static_cast<qint64>(m_length) + count;
     if (m_capacity < newLength + 1) {
         // The bytes may be our own (s += s): remember where they sit before the buffer moves.

@@ -3,6 +3,7 @@
 
 #include <QtGlobal>
 #include <cstdarg>
+#include <cstring>
 #include <iosfwd>
 
 class CArchive;
@@ -56,8 +57,24 @@ public:
 
     // Editing in place
     CString& operator+=(const CString& other);
-    CString& operator+=(const char* other);
-    CString& operator+=(char c);
+    // Inline so that a literal's length is known where it is appended.
+    CString& operator+=(const char* other)
+    {
+        if (other)
+            appendBytes(other, static_cast<int>(std::strlen(other)));
+        return *this;
+    }
+    // Texts are built a byte at a time: with room for the byte and the terminator, both are stored
+    // here without a call. A NUL appends nothing (it would end the text where it stands).
+    CString& operator+=(char c)
+    {
+        if (c != '\0' && m_capacity - m_length >= 2) {
+            m_text[m_length] = c;
+            m_text[++m_length] = '\0';
+            return *this;
+        }
+        return appendCharGrowing(c);
+    }
     int insert(int position, char c);
     int insert(int position, const char* text);
     int remove(int position, int count);
@@ -90,7 +107,11 @@ public:
     int formatArgs(const char* fmt, va_list args);
     char* beginDirectWrite(int minimumLength);
     void endDirectWrite(int newLength);
-    void reserve(int size);
+    void reserve(int size)
+    {
+        if (m_capacity < size)
+            growExactly(size);
+    }
 
     // Conversions
     QString toQString(const char* codecName) const;
@@ -111,7 +132,22 @@ private:
     bool isShared() const;
     void resetToSharedEmpty();
     void growExactly(qint64 size);
-    void appendBytes(const char* bytes, int count);
+    // Appends up to this many bytes are copied inline (see appendBytes).
+    static constexpr int kShortAppend = 16;
+    // Most appends are a few bytes into a buffer with room: copied here, where a literal's length
+    // is a constant. Bytes from this very text end at or before its terminator.
+    void appendBytes(const char* bytes, int count)
+    {
+        if (count > 0 && count <= kShortAppend && m_capacity - m_length > count) {
+            std::memmove(m_text + m_length, bytes, static_cast<size_t>(count));
+            m_length += count;
+            m_text[m_length] = '\0';
+            return;
+        }
+        appendBytesGrowing(bytes, count);
+    }
+    void appendBytesGrowing(const char* bytes, int count);
+    CString& appendCharGrowing(char c);
     int replaceText(const char* from, const char* to, bool caseInsensitive);
     static CString fromBytes(const char* bytes, int count);
 

@@ -110,10 +110,20 @@ void appendPlainFactorText(CString& out, const MVariable& factor, int format)
     const char symbol = factor.symbol;
     // A letter is never a named-symbol code, so most factors skip that test.
     const bool letter = (symbol >= 'a' && symbol <= 'z') || (symbol >= 'A' && symbol <= 'Z');
-    if (letter || !factor.isNamedSymbol())
+    if (letter) {
         out += symbol;
-    else
+    } else if (symbol == SymbolPi) {
+        // By far the commonest named symbol: symbolText's words, appended without a string of
+        // their own.
+        if (format == 1)
+            out += "pi";
+        else
+            out += "\\pi";
+    } else if (!factor.isNamedSymbol()) {
+        out += symbol;
+    } else {
         out += factor.symbolText(format);
+    }
     if (factor.exponent == 1)
         return;
     if (factor.exponent >= 2 && factor.exponent <= 9) {
@@ -138,17 +148,28 @@ void appendPlainFactorText(CString& out, const MVariable& factor, int format)
 // by the list itself.
 void appendFactorsText(CString& out, const MVariableList& factors, int format)
 {
-    if (factors.hasSubscripts()) {
-        out += factors.formatText(format);
-        return;
+    const int count = factors.count();
+    for (int i = 0; i < count; ++i) {
+        if (factors.at(i).subscript()) {
+            out += factors.formatText(format);
+            return;
+        }
     }
     const int own = out.length();
-    const int count = factors.count();
     bool afterPlainD = false;
+    // In LaTeX a blank is only ever due after a control word, and one needs a backslash: while
+    // every symbol so far was a letter, the factors' own text holds none.
+    bool onlyLetters = true;
     for (int i = 0; i < count; ++i) {
         const MVariable& factor = factors.at(i);
         const int pieceStart = out.length();
         appendPlainFactorText(out, factor, format);
+        if (format == MathLatex) {
+            if (!onlyLetters)
+                joinAppendedPiece(out, format, own, pieceStart);
+            onlyLetters = onlyLetters && isLetter(factor.symbol);
+            continue;
+        }
         // dx, dy, dz and dt stay one AsciiMath symbol.
         const bool differential = format == 1 && afterPlainD &&
                                   (isPlainLetter(factor, 't') || isPlainLetter(factor, 'x') ||
@@ -166,7 +187,10 @@ void appendTermText(CString& out, const MTerm& term, int format, int noSign, int
 {
     const MVariableList& factors = term.variables();
     const int factorCount = factors.count();
-    const bool hideUnit = hideOne || (factorCount > 0 && !factors.isSingleFactor(SymbolDegrees, 1));
+    // factors.isSingleFactor(SymbolDegrees, 1), read in place: a lone degree sign keeps its 1.
+    const bool degreesAlone = factorCount == 1 && factors.at(0).symbol == SymbolDegrees &&
+                              factors.at(0).exponent == 1;
+    const bool hideUnit = hideOne || (factorCount > 0 && !degreesAlone);
     const int own = out.length();
     appendNumberText(out, term.coefficient(), format, noSign != 0, hideUnit);
     if (factorCount == 0)
