@@ -115,11 +115,53 @@ void matchSymbolicPowers(MNodeList& a, MNodeList& b, MNodeList& ca, MNodeList& c
     }
 }
 
+// The factor list of a node that factoring leaves unchanged: the same entries as factoring a
+// copy would give, without copying the whole node first.
+void appendFactorsOfFactored(const MExpression& node, MNodeList& out)
+{
+    switch (node.kind) {
+    case MExpression::Product:
+        for (const MExpression* factor : node.children) {
+            if (factor->kind == MExpression::Power) {
+                MNodeList inner;
+                factor->factorList(inner);
+                out.appendAll(inner);
+                inner.clear();
+            } else {
+                out.append(new MExpression(*factor));
+            }
+        }
+        return;
+    case MExpression::Quotient:
+        if (!node.children.isEmpty())
+            node.children.at(0)->factorList(out);
+        return;
+    case MExpression::Power: {
+        int n = 0;
+        if (node.children.count() >= 2 && node.children.at(1)->getInteger(n)) {
+            for (int i = 0; i < n; ++i)
+                out.append(new MExpression(*node.children.at(0)));
+            return;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    if (node.kind != MExpression::Invalid)
+        out.append(new MExpression(node));
+}
+
 } // namespace
 
 void MExpression::factorList(MNodeList& out) const
 {
     out.deleteAll();
+    if (state == Factored) {
+        // Factoring would leave the node as it is: its factors are copied straight from it.
+        appendFactorsOfFactored(*this, out);
+        return;
+    }
     MExpression copy(*this);
     copy.factorNode();
     switch (copy.kind) {
@@ -246,8 +288,9 @@ MExpression greatestCommonFactor(const MExpression& first, const MExpression& se
             ++i;
             continue;
         }
-        result.children.append(new MExpression(*a.at(i)));
-        a.deleteAt(i);
+        // Every entry of the list is a fresh copy: moving it over equals copying it.
+        result.children.append(a.at(i));
+        a.removeAt(i);
         b.deleteAt(j);
     }
 
@@ -270,8 +313,8 @@ MExpression greatestCommonFactor(const MExpression& first, const MExpression& se
             ++i;
             continue;
         }
-        result.children.append(new MExpression(*a.at(i)));
-        a.deleteAt(i);
+        result.children.append(a.at(i));
+        a.removeAt(i);
         ca.deleteAt(i);
         b.deleteAt(match);
         cb.deleteAt(match);
