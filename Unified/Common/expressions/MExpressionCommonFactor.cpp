@@ -74,36 +74,33 @@ public:
 
     void dropAt(int i)
     {
-        if (m_owned[i])
-            delete m_nodes.at(i);
+        MExpression* node = m_nodes.at(i);
         m_nodes.removeAt(i);
-        m_owned.erase(m_owned.begin() + i);
+        if (m_owned.removeValue(node))
+            delete node;
     }
     // The entry, handed over to the caller.
     MExpression* takeAt(int i)
     {
-        MExpression* node = m_owned[i] ? m_nodes.at(i) : new MExpression(*m_nodes.at(i));
+        MExpression* node = m_nodes.at(i);
         m_nodes.removeAt(i);
-        m_owned.erase(m_owned.begin() + i);
-        return node;
+        return m_owned.removeValue(node) ? node : new MExpression(*node);
     }
     // The entry, first made a copy of its own when it is read in place.
     MExpression* changeableAt(int i)
     {
-        if (!m_owned[i]) {
-            m_nodes.replaceAt(i, new MExpression(*m_nodes.at(i)));
-            m_owned[i] = true;
+        MExpression* node = m_nodes.at(i);
+        if (!isOwned(node)) {
+            node = new MExpression(*node);
+            m_nodes.replaceAt(i, node);
+            m_owned.append(node);
         }
-        return m_nodes.at(i);
+        return node;
     }
     void clear()
     {
-        for (int i = 0; i < m_nodes.count(); ++i) {
-            if (m_owned[i])
-                delete m_nodes.at(i);
-        }
         m_nodes.clear();
-        m_owned.clear();
+        m_owned.deleteAll();
     }
     void swap(FactorEntries& other)
     {
@@ -112,14 +109,25 @@ public:
     }
 
 private:
+    bool isOwned(const MExpression* node) const
+    {
+        for (const MExpression* owned : m_owned) {
+            if (owned == node)
+                return true;
+        }
+        return false;
+    }
     void append(const MExpression* node, bool owned)
     {
         m_nodes.append(const_cast<MExpression*>(node));
-        m_owned.push_back(owned);
+        if (owned)
+            m_owned.append(const_cast<MExpression*>(node));
     }
 
+    // Every entry; those that are copies of this list's own are in m_owned as well (few: only
+    // nodes not yet factored and changed entries), the rest belong to the nodes read.
     MNodeList m_nodes;
-    std::vector<bool> m_owned;
+    MNodeList m_owned;
 };
 
 void FactorEntries::readFactorsOf(const MExpression& node)
