@@ -100,7 +100,8 @@ public:
     void clear()
     {
         m_nodes.clear();
-        m_owned.deleteAll();
+        if (!m_owned.isEmpty())
+            m_owned.deleteAll();
     }
     void swap(FactorEntries& other)
     {
@@ -436,8 +437,10 @@ MExpression greatestCommonFactor(const MExpression& first, const MExpression& se
     matchSymbolicPowers(a, b, ca, cb, result);
     a.clear();
     b.clear();
-    ca.deleteAll();
-    cb.deleteAll();
+    if (!ca.isEmpty())
+        ca.deleteAll();
+    if (!cb.isEmpty())
+        cb.deleteAll();
 
     if (result.children.isEmpty())
         return MExpression(1);
