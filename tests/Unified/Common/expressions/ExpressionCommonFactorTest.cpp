@@ -217,3 +217,37 @@ TEST(ExpressionCommonFactor, RandomProductsOfLinearFactors)
         }
     }
 }
+
+// Operands already factored have their factors read in place; the common factor must be the
+// one the same operands give before factoring, and the operands must stay as they were.
+TEST(ExpressionCommonFactor, FactoredOperandsMatchUnfactoredOnes)
+{
+    const char* const pairs[][2] = {
+        {"(x+1)(x-2)", "(x-2)(x+3)"},      {"6(x+1)", "4(x+1)^2"},
+        {"(x+1)^3(x-1)", "(x+1)^2(x+5)"},  {"(x-1)(x+7)", "(1-x)(x+2)"},
+        {"x^(n+3)(y+1)", "x^(2n+1)(y+2)"}, {"x^(n+3)", "x^(2n+1)(y+2)"},
+        {"(x+1)/(x-1)", "(x+1)(x-1)"},     {"(1/2)(x+1)", "(3/4)(x+1)^2"},
+        {"0.5(y+2)(x+1)", "1.5(y+2)"},     {"-3i(x+i)", "6i(x+i)^2"},
+        {"x_2(a_1+b)", "4x_2(a_1+b)^3"},   {"(x+1)^4", "(x+1)^2(x-1)^2"},
+        {"(a+b)(a-b)", "(a+b)^2 c"},       {"2x^2(y+1)", "6x(y+1)(y-1)"},
+        {"(x+1)(x+2)", "(x+3)(x+4)"},      {"sin(x)(x+1)", "sin(x)^2"},
+    };
+    for (const auto& pair : pairs) {
+        const MExpression first = parsed(pair[0]);
+        const MExpression second = parsed(pair[1]);
+        MExpression firstFactored(first);
+        MExpression secondFactored(second);
+        firstFactored.factorNode();
+        secondFactored.factorNode();
+        ASSERT_EQ(firstFactored.state, MExpression::Factored) << pair[0];
+        ASSERT_EQ(secondFactored.state, MExpression::Factored) << pair[1];
+        const MExpression firstBefore(firstFactored);
+        const MExpression secondBefore(secondFactored);
+        const MExpression expected = greatestCommonFactor(first, second);
+        const MExpression g = greatestCommonFactor(firstFactored, secondFactored);
+        EXPECT_TRUE(g.isIdentical(expected)) << pair[0] << " , " << pair[1] << " gave "
+                                             << typedText(g) << " , not " << typedText(expected);
+        EXPECT_TRUE(firstFactored.isIdentical(firstBefore)) << pair[0];
+        EXPECT_TRUE(secondFactored.isIdentical(secondBefore)) << pair[1];
+    }
+}
