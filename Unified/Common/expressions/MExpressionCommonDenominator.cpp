@@ -114,9 +114,9 @@ MExpression* leadingTerm(MExpression* part)
 }
 
 // The leading terms of a quotient reduced against each other and the quotient's parts tidied;
-// when reducing leaves both terms as they are, nothing changes. Kept out of cancelLeadingTerms,
-// whose common way out does without its working terms.
-ONDREL_NOINLINE void reduceLeadingTerms(MExpression& quotient, MExpression& top,
+// when reducing leaves both terms as they are, nothing changes and the answer is false. Kept
+// out of cancelLeadingTerms, whose common way out does without its working terms.
+ONDREL_NOINLINE bool reduceLeadingTerms(MExpression& quotient, MExpression& top,
                                         MExpression& bottom)
 {
     if (top.term.isSimplified() && bottom.term.isSimplified()) {
@@ -124,7 +124,7 @@ ONDREL_NOINLINE void reduceLeadingTerms(MExpression& quotient, MExpression& top,
         MTerm reducedBottom(bottom.term);
         reduceTermRatio(reducedTop, reducedBottom);
         if (isSameSimpleTerm(reducedTop, top.term) && isSameSimpleTerm(reducedBottom, bottom.term))
-            return;
+            return false;
         // The reduced copies are what reducing the terms in place gives.
         top.term = std::move(reducedTop);
         bottom.term = std::move(reducedBottom);
@@ -138,6 +138,7 @@ ONDREL_NOINLINE void reduceLeadingTerms(MExpression& quotient, MExpression& top,
     quotient.markChanged();
     quotient.children.at(0)->tidy();
     quotient.children.at(1)->tidy();
+    return true;
 }
 
 // The sum's closing clean-up after a common denominator.
@@ -289,6 +290,13 @@ void MExpression::distributeOverSum(int operation, int simplifyRest)
 // (6x^2 * (y + 1))/(4x) -> (3x * (y + 1))/2
 bool MExpression::cancelLeadingTerms()
 {
+    bool reduced = false;
+    return cancelLeadingTerms(reduced);
+}
+
+bool MExpression::cancelLeadingTerms(bool& reduced)
+{
+    reduced = false;
     if (!isTwoChild(*this, Quotient))
         return false;
     MExpression* top = leadingTerm(children.at(0));
@@ -304,7 +312,7 @@ bool MExpression::cancelLeadingTerms()
     if (top->term.isSimplified() && bottom->term.isSimplified() &&
         reducesToItself(top->term, bottom->term))
         return true;
-    reduceLeadingTerms(*this, *top, *bottom);
+    reduced = reduceLeadingTerms(*this, *top, *bottom);
     return true;
 }
 

@@ -18,8 +18,12 @@ void MExpression::simplifyQuotient()
     if (kind == Quotient) {
         simplifyChildren();
         cancelCommonFactors();
-        cancelLeadingTerms();
-        cancelLeadingTerms();
+        // Where the first pass changed nothing, a second would only repeat its checks on the
+        // same tree.
+        bool reduced = false;
+        cancelLeadingTerms(reduced);
+        if (reduced)
+            cancelLeadingTerms();
         removeZeros();
         removeUnitFactor();
         if (kind == Quotient && children.count() == 2 && children.at(1)->kind == Quotient) {
