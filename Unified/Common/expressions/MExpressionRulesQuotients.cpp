@@ -286,21 +286,21 @@ OppositeForm oppositeForm(const MExpression& node)
 // -((x - 1)/b) = (-x + 1)/b.
 MExpression simplifiedOpposite(const MExpression& node)
 {
-    switch (oppositeForm(node)) {
-    case OppositeForm::NegatedLeaf: {
-        MExpression opposite(node);
+    const OppositeForm form = oppositeForm(node);
+    // One named result for every form, built in the caller's place instead of moved there.
+    MExpression opposite = form == OppositeForm::MinusOneTimes || form == OppositeForm::Simplifier
+                               ? MExpression(-1) * node
+                               : MExpression(node);
+    switch (form) {
+    case OppositeForm::NegatedLeaf:
         negateLeaf(opposite);
-        return opposite;
-    }
-    case OppositeForm::NegatedTerms: {
-        MExpression opposite(node);
+        break;
+    case OppositeForm::NegatedTerms:
         opposite.extentValid = 0;
         for (int i = 0; i < opposite.children.count(); ++i)
             negateLeaf(*opposite.children.at(i));
-        return opposite;
-    }
+        break;
     case OppositeForm::NegatedNumerator: {
-        MExpression opposite(node);
         opposite.extentValid = 0;
         MExpression& top = *opposite.children.at(0);
         top.extentValid = 0;
@@ -308,17 +308,17 @@ MExpression simplifiedOpposite(const MExpression& node)
             negateLeaf(top);
         for (MExpression* summand : top.children)
             negateLeaf(*summand);
-        return opposite;
-    }
-    case OppositeForm::MinusOneTimes: {
-        MExpression opposite = MExpression(-1) * node;
-        opposite.state = MExpression::Simplified;
-        return opposite;
-    }
-    case OppositeForm::Simplifier:
         break;
     }
-    return simplifiedCopy(MExpression(-1) * node);
+    case OppositeForm::MinusOneTimes:
+        opposite.state = MExpression::Simplified;
+        break;
+    case OppositeForm::Simplifier:
+        opposite.markChanged();
+        opposite.simplifyNode();
+        break;
+    }
+    return opposite;
 }
 
 // Whether other may equal the opposite of node in value; false only where isEqual is sure to
@@ -699,23 +699,30 @@ bool termEqualsItself(const MTerm& t)
     return t == t;
 }
 
+// A copy of a node simplified as it stands (not marked changed first).
+MExpression simplifiedAsItIs(const MExpression& node)
+{
+    MExpression copy(node);
+    copy.simplifyNode();
+    return copy;
+}
+
 } // namespace
 
 // The copy on offer for this very part, which factoring reaches untouched, is taken (once).
 MExpression ExpressionRules::simplifiedCopyForFactoring(const MExpression& node)
 {
+    // Every way out returns a new value, which is built in the caller's place.
     for (OfferedCopy& entry : offered) {
         if (entry.part == &node && entry.copy) {
-            MExpression copy = std::move(*entry.copy);
+            MExpression* copy = entry.copy;
             entry = {};
-            return copy;
+            return MExpression(std::move(*copy));
         }
     }
     if (node.state != MExpression::Simplified && isFinishedSumOfTerms(node))
         return markedSimplifiedSum(node);
-    MExpression copy(node);
-    copy.simplifyNode();
-    return copy;
+    return simplifiedAsItIs(node);
 }
 
 // Factoring a term leaf whose term is simplified leaves the term as it is, and the copy would
