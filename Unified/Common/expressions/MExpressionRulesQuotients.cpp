@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -25,21 +26,23 @@ using namespace ExpressionRules;
 struct MFactorCopies
 {
     // The simplified form of one factor: the factor itself when it is simplified already (its
-    // copy would be the same tree), otherwise a simplified copy.
+    // copy would be the same tree), otherwise a simplified copy. The copy is a node of its own,
+    // so that the lists hand it on by pointer and it goes into the tree as it is.
     class Simplified
     {
     public:
-        explicit Simplified(MExpression copy) : m_copy(std::move(copy)) {}
+        explicit Simplified(std::unique_ptr<MExpression> copy) : m_copy(std::move(copy)) {}
         explicit Simplified(const MExpression* factor) : m_factor(factor) {}
 
-        const MExpression& get() const { return m_factor ? *m_factor : m_copy; }
+        const MExpression& get() const { return m_factor ? *m_factor : *m_copy; }
         // The factor in the tree this stands for, or null for a copy.
         const MExpression* factor() const { return m_factor; }
-        MExpression& copy() { return m_copy; }
+        MExpression& copy() { return *m_copy; }
+        MExpression* releaseCopy() { return m_copy.release(); }
 
     private:
         const MExpression* m_factor = nullptr;
-        MExpression m_copy;
+        std::unique_ptr<MExpression> m_copy;
     };
     // Out, when nothing was cancelled: the copies the rule worked with, in factor order (a copy
     // that was 0 ends its list early).
@@ -381,12 +384,18 @@ void dropUnits(MExpression& node)
     node.collapseSingleChild();
 }
 
+// A copy made on the heap (the value is built there, not moved) held as a factor's form.
+MFactorCopies::Simplified ownedCopy(MExpression* copy)
+{
+    return MFactorCopies::Simplified(std::unique_ptr<MExpression>(copy));
+}
+
 // The simplified form of a factor: a simplified factor stands for itself instead of being copied.
 MFactorCopies::Simplified simplifiedFactor(const MExpression& factor)
 {
     if (factor.state == MExpression::Simplified && !holdsContentObject(factor))
         return MFactorCopies::Simplified(&factor);
-    return MFactorCopies::Simplified(simplifiedCopyOf(factor));
+    return ownedCopy(new MExpression(simplifiedCopyOf(factor)));
 }
 
 // The simplified forms of the factors; they stop before the first one that is 0. A lone
@@ -418,7 +427,7 @@ void placeCopies(const FactorSlots& places,
             Q_ASSERT(copies[i].factor() == places[i].get());
             places[i].get()->extentValid = 0;
         } else {
-            places[i].set(new MExpression(std::move(copies[i].copy())));
+            places[i].set(copies[i].releaseCopy());
         }
     }
 }
@@ -635,9 +644,9 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
         if (fn[k].get()->equalsInteger(sign) && isOne(fd[match].get()))
             continue;
         fn[k].setNumber(sign);
-        cn[k] = MFactorCopies::Simplified(MExpression(1));
+        cn[k] = ownedCopy(new MExpression(1));
         fd[match].setNumber(1);
-        cd[match] = MFactorCopies::Simplified(MExpression(1));
+        cd[match] = ownedCopy(new MExpression(1));
         changed = true;
     }
 
@@ -655,9 +664,9 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
             if (!e.isNegative()) {
                 delete fn[k].get()->children.replaceAt(1, new MExpression(e));
                 fn[k].get()->markChanged();
-                cn[k] = MFactorCopies::Simplified(simplifiedCopy(*fn[k].get()));
+                cn[k] = ownedCopy(new MExpression(simplifiedCopy(*fn[k].get())));
                 fd[i].setNumber(1);
-                cd[i] = MFactorCopies::Simplified(MExpression(1));
+                cd[i] = ownedCopy(new MExpression(1));
                 changed = true;
                 break;
             }
@@ -667,9 +676,9 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
                 continue;
             delete fd[i].get()->children.replaceAt(1, new MExpression(e2));
             fd[i].get()->markChanged();
-            cd[i] = MFactorCopies::Simplified(simplifiedCopy(*fd[i].get()));
+            cd[i] = ownedCopy(new MExpression(simplifiedCopy(*fd[i].get())));
             fn[k].setNumber(1);
-            cn[k] = MFactorCopies::Simplified(MExpression(1));
+            cn[k] = ownedCopy(new MExpression(1));
             changed = true;
             break;
         }
