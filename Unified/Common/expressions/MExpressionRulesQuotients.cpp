@@ -547,7 +547,16 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
 
     // Identical factors become 1 on both sides.
     size_t cancelledTop = 0;
-    std::vector<bool> usedBottom(fd.size(), false);
+    // Marks of the bottom factors already matched: most denominators have a few factors, and
+    // only a longer one takes its marks from the heap.
+    constexpr size_t inlineMarks = 8;
+    bool inlineUsed[inlineMarks] = {};
+    std::unique_ptr<bool[]> heapUsed;
+    bool* usedBottom = inlineUsed;
+    if (fd.size() > inlineMarks) {
+        heapUsed.reset(new bool[fd.size()]());
+        usedBottom = heapUsed.get();
+    }
     for (const FactorSlot& top : fn) {
         if (top.get()->equalsInteger(0))
             continue;
