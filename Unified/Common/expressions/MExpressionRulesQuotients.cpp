@@ -871,13 +871,14 @@ void MExpression::cancelThenFactorChildren()
     const bool wasQuotient = isTwoChild(*this, Quotient);
     const bool keepTop = wasQuotient && sumOfTerms(*children.at(0));
     const bool keepBottom = wasQuotient && sumOfTerms(*children.at(1));
-    // Most parts are kept by neither rule: no empty stand-ins are built for them.
-    std::optional<MExpression> unfactoredTop;
-    std::optional<MExpression> unfactoredBottom;
+    // Most parts are kept by neither rule: no stand-ins are built for them. The few copies made
+    // are nodes of their own, as an empty optional node would still be cleared in full.
+    std::unique_ptr<MExpression> unfactoredTop;
+    std::unique_ptr<MExpression> unfactoredBottom;
     if (keepTop)
-        unfactoredTop.emplace(*children.at(0));
+        unfactoredTop = std::make_unique<MExpression>(*children.at(0));
     if (keepBottom)
-        unfactoredBottom.emplace(*children.at(1));
+        unfactoredBottom = std::make_unique<MExpression>(*children.at(1));
     {
         // Factoring a sum part simplifies a copy of it first: the one the first cancelling made
         // of a lone sum part is offered.
@@ -888,20 +889,20 @@ void MExpression::cancelThenFactorChildren()
         (keepTop || keepBottom) && isTwoChild(*this, Quotient) &&
         ((keepTop && !children.at(0)->isIdentical(*unfactoredTop)) ||
          (keepBottom && !children.at(1)->isIdentical(*unfactoredBottom)));
-    std::optional<MExpression> factoredTop;
-    std::optional<MExpression> factoredBottom;
+    std::unique_ptr<MExpression> factoredTop;
+    std::unique_ptr<MExpression> factoredBottom;
     if (factoringChanged) {
-        factoredTop.emplace(*children.at(0));
-        factoredBottom.emplace(*children.at(1));
+        factoredTop = std::make_unique<MExpression>(*children.at(0));
+        factoredBottom = std::make_unique<MExpression>(*children.at(1));
     }
     cancelCommonFactors(&second);
     const bool cancelledLeading = cancelLeadingTerms();
     if (factoringChanged && isTwoChild(*this, Quotient) &&
         children.at(0)->isIdentical(*factoredTop) && children.at(1)->isIdentical(*factoredBottom)) {
         if (keepTop)
-            delete children.replaceAt(0, new MExpression(std::move(*unfactoredTop)));
+            delete children.replaceAt(0, unfactoredTop.release());
         if (keepBottom)
-            delete children.replaceAt(1, new MExpression(std::move(*unfactoredBottom)));
+            delete children.replaceAt(1, unfactoredBottom.release());
         markChanged();
         return;
     }
