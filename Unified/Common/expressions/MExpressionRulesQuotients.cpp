@@ -932,9 +932,10 @@ void MExpression::makeDenominatorPositive()
 {
     if (!isTwoChild(*this, Quotient) || children.at(1)->kind != TermLeaf)
         return;
-    const MNumber coefficient = children.at(1)->term.coefficient();
-    // An imaginary coefficient has no sign to make positive.
-    if (!coefficient.isValid() || !coefficient.isReal() || coefficient.isGreater(MNumber(0)))
+    const MNumber& coefficient = children.at(1)->term.coefficient();
+    // An imaginary coefficient has no sign to make positive. A valid coefficient is greater
+    // than 0 by its value as a double, so no number 0 is built to compare with.
+    if (!coefficient.isValid() || !coefficient.isReal() || coefficient.toDouble() > 0)
         return;
     for (int i = 0; i < 2; ++i) {
         *children.at(i) *= MExpression(-1);
