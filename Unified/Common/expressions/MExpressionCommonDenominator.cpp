@@ -174,6 +174,33 @@ int firstQuotientChild(const MExpression& node, int from)
     return -1;
 }
 
+// The quotient factors of a product that holds one gathered into one quotient. Kept out of
+// absorbQuotientFactor, whose common way out (no quotient factor) then stays short.
+ONDREL_NOINLINE void absorbQuotientFactors(MExpression& product, int operation)
+{
+    // Each merge removes a factor, so this ends within the factor count.
+    for (int guard = product.children.count(); guard > 0 && product.multiplyQuotientFactors();
+         --guard) {
+    }
+    if (product.kind == MExpression::Product) {
+        const int index = firstQuotientChild(product, 0);
+        if (index < 0)
+            return;
+        MExpression* quotient = product.children.at(index);
+        product.children.removeAt(index);
+        // The lone other factor goes when this node takes the quotient over: it moves.
+        if (product.children.count() == 1)
+            *quotient->children.at(0) *= std::move(*product.children.at(0));
+        else if (product.children.count() > 1)
+            *quotient->children.at(0) *= product;
+        quotient->markChanged();
+        product.takeOver(*quotient);
+        delete quotient;
+        product.markChanged();
+    }
+    resimplifyIfAsked(product, operation);
+}
+
 } // namespace
 
 // a * b * (c/d) -> (c * (a*b))/d; (a/b) * (c/d) -> (a*c)/(b*d)
@@ -182,28 +209,8 @@ bool MExpression::absorbQuotientFactor(int operation)
     if (kind != Product)
         return false;
     // Most products hold no quotient, and then nothing below changes them.
-    if (firstQuotientChild(*this, 0) < 0)
-        return true;
-    // Each merge removes a factor, so this ends within the factor count.
-    for (int guard = children.count(); guard > 0 && multiplyQuotientFactors(); --guard) {
-    }
-    if (kind == Product) {
-        const int index = firstQuotientChild(*this, 0);
-        if (index < 0)
-            return true;
-        MExpression* quotient = children.at(index);
-        children.removeAt(index);
-        // The lone other factor goes when this node takes the quotient over: it moves.
-        if (children.count() == 1)
-            *quotient->children.at(0) *= std::move(*children.at(0));
-        else if (children.count() > 1)
-            *quotient->children.at(0) *= *this;
-        quotient->markChanged();
-        takeOver(*quotient);
-        delete quotient;
-        markChanged();
-    }
-    resimplifyIfAsked(*this, operation);
+    if (firstQuotientChild(*this, 0) >= 0)
+        absorbQuotientFactors(*this, operation);
     return true;
 }
 
