@@ -340,21 +340,23 @@ void reduceDenominators(MExpression& d1, MExpression& d2)
     cancelAndTidy(d2);
 }
 
-// 1/x + 1/y -> (1*y + 1*x)/(x*y); 1 + 1/x -> (1*x + 1)/x
-bool MExpression::addFractions(int operation)
+namespace {
+
+// The quotient children of a sum that holds one brought over a common denominator. Kept out of
+// addFractions, whose common way out (no quotient child) then stays short.
+ONDREL_NOINLINE void addQuotientChildren(MExpression& node, int operation)
 {
-    if (kind != Sum || firstQuotientChild(*this, 0) < 0)
-        return false;
     // Each pass removes one quotient child or ends the rule, so the loop ends within the child
     // count.
-    for (int guard = children.count() + 1; guard > 0 && kind == Sum; --guard) {
-        const int first = firstQuotientChild(*this, 0);
+    for (int guard = node.children.count() + 1; guard > 0 && node.kind == MExpression::Sum;
+         --guard) {
+        const int first = firstQuotientChild(node, 0);
         if (first < 0)
             break;
-        const int second = firstQuotientChild(*this, first + 1);
-        MExpression* q1 = children.at(first);
+        const int second = firstQuotientChild(node, first + 1);
+        MExpression* q1 = node.children.at(first);
         if (second >= 0) {
-            MExpression* q2 = children.at(second);
+            MExpression* q2 = node.children.at(second);
             MExpression d1(*q1->children.at(1));
             MExpression d2(*q2->children.at(1));
             d1.factorNode();
@@ -376,40 +378,50 @@ bool MExpression::addFractions(int operation)
             if (!d2.equalsInteger(1))
                 *q1->children.at(1) *= d2;
             q1->markChanged();
-            children.deleteAt(second);
+            node.children.deleteAt(second);
             if (!q1->containsVariables(1))
                 q1->simplifyNode();
-            markChanged();
-            collapseSingleChild();
+            node.markChanged();
+            node.collapseSingleChild();
             continue;
         }
-        children.removeAt(first);
-        collapseSingleChild();
+        node.children.removeAt(first);
+        node.collapseSingleChild();
         MExpression* a1 = q1->children.at(0);
         MExpression* d1 = q1->children.at(1);
         if (holdsContentObject(*a1) || holdsContentObject(*d1)) {
             const MExpression a(*a1);
             const MExpression d(*d1);
             delete q1;
-            *this *= d;
-            *this += a;
-            *this /= d;
+            node *= d;
+            node += a;
+            node /= d;
         } else {
             // The quotient's own numerator and denominator move into (rest*d1 + a1)/d1; the
             // operators place a copy of their operand second, where the part itself goes.
             q1->children.clear();
             delete q1;
             const MExpression placeholder;
-            *this *= *d1;
-            *this += placeholder;
-            delete children.replaceAt(1, a1);
-            *this /= placeholder;
-            delete children.replaceAt(1, d1);
+            node *= *d1;
+            node += placeholder;
+            delete node.children.replaceAt(1, a1);
+            node /= placeholder;
+            delete node.children.replaceAt(1, d1);
         }
-        resimplify(*this, operation);
-        closeSum(*this);
-        return true;
+        resimplify(node, operation);
+        closeSum(node);
+        return;
     }
-    resimplify(*this, operation);
+    resimplify(node, operation);
+}
+
+} // namespace
+
+// 1/x + 1/y -> (1*y + 1*x)/(x*y); 1 + 1/x -> (1*x + 1)/x
+bool MExpression::addFractions(int operation)
+{
+    if (kind != Sum || firstQuotientChild(*this, 0) < 0)
+        return false;
+    addQuotientChildren(*this, operation);
     return true;
 }
