@@ -21,6 +21,12 @@
 
 using namespace ExpressionRules;
 
+#if defined(__GNUC__)
+#define ONDREL_NOINLINE __attribute__((noinline))
+#else
+#define ONDREL_NOINLINE
+#endif
+
 // Simplified copies of the factors of a quotient's numerator and denominator, handed between
 // cancelCommonFactors and the quotient worker.
 struct MFactorCopies
@@ -966,21 +972,33 @@ bool MExpression::splitSumOverDenominator()
     return true;
 }
 
-// x^a * y * x^b -> x^(a+b) * y
-int MExpression::mergePowersWithEqualBases()
+namespace {
+
+// The first factor before the last that is of the kind with the child count, or -1.
+int firstFactorBeforeLast(const MExpression& product, int kind, int childCount)
 {
-    if (kind != Product)
-        return 0;
+    for (int i = 0; i + 1 < product.children.count(); ++i) {
+        const MExpression* factor = product.children.at(i);
+        if (factor->kind == kind && factor->children.count() == childCount)
+            return i;
+    }
+    return -1;
+}
+
+// The merging of powers from the first power factor on. Kept out of mergePowersWithEqualBases,
+// whose common way out (no power factor) then stays short.
+ONDREL_NOINLINE int mergePowersFrom(MExpression& product, int first)
+{
     int merges = 0;
-    for (int i = 0; i + 1 < children.count(); ++i) {
-        MExpression* target = children.at(i);
-        if (!isTwoChild(*target, Power))
+    for (int i = first; i + 1 < product.children.count(); ++i) {
+        MExpression* target = product.children.at(i);
+        if (!isTwoChild(*target, MExpression::Power))
             continue;
         bool merged = false;
         int j = i + 1;
-        while (j < children.count()) {
-            MExpression* other = children.at(j);
-            if (!isTwoChild(*other, Power) ||
+        while (j < product.children.count()) {
+            MExpression* other = product.children.at(j);
+            if (!isTwoChild(*other, MExpression::Power) ||
                 !other->children.at(0)->isEqual(*target->children.at(0))) {
                 ++j;
                 continue;
@@ -988,7 +1006,7 @@ int MExpression::mergePowersWithEqualBases()
             MExpression* exponent =
                 new MExpression(*target->children.at(1) + *other->children.at(1));
             delete target->children.replaceAt(1, exponent);
-            children.deleteAt(j);
+            product.children.deleteAt(j);
             merged = true;
             ++merges;
         }
@@ -998,27 +1016,26 @@ int MExpression::mergePowersWithEqualBases()
         }
     }
     if (merges)
-        markChanged();
+        product.markChanged();
     return merges;
 }
 
-// |x| * |x| * |x| -> x^2 * |x|; |x| * |x| -> x^2; |ix| * |ix| -> |ix|^2
-bool MExpression::mergeAbsoluteValueFactors(int operation)
+// The merging of absolute values from the first absolute value factor on; kept out of
+// mergeAbsoluteValueFactors as the powers are.
+ONDREL_NOINLINE bool mergeAbsoluteValuesFrom(MExpression& product, int first, int operation)
 {
-    if (kind != Product)
-        return false;
     bool changed = false;
-    for (int i = 0; i + 1 < children.count(); ++i) {
-        MExpression* target = children.at(i);
-        if (target->kind != AbsoluteValue || target->children.count() != 1)
+    for (int i = first; i + 1 < product.children.count(); ++i) {
+        MExpression* target = product.children.at(i);
+        if (target->kind != MExpression::AbsoluteValue || target->children.count() != 1)
             continue;
         int b = 1;
         int j = i + 1;
-        while (j < children.count()) {
-            const MExpression* other = children.at(j);
-            if (other->kind == AbsoluteValue && other->children.count() == 1 &&
+        while (j < product.children.count()) {
+            const MExpression* other = product.children.at(j);
+            if (other->kind == MExpression::AbsoluteValue && other->children.count() == 1 &&
                 other->children.at(0)->isEqual(*target->children.at(0))) {
-                children.deleteAt(j);
+                product.children.deleteAt(j);
                 ++b;
             } else {
                 ++j;
@@ -1034,14 +1051,35 @@ bool MExpression::mergeAbsoluteValueFactors(int operation)
             replacement = new MExpression((content ^ MExpression(b - 1)) * *target);
         else
             replacement = new MExpression(content ^ MExpression(b));
-        delete children.replaceAt(i, replacement);
+        delete product.children.replaceAt(i, replacement);
         changed = true;
     }
     if (changed) {
-        markChanged();
-        resimplify(*this, operation);
+        product.markChanged();
+        resimplify(product, operation);
     }
     return changed;
+}
+
+} // namespace
+
+// x^a * y * x^b -> x^(a+b) * y
+int MExpression::mergePowersWithEqualBases()
+{
+    if (kind != Product)
+        return 0;
+    // Only a power before the last factor can take another in.
+    const int first = firstFactorBeforeLast(*this, Power, 2);
+    return first < 0 ? 0 : mergePowersFrom(*this, first);
+}
+
+// |x| * |x| * |x| -> x^2 * |x|; |x| * |x| -> x^2; |ix| * |ix| -> |ix|^2
+bool MExpression::mergeAbsoluteValueFactors(int operation)
+{
+    if (kind != Product)
+        return false;
+    const int first = firstFactorBeforeLast(*this, AbsoluteValue, 1);
+    return first >= 0 && mergeAbsoluteValuesFrom(*this, first, operation);
 }
 
 // (a/b) * (c/d) * (e/f) -> ((a*c)/(b*d)) * (e/f): one pair per call
