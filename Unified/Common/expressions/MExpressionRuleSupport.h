@@ -49,24 +49,31 @@ template <typename Visit> void walkBottomUp(MExpression& root, Visit visit)
         MExpression* node;
         int next;
     };
+    // The node being walked and its next child stay out of the stack, which holds only the
+    // ancestors to come back to.
     WalkStack<Frame> stack;
-    stack.push({&root, 0});
-    while (!stack.empty()) {
-        Frame& top = stack.back();
-        MExpression* node = top.node;
-        const int next = top.next;
+    MExpression* node = &root;
+    int next = 0;
+    for (;;) {
         if (node->kind != MExpression::Invalid && next < node->children.count()) {
-            ++top.next;
-            MExpression* child = node->children.at(next);
+            MExpression* child = node->children.at(next++);
             // A node without children to visit (most are leaves) is visited at once.
-            if (child->kind == MExpression::Invalid || child->children.isEmpty())
+            if (child->kind == MExpression::Invalid || child->children.isEmpty()) {
                 visit(*child);
-            else
-                stack.push({child, 0});
+            } else {
+                stack.push({node, next});
+                node = child;
+                next = 0;
+            }
             continue;
         }
-        stack.pop();
         visit(*node);
+        if (stack.empty())
+            return;
+        const Frame& parent = stack.back();
+        node = parent.node;
+        next = parent.next;
+        stack.pop();
     }
 }
 
