@@ -112,6 +112,18 @@ inline bool isTwoChild(const MExpression& node, int kind)
     return node.kind == kind && node.children.count() == 2;
 }
 
+// Whether cancelCommonFactors may change the node or hand out copies: it leaves a quotient with
+// a term leaf or invalid part at once, so the callers that hand it no record to clear skip it.
+inline bool mayCancelCommonFactors(const MExpression& node)
+{
+    if (!isTwoChild(node, MExpression::Quotient))
+        return false;
+    const int top = node.children.at(0)->kind;
+    const int bottom = node.children.at(1)->kind;
+    return top != MExpression::TermLeaf && bottom != MExpression::TermLeaf &&
+           top != MExpression::Invalid && bottom != MExpression::Invalid;
+}
+
 // The node becomes the integer n, marked not simplified.
 inline void becomeInteger(MExpression& node, int n)
 {

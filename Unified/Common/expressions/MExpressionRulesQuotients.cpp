@@ -856,7 +856,8 @@ void MExpression::cancelThenFactorChildren()
     cancelLeadingTerms();
     MFactorCopies first;
     first.lonePartsOnlyIfSums = true;
-    cancelCommonFactors(&first);
+    if (mayCancelCommonFactors(*this))
+        cancelCommonFactors(&first);
     if (kind != Quotient)
         return;
 
@@ -901,7 +902,8 @@ void MExpression::cancelThenFactorChildren()
         factoredTop = std::make_unique<MExpression>(*children.at(0));
         factoredBottom = std::make_unique<MExpression>(*children.at(1));
     }
-    cancelCommonFactors(&second);
+    if (mayCancelCommonFactors(*this))
+        cancelCommonFactors(&second);
     const bool cancelledLeading = cancelLeadingTerms();
     if (factoringChanged && isTwoChild(*this, Quotient) &&
         children.at(0)->isIdentical(*factoredTop) && children.at(1)->isIdentical(*factoredBottom)) {
