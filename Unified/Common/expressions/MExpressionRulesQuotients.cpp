@@ -118,9 +118,19 @@ FactorSlots factorSlots(MExpression& quotient, int child)
     return {&quotient.children, child, 1};
 }
 
-// Taken by value: a temporary built for the call moves in instead of being copied again.
-MExpression simplifiedCopy(MExpression copy)
+// A temporary built for the call moves in instead of being copied again; a node in the tree is
+// copied once, into the result itself.
+MExpression simplifiedCopy(MExpression&& node)
 {
+    MExpression copy(std::move(node));
+    copy.markChanged();
+    copy.simplifyNode();
+    return copy;
+}
+
+MExpression simplifiedCopy(const MExpression& node)
+{
+    MExpression copy(node);
     copy.markChanged();
     copy.simplifyNode();
     return copy;
