@@ -974,6 +974,8 @@ private:
         return (bits(matrix) | bits(integral) | bits(vectorVariable) | bits(vector2D) |
                 bits(vector3D) | bits(summation) | bits(evaluation)) != 0;
     }
+    // cancelLeadingTerms, with reduced set when the leading terms were changed.
+    bool cancelLeadingTerms(bool& reduced);
 };
 
 // A node and the copy of it simplified with operation 600 that isEqual compares when the node is

@@ -114,9 +114,9 @@ MExpression* leadingTerm(MExpression* part)
 }
 
 // The leading terms of a quotient reduced against each other and the quotient's parts tidied;
-// when reducing leaves both terms as they are, nothing changes. Kept out of cancelLeadingTerms,
-// whose common way out does without its working terms.
-ONDREL_NOINLINE void reduceLeadingTerms(MExpression& quotient, MExpression& top,
+// when reducing leaves both terms as they are, nothing changes and the answer is false. Kept
+// out of cancelLeadingTerms, whose common way out does without its working terms.
+ONDREL_NOINLINE bool reduceLeadingTerms(MExpression& quotient, MExpression& top,
                                         MExpression& bottom)
 {
     if (top.term.isSimplified() && bottom.term.isSimplified()) {
@@ -124,7 +124,7 @@ ONDREL_NOINLINE void reduceLeadingTerms(MExpression& quotient, MExpression& top,
         MTerm reducedBottom(bottom.term);
         reduceTermRatio(reducedTop, reducedBottom);
         if (isSameSimpleTerm(reducedTop, top.term) && isSameSimpleTerm(reducedBottom, bottom.term))
-            return;
+            return false;
         // The reduced copies are what reducing the terms in place gives.
         top.term = std::move(reducedTop);
         bottom.term = std::move(reducedBottom);
@@ -138,6 +138,7 @@ ONDREL_NOINLINE void reduceLeadingTerms(MExpression& quotient, MExpression& top,
     quotient.markChanged();
     quotient.children.at(0)->tidy();
     quotient.children.at(1)->tidy();
+    return true;
 }
 
 // The sum's closing clean-up after a common denominator.
@@ -173,6 +174,33 @@ int firstQuotientChild(const MExpression& node, int from)
     return -1;
 }
 
+// The quotient factors of a product that holds one gathered into one quotient. Kept out of
+// absorbQuotientFactor, whose common way out (no quotient factor) then stays short.
+ONDREL_NOINLINE void absorbQuotientFactors(MExpression& product, int operation)
+{
+    // Each merge removes a factor, so this ends within the factor count.
+    for (int guard = product.children.count(); guard > 0 && product.multiplyQuotientFactors();
+         --guard) {
+    }
+    if (product.kind == MExpression::Product) {
+        const int index = firstQuotientChild(product, 0);
+        if (index < 0)
+            return;
+        MExpression* quotient = product.children.at(index);
+        product.children.removeAt(index);
+        // The lone other factor goes when this node takes the quotient over: it moves.
+        if (product.children.count() == 1)
+            *quotient->children.at(0) *= std::move(*product.children.at(0));
+        else if (product.children.count() > 1)
+            *quotient->children.at(0) *= product;
+        quotient->markChanged();
+        product.takeOver(*quotient);
+        delete quotient;
+        product.markChanged();
+    }
+    resimplifyIfAsked(product, operation);
+}
+
 } // namespace
 
 // a * b * (c/d) -> (c * (a*b))/d; (a/b) * (c/d) -> (a*c)/(b*d)
@@ -181,28 +209,8 @@ bool MExpression::absorbQuotientFactor(int operation)
     if (kind != Product)
         return false;
     // Most products hold no quotient, and then nothing below changes them.
-    if (firstQuotientChild(*this, 0) < 0)
-        return true;
-    // Each merge removes a factor, so this ends within the factor count.
-    for (int guard = children.count(); guard > 0 && multiplyQuotientFactors(); --guard) {
-    }
-    if (kind == Product) {
-        const int index = firstQuotientChild(*this, 0);
-        if (index < 0)
-            return true;
-        MExpression* quotient = children.at(index);
-        children.removeAt(index);
-        // The lone other factor goes when this node takes the quotient over: it moves.
-        if (children.count() == 1)
-            *quotient->children.at(0) *= std::move(*children.at(0));
-        else if (children.count() > 1)
-            *quotient->children.at(0) *= *this;
-        quotient->markChanged();
-        takeOver(*quotient);
-        delete quotient;
-        markChanged();
-    }
-    resimplifyIfAsked(*this, operation);
+    if (firstQuotientChild(*this, 0) >= 0)
+        absorbQuotientFactors(*this, operation);
     return true;
 }
 
@@ -289,6 +297,13 @@ void MExpression::distributeOverSum(int operation, int simplifyRest)
 // (6x^2 * (y + 1))/(4x) -> (3x * (y + 1))/2
 bool MExpression::cancelLeadingTerms()
 {
+    bool reduced = false;
+    return cancelLeadingTerms(reduced);
+}
+
+bool MExpression::cancelLeadingTerms(bool& reduced)
+{
+    reduced = false;
     if (!isTwoChild(*this, Quotient))
         return false;
     MExpression* top = leadingTerm(children.at(0));
@@ -304,7 +319,7 @@ bool MExpression::cancelLeadingTerms()
     if (top->term.isSimplified() && bottom->term.isSimplified() &&
         reducesToItself(top->term, bottom->term))
         return true;
-    reduceLeadingTerms(*this, *top, *bottom);
+    reduced = reduceLeadingTerms(*this, *top, *bottom);
     return true;
 }
 
@@ -325,21 +340,23 @@ void reduceDenominators(MExpression& d1, MExpression& d2)
     cancelAndTidy(d2);
 }
 
-// 1/x + 1/y -> (1*y + 1*x)/(x*y); 1 + 1/x -> (1*x + 1)/x
-bool MExpression::addFractions(int operation)
+namespace {
+
+// The quotient children of a sum that holds one brought over a common denominator. Kept out of
+// addFractions, whose common way out (no quotient child) then stays short.
+ONDREL_NOINLINE void addQuotientChildren(MExpression& node, int operation)
 {
-    if (kind != Sum || firstQuotientChild(*this, 0) < 0)
-        return false;
     // Each pass removes one quotient child or ends the rule, so the loop ends within the child
     // count.
-    for (int guard = children.count() + 1; guard > 0 && kind == Sum; --guard) {
-        const int first = firstQuotientChild(*this, 0);
+    for (int guard = node.children.count() + 1; guard > 0 && node.kind == MExpression::Sum;
+         --guard) {
+        const int first = firstQuotientChild(node, 0);
         if (first < 0)
             break;
-        const int second = firstQuotientChild(*this, first + 1);
-        MExpression* q1 = children.at(first);
+        const int second = firstQuotientChild(node, first + 1);
+        MExpression* q1 = node.children.at(first);
         if (second >= 0) {
-            MExpression* q2 = children.at(second);
+            MExpression* q2 = node.children.at(second);
             MExpression d1(*q1->children.at(1));
             MExpression d2(*q2->children.at(1));
             d1.factorNode();
@@ -361,40 +378,50 @@ bool MExpression::addFractions(int operation)
             if (!d2.equalsInteger(1))
                 *q1->children.at(1) *= d2;
             q1->markChanged();
-            children.deleteAt(second);
+            node.children.deleteAt(second);
             if (!q1->containsVariables(1))
                 q1->simplifyNode();
-            markChanged();
-            collapseSingleChild();
+            node.markChanged();
+            node.collapseSingleChild();
             continue;
         }
-        children.removeAt(first);
-        collapseSingleChild();
+        node.children.removeAt(first);
+        node.collapseSingleChild();
         MExpression* a1 = q1->children.at(0);
         MExpression* d1 = q1->children.at(1);
         if (holdsContentObject(*a1) || holdsContentObject(*d1)) {
             const MExpression a(*a1);
             const MExpression d(*d1);
             delete q1;
-            *this *= d;
-            *this += a;
-            *this /= d;
+            node *= d;
+            node += a;
+            node /= d;
         } else {
             // The quotient's own numerator and denominator move into (rest*d1 + a1)/d1; the
             // operators place a copy of their operand second, where the part itself goes.
             q1->children.clear();
             delete q1;
             const MExpression placeholder;
-            *this *= *d1;
-            *this += placeholder;
-            delete children.replaceAt(1, a1);
-            *this /= placeholder;
-            delete children.replaceAt(1, d1);
+            node *= *d1;
+            node += placeholder;
+            delete node.children.replaceAt(1, a1);
+            node /= placeholder;
+            delete node.children.replaceAt(1, d1);
         }
-        resimplify(*this, operation);
-        closeSum(*this);
-        return true;
+        resimplify(node, operation);
+        closeSum(node);
+        return;
     }
-    resimplify(*this, operation);
+    resimplify(node, operation);
+}
+
+} // namespace
+
+// 1/x + 1/y -> (1*y + 1*x)/(x*y); 1 + 1/x -> (1*x + 1)/x
+bool MExpression::addFractions(int operation)
+{
+    if (kind != Sum || firstQuotientChild(*this, 0) < 0)
+        return false;
+    addQuotientChildren(*this, operation);
     return true;
 }

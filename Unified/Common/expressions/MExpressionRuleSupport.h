@@ -49,24 +49,31 @@ template <typename Visit> void walkBottomUp(MExpression& root, Visit visit)
         MExpression* node;
         int next;
     };
+    // The node being walked and its next child stay out of the stack, which holds only the
+    // ancestors to come back to.
     WalkStack<Frame> stack;
-    stack.push({&root, 0});
-    while (!stack.empty()) {
-        Frame& top = stack.back();
-        MExpression* node = top.node;
-        const int next = top.next;
+    MExpression* node = &root;
+    int next = 0;
+    for (;;) {
         if (node->kind != MExpression::Invalid && next < node->children.count()) {
-            ++top.next;
-            MExpression* child = node->children.at(next);
+            MExpression* child = node->children.at(next++);
             // A node without children to visit (most are leaves) is visited at once.
-            if (child->kind == MExpression::Invalid || child->children.isEmpty())
+            if (child->kind == MExpression::Invalid || child->children.isEmpty()) {
                 visit(*child);
-            else
-                stack.push({child, 0});
+            } else {
+                stack.push({node, next});
+                node = child;
+                next = 0;
+            }
             continue;
         }
-        stack.pop();
         visit(*node);
+        if (stack.empty())
+            return;
+        const Frame& parent = stack.back();
+        node = parent.node;
+        next = parent.next;
+        stack.pop();
     }
 }
 
@@ -103,6 +110,18 @@ inline void resimplifyIfAsked(MExpression& node, int code)
 inline bool isTwoChild(const MExpression& node, int kind)
 {
     return node.kind == kind && node.children.count() == 2;
+}
+
+// Whether cancelCommonFactors may change the node or hand out copies: it leaves a quotient with
+// a term leaf or invalid part at once, so the callers that hand it no record to clear skip it.
+inline bool mayCancelCommonFactors(const MExpression& node)
+{
+    if (!isTwoChild(node, MExpression::Quotient))
+        return false;
+    const int top = node.children.at(0)->kind;
+    const int bottom = node.children.at(1)->kind;
+    return top != MExpression::TermLeaf && bottom != MExpression::TermLeaf &&
+           top != MExpression::Invalid && bottom != MExpression::Invalid;
 }
 
 // The node becomes the integer n, marked not simplified.

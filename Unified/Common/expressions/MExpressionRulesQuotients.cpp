@@ -14,32 +14,41 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 using namespace ExpressionRules;
 
+#if defined(__GNUC__)
+#define ONDREL_NOINLINE __attribute__((noinline))
+#else
+#define ONDREL_NOINLINE
+#endif
+
 // Simplified copies of the factors of a quotient's numerator and denominator, handed between
 // cancelCommonFactors and the quotient worker.
 struct MFactorCopies
 {
     // The simplified form of one factor: the factor itself when it is simplified already (its
-    // copy would be the same tree), otherwise a simplified copy.
+    // copy would be the same tree), otherwise a simplified copy. The copy is a node of its own,
+    // so that the lists hand it on by pointer and it goes into the tree as it is.
     class Simplified
     {
     public:
-        explicit Simplified(MExpression copy) : m_copy(std::move(copy)) {}
+        explicit Simplified(std::unique_ptr<MExpression> copy) : m_copy(std::move(copy)) {}
         explicit Simplified(const MExpression* factor) : m_factor(factor) {}
 
-        const MExpression& get() const { return m_factor ? *m_factor : m_copy; }
+        const MExpression& get() const { return m_factor ? *m_factor : *m_copy; }
         // The factor in the tree this stands for, or null for a copy.
         const MExpression* factor() const { return m_factor; }
-        MExpression& copy() { return m_copy; }
+        MExpression& copy() { return *m_copy; }
+        MExpression* releaseCopy() { return m_copy.release(); }
 
     private:
         const MExpression* m_factor = nullptr;
-        MExpression m_copy;
+        std::unique_ptr<MExpression> m_copy;
     };
     // Out, when nothing was cancelled: the copies the rule worked with, in factor order (a copy
     // that was 0 ends its list early).
@@ -109,9 +118,19 @@ FactorSlots factorSlots(MExpression& quotient, int child)
     return {&quotient.children, child, 1};
 }
 
-// Taken by value: a temporary built for the call moves in instead of being copied again.
-MExpression simplifiedCopy(MExpression copy)
+// A temporary built for the call moves in instead of being copied again; a node in the tree is
+// copied once, into the result itself.
+MExpression simplifiedCopy(MExpression&& node)
 {
+    MExpression copy(std::move(node));
+    copy.markChanged();
+    copy.simplifyNode();
+    return copy;
+}
+
+MExpression simplifiedCopy(const MExpression& node)
+{
+    MExpression copy(node);
     copy.markChanged();
     copy.simplifyNode();
     return copy;
@@ -286,21 +305,21 @@ OppositeForm oppositeForm(const MExpression& node)
 // -((x - 1)/b) = (-x + 1)/b.
 MExpression simplifiedOpposite(const MExpression& node)
 {
-    switch (oppositeForm(node)) {
-    case OppositeForm::NegatedLeaf: {
-        MExpression opposite(node);
+    const OppositeForm form = oppositeForm(node);
+    // One named result for every form, built in the caller's place instead of moved there.
+    MExpression opposite = form == OppositeForm::MinusOneTimes || form == OppositeForm::Simplifier
+                               ? MExpression(-1) * node
+                               : MExpression(node);
+    switch (form) {
+    case OppositeForm::NegatedLeaf:
         negateLeaf(opposite);
-        return opposite;
-    }
-    case OppositeForm::NegatedTerms: {
-        MExpression opposite(node);
+        break;
+    case OppositeForm::NegatedTerms:
         opposite.extentValid = 0;
         for (int i = 0; i < opposite.children.count(); ++i)
             negateLeaf(*opposite.children.at(i));
-        return opposite;
-    }
+        break;
     case OppositeForm::NegatedNumerator: {
-        MExpression opposite(node);
         opposite.extentValid = 0;
         MExpression& top = *opposite.children.at(0);
         top.extentValid = 0;
@@ -308,17 +327,17 @@ MExpression simplifiedOpposite(const MExpression& node)
             negateLeaf(top);
         for (MExpression* summand : top.children)
             negateLeaf(*summand);
-        return opposite;
-    }
-    case OppositeForm::MinusOneTimes: {
-        MExpression opposite = MExpression(-1) * node;
-        opposite.state = MExpression::Simplified;
-        return opposite;
-    }
-    case OppositeForm::Simplifier:
         break;
     }
-    return simplifiedCopy(MExpression(-1) * node);
+    case OppositeForm::MinusOneTimes:
+        opposite.state = MExpression::Simplified;
+        break;
+    case OppositeForm::Simplifier:
+        opposite.markChanged();
+        opposite.simplifyNode();
+        break;
+    }
+    return opposite;
 }
 
 // Whether other may equal the opposite of node in value; false only where isEqual is sure to
@@ -381,12 +400,18 @@ void dropUnits(MExpression& node)
     node.collapseSingleChild();
 }
 
+// A copy made on the heap (the value is built there, not moved) held as a factor's form.
+MFactorCopies::Simplified ownedCopy(MExpression* copy)
+{
+    return MFactorCopies::Simplified(std::unique_ptr<MExpression>(copy));
+}
+
 // The simplified form of a factor: a simplified factor stands for itself instead of being copied.
 MFactorCopies::Simplified simplifiedFactor(const MExpression& factor)
 {
     if (factor.state == MExpression::Simplified && !holdsContentObject(factor))
         return MFactorCopies::Simplified(&factor);
-    return MFactorCopies::Simplified(simplifiedCopyOf(factor));
+    return ownedCopy(new MExpression(simplifiedCopyOf(factor)));
 }
 
 // The simplified forms of the factors; they stop before the first one that is 0. A lone
@@ -418,7 +443,7 @@ void placeCopies(const FactorSlots& places,
             Q_ASSERT(copies[i].factor() == places[i].get());
             places[i].get()->extentValid = 0;
         } else {
-            places[i].set(new MExpression(std::move(copies[i].copy())));
+            places[i].set(copies[i].releaseCopy());
         }
     }
 }
@@ -538,7 +563,16 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
 
     // Identical factors become 1 on both sides.
     size_t cancelledTop = 0;
-    std::vector<bool> usedBottom(fd.size(), false);
+    // Marks of the bottom factors already matched: most denominators have a few factors, and
+    // only a longer one takes its marks from the heap.
+    constexpr size_t inlineMarks = 8;
+    bool inlineUsed[inlineMarks] = {};
+    std::unique_ptr<bool[]> heapUsed;
+    bool* usedBottom = inlineUsed;
+    if (fd.size() > inlineMarks) {
+        heapUsed.reset(new bool[fd.size()]());
+        usedBottom = heapUsed.get();
+    }
     for (const FactorSlot& top : fn) {
         if (top.get()->equalsInteger(0))
             continue;
@@ -635,9 +669,9 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
         if (fn[k].get()->equalsInteger(sign) && isOne(fd[match].get()))
             continue;
         fn[k].setNumber(sign);
-        cn[k] = MFactorCopies::Simplified(MExpression(1));
+        cn[k] = ownedCopy(new MExpression(1));
         fd[match].setNumber(1);
-        cd[match] = MFactorCopies::Simplified(MExpression(1));
+        cd[match] = ownedCopy(new MExpression(1));
         changed = true;
     }
 
@@ -655,9 +689,9 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
             if (!e.isNegative()) {
                 delete fn[k].get()->children.replaceAt(1, new MExpression(e));
                 fn[k].get()->markChanged();
-                cn[k] = MFactorCopies::Simplified(simplifiedCopy(*fn[k].get()));
+                cn[k] = ownedCopy(new MExpression(simplifiedCopy(*fn[k].get())));
                 fd[i].setNumber(1);
-                cd[i] = MFactorCopies::Simplified(MExpression(1));
+                cd[i] = ownedCopy(new MExpression(1));
                 changed = true;
                 break;
             }
@@ -667,9 +701,9 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
                 continue;
             delete fd[i].get()->children.replaceAt(1, new MExpression(e2));
             fd[i].get()->markChanged();
-            cd[i] = MFactorCopies::Simplified(simplifiedCopy(*fd[i].get()));
+            cd[i] = ownedCopy(new MExpression(simplifiedCopy(*fd[i].get())));
             fn[k].setNumber(1);
-            cn[k] = MFactorCopies::Simplified(MExpression(1));
+            cn[k] = ownedCopy(new MExpression(1));
             changed = true;
             break;
         }
@@ -699,23 +733,30 @@ bool termEqualsItself(const MTerm& t)
     return t == t;
 }
 
+// A copy of a node simplified as it stands (not marked changed first).
+MExpression simplifiedAsItIs(const MExpression& node)
+{
+    MExpression copy(node);
+    copy.simplifyNode();
+    return copy;
+}
+
 } // namespace
 
 // The copy on offer for this very part, which factoring reaches untouched, is taken (once).
 MExpression ExpressionRules::simplifiedCopyForFactoring(const MExpression& node)
 {
+    // Every way out returns a new value, which is built in the caller's place.
     for (OfferedCopy& entry : offered) {
         if (entry.part == &node && entry.copy) {
-            MExpression copy = std::move(*entry.copy);
+            MExpression* copy = entry.copy;
             entry = {};
-            return copy;
+            return MExpression(std::move(*copy));
         }
     }
     if (node.state != MExpression::Simplified && isFinishedSumOfTerms(node))
         return markedSimplifiedSum(node);
-    MExpression copy(node);
-    copy.simplifyNode();
-    return copy;
+    return simplifiedAsItIs(node);
 }
 
 // Factoring a term leaf whose term is simplified leaves the term as it is, and the copy would
@@ -825,7 +866,8 @@ void MExpression::cancelThenFactorChildren()
     cancelLeadingTerms();
     MFactorCopies first;
     first.lonePartsOnlyIfSums = true;
-    cancelCommonFactors(&first);
+    if (mayCancelCommonFactors(*this))
+        cancelCommonFactors(&first);
     if (kind != Quotient)
         return;
 
@@ -846,13 +888,14 @@ void MExpression::cancelThenFactorChildren()
     const bool wasQuotient = isTwoChild(*this, Quotient);
     const bool keepTop = wasQuotient && sumOfTerms(*children.at(0));
     const bool keepBottom = wasQuotient && sumOfTerms(*children.at(1));
-    // Most parts are kept by neither rule: no empty stand-ins are built for them.
-    std::optional<MExpression> unfactoredTop;
-    std::optional<MExpression> unfactoredBottom;
+    // Most parts are kept by neither rule: no stand-ins are built for them. The few copies made
+    // are nodes of their own, as an empty optional node would still be cleared in full.
+    std::unique_ptr<MExpression> unfactoredTop;
+    std::unique_ptr<MExpression> unfactoredBottom;
     if (keepTop)
-        unfactoredTop.emplace(*children.at(0));
+        unfactoredTop = std::make_unique<MExpression>(*children.at(0));
     if (keepBottom)
-        unfactoredBottom.emplace(*children.at(1));
+        unfactoredBottom = std::make_unique<MExpression>(*children.at(1));
     {
         // Factoring a sum part simplifies a copy of it first: the one the first cancelling made
         // of a lone sum part is offered.
@@ -863,20 +906,21 @@ void MExpression::cancelThenFactorChildren()
         (keepTop || keepBottom) && isTwoChild(*this, Quotient) &&
         ((keepTop && !children.at(0)->isIdentical(*unfactoredTop)) ||
          (keepBottom && !children.at(1)->isIdentical(*unfactoredBottom)));
-    std::optional<MExpression> factoredTop;
-    std::optional<MExpression> factoredBottom;
+    std::unique_ptr<MExpression> factoredTop;
+    std::unique_ptr<MExpression> factoredBottom;
     if (factoringChanged) {
-        factoredTop.emplace(*children.at(0));
-        factoredBottom.emplace(*children.at(1));
+        factoredTop = std::make_unique<MExpression>(*children.at(0));
+        factoredBottom = std::make_unique<MExpression>(*children.at(1));
     }
-    cancelCommonFactors(&second);
+    if (mayCancelCommonFactors(*this))
+        cancelCommonFactors(&second);
     const bool cancelledLeading = cancelLeadingTerms();
     if (factoringChanged && isTwoChild(*this, Quotient) &&
         children.at(0)->isIdentical(*factoredTop) && children.at(1)->isIdentical(*factoredBottom)) {
         if (keepTop)
-            delete children.replaceAt(0, new MExpression(std::move(*unfactoredTop)));
+            delete children.replaceAt(0, unfactoredTop.release());
         if (keepBottom)
-            delete children.replaceAt(1, new MExpression(std::move(*unfactoredBottom)));
+            delete children.replaceAt(1, unfactoredBottom.release());
         markChanged();
         return;
     }
@@ -906,9 +950,10 @@ void MExpression::makeDenominatorPositive()
 {
     if (!isTwoChild(*this, Quotient) || children.at(1)->kind != TermLeaf)
         return;
-    const MNumber coefficient = children.at(1)->term.coefficient();
-    // An imaginary coefficient has no sign to make positive.
-    if (!coefficient.isValid() || !coefficient.isReal() || coefficient.isGreater(MNumber(0)))
+    const MNumber& coefficient = children.at(1)->term.coefficient();
+    // An imaginary coefficient has no sign to make positive. A valid coefficient is greater
+    // than 0 by its value as a double, so no number 0 is built to compare with.
+    if (!coefficient.isValid() || !coefficient.isReal() || coefficient.toDouble() > 0)
         return;
     for (int i = 0; i < 2; ++i) {
         *children.at(i) *= MExpression(-1);
@@ -939,21 +984,33 @@ bool MExpression::splitSumOverDenominator()
     return true;
 }
 
-// x^a * y * x^b -> x^(a+b) * y
-int MExpression::mergePowersWithEqualBases()
+namespace {
+
+// The first factor before the last that is of the kind with the child count, or -1.
+int firstFactorBeforeLast(const MExpression& product, int kind, int childCount)
 {
-    if (kind != Product)
-        return 0;
+    for (int i = 0; i + 1 < product.children.count(); ++i) {
+        const MExpression* factor = product.children.at(i);
+        if (factor->kind == kind && factor->children.count() == childCount)
+            return i;
+    }
+    return -1;
+}
+
+// The merging of powers from the first power factor on. Kept out of mergePowersWithEqualBases,
+// whose common way out (no power factor) then stays short.
+ONDREL_NOINLINE int mergePowersFrom(MExpression& product, int first)
+{
     int merges = 0;
-    for (int i = 0; i + 1 < children.count(); ++i) {
-        MExpression* target = children.at(i);
-        if (!isTwoChild(*target, Power))
+    for (int i = first; i + 1 < product.children.count(); ++i) {
+        MExpression* target = product.children.at(i);
+        if (!isTwoChild(*target, MExpression::Power))
             continue;
         bool merged = false;
         int j = i + 1;
-        while (j < children.count()) {
-            MExpression* other = children.at(j);
-            if (!isTwoChild(*other, Power) ||
+        while (j < product.children.count()) {
+            MExpression* other = product.children.at(j);
+            if (!isTwoChild(*other, MExpression::Power) ||
                 !other->children.at(0)->isEqual(*target->children.at(0))) {
                 ++j;
                 continue;
@@ -961,7 +1018,7 @@ int MExpression::mergePowersWithEqualBases()
             MExpression* exponent =
                 new MExpression(*target->children.at(1) + *other->children.at(1));
             delete target->children.replaceAt(1, exponent);
-            children.deleteAt(j);
+            product.children.deleteAt(j);
             merged = true;
             ++merges;
         }
@@ -971,27 +1028,26 @@ int MExpression::mergePowersWithEqualBases()
         }
     }
     if (merges)
-        markChanged();
+        product.markChanged();
     return merges;
 }
 
-// |x| * |x| * |x| -> x^2 * |x|; |x| * |x| -> x^2; |ix| * |ix| -> |ix|^2
-bool MExpression::mergeAbsoluteValueFactors(int operation)
+// The merging of absolute values from the first absolute value factor on; kept out of
+// mergeAbsoluteValueFactors as the powers are.
+ONDREL_NOINLINE bool mergeAbsoluteValuesFrom(MExpression& product, int first, int operation)
 {
-    if (kind != Product)
-        return false;
     bool changed = false;
-    for (int i = 0; i + 1 < children.count(); ++i) {
-        MExpression* target = children.at(i);
-        if (target->kind != AbsoluteValue || target->children.count() != 1)
+    for (int i = first; i + 1 < product.children.count(); ++i) {
+        MExpression* target = product.children.at(i);
+        if (target->kind != MExpression::AbsoluteValue || target->children.count() != 1)
             continue;
         int b = 1;
         int j = i + 1;
-        while (j < children.count()) {
-            const MExpression* other = children.at(j);
-            if (other->kind == AbsoluteValue && other->children.count() == 1 &&
+        while (j < product.children.count()) {
+            const MExpression* other = product.children.at(j);
+            if (other->kind == MExpression::AbsoluteValue && other->children.count() == 1 &&
                 other->children.at(0)->isEqual(*target->children.at(0))) {
-                children.deleteAt(j);
+                product.children.deleteAt(j);
                 ++b;
             } else {
                 ++j;
@@ -1007,14 +1063,35 @@ bool MExpression::mergeAbsoluteValueFactors(int operation)
             replacement = new MExpression((content ^ MExpression(b - 1)) * *target);
         else
             replacement = new MExpression(content ^ MExpression(b));
-        delete children.replaceAt(i, replacement);
+        delete product.children.replaceAt(i, replacement);
         changed = true;
     }
     if (changed) {
-        markChanged();
-        resimplify(*this, operation);
+        product.markChanged();
+        resimplify(product, operation);
     }
     return changed;
+}
+
+} // namespace
+
+// x^a * y * x^b -> x^(a+b) * y
+int MExpression::mergePowersWithEqualBases()
+{
+    if (kind != Product)
+        return 0;
+    // Only a power before the last factor can take another in.
+    const int first = firstFactorBeforeLast(*this, Power, 2);
+    return first < 0 ? 0 : mergePowersFrom(*this, first);
+}
+
+// |x| * |x| * |x| -> x^2 * |x|; |x| * |x| -> x^2; |ix| * |ix| -> |ix|^2
+bool MExpression::mergeAbsoluteValueFactors(int operation)
+{
+    if (kind != Product)
+        return false;
+    const int first = firstFactorBeforeLast(*this, AbsoluteValue, 1);
+    return first >= 0 && mergeAbsoluteValuesFrom(*this, first, operation);
 }
 
 // (a/b) * (c/d) * (e/f) -> ((a*c)/(b*d)) * (e/f): one pair per call

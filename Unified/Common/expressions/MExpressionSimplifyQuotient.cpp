@@ -2,8 +2,11 @@
 // and a limit evaluated by putting the approached value in for the variable.
 
 #include "MExpression.h"
+#include "MExpressionRuleSupport.h"
 
 #include "MVariable.h"
+
+using ExpressionRules::mayCancelCommonFactors;
 
 // cancel leading terms, common factors -> factor children, cancel -> simplify children, cancel,
 // zeros, unit factor -> a/(b/c) -> a*(c/b) -> (a/b)/c -> a/(b*c) -> rationalise -> sign of the
@@ -17,9 +20,14 @@ void MExpression::simplifyQuotient()
 
     if (kind == Quotient) {
         simplifyChildren();
-        cancelCommonFactors();
-        cancelLeadingTerms();
-        cancelLeadingTerms();
+        if (mayCancelCommonFactors(*this))
+            cancelCommonFactors();
+        // Where the first pass changed nothing, a second would only repeat its checks on the
+        // same tree.
+        bool reduced = false;
+        cancelLeadingTerms(reduced);
+        if (reduced)
+            cancelLeadingTerms();
         removeZeros();
         removeUnitFactor();
         if (kind == Quotient && children.count() == 2 && children.at(1)->kind == Quotient) {

@@ -77,6 +77,12 @@ TEST(ExpressionQuotientRulesTest, CancellingCommonFactors)
         {"(x+1)/(-x-1+y)", cancel, "/(+(x,1),+(-x,-1,y))"},
         // Powers of equal bases: the smaller exponent is taken from both.
         {"(y*sin(x)^a)/(z*sin(x)^(a-2))", cancel, "/(*(y,^(k20(x),2)),*(z,1))"},
+        // Denominators of many factors: each bottom factor is matched once, also past the first
+        // few.
+        {"((x+1)*(x+1)*(x+2))/(a*b*c*d*e*f*g*h*j*(x+2)*(x+1))", cancel,
+         "/(*(1,+(x,1),1),*(a,b,c,d,e,f,g,h,j,1,1))"},
+        {"(1*1*(x+3)*1)/(a*b*c*d*e*f*g*h*j*1*(x+3)*1)", cancel,
+         "/(*(1,1,1,1),*(a,b,c,d,e,f,g,h,j,1,1,1))"},
     };
     checkShapes(std::begin(cases), std::end(cases));
 }
