@@ -28,6 +28,21 @@ qint32 wrappingSum(qint32 a, qint32 b)
     return qint32(quint32(a) + quint32(b));
 }
 
+// Closes the gaps zero exponents leave, in order, so each factor keeps the place of its first
+// occurrence; returns how many factors stay.
+int dropZeroExponents(MVariable* factors, int count)
+{
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        if (factors[i].exponent == 0)
+            continue;
+        if (kept != i)
+            factors[kept] = std::move(factors[i]);
+        ++kept;
+    }
+    return kept;
+}
+
 bool isConstantE(const MVariable& factor)
 {
     return factor.symbol == 'e' && !factor.subscript();
@@ -187,15 +202,7 @@ void MVariableList::combineLikeFactors(int mode)
         }
     }
 
-    // Close the gaps in order, so each factor keeps the place of its first occurrence.
-    int kept = 0;
-    for (int i = 0; i < m_count; ++i) {
-        if (m_array[i].exponent == 0)
-            continue;
-        if (kept != i)
-            m_array[kept] = std::move(m_array[i]);
-        ++kept;
-    }
+    const int kept = dropZeroExponents(m_array, m_count);
     // The spare records release their subscripts now rather than with the list.
     if (subscripted) {
         for (int i = kept; i < m_count; ++i)
@@ -273,15 +280,7 @@ void MVariableList::multiplyBy(const MVariableList& other)
             else
                 m_array[m_count++] = factor;
         }
-        int kept = 0;
-        for (int i = 0; i < m_count; ++i) {
-            if (m_array[i].exponent == 0)
-                continue;
-            if (kept != i)
-                m_array[kept] = std::move(m_array[i]);
-            ++kept;
-        }
-        m_count = kept;
+        m_count = dropZeroExponents(m_array, m_count);
         m_combined = 1;
         return;
     }
