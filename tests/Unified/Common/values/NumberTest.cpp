@@ -306,17 +306,24 @@ TEST(NumberTest, Division)
         EXPECT_EQ(describe(c.a.divide(c.b)), c.expected);
 }
 
+namespace {
+
+// Two integers, each real or imaginary, for the tests of the integer paths.
+struct IntegerPair
+{
+    qint32 a;
+    bool aImaginary;
+    qint32 b;
+    bool bImaginary;
+};
+
+} // namespace
+
 // Integer operands divide on a path of their own; the same values held as fractions n/1 take
 // the ratio path. Every field must come out the same, including those of other kinds.
 TEST(NumberTest, IntegerQuotientsMatchTheRatioPath)
 {
-    const struct
-    {
-        qint32 a;
-        bool aImaginary;
-        qint32 b;
-        bool bImaginary;
-    } rows[] = {
+    const IntegerPair rows[] = {
         {6, false, 3, false},        {-6, false, 3, false},
         {6, false, -3, false},       {0, false, 7, false},
         {0, false, -7, false},       {0, true, 5, false},
@@ -623,13 +630,7 @@ TEST(NumberTest, ReduceRatio)
 // n/1 are scaled and reduced first.
 TEST(NumberTest, IntegerRatiosMatchTheScaledPath)
 {
-    const struct
-    {
-        qint32 a;
-        bool aImaginary;
-        qint32 b;
-        bool bImaginary;
-    } rows[] = {
+    const IntegerPair rows[] = {
         {4, false, -6, false},      {-4, false, -6, false},     {9, true, 6, true},
         {9, true, -6, true},        {-9, false, 6, true},       {0, true, -5, false},
         {7, false, 0, true},        {0, false, 0, false},       {kIntMin, false, -1, false},
