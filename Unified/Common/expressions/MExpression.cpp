@@ -1,5 +1,6 @@
 #include "MExpression.h"
 
+#include "CompilerHints.h"
 #include "MEvaluation.h"
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
@@ -30,12 +31,6 @@ template <typename T> void copyOwned(T* from, T*& to)
     else
         to = new T(*from);
 }
-
-#if defined(__GNUC__)
-#define ONDREL_NOINLINE __attribute__((noinline))
-#else
-#define ONDREL_NOINLINE
-#endif
 
 // The object of the source's kind copied into the target. Out of line, like the copying of
 // children below, so that copying a leaf, the usual node, saves no registers.

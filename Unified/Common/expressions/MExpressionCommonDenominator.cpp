@@ -6,6 +6,7 @@
 #include "MExpression.h"
 #include "MExpressionRuleSupport.h"
 
+#include "CompilerHints.h"
 #include "MNumber.h"
 #include "NumericHelpers.h"
 
@@ -13,12 +14,6 @@
 #include <utility>
 
 using namespace ExpressionRules;
-
-#if defined(__GNUC__)
-#define ONDREL_NOINLINE __attribute__((noinline))
-#else
-#define ONDREL_NOINLINE
-#endif
 
 namespace {
 

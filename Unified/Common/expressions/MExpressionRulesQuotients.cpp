@@ -9,6 +9,7 @@
 #include "MExpression.h"
 #include "MExpressionRuleSupport.h"
 
+#include "CompilerHints.h"
 #include "MNumber.h"
 
 #include <algorithm>
@@ -20,12 +21,6 @@
 #include <vector>
 
 using namespace ExpressionRules;
-
-#if defined(__GNUC__)
-#define ONDREL_NOINLINE __attribute__((noinline))
-#else
-#define ONDREL_NOINLINE
-#endif
 
 // Simplified copies of the factors of a quotient's numerator and denominator, handed between
 // cancelCommonFactors and the quotient worker.

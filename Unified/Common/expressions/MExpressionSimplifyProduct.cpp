@@ -8,17 +8,12 @@
 #include "MExpression.h"
 #include "MExpressionRuleSupport.h"
 
+#include "CompilerHints.h"
 #include "MNumber.h"
 
 #include <cstdlib>
 
 using namespace ExpressionRules;
-
-#if defined(__GNUC__)
-#define ONDREL_NOINLINE __attribute__((noinline))
-#else
-#define ONDREL_NOINLINE
-#endif
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "MNumber.h"
 
+#include "CompilerHints.h"
 #include "IntegerText.h"
 #include "MNumberDetail.h"
 #include "MathTextJoin.h"
@@ -12,12 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
-#if defined(__GNUC__)
-#define ONDREL_NOINLINE __attribute__((noinline))
-#else
-#define ONDREL_NOINLINE
-#endif
 
 using namespace MNumberDetail;
 

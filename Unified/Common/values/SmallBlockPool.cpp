@@ -3,6 +3,8 @@
 
 #include "SmallBlockPool.h"
 
+#include "CompilerHints.h"
+
 #include <new>
 
 namespace SmallBlockPool::Detail {
@@ -79,12 +81,6 @@ void* SmallBlockPool::take(std::size_t size)
 }
 
 #if ONDREL_BLOCK_POOL
-#if defined(__GNUC__)
-#define ONDREL_NOINLINE __attribute__((noinline))
-#else
-#define ONDREL_NOINLINE
-#endif
-
 namespace {
 
 // What the common case below leaves: the pool's first use on this thread, a closed or full pool,
