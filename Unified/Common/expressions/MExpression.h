@@ -118,8 +118,10 @@ public:
 
     // ---- Construction, copying, moving (MExpression.cpp) ----
 
-    // The number 0, simplified.
-    MExpression() = default;
+    // The number 0, simplified. Written out rather than defaulted here: a constructor defaulted
+    // on its declaration makes `new MExpression()` clear the whole node before every member sets
+    // itself from its initializer.
+    MExpression() {}
     // Integer term leaves, simplified. A value outside the 32-bit range of a term's integer
     // coefficient becomes a decimal leaf.
     MExpression(int value);
