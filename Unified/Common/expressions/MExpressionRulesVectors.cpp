@@ -15,12 +15,7 @@ bool hasComponents(const MExpression* node)
 // The components of a rebuilt vector: 800 factors them, anything else simplifies.
 void simplifyComponents(MExpVectorBase& vector, int operation)
 {
-    const int componentOperation = operation == 800 ? 601 : 600;
-    for (int i = 1; i <= vector.componentCount(); ++i) {
-        MExpression component(vector.component(i));
-        component.simplify(componentOperation);
-        vector.setComponent(i, component);
-    }
+    vector.simplifyComponents(operation == 800 ? 601 : 600);
 }
 
 } // namespace

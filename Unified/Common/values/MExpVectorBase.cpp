@@ -8,14 +8,9 @@
 
 #include <QPainter>
 
-#include <utility>
-
 namespace {
 
 constexpr qint32 kSchema = 1;
-constexpr qint32 kComponentsSchema = 1;
-// The smallest expression record: marker, version, kind and two more int32 fields.
-constexpr qint64 kMinimumExpressionBytes = 5 * 4;
 
 const MExpression& defaultComponent()
 {
@@ -26,14 +21,12 @@ const MExpression& defaultComponent()
 } // namespace
 
 MExpVectorBase::MExpVectorBase(int dimension)
-    : m_components(static_cast<size_t>(dimension > 0 ? dimension : 0)),
-      m_dimension(dimension > 0 ? dimension : 0)
+    : m_components(dimension > 0 ? dimension : 0, 1), m_dimension(dimension > 0 ? dimension : 0)
 {
 }
 
 MExpVectorBase::MExpVectorBase(const MExpVectorBase& other)
-    : CObject(), MPrintable(other), m_components(other.m_components),
-      m_dimension(other.m_dimension), m_determinant(other.m_determinant)
+    : CObject(), MPrintable(other), m_components(other.m_components), m_dimension(other.m_dimension)
 {
 }
 
@@ -42,7 +35,6 @@ MExpVectorBase& MExpVectorBase::operator=(const MExpVectorBase& other)
     if (this != &other) {
         m_components = other.m_components;
         m_dimension = other.m_dimension;
-        m_determinant = other.m_determinant;
     }
     return *this;
 }
@@ -51,57 +43,53 @@ MExpVectorBase::~MExpVectorBase() = default;
 
 const MExpression& MExpVectorBase::component(int i) const
 {
-    if (i < 1 || i > componentCount())
-        return defaultComponent();
-    return m_components[static_cast<size_t>(i - 1)];
+    const MExpression* entry = m_components.entry(i, 1);
+    return entry ? *entry : defaultComponent();
 }
 
 bool MExpVectorBase::setComponent(int i, const MExpression& value)
 {
-    if (i < 1 || i > componentCount())
+    MExpression* entry = m_components.entry(i, 1);
+    if (!entry)
         return false;
-    m_components[static_cast<size_t>(i - 1)] = value;
+    *entry = value;
     return true;
 }
 
 bool MExpVectorBase::isEqual(const MExpVectorBase& other) const
 {
-    if (componentCount() != other.componentCount() || m_determinant != other.m_determinant)
-        return false;
-    for (size_t i = 0; i < m_components.size(); ++i) {
-        if (!m_components[i].isEqual(other.m_components[i]))
-            return false;
-    }
-    return true;
+    return m_components == other.m_components;
 }
 
 void MExpVectorBase::add(const MExpVectorBase& other)
 {
-    if (componentCount() != other.componentCount()) {
-        for (MExpression& c : m_components)
-            c = MExpression();
+    const int n = componentCount();
+    if (n != other.componentCount()) {
+        for (int i = 1; i <= n; ++i)
+            setComponent(i, MExpression());
         return;
     }
-    for (size_t i = 0; i < m_components.size(); ++i)
-        m_components[i] = m_components[i] + other.m_components[i];
+    for (int i = 1; i <= n; ++i)
+        setComponent(i, component(i) + other.component(i));
 }
 
 void MExpVectorBase::scale(const MExpression& factor)
 {
-    for (MExpression& c : m_components)
-        c = c * factor;
+    for (int i = 1; i <= componentCount(); ++i)
+        setComponent(i, component(i) * factor);
 }
 
 MExpression MExpVectorBase::magnitude() const
 {
+    const int n = componentCount();
     MExpression sum;
-    if (m_components.size() == 1) {
-        sum = m_components[0] ^ MExpression(2);
-    } else if (m_components.size() >= 2) {
-        sum = MExpression(MExpression::Sum, new MExpression(m_components[0] ^ MExpression(2)),
-                          new MExpression(m_components[1] ^ MExpression(2)));
-        for (size_t i = 2; i < m_components.size(); ++i)
-            sum.children.append(new MExpression(m_components[i] ^ MExpression(2)));
+    if (n == 1) {
+        sum = component(1) ^ MExpression(2);
+    } else if (n >= 2) {
+        sum = MExpression(MExpression::Sum, new MExpression(component(1) ^ MExpression(2)),
+                          new MExpression(component(2) ^ MExpression(2)));
+        for (int i = 3; i <= n; ++i)
+            sum.children.append(new MExpression(component(i) ^ MExpression(2)));
     }
     MExpression root;
     makeSquareRoot(root, sum);
@@ -110,27 +98,26 @@ MExpression MExpVectorBase::magnitude() const
 
 int MExpVectorBase::hashValue() const
 {
-    quint32 part[3] = {static_cast<quint32>(componentCount()), 1u,
-                       static_cast<quint32>(m_determinant)};
-    for (size_t i = 0; i < m_components.size(); ++i)
-        part[i % 3] += static_cast<quint32>(m_components[i].hashValue());
+    // The matrix's three partial fingerprints: rows, columns and the determinant flag, each plus
+    // the entries whose 0-based row + column is 0, 1 or 2 mod 3 (one column: the row alone).
+    quint32 part[3] = {static_cast<quint32>(m_components.rows()),
+                       static_cast<quint32>(m_components.columns()),
+                       static_cast<quint32>(m_components.determinant)};
+    for (int i = 1; i <= componentCount(); ++i)
+        part[(i - 1) % 3] += static_cast<quint32>(component(i).hashValue());
     const quint32 h = static_cast<quint32>(m_dimension) * part[0] + 37u * part[2] - 17u * part[1];
     return static_cast<int>(h);
 }
 
 bool MExpVectorBase::containsKind(int expressionKind) const
 {
-    for (const MExpression& c : m_components) {
-        if (c.containsKind(expressionKind))
-            return true;
-    }
-    return false;
+    return m_components.containsKind(expressionKind);
 }
 
 bool MExpVectorBase::isFlat() const
 {
-    for (const MExpression& c : m_components) {
-        if (!c.isFlat())
+    for (int i = 1; i <= componentCount(); ++i) {
+        if (!component(i).isFlat())
             return false;
     }
     return true;
@@ -139,11 +126,11 @@ bool MExpVectorBase::isFlat() const
 CString MExpVectorBase::debugText() const
 {
     CString text("<");
-    for (size_t i = 0; i < m_components.size(); ++i) {
-        if (i > 0)
+    for (int i = 1; i <= componentCount(); ++i) {
+        if (i > 1)
             text += ", ";
         CString piece;
-        text += m_components[i].debugText(piece);
+        text += component(i).debugText(piece);
     }
     return text + ">";
 }
@@ -151,11 +138,11 @@ CString MExpVectorBase::debugText() const
 CString MExpVectorBase::inputText() const
 {
     CString text("vector(");
-    for (size_t i = 0; i < m_components.size(); ++i) {
-        if (i > 0)
+    for (int i = 1; i <= componentCount(); ++i) {
+        if (i > 1)
             text += ", ";
         // Below the top level, so the component's tree is not rewritten; a copy all the same.
-        MExpression copy(m_components[i]);
+        MExpression copy(component(i));
         CString piece;
         text += copy.inputText(piece, 0, 1);
     }
@@ -164,13 +151,7 @@ CString MExpVectorBase::inputText() const
 
 bool MExpVectorBase::hasText(int format) const
 {
-    if (m_components.empty())
-        return false;
-    for (const MExpression& c : m_components) {
-        if (!c.hasText(format))
-            return false;
-    }
-    return true;
+    return m_components.hasText(format);
 }
 
 CString MExpVectorBase::text(int format) const
@@ -181,11 +162,11 @@ CString MExpVectorBase::text(int format) const
         if (stretched)
             out = "\\left";
         joinMathText(out, format, CString(out), "\\langle");
-        for (size_t i = 0; i < m_components.size(); ++i) {
-            if (i > 0)
+        for (int i = 1; i <= componentCount(); ++i) {
+            if (i > 1)
                 out += ",";
             CString piece;
-            m_components[i].formatText(piece, format);
+            component(i).formatText(piece, format);
             joinMathText(out, format, CString(out), piece);
         }
         if (stretched)
@@ -194,11 +175,11 @@ CString MExpVectorBase::text(int format) const
         return out;
     }
     out = "(:";
-    for (size_t i = 0; i < m_components.size(); ++i) {
-        if (i > 0)
+    for (int i = 1; i <= componentCount(); ++i) {
+        if (i > 1)
             out += ",";
         CString piece;
-        m_components[i].formatText(piece, format);
+        component(i).formatText(piece, format);
         joinMathText(out, format, CString(out), piece);
     }
     joinMathText(out, format, CString(out), ":)");
@@ -207,10 +188,7 @@ CString MExpVectorBase::text(int format) const
 
 MPrintableList MExpVectorBase::children() const
 {
-    MPrintableList list;
-    for (const MExpression& c : m_components)
-        list.push_back(&c);
-    return list;
+    return m_components.children();
 }
 
 void MExpVectorBase::draw(MExtent& out, QPainter* painter, QPoint& pen, bool measureOnly) const
@@ -225,12 +203,12 @@ MExtent& MExpVectorBase::typeset(MExtent& out, QPainter* painter, QPoint& pen, c
         measureOnly = true;
     const auto componentRow = [&](bool measuring) {
         MExtent row;
-        for (size_t i = 0; i < m_components.size(); ++i) {
-            if (i > 0)
+        for (int i = 1; i <= componentCount(); ++i) {
+            if (i > 1)
                 row.joinHorizontally(
                     drawTextRun(painter, font, QStringLiteral(", "), pen, measuring));
             MExtent piece;
-            m_components[i].typeset(piece, painter, pen, font, 0, 0, 0, measuring ? 1 : 0, 0);
+            component(i).typeset(piece, painter, pen, font, 0, 0, 0, measuring ? 1 : 0, 0);
             row.joinHorizontally(piece);
         }
         return row;
@@ -248,31 +226,18 @@ void MExpVectorBase::serializeComponents(CArchive& ar)
 {
     if (ar.isStoring()) {
         ar << kSchema;
-        ar << kComponentsSchema << qint32(componentCount()) << qint32(1) << m_determinant;
-        for (const MExpression& c : m_components)
-            writeExpression(ar, c);
+        m_components.serialize(ar);
         return;
     }
     qint32 schema = 0;
     ar >> schema;
     if (schema > kSchema)
         throwLoadingFutureVersion();
-    qint32 componentsSchema = 0;
-    qint32 rows = 0;
-    qint32 columns = 0;
-    qint32 determinant = 0;
-    // A later matrix record carries a keyed block this reader does not know.
-    ar >> componentsSchema;
-    if (componentsSchema > kComponentsSchema)
-        throwLoadingFutureVersion();
-    ar >> rows >> columns >> determinant;
-    // A vector is one column of its own dimension; any other shape, or more entries than the
-    // bytes left can hold, is a damaged record.
-    if (rows != m_dimension || columns != 1 || rows > ar.bytesLeft() / kMinimumExpressionBytes)
+    // The matrix refuses a later schema of its own and sizes beyond the bytes left.
+    MMatrix loaded;
+    loaded.serialize(ar);
+    // A vector is one column of its own dimension; any other shape is a damaged record.
+    if (loaded.rows() != m_dimension || loaded.columns() != 1)
         MArchiveEndOfStream().raise();
-    std::vector<MExpression> components(static_cast<size_t>(rows));
-    for (MExpression& c : components)
-        readExpression(ar, c);
-    m_components = std::move(components);
-    m_determinant = determinant;
+    m_components = loaded;
 }

@@ -5,20 +5,17 @@
 #include "CObject.h"
 #include "CString.h"
 #include "MExpression.h"
+#include "MMatrix.h"
 #include "MPrintable.h"
-
-#include <vector>
 
 class QFont;
 class QPainter;
 
-// Owns n component expressions, a column of n rows counted from 1. Never saved by itself: the
-// 2D and 3D vectors register their own class records and save through serializeComponents.
-// Expression nodes of the 2D and 3D vector kinds embed the derived classes.
-//
-// The components are kept the way a one-column matrix keeps its entries (rows, one column, a
-// determinant flag that vectors leave 0): equality, fingerprint and the saved form follow that
-// matrix's rules, so the saved form is the matrix record, schema 1.
+// Owns its n component expressions as the entries of an n x 1 matrix, rows counted from 1 (the
+// matrix's determinant flag stays 0). Equality, fingerprint, text tests and the saved form are
+// the matrix's. Never saved by itself: the 2D and 3D vectors register their own class records and
+// save through serializeComponents. Expression nodes of the 2D and 3D vector kinds embed the
+// derived classes and simplify the components through the matrix.
 class MExpVectorBase : public CObject, public MPrintable
 {
 public:
@@ -29,13 +26,17 @@ public:
     ~MExpVectorBase() override;
 
     int dimension() const { return m_dimension; }
-    int componentCount() const { return static_cast<int>(m_components.size()); }
+    int componentCount() const { return m_components.rows(); }
     // Component i of 1 .. componentCount; a default expression outside that range.
     const MExpression& component(int i) const;
     // False, nothing changed, outside 1 .. componentCount.
     bool setComponent(int i, const MExpression& value);
+    const MMatrix& components() const { return m_components; }
+    // The component matrix simplifies its entries in place with the operation (600, 601).
+    void simplifyComponents(int operation) { m_components.simplifyEntries(operation); }
 
-    // Same count of components, same determinant flag, every component equal in value.
+    // Matrix equality: same count of components, same determinant flag, every component equal in
+    // value.
     bool isEqual(const MExpVectorBase& other) const;
     // Component-wise sum nodes (not simplified); a vector of another size turns every component
     // into the default expression.
@@ -44,8 +45,8 @@ public:
     void scale(const MExpression& factor);
     // sqrt(c1^2 + ... + cn^2), not simplified.
     MExpression magnitude() const;
-    // n * A + 37 * C - 17 * B, wrapping, with the partial fingerprints A, B, C of the components:
-    // A = rows + hashes of the rows i with (i - 1) mod 3 = 0, B = columns + those with 1,
+    // n * A + 37 * C - 17 * B, wrapping, with the partial fingerprints A, B, C of the component
+    // matrix: A = rows + hashes of the rows i with (i - 1) mod 3 = 0, B = columns + those with 1,
     // C = determinant flag + those with 2.
     int hashValue() const;
     bool containsKind(int expressionKind) const;
@@ -70,13 +71,14 @@ public:
 
 protected:
     // The saved form shared by the 2D and 3D vectors:
-    // int32 schema 1, then the component column as a matrix record: int32 schema 1, int32 rows,
-    // int32 columns (1), int32 determinant flag, rows expression records.
+    //   int32 schema 1, then the component matrix's own record (MMatrix::serialize).
+    // The matrix record is written in its current schema 2 (entries, then the keyed block);
+    // vectors saved before the components lived in a matrix carry a schema-1 matrix record
+    // (entries only), which the matrix reads as well. Anything but n rows and one column is a
+    // damaged record.
     void serializeComponents(CArchive& ar);
 
 private:
-    std::vector<MExpression> m_components;
+    MMatrix m_components;
     qint32 m_dimension = 0;
-    // The first display flag of the component matrix (the determinant flag); vectors keep 0.
-    qint32 m_determinant = 0;
 };

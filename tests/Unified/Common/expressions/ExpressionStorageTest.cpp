@@ -326,9 +326,19 @@ MExpression vectorNode(int kind)
 TEST(ExpressionStorageTest, VectorNodesCarryTheirObjects)
 {
     const MExpression plane = vectorNode(MExpression::Vector2D);
-    // head, schema 1, matrix schema 1, rows 2, columns 1, determinant 0, the two components
-    EXPECT_EQ(hexOf(written(plane)), hexOf(head(43) + ints({1, 1, 2, 1, 0}) +
-                                           written(MExpression(1)) + written(letter('x'))));
+    // head, schema 1, then the component matrix's record: schema 2, rows 2, columns 1,
+    // determinant 0, the two components, and the keyed block holding the augmented flag 0
+    // (block version 1, one datum: version 1, type INT 12001, the key, the value).
+    const QByteArray components = written(MExpression(1)) + written(letter('x'));
+    const QByteArray augmentedBlock = ints({1, 1, 1, 12001}) + QByteArray(1, char(22)) +
+                                      QByteArray("printAsAugmentedMatrix") + ints({0});
+    EXPECT_EQ(hexOf(written(plane)),
+              hexOf(head(43) + ints({1, 2, 2, 1, 0}) + components + augmentedBlock));
+    // Vectors saved before kept a schema-1 matrix record, without the keyed block.
+    const MExpression earlier = readBack(head(43) + ints({1, 1, 2, 1, 0}) + components);
+    expectSameTree(plane, earlier);
+    ASSERT_TRUE(earlier.vector2D);
+    EXPECT_TRUE(earlier.vector2D->component(2).isEqual(letter('x')));
 
     const MExpression tree =
         withChildren(MExpression::Sum, {vectorNode(MExpression::VectorVariable), plane,
@@ -357,6 +367,8 @@ TEST(ExpressionStorageTest, VectorNodesCarryTheirObjects)
         head(43) + ints({1, 1, 3, 1, 0}) + one + one + one, // three rows in a plane vector
         head(44) + ints({1, 1, 0x7FFFFFFF, 1, 0}) + one,    // a count past the bytes left
         head(43) + ints({1, 1, 2, 2, 0}) + one + one,       // two columns
+        head(43) + ints({1, 2, 3, 1, 0}) + one + one + one + augmentedBlock,
+        head(43) + ints({1, 2, 1, 2, 0}) + one + one + augmentedBlock,
     };
     for (const QByteArray& b : badColumns)
         EXPECT_THROW(readBack(b), MArchiveEndOfStream);

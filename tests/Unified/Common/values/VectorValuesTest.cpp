@@ -9,6 +9,7 @@
 #include "MExpression.h"
 #include "MLineSegment.h"
 #include "MMathObject.h"
+#include "MMatrix.h"
 #include "MSimpleLineSegment.h"
 #include "MTextPreferences.h"
 #include "MVariable.h"
@@ -382,14 +383,14 @@ TEST_F(VectorValues, ComponentSavedFormsRoundTripAndRefuseDamage)
     EXPECT_TRUE(back3.isEqual(three));
     expectEveryTruncationFails<MExpVector3D>(bytes3);
 
-    // int32 vector schema, int32 component schema, rows, columns, flag.
+    // int32 vector schema, int32 matrix schema, rows, columns, flag.
     struct Damage
     {
         int offset;
         qint32 value;
         bool future;
     };
-    const Damage damages[] = {{0, 2, true},           {4, 2, true},   {8, 3, false}, {8, -1, false},
+    const Damage damages[] = {{0, 2, true},           {4, 3, true},   {8, 3, false}, {8, -1, false},
                               {8, 0x7FFFFFFF, false}, {12, 2, false}, {12, 0, false}};
     for (const Damage& d : damages) {
         QByteArray damaged = bytes;
@@ -404,6 +405,55 @@ TEST_F(VectorValues, ComponentSavedFormsRoundTripAndRefuseDamage)
     // A 2D record is not a 3D vector.
     MExpVector3D wrong;
     EXPECT_THROW(load(wrong, bytes), MArchiveException);
+}
+
+// The components are saved as the vector schema and then the component matrix's own record, now
+// schema 2 (entries, then the keyed block of the augmented flag). Vectors saved before kept a
+// schema-1 matrix record (entries only); both load.
+TEST_F(VectorValues, ComponentRecordsOfBothMatrixSchemasLoad)
+{
+    const MExpression x("x+1");
+    const QByteArray entries = storedBytes([&x](CArchive& ar) {
+        writeExpression(ar, MExpression(3));
+        writeExpression(ar, x);
+    });
+    const QByteArray header2D = le32(2) + le32(1) + le32(0); // rows, columns, determinant flag
+
+    MExpVector2D two(MExpression(3), x);
+    const QByteArray now = saved(two);
+    EXPECT_EQ(hexOf(now.left(20)), hexOf(le32(1) + le32(2) + header2D));
+    EXPECT_EQ(hexOf(now.mid(20, entries.size())), hexOf(entries));
+    MMatrix column(2, 1);
+    column.setColumn(1, MExpression(3), x);
+    const QByteArray matrixRecord = storedBytes([&column](CArchive& ar) { column.serialize(ar); });
+    EXPECT_EQ(hexOf(now), hexOf(le32(1) + matrixRecord));
+    const QByteArray keyedBlock = now.mid(20 + entries.size());
+    EXPECT_FALSE(keyedBlock.isEmpty());
+
+    const QByteArray schema1 = le32(1) + le32(1) + header2D + entries;
+    const QByteArray schema2 = le32(1) + le32(2) + header2D + entries + keyedBlock;
+    for (const QByteArray& bytes : {schema1, schema2}) {
+        MExpVector2D back;
+        load(back, bytes);
+        EXPECT_TRUE(back.isEqual(two)) << hexOf(bytes);
+        EXPECT_TRUE(back.component(1).isEqual(MExpression(3)));
+        EXPECT_TRUE(back.component(2).isIdentical(x));
+        expectEveryTruncationFails<MExpVector2D>(bytes);
+    }
+
+    const QByteArray entries3D = storedBytes([](CArchive& ar) {
+        for (int v : {1, -2, 5})
+            writeExpression(ar, MExpression(v));
+    });
+    const QByteArray header3D = le32(3) + le32(1) + le32(0);
+    MExpVector3D three(MExpression(1), MExpression(-2), MExpression(5));
+    for (const QByteArray& bytes : {le32(1) + le32(1) + header3D + entries3D,
+                                    le32(1) + le32(2) + header3D + entries3D + keyedBlock}) {
+        MExpVector3D back;
+        load(back, bytes);
+        EXPECT_TRUE(back.isEqual(three)) << hexOf(bytes);
+    }
+    EXPECT_EQ(hexOf(saved(three)), hexOf(le32(1) + le32(2) + header3D + entries3D + keyedBlock));
 }
 
 TEST_F(VectorValues, DrawnVariableAndBrackets)
