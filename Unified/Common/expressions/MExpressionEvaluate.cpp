@@ -278,8 +278,11 @@ bool evaluateNodeValue(const MExpression& node, char letter, double value, doubl
                countValue(node.kind, v[0], v[1], out);
     case MExpression::EvaluationNode:
         return node.evaluation && node.evaluation->evaluate(out, letter, value);
-    case MExpression::Norm:
-        // A norm needs the entries of a component vector, which that class does not give yet.
+    case MExpression::Norm: {
+        // The value of the root the simplifier would write for it.
+        MExpression root(node);
+        return root.normToRoot() && evaluateNode(root, letter, value, out);
+    }
     default:
         // Matrices, summations, limits, compositions, derivatives, integrals, vectors and
         // invalid nodes have no numeric value.

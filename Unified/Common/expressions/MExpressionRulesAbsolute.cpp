@@ -5,6 +5,7 @@
 #include "MExpression.h"
 #include "MExpressionRuleSupport.h"
 
+#include "MExpVectorBase.h"
 #include "MNumber.h"
 #include "NumericHelpers.h"
 
@@ -340,13 +341,28 @@ void MExpression::factorCombinations()
     }
 }
 
-// ||(a, b)|| -> sqrt(a^2 + b^2). The entries live in the component vector object, which this
-// library does not hold yet, so no norm node can reach its entries and the rule does not apply.
+// ||<a, b>|| -> sqrt(a^2 + b^2), ||<a, b, c>|| -> sqrt((a^2 + b^2) + c^2): the entries in order,
+// each squared and added on; nothing simplified.
 bool MExpression::normToRoot()
 {
-    return false;
+    if (kind != Norm || children.count() != 1)
+        return false;
+    const MExpVectorBase* vector = children.at(0)->componentVector();
+    if (!vector || vector->componentCount() < 1)
+        return false;
+    MExpression sum = vector->component(1) ^ MExpression(2);
+    for (int i = 2; i <= vector->componentCount(); ++i)
+        sum += vector->component(i) ^ MExpression(2);
+    MExpression root;
+    makeSquareRoot(root, sum);
+    takeOver(root);
+    markChanged();
+    return true;
 }
 
+// The new root goes through the whole operation again, as a computed evaluation bar does: the
+// sum of three squares is nested ((a^2 + b^2) + c^2), and only the operation's own passes
+// flatten it before 601 factors.
 void MExpression::simplifyNorm()
 {
     if (kind != Norm)
@@ -357,7 +373,7 @@ void MExpression::simplifyNorm()
         done = normToRoot();
     }
     if (done)
-        simplifyNode();
+        simplify(600);
 }
 
 void MExpression::factorNorm()
@@ -365,7 +381,7 @@ void MExpression::factorNorm()
     if (kind != Norm)
         return;
     if (normToRoot())
-        factorNode();
+        simplify(601);
     else
         factorChildren();
 }

@@ -6,6 +6,7 @@
 // simplifier of 600, 852 by that of 601. A per-node simplifier returns at once for a node already
 // in its state; every rule that rewrites a node sets it back to 850.
 
+#include "MExpVectorBase.h"
 #include "MExpression.h"
 #include "MMatrix.h"
 
@@ -69,13 +70,6 @@ public:
 private:
     AlgebraWork& m_work;
 };
-
-// The route to a rule set that is not written yet: it does not apply.
-bool notApplied(MExpression& node)
-{
-    Q_UNUSED(node);
-    return false;
-}
 
 using ExpressionRules::walkBottomUp;
 
@@ -261,9 +255,10 @@ void MExpression::simplifyNode()
         if (matrix)
             matrix->simplifyEntries(600);
         break;
-    case Vector2D:   // the component matrix simplifies its entries with 600
+    case Vector2D:
     case Vector3D:
-        notApplied(*this);
+        if (MExpVectorBase* vector = componentVector())
+            vector->simplifyComponents(600);
         break;
     default:
         break;
@@ -347,9 +342,10 @@ void MExpression::factorNode()
         if (matrix)
             matrix->simplifyEntries(601);
         break;
-    case Vector2D:   // the component matrix simplifies its entries with 601
+    case Vector2D:
     case Vector3D:
-        notApplied(*this);
+        if (MExpVectorBase* vector = componentVector())
+            vector->simplifyComponents(601);
         break;
     default:
         // Summations, limits, compositions, derivatives, integrals, vector variables and the

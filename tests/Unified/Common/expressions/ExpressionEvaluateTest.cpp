@@ -1,8 +1,11 @@
 // Numeric evaluation of expressions kind by kind, its domain failures, and the numeric utilities
 // built on it: largest magnitude, rounding a tree to a number, exact fractions of decimals and
 // perturbing numbers by a share of the value.
+#include "MExpVector2D.h"
+#include "MExpVector3D.h"
 #include "MExpression.h"
 #include "MNumber.h"
+#include "MVectorVar.h"
 #include "NumericHelpers.h"
 #include "RandomNumbers.h"
 
@@ -64,6 +67,22 @@ E invalid()
     E e;
     e.kind = E::Invalid;
     return e;
+}
+
+E normOfPlane(const E& x, const E& y)
+{
+    E vector;
+    vector.kind = E::Vector2D;
+    vector.vector2D = new MExpVector2D(x, y);
+    return unary(E::Norm, vector);
+}
+
+E normOfSpace(const E& x, const E& y, const E& z)
+{
+    E vector;
+    vector.kind = E::Vector3D;
+    vector.vector3D = new MExpVector3D(x, y, z);
+    return unary(E::Norm, vector);
 }
 
 struct EvaluateCase
@@ -217,7 +236,27 @@ const EvaluateCase kEvaluateCases[] = {
     {"composition", [] { return node(E::Composition, letter('f'), letter('g')); }, 0, 0, false,
      kNoValue},
     {"matrix node", [] { return E(E::MatrixNode, nullptr, nullptr); }, 0, 0, false, kNoValue},
+    // Norms of component vectors: the root of the sum of the squared entries.
+    {"norm <3, 4>", [] { return normOfPlane(num(3), num(4)); }, 0, 0, true, 5},
+    {"norm <1, 1>", [] { return normOfPlane(num(1), num(1)); }, 0, 0, true, 1.4142135623730951},
+    {"norm <x, 4> at 3", [] { return normOfPlane(letter('x'), num(4)); }, 'x', 3, true, 5},
+    {"norm <-1.5, 2>", [] { return normOfPlane(dec(-1.5), num(2)); }, 0, 0, true, 2.5},
+    {"norm <1, 2, 2>", [] { return normOfSpace(num(1), num(2), num(2)); }, 0, 0, true, 3},
+    {"norm <x, 2x, 2> at -2", [] { return normOfSpace(letter('x'), term(2, 'x'), num(2)); }, 'x',
+     -2, true, 4.8989794855663558},
+    {"norm <x, 4> without a value", [] { return normOfPlane(letter('x'), num(4)); }, 0, 0, false,
+     kNoValue},
+    {"norm <1/0, 1>", [] { return normOfPlane(node(E::Quotient, num(1), num(0)), num(1)); }, 0, 0,
+     false, kNoValue},
     {"norm of a number", [] { return unary(E::Norm, num(3)); }, 0, 0, false, kNoValue},
+    {"norm of a vector variable",
+     [] {
+         E variable;
+         variable.kind = E::VectorVariable;
+         variable.vectorVariable = new MVectorVar();
+         return unary(E::Norm, variable);
+     },
+     0, 0, false, kNoValue},
     {"invalid child", [] { return num(1) + invalid(); }, 0, 0, false, kNoValue},
     {"imaginary unit", [] { return E(MNumber(1, true)); }, 0, 0, false, kNoValue},
     {"quotient with one child", [] { return E(E::Quotient, new E(1), nullptr); }, 0, 0, false,
