@@ -75,12 +75,6 @@ bool isPlainTrigBasePower(const MExpression& node)
     return powerBaseIsKind(node, isTrigKind) && !isTrigPower(node);
 }
 
-// The evaluation bar's form lives in its content object.
-bool isEvaluationAtOneValue(const MExpression& node)
-{
-    return node.kind == K::EvaluationNode && node.evaluation && node.evaluation->form() == 1;
-}
-
 // The embedded evaluation bar and vector objects judge their own flatness; a missing object is
 // never flat.
 bool embeddedObjectIsFlat(const MExpression& node)
@@ -195,6 +189,12 @@ bool isStackedQuotient(const MExpression& node)
             return false;
     }
     return true;
+}
+
+// The evaluation bar's form lives in its content object.
+bool isEvaluationAtOneValue(const MExpression& node)
+{
+    return node.kind == K::EvaluationNode && node.evaluation && node.evaluation->form() == 1;
 }
 
 bool needsBracketsAsBase(const MExpression& node)

@@ -27,6 +27,9 @@ bool isSignedNumberFraction(const MExpression& node);
 // A quotient written as a fraction bar: quotient form 101, or form 103 with two term leaves
 // neither of whose coefficients is a mixed number.
 bool isStackedQuotient(const MExpression& node);
+// An evaluation bar of the one-value form, written f(a). Between the operands of an inline
+// quotient two of them read as values already and take no brackets.
+bool isEvaluationAtOneValue(const MExpression& node);
 
 // Whether the node needs brackets as the base of a power, the operand of a factorial or a factor
 // of a juxtaposed (203) product: everything but bars, matrices, the term 1, non-negative numbers

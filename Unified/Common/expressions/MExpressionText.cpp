@@ -299,10 +299,7 @@ void writeQuotient(CString& out, const MExpression& node, int format, int omitSi
     int nParen = partParen(N, numOmit);
     int dParen = partParen(D, false);
     // f(a) -: g(b): two evaluations at one value read as values already.
-    const auto atOneValue = [](const MExpression& part) {
-        return part.kind == K::EvaluationNode && part.evaluation && part.evaluation->form() == 1;
-    };
-    if (atOneValue(N) && atOneValue(D))
+    if (isEvaluationAtOneValue(N) && isEvaluationAtOneValue(D))
         nParen = dParen = 0;
     if (N.kind == K::IntegralNode)
         nParen = 0;

@@ -248,10 +248,10 @@ MExtent& MExpression::typesetQuotient(MExtent& out, QPainter* painter, QPoint& p
     const int gap = spaceWidth(painter, font);
 
     if (!isStackedQuotient(*this)) {
-        // Two evaluation bars at one value would go unbracketed as well; their form is kept by
-        // the evaluation object, which this library does not have.
-        const int numBrackets = inlinePartBrackets(*this, N, numOmit);
-        const int denBrackets = inlinePartBrackets(*this, D, 0);
+        // f(a) -: g(b): two evaluations at one value read as values already, as in the text.
+        const bool barsAtOneValue = isEvaluationAtOneValue(N) && isEvaluationAtOneValue(D);
+        const int numBrackets = barsAtOneValue ? 0 : inlinePartBrackets(*this, N, numOmit);
+        const int denBrackets = barsAtOneValue ? 0 : inlinePartBrackets(*this, D, 0);
         MExtent part;
         N.typeset(part, painter, pen, font, numBrackets, numOmit, 0, measureOnly, 0);
         out.joinHorizontally(part);

@@ -7,7 +7,10 @@
 #include "MExpression.h"
 #include "MExtent.h"
 #include "MMathList.h"
+#include "PainterSetup.h"
 
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -156,4 +159,39 @@ TEST(EvaluationNodeTest, LayoutOfTheBar)
     EXPECT_EQ(withUpper.width(), withoutUpper.width()); // both values are one digit wide
     EXPECT_EQ(withUpper.descent(), withoutUpper.descent());
     EXPECT_GT(withUpper.height(), withoutUpper.height());
+}
+
+// f(a) -: g(b): an inline quotient of two bars at one value sets them without brackets, as its
+// text writes them; a bar between two values keeps its brackets.
+TEST(EvaluationNodeTest, InlineQuotientOfBarsAtOneValueTakesNoBrackets)
+{
+    const QFont font = *baseFont();
+    QImage image(400, 200, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    setUpPainter(&painter, 0, 1.0);
+    const auto width = [&](const MExpression& e, int parenthesize) {
+        MExpression copy(e);
+        MExtent out;
+        QPoint pen(0, 0);
+        copy.typeset(out, &painter, pen, font, parenthesize, 0, 0, 1, 0);
+        return out.width();
+    };
+    const int gap = spaceWidth(&painter, font);
+    QPoint origin(0, 0);
+    const int divide =
+        drawTextRun(&painter, toSymbolFont(font, false), symbolText(18), origin, true).width();
+
+    const MExpression f = evaluationNode(at("x^2", "3"));
+    const MExpression g = evaluationNode(at("x+1", "2"));
+    MExpression bars = f / g;
+    bars.setDisplayOption(MExpression::QuotientInline);
+    EXPECT_EQ(text(bars, 0), "x^2(3)\\div(x+1)(2)");
+    EXPECT_EQ(width(bars, 0), width(f, 0) + gap + divide + gap + width(g, 0));
+    ASSERT_GT(width(f, 1), width(f, 0)); // brackets would show in the width
+
+    // One bar between two values: both parts bracketed.
+    const MExpression h = evaluationNode(between("x^2", "1", "3"));
+    MExpression mixed = f / h;
+    mixed.setDisplayOption(MExpression::QuotientInline);
+    EXPECT_EQ(width(mixed, 0), width(f, 1) + gap + divide + gap + width(h, 1));
 }
