@@ -8,6 +8,7 @@
 #include "MExpression.h"
 
 #include "MNumber.h"
+#include "MVectorVar.h"
 #include "RandomNumbers.h"
 
 #include <cmath>
@@ -358,14 +359,40 @@ bool MExpression::separateCoefficients(int alsoProducts)
     return true;
 }
 
-// -1 * x * y -> (-x) * y; -1 * 3/4 -> (-3)/4; -1 * (a + b) stays
+namespace {
+
+// The expressions an embedded object owns, as its printable parts list them: matrix entries,
+// vector components, a summation's bound and summand, a bar's expression and values, an
+// integral's parts. The parts list is read-only, but the node owns its object and is itself
+// being rewritten, and no part is shared with anything else, so each part is folded in place.
+// A vector variable folds its subscript through its own variable record.
+bool foldLeadingMinusOneInObject(MExpression& node)
+{
+    if (node.kind == MExpression::VectorVariable)
+        return node.vectorVariable && node.vectorVariable->foldSubscriptSigns();
+    if (!MExpression::isEmbeddedKind(node.kind))
+        return false;
+    MPrintableList parts;
+    node.embeddedChildren(parts);
+    bool changed = false;
+    for (const MPrintable* part : parts) {
+        if (const auto* expression = dynamic_cast<const MExpression*>(part))
+            changed = const_cast<MExpression*>(expression)->foldLeadingMinusOne() || changed;
+    }
+    // The object's own layout cache measured the old parts.
+    if (changed)
+        node.invalidateCache();
+    return changed;
+}
+
+} // namespace
+
+// -1 * x * y -> (-x) * y; -1 * 3/4 -> (-3)/4; -1 * (a + b) stays; also inside embedded objects
 bool MExpression::foldLeadingMinusOne()
 {
-    bool changed = false;
+    bool changed = foldLeadingMinusOneInObject(*this);
     for (MExpression* child : children)
         changed = child->foldLeadingMinusOne() || changed;
-    // Embedded objects and the names of vector variables would be folded here as well; no node
-    // holds such an object in this library yet.
     if (kind == Product && children.count() >= 2 && children.at(0)->equalsInteger(-1) &&
         negateInPlace(*children.at(1))) {
         children.deleteAt(0);

@@ -49,6 +49,9 @@ public:
     bool maxMagnitude(double& out) const;
     // Sets within a plain text line: unnamed, bold style and a flat record.
     bool isFlat() const;
+    // Folds a leading factor -1 of a product in the subscript into the next factor
+    // (MVariable::foldSubscriptSigns); whether anything changed.
+    bool foldSubscriptSigns() { return m_variable.foldSubscriptSigns(); }
 
     CString debugText() const;
     // "vector(" name or the record's typed form ")".

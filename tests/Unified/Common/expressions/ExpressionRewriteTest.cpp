@@ -2,12 +2,19 @@
 // coefficients, exact rational forms, mixed numbers, ordering by degree, splitting fractions and
 // folding leading factors -1.
 #include "ExpressionTestSupport.h"
+#include "MEvaluation.h"
+#include "MExpVector2D.h"
+#include "MExpVector3D.h"
 #include "MExpression.h"
+#include "MMathObject.h"
+#include "MMatrix.h"
 #include "MNumber.h"
+#include "MVectorVar.h"
 #include "RandomNumbers.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -269,6 +276,68 @@ TEST(ExpressionRewriteTest, FoldLeadingMinusOne)
         EXPECT_EQ(e.foldLeadingMinusOne(), c.changed) << shape(c.input);
         EXPECT_EQ(shape(e), c.expected) << shape(c.input);
     }
+}
+
+// The pass also reaches the expressions held by embedded objects and, through its variable
+// record, the subscript of a vector variable.
+TEST(ExpressionRewriteTest, FoldLeadingMinusOneInsideEmbeddedObjects)
+{
+    const E minusX = product({leaf("-1"), leaf("x")});
+    const E minusTwoY = product({leaf("-1"), leaf("2y")});
+
+    E plane;
+    plane.kind = E::Vector2D;
+    plane.vector2D = new MExpVector2D(minusX, leaf("3"));
+    E space;
+    space.kind = E::Vector3D;
+    space.vector3D = new MExpVector3D(leaf("1"), minusTwoY, minusX);
+    E matrix(E::MatrixNode, nullptr, nullptr);
+    matrix.matrix = new MMatrix(1, 2);
+    *matrix.matrix->entry(1, 2) = minusTwoY;
+    E bar;
+    bar.kind = E::EvaluationNode;
+    bar.evaluation = new MEvaluation(minusX, leaf("a"), 1);
+    E named;
+    named.kind = E::VectorVariable;
+    named.vectorVariable = new MVectorVar('v', new MMathObject(minusTwoY));
+
+    struct Case
+    {
+        const char* name;
+        E* node;
+        std::function<const E*()> part;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"2D vector", &plane, [&] { return &plane.vector2D->component(1); }, "-x"},
+        {"3D vector", &space, [&] { return &space.vector3D->component(2); }, "-2y"},
+        {"matrix entry", &matrix, [&] { return matrix.matrix->entry(1, 2); }, "-2y"},
+        {"evaluation bar", &bar, [&] { return bar.evaluation->expression(); }, "-x"},
+        {"vector variable subscript", &named,
+         [&] { return named.vectorVariable->variable().subscript()->expression(); }, "-2y"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(c.node->foldLeadingMinusOne()) << c.name;
+        ASSERT_TRUE(c.part()) << c.name;
+        EXPECT_EQ(shape(*c.part()), c.expected) << c.name;
+        // Nothing left to fold.
+        EXPECT_FALSE(c.node->foldLeadingMinusOne()) << c.name;
+    }
+
+    EXPECT_EQ(shape(space.vector3D->component(3)), "-x");
+
+    // Below an ordinary node too, and a vector variable without a subscript has nothing to fold.
+    E holder = sum({leaf("a"), leaf("b")});
+    E inner;
+    inner.kind = E::Vector2D;
+    inner.vector2D = new MExpVector2D(leaf("1"), minusX);
+    holder.children.append(new E(inner));
+    EXPECT_TRUE(holder.foldLeadingMinusOne());
+    EXPECT_EQ(shape(holder.children.at(2)->vector2D->component(2)), "-x");
+    E plain;
+    plain.kind = E::VectorVariable;
+    plain.vectorVariable = new MVectorVar();
+    EXPECT_FALSE(plain.foldLeadingMinusOne());
 }
 
 } // namespace
