@@ -1,5 +1,7 @@
 #include "PointPrimitives.h"
 
+#include "MExpression.h"
+#include "MOrderedPair.h"
 #include "NumericHelpers.h"
 
 #include <algorithm>
@@ -227,4 +229,11 @@ int balanceAxisRanges(int* min1, int* max1, int* min2, int* max2)
 
     const qint64 left = (qint64(*max1) - *min1) - (qint64(*max2) - *min2);
     return saturateToInt(left < 0 ? -left : left);
+}
+
+MExpression squaredDistanceExpression(const MOrderedPair& a, const MOrderedPair& b)
+{
+    const MExpression dx = b.x() - a.x();
+    const MExpression dy = b.y() - a.y();
+    return dx * dx + dy * dy;
 }

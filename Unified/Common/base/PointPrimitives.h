@@ -4,6 +4,9 @@
 #include "MPoint.h"
 #include "MVector.h"
 
+class MExpression;
+class MOrderedPair;
+
 // All work in the figure model's y-up layout units; angles are degrees, counter-clockwise
 // positive. Results are new points.
 
@@ -46,3 +49,8 @@ int cycleIndex(int index, int offset, int count);
 // Makes both axis ranges contain 0 strictly and widens the narrower one symmetrically until the
 // widths differ by less than 2; returns the difference left (0 or 1).
 int balanceAxisRanges(int* min1, int* max1, int* min2, int* max2);
+
+// The distance formula under its root, for a question to show with the coordinates in place:
+// (b.x - a.x)(b.x - a.x) + (b.y - a.y)(b.y - a.y) built from copies of the coordinates, not
+// simplified.
+MExpression squaredDistanceExpression(const MOrderedPair& a, const MOrderedPair& b);

@@ -1,5 +1,8 @@
 #include "PointPrimitives.h"
 
+#include "MExpression.h"
+#include "MOrderedPair.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -283,4 +286,42 @@ TEST(PointPrimitivesTest, BalanceAxisRangesExtremeWidths)
     EXPECT_LT(c, -1000000000);
     EXPECT_GT(d, 1000000000);
     EXPECT_EQ(balanceAxisRanges(nullptr, &b, &c, &d), 0);
+}
+
+// (b.x - a.x)(b.x - a.x) + (b.y - a.y)(b.y - a.y), unsimplified, x term first: each part keeps
+// its own value and the coordinates stand in it as given.
+TEST(PointPrimitivesTest, SquaredDistanceExpression)
+{
+    const MOrderedPair a(MExpression(1), MExpression(-2));
+    const MOrderedPair b(MExpression(4), MExpression(2));
+    const MExpression d = squaredDistanceExpression(a, b);
+    ASSERT_EQ(d.kind, MExpression::Sum);
+    ASSERT_EQ(d.children.count(), 2);
+    EXPECT_EQ(d.state, MExpression::NotSimplified);
+    const double parts[2] = {9, 16}; // (4 - 1)^2, (2 - (-2))^2
+    for (int i = 0; i < 2; ++i) {
+        const MExpression& term = *d.children.at(i);
+        ASSERT_EQ(term.kind, MExpression::Product) << i;
+        ASSERT_EQ(term.children.count(), 2) << i;
+        for (const MExpression* difference : term.children) {
+            // b's coordinate first, minus a's.
+            ASSERT_EQ(difference->kind, MExpression::Sum) << i;
+            ASSERT_EQ(difference->children.count(), 2) << i;
+            EXPECT_TRUE(difference->children.at(0)->isIdentical(i == 0 ? b.x() : b.y())) << i;
+        }
+        double value = 0;
+        ASSERT_TRUE(term.evaluate(value)) << i;
+        EXPECT_EQ(value, parts[i]) << i;
+    }
+    double value = 0;
+    ASSERT_TRUE(d.evaluate(value));
+    EXPECT_EQ(value, 25);
+
+    // A letter among the coordinates: a = (x, -1), b = (3, 2) gives (3 - x)^2 + 9.
+    const MExpression s = squaredDistanceExpression(MOrderedPair(MExpression("x"), MExpression(-1)),
+                                                    MOrderedPair(MExpression(3), MExpression(2)));
+    ASSERT_TRUE(s.evaluate(value, 'x', 1));
+    EXPECT_EQ(value, 4 + 9);
+    ASSERT_TRUE(s.evaluate(value, 'x', 7));
+    EXPECT_EQ(value, 16 + 9);
 }
