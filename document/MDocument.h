@@ -280,7 +280,6 @@ public slots:
 
 private:
     bool loadFrame(CArchive& ar);
-    void appendLoadedSets(CObject* list);
 
     CObList m_sets;
     qint32 m_pageSize = kCustomPaper;
