@@ -435,21 +435,23 @@ bool MDocument::loadPayload(const QByteArray& inner, bool showMessages)
         block.getString("ProductName", ignored);
         block.getString("ProductVersion", ignored);
         block.getString("SaveTime", ignored);
+        // Every number is held to what the program lays out: the start to the dialog's range,
+        // the margins to the paper just read, orientation and columns to their two values.
         int value = 0;
         if (block.getInt("StartNum", value))
-            m_startNumber = value;
+            m_startNumber = boundedStartNumber(value);
         if (block.getInt("PageSize", value)) {
             m_pageSize = value;
             updatePaperDimensions();
         }
         if (block.getInt("Orientation", value))
-            m_orientation = value;
+            setOrientation(value);
         MRect margins;
         if (block.getRect("DesiredMargins", margins))
-            m_margins = margins;
+            setMargins(margins);
         if (block.getInt("AnswersRevealed", value))
             m_answersRevealed = value;
-        if (block.getInt("NumColumns", value))
+        if (block.getInt("NumColumns", value) && (value == 1 || value == 2))
             m_numColumns = value;
         m_heading = heading;
         for (MGenerator* set : loadedSets)

@@ -379,8 +379,7 @@ bool writeAll(int fd, const char* data, qint64 size)
 
     const QString path = folder + "/work.wy-vq";
     QFile oldFile(path);
-    if (!oldFile.open(QIODevice::WriteOnly) || oldFile.write(old) != old.size() ||
-        !oldFile.flush())
+    if (!oldFile.open(QIODevice::WriteOnly) || oldFile.write(old) != old.size() || !oldFile.flush())
         ::_exit(2);
     oldFile.close();
 

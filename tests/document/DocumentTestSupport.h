@@ -3,8 +3,8 @@
 
 #include "ApplicationPreferences.h"
 #include "CArchive.h"
-#include "MException.h"
 #include "MDocument.h"
+#include "MException.h"
 #include "MGenerator.h"
 #include "MPreferences.h"
 #include "MPrompter.h"
