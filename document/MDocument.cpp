@@ -54,7 +54,7 @@ void MDocument::resetFromPreferences()
         updatePaperDimensions();
     }
     setOrientation(preferences.defaultPageOrientation);
-    m_margins = preferences.margins;
+    setMargins(preferences.margins);
     m_tightLayout = preferences.tightLayout;
     m_answersRevealed = 1;
     m_startNumber = 1;
@@ -102,7 +102,26 @@ void MDocument::setOrientation(int orientation)
 
 void MDocument::setMargins(const MRect& margins)
 {
-    m_margins = margins;
+    // Margins come from files and settings; held to the paper, every sum the layout makes
+    // from them and the paper stays within 32 bits.
+    const MSize paper = paperSize();
+    const qint32 width = paper.width > 0 ? paper.width : kMaxPaperExtent;
+    const qint32 height = paper.height > 0 ? paper.height : kMaxPaperExtent;
+    m_margins.left = std::clamp(margins.left, 0, width);
+    m_margins.right = std::clamp(margins.right, 0, width - m_margins.left);
+    m_margins.top = std::clamp(margins.top, 0, height);
+    m_margins.bottom = std::clamp(margins.bottom, 0, height - m_margins.top);
+}
+
+void MDocument::setStartNumber(int n)
+{
+    if (n >= kMinStartNumber && n <= kMaxStartNumber)
+        m_startNumber = n;
+}
+
+qint32 MDocument::boundedStartNumber(qint32 n)
+{
+    return std::clamp(n, kMinStartNumber, kMaxStartNumber);
 }
 
 void MDocument::setAnswersRevealed(bool revealed)

@@ -49,6 +49,11 @@ public:
     static constexpr qint32 kLetter = 2;
     static constexpr qint32 kLegal = 3;
     static constexpr qint32 kCustomPaper = 30;
+    // The Starting Number dialog's range, which every start number is held to.
+    static constexpr qint32 kMinStartNumber = 1;
+    static constexpr qint32 kMaxStartNumber = 999;
+    // Margins on paper of unknown size are held to this, more than the largest paper measures.
+    static constexpr qint32 kMaxPaperExtent = 60 * 1440;
 
     explicit MDocument(QObject* parent = nullptr);
     MDocument(const MDocument&) = delete;
@@ -81,6 +86,8 @@ public:
     // 0 portrait, 1 landscape; anything else is refused.
     void setOrientation(int orientation);
     const MRect& margins() const { return m_margins; }
+    // Held to the paper as it is now: each margin at 0 or more, left and right together no
+    // wider than the paper, top and bottom no taller.
     void setMargins(const MRect& margins);
     double paperWidth() const { return m_paperWidth; }
     double paperHeight() const { return m_paperHeight; }
@@ -94,8 +101,8 @@ public:
     // Refused (false) unless n is 1 or 2 and differs; then every set's layout is dropped.
     bool setNumColumns(int n);
     qint32 startNumber() const { return m_startNumber; }
-    // Stores it; renumberQuestions applies it.
-    void setStartNumber(int n) { m_startNumber = n; }
+    // Stores it when within kMinStartNumber..kMaxStartNumber; renumberQuestions applies it.
+    void setStartNumber(int n);
     qint32 answersRevealed() const { return m_answersRevealed; }
     // Stores the flag and hands it to every set.
     void setAnswersRevealed(bool revealed);
@@ -280,7 +287,8 @@ public slots:
 
 private:
     bool loadFrame(CArchive& ar);
-    void appendLoadedSets(CObject* list);
+    // A start number from a file, held to the dialog's range.
+    static qint32 boundedStartNumber(qint32 n);
 
     CObList m_sets;
     qint32 m_pageSize = kCustomPaper;

@@ -100,63 +100,75 @@ QByteArray expand(const QByteArray& payload)
 
 CObList* MDocument::setsForSaving() const
 {
-    auto* list = new CObList;
+    auto list = std::make_unique<CObList>();
     const SavedSetForms::ToSavedForm toSaved = SavedSetForms::toSavedForm();
-    for (CPtrList::Position position = m_sets.headPosition(); position;) {
-        auto* set = dynamic_cast<MGenerator*>(static_cast<CObject*>(m_sets.next(position)));
-        if (!set)
-            continue;
-        CObject* form = toSaved ? toSaved(*set) : nullptr;
-        if (!form)
-            form = cloneObject(set);
-        if (form)
-            list->append(form);
+    try {
+        for (CPtrList::Position position = m_sets.headPosition(); position;) {
+            auto* set = dynamic_cast<MGenerator*>(static_cast<CObject*>(m_sets.next(position)));
+            if (!set)
+                continue;
+            CObject* form = toSaved ? toSaved(*set) : nullptr;
+            if (!form)
+                form = cloneObject(set);
+            if (form)
+                list->append(form);
+        }
+    } catch (...) {
+        // A set that cannot be written: the forms made so far are ours to free.
+        while (!list->isEmpty())
+            delete static_cast<CObject*>(list->takeFirst());
+        throw;
     }
-    return list;
+    return list.release();
 }
 
 namespace {
 
-// The inner archive; ok false when the block could not be written whole.
+// The inner archive; empty, with ok false, when any part of it could not be written. A set
+// whose storing faults must neither escape to the event loop, where Qt aborts the program, nor
+// leave half an assignment that a save or an undo state would keep.
 QByteArray storeInner(MDocument& document, const CObList& sets, bool* ok)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadWrite);
     CArchive ar(&buffer, CArchive::Store);
-    ar << kInnerVersion;
-    document.heading().serialize(ar);
-
-    const SavedSetForms::ToSavedForm toSaved = SavedSetForms::toSavedForm();
-    MSerializeHelper block;
-    // Read-only forms are made for the block, which owns and deletes them; without that form
-    // the sets are written as themselves and stay the document's.
-    CObList* list = toSaved ? document.setsForSaving() : new CObList;
-    if (!toSaved)
-        list->append(sets);
-    std::unique_ptr<CObList> plainList(toSaved ? nullptr : list);
-    block.addObject(kSetList, list, 0, toSaved ? 1 : 0);
-    const ProgramInfo& edition = thisEdition();
-    block.addString("ProductName", edition.m_name);
-    block.addString("ProductVersion", edition.m_version.print(2));
-    if (!document.snapshotMode())
-        block.addString("SaveTime",
-                        CString(QDateTime::currentDateTime().toString("MM/dd/yy hh:mm:ss")));
-    block.addInt("StartNum", document.startNumber());
-    block.addInt("PageSize", document.pageSize());
-    block.addInt("Orientation", document.orientation());
-    block.addRect("DesiredMargins", document.margins());
-    block.addInt("AnswersRevealed", document.answersRevealed());
-    block.addInt("NumColumns", document.numColumns());
-
-    *ok = true;
+    *ok = false;
     try {
-        block.store(ar);
-    } catch (const MArchiveException& error) {
+        ar << kInnerVersion;
+        document.heading().serialize(ar);
+
+        const SavedSetForms::ToSavedForm toSaved = SavedSetForms::toSavedForm();
+        MSerializeHelper block;
+        // Read-only forms are made for the block, which owns and deletes them; without that
+        // form the sets are written as themselves and stay the document's.
+        std::unique_ptr<CObList> list(toSaved ? document.setsForSaving() : new CObList);
+        if (!toSaved)
+            list->append(sets);
+        CObList* const listForBlock = list.get();
+        if (toSaved)
+            list.release();
+        block.addObject(kSetList, listForBlock, 0, toSaved ? 1 : 0);
+        const ProgramInfo& edition = thisEdition();
+        block.addString("ProductName", edition.m_name);
+        block.addString("ProductVersion", edition.m_version.print(2));
+        if (!document.snapshotMode())
+            block.addString("SaveTime",
+                            CString(QDateTime::currentDateTime().toString("MM/dd/yy hh:mm:ss")));
+        block.addInt("StartNum", document.startNumber());
+        block.addInt("PageSize", document.pageSize());
+        block.addInt("Orientation", document.orientation());
+        block.addRect("DesiredMargins", document.margins());
+        block.addInt("AnswersRevealed", document.answersRevealed());
+        block.addInt("NumColumns", document.numColumns());
+        *ok = block.store(ar);
+    } catch (const MException& error) {
         documentLog(MLogFile::Error, "Storing EXCEPTION: %s", error.what());
         *ok = false;
     }
     ar.detachDevice();
+    if (!*ok)
+        bytes.clear();
     return bytes;
 }
 
@@ -170,7 +182,10 @@ QByteArray MDocument::storePayload()
 
 QByteArray MDocument::compressedPayload()
 {
-    return qCompress(storePayload(), m_snapshotMode ? 9 : -1);
+    const QByteArray inner = storePayload();
+    if (inner.isEmpty())
+        return QByteArray();
+    return qCompress(inner, m_snapshotMode ? 9 : -1);
 }
 
 bool MDocument::serialize(CArchive& ar)
@@ -220,14 +235,28 @@ bool MDocument::saveToFile(const QString& path)
     // The old file stays until the new one is complete: a temporary file replaces it only
     // after every write succeeded.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        documentLog(MLogFile::Error, "Saving error - cannot create a file next to %s",
+                    qPrintable(path));
         return false;
-    CArchive ar(&file, CArchive::Store);
-    const bool ok = serialize(ar);
-    ar.detachDevice();
+    }
+    bool ok = false;
+    {
+        CArchive ar(&file, CArchive::Store);
+        ok = serialize(ar);
+        ar.detachDevice();
+    }
+    // A file under the write buffer's size reaches the disk only in the flush that commit()
+    // makes while closing, and Qt 5.15 commits even when that flush failed: flushed here, a
+    // full disk or a file-size limit is seen before the old file is replaced.
+    if (ok && (!file.flush() || file.error() != QFileDevice::NoError)) {
+        documentLog(MLogFile::Error, "Saving error - writing %s failed: %s", qPrintable(path),
+                    qPrintable(file.errorString()));
+        ok = false;
+    }
     if (!ok) {
+        // The temporary file is removed, the old file is not touched.
         file.cancelWriting();
-        file.commit();
         return false;
     }
     return file.commit();
@@ -406,21 +435,23 @@ bool MDocument::loadPayload(const QByteArray& inner, bool showMessages)
         block.getString("ProductName", ignored);
         block.getString("ProductVersion", ignored);
         block.getString("SaveTime", ignored);
+        // Every number is held to what the program lays out: the start to the dialog's range,
+        // the margins to the paper just read, orientation and columns to their two values.
         int value = 0;
         if (block.getInt("StartNum", value))
-            m_startNumber = value;
+            m_startNumber = boundedStartNumber(value);
         if (block.getInt("PageSize", value)) {
             m_pageSize = value;
             updatePaperDimensions();
         }
         if (block.getInt("Orientation", value))
-            m_orientation = value;
+            setOrientation(value);
         MRect margins;
         if (block.getRect("DesiredMargins", margins))
-            m_margins = margins;
+            setMargins(margins);
         if (block.getInt("AnswersRevealed", value))
             m_answersRevealed = value;
-        if (block.getInt("NumColumns", value))
+        if (block.getInt("NumColumns", value) && (value == 1 || value == 2))
             m_numColumns = value;
         m_heading = heading;
         for (MGenerator* set : loadedSets)

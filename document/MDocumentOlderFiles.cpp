@@ -56,10 +56,9 @@ bool MDocument::loadOlderFormat(CArchive& ar)
 void MDocument::takeOlderDocument(MMFCDocument& older)
 {
     setOrientation(older.orientation == 2 ? 1 : 0);
-    m_margins = older.desiredMargins;
     m_tightLayout = applicationPreferences().tightLayout;
     m_answersRevealed = older.answersRevealed;
-    m_startNumber = older.startNumber;
+    m_startNumber = boundedStartNumber(older.startNumber);
     m_numColumns = 2;
     m_modified = false;
 
@@ -81,4 +80,6 @@ void MDocument::takeOlderDocument(MMFCDocument& older)
         m_sets.append(static_cast<CObject*>(older.questionSets.takeFirst()));
 
     setPageSize(paperCodeOf(older.physicalPageSize));
+    // Held to the paper just chosen.
+    setMargins(older.desiredMargins);
 }

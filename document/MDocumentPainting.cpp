@@ -201,9 +201,10 @@ void MDocument::paintFooter(QPainter* painter)
         deviceToLogicalRect(painter, margins);
     }
     const MSize paper = paperSize();
+    // 64-bit sums held to 32 bits: the printer's margins are the device's, not bounded here.
     const int left = margins.left;
-    const int right = paper.width - margins.right;
-    const int bottom = std::abs(margins.bottom) - paper.height;
+    const int right = clamped32(qint64(paper.width) - margins.right);
+    const int bottom = clamped32(std::abs(qint64(margins.bottom)) - paper.height);
 
     const QString notice = tr("Created with %2. Copyright %1 Quenby Software.")
                                .arg(QDate::currentDate().year())

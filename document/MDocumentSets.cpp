@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -219,9 +220,9 @@ void MDocument::renumberQuestions()
     // would turn positive after the first sets and renumber the later ones only.
     if (m_startNumber <= 0)
         return;
-    int n = m_startNumber;
+    qint64 n = m_startNumber;
     forEachSet(m_sets, [&](MGenerator* set) {
-        set->setStartNumber(n);
+        set->setStartNumber(int(std::min<qint64>(n, MGenerator::kMaxStartNumber)));
         n += set->numberedQuestionCount();
         return true;
     });

@@ -17,18 +17,30 @@ MDocument& MUndoRedoWindow::document() const
 
 void MUndoRedoWindow::saveUndoState()
 {
-    if (m_hasCurrent)
-        m_undo.append(m_current);
-    m_current = document().compressedPayload();
-    m_hasCurrent = true;
+    const QByteArray state = document().compressedPayload();
     m_redo.clear();
+    if (state.isEmpty()) {
+        // The assignment could not be stored (the document logged why). The last state that
+        // was goes on the undo list once, so Undo still takes back the change not recorded.
+        if (m_hasCurrent && !m_currentIsStale)
+            m_undo.append(m_current);
+        m_currentIsStale = true;
+        return;
+    }
+    if (m_hasCurrent && !m_currentIsStale)
+        m_undo.append(m_current);
+    m_current = state;
+    m_hasCurrent = true;
+    m_currentIsStale = false;
 }
 
 void MUndoRedoWindow::onUndo()
 {
     if (m_undo.isEmpty() || !m_hasCurrent)
         return;
-    m_redo.append(m_current);
+    if (!m_currentIsStale)
+        m_redo.append(m_current);
+    m_currentIsStale = false;
     m_current = m_undo.takeLast();
     restore(m_current);
 }
@@ -47,7 +59,8 @@ void MUndoRedoWindow::resetUndoHistory()
     m_undo.clear();
     m_redo.clear();
     m_current = document().compressedPayload();
-    m_hasCurrent = true;
+    m_hasCurrent = !m_current.isEmpty();
+    m_currentIsStale = false;
 }
 
 void MUndoRedoWindow::restore(const QByteArray& state)

@@ -45,4 +45,7 @@ private:
     QList<QByteArray> m_redo;
     QByteArray m_current;
     bool m_hasCurrent = false;
+    // The document changed after m_current but could not be stored; m_current is already on
+    // the undo list.
+    bool m_currentIsStale = false;
 };

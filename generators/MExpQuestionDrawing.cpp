@@ -15,6 +15,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -392,8 +393,10 @@ void MExpQuestion::drawQuestion(MSize& out, QPainter* painter, const QPoint& pos
         }
     }
 
+    // 64 bits: the trailing space may be as tall as the tallest paper.
+    const qint64 height = qint64(pos.y()) - y + m_spaceTrailing;
     const MSize size(std::max(maxRight - pos.x() + kRightMargin, minimumQuestionWidth()),
-                     pos.y() - (y - m_spaceTrailing));
+                     int(std::clamp<qint64>(height, 0, std::numeric_limits<int>::max())));
     if (presentation) {
         out = size;
         return;

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -144,6 +145,7 @@ void MGenerator::serializeBase(CArchive& ar)
         block.getString(kDirectionsKey, m_directions);
         if (block.getInt(kSpaceTrailingKey, value))
             m_spaceTrailing = value;
+        boundLoadedValues();
         block.getString(kCustomDirectionsKey, m_customDirections);
         if (block.getInt(kUseCustomDirectionsKey, value))
             m_useCustomDirections = value;
@@ -165,12 +167,21 @@ void MGenerator::readPlainValues(CArchive& ar, qint32 version)
     ar >> m_spaceTrailing;
     ar >> m_customDirections;
     ar >> m_useCustomDirections;
+    boundLoadedValues();
     if (version == 2)
         ar >> m_description;
     // A counted object list where every object must be a question.
     const quint32 count = ar.readItemCount();
     for (quint32 i = 0; i < count; ++i)
         m_questions.append(MQuestion::readQuestion(ar));
+}
+
+void MGenerator::boundLoadedValues()
+{
+    // Numbering adds to the start and layout hands the space to every new question: both are
+    // held to what the program itself could have stored.
+    m_startNumber = qBound<qint32>(0, m_startNumber, kMaxStartNumber);
+    m_spaceTrailing = MQuestion::boundedSpaceTrailing(m_spaceTrailing);
 }
 
 void MGenerator::appendLoadedQuestions(CObList* loaded)
@@ -315,7 +326,7 @@ int MGenerator::addQuestion(MQuestion* question)
     if (!question || question->hasInvalidPart() || containsQuestion(question))
         return 0;
     if (question->numbered())
-        question->setNumber(m_startNumber + numberedQuestionCount());
+        question->setNumber(numberAt(numberedQuestionCount()));
     m_questions.append(question);
     return 1;
 }
@@ -388,7 +399,7 @@ void MGenerator::renumberQuestions()
     for (MQuestion* question : m_questions) {
         if (!question->numbered())
             continue;
-        const int number = m_startNumber + i;
+        const int number = numberAt(i);
         question->setNumber(number);
         char letters[MQuestion::kLetterCount];
         lettersForNumber(number, letters);
@@ -397,11 +408,16 @@ void MGenerator::renumberQuestions()
     }
 }
 
+int MGenerator::numberAt(qint64 index) const
+{
+    return int(std::min<qint64>(m_startNumber + index, std::numeric_limits<int>::max()));
+}
+
 int MGenerator::setStartNumber(int n)
 {
     if (n <= 0)
         return 0;
-    m_startNumber = n;
+    m_startNumber = std::min(n, kMaxStartNumber);
     renumberQuestions();
     return 1;
 }
@@ -417,7 +433,7 @@ int MGenerator::scrambleQuestions()
         if (k != 0)
             changed = true;
         MQuestion* question = m_questions.takeAt(k);
-        question->setNumber(m_startNumber + i);
+        question->setNumber(numberAt(i));
         m_questions.append(question);
     }
     if (changed)
@@ -448,14 +464,19 @@ void MGenerator::setAnswersRevealed(int revealed)
 
 void MGenerator::setSpaceTrailing(int twips)
 {
-    m_spaceTrailing = twips;
+    m_spaceTrailing = MQuestion::boundedSpaceTrailing(twips);
     for (MQuestion* question : m_questions)
         question->setSpaceTrailing(twips);
 }
 
+void MGenerator::storeSpaceTrailing(int twips)
+{
+    m_spaceTrailing = MQuestion::boundedSpaceTrailing(twips);
+}
+
 void MGenerator::adjustSpaceTrailing(int delta)
 {
-    m_spaceTrailing = qint32(std::max<qint64>(0, qint64(m_spaceTrailing) + delta));
+    m_spaceTrailing = MQuestion::boundedSpaceTrailing(qint64(m_spaceTrailing) + delta);
     for (MQuestion* question : m_questions)
         question->adjustSpaceTrailing(delta);
 }

@@ -36,6 +36,9 @@ class MGenerator : public CObject
 public:
     static constexpr qint32 kVersion = 3;
     static constexpr int kDefaultSpaceTrailing = 480;
+    // A set's first number: the assignment's start (at most 999) plus the questions before the
+    // set. Beyond a million nothing real is numbered, and numbering sums stay far from overflow.
+    static constexpr qint32 kMaxStartNumber = 1000000;
     // Result of runOptionsDialog after "Add && Continue".
     static constexpr int kAddAndContinue = 909;
     // Answer formats as the set reports them.
@@ -122,7 +125,7 @@ public:
     // ---- Topic kit ----
     // The set's trailing space alone; its questions keep theirs (a topic raises the set's value
     // for multiple choice while the set may already hold questions).
-    void storeSpaceTrailing(int twips) { m_spaceTrailing = twips; }
+    void storeSpaceTrailing(int twips);
     // ---- end of topic kit ----
     // Old questions hand their spacing and format on to the new ones in order.
     void applyQuestionSettings(const CObList* oldQuestions);
@@ -196,7 +199,11 @@ protected:
 
 private:
     void readPlainValues(CArchive& ar, qint32 version);
+    // The start number and trailing space of a file, held to the setters' ranges.
+    void boundLoadedValues();
     void appendLoadedQuestions(CObList* loaded);
+    // The number of the index-th numbered question, without passing the int range.
+    int numberAt(qint64 index) const;
     // Questions and fields moved aside while an image without questions is written.
     struct SetAside;
     SetAside setAsideForImage();

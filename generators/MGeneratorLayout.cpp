@@ -15,6 +15,7 @@
 #include "NumericHelpers.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -23,6 +24,13 @@ constexpr int kDirectionsGap = 200;
 // Kept free beside directions that share the page width with other items.
 constexpr int kColumnGutter = 200;
 constexpr int kBoldWeight = 700;
+
+// Heights summed over many questions, held to 32 bits.
+int heightSum(qint64 a, qint64 b, qint64 c = 0)
+{
+    return int(std::clamp<qint64>(a + b + c, std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::max()));
+}
 
 // pageFilter 0 draws everything; otherwise only what lands on that page.
 bool pagePasses(int page, int pageFilter)
@@ -125,11 +133,11 @@ MSize MGenerator::drawQuestions(QPainter* painter, MLayoutCursor& cursor,
     MSize result;
     if (!sameDirectionsAsPrevious && hasDirections()) {
         const MExtent measured = drawDirections(painter, QPoint(0, 0), 1, 1);
-        const MSize block(measured.width(), measured.height() + kDirectionsGap);
+        const MSize block(measured.width(), heightSum(measured.height(), kDirectionsGap));
         const MSize first = measuredQuestion(m_questions.first(), painter);
         // Directions never stay at a page's foot without their first question. On a page that
         // is still empty a new one would only leave a blank page behind.
-        const MSize together(block.width, block.height + first.height);
+        const MSize together(block.width, heightSum(block.height, first.height));
         if (!cursor.fitsOnPage(together, 1) && !atTopOfEmptyPage(cursor))
             cursor.newPage();
 
@@ -162,7 +170,7 @@ MSize MGenerator::drawQuestions(QPainter* painter, MLayoutCursor& cursor,
             MSize drawn;
             question->drawQuestion(drawn, painter, pos, 0, 1, 0);
         }
-        result.height += size.height;
+        result.height = heightSum(result.height, size.height);
     }
     return result;
 }
@@ -197,7 +205,7 @@ bool MGenerator::placeDirectionsWithFirstQuestion(QPainter* painter, const MLayo
     const MExtent directionsExtent = drawDirections(painter, QPoint(0, 0), 1, 2);
     const MSize first = measuredQuestion(m_questions.first(), painter);
     const MSize block(std::max(directionsExtent.width(), first.width),
-                      directionsExtent.height() + kDirectionsGap + first.height);
+                      heightSum(directionsExtent.height(), kDirectionsGap, first.height));
     advancedCursor = cursor;
     MSize cell(block);
     QPoint pos;
@@ -218,10 +226,10 @@ MSize MGenerator::drawDirectionsWithFirstQuestion(QPainter* painter, MLayoutCurs
         return MSize();
     MQuestion* first = m_questions.first();
     const MExtent directionsExtent = drawDirections(painter, QPoint(0, 0), 1, 2);
-    const int directionsHeight = directionsExtent.height() + kDirectionsGap;
+    const int directionsHeight = heightSum(directionsExtent.height(), kDirectionsGap);
     const MSize firstSize = measuredQuestion(first, painter);
     const MSize block(std::max(directionsExtent.width(), firstSize.width),
-                      directionsHeight + firstSize.height);
+                      heightSum(directionsHeight, firstSize.height));
 
     MSize cell(block);
     QPoint pos;
@@ -232,7 +240,7 @@ MSize MGenerator::drawDirectionsWithFirstQuestion(QPainter* painter, MLayoutCurs
         drawDirections(painter, QPoint(pos.x(), pos.y() - directionsExtent.ascent()), 0, 2);
         placeBox(m_directionsBox, pos, directionsExtent.width(), directionsHeight, page);
     }
-    const QPoint questionPos(pos.x(), pos.y() - directionsHeight);
+    const QPoint questionPos(pos.x(), heightSum(pos.y(), -qint64(directionsHeight)));
     MPlacedBox& box = first->box();
     box.x = questionPos.x();
     box.y = questionPos.y();

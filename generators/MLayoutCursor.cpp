@@ -1,10 +1,19 @@
 #include "MLayoutCursor.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 // The cell an item of no stated width asks for: three inches.
 constexpr qint32 kDefaultCellWidth = 4320;
 // The height staysInRow tries when it is given no item.
 constexpr qint32 kProbeHeight = 180;
+
+qint32 clamped32(qint64 value)
+{
+    return qint32(std::clamp<qint64>(value, std::numeric_limits<qint32>::min(),
+                                     std::numeric_limits<qint32>::max()));
+}
 } // namespace
 
 MLayoutCursor::MLayoutCursor() = default;
@@ -15,10 +24,12 @@ bool MLayoutCursor::setPage(const MSize& size, const MRect& margins)
         return false;
     m_pageWidth = size.width;
     m_pageHeight = size.height;
-    m_marginLeft = margins.left;
-    m_marginTop = margins.top;
-    m_marginRight = margins.right;
-    m_marginBottom = margins.bottom;
+    // Each margin within its side of the paper, so -marginTop and the content width stay in
+    // range whatever the caller hands over.
+    m_marginLeft = std::clamp(margins.left, 0, size.width);
+    m_marginTop = std::clamp(margins.top, 0, size.height);
+    m_marginRight = std::clamp(margins.right, 0, size.width);
+    m_marginBottom = std::clamp(margins.bottom, 0, size.height);
     m_page = 1;
     m_rowTop = m_rowBottom = -m_marginTop;
     m_nextX = m_marginLeft;
@@ -59,23 +70,23 @@ bool MLayoutCursor::place(MSize& size, QPoint& pos, int columns)
     if (qint64(m_nextX) + cell <= rightEdge()) {
         if (qint64(m_rowTop) - height >= bottom) {
             pos = QPoint(m_nextX, m_rowTop);
-            m_nextX += cell;
-            m_rowBottom = qMin(m_rowBottom, m_rowTop - height);
+            m_nextX = clamped32(qint64(m_nextX) + cell);
+            m_rowBottom = qMin(m_rowBottom, clamped32(qint64(m_rowTop) - height));
             return false;
         }
     } else if (qint64(m_rowBottom) - height >= bottom) {
         pos = QPoint(m_marginLeft, m_rowBottom);
-        m_nextX = m_marginLeft + cell;
+        m_nextX = clamped32(qint64(m_marginLeft) + cell);
         m_rowTop = m_rowBottom;
-        m_rowBottom = m_rowTop - height;
+        m_rowBottom = clamped32(qint64(m_rowTop) - height);
         return false;
     }
 
     // An item taller than the page still goes at the top of the new page.
     pos = QPoint(m_marginLeft, -m_marginTop);
-    m_nextX = m_marginLeft + cell;
+    m_nextX = clamped32(qint64(m_marginLeft) + cell);
     m_rowTop = -m_marginTop;
-    m_rowBottom = -m_marginTop - height;
+    m_rowBottom = clamped32(-qint64(m_marginTop) - height);
     ++m_page;
     return true;
 }

@@ -159,6 +159,8 @@ void MQuestion::serialize(CArchive& ar)
         throwLoadingFutureVersion();
 
     ar >> m_spaceTrailing >> m_number >> m_answerFormat >> m_numChoices;
+    // The file's space feeds the question's height and the page sums built on it.
+    m_spaceTrailing = boundedSpaceTrailing(m_spaceTrailing);
     for (char& letter : m_choiceLetters) {
         quint8 byte = 0;
         ar >> byte;
@@ -282,17 +284,21 @@ int MQuestion::setMaxChoices(int n)
     return 1;
 }
 
+qint32 MQuestion::boundedSpaceTrailing(qint64 twips)
+{
+    return qint32(qBound<qint64>(0, twips, kMaxSpaceTrailing));
+}
+
 int MQuestion::setSpaceTrailing(int twips)
 {
-    m_spaceTrailing = twips;
+    m_spaceTrailing = boundedSpaceTrailing(twips);
     m_layoutValid = 0;
     return 1;
 }
 
 void MQuestion::adjustSpaceTrailing(int delta)
 {
-    const qint64 sum = qint64(m_spaceTrailing) + delta;
-    m_spaceTrailing = qint32(qBound<qint64>(0, sum, INT_MAX));
+    m_spaceTrailing = boundedSpaceTrailing(qint64(m_spaceTrailing) + delta);
     m_layoutValid = 0;
 }
 

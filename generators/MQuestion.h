@@ -45,6 +45,10 @@ public:
     static constexpr int kIdConstCount = 7;
     static constexpr int kLetterCount = 5;
     static constexpr qint32 kVersion = 4;
+    // Trailing space never exceeds 60 inches, more than the tallest paper is high: a value
+    // from a file or a caller stays within what a page can lay out, and sums of heights stay
+    // far from the 32-bit limit.
+    static constexpr qint32 kMaxSpaceTrailing = 60 * 1440;
 
     MQuestion();
     // Copies every field except the box's page (0 in the copy); the box's width and height only
@@ -88,10 +92,12 @@ public:
 
     // 2..5 accepted (1); else 0 and nothing changes. numChoices is not touched.
     int setMaxChoices(int n);
-    // Any value (no range check); returns 1.
+    // Held to 0..kMaxSpaceTrailing; returns 1.
     int setSpaceTrailing(int twips);
-    // Adds delta and keeps the result at 0 or above.
+    // Adds delta and keeps the result within 0..kMaxSpaceTrailing.
     void adjustSpaceTrailing(int delta);
+    // twips held to 0..kMaxSpaceTrailing.
+    static qint32 boundedSpaceTrailing(qint64 twips);
     // Numbers below 1 are refused (0).
     int setNumber(int n);
     // 8, 9 or 10 accepted (1); anything else refused (0).

@@ -59,13 +59,10 @@ TEST(MainWindowEndToEndTest, TopicToSavedFileToPdf)
     };
     shell.window->on_actionPrint_to_PDF_triggered();
     ASSERT_TRUE(QFileInfo::exists(pdf));
-    const int pages = pdfPages(pdf);
-    if (pages >= 0)
-        EXPECT_EQ(pages, applicationDocument().pagesToPrint(0, true));
+    ASSERT_TRUE(pdfToolsInstalled()) << "pdftotext and pdfinfo come with scripts/install-deps.sh";
+    EXPECT_EQ(pdfPages(pdf), applicationDocument().pagesToPrint(0, true));
     const QString text = pdfText(pdf);
-    if (pdfToolsInstalled()) {
-        EXPECT_TRUE(text.contains("Road Test"));
-        EXPECT_TRUE(text.contains("Question "));
-        EXPECT_TRUE(text.contains("Answers to Road Test"));
-    }
+    EXPECT_TRUE(text.contains("Road Test"));
+    EXPECT_TRUE(text.contains("Question "));
+    EXPECT_TRUE(text.contains("Answers to Road Test"));
 }

@@ -37,15 +37,12 @@ TEST(MainWindowPrintTest, PdfHoldsTheQuestionPagesAndTheAnswerKey)
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const int expected = applicationDocument().pagesToPrint(0, true);
     EXPECT_GE(expected, 2);
-    const int pages = pdfPages(pdf);
-    if (pages >= 0)
-        EXPECT_EQ(pages, expected);
+    ASSERT_TRUE(pdfToolsInstalled()) << "pdftotext and pdfinfo come with scripts/install-deps.sh";
+    EXPECT_EQ(pdfPages(pdf), expected);
     const QString text = pdfText(pdf);
-    if (pdfToolsInstalled()) {
-        EXPECT_TRUE(text.contains("Practice Sheet")) << text.toStdString();
-        EXPECT_TRUE(text.contains("Question ")) << text.toStdString();
-        EXPECT_TRUE(text.contains("Answers to Practice Sheet")) << text.toStdString();
-    }
+    EXPECT_TRUE(text.contains("Practice Sheet")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Question ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Answers to Practice Sheet")) << text.toStdString();
     EXPECT_FALSE(shell.window->isWindowModified() && !applicationDocument().isModified());
 }
 
@@ -104,14 +101,11 @@ TEST(MainWindowPrintTest, ThreeVersionsPrintInARowAndSaveTheirFiles)
     EXPECT_FALSE(shell.prompter.texts[2].contains("Quiz 2.wy-vq"));
     EXPECT_GT(QFileInfo(shell.path("Quiz 2.wy-vq")).size(), 3);
 
-    const int pages = pdfPages(pdf);
-    if (pages >= 0)
-        EXPECT_EQ(pages, 3 * perVersion);
+    ASSERT_TRUE(pdfToolsInstalled()) << "pdftotext and pdfinfo come with scripts/install-deps.sh";
+    EXPECT_EQ(pdfPages(pdf), 3 * perVersion);
     const QString text = pdfText(pdf);
-    if (pdfToolsInstalled()) {
-        EXPECT_TRUE(text.contains("(ID: 2)")) << text.toStdString();
-        EXPECT_TRUE(text.contains("(ID: 3)")) << text.toStdString();
-    }
+    EXPECT_TRUE(text.contains("(ID: 2)")) << text.toStdString();
+    EXPECT_TRUE(text.contains("(ID: 3)")) << text.toStdString();
     // The assignment is as it was before printing, modified mark included.
     EXPECT_EQ(applicationDocument().toByteArray(), before);
     EXPECT_TRUE(applicationDocument().isModified());
@@ -153,8 +147,6 @@ TEST(MainWindowPrintTest, PageRangesPickTheRightPartOfOneVersion)
         const QString pdf = shell.path(QStringLiteral("range%1.pdf").arg(index++));
         QPdfWriter writer(pdf);
         ASSERT_TRUE(shell.window->printVersions(&writer, options, c.first, c.last));
-        const int pages = pdfPages(pdf);
-        if (pages >= 0)
-            EXPECT_EQ(pages, c.pages) << index;
+        EXPECT_EQ(pdfPages(pdf), c.pages) << index;
     }
 }

@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include <gtest/gtest.h>
+
 // Answers message boxes from a queue (Yes when empty) and file dialogs with fixed paths; runs
 // dialogs through a callback that may fill them in before "accepting".
 struct ShellPrompter : MPrompter
@@ -103,28 +105,34 @@ struct ShellWindow
     std::unique_ptr<MainWindow> window;
 };
 
+// The install script brings poppler's tools: callers assert them, so a missing one fails the
+// test rather than letting it pass without reading the file.
 inline bool pdfToolsInstalled()
 {
     return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
            !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
 }
 
-// The text of a PDF through pdftotext; empty when the tool is missing.
+// The text of a PDF through pdftotext; empty (and the test failed) when the tool is missing.
 inline QString pdfText(const QString& path)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        ADD_FAILURE() << "pdftotext must be installed (scripts/install-deps.sh)";
         return QString();
+    }
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     process.waitForFinished(30000);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The page count pdfinfo reports; -1 when the tool is missing.
+// The page count pdfinfo reports; -1 (and the test failed) when the tool is missing.
 inline int pdfPages(const QString& path)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
+        ADD_FAILURE() << "pdfinfo must be installed (scripts/install-deps.sh)";
         return -1;
+    }
     QProcess process;
     process.start(QStringLiteral("pdfinfo"), {path});
     process.waitForFinished(30000);

@@ -121,8 +121,7 @@ TEST(TopicsToPdfTest, EveryTopicFromTheListMakesASetThatPrintsWithItsAnswerKey)
     };
     shell.window->on_actionPrint_to_PDF_triggered();
     ASSERT_TRUE(QFileInfo::exists(pdf));
-    if (!pdfToolsInstalled())
-        GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_TRUE(pdfToolsInstalled()) << "pdftotext and pdfinfo come with scripts/install-deps.sh";
     EXPECT_EQ(pdfPages(pdf), applicationDocument().pagesToPrint(0, true));
 
     const QString text = pdfText(pdf);

@@ -4,6 +4,8 @@
 #include "ArchiveTestSupport.h"
 #include "DocumentTestSupport.h"
 #include "MSerializeHelper.h"
+#include "ReadOnlySetForms.h"
+#include "SavedSetForms.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +13,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -280,24 +289,197 @@ TEST_F(DocumentFileTest, SaveFaultsReturnFalseAndKeepTheOldFile)
     ASSERT_TRUE(open(reopened, before));
     expectSameDocument(document, reopened);
 
-    // A folder that cannot take the temporary file: nothing written, the old file intact.
-    document.sets().append(makeTestSet(4, 51));
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const bool saved2 = document.saveToFile(path);
-    QFile::setPermissions(dir.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(dir.path()).isWritable() || saved2) {
-        // Running as a user that writes anywhere: only the outcome can be checked.
-        SUCCEED();
-    } else {
-        EXPECT_FALSE(saved2);
-    }
-    QFile again(path);
-    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
-    if (!saved2) {
-        EXPECT_EQ(again.readAll(), before);
-    }
     EXPECT_FALSE(document.saveToFile(dir.filePath("missing/folder/file.wy-vq")));
+    // A folder path through a plain file cannot take the temporary file, for root too.
+    EXPECT_FALSE(document.saveToFile(path + "/inside.wy-vq"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), before);
+}
+
+// A set whose storing faults, saved as itself or through its read-only form (made before the
+// block is written): no exception leaves the document, every way of storing reports failure
+// with no bytes, and the old file stays as it was.
+TEST_F(DocumentFileTest, ASetThatCannotBeStoredFailsTheSaveAndKeepsTheOldFile)
+{
+    for (const bool readOnlyForms : {false, true}) {
+        SCOPED_TRACE(readOnlyForms ? "read-only forms" : "sets as themselves");
+        if (readOnlyForms)
+            installReadOnlySetForms();
+        MDocument document;
+        fill(document);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath("work.wy-vq");
+        ASSERT_TRUE(document.saveToFile(path));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray old = file.readAll();
+        file.close();
+
+        document.sets().append(makeUnstorableSet(2));
+        EXPECT_FALSE(document.saveToFile(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+        file.close();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"work.wy-vq"});
+
+        EXPECT_TRUE(document.storePayload().isEmpty());
+        EXPECT_TRUE(document.compressedPayload().isEmpty());
+        EXPECT_TRUE(document.toByteArray().isEmpty());
+        QBuffer device;
+        EXPECT_FALSE(document.storeToDevice(&device));
+        EXPECT_TRUE(device.data().isEmpty());
+        // The assignment itself is untouched.
+        EXPECT_EQ(document.sets().count(), 4);
+        EXPECT_EQ(setAt(document, 3)->questionCount(), 2);
+        SavedSetForms::install(nullptr, nullptr, nullptr);
+    }
+}
+
+// How the disk under a save is made to fail.
+enum class DiskFault
+{
+    None,
+    // An 8 KB tmpfs mounted in the child's own mount namespace, filled up before the save.
+    FullFileSystem,
+    // RLIMIT_FSIZE of 200 bytes, SIGXFSZ ignored: writes past it fail with EFBIG.
+    FileSizeLimit,
+};
+
+struct SaveOutcome
+{
+    bool reported = false;
+    bool saved = false;
+    bool mounted = false;
+    QByteArray file;
+};
+
+bool writeAll(int fd, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size_t(size));
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+// The child's part: the old file on the faulty disk, the save over it, the file read back.
+// Only async-safe exits: the child never returns into the test runner.
+[[noreturn]] void saveOverOldFileAndReport(MDocument& document, const QString& folder,
+                                           const QByteArray& old, DiskFault fault, int out)
+{
+    const QByteArray folderPath = QFile::encodeName(folder);
+    bool mounted = false;
+    if (fault != DiskFault::FileSizeLimit && ::unshare(CLONE_NEWNS) == 0 &&
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0)
+        mounted = ::mount("tmpfs", folderPath.constData(), "tmpfs", 0, "size=8k") == 0;
+
+    const QString path = folder + "/work.wy-vq";
+    QFile oldFile(path);
+    if (!oldFile.open(QIODevice::WriteOnly) || oldFile.write(old) != old.size() || !oldFile.flush())
+        ::_exit(2);
+    oldFile.close();
+
+    if (fault == DiskFault::FullFileSystem && mounted) {
+        QFile filler(folder + "/filler");
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            ::_exit(3);
+        const QByteArray chunk(256, 'x');
+        while (filler.write(chunk) == chunk.size()) {
+        }
+    }
+    // Without a file system of its own the child still gets a disk that refuses to grow.
+    if (fault == DiskFault::FileSizeLimit || (fault == DiskFault::FullFileSystem && !mounted)) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{200, 200};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(4);
+    }
+
+    const bool saved = document.saveToFile(path);
+    QFile back(path);
+    const QByteArray after = back.open(QIODevice::ReadOnly) ? back.readAll() : QByteArray("gone");
+    const char header[2] = {char(saved ? 1 : 0), char(mounted ? 1 : 0)};
+    const bool reported =
+        writeAll(out, header, 2) && writeAll(out, after.constData(), after.size());
+    ::_exit(reported ? 0 : 5);
+}
+
+// Saves in a forked child, so the mount and the file-size limit end with it.
+SaveOutcome saveOnFaultyDisk(MDocument& document, const QString& folder, const QByteArray& old,
+                             DiskFault fault)
+{
+    SaveOutcome outcome;
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return outcome;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        saveOverOldFileAndReport(document, folder, old, fault, fds[1]);
+    }
+    ::close(fds[1]);
+    QByteArray report;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(fds[0], buffer, sizeof buffer)) != 0;) {
+        if (got < 0)
+            break;
+        report.append(buffer, int(got));
+    }
+    ::close(fds[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0 || report.size() < 2)
+        return outcome;
+    outcome.reported = true;
+    outcome.saved = report.at(0) != 0;
+    outcome.mounted = report.at(1) != 0;
+    outcome.file = report.mid(2);
+    return outcome;
+}
+
+// A save whose writes fail on the disk itself, below any device the document is handed: it
+// reports failure and the old file stays byte for byte. Under 16 KB the whole file is in the
+// write buffer until the save commits, which is where a full disk used to go unseen.
+TEST_F(DocumentFileTest, SavingOnAFullDiskFailsAndKeepsTheOldFile)
+{
+    MDocument document;
+    fill(document);
+    const QByteArray old = document.toByteArray();
+    ASSERT_GT(old.size(), 400);
+    ASSERT_LT(old.size(), 4096);
+    document.sets().append(makeTestSet(4, 51));
+
+    const struct
+    {
+        const char* name;
+        DiskFault fault;
+        bool saves;
+    } cases[] = {
+        {"room enough", DiskFault::None, true},
+        {"full file system", DiskFault::FullFileSystem, false},
+        {"file-size limit", DiskFault::FileSizeLimit, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const SaveOutcome outcome = saveOnFaultyDisk(document, dir.path(), old, c.fault);
+        ASSERT_TRUE(outcome.reported);
+        if (c.fault == DiskFault::FullFileSystem && !outcome.mounted)
+            RecordProperty("fullDisk", "no tmpfs could be mounted: a file-size limit instead");
+        EXPECT_EQ(outcome.saved, c.saves);
+        if (c.saves) {
+            MDocument reopened;
+            ASSERT_TRUE(open(reopened, outcome.file));
+            expectSameDocument(document, reopened);
+        } else {
+            EXPECT_EQ(outcome.file, old);
+        }
+    }
 }
 
 // The inner archive cut at every length and framed again, so each cut reaches the heading, block

@@ -442,21 +442,17 @@ TEST_F(DocumentLayoutTest, PrintPagesStartsDevicePagesAndWritesAPdf)
     QPainter imagePainter(&image);
     document().printPages(&imagePainter, 1, 3, false, false);
 
-    // Poppler's reading of the file, when its tools are at hand: the page count, and the key's
-    // title on the last page only.
+    // Poppler's reading of the file (its tools come with the install script): the page count,
+    // and the key's title on the last page only.
     const QString file = dir.filePath("pages0.pdf");
     const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
-    if (!pdfinfo.isEmpty()) {
-        const QString info = runPoppler(pdfinfo, {file});
-        EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+4\\b"))) << info.toStdString();
-    }
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    if (!pdftotext.isEmpty()) {
-        EXPECT_TRUE(
-            runPoppler(pdftotext, {"-f", "4", "-l", "4", file, "-"}).contains("Answers to"));
-        EXPECT_FALSE(
-            runPoppler(pdftotext, {"-f", "2", "-l", "3", file, "-"}).contains("Answers to"));
-    }
+    ASSERT_FALSE(pdfinfo.isEmpty()) << "pdfinfo comes with scripts/install-deps.sh";
+    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext comes with scripts/install-deps.sh";
+    const QString info = runPoppler(pdfinfo, {file});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+4\\b"))) << info.toStdString();
+    EXPECT_TRUE(runPoppler(pdftotext, {"-f", "4", "-l", "4", file, "-"}).contains("Answers to"));
+    EXPECT_FALSE(runPoppler(pdftotext, {"-f", "2", "-l", "3", file, "-"}).contains("Answers to"));
 }
 
 TEST_F(DocumentLayoutTest, PaintingOnImagesNeverFails)

@@ -115,7 +115,11 @@ TEST_F(DocumentTest, HugeMarginsDoNotOverflow)
     MDocument document;
     document.setPageSize(MDocument::kLetter);
     document.setMargins(MRect(2000000000, 2000000000, 2000000000, 2000000000));
-    EXPECT_EQ(document.printableAreaSize().width, std::numeric_limits<qint32>::min());
+    // Held to the paper: the left and top margins take it all, the others nothing.
+    EXPECT_EQ(document.margins().left, 12240);
+    EXPECT_EQ(document.margins().right, 0);
+    EXPECT_EQ(document.printableAreaSize().width, 0);
+    EXPECT_EQ(document.printableAreaSize().height, 0);
     EXPECT_EQ(document.narrowTextWidth(), 3168);
 }
 

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "ApplicationPreferences.h"
+#include "CArchive.h"
 #include "MDocument.h"
+#include "MException.h"
 #include "MGenerator.h"
 #include "MPreferences.h"
 #include "MPrompter.h"
@@ -18,6 +20,32 @@ inline TestTopicGenerator* makeTestSet(int count, quint32 seed = 7, int distinct
     threadSrand(seed);
     auto* set = new TestTopicGenerator;
     set->distinctQuestions = distinct;
+    for (int i = 0; i < count; ++i) {
+        MQuestion* question = set->generateQuestion();
+        if (!question || !set->addQuestion(question))
+            delete question;
+    }
+    return set;
+}
+
+// A set whose storing raises the archive fault, as one with damaged content does; it reads and
+// lays out like any other.
+class UnstorableSet : public TestTopicGenerator
+{
+public:
+    void serialize(CArchive& ar) override
+    {
+        if (ar.isStoring())
+            MArchiveWrongMode().raise();
+        TestTopicGenerator::serialize(ar);
+    }
+};
+
+inline UnstorableSet* makeUnstorableSet(int count, quint32 seed = 9)
+{
+    threadSrand(seed);
+    auto* set = new UnstorableSet;
+    set->distinctQuestions = 99;
     for (int i = 0; i < count; ++i) {
         MQuestion* question = set->generateQuestion();
         if (!question || !set->addQuestion(question))

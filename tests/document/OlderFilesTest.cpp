@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -168,6 +169,32 @@ TEST_F(OlderFilesTest, Version2FileOpensWithItsKeys)
     EXPECT_TRUE(document.heading().includeDate);
     EXPECT_TRUE(document.heading().includeAdditional);
     EXPECT_EQ(document.heading().dateLabel, CString("Day"));
+}
+
+// An older file's margins and start number are held like a current file's: margins to the
+// paper it names, the start to the Starting Number dialog's range.
+TEST_F(OlderFilesTest, ExtremeNumbersOfAnOlderFileAreHeld)
+{
+    const qint32 top = std::numeric_limits<qint32>::min();
+    const qint32 huge = std::numeric_limits<qint32>::max() - 1;
+    MDocument document;
+    ASSERT_TRUE(open(document, version2File([&](MSerializeHelper& b) {
+                         b.addInt("StartNum", std::numeric_limits<qint32>::max());
+                         b.addRect("DesiredMargins", MRect(huge, top, huge, huge));
+                         b.addSize("PhysicalPageSize", MSize(12240, 20160));
+                     })));
+    EXPECT_EQ(document.pageSize(), MDocument::kLegal);
+    EXPECT_EQ(document.startNumber(), 999);
+    EXPECT_EQ(document.margins().left, 12240);
+    EXPECT_EQ(document.margins().right, 0);
+    EXPECT_EQ(document.margins().top, 0);
+    EXPECT_EQ(document.margins().bottom, 20160);
+
+    Version1Fields fields;
+    fields.start = 0x7FFFFFFE;
+    ASSERT_TRUE(open(document, version1File(setList({}), fields)));
+    EXPECT_EQ(document.startNumber(), 999);
+    EXPECT_EQ(document.margins().left, 700);
 }
 
 TEST_F(OlderFilesTest, Version2FileWithoutSetsOpensEmpty)

@@ -130,4 +130,31 @@ TEST_F(UndoRedoTest, NoStateBeforeTheFirstReset)
     EXPECT_FALSE(fresh.canUndo());
 }
 
+// A change after which the assignment cannot be stored records no state and throws nothing;
+// Undo takes it back to the last state that was recorded, and on from there.
+TEST_F(UndoRedoTest, AChangeThatCannotBeStoredIsUndoneToTheLastRecordedState)
+{
+    step('a');
+    step('s');
+    document.sets().append(makeUnstorableSet(1));
+    document.notifyChanged(true);
+    document.sets().append(makeUnstorableSet(1, 12));
+    document.notifyChanged(true);
+    EXPECT_EQ(window.undoCount(), 3);
+    EXPECT_FALSE(window.canRedo());
+
+    window.onUndo();
+    EXPECT_EQ(document.sets().count(), 1);
+    EXPECT_EQ(document.startNumber(), 11);
+    window.onUndo();
+    EXPECT_EQ(document.startNumber(), 1);
+    EXPECT_EQ(document.sets().count(), 1);
+    window.onRedo();
+    EXPECT_EQ(document.startNumber(), 11);
+    window.onUndo();
+    window.onUndo();
+    EXPECT_EQ(document.sets().count(), 0);
+    EXPECT_FALSE(window.canUndo());
+}
+
 } // namespace

@@ -209,8 +209,18 @@ TEST(QuestionTest, SettersKeepTheirInvariants)
          [](const TQuestion& q) { return q.answerFormat(); }, 10, false},
         {"format 11 refused", none, [](TQuestion& q) { return q.setAnswerFormat(11); }, 0,
          [](const TQuestion& q) { return q.answerFormat(); }, 10, false},
-        {"space -5 unchecked", none, [](TQuestion& q) { return q.setSpaceTrailing(-5); }, 1,
-         [](const TQuestion& q) { return q.spaceTrailing(); }, -5, true},
+        {"space -5 held at 0", none, [](TQuestion& q) { return q.setSpaceTrailing(-5); }, 1,
+         [](const TQuestion& q) { return q.spaceTrailing(); }, 0, true},
+        {"space past the tallest paper held", none,
+         [](TQuestion& q) { return q.setSpaceTrailing(0x7FFFFFFF); }, 1,
+         [](const TQuestion& q) { return q.spaceTrailing(); }, MQuestion::kMaxSpaceTrailing, true},
+        {"space plus the int range held", none,
+         [](TQuestion& q) {
+             q.adjustSpaceTrailing(0x7FFFFFFF);
+             return 1;
+         },
+         1, [](const TQuestion& q) { return q.spaceTrailing(); }, MQuestion::kMaxSpaceTrailing,
+         true},
         {"space less 1000", none,
          [](TQuestion& q) {
              q.adjustSpaceTrailing(-1000);
