@@ -2,6 +2,7 @@
 
 #include "ApplicationDocument.h"
 #include "ApplicationPreferences.h"
+#include "GreekKeywordList.h"
 #include "LogMessageHandler.h"
 #include "MCredentialStore.h"
 #include "MDocument.h"
@@ -81,6 +82,7 @@ void MApplicationRecord::initialise()
     MDocument& document = applicationDocument();
     document.resetFromPreferences();
     document.notifyChanged(false);
+    buildGreekKeywordList();
 
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(dataFolder);

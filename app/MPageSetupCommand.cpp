@@ -1,12 +1,15 @@
 #include "MPageSetupCommand.h"
 
 #include "MDocument.h"
+#include "MPrompter.h"
 #include "NumericHelpers.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPageSize>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 void MPageSetupCommand::preparePrinter(QPrinter& printer, const MDocument& document)
 {
@@ -37,8 +40,20 @@ MRect MPageSetupCommand::twipsFromInches(const QMarginsF& inches)
 bool MPageSetupCommand::run(QWidget* parent, MDocument& document, const DialogRunner& runDialog)
 {
     QPrinter printer(QPrinter::HighResolution);
+    // With no printer installed the dialog works on Qt's own list of papers, as for a PDF.
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setFullPage(true);
     preparePrinter(printer, document);
+    if (!printer.isValid()) {
+        MPrompter::current()->message(
+            parent, QMessageBox::Warning, QCoreApplication::translate("MPageSetupCommand", "Page Setup"),
+            QCoreApplication::translate("MPageSetupCommand",
+                                        "The page setup cannot be shown: no printer is available "
+                                        "and no paper list could be prepared."),
+            QMessageBox::Ok, QMessageBox::Ok);
+        return false;
+    }
     const bool accepted = runDialog
                               ? runDialog(printer, parent)
                               : QPageSetupDialog(&printer, parent).exec() == QDialog::Accepted;

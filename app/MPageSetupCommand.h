@@ -29,6 +29,7 @@ public:
 
     // On OK the document takes the printer's page size, orientation and margins and is marked
     // modified and notified (a paper change only when size or orientation differ); on Cancel
-    // nothing changes. True after OK.
+    // nothing changes. True after OK. Without an installed printer the dialog offers Qt's own
+    // paper list; when no printer can be prepared at all the teacher is told so.
     static bool run(QWidget* parent, MDocument& document, const DialogRunner& runDialog = {});
 };

@@ -66,6 +66,9 @@ private:
     QToolButton* m_scrambleButton = nullptr;
     bool m_maximiseOnShow = false;
     bool m_askOnClose = true;
+    // Set once a close was accepted: the document is emptied then, so a close that arrives
+    // again (a second trigger, a close of the hidden window) must neither ask nor save.
+    bool m_closeAccepted = false;
     // ---- end of assembly ----
 
     // ---- File commands (MainWindowFile.cpp) ----
@@ -79,12 +82,19 @@ public slots:
     void on_actionUndo_triggered();
     void on_actionRedo_triggered();
     void on_actionPreferences_triggered();
+    void on_actionPageSetup_triggered();
     void onDocumentChanged(bool doSaveUndoState = true);
 
 public:
     bool maybeSave();
     bool openFile(const QString& path);
     bool saveFile(const QString& path);
+    // The path an assignment chosen as chosen is written to: a name without an extension of its
+    // own gets the edition's extension appended, a foreign extension is replaced, any "wy-"
+    // extension stays. *replaced tells whether a foreign extension was dropped.
+    static QString assignmentPath(const QString& chosen, bool* replaced = nullptr);
+    // True when nothing is in the way at path, or the teacher agrees to replace the file there.
+    bool confirmReplace(const QString& path);
     void setCurrentFile(const QString& path);
     void updateRecentFileActions();
     QString startFolder() const;
@@ -127,6 +137,8 @@ public:
                        int last);
     // Writes a PDF of the assignment at path with the options' choices (no dialogs).
     bool printToPdf(const QString& path, const MPrintOptionsDlg& options);
+    // chosen with ".pdf" appended unless it already ends so (in any letter case).
+    static QString pdfPath(const QString& chosen);
     // The names of the version files several versions would write (2..count).
     QStringList versionFileNames(int count) const;
     // ---- end of printing ----

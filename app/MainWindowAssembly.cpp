@@ -124,8 +124,12 @@ MainWindow::MainWindow(QWidget* parent) : MUndoRedoWindow(parent), ui(new Ui::Ma
     m_topicList = new MTopicList(ui->searchFilter, ui->listOrder, ui->listWidget, document(), this);
 
     connect(&document(), &MDocument::changed, this, [this] { onDocumentChanged(); });
-    connect(ui->actionExit, &QAction::triggered, this, &QWidget::close);
-    // The on_<action>_triggered slots are connected by name when the form is set up.
+    // The form connects Exit to close() and every on_<action>_triggered slot by name; a second,
+    // hand-made connection would run a command twice per trigger.
+
+    // Update checks and feedback have no command behind them yet: hidden rather than dead.
+    ui->actionCheckForUpdates->setVisible(false);
+    ui->actionFeedback->setVisible(false);
 
     ui->searchFilter->installEventFilter(this);
     ui->scrollArea->installEventFilter(this);

@@ -7,21 +7,29 @@
 #include "MDocument.h"
 #include "MGenerator.h"
 #include "MPreferences.h"
+#include "MPageSetupCommand.h"
 #include "MPreferencesDlg.h"
 #include "MPrompter.h"
+#include "MScreenAssignment.h"
 #include "MSetList.h"
 #include "ui_MainWindow.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
 
 namespace {
+
+// Far beyond any real assignment (a few hundred kilobytes), and small enough to read whole.
+constexpr qint64 kLargestAssignmentFile = qint64(256) * 1024 * 1024;
 
 const ProgramInfo& edition()
 {
@@ -77,18 +85,40 @@ void MainWindow::onRecentFile_triggered()
         openFile(action->data().toString());
 }
 
+// The file is read into a document of its own first: a damaged or unreadable file leaves the
+// open assignment, its file name and its undo history as they were, with one message.
 bool MainWindow::openFile(const QString& path)
 {
     QFile file(path);
-    document().resetFromPreferences();
-    setWindowModified(false);
-    // The document reports its own failures; an unopenable file goes the same way.
-    const bool read = file.open(QIODevice::ReadOnly) && document().loadFromDevice(&file);
-    if (!read && !file.isOpen())
+    if (!file.open(QIODevice::ReadOnly)) {
         MPrompter::current()->message(
             this, QMessageBox::Warning, displayName(),
             tr("Cannot read file %1:\n%2.").arg(QDir::toNativeSeparators(path), file.errorString()),
             QMessageBox::Ok, QMessageBox::Ok);
+        return false;
+    }
+    if (file.size() > kLargestAssignmentFile) {
+        MPrompter::current()->message(
+            this, QMessageBox::Warning, displayName(),
+            tr("Cannot read file %1:\n%2.")
+                .arg(QDir::toNativeSeparators(path), tr("It is too large to be an assignment")),
+            QMessageBox::Ok, QMessageBox::Ok);
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    file.close();
+
+    // The document reports its own refusals (one box each).
+    MDocument loaded;
+    {
+        QBuffer buffer(&bytes);
+        if (!loaded.loadFromDevice(&buffer))
+            return false;
+    }
+    // Handed over as an undo snapshot is: the sets, the heading and the page settings.
+    const QByteArray payload = loaded.compressedPayload();
+    document().resetFromPreferences();
+    const bool read = document().loadCompressedPayload(payload, true);
     if (!read)
         document().resetFromPreferences();
     setCurrentFile(read ? path : QString());
@@ -112,26 +142,74 @@ bool MainWindow::on_actionSaveAs_triggered()
     return !path.isEmpty() && saveFile(path);
 }
 
+namespace {
+
+// A suffix that reads as a file type (txt, doc, wyq) rather than the end of a title with a dot
+// in it ("Ch. 1 Review", "Unit 2.5").
+bool looksLikeExtension(const QString& suffix)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9]{0,3}[A-Za-z][A-Za-z0-9]{0,3}$"));
+    return pattern.match(suffix).hasMatch();
+}
+
+} // namespace
+
+QString MainWindow::assignmentPath(const QString& chosen, bool* replaced)
+{
+    if (replaced)
+        *replaced = false;
+    const QFileInfo info(chosen);
+    const QString suffix = info.suffix();
+    if (suffix.left(3).startsWith(QLatin1String("wy-"), Qt::CaseInsensitive))
+        return chosen;
+    const QString extension = QLatin1Char('.') + edition().m_fileExtension;
+    if (!looksLikeExtension(suffix)) {
+        QString name = chosen;
+        while (name.endsWith(QLatin1Char('.')))
+            name.chop(1);
+        return name + extension;
+    }
+    if (replaced)
+        *replaced = true;
+    return info.path() + QLatin1Char('/') + info.completeBaseName() + extension;
+}
+
+bool MainWindow::confirmReplace(const QString& path)
+{
+    const QFileInfo target(path);
+    if (!target.exists())
+        return true;
+    if (!m_currentFile.isEmpty() && QFileInfo(m_currentFile) == target)
+        return true;
+    return MPrompter::current()->message(
+               this, QMessageBox::Warning, displayName(),
+               tr("%1 already exists.\nDo you want to replace it?")
+                   .arg(QDir::toNativeSeparators(target.fileName())),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 bool MainWindow::saveFile(const QString& chosen)
 {
-    QString path = chosen;
-    const QFileInfo info(chosen);
-    if (!info.suffix().left(3).startsWith(QLatin1String("wy-"), Qt::CaseInsensitive)) {
-        path = info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('.') +
-               edition().m_fileExtension;
+    bool replaced = false;
+    const QString path = assignmentPath(chosen, &replaced);
+    if (path != chosen) {
         applicationRecord().m_logFile.add(
             MLogFile::Information,
             CString(QStringLiteral("Changing file name from '%1' to '%2'")
-                        .arg(info.fileName(), QFileInfo(path).fileName())
+                        .arg(QFileInfo(chosen).fileName(), QFileInfo(path).fileName())
                         .toUtf8()
                         .constData()),
             true);
+    }
+    if (replaced)
         MPrompter::current()->message(
             this, QMessageBox::Information, tr("New File Name"),
             tr("This file is being saved in a new format with the extension '%1'.")
                 .arg(edition().m_fileExtension),
             QMessageBox::Ok, QMessageBox::Ok);
-    }
+    // The file dialog asked about the name it showed, not about the one written here.
+    if (!confirmReplace(path))
+        return false;
     if (!document().saveToFile(path)) {
         // The file on disk is as it was and the assignment keeps its modified mark.
         MPrompter::current()->message(
@@ -243,18 +321,34 @@ void MainWindow::on_actionMerge_triggered()
     document().notifyChanged(true);
 }
 
+// The restore runs with the document's signals blocked, so the pages are brought up to date
+// here: without it they kept showing the state before the undo until something repainted them.
 void MainWindow::on_actionUndo_triggered()
 {
     onUndo();
     refreshFromDocument();
-    redrawPageView();
+    if (m_assignmentView) {
+        m_assignmentView->clearSelectedQuestions();
+        m_assignmentView->docChanged();
+    }
 }
 
 void MainWindow::on_actionRedo_triggered()
 {
     onRedo();
     refreshFromDocument();
-    redrawPageView();
+    if (m_assignmentView) {
+        m_assignmentView->clearSelectedQuestions();
+        m_assignmentView->docChanged();
+    }
+}
+
+void MainWindow::on_actionPageSetup_triggered()
+{
+    MPageSetupCommand::run(this, document(), [](QPrinter& printer, QWidget* parent) {
+        QPageSetupDialog dialog(&printer, parent);
+        return MPrompter::current()->runDialog(&dialog);
+    });
 }
 
 void MainWindow::on_actionPreferences_triggered()

@@ -204,10 +204,22 @@ void MainWindow::on_actionPrint_to_PDF_triggered()
     MPrintOptionsDlg options(this);
     if (!MPrompter::current()->runDialog(&options))
         return;
-    const QString path = MPrompter::current()->saveFileName(
-        this, tr("Print to PDF"), startFolder(), defaultFileName(), QStringLiteral("PDF (*.pdf)"));
-    if (!path.isEmpty())
+    const QString chosen =
+        MPrompter::current()->saveFileName(this, tr("Print to PDF"), startFolder(),
+                                           defaultFileName() + QStringLiteral(".pdf"),
+                                           QStringLiteral("PDF (*.pdf)"));
+    if (chosen.isEmpty())
+        return;
+    const QString path = pdfPath(chosen);
+    if (confirmReplace(path))
         printToPdf(path, options);
+}
+
+QString MainWindow::pdfPath(const QString& chosen)
+{
+    if (chosen.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return chosen;
+    return chosen + QStringLiteral(".pdf");
 }
 
 bool MainWindow::printToPdf(const QString& path, const MPrintOptionsDlg& options)

@@ -22,6 +22,9 @@ QString MPrompter::saveFileName(QWidget* parent, const QString& caption, const Q
 {
     QFileDialog dialog(parent, caption, folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The window asks before replacing, about the name it really writes (it may add the
+    // extension), so the dialog's own question would come twice or about the wrong file.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.selectFile(proposed);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().size() != 1)
         return QString();

@@ -31,13 +31,20 @@ void MainWindow::openCommandLineFile(const QStringList& arguments)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (m_closeAccepted) {
+        event->accept();
+        return;
+    }
     if (m_askOnClose && !maybeSave()) {
         event->ignore();
         return;
     }
+    m_closeAccepted = true;
     saveSettings();
     applicationPreferences().save(applicationRecord().m_programInfo.m_version);
     document().resetFromPreferences();
+    // The emptied document is nothing the teacher could still want to save.
+    setWindowModified(false);
     event->accept();
     applicationRecord().m_logFile.add(MLogFile::Information, CString("Program ending normally."),
                                       true);

@@ -5,10 +5,9 @@
 #include "MPrintable.h"
 #include "MSize.h"
 #include "PainterSetup.h"
+#include "PrintableClipboard.h"
 #include "ViewportHelpers.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -157,13 +156,8 @@ void MPrintableWidget::setObject(MPrintable* pPrintable)
 
 void MPrintableWidget::copyToClipboard()
 {
-    if (!m_shown)
-        return;
-    // A margin of 0.05 inch at the widget's zoom.
-    const int margin = int(std::lround(0.05 * m_logicalDpi * m_zoom / 100.0));
-    const QImage image = m_shown->renderToImage(m_zoom, margin, margin, margin, margin, 0, 0);
-    if (!image.isNull())
-        QApplication::clipboard()->setImage(image);
+    if (m_shown)
+        renderToClipboard(*m_shown, m_zoom, 0.05);
 }
 
 void MPrintableWidget::paintEvent(QPaintEvent*)

@@ -51,8 +51,8 @@ public:
     // Existing files; empty when cancelled.
     virtual QStringList openFileNames(QWidget* parent, const QString& caption,
                                       const QString& folder, const QString& filter);
-    // A save dialog starting at folder/proposed; Qt's own overwrite question applies. Empty
-    // unless exactly one file was chosen.
+    // A save dialog starting at folder/proposed, without Qt's own overwrite question: the caller
+    // asks about the name it finally writes. Empty unless exactly one file was chosen.
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                  const QString& proposed, const QString& filter);
     // Runs a dialog modally; true when accepted.

@@ -21,6 +21,34 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// Hides a shown view for the length of a change so that its layout is recomputed once. A view
+// not shown yet is left alone: hiding it would mark it explicitly hidden, and it would then stay
+// hidden when its window is shown (a zoom restored at start-up left the page area blank).
+class HiddenWhileChanging
+{
+public:
+    explicit HiddenWhileChanging(QWidget* view) : m_view(view), m_wasVisible(view->isVisible())
+    {
+        if (m_wasVisible)
+            m_view->setVisible(false);
+    }
+    ~HiddenWhileChanging()
+    {
+        if (m_wasVisible)
+            m_view->setVisible(true);
+    }
+    HiddenWhileChanging(const HiddenWhileChanging&) = delete;
+    HiddenWhileChanging& operator=(const HiddenWhileChanging&) = delete;
+
+private:
+    QWidget* m_view;
+    bool m_wasVisible;
+};
+
+} // namespace
+
 MScreenAssignment::MScreenAssignment(QWidget* parent) : QWidget(parent)
 {
     m_pagesLayout = new QVBoxLayout;
@@ -116,8 +144,7 @@ void MScreenAssignment::syncPageWidgets()
     }
     if (m_pagesLayout->count() == wanted)
         return;
-    const bool wasVisible = isVisible();
-    setVisible(false);
+    const HiddenWhileChanging hidden(this);
     while (m_pagesLayout->count() < wanted)
         m_pagesLayout->addWidget(new MScreenPage(m_pagesLayout->count() + 1, m_document, this));
     while (m_pagesLayout->count() > wanted) {
@@ -125,7 +152,6 @@ void MScreenAssignment::syncPageWidgets()
         delete item->widget();
         delete item;
     }
-    setVisible(wasVisible);
 }
 
 void MScreenAssignment::redrawAllPages()
@@ -175,10 +201,8 @@ void MScreenAssignment::setZoom(int zoom)
         return;
     m_zoom = zoom;
     // Hidden while every page re-renders, so the layout is recomputed once.
-    const bool wasVisible = isVisible();
-    setVisible(false);
+    const HiddenWhileChanging hidden(this);
     emit changed();
-    setVisible(wasVisible);
 }
 
 MGenerator* MScreenAssignment::owningSet(const MQuestion* question) const

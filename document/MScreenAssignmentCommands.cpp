@@ -1,4 +1,3 @@
-#include "ClipboardImage.h"
 #include "MDocument.h"
 #include "MGenerator.h"
 #include "MPresentationView.h"
@@ -6,6 +5,7 @@
 #include "MScreenAssignment.h"
 #include "MSize.h"
 #include "PainterSetup.h"
+#include "PrintableClipboard.h"
 #include "SetKinds.h"
 #include "ViewportHelpers.h"
 
@@ -190,6 +190,6 @@ void MScreenAssignment::onActionQuestionExport()
     const int x1 = std::min(image.width(), image.width() - right + kBorder);
     const int y1 = std::min(image.height(), image.height() - bottom + kBorder);
     if (x1 > x0 && y1 > y0)
-        copyImageToClipboard(image.copy(x0, y0, x1 - x0, y1 - y0), int(kZoom * 96));
+        copyImageToClipboardAtZoom(image.copy(x0, y0, x1 - x0, y1 - y0), kZoom);
     question->box() = remembered;
 }

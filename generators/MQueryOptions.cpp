@@ -24,12 +24,20 @@
 #include <QSlider>
 #include <QSpacerItem>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
 
 // Highlight of a directions field holding the teacher's own text.
 const QColor kCustomDirectionsColour(255, 250, 224);
+// The most questions one set may ask for; the quantity field refuses more.
+constexpr int kLargestQuantity = 99;
+
+QString quantityRangeText()
+{
+    return MQueryOptions::tr("From 1 to %1.").arg(kLargestQuantity);
+}
 
 // Puts back the cursor and the guard flag however the remake ends.
 class RemakeScope
@@ -127,8 +135,16 @@ void MQueryOptions::setupCommonControls()
     if (moreExamplesLabel)
         connect(moreExamplesLabel, &QLabel::linkActivated, this, &MQueryOptions::updateExamples);
 
-    if (quantityEdit)
-        quantityEdit->setValidator(new QIntValidator(0, 99, this));
+    if (quantityEdit) {
+        quantityEdit->setValidator(new QIntValidator(0, kLargestQuantity, this));
+        quantityEdit->setToolTip(quantityRangeText());
+        // A refused key (a third digit, a sign) is answered with the range, not silence.
+        QLineEdit* edit = quantityEdit;
+        connect(edit, &QLineEdit::inputRejected, this, [edit] {
+            QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), quantityRangeText(),
+                               edit);
+        });
+    }
 
     // The label keeps room for its widest range text.
     if (auto* rangeLabel = findChild<QLabel*>("rangeLabel")) {
@@ -415,10 +431,14 @@ void MQueryOptions::setHardOptions() {}
 
 void MQueryOptions::runPreset(void (MQueryOptions::*setter)())
 {
-    // The first exchange keeps what the teacher typed that the preset does not set.
+    // The first exchange keeps what the teacher typed that the preset does not set. An empty
+    // quantity field reads as 0 and would come back as "0": it stays empty instead.
+    const bool noQuantity = quantityEdit && quantityEdit->text().isEmpty();
     updateData(true);
     (this->*setter)();
     updateData(false);
+    if (noQuantity && quantity <= 0)
+        quantityEdit->clear();
     optionsChanged();
 }
 

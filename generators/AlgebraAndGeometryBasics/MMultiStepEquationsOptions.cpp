@@ -5,6 +5,7 @@
 #include "MTopicOptionsForm.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -45,8 +46,41 @@ MMultiStepEquationsOptions::MMultiStepEquationsOptions(QWidget* parent) : MTopic
     m_bothSides = m_form->addRadioGroup(m_form->complexityGroup, "buttonGroup4",
                                         {"IDC_ONESIDE", "IDC_BOTHSIDES"},
                                         {tr("Variable on one side"), tr("Variable on both sides")});
+    splitComplexityColumns();
     setWindowTitle(tr("Solving Multi-Step Equations"));
     setupCommonControls();
+}
+
+// Distributing on the left, the sides on the right, a rule between: stacked in one column the
+// two checked buttons read as one group showing two choices at once.
+void MMultiStepEquationsOptions::splitComplexityColumns()
+{
+    QGroupBox* group = m_form->complexityGroup;
+    auto* layout = qobject_cast<QBoxLayout*>(group->layout());
+    if (!layout)
+        return;
+    auto* columns = new QHBoxLayout;
+    auto* distributing = new QVBoxLayout;
+    auto* sides = new QVBoxLayout;
+    const auto move = [group, layout](const char* name, QBoxLayout* column) {
+        if (auto* button = group->findChild<QAbstractButton*>(QLatin1String(name))) {
+            layout->removeWidget(button);
+            column->addWidget(button);
+        }
+    };
+    for (const char* name : {"IDC_NODIST", "IDC_DISTONCE", "IDC_DISTTWO"})
+        move(name, distributing);
+    for (const char* name : {"IDC_ONESIDE", "IDC_BOTHSIDES"})
+        move(name, sides);
+    sides->addStretch();
+    auto* line = new QFrame(group);
+    line->setObjectName(QStringLiteral("line"));
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    columns->addLayout(distributing);
+    columns->addWidget(line);
+    columns->addLayout(sides);
+    layout->addLayout(columns);
 }
 
 void MMultiStepEquationsOptions::exchangeData(MDataExchange& dx)

@@ -37,6 +37,7 @@ protected:
     void updateDependentControls() override;
 
 private:
+    void splitComplexityColumns();
     QAbstractButton* m_numberFormat = nullptr;
     QAbstractButton* m_side = nullptr;
     QAbstractButton* m_complexity = nullptr;

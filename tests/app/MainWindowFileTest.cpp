@@ -179,3 +179,30 @@ TEST(MainWindowFileTest, MergeAppendsTheSetsOfEachFileInOrder)
     EXPECT_TRUE(shell.window->isWindowModified());
     EXPECT_EQ(shell.window->currentFile(), QString());
 }
+
+// The name written for the name chosen: only a real extension is replaced, a dot inside a title
+// is part of the name.
+TEST(MainWindowFileTest, AssignmentPathKeepsTitlesWithDots)
+{
+    ShellWindow shell;
+    const struct
+    {
+        const char* chosen;
+        const char* written;
+        bool replaced;
+    } cases[] = {
+        {"/d/notes.txt", "/d/notes.wy-vq", true},
+        {"/d/Old.DOCX", "/d/Old.wy-vq", true},
+        {"/d/Ch. 1 Review", "/d/Ch. 1 Review.wy-vq", false},
+        {"/d/Unit 2.5", "/d/Unit 2.5.wy-vq", false},
+        {"/d/Quiz", "/d/Quiz.wy-vq", false},
+        {"/d/Review.", "/d/Review.wy-vq", false},
+        {"/d/Quiz.wy-vq", "/d/Quiz.wy-vq", false},
+        {"/d/other.WY-AB", "/d/other.WY-AB", false},
+    };
+    for (const auto& c : cases) {
+        bool replaced = !c.replaced;
+        EXPECT_EQ(MainWindow::assignmentPath(c.chosen, &replaced), QString(c.written)) << c.chosen;
+        EXPECT_EQ(replaced, c.replaced) << c.chosen;
+    }
+}

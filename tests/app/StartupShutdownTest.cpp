@@ -2,12 +2,16 @@
 // close that asks, writes the window's keys and ends the log; the proxy password's keeping.
 #include "MainWindowShellSupport.h"
 
+#include "GreekKeywordList.h"
 #include "MCredentialStore.h"
+#include "StartupGlobals.h"
 
 #include <QCloseEvent>
 #include <QSettings>
 #include <QTextStream>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -143,4 +147,20 @@ TEST(StartupShutdownTest, SystemProxyPrefersSocksAndLogPathGetsOneSlash)
     EXPECT_EQ(preferredProxy({}).type(), QNetworkProxy::NoProxy);
     EXPECT_EQ(MApplicationRecord::logPathIn("/data/app/"), "/data/app/debug.log");
     EXPECT_EQ(MApplicationRecord::logPathIn("/data/app"), "/data/app/debug.log");
+}
+
+// Start-up fills the Greek keyword list once: sorted, each name once, LaTeX and AsciiMath names.
+TEST(StartupShutdownTest, GreekKeywordListIsBuiltSortedAndOnce)
+{
+    buildGreekKeywordList();
+    const QStringList first = greekKeywords();
+    buildGreekKeywordList();
+    EXPECT_EQ(greekKeywords(), first);
+    ASSERT_FALSE(first.isEmpty());
+    QStringList sorted = first;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.removeDuplicates();
+    EXPECT_EQ(first, sorted);
+    for (const char* name : {"alpha", "Omega", "omicron", "varsigma", "lamda", "epsi"})
+        EXPECT_TRUE(first.contains(QLatin1String(name))) << name;
 }

@@ -1,9 +1,13 @@
+#include "ClipboardImage.h"
 #include "MPrintableWidget.h"
 #include "MSimpleLineSegment.h"
 #include "PainterSetup.h"
+#include "PrintableClipboard.h"
+#include "ViewportHelpers.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
 #include <QSignalSpy>
@@ -199,6 +203,33 @@ TEST(PrintableWidgetTest, ShowsANumberWithItsBoxAndCopiesIt)
     widget.copyToClipboard();
     const QImage copied = QApplication::clipboard()->image();
     EXPECT_FALSE(copied.isNull());
+}
+
+// The widget's copy is the printable's own: drawn at the widget's zoom with 0.05 inch of blank
+// around it, as PNG and bitmap, recording zoom x 96 dots per inch.
+TEST(PrintableWidgetTest, CopyGoesThroughThePrintablesClipboardPath)
+{
+    MPrintableWidget widget(nullptr);
+    const MNumber number(678, 1, false, false);
+    widget.setNumber(number);
+    widget.setZoom(200);
+    QApplication::clipboard()->clear();
+    widget.copyToClipboard();
+
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(data->data(QStringLiteral("image/png")), "PNG"));
+    const QImage expected = clipboardImage(number, 200, 0.05);
+    EXPECT_EQ(png.size(), expected.size());
+    EXPECT_EQ(png.dotsPerMeterX(), dotsPerMetre(192));
+    // 0.05 inch at 192 dots per inch: at least 9 blank pixels on every side.
+    int top = 0, bottom = 0, left = 0, right = 0;
+    findImageMargins(png.convertToFormat(QImage::Format_ARGB32_Premultiplied), &top, &bottom,
+                     &left, &right, qRgba(0, 0, 0, 0));
+    for (int side : {top, bottom, left, right})
+        EXPECT_GE(side, 9);
+    EXPECT_LT(left, png.width() / 2);
 }
 
 } // namespace

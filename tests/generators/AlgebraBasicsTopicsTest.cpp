@@ -32,6 +32,8 @@
 
 #include <QAbstractButton>
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidgetItem>
@@ -522,6 +524,36 @@ TEST(MultiStepEquationsTopic, PresetsGoBackToIntegersAndBothSidesDisablesTheSide
     EXPECT_EQ(QStringLiteral("±12"), child<QLabel>(set, "rangeLabel")->text());
     child<QAbstractButton>(set, "IDC_ONESIDE")->click();
     EXPECT_TRUE(child<QAbstractButton>(set, "IDC_RIGHT")->isEnabled());
+}
+
+// The complexity frame holds two choices: distributing on the left, the sides on the right of a
+// rule, so its two checked buttons never stand in one column as if one group had two answers.
+TEST(MultiStepEquationsTopic, ComplexityChoicesStandInTwoColumns)
+{
+    MMultiStepEquationsGenerator set;
+    MMultiStepEquationsOptions& dialog = *set.typedOptions();
+    dialog.show();
+    QCoreApplication::processEvents();
+    auto* line = child<QFrame>(set, "line");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->frameShape(), QFrame::VLine);
+    for (const char* name : {"IDC_NODIST", "IDC_DISTONCE", "IDC_DISTTWO"}) {
+        auto* button = child<QAbstractButton>(set, name);
+        EXPECT_LT(button->geometry().right(), line->geometry().left()) << name;
+    }
+    for (const char* name : {"IDC_ONESIDE", "IDC_BOTHSIDES"}) {
+        auto* button = child<QAbstractButton>(set, name);
+        EXPECT_GT(button->geometry().left(), line->geometry().right()) << name;
+        EXPECT_EQ(button->parentWidget(), line->parentWidget()) << name;
+    }
+    // Each column keeps its own one checked button.
+    child<QAbstractButton>(set, "IDC_DISTTWO")->click();
+    child<QAbstractButton>(set, "IDC_BOTHSIDES")->click();
+    EXPECT_TRUE(child<QAbstractButton>(set, "IDC_DISTTWO")->isChecked());
+    EXPECT_FALSE(child<QAbstractButton>(set, "IDC_NODIST")->isChecked());
+    EXPECT_TRUE(child<QAbstractButton>(set, "IDC_BOTHSIDES")->isChecked());
+    EXPECT_FALSE(child<QAbstractButton>(set, "IDC_ONESIDE")->isChecked());
+    dialog.hide();
 }
 
 TEST(MultiStepEquationsTopic, SizeTableAndItsFallback)

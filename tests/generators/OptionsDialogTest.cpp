@@ -29,7 +29,9 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -622,6 +624,39 @@ TEST_F(OptionsDialogTest, PresetKeepsWhatItDoesNotSetAndRemakes)
     child<QPushButton>("medium")->click();
     EXPECT_EQ(dialog->distinctQuestions, TestTopicOptions::kMediumDistinct);
     EXPECT_EQ(dialog->invalidPercent, TestTopicOptions::kHardInvalidPercent);
+}
+
+// A preset pressed before a quantity was typed leaves the field empty (OK stays off), instead of
+// writing the 0 the empty field reads as.
+TEST_F(OptionsDialogTest, PresetOnAnEmptyQuantityKeepsItEmpty)
+{
+    dialog->quantity = 0;
+    showDialog();
+    auto* quantity = child<QLineEdit>("quantity");
+    ASSERT_TRUE(quantity->text().isEmpty());
+    for (const char* preset : {"easy", "medium", "hard"}) {
+        child<QPushButton>(preset)->click();
+        EXPECT_TRUE(quantity->text().isEmpty()) << preset;
+        EXPECT_FALSE(child<QPushButton>("ok")->isEnabled()) << preset;
+    }
+    EXPECT_EQ(dialog->distinctQuestions, TestTopicOptions::kHardDistinct);
+}
+
+// Typing past the range is refused, and the teacher is told the range rather than nothing.
+TEST_F(OptionsDialogTest, QuantityBeyondTheRangeSaysTheRange)
+{
+    showDialog();
+    auto* quantity = child<QLineEdit>("quantity");
+    quantity->clear();
+    quantity->setFocus();
+    QSignalSpy rejected(quantity, &QLineEdit::inputRejected);
+    QTest::keyClicks(quantity, "1000");
+    EXPECT_EQ(quantity->text(), QString("10"));
+    EXPECT_EQ(rejected.count(), 2);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QString("From 1 to 99."));
+    EXPECT_EQ(quantity->toolTip(), QString("From 1 to 99."));
+    QToolTip::hideText();
 }
 
 TEST_F(OptionsDialogTest, ResultCodesAndTheirExchanges)

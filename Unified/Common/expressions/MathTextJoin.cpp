@@ -1,5 +1,7 @@
 #include "MathTextJoin.h"
 
+#include "GreekKeywordList.h"
+#include "StartupGlobals.h"
 #include "TextHelpers.h"
 
 #include <QString>
@@ -970,4 +972,18 @@ CString pointNamesText(int format, const CString& names)
     if (format != MathLatex || !plainTextFitsFormat(MathLatex, names))
         return CString();
     return "\\textit{" + escapeHtml(names) + "}";
+}
+
+void buildGreekKeywordList()
+{
+    // The AsciiMath names past the eight calculus symbols are its Greek letters.
+    constexpr size_t kCalculusNames = 8;
+    QStringList keywords;
+    for (const char* name : kLatexGreekNames)
+        keywords.append(QString::fromLatin1(name));
+    for (size_t i = kCalculusNames; i < sizeof(kAsciiMathAtomicNames) / sizeof(char*); ++i)
+        keywords.append(QString::fromLatin1(kAsciiMathAtomicNames[i]));
+    std::sort(keywords.begin(), keywords.end());
+    keywords.erase(std::unique(keywords.begin(), keywords.end()), keywords.end());
+    setGreekKeywords(keywords);
 }
