@@ -43,7 +43,7 @@ MGenerationWorkerPool::~MGenerationWorkerPool()
     shutDown();
 }
 
-void MGenerationWorkerPool::start(std::function<void()> task)
+void MGenerationWorkerPool::start(std::function<void()> task, std::function<void()> returned)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_postRoutineAdded && QCoreApplication::instance()) {
@@ -52,7 +52,7 @@ void MGenerationWorkerPool::start(std::function<void()> task)
         m_postRoutineAdded = true;
     }
     m_stopping = false;
-    m_tasks.push_back(std::move(task));
+    m_tasks.push_back(Task{std::move(task), std::move(returned)});
     // Tasks never wait behind one another: every queued task needs an idle thread of its own.
     if (int(m_tasks.size()) > m_idle) {
         ++m_idle;
@@ -98,12 +98,17 @@ void MGenerationWorkerPool::threadMain()
             --m_idle;
             return;
         }
-        std::function<void()> task = std::move(m_tasks.front());
+        Task task = std::move(m_tasks.front());
         m_tasks.pop_front();
         --m_idle;
         lock.unlock();
-        task();
+        task.run();
         lock.lock();
         ++m_idle;
+        if (task.returned) {
+            lock.unlock();
+            task.returned();
+            lock.lock();
+        }
     }
 }

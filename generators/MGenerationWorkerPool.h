@@ -25,8 +25,11 @@ class MGenerationWorkerPool
 public:
     static MGenerationWorkerPool& instance();
 
-    // Runs task on an idle pool thread, starting one when none is idle. Any thread.
-    void start(std::function<void()> task);
+    // Runs task on an idle pool thread, starting one when none is idle. Any thread. Once task
+    // has returned and its thread counts as idle again, the same thread runs returned: whoever
+    // waits for it to learn that the task ended finds the thread free for the next run, rather
+    // than making the pool grow by starting the next run a moment too early.
+    void start(std::function<void()> task, std::function<void()> returned = {});
 
     // Threads alive and threads not running a task (tests and benchmarks).
     int threadCount() const;
@@ -46,7 +49,12 @@ private:
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::deque<std::function<void()>> m_tasks;
+    struct Task
+    {
+        std::function<void()> run;
+        std::function<void()> returned;
+    };
+    std::deque<Task> m_tasks;
     std::vector<std::thread> m_threads;
     int m_idle = 0;
     bool m_stopping = false;

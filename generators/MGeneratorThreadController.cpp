@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <utility>
 
 MGeneratorThreadController::MGeneratorThreadController(QObject* parent)
     : QObject(parent), m_poolThreadCount(std::max(QThread::idealThreadCount(), 1))
@@ -70,6 +71,12 @@ void MGeneratorThreadController::setStallLimit(qint64 milliseconds)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_stallLimit = milliseconds;
+}
+
+void MGeneratorThreadController::setClock(Clock clock)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_externalClock = std::move(clock);
 }
 
 qint64 MGeneratorThreadController::stallLimit() const
@@ -138,12 +145,14 @@ int MGeneratorThreadController::start()
             std::lock_guard<std::mutex> running(m_runningMutex);
             ++m_runningWorkers;
         }
-        MGenerationWorkerPool::instance().start([this, worker] {
-            worker->run();
+        // The worker counts as ended only once its thread is back in the pool, so that a run
+        // started right after this controller is gone finds the thread free.
+        auto returned = [this] {
             std::lock_guard<std::mutex> running(m_runningMutex);
             --m_runningWorkers;
             m_runningChanged.notify_all();
-        });
+        };
+        MGenerationWorkerPool::instance().start([worker] { worker->run(); }, returned);
         worker->wake();
     }
     if (m_workerCount == 0)
@@ -185,7 +194,8 @@ void MGeneratorThreadController::retry()
 qint64 MGeneratorThreadController::now() const
 {
     // 0 marks a job nobody took yet, so the clock's first millisecond counts as 1.
-    return std::max<qint64>(m_clock.elapsed(), 1);
+    const qint64 elapsed = m_externalClock ? m_externalClock() : m_clock.elapsed();
+    return std::max<qint64>(elapsed, 1);
 }
 
 void MGeneratorThreadController::wakeWorker(MGeneratorThread* worker)

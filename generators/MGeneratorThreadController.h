@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 class MGenerationJob;
@@ -42,6 +43,9 @@ public:
     static constexpr qint64 kDefaultStallLimit = 2000;
     // retry lengthens the stall limit by this much each time.
     static constexpr qint64 kRetryStallStep = 1000;
+    // Milliseconds from any fixed origin, never going back. Read under the controller's mutex
+    // on worker threads, so it must be safe to call from any thread.
+    using Clock = std::function<qint64()>;
 
     explicit MGeneratorThreadController(QObject* parent = nullptr);
     // Stops the workers, waits for questions still being made (and discards them), then deletes
@@ -71,6 +75,10 @@ public:
     void setPoolThreadCount(int count);
     // Shortens or lengthens the stall window before start (tests; 2000 ms otherwise).
     void setStallLimit(qint64 milliseconds);
+    // Before start: the clock the stall window is measured on. Tests move it themselves, so
+    // whether a job parks follows what they did rather than how fast the workers ran; an empty
+    // clock (the default) is the controller's own, started by start.
+    void setClock(Clock clock);
     qint64 stallLimit() const;
     int totalWanted() const;
     int totalDone() const;
@@ -120,6 +128,7 @@ private:
     QList<MGenerationJob*> m_jobs;
     QHash<MGeneratorThread*, int> m_workerState;
     QElapsedTimer m_clock;
+    Clock m_externalClock;
     qint64 m_stallLimit = kDefaultStallLimit;
     QHash<MGeneratorThread*, MGenerationJob*> m_workerJob;
 
@@ -127,8 +136,8 @@ private:
     bool m_started = false;
     bool m_stopping = false;
     int m_poolThreadCount;
-    // Workers whose run has not returned yet; guarded by its own mutex, since a worker ends
-    // after its last word under m_mutex.
+    // Workers whose threads are not back in the pool yet; guarded by its own mutex, since a
+    // worker ends after its last word under m_mutex.
     std::mutex m_runningMutex;
     std::condition_variable m_runningChanged;
     int m_runningWorkers = 0;

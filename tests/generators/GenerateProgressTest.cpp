@@ -3,6 +3,7 @@
 #include "MPreferences.h"
 #include "MRegenerateFailedDlg.h"
 #include "MRegenerateThreadController.h"
+#include "ManualClock.h"
 #include "RandomNumbers.h"
 #include "TestTopicGenerator.h"
 
@@ -137,15 +138,36 @@ TEST_F(GenerateProgressTest, KeepTryingRunsAnotherPassThenOkKeepsWhatWasMade)
     TestTopicGenerator set;
     set.distinctQuestions = 4;
     set.setStartNumber(1);
+    // Parking follows the test's own steps, never the speed of the workers.
+    ManualClock time;
     MRegenerateThreadController controller(1);
     controller.setPoolThreadCount(3);
     controller.setStallLimit(100);
+    controller.setClock(time.clock());
     controller.addJob(&set, 10);
 
     MGenerateProgress dialog(&controller, nullptr, true);
     ScriptedPrompt script{{MRegenerateFailedDlg::kKeepTrying, QDialog::Accepted}, {}};
-    dialog.setRetryPrompt(script.prompt());
+    const MGenerateProgress::RetryPrompt answer = script.prompt();
+    // Every worker sleeps while the teacher is asked: the attempts made so far are all of the
+    // pass that ended.
+    int callsBeforeRetry = -1;
+    dialog.setRetryPrompt([&](QWidget* parent, int done, int total) {
+        callsBeforeRetry = TestTopicGenerator::makeCalls.load();
+        return answer(parent, done, total);
+    });
     dialog.show();
+    // Only 4 distinct questions exist. While time stands still the refusals never park the job,
+    // so the first pass ends only once the test moves time past the limit.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller.totalDone() == 4; }, kRunTimeoutMs));
+    EXPECT_TRUE(script.asked.empty());
+    time.advance(101);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return script.asked.size() == 1; }, kRunTimeoutMs));
+    // The second pass's longer window opens at its first take.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return TestTopicGenerator::makeCalls.load() > callsBeforeRetry; }, kRunTimeoutMs));
+    EXPECT_TRUE(dialog.isVisible());
+    time.advance(1101);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, kRunTimeoutMs));
 
     const std::vector<std::pair<int, int>> expected = {{4, 10}, {4, 10}};

@@ -7,6 +7,7 @@
 #include "MRegenerateThreadController.h"
 #include "MSimplifyRadicalGenerator.h"
 #include "MSimplifyRadicalOptions.h"
+#include "ManualClock.h"
 #include "RandomNumbers.h"
 #include "TopicQuestions.h"
 
@@ -76,7 +77,11 @@ TEST(GenerationCopiesTest, EveryTopicMakesItsQuestionsOnFormlessCopies)
         ASSERT_EQ(set->setAnswerFormat(kTopicMultipleChoice), 1);
 
         threadSrand(31);
+        // Time stands still: hard options refuse many questions, and on a slow machine a refusal
+        // could otherwise come late enough to park the job before it is full.
+        ManualClock time;
         MRegenerateThreadController controller(1);
+        controller.setClock(time.clock());
         controller.setPoolThreadCount(4);
         controller.addJob(set, kWanted);
         QSemaphore finished;

@@ -7,11 +7,11 @@
 #include "MMathObject.h"
 #include "MPreferences.h"
 #include "MRegenerateThreadController.h"
+#include "ManualClock.h"
 #include "RandomNumbers.h"
 #include "TestTopicGenerator.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSemaphore>
 #include <QSet>
 #include <QThread>
@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -37,11 +38,15 @@ constexpr int kPassTimeoutMs = 30000;
 // stand for a set's old contents use identities from here on, so no new question equals one.
 constexpr int kOldId = 40000;
 
-// Opens the controller's bookkeeping to the tests.
+// Opens the controller's bookkeeping to the tests. Its time stands still unless a test moves
+// it, so no job parks behind a test's back however slowly the workers run.
 class ProbeController : public MRegenerateThreadController
 {
 public:
-    explicit ProbeController(int keepSettings = 1) : MRegenerateThreadController(keepSettings) {}
+    explicit ProbeController(int keepSettings = 1) : MRegenerateThreadController(keepSettings)
+    {
+        setClock(time.clock());
+    }
     // The most derived destructor stops the workers before any base destructor changes the
     // object's dynamic type under a worker that is calling acceptQuestion.
     ~ProbeController() override { shutDown(); }
@@ -70,7 +75,25 @@ public:
         std::lock_guard<std::mutex> lock(bookkeepingMutex());
         return jobs().at(job)->parked;
     }
+
+    // Declared last, so that it outlives nothing the workers use; shutDown in the destructor
+    // has stopped them before it goes.
+    ManualClock time;
 };
+
+bool waitUntil(const std::function<bool()>& condition)
+{
+    return QTest::qWaitFor(condition, kPassTimeoutMs);
+}
+
+// Returns once at least one attempt begun after the call has been booked: of workers + 1
+// attempts begun from now on, some worker began two, and it booked the first before it began
+// the second.
+bool waitForAnAttemptBookedFromNow(int workers)
+{
+    const int calls = TestTopicGenerator::makeCalls.load();
+    return waitUntil([=] { return TestTopicGenerator::makeCalls.load() > calls + workers; });
+}
 
 // What reaches the GUI thread, in arrival order. The context object lives on the test's
 // thread, so the connections queue the signals exactly as they reach the progress dialog.
@@ -283,31 +306,44 @@ TEST_F(GenerationThreadsTest, SeveralSetsFillInOneRun)
 TEST_F(GenerationThreadsTest, DuplicatesParkTheJobAndRetryLengthensTheStallLimit)
 {
     SCOPED_TRACE(testing::Message() << "seed " << kSeed);
+    constexpr int kWorkers = 3;
     TestTopicGenerator set;
     makeTopic(set, 4);
     ProbeController controller;
-    controller.setPoolThreadCount(3);
+    controller.setPoolThreadCount(kWorkers);
     controller.setStallLimit(100);
     controller.addJob(&set, 10);
     Recorder recorder(controller);
-    QElapsedTimer clock;
-    clock.start();
     controller.start();
-    ASSERT_TRUE(recorder.waitForFinished(1));
-    // Only 4 distinct questions exist; the job parks once a refusal comes after the stall limit.
-    EXPECT_EQ(recorder.finished.last(), std::make_pair(4, 10));
-    EXPECT_GT(clock.elapsed(), 100);
-    EXPECT_TRUE(controller.parked(0));
-    EXPECT_GT(TestTopicGenerator::makeCalls.load(), 4);
+    // Only 4 distinct questions exist; every later attempt is refused. While time stands still
+    // the refusals go on and the job stays.
+    ASSERT_TRUE(waitUntil([&] { return controller.totalDone() == 4; }));
+    ASSERT_TRUE(waitForAnAttemptBookedFromNow(kWorkers));
+    EXPECT_FALSE(controller.parked(0));
 
-    clock.restart();
+    // A refusal exactly at the limit keeps the job; the first one past it parks the job.
+    controller.time.advance(100);
+    ASSERT_TRUE(waitForAnAttemptBookedFromNow(kWorkers));
+    EXPECT_FALSE(controller.parked(0));
+    controller.time.advance(1);
+    ASSERT_TRUE(recorder.waitForFinished(1));
+    EXPECT_EQ(recorder.finished, (QVector<std::pair<int, int>>{{4, 10}}));
+    EXPECT_TRUE(controller.parked(0));
+
+    // Every worker sleeps now, so no attempt of the new pass has begun before retry.
+    const int callsBeforeRetry = TestTopicGenerator::makeCalls.load();
     controller.retry();
     EXPECT_EQ(controller.stallLimit(), 1100);
     EXPECT_FALSE(controller.parked(0));
+    // The longer window opens at the first take after the retry.
+    ASSERT_TRUE(waitUntil([&] { return TestTopicGenerator::makeCalls.load() > callsBeforeRetry; }));
+    controller.time.advance(1100);
+    ASSERT_TRUE(waitForAnAttemptBookedFromNow(kWorkers));
+    EXPECT_FALSE(controller.parked(0));
+    EXPECT_EQ(recorder.finished.size(), 1);
+    controller.time.advance(1);
     ASSERT_TRUE(recorder.waitForFinished(2));
     EXPECT_EQ(recorder.finished.last(), std::make_pair(4, 10));
-    // The stall window restarts at the first take after the retry, so the pass lasts longer.
-    EXPECT_GT(clock.elapsed(), 1100);
 
     controller.finish();
     ASSERT_EQ(set.questionCount(), 4);
@@ -336,6 +372,9 @@ TEST_F(GenerationThreadsTest, ATopicThatNeverSucceedsEndsThePassAndKeepsTheOldQu
         ASSERT_EQ(set.addQuestion(old1), 1);
         {
             ProbeController controller;
+            // The controller's own clock: with no success ever, the job parks at the first
+            // refusal after the limit however fast the workers run.
+            controller.setClock({});
             controller.setPoolThreadCount(2);
             controller.setStallLimit(50);
             controller.addJob(&set, 3);
@@ -354,48 +393,64 @@ TEST_F(GenerationThreadsTest, ATopicThatNeverSucceedsEndsThePassAndKeepsTheOldQu
 
 // ---- An accepted question that was in flight when its job parked ----
 
+constexpr qint64 kInFlightStallLimit = 50;
 QSemaphore firstQuestionHeld;
 QSemaphore releaseFirstQuestion;
+// Released once, by the first question the failing thread makes after the job was un-parked.
+QSemaphore failingThreadMadeOne;
+ManualClock* inFlightClock = nullptr;
 Qt::HANDLE failingThread = nullptr;
 std::atomic<bool> failingThreadMadeMore{false};
 
-// Call 1 stays in flight until the test releases it; call 2 fails after the stall limit, which
-// parks the job and sends its worker to sleep; the rest succeed.
+// Call 1 stays in flight until the test releases it; call 2 fails past the stall limit, which
+// parks the job and sends its worker to sleep; the rest succeed. The other worker's later calls
+// wait until the failing thread has made one, so the two threads cannot take the two questions
+// left in an order that hides whether the sleeping worker was woken.
 void holdFirstFailSecond(TestTopicGenerator*)
 {
     const int call = ++hookCalls;
     if (call == 1) {
         firstQuestionHeld.release();
         releaseFirstQuestion.acquire();
-    } else if (call == 2) {
+        return;
+    }
+    if (call == 2) {
         {
             std::unique_lock<std::mutex> lock(hookMutex);
             failingThread = QThread::currentThreadId();
         }
-        QThread::msleep(120);
+        inFlightClock->advance(kInFlightStallLimit + 1);
         throw std::runtime_error("failed after the stall limit");
-    } else {
-        std::unique_lock<std::mutex> lock(hookMutex);
-        if (QThread::currentThreadId() == failingThread)
-            failingThreadMadeMore = true;
     }
+    std::unique_lock<std::mutex> lock(hookMutex);
+    if (QThread::currentThreadId() == failingThread) {
+        failingThreadMadeMore = true;
+        failingThreadMadeOne.release();
+        return;
+    }
+    lock.unlock();
+    // Bounded: when the sleeping worker is never woken the test fails rather than hangs.
+    if (failingThreadMadeOne.tryAcquire(1, kPassTimeoutMs))
+        failingThreadMadeOne.release();
 }
 
 TEST_F(GenerationThreadsTest, AnInFlightSuccessUnparksTheJobAndWakesTheSleepingWorker)
 {
     failingThreadMadeMore = false;
+    failingThreadMadeOne.tryAcquire(failingThreadMadeOne.available());
     TestTopicGenerator::makeHook = &holdFirstFailSecond;
     TestTopicGenerator set;
     makeTopic(set, 30000);
     ProbeController controller;
+    inFlightClock = &controller.time;
     controller.setPoolThreadCount(2);
-    controller.setStallLimit(50);
+    controller.setStallLimit(kInFlightStallLimit);
     controller.addJob(&set, 3);
     Recorder recorder(controller);
     controller.start();
 
     ASSERT_TRUE(firstQuestionHeld.tryAcquire(1, kPassTimeoutMs));
-    const bool parked = QTest::qWaitFor([&] { return controller.parked(0); }, kPassTimeoutMs);
+    const bool parked = waitUntil([&] { return controller.parked(0); });
     releaseFirstQuestion.release();
     ASSERT_TRUE(parked);
     // The held question keeps one worker busy, so the pass has not ended.
@@ -465,7 +520,8 @@ TEST_F(GenerationThreadsTest, NothingWantedFinishesAtOnce)
         // Posted, not delivered inside start: a dialog showing itself must not close there.
         EXPECT_TRUE(recorder.finished.isEmpty());
         ASSERT_TRUE(recorder.waitForFinished(1));
-        QTest::qWait(10);
+        // Anything start posted is in the queue by now: none of it may be a second finished.
+        QCoreApplication::sendPostedEvents();
         EXPECT_EQ(recorder.finished, (QVector<std::pair<int, int>>{{0, 0}}));
     }
 }
@@ -480,12 +536,12 @@ TEST_F(GenerationThreadsTest, DestroyingTheControllerMidRunStopsEveryWorkerAndCh
     controller->setPoolThreadCount(4);
     controller->addJob(&set, 500);
     controller->start();
-    ASSERT_TRUE(
-        QTest::qWaitFor([] { return TestTopicGenerator::makeCalls.load() >= 8; }, kPassTimeoutMs));
+    ASSERT_TRUE(waitUntil([] { return TestTopicGenerator::makeCalls.load() >= 8; }));
     controller.reset();
-    const int calls = TestTopicGenerator::makeCalls.load();
-    QTest::qWait(30);
-    EXPECT_EQ(TestTopicGenerator::makeCalls.load(), calls);
+    // Every worker's thread is back in the pool once the controller is gone: no question can be
+    // in the making any more, now or later.
+    const MGenerationWorkerPool& pool = MGenerationWorkerPool::instance();
+    EXPECT_EQ(pool.idleThreadCount(), pool.threadCount());
     ASSERT_EQ(set.questionCount(), 1);
     EXPECT_EQ(set.questionAt(0), old);
 }
