@@ -47,7 +47,8 @@ bool MPageSetupCommand::run(QWidget* parent, MDocument& document, const DialogRu
     preparePrinter(printer, document);
     if (!printer.isValid()) {
         MPrompter::current()->message(
-            parent, QMessageBox::Warning, QCoreApplication::translate("MPageSetupCommand", "Page Setup"),
+            parent, QMessageBox::Warning,
+            QCoreApplication::translate("MPageSetupCommand", "Page Setup"),
             QCoreApplication::translate("MPageSetupCommand",
                                         "The page setup cannot be shown: no printer is available "
                                         "and no paper list could be prepared."),

@@ -6,8 +6,8 @@
 #include "MApplicationRecord.h"
 #include "MDocument.h"
 #include "MGenerator.h"
-#include "MPreferences.h"
 #include "MPageSetupCommand.h"
+#include "MPreferences.h"
 #include "MPreferencesDlg.h"
 #include "MPrompter.h"
 #include "MScreenAssignment.h"
@@ -148,7 +148,8 @@ namespace {
 // in it ("Ch. 1 Review", "Unit 2.5").
 bool looksLikeExtension(const QString& suffix)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9]{0,3}[A-Za-z][A-Za-z0-9]{0,3}$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^[A-Za-z0-9]{0,3}[A-Za-z][A-Za-z0-9]{0,3}$"));
     return pattern.match(suffix).hasMatch();
 }
 
@@ -181,11 +182,11 @@ bool MainWindow::confirmReplace(const QString& path)
         return true;
     if (!m_currentFile.isEmpty() && QFileInfo(m_currentFile) == target)
         return true;
-    return MPrompter::current()->message(
-               this, QMessageBox::Warning, displayName(),
-               tr("%1 already exists.\nDo you want to replace it?")
-                   .arg(QDir::toNativeSeparators(target.fileName())),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    return MPrompter::current()->message(this, QMessageBox::Warning, displayName(),
+                                         tr("%1 already exists.\nDo you want to replace it?")
+                                             .arg(QDir::toNativeSeparators(target.fileName())),
+                                         QMessageBox::Yes | QMessageBox::No,
+                                         QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool MainWindow::saveFile(const QString& chosen)

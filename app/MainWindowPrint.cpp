@@ -204,10 +204,9 @@ void MainWindow::on_actionPrint_to_PDF_triggered()
     MPrintOptionsDlg options(this);
     if (!MPrompter::current()->runDialog(&options))
         return;
-    const QString chosen =
-        MPrompter::current()->saveFileName(this, tr("Print to PDF"), startFolder(),
-                                           defaultFileName() + QStringLiteral(".pdf"),
-                                           QStringLiteral("PDF (*.pdf)"));
+    const QString chosen = MPrompter::current()->saveFileName(
+        this, tr("Print to PDF"), startFolder(), defaultFileName() + QStringLiteral(".pdf"),
+        QStringLiteral("PDF (*.pdf)"));
     if (chosen.isEmpty())
         return;
     const QString path = pdfPath(chosen);

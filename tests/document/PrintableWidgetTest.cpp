@@ -225,8 +225,8 @@ TEST(PrintableWidgetTest, CopyGoesThroughThePrintablesClipboardPath)
     EXPECT_EQ(png.dotsPerMeterX(), dotsPerMetre(192));
     // 0.05 inch at 192 dots per inch: at least 9 blank pixels on every side.
     int top = 0, bottom = 0, left = 0, right = 0;
-    findImageMargins(png.convertToFormat(QImage::Format_ARGB32_Premultiplied), &top, &bottom,
-                     &left, &right, qRgba(0, 0, 0, 0));
+    findImageMargins(png.convertToFormat(QImage::Format_ARGB32_Premultiplied), &top, &bottom, &left,
+                     &right, qRgba(0, 0, 0, 0));
     for (int side : {top, bottom, left, right})
         EXPECT_GE(side, 9);
     EXPECT_LT(left, png.width() / 2);
