@@ -109,6 +109,21 @@ bool MainWindow::printVersions(QPagedPaintDevice* device, const MPrintOptionsDlg
             printer->abort();
         return false;
     }
+    // The assignment is kept while the versions change it. One that cannot be stored prints no
+    // versions: putting it back afterwards would empty it.
+    QByteArray snapshot;
+    if (versions > 1) {
+        QBuffer buffer(&snapshot);
+        if (!document().storeToDevice(&buffer)) {
+            if (printer)
+                printer->abort();
+            MPrompter::current()->message(
+                this, QMessageBox::Warning, applicationRecord().m_programInfo.m_displayName,
+                tr("The versions could not be printed: the assignment could not be stored."),
+                QMessageBox::Ok, QMessageBox::Ok);
+            return false;
+        }
+    }
     // Version files are checked before anything prints: an existing one is replaced only when
     // the teacher agrees.
     QStringList versionFiles;
@@ -143,11 +158,6 @@ bool MainWindow::printVersions(QPagedPaintDevice* device, const MPrintOptionsDlg
     painter.translate(-margins.left() * 1440.0, margins.top() * 1440.0);
 
     const bool wasModified = document().isModified();
-    QByteArray snapshot;
-    if (versions > 1) {
-        QBuffer buffer(&snapshot);
-        document().storeToDevice(&buffer);
-    }
     QStringList failed;
     for (int i = 0; i < versions; ++i) {
         printVersionPages(document(), &painter, first, last, answerMode, printsQuestions, i == 0);

@@ -186,24 +186,27 @@ public:
 
     // ---- The assignment file and snapshots ----
 
-    // Store: the whole file, true. Load: older formats first, then the current frame; every
-    // refusal shows its box and returns false.
+    // Store: the whole file, true; nothing written and false when the assignment cannot be
+    // stored. Load: older formats first, then the current frame; every refusal shows its box
+    // and returns false.
     bool serialize(CArchive& ar);
-    // The inner archive, uncompressed.
+    // The inner archive, uncompressed; empty when a set cannot be stored (logged).
     QByteArray storePayload();
+    // As storePayload, compressed; empty alike.
     QByteArray compressedPayload();
     // Appends the payload's sets; the document's fields change only after everything was read.
     bool loadPayload(const QByteArray& inner, bool showMessages);
     // A payload that does not expand is refused (false), never read as an empty assignment.
     bool loadCompressedPayload(const QByteArray& payload, bool showMessages);
-    // The saved forms of all sets, in order; the caller owns the list and its items.
+    // The saved forms of all sets, in order; the caller owns the list and its items. The archive
+    // fault of a set that cannot be stored passes on, with the forms made so far freed.
     CObList* setsForSaving() const;
     void convertReadOnlySets();
     bool loadOlderFormat(CArchive& ar);
     // Through a temporary file committed only when everything was written: false on any fault,
     // and the file at path is then as it was.
     bool saveToFile(const QString& path);
-    // False when the device cannot be opened or a write fails.
+    // False when the device cannot be opened, the assignment cannot be stored or a write fails.
     bool storeToDevice(QIODevice* device);
     bool loadFromDevice(QIODevice* device);
     // The whole file's bytes, compressed harder and without the save time, so two results for

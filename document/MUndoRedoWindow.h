@@ -29,6 +29,7 @@ public:
 
 public slots:
     // The current state goes on the undo list, a new snapshot becomes current, redo is cleared.
+    // A snapshot that cannot be taken records nothing new; Undo then returns to the last state.
     void saveUndoState();
     void onUndo();
     void onRedo();

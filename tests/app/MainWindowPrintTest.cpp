@@ -2,6 +2,10 @@
 // their files, the question about files that exist and the report of files that cannot be written.
 #include "MainWindowShellSupport.h"
 
+#include "CArchive.h"
+#include "MException.h"
+#include "TestTopicGenerator.h"
+
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <gtest/gtest.h>
@@ -17,6 +21,18 @@ void chooseOptions(MPrintOptionsDlg& options, int toPrint, int answerFormat, int
     options.form().numVersions->setText(QString::number(versions));
     options.form().saveVersions->setChecked(saveVersions);
 }
+
+// A set whose storing raises the archive fault, as one with damaged content does.
+class UnstorableSet : public TestTopicGenerator
+{
+public:
+    void serialize(CArchive& ar) override
+    {
+        if (ar.isStoring())
+            MArchiveWrongMode().raise();
+        TestTopicGenerator::serialize(ar);
+    }
+};
 
 } // namespace
 
@@ -149,4 +165,34 @@ TEST(MainWindowPrintTest, PageRangesPickTheRightPartOfOneVersion)
         ASSERT_TRUE(shell.window->printVersions(&writer, options, c.first, c.last));
         EXPECT_EQ(pdfPages(pdf), c.pages) << index;
     }
+}
+
+// Printing versions changes the assignment and puts it back from a stored copy: one that cannot
+// be stored prints no version, says so, and stays as it was.
+TEST(MainWindowPrintTest, VersionsOfAnAssignmentThatCannotBeStoredPrintNothingAndKeepIt)
+{
+    ShellWindow shell;
+    shell.addSets(2, 3);
+    auto* unstorable = new UnstorableSet;
+    threadSrand(8);
+    for (int i = 0; i < 2; ++i) {
+        MQuestion* question = unstorable->generateQuestion();
+        if (!question || !unstorable->addQuestion(question))
+            delete question;
+    }
+    applicationDocument().sets().append(unstorable);
+    applicationDocument().renumberQuestions();
+    const int questions = applicationDocument().questionCount();
+    const int version = applicationDocument().heading().version;
+
+    MPrintOptionsDlg options(shell.window.get());
+    chooseOptions(options, 0, 0, 3, false);
+    const QString pdf = shell.path("Versions.pdf");
+    EXPECT_FALSE(shell.window->printToPdf(pdf, options));
+    ASSERT_EQ(shell.prompter.texts.size(), 1);
+    EXPECT_TRUE(shell.prompter.texts[0].contains("could not be stored"));
+    EXPECT_EQ(applicationDocument().sets().count(), 3);
+    EXPECT_EQ(applicationDocument().questionCount(), questions);
+    EXPECT_EQ(documentSetAt(applicationDocument(), 2), unstorable);
+    EXPECT_EQ(applicationDocument().heading().version, version);
 }
