@@ -5,7 +5,6 @@
 #include "MPrintable.h"
 #include "MSize.h"
 #include "PainterSetup.h"
-#include "PrintableClipboard.h"
 #include "ViewportHelpers.h"
 
 #include <QMouseEvent>
@@ -157,7 +156,7 @@ void MPrintableWidget::setObject(MPrintable* pPrintable)
 void MPrintableWidget::copyToClipboard()
 {
     if (m_shown)
-        renderToClipboard(*m_shown, m_zoom, 0.05);
+        m_shown->copyToClipboard(m_zoom, 0.05);
 }
 
 void MPrintableWidget::paintEvent(QPaintEvent*)

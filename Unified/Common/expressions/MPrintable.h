@@ -78,6 +78,13 @@ public:
     QImage renderToImage(double zoomPercent, int leftMargin, int topMargin, int rightMargin,
                          int bottomMargin, int minimumInkMargin, int border) const;
 
+    // The item drawn at the zoom (in percent) with marginInches of blank on every side (not
+    // cropped to its ink) and put on the clipboard at zoom x 96 dots per inch; a picture that
+    // cannot be made (zoom of 0 or less, beyond 32767 pixels on a side) leaves the clipboard
+    // alone. The printable widget's copy and the page view's question export go this way.
+    // GUI thread only.
+    void copyToClipboard(int zoomPercent, double marginInches) const;
+
 protected:
     MPrintable() = default;
     MPrintable(const MPrintable&) = default;

@@ -57,9 +57,9 @@ QImage clipboardImage(const MPrintable& item, int zoomPercent, double marginInch
     return image;
 }
 
-void renderToClipboard(const MPrintable& item, int zoomPercent, double marginInches)
+void MPrintable::copyToClipboard(int zoomPercent, double marginInches) const
 {
-    const QImage image = clipboardImage(item, zoomPercent, marginInches);
+    const QImage image = clipboardImage(*this, zoomPercent, marginInches);
     if (!image.isNull())
         copyImageToClipboard(image, roundToInt(zoomPercent / 100.0 * 96));
 }

@@ -1,5 +1,5 @@
-// The one way a printable reaches the clipboard: drawn at a zoom onto a transparent picture and
-// handed to the clipboard layer with the resolution it was drawn at.
+// The picture MPrintable::copyToClipboard hands to the clipboard layer, and the one way a picture
+// drawn at a zoom reaches it with the resolution it was drawn at.
 #pragma once
 
 #include <QImage>
@@ -11,11 +11,6 @@ class MPrintable;
 // (margin, -(margin + ascent)). Null for a zoom of 0 or less, a margin that is not a number, or a
 // picture beyond 32767 pixels on a side.
 QImage clipboardImage(const MPrintable& item, int zoomPercent, double marginInches);
-
-// clipboardImage put on the clipboard at zoom x 96 dots per inch; a null picture leaves the
-// clipboard alone. The printable widget's copy and the page view's question export go this way.
-// GUI thread only.
-void renderToClipboard(const MPrintable& item, int zoomPercent, double marginInches);
 
 // A picture rendered at zoom (1.0 = 100 %) onto the clipboard, recording zoom x 96 dots per inch.
 // GUI thread only.
