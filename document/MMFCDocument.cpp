@@ -16,6 +16,9 @@
 #include <QFileDevice>
 #include <QtEndian>
 
+#include <algorithm>
+#include <limits>
+
 M_IMPLEMENT_SERIAL(MMFCDocument, "CObject", 0)
 
 namespace {
@@ -56,8 +59,13 @@ void MMFCDocument::reset()
     startNumber = 1;
     physicalPageSize = MSize(12240, 15840);
     desiredMargins = preferences.margins;
-    printableSize = MSize(physicalPageSize.width - desiredMargins.right - desiredMargins.left,
-                          physicalPageSize.height - desiredMargins.bottom - desiredMargins.top);
+    // The margins come from the settings file: 64-bit sums, held to 32 bits.
+    const auto less = [](qint32 side, qint32 a, qint32 b) {
+        return qint32(std::clamp<qint64>(qint64(side) - a - b, std::numeric_limits<qint32>::min(),
+                                         std::numeric_limits<qint32>::max()));
+    };
+    printableSize = MSize(less(physicalPageSize.width, desiredMargins.right, desiredMargins.left),
+                          less(physicalPageSize.height, desiredMargins.bottom, desiredMargins.top));
     paperSizeCode = 1;
     orientation = 1;
     minMargins = MRect(360, 360, 360, 360);

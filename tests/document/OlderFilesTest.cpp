@@ -267,6 +267,11 @@ TEST_F(OlderFilesTest, RecordResetsFromThePreferences)
     EXPECT_EQ(record.minMargins.top, 360);
     EXPECT_EQ(record.nameLabel, CString("Student"));
     EXPECT_FALSE(record.hasReadOnlySets());
+    // Margins from a damaged settings file leave a printable size held to 32 bits.
+    applicationPreferences().margins =
+        MRect(std::numeric_limits<qint32>::max(), 0, std::numeric_limits<qint32>::max(), 0);
+    record.reset();
+    EXPECT_EQ(record.printableSize.width, std::numeric_limits<qint32>::min());
 
     // The record resolves by its class name, as every saved class does.
     CRuntimeClass* found = findRuntimeClass("MMFCDocument");
