@@ -20,11 +20,14 @@
 #include "MExpressionParser.h"
 #include "MExpression.h"
 
+#include "MNumber.h"
+#include "MVariable.h"
 #include "SmallTextHelpers.h"
 #include "TextAndDataHelpers.h"
 #include "TextHelpers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -514,6 +517,44 @@ void buildPowers(MExpression& node, NodeList& parts)
     node.children.append(exponent);
 }
 
+// The size of a number written as an exponent: a term without letters, or a product of such
+// terms (x^-5 reads as x^(-1*5)); -1 for any other exponent.
+double writtenExponentSize(const MExpression& exponent)
+{
+    if (exponent.kind == MExpression::TermLeaf) {
+        if (exponent.term.variableCount(0, 0) != 0)
+            return -1.0;
+        return std::abs(exponent.term.coefficient().toDouble());
+    }
+    if (exponent.kind != MExpression::Product || exponent.children.isEmpty())
+        return -1.0;
+    double size = 1.0;
+    for (const MExpression* factor : exponent.children) {
+        const double part = writtenExponentSize(*factor);
+        if (part < 0.0)
+            return -1.0;
+        size *= part;
+    }
+    return size;
+}
+
+// Typed exponents keep the bound the archive reader puts on stored ones (kMaxStoredExponent):
+// x^100000 is refused when read, as a file holding it is, rather than left for the algebra to
+// drown in. Exponents that are no written number (x^n, x^(7^7)) are left to the algebra, which
+// keeps such powers as base and exponent.
+bool hasExponentBeyondBound(const MExpression& power)
+{
+    for (const MExpression* node = &power; node->kind == MExpression::Power;) {
+        if (node->children.count() < 2)
+            return false;
+        const MExpression* exponent = node->children.at(1);
+        if (writtenExponentSize(*exponent) > kMaxStoredExponent)
+            return true;
+        node = exponent;
+    }
+    return false;
+}
+
 // A chain of n quotients or powers nests n - 1 levels deep; its parts are read that much deeper.
 bool parseChain(MExpression& node, const TextRange& text, Positions& separators,
                 void (*build)(MExpression&, NodeList&))
@@ -591,7 +632,7 @@ void parseSettled(MExpression& node, const TextRange& text)
                 break;
             }
         }
-        if (!parseChain(node, text, carets, buildPowers))
+        if (!parseChain(node, text, carets, buildPowers) || hasExponentBeyondBound(node))
             refuse(node);
     } else if (text.length() > 0 && (*text.text)[text.end - 1] == ')' &&
                parseFunctionCall(node, text)) {
