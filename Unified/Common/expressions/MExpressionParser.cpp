@@ -50,6 +50,8 @@ struct ParseNesting
     bool tooDeep = false;
     // Matrices read since the outermost parse began.
     int matricesRead = 0;
+    // A piece of the outermost parse was refused for a written exponent beyond the bound.
+    bool exponentBeyondBound = false;
 };
 // The library is linked at start, never opened later, so its thread record can sit in the
 // initial thread block and be reached without a lookup call.
@@ -83,6 +85,9 @@ private:
 
 // Set while a PieceByPieceReading lives on this thread.
 thread_local bool t_pieceByPiece = false;
+// What the latest outermost parse on this thread found, kept apart from t_nesting so that the
+// parses nested inside the next one do not clear it.
+thread_local bool t_lastExponentBeyondBound = false;
 
 // A list of plain values whose first kInPlace live inside it: most texts split into a few parts,
 // and a heap block for every split would cost more than reading the parts. Longer lists go on in
@@ -632,8 +637,12 @@ void parseSettled(MExpression& node, const TextRange& text)
                 break;
             }
         }
-        if (!parseChain(node, text, carets, buildPowers) || hasExponentBeyondBound(node))
+        if (!parseChain(node, text, carets, buildPowers)) {
             refuse(node);
+        } else if (hasExponentBeyondBound(node)) {
+            t_nesting.exponentBeyondBound = true;
+            refuse(node);
+        }
     } else if (text.length() > 0 && (*text.text)[text.end - 1] == ')' &&
                parseFunctionCall(node, text)) {
         // read, or refused, as a call
@@ -823,6 +832,8 @@ MExpression::MExpression(const char* text)
     if (outermost) {
         t_nesting.tooDeep = false;
         t_nesting.matricesRead = 0;
+        t_nesting.exponentBeyondBound = false;
+        t_lastExponentBeyondBound = false;
     }
     {
         NestingScope scope(1);
@@ -842,6 +853,13 @@ MExpression::MExpression(const char* text)
         refuse(*this);
         t_nesting.tooDeep = false;
     }
+    if (outermost)
+        t_lastExponentBeyondBound = t_nesting.exponentBeyondBound && !isValid();
+}
+
+bool ExpressionParser::lastTextHadExponentBeyondBound()
+{
+    return t_lastExponentBeyondBound;
 }
 
 double* parseNumberList(const CString& text, int& count, CString& error, int displayOption)

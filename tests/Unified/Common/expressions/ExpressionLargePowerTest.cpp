@@ -4,6 +4,7 @@
 // now matched as base and exponent, and a typed exponent keeps the bound of a stored one. The
 // expected forms are worked out by hand: x^30000 - x^29999 = x^29999 (x - 1), and so on.
 #include "MExpression.h"
+#include "MExpressionParser.h"
 #include "MSolutionSet.h"
 #include "MVariable.h"
 
@@ -126,6 +127,11 @@ TEST(ExpressionTypedExponentBoundTest, WrittenExponentsBeyondTheStoredBoundAreRe
         {"x^(46341n)", true},
     };
     static_assert(kMaxStoredExponent == 46340, "the table is written for this bound");
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(E(c.typed).isValid(), c.valid) << c.typed;
+        // The reason is kept for the caller to tell, until the next text is read.
+        EXPECT_EQ(ExpressionParser::lastTextHadExponentBeyondBound(), !c.valid) << c.typed;
+    }
+    EXPECT_FALSE(E("x^(").isValid());
+    EXPECT_FALSE(ExpressionParser::lastTextHadExponentBeyondBound());
 }
