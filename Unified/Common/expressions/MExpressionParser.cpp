@@ -523,7 +523,7 @@ void buildPowers(MExpression& node, NodeList& parts)
 }
 
 // The size of a number written as an exponent: a term without letters, or a product of such
-// terms (x^-5 reads as x^(-1*5)); -1 for any other exponent.
+// terms (x^-(5) reads as x^(-1*5)); -1 for any other exponent.
 double writtenExponentSize(const MExpression& exponent)
 {
     if (exponent.kind == MExpression::TermLeaf) {
@@ -543,9 +543,9 @@ double writtenExponentSize(const MExpression& exponent)
     return size;
 }
 
-// Typed exponents keep the bound the archive reader puts on stored ones (kMaxStoredExponent):
-// x^100000 is refused when read, as a file holding it is, rather than left for the algebra to
-// drown in. Exponents that are no written number (x^n, x^(7^7)) are left to the algebra, which
+// Typed exponents keep the bound the archive reader puts on the exponents of stored terms
+// (kMaxStoredExponent): x^100000 is refused when read, as a file holding that term is, rather
+// than left for the algebra to drown in. Exponents that are no written number (x^n, x^(7^7)) are left to the algebra, which
 // keeps such powers as base and exponent.
 bool hasExponentBeyondBound(const MExpression& power)
 {
