@@ -71,7 +71,8 @@ void BM_FactorPerExpression(benchmark::State& state)
                 e.simplify(601);
                 benchmark::DoNotOptimize(e.kind);
                 const auto stop = std::chrono::steady_clock::now();
-                best = std::min(best, std::chrono::duration<double, std::micro>(stop - start).count());
+                best =
+                    std::min(best, std::chrono::duration<double, std::micro>(stop - start).count());
             }
             times.push_back({best, i});
         }
@@ -87,5 +88,49 @@ void BM_FactorPerExpression(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FactorPerExpression)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Powers with large exponents under every operation of the simplifier. Factoring once read a
+// power as that many copies of its base, so x - e^30000 took over a second and e^30000 + e^29999
+// half a minute; read as base and exponent, each is a few hundred microseconds. The case fails
+// when any input under any operation passes kLargePowerBoundMs (a Release build).
+constexpr double kLargePowerBoundMs = 50.0;
+
+void BM_LargePowers(benchmark::State& state)
+{
+    static const char* const kTexts[] = {
+        "x - e^30000",           "e^30000 + e^29999",
+        "x^30000 - x^29999",     "(x+1)^40000 - (x+1)^39999",
+        "1/x^40000 + 1/x^39999", "e^ec-v/k^7^7",
+        "e^(7^7) + e^(7^7-1)",   "sin(x)^40000 - sin(x)^39999",
+    };
+    double slowest = 0.0;
+    const char* slowestText = "";
+    int slowestOperation = 0;
+    for (auto _ : state) {
+        for (const char* text : kTexts) {
+            const MExpression input(text);
+            for (int operation : {600, 601, 603, 604, 605, 610}) {
+                const auto start = std::chrono::steady_clock::now();
+                MExpression e(input);
+                e.simplify(operation);
+                benchmark::DoNotOptimize(e.kind);
+                const double ms = std::chrono::duration<double, std::milli>(
+                                      std::chrono::steady_clock::now() - start)
+                                      .count();
+                if (ms > slowest) {
+                    slowest = ms;
+                    slowestText = text;
+                    slowestOperation = operation;
+                }
+            }
+        }
+    }
+    state.counters["slowest_ms"] = slowest;
+    std::fprintf(stderr, "slowest large power: %.2f ms  %s under %d\n", slowest, slowestText,
+                 slowestOperation);
+    if (slowest > kLargePowerBoundMs)
+        state.SkipWithError("a large power passed its time bound");
+}
+BENCHMARK(BM_LargePowers)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -1048,7 +1048,8 @@ bool rationalizingFactor(const MExpression& denominator, MExpression& factor);
 // Two denominators divided by their common factor, in place (MExpressionCommonDenominator.cpp).
 void reduceDenominators(MExpression& d1, MExpression& d2);
 // The largest common factor of two expressions, built from copies of the factors of the one with
-// fewer factors; 1 when nothing is shared (MExpressionCommonFactor.cpp).
+// fewer factors; 1 when nothing is shared (MExpressionCommonFactor.cpp). Several shared copies of
+// one factor come as its power: powers are matched as base and exponent, never written out.
 MExpression greatestCommonFactor(const MExpression& first, const MExpression& second);
 // The smaller of two exponents summand by summand: min(n + 3, 2n + 1) = n + 1; false when no
 // two summands are alike.

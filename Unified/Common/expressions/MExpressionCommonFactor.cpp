@@ -5,7 +5,9 @@
 #include "MNumber.h"
 #include "MTerm.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -19,146 +21,170 @@ bool isUnitTerm(const MTerm& t)
            copy.coefficient().isInteger(1);
 }
 
-int firstTermLeaf(const MNodeList& list)
-{
-    for (int i = 0; i < list.count(); ++i) {
-        if (list.at(i)->kind == MExpression::TermLeaf)
-            return i;
-    }
-    return -1;
-}
-
-int findIdentical(const MNodeList& list, const MExpression& node)
-{
-    for (int i = 0; i < list.count(); ++i) {
-        if (list.at(i)->isIdentical(node))
-            return i;
-    }
-    return -1;
-}
-
-MNodeList simplifiedCopies(const MNodeList& list)
-{
-    MNodeList out;
-    for (const MExpression* node : list) {
-        auto* copy = new MExpression(*node);
-        copy->simplify(600);
-        out.append(copy);
-    }
-    return out;
-}
-
 bool isPowerNode(const MExpression& node)
 {
     return node.kind == MExpression::Power && node.children.count() >= 2;
 }
 
-// The factor list of one side of a common factor. Factors of a node that factoring leaves
-// unchanged are read in place: most are only compared and dropped, so an entry is copied only
-// when it goes into the result or is changed.
+// The factor list of one side of a common factor, read as runs of equal factors: the power
+// (x+1)^3 is one run of the base x + 1 with the count 3, never three copies, so a power costs as
+// much as its base whatever its exponent (e^30000 is one run, not thirty thousand nodes to copy,
+// simplify and compare). Read in order, the runs spell the list factorList gives.
+//
+// Factors are read in place, inside the nodes read or inside the factored copies this list
+// keeps; an entry gets a node of its own only when it is changed. Each entry also keeps its copy
+// simplified with 600, made once for all its copies when the matching by value first asks.
 class FactorEntries
 {
 public:
     FactorEntries() = default;
     FactorEntries(const FactorEntries&) = delete;
     FactorEntries& operator=(const FactorEntries&) = delete;
-    ~FactorEntries() { clear(); }
 
-    // The same entries as node.factorList would give.
-    void readFactorsOf(const MExpression& node);
+    // Appends the factors of the node as factorList lists them.
+    void read(const MExpression& node);
 
-    const MNodeList& nodes() const { return m_nodes; }
-    int count() const { return m_nodes.count(); }
-    bool isEmpty() const { return m_nodes.isEmpty(); }
-    const MExpression* at(int i) const { return m_nodes.at(i); }
-
-    void dropAt(int i)
+    int runCount() const { return int(m_runs.size()); }
+    // The length of the list written out: the sum of the counts.
+    qint64 factorCount() const
     {
-        MExpression* node = m_nodes.at(i);
-        m_nodes.removeAt(i);
-        if (m_owned.removeValue(node))
-            delete node;
+        qint64 total = 0;
+        for (const Run& run : m_runs)
+            total += run.count;
+        return total;
     }
-    // The entry, handed over to the caller.
-    MExpression* takeAt(int i)
+    bool isEmpty() const { return m_runs.empty(); }
+    const MExpression& at(int i) const { return *m_runs[size_t(i)].node; }
+    int countAt(int i) const { return m_runs[size_t(i)].count; }
+
+    int firstTermLeaf() const
     {
-        MExpression* node = m_nodes.at(i);
-        m_nodes.removeAt(i);
-        return m_owned.removeValue(node) ? node : new MExpression(*node);
-    }
-    // The entry, first made a copy of its own when it is read in place.
-    MExpression* changeableAt(int i)
-    {
-        MExpression* node = m_nodes.at(i);
-        if (!isOwned(node)) {
-            node = new MExpression(*node);
-            m_nodes.replaceAt(i, node);
-            m_owned.append(node);
+        for (int i = 0; i < runCount(); ++i) {
+            if (at(i).kind == MExpression::TermLeaf)
+                return i;
         }
-        return node;
+        return -1;
     }
-    void clear()
+    int findIdentical(const MExpression& node) const
     {
-        m_nodes.clear();
-        if (!m_owned.isEmpty())
-            m_owned.deleteAll();
+        for (int i = 0; i < runCount(); ++i) {
+            if (at(i).isIdentical(node))
+                return i;
+        }
+        return -1;
     }
-    void swap(FactorEntries& other)
+
+    // k copies of entry i fewer; the entry goes with its last copy.
+    void dropCopies(int i, int k)
     {
-        std::swap(m_nodes, other.m_nodes);
-        std::swap(m_owned, other.m_owned);
+        Run& run = m_runs[size_t(i)];
+        run.count -= k;
+        if (run.count <= 0)
+            m_runs.erase(m_runs.begin() + i);
+    }
+    // k copies of entry i as one new node: the factor itself, or its power with the exponent k.
+    MExpression* copiesOf(int i, int k) const
+    {
+        auto* factor = new MExpression(at(i));
+        if (k == 1)
+            return factor;
+        return new MExpression(MExpression::Power, factor, new MExpression(k));
+    }
+
+    // The entry's copy simplified with 600.
+    const MExpression& simplifiedAt(int i)
+    {
+        Run& run = m_runs[size_t(i)];
+        if (!run.simplified) {
+            run.simplified.reset(new MExpression(*run.node));
+            run.simplified->simplify(600);
+        }
+        return *run.simplified;
+    }
+    // The first copy of entry i split off as an entry of its own (it keeps the place, the other
+    // copies follow it), holding its own node and simplified copy so that both can be changed.
+    MExpression& changeableAt(int i)
+    {
+        simplifiedAt(i);
+        Run& run = m_runs[size_t(i)];
+        if (run.count > 1) {
+            Run first;
+            first.own.reset(new MExpression(*run.node));
+            first.node = first.own.get();
+            first.simplified.reset(new MExpression(*run.simplified));
+            --run.count;
+            m_runs.insert(m_runs.begin() + i, std::move(first));
+        } else if (!run.own) {
+            run.own.reset(new MExpression(*run.node));
+            run.node = run.own.get();
+        }
+        return *m_runs[size_t(i)].own;
+    }
+    MExpression& changeableSimplifiedAt(int i)
+    {
+        simplifiedAt(i);
+        return *m_runs[size_t(i)].simplified;
     }
 
 private:
-    bool isOwned(const MExpression* node) const
+    struct Run
     {
-        for (const MExpression* owned : m_owned) {
-            if (owned == node)
-                return true;
-        }
-        return false;
-    }
-    void append(const MExpression* node, bool owned)
-    {
-        m_nodes.append(const_cast<MExpression*>(node));
-        if (owned)
-            m_owned.append(const_cast<MExpression*>(node));
-    }
+        // The factor: read in place, or own.
+        const MExpression* node = nullptr;
+        std::unique_ptr<MExpression> own;
+        std::unique_ptr<MExpression> simplified;
+        int count = 1;
+    };
 
-    // Every entry; those that are copies of this list's own are in m_owned as well (few: only
-    // nodes not yet factored and changed entries), the rest belong to the nodes read.
-    MNodeList m_nodes;
-    MNodeList m_owned;
+    void append(const MExpression* node, int count)
+    {
+        Run run;
+        run.node = node;
+        run.count = count;
+        m_runs.push_back(std::move(run));
+    }
+    void readFactored(const MExpression& node);
+
+    std::vector<Run> m_runs;
+    // Factored copies of the nodes read that were not factored yet; runs point into them.
+    std::vector<std::unique_ptr<MExpression>> m_factoredCopies;
 };
 
-void FactorEntries::readFactorsOf(const MExpression& node)
+void FactorEntries::read(const MExpression& node)
 {
-    if (node.state != MExpression::Factored) {
-        MNodeList factors;
-        node.factorList(factors);
-        for (MExpression* factor : factors)
-            append(factor, true);
-        factors.clear();
+    if (node.state == MExpression::Factored) {
+        // Factoring would leave the node as it is: its factors are read in it.
+        readFactored(node);
         return;
     }
+    m_factoredCopies.emplace_back(new MExpression(node));
+    MExpression& copy = *m_factoredCopies.back();
+    copy.factorNode();
+    readFactored(copy);
+}
+
+// A product's factors (a power read as its own list), a quotient's numerator's, x^n as the run
+// (x, n) (nothing for n <= 0), anything else whole.
+void FactorEntries::readFactored(const MExpression& node)
+{
     switch (node.kind) {
     case MExpression::Product:
         for (const MExpression* factor : node.children) {
             if (factor->kind == MExpression::Power)
-                readFactorsOf(*factor);
+                read(*factor);
             else
-                append(factor, false);
+                append(factor, 1);
         }
         return;
     case MExpression::Quotient:
         if (!node.children.isEmpty())
-            readFactorsOf(*node.children.at(0));
+            read(*node.children.at(0));
         return;
     case MExpression::Power: {
         int n = 0;
         if (node.children.count() >= 2 && node.children.at(1)->getInteger(n)) {
-            for (int i = 0; i < n; ++i)
-                append(node.children.at(0), false);
+            if (n > 0)
+                append(node.children.at(0), n);
             return;
         }
         break;
@@ -167,21 +193,20 @@ void FactorEntries::readFactorsOf(const MExpression& node)
         break;
     }
     if (node.kind != MExpression::Invalid)
-        append(&node, false);
+        append(&node, 1);
 }
 
-// After h has been taken out of entry i's exponent: the entry goes when nothing is left,
-// otherwise its exponent becomes (exponent - h), in the list and in its simplified copy.
-// Returns whether the entry was removed.
-bool lowerExponent(FactorEntries& list, MNodeList& copies, int i, const MExpression& h)
+// After h has been taken out of the exponent of one copy of entry i: the copy goes when nothing
+// is left, otherwise its exponent becomes (exponent - h), in the entry and in its simplified
+// copy. Returns whether the copy was removed.
+bool lowerExponent(FactorEntries& list, int i, const MExpression& h)
 {
-    MExpression* copy = copies.at(i);
-    if (copy->children.at(1)->isEqual(h)) {
-        list.dropAt(i);
-        copies.deleteAt(i);
+    if (list.simplifiedAt(i).children.at(1)->isEqual(h)) {
+        list.dropCopies(i, 1);
         return true;
     }
-    for (MExpression* node : {list.changeableAt(i), copy}) {
+    MExpression& changed = list.changeableAt(i);
+    for (MExpression* node : {&changed, &list.changeableSimplifiedAt(i)}) {
         if (!isPowerNode(*node))
             continue;
         MExpression* exponent = node->children.at(1);
@@ -194,37 +219,39 @@ bool lowerExponent(FactorEntries& list, MNodeList& copies, int i, const MExpress
 }
 
 // Step for powers whose common exponent has a variable: x^(n+3) and x^(2n+1) share x^(n+1).
-void matchSymbolicPowers(FactorEntries& a, FactorEntries& b, MNodeList& ca, MNodeList& cb,
-                         MExpression& result)
+// Works copy by copy, as on the list written out.
+void matchSymbolicPowers(FactorEntries& a, FactorEntries& b, MExpression& result)
 {
     bool symbolic = false;
-    for (const MExpression* pa : ca) {
-        for (const MExpression* pb : cb) {
-            if (symbolic || !isPowerNode(*pa) || !isPowerNode(*pb) ||
-                !pa->children.at(0)->isEqual(*pb->children.at(0)))
+    for (int i = 0; i < a.runCount() && !symbolic; ++i) {
+        for (int j = 0; j < b.runCount() && !symbolic; ++j) {
+            const MExpression& pa = a.simplifiedAt(i);
+            const MExpression& pb = b.simplifiedAt(j);
+            if (!isPowerNode(pa) || !isPowerNode(pb) ||
+                !pa.children.at(0)->isEqual(*pb.children.at(0)))
                 continue;
             MExpression h;
-            symbolic = minimumExponent(*pa->children.at(1), *pb->children.at(1), h) &&
+            symbolic = minimumExponent(*pa.children.at(1), *pb.children.at(1), h) &&
                        h.countVariables(0, 0) > 0;
         }
     }
     if (!symbolic)
         return;
-    for (int i = 0; i < ca.count();) {
+    for (int i = 0; i < a.runCount();) {
         bool removedA = false;
-        for (int j = 0; j < cb.count() && !removedA;) {
-            MExpression* pa = ca.at(i);
-            MExpression* pb = cb.at(j);
+        for (int j = 0; j < b.runCount() && !removedA;) {
+            const MExpression& pa = a.simplifiedAt(i);
+            const MExpression& pb = b.simplifiedAt(j);
             MExpression h;
-            if (!isPowerNode(*pa) || !isPowerNode(*pb) ||
-                !pa->children.at(0)->isEqual(*pb->children.at(0)) ||
-                !minimumExponent(*pb->children.at(1), *pa->children.at(1), h)) {
+            if (!isPowerNode(pa) || !isPowerNode(pb) ||
+                !pa.children.at(0)->isEqual(*pb.children.at(0)) ||
+                !minimumExponent(*pb.children.at(1), *pa.children.at(1), h)) {
                 ++j;
                 continue;
             }
-            result.children.append(new MExpression(*pa->children.at(0) ^ h));
-            removedA = lowerExponent(a, ca, i, h);
-            if (!lowerExponent(b, cb, j, h))
+            result.children.append(new MExpression(*pa.children.at(0) ^ h));
+            removedA = lowerExponent(a, i, h);
+            if (!lowerExponent(b, j, h))
                 ++j;
         }
         if (!removedA)
@@ -232,92 +259,17 @@ void matchSymbolicPowers(FactorEntries& a, FactorEntries& b, MNodeList& ca, MNod
     }
 }
 
-// The factor list of a node that factoring leaves unchanged: the same entries as factoring a
-// copy would give, without copying the whole node first.
-void appendFactorsOfFactored(const MExpression& node, MNodeList& out)
-{
-    switch (node.kind) {
-    case MExpression::Product:
-        for (const MExpression* factor : node.children) {
-            if (factor->kind == MExpression::Power) {
-                MNodeList inner;
-                factor->factorList(inner);
-                out.appendAll(inner);
-                inner.clear();
-            } else {
-                out.append(new MExpression(*factor));
-            }
-        }
-        return;
-    case MExpression::Quotient:
-        if (!node.children.isEmpty())
-            node.children.at(0)->factorList(out);
-        return;
-    case MExpression::Power: {
-        int n = 0;
-        if (node.children.count() >= 2 && node.children.at(1)->getInteger(n)) {
-            for (int i = 0; i < n; ++i)
-                out.append(new MExpression(*node.children.at(0)));
-            return;
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    if (node.kind != MExpression::Invalid)
-        out.append(new MExpression(node));
-}
-
 } // namespace
 
 void MExpression::factorList(MNodeList& out) const
 {
     out.deleteAll();
-    if (state == Factored) {
-        // Factoring would leave the node as it is: its factors are copied straight from it.
-        appendFactorsOfFactored(*this, out);
-        return;
+    FactorEntries entries;
+    entries.read(*this);
+    for (int i = 0; i < entries.runCount(); ++i) {
+        for (int k = 0; k < entries.countAt(i); ++k)
+            out.append(new MExpression(entries.at(i)));
     }
-    MExpression copy(*this);
-    copy.factorNode();
-    switch (copy.kind) {
-    case Product: {
-        // The copy is dropped, so its factors move to the list instead of being copied again.
-        MNodeList factors(std::move(copy.children));
-        for (int i = 0; i < factors.count(); ++i) {
-            MExpression* factor = factors.at(i);
-            if (factor->kind == Power) {
-                MNodeList inner;
-                factor->factorList(inner);
-                out.appendAll(inner);
-                inner.clear();
-            } else {
-                out.append(factor);
-                factors.clearAt(i);
-            }
-        }
-        factors.deleteAll();
-        return;
-    }
-    case Quotient:
-        if (!copy.children.isEmpty())
-            copy.children.at(0)->factorList(out);
-        return;
-    case Power: {
-        int n = 0;
-        if (copy.children.count() >= 2 && copy.children.at(1)->getInteger(n)) {
-            for (int i = 0; i < n; ++i)
-                out.append(new MExpression(*copy.children.at(0)));
-            return;
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    if (copy.kind != Invalid)
-        out.append(new MExpression(std::move(copy)));
 }
 
 void MExpression::keepCoefficients()
@@ -381,66 +333,74 @@ MExpression greatestCommonFactor(const MExpression& first, const MExpression& se
     if (first.kind == MExpression::TermLeaf && second.kind == MExpression::TermLeaf)
         return MExpression(commonFactor(first.term, second.term));
 
-    FactorEntries a;
-    FactorEntries b;
-    a.readFactorsOf(first);
-    b.readFactorsOf(second);
-    if (b.count() < a.count())
-        a.swap(b);
+    // The factor lists of both, the shorter one (counting every copy) as a.
+    FactorEntries firstEntries;
+    FactorEntries secondEntries;
+    firstEntries.read(first);
+    secondEntries.read(second);
+    const bool swapped = secondEntries.factorCount() < firstEntries.factorCount();
+    FactorEntries& a = swapped ? secondEntries : firstEntries;
+    FactorEntries& b = swapped ? firstEntries : secondEntries;
     MExpression result(MExpression::Product, nullptr, nullptr);
 
-    const int ta = firstTermLeaf(a.nodes());
-    const int tb = firstTermLeaf(b.nodes());
+    const int ta = a.firstTermLeaf();
+    const int tb = b.firstTermLeaf();
     if (ta >= 0 && tb >= 0) {
-        const MTerm common = commonFactor(a.at(ta)->term, b.at(tb)->term);
+        const MTerm common = commonFactor(a.at(ta).term, b.at(tb).term);
         if (!isUnitTerm(common))
             result.children.append(new MExpression(common));
-        a.dropAt(ta);
-        b.dropAt(tb);
+        a.dropCopies(ta, 1);
+        b.dropCopies(tb, 1);
     }
 
-    for (int i = 0; i < a.count();) {
-        const int j = findIdentical(b.nodes(), *a.at(i));
-        if (j < 0) {
+    // Identical factors, as many copies as both sides hold: (x+1)^5 and (x+1)^3 share
+    // (x+1)^3.
+    for (int i = 0; i < a.runCount();) {
+        int taken = 0;
+        while (taken < a.countAt(i)) {
+            const int j = b.findIdentical(a.at(i));
+            if (j < 0)
+                break;
+            const int k = std::min(a.countAt(i) - taken, b.countAt(j));
+            taken += k;
+            b.dropCopies(j, k);
+        }
+        if (taken == 0) {
             ++i;
             continue;
         }
-        result.children.append(a.takeAt(i));
-        b.dropAt(j);
+        result.children.append(a.copiesOf(i, taken));
+        a.dropCopies(i, taken);
     }
 
     // Equal or opposite factors and shared powers need a factor left on both sides.
-    MNodeList ca;
-    MNodeList cb;
     if (!a.isEmpty() && !b.isEmpty()) {
-        ca = simplifiedCopies(a.nodes());
-        cb = simplifiedCopies(b.nodes());
-    }
-    for (int i = 0; i < ca.count();) {
-        MExpression negated = -*ca.at(i);
-        negated.simplify(600);
-        int match = -1;
-        for (int j = 0; j < cb.count() && match < 0; ++j) {
-            if (ca.at(i)->isEqual(*cb.at(j)) || negated.isEqual(*cb.at(j)))
-                match = j;
+        for (int i = 0; i < a.runCount();) {
+            const MExpression& value = a.simplifiedAt(i);
+            MExpression negated = -value;
+            negated.simplify(600);
+            int taken = 0;
+            while (taken < a.countAt(i)) {
+                int match = -1;
+                for (int j = 0; j < b.runCount() && match < 0; ++j) {
+                    if (value.isEqual(b.simplifiedAt(j)) || negated.isEqual(b.simplifiedAt(j)))
+                        match = j;
+                }
+                if (match < 0)
+                    break;
+                const int k = std::min(a.countAt(i) - taken, b.countAt(match));
+                taken += k;
+                b.dropCopies(match, k);
+            }
+            if (taken == 0) {
+                ++i;
+                continue;
+            }
+            result.children.append(a.copiesOf(i, taken));
+            a.dropCopies(i, taken);
         }
-        if (match < 0) {
-            ++i;
-            continue;
-        }
-        result.children.append(a.takeAt(i));
-        ca.deleteAt(i);
-        b.dropAt(match);
-        cb.deleteAt(match);
+        matchSymbolicPowers(a, b, result);
     }
-
-    matchSymbolicPowers(a, b, ca, cb, result);
-    a.clear();
-    b.clear();
-    if (!ca.isEmpty())
-        ca.deleteAll();
-    if (!cb.isEmpty())
-        cb.deleteAll();
 
     if (result.children.isEmpty())
         return MExpression(1);

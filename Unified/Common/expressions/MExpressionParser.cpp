@@ -20,11 +20,14 @@
 #include "MExpressionParser.h"
 #include "MExpression.h"
 
+#include "MNumber.h"
+#include "MVariable.h"
 #include "SmallTextHelpers.h"
 #include "TextAndDataHelpers.h"
 #include "TextHelpers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -47,6 +50,8 @@ struct ParseNesting
     bool tooDeep = false;
     // Matrices read since the outermost parse began.
     int matricesRead = 0;
+    // A piece of the outermost parse was refused for a written exponent beyond the bound.
+    bool exponentBeyondBound = false;
 };
 // The library is linked at start, never opened later, so its thread record can sit in the
 // initial thread block and be reached without a lookup call.
@@ -80,6 +85,9 @@ private:
 
 // Set while a PieceByPieceReading lives on this thread.
 thread_local bool t_pieceByPiece = false;
+// What the latest outermost parse on this thread found, kept apart from t_nesting so that the
+// parses nested inside the next one do not clear it.
+thread_local bool t_lastExponentBeyondBound = false;
 
 // A list of plain values whose first kInPlace live inside it: most texts split into a few parts,
 // and a heap block for every split would cost more than reading the parts. Longer lists go on in
@@ -514,6 +522,44 @@ void buildPowers(MExpression& node, NodeList& parts)
     node.children.append(exponent);
 }
 
+// The size of a number written as an exponent: a term without letters, or a product of such
+// terms (x^-(5) reads as x^(-1*5)); -1 for any other exponent.
+double writtenExponentSize(const MExpression& exponent)
+{
+    if (exponent.kind == MExpression::TermLeaf) {
+        if (exponent.term.variableCount(0, 0) != 0)
+            return -1.0;
+        return std::abs(exponent.term.coefficient().toDouble());
+    }
+    if (exponent.kind != MExpression::Product || exponent.children.isEmpty())
+        return -1.0;
+    double size = 1.0;
+    for (const MExpression* factor : exponent.children) {
+        const double part = writtenExponentSize(*factor);
+        if (part < 0.0)
+            return -1.0;
+        size *= part;
+    }
+    return size;
+}
+
+// Typed exponents keep the bound the archive reader puts on the exponents of stored terms
+// (kMaxStoredExponent): x^100000 is refused when read, as a file holding that term is, rather
+// than left for the algebra to drown in. Exponents that are no written number (x^n, x^(7^7)) are left to the algebra, which
+// keeps such powers as base and exponent.
+bool hasExponentBeyondBound(const MExpression& power)
+{
+    for (const MExpression* node = &power; node->kind == MExpression::Power;) {
+        if (node->children.count() < 2)
+            return false;
+        const MExpression* exponent = node->children.at(1);
+        if (writtenExponentSize(*exponent) > kMaxStoredExponent)
+            return true;
+        node = exponent;
+    }
+    return false;
+}
+
 // A chain of n quotients or powers nests n - 1 levels deep; its parts are read that much deeper.
 bool parseChain(MExpression& node, const TextRange& text, Positions& separators,
                 void (*build)(MExpression&, NodeList&))
@@ -591,8 +637,12 @@ void parseSettled(MExpression& node, const TextRange& text)
                 break;
             }
         }
-        if (!parseChain(node, text, carets, buildPowers))
+        if (!parseChain(node, text, carets, buildPowers)) {
             refuse(node);
+        } else if (hasExponentBeyondBound(node)) {
+            t_nesting.exponentBeyondBound = true;
+            refuse(node);
+        }
     } else if (text.length() > 0 && (*text.text)[text.end - 1] == ')' &&
                parseFunctionCall(node, text)) {
         // read, or refused, as a call
@@ -782,6 +832,8 @@ MExpression::MExpression(const char* text)
     if (outermost) {
         t_nesting.tooDeep = false;
         t_nesting.matricesRead = 0;
+        t_nesting.exponentBeyondBound = false;
+        t_lastExponentBeyondBound = false;
     }
     {
         NestingScope scope(1);
@@ -801,6 +853,13 @@ MExpression::MExpression(const char* text)
         refuse(*this);
         t_nesting.tooDeep = false;
     }
+    if (outermost)
+        t_lastExponentBeyondBound = t_nesting.exponentBeyondBound && !isValid();
+}
+
+bool ExpressionParser::lastTextHadExponentBeyondBound()
+{
+    return t_lastExponentBeyondBound;
 }
 
 double* parseNumberList(const CString& text, int& count, CString& error, int displayOption)

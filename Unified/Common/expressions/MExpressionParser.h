@@ -86,6 +86,11 @@ void insertUnitFactorsAfterMinus(std::string& text);
 // their factors only once one has been made.
 void noteMatrixRead();
 
+// Whether the latest text the text constructor read on this thread (as a whole, not a nested
+// piece) was refused for an exponent written as a number beyond kMaxStoredExponent in size, the
+// bound stored exponents keep: x^100000 is refused so, and a caller can say why.
+bool lastTextHadExponentBeyondBound();
+
 // The node becomes the invalid kind: children deleted, zero term, not simplified.
 void refuse(MExpression& node);
 

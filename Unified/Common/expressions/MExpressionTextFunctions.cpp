@@ -179,8 +179,14 @@ CString& MExpression::logText(CString& out, int format) const
     const MExpression* argument = children.at(1);
     const bool natural = equalsValue(base, letterE());
     CString name = CString(isLatex(format) ? "\\" : "") + (natural ? "ln" : "log");
-    if (!natural && !equalsValue(base, MExpression(10)))
-        name += "_" + scriptGroup(format, written(base, format));
+    if (!natural && !equalsValue(base, MExpression(10))) {
+        // An AsciiMath base that carries a script of its own is bracketed: log_x^2y would raise
+        // the 2 over the whole "log_x".
+        const CString baseText = written(base, format);
+        name += "_" + (isLatex(format) || isAtomicAsciiMath(baseText, 0, 0)
+                           ? scriptGroup(format, baseText)
+                           : "(" + baseText + ")");
+    }
     const bool bracketed = argument && logArgumentNeedsBrackets(*argument);
     return joinMathText(out, format, name, argumentText(argument, format, bracketed));
 }

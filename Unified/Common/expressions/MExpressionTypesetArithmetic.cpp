@@ -82,7 +82,7 @@ int inlinePartBrackets(const MExpression& quotient, const MExpression& part, int
 }
 
 // A factor drawn from a function name (sin x, sin^2 x, arcsin x): like a logarithm it keeps half
-// a space from what stands before it, or "tan x sec x" would run together as "tan xsec x".
+// a space from a number or letter before it (2 sin x).
 bool startsWithFunctionName(const MExpression& factor)
 {
     const auto named = [](int kind) {
@@ -90,6 +90,14 @@ bool startsWithFunctionName(const MExpression& factor)
                (kind >= K::ArcSecant && kind <= K::ArcCotangent);
     };
     return named(factor.kind) || isTrigPower(factor);
+}
+
+// A factor that ends with the argument of a function (tan x, sin^2 x, log_2 x). The next function
+// name keeps a whole space from it, as a name keeps from its own argument; with less, "tan x sec x"
+// reads as "tan xsec x".
+bool endsWithFunctionArgument(const MExpression& factor)
+{
+    return startsWithFunctionName(factor) || factor.kind == K::Logarithm;
 }
 
 } // namespace
@@ -207,9 +215,8 @@ MExtent& MExpression::typesetProduct(MExtent& out, QPainter* painter, QPoint& pe
             if (needsMultiplicationSign(*this, factor, next, i, unit))
                 setRun(out, painter, symbol, QLatin1Char(' ') + sign + QLatin1Char(' '), pen,
                        measureOnly);
-            else if ((factor.kind != Logarithm && next.kind == Logarithm) ||
-                     startsWithFunctionName(next))
-                addGap(out, pen, gap / 2, measureOnly);
+            else if (startsWithFunctionName(next) || next.kind == Logarithm)
+                addGap(out, pen, endsWithFunctionArgument(factor) ? gap : gap / 2, measureOnly);
         }
     }
     return out;

@@ -166,8 +166,9 @@ MExtent& MExpression::typesetRoot(MExtent& out, QPainter* painter, QPoint& pen, 
     return out;
 }
 
-// "log" with its base lowered as a subscript in T, or "ln" for base e; base 10 and base e are
-// not shown. The argument follows after a gap of half an "x" of T on each side of the base.
+// "log" with its base lowered as a subscript in T right after the name, or "ln" for base e; base
+// 10 and base e are not shown. The argument follows after a gap of a whole "x" of T, with or
+// without a base, so log_2 x reads as one operator and its argument.
 MExtent& MExpression::typesetLog(MExtent& out, QPainter* painter, QPoint& pen, const QFont& font,
                                  int parenthesize, int measureOnly) const
 {
@@ -196,23 +197,22 @@ MExtent& MExpression::typesetLog(MExtent& out, QPainter* painter, QPoint& pen, c
     const qint64 u = halfWidthOfX(painter, T);
     const qint64 hh = halfHeightOfH(painter, U);
     const qint64 bw = shown ? EB.width() : 0;
-    const qint64 bu = shown ? u : 0;
     const qint64 extraDescent = shown ? std::max<qint64>(0, EB.height() - hh) : 0;
 
     const qint64 descent = std::max<qint64>(EA.descent(), EN.descent() + extraDescent);
-    out = extentOf(qint64(EN.width()) + 2 * u + bw + bu + EA.width(),
-                   std::max(EA.ascent(), EN.ascent()), descent);
+    out = extentOf(qint64(EN.width()) + bw + 2 * u + EA.width(), std::max(EA.ascent(), EN.ascent()),
+                   descent);
     if (measureOnly)
         return out;
 
     const QPoint start = pen;
     drawTextRun(painter, U, name, pen, false);
     if (shown) {
-        QPoint at(clampToInt(qint64(start.x()) + EN.width() + u),
+        QPoint at(clampToInt(qint64(start.x()) + EN.width()),
                   clampToInt(qint64(start.y()) + hh - EN.descent() - EB.ascent()));
         setNode(*base, painter, at, T, 0, 0);
     }
-    QPoint at(clampToInt(qint64(start.x()) + EN.width() + 2 * u + bw + bu), start.y());
+    QPoint at(clampToInt(qint64(start.x()) + EN.width() + bw + 2 * u), start.y());
     setNode(*argument, painter, at, font, bracketed, 0);
     pen = start;
     moveX(pen, out.width());

@@ -5,6 +5,7 @@
 #include "GraphCommandParsing.h"
 #include "MEquation.h"
 #include "MExpression.h"
+#include "MExpressionParser.h"
 #include "MInequality.h"
 #include "MLineSegment.h"
 #include "MMathObject.h"
@@ -12,6 +13,7 @@
 #include "MOrderedPair.h"
 #include "MPointElement.h"
 #include "MUserGraphElement.h"
+#include "MVariable.h"
 
 namespace {
 
@@ -55,8 +57,14 @@ MGeometryElement* MGeometryGraph::runUserCommand(const CString& command, int col
     MMathObject object;
     object.parseText(command);
     MGeometryElement* drawn = plotUserObject(object, colour, thickness);
-    if (drawn)
+    if (drawn) {
         drawn->setName(name);
+    } else if (object.kind() == MMathObject::KindFancyText &&
+               !MExpression(command.text()).isValid() &&
+               ExpressionParser::lastTextHadExponentBeyondBound()) {
+        // The one refusal of typed text whose reason is not plain to see.
+        error.format("Exponents are limited to %d in size", int(kMaxStoredExponent));
+    }
     return drawn;
 }
 

@@ -88,6 +88,10 @@ TEST(ExpressionFunctionTextTest, TrigonometricFunctionsAndInverses)
         {"sec x csc x", product({unaryNode(K::Secant, x()), unaryNode(K::Cosecant, x())}),
          "\\sec x\\csc x", "secxcscx"},
         {"sin x times 2", product({sinX, num(2)}), "\\sin x\\cdot2", "sinx*2"},
+        {"tan x sec x", product({unaryNode(K::Tangent, x()), unaryNode(K::Secant, x())}),
+         "\\tan x\\sec x", "tanxsecx"},
+        {"sin^2 x cos x", product({node(K::Power, {sinX, num(2)}), unaryNode(K::Cosine, x())}),
+         "\\sin^2x\\cos x", "sin^2xcosx"},
     });
 }
 
@@ -106,6 +110,10 @@ TEST(ExpressionFunctionTextTest, RootsLogarithmsAndBars)
         {"log base e", node(K::Logarithm, {e, x()}), "\\ln x", "lnx"},
         {"log base 2", node(K::Logarithm, {num(2), x()}), "\\log_2x", "log_2x"},
         {"log base a+1", node(K::Logarithm, {parsed("a+1"), x()}), "\\log_{a+1}x", "log_(a+1)x"},
+        {"log base 12", node(K::Logarithm, {num(12), x()}), "\\log_{12}x", "log_12x"},
+        // AsciiMath would raise the 2 of log_x^2y over the whole log_x.
+        {"log base x^2", node(K::Logarithm, {node(K::Power, {x(), num(2)}), leaf("y")}),
+         "\\log_{x^2}y", "log_(x^2)y"},
         {"log 100", node(K::Logarithm, {num(10), num(100)}), "\\log100", "log100"},
         {"log of a sum", node(K::Logarithm, {num(2), parsed("x+1")}), "\\log_2(x+1)", "log_2(x+1)"},
         {"|x|", unaryNode(K::AbsoluteValue, x()), "|x|", "|x|"},

@@ -3,6 +3,7 @@
 // of letters that spells a function keyword, and powers with huge exponents.
 #include "ExpressionTestSupport.h"
 #include "MNumber.h"
+#include "MVariable.h"
 #include "NumericHelpers.h"
 #include "RandomNumbers.h"
 
@@ -89,7 +90,8 @@ TEST(TypedTextPowerTest, LargeExponentsAreWrittenAsPowers)
         double at;
         double expected;
     };
-    MTerm big('x', 2147483647);
+    // The largest exponent typed text reads, the bound of stored exponents as well.
+    MTerm big('x', kMaxStoredExponent);
     MTerm mixed('x', 5);
     mixed.setCoefficient(MNumber(3));
     mixed *= MTerm('y', 1);
@@ -112,6 +114,11 @@ TEST(TypedTextPowerTest, LargeExponentsAreWrittenAsPowers)
             EXPECT_TRUE(sameValue(value, expected[i])) << text << " = " << value;
         }
     }
+    // Past the bound the text is still written as a power, and reading it refuses it, as
+    // loading refuses such a stored exponent.
+    const std::string beyond = typed(E(MTerm('x', 2147483647)));
+    EXPECT_LT(beyond.size(), 80u) << beyond;
+    EXPECT_FALSE(E(beyond.c_str()).isValid()) << beyond;
 }
 
 // ---- every node kind ----

@@ -229,7 +229,7 @@ TEST(ExpressionTypesetFunctionsTest, PowersRootsAndLogarithmsFollowTheirRules)
     EXPECT_EQ(measure(node(K::Logarithm, {leaf("e"), x()}), p).width(),
               run(p, U, "ln").width() + 2 * u + X.width());
     EXPECT_EQ(measure(node(K::Logarithm, {E(2), x()}), p).width(),
-              run(p, U, "log").width() + 3 * u + two.width() + X.width());
+              run(p, U, "log").width() + 2 * u + two.width() + X.width());
 
     // arctan x is tan with the superscript -1, a space and x; sin x squared puts the 2 after the
     // name, as sin^2 x.
@@ -386,3 +386,110 @@ TEST(ExpressionTypesetFunctionsTest, AbsurdFontSizesGiveHugeExtentsNotWrappedOne
 }
 
 } // namespace
+
+namespace {
+
+// The texts drawn for a tree, each with the pen it was drawn at (layout units, y up).
+struct DrawnText
+{
+    QString text;
+    QPoint pen;
+};
+
+std::vector<DrawnText> drawnTexts(const E& tree, QPoint start)
+{
+    RecordingPaintDevice device;
+    QPainter painter(&device);
+    setUpPainter(&painter, 0, 1.0);
+    E copy(tree);
+    MExtent out;
+    copy.typeset(out, &painter, start, font(), 0, 0, 0, 0, 0);
+    std::vector<DrawnText> texts;
+    for (const RecordingPaintDevice::TextRecord& record : device.texts())
+        texts.push_back(
+            {record.text, QPoint(qRound(record.position.x()), -qRound(record.position.y()))});
+    return texts;
+}
+
+} // namespace
+
+// Regression: "tan x sec x" was set as "tan xsec x": the next function name stood half a space
+// from the argument before it, while a name stands a whole space from its own argument.
+TEST(ExpressionTypesetFunctionsTest, FunctionNameAfterAFunctionKeepsAWholeSpace)
+{
+    ImageCanvas canvas;
+    QPainter* p = &canvas.painter;
+    const int g = spaceWidth(p, font());
+    const E tanX = node(K::Tangent, {x()});
+    const E secX = node(K::Secant, {x()});
+    const E sinSquared = node(K::Power, {node(K::Sine, {x()}), E(2)});
+    const struct
+    {
+        const char* what;
+        E left;
+        E right;
+        int gap;
+    } cases[] = {
+        {"tan x sec x", tanX, secX, g},
+        {"sin^2 x cos x", sinSquared, node(K::Cosine, {x()}), g},
+        {"tan x sec^2 x", tanX, node(K::Power, {secX, E(2)}), g},
+        // A number before a name keeps half a space: 2 sin x.
+        {"2 sin x", E(2), node(K::Sine, {x()}), g / 2},
+    };
+    for (const auto& c : cases) {
+        const E tree = product({c.left, c.right});
+        const QPoint start(100, -500);
+        const std::vector<DrawnText> texts = drawnTexts(tree, start);
+        const int leftWidth = measure(c.left, p).width();
+        // The right factor starts where the left one ends plus the gap; its name is the first
+        // text drawn after the left factor's texts.
+        const size_t leftTexts = drawnTexts(c.left, start).size();
+        ASSERT_GT(texts.size(), leftTexts) << c.what;
+        EXPECT_EQ(texts[leftTexts].pen.x(), start.x() + leftWidth + c.gap) << c.what;
+        EXPECT_EQ(texts[leftTexts].pen.y(), start.y()) << c.what;
+        EXPECT_EQ(measure(tree, p).width(), leftWidth + c.gap + measure(c.right, p).width())
+            << c.what;
+    }
+    // The name stands the same whole space from its own argument (x draws its letter a fixed
+    // step into its own box).
+    const int lead = drawnTexts(x(), QPoint(0, 0)).at(0).pen.x();
+    const std::vector<DrawnText> texts = drawnTexts(tanX, QPoint(0, 0));
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1].pen.x(), run(p, font(), "tan").width() + g + lead);
+}
+
+// Regression: a logarithm's base stood apart from "log". It sits right after the name, lowered
+// as a subscript, and the argument keeps the gap it has without a base.
+TEST(ExpressionTypesetFunctionsTest, LogarithmBaseIsASubscriptRightAfterTheName)
+{
+    ImageCanvas canvas;
+    QPainter* p = &canvas.painter;
+    const QFont T = scriptFont(font());
+    const QFont U = uprightFont(font());
+    const MExtent name = run(p, U, "log");
+    const int u = halfWidthOfX(p, T);
+    const int hh = halfHeightOfH(p, U);
+    const QPoint start(100, -500);
+    // The argument x draws its letter a fixed step into its own box.
+    const int lead = drawnTexts(x(), QPoint(0, 0)).at(0).pen.x();
+    for (const E& base : {E(2), leaf("b"), E(12)}) {
+        const MExtent B = measure(base, p, T);
+        const std::vector<DrawnText> texts = drawnTexts(node(K::Logarithm, {base, x()}), start);
+        ASSERT_EQ(texts.size(), 3u) << base.text(0).text();
+        EXPECT_EQ(texts[0].text, QStringLiteral("log"));
+        EXPECT_EQ(texts[0].pen, start);
+        // The base: its left edge at the end of the name, its top hh - descent(log) above the
+        // baseline.
+        EXPECT_EQ(texts[1].pen.x(), start.x() + name.width()) << base.text(0).text();
+        EXPECT_EQ(texts[1].pen.y() + B.ascent(), start.y() + hh - name.descent())
+            << base.text(0).text();
+        // The argument: two half x-widths after the base, on the baseline.
+        EXPECT_EQ(texts[2].pen,
+                  QPoint(start.x() + name.width() + B.width() + 2 * u + lead, start.y()))
+            << base.text(0).text();
+    }
+    // Without a base the argument keeps the same gap from the name.
+    const std::vector<DrawnText> plain = drawnTexts(node(K::Logarithm, {E(10), x()}), start);
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_EQ(plain[1].pen, QPoint(start.x() + name.width() + 2 * u + lead, start.y()));
+}

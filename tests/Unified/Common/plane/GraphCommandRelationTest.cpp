@@ -124,6 +124,9 @@ TEST(GraphCommandRelationTest, CommandsAndTheirMessages)
         {"x = 30", "", false},
         {"hello there", "", false},
         {"", "", false},
+        // A typed exponent beyond the bound of stored ones is refused, and says so.
+        {"x - e^100000", "Exponents are limited to 46340 in size", false},
+        {"y = 2^(-50000)x", "Exponents are limited to 46340 in size", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
