@@ -465,8 +465,8 @@ TEST_F(DocumentLayoutTest, LongKeyTitleBreaksIntoCentredLines)
 TEST_F(DocumentLayoutTest, KeyPagesStopAboveTheFooter)
 {
     applicationPreferences().pageNum = 1;
-    // 200 entries of 2000 x 300 in rows of five: 40 rows, more than one key page.
-    MGenerator* set = addSet(200, 10800, 500);
+    // 300 entries of 2000 x 300 in rows of five: 60 rows, a full key page and more.
+    MGenerator* set = addSet(300, 10800, 500);
     const int pages = ceilToInt(document().measurePages(true, false));
     for (int page = 1; page <= pages; ++page) {
         Recording canvas;
