@@ -7,6 +7,7 @@
 #include "ApplicationPreferences.h"
 #include "Fonts.h"
 #include "HeadingGuards.h"
+#include "MAnswerKeyRows.h"
 #include "MExtent.h"
 #include "MGenerator.h"
 #include "MHeading.h"
@@ -15,6 +16,7 @@
 #include "NumericHelpers.h"
 #include "PainterSetup.h"
 #include "ProgramInfo.h"
+#include "TextRunLines.h"
 #include "ViewportHelpers.h"
 
 #include <QDate>
@@ -35,6 +37,10 @@ constexpr int kPageNumberScaleNumerator = 5;
 constexpr int kPageNumberScaleDenominator = 6;
 constexpr int kKeyTitlePixelSize = 320;
 constexpr int kFooterPixelSize = 120;
+// Between the footer's notice and the page number.
+constexpr int kFooterGap = 240;
+// Between the answer key's last row and the footer's top line.
+constexpr int kFootGap = 60;
 
 const QColor kNearWhite(254, 254, 254);
 
@@ -67,9 +73,56 @@ QString productName()
     static const QString name = [] {
         ProgramInfo info;
         info.setEditionIdentity();
+        // The identity is only the edition's number; its names come from that number's row.
+        info.setEdition(info.m_edition);
         return info.m_displayName;
     }();
     return name;
+}
+
+QFont footerFont()
+{
+    QFont font(*baseFont());
+    font.setPixelSize(kFooterPixelSize);
+    return font;
+}
+
+QString footerNotice()
+{
+    return MDocument::tr("Created with %2. Copyright %1 Quenby Software.")
+        .arg(QDate::currentDate().year())
+        .arg(productName());
+}
+
+// The notice's lines, each ending before right: between characters stand decoys from 'A'..'z',
+// so each is counted as wide as the widest letter there.
+QStringList footerNoticeLines(QPainter* painter, int left, int right)
+{
+    const QFont font = footerFont();
+    QPoint probe;
+    int decoyWidth = 0;
+    for (const char* widest : {"W", "M", "m"})
+        decoyWidth = std::max(
+            decoyWidth, drawTextRun(painter, font, QLatin1String(widest), probe, true).width());
+    const auto withDecoys = [&](const QString& line) {
+        QPoint pen;
+        return drawTextRun(painter, font, line, pen, true).width() +
+               std::max(0, int(line.size()) - 1) * decoyWidth;
+    };
+    return wrapText(footerNotice(), withDecoys, [&](int) { return std::max(right - left, 1); });
+}
+
+// Where the notice must end: short of the widest number the page could show when one is shown.
+int footerNoticeRight(QPainter* painter, const MRect& r, int right, bool numberShown)
+{
+    if (!numberShown)
+        return right;
+    const QFont numberFont =
+        scaledFont(*baseFont(), kPageNumberScaleNumerator, kPageNumberScaleDenominator);
+    QPoint pen;
+    const int numberWidth =
+        drawTextRun(painter, numberFont, QStringLiteral("-8888-"), pen, true).width();
+    return (r.right + r.left - numberWidth) / 2 - kFooterGap;
 }
 
 } // namespace
@@ -137,6 +190,27 @@ void MDocument::paintPage(QPainter* painter, int page, bool oddAnswersOnly, bool
     if (!withAnswerKey || cursor->page() > page)
         return;
 
+    // Key entries carry no space below them, so a full key page would run into the page number
+    // and the footer's lines on the bottom margin line: the key's pages stop above them all.
+    {
+        const bool numberShown = applicationPreferences().pageNum && m_pageCount > 1;
+        const int noticeLines =
+            footerNoticeLines(painter, r.left, footerNoticeRight(painter, r, r.right, numberShown))
+                .size();
+        QPoint pen;
+        const MExtent line = drawTextRun(painter, footerFont(), footerNotice(), pen, true);
+        // Notice lines, then the credit line 1.5 lines above the top one.
+        int foot = line.descent() + (noticeLines - 1) * line.height() + line.height() * 3 / 2 +
+                   line.ascent();
+        if (numberShown) {
+            const MExtent number = drawTextRun(
+                painter,
+                scaledFont(*baseFont(), kPageNumberScaleNumerator, kPageNumberScaleDenominator),
+                QStringLiteral("-8-"), pen, true);
+            foot = std::max(foot, number.height());
+        }
+        cursor->setFootReserve(foot + kFootGap);
+    }
     // The key always starts on a page of its own, after the question pages.
     cursor->newPage();
     const QString title = stripBlanksAndTabs(QString::fromUtf8(m_heading.title.text()));
@@ -145,18 +219,36 @@ void MDocument::paintPage(QPainter* painter, int page, bool oddAnswersOnly, bool
                                  : tr("Answers to %1").arg(title);
     QFont titleFont(*baseFont());
     titleFont.setPixelSize(kKeyTitlePixelSize);
-    QPoint pen;
-    const MExtent titleExtent = drawTextRun(painter, titleFont, keyTitle, pen, true);
-    MSize titleSize(titleExtent.width(), titleExtent.height());
-    cursor->place(titleSize, placed, 1);
-    if (cursor->page() == page) {
-        pen = QPoint((r.right - r.left - titleExtent.width()) / 2 + r.left,
-                     placed.y() - titleExtent.ascent());
-        drawTextRun(painter, titleFont, keyTitle, pen, false);
+    // A title wider than the page breaks into centred lines rather than running off both edges.
+    const QStringList titleLines =
+        wrapTextRun(painter, titleFont, keyTitle, [&r](int) { return r.right - r.left; });
+    MExtent lineExtent;
+    for (const QString& line : titleLines) {
+        QPoint pen;
+        lineExtent = drawTextRun(painter, titleFont, line, pen, true);
+        MSize lineSize(lineExtent.width(), lineExtent.height());
+        cursor->place(lineSize, placed, 1);
+        if (cursor->page() == page) {
+            pen = QPoint((r.right - r.left - lineExtent.width()) / 2 + r.left,
+                         placed.y() - lineExtent.ascent());
+            drawTextRun(painter, titleFont, line, pen, false);
+        }
     }
-    MSize gap(titleExtent.width(), titleExtent.height() / 2);
+    MSize gap(lineExtent.width(), lineExtent.height() / 2);
     cursor->place(gap, placed, 1);
 
+    // The whole key is measured first, so that every entry of a row can sit on the row's
+    // baseline however tall its neighbours stand.
+    MAnswerKeyRows keyRows;
+    MLayoutCursor measuring(*cursor);
+    measuring.setAnswerKeyRows(&keyRows);
+    for (position = m_sets.headPosition(); position;) {
+        if (MGenerator* set = setAt(position, m_sets))
+            set->drawAnswers(painter, measuring, kMeasuringPage, oddAnswersOnly ? 1 : 0);
+        m_sets.next(position);
+    }
+    keyRows.startDrawing();
+    cursor->setAnswerKeyRows(&keyRows);
     position = m_sets.headPosition();
     while (position && cursor->page() <= page) {
         MGenerator* set = setAt(position, m_sets);
@@ -164,6 +256,7 @@ void MDocument::paintPage(QPainter* painter, int page, bool oddAnswersOnly, bool
         if (set)
             set->drawAnswers(painter, *cursor, page, oddAnswersOnly ? 1 : 0);
     }
+    cursor->setAnswerKeyRows(nullptr);
 }
 
 void MDocument::paintScreenPage(QPainter* painter, int page)
@@ -188,8 +281,7 @@ void MDocument::paintFooter(QPainter* painter)
 {
     if (!painter)
         return;
-    QFont font(*baseFont());
-    font.setPixelSize(kFooterPixelSize);
+    const QFont font = footerFont();
     // Near-white all but vanishes on paper; a file's reader sees the notice.
     const QColor textColour = painterPrintsToFile(painter) ? QColor(Qt::black) : kNearWhite;
 
@@ -206,14 +298,22 @@ void MDocument::paintFooter(QPainter* painter)
     const int right = clamped32(qint64(paper.width) - margins.right);
     const int bottom = clamped32(std::abs(qint64(margins.bottom)) - paper.height);
 
-    const QString notice = tr("Created with %2. Copyright %1 Quenby Software.")
-                               .arg(QDate::currentDate().year())
-                               .arg(productName());
     QPoint pen;
-    const MExtent noticeExtent = drawTextRun(painter, font, notice, pen, true);
-    pen = QPoint(left, bottom + noticeExtent.descent());
-    const int noticeBaseline = pen.y();
-    drawTextWithDecoys(painter, font, notice, pen, textColour, Qt::white);
+    const MExtent noticeExtent = drawTextRun(painter, font, footerNotice(), pen, true);
+    const MRect r = printableRect();
+    // The notice keeps clear of the centred page number, the last of its lines on the bottom
+    // line; a printer's own margins may put it well below the number's line.
+    const bool besideNumber = applicationPreferences().pageNum && m_pageCount > 1 &&
+                              bottom + noticeExtent.height() > r.bottom;
+    const QStringList lines =
+        footerNoticeLines(painter, left, footerNoticeRight(painter, r, right, besideNumber));
+    int noticeBaseline = bottom + noticeExtent.descent();
+    for (int i = int(lines.size()) - 1; i >= 0; --i) {
+        pen = QPoint(left, noticeBaseline);
+        drawTextWithDecoys(painter, font, lines[i], pen, textColour, Qt::white);
+        if (i > 0)
+            noticeBaseline += noticeExtent.height();
+    }
 
     const QString credit = QStringLiteral("quenbysoftware.com");
     pen = QPoint();

@@ -6,6 +6,7 @@
 #include "MException.h"
 #include "MExtent.h"
 #include "MSerializeHelper.h"
+#include "TextRunLines.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -20,6 +21,10 @@ const qint32 kHeadingVersion = 1;
 const int kSpaceBelow = 180;
 const int kCopyrightSize = 140;
 const int kCopyrightGap = kCopyrightSize + 50;
+// A subtitle or title beside the name and date lines ends this far short of them, and is never
+// squeezed narrower than an inch beside lines as wide as the page.
+const int kRightLinesGap = 240;
+const int kNarrowestLeftLine = 1440;
 
 std::function<MRect()>& rectSource()
 {
@@ -147,46 +152,18 @@ void MHeading::draw(MExtent& out, QPainter* painter, QPoint&, bool measureOnly) 
         return drawTextRun(painter, f, text, pen, true);
     };
 
-    bool subtitleDrawn = false;
-    MExtent subtitleExtent;
-    if (usable(subtitle)) {
-        const QString text = subtitle.toQString();
-        subtitleExtent = measured(font, text);
-        place(font, text, r.left, r.top - subtitleExtent.ascent());
-        subtitleDrawn = true;
-    }
-
-    bool titleDrawn = false;
-    int titleBaseline = 0;
-    if (usable(title)) {
-        const QString text = title.toQString();
-        const MExtent e = measured(titleFont, text);
-        titleBaseline = minY - e.ascent();
-        if (subtitleDrawn)
-            titleBaseline += e.height() - 2 * subtitleExtent.height();
-        place(titleFont, text, r.left, titleBaseline);
-        titleDrawn = true;
-    }
-
-    QString line;
+    // The right-hand lines first: the left-hand texts wrap short of them.
+    QString nameLine;
     if (includeName && usable(nameLabel))
-        line = nameLabel.toQString() + underscores(35);
+        nameLine = nameLabel.toQString() + underscores(35);
     if (includeVersion) {
-        if (!line.isEmpty())
-            line += QLatin1String("  ");
-        line += tr("ID: %1", "Version identifier").arg(version);
+        if (!nameLine.isEmpty())
+            nameLine += QLatin1String("  ");
+        nameLine += tr("ID: %1", "Version identifier").arg(version);
     }
-    bool nameDrawn = false;
-    MExtent nameExtent;
-    if (!line.isEmpty()) {
-        nameExtent = measured(font, line);
-        place(font, line, r.right - nameExtent.width(), r.top - nameExtent.ascent());
-        nameDrawn = true;
-    }
-
-    line.clear();
+    QString dateLine;
     if (includeDate && usable(dateLabel))
-        line = dateLabel.toQString() + underscores(16);
+        dateLine = dateLabel.toQString() + underscores(16);
     const struct
     {
         bool on;
@@ -196,34 +173,90 @@ void MHeading::draw(MExtent& out, QPainter* painter, QPoint&, bool measureOnly) 
     for (const auto& m : more) {
         if (!m.on || !usable(m.label))
             continue;
-        if (!line.isEmpty())
-            line += QLatin1String("  ");
-        line += m.label.toQString() + underscores(m.rule);
+        if (!dateLine.isEmpty())
+            dateLine += QLatin1String("  ");
+        dateLine += m.label.toQString() + underscores(m.rule);
     }
-    bool dateDrawn = false;
-    MExtent dateExtent;
-    if (!line.isEmpty()) {
-        dateExtent = measured(font, line);
-        int baseline = r.top - dateExtent.ascent();
-        if (nameDrawn)
-            baseline -= 2 * dateExtent.height();
-        place(font, line, r.right - dateExtent.width(), baseline);
-        dateDrawn = true;
+    const bool nameDrawn = !nameLine.isEmpty();
+    const bool dateDrawn = !dateLine.isEmpty();
+    const MExtent nameExtent = nameDrawn ? measured(font, nameLine) : MExtent();
+    const MExtent dateExtent = dateDrawn ? measured(font, dateLine) : MExtent();
+    const int nameBaseline = r.top - nameExtent.ascent();
+    int dateBaseline = r.top - dateExtent.ascent();
+    if (nameDrawn)
+        dateBaseline -= 2 * dateExtent.height();
+
+    // The box the right-hand lines take; a left-hand line beside it stops a gap short of it.
+    int rightLeft = r.right;
+    int rightBottom = r.top;
+    if (nameDrawn) {
+        rightLeft = qMin(rightLeft, r.right - nameExtent.width());
+        rightBottom = qMin(rightBottom, nameBaseline - nameExtent.descent());
     }
+    if (dateDrawn) {
+        rightLeft = qMin(rightLeft, r.right - dateExtent.width());
+        rightBottom = qMin(rightBottom, dateBaseline - dateExtent.descent());
+    }
+    const int fullWidth = r.right - r.left;
+    auto widthBeside = [&](const MExtent& line, int baseline) {
+        const bool beside = rightLeft < r.right && baseline - line.descent() < r.top &&
+                            baseline + line.ascent() > rightBottom;
+        return beside ? qMax(rightLeft - kRightLinesGap - r.left, kNarrowestLeftLine) : fullWidth;
+    };
+    // Lines one under another from the first baseline; returns the last line's baseline.
+    auto placeWrapped = [&](const QFont& f, const QString& text, int firstBaseline) {
+        const MExtent one = measured(f, text);
+        const QStringList lines = wrapTextRun(painter, f, text, [&](int i) {
+            return widthBeside(one, firstBaseline - i * one.height());
+        });
+        int baseline = firstBaseline;
+        for (int i = 0; i < lines.size(); ++i) {
+            baseline = firstBaseline - i * one.height();
+            place(f, lines[i], r.left, baseline);
+        }
+        return baseline;
+    };
+
+    bool subtitleDrawn = false;
+    MExtent subtitleExtent;
+    int subtitleLastBaseline = 0;
+    if (usable(subtitle)) {
+        const QString text = subtitle.toQString();
+        subtitleExtent = measured(font, text);
+        subtitleLastBaseline = placeWrapped(font, text, r.top - subtitleExtent.ascent());
+        subtitleDrawn = true;
+    }
+
+    bool titleDrawn = false;
+    int titleLastBaseline = 0;
+    if (usable(title)) {
+        const QString text = title.toQString();
+        const MExtent e = measured(titleFont, text);
+        int titleBaseline = minY - e.ascent();
+        if (subtitleDrawn)
+            titleBaseline += e.height() - 2 * subtitleExtent.height();
+        titleLastBaseline = placeWrapped(titleFont, text, titleBaseline);
+        titleDrawn = true;
+    }
+
+    if (nameDrawn)
+        place(font, nameLine, r.right - nameExtent.width(), nameBaseline);
+    if (dateDrawn)
+        place(font, dateLine, r.right - dateExtent.width(), dateBaseline);
 
     minY -= kSpaceBelow;
 
     if (!measureOnly && painterPrintsToFile(painter)) {
         QFont small(font);
         small.setPixelSize(kCopyrightSize);
-        const QString text =
-            tr("Copyright %1 Quenby Software").arg(QDate::currentDate().year());
+        const QString text = tr("Copyright %1 Quenby Software").arg(QDate::currentDate().year());
         QPoint pen;
         bool rightAligned = false;
+        // Under the last line of a wrapped subtitle or title, as under a single one.
         if (subtitleDrawn) {
-            pen = QPoint(r.left, r.top - kCopyrightGap - subtitleExtent.ascent());
+            pen = QPoint(r.left, subtitleLastBaseline - kCopyrightGap);
         } else if (titleDrawn) {
-            pen = QPoint(r.left, titleBaseline - kCopyrightGap);
+            pen = QPoint(r.left, titleLastBaseline - kCopyrightGap);
         } else if (nameDrawn) {
             pen = QPoint(r.right, r.top - kCopyrightGap - nameExtent.ascent() - 10);
             rightAligned = true;

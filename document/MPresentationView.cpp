@@ -32,6 +32,8 @@ QString editionTitle()
     static const QString name = [] {
         ProgramInfo info;
         info.setEditionIdentity();
+        // The identity is only the edition's number; its names come from that number's row.
+        info.setEdition(info.m_edition);
         return info.m_displayName;
     }();
     return name;

@@ -79,6 +79,7 @@ public:
                       int showNumber, int presentation) override;
     void drawAnswerKeyEntry(MSize& out, QPainter* painter, const QPoint& pos,
                             int measureOnly) override;
+    int answerKeyEntryAscent(QPainter* painter) override;
     MPlenartQuestion* makeExportRecord() override;
 
     // ---- Content ----
@@ -197,6 +198,8 @@ protected:
 
 private:
     void drawWorkFigure(QPainter* painter, const QPoint& at) const;
+    // What the key entry shows: the number and the letter, or the number and the answer.
+    void answerKeyEntryParts(QString& text, MMathList& answer) const;
     // The question graph under the statement (MExpQuestionGraphs.cpp): measured always, drawn
     // unless measureOnly; moves the baseline y below it and widens maxRight.
     void layOutQuestionGraph(QPainter* painter, int x, int& y, int headDescent, int& maxRight,

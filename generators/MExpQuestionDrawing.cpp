@@ -411,13 +411,8 @@ void MExpQuestion::drawQuestion(MSize& out, QPainter* painter, const QPoint& pos
 
 // ---- Answer key ----
 
-void MExpQuestion::drawAnswerKeyEntry(MSize& out, QPainter* painter, const QPoint& pos,
-                                      int measureOnly)
+void MExpQuestion::answerKeyEntryParts(QString& text, MMathList& answer) const
 {
-    if (!painter || !painter->isActive())
-        measureOnly = 1;
-    QString text;
-    MMathList answer;
     if (!m_numbered) {
         text = QStringLiteral("***");
     } else if (m_answerFormat == FreeResponse) {
@@ -431,6 +426,16 @@ void MExpQuestion::drawAnswerKeyEntry(MSize& out, QPainter* painter, const QPoin
         const char letter = answerIndexIsValid() ? choiceLetter(m_answerIndex) : '?';
         text = QString::asprintf("%i)  ", int(m_number)) + QString::fromLatin1(&letter, 1);
     }
+}
+
+void MExpQuestion::drawAnswerKeyEntry(MSize& out, QPainter* painter, const QPoint& pos,
+                                      int measureOnly)
+{
+    if (!painter || !painter->isActive())
+        measureOnly = 1;
+    QString text;
+    MMathList answer;
+    answerKeyEntryParts(text, answer);
     const MExtent total =
         measureText(painter, text).joinedHorizontally(measureList(painter, answer));
     const int baseline = pos.y() - total.ascent();
@@ -443,6 +448,14 @@ void MExpQuestion::drawAnswerKeyEntry(MSize& out, QPainter* painter, const QPoin
     const int right = pos.x() + total.width();
     out = MSize(std::max(right - pos.x() + kKeyRightMargin, kKeyMinimumWidth),
                 pos.y() - (baseline - total.descent()));
+}
+
+int MExpQuestion::answerKeyEntryAscent(QPainter* painter)
+{
+    QString text;
+    MMathList answer;
+    answerKeyEntryParts(text, answer);
+    return measureText(painter, text).joinedHorizontally(measureList(painter, answer)).ascent();
 }
 
 // ---- Presentation and page fitting ----

@@ -6,6 +6,7 @@
 
 #include "ApplicationDocument.h"
 #include "CObList.h"
+#include "MAnswerKeyRows.h"
 #include "MDocument.h"
 #include "MExtent.h"
 #include "MLayoutCursor.h"
@@ -256,17 +257,30 @@ MSize MGenerator::drawDirectionsWithFirstQuestion(QPainter* painter, MLayoutCurs
 
 void MGenerator::drawAnswers(QPainter* painter, MLayoutCursor& cursor, int pageFilter, int oddOnly)
 {
+    MAnswerKeyRows* rows = cursor.answerKeyRows();
     for (MQuestion* question : m_questions) {
         // Skipped entries take no cell, so the odd ones close up.
         if (oddOnly && question->number() % 2 == 0)
             continue;
         MSize size;
         question->drawAnswerKeyEntry(size, painter, QPoint(0, 0), 1);
+        const int ascent = question->answerKeyEntryAscent(painter);
+        const int descent = size.height - ascent;
+        // On the drawing pass the entry takes its row's depth and sits on the row's baseline.
+        int rowAscent = ascent;
+        int rowDescent = descent;
+        if (rows && rows->drawing() && rows->nextEntryRow(rowAscent, rowDescent))
+            size.height = rowAscent + rowDescent;
+        // A wide entry before it must not shift this one out of its column.
+        cursor.alignToCell(size.width);
         QPoint pos;
         cursor.place(size, pos, 0);
+        if (rows && !rows->drawing())
+            rows->noteEntry(cursor.page(), pos.y(), ascent, descent);
         if (pagePasses(cursor.page(), pageFilter)) {
             MSize drawn;
-            question->drawAnswerKeyEntry(drawn, painter, pos, 0);
+            question->drawAnswerKeyEntry(drawn, painter,
+                                         QPoint(pos.x(), pos.y() - (rowAscent - ascent)), 0);
         }
     }
 }

@@ -91,6 +91,17 @@ bool MLayoutCursor::place(MSize& size, QPoint& pos, int columns)
     return true;
 }
 
+void MLayoutCursor::alignToCell(qint32 requestedWidth)
+{
+    const qint64 cell = cellWidth(requestedWidth, 0);
+    const qint64 offset = qint64(m_nextX) - m_marginLeft;
+    // A row's start, and a cell too narrow to count, stay as they are.
+    if (cell <= 0 || offset <= 0)
+        return;
+    const qint64 cells = (offset + cell - 1) / cell;
+    m_nextX = qint32(qMin<qint64>(m_marginLeft + cells * cell, rightEdge()));
+}
+
 void MLayoutCursor::newPage()
 {
     ++m_page;

@@ -5,6 +5,11 @@
 #include "MSize.h"
 
 #include <QPoint>
+#include <QtGlobal>
+
+#include <cstdint>
+
+class MAnswerKeyRows;
 
 // A plain record copied by value; units are 1/1440 inch with y up, and every page's top margin
 // line lies at y = -marginTop. The document makes one from its page settings for each layout
@@ -26,6 +31,10 @@ public:
     // the item's top-left corner. True when the item had to start a new page.
     bool place(MSize& size, QPoint& pos, int columns);
     void newPage();
+    // Moves the row's next x up to the next whole cell, counted from the left margin, of the
+    // width an item of this width gets with columns 0: items of one width then stand in the same
+    // columns row after row, even after a wider item took a cell of another width.
+    void alignToCell(qint32 requestedWidth);
 
     int currentPage() const { return m_page; }
     int page() const { return m_page; }
@@ -47,14 +56,24 @@ public:
     qint32 marginTop() const { return m_marginTop; }
     qint32 marginRight() const { return m_marginRight; }
     qint32 marginBottom() const { return m_marginBottom; }
+    // Items stop this much above the bottom margin line; the pages counted stay the same.
+    void setFootReserve(qint32 height) { m_footReserve = height; }
     qint32 rowTop() const { return m_rowTop; }
     qint32 rowBottom() const { return m_rowBottom; }
     qint32 nextX() const { return m_nextX; }
 
+    // The answer key's rows while the page routine lays the key out; null otherwise. Lent.
+    MAnswerKeyRows* answerKeyRows() const { return m_answerKeyRows; }
+    void setAnswerKeyRows(MAnswerKeyRows* rows) { m_answerKeyRows = rows; }
+
     qint32 contentWidth() const { return m_pageWidth - m_marginLeft - m_marginRight; }
     qint32 rightEdge() const { return m_pageWidth - m_marginRight; }
     // The y of the bottom margin line.
-    qint32 bottomLine() const { return m_marginBottom - m_pageHeight; }
+    qint32 bottomLine() const
+    {
+        return qint32(qBound<qint64>(
+            INT32_MIN, qint64(m_marginBottom) + m_footReserve - m_pageHeight, INT32_MAX));
+    }
 
 private:
     qint32 cellWidth(qint32 requestedWidth, int columns) const;
@@ -69,4 +88,6 @@ private:
     qint32 m_rowTop = -720;
     qint32 m_rowBottom = -720;
     qint32 m_nextX = 720;
+    qint32 m_footReserve = 0;
+    MAnswerKeyRows* m_answerKeyRows = nullptr;
 };

@@ -534,3 +534,10 @@ QDialog* MQuestion::makeFormsPreviewDialog(int verticalLineRows) const
     }
     return dialog;
 }
+
+int MQuestion::answerKeyEntryAscent(QPainter* painter)
+{
+    MSize size;
+    drawAnswerKeyEntry(size, painter, QPoint(0, 0), 1);
+    return size.height;
+}

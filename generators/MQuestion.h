@@ -78,6 +78,9 @@ public:
     // The question's line in the answer key at pos, and its size.
     virtual void drawAnswerKeyEntry(MSize& out, QPainter* painter, const QPoint& pos,
                                     int measureOnly) = 0;
+    // How far the key entry reaches above its baseline; the key sets the entries of a row on one
+    // baseline. This base answers the entry's whole height: its foot is its baseline.
+    virtual int answerKeyEntryAscent(QPainter* painter);
     // A new record for the online export, owned by the caller.
     virtual MPlenartQuestion* makeExportRecord() = 0;
     virtual void extraHook();

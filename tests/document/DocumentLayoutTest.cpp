@@ -5,11 +5,14 @@
 
 #include "DocumentTestSupport.h"
 #include "MLayoutCursor.h"
+#include "NumericHelpers.h"
 #include "PageTestFixture.h"
 #include "PainterSetup.h"
 #include "RecordingPaintDevice.h"
 
+#include <QDate>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -17,9 +20,12 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -366,6 +372,115 @@ TEST_F(DocumentLayoutTest, FooterSitsOnTheBottomMarginLine)
     EXPECT_EQ(withFooter.positionsOf("quenbysoftware.com").size(), 1u);
 }
 
+namespace {
+
+// A recorded run's box in layout units (y up) from the extent drawTextRun gives its pixel size.
+QRect runBox(const RecordingPaintDevice::TextRecord& record)
+{
+    const int size = record.font.pixelSize();
+    const int x = qRound(record.position.x());
+    const int baseline = -qRound(record.position.y());
+    const int width = qCeil(QFontMetricsF(record.font).horizontalAdvance(record.text));
+    const int descent = size * 29 / 120;
+    // Half-open: runs that only touch do not intersect.
+    return QRect(x, baseline - descent, width, descent + size * 9 / 10);
+}
+
+} // namespace
+
+// The notice names the program; with page numbers on it breaks into lines that stay clear of the
+// centred number, the last on the bottom margin line.
+TEST_F(DocumentLayoutTest, FooterNamesTheProgramAndKeepsClearOfThePageNumber)
+{
+    applicationPreferences().pageNum = 1;
+    addSet(30, 10800, 1300);
+    document().measurePages(false, false);
+    ASSERT_GT(document().pageCount(), 1);
+
+    Recording canvas;
+    document().paintPage(&canvas.painter, 1, false, false, nullptr, false);
+    const auto numbers = canvas.positionsOf("-1-");
+    ASSERT_EQ(numbers.size(), 1u);
+    QRect numberBox;
+    std::map<int, std::vector<const RecordingPaintDevice::TextRecord*>, std::greater<int>> lines;
+    for (const auto& record : canvas.device.texts()) {
+        if (record.text == "-1-")
+            numberBox = runBox(record);
+        else if (record.font.pixelSize() == 120 && record.text.size() == 1)
+            lines[-qRound(record.position.y())].push_back(&record);
+    }
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.rbegin()->first, kBottomLine + 29) << "the last line on the bottom line";
+    QStringList shown;
+    for (auto& [baseline, records] : lines) {
+        std::sort(records.begin(), records.end(),
+                  [](const auto* a, const auto* b) { return a->position.x() < b->position.x(); });
+        QString line;
+        // Character, decoy, character, ...: the decoys at the odd places.
+        for (std::size_t i = 0; i < records.size(); i += 2)
+            line += records[i]->text;
+        shown << line;
+        for (const auto* record : records)
+            EXPECT_FALSE(runBox(*record).intersects(numberBox)) << line.toStdString();
+    }
+    EXPECT_EQ(shown.join(' '), QStringLiteral("Created with Ondrel Geometry. Copyright %1 Quenby "
+                                              "Software.")
+                                   .arg(QDate::currentDate().year()));
+}
+
+// A key title wider than the page breaks into lines, each centred inside the printable area;
+// the entries start half a line below the last.
+TEST_F(DocumentLayoutTest, LongKeyTitleBreaksIntoCentredLines)
+{
+    MHeading heading;
+    heading.title = CString("Chapter Review: Equations, Square Roots and Measuring Segments with "
+                            "a Ruler, Second Semester Practice");
+    document().setHeading(heading);
+    MGenerator* set = addSet(4, 2700, 1000);
+    const int pages = ceilToInt(document().measurePages(true, false));
+
+    Recording canvas;
+    document().paintPage(&canvas.painter, pages, false, true, nullptr, true);
+    QStringList lines;
+    for (const auto& record : canvas.device.texts()) {
+        if (record.font.pixelSize() != 320)
+            continue;
+        lines << record.text;
+        const QRect box = runBox(record);
+        EXPECT_GE(box.left(), kMargin);
+        EXPECT_LE(box.right(), kMargin + 10800);
+        // Centred, to the rounding of two measurements of the same text.
+        EXPECT_LE(std::abs(box.left() - kMargin - (kMargin + 10800 - box.right())), 20);
+        EXPECT_EQ(-qRound(record.position.y()), -kMargin - 288 - 365 * (lines.size() - 1));
+    }
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.join(' '), "Answers to " + heading.title.toQString());
+    const auto first = questionsOf(set).front();
+    ASSERT_EQ(first->keyAt.size(), 1u);
+    EXPECT_EQ(first->keyAt[0].y(), -kMargin - 365 * lines.size() - kKeyGap);
+}
+
+// Key entries carry no space below them: a key page stops short of the page number and of the
+// footer's lines, so no entry stands on them.
+TEST_F(DocumentLayoutTest, KeyPagesStopAboveTheFooter)
+{
+    applicationPreferences().pageNum = 1;
+    // 300 entries of 2000 x 300 in rows of five: 60 rows, a full key page and more.
+    MGenerator* set = addSet(300, 10800, 500);
+    const int pages = ceilToInt(document().measurePages(true, false));
+    for (int page = 1; page <= pages; ++page) {
+        Recording canvas;
+        document().paintPage(&canvas.painter, page, false, true, nullptr, false);
+    }
+    int lowest = 0;
+    for (FixedQuestion* q : questionsOf(set)) {
+        ASSERT_EQ(q->keyAt.size(), 1u);
+        lowest = std::min(lowest, q->keyAt[0].y() - 300);
+    }
+    // The footer's lines and the credit reach 600 units above the bottom line at the least.
+    EXPECT_GT(lowest, kBottomLine + 600);
+}
+
 // Counts the pages a printing run starts.
 class CountingPdfWriter : public QPdfWriter
 {
@@ -455,25 +570,78 @@ TEST_F(DocumentLayoutTest, PrintPagesStartsDevicePagesAndWritesAPdf)
     EXPECT_FALSE(runPoppler(pdftotext, {"-f", "2", "-l", "3", file, "-"}).contains("Answers to"));
 }
 
-TEST_F(DocumentLayoutTest, PaintingOnImagesNeverFails)
+// Painting every page, and pages past both ends, on images: each question is drawn once, on the
+// page its placed box names, each key entry once (only the odd ones on an odd-only key), the
+// key's title inks its page, pages past the end show nothing but the footer.
+TEST_F(DocumentLayoutTest, PaintingOnImagesDrawsEveryItemOnItsPage)
 {
     const struct
     {
         int sets;
         int questionsPerSet;
     } cases[] = {{0, 0}, {1, 1}, {1, 0}, {6, 12}};
+    const auto inked = [](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                    return true;
+        return false;
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sets << " sets of " << c.questionsPerSet);
         resetDocument();
-        for (int s = 0; s < c.sets; ++s)
-            addSet(c.questionsPerSet, s % 2 ? 5400 : 10800, 1300 + 100 * s);
-        const int pages = int(document().measurePages(true, false)) + 1;
-        for (int page = 0; page <= pages + 1; ++page) {
-            QImage image(612, 792, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            setUpPainter(&painter, 0, 0.5);
-            document().paintScreenPage(&painter, page);
-            document().paintPage(&painter, page, true, true, nullptr, false);
+        std::vector<FixedQuestion*> questions;
+        for (int s = 0; s < c.sets; ++s) {
+            const auto made =
+                questionsOf(addSet(c.questionsPerSet, s % 2 ? 5400 : 10800, 1300 + 100 * s));
+            questions.insert(questions.end(), made.begin(), made.end());
+        }
+        const int questionPages = ceilToInt(document().measurePages(false, false));
+        const int pages = ceilToInt(document().measurePages(true, false));
+        ASSERT_EQ(pages, questionPages + 1) << "the key takes one page of its own";
+        for (const bool withFooter : {false, true}) {
+            SCOPED_TRACE(withFooter);
+            for (FixedQuestion* q : questions) {
+                q->drawnAt.clear();
+                q->keyAt.clear();
+            }
+            for (int page = 1; page <= pages + 2; ++page) {
+                SCOPED_TRACE(page);
+                QImage image(612, 792, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::white);
+                std::vector<std::size_t> drawnBefore;
+                for (FixedQuestion* q : questions)
+                    drawnBefore.push_back(q->drawnAt.size());
+                {
+                    QPainter painter(&image);
+                    setUpPainter(&painter, 0, 0.5);
+                    if (withFooter)
+                        document().paintPage(&painter, page, true, true, nullptr, false);
+                    else
+                        document().paintScreenPage(&painter, page);
+                }
+                for (std::size_t i = 0; i < questions.size(); ++i) {
+                    if (questions[i]->drawnAt.size() > drawnBefore[i]) {
+                        EXPECT_EQ(questions[i]->box().page, page) << questions[i]->number();
+                    }
+                }
+                // The footer's near-white may blend away on an image: only the screen page's ink
+                // is judged. The fixed questions draw no ink of their own.
+                if (!withFooter) {
+                    const bool pageInked = inked(image);
+                    if (page > pages) {
+                        EXPECT_FALSE(pageInked);
+                    }
+                    if (page == pages) {
+                        EXPECT_TRUE(pageInked) << "the key's title";
+                    }
+                }
+            }
+            for (FixedQuestion* q : questions) {
+                EXPECT_EQ(q->drawnAt.size(), 1u) << q->number();
+                const bool keyed = !withFooter || q->number() % 2 == 1;
+                EXPECT_EQ(q->keyAt.size(), keyed ? 1u : 0u) << q->number();
+            }
         }
     }
 }

@@ -10,7 +10,9 @@
 #include "RecordingPaintDevice.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QPdfWriter>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -93,14 +95,17 @@ TEST_F(HeadingTest, LinesAndTheirTexts)
         QStringList texts;
     } cases[] = {
         {"nothing", none, {}},
-        {"every line", full,
+        {"every line",
+         full,
          {"Geometry", "Chapter 3 Review", "Name" + rule(35) + "  ID: 2",
           "Date" + rule(16) + "  Period" + rule(4) + "  Score" + rule(6)}},
         {"version only", versionOnly, {"ID: 3"}},
         {"period without date", periodOnly, {"Period" + rule(4)}},
-        {"marked title and name label", marked,
+        {"marked title and name label",
+         marked,
          {"Geometry", "Date" + rule(16) + "  Period" + rule(4) + "  Score" + rule(6)}},
-        {"empty date label", emptyLabel,
+        {"empty date label",
+         emptyLabel,
          {"Geometry", "Chapter 3 Review", "Name" + rule(35) + "  ID: 2",
           "Period" + rule(4) + "  Score" + rule(6)}},
     };
@@ -249,5 +254,76 @@ TEST_F(HeadingTest, CopyrightLineOnlyInFileOutput)
             EXPECT_EQ(out.height(), 180);
         }
         EXPECT_EQ(pdf.data().contains("FontDescriptor"), !measure);
+    }
+}
+
+namespace {
+
+// A recorded run's box in layout units (y up): from its baseline down by the descent and up by
+// the ascent that drawTextRun gives every font of its pixel size.
+QRect runBox(const RecordingPaintDevice::TextRecord& record)
+{
+    const int size = record.font.pixelSize();
+    const int x = qRound(record.position.x());
+    const int baseline = -qRound(record.position.y());
+    const int width = qCeil(QFontMetricsF(record.font).horizontalAdvance(record.text));
+    const int descent = size * 29 / 120;
+    // Half-open: runs that only touch do not intersect.
+    return QRect(x, baseline - descent, width, descent + size * 9 / 10);
+}
+
+} // namespace
+
+// A title too long for the room beside the name and date lines breaks into lines that stop short
+// of them and of the right margin; the heading grows by one title line for each line added.
+TEST_F(HeadingTest, LongTitleWrapsBesideTheRightHandLines)
+{
+    MHeading heading = fullHeading();
+    MExtent single;
+    drawn(heading, &single);
+    const QString title = QStringLiteral(
+        "Chapter Review: Equations, Square Roots and Measuring Segments with a Ruler, "
+        "Second Semester Practice with Supercalifragilisticexpialidociouslylongwords");
+    heading.title = CString(title.toUtf8().constData());
+
+    for (bool measure : {false, true}) {
+        SCOPED_TRACE(measure);
+        RecordingPaintDevice device;
+        QPainter painter(&device);
+        setUpPainter(&painter, 0, 1.0);
+        MExtent extent;
+        QPoint pen;
+        heading.draw(extent, &painter, pen, measure);
+        if (measure) {
+            EXPECT_TRUE(device.texts().isEmpty());
+            continue;
+        }
+        QStringList titleLines;
+        std::vector<QRect> titleBoxes;
+        std::vector<QRect> rightBoxes;
+        for (const auto& record : device.texts()) {
+            if (record.font.pixelSize() == 320) {
+                titleLines << record.text;
+                titleBoxes.push_back(runBox(record));
+            } else if (record.text.contains(QLatin1String("____"))) {
+                rightBoxes.push_back(runBox(record));
+            }
+        }
+        ASSERT_GE(titleLines.size(), 2);
+        ASSERT_EQ(rightBoxes.size(), 2u);
+        // Nothing of the title is lost; the long word broke between its characters.
+        EXPECT_EQ(titleLines.join(QString()).remove(' '), QString(title).remove(' '));
+        for (std::size_t i = 0; i < titleBoxes.size(); ++i) {
+            SCOPED_TRACE(titleLines[int(i)].toStdString());
+            EXPECT_GE(titleBoxes[i].left(), kArea.left);
+            EXPECT_LE(titleBoxes[i].right(), kArea.right);
+            for (const QRect& right : rightBoxes)
+                EXPECT_FALSE(titleBoxes[i].intersects(right));
+            // One title line under another, 365 apart (ascent 288 + descent 77).
+            if (i > 0) {
+                EXPECT_EQ(titleBoxes[i - 1].top() - titleBoxes[i].top(), 365);
+            }
+        }
+        EXPECT_EQ(extent.height(), single.height() + 365 * (titleLines.size() - 1));
     }
 }

@@ -82,6 +82,8 @@ TEST_F(PresentationViewTest, OpeningAtZeroStartsAtOne)
     open(0, 0);
     EXPECT_EQ(shownNumbers(), QList<int>({1}));
     EXPECT_FALSE(view->actionPrevious->isEnabled());
+    // The window carries the program's name, as its message boxes do.
+    EXPECT_EQ(view->windowTitle(), QStringLiteral("Ondrel Geometry"));
 }
 
 TEST_F(PresentationViewTest, LayoutsShowOneToFourPanels)

@@ -5,6 +5,7 @@
 
 #include "ApplicationDocument.h"
 #include "ApplicationPreferences.h"
+#include "MAnswerKeyRows.h"
 #include "MDocument.h"
 #include "MExpQuestion.h"
 #include "MGenerator.h"
@@ -72,6 +73,8 @@ public:
         out = m_keySize;
     }
     MPlenartQuestion* makeExportRecord() override { return nullptr; }
+
+    void setKeySize(MSize size) { m_keySize = size; }
 
     std::vector<QPoint> drawnAt;
     std::vector<QPoint> keyAt;
@@ -500,6 +503,70 @@ TEST_F(SetLayoutTest, AnswerKeyPlacesEntriesInEqualCells)
         }
         EXPECT_EQ(cursor.nextX(), x);
     }
+}
+
+// A wide entry takes a wider cell; the narrow entries after it go back to the columns of their
+// own cells instead of following on from where the wide one ended.
+TEST_F(SetLayoutTest, AnswerKeyEntriesKeepTheirColumnsAfterAWideOne)
+{
+    // 2000 wide: five cells of 2160; 3000 wide: three cells of 3600.
+    const int narrow = kContentWidth / 5;
+    const int wide = kContentWidth / 3;
+    MGenerator* set = addSet("Simplify.", std::vector<MSize>(8, MSize(3000, 1000)));
+    for (int i = 0; i < 8; ++i)
+        question(set, i)->setKeySize(MSize(i == 2 ? 3000 : 2000, 300));
+    ASSERT_EQ(set->setStartNumber(1), 1);
+    MLayoutCursor cursor = freshCursor();
+    set->drawAnswers(&canvas.painter, cursor, 0, 0);
+
+    const struct
+    {
+        int index;
+        int x;
+        int y;
+    } expected[] = {
+        {0, kMargin, -kMargin},
+        {1, kMargin + narrow, -kMargin},
+        // The third of the wide cells is the first that starts past the two narrow entries.
+        {2, kMargin + 2 * wide, -kMargin},
+        {3, kMargin, -kMargin - 300},
+        {4, kMargin + narrow, -kMargin - 300},
+        {7, kMargin + 4 * narrow, -kMargin - 300},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(question(set, e.index)->keyAt, std::vector<QPoint>{QPoint(e.x, e.y)}) << e.index;
+}
+
+// The page routine's two passes over the key: measured first, then drawn with every entry of a
+// row lowered onto the row's baseline (a fixed entry's baseline is its foot) and given the row's
+// depth, so the next row starts below the deepest entry.
+TEST_F(SetLayoutTest, AnswerKeyRowsShareOneBaseline)
+{
+    MGenerator* set = addSet("Simplify.", std::vector<MSize>(6, MSize(3000, 1000)));
+    const int heights[] = {300, 700, 300, 300, 300, 300};
+    for (int i = 0; i < 6; ++i)
+        question(set, i)->setKeySize(MSize(2000, heights[i]));
+    ASSERT_EQ(set->setStartNumber(1), 1);
+
+    MAnswerKeyRows rows;
+    MLayoutCursor measuring = freshCursor();
+    measuring.setAnswerKeyRows(&rows);
+    set->drawAnswers(&canvas.painter, measuring, 99, 0);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(question(set, i)->keyAt.empty()) << "the measuring pass draws nothing";
+    rows.startDrawing();
+    MLayoutCursor cursor = freshCursor();
+    cursor.setAnswerKeyRows(&rows);
+    set->drawAnswers(&canvas.painter, cursor, 0, 0);
+
+    const int narrow = kContentWidth / 5;
+    for (int i = 0; i < 5; ++i) {
+        // Foot of every entry of the first row at -720 - 700.
+        const int y = -kMargin - (700 - heights[i]);
+        EXPECT_EQ(question(set, i)->keyAt, std::vector<QPoint>{QPoint(kMargin + i * narrow, y)})
+            << i;
+    }
+    EXPECT_EQ(question(set, 5)->keyAt, std::vector<QPoint>{QPoint(kMargin, -kMargin - 700)});
 }
 
 TEST_F(SetLayoutTest, AnswerKeyEntriesOfQuestions)

@@ -1,0 +1,295 @@
+#include "PageChecks.h"
+
+#include "ApplicationDocument.h"
+#include "CRuntimeClass.h"
+#include "MDocument.h"
+#include "MGenerator.h"
+#include "MHeading.h"
+#include "MPrintOptionsDlg.h"
+#include "MQueryOptions.h"
+#include "MQuestion.h"
+#include "MainWindow.h"
+#include "RandomNumbers.h"
+#include "TopicCatalogue.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidgetItem>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+
+#include <memory>
+
+namespace {
+
+// Points: boxes touching, or meeting by less than this, do not overprint.
+constexpr double kSliver = 0.6;
+// Two words overprint when their boxes share more than this part of the lower one's height:
+// stacked math (a fraction's parts, a raised exponent) shares a little of it by design.
+constexpr double kSharedHeight = 0.35;
+// Outside the printable area by more than this (points) is outside.
+constexpr double kEdgeTolerance = 0.75;
+
+QString pageWhere(const QString& where, int page)
+{
+    return QStringLiteral("%1 page %2").arg(where).arg(page);
+}
+
+bool overprints(const QRectF& a, const QRectF& b)
+{
+    const QRectF shared = a.intersected(b);
+    if (shared.isEmpty() || shared.width() <= kSliver || shared.height() <= kSliver)
+        return false;
+    return shared.height() > kSharedHeight * qMin(a.height(), b.height());
+}
+
+// "12)" or "12)" followed by more text: the number a question or a key entry starts with.
+int leadingNumber(const QString& word)
+{
+    static const QRegularExpression number(QStringLiteral("^(\\d+)\\)"));
+    const QRegularExpressionMatch match = number.match(word);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+} // namespace
+
+QString pdfToTextProgram()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+}
+
+bool readPdfWords(const QString& pdfPath, PdfText& out, QString& error)
+{
+    out = PdfText();
+    const QString program = pdfToTextProgram();
+    if (program.isEmpty()) {
+        error = QStringLiteral("pdftotext is not installed");
+        return false;
+    }
+    QProcess process;
+    process.start(program, {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        error = QStringLiteral("pdftotext failed on %1: %2")
+                    .arg(pdfPath, QString::fromLocal8Bit(process.readAllStandardError()));
+        return false;
+    }
+    QXmlStreamReader xml(process.readAllStandardOutput());
+    int page = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == QLatin1String("page")) {
+            ++page;
+            out.pageSizes.append(QSizeF(a.value("width").toDouble(), a.value("height").toDouble()));
+        } else if (xml.name() == QLatin1String("word")) {
+            PdfWord word;
+            word.page = page;
+            const double left = a.value("xMin").toDouble();
+            const double top = a.value("yMin").toDouble();
+            word.box = QRectF(QPointF(left, top),
+                              QPointF(a.value("xMax").toDouble(), a.value("yMax").toDouble()));
+            word.text = xml.readElementText();
+            out.words.append(word);
+        }
+    }
+    if (xml.hasError()) {
+        error = QStringLiteral("unreadable pdftotext output: %1").arg(xml.errorString());
+        return false;
+    }
+    return true;
+}
+
+QStringList checkPdfText(const PdfText& text, const PageExpectations& expected,
+                         const QString& where)
+{
+    QStringList faults;
+    std::map<int, int> seen;
+    for (int i = 0; i < text.words.size(); ++i) {
+        const PdfWord& word = text.words[i];
+        if (const int number = leadingNumber(word.text))
+            ++seen[number];
+        const QSizeF paper = text.pageSizes.value(word.page - 1);
+        const QRectF area(QPointF(expected.printable.left(), expected.printable.top()),
+                          QPointF(paper.width() - expected.printable.right(),
+                                  paper.height() - expected.printable.bottom()));
+        const QRectF& b = word.box;
+        if (b.left() < area.left() - kEdgeTolerance || b.right() > area.right() + kEdgeTolerance ||
+            b.top() < area.top() - kEdgeTolerance || b.bottom() > area.bottom() + kEdgeTolerance) {
+            faults << QStringLiteral("%1: \"%2\" at (%3, %4)-(%5, %6) leaves the printable area")
+                          .arg(pageWhere(where, word.page), word.text)
+                          .arg(b.left(), 0, 'f', 1)
+                          .arg(b.top(), 0, 'f', 1)
+                          .arg(b.right(), 0, 'f', 1)
+                          .arg(b.bottom(), 0, 'f', 1);
+        }
+        for (int j = i + 1; j < text.words.size() && text.words[j].page == word.page; ++j) {
+            const PdfWord& other = text.words[j];
+            if (overprints(b, other.box))
+                faults << QStringLiteral("%1: \"%2\" and \"%3\" overprint at (%4, %5)")
+                              .arg(pageWhere(where, word.page), word.text, other.text)
+                              .arg(b.left(), 0, 'f', 1)
+                              .arg(b.top(), 0, 'f', 1);
+        }
+    }
+    for (const auto& [number, count] : expected.numberCounts) {
+        if (seen[number] < count)
+            faults << QStringLiteral("%1: question number %2) shows %3 times, not %4")
+                          .arg(where)
+                          .arg(number)
+                          .arg(seen[number])
+                          .arg(count);
+    }
+    return faults;
+}
+
+QVector<ExportVariant> standardVariants()
+{
+    ExportVariant withKey;
+    withKey.name = QStringLiteral("with-key");
+    ExportVariant compactSheet;
+    compactSheet.name = QStringLiteral("compact-answer-sheet");
+    compactSheet.whatToPrint = 2;
+    compactSheet.answerFormat = 1;
+    compactSheet.tightLayout = true;
+    ExportVariant twoVersions;
+    twoVersions.name = QStringLiteral("two-versions");
+    twoVersions.versions = 2;
+    ExportVariant longTitle;
+    longTitle.name = QStringLiteral("long-title");
+    longTitle.longTitle = true;
+    longTitle.tightLayout = true;
+    return {withKey, compactSheet, twoVersions, longTitle};
+}
+
+QStringList builtTopicClasses()
+{
+    QList<QListWidgetItem*> rows;
+    QList<CString> names;
+    buildChapterTree(rows, &names);
+    qDeleteAll(rows);
+    QStringList out;
+    for (const CString& name : qAsConst(names)) {
+        if (!name.isEmpty() && findRuntimeClass(name))
+            out << name.toQString();
+    }
+    return out;
+}
+
+bool buildSampleAssignment(const QStringList& topicClasses, int questionsEach, quint32 seed,
+                           const ExportVariant& variant, QString& error)
+{
+    MDocument& document = applicationDocument();
+    document.resetFromPreferences();
+    document.setTightLayout(variant.tightLayout ? 1 : 0);
+    MHeading heading = document.heading();
+    heading.subtitle = CString("Geometry");
+    heading.title = variant.longTitle
+                        ? CString("Chapter Review: Equations, Square Roots and Measuring Segments "
+                                  "with a Ruler, Second Semester Practice")
+                        : CString("Chapter Review");
+    heading.nameLabel = CString("Name");
+    heading.dateLabel = CString("Date");
+    heading.periodLabel = CString("Period");
+    heading.includeName = heading.includeDate = heading.includePeriod = true;
+    heading.includeVersion = variant.versions > 1;
+    document.setHeading(heading);
+
+    threadSrand(seed);
+    // Odd seeds start with free response, even ones with multiple choice: over two seeds every
+    // topic shows both in its key.
+    int format = seed % 2 ? 9 : 8;
+    for (const QString& name : topicClasses) {
+        CRuntimeClass* record = findRuntimeClass(CString(name.toUtf8().constData()));
+        std::unique_ptr<CObject> object(record ? record->createObject() : nullptr);
+        auto* set = dynamic_cast<MGenerator*>(object.get());
+        if (!set) {
+            error = name + QStringLiteral(": not a topic");
+            return false;
+        }
+        // Seeds go through the easy, medium and hard presets in turn.
+        if (MQueryOptions* dialog = set->optionsDialog()) {
+            switch (seed % 3) {
+            case 0:
+                dialog->setEasyOptions();
+                break;
+            case 1:
+                dialog->setMediumOptions();
+                break;
+            default:
+                dialog->setHardOptions();
+                break;
+            }
+            set->optionsFromDialog();
+        }
+        set->setAnswerFormat(format);
+        format = format == 9 ? 8 : 9;
+        // Bounded: a refused or duplicate question is only tried again a few times.
+        for (int attempt = 0; attempt < 5 * questionsEach && set->questionCount() < questionsEach;
+             ++attempt) {
+            MQuestion* question = set->generateQuestion();
+            if (!question || !set->addQuestion(question))
+                delete question;
+        }
+        if (set->questionCount() == 0) {
+            error = name + QStringLiteral(": made no question");
+            return false;
+        }
+        object.release();
+        document.sets().append(set);
+    }
+    document.renumberQuestions();
+    document.notifyChanged(false);
+    return true;
+}
+
+PageCheckResult exportAndCheck(MainWindow& window, const QString& pdfPath,
+                               const ExportVariant& variant, const QString& where)
+{
+    MDocument& document = applicationDocument();
+    MPrintOptionsDlg options(&window);
+    options.form().toPrint->setCurrentIndex(variant.whatToPrint);
+    options.form().ansFormat->setCurrentIndex(variant.answerFormat);
+    options.form().numVersions->setText(QString::number(variant.versions));
+    // Further versions are made anew, so their pages differ from the first's.
+    options.form().regenQuestions->setChecked(variant.versions > 1);
+
+    // Numbers and how often each version shows them: once on the question pages, once in the
+    // key (odd numbers only on an odd-only sheet).
+    PageExpectations expected;
+    const MRect margins = document.margins();
+    expected.printable = QMarginsF(margins.left / 20.0, margins.top / 20.0, margins.right / 20.0,
+                                   margins.bottom / 20.0);
+    const bool questions = options.printsQuestions();
+    const int mode = options.answerMode();
+    const CObList& sets = document.sets();
+    for (CPtrList::Position at = sets.headPosition(); at;) {
+        const auto* set = dynamic_cast<const MGenerator*>(static_cast<CObject*>(sets.next(at)));
+        for (int i = 0; set && i < set->questionCount(); ++i) {
+            const int n = set->questionAt(i)->number();
+            int times = questions ? 1 : 0;
+            if (mode == 0 || mode == 2 || (mode == 1 && n % 2 == 1))
+                ++times;
+            if (times > 0)
+                expected.numberCounts[n] = times * variant.versions;
+        }
+    }
+
+    PageCheckResult result;
+    if (!window.printToPdf(pdfPath, options)) {
+        result.error = where + QStringLiteral(": the PDF export did not run");
+        return result;
+    }
+    PdfText text;
+    if (!readPdfWords(pdfPath, text, result.error)) {
+        result.error = where + QStringLiteral(": ") + result.error;
+        return result;
+    }
+    result.faults = checkPdfText(text, expected, where);
+    return result;
+}
