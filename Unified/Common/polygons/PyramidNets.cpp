@@ -2,6 +2,7 @@
 // the drawing). rot(u, a) turns u by a degrees counter-clockwise; M_i is the middle of side i and
 // V_i vertex i of the polygon named.
 #include "MLabel.h"
+#include "MLineSegment.h"
 #include "MPointElement.h"
 #include "MPolygonPyramidEx.h"
 #include "MRectangle.h"
@@ -9,6 +10,7 @@
 #include "MSimpleLineSegment.h"
 #include "MTriangle.h"
 #include "MTriangularPyramidEx.h"
+#include "PlaneFigureHelpers.h"
 #include "PointPrimitives.h"
 #include "RandomNumbers.h"
 #include "SolidDrawing.h"
@@ -286,6 +288,35 @@ void markAsMeasure(MShape* segment, const MPoint& arm)
 
 // Face i stands on base side i: its apex F_i = V_i + rot(d_i, b_i) e_i with e_i the lateral edge
 // to vertex i and b_i the face's angle at V_i.
+namespace {
+
+// The altitude from vertex 3 ends on side 1 of the base, often near its middle, where the label of
+// side 1 stands when it is inside the base: such a label moves along the side to the middle of
+// the longer stretch between the altitude's foot and an end of the side.
+void keepSideLabelOffAltitude(MLabel* sideLabel, const MLineSegment* side,
+                              const MLineSegment* altitude, const MLabel* altitudeLabel)
+{
+    if (!sideLabel || !side || !altitude || !altitude->baseSegment())
+        return;
+    const bool meets = sideLabel->boundsCrossSegment(*altitude->baseSegment(), false) ||
+                       (altitudeLabel && boundsOverlap(sideLabel, altitudeLabel, 0, false));
+    const double length = side->length();
+    if (!meets || !(length > 0))
+        return;
+    const MVector d = side->direction();
+    const MPoint s = side->startPoint();
+    // The foot is the altitude's end that lies on the side: the one nearer to the side's line.
+    const auto across = [&](MPoint p) { return std::fabs((p.x - s.x) * d.y - (p.y - s.y) * d.x); };
+    const MPoint a = altitude->startPoint();
+    const MPoint b = altitude->endPoint();
+    const MPoint foot = across(a) < across(b) ? a : b;
+    const double f = std::clamp(((foot.x - s.x) * d.x + (foot.y - s.y) * d.y) / length, 0.0, 1.0);
+    const double t = f > 0.5 ? f / 2 : (1 + f) / 2;
+    sideLabel->translateBy(d.x * (t - 0.5) * length, d.y * (t - 0.5) * length);
+}
+
+} // namespace
+
 MShape* MTriangularPyramidEx::makeNet(MLabel sideOne, MLabel sideTwo, MLabel sideThree,
                                       MLabel slantOne, MLabel slantTwo, MLabel slantThree,
                                       MLabel altitude, int mode, MShape** unlabelled) const
@@ -320,8 +351,10 @@ MShape* MTriangularPyramidEx::makeNet(MLabel sideOne, MLabel sideTwo, MLabel sid
 
     const MLabel* sideLabels[3] = {&sideOne, &sideTwo, &sideThree};
     const MLabel* slantLabels[3] = {&slantOne, &slantTwo, &slantThree};
+    MLabel* placed[3] = {};
     for (int i = 0; i < 3; ++i)
-        labelSegmentIfText(B->side(i + 1), *sideLabels[i], !labelHasText(*slantLabels[i]), 0.5);
+        placed[i] =
+            labelSegmentIfText(B->side(i + 1), *sideLabels[i], !labelHasText(*slantLabels[i]), 0.5);
 
     if (labelHasText(altitude)) {
         MShape* T = B->addAltitudeFromVertex3(0);
@@ -331,7 +364,8 @@ MShape* MTriangularPyramidEx::makeNet(MLabel sideOne, MLabel sideTwo, MLabel sid
             if (line) {
                 const bool out = pointDistance(line->midpoint(), B->side(3)->midpoint()) >
                                  pointDistance(line->midpoint(), B->side(2)->midpoint());
-                labelSegmentIfText(line, altitude, out, 0.65);
+                const MLabel* altitudeLabel = labelSegmentIfText(line, altitude, out, 0.65);
+                keepSideLabelOffAltitude(placed[0], B->side(1), line, altitudeLabel);
             }
         }
     }

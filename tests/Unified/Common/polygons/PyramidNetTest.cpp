@@ -4,17 +4,22 @@
 #include "PrimitivesTestSupport.h"
 #include "SolidTestSupport.h"
 
+#include "LabelMakers.h"
 #include "MLabel.h"
+#include "MLineSegment.h"
+#include "MMathObject.h"
 #include "MPolygonPyramidEx.h"
 #include "MRectangularPyramidEx.h"
 #include "MSimpleLineSegment.h"
 #include "MTriangle.h"
 #include "MTriangularPyramidEx.h"
+#include "PlaneFigureHelpers.h"
 #include "RandomNumbers.h"
 
 #include <cmath>
 #include <memory>
 #include <set>
+#include <string>
 
 using namespace PrimitivesTesting;
 using namespace SolidTesting;
@@ -288,6 +293,56 @@ TEST(PyramidNetTest, SideLabelsGoInsideWhenTheFaceHasASlantLabel)
         const MPoint middle((box.minX + box.maxX) / 2.0, (box.minY + box.maxY) / 2.0);
         // Inside: on the same side of the side's line as the centroid.
         EXPECT_EQ(side->sideOf(middle) == side->sideOf(centre), c.inside) << c.side;
+    }
+}
+
+// The altitude of the base ends on side 1, whose label stands inside the base when face 1 has a
+// slant label: printed, the length must not sit on the altitude or on the altitude's letter.
+TEST(PyramidNetTest, SideLabelKeepsOffTheAltitudeOfTheBase)
+{
+    std::unique_ptr<MLabel> length(makeNumberLabel(3, CString("cm"), 10, 0));
+    MMathObject letter("h");
+    letter.setFontSize(240);
+    letter.setItalic(1);
+    const MLabel h(letter, MPoint(0, 0), MLabel::Centred);
+    struct Case
+    {
+        double s1, s2, s3, height;
+    };
+    // The sheet's pyramid at three sizes and two other acute bases, where the foot lies on side 1.
+    const Case cases[] = {{900, 1200, 1350, 1050},
+                          {600, 800, 900, 700},
+                          {1200, 1600, 1800, 1400},
+                          {800, 900, 1000, 700},
+                          {1000, 1100, 1050, 800}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.s1) + " " + std::to_string(c.s2) + " " +
+                     std::to_string(c.s3));
+        const MTriangularPyramidEx pyramid(c.s1, c.s2, c.s3, c.height, CString("T"));
+        std::unique_ptr<MShape> net(
+            pyramid.makeNet(*length, *length, *length, h, kEmpty, kEmpty, h, 0, nullptr));
+        ASSERT_NE(net, nullptr);
+        const auto* base = dynamic_cast<const MPolygon*>(net->elementAt(0));
+        ASSERT_NE(base, nullptr);
+        const MLineSegment* side = base->side(1);
+        const MLabel* sideLabel = nullptr;
+        for (int i = 0; i < side->count(); ++i)
+            if (const auto* label = dynamic_cast<const MLabel*>(side->elementAt(i)))
+                sideLabel = label;
+        ASSERT_NE(sideLabel, nullptr);
+        // The altitude, computed here: from vertex 3 square onto the line of side 1.
+        const MPoint a = base->vertex(1), b = base->vertex(2), apex = base->vertex(3);
+        const double along = ((apex.x - a.x) * (b.x - a.x) + (apex.y - a.y) * (b.y - a.y)) /
+                             ((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
+        ASSERT_GT(along, 0);
+        ASSERT_LT(along, 1);
+        const MSimpleLineSegment altitude(
+            apex, MPoint(a.x + along * (b.x - a.x), a.y + along * (b.y - a.y)), CString());
+        EXPECT_FALSE(sideLabel->boundsCrossSegment(altitude, false));
+        // Still beside side 1, inside the base.
+        const Extent box = boundsOf(*sideLabel, false);
+        const MPoint middle((box.minX + box.maxX) / 2.0, (box.minY + box.maxY) / 2.0);
+        EXPECT_EQ(side->sideOf(middle), side->sideOf(base->centroid()));
     }
 }
 
