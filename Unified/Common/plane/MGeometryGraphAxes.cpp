@@ -33,7 +33,7 @@ constexpr double kLabelGap = 7;
 // label 7 off it (as below the x axis) prints with its minus sign on the line.
 constexpr double kYLabelGap = 45;
 // Between the x axis's name and the last tick label when the name has to make room.
-constexpr int kNameGap = 40;
+constexpr int kNameGap = 100;
 // Guards the doubling loops against a scale of 0 or one too small to ever reach the length.
 constexpr int kMaxDoublings = 64;
 
