@@ -103,6 +103,14 @@ void MLineGraph::addInterval(const MInterval& interval)
     m_intervals.append(new MInterval(interval));
 }
 
+void MLineGraph::addFeaturesOf(const MLineGraph& other)
+{
+    // Counted first: with other being this line, the copies appended must not be copied again.
+    const int count = other.intervalCount();
+    for (int i = 0; i < count; ++i)
+        addInterval(*other.intervalAt(i));
+}
+
 MInterval* MLineGraph::intervalAt(int index) const
 {
     if (index < 0)

@@ -35,6 +35,9 @@ public:
 
     // Appends a copy.
     void addInterval(const MInterval& interval);
+    // Appends copies of the other's intervals after this one's own; range, length and colour mode
+    // stay. Adding a line's intervals to itself doubles them.
+    void addFeaturesOf(const MLineGraph& other);
     int intervalCount() const { return m_intervals.count(); }
     // Null out of range; still owned by the line.
     MInterval* intervalAt(int index) const;

@@ -179,12 +179,44 @@ void MMathList::clear()
     m_cacheValid = 0;
 }
 
-MExpression* MMathList::singleExpression() const
+// ---- single-item views ----
+
+const MMathObject* MMathList::soleItemOfKind(int kind) const
 {
     if (count() != 1)
         return nullptr;
     const MMathObject* item = itemAt(0);
-    return item->kind() == MMathObject::KindExpression ? item->expression() : nullptr;
+    return item->kind() == kind ? item : nullptr;
+}
+
+MExpression* MMathList::singleExpression() const
+{
+    const MMathObject* item = soleItemOfKind(MMathObject::KindExpression);
+    return item ? item->expression() : nullptr;
+}
+
+MEquation* MMathList::singleEquation() const
+{
+    const MMathObject* item = soleItemOfKind(MMathObject::KindEquation);
+    return item ? item->equation() : nullptr;
+}
+
+MInequality* MMathList::singleInequality() const
+{
+    const MMathObject* item = soleItemOfKind(MMathObject::KindInequality);
+    return item ? item->inequality() : nullptr;
+}
+
+MCompoundInequality* MMathList::singleCompoundInequality() const
+{
+    const MMathObject* item = soleItemOfKind(MMathObject::KindCompoundInequality);
+    return item ? item->compoundInequality() : nullptr;
+}
+
+MApproximation* MMathList::singleApproximation() const
+{
+    const MMathObject* item = soleItemOfKind(MMathObject::KindApproximation);
+    return item ? item->approximation() : nullptr;
 }
 
 // ---- lines ----

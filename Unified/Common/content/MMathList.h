@@ -10,8 +10,11 @@
 
 class CArchive;
 class CRuntimeClass;
+class MApproximation;
+class MCompoundInequality;
 class MEquation;
 class MExpression;
+class MInequality;
 class MMathObject;
 class MShape;
 class MSimplifyOptions;
@@ -63,9 +66,13 @@ public:
     // Deletes every item.
     void clear();
 
-    // The expression of the only item when it is one (kind 108); null otherwise. Still owned by
-    // the list.
-    MExpression* singleExpression() const;
+    // The object held by the only item when it is of the view's kind; null for any other kind and
+    // unless the list holds exactly one item. Still owned by the list.
+    MExpression* singleExpression() const;                 // kind 108
+    MEquation* singleEquation() const;                     // kind 208
+    MInequality* singleInequality() const;                 // kind 308
+    MCompoundInequality* singleCompoundInequality() const; // kind 808
+    MApproximation* singleApproximation() const;           // kind 1408
 
     // ---- Figure items (MMathListFigures.cpp) ----
 
@@ -174,8 +181,6 @@ public:
     void convertBracketRun(const CString& run);
     // Expression items simplified, and the sides of equation and inequality items.
     void simplifyItems(int operation, MSimplifyOptions* options = nullptr);
-    // The equation of the only item when it is one (kind 208); null otherwise.
-    MEquation* singleEquation() const;
 
     // ---- Saving (MMathListStorage.cpp) ----
 
@@ -185,6 +190,8 @@ public:
 
 private:
     void copyCacheFrom(const MMathList& other);
+    // The only item when it is of the kind, or null.
+    const MMathObject* soleItemOfKind(int kind) const;
     // The lone vertical list, or null.
     MVerticalList* soleVerticalList() const;
 

@@ -14,8 +14,6 @@ void MMathList::appendShape(MShape* shape)
 
 MShape* MMathList::singleShape() const
 {
-    if (count() != 1)
-        return nullptr;
-    const MMathObject* item = itemAt(0);
-    return item->kind() == MMathObject::KindShape ? item->shape() : nullptr;
+    const MMathObject* item = soleItemOfKind(MMathObject::KindShape);
+    return item ? item->shape() : nullptr;
 }

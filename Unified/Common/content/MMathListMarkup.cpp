@@ -1,6 +1,6 @@
 // Reading the bracket mark-up of math lists: plain words outside, and in each outermost bracket
-// pair a piecewise function, an expression, a relation, a figure-part name or a congruence word. Also the item-wise
-// simplification of what was read.
+// pair a piecewise function, an expression, a relation, a figure-part name or a congruence word.
+// Also the item-wise simplification of what was read.
 
 #include "MMathList.h"
 
@@ -214,14 +214,6 @@ void MMathList::simplifyItems(int operation, MSimplifyOptions* options)
         item->invalidateCache();
     }
     m_cacheValid = 0;
-}
-
-MEquation* MMathList::singleEquation() const
-{
-    if (count() != 1)
-        return nullptr;
-    const MMathObject* item = itemAt(0);
-    return item->kind() == MMathObject::KindEquation ? item->equation() : nullptr;
 }
 
 // A value written without brackets ("3", "x = 3") would be plain text as mark-up; it is read as

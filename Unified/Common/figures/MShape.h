@@ -184,6 +184,7 @@ public:
                                     const CString& name);
     MSimpleLineSegment* addTick(MPoint point, MVector direction, double scale, const CString& name);
     MPointElement* addPointElement(MPoint at, int rgb);
+    MPointElement* addPointElementXY(double x, double y, int rgb);
     MPointElement* addPoint(const MPoint& at);
 
     // Constructions and shape tests

@@ -83,6 +83,11 @@ MPointElement* MShape::addPointElement(MPoint at, int rgb)
     return adopt(*this, std::move(dot));
 }
 
+MPointElement* MShape::addPointElementXY(double x, double y, int rgb)
+{
+    return addPointElement(MPoint(x, y), rgb);
+}
+
 // A black dot 60 wide.
 MPointElement* MShape::addPoint(const MPoint& at)
 {

@@ -12,6 +12,7 @@
 #include "MMathObject.h"
 #include "MSimpleLineSegment.h"
 #include "NumericHelpers.h"
+#include "PlaneFigureHelpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,11 @@ constexpr double kMinorGrey = 210;
 constexpr double kLabelGrey = 60;
 constexpr int kLabelFontSize = -140;
 constexpr double kLabelGap = 7;
+// Left of the y axis the labels stand this far off its centre line: the line is 14 wide, and a
+// label 7 off it (as below the x axis) prints with its minus sign on the line.
+constexpr double kYLabelGap = 45;
+// Between the x axis's name and the last tick label when the name has to make room.
+constexpr int kNameGap = 100;
 // Guards the doubling loops against a scale of 0 or one too small to ever reach the length.
 constexpr int kMaxDoublings = 64;
 
@@ -79,8 +85,8 @@ int MGeometryGraph::thicknessGrey(double base, double thickness)
     return roundToInt(grey);
 }
 
-double MGeometryGraph::chooseTickStep(double plotSize, double span, MExpression& step,
-                                      int tickMode, bool wholeStepsOnly)
+double MGeometryGraph::chooseTickStep(double plotSize, double span, MExpression& step, int tickMode,
+                                      bool wholeStepsOnly)
 {
     const double k = plotSize / span;
     if (!(span > 0) || !std::isfinite(k) || !(k > 0)) {
@@ -183,8 +189,8 @@ void MGeometryGraph::buildAxes(bool showAxisNames, bool showGrid, bool equalScal
 
     const double xSpan = double(m_xMax) - m_xMin;
     const double ySpan = double(m_yMax) - m_yMin;
-    const bool usable = isUsableRange(m_xMin, m_xMax) && isUsableRange(m_yMin, m_yMax)
-                        && std::isfinite(m_plotWidth) && std::isfinite(m_plotHeight);
+    const bool usable = isUsableRange(m_xMin, m_xMax) && isUsableRange(m_yMin, m_yMax) &&
+                        std::isfinite(m_plotWidth) && std::isfinite(m_plotHeight);
     if (equalScales && usable) {
         const double ex = m_plotWidth / xSpan;
         const double ey = m_plotHeight / ySpan;
@@ -215,9 +221,10 @@ void MGeometryGraph::buildAxes(bool showAxisNames, bool showGrid, bool equalScal
     yAxis->addEndArrow(1.0, false);
     if (bottom < 0)
         yAxis->addStartArrow(1.0, false);
+    MLabel* xName = nullptr;
     if (showAxisNames) {
-        xAxis->addLabel(axisNameLabel(m_xAxisName), false, 1.0, 0, 40,
-                        nameWithSuffix(n, " X-Axis Label"), false);
+        xName = xAxis->addLabel(axisNameLabel(m_xAxisName), false, 1.0, 0, 40,
+                                nameWithSuffix(n, " X-Axis Label"), false);
         yAxis->addLabel(axisNameLabel(m_yAxisName), false,
                         (m_plotWidth + 462.5) / (m_plotWidth + 500), 50, 40,
                         nameWithSuffix(n, " Y-Axis Label"), false);
@@ -242,7 +249,8 @@ void MGeometryGraph::buildAxes(bool showAxisNames, bool showGrid, bool equalScal
             const double x = i * xs;
             CString lineName;
             lineName.format("%s x = %g", n.text(), x);
-            auto* line = new MSimpleLineSegment(MPoint(x * sx, bottom), MPoint(x * sx, top), lineName);
+            auto* line =
+                new MSimpleLineSegment(MPoint(x * sx, bottom), MPoint(x * sx, top), lineName);
             line->style() = isNearlyInteger(x, 400) ? majorStyle : minorStyle;
             addElement(line);
         }
@@ -252,7 +260,8 @@ void MGeometryGraph::buildAxes(bool showAxisNames, bool showGrid, bool equalScal
             const double y = j * ys;
             CString lineName;
             lineName.format("%s y = %g", n.text(), y);
-            auto* line = new MSimpleLineSegment(MPoint(left, y * sy), MPoint(right, y * sy), lineName);
+            auto* line =
+                new MSimpleLineSegment(MPoint(left, y * sy), MPoint(right, y * sy), lineName);
             line->style() = isNearlyInteger(y, 400) ? majorStyle : minorStyle;
             addElement(line);
         }
@@ -260,18 +269,14 @@ void MGeometryGraph::buildAxes(bool showAxisNames, bool showGrid, bool equalScal
 
     if (!showTickLabels)
         return;
-    const auto times = [](const MExpression& e, int factor) {
-        return e * MExpression(factor);
-    };
-    const auto negated = [](const MExpression& e) {
-        return -e;
-    };
+    const auto times = [](const MExpression& e, int factor) { return e * MExpression(factor); };
+    const auto negated = [](const MExpression& e) { return -e; };
     const auto addLabels = [&](bool alongX, const MExpression& step, double s, int mode,
                                int stride) {
         const int lo = alongX ? m_xMin : m_yMin;
         const int hi = alongX ? m_xMax : m_yMax;
-        for (int S = ceilToInt(lo / (s * stride)) * stride; S <= floorToInt(hi / (s * stride)) * stride;
-             S += stride) {
+        for (int S = ceilToInt(lo / (s * stride)) * stride;
+             S <= floorToInt(hi / (s * stride)) * stride; S += stride) {
             if (S == 0)
                 continue;
             MExpression value = times(step, S);
@@ -287,8 +292,19 @@ void MGeometryGraph::buildAxes(bool showAxisNames, bool showGrid, bool equalScal
             }
             CString labelName;
             labelName.format(alongX ? "%s x = %s Label" : "%s y = %s Label", n.text(), text.text());
-            const MPoint anchor = alongX ? MPoint(S * s * sx, -kLabelGap) : MPoint(-kLabelGap, S * s * sy);
-            addElement(new MLabel(content, anchor, alongX ? 12 : 66, labelName));
+            const MPoint anchor =
+                alongX ? MPoint(S * s * sx, -kLabelGap) : MPoint(-kYLabelGap, S * s * sy);
+            auto* label = new MLabel(content, anchor, alongX ? 12 : 66, labelName);
+            addElement(label);
+            // The axis name sits under the arrow tip, where a long last label ("360°") reaches
+            // too: the name moves right, clear of it.
+            if (alongX && xName && boundsOverlap(label, xName, 0, false)) {
+                int minX = 0, maxX = 0, minY = 0, maxY = 0;
+                int nameMinX = 0, nameMaxX = 0;
+                if (label->bounds(0, 0, minX, maxX, minY, maxY, false) &&
+                    xName->bounds(0, 0, nameMinX, nameMaxX, minY, maxY, false))
+                    xName->translateBy(maxX + kNameGap - nameMinX, 0);
+            }
         }
     };
 

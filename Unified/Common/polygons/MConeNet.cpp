@@ -49,10 +49,14 @@ MShape* MCone::makeNet(const MLabel& radiusText, const MLabel& diameterText,
     auto* base = new MCircle(MPoint(apex.x + v.x, apex.y + v.y), r, CString());
     if (plain)
         plain->addCopy(*base);
+    // The circle touches the arc on the line from the apex through its centre; beyond it, away
+    // from the apex, the net has no other face.
     if (RoundSolidNets::hasText(radiusText))
-        RoundSolidNets::labelMiddleLeft(base->addRadius(180, CString()), radiusText);
+        RoundSolidNets::labelInsideOrBeyond(base->addRadius(180, CString()), radiusText,
+                                            base->center(), r, v);
     else if (RoundSolidNets::hasText(diameterText))
-        RoundSolidNets::labelMiddleLeft(base->addDiameter(180, CString()), diameterText);
+        RoundSolidNets::labelInsideOrBeyond(base->addDiameter(180, CString()), diameterText,
+                                            base->center(), r, v);
     net->addElement(base);
 
     if (plain)

@@ -46,10 +46,15 @@ MShape* MCylinder::makeNet(const MLabel& radiusText, const MLabel& diameterText,
     std::unique_ptr<MCircle> second(first->clone());
     if (plain)
         plain->addCopy(*first);
+    // The first circle touches the rectangle at the end of its radius at 0 degrees; the side
+    // facing away is free for a label the circle cannot hold.
+    const MVector away(-1, 0);
     if (RoundSolidNets::hasText(radiusText))
-        RoundSolidNets::labelMiddleLeft(first->addRadius(0, CString()), radiusText);
+        RoundSolidNets::labelInsideOrBeyond(first->addRadius(0, CString()), radiusText,
+                                            first->center(), r, away);
     else if (RoundSolidNets::hasText(diameterText))
-        RoundSolidNets::labelMiddleLeft(first->addDiameter(0, CString()), diameterText);
+        RoundSolidNets::labelInsideOrBeyond(first->addDiameter(0, CString()), diameterText,
+                                            first->center(), r, away);
     net->addElement(first);
 
     second->translateBy(2 * r + h, 0);

@@ -1,7 +1,9 @@
 // Nets of the pyramids built from measurements, laid out from the stored dimensions (never from
 // the drawing). rot(u, a) turns u by a degrees counter-clockwise; M_i is the middle of side i and
 // V_i vertex i of the polygon named.
+#include "CPtrList.h"
 #include "MLabel.h"
+#include "MLineSegment.h"
 #include "MPointElement.h"
 #include "MPolygonPyramidEx.h"
 #include "MRectangle.h"
@@ -9,6 +11,7 @@
 #include "MSimpleLineSegment.h"
 #include "MTriangle.h"
 #include "MTriangularPyramidEx.h"
+#include "PlaneFigureHelpers.h"
 #include "PointPrimitives.h"
 #include "RandomNumbers.h"
 #include "SolidDrawing.h"
@@ -286,6 +289,93 @@ void markAsMeasure(MShape* segment, const MPoint& arm)
 
 // Face i stands on base side i: its apex F_i = V_i + rot(d_i, b_i) e_i with e_i the lateral edge
 // to vertex i and b_i the face's angle at V_i.
+namespace {
+
+// The altitude from vertex 3 ends on side 1 of the base, often near its middle, where the label of
+// side 1 stands when it is inside the base. Such a label moves along the side to the place nearest
+// the middle where it meets no line and no other label of the base and its faces, or else to the
+// place with the fewest such meetings, never on the altitude when any place avoids it.
+void keepSideLabelOffAltitude(MLabel* sideLabel, const MPolygon* base, const MLineSegment* altitude)
+{
+    const MLineSegment* side = base ? base->side(1) : nullptr;
+    if (!sideLabel || !side || !altitude || !altitude->baseSegment())
+        return;
+    // Every line of the base, its faces, the altitudes and their brackets, and every label.
+    CPtrList segments;
+    base->collectSegments(segments);
+    CPtrList labels;
+    base->collectLabels(labels);
+    // How many lines the label crosses and labels it meets; the altitude and its letter, the
+    // collision this placement exists to avoid, count as many as everything else together.
+    const int kAltitudeWeight = 1000;
+    const auto onAltitude = [&](const MLabel* label) {
+        for (int i = 0; i < altitude->count(); ++i)
+            if (altitude->elementAt(i) == label)
+                return true;
+        return false;
+    };
+    const auto conflicts = [&]() {
+        int count = 0;
+        for (CPtrList::Position p = labels.headPosition(); p;) {
+            const auto* other = static_cast<const MLabel*>(labels.next(p));
+            if (other != sideLabel && boundsOverlap(sideLabel, other, 0, false))
+                count += onAltitude(other) ? kAltitudeWeight : 1;
+        }
+        for (CPtrList::Position p = segments.headPosition(); p;) {
+            const auto* segment = static_cast<const MSimpleLineSegment*>(segments.next(p));
+            if (sideLabel->boundsCrossSegment(*segment, false))
+                count += segment == altitude->baseSegment() ? kAltitudeWeight : 1;
+        }
+        return count;
+    };
+    const double length = side->length();
+    int best = conflicts();
+    if (best == 0 || !(length > 0))
+        return;
+    const MVector d = side->direction();
+    double at = 0.5;
+    const auto moveTo = [&](double t) {
+        sideLabel->translateBy(d.x * (t - at) * length, d.y * (t - at) * length);
+        at = t;
+    };
+    const auto flip = [&]() {
+        const MVector n = sideLabel->direction().normalized();
+        sideLabel->setAnchor(side->midpoint() + n * -50.0);
+        sideLabel->setDirection(n * -1.0);
+        at = 0.5;
+    };
+    // Tenths and twentieths of the side outward from the middle (0.45, 0.55, 0.4, 0.6, ...),
+    // inside the base first, then outside it, in face 1: the first free place wins, else the
+    // place with the fewest conflicts.
+    const int kSteps = 9;
+    bool bestInside = true;
+    double bestT = 0.5;
+    for (bool inside : {true, false}) {
+        if (!inside)
+            flip();
+        for (int k = 0; k <= kSteps; ++k) {
+            for (int sign : {-1, 1}) {
+                if (k == 0 && (sign > 0 || inside))
+                    continue;
+                moveTo(0.5 + sign * 0.05 * k);
+                const int count = conflicts();
+                if (count < best) {
+                    best = count;
+                    bestInside = inside;
+                    bestT = at;
+                }
+                if (count == 0)
+                    return;
+            }
+        }
+    }
+    if (bestInside)
+        flip();
+    moveTo(bestT);
+}
+
+} // namespace
+
 MShape* MTriangularPyramidEx::makeNet(MLabel sideOne, MLabel sideTwo, MLabel sideThree,
                                       MLabel slantOne, MLabel slantTwo, MLabel slantThree,
                                       MLabel altitude, int mode, MShape** unlabelled) const
@@ -320,9 +410,12 @@ MShape* MTriangularPyramidEx::makeNet(MLabel sideOne, MLabel sideTwo, MLabel sid
 
     const MLabel* sideLabels[3] = {&sideOne, &sideTwo, &sideThree};
     const MLabel* slantLabels[3] = {&slantOne, &slantTwo, &slantThree};
+    MLabel* placed[3] = {};
     for (int i = 0; i < 3; ++i)
-        labelSegmentIfText(B->side(i + 1), *sideLabels[i], !labelHasText(*slantLabels[i]), 0.5);
+        placed[i] =
+            labelSegmentIfText(B->side(i + 1), *sideLabels[i], !labelHasText(*slantLabels[i]), 0.5);
 
+    MLineSegment* baseAltitude = nullptr;
     if (labelHasText(altitude)) {
         MShape* T = B->addAltitudeFromVertex3(0);
         if (T && T != B->side(2) && T != B->side(3)) {
@@ -332,6 +425,7 @@ MShape* MTriangularPyramidEx::makeNet(MLabel sideOne, MLabel sideTwo, MLabel sid
                 const bool out = pointDistance(line->midpoint(), B->side(3)->midpoint()) >
                                  pointDistance(line->midpoint(), B->side(2)->midpoint());
                 labelSegmentIfText(line, altitude, out, 0.65);
+                baseAltitude = line;
             }
         }
     }
@@ -346,6 +440,9 @@ MShape* MTriangularPyramidEx::makeNet(MLabel sideOne, MLabel sideTwo, MLabel sid
                          pointDistance(line->midpoint(), B->side(3)->midpoint());
         labelSegmentIfText(line, *slantLabels[i], out, 0.65);
     }
+    // Once every line is drawn.
+    if (baseAltitude)
+        keepSideLabelOffAltitude(placed[0], B, baseAltitude);
     net->addElement(owned.release());
     if (unlabelled)
         *unlabelled = outline.release();

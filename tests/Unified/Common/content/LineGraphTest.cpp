@@ -184,6 +184,38 @@ TEST(LineGraphTest, ComparesIntervalsInAnyOrder)
     EXPECT_EQ(a.intervalAt(2), nullptr);
 }
 
+// The answer line gets the question line's intervals on top of its own, copied, in order.
+TEST(LineGraphTest, AddFeaturesOfAppendsCopiesOfTheOthersIntervals)
+{
+    MLineGraph answer(0, 20, 3.0);
+    answer.setColorMode(2);
+    answer.addInterval(MInterval(1, 2, 4, 1));
+    MLineGraph other(-5, 5, 1.0);
+    other.addInterval(MInterval(0, -2, 3, 1));
+    other.addInterval(MInterval(1, 4, 6, 0));
+
+    answer.addFeaturesOf(other);
+    ASSERT_EQ(answer.intervalCount(), 3);
+    EXPECT_TRUE(answer.intervalAt(0)->isEqual(MInterval(1, 2, 4, 1)));
+    EXPECT_TRUE(answer.intervalAt(1)->isEqual(MInterval(0, -2, 3, 1)));
+    EXPECT_TRUE(answer.intervalAt(2)->isEqual(MInterval(1, 4, 6, 0)));
+    EXPECT_NE(answer.intervalAt(1), other.intervalAt(0));
+    EXPECT_EQ(other.intervalCount(), 2);
+    EXPECT_EQ(answer.min(), 0);
+    EXPECT_EQ(answer.max(), 20);
+    EXPECT_EQ(answer.length(), 3.0);
+    EXPECT_EQ(answer.colorMode(), 2);
+
+    // From itself: each interval once more, and the loop ends.
+    answer.addFeaturesOf(answer);
+    ASSERT_EQ(answer.intervalCount(), 6);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(answer.intervalAt(i + 3)->isEqual(*answer.intervalAt(i))) << i;
+
+    answer.addFeaturesOf(MLineGraph());
+    EXPECT_EQ(answer.intervalCount(), 6);
+}
+
 TEST(LineGraphTest, SavedFormsAndHolder)
 {
     MInterval interval(1, -2.5, 4.0, 0);

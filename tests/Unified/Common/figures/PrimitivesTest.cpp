@@ -1,4 +1,6 @@
 #include "PrimitivesTestSupport.h"
+
+#include "DamagedLoadSupport.h"
 #include "RandomNumbers.h"
 
 #include <cmath>
@@ -518,36 +520,35 @@ TEST(PrimitivesTest, DamagedOrNewerDataIsRefused)
     }
 }
 
-// Damaged files: whatever bytes a figure is read from, loading either succeeds or throws a fault of
-// ours, and the loaded element still measures without overflow or endless loops.
+// Damaged files: whatever bytes a figure is read from, loading either throws the archive fault or
+// gives exactly the element those bytes spell, and the loaded element still measures without
+// overflow or endless loops.
 TEST(PrimitivesTest, CorruptedFiguresLoadOrFailCleanly)
 {
-    const quint32 seed = 20240517;
-    SCOPED_TRACE(seed);
-    threadSrand(seed);
-    for (const Sample& sample : samples()) {
-        std::unique_ptr<MGeometryElement> element(sample.make());
-        const QByteArray original = storeTagged(*element);
-        for (int round = 0; round < 200; ++round) {
-            QByteArray damaged = original;
-            const int flips = randomInt(1, 4);
-            for (int i = 0; i < flips; ++i)
-                damaged[randomInt(0, damaged.size() - 1)] = char(randomInt(0, 255));
-            std::unique_ptr<CObject> object;
-            try {
-                object = loadTagged(damaged);
-            } catch (const MException&) {
-                continue;
-            }
-            auto* loaded = dynamic_cast<MGeometryElement*>(object.get());
-            if (!loaded)
-                continue;
+    const auto load = [](CArchive& ar) {
+        CObject* object = nullptr;
+        ar >> object;
+        return std::unique_ptr<CObject>(object);
+    };
+    const auto save = [](std::unique_ptr<CObject>& object) {
+        if (auto* loaded = dynamic_cast<MGeometryElement*>(object.get())) {
             loaded->size();
             loaded->boundingRect(3, -3);
             loaded->paint(nullptr, QPoint(0, 0), true);
             loaded->positionSignature();
             loaded->describe(1);
         }
+        return storedBytes([&](CArchive& ar) { ar << static_cast<const CObject*>(object.get()); });
+    };
+    const quint32 seed = 20240517;
+    SCOPED_TRACE(seed);
+    threadSrand(seed);
+    for (const Sample& sample : samples()) {
+        std::unique_ptr<MGeometryElement> element(sample.make());
+        const QByteArray original = storeTagged(*element);
+        for (int round = 0; round < 200; ++round)
+            EXPECT_TRUE(loadsFaultOrAValidObject(damagedCopy(original, 4), load, save))
+                << sample.label << ", round " << round;
     }
 }
 

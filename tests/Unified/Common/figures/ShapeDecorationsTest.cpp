@@ -1,8 +1,7 @@
 #include "PrimitivesTestSupport.h"
 
-#include "Angles.h"
 #include "AngleHelpers.h"
-#include "PlaneFigureHelpers.h"
+#include "Angles.h"
 #include "LabelMakers.h"
 #include "MExpression.h"
 #include "MLabel.h"
@@ -10,6 +9,7 @@
 #include "MMathObject.h"
 #include "MShape.h"
 #include "MThreePointAngle.h"
+#include "PlaneFigureHelpers.h"
 #include "RandomLinearForms.h"
 #include "RandomNumbers.h"
 
@@ -367,6 +367,16 @@ TEST(ShapeDecorationsTest, PointElements)
     expectPoint(point->location(), -5, 6, 0);
     EXPECT_EQ(point->style().width(), 60);
     EXPECT_EQ(point->style().colorRef(), 0);
+
+    // The same dot from two coordinates.
+    MPointElement* xy = shape.addPointElementXY(-7.5, 2.25, 0x0000FF);
+    ASSERT_EQ(shape.count(), 3);
+    EXPECT_EQ(shape.elementAt(2), xy);
+    expectPoint(xy->location(), -7.5, 2.25, 0);
+    EXPECT_EQ(xy->style().width(), dot->style().width());
+    EXPECT_EQ(xy->style().colorRef(), 0x0000FF);
+    EXPECT_EQ(xy->style().color().alpha(), 255);
+    EXPECT_TRUE(xy->name().isEmpty());
 }
 
 TEST(ShapeDecorationsTest, BisectorLabelsStandOffByMode)

@@ -1,5 +1,6 @@
 #include "PrimitivesTestSupport.h"
 
+#include "DamagedLoadSupport.h"
 #include "MLabel.h"
 #include "MShape.h"
 #include "RandomNumbers.h"
@@ -601,17 +602,21 @@ TEST(ShapeTest, DamagedStreamsThrowTheArchiveFault)
     for (int cut = 0; cut < bytes.size(); ++cut)
         EXPECT_THROW(loadShape(bytes.left(cut)), MArchiveException) << "cut at " << cut;
 
-    // Whatever the flipped byte, loading ends in a shape or in an exception of the load family.
-    threadSrand(20240607);
-    for (int round = 0; round < 300; ++round) {
-        QByteArray damaged = bytes;
-        const int at = randomInt(0, damaged.size() - 1);
-        damaged[at] = char(randomInt(0, 255));
-        try {
-            loadShape(damaged);
-        } catch (const MException&) {
-        }
-    }
+    // Whatever the flipped byte, loading ends in the archive fault or in the very shape the bytes
+    // spell.
+    const auto load = [](CArchive& ar) {
+        CObject* object = nullptr;
+        ar >> object;
+        return std::unique_ptr<CObject>(object);
+    };
+    const auto save = [](std::unique_ptr<CObject>& object) {
+        return storedBytes([&](CArchive& ar) { ar << static_cast<const CObject*>(object.get()); });
+    };
+    const quint32 seed = 20240607;
+    threadSrand(seed);
+    for (int round = 0; round < 300; ++round)
+        EXPECT_TRUE(loadsFaultOrAValidObject(damagedCopy(bytes, 1), load, save))
+            << "seed " << seed << ", round " << round;
 }
 
 TEST(ShapeTest, ChildListsAcceptOnlyNewElements)

@@ -4,11 +4,13 @@
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MSimpleLineSegment.h"
+#include "PlaneFigureHelpers.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -50,24 +52,24 @@ TEST(GeometryGraphAxesTest, ChoosesTheFirstStepDrawnLongerThan170)
         const char* text;
     };
     const Case cases[] = {
-        {1800, 10, 1, false, 1, "1"},      // 1/10, 1/4, 1/2 give 18, 45, 90
-        {1800, 10, 1, true, 1, "1"},       // fractions not tried
+        {1800, 10, 1, false, 1, "1"},        // 1/10, 1/4, 1/2 give 18, 45, 90
+        {1800, 10, 1, true, 1, "1"},         // fractions not tried
         {7200, 10, 1, false, 0.25, "1 / 4"}, // k = 720: 72, then 180
         {7200, 10, 1, true, 1, "1"},
-        {900, 10, 1, false, 2, "2"},       // k = 90
-        {100, 100, 1, false, 200, "200"},  // k = 1: u = 1000, u/5 fits
-        {100, 1000, 1, false, 2000, "2000"}, // k = 0.1: u = 10000, u/5 fits
-        {2880, 360, 2, false, 30, "30"},   // k = 8: 240
-        {360, 3600, 2, false, 2880, "2880"}, // k = 0.1: doubled from 720
+        {900, 10, 1, false, 2, "2"},              // k = 90
+        {100, 100, 1, false, 200, "200"},         // k = 1: u = 1000, u/5 fits
+        {100, 1000, 1, false, 2000, "2000"},      // k = 0.1: u = 10000, u/5 fits
+        {2880, 360, 2, false, 30, "30"},          // k = 8: 240
+        {360, 3600, 2, false, 2880, "2880"},      // k = 0.1: doubled from 720
         {2800, 14, 3, false, M_PI / 2, "PI / 2"}, // k = 200: pi/4 gives 157
         {40000, 14, 3, false, M_PI / 12, "PI / 12"},
         {200, 10, 3, false, 4 * M_PI, "4PI"}, // k = 20: 2 pi doubled once
-        {1800, 10, 7, false, 1, nullptr},  // unknown mode: 1, step left as it was
+        {1800, 10, 7, false, 1, nullptr},     // unknown mode: 1, step left as it was
     };
     for (const Case& c : cases) {
         MExpression step(99);
-        const double value = MGeometryGraph::chooseTickStep(c.plotSize, c.span, step, c.mode,
-                                                            c.wholeOnly);
+        const double value =
+            MGeometryGraph::chooseTickStep(c.plotSize, c.span, step, c.mode, c.wholeOnly);
         EXPECT_NEAR(value, c.value, 1e-9) << c.plotSize << " " << c.span << " " << c.mode;
         EXPECT_EQ(step.toString(), CString(c.text ? c.text : "99")) << c.plotSize << " " << c.mode;
     }
@@ -97,9 +99,11 @@ TEST(GeometryGraphAxesTest, GridGreyFollowsThicknessAndStaysInByteRange)
         int grey;
     };
     const Case cases[] = {
-        {100, 1, 100}, {210, 1, 210}, {60, 2, 30},  {100, 3, 33},
-        {210, 0.5, 255}, {100, 0.01, 255}, {60, 1e9, 0}, {100, 0, 100},
-        {100, -2, 100}, {100, std::numeric_limits<double>::quiet_NaN(), 100},
+        {100, 1, 100},   {210, 1, 210},
+        {60, 2, 30},     {100, 3, 33},
+        {210, 0.5, 255}, {100, 0.01, 255},
+        {60, 1e9, 0},    {100, 0, 100},
+        {100, -2, 100},  {100, std::numeric_limits<double>::quiet_NaN(), 100},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MGeometryGraph::thicknessGrey(c.base, c.thickness), c.grey)
@@ -125,8 +129,8 @@ TEST(GeometryGraphAxesTest, SquarePlaneHasTenMajorLinesEachWayAndLabelsOffZero)
 
     const auto lines = partsOf<MSimpleLineSegment>(plane);
     ASSERT_EQ(lines.size(), 20u);
-    const int majorGrey = grey(MGeometryGraph::thicknessGrey(100,
-                                                             MFigurePreferences::lineThicknessFactor()));
+    const int majorGrey =
+        grey(MGeometryGraph::thicknessGrey(100, MFigurePreferences::lineThicknessFactor()));
     for (const MSimpleLineSegment* line : lines) {
         EXPECT_EQ(line->style().colorRef(), majorGrey) << line->name().text();
         EXPECT_EQ(line->style().width(), 8);
@@ -145,12 +149,65 @@ TEST(GeometryGraphAxesTest, SquarePlaneHasTenMajorLinesEachWayAndLabelsOffZero)
             EXPECT_DOUBLE_EQ(label->anchor().y, -7);
             EXPECT_EQ(label->placement(), 12);
         } else {
-            EXPECT_DOUBLE_EQ(label->anchor().x, -7);
+            EXPECT_DOUBLE_EQ(label->anchor().x, -45);
             EXPECT_EQ(label->placement(), 66);
         }
     }
     ASSERT_FALSE(labels.empty());
     EXPECT_EQ(labels.front()->name().left(5), CString("x = -"));
+}
+
+// Printed planes: a y tick label keeps off the y axis's line, and no tick label meets an axis
+// name, also where the last step's label is as long as "360°" under the x axis's arrow tip.
+TEST(GeometryGraphAxesTest, TickLabelsKeepOffTheYAxisAndTheAxisNames)
+{
+    struct Case
+    {
+        int xMin, xMax, yMin, yMax;
+        double width, height;
+        int xTickMode;
+        const char* xName;
+    };
+    const Case cases[] = {
+        {0, 360, -2, 2, 1000, 1600, 2, "\u03B8"}, {0, 360, -2, 2, 1440, 1600, 2, "\u03B8"},
+        {0, 360, -2, 2, 2880, 1600, 2, "\u03B8"}, {-5, 5, -5, 5, 1800, 1800, 1, "x"},
+        {-7, 7, -2, 2, 1200, 1600, 3, "x"},       {-10, 10, -10, 10, 1000, 1000, 1, "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.xMax) + " over " + std::to_string(c.width));
+        MGeometryGraph plane(CString("P"));
+        plane.setExtents(c.xMin, c.xMax, c.yMin, c.yMax, c.height, c.width);
+        plane.setXAxisName(c.xName);
+        plane.setYAxisName("y");
+        plane.buildAxes(true, true, false, true, c.xTickMode, 1, false);
+        const auto* yBase = dynamic_cast<MSimpleLineSegment*>(plane.findElement("P Y-Axis", false));
+        ASSERT_NE(yBase, nullptr);
+        const std::vector<const MLabel*> names = {
+            dynamic_cast<const MLabel*>(plane.findElement("P X-Axis Label", false)),
+            dynamic_cast<const MLabel*>(plane.findElement("P Y-Axis Label", false))};
+        ASSERT_NE(names[0], nullptr);
+        ASSERT_NE(names[1], nullptr);
+        const std::vector<MLabel*> ticks = partsOf<MLabel>(plane);
+        ASSERT_FALSE(ticks.empty());
+        for (const MLabel* tick : ticks) {
+            // A clear 20 units (a pixel and more at print resolution) between box and line.
+            if (tick->name().startsWith("P y = ")) {
+                int minX = 0, maxX = 0, minY = 0, maxY = 0;
+                int lineMinX = 0, lineMaxX = 0;
+                ASSERT_TRUE(tick->bounds(0, 0, minX, maxX, minY, maxY, false));
+                ASSERT_TRUE(yBase->bounds(0, 0, lineMinX, lineMaxX, minY, maxY, true));
+                EXPECT_LE(maxX + 20, lineMinX) << tick->name().text();
+            }
+            for (const MLabel* name : names)
+                EXPECT_FALSE(boundsOverlap(tick, name, 0, false))
+                    << tick->name().text() << " and " << name->name().text();
+        }
+        // The x axis's name still stands below the axis, past the last tick label.
+        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+        ASSERT_TRUE(names[0]->bounds(0, 0, minX, maxX, minY, maxY, false));
+        EXPECT_LT(maxY, 0);
+        EXPECT_GT(minX, 0);
+    }
 }
 
 TEST(GeometryGraphAxesTest, DegreeAxisFromTheOriginStepsByThirty)
@@ -187,11 +244,10 @@ TEST(GeometryGraphAxesTest, DegreeAxisFromTheOriginStepsByThirty)
 
 TEST(GeometryGraphAxesTest, RadianLabelsStayExactMultiplesOfPi)
 {
-    const MGeometryGraph plane(-7, 7, -2, 2, 800, 2800, false, true, false, true, "", 3, 1,
-                               false);
+    const MGeometryGraph plane(-7, 7, -2, 2, 800, 2800, false, true, false, true, "", 3, 1, false);
     const std::vector<CString> expected = {
-        "x = -2PI Label", "x = -3PI / 2 Label", "x = -PI Label", "x = -PI / 2 Label",
-        "x = PI / 2 Label", "x = PI Label", "x = 3PI / 2 Label", "x = 2PI Label"};
+        "x = -2PI Label",   "x = -3PI / 2 Label", "x = -PI Label",     "x = -PI / 2 Label",
+        "x = PI / 2 Label", "x = PI Label",       "x = 3PI / 2 Label", "x = 2PI Label"};
     std::vector<CString> xLabels;
     for (const CString& name : namesOf(partsOf<MLabel>(plane)))
         if (name.startsWith("x = "))
@@ -202,15 +258,14 @@ TEST(GeometryGraphAxesTest, RadianLabelsStayExactMultiplesOfPi)
 
 TEST(GeometryGraphAxesTest, QuarterStepsUseMinorGreyBetweenWholeValues)
 {
-    const MGeometryGraph plane(-1, 1, -1, 1, 1440, 1440, false, true, true, false, "", 1, 1,
-                               false);
+    const MGeometryGraph plane(-1, 1, -1, 1, 1440, 1440, false, true, true, false, "", 1, 1, false);
     const double t = MFigurePreferences::lineThicknessFactor();
     const int major = grey(MGeometryGraph::thicknessGrey(100, t));
     const int minor = grey(MGeometryGraph::thicknessGrey(210, t));
     int majors = 0, minors = 0;
     for (const MSimpleLineSegment* line : partsOf<MSimpleLineSegment>(plane)) {
-        const bool whole = line->name() == CString("x = -1") || line->name() == CString("x = 1")
-                           || line->name() == CString("y = -1") || line->name() == CString("y = 1");
+        const bool whole = line->name() == CString("x = -1") || line->name() == CString("x = 1") ||
+                           line->name() == CString("y = -1") || line->name() == CString("y = 1");
         EXPECT_EQ(line->style().colorRef(), whole ? major : minor) << line->name().text();
         (whole ? majors : minors)++;
     }
@@ -223,8 +278,7 @@ TEST(GeometryGraphAxesTest, QuarterStepsUseMinorGreyBetweenWholeValues)
 // cover xMin..xMax (measured from |xMin| the area sat at -2..6 while the grid sat at 2..10).
 TEST(GeometryGraphAxesTest, RangeAboveZeroKeepsGridInsideThePlottedArea)
 {
-    const MGeometryGraph plane(2, 10, 3, 7, 1600, 1600, false, true, false, false, "P", 1, 1,
-                               true);
+    const MGeometryGraph plane(2, 10, 3, 7, 1600, 1600, false, true, false, false, "P", 1, 1, true);
     const double sx = plane.xScale();
     const double sy = plane.yScale();
     const auto* xBase = dynamic_cast<MSimpleLineSegment*>(plane.findElement("P X-Axis", false));

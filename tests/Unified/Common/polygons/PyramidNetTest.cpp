@@ -4,17 +4,23 @@
 #include "PrimitivesTestSupport.h"
 #include "SolidTestSupport.h"
 
+#include "CPtrList.h"
+#include "LabelMakers.h"
 #include "MLabel.h"
+#include "MLineSegment.h"
+#include "MMathObject.h"
 #include "MPolygonPyramidEx.h"
 #include "MRectangularPyramidEx.h"
 #include "MSimpleLineSegment.h"
 #include "MTriangle.h"
 #include "MTriangularPyramidEx.h"
+#include "PlaneFigureHelpers.h"
 #include "RandomNumbers.h"
 
 #include <cmath>
 #include <memory>
 #include <set>
+#include <string>
 
 using namespace PrimitivesTesting;
 using namespace SolidTesting;
@@ -288,6 +294,78 @@ TEST(PyramidNetTest, SideLabelsGoInsideWhenTheFaceHasASlantLabel)
         const MPoint middle((box.minX + box.maxX) / 2.0, (box.minY + box.maxY) / 2.0);
         // Inside: on the same side of the side's line as the centroid.
         EXPECT_EQ(side->sideOf(middle) == side->sideOf(centre), c.inside) << c.side;
+    }
+}
+
+// The altitude of the base ends on side 1, whose label stands inside the base when face 1 has a
+// slant label: printed, the length must not sit on the altitude or on another side of the base
+// (a base too small to hold it beside the altitude has it outside).
+TEST(PyramidNetTest, SideLabelKeepsOffTheAltitudeOfTheBase)
+{
+    std::unique_ptr<MLabel> length(makeNumberLabel(3, CString("cm"), 10, 0));
+    MMathObject letter("h");
+    letter.setFontSize(240);
+    letter.setItalic(1);
+    const MLabel h(letter, MPoint(0, 0), MLabel::Centred);
+    MMathObject slantLetter("l");
+    slantLetter.setFontSize(240);
+    slantLetter.setItalic(1);
+    const MLabel l(slantLetter, MPoint(0, 0), MLabel::Centred);
+    struct Case
+    {
+        double s1, s2, s3, height;
+    };
+    // The nets tool's pyramid at the two sizes it prints; a base much smaller than its labels has
+    // no free place, and the label then keeps the middle.
+    const Case cases[] = {{900, 1200, 1350, 1050}, {1200, 1600, 1800, 1400}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.s1) + " " + std::to_string(c.s2) + " " +
+                     std::to_string(c.s3));
+        const MTriangularPyramidEx pyramid(c.s1, c.s2, c.s3, c.height, CString("T"));
+        std::unique_ptr<MShape> net(
+            pyramid.makeNet(*length, *length, *length, l, kEmpty, kEmpty, h, 0, nullptr));
+        ASSERT_NE(net, nullptr);
+        const auto* base = dynamic_cast<const MPolygon*>(net->elementAt(0));
+        ASSERT_NE(base, nullptr);
+        const MLineSegment* side = base->side(1);
+        const MLabel* sideLabel = nullptr;
+        for (int i = 0; i < side->count(); ++i)
+            if (const auto* label = dynamic_cast<const MLabel*>(side->elementAt(i)))
+                sideLabel = label;
+        ASSERT_NE(sideLabel, nullptr);
+        // The altitude, computed here: from vertex 3 square onto the line of side 1.
+        const MPoint a = base->vertex(1), b = base->vertex(2), apex = base->vertex(3);
+        const double along = ((apex.x - a.x) * (b.x - a.x) + (apex.y - a.y) * (b.y - a.y)) /
+                             ((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
+        ASSERT_GT(along, 0);
+        ASSERT_LT(along, 1);
+        const MSimpleLineSegment altitude(
+            apex, MPoint(a.x + along * (b.x - a.x), a.y + along * (b.y - a.y)), CString());
+        EXPECT_FALSE(sideLabel->boundsCrossSegment(altitude, false));
+        // Nor any other line of the net: sides, faces, the slant heights and their brackets.
+        CPtrList segments;
+        net->collectSegments(segments);
+        for (CPtrList::Position p = segments.headPosition(); p;) {
+            const auto* segment = static_cast<const MSimpleLineSegment*>(segments.next(p));
+            EXPECT_FALSE(sideLabel->boundsCrossSegment(*segment, false))
+                << segment->startPoint().x << " " << segment->startPoint().y << " to "
+                << segment->endPoint().x << " " << segment->endPoint().y;
+        }
+        // Nor the altitude's letter.
+        CPtrList labels;
+        net->collectLabels(labels);
+        for (CPtrList::Position p = labels.headPosition(); p;) {
+            const auto* other = static_cast<const MLabel*>(labels.next(p));
+            if (other != sideLabel && other->content() == h.content())
+                EXPECT_FALSE(boundsOverlap(sideLabel, other, 0, false));
+        }
+        // Beside the middle part of side 1, on either side of it.
+        const Extent box = boundsOf(*sideLabel, false);
+        const MPoint middle((box.minX + box.maxX) / 2.0, (box.minY + box.maxY) / 2.0);
+        const double t = ((middle.x - a.x) * (b.x - a.x) + (middle.y - a.y) * (b.y - a.y)) /
+                         ((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
+        EXPECT_GT(t, 0.0);
+        EXPECT_LT(t, 1.0);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "MCylinder.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
+#include "MMathObject.h"
 #include "MRectangle.h"
 #include "RandomNumbers.h"
 
@@ -331,4 +332,69 @@ TEST(RoundSolidNetsTest, ModesOutsideTheRangeMakeNoNet)
     const int before = cylinder.count();
     std::unique_ptr<MShape> net(cylinder.makeNet(kRadius, kDiameter, kLength, 0, nullptr));
     EXPECT_EQ(cylinder.count(), before);
+}
+
+// Whether the outline of a circle runs through a label's box: some of the box lies inside the
+// circle and some outside.
+bool boxMeetsCircle(const MLabel& label, const MCircle& circle)
+{
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    if (!label.bounds(0, 0, minX, maxX, minY, maxY, false))
+        return false;
+    const MPoint c = circle.center();
+    const double nearX = std::max(double(minX), std::min(c.x, double(maxX)));
+    const double nearY = std::max(double(minY), std::min(c.y, double(maxY)));
+    double farthest = 0;
+    for (double x : {double(minX), double(maxX)})
+        for (double y : {double(minY), double(maxY)})
+            farthest = std::max(farthest, std::hypot(x - c.x, y - c.y));
+    return std::hypot(nearX - c.x, nearY - c.y) < circle.radius() && farthest > circle.radius();
+}
+
+// No label of the net crosses a straight edge, another label or a circle's outline.
+void expectLabelsClearOfEdges(const MShape& net, const char* what)
+{
+    EXPECT_FALSE(net.crosses(0, false)) << what;
+    CPtrList labels;
+    net.collectLabels(labels);
+    EXPECT_GT(labels.count(), 0) << what;
+    for (MCircle* circle : facesOf(net).circles) {
+        for (CPtrList::Position p = labels.headPosition(); p;) {
+            const auto* label = static_cast<const MLabel*>(labels.next(p));
+            EXPECT_FALSE(boxMeetsCircle(*label, *circle)) << what;
+        }
+    }
+}
+
+// Printed nets: the labels of the radius, the diameter and the height or slant height keep off
+// every edge of the net, the outline of the circle they name included, at the label size the nets
+// print, for circles that hold the text and circles too small for it.
+TEST(RoundSolidNetsTest, LabelsKeepOffTheEdges)
+{
+    const auto measure = [](const char* text) {
+        MMathObject content(text);
+        content.setFontSize(200);
+        return MLabel(content, MPoint(0, 0), MLabel::Centred);
+    };
+    const MLabel none(MPoint(0, 0), MLabel::Centred);
+    for (double r : {150.0, 250.0, 400.0, 900.0}) {
+        for (int mode : {0, 1}) {
+            SCOPED_TRACE("radius " + std::to_string(r) + ", mode " + std::to_string(mode));
+            threadSrand(7);
+            const MCylinder cylinder(1800, r, 65, CString("C"));
+            std::unique_ptr<MShape> net(
+                cylinder.makeNet(measure("2 cm"), none, measure("7 cm"), mode, nullptr));
+            ASSERT_NE(net, nullptr);
+            expectLabelsClearOfEdges(*net, "cylinder, radius");
+            net.reset(cylinder.makeNet(none, measure("d = 4 cm"), measure("7 cm"), mode, nullptr));
+            expectLabelsClearOfEdges(*net, "cylinder, diameter");
+
+            const MCone cone(1800, r, 65, CString("K"));
+            net.reset(cone.makeNet(measure("2 cm"), none, measure("13 cm"), mode, nullptr));
+            ASSERT_NE(net, nullptr);
+            expectLabelsClearOfEdges(*net, "cone, radius");
+            net.reset(cone.makeNet(none, measure("d = 5 cm"), measure("13 cm"), mode, nullptr));
+            expectLabelsClearOfEdges(*net, "cone, diameter");
+        }
+    }
 }
