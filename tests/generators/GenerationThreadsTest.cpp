@@ -76,8 +76,7 @@ public:
         return jobs().at(job)->parked;
     }
 
-    // Declared last, so that it outlives nothing the workers use; shutDown in the destructor
-    // has stopped them before it goes.
+    // Destroyed only after the destructor's shutDown has stopped every worker that reads it.
     ManualClock time;
 };
 
@@ -396,7 +395,7 @@ TEST_F(GenerationThreadsTest, ATopicThatNeverSucceedsEndsThePassAndKeepsTheOldQu
 constexpr qint64 kInFlightStallLimit = 50;
 QSemaphore firstQuestionHeld;
 QSemaphore releaseFirstQuestion;
-// Released once, by the first question the failing thread makes after the job was un-parked.
+// Released by every question the failing thread makes after the job was un-parked.
 QSemaphore failingThreadMadeOne;
 ManualClock* inFlightClock = nullptr;
 Qt::HANDLE failingThread = nullptr;

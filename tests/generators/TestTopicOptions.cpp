@@ -2,6 +2,7 @@
 
 #include "MDataExchange.h"
 
+#include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,8 +12,6 @@
 #include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <memory>
 
 namespace {
 
@@ -94,11 +93,12 @@ void TestTopicOptions::setHardOptions()
 
 void whenSamplesShown(MQueryOptions* dialog, std::function<void()> action)
 {
+    constexpr qint64 kHangGuardMs = 120000;
     auto* poll = new QTimer(dialog);
-    auto polls = std::make_shared<int>(0);
+    const QDeadlineTimer guard(kHangGuardMs);
     QObject::connect(poll, &QTimer::timeout, dialog, [=] {
         const bool ready = dialog->isVisible() && !dialog->isMakingSamples() && dialog->isFitted();
-        if (!ready && ++*polls < 2000)
+        if (!ready && !guard.hasExpired())
             return;
         poll->stop();
         poll->deleteLater();

@@ -42,6 +42,7 @@ private:
 };
 
 // Runs action once the dialog is shown and its samples are made, so a test can press a button of
-// a modal run without blocking in exec(). A dialog that never gets there is rejected after about
-// ten seconds, so a fault fails the test instead of hanging it.
+// a modal run without blocking in exec(). Only a hang is cut short: a dialog that never gets there
+// is rejected after two minutes, however slowly a loaded machine makes the samples before that,
+// so a fault fails the test instead of stalling the run.
 void whenSamplesShown(MQueryOptions* dialog, std::function<void()> action);
