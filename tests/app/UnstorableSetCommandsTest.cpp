@@ -151,7 +151,7 @@ TEST(UnstorableSetCommandsTest, CommandsThatCopySetsRefuseAndKeepTheAssignment)
         ASSERT_EQ(shell.window->form().currentGenerators->count(), 3);
         const Shape before = shapeOf(applicationDocument());
 
-        command.run(*shell.window);
+        EXPECT_NO_THROW(command.run(*shell.window));
 
         EXPECT_EQ(prompter.texts, QStringList{kRefused});
         EXPECT_TRUE(shapeOf(applicationDocument()) == before);
@@ -204,7 +204,7 @@ TEST(UnstorableSetCommandsTest, OpeningAFileWithASetThatCannotBeStoredKeepsTheOp
     UnstorableTopic::refuseStoring = true;
 
     shell.prompter.openPath = other;
-    shell.window->form().actionOpen->trigger();
+    EXPECT_NO_THROW(shell.window->form().actionOpen->trigger());
 
     ASSERT_EQ(shell.prompter.texts.size(), 1);
     EXPECT_TRUE(shell.prompter.texts[0].startsWith(QStringLiteral("Cannot read file")));

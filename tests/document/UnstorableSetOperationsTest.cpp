@@ -46,7 +46,7 @@ TEST(UnstorableSetOperationsTest, TheNextVersionIsRefusedAsAWhole)
         document.renumberQuestions();
         const QList<QList<MQuestion*>> before = questionsOf(document);
 
-        document.prepareNextVersion(c.flags);
+        EXPECT_NO_THROW(document.prepareNextVersion(c.flags));
 
         EXPECT_EQ(prompter.texts,
                   QStringList{"The command was not carried out: a question set could not be "
