@@ -35,11 +35,13 @@ bool refuseUnstorableSets(const QList<MGenerator*>& sets, QWidget* parent, MProm
     for (const MGenerator* set : sets) {
         if (setCanBeStored(set))
             continue;
-        (prompter ? prompter : MPrompter::current())->message(
-            parent, QMessageBox::Warning, QCoreApplication::translate("MDocument", "Question Sets"),
-            QCoreApplication::translate("MDocument", "The command was not carried out: a question "
-                                                     "set could not be stored."),
-            QMessageBox::Ok, QMessageBox::Ok);
+        (prompter ? prompter : MPrompter::current())
+            ->message(parent, QMessageBox::Warning,
+                      QCoreApplication::translate("MDocument", "Question Sets"),
+                      QCoreApplication::translate("MDocument",
+                                                  "The command was not carried out: a question "
+                                                  "set could not be stored."),
+                      QMessageBox::Ok, QMessageBox::Ok);
         return false;
     }
     return true;

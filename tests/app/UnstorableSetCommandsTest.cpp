@@ -56,8 +56,7 @@ struct Shape
     QStringList directions;
     bool operator==(const Shape& other) const
     {
-        return sets == other.sets && questions == other.questions &&
-               directions == other.directions;
+        return sets == other.sets && questions == other.questions && directions == other.directions;
     }
 };
 
