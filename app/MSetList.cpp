@@ -7,6 +7,7 @@
 #include "MPrompter.h"
 #include "MReadOnlyGenerator.h"
 #include "MRegenerateThreadController.h"
+#include "StorableSets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -261,6 +262,8 @@ void MSetList::onSetRegenerate()
     MGenerator* set;
     int row;
     if (!currentSet(&set, &row) || dynamic_cast<MReadOnlyGenerator*>(set))
+        return;
+    if (!refuseUnstorableSets(QList<MGenerator*>{set}, m_window))
         return;
     {
         MRegenerateThreadController controller(1);

@@ -9,6 +9,7 @@
 #include "MPreferences.h"
 #include "MPrompter.h"
 #include "ProgramInfo.h"
+#include "StorableSets.h"
 #include "TopicCatalogue.h"
 
 #include <QBrush>
@@ -207,7 +208,9 @@ void MTopicList::on_listWidget_itemActivated(QListWidgetItem* row)
         if (result != MGenerator::kAddAndContinue)
             break;
 
-        // A copy that cannot be read back ends the chain; the sets added so far stay.
+        // A copy that cannot be made or read back ends the chain; the sets added so far stay.
+        if (!refuseUnstorableSets(QList<MGenerator*>{set}, m_window, &prompter()))
+            break;
         CObject* copied = nullptr;
         try {
             copied = cloneObject(set);

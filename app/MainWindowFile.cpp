@@ -117,6 +117,15 @@ bool MainWindow::openFile(const QString& path)
     }
     // Handed over as an undo snapshot is: the sets, the heading and the page settings.
     const QByteArray payload = loaded.compressedPayload();
+    if (payload.isEmpty()) {
+        // A set that reads but cannot be stored again: taking it over would empty the assignment.
+        MPrompter::current()->message(this, QMessageBox::Warning, displayName(),
+                                      tr("Cannot read file %1:\n%2.")
+                                          .arg(QDir::toNativeSeparators(path),
+                                               tr("A question set in it could not be stored")),
+                                      QMessageBox::Ok, QMessageBox::Ok);
+        return false;
+    }
     document().resetFromPreferences();
     const bool read = document().loadCompressedPayload(payload, true);
     if (!read)

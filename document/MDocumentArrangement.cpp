@@ -11,6 +11,7 @@
 #include "MRegenerateThreadController.h"
 #include "RandomNumbers.h"
 #include "SetKinds.h"
+#include "StorableSets.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -161,6 +162,8 @@ bool MDocument::scrambleAcrossSets(CPtrList& list)
 
 bool MDocument::scrambleAllQuestions()
 {
+    if (!refuseUnstorableSets(m_sets, QApplication::activeWindow()))
+        return false;
     const bool changed = scrambleAcrossSets(m_sets);
     if (changed)
         renumberQuestions();
@@ -176,6 +179,8 @@ bool MDocument::scrambleQuestionsByDirections()
         if (!only || only->questionCount() == 1)
             return false;
     }
+    if (!refuseUnstorableSets(m_sets, QApplication::activeWindow()))
+        return false;
 
     const QList<MGenerator*> sets = takeSets(m_sets);
     CPtrList result;
@@ -238,6 +243,8 @@ bool MDocument::consolidateSets(CPtrList& list)
 
 bool MDocument::consolidateQuestionSets()
 {
+    if (!refuseUnstorableSets(m_sets, QApplication::activeWindow()))
+        return false;
     const bool merged = consolidateSets(m_sets);
     if (merged)
         renumberQuestions();
@@ -262,16 +269,19 @@ void MDocument::groupSetsByOwnDirections()
 
 bool MDocument::regenerateAll(bool offerRetry)
 {
-    MRegenerateThreadController controller(1);
-    bool any = false;
+    QList<MGenerator*> regenerated;
     CPtrList::Position position = m_sets.headPosition();
     while (position) {
         MGenerator* set = asQuestionSet(m_sets.next(position));
-        if (!set || isReadOnlySet(set) || set->questionCount() == 0)
-            continue;
-        controller.addJob(set, set->questionCount());
-        any = true;
+        if (set && !isReadOnlySet(set) && set->questionCount() > 0)
+            regenerated.append(set);
     }
+    if (!refuseUnstorableSets(regenerated, QApplication::activeWindow()))
+        return false;
+    MRegenerateThreadController controller(1);
+    for (MGenerator* set : qAsConst(regenerated))
+        controller.addJob(set, set->questionCount());
+    const bool any = !regenerated.isEmpty();
     if (any) {
         MGenerateProgress progress(&controller, QApplication::activeWindow(), offerRetry);
         progress.exec();
@@ -281,6 +291,9 @@ bool MDocument::regenerateAll(bool offerRetry)
 
 void MDocument::prepareNextVersion(int flags)
 {
+    // Regenerating and scrambling across sets copy sets; a version is all of its steps or none.
+    if ((flags & (1 | 8 | 16)) && !refuseUnstorableSets(m_sets, QApplication::activeWindow()))
+        return;
     if (flags & 1)
         regenerateAll(false);
     if (flags & 2)

@@ -13,6 +13,7 @@
 #include "MRegenerateThreadController.h"
 #include "NumericHelpers.h"
 #include "SetKinds.h"
+#include "StorableSets.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -357,9 +358,24 @@ bool MDocument::scaleQuestionCount(int total)
         --sum;
     }
 
+    // Every set that makes questions is copied for it: one that cannot be stored stops the
+    // scaling before any set is shortened.
+    QList<MGenerator*> copied;
+    int index = 0;
+    for (CPtrList::Position position = m_sets.headPosition(); position;) {
+        MGenerator* set = asQuestionSet(m_sets.next(position));
+        if (!set)
+            continue;
+        if (!isReadOnlySet(set) && counts[index] > 0)
+            copied.append(set);
+        ++index;
+    }
+    if (!refuseUnstorableSets(copied, dialogParent()))
+        return false;
+
     MRegenerateThreadController controller(1);
     bool anyJob = false;
-    int index = 0;
+    index = 0;
     CPtrList::Position position = m_sets.headPosition();
     while (position) {
         MGenerator* set = asQuestionSet(m_sets.next(position));

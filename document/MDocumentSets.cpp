@@ -11,6 +11,7 @@
 #include "MQuestion.h"
 #include "PainterSetup.h"
 #include "SetKinds.h"
+#include "StorableSets.h"
 
 #include <QImage>
 #include <QPainter>
@@ -295,6 +296,9 @@ void MDocument::restoreSpaceTrailing(const QList<int>& spaces)
 bool MDocument::editQuestionSet(MGenerator* set)
 {
     if (!set || isReadOnlySet(set))
+        return false;
+    // New options regenerate the set, and "Add && Continue" copies it: both copy it by storing.
+    if (!refuseUnstorableSets(QList<MGenerator*>{set}, nullptr))
         return false;
 
     CString buttonText(tr("Edit && Continue"));
