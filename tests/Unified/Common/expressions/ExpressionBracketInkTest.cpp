@@ -74,6 +74,7 @@ TEST(ExpressionBracketInkTest, BracketsAroundTallContentStayInsideTheMeasuredExt
         "(x^(1/2)+1)^2",
         "(sqrt(x/2)+1)^2",
         "(sqrt(1+1/x)/3)^2",
+        "-4sqrt(2)(3sqrt(6)+5)",
         "(x+1)^2",
     };
     for (const char* text : texts) {
