@@ -3,7 +3,31 @@
 #include "Fonts.h"
 #include "NumericHelpers.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+// The rows the glyph inks when drawn as drawStretchedText draws it, unscaled: from the top of its
+// measured box, y down. False for a glyph that inks nothing.
+bool drawnInkRows(QPainter* painter, const QFont& font, const QString& glyph, double& top,
+                  double& bottom)
+{
+    const QFont drawing = fontForDrawing(font);
+    QPainterPath outline;
+    outline.addText(0, 0, drawing, textForDrawing(font, glyph));
+    const QRectF ink = outline.boundingRect();
+    if (!(ink.height() > 0))
+        return false;
+    // Text laid out from the box's top puts the baseline one font ascent below it.
+    const double ascent = QFontMetricsF(drawing, painter->device()).ascent();
+    top = ascent + ink.top();
+    bottom = ascent + ink.bottom();
+    return true;
+}
+
+} // namespace
 
 int fontLineHeight(const QFont& font)
 {
@@ -52,7 +76,18 @@ MExtent drawStretchedText(QPainter* painter, const QFont& font, const QString& g
     // Top-left corner of the target box in the y-up space.
     QPoint corner(pen.x(), pen.y() + target.ascent());
     int drawnHeight = target.height();
-    if (fitHeight) {
+    double inkTop = 0;
+    double inkBottom = 0;
+    if (fitHeight && isSymbolFont(font) && gh > 0 &&
+        drawnInkRows(painter, font, glyph, inkTop, inkBottom) && inkBottom > inkTop) {
+        // A "Symbol" glyph is drawn from the text family, whose braces sit higher in the line
+        // box and reach less far below the baseline than the proportions of "Symbol" assume;
+        // those would raise the sign over its content. The ink of the glyph actually drawn is
+        // mapped onto the target instead.
+        const double scale = target.height() / (inkBottom - inkTop);
+        drawnHeight = roundToInt(gh * scale);
+        corner.ry() += roundToInt(inkTop * scale);
+    } else if (fitHeight) {
         // The ink of a tall glyph fills only part of its line box, so the drawing is enlarged by
         // A / (A - D) and lifted so that the ink rather than the box spans the target.
         const int size = fontPixelSize(font);
