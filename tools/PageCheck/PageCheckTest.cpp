@@ -50,6 +50,15 @@ TEST(PageCheck, FindsOverprintingStraysAndMissingNumbers)
         {"under the bottom margin",
          {word(80, 100, 95, 112, "1)"), word(80, 725, 95, 737, "-1-")},
          "printable area"},
+        // A stretched bracket's font box reaches about a fifth of its height past its ink.
+        {"stretched bracket at the top margin",
+         {word(80, 100, 95, 112, "1)"), word(200, 64, 206, 110, "(")},
+         ""},
+        {"stretched bracket over the top margin",
+         {word(80, 100, 95, 112, "1)"), word(200, 50, 206, 110, "(")},
+         "printable area"},
+        {"word at the top margin", {word(80, 100, 95, 112, "1)"), word(200, 64, 240, 110, "x")},
+         "printable area"},
         {"number missing", {word(80, 100, 95, 112, "2)")}, "question number 1)"},
         {"number as part of a key entry", {word(80, 100, 130, 112, "1)B")}, ""},
     };
@@ -82,8 +91,8 @@ TEST(PageCheck, PagesAreCheckedApart)
 
 TEST(PageCheck, SmallAssignmentOfEveryTopicPrintsCleanly)
 {
-    if (pdfToTextProgram().isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
+    // The install script installs poppler-utils: without pdftotext the pages go unread.
+    ASSERT_FALSE(pdfToTextProgram().isEmpty()) << "pdftotext is not installed";
     ProgramInfo& edition = applicationRecord().m_programInfo;
     edition.setEditionIdentity();
     edition.setEdition(edition.m_edition);

@@ -34,6 +34,18 @@ constexpr double kSharedHeight = 0.35;
 // Outside the printable area by more than this (points) is outside.
 constexpr double kEdgeTolerance = 0.75;
 
+// A bracket stretched over tall content is one glyph drawn enlarged and lifted so that its ink
+// spans the content; the font box pdftotext reports for it reaches about a fifth of its height
+// past that ink, above and below. The ink itself is checked against the measured extent where
+// brackets are typeset.
+double verticalTolerance(const PdfWord& word)
+{
+    static const QString brackets = QStringLiteral("()[]{}");
+    if (word.text.size() == 1 && brackets.contains(word.text.at(0)))
+        return kEdgeTolerance + 0.2 * word.box.height();
+    return kEdgeTolerance;
+}
+
 QString pageWhere(const QString& where, int page)
 {
     return QStringLiteral("%1 page %2").arg(where).arg(page);
@@ -119,8 +131,9 @@ QStringList checkPdfText(const PdfText& text, const PageExpectations& expected,
                           QPointF(paper.width() - expected.printable.right(),
                                   paper.height() - expected.printable.bottom()));
         const QRectF& b = word.box;
+        const double vertical = verticalTolerance(word);
         if (b.left() < area.left() - kEdgeTolerance || b.right() > area.right() + kEdgeTolerance ||
-            b.top() < area.top() - kEdgeTolerance || b.bottom() > area.bottom() + kEdgeTolerance) {
+            b.top() < area.top() - vertical || b.bottom() > area.bottom() + vertical) {
             faults << QStringLiteral("%1: \"%2\" at (%3, %4)-(%5, %6) leaves the printable area")
                           .arg(pageWhere(where, word.page), word.text)
                           .arg(b.left(), 0, 'f', 1)
