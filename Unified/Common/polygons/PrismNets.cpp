@@ -8,6 +8,7 @@
 #include "MSimpleLineSegment.h"
 #include "MTriangle.h"
 #include "MTriangularPrismEx.h"
+#include "NetLabelPlacement.h"
 #include "RandomNumbers.h"
 
 #include <memory>
@@ -74,15 +75,21 @@ MShape* MPolygonPrismEx::makeNet(const MLabel& side, const MLabel& height, const
     if (labelHasText(height))
         last->labelSide(1, height, 0, 40, false);
     labelSegmentIfText(first->side(n), side, kRight, 0.5);
+    MLineSegment* apothemLine = nullptr;
+    MLabel* apothemLabel = nullptr;
     if (labelHasText(apothem)) {
         const MPoint centre = second->centroid();
         const MPoint middle = second->side(n)->midpoint();
-        MLineSegment* line = newMeasureLine(centre, middle, second->vertex(n), middle, centre);
-        labelSegmentIfText(line, apothem, kRight, 0.5);
-        first->addElement(line);
+        apothemLine = newMeasureLine(centre, middle, second->vertex(n), middle, centre);
+        apothemLabel = labelSegmentIfText(apothemLine, apothem, kRight, 0.5);
+        first->addElement(apothemLine);
         first->addElement(newCentreDot(centre, 0.7));
     }
-    return finishNet(std::move(net), std::move(outline), unlabelled);
+    MShape* turned = finishNet(std::move(net), std::move(outline), unlabelled);
+    // The apothem is short beside its text, which can reach over a side of the base; past the
+    // centre, away from the strip, the base ends.
+    NetLabelPlacement::keepClear(apothemLabel, apothemLine, 0.5, turned, nullptr, 3);
+    return turned;
 }
 
 // Strip R1..R4 (x = 0 .. W) up the y axis with heights L, H, L, H; the side faces R5 and R6
@@ -225,6 +232,8 @@ MShape* MTriangularPrismEx::makeNet(const MLabel& side1, const MLabel& side2, co
         if (i != k2)
             labelSegmentIfText(t2->side(i), *sideLabels[i - 1], kLeft, 0.5);
 
+    MLineSegment* altitudeLine = nullptr;
+    MLabel* altitudeLabel = nullptr;
     if (labelHasText(altitude)) {
         const MTriangle stored(basePolygon());
         const double t = stored.altitudeFootPosition(2);
@@ -233,9 +242,13 @@ MShape* MTriangularPrismEx::makeNet(const MLabel& side1, const MLabel& side2, co
         const bool nearerVertex1 =
             pointDistance(foot, t1->vertex(3)) > pointDistance(foot, t1->vertex(1));
         const MPoint arm = nearerVertex1 ? t1->vertex(1) : t1->vertex(3);
-        MLineSegment* line = newMeasureLine(top, foot, arm, foot, top);
-        labelSegmentIfText(line, altitude, nearerVertex1, 0.65);
-        t1->addElement(line);
+        altitudeLine = newMeasureLine(top, foot, arm, foot, top);
+        altitudeLabel = labelSegmentIfText(altitudeLine, altitude, nearerVertex1, 0.65);
+        t1->addElement(altitudeLine);
     }
-    return finishNet(std::move(net), std::move(outline), unlabelled);
+    MShape* turned = finishNet(std::move(net), std::move(outline), unlabelled);
+    // The altitude's text can reach over a side of its triangle or the strip; past the top vertex
+    // the triangle ends.
+    NetLabelPlacement::keepClear(altitudeLabel, altitudeLine, 0.65, turned, nullptr, 3);
+    return turned;
 }

@@ -1,7 +1,6 @@
 // Nets of the pyramids built from measurements, laid out from the stored dimensions (never from
 // the drawing). rot(u, a) turns u by a degrees counter-clockwise; M_i is the middle of side i and
 // V_i vertex i of the polygon named.
-#include "CPtrList.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MPointElement.h"
@@ -11,6 +10,7 @@
 #include "MSimpleLineSegment.h"
 #include "MTriangle.h"
 #include "MTriangularPyramidEx.h"
+#include "NetLabelPlacement.h"
 #include "PlaneFigureHelpers.h"
 #include "PointPrimitives.h"
 #include "RandomNumbers.h"
@@ -300,78 +300,7 @@ void keepSideLabelOffAltitude(MLabel* sideLabel, const MPolygon* base, const MLi
     const MLineSegment* side = base ? base->side(1) : nullptr;
     if (!sideLabel || !side || !altitude || !altitude->baseSegment())
         return;
-    // Every line of the base, its faces, the altitudes and their brackets, and every label.
-    CPtrList segments;
-    base->collectSegments(segments);
-    CPtrList labels;
-    base->collectLabels(labels);
-    // How many lines the label crosses and labels it meets; the altitude and its letter, the
-    // collision this placement exists to avoid, count as many as everything else together.
-    const int kAltitudeWeight = 1000;
-    const auto onAltitude = [&](const MLabel* label) {
-        for (int i = 0; i < altitude->count(); ++i)
-            if (altitude->elementAt(i) == label)
-                return true;
-        return false;
-    };
-    const auto conflicts = [&]() {
-        int count = 0;
-        for (CPtrList::Position p = labels.headPosition(); p;) {
-            const auto* other = static_cast<const MLabel*>(labels.next(p));
-            if (other != sideLabel && boundsOverlap(sideLabel, other, 0, false))
-                count += onAltitude(other) ? kAltitudeWeight : 1;
-        }
-        for (CPtrList::Position p = segments.headPosition(); p;) {
-            const auto* segment = static_cast<const MSimpleLineSegment*>(segments.next(p));
-            if (sideLabel->boundsCrossSegment(*segment, false))
-                count += segment == altitude->baseSegment() ? kAltitudeWeight : 1;
-        }
-        return count;
-    };
-    const double length = side->length();
-    int best = conflicts();
-    if (best == 0 || !(length > 0))
-        return;
-    const MVector d = side->direction();
-    double at = 0.5;
-    const auto moveTo = [&](double t) {
-        sideLabel->translateBy(d.x * (t - at) * length, d.y * (t - at) * length);
-        at = t;
-    };
-    const auto flip = [&]() {
-        const MVector n = sideLabel->direction().normalized();
-        sideLabel->setAnchor(side->midpoint() + n * -50.0);
-        sideLabel->setDirection(n * -1.0);
-        at = 0.5;
-    };
-    // Tenths and twentieths of the side outward from the middle (0.45, 0.55, 0.4, 0.6, ...),
-    // inside the base first, then outside it, in face 1: the first free place wins, else the
-    // place with the fewest conflicts.
-    const int kSteps = 9;
-    bool bestInside = true;
-    double bestT = 0.5;
-    for (bool inside : {true, false}) {
-        if (!inside)
-            flip();
-        for (int k = 0; k <= kSteps; ++k) {
-            for (int sign : {-1, 1}) {
-                if (k == 0 && (sign > 0 || inside))
-                    continue;
-                moveTo(0.5 + sign * 0.05 * k);
-                const int count = conflicts();
-                if (count < best) {
-                    best = count;
-                    bestInside = inside;
-                    bestT = at;
-                }
-                if (count == 0)
-                    return;
-            }
-        }
-    }
-    if (bestInside)
-        flip();
-    moveTo(bestT);
+    NetLabelPlacement::keepClear(sideLabel, side, 0.5, base, altitude);
 }
 
 } // namespace

@@ -154,6 +154,9 @@ void MMathObject::serialize(CArchive& ar)
     ar >> schema;
     if (schema > kSchema)
         throwLoadingFutureVersion();
+    // Schemas start at 1; anything lower only a damaged stream holds.
+    if (schema < 1)
+        throw MArchiveInvalidSchema();
 
     clear();
     qint32 kind = KindEmpty;

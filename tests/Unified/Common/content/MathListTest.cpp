@@ -742,14 +742,6 @@ TEST(MathListArchive, RandomlyDamagedStreamsLoadOrThrow)
     threadSrand(seed);
     for (int round = 0; round < 2000; ++round) {
         const DamagedBytes damaged = damagedCopy(bytes, 4);
-        // This round turns the outer holder's schema negative, which the holder's reader still
-        // takes for schema 1: the lines keep font sizes their holder would have replaced, so the
-        // list does not load back to itself. Only loading it is checked until that is refused.
-        if (round == 0) {
-            LoadingArchive in(damaged.bytes);
-            EXPECT_NE(load(in.archive), nullptr);
-            continue;
-        }
         EXPECT_TRUE(loadsFaultOrAValidObject(damaged, load, save))
             << "seed " << seed << ", round " << round;
     }

@@ -3,15 +3,19 @@
 #include "PrimitivesTestSupport.h"
 #include "SolidTestSupport.h"
 
+#include "CPtrList.h"
+#include "LabelMakers.h"
 #include "MLabel.h"
 #include "MPolygonPrismEx.h"
 #include "MRectangularPrismEx.h"
+#include "MSimpleLineSegment.h"
 #include "MTriangle.h"
 #include "MTriangularPrismEx.h"
 #include "RandomNumbers.h"
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 using namespace PrimitivesTesting;
 using namespace SolidTesting;
@@ -173,6 +177,68 @@ TEST(PrismNetTest, TriangularPrismNets)
                         EXPECT_EQ(t->side(3)->count(), 1);
                     }
                 }
+            }
+        }
+    }
+}
+
+namespace {
+
+// The box of the net's label with the measure's text crosses no line of the net: edges, the measure
+// lines and their brackets.
+void expectLabelOffTheLines(const MShape& net, const MLabel& measure)
+{
+    CPtrList labels;
+    net.collectLabels(labels);
+    CPtrList segments;
+    net.collectSegments(segments);
+    int found = 0;
+    for (CPtrList::Position l = labels.headPosition(); l;) {
+        const auto* label = static_cast<const MLabel*>(labels.next(l));
+        if (!(label->content() == measure.content()))
+            continue;
+        ++found;
+        for (CPtrList::Position p = segments.headPosition(); p;) {
+            const auto* segment = static_cast<const MSimpleLineSegment*>(segments.next(p));
+            EXPECT_FALSE(label->boundsCrossSegment(*segment, false))
+                << "label at " << label->anchor().x << " " << label->anchor().y << " on "
+                << segment->startPoint().x << " " << segment->startPoint().y << " to "
+                << segment->endPoint().x << " " << segment->endPoint().y;
+        }
+    }
+    EXPECT_EQ(found, 1);
+}
+
+} // namespace
+
+// Printed at the measure labels' own size, the apothem of a hexagonal base and the altitude of a
+// triangular base are short beside their text: their labels move off the lines of the net, past
+// the line's start when the base cannot hold them.
+TEST(PrismNetTest, MeasureLabelsKeepOffTheLines)
+{
+    const auto number = [](double value) {
+        std::unique_ptr<MLabel> label(makeNumberLabel(value, CString("cm"), 10, 0));
+        return *label;
+    };
+    for (double size : {1200.0, 1600.0, 2000.0, 3000.0}) {
+        for (int mode : {0, 1}) {
+            for (quint32 seed : {71u, 73u, 81u, 5u}) {
+                SCOPED_TRACE(testing::Message()
+                             << "size " << size << ", mode " << mode << ", seed " << seed);
+                threadSrand(seed);
+                const MPolygonPrismEx hexagonal(6, 0.12 * size, 0.3 * size, CString());
+                std::unique_ptr<MShape> net(
+                    hexagonal.makeNet(number(2), number(5), number(1.7), mode, nullptr));
+                ASSERT_NE(net, nullptr);
+                expectLabelOffTheLines(*net, number(1.7));
+
+                threadSrand(seed);
+                const MTriangularPrismEx triangular(0.15 * size, 0.2 * size, 0.25 * size,
+                                                    0.35 * size, CString());
+                net.reset(triangular.makeNet(number(3), number(4), number(5), number(7),
+                                             number(2.4), mode, nullptr));
+                ASSERT_NE(net, nullptr);
+                expectLabelOffTheLines(*net, number(2.4));
             }
         }
     }

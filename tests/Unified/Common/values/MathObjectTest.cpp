@@ -845,14 +845,27 @@ TEST(MathObjectStorage, UnknownKindIsKeptWithoutObject)
               hexOf(le32(3) + le32(4242) + le32(200) + le32(9) + le32(700) + le32(1) + le32(1)));
 }
 
-TEST(MathObjectStorage, FutureSchemaThrowsBeforeAnythingChanges)
+// A newer schema is the newer-version fault; a schema below 1 only a damaged stream writes, and it
+// is the archive fault rather than being read as schema 1.
+TEST(MathObjectStorage, SchemasOutsideTheKnownOnesThrowBeforeAnythingChanges)
 {
-    MMathObject holder = styled(MMathObject("keep"), 200, 3, 700, 0, 0);
-    EXPECT_THROW(loadInto(holder, le32(4) + le32(508) + cstringBytes("new")),
-                 MLoadingFutureVersionException);
-    EXPECT_EQ(holder.kind(), MMathObject::KindPlainText);
-    EXPECT_STREQ(holder.plainText()->text(), "keep");
-    EXPECT_EQ(holder.fontSize(), 200);
+    const struct
+    {
+        qint32 schema;
+        bool future;
+    } cases[] = {{4, true}, {0, false}, {-1, false}, {-2147483647 - 1, false}};
+    for (const auto& c : cases) {
+        MMathObject holder = styled(MMathObject("keep"), 200, 3, 700, 0, 0);
+        const QByteArray bytes =
+            le32(quint32(c.schema)) + le32(508) + cstringBytes("new") + le32(300) + le32(9);
+        if (c.future)
+            EXPECT_THROW(loadInto(holder, bytes), MLoadingFutureVersionException) << c.schema;
+        else
+            EXPECT_THROW(loadInto(holder, bytes), MArchiveInvalidSchema) << c.schema;
+        EXPECT_EQ(holder.kind(), MMathObject::KindPlainText) << c.schema;
+        EXPECT_STREQ(holder.plainText()->text(), "keep");
+        EXPECT_EQ(holder.fontSize(), 200) << c.schema;
+    }
 }
 
 TEST(MathObjectStorage, DamagedStreamsThrowArchiveFaults)
