@@ -5,6 +5,7 @@
 #include "CArchive.h"
 #include "MException.h"
 #include "TestTopicGenerator.h"
+#include "UnstorableSet.h"
 
 #include <QFileInfo>
 #include <QPdfWriter>
@@ -21,18 +22,6 @@ void chooseOptions(MPrintOptionsDlg& options, int toPrint, int answerFormat, int
     options.form().numVersions->setText(QString::number(versions));
     options.form().saveVersions->setChecked(saveVersions);
 }
-
-// A set whose storing raises the archive fault, as one with damaged content does.
-class UnstorableSet : public TestTopicGenerator
-{
-public:
-    void serialize(CArchive& ar) override
-    {
-        if (ar.isStoring())
-            MArchiveWrongMode().raise();
-        TestTopicGenerator::serialize(ar);
-    }
-};
 
 } // namespace
 

@@ -372,22 +372,6 @@ TEST_F(DocumentLayoutTest, FooterSitsOnTheBottomMarginLine)
     EXPECT_EQ(withFooter.positionsOf("quenbysoftware.com").size(), 1u);
 }
 
-namespace {
-
-// A recorded run's box in layout units (y up) from the extent drawTextRun gives its pixel size.
-QRect runBox(const RecordingPaintDevice::TextRecord& record)
-{
-    const int size = record.font.pixelSize();
-    const int x = qRound(record.position.x());
-    const int baseline = -qRound(record.position.y());
-    const int width = qCeil(QFontMetricsF(record.font).horizontalAdvance(record.text));
-    const int descent = size * 29 / 120;
-    // Half-open: runs that only touch do not intersect.
-    return QRect(x, baseline - descent, width, descent + size * 9 / 10);
-}
-
-} // namespace
-
 // The notice names the program; with page numbers on it breaks into lines that stay clear of the
 // centred number, the last on the bottom margin line.
 TEST_F(DocumentLayoutTest, FooterNamesTheProgramAndKeepsClearOfThePageNumber)
@@ -405,7 +389,7 @@ TEST_F(DocumentLayoutTest, FooterNamesTheProgramAndKeepsClearOfThePageNumber)
     std::map<int, std::vector<const RecordingPaintDevice::TextRecord*>, std::greater<int>> lines;
     for (const auto& record : canvas.device.texts()) {
         if (record.text == "-1-")
-            numberBox = runBox(record);
+            numberBox = record.layoutBox();
         else if (record.font.pixelSize() == 120 && record.text.size() == 1)
             lines[-qRound(record.position.y())].push_back(&record);
     }
@@ -421,7 +405,7 @@ TEST_F(DocumentLayoutTest, FooterNamesTheProgramAndKeepsClearOfThePageNumber)
             line += records[i]->text;
         shown << line;
         for (const auto* record : records)
-            EXPECT_FALSE(runBox(*record).intersects(numberBox)) << line.toStdString();
+            EXPECT_FALSE(record->layoutBox().intersects(numberBox)) << line.toStdString();
     }
     EXPECT_EQ(shown.join(' '), QStringLiteral("Created with Ondrel Geometry. Copyright %1 Quenby "
                                               "Software.")
@@ -446,7 +430,7 @@ TEST_F(DocumentLayoutTest, LongKeyTitleBreaksIntoCentredLines)
         if (record.font.pixelSize() != 320)
             continue;
         lines << record.text;
-        const QRect box = runBox(record);
+        const QRect box = record.layoutBox();
         EXPECT_GE(box.left(), kMargin);
         EXPECT_LE(box.right(), kMargin + 10800);
         // Centred, to the rounding of two measurements of the same text.

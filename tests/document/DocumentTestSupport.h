@@ -11,14 +11,16 @@
 #include "MQuestion.h"
 #include "RandomNumbers.h"
 #include "TestTopicGenerator.h"
+#include "UnstorableSet.h"
 
 #include <QStringList>
 
 // A test-topic set with count questions, made from a fixed seed.
-inline TestTopicGenerator* makeTestSet(int count, quint32 seed = 7, int distinct = 99)
+template <class Set = TestTopicGenerator>
+inline Set* makeTestSet(int count, quint32 seed = 7, int distinct = 99)
 {
     threadSrand(seed);
-    auto* set = new TestTopicGenerator;
+    auto* set = new Set;
     set->distinctQuestions = distinct;
     for (int i = 0; i < count; ++i) {
         MQuestion* question = set->generateQuestion();
@@ -28,30 +30,9 @@ inline TestTopicGenerator* makeTestSet(int count, quint32 seed = 7, int distinct
     return set;
 }
 
-// A set whose storing raises the archive fault, as one with damaged content does; it reads and
-// lays out like any other.
-class UnstorableSet : public TestTopicGenerator
-{
-public:
-    void serialize(CArchive& ar) override
-    {
-        if (ar.isStoring())
-            MArchiveWrongMode().raise();
-        TestTopicGenerator::serialize(ar);
-    }
-};
-
 inline UnstorableSet* makeUnstorableSet(int count, quint32 seed = 9)
 {
-    threadSrand(seed);
-    auto* set = new UnstorableSet;
-    set->distinctQuestions = 99;
-    for (int i = 0; i < count; ++i) {
-        MQuestion* question = set->generateQuestion();
-        if (!question || !set->addQuestion(question))
-            delete question;
-    }
-    return set;
+    return makeTestSet<UnstorableSet>(count, seed);
 }
 
 // Answers every box with a fixed button and keeps the title of each.

@@ -257,23 +257,6 @@ TEST_F(HeadingTest, CopyrightLineOnlyInFileOutput)
     }
 }
 
-namespace {
-
-// A recorded run's box in layout units (y up): from its baseline down by the descent and up by
-// the ascent that drawTextRun gives every font of its pixel size.
-QRect runBox(const RecordingPaintDevice::TextRecord& record)
-{
-    const int size = record.font.pixelSize();
-    const int x = qRound(record.position.x());
-    const int baseline = -qRound(record.position.y());
-    const int width = qCeil(QFontMetricsF(record.font).horizontalAdvance(record.text));
-    const int descent = size * 29 / 120;
-    // Half-open: runs that only touch do not intersect.
-    return QRect(x, baseline - descent, width, descent + size * 9 / 10);
-}
-
-} // namespace
-
 // A title too long for the room beside the name and date lines breaks into lines that stop short
 // of them and of the right margin; the heading grows by one title line for each line added.
 TEST_F(HeadingTest, LongTitleWrapsBesideTheRightHandLines)
@@ -304,9 +287,9 @@ TEST_F(HeadingTest, LongTitleWrapsBesideTheRightHandLines)
         for (const auto& record : device.texts()) {
             if (record.font.pixelSize() == 320) {
                 titleLines << record.text;
-                titleBoxes.push_back(runBox(record));
+                titleBoxes.push_back(record.layoutBox());
             } else if (record.text.contains(QLatin1String("____"))) {
-                rightBoxes.push_back(runBox(record));
+                rightBoxes.push_back(record.layoutBox());
             }
         }
         ASSERT_GE(titleLines.size(), 2);

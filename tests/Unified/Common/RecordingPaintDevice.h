@@ -1,11 +1,13 @@
 // A paint device for tests that records the text items, lines and shapes drawn on it.
 #pragma once
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
 #include <QVector>
+#include <QtMath>
 
 // Lets tests check where and how text lands (position, mirroring, stretching, rotation) and which
 // shape was drawn with which geometry, exactly and without reading pixels. Reports a fixed logical
@@ -19,6 +21,19 @@ public:
         QTransform transform; // local coordinates -> device pixels
         QString text;
         QFont font;
+
+        // The run's box in layout units (y up): from its baseline down by the descent and up by
+        // the ascent that drawTextRun gives every font of its pixel size. Half-open, so runs
+        // that only touch do not intersect.
+        QRect layoutBox() const
+        {
+            const int size = font.pixelSize();
+            const int x = qRound(position.x());
+            const int baseline = -qRound(position.y());
+            const int width = qCeil(QFontMetricsF(font).horizontalAdvance(text));
+            const int descent = size * 29 / 120;
+            return QRect(x, baseline - descent, width, descent + size * 9 / 10);
+        }
     };
     struct Polygon
     {
