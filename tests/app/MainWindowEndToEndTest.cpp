@@ -27,12 +27,7 @@ TEST(MainWindowEndToEndTest, TopicToSavedFileToPdf)
     applicationDocument().heading().title = CString("Road Test");
     Ui::MainWindow& ui = shell.window->form();
 
-    // Return in the filter box activates the current topic row.
-    auto* row = makeIndentedTopicRow(QStringLiteral("Scripted"), CString("ScriptedTopic"));
-    ui.listWidget->insertItem(0, row);
-    ui.listWidget->setCurrentRow(0);
-    QTest::keyClick(ui.searchFilter, Qt::Key_Return);
-    delete ui.listWidget->takeItem(ui.listWidget->row(row));
+    shell.activateTopic(QStringLiteral("Scripted"), "ScriptedTopic");
 
     ASSERT_EQ(applicationDocument().sets().count(), 1);
     MGenerator* set = documentSetAt(applicationDocument(), 0);

@@ -12,6 +12,7 @@
 #include "MPrompter.h"
 #include "MainWindow.h"
 #include "MainWindowTestSupport.h"
+#include "TopicCatalogue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -97,6 +99,17 @@ struct ShellWindow
         applicationDocument().notifyChanged(true);
     }
     QString path(const QString& name) const { return dir.filePath(name); }
+    // Activates a topic row of the given class as the teacher does: Return in the filter box
+    // activates the current row. The row is gone again afterwards.
+    void activateTopic(const QString& title, const char* className)
+    {
+        Ui::MainWindow& ui = window->form();
+        QListWidgetItem* row = makeIndentedTopicRow(title, CString(className));
+        ui.listWidget->insertItem(0, row);
+        ui.listWidget->setCurrentRow(0);
+        QTest::keyClick(ui.searchFilter, Qt::Key_Return);
+        delete ui.listWidget->takeItem(ui.listWidget->row(row));
+    }
 
     PreferencesScope preferences;
     ShellPrompter prompter;

@@ -166,12 +166,7 @@ TEST(UnstorableSetCommandsTest, AddAndContinueFromTheTopicListStopsWithAMessage)
     ShellWindow shell;
     UnstorableTopic::refuseStoring = true;
     ScriptedTopic::script = {MGenerator::kAddAndContinue, 1};
-    Ui::MainWindow& ui = shell.window->form();
-    auto* row = makeIndentedTopicRow(QStringLiteral("Unstorable"), CString("UnstorableTopic"));
-    ui.listWidget->insertItem(0, row);
-    ui.listWidget->setCurrentRow(0);
-    QTest::keyClick(ui.searchFilter, Qt::Key_Return);
-    delete ui.listWidget->takeItem(ui.listWidget->row(row));
+    shell.activateTopic(QStringLiteral("Unstorable"), "UnstorableTopic");
 
     EXPECT_EQ(shell.prompter.texts, QStringList{kRefused});
     ASSERT_EQ(applicationDocument().sets().count(), 1);
