@@ -1,0 +1,156 @@
+// What the topic tests repeat: a set of a topic class made by name with a preset and an answer
+// format, its questions from a seed, archive round trips, and the shape every question has.
+#pragma once
+
+#include "ArchiveTestSupport.h"
+#include "CRuntimeClass.h"
+#include "MExpQuestion.h"
+#include "MGenerator.h"
+#include "MMathList.h"
+#include "MQueryOptions.h"
+#include "RandomNumbers.h"
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+// The options a set starts from: its own defaults, or one of the dialog's preset buttons.
+enum class TopicPreset
+{
+    Defaults,
+    Easy,
+    Medium,
+    Hard
+};
+
+constexpr TopicPreset kEveryTopicPreset[] = {TopicPreset::Defaults, TopicPreset::Easy,
+                                             TopicPreset::Medium, TopicPreset::Hard};
+
+inline const char* topicPresetName(TopicPreset preset)
+{
+    switch (preset) {
+    case TopicPreset::Easy:
+        return "Easy";
+    case TopicPreset::Medium:
+        return "Medium";
+    case TopicPreset::Hard:
+        return "Hard";
+    default:
+        return "Defaults";
+    }
+}
+
+// A new set of the class created through its class record (null when the name has none or is
+// no question set). A preset is chosen in the set's options dialog and taken as OK takes it; an
+// answer format of 8 or 9 is then switched on (0 keeps the set's own).
+inline std::unique_ptr<MGenerator> makeTopicSet(const char* className,
+                                                TopicPreset preset = TopicPreset::Defaults,
+                                                int answerFormat = 0)
+{
+    CRuntimeClass* record = findRuntimeClass(CString(className));
+    if (!record)
+        return nullptr;
+    std::unique_ptr<CObject> object(record->createObject());
+    auto* set = dynamic_cast<MGenerator*>(object.get());
+    if (!set)
+        return nullptr;
+    object.release();
+    std::unique_ptr<MGenerator> owned(set);
+    if (preset != TopicPreset::Defaults) {
+        MQueryOptions* dialog = set->optionsDialog();
+        if (!dialog)
+            return nullptr;
+        if (preset == TopicPreset::Easy)
+            dialog->setEasyOptions();
+        else if (preset == TopicPreset::Medium)
+            dialog->setMediumOptions();
+        else
+            dialog->setHardOptions();
+        set->optionsFromDialog();
+    }
+    if (answerFormat != 0)
+        set->setAnswerFormat(answerFormat);
+    return owned;
+}
+
+// The questions made one after another from the seed, as the program's generateQuestion makes
+// them; a question the set refused is a null entry.
+inline std::vector<std::unique_ptr<MExpQuestion>> makeTopicQuestions(MGenerator& set, int count,
+                                                                     quint32 seed)
+{
+    threadSrand(seed);
+    std::vector<std::unique_ptr<MExpQuestion>> made;
+    for (int i = 0; i < count; ++i) {
+        std::unique_ptr<MQuestion> question(set.generateQuestion());
+        auto* typed = dynamic_cast<MExpQuestion*>(question.get());
+        if (typed)
+            question.release();
+        made.emplace_back(typed);
+    }
+    return made;
+}
+
+// What the object's serialize writes.
+inline QByteArray savedBytes(CObject& object)
+{
+    return storedBytes([&object](CArchive& ar) { object.serialize(ar); });
+}
+
+// Reads the bytes into the object through its serialize; archive faults pass to the caller.
+inline void loadBytes(CObject& object, const QByteArray& bytes)
+{
+    LoadingArchive in(bytes);
+    object.serialize(in.archive);
+    in.archive.detachDevice();
+}
+
+// A new object of the same class holding what the original saved.
+template <class T> std::unique_ptr<T> roundTripped(T& original)
+{
+    auto copy = std::make_unique<T>();
+    loadBytes(*copy, savedBytes(original));
+    return copy;
+}
+
+// The text a choice shows, to compare choices by what a reader sees.
+inline QString topicChoiceText(const MExpQuestion& question, int index)
+{
+    MMathList choice;
+    question.getChoice(index, choice);
+    return QString::fromUtf8(choice.plainText().text());
+}
+
+// The faults of the shape every topic question has, one line each (empty when none): valid, the
+// topic code as its first identity value, in the format asked for; in multiple choice five
+// distinct stored choices, the answer among the shown ones, and no other shown choice that
+// reads as the answer.
+inline QStringList topicQuestionShapeFaults(const MExpQuestion& question, int topicCode,
+                                            int answerFormat)
+{
+    QStringList faults;
+    if (question.hasInvalidPart())
+        faults << QStringLiteral("invalid part");
+    if (question.idConst(0) != topicCode)
+        faults << QStringLiteral("topic code %1").arg(question.idConst(0));
+    if (question.answerFormat() != answerFormat)
+        faults << QStringLiteral("answer format %1").arg(question.answerFormat());
+    if (answerFormat != MQuestion::MultipleChoice)
+        return faults;
+    QSet<QString> seen;
+    for (int i = 0; i < MExpQuestion::kChoiceCount; ++i) {
+        const QString text = topicChoiceText(question, i);
+        if (text.isEmpty())
+            faults << QStringLiteral("choice %1 is empty").arg(i);
+        else if (seen.contains(text))
+            faults << QStringLiteral("choice %1 repeats \"%2\"").arg(i).arg(text);
+        seen.insert(text);
+    }
+    const int answer = question.answerIndex();
+    if (answer < 0 || answer >= question.numChoices())
+        faults << QStringLiteral("answer at %1 of %2 shown").arg(answer).arg(question.numChoices());
+    return faults;
+}
