@@ -12,10 +12,11 @@ int preferredNumChoices()
     return applicationPreferences().numChoices;
 }
 
-MExpQuestion* startTopicQuestion(const MGenerator& set, int multipleChoice, int topicCode,
-                                 const qint32 ids[6], const char* prompt)
+std::unique_ptr<MExpQuestion> startTopicQuestion(const MGenerator& set, int multipleChoice,
+                                                 int topicCode, const qint32 ids[6],
+                                                 const char* prompt)
 {
-    auto* question = new MExpQuestion;
+    auto question = std::make_unique<MExpQuestion>();
     question->setAnswerFormat(multipleChoice ? kTopicMultipleChoice : kTopicFreeResponse);
     question->setNumChoices(preferredNumChoices());
     question->setAnswersRevealed(set.answersRevealed());
@@ -25,43 +26,53 @@ MExpQuestion* startTopicQuestion(const MGenerator& set, int multipleChoice, int 
     return question;
 }
 
-void setStatementAndAnswer(MExpQuestion* question, const MMathList& statement,
+void setStatementAndAnswer(MExpQuestion& question, const MMathList& statement,
                            const MMathList& answer)
 {
-    question->setStatement(statement);
-    question->setChoice(0, answer, 1);
+    question.setStatement(statement);
+    question.setChoice(0, answer, 1);
 }
 
-bool fillChoicesByLoop(MExpQuestion* question, int& next,
-                       const std::function<MMathList()>& makeWrongAnswer, MAttemptBudget& budget)
+bool offerChoice(MExpQuestion& question, int& next, const MMathList& choice)
+{
+    if (next < 1 || next >= MExpQuestion::kChoiceCount || !question.setChoice(next, choice, 0))
+        return false;
+    ++next;
+    return true;
+}
+
+bool fillChoicesByLoop(MExpQuestion& question, int& next, const WrongAnswerMaker& makeWrongAnswer,
+                       MAttemptBudget& budget)
 {
     while (next < MExpQuestion::kChoiceCount) {
         if (!budget.spend())
             return false;
-        if (question->setChoice(next, makeWrongAnswer(), 0))
-            ++next;
+        MMathList candidate;
+        if (makeWrongAnswer(candidate))
+            offerChoice(question, next, candidate);
     }
     return true;
 }
 
-void offerTwoChoices(MExpQuestion* question, const MMathList& first, const MMathList& second)
+void offerTwoChoices(MExpQuestion& question, const MMathList& first, const MMathList& second)
 {
     int next = 1;
-    for (const MMathList* text : {&first, &second}) {
-        if (question->setChoice(next, *text, 0))
-            ++next;
-    }
-    question->setMaxChoices(2);
-    question->setNumChoices(2);
+    offerChoice(question, next, first);
+    offerChoice(question, next, second);
+    question.setMaxChoices(2);
+    question.setNumChoices(2);
 }
 
-void finishTopicQuestion(MGenerator& set, MExpQuestion* question, int multipleChoice,
-                         bool raiseForMultipleChoice)
+MQuestion* finishTopicQuestion(MGenerator& set, std::unique_ptr<MExpQuestion> question,
+                               TopicTrailingSpace trailing)
 {
-    if (multipleChoice && raiseForMultipleChoice)
+    if (trailing == TopicTrailingSpace::RaisedForMultipleChoice &&
+        question->answerFormat() == kTopicMultipleChoice)
         set.storeSpaceTrailing(kMultipleChoiceSpaceTrailing);
-    question->setSpaceTrailing(set.spaceTrailing());
+    if (trailing != TopicTrailingSpace::QuestionKeepsItsOwn)
+        question->setSpaceTrailing(set.spaceTrailing());
     question->scrambleChoices(1);
+    return question.release();
 }
 
 bool applyTopicAnswerFormat(MGenerator& set, int format, qint32& multipleChoice)

@@ -163,10 +163,9 @@ MQuestion* MAddRadicalsGenerator::makeQuestion()
     if (!sum.isValid() || !answer.isValid())
         return nullptr;
 
-    MExpQuestion* question =
+    std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, built, "Simplify: ");
-    question->setStatement(MMathList(MMathObject(sum)));
-    question->setChoice(0, MMathObject(answer), 1);
+    setStatementAndAnswer(*question, MMathList(MMathObject(sum)), MMathList(MMathObject(answer)));
 
     MExpression* radicalSlots[4] = {&radical1, &radical2, &radical3, &radical4};
     for (MExpression* slot : radicalSlots)
@@ -176,18 +175,16 @@ MQuestion* MAddRadicalsGenerator::makeQuestion()
     // f stays within the radicals actually made (1..complexity + 2 of the clamped complexity).
     const int made = qBound(0, o.complexity, 2) + 2;
     MExpression running(answer);
-    MAttemptBudget budget;
-    for (int position = 1; position < MExpQuestion::kChoiceCount;) {
-        if (!budget.spend()) {
-            delete question;
-            return nullptr;
-        }
+    const auto growRunningSum = [&](MMathList& candidate) {
         const int f = randomInt(1, made);
         running = running + *radicalSlots[f - 1];
         running.simplify(600);
-        if (question->setChoice(position, MMathObject(running), 0))
-            ++position;
-    }
-    finishTopicQuestion(*this, question, o.multipleChoice, false);
-    return question;
+        candidate = MMathList(MMathObject(running));
+        return true;
+    };
+    MAttemptBudget budget;
+    int next = 1;
+    if (!fillChoicesByLoop(*question, next, growRunningSum, budget))
+        return nullptr;
+    return finishTopicQuestion(*this, std::move(question), TopicTrailingSpace::FromSet);
 }

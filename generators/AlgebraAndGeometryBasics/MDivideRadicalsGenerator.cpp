@@ -379,30 +379,31 @@ MQuestion* MDivideRadicalsGenerator::makeQuestion()
     if (!buildQuotient(numerator, denominator, quotient, answer, built, true, budget))
         return nullptr;
 
-    MExpQuestion* question =
+    std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, built, "Simplify: ");
-    question->setStatement(MMathList(MMathObject(quotient)));
-    question->setChoice(0, MMathObject(answer), 1);
+    setStatementAndAnswer(*question, MMathList(MMathObject(quotient)),
+                          MMathList(MMathObject(answer)));
 
-    int position = 1;
+    // The topic's own step: perhaps the quotient turned upside down first.
+    int next = 1;
     if (percentChance(60)) {
         const MExpression flipped = reciprocalOf(numerator, denominator);
-        if (flipped.isValid() && question->setChoice(position, MMathObject(flipped), 0))
-            ++position;
+        if (flipped.isValid())
+            offerChoice(*question, next, MMathList(MMathObject(flipped)));
     }
-    while (position < MExpQuestion::kChoiceCount) {
-        if (!budget.spend()) {
-            delete question;
-            return nullptr;
-        }
+    // Then the answers of other quotients, or their reciprocals; their letters are never kept.
+    const auto otherQuotient = [&](MMathList& candidate) {
         MExpression n, d, q, a;
         qint32 scratch[6];
         if (!buildQuotient(n, d, q, a, scratch, false, budget))
-            continue;
+            return false;
         const MExpression wrong = percentChance(75) ? a : reciprocalOf(n, d);
-        if (wrong.isValid() && question->setChoice(position, MMathObject(wrong), 0))
-            ++position;
-    }
-    question->scrambleChoices(1);
-    return question;
+        if (!wrong.isValid())
+            return false;
+        candidate = MMathList(MMathObject(wrong));
+        return true;
+    };
+    if (!fillChoicesByLoop(*question, next, otherQuotient, budget))
+        return nullptr;
+    return finishTopicQuestion(*this, std::move(question), TopicTrailingSpace::QuestionKeepsItsOwn);
 }

@@ -275,22 +275,18 @@ MQuestion* MMeasuringLengthGenerator::makeQuestion()
     qint32 record[4];
     makeMeasurement(statement, answer, record);
     const qint32 ids[6] = {record[0], record[1], record[2], record[3], 0, 0};
-    MExpQuestion* question = startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids);
-    setMeasuringTexts(question);
-    question->setStatement(statement);
-    question->setChoice(0, answer, 1);
+    std::unique_ptr<MExpQuestion> question =
+        startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids);
+    setMeasuringTexts(question.get());
+    setStatementAndAnswer(*question, statement, answer);
 
+    const auto wrongMeasurement = [this](MMathList& candidate) {
+        return buildWrongMeasurement(candidate);
+    };
     MAttemptBudget budget;
-    for (int position = 1; position < MExpQuestion::kChoiceCount;) {
-        if (!budget.spend()) {
-            delete question;
-            return nullptr;
-        }
-        MMathList wrong;
-        if (buildWrongMeasurement(wrong) && question->setChoice(position, wrong, 0))
-            ++position;
-    }
+    int next = 1;
+    if (!fillChoicesByLoop(*question, next, wrongMeasurement, budget))
+        return nullptr;
     storeSpaceTrailing(o.multipleChoice ? kMultipleChoiceSpaceTrailing : 700);
-    finishTopicQuestion(*this, question, o.multipleChoice, false);
-    return question;
+    return finishTopicQuestion(*this, std::move(question), TopicTrailingSpace::FromSet);
 }

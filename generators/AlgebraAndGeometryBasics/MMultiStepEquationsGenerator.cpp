@@ -486,38 +486,34 @@ MQuestion* MMultiStepEquationsGenerator::makeQuestion()
         done = true;
     }
 
-    MExpQuestion* question =
+    std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, built, "Solve: ");
     static const char* const descriptions[3] = {"Solving Multi-Step Equations Containing Integers",
                                                 "Solving Multi-Step Equations Containing Fractions",
                                                 "Solving Multi-Step Equations Containing Decimals"};
     setDescription(descriptions[qBound(0, o.numberFormat, 2)]);
-    question->setStatement(MMathList(MMathObject(MEquation(left, right))));
-    question->setChoice(0, MMathObject(solution), 1);
+    setStatementAndAnswer(*question, MMathList(MMathObject(MEquation(left, right))),
+                          MMathList(MMathObject(solution)));
 
-    int position = 1;
-    if (percentChance(20)) {
-        if (question->setChoice(position, MMathObject(MSolutionSet()), 0))
-            ++position;
-    }
+    // The topic's own step: perhaps "no solution" and perhaps every real number first.
+    int next = 1;
+    if (percentChance(20))
+        offerChoice(*question, next, MMathList(MMathObject(MSolutionSet())));
     if (percentChance(20)) {
         MSolutionSet all;
         all.setMode(MSolutionSet::AllReals);
-        if (question->setChoice(position, MMathObject(all), 0))
-            ++position;
+        offerChoice(*question, next, MMathList(MMathObject(all)));
     }
-    while (position < MExpQuestion::kChoiceCount) {
-        if (!budget.spend()) {
-            delete question;
-            return nullptr;
-        }
+    // Then single solutions of the question's kind of number.
+    const auto oneSolution = [&](MMathList& candidate) {
         MSolutionSet one;
         one.addSolution(randomNumber(-2 * size, 2 * size, kind, false, 0, 0, 0));
         if (o.numberFormat == 2)
             one.replaceByDecimalValues();
-        if (question->setChoice(position, MMathObject(one), 0))
-            ++position;
-    }
-    question->scrambleChoices(1);
-    return question;
+        candidate = MMathList(MMathObject(one));
+        return true;
+    };
+    if (!fillChoicesByLoop(*question, next, oneSolution, budget))
+        return nullptr;
+    return finishTopicQuestion(*this, std::move(question), TopicTrailingSpace::QuestionKeepsItsOwn);
 }

@@ -350,35 +350,35 @@ MQuestion* MMultiplyRadicalsGenerator::makeQuestion()
     if (!problem.isValid() || !answer.isValid())
         return nullptr;
 
-    MExpQuestion* question =
+    std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, built, "Simplify: ");
     setTopicDirections(o.absoluteValues && o.withVariables
                            ? "Simplify.  Use absolute value signs when necessary."
                            : "Simplify.");
-    question->setStatement(MMathList(MMathObject(problem)));
-    question->setChoice(0, MMathObject(answer), 1);
+    setStatementAndAnswer(*question, MMathList(MMathObject(problem)),
+                          MMathList(MMathObject(answer)));
 
-    int position = 1;
+    // The topic's own step: the distractors its builder prepared, in order up to the first 0.
+    int next = 1;
     for (MExpression distractor : distractors) {
-        if (distractor.equalsInteger(0) || position >= MExpQuestion::kChoiceCount)
+        if (distractor.equalsInteger(0) || next >= MExpQuestion::kChoiceCount)
             break;
         if (!o.absoluteValues) {
             distractor.removeAbsoluteValues();
             distractor.simplify(600);
         }
-        if (distractor.isValid() && question->setChoice(position, MMathObject(distractor), 0))
-            ++position;
+        if (distractor.isValid())
+            offerChoice(*question, next, MMathList(MMathObject(distractor)));
     }
-    while (position < MExpQuestion::kChoiceCount) {
-        if (!budget.spend()) {
-            delete question;
-            return nullptr;
-        }
+    const auto makeWrong = [&](MMathList& candidate) {
         MExpression wrong;
-        if (wrongChoice(wrong, budget) && question->setChoice(position, MMathObject(wrong), 0))
-            ++position;
-    }
+        if (!wrongChoice(wrong, budget))
+            return false;
+        candidate = MMathList(MMathObject(wrong));
+        return true;
+    };
+    if (!fillChoicesByLoop(*question, next, makeWrong, budget))
+        return nullptr;
     storeSpaceTrailing(800);
-    finishTopicQuestion(*this, question, o.multipleChoice, false);
-    return question;
+    return finishTopicQuestion(*this, std::move(question), TopicTrailingSpace::FromSet);
 }

@@ -147,23 +147,19 @@ MQuestion* MSimplifyRadicalGenerator::makeQuestion()
 
     // id1 = 100000 N + 101 r1 + 10 r2, wrapping in 32 bits as the saved sets expect.
     const qint32 ids[6] = {packIdentity({{1, radicalCode}}), coefficientCode, 0, 0, 0, 0};
-    MExpQuestion* question =
+    std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids, "Simplify: ");
     setTopicDirections(o.absoluteValues && o.variableCount > 0
                            ? "Simplify.  Use absolute value signs when necessary."
                            : "Simplify.");
-    question->setStatement(MMathList(MMathObject(radical)));
-    question->setChoice(0, MMathObject(answer), 1);
+    setStatementAndAnswer(*question, MMathList(MMathObject(radical)),
+                          MMathList(MMathObject(answer)));
 
     // Wrong choices: the simplified absolute value of another radical with the same letters;
     // after the narrow draws, square-free products of three factors, which are plentiful.
     MAttemptBudget budget;
     int t = 0;
-    for (int position = 1; position < MExpQuestion::kChoiceCount;) {
-        if (!budget.spend()) {
-            delete question;
-            return nullptr;
-        }
+    const auto wrongRadical = [&](MMathList& candidate) {
         MExpression wrong;
         if (t < kNarrowWrongDraws)
             wrong = randomSquareRoot(variable1, variable2, variable3, nullptr, nullptr, percent,
@@ -173,7 +169,7 @@ MQuestion* MSimplifyRadicalGenerator::makeQuestion()
                                      percentChance(50), qMax(size, 5), qMax(half, 2), 0, 0, false);
         ++t;
         if (!wrong.isValid())
-            continue;
+            return false;
         MExpression absolute;
         makeAbsoluteValue(absolute, wrong);
         absolute.simplify(600);
@@ -181,9 +177,11 @@ MQuestion* MSimplifyRadicalGenerator::makeQuestion()
             absolute.removeAbsoluteValues();
             absolute.simplify(600);
         }
-        if (question->setChoice(position, MMathObject(absolute), 0))
-            ++position;
-    }
-    finishTopicQuestion(*this, question, o.multipleChoice, false);
-    return question;
+        candidate = MMathList(MMathObject(absolute));
+        return true;
+    };
+    int next = 1;
+    if (!fillChoicesByLoop(*question, next, wrongRadical, budget))
+        return nullptr;
+    return finishTopicQuestion(*this, std::move(question), TopicTrailingSpace::FromSet);
 }

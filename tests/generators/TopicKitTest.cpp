@@ -127,20 +127,19 @@ public:
         statement.append(MMathObject(" + "));
         statement.append(MMathObject(MExpression(a)));
         const qint32 ids[6] = {packIdentity({{100000, a}, {101, options->kind}}), 0, 0, 0, 0, 0};
-        std::unique_ptr<MExpQuestion> question(
-            startTopicQuestion(*this, options->multipleChoice, kKitTopicCode, ids, "Add: "));
-        setStatementAndAnswer(question.get(), statement,
-                              MMathList(MMathObject(MExpression(2 * a))));
+        std::unique_ptr<MExpQuestion> question =
+            startTopicQuestion(*this, options->multipleChoice, kKitTopicCode, ids, "Add: ");
+        setStatementAndAnswer(*question, statement, MMathList(MMathObject(MExpression(2 * a))));
         int next = 1;
         if (!fillChoicesByLoop(
-                question.get(), next,
-                [largest] {
-                    return MMathList(MMathObject(MExpression(2 * randomInt(1, 2 * largest))));
+                *question, next,
+                [largest](MMathList& candidate) {
+                    candidate = MMathList(MMathObject(MExpression(2 * randomInt(1, 2 * largest))));
+                    return true;
                 },
                 budget))
             return nullptr;
-        finishTopicQuestion(*this, question.get(), options->multipleChoice);
-        return question.release();
+        return finishTopicQuestion(*this, std::move(question));
     }
     void optionsToDialog() override
     {
@@ -459,10 +458,11 @@ TEST(TopicKitTest, ImpossibleOptionsRefuseTheQuestionPromptly)
     int next = 1;
     int made = 0;
     EXPECT_FALSE(fillChoicesByLoop(
-        &question, next,
-        [&made] {
+        question, next,
+        [&made](MMathList& candidate) {
             ++made;
-            return MMathList(MMathObject("same"));
+            candidate = MMathList(MMathObject("same"));
+            return true;
         },
         budget));
     EXPECT_EQ(3, made);
@@ -477,7 +477,7 @@ TEST(TopicKitTest, TwoChoicesShowTheAnswerAndTheOtherText)
     for (const char* answer : {"Yes", "No"}) {
         MExpQuestion question;
         question.setChoice(0, MMathList(MMathObject(answer)), 1);
-        offerTwoChoices(&question, MMathList(MMathObject("Yes")), MMathList(MMathObject("No")));
+        offerTwoChoices(question, MMathList(MMathObject("Yes")), MMathList(MMathObject("No")));
         EXPECT_EQ(2, question.maxChoices());
         EXPECT_EQ(2, question.numChoices());
         std::set<std::string> shown{choiceText(question, 0), choiceText(question, 1)};
