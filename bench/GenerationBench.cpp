@@ -2,6 +2,7 @@
 // the crew on its pool threads, the job bookkeeping under the controller's mutex, the hand-over
 // to the set and the topics' own drawing. One question of each topic on the bench thread shows
 // what a single question costs apart from the crew.
+#include "BuiltTopicClasses.h"
 #include "CRuntimeClass.h"
 #include "MGenerationWorkerPool.h"
 #include "MGenerator.h"
@@ -24,13 +25,16 @@ namespace {
 
 constexpr int kQuestions = 100;
 
-// The first row is the test topic; the others are real topics, by class record.
-const char* const kTopicClasses[] = {
-    "TestTopicGenerator",        "MMultiStepEquationsGenerator", "MSimplifyRadicalGenerator",
-    "MAddRadicalsGenerator",     "MMultiplyRadicalsGenerator",   "MDivideRadicalsGenerator",
-    "MMeasuringLengthGenerator",
-};
-constexpr int kTopicCount = int(sizeof(kTopicClasses) / sizeof(kTopicClasses[0]));
+// Row 0 is the test topic; the others are the built topics, by class record.
+int topicCount()
+{
+    return 1 + int(builtTopicClasses().size());
+}
+
+const char* topicClass(int topic)
+{
+    return topic == 0 ? "TestTopicGenerator" : builtTopicClasses()[size_t(topic - 1)];
+}
 
 // Questions hold text objects and the options dialogs are widgets; one application for the run.
 void ensureApplication()
@@ -64,7 +68,7 @@ std::unique_ptr<MGenerator> makeTopicSet(int topic, int preset = -1)
         set->distinctQuestions = 30000;
         return set;
     }
-    CRuntimeClass* record = findRuntimeClass(CString(kTopicClasses[topic]));
+    CRuntimeClass* record = findRuntimeClass(CString(topicClass(topic)));
     if (!record)
         return nullptr;
     std::unique_ptr<CObject> object(record->createObject());
@@ -94,7 +98,7 @@ void BM_Generate100Questions(benchmark::State& state)
 {
     ensureApplication();
     const int topic = int(state.range(0));
-    state.SetLabel(kTopicClasses[topic]);
+    state.SetLabel(topicClass(topic));
     // The set and its options dialog are made once; each pass starts from an empty set, so only
     // the generation is timed.
     std::unique_ptr<MGenerator> set = makeTopicSet(topic, topic == 0 ? -1 : int(state.range(2)));
@@ -133,7 +137,7 @@ void BM_Generate100Questions(benchmark::State& state)
 // Medium and Hard presets; the test topic has no presets and runs once.
 void topicWorkerPresetRows(benchmark::internal::Benchmark* bench)
 {
-    for (int topic = 0; topic < kTopicCount; ++topic)
+    for (int topic = 0; topic < topicCount(); ++topic)
         for (int workers : {1, 2, 4, 8})
             for (int preset = 1; preset <= (topic == 0 ? 1 : 2); ++preset)
                 bench->Args({topic, workers, preset});
@@ -150,7 +154,7 @@ void BM_GenerateOneQuestion(benchmark::State& state)
 {
     ensureApplication();
     const int topic = int(state.range(0));
-    state.SetLabel(kTopicClasses[topic]);
+    state.SetLabel(topicClass(topic));
     std::unique_ptr<MGenerator> set = makeTopicSet(topic, topic == 0 ? -1 : int(state.range(1)));
     if (!set) {
         state.SkipWithError("no such topic");
@@ -168,7 +172,7 @@ void BM_GenerateOneQuestion(benchmark::State& state)
 }
 void topicPresetRows(benchmark::internal::Benchmark* bench)
 {
-    for (int topic = 0; topic < kTopicCount; ++topic)
+    for (int topic = 0; topic < topicCount(); ++topic)
         for (int preset = 0; preset <= (topic == 0 ? 0 : 2); ++preset)
             bench->Args({topic, preset});
 }

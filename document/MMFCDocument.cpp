@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <limits>
 
-M_IMPLEMENT_SERIAL(MMFCDocument, "CObject", 0)
+M_IMPLEMENT_SERIAL(MMFCDocument, "CObject", 1)
 
 namespace {
 

@@ -3,6 +3,7 @@
 // set's questions and the answer key.
 #include "MainWindowShellSupport.h"
 
+#include "BuiltTopicClasses.h"
 #include "CRuntimeClass.h"
 #include "MQueryOptions.h"
 #include "MQuestion.h"
@@ -18,17 +19,6 @@
 
 namespace {
 
-struct TopicRow
-{
-    const char* className;
-    const char* directions; // words of the set's directions, case aside
-};
-
-const TopicRow kTopics[] = {
-    {"MMultiStepEquationsGenerator", "Solve"}, {"MSimplifyRadicalGenerator", "Simplify"},
-    {"MAddRadicalsGenerator", "Simplify"},     {"MMultiplyRadicalsGenerator", "Simplify"},
-    {"MDivideRadicalsGenerator", "Simplify"},  {"MMeasuringLengthGenerator", "line segment"},
-};
 constexpr int kQuestionsEach = 3;
 
 QString rowClass(const QListWidgetItem* row)
@@ -83,11 +73,12 @@ TEST(TopicsToPdfTest, EveryTopicFromTheListMakesASetThatPrintsWithItsAnswerKey)
     ui.searchFilter->clear();
 
     int made = 0;
-    for (const TopicRow& topic : kTopics) {
-        SCOPED_TRACE(topic.className);
+    QStringList directions; // the first words of each set's directions, as the page prints them
+    for (const char* className : builtTopicClasses()) {
+        SCOPED_TRACE(className);
         int rowIndex = -1;
         for (int i = 0; i < ui.listWidget->count() && rowIndex < 0; ++i) {
-            if (rowClass(ui.listWidget->item(i)) == QLatin1String(topic.className))
+            if (rowClass(ui.listWidget->item(i)) == QLatin1String(className))
                 rowIndex = i;
         }
         ASSERT_GE(rowIndex, 0) << "the topic list has no row for the topic";
@@ -100,10 +91,14 @@ TEST(TopicsToPdfTest, EveryTopicFromTheListMakesASetThatPrintsWithItsAnswerKey)
         ASSERT_EQ(applicationDocument().sets().count(), made + 1);
         MGenerator* set = documentSetAt(applicationDocument(), made);
         ASSERT_NE(set, nullptr);
-        EXPECT_EQ(set->runtimeClass()->className().toQString(), QLatin1String(topic.className));
+        EXPECT_EQ(set->runtimeClass()->className().toQString(), QLatin1String(className));
         ASSERT_EQ(set->questionCount(), kQuestionsEach);
         for (int q = 0; q < kQuestionsEach; ++q)
             EXPECT_EQ(set->questionAt(q)->number(), made * kQuestionsEach + q + 1);
+        const QStringList words =
+            set->directions().toQString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_FALSE(words.isEmpty()) << "the set has directions";
+        directions << words.mid(0, 3).join(QLatin1Char(' '));
         ++made;
     }
     EXPECT_TRUE(shell.window->isWindowModified());
@@ -130,9 +125,9 @@ TEST(TopicsToPdfTest, EveryTopicFromTheListMakesASetThatPrintsWithItsAnswerKey)
     const QString questions = text.left(key);
     const QString answers = text.mid(key);
     EXPECT_TRUE(questions.contains(QStringLiteral("Topic Road")));
-    for (const TopicRow& topic : kTopics)
-        EXPECT_TRUE(questions.contains(QLatin1String(topic.directions), Qt::CaseInsensitive))
-            << topic.className;
+    const QString flowed = questions.simplified();
+    for (const QString& start : directions)
+        EXPECT_TRUE(flowed.contains(start, Qt::CaseInsensitive)) << start.toStdString();
     // Every question's number is on the question pages and again in the key.
     for (int n = 1; n <= made * kQuestionsEach; ++n) {
         const QString label = QString::number(n) + QLatin1Char(')');

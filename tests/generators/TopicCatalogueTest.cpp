@@ -1,4 +1,5 @@
 #include "TopicCatalogue.h"
+#include "BuiltTopicClasses.h"
 #include "CRuntimeClass.h"
 #include "MIndexKeyword.h"
 
@@ -450,173 +451,6 @@ const Row kIndexRows[] = {
     {"   Mutually exclusive events", "MProbabilityMutuallyExclusiveWordProblemsGeneratorVYT"},
 };
 
-// Generator classes the catalogue names that are not built yet; their rows show in italics and
-// create nothing. A topic that lands registers its classes: delete its names here.
-const std::vector<const char*> kClassesNotBuiltYet = {
-    "M306090TriangleGenerator",
-    "M454590TriangleGenerator",
-    "MASAAASGenerator",
-    "MAdjacentAnglesGenerator",
-    "MAltExteriorAnglesGenerator",
-    "MAltInteriorAnglesGenerator",
-    "MAngleAdditionGenerator",
-    "MAngleMeasureGenerator",
-    "MAngleRelationshipsGenerator",
-    "MArcSectorGenerator",
-    "MArcsCentralAnglesGenerator",
-    "MArcsChordsGenerator",
-    "MAreaParallelogramsGenerator",
-    "MAreaRectanglesGenerator",
-    "MAreaRegularPolygonsGenerator",
-    "MAreaSquaresGenerator",
-    "MAreaTrapezoidsGenerator",
-    "MAreaTrianglesGenerator",
-    "MCircleCirumferenceGenerator",
-    "MCircleSegmentsGenerator",
-    "MCirclesGenerator",
-    "MClassifyAnglesGenerator",
-    "MClassifyingTrianglesGenerator",
-    "MCoInteriorAnglesGenerator",
-    "MCombinationsGenerator",
-    "MCombinatoricsProbabilityGeneratorVYT",
-    "MCombinatoricsWordProblemsGenerator",
-    "MComplementaryAnglesGenerator",
-    "MConcaveConvexGenerator",
-    "MConesLateralArea",
-    "MConesSurfaceArea",
-    "MConesVolume",
-    "MCongruenceAndTrianglesGenerator",
-    "MConsecutiveInteriorAnglesGenerator",
-    "MConstructAltitudesGenerator",
-    "MConstructAngleBisectorGenerator",
-    "MConstructAnglesGenerator",
-    "MConstructCentroidGenerator",
-    "MConstructCirclesGenerator",
-    "MConstructCircumcenterGenerator",
-    "MConstructIncenterGenerator",
-    "MConstructLineSegmentsGenerator",
-    "MConstructMediansGenerator",
-    "MConstructOrthocenterGenerator",
-    "MConstructPerpBisectorGenerator",
-    "MConstructTrianglesGenerator",
-    "MCorrespondingAnglesGenerator",
-    "MCosineRatioGenerator",
-    "MCosineRatioInverseGenerator",
-    "MCosineRatioUsingGenerator",
-    "MCustomQuestionGenerator",
-    "MCylindersLateralArea",
-    "MCylindersSurfaceArea",
-    "MCylindersVolume",
-    "MDistanceGenerator",
-    "MEquationsCircleGenerator",
-    "MExteriorAngleGenerator",
-    "MExteriorAngleTheoremGenerator",
-    "MFindSideTrigGenerator",
-    "MFindTrigRatiosGenerator",
-    "MGeometricDiagramsGenerator",
-    "MGraphLineGenerator",
-    "MIdentifyQuadrilateralsGenerator",
-    "MInequalitiesOneTriangleGenerator",
-    "MInscribedAnglesGenerator",
-    "MInteriorAngleSumGenerator",
-    "MInverseTrigGenerator",
-    "MIsoscelesEquilateralTrianglesGenerator",
-    "MLateralAreaPrismsCylinders",
-    "MLateralAreaPyramidsCones",
-    "MLateralAreaSolids",
-    "MLinearEquationsGenerator",
-    "MLinearPairAnglesGenerator",
-    "MMeasuringAnglesGenerator",
-    "MMidpointGenerator",
-    "MMidsegmentTriangleGenerator",
-    "MMultistepPythagoreanGenerator",
-    "MMultistepSpecialRightTrianglesGenerator",
-    "MMultistepTrigProblemsGenerator",
-    "MNameArcsCentralAnglesGenerator",
-    "MNamingAnglesExtGenerator",
-    "MNamingAnglesGenerator",
-    "MNetsConesGenerator",
-    "MNetsCylindersGenerator",
-    "MNetsDrawSolidGenerator",
-    "MNetsIdentifyGenerator",
-    "MNetsLabelNetGenerator",
-    "MNetsOfSolidsGenerator",
-    "MNetsPrismsGenerator",
-    "MNetsPyramidsGenerator",
-    "MParallelLinesGenerator",
-    "MPermutationsGenerator",
-    "MPlottingPointsGenerator",
-    "MPolygonAreaTrigGenerator",
-    "MPolygonBasicsGenerator",
-    "MPrismsLateralArea",
-    "MPrismsSurfaceArea",
-    "MPrismsVolume",
-    "MProbabilityIndependenceWordProblemsGeneratorVYT",
-    "MProbabilityIndependentDependentGeneratorVYT",
-    "MProbabilityMutuallyExclusiveGeneratorVYT",
-    "MProbabilityMutuallyExclusiveWordProblemsGeneratorVYT",
-    "MProbabilitySampleSpaceWordProblemsGeneratorVYT",
-    "MPropertiesCircleGenerator",
-    "MPropertiesParallelogramsGenerator",
-    "MProportionalPartsGenerator",
-    "MProportionsGenerator",
-    "MProveParallelGenerator",
-    "MPyramidsLateralArea",
-    "MPyramidsSurfaceArea",
-    "MPyramidsVolume",
-    "MPythagoreanTheoremCategorizeExtension",
-    "MPythagoreanTheoremConverseExtension",
-    "MPythagoreanTheoremGenerator",
-    "MQuadrilateralAnglesGenerator",
-    "MRegularPolygonsGenerator",
-    "MRightTriangleCongruenceGenerator",
-    "MRightTriangleSimilarityGenerator",
-    "MSSSSASGenerator",
-    "MSameSideInteriorAnglesGenerator",
-    "MSecantTangentAnglesGenerator",
-    "MSectorAreaGenerator",
-    "MSegmentAdditionGenerator",
-    "MSimilarPolygonsGenerator",
-    "MSimilarSolidsGenerator",
-    "MSimilarTrianglesGenerator",
-    "MSimpleAreasGenerator",
-    "MSineRatioGenerator",
-    "MSineRatioInverseGenerator",
-    "MSineRatioUsingGenerator",
-    "MSlopeGenerator",
-    "MSolidsGenerator",
-    "MSpecialTrianglesGenerator",
-    "MSpheresSurfaceArea",
-    "MSpheresVolume",
-    "MSurfaceAreaPrismsCylinders",
-    "MSurfaceAreaPyramidsCones",
-    "MSurfaceAreaSolids",
-    "MSysEqInscribedAnglesGenerator",
-    "MTangentRatioGenerator",
-    "MTangentRatioInverseGenerator",
-    "MTangentRatioUsingGenerator",
-    "MTangentsToCircleGenerator",
-    "MTransformationDilationGenerator",
-    "MTransformationReflectionGenerator",
-    "MTransformationRotationGenerator",
-    "MTransformationTranslationGenerator",
-    "MTransformationsGenerator",
-    "MTrapezoidsGenerator",
-    "MTriangleAngleBisectorTheoremGenerator",
-    "MTriangleAngleBisectorsGenerator",
-    "MTriangleAngleSumGenerator",
-    "MTriangleAreaSASGenerator",
-    "MTriangleCentroidGenerator",
-    "MTriangleCongruenceGenerator",
-    "MTriangleInequalityGenerator",
-    "MTriangleMediansGenerator",
-    "MTrigonometryAreaGenerator",
-    "MVerticalAnglesGenerator",
-    "MVolumePrismsCylinders",
-    "MVolumePyramidsCones",
-    "MVolumeSolids",
-};
-
 struct BuiltRows
 {
     QList<QListWidgetItem*> rows;
@@ -765,27 +599,39 @@ TEST(TopicCatalogue, IndexTitleOrderIsEnglishEverywhere)
     QLocale::setDefault(saved);
 }
 
-// Rows whose generator class is not built yet show in italics and create nothing; the list of
-// such classes shrinks to nothing as the topics land.
+// Rows whose generator class is not built yet show in italics and create nothing: of the classes
+// the catalogue names, those with a record are exactly the built chapter generators and their
+// presets, and every built one has its row.
 TEST(TopicCatalogue, RowsStillWithoutTheirClass)
 {
     BuiltRows tree;
     buildChapterTree(tree.rows, &tree.classNames);
     BuiltRows index;
     buildIndexRows(index.rows, &index.classNames);
-    QSet<QString> missing;
+    QSet<QString> named;
     for (const QList<CString>* names : {&tree.classNames, &index.classNames}) {
         for (const CString& name : *names) {
-            if (!name.isEmpty() && !findRuntimeClass(name))
-                missing.insert(QString::fromUtf8(name.text()));
+            if (!name.isEmpty())
+                named.insert(QString::fromUtf8(name.text()));
         }
     }
-    QStringList found(missing.begin(), missing.end());
-    found.sort();
+    QSet<QString> built;
+    for (const char* name : builtTopicClasses())
+        built.insert(QString::fromUtf8(name));
+    for (const char* name : builtPresetClasses())
+        built.insert(QString::fromUtf8(name));
+    QStringList found;
     QStringList expected;
-    for (const char* name : kClassesNotBuiltYet)
-        expected << QString::fromUtf8(name);
+    for (const QString& name : named) {
+        if (findRuntimeClass(CString(name.toUtf8().constData())))
+            found << name;
+        if (built.contains(name))
+            expected << name;
+    }
+    found.sort();
     expected.sort();
     EXPECT_EQ(found.join(QLatin1Char('\n')).toStdString(),
               expected.join(QLatin1Char('\n')).toStdString());
+    for (const char* name : builtTopicClasses())
+        EXPECT_TRUE(named.contains(QString::fromUtf8(name))) << name << " has no row";
 }

@@ -11,6 +11,8 @@
 //   --gtest_filter='TopicGoldenQuestions.*'
 #include "TopicTestSupport.h"
 
+#include "BuiltTopicClasses.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,12 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The topics pinned here; a new topic records its file once it is built.
-const char* const kPinnedTopics[] = {
-    "MMultiStepEquationsGenerator", "MSimplifyRadicalGenerator", "MAddRadicalsGenerator",
-    "MMultiplyRadicalsGenerator",   "MDivideRadicalsGenerator",  "MMeasuringLengthGenerator",
-};
 
 constexpr int kQuestionsPerRun = 3;
 constexpr int kFormats[] = {MQuestion::MultipleChoice, MQuestion::FreeResponse};
@@ -148,7 +144,7 @@ TEST_P(TopicGoldenQuestions, SeededQuestionsSaveTheRecordedBytes)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Topics, TopicGoldenQuestions, ::testing::ValuesIn(kPinnedTopics),
+INSTANTIATE_TEST_SUITE_P(Topics, TopicGoldenQuestions, ::testing::ValuesIn(builtTopicClasses()),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });

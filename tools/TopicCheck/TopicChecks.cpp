@@ -1,6 +1,7 @@
 #include "TopicChecks.h"
 
 #include "ApplicationPreferences.h"
+#include "BuiltTopicClasses.h"
 #include "CRuntimeClass.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
@@ -339,6 +340,7 @@ private:
     bool m_withPercent = false;
 };
 
+// The check of each topic, with the topic code its questions carry.
 struct TopicEntry
 {
     const char* className;
@@ -447,9 +449,10 @@ QStringList checkMadeQuestion(const QString& className, const MExpQuestion& ques
 
 QStringList checkedTopicClasses()
 {
+    // Every built topic, so one that lands without its check shows as a fault.
     QStringList names;
-    for (const TopicEntry& topic : topics())
-        names << QString::fromLatin1(topic.className);
+    for (const char* className : builtTopicClasses())
+        names << QString::fromLatin1(className);
     return names;
 }
 

@@ -29,5 +29,5 @@ class MGenerator;
 QStringList checkMadeQuestion(const QString& className, const MExpQuestion& question,
                               const MGenerator& set, int format, const QString& where);
 
-// The topic classes this check knows.
+// The topic classes to check: every built topic (one without its own check gives its fault).
 QStringList checkedTopicClasses();

@@ -1,0 +1,27 @@
+#include "BuiltTopicClasses.h"
+
+#include "PresetTable.h"
+
+#include <cstring>
+
+const std::vector<const char*>& builtTopicClasses()
+{
+    static const std::vector<const char*> classes = {
+        "MMultiStepEquationsGenerator", "MSimplifyRadicalGenerator", "MAddRadicalsGenerator",
+        "MMultiplyRadicalsGenerator",   "MDivideRadicalsGenerator",  "MMeasuringLengthGenerator",
+    };
+    return classes;
+}
+
+std::vector<const char*> builtPresetClasses()
+{
+    std::vector<const char*> presets;
+    const MPresetRow* table = presetTable();
+    for (int i = 0; i < presetTableSize(); ++i) {
+        for (const char* built : builtTopicClasses()) {
+            if (std::strcmp(table[i].chapterClass, built) == 0)
+                presets.push_back(table[i].presetClass);
+        }
+    }
+    return presets;
+}
