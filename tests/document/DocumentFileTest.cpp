@@ -105,9 +105,7 @@ TEST_F(DocumentFileTest, RoundTripKeepsHeadingSetsAndSettings)
     EXPECT_FALSE(original.snapshotMode());
 
     MDocument reopened;
-    QBuffer buffer;
-    buffer.setData(bytes);
-    ASSERT_TRUE(reopened.loadFromDevice(&buffer));
+    ASSERT_TRUE(reopenDocument(bytes, reopened));
     expectSameDocument(original, reopened);
     EXPECT_NEAR(reopened.paperWidth(), 215.9, 1e-9);
     EXPECT_EQ(setAt(reopened, 2)->questionAt(0)->number(), 7);

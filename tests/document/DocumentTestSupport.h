@@ -13,6 +13,7 @@
 #include "TestTopicGenerator.h"
 #include "UnstorableSet.h"
 
+#include <QBuffer>
 #include <QStringList>
 
 // A test-topic set with count questions, made from a fixed seed.
@@ -67,4 +68,12 @@ inline MGenerator* setAt(const MDocument& document, int index)
     CPtrList::Position position = document.sets().positionAt(index);
     return position ? static_cast<MGenerator*>(static_cast<CObject*>(document.sets().at(position)))
                     : nullptr;
+}
+
+// Reads assignment-file bytes into the document as opening a file does; false when refused.
+inline bool reopenDocument(const QByteArray& bytes, MDocument& into)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    return into.loadFromDevice(&buffer);
 }

@@ -6,7 +6,6 @@
 #include "ReadOnlySetForms.h"
 #include "SavedSetForms.h"
 
-#include <QBuffer>
 
 #include <gtest/gtest.h>
 
@@ -37,9 +36,7 @@ protected:
 
     bool reopen(MDocument& original, MDocument& reopened)
     {
-        QBuffer buffer;
-        buffer.setData(original.toByteArray());
-        return reopened.loadFromDevice(&buffer);
+        return reopenDocument(original.toByteArray(), reopened);
     }
 
     PreferencesScope preferences;

@@ -2,7 +2,7 @@
 // stored version, the normalisation of damaged ones, the answer-format switch, the dialogs'
 // dependent controls, and the examples the topics must reproduce.
 #include "ApplicationDocument.h"
-#include "CArchive.h"
+#include "BuiltTopicClasses.h"
 #include "CRuntimeClass.h"
 #include "MAddRadicalsGenerator.h"
 #include "MAddRadicalsOptions.h"
@@ -29,9 +29,9 @@
 #include "RecordingPaintDevice.h"
 #include "TestTopicOptions.h"
 #include "TopicCatalogue.h"
+#include "TopicTestSupport.h"
 
 #include <QAbstractButton>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
@@ -48,53 +48,20 @@
 
 namespace {
 
-std::unique_ptr<MGenerator> created(const char* className)
-{
-    CRuntimeClass* record = findRuntimeClass(className);
-    if (!record)
-        return nullptr;
-    return std::unique_ptr<MGenerator>(dynamic_cast<MGenerator*>(record->createObject()));
-}
-
-QByteArray saved(MGenerator& set)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        CArchive ar(&buffer, CArchive::Store);
-        set.serialize(ar);
-        ar.detachDevice();
-    }
-    return buffer.data();
-}
-
-void load(MGenerator& set, const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, CArchive::Load);
-    set.serialize(ar);
-    ar.detachDevice();
-}
-
 // Little-endian int32 values, as the topics write their version and options.
 QByteArray ints(std::initializer_list<qint32> values)
 {
     QByteArray bytes;
-    for (qint32 value : values) {
-        const quint32 bits = quint32(value);
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes.append(char((bits >> shift) & 0xFF));
-    }
+    for (qint32 value : values)
+        bytes += le32(quint32(value));
     return bytes;
 }
 
 // A saved set of the class: its base part followed by the given topic bytes.
 QByteArray savedWith(const char* className, const QByteArray& topicBytes)
 {
-    std::unique_ptr<MGenerator> set = created(className);
-    const QByteArray whole = saved(*set);
+    std::unique_ptr<MGenerator> set = makeTopicSet(className);
+    const QByteArray whole = savedBytes(*set);
     return whole.left(whole.size() - set->optionsData().size()) + topicBytes;
 }
 
@@ -153,14 +120,14 @@ const SavedDefaults kDefaults[] = {
 TEST(AlgebraBasicsTopics, NewSetsSaveTheirVersionAndDefaultsInFileOrder)
 {
     for (const SavedDefaults& c : kDefaults) {
-        std::unique_ptr<MGenerator> set = created(c.className);
+        std::unique_ptr<MGenerator> set = makeTopicSet(c.className);
         ASSERT_NE(nullptr, set) << c.className;
         EXPECT_EQ(ints(c.topicBytes), set->optionsData()) << c.className;
         ASSERT_NE(nullptr, set->optionsDialog()) << c.className;
 
         // The same bytes read into a new set give the same bytes back, and the dialog.
-        std::unique_ptr<MGenerator> copy = created(c.className);
-        load(*copy, saved(*set));
+        std::unique_ptr<MGenerator> copy = makeTopicSet(c.className);
+        loadBytes(*copy, savedBytes(*set));
         EXPECT_EQ(ints(c.topicBytes), copy->optionsData()) << c.className;
     }
 }
@@ -177,7 +144,7 @@ TEST(AlgebraBasicsTopics, MultiStepEquationsSaveTheNumberFormatLast)
     set.numberFormat = 1;
     EXPECT_EQ(ints({1, 1, 12, 0, 2, 1, 0, 1}), set.optionsData());
     MMultiStepEquationsGenerator copy;
-    load(copy, saved(set));
+    loadBytes(copy, savedBytes(set));
     EXPECT_EQ(1, copy.typedOptions()->numberFormat);
     EXPECT_EQ(0, copy.typedOptions()->variableSide);
     EXPECT_EQ(12, copy.typedOptions()->sizePosition);
@@ -212,8 +179,8 @@ const DamagedCase kDamaged[] = {
 TEST(AlgebraBasicsTopics, DamagedOptionsAreNormalisedWhenLoadedAndStillMakeQuestions)
 {
     for (const DamagedCase& c : kDamaged) {
-        std::unique_ptr<MGenerator> set = created(c.className);
-        load(*set, savedWith(c.className, ints(c.stored)));
+        std::unique_ptr<MGenerator> set = makeTopicSet(c.className);
+        loadBytes(*set, savedWith(c.className, ints(c.stored)));
         EXPECT_EQ(ints(c.normalised), set->optionsData()) << c.className;
         // The dialog received the normalised values: saving its copy back changes nothing.
         set->optionsFromDialog();
@@ -241,12 +208,12 @@ TEST(AlgebraBasicsTopics, NewerVersionsAreRefusedAndShortListsAreArchiveFaults)
         {"MDivideRadicalsGenerator", 3, 7},     {"MMeasuringLengthGenerator", 2, 7},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> future = created(c.className);
-        EXPECT_THROW(load(*future, savedWith(c.className, ints({c.newer, 0, 0, 0, 0, 0, 0, 0}))),
+        std::unique_ptr<MGenerator> future = makeTopicSet(c.className);
+        EXPECT_THROW(loadBytes(*future, savedWith(c.className, ints({c.newer, 0, 0, 0, 0, 0, 0, 0}))),
                      MLoadingFutureVersionException)
             << c.className;
-        std::unique_ptr<MGenerator> shortened = created(c.className);
-        EXPECT_THROW(load(*shortened, savedWith(c.className, ints({1, 0, 0}))), MArchiveException)
+        std::unique_ptr<MGenerator> shortened = makeTopicSet(c.className);
+        EXPECT_THROW(loadBytes(*shortened, savedWith(c.className, ints({1, 0, 0}))), MArchiveException)
             << c.className;
     }
 }
@@ -257,7 +224,7 @@ TEST(AlgebraBasicsTopics, DividingRadicalsVersionOneLoadsWithoutMustMultiplyAndS
     set.mustMultiply = 1;
     // version 1: multipleChoice, sizePosition, withVariables, absoluteValues, complexity,
     // coefficientMode; no seventh value.
-    load(set, savedWith("MDivideRadicalsGenerator", ints({1, 1, 4, 0, 0, 1, 2})));
+    loadBytes(set, savedWith("MDivideRadicalsGenerator", ints({1, 1, 4, 0, 0, 1, 2})));
     EXPECT_EQ(1, set.multipleChoice);
     EXPECT_EQ(4, set.sizePosition);
     EXPECT_EQ(1, set.complexity);
@@ -268,14 +235,14 @@ TEST(AlgebraBasicsTopics, DividingRadicalsVersionOneLoadsWithoutMustMultiplyAndS
 
     // A version-0 list reads like version 1.
     MDivideRadicalsGenerator old;
-    load(old, savedWith("MDivideRadicalsGenerator", ints({0, 0, 3, 0, 0, 0, 0})));
+    loadBytes(old, savedWith("MDivideRadicalsGenerator", ints({0, 0, 3, 0, 0, 0, 0})));
     EXPECT_EQ(ints({2, 0, 3, 0, 0, 0, 0, 0}), old.optionsData());
 }
 
 TEST(AlgebraBasicsTopics, AnswerFormatSwitchesTheQuestionTypeAndIgnoresOtherFormats)
 {
     for (const SavedDefaults& c : kDefaults) {
-        std::unique_ptr<MGenerator> set = created(c.className);
+        std::unique_ptr<MGenerator> set = makeTopicSet(c.className);
         const QByteArray before = set->optionsData();
         EXPECT_EQ(0, set->setAnswerFormat(10)) << c.className;
         EXPECT_EQ(before, set->optionsData()) << c.className;
@@ -624,10 +591,7 @@ TEST(AlgebraBasicsTopics, ChapterTreeRowsCreateSetsWhoseDialogMakesQuestions)
     QList<QListWidgetItem*> rows;
     QList<CString> classNames;
     buildChapterTree(rows, &classNames);
-    const char* const topics[] = {"MMultiStepEquationsGenerator", "MSimplifyRadicalGenerator",
-                                  "MAddRadicalsGenerator",        "MMultiplyRadicalsGenerator",
-                                  "MDivideRadicalsGenerator",     "MMeasuringLengthGenerator"};
-    for (const char* name : topics) {
+    for (const char* name : builtTopicClasses()) {
         const int index = classNames.indexOf(CString(name));
         ASSERT_GE(index, 0) << name;
         QListWidgetItem* row = rows.at(index);

@@ -1,5 +1,6 @@
 // The copies a generation run makes of a topic's set carry its options without building the
 // options form, and the questions made on them through the crew follow those options.
+#include "BuiltTopicClasses.h"
 #include "CRuntimeClass.h"
 #include "MExpQuestion.h"
 #include "MGenerator.h"
@@ -10,6 +11,7 @@
 #include "ManualClock.h"
 #include "RandomNumbers.h"
 #include "TopicQuestions.h"
+#include "TopicTestSupport.h"
 
 #include <QPushButton>
 #include <QSemaphore>
@@ -17,15 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
-namespace {
-
-const char* const kTopicClasses[] = {
-    "MMultiStepEquationsGenerator", "MSimplifyRadicalGenerator", "MAddRadicalsGenerator",
-    "MMultiplyRadicalsGenerator",   "MDivideRadicalsGenerator",  "MMeasuringLengthGenerator",
-};
-
-} // namespace
 
 TEST(GenerationCopiesTest, CopiesMadeInAFormlessScopeKeepTheOptionsWithoutAForm)
 {
@@ -59,12 +52,12 @@ TEST(GenerationCopiesTest, CopiesMadeInAFormlessScopeKeepTheOptionsWithoutAForm)
     EXPECT_NE(later.typedOptions()->findChild<QPushButton*>(QStringLiteral("ok")), nullptr);
 }
 
-// Hard options in multiple choice, four workers: every question arrives, in the set's format,
-// with its answer at one of the choice positions.
+// Hard options in multiple choice, four workers: every question arrives in the set's format,
+// with its answer among the shown choices and distinct choices.
 TEST(GenerationCopiesTest, EveryTopicMakesItsQuestionsOnFormlessCopies)
 {
     constexpr int kWanted = 8;
-    for (const char* className : kTopicClasses) {
+    for (const char* className : builtTopicClasses()) {
         SCOPED_TRACE(className);
         CRuntimeClass* record = findRuntimeClass(CString(className));
         ASSERT_NE(record, nullptr);
@@ -97,9 +90,9 @@ TEST(GenerationCopiesTest, EveryTopicMakesItsQuestionsOnFormlessCopies)
         for (int i = 0; i < kWanted; ++i) {
             auto* question = dynamic_cast<MExpQuestion*>(set->questionAt(i));
             ASSERT_NE(question, nullptr);
-            EXPECT_EQ(question->answerFormat(), kTopicMultipleChoice);
-            EXPECT_GE(question->answerIndex(), 0);
-            EXPECT_LT(question->answerIndex(), MExpQuestion::kChoiceCount);
+            const QStringList faults =
+                topicQuestionShapeFaults(*question, kAnyTopicCode, kTopicMultipleChoice);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
         }
     }
 }

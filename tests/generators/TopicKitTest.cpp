@@ -16,8 +16,8 @@
 #include "RandomNumbers.h"
 #include "TopicOptionValues.h"
 #include "TopicQuestions.h"
+#include "TopicTestSupport.h"
 
-#include <QBuffer>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -271,37 +271,12 @@ TEST(TopicKitTest, PresetsKeepTheQuestionTypeAndQuantity)
     EXPECT_EQ(5, topic.size) << "the set's own options change only on OK";
 }
 
-QByteArray saved(KitTopic& topic)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        CArchive ar(&buffer, CArchive::Store);
-        topic.serialize(ar);
-        ar.detachDevice();
-    }
-    return buffer.data();
-}
-
-void load(KitTopic& topic, const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, CArchive::Load);
-    topic.serialize(ar);
-    ar.detachDevice();
-}
-
 // The topic's part of a saved set: version, then four options (little-endian int32).
 QByteArray withOptions(const QByteArray& base, std::initializer_list<qint32> values)
 {
     QByteArray bytes = base;
-    for (qint32 value : values) {
-        const quint32 bits = quint32(value);
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes.append(char((bits >> shift) & 0xFF));
-    }
+    for (qint32 value : values)
+        bytes += le32(quint32(value));
     return bytes;
 }
 
@@ -313,7 +288,7 @@ TEST(TopicKitTest, SavedOptionsReloadAndOutOfRangeValuesAreBroughtIntoRange)
     original.coefficients = 1;
     original.kind = 2;
     KitTopic copy;
-    load(copy, saved(original));
+    loadBytes(copy, savedBytes(original));
     EXPECT_EQ(1, copy.multipleChoice);
     EXPECT_EQ(3, copy.size);
     EXPECT_EQ(1, copy.coefficients);
@@ -321,7 +296,7 @@ TEST(TopicKitTest, SavedOptionsReloadAndOutOfRangeValuesAreBroughtIntoRange)
     EXPECT_EQ(3, copy.typedOptions()->size) << "loading copies the options to the dialog";
 
     KitTopic empty;
-    const QByteArray base = saved(empty);
+    const QByteArray base = savedBytes(empty);
     const QByteArray basePart = base.left(base.size() - 5 * 4);
     struct Case
     {
@@ -336,7 +311,7 @@ TEST(TopicKitTest, SavedOptionsReloadAndOutOfRangeValuesAreBroughtIntoRange)
     };
     for (const Case& c : cases) {
         KitTopic loaded;
-        load(loaded, withOptions(basePart, c.stored));
+        loadBytes(loaded, withOptions(basePart, c.stored));
         EXPECT_EQ(c.multipleChoice, loaded.multipleChoice);
         EXPECT_EQ(c.size, loaded.size);
         EXPECT_EQ(c.coefficients, loaded.coefficients);
@@ -350,10 +325,10 @@ TEST(TopicKitTest, SavedOptionsReloadAndOutOfRangeValuesAreBroughtIntoRange)
     }
 
     KitTopic future;
-    EXPECT_THROW(load(future, withOptions(basePart, {2, 0, 0, 0, 0})),
+    EXPECT_THROW(loadBytes(future, withOptions(basePart, {2, 0, 0, 0, 0})),
                  MLoadingFutureVersionException);
     KitTopic shortened;
-    EXPECT_THROW(load(shortened, withOptions(basePart, {1, 0, 0})), MArchiveException);
+    EXPECT_THROW(loadBytes(shortened, withOptions(basePart, {1, 0, 0})), MArchiveException);
 }
 
 // Checked against the exact sum reduced to 32 bits by hand.

@@ -124,6 +124,9 @@ inline QString topicChoiceText(const MExpQuestion& question, int index)
     return QString::fromUtf8(choice.plainText().text());
 }
 
+// A topic code that only has to be set, for checks over topics whose codes they do not know.
+constexpr int kAnyTopicCode = 0;
+
 // The faults of the shape every topic question has, one line each (empty when none): valid, the
 // topic code as its first identity value, in the format asked for; in multiple choice five
 // distinct stored choices, the answer among the shown ones, and no other shown choice that
@@ -134,7 +137,7 @@ inline QStringList topicQuestionShapeFaults(const MExpQuestion& question, int to
     QStringList faults;
     if (question.hasInvalidPart())
         faults << QStringLiteral("invalid part");
-    if (question.idConst(0) != topicCode)
+    if (topicCode == kAnyTopicCode ? question.idConst(0) == 0 : question.idConst(0) != topicCode)
         faults << QStringLiteral("topic code %1").arg(question.idConst(0));
     if (question.answerFormat() != answerFormat)
         faults << QStringLiteral("answer format %1").arg(question.answerFormat());
