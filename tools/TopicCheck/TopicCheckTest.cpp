@@ -1,5 +1,6 @@
 // The topic check over a few seeds of every checked topic, so each build runs it.
 #include "TopicChecks.h"
+#include "TopicTestSupport.h"
 
 #include "CRuntimeClass.h"
 #include "MEquation.h"
@@ -55,12 +56,8 @@ struct Made
 Made made(const char* className, quint32 seed)
 {
     Made m;
-    m.set.reset(dynamic_cast<MGenerator*>(findRuntimeClass(className)->createObject()));
-    m.set->optionsDialog()->setMediumOptions();
-    m.set->optionsFromDialog();
-    m.set->setAnswerFormat(8);
-    threadSrand(seed);
-    m.question.reset(dynamic_cast<MExpQuestion*>(m.set->generateQuestion()));
+    m.set = makeTopicSet(className, TopicPreset::Medium, MQuestion::MultipleChoice);
+    m.question = std::move(makeTopicQuestions(*m.set, 1, seed).front());
     m.question->setNoneOfTheseIndex(-1);
     return m;
 }
