@@ -19,28 +19,14 @@ class MMeasuringLengthGenerator
 
 public:
     static constexpr int kTopicCode = 422;
-    static constexpr qint32 kOptionsVersion = 1;
 
-    MMeasuringLengthGenerator();
-
-    void serialize(CArchive& ar) override;
-    int setAnswerFormat(int format) override;
     MQuestion* makeQuestion() override;
-    void optionsToDialog() override;
-    void optionsFromDialog() override;
 
-    // Saved options, in file order.
-    qint32 multipleChoice = 0;
-    qint32 unitKind = 2;
-    qint32 nearestIndex = 1;
-    qint32 wholePage = 0;
-    qint32 stateMaxError = 0;
-    qint32 statePercentError = 0;
-    qint32 rotateSegments = 1;
+protected:
+    // Metric units have two steps: a third step index means the finer one, as the dialog does.
+    void applyConsistencyRules() override;
 
 private:
-    // Brings loaded values into the ranges the controls and builders know.
-    void normaliseOptions();
     // Logical units (1/1440 inch) per unit of length of the chosen unit.
     double unitsPerLength() const;
     void makeMeasurement(MMathList& statement, MMathList& answer, qint32 ids[4]);

@@ -18,32 +18,16 @@ class MMultiStepEquationsGenerator : public MTopicGenerator<MGenerator, MMultiSt
 
 public:
     static constexpr int kTopicCode = 467;
-    static constexpr qint32 kOptionsVersion = 1;
 
     MMultiStepEquationsGenerator();
 
-    void serialize(CArchive& ar) override;
-    int setAnswerFormat(int format) override;
     MQuestion* makeQuestion() override;
-    void optionsToDialog() override;
-    void optionsFromDialog() override;
 
     // The largest number drawn at a slider position; 13 outside the table.
     static int sizeForPosition(int position);
     int numberSize() const;
 
-    // Saved options, in file order.
-    qint32 multipleChoice = 0;
-    qint32 sizePosition = 5;
-    qint32 variableSide = 2;
-    qint32 complexity = 1;
-    qint32 bothSides = 0;
-    qint32 identities = 1;
-    qint32 numberFormat = 0;
-
 private:
-    // Brings loaded values into the ranges the controls and builders know.
-    void normaliseOptions();
     // The equation's sides (P built first) and six identity numbers; false when the attempt
     // budget ran out.
     bool buildEquation(MExpression& left, MExpression& right, qint32 ids[6],

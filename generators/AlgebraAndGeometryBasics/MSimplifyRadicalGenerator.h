@@ -16,32 +16,17 @@ class MSimplifyRadicalGenerator : public MTopicGenerator<MGenerator, MSimplifyRa
 
 public:
     static constexpr int kTopicCode = 447;
-    static constexpr qint32 kOptionsVersion = 1;
 
     MSimplifyRadicalGenerator();
 
-    void serialize(CArchive& ar) override;
-    int setAnswerFormat(int format) override;
     MQuestion* makeQuestion() override;
-    void optionsToDialog() override;
-    void optionsFromDialog() override;
 
     // The largest number drawn at a slider position; 13 outside 0..10.
     static int sizeForPosition(int position);
     int numberSize() const;
 
-    // Saved options, in file order.
-    qint32 multipleChoice = 0;
-    qint32 variableCount = 0;
-    qint32 sizePosition = 5;
-    qint32 coefficients = 0;
-    qint32 unsimplifiable = 0;
-    qint32 absoluteValues = 0;
-
 private:
     void chooseVariables();
-    // Brings loaded values into the ranges the controls can set.
-    void normaliseOptions();
 
     MExpression variable1;
     MExpression variable2;
