@@ -17,13 +17,16 @@
 
 namespace {
 
+// CustomThenEasy: the Easy preset over the custom set; the options Easy leaves alone (the
+// question type always, measuring's rotated segments) keep their custom values.
 enum class Start
 {
     Defaults,
     Easy,
     Medium,
     Hard,
-    Custom
+    Custom,
+    CustomThenEasy
 };
 
 struct SavedCase
@@ -105,6 +108,11 @@ void applyStart(MGenerator& set, Start start)
         setCustom(set);
         set.optionsToDialog();
         return;
+    case Start::CustomThenEasy:
+        setCustom(set);
+        set.optionsToDialog();
+        dialog->setEasyOptions();
+        break;
     }
     set.optionsFromDialog();
 }
@@ -171,31 +179,37 @@ const SavedCase kSaved[] = {
     {"MAddRadicalsGenerator", Start::Medium, {1, 0, 4, 1, 1, 0}},
     {"MAddRadicalsGenerator", Start::Hard, {1, 0, 5, 2, 1, 0}},
     {"MAddRadicalsGenerator", Start::Custom, {1, 1, 9, 2, 0, 1}},
+    {"MAddRadicalsGenerator", Start::CustomThenEasy, {1, 1, 6, 0, 1, 1}},
     {"MDivideRadicalsGenerator", Start::Defaults, {2, 0, 2, 0, 0, 0, 1, 0}},
     {"MDivideRadicalsGenerator", Start::Easy, {2, 0, 2, 0, 0, 0, 1, 0}},
     {"MDivideRadicalsGenerator", Start::Medium, {2, 0, 4, 0, 0, 0, 1, 1}},
     {"MDivideRadicalsGenerator", Start::Hard, {2, 0, 2, 0, 0, 1, 1, 1}},
     {"MDivideRadicalsGenerator", Start::Custom, {2, 1, 7, 1, 1, 3, 2, 1}},
+    {"MDivideRadicalsGenerator", Start::CustomThenEasy, {2, 1, 2, 0, 0, 0, 1, 0}},
     {"MMultiplyRadicalsGenerator", Start::Defaults, {1, 0, 2, 1, 0, 0, 1}},
     {"MMultiplyRadicalsGenerator", Start::Easy, {1, 0, 2, 0, 0, 0, 0}},
     {"MMultiplyRadicalsGenerator", Start::Medium, {1, 0, 2, 1, 0, 0, 1}},
     {"MMultiplyRadicalsGenerator", Start::Hard, {1, 0, 4, 2, 0, 0, 1}},
     {"MMultiplyRadicalsGenerator", Start::Custom, {1, 1, 8, 0, 1, 1, 2}},
+    {"MMultiplyRadicalsGenerator", Start::CustomThenEasy, {1, 1, 2, 0, 0, 0, 0}},
     {"MSimplifyRadicalGenerator", Start::Defaults, {1, 0, 0, 5, 0, 0, 0}},
     {"MSimplifyRadicalGenerator", Start::Easy, {1, 0, 0, 3, 0, 0, 0}},
     {"MSimplifyRadicalGenerator", Start::Medium, {1, 0, 0, 5, 1, 0, 0}},
     {"MSimplifyRadicalGenerator", Start::Hard, {1, 0, 0, 7, 1, 1, 1}},
     {"MSimplifyRadicalGenerator", Start::Custom, {1, 1, 3, 10, 1, 1, 1}},
+    {"MSimplifyRadicalGenerator", Start::CustomThenEasy, {1, 1, 0, 3, 0, 0, 0}},
     {"MMultiStepEquationsGenerator", Start::Defaults, {1, 0, 5, 2, 1, 0, 1, 0}},
     {"MMultiStepEquationsGenerator", Start::Easy, {1, 0, 3, 2, 0, 0, 0, 0}},
     {"MMultiStepEquationsGenerator", Start::Medium, {1, 0, 5, 2, 1, 1, 1, 0}},
     {"MMultiStepEquationsGenerator", Start::Hard, {1, 0, 8, 2, 2, 1, 1, 0}},
     {"MMultiStepEquationsGenerator", Start::Custom, {1, 1, 12, 1, 2, 1, 0, 2}},
+    {"MMultiStepEquationsGenerator", Start::CustomThenEasy, {1, 1, 3, 2, 0, 0, 0, 0}},
     {"MMeasuringLengthGenerator", Start::Defaults, {1, 0, 2, 1, 0, 0, 0, 1}},
     {"MMeasuringLengthGenerator", Start::Easy, {1, 0, 1, 0, 0, 0, 0, 1}},
     {"MMeasuringLengthGenerator", Start::Medium, {1, 0, 2, 1, 0, 1, 1, 1}},
     {"MMeasuringLengthGenerator", Start::Hard, {1, 0, 0, 2, 1, 1, 1, 1}},
     {"MMeasuringLengthGenerator", Start::Custom, {1, 1, 0, 2, 1, 1, 1, 0}},
+    {"MMeasuringLengthGenerator", Start::CustomThenEasy, {1, 1, 1, 0, 0, 0, 0, 0}},
 };
 
 QByteArray basePart(const char* className)
