@@ -10,7 +10,8 @@ class MTopicOptionsForm;
 // window title and captions, then calls setupCommonControls. Its exchangeData starts with
 // exchangeCommon and then exchanges each option in the generator's order. Topics whose controls
 // depend on other options override updateDependentControls (labels such as rangeLabel, enabling).
-// The presets come from MQueryOptions: the widgets are read, the preset assigns its option
+// A topic derives from MTopicOptionsOf<Values>, whose presets write their columns of the values
+// table. MQueryOptions runs a preset: the widgets are read, the preset assigns its option
 // members, the widgets are written, and optionsChanged follows; no preset touches the question
 // type or the quantity. Owns the form object; GUI thread only.
 class MTopicOptions : public MQueryOptions

@@ -46,7 +46,7 @@ enum class TopicOutOfRange
 // One column per preset (Easy, Medium, Hard); kNotPreset where a preset leaves the option alone.
 struct TopicPresetValues
 {
-    static constexpr qint32 kNotPreset = qint32(0x80000000u);
+    static constexpr qint32 kNotPreset = -2147483647 - 1;
     qint32 value[3] = {kNotPreset, kNotPreset, kNotPreset};
 };
 

@@ -1,6 +1,5 @@
 #include "MAddRadicalsGenerator.h"
 
-#include "CArchive.h"
 #include "IdentityPacking.h"
 #include "MAddRadicalsOptions.h"
 #include "MAttemptBudget.h"
@@ -12,7 +11,6 @@
 #include "RandomNumbers.h"
 #include "RandomRootsAndSteps.h"
 #include "TextAndNumberHelpers.h"
-#include "TopicOptionValues.h"
 #include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MAddRadicalsGenerator, "CObject", 1)

@@ -7,9 +7,9 @@
 #include "MGenerator.h"
 #include "MTopicGenerator.h"
 
-// Saves its options after the base part (version 1); makeQuestion reads the dialog's
-// copy, which optionsToDialog fills, so the live samples follow the controls. Owns its dialog
-// through the topic base. The working members are state of one question, never saved.
+// Its options are the MAddRadicalsValues members, saved, clamped and copied to the dialog by the
+// topic kit; makeQuestion reads the dialog's copy, so the live samples follow the controls. Owns
+// its dialog through the topic base. The working members are state of one question, never saved.
 class MAddRadicalsGenerator : public MTopicGenerator<MGenerator, MAddRadicalsOptions>
 {
     M_DECLARE_SERIAL(MAddRadicalsGenerator)

@@ -9,9 +9,9 @@
 
 class MAttemptBudget;
 
-// Saves its options after the base part (version 2); makeQuestion reads the dialog's
-// copy, which optionsToDialog fills, so the live samples follow the controls. Owns its dialog
-// through the topic base. The working members are state of one question, never saved.
+// Its options are the MDivideRadicalsValues members, saved, clamped and copied to the dialog by the
+// topic kit; makeQuestion reads the dialog's copy, so the live samples follow the controls. Owns
+// its dialog through the topic base. The working members are state of one question, never saved.
 class MDivideRadicalsGenerator : public MTopicGenerator<MGenerator, MDivideRadicalsOptions>
 {
     M_DECLARE_SERIAL(MDivideRadicalsGenerator)

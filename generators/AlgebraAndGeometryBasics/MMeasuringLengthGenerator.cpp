@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "CArchive.h"
 #include "IdentityPacking.h"
 #include "MAttemptBudget.h"
 #include "MException.h"
@@ -18,7 +17,6 @@
 #include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
-#include "TopicOptionValues.h"
 #include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MMeasuringLengthGenerator, "CObject", 1)

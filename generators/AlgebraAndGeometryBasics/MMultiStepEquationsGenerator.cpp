@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <map>
 
-#include "CArchive.h"
 #include "IdentityPacking.h"
 #include "MAttemptBudget.h"
 #include "MEquation.h"
@@ -19,7 +18,6 @@
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "RandomRootsAndSteps.h"
-#include "TopicOptionValues.h"
 #include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MMultiStepEquationsGenerator, "CObject", 1)

@@ -9,9 +9,10 @@
 
 class MAttemptBudget;
 
-// Saves its options after the base part (version 1); makeQuestion reads the dialog's
-// copy, which optionsToDialog fills, so the live samples follow the controls. Owns its dialog
-// through the topic base. The working members are state of one question, never saved.
+// Its options are the MMultiStepEquationsValues members, saved, clamped and copied to the dialog by
+// the topic kit; makeQuestion reads the dialog's copy, so the live samples follow the controls.
+// Owns its dialog through the topic base. The working members are state of one question, never
+// saved.
 class MMultiStepEquationsGenerator : public MTopicGenerator<MGenerator, MMultiStepEquationsOptions>
 {
     M_DECLARE_SERIAL(MMultiStepEquationsGenerator)

@@ -1,6 +1,5 @@
 #include "MMultiplyRadicalsGenerator.h"
 
-#include "CArchive.h"
 #include "IdentityPacking.h"
 #include "MAttemptBudget.h"
 #include "MException.h"
@@ -15,7 +14,6 @@
 #include "RandomNumbers.h"
 #include "RandomRootsAndSteps.h"
 #include "TextAndNumberHelpers.h"
-#include "TopicOptionValues.h"
 #include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MMultiplyRadicalsGenerator, "CObject", 1)

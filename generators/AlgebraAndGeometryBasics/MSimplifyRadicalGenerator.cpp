@@ -1,6 +1,5 @@
 #include "MSimplifyRadicalGenerator.h"
 
-#include "CArchive.h"
 #include "IdentityPacking.h"
 #include "MAttemptBudget.h"
 #include "MException.h"
@@ -13,7 +12,6 @@
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "RandomRootsAndSteps.h"
-#include "TopicOptionValues.h"
 #include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MSimplifyRadicalGenerator, "CObject", 1)

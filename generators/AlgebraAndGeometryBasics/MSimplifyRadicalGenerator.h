@@ -7,9 +7,10 @@
 #include "MSimplifyRadicalOptions.h"
 #include "MTopicGenerator.h"
 
-// Saves its six options after the base part (version 1); makeQuestion reads the dialog's copy,
-// which optionsToDialog fills, so the live samples follow the controls. Owns its dialog through the
-// topic base. The letter slots are working state of one question, never saved.
+// Its options are the MSimplifyRadicalValues members, saved, clamped and copied to the dialog by
+// the topic kit; makeQuestion reads the dialog's copy, so the live samples follow the controls.
+// Owns its dialog through the topic base. The letter slots are working state of one question, never
+// saved.
 class MSimplifyRadicalGenerator : public MTopicGenerator<MGenerator, MSimplifyRadicalOptions>
 {
     M_DECLARE_SERIAL(MSimplifyRadicalGenerator)
