@@ -35,6 +35,9 @@ protected:
     // Reads what it needs from the members (already up to date) and sets labels and enabled
     // states; empty here.
     virtual void updateDependentControls();
+    // The "Size of numbers" row's label: the largest number drawn, as "±12", or "12" where the
+    // numbers carry no sign.
+    void showNumberSize(int largest, bool signedNumbers = true);
 
     MTopicOptionsForm* m_form;
 };

@@ -59,7 +59,5 @@ void MAddRadicalsOptions::exchangeData(MDataExchange& dx)
 
 void MAddRadicalsOptions::updateDependentControls()
 {
-    if (m_form->rangeLabel)
-        m_form->rangeLabel->setText(
-            QString::fromUtf8("±%1").arg(MAddRadicalsGenerator::sizeForPosition(sizePosition)));
+    showNumberSize(MAddRadicalsGenerator::sizeForPosition(sizePosition));
 }

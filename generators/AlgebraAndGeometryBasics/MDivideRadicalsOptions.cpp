@@ -71,7 +71,5 @@ void MDivideRadicalsOptions::exchangeData(MDataExchange& dx)
 
 void MDivideRadicalsOptions::updateDependentControls()
 {
-    if (m_form->rangeLabel)
-        m_form->rangeLabel->setText(
-            QString::fromUtf8("±%1").arg(MDivideRadicalsGenerator::sizeForPosition(sizePosition)));
+    showNumberSize(MDivideRadicalsGenerator::sizeForPosition(sizePosition));
 }

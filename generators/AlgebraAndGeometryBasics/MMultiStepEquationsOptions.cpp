@@ -115,9 +115,7 @@ void MMultiStepEquationsOptions::exchangeData(MDataExchange& dx)
 
 void MMultiStepEquationsOptions::updateDependentControls()
 {
-    if (m_form->rangeLabel)
-        m_form->rangeLabel->setText(QString::fromUtf8("±%1").arg(
-            MMultiStepEquationsGenerator::sizeForPosition(sizePosition)));
+    showNumberSize(MMultiStepEquationsGenerator::sizeForPosition(sizePosition));
     for (QAbstractButton* button : m_sideButtons)
         button->setEnabled(bothSides == 0);
 }

@@ -62,7 +62,5 @@ void MMultiplyRadicalsOptions::exchangeData(MDataExchange& dx)
 
 void MMultiplyRadicalsOptions::updateDependentControls()
 {
-    if (m_form->rangeLabel)
-        m_form->rangeLabel->setText(QString::fromUtf8("±%1").arg(
-            MMultiplyRadicalsGenerator::sizeForPosition(sizePosition)));
+    showNumberSize(MMultiplyRadicalsGenerator::sizeForPosition(sizePosition));
 }

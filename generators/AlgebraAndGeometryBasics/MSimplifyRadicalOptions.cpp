@@ -56,7 +56,5 @@ void MSimplifyRadicalOptions::exchangeData(MDataExchange& dx)
 
 void MSimplifyRadicalOptions::updateDependentControls()
 {
-    if (m_form->rangeLabel)
-        m_form->rangeLabel->setText(
-            QString::fromUtf8("%1").arg(MSimplifyRadicalGenerator::sizeForPosition(sizePosition)));
+    showNumberSize(MSimplifyRadicalGenerator::sizeForPosition(sizePosition), false);
 }
