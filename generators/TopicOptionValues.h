@@ -8,7 +8,8 @@
 
 class CArchive;
 
-// A topic declares its options in its dialog's header, and nothing else about them:
+// A topic declares its options beside its dialog, and nothing else about them: the struct in the
+// dialog's header, its table in the dialog's .cpp.
 //
 //   struct MKitValues
 //   {
@@ -30,6 +31,10 @@ class CArchive;
 //       static constexpr TopicOptionTable<V> table{1, rows};
 //       return table;
 //   }
+//
+// Once the list grows, the table's version goes up and the older layouts follow the rows, oldest
+// first: `older[] = {{1, 2, {0}}}` says version 1 (and below) stored the first two options and
+// meant 0 for the third; the table is then `table{2, rows, older}`.
 //
 // The saved position of an option is its row: int32 version, then each option as an int32 in
 // row order, after the set's base part. The first row is always multipleChoice (free response
