@@ -3,6 +3,7 @@
 #include "MDataExchange.h"
 #include "MTopicOptionsForm.h"
 
+#include <QLabel>
 #include <QRadioButton>
 
 MTopicOptions::MTopicOptions(QWidget* parent) : MQueryOptions(parent), m_form(new MTopicOptionsForm)
@@ -33,3 +34,10 @@ void MTopicOptions::exchangeCommon(MDataExchange& dx, int& multipleChoice)
 }
 
 void MTopicOptions::updateDependentControls() {}
+
+void MTopicOptions::showNumberSize(int largest, bool signedNumbers)
+{
+    if (m_form->rangeLabel)
+        m_form->rangeLabel->setText(
+            (signedNumbers ? QString::fromUtf8("±%1") : QStringLiteral("%1")).arg(largest));
+}

@@ -10,7 +10,8 @@ class MTopicOptionsForm;
 // window title and captions, then calls setupCommonControls. Its exchangeData starts with
 // exchangeCommon and then exchanges each option in the generator's order. Topics whose controls
 // depend on other options override updateDependentControls (labels such as rangeLabel, enabling).
-// The presets come from MQueryOptions: the widgets are read, the preset assigns its option
+// A topic derives from MTopicOptionsOf<Values>, whose presets write their columns of the values
+// table. MQueryOptions runs a preset: the widgets are read, the preset assigns its option
 // members, the widgets are written, and optionsChanged follows; no preset touches the question
 // type or the quantity. Owns the form object; GUI thread only.
 class MTopicOptions : public MQueryOptions
@@ -34,6 +35,9 @@ protected:
     // Reads what it needs from the members (already up to date) and sets labels and enabled
     // states; empty here.
     virtual void updateDependentControls();
+    // The "Size of numbers" row's label: the largest number drawn, as "±12", or "12" where the
+    // numbers carry no sign.
+    void showNumberSize(int largest, bool signedNumbers = true);
 
     MTopicOptionsForm* m_form;
 };

@@ -3,13 +3,6 @@
 #include "CArchive.h"
 #include "MException.h"
 
-void writeTopicOptions(CArchive& ar, qint32 version, std::initializer_list<const qint32*> fields)
-{
-    ar << version;
-    for (const qint32* field : fields)
-        ar << *field;
-}
-
 qint32 readTopicOptionsVersion(CArchive& ar, qint32 newest)
 {
     qint32 version = 0;
@@ -19,14 +12,14 @@ qint32 readTopicOptionsVersion(CArchive& ar, qint32 newest)
     return version;
 }
 
-void readTopicOptions(CArchive& ar, std::initializer_list<qint32*> fields)
+void writeTopicInt(CArchive& ar, qint32 value)
 {
-    for (qint32* field : fields)
-        ar >> *field;
+    ar << value;
 }
 
-void clampOptions(std::initializer_list<OptionRange> ranges)
+qint32 readTopicInt(CArchive& ar)
 {
-    for (const OptionRange& range : ranges)
-        *range.field = qBound(range.low, *range.field, range.high);
+    qint32 value = 0;
+    ar >> value;
+    return value;
 }

@@ -1,33 +1,173 @@
-// How a topic saves its option values and brings loaded ones back into range.
+// A topic's options declared once, as a table: saving, reading older lists, clamping and the
+// presets all follow from it.
 #pragma once
 
 #include <QtGlobal>
 
-#include <initializer_list>
+#include <cstddef>
 
 class CArchive;
 
-// A topic writes its version and then every option as an int32, in its field order, after the
-// set's base part. Loading reads the version (a newer one raises the future-version fault before
-// anything else is read), then the values, then normalises them, and only then copies them to
-// the dialog:
-//   storing: writeTopicOptions(ar, 1, {&a, &b, ...})
-//   loading: v = readTopicOptionsVersion(ar, 1); readTopicOptions(ar, {&a, &b, ...});
-//            normalise (clampOptions and the dialog's consistency rules); optionsToDialog()
-// A damaged or old file can then never select an enumeration value no builder handles.
+// A topic declares its options beside its dialog, and nothing else about them: the struct in the
+// dialog's header, its table in the dialog's .cpp.
+//
+//   struct MKitValues
+//   {
+//       qint32 multipleChoice = 0;   // the defaults are the initialisers
+//       qint32 sizePosition = 4;
+//       qint32 complexity = 1;
+//       static const TopicOptionTable<MKitValues>& optionTable();
+//   };
+//
+//   const TopicOptionTable<MKitValues>& MKitValues::optionTable()
+//   {
+//       using V = MKitValues;
+//       // option, low .. high, {Easy, Medium, Hard}, outside the range
+//       static constexpr TopicOption<V> rows[] = {
+//           {&V::multipleChoice, 0, 1},
+//           {&V::sizePosition, 0, 10, {6, 4, 5}, TopicOutOfRange::Keep},
+//           {&V::complexity, 0, 2, {0, 1, 2}},
+//       };
+//       static constexpr TopicOptionTable<V> table{1, rows};
+//       return table;
+//   }
+//
+// Once the list grows, the table's version goes up and the older layouts follow the rows, oldest
+// first: `older[] = {{1, 2, {0}}}` says version 1 (and below) stored the first two options and
+// meant 0 for the third; the table is then `table{2, rows, older}`.
+//
+// The saved position of an option is its row: int32 version, then each option as an int32 in
+// row order, after the set's base part. The first row is always multipleChoice (free response
+// 0, multiple choice 1), which no preset touches.
 
-void writeTopicOptions(CArchive& ar, qint32 version, std::initializer_list<const qint32*> fields);
-// The stored version; above newest the future-version fault is raised.
-qint32 readTopicOptionsVersion(CArchive& ar, qint32 newest);
-// A short stream raises the archive fault.
-void readTopicOptions(CArchive& ar, std::initializer_list<qint32*> fields);
-
-// One option and the range its controls and builders handle.
-struct OptionRange
+// What a loaded value outside its row's range becomes.
+enum class TopicOutOfRange
 {
-    qint32* field;
+    Clamp,   // the nearer end (a check box: 0 .. 1)
+    Default, // the option's default
+    Keep,    // stays as read: the topic gives out-of-range values a meaning of their own
+};
+
+// One column per preset (Easy, Medium, Hard); kNotPreset where a preset leaves the option alone.
+struct TopicPresetValues
+{
+    static constexpr qint32 kNotPreset = -2147483647 - 1;
+    qint32 value[3] = {kNotPreset, kNotPreset, kNotPreset};
+};
+
+enum TopicPreset
+{
+    kTopicEasy = 0,
+    kTopicMedium = 1,
+    kTopicHard = 2
+};
+
+template <class Values> struct TopicOption
+{
+    qint32 Values::*field;
     qint32 low;
     qint32 high;
+    TopicPresetValues presets = {};
+    TopicOutOfRange outside = TopicOutOfRange::Clamp;
 };
-// Each value outside its range moves to the nearer end (a check box: 0 .. 1).
-void clampOptions(std::initializer_list<OptionRange> ranges);
+
+// An older saved list: this version and any below it (down to the next older row) stores only
+// the first storedCount options; each option it lacks takes the value listed for it, in row
+// order, which is what files of that version meant.
+struct TopicOlderVersion
+{
+    static constexpr int kMaxLacking = 8;
+    qint32 version;
+    int storedCount;
+    qint32 lacking[kMaxLacking];
+};
+
+// The whole declaration: the newest version, the rows, and the older versions oldest first.
+template <class Values> struct TopicOptionTable
+{
+    template <std::size_t N>
+    constexpr TopicOptionTable(qint32 newest, const TopicOption<Values> (&rows)[N])
+        : version(newest), rows(rows), count(int(N))
+    {
+    }
+    template <std::size_t N, std::size_t M>
+    constexpr TopicOptionTable(qint32 newest, const TopicOption<Values> (&rows)[N],
+                               const TopicOlderVersion (&older)[M])
+        : version(newest), rows(rows), count(int(N)), older(older), olderCount(int(M))
+    {
+    }
+
+    qint32 version;
+    const TopicOption<Values>* rows;
+    int count;
+    const TopicOlderVersion* older = nullptr;
+    int olderCount = 0;
+};
+
+// The stored version; above newest the future-version fault is raised.
+qint32 readTopicOptionsVersion(CArchive& ar, qint32 newest);
+void writeTopicInt(CArchive& ar, qint32 value);
+// A short stream raises the archive fault.
+qint32 readTopicInt(CArchive& ar);
+
+// version, then each option in row order
+template <class Values> void writeTopicValues(CArchive& ar, const Values& values)
+{
+    const TopicOptionTable<Values>& table = Values::optionTable();
+    writeTopicInt(ar, table.version);
+    for (int i = 0; i < table.count; ++i)
+        writeTopicInt(ar, values.*table.rows[i].field);
+}
+
+// Reads the version (a newer one raises the future-version fault before anything is read) and
+// the options its layout stores, the ones an older layout lacks taking their listed values.
+// values changes only when the whole list was read.
+template <class Values> void readTopicValues(CArchive& ar, Values& values)
+{
+    const TopicOptionTable<Values>& table = Values::optionTable();
+    const qint32 version = readTopicOptionsVersion(ar, table.version);
+    const TopicOlderVersion* layout = nullptr;
+    for (int i = 0; i < table.olderCount && !layout; ++i) {
+        if (version <= table.older[i].version)
+            layout = &table.older[i];
+    }
+    const int stored = layout ? qBound(0, layout->storedCount, table.count) : table.count;
+    Values read = values;
+    for (int i = 0; i < stored; ++i)
+        read.*table.rows[i].field = readTopicInt(ar);
+    for (int i = stored; i < table.count; ++i) {
+        const int lacking = i - stored;
+        read.*table.rows[i].field = lacking < TopicOlderVersion::kMaxLacking
+                                        ? layout->lacking[lacking]
+                                        : Values().*table.rows[i].field;
+    }
+    values = read;
+}
+
+// Brings every option into the range its row gives.
+template <class Values> void clampTopicValues(Values& values)
+{
+    const TopicOptionTable<Values>& table = Values::optionTable();
+    const Values defaults{};
+    for (int i = 0; i < table.count; ++i) {
+        const TopicOption<Values>& row = table.rows[i];
+        qint32& value = values.*row.field;
+        if (value >= row.low && value <= row.high)
+            continue;
+        if (row.outside == TopicOutOfRange::Clamp)
+            value = qBound(row.low, value, row.high);
+        else if (row.outside == TopicOutOfRange::Default)
+            value = defaults.*row.field;
+    }
+}
+
+// Writes the preset's column; options it leaves alone keep their values.
+template <class Values> void applyTopicPreset(Values& values, TopicPreset preset)
+{
+    const TopicOptionTable<Values>& table = Values::optionTable();
+    for (int i = 0; i < table.count; ++i) {
+        const qint32 value = table.rows[i].presets.value[preset];
+        if (value != TopicPresetValues::kNotPreset)
+            values.*table.rows[i].field = value;
+    }
+}

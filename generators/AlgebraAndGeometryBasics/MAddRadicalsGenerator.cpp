@@ -1,6 +1,5 @@
 #include "MAddRadicalsGenerator.h"
 
-#include "CArchive.h"
 #include "IdentityPacking.h"
 #include "MAddRadicalsOptions.h"
 #include "MAttemptBudget.h"
@@ -12,7 +11,6 @@
 #include "RandomNumbers.h"
 #include "RandomRootsAndSteps.h"
 #include "TextAndNumberHelpers.h"
-#include "TopicOptionValues.h"
 #include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MAddRadicalsGenerator, "CObject", 1)
@@ -23,7 +21,6 @@ MAddRadicalsGenerator::MAddRadicalsGenerator() : radical1(0), radical2(0), radic
     setTopicDirections("Simplify.");
     setDescription("Adding and Subtracting Radicals");
     setSpaceTrailing(kDefaultSpaceTrailing + 200);
-    optionsToDialog();
 }
 
 int MAddRadicalsGenerator::sizeForPosition(int position)
@@ -34,59 +31,6 @@ int MAddRadicalsGenerator::sizeForPosition(int position)
 int MAddRadicalsGenerator::numberSize() const
 {
     return sizeForPosition(options ? options->sizePosition : sizePosition);
-}
-
-// int32 version 1, then multipleChoice, sizePosition, complexity, coefficients, likeRadicals
-void MAddRadicalsGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        writeTopicOptions(
-            ar, kOptionsVersion,
-            {&multipleChoice, &sizePosition, &complexity, &coefficients, &likeRadicals});
-        return;
-    }
-    readTopicOptionsVersion(ar, kOptionsVersion);
-    readTopicOptions(ar,
-                     {&multipleChoice, &sizePosition, &complexity, &coefficients, &likeRadicals});
-    normaliseOptions();
-    optionsToDialog();
-}
-
-void MAddRadicalsGenerator::normaliseOptions()
-{
-    // Any complexity above 2 adds four radicals, as 2 does.
-    clampOptions({{&multipleChoice, 0, 1},
-                  {&complexity, 0, 2},
-                  {&coefficients, 0, 1},
-                  {&likeRadicals, 0, 1}});
-}
-
-int MAddRadicalsGenerator::setAnswerFormat(int format)
-{
-    return applyTopicAnswerFormat(*this, format, multipleChoice) ? 1 : 0;
-}
-
-void MAddRadicalsGenerator::optionsToDialog()
-{
-    if (!options)
-        return;
-    options->multipleChoice = multipleChoice;
-    options->sizePosition = sizePosition;
-    options->complexity = complexity;
-    options->coefficients = coefficients;
-    options->likeRadicals = likeRadicals;
-}
-
-void MAddRadicalsGenerator::optionsFromDialog()
-{
-    if (!options)
-        return;
-    multipleChoice = options->multipleChoice;
-    sizePosition = options->sizePosition;
-    complexity = options->complexity;
-    coefficients = options->coefficients;
-    likeRadicals = options->likeRadicals;
 }
 
 void MAddRadicalsGenerator::buildRadicalSum(MExpression& sum, MExpression& answer, qint32 ids[6])

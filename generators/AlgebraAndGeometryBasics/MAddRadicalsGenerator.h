@@ -7,39 +7,25 @@
 #include "MGenerator.h"
 #include "MTopicGenerator.h"
 
-// Saves its options after the base part (version 1); makeQuestion reads the dialog's
-// copy, which optionsToDialog fills, so the live samples follow the controls. Owns its dialog
-// through the topic base. The working members are state of one question, never saved.
+// Its options are the MAddRadicalsValues members, saved, clamped and copied to the dialog by the
+// topic kit; makeQuestion reads the dialog's copy, so the live samples follow the controls. Owns
+// its dialog through the topic base. The working members are state of one question, never saved.
 class MAddRadicalsGenerator : public MTopicGenerator<MGenerator, MAddRadicalsOptions>
 {
     M_DECLARE_SERIAL(MAddRadicalsGenerator)
 
 public:
     static constexpr int kTopicCode = 448;
-    static constexpr qint32 kOptionsVersion = 1;
 
     MAddRadicalsGenerator();
 
-    void serialize(CArchive& ar) override;
-    int setAnswerFormat(int format) override;
     MQuestion* makeQuestion() override;
-    void optionsToDialog() override;
-    void optionsFromDialog() override;
 
     // The largest number drawn at a slider position; 13 outside the table.
     static int sizeForPosition(int position);
     int numberSize() const;
 
-    // Saved options, in file order.
-    qint32 multipleChoice = 0;
-    qint32 sizePosition = 4;
-    qint32 complexity = 1;
-    qint32 coefficients = 1;
-    qint32 likeRadicals = 0;
-
 private:
-    // Brings loaded values into the ranges the controls and builders know.
-    void normaliseOptions();
     // The sum shown, its simplified value and the six identity numbers.
     void buildRadicalSum(MExpression& sum, MExpression& answer, qint32 ids[6]);
 

@@ -11,7 +11,24 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-MAddRadicalsOptions::MAddRadicalsOptions(QWidget* parent) : MTopicOptions(parent)
+const TopicOptionTable<MAddRadicalsValues>& MAddRadicalsValues::optionTable()
+{
+    using V = MAddRadicalsValues;
+    // A size position outside the slider gives 13; any complexity above 2 adds four radicals,
+    // as 2 does.
+    //   option, low .. high, {Easy, Medium, Hard}, outside the range
+    static constexpr TopicOption<V> rows[] = {
+        {&V::multipleChoice, 0, 1},
+        {&V::sizePosition, 0, 10, {6, 4, 5}, TopicOutOfRange::Keep},
+        {&V::complexity, 0, 2, {0, 1, 2}},
+        {&V::coefficients, 0, 1, {1, 1, 1}},
+        {&V::likeRadicals, 0, 1, {1, 0, 0}},
+    };
+    static constexpr TopicOptionTable<V> table{1, rows};
+    return table;
+}
+
+MAddRadicalsOptions::MAddRadicalsOptions(QWidget* parent) : MTopicOptionsOf(parent)
 {
     setObjectName(QStringLiteral("MAddRadicalsOptions"));
     if (!formWanted())
@@ -40,33 +57,7 @@ void MAddRadicalsOptions::exchangeData(MDataExchange& dx)
     exchangeCheckBox(dx, m_likeTerms, likeRadicals);
 }
 
-void MAddRadicalsOptions::setEasyOptions()
-{
-    sizePosition = 6;
-    complexity = 0;
-    coefficients = 1;
-    likeRadicals = 1;
-}
-
-void MAddRadicalsOptions::setMediumOptions()
-{
-    sizePosition = 4;
-    complexity = 1;
-    coefficients = 1;
-    likeRadicals = 0;
-}
-
-void MAddRadicalsOptions::setHardOptions()
-{
-    sizePosition = 5;
-    complexity = 2;
-    coefficients = 1;
-    likeRadicals = 0;
-}
-
 void MAddRadicalsOptions::updateDependentControls()
 {
-    if (m_form->rangeLabel)
-        m_form->rangeLabel->setText(
-            QString::fromUtf8("±%1").arg(MAddRadicalsGenerator::sizeForPosition(sizePosition)));
+    showNumberSize(MAddRadicalsGenerator::sizeForPosition(sizePosition));
 }

@@ -1,14 +1,26 @@
 // The options dialog of the topic "Adding and Subtracting Radicals".
 #pragma once
 
-#include "MTopicOptions.h"
+#include "MTopicOptionsOf.h"
 
 class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
 
+// The five options, in saved order, with their defaults.
+struct MAddRadicalsValues
+{
+    qint32 multipleChoice = 0;
+    qint32 sizePosition = 4;
+    qint32 complexity = 1;
+    qint32 coefficients = 1;
+    qint32 likeRadicals = 0;
+
+    static const TopicOptionTable<MAddRadicalsValues>& optionTable();
+};
+
 // Exchanges the five options with their controls. Owned by its MAddRadicalsGenerator.
-class MAddRadicalsOptions : public MTopicOptions
+class MAddRadicalsOptions : public MTopicOptionsOf<MAddRadicalsValues>
 {
     Q_OBJECT
 
@@ -16,16 +28,6 @@ public:
     explicit MAddRadicalsOptions(QWidget* parent = nullptr);
 
     void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-    // The dialog's copy of the options, which question making reads.
-    int multipleChoice = 0;
-    int sizePosition = 4;
-    int complexity = 1;
-    int coefficients = 1;
-    int likeRadicals = 0;
 
 protected:
     void updateDependentControls() override;

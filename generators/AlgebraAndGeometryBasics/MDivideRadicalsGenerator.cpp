@@ -1,6 +1,5 @@
 #include "MDivideRadicalsGenerator.h"
 
-#include "CArchive.h"
 #include "IdentityPacking.h"
 #include "MAttemptBudget.h"
 #include "MDivideRadicalsOptions.h"
@@ -15,7 +14,6 @@
 #include "RandomNumbers.h"
 #include "RandomRootsAndSteps.h"
 #include "TextAndNumberHelpers.h"
-#include "TopicOptionValues.h"
 #include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MDivideRadicalsGenerator, "CObject", 1)
@@ -25,7 +23,6 @@ MDivideRadicalsGenerator::MDivideRadicalsGenerator() : variable1(1), variable2(1
 {
     setTopicDirections("Simplify.");
     setDescription("Dividing Radical Expressions");
-    optionsToDialog();
 }
 
 int MDivideRadicalsGenerator::sizeForPosition(int position)
@@ -36,71 +33,6 @@ int MDivideRadicalsGenerator::sizeForPosition(int position)
 int MDivideRadicalsGenerator::numberSize() const
 {
     return sizeForPosition(options ? options->sizePosition : sizePosition);
-}
-
-// int32 version 2, then multipleChoice, sizePosition, withVariables, absoluteValues, complexity,
-// coefficientMode, mustMultiply
-void MDivideRadicalsGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        writeTopicOptions(ar, kOptionsVersion,
-                          {&multipleChoice, &sizePosition, &withVariables, &absoluteValues,
-                           &complexity, &coefficientMode, &mustMultiply});
-        return;
-    }
-    const qint32 version = readTopicOptionsVersion(ar, kOptionsVersion);
-    readTopicOptions(ar, {&multipleChoice, &sizePosition, &withVariables, &absoluteValues,
-                          &complexity, &coefficientMode});
-    // Version 1 sets have no seventh value: rationalizing then never requires multiplying.
-    if (version >= 2)
-        readTopicOptions(ar, {&mustMultiply});
-    else
-        mustMultiply = 0;
-    normaliseOptions();
-    optionsToDialog();
-}
-
-void MDivideRadicalsGenerator::normaliseOptions()
-{
-    // A complexity outside 0..3 would select no builder.
-    clampOptions({{&multipleChoice, 0, 1},
-                  {&withVariables, 0, 1},
-                  {&absoluteValues, 0, 1},
-                  {&complexity, 0, 3},
-                  {&coefficientMode, 0, 2},
-                  {&mustMultiply, 0, 1}});
-}
-
-int MDivideRadicalsGenerator::setAnswerFormat(int format)
-{
-    return applyTopicAnswerFormat(*this, format, multipleChoice) ? 1 : 0;
-}
-
-void MDivideRadicalsGenerator::optionsToDialog()
-{
-    if (!options)
-        return;
-    options->multipleChoice = multipleChoice;
-    options->sizePosition = sizePosition;
-    options->withVariables = withVariables;
-    options->absoluteValues = absoluteValues;
-    options->complexity = complexity;
-    options->coefficientMode = coefficientMode;
-    options->mustMultiply = mustMultiply;
-}
-
-void MDivideRadicalsGenerator::optionsFromDialog()
-{
-    if (!options)
-        return;
-    multipleChoice = options->multipleChoice;
-    sizePosition = options->sizePosition;
-    withVariables = options->withVariables;
-    absoluteValues = options->absoluteValues;
-    complexity = options->complexity;
-    coefficientMode = options->coefficientMode;
-    mustMultiply = options->mustMultiply;
 }
 
 namespace {

@@ -9,41 +9,25 @@
 
 class MAttemptBudget;
 
-// Saves its options after the base part (version 2); makeQuestion reads the dialog's
-// copy, which optionsToDialog fills, so the live samples follow the controls. Owns its dialog
-// through the topic base. The working members are state of one question, never saved.
+// Its options are the MDivideRadicalsValues members, saved, clamped and copied to the dialog by the
+// topic kit; makeQuestion reads the dialog's copy, so the live samples follow the controls. Owns
+// its dialog through the topic base. The working members are state of one question, never saved.
 class MDivideRadicalsGenerator : public MTopicGenerator<MGenerator, MDivideRadicalsOptions>
 {
     M_DECLARE_SERIAL(MDivideRadicalsGenerator)
 
 public:
     static constexpr int kTopicCode = 450;
-    static constexpr qint32 kOptionsVersion = 2;
 
     MDivideRadicalsGenerator();
 
-    void serialize(CArchive& ar) override;
-    int setAnswerFormat(int format) override;
     MQuestion* makeQuestion() override;
-    void optionsToDialog() override;
-    void optionsFromDialog() override;
 
     // The largest number drawn at a slider position; 13 outside the table.
     static int sizeForPosition(int position);
     int numberSize() const;
 
-    // Saved options, in file order.
-    qint32 multipleChoice = 0;
-    qint32 sizePosition = 2;
-    qint32 withVariables = 0;
-    qint32 absoluteValues = 0;
-    qint32 complexity = 0;
-    qint32 coefficientMode = 1;
-    qint32 mustMultiply = 0;
-
 private:
-    // Brings loaded values into the ranges the controls and builders know.
-    void normaliseOptions();
     MExpression radical(qint32* ids, int slot, bool secondCode, bool withCoefficient, int percent,
                         int maxExponent, int squareFactor, int multiplier,
                         bool positiveCoefficient = true);

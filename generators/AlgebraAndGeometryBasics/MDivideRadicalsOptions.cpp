@@ -11,7 +11,28 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-MDivideRadicalsOptions::MDivideRadicalsOptions(QWidget* parent) : MTopicOptions(parent)
+const TopicOptionTable<MDivideRadicalsValues>& MDivideRadicalsValues::optionTable()
+{
+    using V = MDivideRadicalsValues;
+    // A size position outside the slider gives 13; a complexity outside 0..3 would select no
+    // builder. Quotients over a binomial (2, 3) and letters or absolute values have no control.
+    //   option, low .. high, {Easy, Medium, Hard}, outside the range
+    static constexpr TopicOption<V> rows[] = {
+        {&V::multipleChoice, 0, 1},
+        {&V::sizePosition, 0, 10, {2, 4, 2}, TopicOutOfRange::Keep},
+        {&V::withVariables, 0, 1, {0, 0, 0}},
+        {&V::absoluteValues, 0, 1, {0, 0, 0}},
+        {&V::complexity, 0, 3, {0, 0, 1}},
+        {&V::coefficientMode, 0, 2, {1, 1, 1}},
+        {&V::mustMultiply, 0, 1, {0, 1, 1}},
+    };
+    // Version 1 has no seventh value: rationalizing then never requires multiplying.
+    static constexpr TopicOlderVersion older[] = {{1, 6, {0}}};
+    static constexpr TopicOptionTable<V> table{2, rows, older};
+    return table;
+}
+
+MDivideRadicalsOptions::MDivideRadicalsOptions(QWidget* parent) : MTopicOptionsOf(parent)
 {
     setObjectName(QStringLiteral("MDivideRadicalsOptions"));
     if (!formWanted())
@@ -48,39 +69,7 @@ void MDivideRadicalsOptions::exchangeData(MDataExchange& dx)
     exchangeCheckBox(dx, m_mustMultiply, mustMultiply);
 }
 
-void MDivideRadicalsOptions::setEasyOptions()
-{
-    sizePosition = 2;
-    complexity = 0;
-    coefficientMode = 1;
-    withVariables = 0;
-    absoluteValues = 0;
-    mustMultiply = 0;
-}
-
-void MDivideRadicalsOptions::setMediumOptions()
-{
-    sizePosition = 4;
-    complexity = 0;
-    coefficientMode = 1;
-    withVariables = 0;
-    absoluteValues = 0;
-    mustMultiply = 1;
-}
-
-void MDivideRadicalsOptions::setHardOptions()
-{
-    sizePosition = 2;
-    complexity = 1;
-    coefficientMode = 1;
-    withVariables = 0;
-    absoluteValues = 0;
-    mustMultiply = 1;
-}
-
 void MDivideRadicalsOptions::updateDependentControls()
 {
-    if (m_form->rangeLabel)
-        m_form->rangeLabel->setText(
-            QString::fromUtf8("±%1").arg(MDivideRadicalsGenerator::sizeForPosition(sizePosition)));
+    showNumberSize(MDivideRadicalsGenerator::sizeForPosition(sizePosition));
 }

@@ -1,16 +1,30 @@
 // The options dialog of the topic "Dividing Radical Expressions".
 #pragma once
 
-#include "MTopicOptions.h"
+#include "MTopicOptionsOf.h"
 
 class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
 
+// The seven options, in saved order, with their defaults.
+struct MDivideRadicalsValues
+{
+    qint32 multipleChoice = 0;
+    qint32 sizePosition = 2;
+    qint32 withVariables = 0;
+    qint32 absoluteValues = 0;
+    qint32 complexity = 0;
+    qint32 coefficientMode = 1;
+    qint32 mustMultiply = 0;
+
+    static const TopicOptionTable<MDivideRadicalsValues>& optionTable();
+};
+
 // Exchanges five of the seven options; letters and absolute values have no control and are set
 // by the presets only, and the stored quotients over a binomial have no button. Owned by its
 // MDivideRadicalsGenerator.
-class MDivideRadicalsOptions : public MTopicOptions
+class MDivideRadicalsOptions : public MTopicOptionsOf<MDivideRadicalsValues>
 {
     Q_OBJECT
 
@@ -18,18 +32,6 @@ public:
     explicit MDivideRadicalsOptions(QWidget* parent = nullptr);
 
     void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-    // The dialog's copy of the options, which question making reads.
-    int multipleChoice = 0;
-    int sizePosition = 2;
-    int withVariables = 0;
-    int absoluteValues = 0;
-    int complexity = 0;
-    int coefficientMode = 1;
-    int mustMultiply = 0;
 
 protected:
     void updateDependentControls() override;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "CArchive.h"
 #include "IdentityPacking.h"
 #include "MAttemptBudget.h"
 #include "MException.h"
@@ -18,76 +17,14 @@
 #include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
-#include "TopicOptionValues.h"
 #include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MMeasuringLengthGenerator, "CObject", 1)
 M_IMPLEMENT_PRESETS_OF(MMeasuringLengthGenerator)
 
-MMeasuringLengthGenerator::MMeasuringLengthGenerator()
+void MMeasuringLengthGenerator::applyConsistencyRules()
 {
-    optionsToDialog();
-}
-
-// int32 version 1, then multipleChoice, unitKind, nearestIndex, wholePage, stateMaxError,
-// statePercentError, rotateSegments
-void MMeasuringLengthGenerator::serialize(CArchive& ar)
-{
-    MMeasurementGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        writeTopicOptions(ar, kOptionsVersion,
-                          {&multipleChoice, &unitKind, &nearestIndex, &wholePage, &stateMaxError,
-                           &statePercentError, &rotateSegments});
-        return;
-    }
-    readTopicOptionsVersion(ar, kOptionsVersion);
-    readTopicOptions(ar, {&multipleChoice, &unitKind, &nearestIndex, &wholePage, &stateMaxError,
-                          &statePercentError, &rotateSegments});
-    normaliseOptions();
-    optionsToDialog();
-}
-
-void MMeasuringLengthGenerator::normaliseOptions()
-{
-    clampOptions({{&multipleChoice, 0, 1},
-                  {&unitKind, 0, 2},
-                  {&wholePage, 0, 1},
-                  {&stateMaxError, 0, 1},
-                  {&statePercentError, 0, 1},
-                  {&rotateSegments, 0, 1}});
-    // Metric units have two steps: a third step index means the finer one, as the dialog does.
     nearestIndex = qBound(0, int(nearestIndex), unitKind == 0 ? 2 : 1);
-}
-
-int MMeasuringLengthGenerator::setAnswerFormat(int format)
-{
-    return applyTopicAnswerFormat(*this, format, multipleChoice) ? 1 : 0;
-}
-
-void MMeasuringLengthGenerator::optionsToDialog()
-{
-    if (!options)
-        return;
-    options->multipleChoice = multipleChoice;
-    options->unitKind = unitKind;
-    options->nearestIndex = nearestIndex;
-    options->wholePage = wholePage;
-    options->stateMaxError = stateMaxError;
-    options->statePercentError = statePercentError;
-    options->rotateSegments = rotateSegments;
-}
-
-void MMeasuringLengthGenerator::optionsFromDialog()
-{
-    if (!options)
-        return;
-    multipleChoice = options->multipleChoice;
-    unitKind = options->unitKind;
-    nearestIndex = options->nearestIndex;
-    wholePage = options->wholePage;
-    stateMaxError = options->stateMaxError;
-    statePercentError = options->statePercentError;
-    rotateSegments = options->rotateSegments;
 }
 
 namespace {

@@ -9,9 +9,10 @@
 
 class MExpQuestion;
 
-// Saves its options after the base part (version 1); makeQuestion reads the dialog's
-// copy, which optionsToDialog fills, so the live samples follow the controls. Owns its dialog
-// through the topic base. The working members are state of one question, never saved.
+// Its options are the MMeasuringLengthValues members, saved, clamped and copied to the dialog by
+// the topic kit; makeQuestion reads the dialog's copy, so the live samples follow the controls.
+// Owns its dialog through the topic base. The working members are state of one question, never
+// saved.
 class MMeasuringLengthGenerator
     : public MTopicGenerator<MMeasurementGenerator, MMeasuringLengthOptions>
 {
@@ -19,28 +20,14 @@ class MMeasuringLengthGenerator
 
 public:
     static constexpr int kTopicCode = 422;
-    static constexpr qint32 kOptionsVersion = 1;
 
-    MMeasuringLengthGenerator();
-
-    void serialize(CArchive& ar) override;
-    int setAnswerFormat(int format) override;
     MQuestion* makeQuestion() override;
-    void optionsToDialog() override;
-    void optionsFromDialog() override;
 
-    // Saved options, in file order.
-    qint32 multipleChoice = 0;
-    qint32 unitKind = 2;
-    qint32 nearestIndex = 1;
-    qint32 wholePage = 0;
-    qint32 stateMaxError = 0;
-    qint32 statePercentError = 0;
-    qint32 rotateSegments = 1;
+protected:
+    // Metric units have two steps: a third step index means the finer one, as the dialog does.
+    void applyConsistencyRules() override;
 
 private:
-    // Brings loaded values into the ranges the controls and builders know.
-    void normaliseOptions();
     // Logical units (1/1440 inch) per unit of length of the chosen unit.
     double unitsPerLength() const;
     void makeMeasurement(MMathList& statement, MMathList& answer, qint32 ids[4]);

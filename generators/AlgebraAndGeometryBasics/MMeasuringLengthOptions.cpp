@@ -10,7 +10,23 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-MMeasuringLengthOptions::MMeasuringLengthOptions(QWidget* parent) : MTopicOptions(parent)
+const TopicOptionTable<MMeasuringLengthValues>& MMeasuringLengthValues::optionTable()
+{
+    using V = MMeasuringLengthValues;
+    // A metric unit has two steps; the generator brings a loaded third step to the finer one.
+    // The presets leave the rotated segments alone.
+    //   option, low .. high, {Easy, Medium, Hard}, outside the range
+    static constexpr TopicOption<V> rows[] = {
+        {&V::multipleChoice, 0, 1},           {&V::unitKind, 0, 2, {1, 2, 0}},
+        {&V::nearestIndex, 0, 2, {0, 1, 2}},  {&V::wholePage, 0, 1, {0, 0, 1}},
+        {&V::stateMaxError, 0, 1, {0, 1, 1}}, {&V::statePercentError, 0, 1, {0, 1, 1}},
+        {&V::rotateSegments, 0, 1},
+    };
+    static constexpr TopicOptionTable<V> table{1, rows};
+    return table;
+}
+
+MMeasuringLengthOptions::MMeasuringLengthOptions(QWidget* parent) : MTopicOptionsOf(parent)
 {
     setObjectName(QStringLiteral("MMeasuringLengthOptions"));
     if (!formWanted())
@@ -66,33 +82,6 @@ void MMeasuringLengthOptions::exchangeData(MDataExchange& dx)
     exchangeCheckBox(dx, m_maxError, stateMaxError);
     exchangeCheckBox(dx, m_percentError, statePercentError);
     exchangeCheckBox(dx, m_rotate, rotateSegments);
-}
-
-void MMeasuringLengthOptions::setEasyOptions()
-{
-    unitKind = 1;
-    nearestIndex = 0;
-    wholePage = 0;
-    stateMaxError = 0;
-    statePercentError = 0;
-}
-
-void MMeasuringLengthOptions::setMediumOptions()
-{
-    unitKind = 2;
-    nearestIndex = 1;
-    wholePage = 0;
-    stateMaxError = 1;
-    statePercentError = 1;
-}
-
-void MMeasuringLengthOptions::setHardOptions()
-{
-    unitKind = 0;
-    nearestIndex = 2;
-    wholePage = 1;
-    stateMaxError = 1;
-    statePercentError = 1;
 }
 
 void MMeasuringLengthOptions::updateDependentControls()

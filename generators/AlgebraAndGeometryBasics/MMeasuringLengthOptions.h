@@ -1,15 +1,29 @@
 // The options dialog of the topic "Measuring Length".
 #pragma once
 
-#include "MTopicOptions.h"
+#include "MTopicOptionsOf.h"
 
 class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
 
+// The seven options, in saved order, with their defaults.
+struct MMeasuringLengthValues
+{
+    qint32 multipleChoice = 0;
+    qint32 unitKind = 2;
+    qint32 nearestIndex = 1;
+    qint32 wholePage = 0;
+    qint32 stateMaxError = 0;
+    qint32 statePercentError = 0;
+    qint32 rotateSegments = 1;
+
+    static const TopicOptionTable<MMeasuringLengthValues>& optionTable();
+};
+
 // Exchanges the seven options. The step buttons follow the unit: a metric unit offers "1 cm"
 // and "1 mm" only. Owned by its MMeasuringLengthGenerator.
-class MMeasuringLengthOptions : public MTopicOptions
+class MMeasuringLengthOptions : public MTopicOptionsOf<MMeasuringLengthValues>
 {
     Q_OBJECT
 
@@ -17,18 +31,6 @@ public:
     explicit MMeasuringLengthOptions(QWidget* parent = nullptr);
 
     void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-    // The dialog's copy of the options, which question making reads.
-    int multipleChoice = 0;
-    int unitKind = 2;
-    int nearestIndex = 1;
-    int wholePage = 0;
-    int stateMaxError = 0;
-    int statePercentError = 0;
-    int rotateSegments = 1;
 
 protected:
     void updateDependentControls() override;

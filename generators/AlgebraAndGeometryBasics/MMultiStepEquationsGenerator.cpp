@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <map>
 
-#include "CArchive.h"
 #include "IdentityPacking.h"
 #include "MAttemptBudget.h"
 #include "MEquation.h"
@@ -19,7 +18,6 @@
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "RandomRootsAndSteps.h"
-#include "TopicOptionValues.h"
 #include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MMultiStepEquationsGenerator, "CObject", 1)
@@ -29,7 +27,6 @@ MMultiStepEquationsGenerator::MMultiStepEquationsGenerator() : variable(1)
 {
     setTopicDirections("Solve each equation.");
     setDescription("Solving Multi-Step Equations");
-    optionsToDialog();
 }
 
 int MMultiStepEquationsGenerator::sizeForPosition(int position)
@@ -40,66 +37,6 @@ int MMultiStepEquationsGenerator::sizeForPosition(int position)
 int MMultiStepEquationsGenerator::numberSize() const
 {
     return sizeForPosition(options ? options->sizePosition : sizePosition);
-}
-
-// int32 version 1, then multipleChoice, sizePosition, variableSide, complexity, bothSides,
-// identities, numberFormat
-void MMultiStepEquationsGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        writeTopicOptions(ar, kOptionsVersion,
-                          {&multipleChoice, &sizePosition, &variableSide, &complexity, &bothSides,
-                           &identities, &numberFormat});
-        return;
-    }
-    readTopicOptionsVersion(ar, kOptionsVersion);
-    readTopicOptions(ar, {&multipleChoice, &sizePosition, &variableSide, &complexity, &bothSides,
-                          &identities, &numberFormat});
-    normaliseOptions();
-    optionsToDialog();
-}
-
-void MMultiStepEquationsGenerator::normaliseOptions()
-{
-    // Any complexity above 2 distributes twice, as 2 does.
-    clampOptions({{&multipleChoice, 0, 1},
-                  {&variableSide, 0, 2},
-                  {&complexity, 0, 2},
-                  {&bothSides, 0, 1},
-                  {&identities, 0, 1},
-                  {&numberFormat, 0, 2}});
-}
-
-int MMultiStepEquationsGenerator::setAnswerFormat(int format)
-{
-    return applyTopicAnswerFormat(*this, format, multipleChoice) ? 1 : 0;
-}
-
-void MMultiStepEquationsGenerator::optionsToDialog()
-{
-    if (!options)
-        return;
-    options->multipleChoice = multipleChoice;
-    options->sizePosition = sizePosition;
-    options->variableSide = variableSide;
-    options->complexity = complexity;
-    options->bothSides = bothSides;
-    options->identities = identities;
-    options->numberFormat = numberFormat;
-}
-
-void MMultiStepEquationsGenerator::optionsFromDialog()
-{
-    if (!options)
-        return;
-    multipleChoice = options->multipleChoice;
-    sizePosition = options->sizePosition;
-    variableSide = options->variableSide;
-    complexity = options->complexity;
-    bothSides = options->bothSides;
-    identities = options->identities;
-    numberFormat = options->numberFormat;
 }
 
 namespace {

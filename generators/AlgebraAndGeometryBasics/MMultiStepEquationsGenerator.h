@@ -9,41 +9,26 @@
 
 class MAttemptBudget;
 
-// Saves its options after the base part (version 1); makeQuestion reads the dialog's
-// copy, which optionsToDialog fills, so the live samples follow the controls. Owns its dialog
-// through the topic base. The working members are state of one question, never saved.
+// Its options are the MMultiStepEquationsValues members, saved, clamped and copied to the dialog by
+// the topic kit; makeQuestion reads the dialog's copy, so the live samples follow the controls.
+// Owns its dialog through the topic base. The working members are state of one question, never
+// saved.
 class MMultiStepEquationsGenerator : public MTopicGenerator<MGenerator, MMultiStepEquationsOptions>
 {
     M_DECLARE_SERIAL(MMultiStepEquationsGenerator)
 
 public:
     static constexpr int kTopicCode = 467;
-    static constexpr qint32 kOptionsVersion = 1;
 
     MMultiStepEquationsGenerator();
 
-    void serialize(CArchive& ar) override;
-    int setAnswerFormat(int format) override;
     MQuestion* makeQuestion() override;
-    void optionsToDialog() override;
-    void optionsFromDialog() override;
 
     // The largest number drawn at a slider position; 13 outside the table.
     static int sizeForPosition(int position);
     int numberSize() const;
 
-    // Saved options, in file order.
-    qint32 multipleChoice = 0;
-    qint32 sizePosition = 5;
-    qint32 variableSide = 2;
-    qint32 complexity = 1;
-    qint32 bothSides = 0;
-    qint32 identities = 1;
-    qint32 numberFormat = 0;
-
 private:
-    // Brings loaded values into the ranges the controls and builders know.
-    void normaliseOptions();
     // The equation's sides (P built first) and six identity numbers; false when the attempt
     // budget ran out.
     bool buildEquation(MExpression& left, MExpression& right, qint32 ids[6],

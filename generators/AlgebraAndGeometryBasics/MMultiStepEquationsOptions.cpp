@@ -12,7 +12,26 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-MMultiStepEquationsOptions::MMultiStepEquationsOptions(QWidget* parent) : MTopicOptions(parent)
+const TopicOptionTable<MMultiStepEquationsValues>& MMultiStepEquationsValues::optionTable()
+{
+    using V = MMultiStepEquationsValues;
+    // A size position outside the slider gives 13; any complexity above 2 distributes twice, as
+    // 2 does. The presets go back to integers; the number format is saved last.
+    //   option, low .. high, {Easy, Medium, Hard}, outside the range
+    static constexpr TopicOption<V> rows[] = {
+        {&V::multipleChoice, 0, 1},
+        {&V::sizePosition, 0, 13, {3, 5, 8}, TopicOutOfRange::Keep},
+        {&V::variableSide, 0, 2, {2, 2, 2}},
+        {&V::complexity, 0, 2, {0, 1, 2}},
+        {&V::bothSides, 0, 1, {0, 1, 1}},
+        {&V::identities, 0, 1, {0, 1, 1}},
+        {&V::numberFormat, 0, 2, {0, 0, 0}},
+    };
+    static constexpr TopicOptionTable<V> table{1, rows};
+    return table;
+}
+
+MMultiStepEquationsOptions::MMultiStepEquationsOptions(QWidget* parent) : MTopicOptionsOf(parent)
 {
     setObjectName(QStringLiteral("MMultiStepEquationsOptions"));
     if (!formWanted())
@@ -94,41 +113,9 @@ void MMultiStepEquationsOptions::exchangeData(MDataExchange& dx)
     exchangeRadioIndex(dx, m_numberFormat, numberFormat);
 }
 
-void MMultiStepEquationsOptions::setEasyOptions()
-{
-    sizePosition = 3;
-    numberFormat = 0;
-    variableSide = 2;
-    complexity = 0;
-    bothSides = 0;
-    identities = 0;
-}
-
-void MMultiStepEquationsOptions::setMediumOptions()
-{
-    sizePosition = 5;
-    numberFormat = 0;
-    variableSide = 2;
-    complexity = 1;
-    bothSides = 1;
-    identities = 1;
-}
-
-void MMultiStepEquationsOptions::setHardOptions()
-{
-    sizePosition = 8;
-    numberFormat = 0;
-    variableSide = 2;
-    complexity = 2;
-    bothSides = 1;
-    identities = 1;
-}
-
 void MMultiStepEquationsOptions::updateDependentControls()
 {
-    if (m_form->rangeLabel)
-        m_form->rangeLabel->setText(QString::fromUtf8("±%1").arg(
-            MMultiStepEquationsGenerator::sizeForPosition(sizePosition)));
+    showNumberSize(MMultiStepEquationsGenerator::sizeForPosition(sizePosition));
     for (QAbstractButton* button : m_sideButtons)
         button->setEnabled(bothSides == 0);
 }

@@ -1,7 +1,7 @@
 // The options dialog of the topic "Solving Multi-Step Equations".
 #pragma once
 
-#include "MTopicOptions.h"
+#include "MTopicOptionsOf.h"
 
 #include <QList>
 
@@ -9,10 +9,24 @@ class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
 
+// The seven options, in saved order, with their defaults.
+struct MMultiStepEquationsValues
+{
+    qint32 multipleChoice = 0;
+    qint32 sizePosition = 5;
+    qint32 variableSide = 2;
+    qint32 complexity = 1;
+    qint32 bothSides = 0;
+    qint32 identities = 1;
+    qint32 numberFormat = 0;
+
+    static const TopicOptionTable<MMultiStepEquationsValues>& optionTable();
+};
+
 // Exchanges the seven options. The side buttons are disabled while the letter stands on both
 // sides (the stored side still applies); the presets go back to integers. Owned by its
 // MMultiStepEquationsGenerator.
-class MMultiStepEquationsOptions : public MTopicOptions
+class MMultiStepEquationsOptions : public MTopicOptionsOf<MMultiStepEquationsValues>
 {
     Q_OBJECT
 
@@ -20,18 +34,6 @@ public:
     explicit MMultiStepEquationsOptions(QWidget* parent = nullptr);
 
     void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-    // The dialog's copy of the options, which question making reads.
-    int multipleChoice = 0;
-    int sizePosition = 5;
-    int numberFormat = 0;
-    int variableSide = 2;
-    int complexity = 1;
-    int bothSides = 0;
-    int identities = 1;
 
 protected:
     void updateDependentControls() override;

@@ -1,6 +1,5 @@
 #include "MMultiplyRadicalsGenerator.h"
 
-#include "CArchive.h"
 #include "IdentityPacking.h"
 #include "MAttemptBudget.h"
 #include "MException.h"
@@ -15,7 +14,6 @@
 #include "RandomNumbers.h"
 #include "RandomRootsAndSteps.h"
 #include "TextAndNumberHelpers.h"
-#include "TopicOptionValues.h"
 #include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MMultiplyRadicalsGenerator, "CObject", 1)
@@ -25,7 +23,6 @@ MMultiplyRadicalsGenerator::MMultiplyRadicalsGenerator() : variable1(1)
 {
     setTopicDirections("Simplify.");
     setDescription("Multiplying Radical Expressions");
-    optionsToDialog();
 }
 
 int MMultiplyRadicalsGenerator::sizeForPosition(int position)
@@ -36,63 +33,6 @@ int MMultiplyRadicalsGenerator::sizeForPosition(int position)
 int MMultiplyRadicalsGenerator::numberSize() const
 {
     return sizeForPosition(options ? options->sizePosition : sizePosition);
-}
-
-// int32 version 1, then multipleChoice, sizePosition, coefficientMode, withVariables,
-// absoluteValues, complexity
-void MMultiplyRadicalsGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        writeTopicOptions(ar, kOptionsVersion,
-                          {&multipleChoice, &sizePosition, &coefficientMode, &withVariables,
-                           &absoluteValues, &complexity});
-        return;
-    }
-    readTopicOptionsVersion(ar, kOptionsVersion);
-    readTopicOptions(ar, {&multipleChoice, &sizePosition, &coefficientMode, &withVariables,
-                          &absoluteValues, &complexity});
-    normaliseOptions();
-    optionsToDialog();
-}
-
-void MMultiplyRadicalsGenerator::normaliseOptions()
-{
-    // A complexity outside 0..2 would select no builder.
-    clampOptions({{&multipleChoice, 0, 1},
-                  {&coefficientMode, 0, 2},
-                  {&withVariables, 0, 1},
-                  {&absoluteValues, 0, 1},
-                  {&complexity, 0, 2}});
-}
-
-int MMultiplyRadicalsGenerator::setAnswerFormat(int format)
-{
-    return applyTopicAnswerFormat(*this, format, multipleChoice) ? 1 : 0;
-}
-
-void MMultiplyRadicalsGenerator::optionsToDialog()
-{
-    if (!options)
-        return;
-    options->multipleChoice = multipleChoice;
-    options->sizePosition = sizePosition;
-    options->coefficientMode = coefficientMode;
-    options->withVariables = withVariables;
-    options->absoluteValues = absoluteValues;
-    options->complexity = complexity;
-}
-
-void MMultiplyRadicalsGenerator::optionsFromDialog()
-{
-    if (!options)
-        return;
-    multipleChoice = options->multipleChoice;
-    sizePosition = options->sizePosition;
-    coefficientMode = options->coefficientMode;
-    withVariables = options->withVariables;
-    absoluteValues = options->absoluteValues;
-    complexity = options->complexity;
 }
 
 namespace {

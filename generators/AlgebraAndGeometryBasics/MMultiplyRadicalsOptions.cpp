@@ -11,7 +11,25 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-MMultiplyRadicalsOptions::MMultiplyRadicalsOptions(QWidget* parent) : MTopicOptions(parent)
+const TopicOptionTable<MMultiplyRadicalsValues>& MMultiplyRadicalsValues::optionTable()
+{
+    using V = MMultiplyRadicalsValues;
+    // A size position outside the slider gives 13; a complexity outside 0..2 would select no
+    // builder. Products of two binomials (2) and letters or absolute values have no control.
+    //   option, low .. high, {Easy, Medium, Hard}, outside the range
+    static constexpr TopicOption<V> rows[] = {
+        {&V::multipleChoice, 0, 1},
+        {&V::sizePosition, 0, 10, {2, 2, 4}, TopicOutOfRange::Keep},
+        {&V::coefficientMode, 0, 2, {0, 1, 2}},
+        {&V::withVariables, 0, 1, {0, 0, 0}},
+        {&V::absoluteValues, 0, 1, {0, 0, 0}},
+        {&V::complexity, 0, 2, {0, 1, 1}},
+    };
+    static constexpr TopicOptionTable<V> table{1, rows};
+    return table;
+}
+
+MMultiplyRadicalsOptions::MMultiplyRadicalsOptions(QWidget* parent) : MTopicOptionsOf(parent)
 {
     setObjectName(QStringLiteral("MMultiplyRadicalsOptions"));
     if (!formWanted())
@@ -42,36 +60,7 @@ void MMultiplyRadicalsOptions::exchangeData(MDataExchange& dx)
     exchangeRadioIndex(dx, m_complexity, complexity);
 }
 
-void MMultiplyRadicalsOptions::setEasyOptions()
-{
-    sizePosition = 2;
-    coefficientMode = 0;
-    complexity = 0;
-    withVariables = 0;
-    absoluteValues = 0;
-}
-
-void MMultiplyRadicalsOptions::setMediumOptions()
-{
-    sizePosition = 2;
-    coefficientMode = 1;
-    complexity = 1;
-    withVariables = 0;
-    absoluteValues = 0;
-}
-
-void MMultiplyRadicalsOptions::setHardOptions()
-{
-    sizePosition = 4;
-    coefficientMode = 2;
-    complexity = 1;
-    withVariables = 0;
-    absoluteValues = 0;
-}
-
 void MMultiplyRadicalsOptions::updateDependentControls()
 {
-    if (m_form->rangeLabel)
-        m_form->rangeLabel->setText(QString::fromUtf8("±%1").arg(
-            MMultiplyRadicalsGenerator::sizeForPosition(sizePosition)));
+    showNumberSize(MMultiplyRadicalsGenerator::sizeForPosition(sizePosition));
 }

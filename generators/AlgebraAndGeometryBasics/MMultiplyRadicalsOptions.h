@@ -1,16 +1,29 @@
 // The options dialog of the topic "Multiplying Radical Expressions".
 #pragma once
 
-#include "MTopicOptions.h"
+#include "MTopicOptionsOf.h"
 
 class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
 
+// The six options, in saved order, with their defaults.
+struct MMultiplyRadicalsValues
+{
+    qint32 multipleChoice = 0;
+    qint32 sizePosition = 2;
+    qint32 coefficientMode = 1;
+    qint32 withVariables = 0;
+    qint32 absoluteValues = 0;
+    qint32 complexity = 1;
+
+    static const TopicOptionTable<MMultiplyRadicalsValues>& optionTable();
+};
+
 // Exchanges four of the six options; letters and absolute values have no control and are set
 // by the presets only, and a stored product of two binomials has no button. Owned by its
 // MMultiplyRadicalsGenerator.
-class MMultiplyRadicalsOptions : public MTopicOptions
+class MMultiplyRadicalsOptions : public MTopicOptionsOf<MMultiplyRadicalsValues>
 {
     Q_OBJECT
 
@@ -18,17 +31,6 @@ public:
     explicit MMultiplyRadicalsOptions(QWidget* parent = nullptr);
 
     void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-    // The dialog's copy of the options, which question making reads.
-    int multipleChoice = 0;
-    int sizePosition = 3;
-    int coefficientMode = 1;
-    int withVariables = 0;
-    int absoluteValues = 0;
-    int complexity = 1;
 
 protected:
     void updateDependentControls() override;

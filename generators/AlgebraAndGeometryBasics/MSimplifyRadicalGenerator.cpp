@@ -1,6 +1,5 @@
 #include "MSimplifyRadicalGenerator.h"
 
-#include "CArchive.h"
 #include "IdentityPacking.h"
 #include "MAttemptBudget.h"
 #include "MException.h"
@@ -13,7 +12,6 @@
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "RandomRootsAndSteps.h"
-#include "TopicOptionValues.h"
 #include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MSimplifyRadicalGenerator, "CObject", 1)
@@ -29,7 +27,6 @@ MSimplifyRadicalGenerator::MSimplifyRadicalGenerator() : variable1(1), variable2
     setTopicDirections("Simplify.");
     setDescription("Simplifying Radicals");
     setSpaceTrailing(kDefaultSpaceTrailing + 200);
-    optionsToDialog();
 }
 
 int MSimplifyRadicalGenerator::sizeForPosition(int position)
@@ -40,64 +37,6 @@ int MSimplifyRadicalGenerator::sizeForPosition(int position)
 int MSimplifyRadicalGenerator::numberSize() const
 {
     return sizeForPosition(options ? options->sizePosition : sizePosition);
-}
-
-// int32 version 1, multipleChoice, variableCount, sizePosition, coefficients, unsimplifiable,
-// absoluteValues
-void MSimplifyRadicalGenerator::serialize(CArchive& ar)
-{
-    MGenerator::serialize(ar);
-    if (ar.isStoring()) {
-        writeTopicOptions(ar, kOptionsVersion,
-                          {&multipleChoice, &variableCount, &sizePosition, &coefficients,
-                           &unsimplifiable, &absoluteValues});
-        return;
-    }
-    readTopicOptionsVersion(ar, kOptionsVersion);
-    readTopicOptions(ar, {&multipleChoice, &variableCount, &sizePosition, &coefficients,
-                          &unsimplifiable, &absoluteValues});
-    normaliseOptions();
-    optionsToDialog();
-}
-
-void MSimplifyRadicalGenerator::normaliseOptions()
-{
-    clampOptions({{&multipleChoice, 0, 1},
-                  {&coefficients, 0, 1},
-                  {&unsimplifiable, 0, 1},
-                  {&absoluteValues, 0, 1}});
-    // Any count outside 0..3 means no letters.
-    if (variableCount < 0 || variableCount > 3)
-        variableCount = 0;
-}
-
-int MSimplifyRadicalGenerator::setAnswerFormat(int format)
-{
-    return applyTopicAnswerFormat(*this, format, multipleChoice) ? 1 : 0;
-}
-
-void MSimplifyRadicalGenerator::optionsToDialog()
-{
-    if (!options)
-        return;
-    options->multipleChoice = multipleChoice;
-    options->variableCount = variableCount;
-    options->sizePosition = sizePosition;
-    options->coefficients = coefficients;
-    options->unsimplifiable = unsimplifiable;
-    options->absoluteValues = absoluteValues;
-}
-
-void MSimplifyRadicalGenerator::optionsFromDialog()
-{
-    if (!options)
-        return;
-    multipleChoice = options->multipleChoice;
-    variableCount = options->variableCount;
-    sizePosition = options->sizePosition;
-    coefficients = options->coefficients;
-    unsimplifiable = options->unsimplifiable;
-    absoluteValues = options->absoluteValues;
 }
 
 void MSimplifyRadicalGenerator::chooseVariables()

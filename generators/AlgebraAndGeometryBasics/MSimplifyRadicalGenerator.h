@@ -7,41 +7,27 @@
 #include "MSimplifyRadicalOptions.h"
 #include "MTopicGenerator.h"
 
-// Saves its six options after the base part (version 1); makeQuestion reads the dialog's copy,
-// which optionsToDialog fills, so the live samples follow the controls. Owns its dialog through the
-// topic base. The letter slots are working state of one question, never saved.
+// Its options are the MSimplifyRadicalValues members, saved, clamped and copied to the dialog by
+// the topic kit; makeQuestion reads the dialog's copy, so the live samples follow the controls.
+// Owns its dialog through the topic base. The letter slots are working state of one question, never
+// saved.
 class MSimplifyRadicalGenerator : public MTopicGenerator<MGenerator, MSimplifyRadicalOptions>
 {
     M_DECLARE_SERIAL(MSimplifyRadicalGenerator)
 
 public:
     static constexpr int kTopicCode = 447;
-    static constexpr qint32 kOptionsVersion = 1;
 
     MSimplifyRadicalGenerator();
 
-    void serialize(CArchive& ar) override;
-    int setAnswerFormat(int format) override;
     MQuestion* makeQuestion() override;
-    void optionsToDialog() override;
-    void optionsFromDialog() override;
 
     // The largest number drawn at a slider position; 13 outside 0..10.
     static int sizeForPosition(int position);
     int numberSize() const;
 
-    // Saved options, in file order.
-    qint32 multipleChoice = 0;
-    qint32 variableCount = 0;
-    qint32 sizePosition = 5;
-    qint32 coefficients = 0;
-    qint32 unsimplifiable = 0;
-    qint32 absoluteValues = 0;
-
 private:
     void chooseVariables();
-    // Brings loaded values into the ranges the controls can set.
-    void normaliseOptions();
 
     MExpression variable1;
     MExpression variable2;

@@ -11,7 +11,25 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-MSimplifyRadicalOptions::MSimplifyRadicalOptions(QWidget* parent) : MTopicOptions(parent)
+const TopicOptionTable<MSimplifyRadicalValues>& MSimplifyRadicalValues::optionTable()
+{
+    using V = MSimplifyRadicalValues;
+    // Any letter count outside 0..3 means no letters; a size position outside the slider gives
+    // 13. The letter count and absolute values have no control.
+    //   option, low .. high, {Easy, Medium, Hard}, outside the range
+    static constexpr TopicOption<V> rows[] = {
+        {&V::multipleChoice, 0, 1},
+        {&V::variableCount, 0, 3, {0, 0, 0}, TopicOutOfRange::Default},
+        {&V::sizePosition, 0, 10, {3, 5, 7}, TopicOutOfRange::Keep},
+        {&V::coefficients, 0, 1, {0, 1, 1}},
+        {&V::unsimplifiable, 0, 1, {0, 0, 1}},
+        {&V::absoluteValues, 0, 1, {0, 0, 1}},
+    };
+    static constexpr TopicOptionTable<V> table{1, rows};
+    return table;
+}
+
+MSimplifyRadicalOptions::MSimplifyRadicalOptions(QWidget* parent) : MTopicOptionsOf(parent)
 {
     setObjectName(QStringLiteral("MSimplifyRadicalOptions"));
     if (!formWanted())
@@ -36,36 +54,7 @@ void MSimplifyRadicalOptions::exchangeData(MDataExchange& dx)
     exchangeCheckBox(dx, m_unsimplified, unsimplifiable);
 }
 
-void MSimplifyRadicalOptions::setEasyOptions()
-{
-    sizePosition = 3;
-    variableCount = 0;
-    coefficients = 0;
-    unsimplifiable = 0;
-    absoluteValues = 0;
-}
-
-void MSimplifyRadicalOptions::setMediumOptions()
-{
-    sizePosition = 5;
-    variableCount = 0;
-    coefficients = 1;
-    unsimplifiable = 0;
-    absoluteValues = 0;
-}
-
-void MSimplifyRadicalOptions::setHardOptions()
-{
-    sizePosition = 7;
-    variableCount = 0;
-    coefficients = 1;
-    unsimplifiable = 1;
-    absoluteValues = 1;
-}
-
 void MSimplifyRadicalOptions::updateDependentControls()
 {
-    if (m_form->rangeLabel)
-        m_form->rangeLabel->setText(
-            QString::fromUtf8("%1").arg(MSimplifyRadicalGenerator::sizeForPosition(sizePosition)));
+    showNumberSize(MSimplifyRadicalGenerator::sizeForPosition(sizePosition), false);
 }

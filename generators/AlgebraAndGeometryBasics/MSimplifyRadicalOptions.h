@@ -1,15 +1,28 @@
 // The options dialog of the topic "Simplifying Radicals".
 #pragma once
 
-#include "MTopicOptions.h"
+#include "MTopicOptionsOf.h"
 
 class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
 
+// The six options, in saved order, with their defaults.
+struct MSimplifyRadicalValues
+{
+    qint32 multipleChoice = 0;
+    qint32 variableCount = 0;
+    qint32 sizePosition = 5;
+    qint32 coefficients = 0;
+    qint32 unsimplifiable = 0;
+    qint32 absoluteValues = 0;
+
+    static const TopicOptionTable<MSimplifyRadicalValues>& optionTable();
+};
+
 // Exchanges four of the six options; the letter count and absolute values have no control and
 // are set by the presets only. Owned by its MSimplifyRadicalGenerator.
-class MSimplifyRadicalOptions : public MTopicOptions
+class MSimplifyRadicalOptions : public MTopicOptionsOf<MSimplifyRadicalValues>
 {
     Q_OBJECT
 
@@ -17,17 +30,6 @@ public:
     explicit MSimplifyRadicalOptions(QWidget* parent = nullptr);
 
     void exchangeData(MDataExchange& dx) override;
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-    // The dialog's copy of the options, which question making reads.
-    int multipleChoice = 0;
-    int variableCount = 0;
-    int sizePosition = 3;
-    int coefficients = 0;
-    int unsimplifiable = 0;
-    int absoluteValues = 0;
 
 protected:
     void updateDependentControls() override;

@@ -11,8 +11,8 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MTopicGenerator.h"
-#include "MTopicOptions.h"
 #include "MTopicOptionsForm.h"
+#include "MTopicOptionsOf.h"
 #include "RandomNumbers.h"
 #include "TopicOptionValues.h"
 #include "TopicQuestions.h"
@@ -39,11 +39,35 @@
 namespace {
 
 // Options: multipleChoice, size (slider 0 .. 9), coefficients (check box), kind (three radio
-// buttons); presets set size and kind.
-class KitOptions : public MTopicOptions
+// buttons); presets set size and kind, Medium the size only.
+struct KitValues
+{
+    qint32 multipleChoice = 0;
+    qint32 size = 5;
+    qint32 coefficients = 0;
+    qint32 kind = 0;
+
+    static const TopicOptionTable<KitValues>& optionTable()
+    {
+        using V = KitValues;
+        static constexpr TopicOption<V> rows[] = {
+            {&V::multipleChoice, 0, 1},
+            {&V::size, 0, 9, {1, 5, 9}},
+            {&V::coefficients, 0, 1},
+            {&V::kind, 0, 2, {0, TopicPresetValues::kNotPreset, 2}},
+        };
+        static constexpr TopicOptionTable<V> table{1, rows};
+        return table;
+    }
+};
+
+class KitOptions : public MTopicOptionsOf<KitValues>
 {
 public:
-    explicit KitOptions(QWidget* parent = nullptr) : MTopicOptions(parent)
+    // QWidget::size would be ambiguous with the option.
+    using KitValues::size;
+
+    explicit KitOptions(QWidget* parent = nullptr) : MTopicOptionsOf(parent)
     {
         m_form->setupUi(this);
         m_form->addSizeOfNumbersRow();
@@ -62,27 +86,12 @@ public:
         exchangeCheckBox(dx, coefficientsBox, coefficients);
         exchangeRadioIndex(dx, firstKind, kind);
     }
-    void setEasyOptions() override
-    {
-        size = 1;
-        kind = 0;
-    }
-    void setMediumOptions() override { size = 5; }
-    void setHardOptions() override
-    {
-        size = 9;
-        kind = 2;
-    }
     void updateDependentControls() override
     {
         m_form->rangeLabel->setText(QString::number(size));
         ++updates;
     }
 
-    int multipleChoice = 0;
-    int size = 5;
-    int coefficients = 0;
-    int kind = 0;
     int updates = 0;
     QCheckBox* coefficientsBox;
     QRadioButton* firstKind;
@@ -97,27 +106,6 @@ class KitTopic : public MTopicGenerator<MGenerator, KitOptions>
 public:
     KitTopic() { setTopicDirections("Add."); }
 
-    void serialize(CArchive& ar) override
-    {
-        MGenerator::serialize(ar);
-        if (ar.isStoring()) {
-            writeTopicOptions(ar, 1, {&multipleChoice, &size, &coefficients, &kind});
-            return;
-        }
-        readTopicOptionsVersion(ar, 1);
-        readTopicOptions(ar, {&multipleChoice, &size, &coefficients, &kind});
-        normalizeOptions();
-        optionsToDialog();
-    }
-    void normalizeOptions()
-    {
-        clampOptions(
-            {{&multipleChoice, 0, 1}, {&size, 0, 9}, {&coefficients, 0, 1}, {&kind, 0, 2}});
-    }
-    int setAnswerFormat(int format) override
-    {
-        return applyTopicAnswerFormat(*this, format, multipleChoice) ? 1 : 0;
-    }
     MQuestion* makeQuestion() override
     {
         MAttemptBudget budget(200);
@@ -144,23 +132,9 @@ public:
     void optionsToDialog() override
     {
         ++pushes;
-        options->multipleChoice = multipleChoice;
-        options->size = size;
-        options->coefficients = coefficients;
-        options->kind = kind;
-    }
-    void optionsFromDialog() override
-    {
-        multipleChoice = options->multipleChoice;
-        size = options->size;
-        coefficients = options->coefficients;
-        kind = options->kind;
+        MTopicGenerator::optionsToDialog();
     }
 
-    qint32 multipleChoice = 0;
-    qint32 size = 5;
-    qint32 coefficients = 0;
-    qint32 kind = 0;
     int pushes = 0;
 };
 

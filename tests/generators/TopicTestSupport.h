@@ -1,5 +1,6 @@
 // What the topic tests repeat: a set of a topic class made by name with a preset and an answer
-// format, its questions from a seed, archive round trips, and the shape every question has.
+// format, its questions from a seed, archive round trips, the shape every question has, and the
+// int lists a topic writes after its base part.
 #pragma once
 
 #include "ArchiveTestSupport.h"
@@ -14,6 +15,8 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <initializer_list>
 
 #include <memory>
 #include <vector>
@@ -156,4 +159,21 @@ inline QStringList topicQuestionShapeFaults(const MExpQuestion& question, int to
     if (answer < 0 || answer >= question.numChoices())
         faults << QStringLiteral("answer at %1 of %2 shown").arg(answer).arg(question.numChoices());
     return faults;
+}
+
+// Little-endian int32 values, as the topics write their version and options.
+inline QByteArray topicInts(std::initializer_list<qint32> values)
+{
+    QByteArray bytes;
+    for (qint32 value : values)
+        bytes += le32(quint32(value));
+    return bytes;
+}
+
+// A saved set of the class: the base part of a new one followed by the given topic bytes.
+inline QByteArray savedTopicWith(const char* className, const QByteArray& topicBytes)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(className);
+    const QByteArray whole = savedBytes(*set);
+    return whole.left(whole.size() - set->optionsData().size()) + topicBytes;
 }
