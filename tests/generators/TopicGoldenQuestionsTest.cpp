@@ -45,13 +45,13 @@ std::vector<Saved> madeItems(const char* className)
 {
     std::vector<Saved> items;
     quint32 seed = 4001;
-    for (TopicPreset preset : kEveryTopicPreset) {
+    for (TopicStart preset : kEveryTopicStart) {
         for (int format : kFormats) {
             std::unique_ptr<MGenerator> set = makeTopicSet(className, preset, format);
             if (!set)
                 return {};
             const QString run =
-                QStringLiteral("%1 %2 ").arg(QLatin1String(topicPresetName(preset))).arg(format);
+                QStringLiteral("%1 %2 ").arg(QLatin1String(topicStartName(preset))).arg(format);
             threadSrand(seed++);
             for (int i = 0; i < kQuestionsPerRun; ++i) {
                 // The topic's own question, before the framework's retries and placements.

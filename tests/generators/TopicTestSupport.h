@@ -22,7 +22,7 @@
 #include <vector>
 
 // The options a set starts from: its own defaults, or one of the dialog's preset buttons.
-enum class TopicPreset
+enum class TopicStart
 {
     Defaults,
     Easy,
@@ -30,17 +30,17 @@ enum class TopicPreset
     Hard
 };
 
-constexpr TopicPreset kEveryTopicPreset[] = {TopicPreset::Defaults, TopicPreset::Easy,
-                                             TopicPreset::Medium, TopicPreset::Hard};
+constexpr TopicStart kEveryTopicStart[] = {TopicStart::Defaults, TopicStart::Easy,
+                                             TopicStart::Medium, TopicStart::Hard};
 
-inline const char* topicPresetName(TopicPreset preset)
+inline const char* topicStartName(TopicStart preset)
 {
     switch (preset) {
-    case TopicPreset::Easy:
+    case TopicStart::Easy:
         return "Easy";
-    case TopicPreset::Medium:
+    case TopicStart::Medium:
         return "Medium";
-    case TopicPreset::Hard:
+    case TopicStart::Hard:
         return "Hard";
     default:
         return "Defaults";
@@ -51,7 +51,7 @@ inline const char* topicPresetName(TopicPreset preset)
 // no question set). A preset is chosen in the set's options dialog and taken as OK takes it; an
 // answer format of 8 or 9 is then switched on (0 keeps the set's own).
 inline std::unique_ptr<MGenerator> makeTopicSet(const char* className,
-                                                TopicPreset preset = TopicPreset::Defaults,
+                                                TopicStart preset = TopicStart::Defaults,
                                                 int answerFormat = 0)
 {
     CRuntimeClass* record = findRuntimeClass(CString(className));
@@ -63,13 +63,13 @@ inline std::unique_ptr<MGenerator> makeTopicSet(const char* className,
         return nullptr;
     object.release();
     std::unique_ptr<MGenerator> owned(set);
-    if (preset != TopicPreset::Defaults) {
+    if (preset != TopicStart::Defaults) {
         MQueryOptions* dialog = set->optionsDialog();
         if (!dialog)
             return nullptr;
-        if (preset == TopicPreset::Easy)
+        if (preset == TopicStart::Easy)
             dialog->setEasyOptions();
-        else if (preset == TopicPreset::Medium)
+        else if (preset == TopicStart::Medium)
             dialog->setMediumOptions();
         else
             dialog->setHardOptions();

@@ -56,7 +56,7 @@ struct Made
 Made made(const char* className, quint32 seed)
 {
     Made m;
-    m.set = makeTopicSet(className, TopicPreset::Medium, MQuestion::MultipleChoice);
+    m.set = makeTopicSet(className, TopicStart::Medium, MQuestion::MultipleChoice);
     m.question = std::move(makeTopicQuestions(*m.set, 1, seed).front());
     m.question->setNoneOfTheseIndex(-1);
     return m;
