@@ -3,6 +3,7 @@
 
 class MPreferences;
 
-// The one record of preferences in force, defaulted on first use. Changed only on the GUI thread
-// from modal dialogs (and by tests between runs), so worker threads may read it while they run.
+// The one record of preferences in force, defaulted on first use, when it is also installed as the
+// values the generators and the document read (MPreferenceValues) together with the keeper that
+// saves it. Changed only on the GUI thread from modal dialogs (and by tests between runs).
 MPreferences& applicationPreferences();

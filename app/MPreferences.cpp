@@ -98,8 +98,12 @@ QString unknownOr(const char* name)
 
 MPreferences::MPreferences()
 {
+    // The shared part starts at the program's defaults; this record starts empty.
     for (const IntKey& k : kIntKeys)
         this->*k.field = 0;
+    for (const TextKey& k : kTextKeys)
+        this->*k.field = CString();
+    margins = MRect();
     lineThickness = 0;
     tightLayout = 0;
 }
@@ -197,20 +201,7 @@ void MPreferences::save(const MVersion& runningVersion) const
 
 MHeading* MPreferences::defaultHeading() const
 {
-    auto* heading = new MHeading;
-    heading->subtitle = subtitle;
-    heading->title = title;
-    heading->nameLabel = nameLineLabel;
-    heading->dateLabel = dateLineLabel;
-    heading->periodLabel = periodLineLabel;
-    heading->additionalLabel = additionalLineLabel;
-    heading->version = 1;
-    heading->includeName = nameLine != 0;
-    heading->includeDate = dateLine != 0;
-    heading->includePeriod = periodLine != 0;
-    heading->includeAdditional = additionalLine != 0;
-    heading->includeVersion = version != 0;
-    return heading;
+    return MHeading::defaultFrom(*this);
 }
 
 qint32 MPreferences::chooseMergeMethod(const MergeMethodPrompter& ask)
@@ -226,13 +217,6 @@ qint32 MPreferences::chooseMergeMethod(const MergeMethodPrompter& ask)
     if (answer.always)
         mergeMethod = method;
     return method;
-}
-
-QSize MPreferences::toolbarIconSize(double devicePixelRatio) const
-{
-    if (devicePixelRatio == 2.0)
-        return largeToolbarIcons ? QSize(40, 40) : QSize(15, 15);
-    return largeToolbarIcons ? QSize(30, 30) : QSize(16, 16);
 }
 
 QString MPreferences::greatIntStyleName(int value)

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "CString.h"
-#include "MRect.h"
+#include "MPreferenceValues.h"
 
 #include <QDate>
 #include <QSize>
@@ -16,12 +16,12 @@ class MHeading;
 class MVersion;
 class QSettings;
 
-// One record is the preferences in force, owned by the application record; the Preferences
-// dialog edits a copy and assigns it back. Fields are named after their settings keys and kept
-// in the order of the store's key list. Changed only on the GUI thread; generation and export
-// workers read single values while no dialog can change them, so no lock guards the record.
+// One record is the preferences in force, owned by the application record and installed as the
+// values the generators and the document read (the base part); the Preferences dialog edits a
+// copy and assigns it back. Fields are named after their settings keys. Changed only on the GUI
+// thread; generation workers read a copy taken before they start, so no lock guards the record.
 // The settings store is handed in, so tests work on a private INI file and never on the user's.
-class MPreferences
+class MPreferences : public MPreferenceValues
 {
 public:
     // Every text empty, both dates null, every number 0: call setDefaults before use.
@@ -61,9 +61,6 @@ public:
     // keeps the choice in this record, saved with the other preferences.
     qint32 chooseMergeMethod(const MergeMethodPrompter& ask);
 
-    // Toolbar icon size for the window's device pixel ratio.
-    QSize toolbarIconSize(double devicePixelRatio) const;
-
     // Value names the online service knows; "Unknown" for any other value.
     static QString greatIntStyleName(int value);
     static QString combinatoricsStyleName(int value);
@@ -81,13 +78,6 @@ public:
     qint32 vectorStyle;
     // "LineThickness": the factor (1.0 normal); stored as a whole percentage.
     double lineThickness;
-    // "Letters": five choice letters, or ten (odd-numbered questions take the first five).
-    CString letters;
-    // "TightLayout": 0 or 1, stored as a bool.
-    qint32 tightLayout;
-    // "Scramble": 1 makes scrambling always move the correct answer.
-    qint32 scramble;
-    qint32 showReadOnlyNotice;
     // "MergeMethod": 0 similar questions together, 1 end to end, 2 ask each time.
     qint32 mergeMethod;
     // "Auto check for updates".
@@ -95,40 +85,10 @@ public:
     qint32 showNotifications;
     qint32 showTips;
     qint32 multiThreaded;
-    qint32 warnOnHeadingClick;
     // "Sort By": 0 index order, 1 suggested order.
     qint32 sortBy;
     // "UseHttps": 0 and 1 switch to HTTPS when TLS is available, 2 never.
     qint32 useHttps;
-    qint32 largeToolbarIcons;
-    // "DefaultPageSize": 0 A4, 2 Letter, 3 Legal.
-    qint32 defaultPageSize;
-    // "DefaultPageOrientation": 0 portrait, 1 landscape.
-    qint32 defaultPageOrientation;
-    // "Left", "Top", "Right", "Bottom": margins of new assignments in 1/1440 inch.
-    MRect margins;
-    // The default heading's texts: "Subtitle", "Title", "NameLineLabel", "DateLineLabel",
-    // "PeriodLineLabel", "AdditionalLineLabel".
-    CString subtitle;
-    CString title;
-    CString nameLineLabel;
-    CString dateLineLabel;
-    CString periodLineLabel;
-    CString additionalLineLabel;
-    // The default heading's switches: "NameLine", "DateLine", "PeriodLine", "Version",
-    // "AdditionalLine".
-    qint32 nameLine;
-    qint32 dateLine;
-    qint32 periodLine;
-    qint32 version;
-    qint32 additionalLine;
-    // "NumChoices": choices of new multiple-choice questions, 2 to 5.
-    qint32 numChoices;
-    // "NoneOfThese": 0 never, 1 sometimes, 2 always.
-    qint32 noneOfThese;
-    qint32 showPunchHoles;
-    // "PageNum": print page numbers.
-    qint32 pageNum;
     qint32 plenartRememberEmail;
     qint32 plenartAutoSignOut;
     CString lastRunVersion;

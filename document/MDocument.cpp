@@ -1,9 +1,8 @@
 #include "MDocument.h"
 
-#include "ApplicationPreferences.h"
 #include "MGenerator.h"
 #include "MLayoutCursor.h"
-#include "MPreferences.h"
+#include "MPreferenceValues.h"
 #include "NumericHelpers.h"
 
 #include <QPageSize>
@@ -29,8 +28,8 @@ qint32 clampedDifference(qint64 value)
 } // namespace
 
 MDocument::MDocument(QObject* parent)
-    : QObject(parent), m_notifiedPageSize(applicationPreferences().defaultPageSize),
-      m_notifiedOrientation(applicationPreferences().defaultPageOrientation)
+    : QObject(parent), m_notifiedPageSize(MPreferenceValues::current().defaultPageSize),
+      m_notifiedOrientation(MPreferenceValues::current().defaultPageOrientation)
 {
 }
 
@@ -48,7 +47,7 @@ void MDocument::deleteAllSets()
 void MDocument::resetFromPreferences()
 {
     deleteAllSets();
-    const MPreferences& preferences = applicationPreferences();
+    const MPreferenceValues& preferences = MPreferenceValues::current();
     if (preferences.defaultPageSize != m_pageSize) {
         m_pageSize = preferences.defaultPageSize;
         updatePaperDimensions();
@@ -60,7 +59,7 @@ void MDocument::resetFromPreferences()
     m_startNumber = 1;
     m_modified = false;
     m_pageCount = 1;
-    const std::unique_ptr<MHeading> heading(preferences.defaultHeading());
+    const std::unique_ptr<MHeading> heading(MHeading::defaultFrom(preferences));
     if (heading)
         m_heading = *heading;
     m_numColumns = 2;

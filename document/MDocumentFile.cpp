@@ -3,7 +3,6 @@
 
 #include "MDocument.h"
 
-#include "ApplicationPreferences.h"
 #include "ArchiveBuffers.h"
 #include "CArchive.h"
 #include "DocumentLog.h"
@@ -11,7 +10,7 @@
 #include "MException.h"
 #include "MGenerator.h"
 #include "MLogFile.h"
-#include "MPreferences.h"
+#include "MPreferenceValues.h"
 #include "MPrompter.h"
 #include "MSerializeHelper.h"
 #include "ProgramInfo.h"
@@ -471,7 +470,7 @@ bool MDocument::loadPayload(const QByteArray& inner, bool showMessages)
 
     convertReadOnlySets();
     const SavedSetForms::ShowNotice notice = SavedSetForms::showNotice();
-    if (notice && hasReadOnlySets() && applicationPreferences().showReadOnlyNotice)
+    if (notice && hasReadOnlySets() && MPreferenceValues::current().showReadOnlyNotice)
         notice();
     return true;
 }

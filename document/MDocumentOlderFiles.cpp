@@ -3,11 +3,10 @@
 
 #include "MDocument.h"
 
-#include "ApplicationPreferences.h"
 #include "CArchive.h"
 #include "MException.h"
 #include "MMFCDocument.h"
-#include "MPreferences.h"
+#include "MPreferenceValues.h"
 
 #include <QIODevice>
 
@@ -56,7 +55,7 @@ bool MDocument::loadOlderFormat(CArchive& ar)
 void MDocument::takeOlderDocument(MMFCDocument& older)
 {
     setOrientation(older.orientation == 2 ? 1 : 0);
-    m_tightLayout = applicationPreferences().tightLayout;
+    m_tightLayout = MPreferenceValues::current().tightLayout;
     m_answersRevealed = older.answersRevealed;
     m_startNumber = boundedStartNumber(older.startNumber);
     m_numColumns = 2;

@@ -4,7 +4,6 @@
 
 #include "MDocument.h"
 
-#include "ApplicationPreferences.h"
 #include "Fonts.h"
 #include "HeadingGuards.h"
 #include "MAnswerKeyRows.h"
@@ -12,7 +11,7 @@
 #include "MGenerator.h"
 #include "MHeading.h"
 #include "MLayoutCursor.h"
-#include "MPreferences.h"
+#include "MPreferenceValues.h"
 #include "NumericHelpers.h"
 #include "PainterSetup.h"
 #include "ProgramInfo.h"
@@ -160,7 +159,7 @@ void MDocument::paintPage(QPainter* painter, int page, bool oddAnswersOnly, bool
     cursor->place(headingSize, placed, 1);
 
     const MRect r = printableRect();
-    if (applicationPreferences().pageNum && m_pageCount > 1) {
+    if (MPreferenceValues::current().pageNum && m_pageCount > 1) {
         const QFont font =
             scaledFont(*baseFont(), kPageNumberScaleNumerator, kPageNumberScaleDenominator);
         const QString text = QStringLiteral("-%1-").arg(page);
@@ -193,7 +192,7 @@ void MDocument::paintPage(QPainter* painter, int page, bool oddAnswersOnly, bool
     // Key entries carry no space below them, so a full key page would run into the page number
     // and the footer's lines on the bottom margin line: the key's pages stop above them all.
     {
-        const bool numberShown = applicationPreferences().pageNum && m_pageCount > 1;
+        const bool numberShown = MPreferenceValues::current().pageNum && m_pageCount > 1;
         const int noticeLines =
             footerNoticeLines(painter, r.left, footerNoticeRight(painter, r, r.right, numberShown))
                 .size();
@@ -303,7 +302,7 @@ void MDocument::paintFooter(QPainter* painter)
     const MRect r = printableRect();
     // The notice keeps clear of the centred page number, the last of its lines on the bottom
     // line; a printer's own margins may put it well below the number's line.
-    const bool besideNumber = applicationPreferences().pageNum && m_pageCount > 1 &&
+    const bool besideNumber = MPreferenceValues::current().pageNum && m_pageCount > 1 &&
                               bottom + noticeExtent.height() > r.bottom;
     const QStringList lines =
         footerNoticeLines(painter, left, footerNoticeRight(painter, r, right, besideNumber));

@@ -5,6 +5,7 @@
 #include "HeadingGuards.h"
 #include "MException.h"
 #include "MExtent.h"
+#include "MPreferenceValues.h"
 #include "MSerializeHelper.h"
 #include "TextRunLines.h"
 
@@ -274,4 +275,22 @@ void MHeading::draw(MExtent& out, QPainter* painter, QPoint&, bool measureOnly) 
 
     painter->restore();
     out = MExtent(maxX - r.left, r.top - minY, 0);
+}
+
+MHeading* MHeading::defaultFrom(const MPreferenceValues& preferences)
+{
+    auto* heading = new MHeading;
+    heading->subtitle = preferences.subtitle;
+    heading->title = preferences.title;
+    heading->nameLabel = preferences.nameLineLabel;
+    heading->dateLabel = preferences.dateLineLabel;
+    heading->periodLabel = preferences.periodLineLabel;
+    heading->additionalLabel = preferences.additionalLineLabel;
+    heading->version = 1;
+    heading->includeName = preferences.nameLine != 0;
+    heading->includeDate = preferences.dateLine != 0;
+    heading->includePeriod = preferences.periodLine != 0;
+    heading->includeAdditional = preferences.additionalLine != 0;
+    heading->includeVersion = preferences.version != 0;
+    return heading;
 }

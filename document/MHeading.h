@@ -11,6 +11,7 @@
 #include <functional>
 
 class MExtent;
+class MPreferenceValues;
 class QPainter;
 
 // Saved by class name; its fields travel in a keyed block so that later fields need no new
@@ -43,6 +44,10 @@ public:
     // top > bottom). The document installs it; without one the area is empty at the origin.
     static void setPrintableRectSource(std::function<MRect()> source);
     static MRect printableRect();
+
+    // A new heading from the preferences' default heading texts and switches, version number 1
+    // (the caller owns it).
+    static MHeading* defaultFrom(const MPreferenceValues& preferences);
 
     static QString tr(const char* text, const char* disambiguation = nullptr, int count = -1);
 

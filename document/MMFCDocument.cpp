@@ -1,13 +1,12 @@
 #include "MMFCDocument.h"
 
-#include "ApplicationPreferences.h"
 #include "CArchive.h"
 #include "DocumentLog.h"
 #include "LoadedSetList.h"
 #include "MException.h"
 #include "MGenerator.h"
 #include "MLogFile.h"
-#include "MPreferences.h"
+#include "MPreferenceValues.h"
 #include "MSerializeHelper.h"
 #include "SavedSetForms.h"
 #include "SetKinds.h"
@@ -53,7 +52,7 @@ void MMFCDocument::deleteSets()
 
 void MMFCDocument::reset()
 {
-    const MPreferences& preferences = applicationPreferences();
+    const MPreferenceValues& preferences = MPreferenceValues::current();
     deleteSets();
     answersRevealed = 0;
     startNumber = 1;
@@ -205,7 +204,7 @@ bool MMFCDocument::load(CArchive& ar)
 
     const SavedSetForms::ShowNotice notice = SavedSetForms::showNotice();
     if (notice && hasReadOnlySets() && !fileName.isEmpty() &&
-        applicationPreferences().showReadOnlyNotice)
+        MPreferenceValues::current().showReadOnlyNotice)
         notice();
     return true;
 }

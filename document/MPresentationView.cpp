@@ -1,11 +1,10 @@
 #include "MPresentationView.h"
 
 #include "ApplicationDocument.h"
-#include "ApplicationPreferences.h"
 #include "CObList.h"
 #include "MDocument.h"
 #include "MGenerator.h"
-#include "MPreferences.h"
+#include "MPreferenceValues.h"
 #include "MPresentationViewWidget.h"
 #include "MPrompter.h"
 #include "MQuestion.h"
@@ -63,7 +62,7 @@ MPresentationView::MPresentationView(QWidget* parent, int firstNumber) : QMainWi
 {
     buildForm();
     m_menuBar->installEventFilter(this);
-    m_toolBar->setIconSize(applicationPreferences().toolbarIconSize(devicePixelRatioF()));
+    m_toolBar->setIconSize(MPreferenceValues::current().toolbarIconSize(devicePixelRatioF()));
 
     m_answersRevealedAtOpening = applicationDocument().answersRevealed() != 0;
     setWindowTitle(editionTitle());

@@ -37,14 +37,14 @@ public:
     // keep; false (outputs untouched) after Cancel.
     virtual bool queryMergeMethod(QWidget* parent, bool* placeEndToEnd, int* mergeMethodSetting);
 
-    // ---- The main window's topic and set lists (app/MainWindowPrompts.cpp) ----
+    // ---- The main window's topic and set lists ----
     // MJustAHeadingDlg, modal over parent.
     virtual void notATopic(QWidget* parent);
     // The directions dialog of one set: true after OK with the new text in *chosen.
     virtual bool changeDirections(QWidget* parent, const QString& current, QString* chosen);
     // ---- end of the main window's prompts ----
 
-    // ---- The main window's file dialogs and modal dialogs (app/MainWindowShellPrompts.cpp) ----
+    // ---- The main window's file dialogs and modal dialogs ----
     // One existing file; empty when cancelled.
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
                                  const QString& filter);
@@ -59,7 +59,7 @@ public:
     virtual bool runDialog(QDialog* dialog);
     // ---- end of the file dialogs ----
 
-    // ---- The assignment commands (app/MainWindowAssignmentPrompts.cpp) ----
+    // ---- The assignment commands ----
     // QInputDialog::getInt: true after OK with the number in *chosen.
     virtual bool queryInt(QWidget* parent, const QString& title, const QString& label, int value,
                           int minimum, int maximum, int* chosen);

@@ -1,9 +1,8 @@
 #include "MScreenPage.h"
 
-#include "ApplicationPreferences.h"
 #include "CPtrList.h"
 #include "MDocument.h"
-#include "MPreferences.h"
+#include "MPreferenceValues.h"
 #include "MQuestion.h"
 #include "MScreenPageView.h"
 #include "MSize.h"
@@ -126,7 +125,7 @@ void MScreenPage::renderPage()
 
     // Everything of the screen's own goes under the page's text and figures.
     paintSelection(&painter);
-    if (applicationPreferences().showPunchHoles)
+    if (MPreferenceValues::current().showPunchHoles)
         paintPunchHoles(&painter);
     if (!m_outlineRect.isNull())
         paintOutline(&painter);

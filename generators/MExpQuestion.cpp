@@ -1,6 +1,5 @@
 #include "MExpQuestion.h"
 
-#include "ApplicationPreferences.h"
 #include "ArchiveBuffers.h"
 #include "CArchive.h"
 #include "MException.h"
@@ -8,7 +7,7 @@
 #include "MGeneratorThread.h"
 #include "MLabel.h"
 #include "MMathObject.h"
-#include "MPreferences.h"
+#include "MPreferenceValues.h"
 #include "MShape.h"
 #include "MSimpleArc.h"
 #include "MSimpleBezierFigure.h"
@@ -505,7 +504,7 @@ void MExpQuestion::scrambleChoices(int answerMayStay)
 {
     const int entryAnswer = m_answerIndex;
     const int n = shownChoiceCount();
-    const bool mustMove = applicationPreferences().scramble && !answerMayStay && n >= 2 &&
+    const bool mustMove = MPreferenceValues::current().scramble && !answerMayStay && n >= 2 &&
                           unsigned(entryAnswer) < unsigned(n);
     for (int round = 0; round < kMaxScrambleRounds; ++round) {
         for (int i = 0; i + 1 < n; ++i)

@@ -1,15 +1,14 @@
 #include "MGenerator.h"
 
-#include "ApplicationPreferences.h"
 #include "CArchive.h"
 #include "CObList.h"
-#include "MExpQuestion.h"
-#include "MPlenartQuestionSet.h"
 #include "MException.h"
+#include "MExpQuestion.h"
 #include "MLogFile.h"
 #include "MMathList.h"
 #include "MMathObject.h"
-#include "MPreferences.h"
+#include "MPlenartQuestionSet.h"
+#include "MPreferenceValues.h"
 #include "MQuestion.h"
 #include "MSerializeHelper.h"
 #include "RandomNumbers.h"
@@ -71,7 +70,7 @@ QByteArray writtenBytes(const std::function<void(CArchive&)>& write)
 void lettersForNumber(int number, char out[MQuestion::kLetterCount])
 {
     static const char kDefaultLetters[] = "ABCDE";
-    const CString& preference = applicationPreferences().letters;
+    const CString& preference = MPreferenceValues::current().letters;
     const int length = preference.length();
     const char* text = preference.text();
     const int start = (number % 2 == 0 && length > MQuestion::kLetterCount)
@@ -577,7 +576,7 @@ MQuestion* MGenerator::generateQuestion()
     if (!question || className() == "MCustomQuestionGenerator")
         return question;
 
-    const int noneOfThese = applicationPreferences().noneOfThese;
+    const int noneOfThese = MPreferenceValues::current().noneOfThese;
     if (noneOfThese == kNoneOfTheseAlways
         || (noneOfThese == kNoneOfTheseSometimes && percentChance(50)))
         question->placeNoneOfThese();

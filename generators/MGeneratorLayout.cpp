@@ -4,10 +4,9 @@
 
 #include "MGenerator.h"
 
-#include "ApplicationDocument.h"
 #include "CObList.h"
 #include "MAnswerKeyRows.h"
-#include "MDocument.h"
+#include "MAssignmentContext.h"
 #include "MExtent.h"
 #include "MLayoutCursor.h"
 #include "MMathList.h"
@@ -68,7 +67,7 @@ void placeBox(MPlacedBox& box, const QPoint& pos, int width, int height, int pag
 
 MMathList MGenerator::directionsList(QPainter* painter, int columns) const
 {
-    int width = applicationDocument().printableAreaSize().width;
+    int width = MAssignmentContext::current().printableWidth();
     if (columns == 2)
         width = width / 2 - kColumnGutter;
     else if (columns == 3)
@@ -99,7 +98,7 @@ MExtent MGenerator::drawDirections(QPainter* painter, const QPoint& pos, int mea
 
 int MGenerator::questionsUnderDirections() const
 {
-    const CObList& sets = applicationDocument().sets();
+    const CObList& sets = MAssignmentContext::current().setsInOrder();
     CPtrList::Position position = sets.positionOf(this);
     // Only sets of the document share directions; a set outside it stands alone.
     if (!position)
@@ -183,7 +182,7 @@ bool MGenerator::usesCompactLayout(QPainter* painter, const MLayoutCursor& curso
 {
     if (m_questions.isEmpty() || sameDirectionsAsPrevious || !hasDirections())
         return false;
-    if (applicationDocument().tightLayout() != 1)
+    if (MAssignmentContext::current().tightLayout() != 1)
         return false;
     if (nextSet && (!nextSet->hasDirections() || nextSet->directions() == directions()))
         return false;

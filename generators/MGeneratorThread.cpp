@@ -57,6 +57,8 @@ void MGeneratorThread::run()
     threadSrand(quint32(m_seed));
     const MExpQuestion::PageSettings snapshot = m_controller->pageSettingsSnapshot();
     PageSettingsScope pageSettings(&snapshot);
+    const MPreferenceValues preferences = m_controller->preferencesSnapshot();
+    MPreferenceValues::ThreadCopyScope preferencesCopy(&preferences);
     for (;;) {
         m_wakeUp.acquire();
         if (m_stopped.load())

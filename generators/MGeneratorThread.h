@@ -15,7 +15,8 @@ class MGeneratorThreadController;
 //
 // It makes questions on a private copy of a set handed out by the controller and never touches
 // the real sets, widgets or the document: while it runs, its thread measures against the page
-// settings the controller copied before the workers started (currentPageSettings).
+// settings and with the preferences the controller copied before the workers started
+// (currentPageSettings, MPreferenceValues::current).
 class MGeneratorThread
 {
 public:

@@ -124,16 +124,25 @@ MExpQuestion::PageSettings MGeneratorThreadController::pageSettingsSnapshot() co
     return m_pageSettings;
 }
 
+MPreferenceValues MGeneratorThreadController::preferencesSnapshot() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_preferences;
+}
+
 int MGeneratorThreadController::start()
 {
     // The source may read the live document, so it is read here, before any worker exists.
     const MExpQuestion::PageSettings settings = MExpQuestion::pageSettings();
+    // Likewise the preferences: a dialog may change them on the GUI thread while workers run.
+    const MPreferenceValues preferences = MPreferenceValues::current();
 
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_started || m_stopping)
         return m_totalWanted;
     m_started = true;
     m_pageSettings = settings;
+    m_preferences = preferences;
     m_clock.start();
     m_workerCount = std::min(m_totalWanted, m_poolThreadCount);
     for (int i = 0; i < m_workerCount; ++i) {

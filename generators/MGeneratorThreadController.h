@@ -2,6 +2,7 @@
 #pragma once
 
 #include "MExpQuestion.h"
+#include "MPreferenceValues.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -85,6 +86,8 @@ public:
     int workerCount() const;
     // The page settings the workers measure against, copied by start on the GUI thread.
     MExpQuestion::PageSettings pageSettingsSnapshot() const;
+    // The preferences the workers read, copied by start on the GUI thread.
+    MPreferenceValues preferencesSnapshot() const;
 
 public slots:
     // GUI thread, once: starts min(totalWanted, pool threads) workers and returns totalWanted.
@@ -133,6 +136,7 @@ private:
     QHash<MGeneratorThread*, MGenerationJob*> m_workerJob;
 
     MExpQuestion::PageSettings m_pageSettings{};
+    MPreferenceValues m_preferences;
     bool m_started = false;
     bool m_stopping = false;
     int m_poolThreadCount;

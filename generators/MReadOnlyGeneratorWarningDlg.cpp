@@ -1,8 +1,6 @@
 #include "MReadOnlyGeneratorWarningDlg.h"
 
-#include "ApplicationPreferences.h"
-#include "MPreferences.h"
-#include "ProgramInfo.h"
+#include "MPreferenceValues.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -57,12 +55,10 @@ MReadOnlyGeneratorWarningDlg::MReadOnlyGeneratorWarningDlg(QWidget* parent)
 
 void MReadOnlyGeneratorWarningDlg::on_MReadOnlyGeneratorWarningDlg_accepted()
 {
-    MPreferences& preferences = applicationPreferences();
+    MPreferenceValues& preferences = MPreferenceValues::inForce();
     const qint32 show = m_dontShowAgain->isChecked() ? 0 : 1;
     if (preferences.showReadOnlyNotice == show)
         return;
     preferences.showReadOnlyNotice = show;
-    ProgramInfo running;
-    running.setEditionIdentity();
-    preferences.save(running.m_version);
+    MPreferenceValues::keep();
 }

@@ -1,10 +1,9 @@
 #include "MRestartGenerator.h"
 
-#include "ApplicationPreferences.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MMathObject.h"
-#include "MPreferences.h"
+#include "MPreferenceValues.h"
 #include "MStandardQueryOptions.h"
 #include "RandomNumbers.h"
 
@@ -82,7 +81,7 @@ void MRestartGenerator::setUpQuestion()
     question->setAnswersRevealed(answersRevealed());
     if (choiceCount < MExpQuestion::kChoiceCount)
         question->setMaxChoices(choiceCount);
-    question->setNumChoices(std::min(int(applicationPreferences().numChoices), int(choiceCount)));
+    question->setNumChoices(std::min(int(MPreferenceValues::current().numChoices), int(choiceCount)));
     question->setStatement(problemStatement);
     question->setChoice(0, problemAnswer, 1);
     question->setSpaceTrailing(spaceTrailing());

@@ -1,15 +1,14 @@
 #include "TopicQuestions.h"
 
-#include "ApplicationPreferences.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
 #include "MGenerator.h"
 #include "MMathList.h"
-#include "MPreferences.h"
+#include "MPreferenceValues.h"
 
 int preferredNumChoices()
 {
-    return applicationPreferences().numChoices;
+    return MPreferenceValues::current().numChoices;
 }
 
 std::unique_ptr<MExpQuestion> startTopicQuestion(const MGenerator& set, int multipleChoice,

@@ -12,6 +12,7 @@
 #include "MPreferencePageMargins.h"
 #include "MPreferencePagePlenart.h"
 #include "MPreferencesDlg.h"
+#include "TopicQuestions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -392,6 +393,25 @@ TEST_F(PreferencesDialog, AppliedToTheOpenAssignment)
         EXPECT_EQ(document.heading().title, CString(c.title)) << c.what;
         EXPECT_EQ(document.tightLayout(), applicationPreferences().tightLayout) << c.what;
     }
+    applicationDocument().resetFromPreferences();
+}
+
+// The generators and the document sit below the application and read its record as installed:
+// what OK puts in force is what a new question and a new assignment take.
+TEST_F(PreferencesDialog, ValuesInForceReachNewQuestionsAndNewAssignments)
+{
+    MOpenAssignmentLinkScope realLink(nullptr);
+    MPreferencesDlg dlg(nullptr);
+    dlg.workingCopy().numChoices = 3;
+    dlg.workingCopy().title = "Quiz";
+    dlg.workingCopy().tightLayout = 1;
+    press(dlg, QDialogButtonBox::Ok);
+
+    EXPECT_EQ(preferredNumChoices(), 3);
+    MDocument fresh;
+    fresh.resetFromPreferences();
+    EXPECT_EQ(fresh.heading().title, CString("Quiz"));
+    EXPECT_EQ(fresh.tightLayout(), 1);
     applicationDocument().resetFromPreferences();
 }
 

@@ -5,6 +5,7 @@
 #include "MGeneratorThread.h"
 #include "MMathList.h"
 #include "MMathObject.h"
+#include "MPreferenceValues.h"
 #include "MPreferences.h"
 #include "MRegenerateThreadController.h"
 #include "ManualClock.h"
@@ -620,6 +621,42 @@ TEST_F(GenerationThreadsTest, WorkersMeasureAgainstTheSettingsCopiedAtStart)
     std::unique_lock<std::mutex> lock(hookMutex);
     EXPECT_EQ(seenByWorker.printableHeight, 12345);
     EXPECT_EQ(seenByWorker.columns, 1);
+}
+
+// ---- Preferences seen by the workers ----
+
+std::atomic<int> workersOnTheLiveRecord{0};
+std::atomic<int> choicesSeenByWorker{0};
+
+void recordWorkerPreferences(TestTopicGenerator*)
+{
+    if (&MPreferenceValues::current() == &MPreferenceValues::inForce())
+        ++workersOnTheLiveRecord;
+    choicesSeenByWorker = MPreferenceValues::current().numChoices;
+}
+
+TEST_F(GenerationThreadsTest, WorkersReadThePreferencesCopiedAtStart)
+{
+    workersOnTheLiveRecord = 0;
+    choicesSeenByWorker = 0;
+    applicationPreferences().numChoices = 3;
+    TestTopicGenerator::makeHook = &recordWorkerPreferences;
+    TestTopicGenerator set;
+    makeTopic(set, 30000);
+    {
+        ProbeController controller;
+        controller.setPoolThreadCount(2);
+        controller.addJob(&set, 4);
+        Recorder recorder(controller);
+        controller.start();
+        // A Preferences dialog closing now changes the record in force, not the workers' copy.
+        applicationPreferences().numChoices = 5;
+        ASSERT_TRUE(recorder.waitForFinished(1));
+        controller.finish();
+    }
+    EXPECT_EQ(workersOnTheLiveRecord.load(), 0);
+    EXPECT_EQ(choicesSeenByWorker.load(), 3);
+    EXPECT_EQ(&MPreferenceValues::current(), &MPreferenceValues::inForce());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ApplicationDocument.h"
 
+#include "MAssignmentContext.h"
 #include "MDocument.h"
 #include "MExpQuestion.h"
 #include "MHeading.h"
@@ -14,6 +15,19 @@ MExpQuestion::PageSettings readDocumentPageSettings()
                                       document.numColumns()};
 }
 
+// A set's layout reads the open assignment's width, order of sets and tight-layout switch.
+class DocumentAssignmentContext : public MAssignmentContext
+{
+public:
+    explicit DocumentAssignmentContext(const MDocument& document) : m_document(document) {}
+    int printableWidth() const override { return m_document.printableAreaSize().width; }
+    const CObList& setsInOrder() const override { return m_document.sets(); }
+    int tightLayout() const override { return m_document.tightLayout(); }
+
+private:
+    const MDocument& m_document;
+};
+
 } // namespace
 
 MDocument& applicationDocument()
@@ -24,6 +38,7 @@ MDocument& applicationDocument()
         auto* made = new MDocument;
         made->resetFromPreferences();
         MExpQuestion::setPageSettingsSource(&readDocumentPageSettings);
+        MAssignmentContext::install(new DocumentAssignmentContext(*made));
         // The heading lies at the top of the open assignment's printable rectangle.
         MHeading::setPrintableRectSource([] { return applicationDocument().printableRect(); });
         return made;

@@ -1,8 +1,6 @@
 #include "MJustAHeadingDlg.h"
 
-#include "ApplicationPreferences.h"
-#include "MPreferences.h"
-#include "ProgramInfo.h"
+#include "MPreferenceValues.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -46,12 +44,10 @@ MJustAHeadingDlg::MJustAHeadingDlg(QWidget* parent) : MFixedSizeDialog(parent)
 
 void MJustAHeadingDlg::on_MJustAHeadingDlg_accepted()
 {
-    MPreferences& preferences = applicationPreferences();
+    MPreferenceValues& preferences = MPreferenceValues::inForce();
     const qint32 warn = m_dontShowAgain->isChecked() ? 0 : 1;
     if ((preferences.warnOnHeadingClick != 0) == (warn != 0))
         return;
     preferences.warnOnHeadingClick = warn;
-    ProgramInfo running;
-    running.setEditionIdentity();
-    preferences.save(running.m_version);
+    MPreferenceValues::keep();
 }

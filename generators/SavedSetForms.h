@@ -4,10 +4,10 @@
 
 class MGenerator;
 
-// The read-only set class lives with the generators, whose installReadOnlySetForms the program
-// calls once at start-up. Until
-// then a set is saved as itself, nothing is converted back and no notice is shown, so files
-// written by a program without read-only sets still open in every edition that has the topic.
+// Read by the document when it saves and opens assignments; filled by installReadOnlySetForms,
+// which the program calls once at start-up. Until then a set is saved as itself, nothing is
+// converted back and no notice is shown, so files written by a program without read-only sets
+// still open in every edition that has the topic.
 namespace SavedSetForms {
 
 // The read-only copy of a set (the caller owns it), or null.
