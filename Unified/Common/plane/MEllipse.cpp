@@ -1,11 +1,11 @@
 #include "MEllipse.h"
 
 #include "CArchive.h"
+#include "ExpressionNumericHelpers.h"
 #include "MEquation.h"
 #include "MGeometryGraph.h"
 #include "MOrderedPair.h"
 #include "MSimpleEllipse.h"
-#include "NumericHelpers.h"
 
 M_IMPLEMENT_SERIAL(MEllipse, "MConicSection", 1)
 

@@ -2,6 +2,7 @@
 
 #include "CArchive.h"
 #include "ConicCurveHelpers.h"
+#include "ExpressionNumericHelpers.h"
 #include "MBezierFigure.h"
 #include "MEquation.h"
 #include "MGeometryGraph.h"
