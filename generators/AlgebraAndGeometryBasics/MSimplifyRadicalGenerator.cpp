@@ -139,10 +139,10 @@ MQuestion* MSimplifyRadicalGenerator::makeQuestion()
         return nullptr;
 
     MExpression answer(radical);
-    answer.simplify(600);
+    answer.simplify(kSimplifyExpand);
     if (!o.absoluteValues) {
         answer.removeAbsoluteValues();
-        answer.simplify(600);
+        answer.simplify(kSimplifyExpand);
     }
 
     // id1 = 100000 N + 101 r1 + 10 r2, wrapping in 32 bits as the saved sets expect.
@@ -176,10 +176,10 @@ MQuestion* MSimplifyRadicalGenerator::makeQuestion()
             continue;
         MExpression absolute;
         makeAbsoluteValue(absolute, wrong);
-        absolute.simplify(600);
+        absolute.simplify(kSimplifyExpand);
         if (!o.absoluteValues) {
             absolute.removeAbsoluteValues();
-            absolute.simplify(600);
+            absolute.simplify(kSimplifyExpand);
         }
         if (question->setChoice(position, MMathObject(absolute), 0))
             ++position;

@@ -123,7 +123,7 @@ MExpression MEllipse::eccentricity() const
     if (!isValid())
         return -MExpression(1);
     MExpression e = focalDistance() / (isHorizontal() ? xSemiAxis() : ySemiAxis());
-    e.simplify(600);
+    e.simplify(kSimplifyExpand);
     return e;
 }
 
