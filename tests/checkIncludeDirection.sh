@@ -8,6 +8,7 @@
 # mapped to the folder that holds it; names of Qt, the standard library and generated forms are
 # not in the map and are skipped.
 set -u
+export LC_ALL=C
 root=${1:-.}
 cd "$root" || exit 2
 
