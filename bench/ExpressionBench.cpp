@@ -22,7 +22,7 @@ const std::vector<std::string>& corpus()
 size_t runPipeline(const std::string& text)
 {
     MExpression e(text.c_str());
-    e.simplify(600);
+    e.simplify(kSimplifyExpand);
     CString latex;
     e.formatText(latex, 0);
     return size_t(latex.length());
@@ -66,7 +66,7 @@ void BM_ParseSimplify(benchmark::State& state)
     for (auto _ : state) {
         for (const std::string& text : texts) {
             MExpression e(text.c_str());
-            e.simplify(600);
+            e.simplify(kSimplifyExpand);
             benchmark::DoNotOptimize(e.kind);
         }
     }

@@ -48,7 +48,7 @@ void BM_FactorCorpus(benchmark::State& state)
     for (auto _ : state) {
         for (const MExpression& input : inputs) {
             MExpression e(input);
-            e.simplify(601);
+            e.simplify(kSimplifyFactor);
             benchmark::DoNotOptimize(e.kind);
         }
     }
@@ -68,7 +68,7 @@ void BM_FactorPerExpression(benchmark::State& state)
             for (int run = 0; run < 5; ++run) {
                 const auto start = std::chrono::steady_clock::now();
                 MExpression e(inputs[i]);
-                e.simplify(601);
+                e.simplify(kSimplifyFactor);
                 benchmark::DoNotOptimize(e.kind);
                 const auto stop = std::chrono::steady_clock::now();
                 best =
@@ -109,7 +109,8 @@ void BM_LargePowers(benchmark::State& state)
     for (auto _ : state) {
         for (const char* text : kTexts) {
             const MExpression input(text);
-            for (int operation : {600, 601, 603, 604, 605, 610}) {
+            for (int operation : {kSimplifyExpand, kSimplifyFactor, kSimplifyDivideOut,
+                                  kSimplifySimplest, kSimplifyFlatten, kSimplifyTidy}) {
                 const auto start = std::chrono::steady_clock::now();
                 MExpression e(input);
                 e.simplify(operation);

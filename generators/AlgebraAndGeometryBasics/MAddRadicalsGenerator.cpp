@@ -92,7 +92,7 @@ void MAddRadicalsGenerator::buildRadicalSum(MExpression& sum, MExpression& answe
         ids[2 * i + 1] = pairs[i][1];
     }
     answer = sum;
-    answer.simplify(600);
+    answer.simplify(kSimplifyExpand);
 }
 
 MQuestion* MAddRadicalsGenerator::makeQuestion()
@@ -113,7 +113,7 @@ MQuestion* MAddRadicalsGenerator::makeQuestion()
 
     MExpression* radicalSlots[4] = {&radical1, &radical2, &radical3, &radical4};
     for (MExpression* slot : radicalSlots)
-        slot->simplify(600);
+        slot->simplify(kSimplifyExpand);
 
     // Wrong choices: the answer plus one, two, three and more of the question's own radicals.
     // f stays within the radicals actually made (1..complexity + 2 of the clamped complexity).
@@ -122,7 +122,7 @@ MQuestion* MAddRadicalsGenerator::makeQuestion()
     const auto growRunningSum = [&](MMathList& candidate) {
         const int f = randomInt(1, made);
         running = running + *radicalSlots[f - 1];
-        running.simplify(600);
+        running.simplify(kSimplifyExpand);
         candidate = MMathList(MMathObject(running));
         return true;
     };

@@ -52,7 +52,7 @@ MExpression reciprocalOf(const MExpression& numerator, const MExpression& denomi
 {
     MExpression flipped(MExpression::Quotient, new MExpression(denominator),
                         new MExpression(numerator));
-    flipped.simplify(600);
+    flipped.simplify(kSimplifyExpand);
     return flipped;
 }
 
@@ -125,7 +125,7 @@ bool MDivideRadicalsGenerator::makeBinomial(MExpression& binomial, qint32* ids, 
             if (!budget.spend() || !makeRadicalTerm(a, ids, k, false))
                 return false;
             MExpression sum = b + a;
-            sum.simplify(600);
+            sum.simplify(kSimplifyExpand);
             if (sum.kind == MExpression::Sum)
                 break;
         }
@@ -292,10 +292,10 @@ bool MDivideRadicalsGenerator::buildQuotient(MExpression& numerator, MExpression
     quotient = MExpression(MExpression::Quotient, new MExpression(numerator),
                            new MExpression(denominator));
     answer = quotient;
-    answer.simplify(600);
+    answer.simplify(kSimplifyExpand);
     if (!o.absoluteValues) {
         answer.removeAbsoluteValues();
-        answer.simplify(600);
+        answer.simplify(kSimplifyExpand);
     }
     return answer.isValid();
 }

@@ -46,7 +46,7 @@ MExpression valueAt(const MExpression& expression, const MExpression& number)
 {
     MExpression out;
     expression.substituteSingleVariable(out, number);
-    out.simplify(600);
+    out.simplify(kSimplifyExpand);
     return out;
 }
 
@@ -63,7 +63,7 @@ long magnitude(const MExpression& x)
 MExpression difference(const MExpression& p, const MExpression& q)
 {
     MExpression g = p - q;
-    g.simplify(600);
+    g.simplify(kSimplifyExpand);
     return g;
 }
 
@@ -99,17 +99,17 @@ bool MMultiStepEquationsGenerator::buildNoDistributionEquation(MExpression& p, M
                     if (percentChance(70)) {
                         q = randomNumberWithValue(-s, s, kind, &second[0], true, 0, 0, 0) *
                             variable;
-                        q.simplify(600);
+                        q.simplify(kSimplifyExpand);
                     } else {
                         q = randomSumOfParts(variable, s, kind, second, true);
                     }
                     MExpression d = f - valueAt(q, r);
-                    d.simplify(600);
+                    d.simplify(kSimplifyExpand);
                     if (magnitude(d) > 2 * s)
                         continue;
                     if (!d.equalsInteger(0)) {
                         q = percentChance(70) ? d + q : q + d;
-                        q.transform(605);
+                        q.transform(kSimplifyFlatten);
                     }
                     ids[3] = second[0];
                     ids[4] = second[1];
@@ -141,13 +141,13 @@ bool MMultiStepEquationsGenerator::buildNoDistributionEquation(MExpression& p, M
         if (noSolution) {
             if (g.equalsInteger(0)) {
                 q = q + randomNumber(-s, s, kind, true, 0, 0, 0);
-                q.simplify(610);
+                q.simplify(kSimplifyTidy);
             }
             return true;
         }
         if (!g.equalsInteger(0)) {
             q = q + g;
-            q.simplify(610);
+            q.simplify(kSimplifyTidy);
         }
         if (!p.isIdentical(q))
             return true;
@@ -177,14 +177,14 @@ bool MMultiStepEquationsGenerator::buildDistributeOnceEquation(MExpression& p, M
             for (int attempt = 0; attempt < 11 && !found; ++attempt) {
                 int w = 0;
                 q = randomNumberWithValue(-s, s, kind, &w, true, 0, 0, 0) * variable;
-                q.simplify(600);
+                q.simplify(kSimplifyExpand);
                 MExpression d = f - valueAt(q, r);
-                d.simplify(600);
+                d.simplify(kSimplifyExpand);
                 if (magnitude(d) > 5 * s)
                     continue;
                 if (!d.equalsInteger(0)) {
                     q = percentChance(70) ? d + q : q + d;
-                    q.transform(605);
+                    q.transform(kSimplifyFlatten);
                 }
                 ids[4] = w;
                 ids[5] = 0;
@@ -200,7 +200,7 @@ bool MMultiStepEquationsGenerator::buildDistributeOnceEquation(MExpression& p, M
             continue;
         if (percentChance(50)) {
             q = q + randomNumber(-s, s, kind, true, 0, 0, 0);
-            q.simplify(600);
+            q.simplify(kSimplifyExpand);
         }
         return true;
     }
@@ -236,7 +236,7 @@ bool MMultiStepEquationsGenerator::buildDistributeTwiceEquation(MExpression& p, 
                 continue;
             MExpression x(1);
             set.getSolution(0, x);
-            x.simplify(600);
+            x.simplify(kSimplifyExpand);
             if (kind == 3 && !x.isIntegerConstant())
                 continue;
             if (magnitude(x) > 2 * s)
@@ -273,7 +273,7 @@ bool MMultiStepEquationsGenerator::buildSpecialDistributedEquation(MExpression& 
         slope = side;
         if (!slope.derivativeOf(letter))
             return false;
-        slope.simplify(600);
+        slope.simplify(kSimplifyExpand);
         return !slope.containsVariables(0);
     };
     auto slopeKey = [&](const MExpression& side, long& key) {
@@ -324,11 +324,11 @@ bool MMultiStepEquationsGenerator::buildSpecialDistributedEquation(MExpression& 
                 if (noSolution) {
                     if (c.equalsInteger(0)) {
                         q = q + randomNumber(-s, s, kind, true, 0, 0, 0);
-                        q.simplify(610);
+                        q.simplify(kSimplifyTidy);
                     }
                 } else if (!c.equalsInteger(0)) {
                     q = q + c;
-                    q.simplify(610);
+                    q.simplify(kSimplifyTidy);
                 }
                 paired = true;
             }
@@ -347,7 +347,7 @@ bool MMultiStepEquationsGenerator::buildSpecialDistributedEquation(MExpression& 
                 continue;
             if (!slope.equalsInteger(0)) {
                 p = p + (-slope) * variable;
-                p.simplify(610);
+                p.simplify(kSimplifyTidy);
             }
             const MExpression constant = valueAt(p, MExpression(0));
             if (noSolution) {

@@ -62,7 +62,7 @@ MExpression simplifiedRoot(int radicand)
 {
     MExpression root;
     makeSquareRoot(root, MExpression(radicand));
-    root.simplify(600);
+    root.simplify(kSimplifyExpand);
     return root;
 }
 
@@ -203,7 +203,7 @@ bool MMultiplyRadicalsGenerator::multiplyBinomials(MExpression& problem, qint32 
     else
         problem = MExpression(MExpression::Product, new MExpression(a + b), new MExpression(c + d));
     MExpression cross = a * c + b * d;
-    cross.simplify(600);
+    cross.simplify(kSimplifyExpand);
     distractors[0] = cross;
     return a.isValid() && b.isValid() && c.isValid() && d.isValid();
 }
@@ -232,10 +232,10 @@ void MMultiplyRadicalsGenerator::buildProduct(MExpression& problem, MExpression&
         return;
     }
     answer = problem;
-    answer.simplify(600);
+    answer.simplify(kSimplifyExpand);
     if (!o.absoluteValues) {
         answer.removeAbsoluteValues();
-        answer.simplify(600);
+        answer.simplify(kSimplifyExpand);
     }
 }
 
@@ -256,7 +256,7 @@ bool MMultiplyRadicalsGenerator::wrongChoice(MExpression& wrong, MAttemptBudget&
                                          size, 3, percentChance(50), false, 1);
         }
         wrong = wrong + second;
-        wrong.simplify(600);
+        wrong.simplify(kSimplifyExpand);
     } else {
         const int u = squareFreeDraw(2, size, budget);
         const int v = squareFreeDraw(2, size, budget);
@@ -268,11 +268,11 @@ bool MMultiplyRadicalsGenerator::wrongChoice(MExpression& wrong, MAttemptBudget&
         const MExpression ru2 = radical(nullptr, 0, false, 100, 1, u, 1);
         const MExpression rx = radical(nullptr, 0, false, 100, 1, x, 1);
         wrong = (ru + rv) * (ru2 + rx);
-        wrong.simplify(600);
+        wrong.simplify(kSimplifyExpand);
     }
     if (!o.absoluteValues) {
         wrong.removeAbsoluteValues();
-        wrong.simplify(600);
+        wrong.simplify(kSimplifyExpand);
     }
     return wrong.isValid();
 }
@@ -305,7 +305,7 @@ MQuestion* MMultiplyRadicalsGenerator::makeQuestion()
             break;
         if (!o.absoluteValues) {
             distractor.removeAbsoluteValues();
-            distractor.simplify(600);
+            distractor.simplify(kSimplifyExpand);
         }
         if (distractor.isValid())
             offerChoice(*question, next, MMathList(MMathObject(distractor)));

@@ -78,10 +78,10 @@ MQuestion* MSimplifyRadicalGenerator::makeQuestion()
         return nullptr;
 
     MExpression answer(radical);
-    answer.simplify(600);
+    answer.simplify(kSimplifyExpand);
     if (!o.absoluteValues) {
         answer.removeAbsoluteValues();
-        answer.simplify(600);
+        answer.simplify(kSimplifyExpand);
     }
 
     // id1 = 100000 N + 101 r1 + 10 r2, wrapping in 32 bits as the saved sets expect.
@@ -111,10 +111,10 @@ MQuestion* MSimplifyRadicalGenerator::makeQuestion()
             return false;
         MExpression absolute;
         makeAbsoluteValue(absolute, wrong);
-        absolute.simplify(600);
+        absolute.simplify(kSimplifyExpand);
         if (!o.absoluteValues) {
             absolute.removeAbsoluteValues();
-            absolute.simplify(600);
+            absolute.simplify(kSimplifyExpand);
         }
         candidate = MMathList(MMathObject(absolute));
         return true;

@@ -1,7 +1,5 @@
 #include "NumericHelpers.h"
 
-#include "MExpression.h"
-
 #include <QtGlobal>
 
 #include <algorithm>
@@ -367,11 +365,4 @@ bool sameSign(const double& a, const double& b)
     if (a > 0 && b > 0)
         return true;
     return almostEqual(a, 0, 4) && almostEqual(b, 0, 4);
-}
-
-bool sameSignOfExpressions(MExpression a, MExpression b)
-{
-    double x = 0;
-    double y = 0;
-    return a.evaluate(x) && b.evaluate(y) && sameSign(x, y);
 }

@@ -1,8 +1,7 @@
 // The number work every subsystem repeats: tolerant comparison and rounding of doubles, guarded
-// integer arithmetic, fraction approximation and small equation solvers.
+// integer arithmetic, fraction approximation and small equation solvers. The sign test of two
+// expressions' values is with the expressions (ExpressionNumericHelpers.h).
 #pragma once
-
-class MExpression;
 
 // All functions are stateless and safe on any thread. Failures are reported by value: 0 from the
 // counting functions, -1 from mulDiv, false from the solvers and approximateFraction.
@@ -95,6 +94,3 @@ bool solveLinear2x2(const double u[2], const double v[2], const double w[2], dou
 
 // Both negative, both positive, or both almost 0 (factor 4).
 bool sameSign(const double& a, const double& b);
-// sameSign of the numeric values of the two expressions (no variable set); false when either has
-// no value.
-bool sameSignOfExpressions(MExpression a, MExpression b);

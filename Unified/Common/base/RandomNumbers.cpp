@@ -1,6 +1,6 @@
 #include "RandomNumbers.h"
 
-#include "StartupGlobals.h"
+#include "StartupGlobalChain.h"
 
 #include <QTime>
 

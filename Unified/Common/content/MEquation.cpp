@@ -13,7 +13,7 @@ namespace {
 
 constexpr qint32 kVersion = 1;
 // Flattening only: the sides stay as typed.
-constexpr int kTypedFormOperation = 605;
+constexpr int kTypedFormOperation = kSimplifyFlatten;
 
 } // namespace
 

@@ -7,9 +7,7 @@
 
 namespace {
 
-constexpr int kSimplify = 600;
-
-MExpression simplified(MExpression value, int operation = kSimplify)
+MExpression simplified(MExpression value, int operation = kSimplifyExpand)
 {
     value.simplify(operation);
     return value;
@@ -55,12 +53,12 @@ bool MEquation::isolateVariable(char variable, MEquation& out, int operation) co
     MExpression quotient;
     if (k < 1 || !varying.divideByTerm(MTerm(variable, k), quotient))
         return false;
-    quotient.simplify(605);
+    quotient.simplify(kSimplifyFlatten);
     if (quotient.containsVariable(variable))
         return false;
 
     MExpression power(MExpression::Power, new MExpression(MTerm(variable, 1)), new MExpression(k));
-    power.simplify(kSimplify);
+    power.simplify(kSimplifyExpand);
     out = MEquation(power, simplified(constant / quotient, operation));
     return true;
 }

@@ -84,7 +84,7 @@ bool MEquation::solve(MSolutionSet& out, const MSolveInterval* interval, int exc
         return false;
     out.clear();
 
-    d.simplify(601);
+    d.simplify(kSimplifyFactor);
     if (d.kind == MExpression::Quotient) {
         MExpression top;
         d.numerator(top);

@@ -61,7 +61,7 @@ MEvaluation::MEvaluation(const char* text)
         return;
 
     m_expression = new MExpression(evalText.text());
-    m_expression->simplify(605);
+    m_expression->simplify(kSimplifyFlatten);
     if (hasAt) {
         m_form = 1;
         m_first = readValue(atText);

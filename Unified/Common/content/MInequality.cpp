@@ -15,7 +15,7 @@
 namespace {
 
 constexpr qint32 kVersion = 1;
-constexpr int kTypedFormOperation = 605;
+constexpr int kTypedFormOperation = kSimplifyFlatten;
 
 bool isKnownRelation(int relation)
 {
@@ -194,9 +194,9 @@ void MInequality::flip()
 bool MInequality::isSatisfiedBy(const MExpression& value, const MExpression& variable) const
 {
     MExpression difference = m_left - m_right;
-    difference.simplify(600);
+    difference.simplify(kSimplifyExpand);
     difference.replaceAll(variable, value);
-    difference.simplify(600);
+    difference.simplify(kSimplifyExpand);
     double v = 0;
     // A letter left over or a domain fault gives no value, and nothing is shown to hold.
     if (!difference.evaluate(v))

@@ -99,7 +99,7 @@ CString topInput(const MExpression& expression)
 MExpression* readPart(const CString& text)
 {
     auto* part = new MExpression(text.text());
-    part->simplify(605);
+    part->simplify(kSimplifyFlatten);
     return part;
 }
 
@@ -429,7 +429,7 @@ CString MIntegral::text(int format) const
     if (m_variable->isBareLetter(0, 1)) {
         MExpression differential(MExpression::Product, new MExpression(MTerm('d', 1)),
                                  new MExpression(*m_variable));
-        differential.simplify(600);
+        differential.simplify(kSimplifyExpand);
         CString differentialText;
         differential.formatText(differentialText, format);
         joinMathText(joined, format, out, differentialText);
@@ -480,7 +480,7 @@ std::unique_ptr<MExpression> differentialProduct(const MExpression& variable)
         return nullptr;
     auto product = std::make_unique<MExpression>(
         MExpression::Product, new MExpression(MTerm('d', 1)), new MExpression(variable));
-    product->simplify(600);
+    product->simplify(kSimplifyExpand);
     return product;
 }
 

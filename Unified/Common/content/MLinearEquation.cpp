@@ -15,8 +15,6 @@ M_IMPLEMENT_SERIAL(MLinearEquation, "CObject", 1)
 namespace {
 
 constexpr qint32 kSchema = 1;
-constexpr int kSimplify = 600;
-constexpr int kDivideOut = 603;
 
 // A constant rational value as n / d with d > 0; false for anything with a variable (e counts,
 // pi not), an irrational value or parts outside 32 bits.
@@ -25,7 +23,7 @@ bool rationalParts(const MExpression& value, qint64& numerator, qint64& denomina
     if (value.countVariables(0, 1) != 0)
         return false;
     MExpression copy(value);
-    copy.simplify(kSimplify);
+    copy.simplify(kSimplifyExpand);
     if (!copy.isValid() || !copy.toRationalNumber())
         return false;
     int n = 0;
@@ -56,7 +54,7 @@ MExpression variable(const char* letter)
     return MExpression(letter);
 }
 
-MExpression simplified(MExpression e, int operation = kSimplify)
+MExpression simplified(MExpression e, int operation = kSimplifyExpand)
 {
     e.simplify(operation);
     return e;
@@ -224,11 +222,11 @@ MEquation MLinearEquation::pointSlopeEquation(const MOrderedPair& point) const
     const MExpression y = variable("y");
     const MExpression x = variable("x");
     if (!m.isLegal())
-        return MEquation(MExpression(0), simplified(x - point.x(), kDivideOut));
-    const MExpression left = simplified(y - point.y(), kDivideOut);
+        return MEquation(MExpression(0), simplified(x - point.x(), kSimplifyDivideOut));
+    const MExpression left = simplified(y - point.y(), kSimplifyDivideOut);
     if (m.equalsInteger(0))
         return MEquation(left, MExpression(0));
-    const MExpression run = simplified(x - point.x(), kDivideOut);
+    const MExpression run = simplified(x - point.x(), kSimplifyDivideOut);
     if (m.equalsInteger(1))
         return MEquation(left, run);
     return MEquation(left, m * run);

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kSimplify = 600;
-constexpr int kDivideOut = 603;
 // A redraw of a point, or a pass of relatedEquation, that keeps failing gives up here: far more
 // than any range of two or more values needs.
 constexpr int kMaxRedraws = 1000;
@@ -32,7 +30,7 @@ MExpression randomSlope(int specialPercent)
         slope = MExpression(1) / MExpression(0);
     else
         slope = MExpression(0);
-    slope.simplify(kSimplify);
+    slope.simplify(kSimplifyExpand);
     return slope;
 }
 
@@ -111,7 +109,7 @@ MEquation MLinearEquation::equivalentEquation() const
         applyAll([factor](const MExpression& e) { return e * MExpression(factor); });
     }
     for (MExpression& term : t)
-        term.simplify(kSimplify);
+        term.simplify(kSimplifyExpand);
     t[0].separateCoefficients(0);
     t[1].separateCoefficients(0);
 
@@ -133,8 +131,8 @@ MEquation MLinearEquation::equivalentEquation() const
         else
             left += t[i];
     }
-    left.simplify(kDivideOut);
-    right.simplify(kDivideOut);
+    left.simplify(kSimplifyDivideOut);
+    right.simplify(kSimplifyDivideOut);
     left.separateCoefficients(0);
     right.separateCoefficients(0);
     return MEquation(left, right);

@@ -230,5 +230,5 @@ void readValueMarkup(MMathList& list, const CString& markup, int width)
     } else {
         list.setText(markup, width, nullptr);
     }
-    list.simplifyItems(605);
+    list.simplifyItems(kSimplifyFlatten);
 }

@@ -40,7 +40,7 @@ bool isZeroValue(const MExpression& value)
 
 MExpression simplified(MExpression value)
 {
-    value.simplify(600);
+    value.simplify(kSimplifyExpand);
     return value;
 }
 

@@ -98,7 +98,7 @@ MExpression pieceAtValue(const MExpression& piece, const MExpression& value)
     const char letter = copy.onlyVariable();
     if (letter != 0)
         copy.substitute(letter, value, 0);
-    copy.simplify(600);
+    copy.simplify(kSimplifyExpand);
     return copy;
 }
 
@@ -182,7 +182,7 @@ bool MPiecewiseFunction::parse(const CString& source)
         CString pieceText = text.mid(fo + 1, fc - fo - 1);
         pieceText.strip(" ");
         MExpression piece(pieceText.text());
-        piece.simplify(605);
+        piece.simplify(kSimplifyFlatten);
         // The expression reader takes "" for 0; an empty bracket is no piece.
         if (pieceText.isEmpty() || !piece.isValid() || !isRelationCondition(condition) ||
             !used.insert(co).second || !used.insert(fo).second) {

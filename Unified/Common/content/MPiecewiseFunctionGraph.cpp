@@ -84,7 +84,7 @@ int MPiecewiseFunction::endpoint(const MExpression& piece, const MExpression& va
             if (!holes.getSolution(i, hole) || !hole.isEqual(value))
                 continue;
             MExpression simplified(piece);
-            simplified.simplify(600);
+            simplified.simplify(kSimplifyExpand);
             if (!value.evaluate(x) || !simplified.evaluateAt(x, y, letter) || !std::isfinite(y))
                 return NoPoint;
             out = MPoint(x, y);

@@ -76,7 +76,7 @@ void valuesInInterval(const MExpression& s, double lo, int loClosed, double hi, 
     if (!c.evaluate(cValue))
         return;
     MExpression varying = s - c;
-    varying.simplify(600);
+    varying.simplify(kSimplifyExpand);
     if (!varying.evaluateAt(1.0, period, n) || almostEqual(period, 0.0, 4))
         return;
     double t1 = (lo - cValue) / period;
@@ -91,7 +91,7 @@ void valuesInInterval(const MExpression& s, double lo, int loClosed, double hi, 
     for (double k = first; k <= last; k += 1) {
         MExpression instance;
         s.substituteSingleVariable(instance, MExpression(int(k)));
-        instance.simplify(600);
+        instance.simplify(kSimplifyExpand);
         double v = 0;
         if (instance.evaluate(v) && inInterval(v, lo, loClosed, hi, hiClosed))
             out.addSolution(instance, 1);

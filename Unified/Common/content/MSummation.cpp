@@ -20,7 +20,7 @@ M_IMPLEMENT_SERIAL(MSummation, "CObject", 1)
 namespace {
 
 constexpr qint32 kVersion = 1;
-constexpr int kSimplifyOperation = 605;
+constexpr int kSimplifyOperation = kSimplifyFlatten;
 constexpr int kSigmaCode = 74;
 
 // The text between the brackets after keyword; false when the keyword has no argument.

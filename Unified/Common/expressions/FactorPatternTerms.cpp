@@ -11,7 +11,7 @@ bool isRealIntegerNumber(const MNumber& n)
 MTerm variablePartOf(const MTerm& t)
 {
     MTerm v = t.variablePart(0, 0);
-    v.simplify(604);
+    v.simplify(kSimplifySimplest);
     return v;
 }
 
@@ -19,7 +19,7 @@ bool variableRootOf(const MTerm& variablePart, int index, MTerm& out)
 {
     if (!variablePart.variableRoot(index, out))
         return false;
-    out.simplify(604);
+    out.simplify(kSimplifySimplest);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "MPrintable.h"
 #include "MSimplifyOptions.h"
 #include "MTerm.h"
+#include "SimplifyOperations.h"
 #include "SmallBlockPool.h"
 
 #include <utility>
@@ -578,11 +579,12 @@ public:
 
     // ---- Algebra (MExpressionTransform.cpp and the rule files) ----
 
-    // Operations: 600 simplify, 601 factor, 603 simplify and divide out, 604 the simplest of
-    // those three, 605 flatten, 610 tidy; any other code leaves the tree as it is. Every
-    // operation ends with the root's angle unit on every node. The options record is accepted
+    // Operations (SimplifyOperations.h): kSimplifyExpand, kSimplifyFactor, kSimplifyDivideOut,
+    // kSimplifySimplest (the simplest of those three), kSimplifyFlatten, kSimplifyTidy; any
+    // other code leaves the tree as it is. Every operation ends with the root's angle unit on
+    // every node. The options record is accepted
     // for the callers and not read: the rules run in one fixed form.
-    void simplify(int operation = 600, MSimplifyOptions* options = nullptr);
+    void simplify(int operation = kSimplifyExpand, MSimplifyOptions* options = nullptr);
     void transform(int operation);
     // The per-node simplifiers of 600 and 601: return at once in state 851 (852), otherwise run
     // the rule set of the node's kind and end in that state. A rule set not written yet leaves

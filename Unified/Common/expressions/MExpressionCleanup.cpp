@@ -364,8 +364,8 @@ bool MExpression::combineLikeTerms()
     // Only matrix and vector children add up: a sum without any skips both scans.
     bool mayChangeAgain = false;
     if (holdsMatrixOrVector(children)) {
-        addMatricesInSum(801);
-        addVectorsInSum(801);
+        addMatricesInSum(kResimplifyExpand);
+        addVectorsInSum(kResimplifyExpand);
         mayChangeAgain = true;
     }
     bool combined = false;
@@ -490,8 +490,8 @@ void MExpression::tidy()
             if (node.removeZeros())
                 break;
             node.mergeTermFactors();
-            node.multiplyMatricesInProduct(801);
-            node.scaleVectorInProduct(801);
+            node.multiplyMatricesInProduct(kResimplifyExpand);
+            node.scaleVectorInProduct(kResimplifyExpand);
             node.removeUnitFactor();
             node.collapseSingleChild();
             break;

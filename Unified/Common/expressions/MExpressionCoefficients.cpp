@@ -61,7 +61,7 @@ int MExpression::termCount() const
     if (kind == TermLeaf)
         return 1;
     MExpression copy(*this);
-    copy.transform(600);
+    copy.transform(kSimplifyExpand);
     if (!copy.isPolynomial())
         return -1;
     switch (copy.kind) {
@@ -105,7 +105,7 @@ MExpression& MExpression::coefficientOfPower(MExpression& out, int n, int ignore
     }
     if (state == NotSimplified && !isSumOfTermLeaves(*this)) {
         MExpression expanded(*this);
-        expanded.simplify(600);
+        expanded.simplify(kSimplifyExpand);
         if (expanded.state != NotSimplified)
             return expanded.coefficientOfPower(out, n, ignorePi, ignoreE);
     }
@@ -150,7 +150,7 @@ MExpression& MExpression::coefficientOfPower(MExpression& out, int n, int ignore
     } else if (degree(ignorePi, ignoreE) == n) {
         result = *this;
     }
-    result.simplify(600);
+    result.simplify(kSimplifyExpand);
     out = std::move(result);
     return out;
 }
@@ -174,7 +174,7 @@ bool MExpression::solvePurePower(MSolutionSet& set) const
     if (c.equalsInteger(0))
         return false;
     MExpression radicand = (-b) / c;
-    radicand.transform(600);
+    radicand.transform(kSimplifyExpand);
     double value = 0;
     if (e % 2 == 0 && radicand.evaluate(value) && value < 0)
         return true;
@@ -182,11 +182,11 @@ bool MExpression::solvePurePower(MSolutionSet& set) const
         return true;
     MExpression r;
     makeRoot(r, MExpression(e), radicand);
-    r.transform(600);
+    r.transform(kSimplifyExpand);
     set.addSolution(r, 1);
     if (e % 2 == 0) {
         MExpression negative = -r;
-        negative.transform(600);
+        negative.transform(kSimplifyExpand);
         set.addSolution(negative, 1);
     }
     return true;

@@ -309,13 +309,13 @@ void MExpression::simplifyPower()
     evaluateDecimalPowerOrLogarithm();
     evenPowerOfAbsoluteValue();
     cancelPowerOfLogarithm();
-    rationalExponentToRoot(801);
-    reduceRootIndexAndExponent(801);
-    distributePowerOverQuotient(801);
+    rationalExponentToRoot(kResimplifyExpand);
+    reduceRootIndexAndExponent(kResimplifyExpand);
+    distributePowerOverQuotient(kResimplifyExpand);
     expandPowerOfSum();
-    expandIntegerPower(801);
+    expandIntegerPower(kResimplifyExpand);
     simplifyTrivialPower();
-    reciprocalOfNegativePower(801);
+    reciprocalOfNegativePower(kResimplifyExpand);
 }
 
 // As simplifyPower with factoring, but a power of a quotient or of a sum stays as it is.
@@ -331,15 +331,15 @@ void MExpression::factorPower()
     evaluateDecimalPowerOrLogarithm();
     evenPowerOfAbsoluteValue();
     cancelPowerOfLogarithm();
-    rationalExponentToRoot(800);
-    reduceRootIndexAndExponent(800);
+    rationalExponentToRoot(kResimplifyFactor);
+    reduceRootIndexAndExponent(kResimplifyFactor);
     // Factored forms keep a power of a quotient or of a sum: written out as a product, the
     // quotient factors would be multiplied together again.
     if (kind == Power && children.count() == 2 && children.at(0)->kind != Quotient &&
         children.at(0)->kind != Sum)
-        expandIntegerPower(800);
+        expandIntegerPower(kResimplifyFactor);
     simplifyTrivialPower();
-    reciprocalOfNegativePower(800);
+    reciprocalOfNegativePower(kResimplifyFactor);
 }
 
 // x^(-n) -> 1/x^n, (a/b)^(-n) -> (b/a)^n
@@ -387,7 +387,7 @@ void MExpression::distributePowerOverQuotient(int operation)
     auto* bottom = new MExpression(Power, new MExpression(std::move(*base->children.at(1))),
                                    new MExpression(std::move(*exponent)));
     MExpression result(Quotient, top, bottom);
-    if (operation == 800 || operation == 801) {
+    if (operation == kResimplifyFactor || operation == kResimplifyExpand) {
         // The parts first, as the quotient's own simplifier would.
         for (MExpression* part : result.children)
             resimplifyIfAsked(*part, operation);
@@ -418,7 +418,7 @@ void MExpression::expandIntegerPowersInTree()
         if (node->kind == TermLeaf)
             continue;
         if (node->kind == Power)
-            node->expandIntegerPower(800);
+            node->expandIntegerPower(kResimplifyFactor);
         node->tidy();
     }
 }

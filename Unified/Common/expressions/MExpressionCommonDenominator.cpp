@@ -126,8 +126,8 @@ ONDREL_NOINLINE bool reduceLeadingTerms(MExpression& quotient, MExpression& top,
     } else {
         reduceTermRatio(top.term, bottom.term);
     }
-    top.term.simplify(604);
-    bottom.term.simplify(604);
+    top.term.simplify(kSimplifySimplest);
+    bottom.term.simplify(kSimplifySimplest);
     top.markChanged();
     bottom.markChanged();
     quotient.markChanged();
@@ -252,7 +252,7 @@ void MExpression::distributeOverSum(int operation, int simplifyRest)
     kind = Sum;
     term = MTerm();
     children.reserve(sum->children.count());
-    const bool leafRest = operation == 801 && isFinishedNonzeroLeaf(*rest);
+    const bool leafRest = operation == kResimplifyExpand && isFinishedNonzeroLeaf(*rest);
     bool restPlaced = false;
     for (int i = 0; i < sum->children.count(); ++i) {
         MExpression* summand = sum->children.at(i);
@@ -285,7 +285,7 @@ void MExpression::distributeOverSum(int operation, int simplifyRest)
     sum->children.clear();
     delete sum;
     markChanged();
-    if (operation == 801)
+    if (operation == kResimplifyExpand)
         simplifyNode();
 }
 

@@ -16,7 +16,7 @@ namespace {
 bool isUnitTerm(const MTerm& t)
 {
     MTerm copy(t);
-    copy.simplify(604);
+    copy.simplify(kSimplifySimplest);
     return copy.variableCount(0, 0) == 0 && !copy.coefficient().isImaginary() &&
            copy.coefficient().isInteger(1);
 }
@@ -97,7 +97,7 @@ public:
         Run& run = m_runs[size_t(i)];
         if (!run.simplified) {
             run.simplified.reset(new MExpression(*run.node));
-            run.simplified->simplify(600);
+            run.simplified->simplify(kSimplifyExpand);
         }
         return *run.simplified;
     }
@@ -213,7 +213,7 @@ bool lowerExponent(FactorEntries& list, int i, const MExpression& h)
         *exponent = *exponent - h;
         exponent->state = MExpression::NotSimplified;
         node->state = MExpression::NotSimplified;
-        node->simplify(600);
+        node->simplify(kSimplifyExpand);
     }
     return false;
 }
@@ -293,8 +293,8 @@ bool minimumExponent(const MExpression& first, const MExpression& second, MExpre
 {
     MExpression a(first);
     MExpression b(second);
-    a.transform(603);
-    b.transform(603);
+    a.transform(kSimplifyDivideOut);
+    b.transform(kSimplifyDivideOut);
     const auto summands = [](const MExpression& e) {
         std::vector<const MExpression*> list;
         if (e.kind == MExpression::Sum) {
@@ -378,7 +378,7 @@ MExpression greatestCommonFactor(const MExpression& first, const MExpression& se
         for (int i = 0; i < a.runCount();) {
             const MExpression& value = a.simplifiedAt(i);
             MExpression negated = -value;
-            negated.simplify(600);
+            negated.simplify(kSimplifyExpand);
             int taken = 0;
             while (taken < a.countAt(i)) {
                 int match = -1;

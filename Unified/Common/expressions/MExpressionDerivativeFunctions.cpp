@@ -59,7 +59,7 @@ bool splitKeepsValue(const MExpression& index, const MExpression& p)
     if (isOddInteger(index))
         return true;
     MExpression rational(p);
-    rational.simplify(600);
+    rational.simplify(kSimplifyExpand);
     if (!rational.toRationalNumber())
         return false;
     return isOddInteger(rational.kind == MExpression::Quotient ? *rational.children.at(0)

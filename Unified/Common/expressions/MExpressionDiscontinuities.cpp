@@ -23,7 +23,7 @@ bool MExpression::findDiscontinuities(MSolutionSet& holes, MSolutionSet& asympto
     if (evaluate(constant))
         return true;
     MExpression factored(*this);
-    factored.simplify(601);
+    factored.simplify(kSimplifyFactor);
     MExpression n;
     MExpression d;
     factored.splitFraction(n, d);

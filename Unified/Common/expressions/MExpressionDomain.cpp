@@ -146,7 +146,7 @@ bool MExpression::isRootFree(int allowEAndPi) const
     switch (kind) {
     case TermLeaf: {
         MTerm simplified(term);
-        simplified.simplify(600);
+        simplified.simplify(kSimplifyExpand);
         if (simplified.isImaginary())
             return false;
         return allowEAndPi ||

@@ -160,7 +160,7 @@ const MExpression& MSimplifiedCopy::simplified()
 {
     if (!m_made) {
         m_copy = *m_node;
-        m_copy.simplify(600);
+        m_copy.simplify(kSimplifyExpand);
         m_made = true;
     }
     return m_copy;

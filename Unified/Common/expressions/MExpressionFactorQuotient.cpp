@@ -23,7 +23,7 @@ bool isPowerNode(const MExpression& node)
 bool isOpposite(const MExpression& a, const MExpression& b)
 {
     MExpression negated = -b;
-    negated.simplify(600);
+    negated.simplify(kSimplifyExpand);
     return a.isEqual(negated);
 }
 
@@ -73,7 +73,7 @@ void MExpression::factorQuotient()
     }
     if (state == Factored)
         return;
-    flattenQuotientOfQuotient(800);
+    flattenQuotientOfQuotient(kResimplifyFactor);
     if (state == Factored)
         return;
     if (kind == Quotient)
@@ -86,7 +86,7 @@ void MExpression::factorQuotient()
     if (kind == Quotient)
         cancelLeadingTerms();
     if (kind == Quotient)
-        rationalizeDenominator(800);
+        rationalizeDenominator(kResimplifyFactor);
     if (kind == Quotient)
         makeDenominatorPositive();
     if (kind == Quotient)

@@ -60,7 +60,7 @@ MExpression dividedTerm(const MExpression& t, const MExpression& g)
 {
     MExpression q = t / g;
     q.cancelLeadingTerms();
-    q.cancelQuotientFactors(600, 1);
+    q.cancelQuotientFactors(kSimplifyExpand, 1);
     if (q.kind == MExpression::Quotient)
         q.cancelCommonFactors();
     if (q.kind == MExpression::Quotient)
@@ -140,7 +140,7 @@ bool takeOutCommonTerm(MExpression& sum)
         MTerm q;
         if (!divideTerms(t->term, g, q))
             return false;
-        q.simplify(604);
+        q.simplify(kSimplifySimplest);
         rest.children.append(new MExpression(q));
     }
     rest.state = MExpression::NotSimplified;
@@ -501,7 +501,7 @@ void factorGatheredSum(MExpression& sum)
 {
     if (sum.kind != MExpression::Sum)
         return;
-    sum.addFractions(800);
+    sum.addFractions(kResimplifyFactor);
     if (sum.kind != MExpression::Sum)
         return;
     if (sum.factorOverIntegers(10000))
@@ -775,7 +775,7 @@ bool MExpression::factorCubic()
     product.state = NotSimplified;
     takeOver(product);
     markChanged();
-    transform(601);
+    transform(kSimplifyFactor);
     return true;
 }
 
@@ -830,7 +830,7 @@ bool MExpression::factorByRationalRoots(int degreeOfSum)
                 if (!dividePolynomials(rest, f, q, r))
                     return false;
                 MExpression zero(r);
-                zero.simplify(600);
+                zero.simplify(kSimplifyExpand);
                 if (!zero.equalsInteger(0))
                     return false;
                 found = any ? found * f : f;
@@ -845,7 +845,7 @@ bool MExpression::factorByRationalRoots(int degreeOfSum)
     product.state = NotSimplified;
     takeOver(product);
     markChanged();
-    transform(601);
+    transform(kSimplifyFactor);
     return true;
 }
 

@@ -235,7 +235,7 @@ void readLimitWords(MExpression& node, const std::string& text)
     for (int i = 0; i < 3; ++i) {
         MExpression* part = new MExpression(words.mid(open[i] + 1, close[i] - open[i] - 1).text());
         node.children.append(part);
-        part->simplify(605);
+        part->simplify(kSimplifyFlatten);
     }
     CString lowered(words);
     lowered.toLower();
@@ -314,7 +314,7 @@ void readEvaluation(MExpression& node, const TextRange& text, size_t open)
     }
     MNodeList& c = node.children;
     for (MExpression* argument : c)
-        argument->transform(605);
+        argument->transform(kSimplifyFlatten);
     MEvaluation* bar = c.count() == 2 ? new MEvaluation(*c.at(0), *c.at(1), 1)
                                       : new MEvaluation(*c.at(0), *c.at(1), *c.at(2));
     node.children.deleteAll();

@@ -106,7 +106,7 @@ bool MExpression::isPolynomial() const
         return true;
 
     MExpression copy(*this);
-    copy.simplify(600);
+    copy.simplify(kSimplifyExpand);
     switch (copy.kind) {
     case Sum:
     case Product:

@@ -204,8 +204,8 @@ bool dividePolynomials(const MExpression& dividend, const MExpression& divisor,
         return false;
     if (rest.degree(0, 0) < by.degree(0, 0))
         return false;
-    rest.transform(603);
-    by.transform(603);
+    rest.transform(kSimplifyDivideOut);
+    by.transform(kSimplifyDivideOut);
     int restDegree = rest.degree(0, 0);
     const int byDegree = by.degree(0, 0);
     // A single term or a constant divisor has no leading child to divide by, and a constant one
@@ -228,7 +228,7 @@ bool dividePolynomials(const MExpression& dividend, const MExpression& divisor,
         if (!factor.isPolynomial())
             return false;
         MExpression next = rest - by * factor;
-        next.transform(603);
+        next.transform(kSimplifyDivideOut);
         next.orderTermsByDegree();
         rest = std::move(next);
         running = running + factor;

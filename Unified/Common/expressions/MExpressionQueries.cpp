@@ -674,7 +674,7 @@ void MExpression::perturbNumbers(int range, int percent, int keepPositive, int k
         if (keepPositive && v < 0)
             v = -v;
         term.setCoefficient(MNumber(v));
-        term.simplify(604);
+        term.simplify(kSimplifySimplest);
         return;
     }
     switch (kind) {
@@ -706,7 +706,7 @@ void MExpression::randomlyNegateTerms(int percent)
     if (kind == TermLeaf) {
         if (percentChance(percent)) {
             term *= MTerm(-1);
-            term.simplify(604);
+            term.simplify(kSimplifySimplest);
         }
         return;
     }
@@ -744,7 +744,7 @@ void MExpression::simplifyTermLeaves()
     for (MExpression* child : children)
         child->simplifyTermLeaves();
     if (kind == TermLeaf && !term.isSimplified()) {
-        term.simplify(605);
+        term.simplify(kSimplifyFlatten);
         markChanged();
     }
 }

@@ -34,7 +34,7 @@ MExpression conjugate(const MExpression& sum)
 bool rationalizingFactor(const MExpression& denominator, MExpression& factor)
 {
     MExpression c(denominator);
-    c.transform(603);
+    c.transform(kSimplifyDivideOut);
     if (c.kind != MExpression::Sum && c.kind != MExpression::Product &&
         c.kind != MExpression::TermLeaf && c.kind != MExpression::Root)
         return false;
@@ -131,7 +131,7 @@ bool MExpression::rationalizeDenominator(int finish)
     *children.at(1) = std::move(denominator);
     markChanged();
     tidy();
-    if (finish == 800)
+    if (finish == kResimplifyFactor)
         factorNode();
     else
         simplifyNode();

@@ -92,7 +92,7 @@ inline void gatherLikeTerms(MExpression& node)
 // 800 -> factorNode, any other code -> simplifyNode.
 inline void resimplify(MExpression& node, int code)
 {
-    if (code == 800)
+    if (code == kResimplifyFactor)
         node.factorNode();
     else
         node.simplifyNode();
@@ -101,9 +101,9 @@ inline void resimplify(MExpression& node, int code)
 // 800 -> factorNode, 801 -> simplifyNode, any other code -> nothing.
 inline void resimplifyIfAsked(MExpression& node, int code)
 {
-    if (code == 800)
+    if (code == kResimplifyFactor)
         node.factorNode();
-    else if (code == 801)
+    else if (code == kResimplifyExpand)
         node.simplifyNode();
 }
 

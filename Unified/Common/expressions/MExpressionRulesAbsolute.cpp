@@ -373,7 +373,7 @@ void MExpression::simplifyNorm()
         done = normToRoot();
     }
     if (done)
-        simplify(600);
+        simplify(kSimplifyExpand);
 }
 
 void MExpression::factorNorm()
@@ -381,7 +381,7 @@ void MExpression::factorNorm()
     if (kind != Norm)
         return;
     if (normToRoot())
-        simplify(601);
+        simplify(kSimplifyFactor);
     else
         factorChildren();
 }

@@ -24,10 +24,10 @@ void replaceByDifference(MExpression& node, int operation)
 
 void MExpression::simplifyEvaluation()
 {
-    replaceByDifference(*this, 600);
+    replaceByDifference(*this, kSimplifyExpand);
 }
 
 void MExpression::factorEvaluation()
 {
-    replaceByDifference(*this, 601);
+    replaceByDifference(*this, kSimplifyFactor);
 }

@@ -54,7 +54,7 @@ void MExpression::simplifyRoot()
         return;
     }
     flattenRootOfRoot();
-    extractRootFactors(801);
+    extractRootFactors(kResimplifyExpand);
     // What came out of the root leaves a product (2x * sqrt(2x)): its own worker finishes it, so
     // that a second run finds nothing left to do.
     if (kind != Root) {
@@ -80,7 +80,7 @@ void MExpression::simplifyRoot()
         }
     }
     simplifyTrivialRoot();
-    splitRootOfQuotient(801);
+    splitRootOfQuotient(kResimplifyExpand);
 }
 
 void MExpression::factorRoot()
@@ -93,13 +93,13 @@ void MExpression::factorRoot()
         return;
     }
     flattenRootOfRoot();
-    extractRootFactors(800);
+    extractRootFactors(kResimplifyFactor);
     if (kind != Root) {
         factorNode();
         return;
     }
     simplifyTrivialRoot();
-    splitRootOfQuotient(800);
+    splitRootOfQuotient(kResimplifyFactor);
 }
 
 // k-th root of (a^k b) -> a * (k-th root of b): sqrt(8x^3) -> 2x sqrt(2x)
@@ -114,7 +114,7 @@ void MExpression::extractRootFactors(int finish)
         return;
     // Worked on a copy, so that a root with nothing to take out is left exactly as it was.
     MExpression radicand(*children.at(1));
-    radicand.transform(601);
+    radicand.transform(kSimplifyFactor);
     MExpression outside(1);
     MExpression inside(1);
     if (radicand.kind == Product) {

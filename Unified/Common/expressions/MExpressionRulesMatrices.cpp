@@ -22,7 +22,7 @@ bool isGridMatrix(const MExpression* node)
 // The entries of a rebuilt matrix: 800 factors them, anything else simplifies.
 int entryOperation(int operation)
 {
-    return operation == 800 ? 601 : 600;
+    return operation == kResimplifyFactor ? kSimplifyFactor : kSimplifyExpand;
 }
 
 } // namespace

@@ -301,7 +301,7 @@ void MExpression::reduceRootIndexAndExponent(int operation)
     // Both parts are term leaves here, so their common factor is the term one; the division
     // by it is exact and is written straight into the two leaves.
     MTerm g = commonFactor(m->term, n->term);
-    g.simplify(604);
+    g.simplify(kSimplifySimplest);
     if (g.coefficient().isEqual(MNumber(1)) && g.variableCount(0, 0) == 0)
         return;
     if (g.coefficient().isZero())
@@ -310,8 +310,8 @@ void MExpression::reduceRootIndexAndExponent(int operation)
     MTerm newN;
     if (!divideTerms(m->term, g, newM) || !divideTerms(n->term, g, newN))
         return;
-    newM.simplify(604);
-    newN.simplify(604);
+    newM.simplify(kSimplifySimplest);
+    newN.simplify(kSimplifySimplest);
     m->term = newM;
     n->term = newN;
     m->markChanged();
@@ -333,7 +333,7 @@ bool MExpression::expandIntegerPower(int operation)
     if (!exactPowerFits(*children.at(0), n))
         return false;
     children.deleteAt(1);
-    if (operation == 801 && isFinishedNonzeroLeaf(*children.at(0))) {
+    if (operation == kResimplifyExpand && isFinishedNonzeroLeaf(*children.at(0))) {
         // What the product simplifier makes of n copies of such a leaf: the first takes the
         // others' terms in order and stands for the product, finished.
         MExpression* base = children.at(0);

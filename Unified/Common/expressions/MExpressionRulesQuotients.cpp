@@ -936,7 +936,7 @@ void MExpression::flattenQuotientOfQuotient(int operation)
     delete inner->children.replaceAt(1, bc);
     hoistChild(0);
     markChanged();
-    if (operation == 800 || operation == 801)
+    if (operation == kResimplifyFactor || operation == kResimplifyExpand)
         resimplify(*this, operation);
 }
 

@@ -15,7 +15,7 @@ bool hasComponents(const MExpression* node)
 // The components of a rebuilt vector: 800 factors them, anything else simplifies.
 void simplifyComponents(MExpVectorBase& vector, int operation)
 {
-    vector.simplifyComponents(operation == 800 ? 601 : 600);
+    vector.simplifyComponents(operation == kResimplifyFactor ? kSimplifyFactor : kSimplifyExpand);
 }
 
 } // namespace

@@ -47,7 +47,7 @@ bool MExpression::replaceAndCheck(const MExpression& pattern, const MExpression&
     out = *this;
     out.replaceAll(pattern, replacement);
     MExpression check(out);
-    check.simplify(600);
+    check.simplify(kSimplifyExpand);
     return check.isValid();
 }
 

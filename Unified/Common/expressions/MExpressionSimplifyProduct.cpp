@@ -116,7 +116,7 @@ ONDREL_NOINLINE void mergeRootFactors(MExpression& node, int operation)
             }
             if (r->children.at(1)->isEqual(*s->children.at(1))) {
                 MExpression exponent = reciprocalSum(*r->children.at(0), *s->children.at(0));
-                exponent.transform(600);
+                exponent.transform(kSimplifyExpand);
                 MExpression merged = *r->children.at(1) ^ exponent;
                 merged.rationalExponentToRoot(operation);
                 r->takeOver(merged);
@@ -171,17 +171,17 @@ void MExpression::simplifyProduct()
     flattenNested();
     if (kind != Product || applyZeroRule(*this))
         return;
-    combineRootFactors(801);
+    combineRootFactors(kResimplifyExpand);
     if (kind != Product)
         return;
-    mergeAbsoluteValueFactors(801);
+    mergeAbsoluteValueFactors(kResimplifyExpand);
     if (kind != Product)
         return;
     flattenNested();
     mergeTermFactors();
-    multiplyMatricesInProduct(801);
-    scaleVectorInProduct(801);
-    absorbQuotientFactor(801);
+    multiplyMatricesInProduct(kResimplifyExpand);
+    scaleVectorInProduct(kResimplifyExpand);
+    absorbQuotientFactor(kResimplifyExpand);
     if (kind != Product)
         return;
     mergePowersWithEqualBases();
@@ -189,7 +189,7 @@ void MExpression::simplifyProduct()
     collapseSingleChild();
     if (kind != Product)
         return;
-    distributeOverSum(801, 1);
+    distributeOverSum(kResimplifyExpand, 1);
     orderFactors(*this);
 }
 
@@ -202,23 +202,23 @@ void MExpression::factorProduct()
     // Unlike 600 the worker goes on: every later step leaves the number 0 alone.
     applyZeroRule(*this);
     collapseSingleChild();
-    absorbQuotientFactor(800);
+    absorbQuotientFactor(kResimplifyFactor);
     if (kind != Product)
         return;
     factorChildren();
     if (kind != Product)
         return;
-    combineRootFactors(800);
+    combineRootFactors(kResimplifyFactor);
     if (kind != Product)
         return;
-    mergeAbsoluteValueFactors(800);
+    mergeAbsoluteValueFactors(kResimplifyFactor);
     if (kind != Product)
         return;
     flattenNested();
     mergeTermFactors();
-    multiplyMatricesInProduct(800);
-    scaleVectorInProduct(800);
-    absorbQuotientFactor(800);
+    multiplyMatricesInProduct(kResimplifyFactor);
+    scaleVectorInProduct(kResimplifyFactor);
+    absorbQuotientFactor(kResimplifyFactor);
     if (kind != Product)
         return;
     removeUnitFactor();

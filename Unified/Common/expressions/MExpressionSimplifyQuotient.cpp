@@ -41,8 +41,8 @@ void MExpression::simplifyQuotient()
                 simplifyNode();
             }
         }
-        flattenQuotientOfQuotient(801);
-        rationalizeDenominator(801);
+        flattenQuotientOfQuotient(kResimplifyExpand);
+        rationalizeDenominator(kResimplifyExpand);
         makeDenominatorPositive();
         removeUnitFactor();
         collapseSingleChild();
@@ -63,7 +63,7 @@ bool MExpression::simplifyLimit()
         return false;
     if (resolveAbsoluteValuesInLimit() && children.count() >= 3)
         children.at(2)->simplifyNode();
-    return limitBySubstitution(801);
+    return limitBySubstitution(kResimplifyExpand);
 }
 
 // lim(v -> a) f -> f with v := a, when that is defined and nothing approaches infinity or jumps
@@ -78,7 +78,7 @@ bool MExpression::limitBySubstitution(int finish)
         return false;
     takeOver(result);
     markChanged();
-    if (finish == 800)
+    if (finish == kResimplifyFactor)
         factorNode();
     else
         simplifyNode();

@@ -61,7 +61,7 @@ void MExpression::simplifySum()
     collapseSingleChild();
 
     if (kind == Sum)
-        addFractions(801);
+        addFractions(kResimplifyExpand);
     collapseSingleChild();
 }
 

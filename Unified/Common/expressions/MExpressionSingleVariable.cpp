@@ -111,7 +111,7 @@ MExpression& leastCommonMultiple(MExpression& out, const MExpression& a, const M
 {
     MExpression product = a * b;
     MExpression result = product / greatestCommonFactor(a, b);
-    result.simplify(600);
+    result.simplify(kSimplifyExpand);
     out = std::move(result);
     return out;
 }

@@ -37,7 +37,7 @@ MLabel& MExpression::makeTextLabel(MLabel& out, int withDegrees, int pointSize) 
 bool MExpression::constantPartOfQuotient(const MExpression& divisor, MExpression& out) const
 {
     MExpression quotient = *this / divisor;
-    quotient.transform(603);
+    quotient.transform(kSimplifyDivideOut);
     out = MExpression(0);
     if (quotient.kind == TermLeaf && quotient.degree(0, 0) == 0) {
         out = MExpression(quotient.term.coefficient());
@@ -69,7 +69,7 @@ bool MExpression::constantPartOfQuotient(const MExpression& divisor, MExpression
 int MExpression::horizontalAsymptote(MExpression& out) const
 {
     MExpression simplified(*this);
-    simplified.transform(600);
+    simplified.transform(kSimplifyExpand);
     const bool isQuotient = simplified.kind == Quotient && simplified.children.count() == 2;
     const MExpression denominator = isQuotient ? *simplified.children.at(1) : MExpression(1);
     MExpression numerator(simplified);
@@ -90,7 +90,7 @@ int MExpression::horizontalAsymptote(MExpression& out) const
     numerator.coefficientOfPower(leadingN, n, 1, 1);
     denominator.coefficientOfPower(leadingD, d, 1, 1);
     out = leadingN / leadingD;
-    out.transform(600);
+    out.transform(kSimplifyExpand);
     return 1;
 }
 
@@ -98,7 +98,7 @@ int MExpression::horizontalAsymptote(MExpression& out) const
 MExpression& MExpression::splitOffTermFactor(MExpression& out)
 {
     MExpression factored(*this);
-    factored.transform(601);
+    factored.transform(kSimplifyFactor);
     if (factored.kind == Product && factored.children.count() >= 2) {
         for (int i = 0; i < factored.children.count(); ++i) {
             if (factored.children.at(i)->kind != TermLeaf)
@@ -118,5 +118,5 @@ MExpression& MExpression::splitOffTermFactor(MExpression& out)
 
 void MExpression::applyTidy()
 {
-    transform(610);
+    transform(kSimplifyTidy);
 }

@@ -12,7 +12,7 @@ namespace {
 
 MExpression simplified(MExpression value)
 {
-    value.simplify(600);
+    value.simplify(kSimplifyExpand);
     return value;
 }
 
@@ -220,9 +220,9 @@ bool MExpression::solveLogarithmic(MSolutionSet& set) const
 {
     set.clear();
     MExpression work(*this);
-    work.simplify(600);
+    work.simplify(kSimplifyExpand);
     if (work.combineLogarithms())
-        work.simplify(600);
+        work.simplify(kSimplifyExpand);
     MExpression logarithm;
     if (!work.findFirstOfKind(Logarithm, logarithm, 1) || logarithm.children.count() != 2)
         return false;
@@ -356,7 +356,7 @@ bool MExpression::solveTrigonometric(MSolutionSet& set, int degrees) const
         if (!argument.isolate(target, v))
             return false;
         // (30 + 360n)/2 -> 15 + 180n
-        v.simplify(600);
+        v.simplify(kSimplifyExpand);
         v.divideOutQuotient();
         collected.addSolution(v, 1);
     }

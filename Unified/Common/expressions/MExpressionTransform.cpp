@@ -78,7 +78,7 @@ void normaliseTermLeaves(MExpression& root)
 {
     walkBottomUp(root, [](MExpression& node) {
         if (node.kind == MExpression::TermLeaf && !node.term.isSimplified()) {
-            node.term.simplify(605);
+            node.term.simplify(kSimplifyFlatten);
             node.extentValid = 0;
         }
     });
@@ -97,12 +97,12 @@ void MExpression::simplify(int operation, MSimplifyOptions* options)
 void MExpression::transform(int operation)
 {
     switch (operation) {
-    case 600:
-    case 601:
-    case 603:
-    case 604:
-    case 605:
-    case 610:
+    case kSimplifyExpand:
+    case kSimplifyFactor:
+    case kSimplifyDivideOut:
+    case kSimplifySimplest:
+    case kSimplifyFlatten:
+    case kSimplifyTidy:
         break;
     default:
         // No caller names another operation; the tree is left as it is.
@@ -112,27 +112,27 @@ void MExpression::transform(int operation)
     if (!scope.mayRunNode())
         return;
     const int unit = angleUnit;
-    if (operation != 605)
+    if (operation != kSimplifyFlatten)
         fractionCoefficientsToQuotients();
 
     switch (operation) {
-    case 600:
+    case kSimplifyExpand:
         simplifyNode();
         break;
-    case 601:
+    case kSimplifyFactor:
         tidy();
         factorNode();
         break;
-    case 603:
+    case kSimplifyDivideOut:
         simplifyNode();
         divideOutQuotient();
         break;
-    case 604: {
+    case kSimplifySimplest: {
         // The copies start after step 1, which has already run on this tree.
         MExpression best(*this);
-        best.transform(600);
+        best.transform(kSimplifyExpand);
         int bestScore = best.complexity();
-        for (int candidateOperation : {603, 601}) {
+        for (int candidateOperation : {kSimplifyDivideOut, kSimplifyFactor}) {
             MExpression candidate(*this);
             candidate.transform(candidateOperation);
             const int score = candidate.complexity();
@@ -145,16 +145,17 @@ void MExpression::transform(int operation)
         *this = std::move(best);
         break;
     }
-    case 605:
+    case kSimplifyFlatten:
         flattenTree();
         normaliseTermLeaves(*this);
         break;
-    case 610:
+    case kSimplifyTidy:
         tidy();
         break;
     }
 
-    if (operation == 600 || operation == 601 || operation == 603) {
+    if (operation == kSimplifyExpand || operation == kSimplifyFactor ||
+        operation == kSimplifyDivideOut) {
         divideDecimalTerms();
         mergeEqualFactors();
     }
@@ -177,7 +178,7 @@ void MExpression::simplifyNode()
     switch (kind) {
     case TermLeaf:
         if (!term.isSimplified())
-            term.simplify(604);
+            term.simplify(kSimplifySimplest);
         break;
     case Sine:
     case Cosine:
@@ -253,12 +254,12 @@ void MExpression::simplifyNode()
         break;
     case MatrixNode:
         if (matrix)
-            matrix->simplifyEntries(600);
+            matrix->simplifyEntries(kSimplifyExpand);
         break;
     case Vector2D:
     case Vector3D:
         if (MExpVectorBase* vector = componentVector())
-            vector->simplifyComponents(600);
+            vector->simplifyComponents(kSimplifyExpand);
         break;
     default:
         break;
@@ -277,7 +278,7 @@ void MExpression::factorNode()
 
     switch (kind) {
     case TermLeaf:
-        term.simplify(600);
+        term.simplify(kSimplifyExpand);
         break;
     case Sine:
     case Cosine:
@@ -340,12 +341,12 @@ void MExpression::factorNode()
         break;
     case MatrixNode:
         if (matrix)
-            matrix->simplifyEntries(601);
+            matrix->simplifyEntries(kSimplifyFactor);
         break;
     case Vector2D:
     case Vector3D:
         if (MExpVectorBase* vector = componentVector())
-            vector->simplifyComponents(601);
+            vector->simplifyComponents(kSimplifyFactor);
         break;
     default:
         // Summations, limits, compositions, derivatives, integrals, vector variables and the

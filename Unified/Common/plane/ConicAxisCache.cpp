@@ -12,7 +12,7 @@ void ConicAxisCache::clear()
 
 MExpression ConicAxisCache::store(Slot slot, MExpression value)
 {
-    value.simplify(600);
+    value.simplify(kSimplifyExpand);
     switch (slot) {
     case XSemiAxis:
         xSemiAxis = value;
@@ -57,8 +57,8 @@ MOrderedPair centredConicCentre(const MConicSection& conic)
         -conic.coefficient(MConicSection::CoefD) / (two * conic.coefficient(MConicSection::CoefA));
     MExpression k =
         -conic.coefficient(MConicSection::CoefE) / (two * conic.coefficient(MConicSection::CoefC));
-    h.simplify(600);
-    k.simplify(600);
+    h.simplify(kSimplifyExpand);
+    k.simplify(kSimplifyExpand);
     return MOrderedPair(h, k);
 }
 
@@ -76,7 +76,7 @@ MExpression standardFormPart(const char* variable, const MExpression& centre,
                              const MExpression& denominator)
 {
     MExpression u = -centre;
-    u.simplify(600);
+    u.simplify(kSimplifyExpand);
     const MExpression v(variable);
     MExpression base = u.isEqual(MExpression(0)) ? v : v + u;
     MExpression part(MExpression::Power, new MExpression(base), new MExpression(2));

@@ -15,7 +15,7 @@ M_IMPLEMENT_SERIAL(MConicCircle, "MConicSection", 1)
 namespace {
 MExpression simplified(MExpression e)
 {
-    e.simplify(600);
+    e.simplify(kSimplifyExpand);
     return e;
 }
 } // namespace

@@ -24,7 +24,7 @@ int limitOf(int limit)
 
 MExpression simplified(MExpression e)
 {
-    e.simplify(600);
+    e.simplify(kSimplifyExpand);
     return e;
 }
 

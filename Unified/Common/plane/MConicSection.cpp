@@ -74,7 +74,7 @@ MEquation MConicSection::generalFormEquation() const
     MExpression sum = a * x * x + c * y * y + m_coefficients[CoefD] * x +
                       m_coefficients[CoefE] * y + m_coefficients[CoefF] +
                       m_coefficients[CoefB] * x * y;
-    sum.simplify(603);
+    sum.simplify(kSimplifyDivideOut);
     sum.separateCoefficients(0);
     return MEquation(sum, MExpression(0));
 }
@@ -87,7 +87,7 @@ MEquation MConicSection::scrambledGeneralFormEquation() const
                             m_coefficients[CoefC] * y * y, m_coefficients[CoefE] * y,
                             m_coefficients[CoefF]};
     for (MExpression& t : terms)
-        t.simplify(600);
+        t.simplify(kSimplifyExpand);
     int order[5] = {0, 1, 2, 3, 4};
     shuffleInts(order, 5);
     MExpression left(0), right(0);
@@ -97,8 +97,8 @@ MEquation MConicSection::scrambledGeneralFormEquation() const
         else
             right += -terms[i];
     }
-    left.simplify(600);
-    right.simplify(600);
+    left.simplify(kSimplifyExpand);
+    right.simplify(kSimplifyExpand);
     return MEquation(left, right);
 }
 
@@ -129,7 +129,7 @@ void normalizeConicCoefficients(MExpression& a, MExpression& d, MExpression& c, 
 {
     MExpression* all[6] = {&a, &d, &c, &e, &f, &b};
     for (MExpression* x : all)
-        x->simplify(600);
+        x->simplify(kSimplifyExpand);
     MExpression m(1);
     for (MExpression* x : all) {
         if (x->kind == MExpression::Quotient && x->children.count() > 1) {
@@ -142,7 +142,7 @@ void normalizeConicCoefficients(MExpression& a, MExpression& d, MExpression& c, 
     if (m.isNotEqual(one)) {
         for (MExpression* x : all) {
             *x *= m;
-            x->simplify(600);
+            x->simplify(kSimplifyExpand);
         }
     }
     MExpression g(1);
@@ -156,7 +156,7 @@ void normalizeConicCoefficients(MExpression& a, MExpression& d, MExpression& c, 
     if (g.isNotEqual(one)) {
         for (MExpression* x : all) {
             *x /= g;
-            x->simplify(600);
+            x->simplify(kSimplifyExpand);
         }
     }
 }

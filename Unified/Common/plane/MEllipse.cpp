@@ -1,11 +1,11 @@
 #include "MEllipse.h"
 
 #include "CArchive.h"
+#include "ExpressionNumericHelpers.h"
 #include "MEquation.h"
 #include "MGeometryGraph.h"
 #include "MOrderedPair.h"
 #include "MSimpleEllipse.h"
-#include "NumericHelpers.h"
 
 M_IMPLEMENT_SERIAL(MEllipse, "MConicSection", 1)
 
@@ -123,7 +123,7 @@ MExpression MEllipse::eccentricity() const
     if (!isValid())
         return -MExpression(1);
     MExpression e = focalDistance() / (isHorizontal() ? xSemiAxis() : ySemiAxis());
-    e.simplify(600);
+    e.simplify(kSimplifyExpand);
     return e;
 }
 

@@ -46,7 +46,7 @@ int greyRgb(int g)
 MMathList tickLabelContent(MExpression value, int tickMode, bool simplified)
 {
     if (simplified) {
-        value.simplify(600);
+        value.simplify(kSimplifyExpand);
         value.separateCoefficients(0);
     }
     if (tickMode != 3)
@@ -167,7 +167,7 @@ double MGeometryGraph::chooseTickStep(double plotSize, double span, MExpression&
     } else {
         return 1;
     }
-    step.simplify(600);
+    step.simplify(kSimplifyExpand);
     step.separateCoefficients(0);
     if (step.evaluate(value))
         return value;
@@ -280,7 +280,7 @@ void MGeometryGraph::buildAxes(bool showAxisNames, bool showGrid, bool equalScal
             if (S == 0)
                 continue;
             MExpression value = times(step, S);
-            value.simplify(600);
+            value.simplify(kSimplifyExpand);
             value.separateCoefficients(0);
             MMathList content = tickLabelContent(value, mode, false);
             content.setColor(labelRgb);

@@ -39,7 +39,7 @@ CString equationLetters(const MEquation& equation)
 bool solvedFor(const MEquation& equation, char letter, MExpression& solution)
 {
     MEquation isolated;
-    if (!equation.isolateVariable(letter, isolated, 600))
+    if (!equation.isolateVariable(letter, isolated, kSimplifyExpand))
         return false;
     solution = isolated.rightSide();
     return true;

@@ -56,7 +56,7 @@ MShape* MGeometryGraph::traceCurve(MExpression f, int curveColour, double unitsP
                                    int xIndependent, double minStep, const MSolveInterval* range,
                                    int markDiscontinuities, int markColour)
 {
-    f.transform(610);
+    f.transform(kSimplifyTidy);
     const int variables = f.countVariables(1, 1);
     if (variables > 1)
         return nullptr;
@@ -260,7 +260,7 @@ MShape* MGeometryGraph::plotDiscontinuities(MExpression f, int markColour, int x
     if (!f.findDiscontinuities(holes, asymptotes, &widened))
         return nullptr;
     MExpression g(f);
-    g.simplify(601);
+    g.simplify(kSimplifyFactor);
     const char letter = f.singleVariableLetter('x');
 
     MShape* group = nullptr;

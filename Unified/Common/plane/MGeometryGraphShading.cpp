@@ -40,7 +40,7 @@ bool holds(const MExpression& e, char letter)
 // The rewritten expression and its variable ('x' without one); false with several.
 bool prepare(MExpression& e, char& letter)
 {
-    e.transform(610);
+    e.transform(kSimplifyTidy);
     const int variables = e.countVariables(1, 1);
     if (variables > 1)
         return false;

@@ -2,6 +2,7 @@
 
 #include "CArchive.h"
 #include "ConicCurveHelpers.h"
+#include "ExpressionNumericHelpers.h"
 #include "MBezierFigure.h"
 #include "MEquation.h"
 #include "MGeometryGraph.h"
@@ -143,7 +144,7 @@ MExpression MHyperbola::eccentricity() const
     if (!isValid())
         return -MExpression(1);
     MExpression e = focalDistance() / (isHorizontal() ? xSemiAxis() : ySemiAxis());
-    e.simplify(600);
+    e.simplify(kSimplifyExpand);
     return e;
 }
 
@@ -161,15 +162,15 @@ void MHyperbola::vertices(MOrderedPair& first, MOrderedPair& second) const
     if (isHorizontal()) {
         const MExpression a = xSemiAxis();
         MExpression x1 = c.x() + a, x2 = c.x() - a;
-        x1.simplify(600);
-        x2.simplify(600);
+        x1.simplify(kSimplifyExpand);
+        x2.simplify(kSimplifyExpand);
         first = MOrderedPair(x1, c.y());
         second = MOrderedPair(x2, c.y());
     } else {
         const MExpression b = ySemiAxis();
         MExpression y1 = c.y() + b, y2 = c.y() - b;
-        y1.simplify(600);
-        y2.simplify(600);
+        y1.simplify(kSimplifyExpand);
+        y2.simplify(kSimplifyExpand);
         first = MOrderedPair(c.x(), y1);
         second = MOrderedPair(c.x(), y2);
     }

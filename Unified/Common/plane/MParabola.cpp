@@ -88,8 +88,8 @@ MOrderedPair MParabola::vertex() const
         h = -f / d + e * e / (MExpression(4) * d * c);
         k = -e / (MExpression(2) * c);
     }
-    h.simplify(600);
-    k.simplify(600);
+    h.simplify(kSimplifyExpand);
+    k.simplify(kSimplifyExpand);
     return MOrderedPair(h, k);
 }
 
@@ -113,13 +113,13 @@ MEquation MParabola::vertexFormEquation() const
     const MExpression& offset = vertical ? v.y() : v.x();
     MExpression a = vertical ? -coefficient(CoefA) / coefficient(CoefE)
                              : -coefficient(CoefC) / coefficient(CoefD);
-    a.simplify(600);
+    a.simplify(kSimplifyExpand);
     MExpression u = variable - shift;
-    u.simplify(603);
+    u.simplify(kSimplifyDivideOut);
     MExpression square(MExpression::Power, new MExpression(u), new MExpression(2));
     MExpression right = a.isNotEqual(MExpression(1)) ? a * square : square;
     if (shift.isEqual(zero)) {
-        right.simplify(603);
+        right.simplify(kSimplifyDivideOut);
         right.separateCoefficients(0);
     }
     if (offset.isNotEqual(zero))

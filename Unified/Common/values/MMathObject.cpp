@@ -356,7 +356,7 @@ void MMathObject::ensureSimplified() const
     if (m_kind != KindExpression || !m_expression || m_simplifiedExpression)
         return;
     MExpression* simplified = new MExpression(*m_expression);
-    simplified->simplify(600);
+    simplified->simplify(kSimplifyExpand);
     m_simplifiedExpression = simplified;
 }
 

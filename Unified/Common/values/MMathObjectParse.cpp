@@ -25,7 +25,7 @@
 namespace {
 
 // The operation that brings typed pieces into the form questions and answers show.
-constexpr int kFinalFormOperation = 605;
+constexpr int kFinalFormOperation = kSimplifyFlatten;
 
 // Whether the text names a relation: an approximation sign, "<" or ">", or "=" after the first
 // character. A sign at position 0 has no left side and does not count.

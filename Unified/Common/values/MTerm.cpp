@@ -89,7 +89,7 @@ MTerm& MTerm::operator=(const MTerm& other)
 
 MVariableList& MTerm::combined() const
 {
-    m_variables.combineLikeFactors(604);
+    m_variables.combineLikeFactors(kSimplifySimplest);
     return m_variables;
 }
 
@@ -102,7 +102,7 @@ void MTerm::markCombined()
 {
     // One plain factor: combining only sets the flag. Done here so that a shared constant term
     // is never written by a query that combines first.
-    m_variables.combineLikeFactors(604);
+    m_variables.combineLikeFactors(kSimplifySimplest);
 }
 
 void MTerm::markChanged()
@@ -232,7 +232,7 @@ bool MTerm::isImaginary() const
     if (m_state == Simplified)
         return m_coefficient.isImaginary();
     MTerm copy(*this);
-    copy.simplify(604);
+    copy.simplify(kSimplifySimplest);
     return copy.m_coefficient.isImaginary();
 }
 
@@ -243,13 +243,13 @@ bool MTerm::isRational(int allowPiE) const
     if (allowPiE)
         return true;
     MTerm copy(*this);
-    copy.simplify(604);
+    copy.simplify(kSimplifySimplest);
     return copy.plainExponent(SymbolPi) <= 0 && copy.plainExponent('e') <= 0;
 }
 
 bool MTerm::isNonNegative()
 {
-    simplify(604);
+    simplify(kSimplifySimplest);
     return m_coefficient.isReal() && m_coefficient.isGreaterOrEqual(MNumber(0)) &&
            m_variables.allExponentsEven();
 }
@@ -344,7 +344,7 @@ void MTerm::simplifyNow(int operation)
         m_variables.clear();
     }
     if (!m_variables.isCombined())
-        m_variables.combineLikeFactors(604);
+        m_variables.combineLikeFactors(kSimplifySimplest);
     // Most terms hold no imaginary unit: a scan for the letter settles them without a lookup.
     int k = 0;
     for (int i = 0; i < m_variables.count(); ++i) {
@@ -411,7 +411,7 @@ const MTerm& simplifiedForm(const MTerm& term, std::optional<MTerm>& copy)
     if (term.state() == MTerm::Simplified)
         return term;
     copy.emplace(term);
-    copy->simplify(604);
+    copy->simplify(kSimplifySimplest);
     return *copy;
 }
 
@@ -461,12 +461,12 @@ bool likeTerms(const MTerm& a, const MTerm& b)
 
 bool addLikeTerm(MTerm& a, MTerm& b)
 {
-    a.simplify(604);
-    b.simplify(604);
+    a.simplify(kSimplifySimplest);
+    b.simplify(kSimplifySimplest);
     if (!addToNumber(a.m_coefficient, b.m_coefficient))
         return false;
     a.markChanged();
-    a.simplify(604);
+    a.simplify(kSimplifySimplest);
     return true;
 }
 

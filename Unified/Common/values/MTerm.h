@@ -8,6 +8,7 @@
 #include "MPrintable.h"
 #include "MVariable.h"
 #include "MVariableList.h"
+#include "SimplifyOperations.h"
 
 #include <QtGlobal>
 
@@ -162,7 +163,7 @@ public:
     // Coefficient reduced, like factors merged (subscripts simplified with 604), powers of 'i'
     // folded into the coefficient. Does nothing on a simplified term, which is inline: nearly
     // every term asked is simplified already.
-    void simplify(int operation = 604)
+    void simplify(int operation = kSimplifySimplest)
     {
         if (m_state != Simplified)
             simplifyNow(operation);

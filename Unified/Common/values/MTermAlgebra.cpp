@@ -83,7 +83,7 @@ MTerm& MTerm::operator*=(const MTerm& other)
         }
     }
     markChanged();
-    simplify(604);
+    simplify(kSimplifySimplest);
     return *this;
 }
 
@@ -93,7 +93,7 @@ MTerm MTerm::operator*(const MTerm& other) const
     product.m_coefficient.multiplyBy(other.m_coefficient);
     product.m_variables.multiplyBy(other.m_variables);
     product.markChanged();
-    product.simplify(604);
+    product.simplify(kSimplifySimplest);
     return product;
 }
 
@@ -107,8 +107,8 @@ void reduceTermRatio(MTerm& a, MTerm& b)
     cancelCommonFactors(a.m_variables, b.m_variables);
     a.m_extentValid = 0;
     b.m_extentValid = 0;
-    a.simplify(604);
-    b.simplify(604);
+    a.simplify(kSimplifySimplest);
+    b.simplify(kSimplifySimplest);
 }
 
 bool variablesDivide(const MTerm& a, const MTerm& b)
@@ -128,7 +128,7 @@ const MTerm& simplifiedForm(const MTerm& t, MTerm& storage)
     if (t.isSimplified())
         return t;
     storage = t;
-    storage.simplify(604);
+    storage.simplify(kSimplifySimplest);
     return storage;
 }
 
@@ -147,7 +147,7 @@ MTerm quotientOf(const MTerm& a, const MTerm& b)
     for (int i = 0; i < factors.count(); ++i)
         quotient.setFactor(factors.factorAt(i));
     quotient.setSimplified(0);
-    quotient.simplify(604);
+    quotient.simplify(kSimplifySimplest);
     return quotient;
 }
 
@@ -196,8 +196,8 @@ bool quotientIsTerm(const MTerm& a, const MTerm& b)
     MTerm denominator(b);
     reduceRatio(numerator.m_coefficient, denominator.m_coefficient);
     cancelCommonFactors(numerator.m_variables, denominator.m_variables);
-    numerator.simplify(604);
-    denominator.simplify(604);
+    numerator.simplify(kSimplifySimplest);
+    denominator.simplify(kSimplifySimplest);
     return isReducedRatioTerm(numerator, denominator);
 }
 
@@ -239,7 +239,7 @@ bool divideIfTerm(const MTerm& a, const MTerm& b, MTerm& out)
         quotient.m_variables = std::move(factors);
     }
     quotient.setSimplified(0);
-    quotient.simplify(604);
+    quotient.simplify(kSimplifySimplest);
     out = std::move(quotient);
     return true;
 }
@@ -298,7 +298,7 @@ MTerm commonFactor(const MTerm& a, const MTerm& b)
         }
         quotient.m_variables = std::move(factors);
         quotient.setSimplified(0);
-        quotient.simplify(604);
+        quotient.simplify(kSimplifySimplest);
         result = std::move(quotient);
     } else {
         MTerm reducedA(a);
@@ -321,8 +321,8 @@ MTerm commonFactor(const MTerm& a, const MTerm& b)
 // to the powers of i.
 int extractPower(MTerm& term, MTerm base)
 {
-    term.simplify(604);
-    base.simplify(604);
+    term.simplify(kSimplifySimplest);
+    base.simplify(kSimplifySimplest);
     const MVariableList& termFactors = term.m_variables;
     const MVariableList& baseFactors = base.m_variables;
 
@@ -422,7 +422,7 @@ int extractPower(MTerm& term, MTerm base)
     const double quotient = termNumber.toDouble() / std::pow(baseNumber.toDouble(), k);
     term.m_coefficient = MNumber(quotient, imaginaryRest);
     term.markChanged();
-    term.simplify(604);
+    term.simplify(kSimplifySimplest);
     return k;
 }
 
@@ -436,8 +436,8 @@ bool MTerm::isPowerOf(const MTerm& base, MExpression& exponent) const
         return false;
     MTerm self(*this);
     MTerm root(base);
-    self.simplify(604);
-    root.simplify(604);
+    self.simplify(kSimplifySimplest);
+    root.simplify(kSimplifySimplest);
     if (self.m_variables.count() != root.m_variables.count())
         return false;
 
@@ -468,7 +468,7 @@ bool MTerm::isPowerOf(const MTerm& base, MExpression& exponent) const
     }
     ratio.reduce();
     exponent = MExpression(ratio);
-    exponent.simplify(600);
+    exponent.simplify(kSimplifyExpand);
     return true;
 }
 
@@ -534,7 +534,7 @@ void MTerm::extractRoot(int n, MExpression& outside, MExpression& inside,
         return;
     }
     MTerm self(*this);
-    self.simplify(604);
+    self.simplify(kSimplifySimplest);
 
     MNumber c(self.m_coefficient);
     c.clearImaginary();
@@ -669,7 +669,7 @@ void MTerm::differentiate(char symbol, int mode)
     m_variables.setExponent(symbol, newExponent);
     markChanged();
     if (mode == 304)
-        simplify(600);
+        simplify(kSimplifyExpand);
 }
 
 // c * e^a * pi^b * value^k. A factor other than e, pi and the given variable has no value, so the
@@ -677,7 +677,7 @@ void MTerm::differentiate(char symbol, int mode)
 bool MTerm::evaluate(double& out, char variable, double value) const
 {
     MTerm self(*this);
-    self.simplify(604);
+    self.simplify(kSimplifySimplest);
     if (!self.m_coefficient.isValid() || self.m_coefficient.isImaginary())
         return false;
     const int eExponent = self.plainExponent('e');
@@ -718,7 +718,7 @@ MExpression MTerm::substitute(char symbol, const MExpression& value, int dropUni
         return one && dropUnit ? power : MExpression(copy) * power;
     }
     if (symbol == 'i') {
-        copy.simplify(604);
+        copy.simplify(kSimplifySimplest);
         if (copy.m_coefficient.isImaginary()) {
             copy.m_coefficient.clearImaginary();
             copy.markChanged();

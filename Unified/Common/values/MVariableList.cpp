@@ -4,6 +4,7 @@
 
 #include "CArchive.h"
 #include "MException.h"
+#include "SimplifyOperations.h"
 
 #include <algorithm>
 #include <climits>
@@ -13,7 +14,7 @@
 namespace {
 
 // Every caller in the engine combines with this simplification mode for subscripts.
-constexpr int kCombineMode = 604;
+constexpr int kCombineMode = kSimplifySimplest;
 
 constexpr qint32 kListMarker = -100;
 constexpr qint32 kListVersion = 2;

@@ -17,7 +17,7 @@ namespace SolveTestSupport {
 inline MExpression typed(const char* text)
 {
     MExpression e(text);
-    e.simplify(605);
+    e.simplify(kSimplifyFlatten);
     return e;
 }
 

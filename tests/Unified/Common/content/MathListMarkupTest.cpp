@@ -137,7 +137,7 @@ TEST(MathListMarkupTest, SimplifyItemsReachesRelationSides)
     list.append(MMathObject(sum));
     list.append(MMathObject(MEquation(MExpression("y + y"), MExpression("2 + 3"))));
     list.append(MMathObject(MInequality(MExpression("3 x - x"), 40, MExpression(1))));
-    list.simplifyItems(600);
+    list.simplifyItems(kSimplifyExpand);
     EXPECT_TRUE(list.itemAt(0)->expression()->isIdentical(MExpression("2x")));
     EXPECT_TRUE(list.itemAt(1)->equation()->leftSide().isIdentical(MExpression("2y")));
     EXPECT_TRUE(list.itemAt(1)->equation()->rightSide().equalsInteger(5));

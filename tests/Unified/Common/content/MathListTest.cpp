@@ -290,8 +290,8 @@ TEST(MathListItems, QueriesAndSimplifyReachTheItems)
     list.append(MMathObject(MExpression(2) + MExpression(3)));
     // Each expression item ends as the expression simplifier makes it.
     MExpression expected = MExpression(2) + MExpression(3);
-    expected.simplify(600, nullptr);
-    list.simplify(600, nullptr);
+    expected.simplify(kSimplifyExpand, nullptr);
+    list.simplify(kSimplifyExpand, nullptr);
     EXPECT_STREQ(list.itemAt(2)->expression()->toString().text(), expected.toString().text());
     EXPECT_EQ(list.itemAt(0)->kind(), MMathObject::KindPlainText);
 }
@@ -377,7 +377,7 @@ TEST(MathListCache, WhichOperationsInvalidate)
         {"append", [](MMathList& l) { l.append(MMathObject("z")); }, false},
         {"removeAt", [](MMathList& l) { l.removeAt(0); }, false},
         {"line", [](MMathList& l) { l.line(0); }, false},
-        {"simplify", [](MMathList& l) { l.simplify(600, nullptr); }, false},
+        {"simplify", [](MMathList& l) { l.simplify(kSimplifyExpand, nullptr); }, false},
     };
     for (const Case& c : cases) {
         MMathList list = textList({"abc", "de"});

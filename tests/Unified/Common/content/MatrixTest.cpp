@@ -172,10 +172,10 @@ TEST(MatrixArithmetic, SumsAndProducts)
     const MMatrix b("[[5, 6], [7, 8]]");
     MMatrix out;
     ASSERT_TRUE(addMatrices(a, b, out));
-    out.simplifyEntries(600);
+    out.simplifyEntries(kSimplifyExpand);
     EXPECT_TRUE(out == MMatrix("[[6, 8], [10, 12]]"));
     ASSERT_TRUE(multiplyMatrices(a, b, out));
-    out.simplifyEntries(600);
+    out.simplifyEntries(kSimplifyExpand);
     EXPECT_TRUE(out == MMatrix("[[19, 22], [43, 50]]"));
     MMatrix untouched("[[9]]");
     EXPECT_FALSE(addMatrices(a, MMatrix("[[1]]"), untouched));

@@ -340,7 +340,7 @@ TEST(EquationIsolate, ExplicitFormsCheckedByValue)
     for (const auto& c : cases) {
         const std::string typed = c.equation.toString().text();
         MEquation out(letter('q'), E(0));
-        ASSERT_TRUE(c.equation.isolateVariable(c.variable, out, 600)) << typed;
+        ASSERT_TRUE(c.equation.isolateVariable(c.variable, out, kSimplifyExpand)) << typed;
         EXPECT_FALSE(out.rightSide().containsVariable(c.variable)) << typed;
         // variable^power on the left, whatever its written form.
         EXPECT_NEAR(valueAt(out.leftSide(), c.variable, 1.5), std::pow(1.5, c.power), 1e-9)
@@ -354,7 +354,7 @@ TEST(EquationIsolate, FailuresLeaveTheOutEquationAlone)
 {
     for (const char* typed : {"x+x^2=1", "2=3", "x=x", "sqrt(x)=2", "y=3"}) {
         MEquation out(letter('q'), E(7));
-        EXPECT_FALSE(MEquation(typed).isolateVariable('x', out, 600)) << typed;
+        EXPECT_FALSE(MEquation(typed).isolateVariable('x', out, kSimplifyExpand)) << typed;
         EXPECT_STREQ(out.toString().text(), "q = 7") << typed;
     }
 }
@@ -425,6 +425,6 @@ TEST(RelationQueries, BothSidesAnsweredTogether)
     EXPECT_FALSE(MEquation("x=1/2").isFlat());
 
     MEquation unsimplified(E(2) + E(3), letter('x') * E(1));
-    unsimplified.simplifySides(600);
+    unsimplified.simplifySides(kSimplifyExpand);
     EXPECT_TRUE(unsimplified.leftSide().isIdentical(E(5)));
 }

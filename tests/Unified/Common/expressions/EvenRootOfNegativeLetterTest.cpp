@@ -37,7 +37,8 @@ void expectValuesKept(std::initializer_list<const char*> inputs)
         const MExpression original(text);
         ASSERT_TRUE(original.isValid()) << text;
         int defined = 0;
-        for (int operation : {600, 601, 603, 604}) {
+        for (int operation :
+             {kSimplifyExpand, kSimplifyFactor, kSimplifyDivideOut, kSimplifySimplest}) {
             MExpression result(original);
             result.simplify(operation);
             SCOPED_TRACE(std::string(text) + " -> " + typedText(result) + " under " +
@@ -107,9 +108,9 @@ TEST(EvenRootOfNegativeLetterTest, SquareOfTheRootIsTheRadicand)
     };
     for (const Case& c : cases) {
         MExpression e(c.input);
-        e.simplify(600);
+        e.simplify(kSimplifyExpand);
         MExpression expected(c.expected);
-        expected.simplify(600);
+        expected.simplify(kSimplifyExpand);
         EXPECT_EQ(typedText(e), typedText(expected)) << c.input;
     }
 }
@@ -136,7 +137,7 @@ TEST(EvenRootOfNegativeLetterTest, NegativeFactorGivesIOnlyBesideAKnownSign)
     };
     for (const Case& c : cases) {
         MExpression e(c.input);
-        e.simplify(600);
+        e.simplify(kSimplifyExpand);
         EXPECT_EQ(typedText(e), c.expected) << c.input;
     }
     expectValuesKept(

@@ -184,7 +184,7 @@ TEST(ContentNodesRoundTripTest, ValueMarkupForms)
     ASSERT_EQ(words.kind, E::EvaluationNode);
     EXPECT_EQ(typedText(words).rfind("[eval ", 0), 0u);
     E simplified(words);
-    simplified.simplify(600);
+    simplified.simplify(kSimplifyExpand);
     EXPECT_EQ(simplified.kind, E::EvaluationNode);
 }
 

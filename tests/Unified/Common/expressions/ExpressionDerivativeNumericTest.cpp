@@ -183,7 +183,7 @@ void checkFunction(quint32 seed, Tally& tally)
     E raw(f);
     ASSERT_TRUE(raw.derivative('x')) << "seed " << seed << ": " << text;
     E d(raw);
-    d.simplify(600);
+    d.simplify(kSimplifyExpand);
 
     int checked = 0;
     for (int attempt = 0; attempt < 12 && checked < 3; ++attempt) {

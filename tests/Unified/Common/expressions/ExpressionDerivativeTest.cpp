@@ -62,7 +62,7 @@ void expectDerivatives(const Case* begin, const Case* end)
         if (*c->derivative)
             EXPECT_EQ(text(e), c->derivative) << c->typed;
         EXPECT_EQ(e.state, E::NotSimplified) << c->typed;
-        e.simplify(600);
+        e.simplify(kSimplifyExpand);
         if (*c->value)
             expectSameValue(e, c->value, c->typed);
     }
@@ -147,7 +147,7 @@ TEST(ExpressionDerivative, TermDenominatorRewrittenAsNegativePower)
     EXPECT_EQ(text(unit), "5 ((x) ^ -3)");
     E d(E::Quotient, new E(3), new E(termLeaf(2, 2)));
     ASSERT_TRUE(d.derivative('x'));
-    d.simplify(600);
+    d.simplify(kSimplifyExpand);
     EXPECT_EQ(text(d), "-3 / xxx");
 }
 
@@ -193,7 +193,7 @@ TEST(ExpressionDerivative, LeibnizOrderGrowsForItsOwnVariable)
     ASSERT_TRUE(same.derivative('x'));
     EXPECT_EQ(text(same), "leibniz((1 + 1), f, x)");
     E order(*same.children.at(0));
-    order.simplify(600);
+    order.simplify(kSimplifyExpand);
     EXPECT_TRUE(order.equalsInteger(2));
 
     E other("leibniz(1,f,y)");
@@ -202,11 +202,11 @@ TEST(ExpressionDerivative, LeibnizOrderGrowsForItsOwnVariable)
 
     // Carried out by the simplifier: d^3/dx^3 x^4 = 24x, and one more derivative on top.
     E third("leibniz(3,x^4,x)");
-    third.simplify(600);
+    third.simplify(kSimplifyExpand);
     EXPECT_EQ(text(third), "24x");
     E fourth("leibniz(3,x^4,x)");
     fourth.derivative('x');
-    fourth.simplify(600);
+    fourth.simplify(kSimplifyExpand);
     EXPECT_EQ(text(fourth), "24");
 }
 
@@ -232,7 +232,7 @@ TEST(ExpressionDerivative, EntryChoosesOrRefusesTheLetter)
         E e(c.typed);
         EXPECT_EQ(e.derivative(c.letter), c.done) << c.typed;
         if (c.done)
-            e.simplify(600);
+            e.simplify(kSimplifyExpand);
         EXPECT_EQ(text(e), c.after) << c.typed;
     }
     // Kinds without a rule become invalid; the simplified whole follows.
@@ -243,7 +243,7 @@ TEST(ExpressionDerivative, EntryChoosesOrRefusesTheLetter)
     }
     E inside("x*abs(x)");
     EXPECT_TRUE(inside.derivative('x'));
-    inside.simplify(600);
+    inside.simplify(kSimplifyExpand);
     EXPECT_EQ(inside.kind, E::Invalid);
     EXPECT_TRUE(E("x^2").derivativeOf('x'));
 }

@@ -110,23 +110,23 @@ const Route kRoutes[] = {
 TEST(ExpressionDispatcherTest, EveryKindReachesItsRuleSetOrIsNotApplied)
 {
     for (const Route& route : kRoutes) {
-        for (int operation : {600, 601}) {
+        for (int operation : {kSimplifyExpand, kSimplifyFactor}) {
             // Sums under 600 and products under both go to workers of their own, tested with the
             // simplifier's tables.
-            if ((route.kind == E::Sum && operation == 600) || route.kind == E::Product)
+            if ((route.kind == E::Sum && operation == kSimplifyExpand) || route.kind == E::Product)
                 continue;
-            if (operation == 600 ? route.simplifyHasWorker : route.factorHasWorker)
+            if (operation == kSimplifyExpand ? route.simplifyHasWorker : route.factorHasWorker)
                 continue;
             // Two not-simplified children (x and 2 ^ y) that no rule would want to change.
             E e = node(route.kind, {leaf("x"), node(E::Power, {leaf("2"), leaf("y")})});
             const std::string before = shape(e);
-            const int finished = operation == 600 ? E::Simplified : E::Factored;
-            if (operation == 600)
+            const int finished = operation == kSimplifyExpand ? E::Simplified : E::Factored;
+            if (operation == kSimplifyExpand)
                 e.simplifyNode();
             else
                 e.factorNode();
-            const bool visits =
-                operation == 600 ? route.simplifyVisitsChildren : route.factorVisitsChildren;
+            const bool visits = operation == kSimplifyExpand ? route.simplifyVisitsChildren
+                                                             : route.factorVisitsChildren;
             SCOPED_TRACE("kind " + std::to_string(route.kind) + ", operation " +
                          std::to_string(operation));
             EXPECT_EQ(e.state, finished);
@@ -173,7 +173,7 @@ TEST(ExpressionDispatcherTest, FinishedNodesReturnAtOnce)
 
     // The number 0 built by the default constructor is already simplified.
     E zero;
-    zero.simplify(600);
+    zero.simplify(kSimplifyExpand);
     EXPECT_TRUE(zero.equalsInteger(0));
     EXPECT_EQ(zero.state, E::Simplified);
 }
@@ -191,10 +191,10 @@ TEST(ExpressionDispatcherTest, InvalidChildMakesTheParentInvalid)
 
     // Through the whole transform, for the kinds whose routing simplifies children first.
     E sine = node(E::Sine, {invalid()});
-    sine.simplify(600);
+    sine.simplify(kSimplifyExpand);
     EXPECT_FALSE(sine.isValid());
     E arc = node(E::ArcTangent, {invalid()});
-    arc.simplify(601);
+    arc.simplify(kSimplifyFactor);
     EXPECT_FALSE(arc.isValid());
 
     // An invalid node is left alone by every operation.
@@ -202,7 +202,8 @@ TEST(ExpressionDispatcherTest, InvalidChildMakesTheParentInvalid)
     bad.simplifyChildren();
     bad.factorChildren();
     EXPECT_EQ(bad.kind, E::Invalid);
-    for (int operation : {600, 601, 603, 604, 605, 610}) {
+    for (int operation : {kSimplifyExpand, kSimplifyFactor, kSimplifyDivideOut, kSimplifySimplest,
+                          kSimplifyFlatten, kSimplifyTidy}) {
         E again = invalid();
         again.simplify(operation);
         EXPECT_EQ(again.kind, E::Invalid) << operation;
@@ -211,26 +212,26 @@ TEST(ExpressionDispatcherTest, InvalidChildMakesTheParentInvalid)
 
 TEST(ExpressionDispatcherTest, FractionCoefficientsBecomeQuotientsFirst)
 {
-    for (int operation : {600, 601, 603, 610}) {
+    for (int operation : {kSimplifyExpand, kSimplifyFactor, kSimplifyDivideOut, kSimplifyTidy}) {
         E e = threeQuartersX();
         e.simplify(operation);
         EXPECT_EQ(shape(e), "/(3x,4)") << operation;
     }
     E tidied = threeQuartersX();
-    tidied.simplify(610);
+    tidied.simplify(kSimplifyTidy);
     EXPECT_EQ(tidied.state, E::NotSimplified);
     EXPECT_EQ(tidied.children.at(0)->state, E::NotSimplified);
 
     // 605 only flattens and normalises: the fraction coefficient stays.
     E flattened = threeQuartersX();
-    flattened.simplify(605);
+    flattened.simplify(kSimplifyFlatten);
     EXPECT_EQ(flattened.kind, E::TermLeaf);
     EXPECT_EQ(flattened.term.coefficient().kind(), MNumber::KindFraction);
 
     // A finished subtree is not entered again, even though step 1 rewrote one of its leaves.
     E sine = node(E::Sine, {threeQuartersX()});
     sine.state = E::Simplified;
-    sine.simplify(600);
+    sine.simplify(kSimplifyExpand);
     EXPECT_EQ(sine.state, E::Simplified);
     EXPECT_EQ(shape(sine), "k20(/(3x,4))");
     EXPECT_EQ(sine.children.at(0)->state, E::NotSimplified);
@@ -249,19 +250,19 @@ TEST(ExpressionDispatcherTest, PassesOfEachOperation)
     const E decimal = node(E::Quotient, {leaf("2.5"), leaf("2")});
     const Case cases[] = {
         // 600 routes the sum to its rule set, which drops the zeros; no tidy pass.
-        {600, zeros, "x"},
-        {601, zeros, "x"},
-        {603, zeros, "x"},
-        {610, zeros, "x"},
-        {605, zeros, "+(x,0,0)"},
-        {605, nested, "+(a,b,c)"},
-        {600, nested, "+(a,b,c)"},
+        {kSimplifyExpand, zeros, "x"},
+        {kSimplifyFactor, zeros, "x"},
+        {kSimplifyDivideOut, zeros, "x"},
+        {kSimplifyTidy, zeros, "x"},
+        {kSimplifyFlatten, zeros, "+(x,0,0)"},
+        {kSimplifyFlatten, nested, "+(a,b,c)"},
+        {kSimplifyExpand, nested, "+(a,b,c)"},
         // The common tail divides decimal quotients at the root: 600, 601, 603, not 605.
-        {600, decimal, "1.25"},
-        {601, decimal, "1.25"},
-        {603, decimal, "1.25"},
-        {605, decimal, "/(2.5,2)"},
-        {600, node(E::Quotient, {leaf("2.5"), leaf("0")}), "!"},
+        {kSimplifyExpand, decimal, "1.25"},
+        {kSimplifyFactor, decimal, "1.25"},
+        {kSimplifyDivideOut, decimal, "1.25"},
+        {kSimplifyFlatten, decimal, "/(2.5,2)"},
+        {kSimplifyExpand, node(E::Quotient, {leaf("2.5"), leaf("0")}), "!"},
         // Unknown codes leave the tree as it is.
         {602, zeros, "+(x,0,0)"},
         {660, threeQuartersX(), "3/4x"},
@@ -276,16 +277,16 @@ TEST(ExpressionDispatcherTest, PassesOfEachOperation)
 TEST(ExpressionDispatcherTest, StatesAfterEachOperation)
 {
     E simplified = node(E::Sine, {leaf("x")});
-    simplified.simplify(600);
+    simplified.simplify(kSimplifyExpand);
     EXPECT_TRUE(allInState(simplified, E::Simplified));
 
     E factored = node(E::Sine, {leaf("x")});
-    factored.simplify(601);
+    factored.simplify(kSimplifyFactor);
     EXPECT_TRUE(allInState(factored, E::Factored));
 
     // 605 finishes no node.
     E flat = node(E::Sine, {leaf("x")});
-    flat.simplify(605);
+    flat.simplify(kSimplifyFlatten);
     EXPECT_TRUE(allInState(flat, E::NotSimplified));
 
     E unknown = node(E::Sine, {leaf("x")});
@@ -297,12 +298,12 @@ TEST(ExpressionDispatcherTest, SimplestFormTakesTheLowestScoreAndKeepsTheEarlier
 {
     // Only 601 tidies like terms here, so its x + x -> 2x scores lowest (2 against 3).
     E doubled = node(E::Sum, {leaf("x"), leaf("x")});
-    doubled.simplify(604);
+    doubled.simplify(kSimplifySimplest);
     EXPECT_EQ(shape(doubled), "2x");
 
     // All three agree on sin x: the 600 result (state 851) wins over 603 and 601 (852).
     E sine = node(E::Sine, {leaf("x")});
-    sine.simplify(604);
+    sine.simplify(kSimplifySimplest);
     EXPECT_EQ(shape(sine), "k20(x)");
     EXPECT_EQ(sine.state, E::Simplified);
 }
@@ -337,7 +338,8 @@ TEST(ExpressionDispatcherTest, ComplexityScores)
 
 TEST(ExpressionDispatcherTest, EveryOperationEndsInTheRootsAngleUnit)
 {
-    for (int operation : {600, 601, 603, 604, 605, 610}) {
+    for (int operation : {kSimplifyExpand, kSimplifyFactor, kSimplifyDivideOut, kSimplifySimplest,
+                          kSimplifyFlatten, kSimplifyTidy}) {
         E root = node(E::Root, {leaf("2"), node(E::Sine, {leaf("x")})});
         root.setDisplayOption(E::AngleDegrees);
         root.angleUnit = E::AngleRadians;
@@ -350,7 +352,7 @@ TEST(ExpressionDispatcherTest, CompositionsMergeNestedCompositionsAfterTheirChil
 {
     E e = node(E::Composition,
                {node(E::Composition, {leaf("f"), leaf("g")}), node(E::Sine, {leaf("h")})});
-    e.simplify(600);
+    e.simplify(kSimplifyExpand);
     EXPECT_EQ(shape(e), "k30(f,g,k20(h))");
     EXPECT_EQ(e.state, E::Simplified);
     EXPECT_EQ(e.children.at(2)->state, E::Simplified);
@@ -362,8 +364,8 @@ TEST(ExpressionDispatcherTest, OptionsRecordIsAcceptedAndChangesNothing)
     options.adjustForOperation(672);
     E with = node(E::Sum, {leaf("x"), leaf("x")});
     E without = with;
-    with.simplify(601, &options);
-    without.simplify(601);
+    with.simplify(kSimplifyFactor, &options);
+    without.simplify(kSimplifyFactor);
     EXPECT_EQ(shape(with), shape(without));
 }
 
@@ -375,7 +377,7 @@ TEST(ExpressionDispatcherTest, DeepChainsStopAtTheNestingBound)
     E chain = leaf("x");
     for (int i = 0; i < depth; ++i)
         chain = E(E::Sine, new E(std::move(chain)), nullptr);
-    for (int operation : {600, 601, 604}) {
+    for (int operation : {kSimplifyExpand, kSimplifyFactor, kSimplifySimplest}) {
         E e = chain;
         e.simplify(operation);
         EXPECT_TRUE(e.isValid()) << operation;
@@ -388,8 +390,8 @@ TEST(ExpressionDispatcherTest, DeepChainsStopAtTheNestingBound)
     }
     // A second run on the finished tree is as cheap and as safe.
     E twice = chain;
-    twice.simplify(600);
-    twice.simplify(600);
+    twice.simplify(kSimplifyExpand);
+    twice.simplify(kSimplifyExpand);
     EXPECT_TRUE(twice.isValid());
 }
 

@@ -20,7 +20,7 @@ using SolveTestSupport::valuesText;
 E simplifiedText(const char* text)
 {
     E e(text);
-    e.simplify(600);
+    e.simplify(kSimplifyExpand);
     return e;
 }
 

@@ -75,7 +75,7 @@ E simplified(E e)
 // rewrite check this first and are skipped while the rewrite is not available.
 bool simplifiesTo(E expression, const E& target)
 {
-    expression.simplify(600);
+    expression.simplify(kSimplifyExpand);
     return expression.isIdentical(target);
 }
 
@@ -136,8 +136,8 @@ TEST(ExpressionEquality, IdenticalTermLeavesFollowTermEquality)
             MTerm a = c.a;
             MTerm b = c.b;
             if (simplifyFirst) {
-                a.simplify(604);
-                b.simplify(604);
+                a.simplify(kSimplifySimplest);
+                b.simplify(kSimplifySimplest);
             }
             EXPECT_EQ(E(a).isIdentical(E(b)), c.identical)
                 << a.text(1).text() << " | " << b.text(1).text() << " " << simplifyFirst;

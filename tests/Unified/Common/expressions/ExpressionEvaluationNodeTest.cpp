@@ -21,7 +21,7 @@ namespace {
 MExpression parsed(const char* text)
 {
     MExpression e(text);
-    e.simplify(605);
+    e.simplify(kSimplifyFlatten);
     return e;
 }
 

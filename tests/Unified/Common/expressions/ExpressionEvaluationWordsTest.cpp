@@ -19,7 +19,7 @@ using E = MExpression;
 E parsed(const char* text)
 {
     E e(text);
-    e.simplify(605);
+    e.simplify(kSimplifyFlatten);
     return e;
 }
 
@@ -179,7 +179,7 @@ TEST(EvaluationWordsTest, SimplifyingAndEvaluatingTheNode)
         if (c.hasValue)
             EXPECT_EQ(value, c.value);
         E simplified(node);
-        simplified.simplify(600);
+        simplified.simplify(kSimplifyExpand);
         if (c.simplified[0] == 0) {
             EXPECT_EQ(simplified.kind, E::EvaluationNode);
         } else {
@@ -187,7 +187,7 @@ TEST(EvaluationWordsTest, SimplifyingAndEvaluatingTheNode)
             EXPECT_TRUE(simplified.isEqual(E(c.simplified))) << simplified.toString().text();
         }
         E factored(node);
-        factored.simplify(601);
+        factored.simplify(kSimplifyFactor);
         if (c.simplified[0] != 0)
             EXPECT_TRUE(factored.isEqual(E(c.simplified))) << factored.toString().text();
     }

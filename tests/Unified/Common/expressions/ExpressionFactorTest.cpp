@@ -98,12 +98,12 @@ TEST(ExpressionFactor, QuadraticFactorSearch)
 TEST(ExpressionFactor, SquarePatternsKeepPi)
 {
     E sumOfSquares = E("x^2 + y^2");
-    sumOfSquares.simplify(600);
+    sumOfSquares.simplify(kSimplifyExpand);
     EXPECT_FALSE(sumOfSquares.factorBinomialOfSquares());
     EXPECT_EQ(typedText(sumOfSquares), "xx + yy");
 
     E difference("x^2 - y^2");
-    difference.simplify(600);
+    difference.simplify(kSimplifyExpand);
     ASSERT_TRUE(difference.factorBinomialOfSquares());
     EXPECT_EQ(typedText(difference), "(x - y) (x + y)");
 
@@ -111,15 +111,15 @@ TEST(ExpressionFactor, SquarePatternsKeepPi)
     E piOnce(E::Sum, new E(piTerm(1, 'x', 2, 1)), new E(termOf(-9, 'y', 2)));
     EXPECT_FALSE(piOnce.factorBinomialOfSquares());
     E piOnceFactored(piOnce);
-    piOnceFactored.simplify(601);
+    piOnceFactored.simplify(kSimplifyFactor);
     EXPECT_EQ(typedText(piOnceFactored), "PI*xx - 9yy");
     // pi^2 x^2 - 9y^2: pi stays in the factors
     E piTwice(E::Sum, new E(piTerm(2, 'x', 2, 1)), new E(termOf(-9, 'y', 2)));
-    piTwice.simplify(601);
+    piTwice.simplify(kSimplifyFactor);
     EXPECT_EQ(typedText(piTwice), "(PI*x - 3y) (PI*x + 3y)");
 
     E trinomial("x^2 + 5x*y + 6y^2");
-    trinomial.simplify(600);
+    trinomial.simplify(kSimplifyExpand);
     ASSERT_TRUE(trinomial.factorTrinomialOfSquares());
     EXPECT_EQ(typedText(trinomial), "(x + 3y) (x + 2y)");
 }
@@ -127,23 +127,23 @@ TEST(ExpressionFactor, SquarePatternsKeepPi)
 TEST(ExpressionFactor, OverIntegers)
 {
     E twoLetters("x^2 + 2x*y");
-    twoLetters.simplify(600);
+    twoLetters.simplify(kSimplifyExpand);
     EXPECT_FALSE(twoLetters.factorOverIntegers(10000));
 
     E square("x^2 - 1");
-    square.simplify(600);
+    square.simplify(kSimplifyExpand);
     ASSERT_TRUE(square.factorOverIntegers(10000));
     EXPECT_EQ(typedText(square), "(x - 1) (x + 1)");
 
     // Read as a polynomial but irreducible: true, unchanged
     E irreducible("x^2 + 1");
-    irreducible.simplify(600);
+    irreducible.simplify(kSimplifyExpand);
     EXPECT_TRUE(irreducible.factorOverIntegers(10000));
     EXPECT_EQ(typedText(irreducible), "xx + 1");
 
     // A subscripted letter is kept in the factors
     E subscripted("x_1^2 - 4");
-    subscripted.simplify(601);
+    subscripted.simplify(kSimplifyFactor);
     EXPECT_EQ(typedText(subscripted), "(x1 - 2) (x1 + 2)");
     EXPECT_TRUE(subscripted.isEqual(E("(x_1 - 2)(x_1 + 2)")));
     EXPECT_FALSE(subscripted.isEqual(E("(x - 2)(x + 2)")));
@@ -177,17 +177,17 @@ TEST(ExpressionFactor, SumsUnderOperation601)
         {"10000x^2 + 20000x*y + 10001y^2", "10000xx + 20000xy + 10001yy"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(afterOperation(c.typed, 601), c.expected) << c.typed;
+        EXPECT_EQ(afterOperation(c.typed, kSimplifyFactor), c.expected) << c.typed;
 }
 
 TEST(ExpressionFactor, GroupingNeedsTwoLetters)
 {
     E four("x*y + 2x + 3y + 6");
-    four.simplify(600);
+    four.simplify(kSimplifyExpand);
     ASSERT_TRUE(four.factorByGrouping());
     EXPECT_EQ(typedText(four), "(y + 2) (x + 3)");
     E oneLetter("x^3 + x^2 + x + 1");
-    oneLetter.simplify(600);
+    oneLetter.simplify(kSimplifyExpand);
     EXPECT_FALSE(oneLetter.factorByGrouping());
 }
 
@@ -211,7 +211,7 @@ TEST(ExpressionFactor, GroupingOfLinesInOneMonomial)
     };
     for (const auto& c : cases) {
         E sum(c.typed);
-        sum.simplify(600);
+        sum.simplify(kSimplifyExpand);
         EXPECT_EQ(sum.factorByGrouping(), c.factors) << c.typed;
         EXPECT_EQ(typedText(sum), c.expected) << c.typed;
     }
@@ -231,7 +231,7 @@ TEST(ExpressionFactor, GroupingReadsUncombinedTerms)
             for (int i = 0; i < 4; ++i) {
                 MTerm t(c[i]);
                 if (combine)
-                    t.simplify(604);
+                    t.simplify(kSimplifySimplest);
                 sum.children.append(new E(t));
             }
             ASSERT_EQ(sum.children.at(0)->term.variables().isCombined(), combine) << c[0];
@@ -253,21 +253,21 @@ TEST(ExpressionFactor, CubicAndRationalRoots)
                                          r, s, t));
 
     E lowDegree("x^3 - x");
-    lowDegree.simplify(600);
+    lowDegree.simplify(kSimplifyExpand);
     EXPECT_FALSE(lowDegree.factorByRationalRoots(3));
     // 7560 has 64 divisors: the candidate walk reaches its bound and finds no root
     E manyCandidates("7560x^4 + 7560");
-    manyCandidates.simplify(600);
+    manyCandidates.simplify(kSimplifyExpand);
     EXPECT_FALSE(manyCandidates.factorByRationalRoots(4));
     EXPECT_EQ(typedText(manyCandidates), "7560xxxx + 7560");
 
     E quartic("x^4 - 5x^2 + 4");
-    quartic.simplify(600);
+    quartic.simplify(kSimplifyExpand);
     ASSERT_TRUE(quartic.factorByRationalRoots(4));
     EXPECT_EQ(typedText(quartic), "(x - 1) (x - 2) (x + 1) (x + 2)");
     // The search needs a single letter.
     E twoLetters("x^4 - 5x^2*y + 4");
-    twoLetters.simplify(600);
+    twoLetters.simplify(kSimplifyExpand);
     EXPECT_FALSE(twoLetters.factorByRationalRoots(4));
 }
 
@@ -358,7 +358,7 @@ TEST(ExpressionFactor, RootTest)
     };
     for (const RootCase& c : cases) {
         E typed(c.typed);
-        typed.simplify(603);
+        typed.simplify(kSimplifyDivideOut);
         EXPECT_EQ(typed.isRootAt(c.value, CString("x"), 1), c.root)
             << c.typed << " at " << c.value.toDouble();
     }
@@ -377,7 +377,7 @@ TEST(ExpressionFactor, QuotientsUnderOperation601)
         {"1/(3 + sqrt(2))", "(3 + (-1 * root(2, 2))) / 7"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(afterOperation(c.typed, 601), c.expected) << c.typed;
+        EXPECT_EQ(afterOperation(c.typed, kSimplifyFactor), c.expected) << c.typed;
 }
 
 TEST(ExpressionFactor, MinusOnesInProducts)
@@ -404,16 +404,16 @@ TEST(ExpressionFactor, CancellingQuotientFactors)
 {
     // (x - y)^3 / (y - x): the bases are opposites, so -(x - y)^2
     E e("(x - y)^3 / (y - x)");
-    e.cancelQuotientFactors(600, 1);
+    e.cancelQuotientFactors(kSimplifyExpand, 1);
     E expected("-(x - y)^2");
     EXPECT_TRUE(e.isEqual(expected)) << typedText(e);
     EXPECT_NE(e.kind, E::Quotient);
 
     E powers("x^5 / x^2");
-    powers.cancelQuotientFactors(600, 1);
+    powers.cancelQuotientFactors(kSimplifyExpand, 1);
     EXPECT_EQ(typedText(powers), "xxx");
     E lower("x^2 / x^5");
-    lower.cancelQuotientFactors(600, 1);
+    lower.cancelQuotientFactors(kSimplifyExpand, 1);
     EXPECT_TRUE(lower.isEqual(E("x^-3"))) << typedText(lower);
 }
 
@@ -427,7 +427,7 @@ TEST(ExpressionFactor, Rationalising)
         {"tan(30)", "root(2, 3) / 3"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(afterOperation(c.typed, 600), c.expected) << c.typed;
+        EXPECT_EQ(afterOperation(c.typed, kSimplifyExpand), c.expected) << c.typed;
 
     E f;
     EXPECT_FALSE(rationalizingFactor(E("x + 1"), f));
@@ -439,7 +439,7 @@ TEST(ExpressionFactor, Rationalising)
     E nested("1/(sqrt(sqrt(2) + 1) + 1)");
     double before = 0;
     ASSERT_TRUE(nested.evaluate(before));
-    nested.simplify(600);
+    nested.simplify(kSimplifyExpand);
     ASSERT_TRUE(nested.isValid());
     double after = 0;
     ASSERT_TRUE(nested.evaluate(after));
@@ -455,11 +455,11 @@ TEST(ExpressionFactor, DividingOutUnder603)
         {"(x + 1)/(x^2 + 1)", "(x + 1) / (xx + 1)"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(afterOperation(c.typed, 603), c.expected) << c.typed;
+        EXPECT_EQ(afterOperation(c.typed, kSimplifyDivideOut), c.expected) << c.typed;
         E again(c.typed);
-        again.simplify(603);
+        again.simplify(kSimplifyDivideOut);
         again.setState(E::NotSimplified, 1);
-        again.simplify(603);
+        again.simplify(kSimplifyDivideOut);
         EXPECT_EQ(typedText(again), c.expected) << c.typed << " again";
     }
 }
@@ -481,7 +481,7 @@ TEST(ExpressionFactor, GroupsOfThreeTerms)
         {"a*b*c*d*x + f*g*h*k*x + a*b*c*d*y + f*g*h*k*y + x + y", "(abcd + fghk + 1) (x + y)"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(afterOperation(c.typed, 601), c.expected) << c.typed;
+        EXPECT_EQ(afterOperation(c.typed, kSimplifyFactor), c.expected) << c.typed;
 }
 
 // Sums of term leaves whose common factor is 1 at sight (integer coefficients with divisor 1, no
@@ -497,7 +497,7 @@ TEST(ExpressionFactor, CommonTermOfLeaves)
         {"x^-2*y + x^-1", "(y + x) / xx"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(afterOperation(c.typed, 601), c.expected) << c.typed;
+        EXPECT_EQ(afterOperation(c.typed, kSimplifyFactor), c.expected) << c.typed;
 }
 
 // Factoring a sum of term leaves and products of terms as read: the sum is left as it is when it

@@ -87,10 +87,10 @@ TEST(ExpressionFactorValue, FactoringKeepsTheValueAndSplitsKnownForms)
         const E input(text.c_str());
         ASSERT_TRUE(input.isValid());
         E factored(input);
-        factored.simplify(601);
+        factored.simplify(kSimplifyFactor);
         ASSERT_TRUE(factored.isValid()) << "factoring made it invalid";
         E expanded(factored);
-        expanded.simplify(600);
+        expanded.simplify(kSimplifyExpand);
         ASSERT_TRUE(expanded.isValid());
 
         for (int p = 0; p < 4; ++p) {

@@ -56,7 +56,7 @@ TEST(ExpressionSumRules, ZerosAndLikeFunctionTerms)
         {"sqrt(x)+sqrt(2x)", "root(2, x) + root(2, 2x)"},
         {"x*sin(x)+sin(x)", "(x * sin(x)) + sin(x)"},
     };
-    expectTable(cases, 600);
+    expectTable(cases, kSimplifyExpand);
 }
 
 TEST(ExpressionQuotientRules, QuotientOfQuotientAndZeros)
@@ -67,7 +67,7 @@ TEST(ExpressionQuotientRules, QuotientOfQuotientAndZeros)
         {"x/1", "x"},
         {"x/0", "Illegal expression 62.7"},
     };
-    expectTable(cases, 600);
+    expectTable(cases, kSimplifyExpand);
 }
 
 TEST(ExpressionLimitRules, BySubstitutionWhereDefined)
@@ -79,7 +79,7 @@ TEST(ExpressionLimitRules, BySubstitutionWhereDefined)
         {"lim(x,2,int(x))", "lim(x --> 2 of int(x))"},
         {"lim(x,0,1/x)", "lim(x --> 0 of (1 / x))"},
     };
-    expectTable(cases, 600);
+    expectTable(cases, kSimplifyExpand);
 }
 
 TEST(ExpressionAbsoluteRules, BySignOrStructure)
@@ -98,16 +98,16 @@ TEST(ExpressionAbsoluteRules, BySignOrStructure)
         {"abs(-x^2)", "|-xx|"},
         {"abs(factorial(x))", "factorial(x)"},
     };
-    expectTable(cases, 600);
+    expectTable(cases, kSimplifyExpand);
     // Under factoring the same values, and |-x^2| stays too.
     const Case factored[] = {
         {"abs(x^2)", "xx"}, {"abs(-0.5)", "0.5"},   {"abs(0)", "0"},
         {"abs(2-5)", "3"},  {"abs(abs(x))", "|x|"},
     };
-    expectTable(factored, 601);
+    expectTable(factored, kSimplifyFactor);
     EXPECT_EQ(E("abs(-x^2)").kind, E::AbsoluteValue);
     E minusSquare("abs(-x^2)");
-    minusSquare.simplify(601);
+    minusSquare.simplify(kSimplifyFactor);
     EXPECT_EQ(minusSquare.kind, E::AbsoluteValue);
 }
 
@@ -148,13 +148,13 @@ TEST(ExpressionSpecialFunctionRules, GreatestIntegerAndCounts)
         {"comb(2,5)", "comb(2, 5)"},
         {"perm(3,0)", "1"},
     };
-    expectTable(cases, 600);
-    expectTable(cases, 601);
+    expectTable(cases, kSimplifyExpand);
+    expectTable(cases, kSimplifyFactor);
     // An integer plus a fraction is not integer-valued: the brackets stay. Under 600 the
     // fraction 2^(-1) = 1/2 is brought over a common denominator with the integer.
     EXPECT_EQ(after("int(factorial(n)+2^(-1))", 600), "int((((2 * factorial(n)) + 1) / 2))");
     E half("int(factorial(n)+2^(-1))");
-    half.simplify(601);
+    half.simplify(kSimplifyFactor);
     EXPECT_EQ(half.kind, E::GreatestInteger);
 }
 
@@ -206,8 +206,8 @@ TEST(ExpressionExactValues, TrigonometricFunctionsAtSpecialAngles)
         {"sin(-390)", "-1 / 2"},   {"csc(0)", "Illegal expression 62.7"},
         {"cos(345)", "(root(2, 6) + root(2, 2)) / 4"},
     };
-    expectTable(degrees, 600);
-    expectTable(degrees, 601);
+    expectTable(degrees, kSimplifyExpand);
+    expectTable(degrees, kSimplifyFactor);
     // Reciprocals come as 1 / value; their form is the quotient rules' business, their value
     // is fixed.
     const struct
@@ -217,7 +217,7 @@ TEST(ExpressionExactValues, TrigonometricFunctionsAtSpecialAngles)
     } reciprocals[] = {{"sec(45)", std::sqrt(2.0)}, {"csc(60)", 2 / std::sqrt(3.0)}};
     for (const auto& c : reciprocals) {
         E e(c.typed);
-        e.simplify(600);
+        e.simplify(kSimplifyExpand);
         double v = 0;
         ASSERT_TRUE(e.evaluate(v)) << c.typed;
         EXPECT_NEAR(v, c.value, 1e-12) << c.typed;
@@ -234,7 +234,7 @@ TEST(ExpressionExactValues, TrigonometricFunctionsAtSpecialAngles)
     for (const Case& c : radians) {
         E e(c.typed);
         e.setDisplayOption(E::AngleRadians);
-        e.simplify(600);
+        e.simplify(kSimplifyExpand);
         EXPECT_EQ(std::string(e.toString().text()), c.expected) << c.typed;
     }
 }
@@ -273,11 +273,11 @@ TEST(ExpressionExactValues, InverseFunctionsAtExactValues)
         {"asec(2)", "60"},         {"atan(-1)", "-45"},    {"acsc(-2)", "-30"},
         {"asin(sqrt(3)/2)", "60"},
     };
-    expectTable(degrees, 600);
+    expectTable(degrees, kSimplifyExpand);
 
     E radians("asin(1/2)");
     radians.setDisplayOption(E::AngleRadians);
-    radians.simplify(600);
+    radians.simplify(kSimplifyExpand);
     double v = 0;
     ASSERT_TRUE(radians.evaluate(v));
     EXPECT_NEAR(v, 3.141592653589793 / 6, 1e-12);
@@ -305,17 +305,17 @@ TEST(ExpressionRootAndLogarithmRules, RootsFinishedInOneRun)
         int operation;
         const char* expected;
     } cases[] = {
-        {"(root(4,y))^(1/2)", 600, "root(8, y)"},
-        {"(root(4,y))^(1/2)", 601, "root(8, y)"},
-        {"root(3,(sqrt(z))^(2/3))", 600, "root(9, z)"},
-        {"(cos(x))^(1/3)", 601, "root(3, cos(x))"},
-        {"(tan(0))^(2/3)", 601, "0"},
+        {"(root(4,y))^(1/2)", kSimplifyExpand, "root(8, y)"},
+        {"(root(4,y))^(1/2)", kSimplifyFactor, "root(8, y)"},
+        {"root(3,(sqrt(z))^(2/3))", kSimplifyExpand, "root(9, z)"},
+        {"(cos(x))^(1/3)", kSimplifyFactor, "root(3, cos(x))"},
+        {"(tan(0))^(2/3)", kSimplifyFactor, "0"},
         // The radicand simplifies to a perfect square or a negative number only in the worker.
-        {"cos(root(2,(4y/y)))", 600, "cos(2)"},
+        {"cos(root(2,(4y/y)))", kSimplifyExpand, "cos(2)"},
         // sqrt(-4z) = 2 sqrt(-z): i sqrt(z) would be -1 rather than 1 at z = -1.
-        {"sqrt(((4z/z)*-z))", 600, "2 * root(2, -z)"},
+        {"sqrt(((4z/z)*-z))", kSimplifyExpand, "2 * root(2, -z)"},
         // (4/7)^(3/2) = (4/7) sqrt(4/7) = 8/(7 sqrt 7), rationalised to 8 sqrt(7)/49
-        {"(4/7)^(3/2)", 600, "(8 * root(2, 7)) / 49"},
+        {"(4/7)^(3/2)", kSimplifyExpand, "(8 * root(2, 7)) / 49"},
     };
     for (const auto& c : cases) {
         E e(c.typed);
@@ -339,8 +339,8 @@ TEST(ExpressionRootAndLogarithmRules, IndexZeroLogarithmValues)
         {"log(10,1000)", "3"},
         {"log(2,3)", "log(2, 3)"},
     };
-    expectTable(cases, 600);
-    expectTable(cases, 601);
+    expectTable(cases, kSimplifyExpand);
+    expectTable(cases, kSimplifyFactor);
 }
 
 TEST(ExpressionRootAndLogarithmRules, LeibnizOrderAndVariable)
@@ -351,7 +351,7 @@ TEST(ExpressionRootAndLogarithmRules, LeibnizOrderAndVariable)
         {"leibniz(1.5,x^4,x)", "leibniz(1.5, xxxx, x)"},
         {"leibniz(1,x^4,2x)", "leibniz(1, xxxx, 2x)"},
     };
-    expectTable(cases, 600);
+    expectTable(cases, kSimplifyExpand);
 }
 
 TEST(ExpressionQueries, RealConstants)

@@ -118,7 +118,7 @@ TEST(ExpressionRewriteBoundTest, DeepChainsFinish)
             text = c.open + text + c.close;
         E e(text.c_str());
         ASSERT_TRUE(e.isValid()) << c.open;
-        for (int operation : {600, 601, 604}) {
+        for (int operation : {kSimplifyExpand, kSimplifyFactor, kSimplifySimplest}) {
             E result(e);
             result.simplify(operation);
             double v = 0;

@@ -25,7 +25,8 @@ std::string latex(const E& e)
 
 TEST(ExpressionLargePowerFactoringTest, EveryOperationKeepsPowersAsBaseAndExponent)
 {
-    const int operations[] = {600, 601, 603, 604, 605, 610};
+    const int operations[] = {kSimplifyExpand,   kSimplifyFactor,  kSimplifyDivideOut,
+                              kSimplifySimplest, kSimplifyFlatten, kSimplifyTidy};
     const struct
     {
         const char* typed;

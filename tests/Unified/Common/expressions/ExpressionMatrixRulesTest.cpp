@@ -41,8 +41,8 @@ TEST(ExpressionMatrixRulesTest, SumsProductsAndScaling)
         {"0 * [[1, 2], [3, 4]]", "[[0, 0], [0, 0]]"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(simplified(c.typed, 600), c.result) << c.typed;
-        EXPECT_EQ(simplified(c.typed, 610), c.result) << c.typed << " (610)";
+        EXPECT_EQ(simplified(c.typed, kSimplifyExpand), c.result) << c.typed;
+        EXPECT_EQ(simplified(c.typed, kSimplifyTidy), c.result) << c.typed << " (610)";
     }
 }
 
@@ -57,13 +57,13 @@ TEST(ExpressionMatrixRulesTest, SizesThatDoNotFitStay)
     };
     for (const char* typed : kept) {
         E e(typed);
-        e.simplify(600);
+        e.simplify(kSimplifyExpand);
         EXPECT_NE(e.kind, E::MatrixNode) << typed;
         EXPECT_NE(e.kind, E::Invalid) << typed;
         EXPECT_TRUE(e.containsNodeOfKind(E::MatrixNode)) << typed;
     }
     E scaledDeterminant("2 det([[1, 2], [3, 4]])");
-    scaledDeterminant.simplify(600);
+    scaledDeterminant.simplify(kSimplifyExpand);
     ASSERT_EQ(scaledDeterminant.kind, E::Product);
     EXPECT_TRUE(scaledDeterminant.children.at(1)->matrix->entry(1, 1)->equalsInteger(1));
 }
@@ -72,11 +72,11 @@ TEST(ExpressionMatrixRulesTest, FactoringKeepsSumsInEntries)
 {
     // 601 multiplies the grid but factors the entries it builds.
     E e("[[x, 1]] * [[x], [1]]");
-    e.simplify(601);
+    e.simplify(kSimplifyFactor);
     ASSERT_EQ(e.kind, E::MatrixNode);
     EXPECT_TRUE(e.matrix->entry(1, 1)->isEqual(E("x^2 + 1")));
     E sum("[[x^2, 1]] + [[2x + 1, 0]]");
-    sum.simplify(601);
+    sum.simplify(kSimplifyFactor);
     ASSERT_EQ(sum.kind, E::MatrixNode);
     EXPECT_TRUE(sum.matrix->entry(1, 1)->isEqual(E("(x + 1)^2")));
 }

@@ -113,7 +113,8 @@ TEST(ExpressionPowerRulesTest, RewritesHandedOnKeepTheirKindAndValue)
         {"x^(2/3)", toRoot, E::Root, "3"},
         // (root(3, x))^2 is then written out and its two roots merged into one.
         {"root(6,x)^4", reduceIndex, E::Root, "3"},
-        {"x^(-2)", [](E& e) { e.reciprocalOfNegativePower(801); }, E::Quotient, nullptr},
+        {"x^(-2)", [](E& e) { e.reciprocalOfNegativePower(kResimplifyExpand); }, E::Quotient,
+         nullptr},
         {"root(4,sqrt(x))", rootOfRoot, E::Root, "8"},
         {"sqrt(x/4)", rootQuotient, E::Quotient, nullptr},
     };
@@ -126,7 +127,7 @@ TEST(ExpressionPowerRulesTest, RewritesHandedOnKeepTheirKindAndValue)
             const E& root = after.kind == E::Root ? after : *after.children.at(0);
             ASSERT_EQ(root.kind, E::Root) << c.typed;
             E index(*root.children.at(0));
-            index.simplify(600);
+            index.simplify(kSimplifyExpand);
             EXPECT_EQ(shape(index), c.index) << c.typed;
         }
         double a = 0.0;
@@ -251,17 +252,17 @@ TEST(ExpressionPowerRulesTest, PowerSequencesUnderSimplifyAndFactor)
         int operation;
         const char* expected;
     } cases[] = {
-        {"x^0", 600, "1"},
-        {"(x^a)^3", 600, "^(x,3a)"},
-        {"abs(x)^4", 600, "xxxx"},
-        {"(x/y)^(-1)", 600, "/(y,x)"},
-        {"(x/y)^2", 600, "/(xx,yy)"},
-        {"(x/y)^2", 601, "^(/(x,y),2)"},
-        {"(x+1)^2", 600, "+(xx,2x,1)"},
-        {"(x+1)^2", 601, "^(+(x,1),2)"},
-        {"sin(x)^2", 600, "^(k20(x),2)"},
-        {"sin(x)*y*sin(x)", 600, "*(y,^(k20(x),2))"},
-        {"x^a*x^b", 600, "^(x,+(a,b))"},
+        {"x^0", kSimplifyExpand, "1"},
+        {"(x^a)^3", kSimplifyExpand, "^(x,3a)"},
+        {"abs(x)^4", kSimplifyExpand, "xxxx"},
+        {"(x/y)^(-1)", kSimplifyExpand, "/(y,x)"},
+        {"(x/y)^2", kSimplifyExpand, "/(xx,yy)"},
+        {"(x/y)^2", kSimplifyFactor, "^(/(x,y),2)"},
+        {"(x+1)^2", kSimplifyExpand, "+(xx,2x,1)"},
+        {"(x+1)^2", kSimplifyFactor, "^(+(x,1),2)"},
+        {"sin(x)^2", kSimplifyExpand, "^(k20(x),2)"},
+        {"sin(x)*y*sin(x)", kSimplifyExpand, "*(y,^(k20(x),2))"},
+        {"x^a*x^b", kSimplifyExpand, "^(x,+(a,b))"},
     };
     for (const auto& c : cases) {
         E e(c.typed);
@@ -291,7 +292,7 @@ TEST(ExpressionPowerRulesTest, LeafPowersMatchTheirProducts)
             product.simplifyNode();
 
             E power = binaryPower(base, n);
-            ASSERT_TRUE(power.expandIntegerPower(801)) << typed << "^" << n;
+            ASSERT_TRUE(power.expandIntegerPower(kResimplifyExpand)) << typed << "^" << n;
             EXPECT_TRUE(power.isIdentical(product))
                 << typed << "^" << n << ": " << shape(power) << " vs " << shape(product);
             EXPECT_EQ(power.state, product.state) << typed << "^" << n;
@@ -301,7 +302,7 @@ TEST(ExpressionPowerRulesTest, LeafPowersMatchTheirProducts)
     for (const auto& c : {std::make_pair("(x+2)^3", "xxx + 6xx + 12x + 8"),
                           std::make_pair("(2x-y)^2", "4xx - 4xy + yy")}) {
         E e(c.first);
-        e.simplify(600);
+        e.simplify(kSimplifyExpand);
         EXPECT_EQ(std::string(e.toString().text()), c.second) << c.first;
     }
 }
@@ -401,7 +402,7 @@ TEST(ExpressionPowerRulesBoundsTest, LoopsStopAtTheirBounds)
 
     // Writing out x^1000 would make a thousand factors: the power stays.
     E big("sin(x)^1000");
-    EXPECT_FALSE(big.expandIntegerPower(801));
+    EXPECT_FALSE(big.expandIntegerPower(kResimplifyExpand));
     EXPECT_EQ(shape(big), "^(k20(x),1000)");
 
     // A sum of 20 terms to the 12th power has C(31, 12) terms: not expanded.
@@ -445,7 +446,7 @@ TEST(ExpressionPowerRulesBoundsTest, LoopsStopAtTheirBounds)
     for (int i = 0; i < 200; ++i)
         tower = binaryPower(tower, 1);
     E simplified(tower);
-    simplified.simplify(600);
+    simplified.simplify(kSimplifyExpand);
     EXPECT_TRUE(simplified.isValid());
     double a = 0.0;
     double b = 0.0;

@@ -29,7 +29,7 @@ const Rule flatten = [](E& e) { e.flattenQuotientOfQuotient(0); };
 const Rule positive = [](E& e) { e.makeDenominatorPositive(); };
 const Rule split = [](E& e) { e.splitSumOverDenominator(); };
 const Rule powers = [](E& e) { e.mergePowersWithEqualBases(); };
-const Rule absolutes = [](E& e) { e.mergeAbsoluteValueFactors(801); };
+const Rule absolutes = [](E& e) { e.mergeAbsoluteValueFactors(kResimplifyExpand); };
 const Rule quotients = [](E& e) { e.multiplyQuotientFactors(); };
 const Rule absorb = [](E& e) { e.absorbQuotientFactor(0); };
 const Rule distribute = [](E& e) { e.distributeOverSum(0, 0); };
@@ -231,9 +231,11 @@ TEST(ExpressionQuotientRulesTest, TypedTextOfSimplifiedProducts)
         int operation;
         const char* expected;
     } cases[] = {
-        {"(x+1)*(x-1)", 600, "xx - 1"},     {"(x+1)*(x-1)", 601, "(x + 1) (x - 1)"},
-        {"x*(a+b+c)", 600, "xa + xb + xc"}, {"abs(x)*abs(x)", 600, "xx"},
-        {"x^a*x^b", 600, "(x) ^ (a + b)"},
+        {"(x+1)*(x-1)", kSimplifyExpand, "xx - 1"},
+        {"(x+1)*(x-1)", kSimplifyFactor, "(x + 1) (x - 1)"},
+        {"x*(a+b+c)", kSimplifyExpand, "xa + xb + xc"},
+        {"abs(x)*abs(x)", kSimplifyExpand, "xx"},
+        {"x^a*x^b", kSimplifyExpand, "(x) ^ (a + b)"},
     };
     for (const auto& c : cases) {
         E e(c.typed);
@@ -266,7 +268,7 @@ TEST(ExpressionQuotientRulesTest, TypedTextOfSimplifiedQuotients)
     };
     for (const auto& c : cases) {
         E e(c.typed);
-        e.simplify(600);
+        e.simplify(kSimplifyExpand);
         EXPECT_EQ(typedText(e), c.expected) << c.typed;
     }
 }
@@ -279,14 +281,14 @@ TEST(ExpressionQuotientRulesTest, ProductsUnderSimplifyAndFactor)
         int operation;
         const char* expected;
     } cases[] = {
-        {"3*0*x", 600, "0"},
-        {"3*0*x", 601, "0"},
-        {"(x+1)*(x-1)", 600, "+(xx,-1)"},
-        {"(x+1)*(x-1)", 601, "*(+(x,1),+(x,-1))"},
-        {"abs(x)*abs(x)*abs(x)", 600, "*(xx,k15(x))"},
-        {"x^a*x^b", 600, "^(x,+(a,b))"},
-        {"(x/y)*(a/b)", 600, "/(xa,yb)"},
-        {"sqrt(x)*root(3,x)", 600, "k16(6,((x)^5))"},
+        {"3*0*x", kSimplifyExpand, "0"},
+        {"3*0*x", kSimplifyFactor, "0"},
+        {"(x+1)*(x-1)", kSimplifyExpand, "+(xx,-1)"},
+        {"(x+1)*(x-1)", kSimplifyFactor, "*(+(x,1),+(x,-1))"},
+        {"abs(x)*abs(x)*abs(x)", kSimplifyExpand, "*(xx,k15(x))"},
+        {"x^a*x^b", kSimplifyExpand, "^(x,+(a,b))"},
+        {"(x/y)*(a/b)", kSimplifyExpand, "/(xa,yb)"},
+        {"sqrt(x)*root(3,x)", kSimplifyExpand, "k16(6,((x)^5))"},
     };
     for (const auto& c : cases) {
         E e(c.typed);

@@ -53,7 +53,7 @@ TEST(ExpressionReshapeTest, RemoveAbsoluteValues)
 TEST(ExpressionReshapeTest, NegateAndTransform)
 {
     E tree("x - 3");
-    tree.negateAndTransform(600);
+    tree.negateAndTransform(kSimplifyExpand);
     EXPECT_TRUE(tree.isEqual(E("3 - x")));
     EXPECT_NE(tree.state, E::NotSimplified);
 }

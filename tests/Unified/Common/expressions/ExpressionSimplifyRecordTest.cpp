@@ -57,7 +57,7 @@ TEST(ExpressionSimplifyRecordTest, DISABLED_SimplifiedTextsMatchRecord)
     ASSERT_NE(path, nullptr) << "set ONDREL_SIMPLIFY_RECORD to the record file";
     std::vector<std::string> lines;
     for (const std::string& text : corpus()) {
-        for (int operation : {600, 601, 603})
+        for (int operation : {kSimplifyExpand, kSimplifyFactor, kSimplifyDivideOut})
             lines.push_back(std::to_string(operation) + "\t" + text + "\t" +
                             simplifiedText(text, operation));
     }

@@ -70,7 +70,7 @@ TEST(ExpressionSimplifyTest, SumsAndProductsUnderSimplify)
         {"(a+b)*x", "xa + xb"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(after(c.typed, 600), c.simplified) << c.typed;
+        EXPECT_EQ(after(c.typed, kSimplifyExpand), c.simplified) << c.typed;
 }
 
 // A power of a sum is multiplied out term by term; sums of finished term leaves go straight to
@@ -91,7 +91,7 @@ TEST(ExpressionSimplifyTest, PowersOfSumsMultipliedOut)
         {"((2+x)^2)^2", "16 + 32x + 24xx + 8xxx + xxxx"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(after(c.typed, 600), c.simplified) << c.typed;
+        EXPECT_EQ(after(c.typed, kSimplifyExpand), c.simplified) << c.typed;
 }
 
 TEST(ExpressionSimplifyTest, ProductsUnderFactor)
@@ -106,7 +106,7 @@ TEST(ExpressionSimplifyTest, ProductsUnderFactor)
         {"(x+1)*(x-1)*2", "2 (x + 1) (x - 1)"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(after(c.typed, 601), c.factored) << c.typed;
+        EXPECT_EQ(after(c.typed, kSimplifyFactor), c.factored) << c.typed;
 }
 
 // Both workers leave a product's factors in one order: the term first, then roots, sums and
@@ -119,13 +119,15 @@ TEST(ExpressionSimplifyTest, ProductFactorsTakeTheirPlaces)
         int operation;
         const char* ordered;
     } cases[] = {
-        {"ln(x)*sqrt(y)*y", 600, "y * root(2, y) * log(e, x)"},
-        {"ln(x)*sqrt(y)*ln(y)*sqrt(x)*3", 600, "3 * root(2, yx) * log(e, x) * log(e, y)"},
-        {"vector(1,2)*sqrt(x)*ln(y)*y", 600, "y * root(2, x) * log(e, y) * <1, 2>"},
-        {"(x+1)*sqrt(y)*y", 601, "y * root(2, y) (x + 1)"},
-        {"ln(x)*(x-1)*root(3,x)*(x+2)*y*sqrt(2)", 601,
+        {"ln(x)*sqrt(y)*y", kSimplifyExpand, "y * root(2, y) * log(e, x)"},
+        {"ln(x)*sqrt(y)*ln(y)*sqrt(x)*3", kSimplifyExpand,
+         "3 * root(2, yx) * log(e, x) * log(e, y)"},
+        {"vector(1,2)*sqrt(x)*ln(y)*y", kSimplifyExpand, "y * root(2, x) * log(e, y) * <1, 2>"},
+        {"(x+1)*sqrt(y)*y", kSimplifyFactor, "y * root(2, y) (x + 1)"},
+        {"ln(x)*(x-1)*root(3,x)*(x+2)*y*sqrt(2)", kSimplifyFactor,
          "y * root(3, x) * root(2, 2) (x - 1) (x + 2) * log(e, x)"},
-        {"vector(1,2)*sqrt(x)*ln(y)*(y+1)", 601, "root(2, x) (y + 1) * log(e, y) * <1, 2>"},
+        {"vector(1,2)*sqrt(x)*ln(y)*(y+1)", kSimplifyFactor,
+         "root(2, x) (y + 1) * log(e, y) * <1, 2>"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(after(c.typed, c.operation), c.ordered) << c.typed;
@@ -134,9 +136,9 @@ TEST(ExpressionSimplifyTest, ProductFactorsTakeTheirPlaces)
 // The zero rule runs on the node itself, before any tidy pass could reach it.
 TEST(ExpressionSimplifyTest, ZeroFactorRuleOfBothWorkers)
 {
-    for (int operation : {600, 601}) {
+    for (int operation : {kSimplifyExpand, kSimplifyFactor}) {
         E product = node(E::Product, {leaf(3), leaf(0), letter('x')});
-        if (operation == 600)
+        if (operation == kSimplifyExpand)
             product.simplifyNode();
         else
             product.factorNode();
@@ -174,14 +176,14 @@ TEST(ExpressionSimplifyTest, InvalidChildMakesTheWholeNodeInvalid)
 TEST(ExpressionSimplifyTest, RootFactorsOfEqualIndexMerge)
 {
     const E expected("sqrt(2x)");
-    for (int operation : {801, 800}) {
+    for (int operation : {kResimplifyExpand, kResimplifyFactor}) {
         E product("sqrt(2)*sqrt(x)");
         ASSERT_EQ(product.kind, E::Product);
         EXPECT_TRUE(product.combineRootFactors(operation));
         ASSERT_EQ(product.kind, E::Root) << operation;
         EXPECT_TRUE(product.isEqual(expected)) << operation;
     }
-    for (int operation : {600, 601}) {
+    for (int operation : {kSimplifyExpand, kSimplifyFactor}) {
         E product("x*sqrt(2)*y*sqrt(x)*sqrt(3)");
         product.simplify(operation);
         ASSERT_EQ(product.kind, E::Product) << operation;
@@ -191,15 +193,15 @@ TEST(ExpressionSimplifyTest, RootFactorsOfEqualIndexMerge)
     }
     // Different indices over different radicands stay two roots.
     E mixed("sqrt(2)*root(3, x)");
-    mixed.simplify(600);
+    mixed.simplify(kSimplifyExpand);
     EXPECT_EQ(mixed.kind, E::Product);
     EXPECT_EQ(mixed.children.count(), 2);
 
     // A single root, and a node that is not a product, are left alone.
     E single("2*sqrt(x)");
     const std::string before = single.toString().text();
-    EXPECT_TRUE(single.combineRootFactors(801));
+    EXPECT_TRUE(single.combineRootFactors(kResimplifyExpand));
     EXPECT_EQ(std::string(single.toString().text()), before);
     E sum("sqrt(2)+sqrt(x)");
-    EXPECT_FALSE(sum.combineRootFactors(801));
+    EXPECT_FALSE(sum.combineRootFactors(kResimplifyExpand));
 }

@@ -145,7 +145,7 @@ TEST(ExpressionSmallOperations, TidyAndDerivativeEntries)
 
     E f("x^3");
     ASSERT_TRUE(f.derivativeOf('x'));
-    f.simplify(600);
+    f.simplify(kSimplifyExpand);
     EXPECT_EQ(text(f), "3xx");
     E g("x*y");
     EXPECT_FALSE(g.derivativeOf(0));

@@ -76,7 +76,7 @@ TEST(ExpressionSoundRewritesTest, BigExactPowersKeepTheirValue)
         "x^(-3) * 6^(-29)",    "1/(13^17 - 1)",
     };
     for (const char* typed : inputs) {
-        for (int operation : {600, 601, 603})
+        for (int operation : {kSimplifyExpand, kSimplifyFactor, kSimplifyDivideOut})
             expectKeepsValueAndSettles(typed, operation, kPoint);
     }
     const struct
@@ -95,7 +95,7 @@ TEST(ExpressionSoundRewritesTest, BigExactPowersKeepTheirValue)
     };
     for (const auto& c : texts) {
         E e(c.typed);
-        e.simplify(600);
+        e.simplify(kSimplifyExpand);
         EXPECT_EQ(typedText(e), c.expected) << c.typed;
     }
 }
@@ -115,13 +115,13 @@ TEST(ExpressionSoundRewritesTest, RulesKeepTheAngleUnitOfTheirParts)
     };
     for (const char* typed : inputs) {
         for (int unit : {int(E::AngleRadians), int(E::AngleDegrees)}) {
-            for (int operation : {600, 601, 603})
+            for (int operation : {kSimplifyExpand, kSimplifyFactor, kSimplifyDivideOut})
                 expectKeepsValueAndSettles(typed, operation, kAnglePoint, unit);
         }
     }
     E e("sqrt((a/cot(5))^2 - 1)");
     e.setDisplayOption(E::AngleRadians);
-    e.simplify(600);
+    e.simplify(kSimplifyExpand);
     EXPECT_EQ(typedText(e), "root(2, ((-1 ((cot(5)) ^ 2)) + aa)) / (-1 * cot(5))");
 }
 
@@ -140,7 +140,7 @@ TEST(ExpressionSoundRewritesTest, NumbersAreNotGatheredWithFunctionsOfEqualValue
         {"3*log(2, 8)*y", "9y"},
     };
     for (const auto& c : cases) {
-        for (int operation : {600, 601}) {
+        for (int operation : {kSimplifyExpand, kSimplifyFactor}) {
             E e(c.typed);
             e.simplify(operation);
             EXPECT_EQ(typedText(e), c.expected) << c.typed << " with " << operation;
@@ -158,7 +158,7 @@ TEST(ExpressionSoundRewritesTest, NumbersAreNotGatheredWithFunctionsOfEqualValue
     }
     // Equal bases of one kind still gather: 2 * 2^x is a power of 2.
     E twos("2 * 2^x");
-    twos.simplify(600);
+    twos.simplify(kSimplifyExpand);
     EXPECT_EQ(typedText(twos), "2 ^ (1 + x)");
 }
 
@@ -193,11 +193,11 @@ TEST(ExpressionSoundRewritesTest, PowersOfEvenPowersKeepTheSign)
         "abs((cos(z))^(2/3))", "abs(sin(x)*sin(x)*z*z)",
     };
     for (const char* typed : inputs) {
-        for (int operation : {600, 601, 603})
+        for (int operation : {kSimplifyExpand, kSimplifyFactor, kSimplifyDivideOut})
             expectKeepsValueAndSettles(typed, operation, negative);
     }
     E e("((x+1)^2)^(1/2)");
-    e.simplify(601);
+    e.simplify(kSimplifyFactor);
     EXPECT_EQ(typedText(e), "abs((x + 1))");
 }
 
@@ -217,7 +217,7 @@ TEST(ExpressionSoundRewritesTest, QuotientsThatCancelNothingSettle)
         "(((2z-9)*(-5))/(3+y))",
     };
     for (const char* typed : inputs) {
-        for (int operation : {600, 603})
+        for (int operation : {kSimplifyExpand, kSimplifyDivideOut})
             expectKeepsValueAndSettles(typed, operation, kPoint);
     }
     // Cancelling still happens where the factors allow it.
@@ -232,7 +232,7 @@ TEST(ExpressionSoundRewritesTest, QuotientsThatCancelNothingSettle)
     };
     for (const auto& c : cases) {
         E e(c.typed);
-        e.simplify(600);
+        e.simplify(kSimplifyExpand);
         EXPECT_EQ(typedText(e), c.expected) << c.typed;
     }
 }
@@ -248,7 +248,7 @@ TEST(ExpressionSoundRewritesTest, HighRootDenominatorsStayBounded)
         SCOPED_TRACE(typed);
         const E input(typed);
         E result(input);
-        result.simplify(600);
+        result.simplify(kSimplifyExpand);
         ASSERT_TRUE(result.isValid());
         double before = 0;
         double after = 0;
@@ -261,7 +261,7 @@ TEST(ExpressionSoundRewritesTest, HighRootDenominatorsStayBounded)
     for (int i = 2; i <= 14; ++i)
         typed += "*(x + root(" + std::to_string(i) + ", 2))";
     E wide(typed.c_str());
-    wide.simplify(600);
+    wide.simplify(kSimplifyExpand);
     ASSERT_TRUE(wide.isValid());
     double before = 0;
     double after = 0;

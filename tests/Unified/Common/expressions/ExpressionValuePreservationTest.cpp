@@ -92,12 +92,13 @@ TEST(ExpressionValuePreservationTest, EveryOperationKeepsTheValue)
             defined[p] = valueAt(original, points[p], before[p]);
             anyDefined = anyDefined || defined[p];
         }
-        for (int operation : {600, 601, 603, 604, 605, 610}) {
+        for (int operation : {kSimplifyExpand, kSimplifyFactor, kSimplifyDivideOut,
+                              kSimplifySimplest, kSimplifyFlatten, kSimplifyTidy}) {
             SCOPED_TRACE("seed " + std::to_string(seed) + ", operation " +
                          std::to_string(operation) + ": " + text);
             E result(original);
             result.simplify(operation);
-            if (std::getenv("ONDREL_VALUE_VERBOSE") && operation == 600)
+            if (std::getenv("ONDREL_VALUE_VERBOSE") && operation == kSimplifyExpand)
                 printf("%s  =>  %s\n", text.c_str(), typedText(result).c_str());
             if (!result.isValid()) {
                 EXPECT_FALSE(anyDefined && !drewExactZero) << "a defined input became invalid";
@@ -115,7 +116,7 @@ TEST(ExpressionValuePreservationTest, EveryOperationKeepsTheValue)
             // 604 keeps the lowest-scoring of the 600, 603 and 601 results; its own result is the
             // factored form at times, which 600 then takes further, so a second run may choose
             // another route. Every other operation must be finished after one run.
-            if (operation == 604)
+            if (operation == kSimplifySimplest)
                 continue;
             E again(result);
             again.setState(E::NotSimplified, 1);
@@ -124,7 +125,7 @@ TEST(ExpressionValuePreservationTest, EveryOperationKeepsTheValue)
             // sqrt(3) gives root(2, -z * 3), sqrt(4) taken apart leaves 2 root(2, 1)); the
             // clean-up pass that opens the next 601 run tidies it. For such results the second
             // run is held to the value only.
-            if (operation == 601 && holdsRoot(result)) {
+            if (operation == kSimplifyFactor && holdsRoot(result)) {
                 for (int p = 0; p < 3; ++p) {
                     double first = 0;
                     double second = 0;

@@ -40,15 +40,15 @@ TEST(ExpressionVectorRulesTest, SumsAndScaling)
         {"x * vector(x, 1, 1/2)", "vector(xx, x, (x / 2))"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(simplifiedTyped(c.typed, 600), c.result) << c.typed;
-        EXPECT_EQ(simplifiedTyped(c.typed, 610), c.result) << c.typed << " (610)";
+        EXPECT_EQ(simplifiedTyped(c.typed, kSimplifyExpand), c.result) << c.typed;
+        EXPECT_EQ(simplifiedTyped(c.typed, kSimplifyTidy), c.result) << c.typed << " (610)";
     }
 }
 
 TEST(ExpressionVectorRulesTest, VectorsOfOtherDimensionsStaySeparate)
 {
     E e("vector(1, 2) + vector(1, 2, 3)");
-    e.simplify(600);
+    e.simplify(kSimplifyExpand);
     ASSERT_EQ(e.kind, E::Sum) << simplifiedTyped("vector(1, 2) + vector(1, 2, 3)", 600);
     EXPECT_EQ(e.children.count(), 2);
     for (const E* child : e.children)
@@ -64,10 +64,10 @@ TEST(ExpressionVectorRulesTest, ComponentsFollowTheOperation)
         int operation;
         const char* result;
     } cases[] = {
-        {"vector(1 + 1, x + x)", 600, "vector(2, 2x)"},
-        {"vector(6/4, 3 - 5, x*x)", 600, "vector((3 / 2), -2, xx)"},
-        {"vector(2x + 4, 9)", 601, "vector((2 (x + 2)), 9)"},
-        {"vector(x^2 - 1, 2, 3 + 4)", 601, "vector(((x - 1) (x + 1)), 2, 7)"},
+        {"vector(1 + 1, x + x)", kSimplifyExpand, "vector(2, 2x)"},
+        {"vector(6/4, 3 - 5, x*x)", kSimplifyExpand, "vector((3 / 2), -2, xx)"},
+        {"vector(2x + 4, 9)", kSimplifyFactor, "vector((2 (x + 2)), 9)"},
+        {"vector(x^2 - 1, 2, 3 + 4)", kSimplifyFactor, "vector(((x - 1) (x + 1)), 2, 7)"},
     };
     for (const Case& c : cases) {
         E e(c.typed);
@@ -98,7 +98,7 @@ TEST(ExpressionVectorRulesTest, NormOfAComponentVectorIsTheRootOfItsSquaredEntri
         {"norm(v)", "norm(v)"},
     };
     for (const Case& c : cases) {
-        for (int operation : {600, 601}) {
+        for (int operation : {kSimplifyExpand, kSimplifyFactor}) {
             E e(c.typed);
             e.simplify(operation);
             EXPECT_EQ(typedText(e), c.result) << c.typed << " (" << operation << ")";
@@ -107,7 +107,7 @@ TEST(ExpressionVectorRulesTest, NormOfAComponentVectorIsTheRootOfItsSquaredEntri
 
     // Symbolic entries: the root of the sum of their squares, by value at a few points.
     E symbolic("norm(vector(x, 2x, 2))");
-    symbolic.simplify(600);
+    symbolic.simplify(kSimplifyExpand);
     EXPECT_NE(symbolic.kind, E::Norm) << typedText(symbolic);
     for (double x : {0.0, 1.0, -2.5, 7.0}) {
         double value = 0;

@@ -68,7 +68,7 @@ TEST(EllipseTest, FormsAxesAndEccentricity)
     auto owned = ellipseOf({4, 0, 9, 0, -36});
     EXPECT_EQ(textOf(owned->eccentricity()), textOf([] {
                   MExpression e("sqrt(5)/3");
-                  e.simplify(600);
+                  e.simplify(kSimplifyExpand);
                   return e;
               }()));
     int s1, s2, s3;

@@ -78,7 +78,7 @@ TEST(SmallBlockPoolTest, TreesBuiltOnOneThreadAreFreedOnAnother)
         for (int i = 0; i < 200; ++i) {
             const std::string text = "(x + " + std::to_string(i) + ")^2 / (2y)";
             auto e = std::make_unique<MExpression>(text.c_str());
-            e->simplify(600);
+            e->simplify(kSimplifyExpand);
             built.push_back(std::move(e));
         }
     });
@@ -87,7 +87,7 @@ TEST(SmallBlockPoolTest, TreesBuiltOnOneThreadAreFreedOnAnother)
     CString text;
     built.front()->inputText(text);
     MExpression again("(x + 0)^2 / (2y)");
-    again.simplify(600);
+    again.simplify(kSimplifyExpand);
     CString expected;
     again.inputText(expected);
     EXPECT_STREQ(text.text(), expected.text());

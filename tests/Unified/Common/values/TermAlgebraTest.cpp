@@ -504,7 +504,7 @@ TEST(TermAlgebraTest, DifferentiateModes)
         SCOPED_TRACE(leaf(c.term) + " mode " + std::to_string(c.mode));
         MTerm t(c.term);
         t.differentiate('x', c.mode);
-        t.simplify(604);
+        t.simplify(kSimplifySimplest);
         EXPECT_EQ(leaf(t), c.expected);
     }
 }

@@ -25,7 +25,7 @@ MTerm letterTerm(char letter, int exponent = 1, qint32 coefficient = 1)
 MTerm simplified(const char* text)
 {
     MTerm term(text);
-    term.simplify(604);
+    term.simplify(kSimplifySimplest);
     return term;
 }
 
@@ -161,7 +161,7 @@ TEST(TermTest, CopyIsDeepAndMoveTakesTheFactors)
 TEST(TermTest, CoefficientEdits)
 {
     MTerm term("3ix");
-    term.simplify(604);
+    term.simplify(kSimplifySimplest);
     term.setUnitCoefficient();
     EXPECT_TRUE(term.coefficient().isImaginaryUnit());
     EXPECT_EQ(term.exponentOf('x'), 1);
@@ -171,7 +171,7 @@ TEST(TermTest, CoefficientEdits)
     EXPECT_TRUE(fraction.coefficient().isEqual(MNumber(-3, 4, false, false)));
 
     MTerm imaginary("3ixx");
-    imaginary.simplify(604);
+    imaginary.simplify(kSimplifySimplest);
     imaginary.dropVariables();
     EXPECT_EQ(describe(imaginary), "3|");
     EXPECT_TRUE(imaginary.coefficient().isReal());
@@ -382,7 +382,7 @@ TEST(TermTest, SimplifyTable)
         SCOPED_TRACE(c.text);
         MTerm term(c.text);
         EXPECT_EQ(term.state(), 45);
-        term.simplify(604);
+        term.simplify(kSimplifySimplest);
         EXPECT_EQ(term.state(), 40);
         EXPECT_EQ(describe(term), c.expected);
     }
@@ -392,17 +392,17 @@ TEST(TermTest, SimplifyTrustsASimplifiedTerm)
 {
     MTerm term(MNumber(3), MVariable('i', 1));
     term.setSimplified(1);
-    term.simplify(604);
+    term.simplify(kSimplifySimplest);
     EXPECT_EQ(describe(term), "3|i^1"); // state 40 is not checked again
     term.setSimplified(0);
-    term.simplify(600);
+    term.simplify(kSimplifyExpand);
     EXPECT_EQ(describe(term), "3i|");
 }
 
 TEST(TermTest, SimplifyReducesFractionsAndNegativeDenominators)
 {
     MTerm term(MNumber(6, -4, false, false), MVariable('x', 1));
-    term.simplify(604);
+    term.simplify(kSimplifySimplest);
     EXPECT_TRUE(term.coefficient().isEqual(MNumber(-3, 2, false, false)));
     EXPECT_EQ(term.coefficient().denominator(), 2);
 }
@@ -575,7 +575,7 @@ TEST_F(TermTypesetTest, CopiesCarryTheCacheAndChangesDropIt)
         void (*apply)(MTerm&);
     };
     const Edit edits[] = {
-        {"simplify", [](MTerm& t) { t.setSimplified(0), t.simplify(604); }},
+        {"simplify", [](MTerm& t) { t.setSimplified(0), t.simplify(kSimplifySimplest); }},
         {"setCoefficient", [](MTerm& t) { t.setCoefficient(MNumber(7)); }},
         {"setExponent", [](MTerm& t) { t.setExponent('x', 2); }},
         {"setFactor", [](MTerm& t) { t.setFactor(MVariable('y', 1)); }},

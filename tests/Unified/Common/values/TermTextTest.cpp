@@ -286,11 +286,11 @@ TEST(TermTextTest, SplitWordsReadBackThroughTheExpressionParser)
 {
     const MTerm mu = MTerm('m', 1) * MTerm('u', 1);
     MExpression read(mu.inputText().text());
-    read.simplify(600);
+    read.simplify(kSimplifyExpand);
     EXPECT_TRUE(read.isEqual(MExpression(mu)));
 
     const MTerm imaginaryPi(MNumber(2, true), MVariable(SymbolPi, 1));
     MExpression readPi(imaginaryPi.inputText().text());
-    readPi.simplify(600);
+    readPi.simplify(kSimplifyExpand);
     EXPECT_TRUE(readPi.isEqual(MExpression(imaginaryPi)));
 }

@@ -88,7 +88,7 @@ TEST(VariableListTest, CombineLikeFactors)
         MVariableList list(row.list);
         SCOPED_TRACE(describe(list));
         EXPECT_FALSE(list.isCombined());
-        list.combineLikeFactors(604);
+        list.combineLikeFactors(kSimplifySimplest);
         EXPECT_TRUE(list.isCombined());
         EXPECT_EQ(describe(list), row.combined);
     }
@@ -100,7 +100,7 @@ TEST(VariableListTest, CombinedFlag)
     EXPECT_TRUE(list.isCombined());
     list.append(f('x'));
     EXPECT_FALSE(list.isCombined());
-    list.combineLikeFactors(604);
+    list.combineLikeFactors(kSimplifySimplest);
     // A combined list is left alone, even when a factor changed behind its back is not checked.
     list.append(f('x', 0));
     list.clear();
@@ -187,7 +187,7 @@ TEST(VariableListTest, OneFactorListsCopyMoveAndGrow)
     grown.append(grown.factorAt(0));
     grown.append(f('y'));
     EXPECT_EQ(describe(grown), "x_a^2 x_a^2 y");
-    grown.combineLikeFactors(604);
+    grown.combineLikeFactors(kSimplifySimplest);
     EXPECT_EQ(describe(grown), "x_a^4 y");
 }
 
@@ -247,8 +247,8 @@ TEST(VariableListTest, MultiplyingCombinedListsMatchesCombiningAfterwards)
 
         MVariableList combined(row.a);
         MVariableList other(row.b);
-        combined.combineLikeFactors(604);
-        other.combineLikeFactors(604);
+        combined.combineLikeFactors(kSimplifySimplest);
+        other.combineLikeFactors(kSimplifySimplest);
         combined.multiplyBy(other);
 
         EXPECT_TRUE(combined.isCombined());
@@ -312,7 +312,7 @@ TEST(VariableListTest, SetFactorAndExponent)
 TEST(VariableListTest, MergeMaxExponents)
 {
     MVariableList list = listOf({f('x', 2), f('y')});
-    list.combineLikeFactors(604);
+    list.combineLikeFactors(kSimplifySimplest);
     list.mergeMaxExponents(listOf({f('x', 3), f('z'), f('y', -4)}));
     EXPECT_EQ(describe(list), "x^3 y z");
     EXPECT_FALSE(list.isCombined());
@@ -554,7 +554,7 @@ TEST(VariableListTest, Equality)
         EXPECT_EQ(row.a.isEqual(row.b), row.equal);
         EXPECT_EQ(row.b.isEqual(row.a), row.equal);
         MVariableList combinedA(row.a);
-        combinedA.combineLikeFactors(604);
+        combinedA.combineLikeFactors(kSimplifySimplest);
         EXPECT_EQ(combinedA.isEqual(row.b), row.equal);
     }
     // Comparing leaves both lists as they were.

@@ -46,7 +46,7 @@ MExpression periodTerm(int multiple, bool degrees, char integerVariable)
     const MExpression k(MTerm(integerVariable, 1));
     MExpression period = degrees ? MExpression(180 * multiple) * k
                                  : MExpression(multiple) * MExpression(MTerm(SymbolPi, 1, 1)) * k;
-    period.simplify(600);
+    period.simplify(kSimplifyExpand);
     return period;
 }
 

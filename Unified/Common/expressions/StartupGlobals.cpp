@@ -5,52 +5,12 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include <atomic>
 #include <utility>
 
 namespace {
 
-constexpr int kGlobalCount = int(StartupGlobal::Last);
-
-// Plain atomics with constant initialisation: valid before any dynamic initialiser runs.
-std::atomic<int> s_builtCount{0};
-std::atomic<int> s_buildPosition[kGlobalCount + 1] = {};
-
-void markBuilt(StartupGlobal global)
-{
-    s_buildPosition[int(global)].store(s_builtCount.fetch_add(1) + 1);
-}
-
-void nothingBefore() {}
-
-// One global whose construction first completes the one before it. Members are initialised in
-// declaration order, so `ready` runs the predecessor before `value` is built; function-local
-// statics are destroyed in reverse order of completion, which is the reverse of this order.
-template <typename T> struct Ordered
-{
-    template <typename Before, typename... Args>
-    Ordered(Before before, StartupGlobal global, Args&&... args)
-        : ready((before(), true)), value(std::forward<Args>(args)...)
-    {
-        markBuilt(global);
-    }
-
-    bool ready;
-    T value;
-};
-
-// Wraps a factory so that the value is made when its member is initialised, after the globals
-// before it exist, rather than when the constructor's arguments are evaluated.
-template <typename Make> struct Deferred
-{
-    Make make;
-    operator decltype(std::declval<Make>()())() const { return make(); }
-};
-
-template <typename Make> Deferred<Make> deferred(Make make)
-{
-    return Deferred<Make>{make};
-}
+using startupchain::deferred;
+using startupchain::Ordered;
 
 struct GreekKeywordList
 {
@@ -165,18 +125,6 @@ bool registerEditionBundle()
 
 // ---- The chain, in build order ----
 
-std::mutex& shuffleEngineMutex()
-{
-    static Ordered<std::mutex> global(nothingBefore, StartupGlobal::ShuffleEngineMutex);
-    return global.value;
-}
-
-std::mutex& lowWeightedEngineMutex()
-{
-    static Ordered<std::mutex> global(shuffleEngineMutex, StartupGlobal::LowWeightedEngineMutex);
-    return global.value;
-}
-
 const NumberConstants& numberConstants()
 {
     static const Ordered<NumberConstants> global(lowWeightedEngineMutex,
@@ -275,14 +223,6 @@ const std::vector<SvgStyleAttribute>& svgStyleAttributes()
 }
 
 // ---- Access ----
-
-int startupGlobalBuildPosition(StartupGlobal global)
-{
-    const int index = int(global);
-    if (index < 1 || index > kGlobalCount)
-        return 0;
-    return s_buildPosition[index].load();
-}
 
 void buildStartupGlobals()
 {

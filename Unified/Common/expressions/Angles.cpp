@@ -322,7 +322,7 @@ bool exactTrigPiOver12(int function, double degrees, MExpression& result)
     for (int row = 0; row < 8; ++row) {
         if (kPiOver12Angles[row] == n) {
             result = buildExact(kPiOver12Values[row][function]);
-            result.simplify(600);
+            result.simplify(kSimplifyExpand);
             return true;
         }
     }
@@ -345,7 +345,7 @@ bool exactTrigPiOver8(int function, double degrees, MExpression& result)
         value = -value;
     if (function <= 1)
         value = value / MExpression(2);
-    value.simplify(600);
+    value.simplify(kSimplifyExpand);
     result = value;
     return true;
 }
@@ -357,6 +357,6 @@ MExpression degreesToRadiansExpression(double degrees)
                                      ? MExpression(roundToInt(degrees))
                                      : MExpression(MNumber(degrees));
     MExpression result = (pi * multiple) / MExpression(180);
-    result.simplify(600);
+    result.simplify(kSimplifyExpand);
     return result;
 }

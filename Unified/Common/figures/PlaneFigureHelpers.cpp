@@ -128,8 +128,8 @@ MExpression distanceExpression(const MOrderedPair& p, const MOrderedPair& q)
 void prepareCoordinatePair(MExpression& x, MExpression& y, bool approximateRootX,
                            bool approximateAlways, bool mixedNumbers)
 {
-    x.simplify(600);
-    y.simplify(600);
+    x.simplify(kSimplifyExpand);
+    y.simplify(kSimplifyExpand);
     MExpression root;
     if (approximateAlways || (approximateRootX && x.findKind(MExpression::Root, root, false))) {
         approximateToThousandths(x);

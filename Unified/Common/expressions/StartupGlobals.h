@@ -6,6 +6,7 @@
 #include "MExpression.h"
 #include "MNumber.h"
 #include "MTerm.h"
+#include "StartupGlobalChain.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -20,46 +21,14 @@
 
 class MBiggerIconProxyStyle;
 
-// Every global is built on its first use, and building one first builds all that come before it
-// in this order, so no global depends on the order in which the linker runs static initialisers
-// of different files. They are destroyed at exit in reverse order. The values are the build
-// positions; startupGlobalBuildPosition reports them.
-enum class StartupGlobal
-{
-    ShuffleEngineMutex = 1,
-    LowWeightedEngineMutex,
-    NumberConstants,
-    TermConstants,
-    ExpressionConstants,
-    QtMessageMutex,
-    GeneratorOptionsDataMutex,
-    TitleCaseMutex,
-    MenuIcons,
-    BiggerIconStyle,
-    GreekKeywords,
-    ScramblerTable,
-    SvgStyleAttributeIndex,
-    SvgStyleAttributeTable,
-    MainResources,
-    EditionResources,
-    Last = EditionResources
-};
-
-// 0 while the global is not built, else its place among the globals built so far (1 for the
-// first). Built in order, the place of every global equals its enum value.
-int startupGlobalBuildPosition(StartupGlobal global);
-
 // Builds every global (the resource bundles last). The program calls it first thing in main, so
 // all of them exist before any other code runs.
 void buildStartupGlobals();
 
 // ---- Locks ----
-// Each guards exactly one object and is taken only by the routines named.
+// Each guards exactly one object and is taken only by the routines named. The first two, of the
+// shared random engines, are declared with the chain.
 
-// The engine behind shuffleInts.
-std::mutex& shuffleEngineMutex();
-// The engine behind randomIntLowWeighted.
-std::mutex& lowWeightedEngineMutex();
 // Qt message formatting.
 std::mutex& qtMessageMutex();
 // The lazily measured length of the generators' common saved fields (MGenerator::optionsData).

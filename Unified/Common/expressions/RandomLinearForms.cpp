@@ -83,7 +83,7 @@ MExpression crossDifference(const MExpression& formA, const MExpression& valueA,
                             const MExpression& formB, const MExpression& valueB)
 {
     MExpression difference = formA * valueB - formB * valueA;
-    difference.simplify(600);
+    difference.simplify(kSimplifyExpand);
     return difference;
 }
 
@@ -103,7 +103,7 @@ bool formsPass(const MExpression& variable, const MExpression& relation,
         check = relation;
         for (int i = 0; i < count; ++i)
             check.substitute(kFormLetters[i], *forms[i], 1);
-        check.simplify(600);
+        check.simplify(kSimplifyExpand);
     }
     return involvesVariable(check, variable);
 }
@@ -165,7 +165,7 @@ MExpression linearExpressionCore(const MExpression& x, int xValue, int target, i
     const int d = threadRand() % 100;
     const bool productFirst = gInt > 0 ? d < 90 : d < 95;
     MExpression result = productFirst ? product + MExpression(c) : MExpression(c) + product;
-    result.simplify(600);
+    result.simplify(kSimplifyExpand);
     return result;
 }
 
@@ -182,13 +182,13 @@ MExpression linearExpressionFractionCore(const MExpression& x, MExpression value
     if (!equalsOne(valueDenominator)) {
         // At x = n / d the inner x d is n, so the whole takes the target's value.
         result.replaceAll(x, x * valueDenominator);
-        result.simplify(600);
+        result.simplify(kSimplifyExpand);
     }
     if (threadRand() % 100 >= 65) {
-        result.simplify(603);
+        result.simplify(kSimplifyDivideOut);
         result.separateCoefficients(0);
     } else {
-        result.simplify(600);
+        result.simplify(kSimplifyExpand);
     }
     return result;
 }
@@ -203,8 +203,8 @@ MExpression randomLinearExpression(const MExpression& variable, int variableValu
 MExpression randomLinearExpressionFor(const MExpression& variable, MExpression variableValue,
                                       MExpression targetValue, int spread, bool positiveCoefficient)
 {
-    variableValue.simplify(600);
-    targetValue.simplify(600);
+    variableValue.simplify(kSimplifyExpand);
+    targetValue.simplify(kSimplifyExpand);
     if (!variableValue.toRationalNumber() || !targetValue.toRationalNumber())
         return MExpression(0);
     MExpression valueNumerator;

@@ -56,7 +56,7 @@ MExpression nonZeroNumber(int range, int kind, int* code)
 MExpression monomial(const MExpression& coefficient, const MExpression& term)
 {
     MExpression result = coefficient * term;
-    result.simplify(600);
+    result.simplify(kSimplifyExpand);
     result.separateCoefficients(0);
     return result;
 }
@@ -105,7 +105,7 @@ MExpression randomSquareRoot(const MExpression& x1, const MExpression& x2, const
         e1 = 0;
     if (x2.isEqual(MExpression(1)))
         e2 = 0;
-    radicand.simplify(600);
+    radicand.simplify(kSimplifyExpand);
     MExpression result;
     makeRoot(result, MExpression(2), radicand);
 
@@ -178,10 +178,10 @@ MExpression randomProductWithBinomial(const MExpression& term, int range, int ki
     setCode(codeFactor, value);
     if (!binomial.isValid() || !factor.isValid())
         return invalidRandomExpression();
-    factor.simplify(600);
+    factor.simplify(kSimplifyExpand);
     factor.separateCoefficients(0);
     MExpression result = factorFirst || percentChance(65) ? factor * binomial : binomial * factor;
-    result.simplify(605);
+    result.simplify(kSimplifyFlatten);
     return result;
 }
 
@@ -207,7 +207,7 @@ MExpression randomSumOfParts(const MExpression& term, int range, int kind, int* 
     if (!first.isValid() || !second.isValid())
         return invalidRandomExpression();
     MExpression result = first + second;
-    result.simplify(605);
+    result.simplify(kSimplifyFlatten);
     return result;
 }
 
@@ -237,10 +237,10 @@ MExpression randomMultiStepExpression(const MExpression& term, int type, int ran
         }
         if (!product.isValid() || !part.isValid())
             return invalidRandomExpression();
-        part.simplify(600);
+        part.simplify(kSimplifyExpand);
         part.separateCoefficients(0);
         MExpression result = percentChance(50) ? product + part : part + product;
-        result.simplify(605);
+        result.simplify(kSimplifyFlatten);
         return result;
     }
     case 3: {
@@ -253,7 +253,7 @@ MExpression randomMultiStepExpression(const MExpression& term, int type, int ran
         if (!first.isValid() || !second.isValid())
             return invalidRandomExpression();
         MExpression result = first + second;
-        result.simplify(605);
+        result.simplify(kSimplifyFlatten);
         return result;
     }
     default:

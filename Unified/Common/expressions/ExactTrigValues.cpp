@@ -104,6 +104,6 @@ bool exactTrigValue(int function, MExpression& result, double angle, bool degree
             return false;
         }
     }
-    result.simplify(600);
+    result.simplify(kSimplifyExpand);
     return true;
 }

@@ -116,7 +116,7 @@ MExpression randomMixedNumber(int low, int high, bool nonZero, int avoid, int de
     if (w == 0) {
         MExpression quotient =
             MExpression(static_cast<long>(n)) / MExpression(static_cast<long>(d));
-        quotient.simplify(600);
+        quotient.simplify(kSimplifyExpand);
         return quotient;
     }
     const qint64 numerator = w > 0 ? w * d + n : w * d - n;
@@ -143,7 +143,7 @@ MExpression randomQuotient(int low, int high, bool nonZero, int avoid, int denom
             continue;
         MExpression quotient =
             MExpression(static_cast<long>(n)) / MExpression(static_cast<long>(d));
-        quotient.simplify(600);
+        quotient.simplify(kSimplifyExpand);
         return quotient;
     }
     return invalidRandomExpression();
@@ -253,7 +253,7 @@ MExpression& randomCoefficientWithFactors(MExpression& result, const MExpression
             }
         }
     }
-    result.simplify(kind == 2 ? 603 : 600);
+    result.simplify(kind == 2 ? kSimplifyDivideOut : kSimplifyExpand);
     return result;
 }
 
@@ -290,11 +290,11 @@ MExpression& randomLinearCombination(MExpression& result, const MExpression& ter
     }
     result = (a * termA) + (b * termB);
     if (kind == 2) {
-        result.simplify(603);
+        result.simplify(kSimplifyDivideOut);
         result.separateCoefficients(0);
         result.sortTermsByDegree();
     } else {
-        result.simplify(600);
+        result.simplify(kSimplifyExpand);
     }
     return result;
 }

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Runs checkIncludeDirection.sh on a small made-up tree with one include of each kind, allowed and
+# forbidden, and fails unless it reports exactly the forbidden ones: a check that passed every
+# tree would otherwise go unnoticed.
+set -u
+export LC_ALL=C
+check=$(cd "$(dirname "$0")" && pwd)/checkIncludeDirection.sh
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+
+mkdir -p "$tree"/Unified/Common/{base,values,expressions,helpers} "$tree"/generators/Chapter \
+    "$tree"/{online,document,app}
+for header in base/Ground values/Value expressions/Formula helpers/TopicHelper; do
+    touch "$tree/Unified/Common/$header.h"
+done
+for header in generators/MTopic generators/Chapter/MChapterTopic online/MExportRecord \
+    document/MPage app/MWindow; do
+    touch "$tree/$header.h"
+done
+
+# One source per case: the folder, the name, and what it includes.
+add() {
+    printf '%s\n' "${@:3}" > "$tree/$1/$2.cpp"
+}
+add Unified/Common/base GroundOk '#include "Ground.h"' '#include <QString>' '#include "ui_Form.h"'
+add Unified/Common/base GroundUp '#include "Value.h"' '  #  include <Formula.h>'
+add Unified/Common/values ValueOk '#include "Formula.h"' '#include "Ground.h"'
+add Unified/Common/values ValueToHelpers '#include "TopicHelper.h"'
+add Unified/Common/expressions FormulaToTopic '#include "MTopic.h"' '// #include "MWindow.h"'
+add Unified/Common/helpers HelperOk '#include "Formula.h"' '#include "Ground.h"'
+add Unified/Common/helpers HelperToExport '#include "MExportRecord.h"'
+add generators TopicOk '#include "TopicHelper.h"' '#include "MExportRecord.h"' '#include "MChapterTopic.h"'
+add generators/Chapter ChapterUp '#include "MPage.h"' '#include "MWindow.h"'
+add online ExportUp '#include "MChapterTopic.h"'
+add document PageOk '#include "MTopic.h"' '#include "MExportRecord.h"'
+add document PageUp '#include "MWindow.h"'
+add app WindowOk '#include "MPage.h"' '#include "MTopic.h"' '#include "Formula.h"'
+
+expected="Unified/Common/base/GroundUp.cpp:1 includes Unified/Common/values/Value.h (base/ -> engine/)
+Unified/Common/base/GroundUp.cpp:2 includes Unified/Common/expressions/Formula.h (base/ -> engine/)
+Unified/Common/expressions/FormulaToTopic.cpp:1 includes generators/MTopic.h (engine/ -> generators/)
+Unified/Common/helpers/HelperToExport.cpp:1 includes online/MExportRecord.h (helpers/ -> online/)
+Unified/Common/values/ValueToHelpers.cpp:1 includes Unified/Common/helpers/TopicHelper.h (engine/ -> helpers/)
+document/PageUp.cpp:1 includes app/MWindow.h (document/ -> app/)
+generators/Chapter/ChapterUp.cpp:1 includes document/MPage.h (generators/ -> document/)
+generators/Chapter/ChapterUp.cpp:2 includes app/MWindow.h (generators/ -> app/)
+online/ExportUp.cpp:1 includes generators/Chapter/MChapterTopic.h (online/ -> generators/)
+9 includes against the direction of the layers"
+
+actual=$("$check" "$tree")
+status=$?
+sorted=$(printf '%s\n' "$actual" | grep -v 'against the direction' | sort)
+summary=$(printf '%s\n' "$actual" | grep 'against the direction')
+if [ $status -ne 1 ] || [ "$(printf '%s\n%s' "$sorted" "$summary")" != "$expected" ]; then
+    echo "exit status $status (expected 1); reported:"
+    echo "$actual"
+    echo "expected:"
+    echo "$expected"
+    exit 1
+fi
+
+# A clean tree passes.
+rm "$tree"/Unified/Common/base/GroundUp.cpp "$tree"/Unified/Common/values/ValueToHelpers.cpp \
+    "$tree"/Unified/Common/expressions/FormulaToTopic.cpp \
+    "$tree"/Unified/Common/helpers/HelperToExport.cpp "$tree"/document/PageUp.cpp \
+    "$tree"/generators/Chapter/ChapterUp.cpp "$tree"/online/ExportUp.cpp
+if ! "$check" "$tree" > /dev/null; then
+    echo "a tree without upward includes was refused:"
+    "$check" "$tree"
+    exit 1
+fi
+# Includes are by file name, so two headers of one name would make the map guess.
+touch "$tree"/document/Formula.h
+if "$check" "$tree" | grep -q 'Formula.h and .*Formula.h share a name'; then
+    :
+else
+    echo "two headers of one name were not reported:"
+    "$check" "$tree"
+    exit 1
+fi
+echo "the include check reports exactly the upward includes"
