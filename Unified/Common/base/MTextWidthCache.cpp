@@ -184,11 +184,19 @@ bool MTextWidthCache::tableWidth(Table& table, const QFont& font, const QString&
     return true;
 }
 
+// A painter resolves what the font leaves unset from its device's font: the application's font
+// for images, pixmaps and printers, but a widget's own font on a widget, which the key cannot
+// tell apart.
+bool MTextWidthCache::usablePainter(QPainter* painter)
+{
+    return !painter || !painter->device() || painter->device()->devType() != QInternal::Widget;
+}
+
 int MTextWidthCache::width(const QFont& font, const QString& text, QPainter* painter)
 {
     if (text.isEmpty())
         return 0;
-    if (usableFont(font)) {
+    if (usableFont(font) && usablePainter(painter)) {
         Table& table = tableFor(font, painter);
         qint64 sum = 0;
         if (tableWidth(table, font, text, painter, sum))
@@ -203,7 +211,7 @@ bool MTextWidthCache::servedFromTables(const QFont& font, const QString& text, Q
 {
     if (text.isEmpty())
         return true;
-    if (!usableFont(font))
+    if (!usableFont(font) || !usablePainter(painter))
         return false;
     qint64 sum = 0;
     return tableWidth(tableFor(font, painter), font, text, painter, sum);

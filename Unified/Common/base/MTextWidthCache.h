@@ -67,6 +67,7 @@ private:
     static constexpr qint32 kNotServed = -0x7FFFFFFF;
 
     static bool usableFont(const QFont& font);
+    static bool usablePainter(QPainter* painter);
     Table& tableFor(const QFont& font, QPainter* painter);
     const Glyph& glyph(Table& table, const QFont& font, ushort c, QPainter* painter);
     qint32 pair(Table& table, const QFont& font, ushort a, ushort b, QPainter* painter);
