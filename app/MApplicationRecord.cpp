@@ -93,8 +93,16 @@ void MApplicationRecord::initialise()
 
     m_networkManager = new QNetworkAccessManager(qApp);
     applyProxySettings();
-    logSslVersions();
     primeImageWriter();
+}
+
+QNetworkAccessManager* MApplicationRecord::networkManager()
+{
+    if (!m_sslVersionsLogged) {
+        m_sslVersionsLogged = true;
+        logSslVersions();
+    }
+    return m_networkManager;
 }
 
 void MApplicationRecord::logStartBanner()

@@ -29,6 +29,9 @@ public:
     void logStartBanner();
     void applyProxySettings();
     void logSslVersions();
+    // The network manager for every request; its first use loads the TLS library and logs its
+    // versions, which start-up therefore leaves alone.
+    QNetworkAccessManager* networkManager();
     void primeImageWriter();
 
     // <data location>/debug.log, with one "/" between.
@@ -38,6 +41,7 @@ public:
     MLogFile m_logFile;
     MainWindow* m_mainWindow = nullptr;
     QNetworkAccessManager* m_networkManager = nullptr;
+    bool m_sslVersionsLogged = false;
     bool m_useUnicodeSymbols = false;
     QString m_osName = QStringLiteral("Win");
 };

@@ -11,6 +11,9 @@
 
 int runProgram(int& argc, char** argv, const std::function<void(MainWindow&)>& afterStartup)
 {
+    // The window is painted in software and holds no OpenGL child; without this, showing it
+    // would load the system's OpenGL driver (and its compiler) for a surface kind never used.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     auto application = std::make_unique<QApplication>(argc, argv);
     // The English source texts stand when the catalogue does not load.
     installApplicationTranslator();

@@ -157,19 +157,15 @@ void MScreenAssignment::syncPageWidgets()
 void MScreenAssignment::redrawAllPages()
 {
     for (int n = 1; n <= pageWidgetCount(); ++n) {
-        MScreenPage* page = pageWidget(n);
-        page->renderPage();
-        page->update();
+        pageWidget(n)->invalidateImage();
     }
 }
 
 void MScreenAssignment::renderPages(const QList<int>& pages)
 {
     for (int n : pages) {
-        if (MScreenPage* page = pageWidget(n)) {
-            page->renderPage();
-            page->update();
-        }
+        if (MScreenPage* page = pageWidget(n))
+            page->invalidateImage();
     }
 }
 

@@ -98,8 +98,23 @@ QPoint MScreenPage::pageToWidgetPoint(QPoint p)
     return QPoint(p.x() + kShadowMargin, p.y() + kShadowMargin);
 }
 
+const QPixmap& MScreenPage::pageImage()
+{
+    if (m_imageStale)
+        renderPage();
+    return m_pageImage;
+}
+
+void MScreenPage::invalidateImage()
+{
+    m_imageStale = true;
+    update();
+}
+
 void MScreenPage::paintEvent(QPaintEvent*)
 {
+    if (m_imageStale)
+        renderPage();
     QPainter painter(this);
     painter.drawPixmap(
         QRect(0, 0, m_pageImage.width() / m_pixelRatio, m_pageImage.height() / m_pixelRatio),
@@ -108,6 +123,7 @@ void MScreenPage::paintEvent(QPaintEvent*)
 
 void MScreenPage::renderPage()
 {
+    m_imageStale = false;
     const QSize target = sizeHint() * qreal(m_pixelRatio);
     if (target.isEmpty())
         return;
@@ -284,8 +300,7 @@ void MScreenPage::setOutlineRect(const QRect& rect)
     if (rect == m_outlineRect)
         return;
     m_outlineRect = rect;
-    renderPage();
-    update();
+    invalidateImage();
 }
 
 void MScreenPage::clearOutlineRect(bool refresh)
@@ -294,8 +309,7 @@ void MScreenPage::clearOutlineRect(bool refresh)
         return;
     m_outlineRect = QRect();
     if (refresh) {
-        renderPage();
-        update();
+        invalidateImage();
     }
 }
 
@@ -307,8 +321,7 @@ void MScreenPage::setDragDropIndicator(const QRect& rect, int dropQuestionNumber
     m_dropQuestionNumber = dropQuestionNumber;
     m_dragQuestionNumber = dragQuestionNumber;
     m_dropRect = rect;
-    renderPage();
-    update();
+    invalidateImage();
 }
 
 void MScreenPage::clearDragDropIndicatorRect(bool refresh)
@@ -317,8 +330,7 @@ void MScreenPage::clearDragDropIndicatorRect(bool refresh)
         return;
     m_dropRect = QRect();
     if (refresh) {
-        renderPage();
-        update();
+        invalidateImage();
     }
 }
 
@@ -326,9 +338,8 @@ void MScreenPage::pixelSizeChanged()
 {
     if (!m_outlineRect.isNull()) {
         m_outlineRect = QRect();
-        renderPage();
-        update();
+        invalidateImage();
     }
-    renderPage();
+    invalidateImage();
     updateGeometry();
 }

@@ -44,7 +44,10 @@ public:
     QRect outlineRect() const { return m_outlineRect; }
     QRect dropRect() const { return m_dropRect; }
     int pixelRatio() const { return m_pixelRatio; }
-    const QPixmap& pageImage() const { return m_pageImage; }
+    // The page picture, rendered first when something changed since it was last rendered.
+    const QPixmap& pageImage();
+    // Whether the picture shows the page as it stands now (false until it is first needed).
+    bool imageIsCurrent() const { return !m_imageStale; }
 
     QSize sizeHint() const override;
 
@@ -68,6 +71,9 @@ public:
 public slots:
     // Renders the page picture again; does not repaint.
     void renderPage();
+    // Marks the page picture out of date and schedules a repaint, which renders it: a page never
+    // shown (hidden, scrolled away, or before the window first appears) is never rendered.
+    void invalidateImage();
     void setOutlineRect(const QRect& rect);
     void clearOutlineRect(bool refresh = true);
     void setDragDropIndicator(const QRect& rect, int dropQuestionNumber, int dragQuestionNumber);
@@ -96,6 +102,7 @@ private:
     qint32 m_dragQuestionNumber = 0;
     qint32 m_dropQuestionNumber = 0;
     QPixmap m_pageImage;
+    bool m_imageStale = true;
     // Kept open for the page's life so that converting a mouse position needs no new painter.
     QPixmap m_scratch;
     QPainter m_scratchPainter;

@@ -150,10 +150,17 @@ std::mutex& tableMutex()
     return titleCaseMutex();
 }
 
-// Built on the first call, under the mutex; never changed afterwards.
+Tables buildTables()
+{
+    std::lock_guard<std::mutex> lock(tableMutex());
+    return Tables{longestFirst(kSmallWords), longestFirst(kFixedPhrases)};
+}
+
+// Built on the first call, under the mutex; never changed afterwards, so every later call reads
+// them without a lock and the generation workers do not queue on one another here.
 const Tables& tables()
 {
-    static const Tables built{longestFirst(kSmallWords), longestFirst(kFixedPhrases)};
+    static const Tables built = buildTables();
     return built;
 }
 
@@ -186,8 +193,6 @@ int wholeWordMatch(const QString& t, int p, const QStringList& entries, Qt::Case
 
 CString titleCase(const CString& text)
 {
-    // Held for the whole call: generation workers describe their sets concurrently.
-    std::lock_guard<std::mutex> lock(tableMutex());
     const Tables& table = tables();
 
     QString t = text.toQString().toLower();

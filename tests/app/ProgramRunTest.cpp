@@ -60,6 +60,8 @@ TEST(ProgramRunTest, RunsWithAFileArgumentAndEndsNormally)
     EXPECT_TRUE(text.contains(QString(75, '-')));
     EXPECT_TRUE(text.contains("Ondrel Geometry - v2.52"));
     EXPECT_TRUE(text.contains("Proxy selection: None"));
+    // Nothing used the network, so the TLS library was neither loaded nor logged.
+    EXPECT_FALSE(text.contains("SSL"));
     EXPECT_TRUE(text.contains("Opening assignment passed as command line parameter"));
     EXPECT_TRUE(text.contains("Program ending normally."));
 

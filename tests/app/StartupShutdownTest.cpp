@@ -4,6 +4,8 @@
 
 #include "GreekKeywordList.h"
 #include "MCredentialStore.h"
+#include "MScreenAssignment.h"
+#include "MScreenPage.h"
 #include "StartupGlobals.h"
 
 #include <QCloseEvent>
@@ -163,4 +165,37 @@ TEST(StartupShutdownTest, GreekKeywordListIsBuiltSortedAndOnce)
     EXPECT_EQ(first, sorted);
     for (const char* name : {"alpha", "Omega", "omicron", "varsigma", "lamda", "epsi"})
         EXPECT_TRUE(first.contains(QLatin1String(name))) << name;
+}
+
+TEST(StartupShutdownTest, TheTlsVersionsAreLoggedOnceWhenTheNetworkIsFirstUsed)
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath("debug.log");
+    LogScope logScope(log);
+    applicationRecord().m_sslVersionsLogged = false;
+    EXPECT_EQ(applicationRecord().networkManager(), applicationRecord().m_networkManager);
+    applicationRecord().networkManager();
+    const QString text = readAll(log);
+    // Either the two version lines or the one warning, and only once.
+    if (text.contains("SSL is not supported")) {
+        EXPECT_EQ(text.count("SSL is not supported"), 1);
+    } else {
+        EXPECT_EQ(text.count("Using SSL library = "), 1);
+        EXPECT_EQ(text.count("Qt SSL built with = "), 1);
+    }
+}
+
+TEST(StartupShutdownTest, TheEmptyPageIsPaintedWhenTheWindowFirstShowsIt)
+{
+    ShellWindow shell;
+    MScreenAssignment* view = shell.window->assignmentView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_GE(view->pageWidgetCount(), 1);
+    // Building the window paints nothing of the page.
+    EXPECT_FALSE(view->pageWidget(1)->imageIsCurrent());
+    shell.window->show();
+    const QImage shown = shell.window->grab().toImage();
+    EXPECT_FALSE(shown.isNull());
+    EXPECT_TRUE(view->pageWidget(1)->imageIsCurrent());
+    shell.window->hide();
 }

@@ -234,3 +234,27 @@ TEST_F(ScreenPageTest, MarksRenderOnlyWhenChanged)
 }
 
 #include "ScreenPageTest.moc"
+
+TEST_F(ScreenPageTest, PageImageIsRenderedOnlyWhenNeeded)
+{
+    // The paper the fixture set counts as announced, so that A4 below is a change.
+    document().notifyChanged(false);
+    TestView view;
+    MScreenPage page(1, &document(), &view);
+    // Nothing asked for the picture yet: a page built with its window costs no painting.
+    EXPECT_FALSE(page.imageIsCurrent());
+    view.setZoom(75);
+    EXPECT_FALSE(page.imageIsCurrent());
+    EXPECT_EQ(page.pageImage().size(), page.sizeHint() * page.pixelRatio());
+    EXPECT_TRUE(page.imageIsCurrent());
+
+    // A change marks it out of date; the next paint renders it at the new size.
+    document().setPageSize(MDocument::kA4);
+    document().notifyChanged(false);
+    EXPECT_FALSE(page.imageIsCurrent());
+    page.resize(page.sizeHint());
+    const QImage shown = page.grab().toImage();
+    EXPECT_TRUE(page.imageIsCurrent());
+    EXPECT_EQ(page.pageImage().size(), page.sizeHint() * page.pixelRatio());
+    EXPECT_EQ(shown.pixel(shown.width() / 2, shown.height() / 2) | 0xFF000000u, 0xFFFFFFFFu);
+}

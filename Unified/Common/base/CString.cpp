@@ -589,7 +589,12 @@ QString CString::toQString(const char* codecName) const
 
 QString CString::toQString() const
 {
-    return toQString("UTF-8");
+    // Looking a codec up by name takes Qt's process-wide codec lock, and generation workers
+    // convert texts for every question; the codec object itself lives as long as the process.
+    static QTextCodec* const utf8 = QTextCodec::codecForName("UTF-8");
+    if (!utf8)
+        return toQString("UTF-8");
+    return utf8->toUnicode(m_text, static_cast<int>(std::strlen(m_text)));
 }
 
 // Encoding checks --------------------------------------------------------------------------------

@@ -1,8 +1,8 @@
 #include "Fonts.h"
 
+#include "MTextWidthCache.h"
 #include "MThreadFontTable.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
 
@@ -108,7 +108,9 @@ QFont symbolFamilyFont(QFont font)
 
 const QFont* baseFont()
 {
-    MThreadFontTable::Slot* slot = threadFontTable().slotForCurrentThread();
+    // The table's lookup locks; a thread asks it once and keeps its slot, whose address stays
+    // valid as long as the table.
+    thread_local MThreadFontTable::Slot* slot = threadFontTable().slotForCurrentThread();
     // Only this thread ever reads or fills its own slot, so no lock is needed here.
     if (!slot->font) {
         QFont* font = new QFont(QLatin1String(kTextFamily));
@@ -220,21 +222,21 @@ MExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text, Q
 
     int width = 0;
     if (painter && painter->isActive()) {
-        const QFont previousFont = painter->font();
-        painter->setFont(drawingFont);
         if (!measureOnly) {
+            const QFont previousFont = painter->font();
+            painter->setFont(drawingFont);
             painter->save();
             // Layout space points up; mirror for the glyphs alone so they stand upright.
             painter->scale(1, -1);
             painter->drawText(QPoint(pen.x(), -pen.y()), drawingText);
             painter->restore();
+            painter->setFont(previousFont);
         }
-        width = painter->fontMetrics().horizontalAdvance(drawingText);
-        painter->setFont(previousFont);
+        width = MTextWidthCache::forCurrentThread().width(drawingFont, drawingText, painter);
     } else {
         // Without a painter there is nothing to draw on; pixel-sized fonts measure the same on
         // every device, so the width is still the one a painter would report.
-        width = QFontMetrics(drawingFont).horizontalAdvance(drawingText);
+        width = MTextWidthCache::forCurrentThread().width(drawingFont, drawingText, nullptr);
         measureOnly = true;
     }
 

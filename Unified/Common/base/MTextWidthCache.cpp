@@ -1,0 +1,218 @@
+#include "MTextWidthCache.h"
+
+#include <QChar>
+#include <QFont>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace {
+
+// Runs measure with the font as Qt measures it: bound to the painter's device and resolved
+// against the painter's device font when there is a painter, else the font alone.
+template <class Measure> auto measuredWith(const QFont& font, QPainter* painter, Measure measure)
+{
+    if (!painter)
+        return measure(font);
+    const QFont previous = painter->font();
+    painter->setFont(font);
+    auto result = measure(painter->font());
+    painter->setFont(previous);
+    return result;
+}
+
+// Qt's own width in 1/64 pixel: QFontMetricsF reports Qt's fixed-point sum exactly.
+qint32 qtWidth64(const QFont& font, const QString& text)
+{
+    return qint32(std::lround(QFontMetricsF(font).horizontalAdvance(text) * 64.0));
+}
+
+int shapedGlyphCount(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int glyphs = 0;
+    if (layout.lineCount() > 0) {
+        for (const QGlyphRun& run : layout.lineAt(0).glyphRuns())
+            glyphs += run.glyphIndexes().size();
+    }
+    return glyphs;
+}
+
+// Characters Qt sets as one plain glyph in an ordinary run. Controls, format characters (soft
+// hyphen, joiners), separators, tabs, object replacement, marks and surrogate halves are laid
+// out by rules of their own.
+bool plainCharacter(ushort c)
+{
+    const QChar ch(c);
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xFFFC || ch.isSurrogate() || ch.isMark() ||
+        ch.isNonCharacter())
+        return false;
+    switch (ch.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// QFontMetrics rounds Qt's fixed-point width half up.
+int roundedFromFixed(qint64 sum)
+{
+    const qint64 v = sum + 32;
+    return int(v >= 0 ? v / 64 : -((-v + 63) / 64));
+}
+
+} // namespace
+
+bool MTextWidthCache::Key::operator==(const Key& other) const
+{
+    return pixelSize == other.pixelSize && dpi == other.dpi && style == other.style &&
+           weight == other.weight && stretch == other.stretch && strategy == other.strategy &&
+           hinting == other.hinting && styleHint == other.styleHint && kerning == other.kerning &&
+           family == other.family;
+}
+
+MTextWidthCache& MTextWidthCache::forCurrentThread()
+{
+    thread_local MTextWidthCache cache;
+    return cache;
+}
+
+// Spacing and capitalisation change widths outside the shaping; a point-sized font depends on
+// the device's resolution in ways the key does not hold.
+bool MTextWidthCache::usableFont(const QFont& font)
+{
+    return font.pixelSize() > 0 && font.letterSpacing() == 0 && font.wordSpacing() == 0 &&
+           font.capitalization() == QFont::MixedCase && font.styleName().isEmpty();
+}
+
+MTextWidthCache::Table& MTextWidthCache::tableFor(const QFont& font, QPainter* painter)
+{
+    Key key;
+    key.family = font.family();
+    key.pixelSize = font.pixelSize();
+    key.style = int(font.style());
+    key.weight = font.weight();
+    key.stretch = font.stretch();
+    key.strategy = int(font.styleStrategy());
+    key.hinting = int(font.hintingPreference());
+    key.styleHint = int(font.styleHint());
+    key.kerning = font.kerning();
+    key.dpi = painter && painter->device() ? painter->device()->logicalDpiY() : 0;
+    for (Table& table : m_tables) {
+        if (table.key == key)
+            return table;
+    }
+    m_tables.emplace_back();
+    m_tables.back().key = key;
+    return m_tables.back();
+}
+
+const MTextWidthCache::Glyph& MTextWidthCache::glyph(Table& table, const QFont& font, ushort c,
+                                                      QPainter* painter)
+{
+    auto found = table.glyphs.constFind(c);
+    if (found != table.glyphs.constEnd())
+        return *found;
+    Glyph g;
+    g.advance = kNotServed;
+    if (plainCharacter(c)) {
+        const QString text(QChar{c});
+        g.advance = measuredWith(font, painter, [&](const QFont& measured) {
+            // A character the font lacks is drawn from another font, in a run of its own.
+            if (!QRawFont::fromFont(measured).supportsCharacter(QChar(c)) ||
+                shapedGlyphCount(measured, text) != 1)
+                return kNotServed;
+            return qtWidth64(measured, text);
+        });
+        const QChar::Script script = QChar(c).script();
+        g.joins = script == QChar::Script_Common || script == QChar::Script_Latin;
+    }
+    return *table.glyphs.insert(c, g);
+}
+
+qint32 MTextWidthCache::pair(Table& table, const QFont& font, ushort a, ushort b,
+                             QPainter* painter)
+{
+    const quint32 code = (quint32(a) << 16) | b;
+    auto found = table.pairs.constFind(code);
+    if (found != table.pairs.constEnd())
+        return *found;
+    const QString text = QString(QChar{a}) + QChar{b};
+    const qint32 adjustment = measuredWith(font, painter, [&](const QFont& measured) {
+        // Two characters set as one glyph (a ligature) do not add up from their parts.
+        if (shapedGlyphCount(measured, text) != 2)
+            return kNotServed;
+        return qtWidth64(measured, text) - qtWidth64(measured, QString(QChar{a})) -
+               qtWidth64(measured, QString(QChar{b}));
+    });
+    table.pairs.insert(code, adjustment);
+    return adjustment;
+}
+
+bool MTextWidthCache::tableWidth(Table& table, const QFont& font, const QString& text,
+                                 QPainter* painter, qint64& sum)
+{
+    const int n = text.size();
+    const ushort* chars = text.utf16();
+    sum = 0;
+    for (int i = 0; i < n; ++i) {
+        const Glyph& g = glyph(table, font, chars[i], painter);
+        if (g.advance == kNotServed || (n > 1 && !g.joins))
+            return false;
+        sum += g.advance;
+        if (i > 0) {
+            const qint32 adjustment = pair(table, font, chars[i - 1], chars[i], painter);
+            if (adjustment == kNotServed)
+                return false;
+            sum += adjustment;
+        }
+    }
+    return true;
+}
+
+// A painter resolves what the font leaves unset from its device's font: the application's font
+// for images, pixmaps and printers, but a widget's own font on a widget, which the key cannot
+// tell apart.
+bool MTextWidthCache::usablePainter(QPainter* painter)
+{
+    return !painter || !painter->device() || painter->device()->devType() != QInternal::Widget;
+}
+
+int MTextWidthCache::width(const QFont& font, const QString& text, QPainter* painter)
+{
+    if (text.isEmpty())
+        return 0;
+    if (usableFont(font) && usablePainter(painter)) {
+        Table& table = tableFor(font, painter);
+        qint64 sum = 0;
+        if (tableWidth(table, font, text, painter, sum))
+            return roundedFromFixed(sum);
+    }
+    return measuredWith(font, painter, [&](const QFont& measured) {
+        return QFontMetrics(measured).horizontalAdvance(text);
+    });
+}
+
+bool MTextWidthCache::servedFromTables(const QFont& font, const QString& text, QPainter* painter)
+{
+    if (text.isEmpty())
+        return true;
+    if (!usableFont(font) || !usablePainter(painter))
+        return false;
+    qint64 sum = 0;
+    return tableWidth(tableFor(font, painter), font, text, painter, sum);
+}

@@ -1,0 +1,79 @@
+// Text widths of the fixed fonts, from advance and pair tables each thread builds for itself.
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <vector>
+
+class QFont;
+class QPainter;
+
+// Qt measures a text by shaping it, and every shaping call takes Qt's process-wide font-database
+// lock; generation workers measuring thousands of short runs queued on it. The width of a text
+// made of characters Qt sets one glyph each, in one script run of the font itself, is the sum of
+// the characters' advances and the adjustments of each neighbouring pair, so the cache measures
+// each character and each pair once through Qt (in 1/64 pixel, as Qt adds them) and adds them up
+// afterwards without Qt. The result is rounded as QFontMetrics rounds it, so it is the same
+// integer QFontMetrics gives. Any text the tables cannot reproduce exactly (a ligature pair, a
+// character the font lacks and Qt takes from another font, a second script, combining marks,
+// surrogates, controls, letter or word spacing) is measured by Qt as before.
+//
+// Each thread owns its tables and only ever reads or fills its own, so lookups take no lock.
+// They hold plain numbers, never Qt font objects, so they can end with their thread in any order
+// relative to Qt's own per-thread font storage.
+class MTextWidthCache
+{
+public:
+    // The calling thread's cache.
+    static MTextWidthCache& forCurrentThread();
+
+    // The width QFontMetrics gives for the text in the font: through the painter's font
+    // resolution and device when a painter is given (as painter->fontMetrics() after
+    // setFont(font)), else for the font alone. The painter's font is left as it was.
+    int width(const QFont& font, const QString& text, QPainter* painter);
+
+    // Whether the tables alone could give the width of this text in this font (after the
+    // characters and pairs met so far were measured); for tests of the fallback.
+    bool servedFromTables(const QFont& font, const QString& text, QPainter* painter);
+
+private:
+    struct Key
+    {
+        QString family;
+        int pixelSize = 0;
+        int style = 0;
+        int weight = 0;
+        int stretch = 0;
+        int strategy = 0;
+        int hinting = 0;
+        int styleHint = 0;
+        bool kerning = true;
+        int dpi = 0; // 0: measured without a painter
+        bool operator==(const Key& other) const;
+    };
+    struct Glyph
+    {
+        qint32 advance = 0; // 1/64 pixel; kNotServed: any text holding it goes to Qt
+        bool joins = false; // may stand in a run with other characters (Latin or common script)
+    };
+    // Advances and pair adjustments of one font, in 1/64 pixel.
+    struct Table
+    {
+        Key key;
+        QHash<ushort, Glyph> glyphs;
+        QHash<quint32, qint32> pairs; // kNotServed: a ligature or other non-pairwise shaping
+    };
+    static constexpr qint32 kNotServed = -0x7FFFFFFF;
+
+    static bool usableFont(const QFont& font);
+    static bool usablePainter(QPainter* painter);
+    Table& tableFor(const QFont& font, QPainter* painter);
+    const Glyph& glyph(Table& table, const QFont& font, ushort c, QPainter* painter);
+    qint32 pair(Table& table, const QFont& font, ushort a, ushort b, QPainter* painter);
+    // Sum in 1/64 pixel, or false when the text must be measured by Qt.
+    bool tableWidth(Table& table, const QFont& font, const QString& text, QPainter* painter,
+                    qint64& sum);
+
+    std::vector<Table> m_tables;
+};
