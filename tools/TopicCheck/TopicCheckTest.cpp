@@ -1,5 +1,6 @@
 // The topic check over a few seeds of every checked topic, so each build runs it.
 #include "TopicChecks.h"
+#include "TopicSheet.h"
 #include "TopicTestSupport.h"
 
 #include "CRuntimeClass.h"
@@ -15,6 +16,8 @@
 #include "NotationBuilders.h"
 #include "RandomNumbers.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -171,6 +174,27 @@ TEST(TopicCheckTest, AnglesOfAnotherClassOrNameAreReported)
         return;
     }
     FAIL() << "no three-letter sketch among the seeds";
+}
+
+// The review sheet: a PDF of the topic's questions and key; a class that is no topic writes none.
+TEST(TopicCheckTest, ReviewSheetIsWrittenForATopicOnly)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    QString fault;
+    ASSERT_TRUE(writeTopicSheet(QStringLiteral("MClassifyAnglesGenerator"), path, 2, fault))
+        << fault.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    // Six sets of figures and words: more than one page.
+    EXPECT_GE(bytes.count("/Type /Page\n"), 2);
+    const QString missing = dir.filePath(QStringLiteral("none.pdf"));
+    EXPECT_FALSE(writeTopicSheet(QStringLiteral("MNoSuchGenerator"), missing, 2, fault));
+    EXPECT_FALSE(fault.isEmpty());
+    EXPECT_FALSE(QFile::exists(missing));
 }
 
 } // namespace
