@@ -160,6 +160,8 @@ TEST(ClassifyAnglesTopic, LoadedSetsKeepTwoClassesAndAKnownKind)
         {{1, 0, 0, 1, 0, 0, 0}, {1, 0, 1, 1, 0, 0, 0}},
         {{1, 0, 0, 0, 1, 1, 9}, {1, 0, 0, 0, 1, 1, 2}},
         {{1, 7, -3, 0, 0, 0, -4}, {1, 1, 1, 1, 0, 0, 0}},
+        // A version below the first reads as the first.
+        {{0, 1, 0, 0, 0, 1, 1}, {1, 1, 1, 0, 0, 1, 1}},
     };
     for (const auto& c : cases) {
         MClassifyAnglesGenerator set;
