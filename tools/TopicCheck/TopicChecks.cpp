@@ -507,8 +507,27 @@ public:
             fault = QStringLiteral("the angle is of no class");
             return false;
         }
-        if (m_sketch)
+        if (m_sketch) {
+            // Every drawing offered is an angle whose labels stand apart.
+            for (int i = 0; i < MExpQuestion::kChoiceCount; ++i) {
+                MMathList choice;
+                question.getChoice(i, choice);
+                const MShape* figure = singleShape(choice);
+                DrawnAngle angle;
+                if (!figure && !choice.count())
+                    continue;
+                if (!figure || !readDrawnAngle(*figure, angle)) {
+                    fault = QStringLiteral("choice %1 is no drawn angle").arg(i);
+                    return false;
+                }
+                const QString overlap = readAngleLabels(*figure, angle).fault;
+                if (!overlap.isEmpty()) {
+                    fault = QStringLiteral("choice %1: ").arg(i) + overlap;
+                    return false;
+                }
+            }
             return true;
+        }
         // Every stored choice is a class word: a wrong choice is another class.
         for (int i = 0; i < MExpQuestion::kChoiceCount; ++i) {
             MMathList choice;
