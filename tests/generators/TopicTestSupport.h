@@ -8,6 +8,8 @@
 #include "MExpQuestion.h"
 #include "MGenerator.h"
 #include "MMathList.h"
+#include "MMathObject.h"
+#include "MShape.h"
 #include "MQueryOptions.h"
 #include "RandomNumbers.h"
 
@@ -119,12 +121,18 @@ template <class T> std::unique_ptr<T> roundTripped(T& original)
     return copy;
 }
 
-// The text a choice shows, to compare choices by what a reader sees.
+// The text a choice shows, to compare choices by what a reader sees; a figure reads as
+// "(Shape)", so each figure adds the fingerprint of its saved drawing.
 inline QString topicChoiceText(const MExpQuestion& question, int index)
 {
     MMathList choice;
     question.getChoice(index, choice);
-    return QString::fromUtf8(choice.plainText().text());
+    QString text = QString::fromUtf8(choice.plainText().text());
+    for (int i = 0; i < choice.count(); ++i) {
+        if (MShape* figure = choice.itemAt(i)->shape())
+            text += QStringLiteral(" #%1").arg(qHash(savedBytes(*figure)));
+    }
+    return text;
 }
 
 // A topic code that only has to be set, for checks over topics whose codes they do not know.

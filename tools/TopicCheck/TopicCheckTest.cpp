@@ -1,5 +1,6 @@
 // The topic check over a few seeds of every checked topic, so each build runs it.
 #include "TopicChecks.h"
+#include "TopicSheet.h"
 #include "TopicTestSupport.h"
 
 #include "CRuntimeClass.h"
@@ -12,8 +13,11 @@
 #include "MMathObject.h"
 #include "MQueryOptions.h"
 #include "MSolutionSet.h"
+#include "NotationBuilders.h"
 #include "RandomNumbers.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -130,6 +134,67 @@ TEST(TopicCheckTest, SegmentsDrawnOffTheirLengthAreReported)
     m.question->setStatement(MMathList(MMathObject(static_cast<const MShape&>(longer))));
     const QStringList faults = faultsOf("MMeasuringLengthGenerator", m);
     EXPECT_TRUE(mentions(faults, "drawn")) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// Classifying angles: a measure of another class, a description naming the drawing's letters in
+// another order, and a drawing of another class are each reported.
+TEST(TopicCheckTest, AnglesOfAnotherClassOrNameAreReported)
+{
+    const char* topic = "MClassifyAnglesGenerator";
+    Made byMeasure = made(topic, 2);
+    ASSERT_TRUE(faultsOf(topic, byMeasure).isEmpty());
+    const int measure = byMeasure.question->idConst(1);
+    byMeasure.question->setStatement(makeIntegerMathList(measure == 90 ? 45 : 90, true, 12));
+    EXPECT_TRUE(mentions(faultsOf(topic, byMeasure), "the answer is wrong"));
+
+    for (quint32 seed = 1; seed < 40; ++seed) {
+        Made sketch;
+        sketch.set = makeTopicSet(topic, TopicStart::Hard, MQuestion::MultipleChoice);
+        sketch.question = std::move(makeTopicQuestions(*sketch.set, 1, seed).front());
+        sketch.question->setNoneOfTheseIndex(-1);
+        ASSERT_TRUE(faultsOf(topic, sketch).isEmpty()) << seed;
+        const MMathList statement = sketch.question->statement();
+        const QString notation = QString::fromUtf8(statement.itemAt(1)->inputText().text());
+        const QString name = notation.mid(7, notation.size() - 8);
+        if (name.size() != 3)
+            continue;
+        // The vertex letter moved to an end: the drawing no longer names this angle.
+        MMathList renamed(*statement.itemAt(0));
+        const QString turned = name.mid(1) + name.left(1);
+        renamed.append(makeAngleNotation(CString(turned.toLatin1().constData()), false));
+        sketch.question->setStatement(renamed);
+        EXPECT_TRUE(mentions(faultsOf(topic, sketch), "the answer is wrong")) << seed;
+        // Described as another class than the one drawn.
+        const QString words = QString::fromUtf8(statement.itemAt(0)->plainText()->text());
+        const bool right = words.contains(QLatin1String("right"));
+        MMathList reclassed(MMathObject(right ? "an acute angle, " : "a right angle, "));
+        reclassed.append(*statement.itemAt(1));
+        sketch.question->setStatement(reclassed);
+        EXPECT_TRUE(mentions(faultsOf(topic, sketch), "the answer is wrong")) << seed;
+        return;
+    }
+    FAIL() << "no three-letter sketch among the seeds";
+}
+
+// The review sheet: a PDF of the topic's questions and key; a class that is no topic writes none.
+TEST(TopicCheckTest, ReviewSheetIsWrittenForATopicOnly)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    QString fault;
+    ASSERT_TRUE(writeTopicSheet(QStringLiteral("MClassifyAnglesGenerator"), path, 2, fault))
+        << fault.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    // Six sets of figures and words: more than one page.
+    EXPECT_GE(bytes.count("/Type /Page\n"), 2);
+    const QString missing = dir.filePath(QStringLiteral("none.pdf"));
+    EXPECT_FALSE(writeTopicSheet(QStringLiteral("MNoSuchGenerator"), missing, 2, fault));
+    EXPECT_FALSE(fault.isEmpty());
+    EXPECT_FALSE(QFile::exists(missing));
 }
 
 } // namespace

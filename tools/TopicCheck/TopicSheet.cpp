@@ -1,0 +1,111 @@
+#include "TopicSheet.h"
+
+#include "ApplicationDocument.h"
+#include "CRuntimeClass.h"
+#include "MDocument.h"
+#include "MGenerator.h"
+#include "MLayoutCursor.h"
+#include "MQueryOptions.h"
+#include "MQuestion.h"
+#include "PainterSetup.h"
+#include "RandomNumbers.h"
+
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Sets = std::vector<std::unique_ptr<MGenerator>>;
+
+// Lays the sets out on one page (0 measures only) and returns how many pages they take.
+int drawPage(QPainter* painter, const Sets& sets, int page, bool answers)
+{
+    MLayoutCursor cursor;
+    applicationDocument().initLayoutCursor(cursor);
+    // A page no item lands on lays everything out and draws nothing.
+    const int filter = page > 0 ? page : 1000000;
+    for (size_t i = 0; i < sets.size(); ++i) {
+        MGenerator* next = i + 1 < sets.size() ? sets[i + 1].get() : nullptr;
+        if (answers)
+            sets[i]->drawAnswers(painter, cursor, filter, 0);
+        else
+            sets[i]->drawQuestions(painter, cursor, 0, filter, next);
+    }
+    return cursor.page();
+}
+
+} // namespace
+
+bool writeTopicSheet(const QString& className, const QString& path, int perSet, QString& fault)
+{
+    CRuntimeClass* record = findRuntimeClass(CString(className.toUtf8().constData()));
+    Sets sets;
+    int number = 1;
+    quint32 seed = 1;
+    for (int preset = 0; preset < 3; ++preset) {
+        for (int format : {8, 9}) {
+            std::unique_ptr<CObject> object(record ? record->createObject() : nullptr);
+            auto* set = dynamic_cast<MGenerator*>(object.get());
+            MQueryOptions* dialog = set ? set->optionsDialog() : nullptr;
+            if (!dialog) {
+                fault = className + QStringLiteral(": no topic with an options dialog");
+                return false;
+            }
+            object.release();
+            sets.emplace_back(set);
+            if (preset == 0)
+                dialog->setEasyOptions();
+            else if (preset == 1)
+                dialog->setMediumOptions();
+            else
+                dialog->setHardOptions();
+            set->optionsFromDialog();
+            set->setAnswerFormat(format);
+            threadSrand(seed++);
+            for (int i = 0; i < perSet; ++i) {
+                std::unique_ptr<MQuestion> question(set->generateQuestion());
+                if (question && set->addQuestion(question.get()))
+                    question.release();
+            }
+            set->setStartNumber(number);
+            number += set->questionCount();
+        }
+    }
+
+    QImage scratch(8, 8, QImage::Format_RGB32);
+    QPainter measuring(&scratch);
+    setUpPainter(&measuring, 0, 1.0);
+    const int questionPages = drawPage(&measuring, sets, 0, false);
+    const int answerPages = drawPage(&measuring, sets, 0, true);
+    measuring.end();
+
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::Letter));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(300);
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        fault = path + QStringLiteral(": cannot be written");
+        return false;
+    }
+    bool first = true;
+    for (bool answers : {false, true}) {
+        const int pages = answers ? answerPages : questionPages;
+        for (int page = 1; page <= pages; ++page) {
+            if (!first)
+                writer.newPage();
+            first = false;
+            painter.save();
+            setUpPainter(&painter, 0, 1.0);
+            drawPage(&painter, sets, page, answers);
+            painter.restore();
+        }
+    }
+    painter.end();
+    return true;
+}

@@ -1,0 +1,11 @@
+// The review sheet of a topic: a few questions of each preset and answer format, laid out as the
+// printed page shows them, then their answer key.
+#pragma once
+
+#include <QString>
+
+// Writes the PDF at path: for each preset (Easy, Medium, Hard) and answer format (multiple
+// choice, free response) one set of perSet questions from fixed seeds, on the document's page
+// settings, then the answer key on pages of its own. False when the class is no topic or the
+// file cannot be written; why goes to fault.
+bool writeTopicSheet(const QString& className, const QString& path, int perSet, QString& fault);
