@@ -4,14 +4,13 @@
 // saved bytes do not hold the sizes or the drawing, so a change in how text is measured that
 // moved a single choice by one unit shows here. One digest per topic and preset keeps the record
 // short; a failure names the topic.
-#include "CRuntimeClass.h"
 #include "MExpQuestion.h"
 #include "MGenerator.h"
-#include "MQueryOptions.h"
 #include "PageSettingsScope.h"
 #include "PainterSetup.h"
 #include "RandomNumbers.h"
 #include "RecordingPaintDevice.h"
+#include "TopicTestSupport.h"
 
 #include <QCryptographicHash>
 #include <QPainter>
@@ -30,22 +29,6 @@ struct Recorded
     int preset; // 1 Medium, 2 Hard
     const char* digest;
 };
-
-std::unique_ptr<MGenerator> topicSet(const char* className, int preset)
-{
-    CRuntimeClass* record = findRuntimeClass(CString(className));
-    if (!record)
-        return nullptr;
-    std::unique_ptr<MGenerator> set(dynamic_cast<MGenerator*>(record->createObject()));
-    if (!set || !set->optionsDialog())
-        return nullptr;
-    if (preset == 1)
-        set->optionsDialog()->setMediumOptions();
-    else
-        set->optionsDialog()->setHardOptions();
-    set->optionsFromDialog();
-    return set;
-}
 
 // Every text run the drawing hands to the paint engine: where it lands and in which size.
 void writeDrawing(QTextStream& out, MQuestion& question, int format, int presentation)
@@ -69,7 +52,8 @@ void writeDrawing(QTextStream& out, MQuestion& question, int format, int present
 QByteArray recordTopic(const char* className, int preset, int pageHeight, int columns)
 {
     PageScope page(pageHeight, columns);
-    std::unique_ptr<MGenerator> set = topicSet(className, preset);
+    std::unique_ptr<MGenerator> set =
+        makeTopicSet(className, preset == 1 ? TopicStart::Medium : TopicStart::Hard);
     if (!set)
         return QByteArray();
     QString text;
