@@ -1,5 +1,6 @@
 #include "TopicChecks.h"
 
+#include "AngleRelationshipsCheck.h"
 #include "ApplicationPreferences.h"
 #include "BuiltTopicClasses.h"
 #include "CRuntimeClass.h"
@@ -340,6 +341,25 @@ private:
     bool m_withPercent = false;
 };
 
+// ---- Angle relationships: its check (AngleRelationshipsCheck.h) as a statement check ----
+
+class AngleRelationshipsStatementCheck : public StatementCheck
+{
+public:
+    bool read(const MExpQuestion& question, const MGenerator& set, QString& fault) override
+    {
+        return m_check.read(question, set, fault);
+    }
+    bool isRight(const MMathList& choice) const override { return m_check.isRight(choice); }
+    QString answerFormFault(const MMathList& answer) const override
+    {
+        return m_check.answerFormFault(answer);
+    }
+
+private:
+    AngleRelationshipsCheck m_check;
+};
+
 // The check of each topic, with the topic code its questions carry.
 struct TopicEntry
 {
@@ -357,6 +377,8 @@ const std::vector<TopicEntry>& topics()
         {"MMultiplyRadicalsGenerator", 449, [] { return std::make_unique<RadicalCheck>(); }},
         {"MDivideRadicalsGenerator", 450, [] { return std::make_unique<RadicalCheck>(); }},
         {"MMeasuringLengthGenerator", 422, [] { return std::make_unique<MeasuringCheck>(); }},
+        {"MAngleRelationshipsGenerator", 446,
+         [] { return std::make_unique<AngleRelationshipsStatementCheck>(); }},
     };
     return list;
 }
