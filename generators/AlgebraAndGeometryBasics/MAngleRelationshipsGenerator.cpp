@@ -146,6 +146,8 @@ bool MAngleRelationshipsGenerator::buildQuestion(MMathList& answer, qint32 ids[6
     // Each figure is drawn again until no label overlaps another or crosses a line.
     while (budget.spend()) {
         figure = MShape();
+        labelA = nullptr;
+        labelB = nullptr;
         answer = MMathList();
         for (int i = 0; i < 6; ++i)
             ids[i] = 0;
@@ -178,7 +180,7 @@ bool MAngleRelationshipsGenerator::buildQuestion(MMathList& answer, qint32 ids[6
         } else if (!makeSolveQuestion(answer, ids[3], budget)) {
             return false;
         }
-        if (!figure.crosses(0, false))
+        if (!figure.crosses(0, false) && labelsNearTheirVertices())
             return true;
     }
     return false;
@@ -201,24 +203,41 @@ double MAngleRelationshipsGenerator::labelRadius(const MThreePointAngle& own) co
     return angleA.measure() > 55 ? 210 : 110;
 }
 
-void MAngleRelationshipsGenerator::addTextLabel(const CString& text,
-                                                const MThreePointAngle& angle, double radius,
-                                                const char* name)
+MLabel* MAngleRelationshipsGenerator::addTextLabel(const CString& text,
+                                                   const MThreePointAngle& angle, double radius,
+                                                   const char* name)
 {
     std::unique_ptr<MLabel> label(makePlainLabel(text, kLabelPointSize, "Arial"));
-    figure.addAngleLabelFor(*label, angle, radius, kModeInAngle, name, 0);
+    return figure.addAngleLabelFor(*label, angle, radius, kModeInAngle, name, 0);
 }
 
 // The expression's text, in parentheses unless it is one term, followed by the degree sign.
-void MAngleRelationshipsGenerator::addExpressionLabel(const MExpression& expression,
-                                                      const MThreePointAngle& angle,
-                                                      double radius, const char* name)
+MLabel* MAngleRelationshipsGenerator::addExpressionLabel(const MExpression& expression,
+                                                         const MThreePointAngle& angle,
+                                                         double radius, const char* name)
 {
     CString text = expression.toString();
     if (expression.kind != MExpression::TermLeaf)
         text = CString("(") + text + ")";
     std::unique_ptr<MLabel> label(makePlainLabel(text + kDegreeSign, kLabelPointSize, "Arial"));
-    figure.addAngleLabelFor(*label, angle, radius, kModeInAngle, name, 0);
+    return figure.addAngleLabelFor(*label, angle, radius, kModeInAngle, name, 0);
+}
+
+bool MAngleRelationshipsGenerator::labelsNearTheirVertices() const
+{
+    if (!labelA || !labelB)
+        return false;
+    const auto nearer = [](const MLabel& label, const MPoint& own, const MPoint& other) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+        if (!label.bounds(0, 0, minX, maxX, minY, maxY, false))
+            return false;
+        const MPoint centre((minX + maxX) / 2.0, (minY + maxY) / 2.0);
+        return pointDistance(centre, own) < pointDistance(centre, other);
+    };
+    if (pointDistance(angleA.vertex, angleB.vertex) < 1)
+        return true;
+    return nearer(*labelA, angleA.vertex, angleB.vertex) &&
+           nearer(*labelB, angleB.vertex, angleA.vertex);
 }
 
 void MAngleRelationshipsGenerator::markOuterAngle()
@@ -233,8 +252,8 @@ void MAngleRelationshipsGenerator::makeNamingQuestion(MMathList& answer)
     if (percentChance(50))
         swapAngles();
     const double radius = labelRadius(angleA);
-    addTextLabel("a", angleA, radius, "Angle A Label");
-    addTextLabel("b", angleB, radius, "Angle B Label");
+    labelA = addTextLabel("a", angleA, radius, "Angle A Label");
+    labelB = addTextLabel("b", angleB, radius, "Angle B Label");
     answer = textChoice(relationshipName(relationship));
 }
 
@@ -259,8 +278,8 @@ void MAngleRelationshipsGenerator::makeMeasureQuestion(MMathList& answer, qint32
         markOuterAngle();
     }
     const double radius = labelRadius(angleA);
-    addTextLabel(degrees(a), angleA, radius, "Angle A Label");
-    addTextLabel("b", angleB, radius, "Angle B Label");
+    labelA = addTextLabel(degrees(a), angleA, radius, "Angle A Label");
+    labelB = addTextLabel("b", angleB, radius, "Angle B Label");
     idSlot = a;
     answerMeasure = b;
     answer = textChoice(degrees(b));
@@ -318,8 +337,8 @@ bool MAngleRelationshipsGenerator::makeSolveQuestion(MMathList& answer, qint32& 
     }
     if (!found)
         return false;
-    addExpressionLabel(expressionA, angleA, labelRadius(angleA), "Angle A Label");
-    addExpressionLabel(expressionB, angleB, labelRadius(angleB), "Angle B Label");
+    labelA = addExpressionLabel(expressionA, angleA, labelRadius(angleA), "Angle A Label");
+    labelB = addExpressionLabel(expressionB, angleB, labelRadius(angleB), "Angle B Label");
     if (adjacent) {
         CString text = expressionOuter.toString();
         if (expressionOuter.kind != MExpression::TermLeaf)

@@ -10,6 +10,7 @@
 
 class MAttemptBudget;
 class MExpression;
+class MLabel;
 class MLineSegment;
 class MMathList;
 
@@ -63,11 +64,14 @@ private:
     void swapAngles();
     // The radius of the a and b labels for the kind; solve labels look at their own angle.
     double labelRadius(const MThreePointAngle& own) const;
-    void addTextLabel(const CString& text, const MThreePointAngle& angle, double radius,
+    MLabel* addTextLabel(const CString& text, const MThreePointAngle& angle, double radius,
                       const char* name);
-    void addExpressionLabel(const MExpression& expression, const MThreePointAngle& angle,
+    MLabel* addExpressionLabel(const MExpression& expression, const MThreePointAngle& angle,
                             double radius, const char* name);
     void markOuterAngle();
+    // Each of the a and b labels is nearer its own vertex than the other marked angle's, so a
+    // reader finds the angle it marks (the transversal figures have two crossings).
+    bool labelsNearTheirVertices() const;
 
     // The figure builders: lines into the figure, then the angle records and measureRelation.
     void buildComplementaryFigure();
@@ -88,4 +92,7 @@ private:
     int variableValue = 0;
     int answerMeasure = 0;
     MShape figure;
+    // The a and b labels in the figure, null before they are placed.
+    MLabel* labelA = nullptr;
+    MLabel* labelB = nullptr;
 };
