@@ -32,7 +32,7 @@ const int kModeInAngle = '<';
 const int kModeOnBisector = '(';
 
 const char* const kRelationshipNames[7] = {
-    "complementary",      "linear pair",   "vertical",          "adjacent",
+    "complementary",      "linear pair",   "vertical",           "adjacent",
     "alternate interior", "corresponding", "alternate exterior",
 };
 
@@ -130,8 +130,7 @@ MQuestion* MAngleRelationshipsGenerator::makeQuestion()
     int next = 1;
     if (!fillChoicesByLoop(*question, next, wrongChoice, budget))
         return nullptr;
-    return finishTopicQuestion(*this, std::move(question),
-                               TopicTrailingSpace::QuestionKeepsItsOwn);
+    return finishTopicQuestion(*this, std::move(question), TopicTrailingSpace::QuestionKeepsItsOwn);
 }
 
 bool MAngleRelationshipsGenerator::buildQuestion(MMathList& answer, qint32 ids[6],
@@ -321,10 +320,9 @@ bool MAngleRelationshipsGenerator::makeSolveQuestion(MMathList& answer, qint32& 
                           : MExpression(a);
         MExpression check;
         if (adjacent) {
-            expressionOuter =
-                percentChance(20)
-                    ? randomLinearExpression(x, variableValue, o, range, percentChance(90))
-                    : MExpression(o);
+            expressionOuter = percentChance(20) ? randomLinearExpression(x, variableValue, o, range,
+                                                                         percentChance(90))
+                                                : MExpression(o);
             check = expressionA + expressionB + expressionOuter;
         } else if (measureRelation == Equal) {
             check = expressionA - expressionB;
@@ -343,8 +341,7 @@ bool MAngleRelationshipsGenerator::makeSolveQuestion(MMathList& answer, qint32& 
         CString text = expressionOuter.toString();
         if (expressionOuter.kind != MExpression::TermLeaf)
             text = CString("(") + text + ")";
-        std::unique_ptr<MLabel> outer(
-            makePlainLabel(text + kDegreeSign, kLabelPointSize, "Arial"));
+        std::unique_ptr<MLabel> outer(makePlainLabel(text + kDegreeSign, kLabelPointSize, "Arial"));
         figure.addAngleLabelFor(*outer, outerAngle, 0, kModeOnBisector, "Reflex Angle Label", 1);
         markOuterAngle();
     }

@@ -18,8 +18,7 @@ class MMathList;
 // by the topic kit; makeQuestion reads the dialog's copy, so the live samples follow the
 // controls. The figure and the angle records are state of one question, never saved. A figure
 // whose labels collide is drawn again, within the question's attempt budget.
-class MAngleRelationshipsGenerator
-    : public MTopicGenerator<MGenerator, MAngleRelationshipsOptions>
+class MAngleRelationshipsGenerator : public MTopicGenerator<MGenerator, MAngleRelationshipsOptions>
 {
     M_DECLARE_SERIAL(MAngleRelationshipsGenerator)
 
@@ -65,9 +64,9 @@ private:
     // The radius of the a and b labels for the kind; solve labels look at their own angle.
     double labelRadius(const MThreePointAngle& own) const;
     MLabel* addTextLabel(const CString& text, const MThreePointAngle& angle, double radius,
-                      const char* name);
+                         const char* name);
     MLabel* addExpressionLabel(const MExpression& expression, const MThreePointAngle& angle,
-                            double radius, const char* name);
+                               double radius, const char* name);
     void markOuterAngle();
     // Each of the a and b labels is nearer its own vertex than the other marked angle's, so a
     // reader finds the angle it marks (the transversal figures have two crossings).

@@ -19,7 +19,10 @@ const TopicOptionTable<MAngleRelationshipsValues>& MAngleRelationshipsValues::op
     //   option, low .. high, {Easy, Medium, Hard}, outside the range
     static constexpr TopicOption<V> rows[] = {
         {&V::multipleChoice, 0, 1},
-        {&V::sizePosition, 0, 9, {TopicPresetValues::kNotPreset, TopicPresetValues::kNotPreset, 2},
+        {&V::sizePosition,
+         0,
+         9,
+         {TopicPresetValues::kNotPreset, TopicPresetValues::kNotPreset, 2},
          TopicOutOfRange::Keep},
         {&V::problemKind, 0, 2, {0, 1, 2}},
         {&V::simpleDiagrams, 0, 1, {1, 0, 0}},
@@ -37,8 +40,8 @@ const TopicOptionTable<MAngleRelationshipsValues>& MAngleRelationshipsValues::op
 
 qint32* MAngleRelationshipsValues::relationshipSwitch(int code)
 {
-    return const_cast<qint32*>(static_cast<const MAngleRelationshipsValues*>(this)
-                                   ->relationshipSwitch(code));
+    return const_cast<qint32*>(
+        static_cast<const MAngleRelationshipsValues*>(this)->relationshipSwitch(code));
 }
 
 const qint32* MAngleRelationshipsValues::relationshipSwitch(int code) const

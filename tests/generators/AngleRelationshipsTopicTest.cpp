@@ -83,9 +83,9 @@ TEST(AngleRelationshipsTopic, DamagedListsAreNormalisedAndNeverDrawFromAnEmptySe
 TEST(AngleRelationshipsTopic, NewerVersionsAreRefusedAndShortListsAreArchiveFaults)
 {
     std::unique_ptr<MGenerator> future = makeTopicSet(kClass);
-    EXPECT_THROW(
-        loadBytes(*future, savedTopicWith(kClass, optionBytes({2, 0, 2, 0, 0, 1, 1, 1, 1, 1, 1, 1}))),
-        MLoadingFutureVersionException);
+    EXPECT_THROW(loadBytes(*future, savedTopicWith(
+                                        kClass, optionBytes({2, 0, 2, 0, 0, 1, 1, 1, 1, 1, 1, 1}))),
+                 MLoadingFutureVersionException);
     std::unique_ptr<MGenerator> shortened = makeTopicSet(kClass);
     EXPECT_THROW(loadBytes(*shortened, savedTopicWith(kClass, optionBytes({1, 0, 2, 0}))),
                  MArchiveException);
@@ -208,9 +208,9 @@ TEST(AngleRelationshipsTopic, TheDialogKeepsOneRelationshipAndShowsTheRange)
     MAngleRelationshipsGenerator set;
     MAngleRelationshipsOptions* dialog = set.typedOptions();
     ASSERT_NE(nullptr, dialog->form());
-    for (const char* name : {"IDC_COMPLEMENTARY", "IDC_SUPPLEMENTARY", "IDC_VERTICAL",
-                             "IDC_ADJACENT", "IDC_ALTINTERIOR", "IDC_CORRESPONDING",
-                             "IDC_ALTEXTERIOR"}) {
+    for (const char* name :
+         {"IDC_COMPLEMENTARY", "IDC_SUPPLEMENTARY", "IDC_VERTICAL", "IDC_ADJACENT",
+          "IDC_ALTINTERIOR", "IDC_CORRESPONDING", "IDC_ALTEXTERIOR"}) {
         auto* box = dialog->findChild<QAbstractButton*>(QString::fromLatin1(name));
         ASSERT_NE(nullptr, box) << name;
         box->setChecked(false);
@@ -220,11 +220,13 @@ TEST(AngleRelationshipsTopic, TheDialogKeepsOneRelationshipAndShowsTheRange)
     slider->setValue(3);
     dialog->optionsChanged();
     EXPECT_EQ(1, dialog->useComplementary);
-    EXPECT_TRUE(dialog->findChild<QAbstractButton*>(QStringLiteral("IDC_COMPLEMENTARY"))
-                    ->isChecked());
+    EXPECT_TRUE(
+        dialog->findChild<QAbstractButton*>(QStringLiteral("IDC_COMPLEMENTARY"))->isChecked());
     auto* label = dialog->findChild<QLabel*>(QStringLiteral("rangeLabel"));
     ASSERT_NE(nullptr, label);
-    EXPECT_EQ(QString::fromUtf8("\xC2\xB1" "8"), label->text());
+    EXPECT_EQ(QString::fromUtf8("\xC2\xB1"
+                                "8"),
+              label->text());
 }
 
 } // namespace

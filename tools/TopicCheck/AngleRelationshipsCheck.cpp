@@ -157,9 +157,8 @@ bool parseLinearAngleLabel(const QString& shown, double& a, double& b)
     b = 0;
     int at = 0;
     while (at < text.size()) {
-        const QRegularExpressionMatch m =
-            term.match(text, at, QRegularExpression::NormalMatch,
-                       QRegularExpression::AnchoredMatchOption);
+        const QRegularExpressionMatch m = term.match(text, at, QRegularExpression::NormalMatch,
+                                                     QRegularExpression::AnchoredMatchOption);
         if (!m.hasMatch() || m.capturedLength() == 0)
             return false;
         if (at > 0 && m.captured(1).isEmpty())

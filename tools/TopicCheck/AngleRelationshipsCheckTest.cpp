@@ -28,8 +28,8 @@ TEST(AngleRelationshipsCheck, LabelsReadAsLinearExpressionsInX)
         double a;
         double b;
     } cases[] = {
-        {"(3x - 4)\xC2\xB0", true, 3, -4}, {"x\xC2\xB0", true, 1, 0},
-        {"42\xC2\xB0", true, 0, 42},        {"(5 - 2x)\xC2\xB0", true, -2, 5},
+        {"(3x - 4)\xC2\xB0", true, 3, -4},   {"x\xC2\xB0", true, 1, 0},
+        {"42\xC2\xB0", true, 0, 42},         {"(5 - 2x)\xC2\xB0", true, -2, 5},
         {"(-x + 17)\xC2\xB0", true, -1, 17}, {"a", false, 0, 0},
         {"3y\xC2\xB0", false, 0, 0},         {"", false, 0, 0},
         {"(2x + )\xC2\xB0", false, 0, 0},
