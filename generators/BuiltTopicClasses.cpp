@@ -10,6 +10,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MMultiStepEquationsGenerator", "MSimplifyRadicalGenerator", "MAddRadicalsGenerator",
         "MMultiplyRadicalsGenerator",   "MDivideRadicalsGenerator",  "MMeasuringLengthGenerator",
         "MClassifyAnglesGenerator",
+        "MAngleRelationshipsGenerator",
     };
     return classes;
 }

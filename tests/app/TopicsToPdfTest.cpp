@@ -77,9 +77,15 @@ TEST(TopicsToPdfTest, EveryTopicFromTheListMakesASetThatPrintsWithItsAnswerKey)
     for (const char* className : builtTopicClasses()) {
         SCOPED_TRACE(className);
         int rowIndex = -1;
-        for (int i = 0; i < ui.listWidget->count() && rowIndex < 0; ++i) {
-            if (rowClass(ui.listWidget->item(i)) == QLatin1String(className))
-                rowIndex = i;
+        // A chapter generator without a keyword-index row is found in chapter order.
+        for (int order : {ui.listOrder->currentIndex(), 1 - ui.listOrder->currentIndex()}) {
+            ui.listOrder->setCurrentIndex(order);
+            for (int i = 0; i < ui.listWidget->count() && rowIndex < 0; ++i) {
+                if (rowClass(ui.listWidget->item(i)) == QLatin1String(className))
+                    rowIndex = i;
+            }
+            if (rowIndex >= 0)
+                break;
         }
         ASSERT_GE(rowIndex, 0) << "the topic list has no row for the topic";
 

@@ -1,5 +1,6 @@
 #include "TopicChecks.h"
 
+#include "AngleRelationshipsCheck.h"
 #include "ApplicationPreferences.h"
 #include "BuiltTopicClasses.h"
 #include "CRuntimeClass.h"
@@ -629,6 +630,25 @@ private:
     bool m_sketch = false;
 };
 
+// ---- Angle relationships: its check (AngleRelationshipsCheck.h) as a statement check ----
+
+class AngleRelationshipsStatementCheck : public StatementCheck
+{
+public:
+    bool read(const MExpQuestion& question, const MGenerator& set, QString& fault) override
+    {
+        return m_check.read(question, set, fault);
+    }
+    bool isRight(const MMathList& choice) const override { return m_check.isRight(choice); }
+    QString answerFormFault(const MMathList& answer) const override
+    {
+        return m_check.answerFormFault(answer);
+    }
+
+private:
+    AngleRelationshipsCheck m_check;
+};
+
 // The check of each topic, with the topic code its questions carry.
 struct TopicEntry
 {
@@ -647,6 +667,8 @@ const std::vector<TopicEntry>& topics()
         {"MDivideRadicalsGenerator", 450, [] { return std::make_unique<RadicalCheck>(); }},
         {"MMeasuringLengthGenerator", 422, [] { return std::make_unique<MeasuringCheck>(); }},
         {"MClassifyAnglesGenerator", 432, [] { return std::make_unique<ClassifyAnglesCheck>(); }},
+        {"MAngleRelationshipsGenerator", 446,
+         [] { return std::make_unique<AngleRelationshipsStatementCheck>(); }},
     };
     return list;
 }

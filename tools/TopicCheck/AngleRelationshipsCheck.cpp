@@ -1,0 +1,399 @@
+#include "AngleRelationshipsCheck.h"
+
+#include "CPtrList.h"
+#include "MExpQuestion.h"
+#include "MGenerator.h"
+#include "MLabel.h"
+#include "MMathList.h"
+#include "MMathObject.h"
+#include "MShape.h"
+#include "MSimpleLineSegment.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+// Drawn lines are much longer than the marks beside them (right-angle brackets, ticks).
+const double kShortestLine = 300;
+// Measures are whole degrees; the drawing keeps them to far better than this.
+const double kDegreeTolerance = 0.5;
+const double kPi = 3.14159265358979323846;
+
+struct Point
+{
+    double x = 0;
+    double y = 0;
+};
+
+struct Line
+{
+    Point a;
+    Point b;
+};
+
+double normalised(double degrees)
+{
+    double d = std::fmod(degrees, 360.0);
+    if (d < 0)
+        d += 360;
+    return d;
+}
+
+// The smaller difference between two directions, 0 .. 180.
+double directionGap(double first, double second)
+{
+    const double d = normalised(first - second);
+    return std::min(d, 360 - d);
+}
+
+double directionOf(const Point& from, const Point& to)
+{
+    return std::atan2(to.y - from.y, to.x - from.x) * 180 / kPi;
+}
+
+double distance(const Point& p, const Point& q)
+{
+    return std::hypot(q.x - p.x, q.y - p.y);
+}
+
+double distanceToLine(const Point& p, const Line& line)
+{
+    const double dx = line.b.x - line.a.x;
+    const double dy = line.b.y - line.a.y;
+    const double length2 = dx * dx + dy * dy;
+    double t = length2 > 0 ? ((p.x - line.a.x) * dx + (p.y - line.a.y) * dy) / length2 : 0;
+    t = std::max(0.0, std::min(1.0, t));
+    return distance(p, Point{line.a.x + t * dx, line.a.y + t * dy});
+}
+
+void collectLines(const MShape& shape, std::vector<Line>& out)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        const MGeometryElement* element = shape.elementAt(i);
+        if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element)) {
+            const Line line{{segment->startPoint().x, segment->startPoint().y},
+                            {segment->endPoint().x, segment->endPoint().y}};
+            if (distance(line.a, line.b) > kShortestLine)
+                out.push_back(line);
+        } else if (auto* inner = dynamic_cast<const MShape*>(element)) {
+            collectLines(*inner, out);
+        }
+    }
+}
+
+// Where two drawn lines meet, ends included.
+std::vector<Point> crossings(const std::vector<Line>& lines)
+{
+    std::vector<Point> points;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        for (size_t j = i + 1; j < lines.size(); ++j) {
+            const Line& p = lines[i];
+            const Line& q = lines[j];
+            const double rx = p.b.x - p.a.x, ry = p.b.y - p.a.y;
+            const double sx = q.b.x - q.a.x, sy = q.b.y - q.a.y;
+            const double denominator = rx * sy - ry * sx;
+            if (std::fabs(denominator) < 1e-9 * (rx * rx + ry * ry + sx * sx + sy * sy))
+                continue;
+            const double t = ((q.a.x - p.a.x) * sy - (q.a.y - p.a.y) * sx) / denominator;
+            const double u = ((q.a.x - p.a.x) * ry - (q.a.y - p.a.y) * rx) / denominator;
+            const double slack = 1e-6;
+            if (t < -slack || t > 1 + slack || u < -slack || u > 1 + slack)
+                continue;
+            const Point at{p.a.x + t * rx, p.a.y + t * ry};
+            bool known = false;
+            for (const Point& seen : points)
+                known = known || distance(seen, at) < 1;
+            if (!known)
+                points.push_back(at);
+        }
+    }
+    return points;
+}
+
+QString labelText(const MLabel& label)
+{
+    QString text;
+    const MMathList& content = label.content();
+    for (int i = 0; i < content.count(); ++i)
+        text += QString::fromUtf8(content.itemAt(i)->inputText().text());
+    return text.trimmed();
+}
+
+QString choiceText(const MMathList& list)
+{
+    QString text;
+    for (int i = 0; i < list.count(); ++i)
+        text += QString::fromUtf8(list.itemAt(i)->inputText().text());
+    return text.trimmed();
+}
+
+// The whole number a choice such as "42°" or "-3" shows.
+bool choiceNumber(const MMathList& choice, int& value)
+{
+    QString text = choiceText(choice);
+    if (text.endsWith(QChar(0x00B0)))
+        text.chop(1);
+    bool ok = false;
+    value = text.trimmed().toInt(&ok);
+    return ok;
+}
+
+} // namespace
+
+bool parseLinearAngleLabel(const QString& shown, double& a, double& b)
+{
+    QString text = shown;
+    text.remove(QChar(0x00B0));
+    text.remove(QLatin1Char(' '));
+    text.remove(QLatin1Char('*'));
+    if (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')')))
+        text = text.mid(1, text.size() - 2);
+    if (text.isEmpty())
+        return false;
+    static const QRegularExpression term(QStringLiteral("([+-]?)(\\d*)(x?)"));
+    a = 0;
+    b = 0;
+    int at = 0;
+    while (at < text.size()) {
+        const QRegularExpressionMatch m = term.match(text, at, QRegularExpression::NormalMatch,
+                                                     QRegularExpression::AnchoredMatchOption);
+        if (!m.hasMatch() || m.capturedLength() == 0)
+            return false;
+        if (at > 0 && m.captured(1).isEmpty())
+            return false;
+        const double sign = m.captured(1) == QLatin1String("-") ? -1 : 1;
+        const bool hasX = !m.captured(3).isEmpty();
+        if (m.captured(2).isEmpty() && !hasX)
+            return false;
+        const double number = m.captured(2).isEmpty() ? 1 : m.captured(2).toDouble();
+        (hasX ? a : b) += sign * number;
+        at += m.capturedLength();
+    }
+    return true;
+}
+
+QStringList AngleRelationshipsCheck::relationshipsOf(const MarkedWedge& a,
+                                                     const MarkedWedge& b) const
+{
+    QStringList names;
+    const Point va{a.vertexX, a.vertexY};
+    const Point vb{b.vertexX, b.vertexY};
+    const auto near = [](double x, double y) { return std::fabs(x - y) < kDegreeTolerance; };
+    if (distance(va, vb) < 1) {
+        const bool shareRay =
+            directionGap(a.fromDegrees, b.fromDegrees + b.sweep) < kDegreeTolerance ||
+            directionGap(b.fromDegrees, a.fromDegrees + a.sweep) < kDegreeTolerance;
+        if (near(a.sweep + b.sweep, 90))
+            names << QStringLiteral("complementary");
+        if (shareRay && near(a.sweep + b.sweep, 180))
+            names << QStringLiteral("linear pair");
+        if (near(a.sweep, b.sweep) && a.sweep < 180 &&
+            directionGap(a.fromDegrees, b.fromDegrees + 180) < kDegreeTolerance)
+            names << QStringLiteral("vertical");
+        if (shareRay)
+            names << QStringLiteral("adjacent");
+        return names;
+    }
+    // Two crossings of a transversal with two parallel lines: each wedge lies between the
+    // transversal and its parallel line.
+    const double transversal = directionOf(va, vb);
+    struct Side
+    {
+        bool valid = false;
+        int along = 0; // +1: the wedge's transversal ray points from a's crossing toward b's
+        int side = 0;  // which side of the transversal the wedge opens to
+        double parallel = 0;
+    };
+    const auto sideOf = [&](const MarkedWedge& w) {
+        Side s;
+        const double first = w.fromDegrees;
+        const double second = w.fromDegrees + w.sweep;
+        double onTransversal = 0;
+        if (directionGap(first, transversal) < kDegreeTolerance ||
+            directionGap(first, transversal + 180) < kDegreeTolerance) {
+            onTransversal = first;
+            s.parallel = second;
+        } else if (directionGap(second, transversal) < kDegreeTolerance ||
+                   directionGap(second, transversal + 180) < kDegreeTolerance) {
+            onTransversal = second;
+            s.parallel = first;
+        } else {
+            return s;
+        }
+        s.valid = true;
+        s.along = directionGap(onTransversal, transversal) < 90 ? 1 : -1;
+        const double bisector = w.fromDegrees + w.sweep / 2;
+        s.side = std::sin((bisector - transversal) * kPi / 180) > 0 ? 1 : -1;
+        return s;
+    };
+    const Side sa = sideOf(a);
+    const Side sb = sideOf(b);
+    if (!sa.valid || !sb.valid)
+        return names;
+    const double parallelGap = directionGap(sa.parallel, sb.parallel);
+    if (parallelGap > kDegreeTolerance && std::fabs(parallelGap - 180) > kDegreeTolerance)
+        return names;
+    const bool interiorA = sa.along == 1;
+    const bool interiorB = sb.along == -1;
+    if (interiorA && interiorB && sa.side != sb.side)
+        names << QStringLiteral("alternate interior");
+    if (sa.along == sb.along && sa.side == sb.side)
+        names << QStringLiteral("corresponding");
+    if (!interiorA && !interiorB && sa.side != sb.side)
+        names << QStringLiteral("alternate exterior");
+    return names;
+}
+
+bool AngleRelationshipsCheck::read(const MExpQuestion& question, const MGenerator& set,
+                                   QString& fault)
+{
+    const MMathList statement = question.statement();
+    const MShape* shape =
+        statement.count() == 1 && statement.itemAt(0) ? statement.itemAt(0)->shape() : nullptr;
+    if (!shape) {
+        fault = QStringLiteral("the statement is not one figure");
+        return false;
+    }
+    if (shape->crosses(0, false)) {
+        fault = QStringLiteral("a label overlaps another label or crosses a line");
+        return false;
+    }
+    std::vector<Line> lines;
+    collectLines(*shape, lines);
+    const std::vector<Point> vertices = crossings(lines);
+    if (vertices.empty()) {
+        fault = QStringLiteral("no lines cross in the figure");
+        return false;
+    }
+    CPtrList labels;
+    shape->collectLabels(labels);
+    for (CPtrList::Position p = labels.headPosition(); p;) {
+        const auto* label = static_cast<const MLabel*>(labels.next(p));
+        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+        if (!label->bounds(0, 0, minX, maxX, minY, maxY, false))
+            continue;
+        const Point centre{(minX + maxX) / 2.0, (minY + maxY) / 2.0};
+        const Point* vertex = &vertices[0];
+        for (const Point& v : vertices) {
+            if (distance(v, centre) < distance(*vertex, centre))
+                vertex = &v;
+        }
+        std::vector<double> rays;
+        for (const Line& line : lines) {
+            if (distanceToLine(*vertex, line) > 1)
+                continue;
+            for (const Point& end : {line.a, line.b}) {
+                if (distance(end, *vertex) > 5)
+                    rays.push_back(normalised(directionOf(*vertex, end)));
+            }
+        }
+        std::sort(rays.begin(), rays.end());
+        if (rays.size() < 2) {
+            fault = QStringLiteral("label %1 stands at no angle").arg(labelText(*label));
+            return false;
+        }
+        const double toLabel = normalised(directionOf(*vertex, centre));
+        MarkedWedge wedge;
+        wedge.text = labelText(*label);
+        wedge.vertexX = vertex->x;
+        wedge.vertexY = vertex->y;
+        for (size_t i = 0; i < rays.size(); ++i) {
+            const double from = rays[i];
+            const double to = i + 1 < rays.size() ? rays[i + 1] : rays[0] + 360;
+            double at = toLabel;
+            if (at < from)
+                at += 360;
+            if (at >= from && at < to && to - from > kDegreeTolerance) {
+                wedge.fromDegrees = from;
+                wedge.sweep = to - from;
+            }
+        }
+        m_wedges.push_back(wedge);
+    }
+
+    m_directions = QString::fromUtf8(set.topicDirections().text());
+    const auto find = [this](const char* text) -> const MarkedWedge* {
+        for (const MarkedWedge& w : m_wedges) {
+            if (w.text == QLatin1String(text))
+                return &w;
+        }
+        return nullptr;
+    };
+    const MarkedWedge* a = find("a");
+    const MarkedWedge* b = find("b");
+    if (a && b && m_wedges.size() == 2) {
+        m_kind = Naming;
+        m_names = relationshipsOf(*a, *b);
+        return true;
+    }
+    if (b) {
+        m_kind = Measure;
+        m_measureB = b->measure();
+        // Every stated measure is the drawn one.
+        for (const MarkedWedge& w : m_wedges) {
+            if (&w == b)
+                continue;
+            double slope = 0, value = 0;
+            if (!parseLinearAngleLabel(w.text, slope, value) || slope != 0) {
+                fault = QStringLiteral("label %1 is no measure").arg(w.text);
+                return false;
+            }
+            if (std::fabs(value - w.measure()) > kDegreeTolerance) {
+                fault = QStringLiteral("label %1 on an angle drawn %2 degrees")
+                            .arg(w.text)
+                            .arg(w.measure());
+                return false;
+            }
+        }
+        return true;
+    }
+    m_kind = Solve;
+    for (const MarkedWedge& w : m_wedges) {
+        double slope = 0, value = 0;
+        if (!parseLinearAngleLabel(w.text, slope, value)) {
+            fault = QStringLiteral("label %1 is no linear expression").arg(w.text);
+            return false;
+        }
+    }
+    if (m_wedges.size() < 2) {
+        fault = QStringLiteral("fewer than two labelled angles");
+        return false;
+    }
+    return true;
+}
+
+bool AngleRelationshipsCheck::isRight(const MMathList& choice) const
+{
+    if (m_kind == Naming)
+        return m_names.contains(choiceText(choice));
+    int value = 0;
+    if (!choiceNumber(choice, value))
+        return false;
+    if (m_kind == Measure)
+        return std::fabs(value - m_measureB) < kDegreeTolerance;
+    for (const MarkedWedge& w : m_wedges) {
+        double slope = 0, constant = 0;
+        parseLinearAngleLabel(w.text, slope, constant);
+        if (std::fabs(slope * value + constant - w.measure()) > kDegreeTolerance)
+            return false;
+    }
+    return true;
+}
+
+QString AngleRelationshipsCheck::answerFormFault(const MMathList& answer) const
+{
+    const QString text = choiceText(answer);
+    if (m_kind == Naming) {
+        if (!m_directions.contains(text))
+            return QStringLiteral("the directions do not offer it: ") + m_directions;
+        return QString();
+    }
+    if (m_kind == Measure && !text.endsWith(QChar(0x00B0)))
+        return QStringLiteral("a measure without its degree sign");
+    int value = 0;
+    if (!choiceNumber(answer, value))
+        return QStringLiteral("not a whole number");
+    return QString();
+}

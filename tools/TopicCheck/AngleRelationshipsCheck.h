@@ -1,0 +1,56 @@
+// The check of the topic "Angle Relationships", from the figure alone: the wedges the labels sit
+// in are measured from the drawn lines, and each answer is judged against those measures.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class MExpQuestion;
+class MGenerator;
+class MMathList;
+
+// One label of the figure: its text and the wedge between the two drawn rays around it at the
+// nearest crossing of lines.
+struct MarkedWedge
+{
+    QString text;
+    double vertexX = 0;
+    double vertexY = 0;
+    double fromDegrees = 0; // the wedge runs counter-clockwise from here ...
+    double sweep = 0;       // ... over this many degrees
+    double measure() const { return sweep; }
+};
+
+// Naming: a choice is right when the two wedges labelled a and b stand in the named relationship
+// (several names may fit a figure; the generator offers only one of them). Measures: the stated
+// measure of a is the drawn one, and the right choice is b's drawn measure. Solve for x: at the
+// right x every label's expression equals its wedge's drawn measure.
+class AngleRelationshipsCheck
+{
+public:
+    bool read(const MExpQuestion& question, const MGenerator& set, QString& fault);
+    bool isRight(const MMathList& choice) const;
+    QString answerFormFault(const MMathList& answer) const;
+
+    // The names of the relationships the wedges a and b stand in; for tests.
+    QStringList relationshipsOf(const MarkedWedge& a, const MarkedWedge& b) const;
+
+private:
+    enum Kind
+    {
+        Naming,
+        Measure,
+        Solve
+    };
+    Kind m_kind = Naming;
+    std::vector<MarkedWedge> m_wedges;
+    QStringList m_names;
+    QString m_directions;
+    double m_measureB = 0;
+};
+
+// a x + b from a label such as "(3x - 4)°", "x°" or "42°"; false when the text is not of that
+// form.
+bool parseLinearAngleLabel(const QString& text, double& a, double& b);

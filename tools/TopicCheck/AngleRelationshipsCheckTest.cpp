@@ -1,0 +1,129 @@
+// The angle-relationships check reads labels and wedges as a reader does, and bites on doctored
+// questions.
+#include "AngleRelationshipsCheck.h"
+#include "TopicChecks.h"
+#include "TopicTestSupport.h"
+
+#include "MExpQuestion.h"
+#include "MGenerator.h"
+#include "MMathList.h"
+#include "MMathObject.h"
+#include "MShape.h"
+#include "MVector.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const char kClass[] = "MAngleRelationshipsGenerator";
+
+TEST(AngleRelationshipsCheck, LabelsReadAsLinearExpressionsInX)
+{
+    const struct
+    {
+        const char* text;
+        bool ok;
+        double a;
+        double b;
+    } cases[] = {
+        {"(3x - 4)\xC2\xB0", true, 3, -4},   {"x\xC2\xB0", true, 1, 0},
+        {"42\xC2\xB0", true, 0, 42},         {"(5 - 2x)\xC2\xB0", true, -2, 5},
+        {"(-x + 17)\xC2\xB0", true, -1, 17}, {"a", false, 0, 0},
+        {"3y\xC2\xB0", false, 0, 0},         {"", false, 0, 0},
+        {"(2x + )\xC2\xB0", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        double a = 0, b = 0;
+        EXPECT_EQ(c.ok, parseLinearAngleLabel(QString::fromUtf8(c.text), a, b)) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(c.a, a) << c.text;
+            EXPECT_EQ(c.b, b) << c.text;
+        }
+    }
+}
+
+MarkedWedge wedge(double x, double y, double from, double sweep)
+{
+    MarkedWedge w;
+    w.vertexX = x;
+    w.vertexY = y;
+    w.fromDegrees = from;
+    w.sweep = sweep;
+    return w;
+}
+
+TEST(AngleRelationshipsCheck, WedgesAreNamedByWhereTheyLie)
+{
+    AngleRelationshipsCheck check;
+    const auto names = [&](const MarkedWedge& a, const MarkedWedge& b) {
+        return check.relationshipsOf(a, b).join(QLatin1Char('|')).toStdString();
+    };
+    // One vertex.
+    EXPECT_EQ("complementary|adjacent", names(wedge(0, 0, 0, 30), wedge(0, 0, 30, 60)));
+    EXPECT_EQ("complementary", names(wedge(0, 0, 0, 30), wedge(0, 0, 120, 60)));
+    EXPECT_EQ("linear pair|adjacent", names(wedge(0, 0, 0, 40), wedge(0, 0, 40, 140)));
+    EXPECT_EQ("vertical", names(wedge(0, 0, 10, 50), wedge(0, 0, 190, 50)));
+    EXPECT_EQ("adjacent", names(wedge(0, 0, 0, 40), wedge(0, 0, 40, 30)));
+    EXPECT_EQ("", names(wedge(0, 0, 0, 40), wedge(0, 0, 100, 30)));
+    // Horizontal parallels crossed by a vertical transversal at (0, 0) and (0, -600).
+    EXPECT_EQ("alternate interior", names(wedge(0, 0, 180, 90), wedge(0, -600, 0, 90)));
+    EXPECT_EQ("corresponding", names(wedge(0, 0, 0, 90), wedge(0, -600, 0, 90)));
+    EXPECT_EQ("corresponding", names(wedge(0, 0, 180, 90), wedge(0, -600, 180, 90)));
+    EXPECT_EQ("alternate exterior", names(wedge(0, 0, 90, 90), wedge(0, -600, 270, 90)));
+    // Same-side interior angles are none of the three.
+    EXPECT_EQ("", names(wedge(0, 0, 180, 90), wedge(0, -600, 90, 90)));
+}
+
+struct Made
+{
+    std::unique_ptr<MGenerator> set;
+    std::unique_ptr<MExpQuestion> question;
+};
+
+Made made(TopicStart preset, quint32 seed)
+{
+    Made m;
+    m.set = makeTopicSet(kClass, preset, MQuestion::MultipleChoice);
+    m.question = std::move(makeTopicQuestions(*m.set, 1, seed).front());
+    m.question->setNoneOfTheseIndex(-1);
+    return m;
+}
+
+QStringList faultsOf(const Made& m)
+{
+    return checkMadeQuestion(QString::fromLatin1(kClass), *m.question, *m.set, 8,
+                             QStringLiteral("case"));
+}
+
+TEST(AngleRelationshipsCheck, DoctoredAnswersAndSkewedFiguresAreReported)
+{
+    for (TopicStart preset : {TopicStart::Easy, TopicStart::Medium, TopicStart::Hard}) {
+        for (quint32 seed = 1; seed <= 3; ++seed) {
+            Made m = made(preset, seed);
+            ASSERT_NE(nullptr, m.question);
+            EXPECT_TRUE(faultsOf(m).isEmpty()) << faultsOf(m).join('\n').toStdString();
+
+            // A number no angle of the figure has, and no relationship's name, as the answer.
+            const int answer = m.question->answerIndex();
+            MMathList right;
+            m.question->getChoice(answer, right);
+            m.question->setChoice(answer, MMathList(MMathObject(CString("999"))), 1);
+            EXPECT_TRUE(faultsOf(m).join('\n').contains(QLatin1String("the answer is wrong")));
+            m.question->setChoice(answer, right, 1);
+
+            // The figure sheared: its angles no longer are the ones its labels state.
+            const MMathList statement = m.question->statement();
+            const MShape* shape = statement.itemAt(0)->shape();
+            ASSERT_NE(nullptr, shape);
+            MShape skewed(*shape);
+            skewed.mapToBasis(MVector(1, 0), MVector(0.6, 1));
+            m.question->setStatement(MMathList(MMathObject(skewed)));
+            if (preset != TopicStart::Easy)
+                EXPECT_FALSE(faultsOf(m).isEmpty());
+        }
+    }
+}
+
+} // namespace
