@@ -231,11 +231,9 @@ TEST(AngleMeasureTopic, WrongChoicesStayMoreThanTenDegreesAway)
         for (quint32 seed = 1; seed <= 300; ++seed) {
             std::unique_ptr<MExpQuestion> q = questionOf(*set, seed);
             ASSERT_TRUE(q);
-            // Drawings have no text; their angles are compared below.
-            if (kind == 1)
-                EXPECT_TRUE(topicQuestionShapeFaults(*q, MAngleMeasureGenerator::kTopicCode, 8)
-                                .isEmpty());
-            EXPECT_EQ(8, q->answerFormat());
+            const QStringList faults =
+                topicQuestionShapeFaults(*q, MAngleMeasureGenerator::kTopicCode, 8);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             MMathList answer;
             q->getChoice(q->answerIndex(), answer);
             const double right = shownAngle(answer);
@@ -464,4 +462,23 @@ TEST(AngleMeasureTopic, PresetsAndThePresetClass)
         ASSERT_TRUE(q->workShape());
         EXPECT_NEAR(2880, lengthOf(*segmentsOf(*q->workShape())[0]), 1e-6);
     }
+}
+
+// Every combination, values outside the tables included (a set's members written directly skip
+// the loading rules), makes valid questions: no step is missing, no draw loop runs unbounded.
+TEST(AngleMeasureTopic, EveryOptionCombinationMakesQuestions)
+{
+    int combination = 0;
+    for (int multipleChoice : {0, 1})
+        for (int angleStep = -1; angleStep <= 4; ++angleStep)
+            for (int rayIndex = -1; rayIndex <= 5; ++rayIndex)
+                for (int angleTypes = -1; angleTypes <= 3; ++angleTypes)
+                    for (int complexity : {0, 1}) {
+                        auto set = setWith(
+                            {multipleChoice, angleStep, rayIndex, angleTypes, complexity});
+                        ++combination;
+                        threadSrand(quint32(combination));
+                        std::unique_ptr<MQuestion> q(set->generateQuestion());
+                        ASSERT_TRUE(q && !q->hasInvalidPart()) << combination;
+                    }
 }

@@ -8,7 +8,10 @@
 #include "MExpQuestion.h"
 #include "MGenerator.h"
 #include "MMathList.h"
+#include "MMathObject.h"
 #include "MQueryOptions.h"
+#include "MShape.h"
+#include "MSimpleLineSegment.h"
 #include "RandomNumbers.h"
 
 #include <QByteArray>
@@ -127,6 +130,38 @@ inline QString topicChoiceText(const MExpQuestion& question, int index)
     return QString::fromUtf8(choice.plainText().text());
 }
 
+// A figure reads as its line segments' end points, rounded to whole units, children included,
+// so that choices that are drawings compare by what they show.
+inline QString topicFigureText(const MShape& shape)
+{
+    QString text;
+    for (int i = 0; i < shape.count(); ++i) {
+        const MGeometryElement* element = shape.elementAt(i);
+        if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element))
+            text += QStringLiteral(" (%1,%2)-(%3,%4)")
+                        .arg(qRound(segment->startPoint().x))
+                        .arg(qRound(segment->startPoint().y))
+                        .arg(qRound(segment->endPoint().x))
+                        .arg(qRound(segment->endPoint().y));
+        else if (auto* inner = dynamic_cast<const MShape*>(element))
+            text += topicFigureText(*inner);
+    }
+    return text;
+}
+
+// What a choice shows, to tell choices apart: its text, and the lines of any figure in it.
+inline QString topicChoiceShown(const MExpQuestion& question, int index)
+{
+    MMathList choice;
+    question.getChoice(index, choice);
+    QString shown = QString::fromUtf8(choice.plainText().text());
+    for (int i = 0; i < choice.count(); ++i) {
+        if (const MShape* shape = choice.itemAt(i) ? choice.itemAt(i)->shape() : nullptr)
+            shown += topicFigureText(*shape);
+    }
+    return shown;
+}
+
 // A topic code that only has to be set, for checks over topics whose codes they do not know.
 constexpr int kAnyTopicCode = 0;
 
@@ -148,7 +183,7 @@ inline QStringList topicQuestionShapeFaults(const MExpQuestion& question, int to
         return faults;
     QSet<QString> seen;
     for (int i = 0; i < MExpQuestion::kChoiceCount; ++i) {
-        const QString text = topicChoiceText(question, i);
+        const QString text = topicChoiceShown(question, i);
         if (text.isEmpty())
             faults << QStringLiteral("choice %1 is empty").arg(i);
         else if (seen.contains(text))

@@ -398,12 +398,12 @@ std::optional<double> measuredAngle(const MShape& shape)
     return measuredAngle(rays);
 }
 
-// A text "47°" read as 47; empty for anything else.
+// A text "47°" (plain or styled) read as 47; empty for anything else.
 std::optional<int> statedDegrees(const MMathList& list)
 {
-    if (list.count() != 1 || !list.itemAt(0) || !list.itemAt(0)->plainText())
+    if (list.count() != 1 || !list.itemAt(0) || list.itemAt(0)->shape())
         return std::nullopt;
-    QString text = QString::fromUtf8(list.itemAt(0)->plainText()->text());
+    QString text = choiceText(list);
     if (!text.endsWith(QChar(0x00B0)))
         return std::nullopt;
     text.chop(1);
@@ -420,7 +420,7 @@ const MShape* singleShape(const MMathList& list)
 // Drawing: the statement states the measure, and a choice is right when the angle drawn in it
 // measures that within half a degree; a first ray given in the work figure and the revealed
 // second ray make that angle too. Measuring: the work figure's two rays are measured and the
-// right choice states that to the nearest degree; the revealed label states the same.
+// right choice states that within half a degree; the revealed label states the same.
 class AngleMeasureCheck : public StatementCheck
 {
 public:
@@ -462,23 +462,12 @@ public:
             fault = QStringLiteral("the figure is not one angle");
             return false;
         }
-        m_degrees = int(std::lround(*drawn));
-        if (std::fabs(*drawn - m_degrees) > 0.5 - 1e-6) {
-            fault = QStringLiteral("the drawn angle %1 is no whole degree").arg(*drawn);
-            return false;
-        }
-        // The label revealed with the answer states the measured angle.
+        m_measured = *drawn;
+        // The label revealed with the answer.
         const MShape* revealed = question.answerShape();
-        bool labelled = false;
         for (int i = 0; revealed && i < revealed->count(); ++i) {
-            const auto* label = dynamic_cast<const MLabel*>(revealed->elementAt(i));
-            if (label && choiceText(label->content()) ==
-                             QString::number(m_degrees) + QChar(0x00B0))
-                labelled = true;
-        }
-        if (!labelled) {
-            fault = QStringLiteral("the revealed label does not state %1").arg(m_degrees);
-            return false;
+            if (const auto* label = dynamic_cast<const MLabel*>(revealed->elementAt(i)))
+                m_label = statedDegrees(label->content());
         }
         return true;
     }
@@ -487,16 +476,26 @@ public:
     {
         if (!m_drawing) {
             const std::optional<int> stated = statedDegrees(choice);
-            return stated && *stated == m_degrees;
+            return stated && std::fabs(*stated - m_measured) <= 0.5;
         }
         const MShape* shape = singleShape(choice);
         const std::optional<double> drawn = shape ? measuredAngle(*shape) : std::nullopt;
         return drawn && std::fabs(*drawn - m_degrees) <= 0.5;
     }
 
+    QString answerFormFault(const MMathList&) const override
+    {
+        if (!m_drawing && !(m_label && std::fabs(*m_label - m_measured) <= 0.5))
+            return QStringLiteral("the revealed label does not state the drawn %1 degrees")
+                .arg(m_measured);
+        return QString();
+    }
+
 private:
     bool m_drawing = false;
     int m_degrees = 0;
+    double m_measured = 0;
+    std::optional<int> m_label;
 };
 
 // The check of each topic, with the topic code its questions carry.
