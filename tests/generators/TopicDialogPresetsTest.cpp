@@ -31,6 +31,7 @@ const PresetCase kCases[] = {
     {"MSimplifyRadicalGenerator", {1, 1, 0, 7, 1, 1, 1}, "15"},
     {"MMultiStepEquationsGenerator", {1, 1, 8, 2, 2, 1, 1, 0}, "±12"},
     {"MMeasuringLengthGenerator", {1, 1, 0, 2, 1, 1, 1, 1}, nullptr},
+    {"MAngleMeasureGenerator", {1, 1, 0, 2, 2, 0}, nullptr},
 };
 
 } // namespace
