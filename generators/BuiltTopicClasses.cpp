@@ -11,6 +11,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MMultiplyRadicalsGenerator",   "MDivideRadicalsGenerator",  "MMeasuringLengthGenerator",
         "MClassifyAnglesGenerator",
         "MAngleRelationshipsGenerator",
+        "MAngleMeasureGenerator",
     };
     return classes;
 }

@@ -32,6 +32,7 @@ const PresetCase kCases[] = {
     {"MMultiStepEquationsGenerator", {1, 1, 8, 2, 2, 1, 1, 0}, "±12"},
     {"MMeasuringLengthGenerator", {1, 1, 0, 2, 1, 1, 1, 1}, nullptr},
     {"MClassifyAnglesGenerator", {1, 1, 1, 1, 1, 1, 2}, nullptr},
+    {"MAngleMeasureGenerator", {1, 1, 0, 2, 2, 0}, nullptr},
 };
 
 } // namespace

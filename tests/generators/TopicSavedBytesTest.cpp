@@ -2,6 +2,7 @@
 // with every option away from its default, written and read back. Any change to how a topic
 // names, orders, clamps or migrates its options shows here as a byte difference.
 #include "MAddRadicalsGenerator.h"
+#include "MAngleMeasureGenerator.h"
 #include "MDivideRadicalsGenerator.h"
 #include "MException.h"
 #include "MMeasuringLengthGenerator.h"
@@ -85,6 +86,12 @@ void setCustom(MGenerator& set)
         s->stateMaxError = 1;
         s->statePercentError = 1;
         s->rotateSegments = 0;
+    } else if (auto* s = dynamic_cast<MAngleMeasureGenerator*>(&set)) {
+        s->multipleChoice = 1;
+        s->angleStep = 1;
+        s->rayIndex = 3;
+        s->angleTypes = 1;
+        s->complexity = 1;
     }
 }
 
@@ -171,6 +178,14 @@ const struct
      "0016705f62557365437573746f6d446972656374696f6e730000000001000000e22e00000b646573"
      "6372697074696f6e0001000000e72e00000c7175657374696f6e4c69737413000000000000000100"
      "0000ffff00000700434f624c6973740000"},
+    {"MAngleMeasureGenerator",
+     "03000000010000000700000001000000e12e00000873746172744e756d0000000001000000e22e00"
+     "000a646972656374696f6e7312444952454354494f4e53204e4f542053455401000000e12e000010"
+     "6d5f6e5370616365547261696c696e67e001000001000000e22e000015705f737472437573746f6d"
+     "446972656374696f6e730001000000e12e000016705f62557365437573746f6d446972656374696f"
+     "6e730000000001000000e22e00000b6465736372697074696f6e1c44726177696e6720616e64204d"
+     "6561737572696e6720416e676c657301000000e72e00000c7175657374696f6e4c69737413000000"
+     "0000000001000000ffff00000700434f624c6973740000"},
 };
 
 const SavedCase kSaved[] = {
@@ -210,6 +225,12 @@ const SavedCase kSaved[] = {
     {"MMeasuringLengthGenerator", Start::Hard, {1, 0, 0, 2, 1, 1, 1, 1}},
     {"MMeasuringLengthGenerator", Start::Custom, {1, 1, 0, 2, 1, 1, 1, 0}},
     {"MMeasuringLengthGenerator", Start::CustomThenEasy, {1, 1, 1, 0, 0, 0, 0, 0}},
+    {"MAngleMeasureGenerator", Start::Defaults, {1, 0, 2, 2, 2, 0}},
+    {"MAngleMeasureGenerator", Start::Easy, {1, 0, 3, 1, 2, 1}},
+    {"MAngleMeasureGenerator", Start::Medium, {1, 0, 1, 2, 2, 0}},
+    {"MAngleMeasureGenerator", Start::Hard, {1, 0, 0, 2, 2, 0}},
+    {"MAngleMeasureGenerator", Start::Custom, {1, 1, 1, 3, 1, 1}},
+    {"MAngleMeasureGenerator", Start::CustomThenEasy, {1, 1, 3, 1, 2, 1}},
 };
 
 QByteArray basePart(const char* className)
@@ -240,6 +261,9 @@ const LoadedCase kOlder[] = {
     {"MSimplifyRadicalGenerator", {0, 1, 3, 10, 1, 1, 1}, {1, 1, 3, 10, 1, 1, 1}},
     {"MMultiStepEquationsGenerator", {0, 1, 12, 1, 2, 1, 0, 2}, {1, 1, 12, 1, 2, 1, 0, 2}},
     {"MMeasuringLengthGenerator", {0, 1, 0, 2, 1, 1, 1, 0}, {1, 1, 0, 2, 1, 1, 1, 0}},
+    // Measuring never goes without a ray: "None" becomes "1 inch".
+    {"MAngleMeasureGenerator", {0, 1, 1, 3, 1, 1}, {1, 1, 1, 3, 1, 1}},
+    {"MAngleMeasureGenerator", {1, 0, 0, 4, 0, 1}, {1, 0, 0, 3, 0, 1}},
 };
 
 // The first version no build of the topic can read.
@@ -252,6 +276,7 @@ const struct
     {"MAddRadicalsGenerator", 2, 5},        {"MDivideRadicalsGenerator", 3, 7},
     {"MMultiplyRadicalsGenerator", 2, 6},   {"MSimplifyRadicalGenerator", 2, 6},
     {"MMultiStepEquationsGenerator", 2, 7}, {"MMeasuringLengthGenerator", 2, 7},
+    {"MAngleMeasureGenerator", 2, 5},
 };
 
 } // namespace

@@ -7,10 +7,12 @@
 #include "CRuntimeClass.h"
 #include "MExpQuestion.h"
 #include "MGenerator.h"
+#include "MLabel.h"
 #include "MMathList.h"
 #include "MMathObject.h"
-#include "MShape.h"
 #include "MQueryOptions.h"
+#include "MShape.h"
+#include "MSimpleLineSegment.h"
 #include "RandomNumbers.h"
 
 #include <QByteArray>
@@ -135,6 +137,45 @@ inline QString topicChoiceText(const MExpQuestion& question, int index)
     return text;
 }
 
+// A figure reads as its line segments' end points, rounded to whole units, and its labels' texts
+// and centres, children included, so that choices that are drawings compare by what they show.
+inline QString topicFigureText(const MShape& shape)
+{
+    QString text;
+    for (int i = 0; i < shape.count(); ++i) {
+        const MGeometryElement* element = shape.elementAt(i);
+        if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element))
+            text += QStringLiteral(" (%1,%2)-(%3,%4)")
+                        .arg(qRound(segment->startPoint().x))
+                        .arg(qRound(segment->startPoint().y))
+                        .arg(qRound(segment->endPoint().x))
+                        .arg(qRound(segment->endPoint().y));
+        else if (auto* label = dynamic_cast<const MLabel*>(element)) {
+            int minX = 0, maxX = 0, minY = 0, maxY = 0;
+            label->bounds(0, 0, minX, maxX, minY, maxY, false);
+            text += QStringLiteral(" \"%1\"@(%2,%3)")
+                        .arg(QString::fromUtf8(label->content().plainText().text()))
+                        .arg((minX + maxX) / 2)
+                        .arg((minY + maxY) / 2);
+        } else if (auto* inner = dynamic_cast<const MShape*>(element))
+            text += topicFigureText(*inner);
+    }
+    return text;
+}
+
+// What a choice shows, to tell choices apart: its text, and the lines of any figure in it.
+inline QString topicChoiceShown(const MExpQuestion& question, int index)
+{
+    MMathList choice;
+    question.getChoice(index, choice);
+    QString shown = QString::fromUtf8(choice.plainText().text());
+    for (int i = 0; i < choice.count(); ++i) {
+        if (const MShape* shape = choice.itemAt(i) ? choice.itemAt(i)->shape() : nullptr)
+            shown += topicFigureText(*shape);
+    }
+    return shown;
+}
+
 // A topic code that only has to be set, for checks over topics whose codes they do not know.
 constexpr int kAnyTopicCode = 0;
 
@@ -156,7 +197,7 @@ inline QStringList topicQuestionShapeFaults(const MExpQuestion& question, int to
         return faults;
     QSet<QString> seen;
     for (int i = 0; i < MExpQuestion::kChoiceCount; ++i) {
-        const QString text = topicChoiceText(question, i);
+        const QString text = topicChoiceShown(question, i);
         if (text.isEmpty())
             faults << QStringLiteral("choice %1 is empty").arg(i);
         else if (seen.contains(text))

@@ -12,6 +12,7 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MQueryOptions.h"
+#include "PlaneFigureHelpers.h"
 #include "MSolutionSet.h"
 #include "NotationBuilders.h"
 #include "RandomNumbers.h"
@@ -195,6 +196,40 @@ TEST(TopicCheckTest, ReviewSheetIsWrittenForATopicOnly)
     EXPECT_FALSE(writeTopicSheet(QStringLiteral("MNoSuchGenerator"), missing, 2, fault));
     EXPECT_FALSE(fault.isEmpty());
     EXPECT_FALSE(QFile::exists(missing));
+}
+
+// Drawing: a choice drawn off the stated measure, or a revealed ray off it, is reported.
+// Measuring: an angle drawn more than half a degree off the stated answer, or a revealed answer
+// without its label, is reported.
+TEST(TopicCheckTest, AnglesDrawnOffTheirMeasureAreReported)
+{
+    const char* topic = "MAngleMeasureGenerator";
+    Made drawing = made(topic, 5);
+    ASSERT_TRUE(faultsOf(topic, drawing).isEmpty());
+    const int stated = drawing.question->idConst(2);
+    drawing.question->setChoice(drawing.question->answerIndex(),
+                                MMathObject(makeAngleShape(stated + 1, 1000, "Answer")), 1);
+    EXPECT_TRUE(mentions(faultsOf(topic, drawing), "the answer is wrong"));
+
+    Made revealed = made(topic, 5);
+    revealed.question->setAnswerShape(makeAngleShape(stated + 2, 2160, CString()));
+    EXPECT_TRUE(mentions(faultsOf(topic, revealed), "revealed ray"));
+
+    for (double off : {3.0, 0.6, 0.0}) {
+        Made measuring;
+        measuring.set = makeTopicSet(topic, TopicStart::Easy, MQuestion::MultipleChoice);
+        measuring.question = std::move(makeTopicQuestions(*measuring.set, 1, 5).front());
+        measuring.question->setNoneOfTheseIndex(-1);
+        ASSERT_TRUE(faultsOf(topic, measuring).isEmpty());
+        if (off == 0)
+            measuring.question->setAnswerShape(MShape());
+        else
+            measuring.question->setWorkShape(
+                makeAngleShape(measuring.question->idConst(2) + off, 2880, CString()));
+        const QStringList faults = faultsOf(topic, measuring);
+        EXPECT_TRUE(mentions(faults, off == 0 ? "revealed label" : "the answer is wrong"))
+            << faults.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 } // namespace
