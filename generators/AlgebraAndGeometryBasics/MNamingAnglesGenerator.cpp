@@ -13,6 +13,7 @@
 #include "MVector.h"
 #include "NotationBuilders.h"
 #include "NumericHelpers.h"
+#include "OrderingHelpers.h"
 #include "PresetTable.h"
 #include "RandomNumbers.h"
 #include "RandomPointNames.h"
@@ -282,14 +283,21 @@ void MNamingAnglesGenerator::addWrongChoices(int& next, MExpQuestion& question)
         offerChoice(question, next,
                     vertexAndSides(n.charAt(0), pair(n.charAt(0), n.charAt(1)),
                                    pair(n.charAt(1), n.charAt(2))));
-        addDeferredChoice(makeAnswer(triple(n.charAt(1), n.charAt(0), n.charAt(2))));
-        addDeferredChoice(makeAnswer(triple(n.charAt(2), n.charAt(0), n.charAt(1))));
-        addDeferredChoice(vertexAndSides(n.charAt(1), pair(n.charAt(0), n.charAt(1)),
-                                         pair(n.charAt(0), n.charAt(2))));
-        addDeferredChoice(vertexAndSides(n.charAt(2), pair(n.charAt(0), n.charAt(1)),
-                                         pair(n.charAt(0), n.charAt(2))));
-        dealDeferredChoices(next, &question, Shuffled, 0);
+    {
+        MMathList a = makeAnswer(triple(n.charAt(1), n.charAt(0), n.charAt(2)));
+        MMathList b = makeAnswer(triple(n.charAt(2), n.charAt(0), n.charAt(1)));
+        MMathList c = vertexAndSides(n.charAt(1), pair(n.charAt(0), n.charAt(1)),
+                                     pair(n.charAt(0), n.charAt(2)));
+        MMathList d = vertexAndSides(n.charAt(2), pair(n.charAt(0), n.charAt(1)),
+                                     pair(n.charAt(0), n.charAt(2)));
+        // Shuffled with the thread's generator, not the shared shuffle engine, so that a seed
+        // always gives the same question.
+        shuffleFour(a, b, c, d);
+        for (const MMathList* choice : {&a, &b, &c, &d})
+            addDeferredChoice(*choice);
+        dealDeferredChoices(next, &question, InOrder, 0);
         break;
+    }
     case 1: {
         auto* caption = new MShape("");
         std::unique_ptr<MLabel> text(
