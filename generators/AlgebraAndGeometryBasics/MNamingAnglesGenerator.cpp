@@ -108,7 +108,7 @@ void MNamingAnglesGenerator::buildNamingFigure()
     const bool withLetters = question <= 2;
     const bool withNumbers = question == 1 || question == 2;
     const int rays = qBound(2, rayCount, 4);
-    const CString names = letters;
+    const CString& names = letters;
     const MPoint vertex(0, 0);
     MVector direction(1000, 0);
     MPoint ends[4];
@@ -205,7 +205,7 @@ bool MNamingAnglesGenerator::makeNamingStatement(MMathList& statement, MAttemptB
 
 MMathList MNamingAnglesGenerator::makeAnswer(const CString& names) const
 {
-    const CString n = names;
+    const CString& n = names;
     switch (kind()) {
     case 0:
         return vertexAndSides(n.charAt(0), pair(n.charAt(0), n.charAt(1)),
@@ -283,21 +283,21 @@ void MNamingAnglesGenerator::addWrongChoices(int& next, MExpQuestion& question)
         offerChoice(question, next,
                     vertexAndSides(n.charAt(0), pair(n.charAt(0), n.charAt(1)),
                                    pair(n.charAt(1), n.charAt(2))));
-    {
-        MMathList a = makeAnswer(triple(n.charAt(1), n.charAt(0), n.charAt(2)));
-        MMathList b = makeAnswer(triple(n.charAt(2), n.charAt(0), n.charAt(1)));
-        MMathList c = vertexAndSides(n.charAt(1), pair(n.charAt(0), n.charAt(1)),
-                                     pair(n.charAt(0), n.charAt(2)));
-        MMathList d = vertexAndSides(n.charAt(2), pair(n.charAt(0), n.charAt(1)),
-                                     pair(n.charAt(0), n.charAt(2)));
-        // Shuffled with the thread's generator, not the shared shuffle engine, so that a seed
-        // always gives the same question.
-        shuffleFour(a, b, c, d);
-        for (const MMathList* choice : {&a, &b, &c, &d})
-            addDeferredChoice(*choice);
-        dealDeferredChoices(next, &question, InOrder, 0);
-        break;
-    }
+        {
+            MMathList a = makeAnswer(triple(n.charAt(1), n.charAt(0), n.charAt(2)));
+            MMathList b = makeAnswer(triple(n.charAt(2), n.charAt(0), n.charAt(1)));
+            MMathList c = vertexAndSides(n.charAt(1), pair(n.charAt(0), n.charAt(1)),
+                                         pair(n.charAt(0), n.charAt(2)));
+            MMathList d = vertexAndSides(n.charAt(2), pair(n.charAt(0), n.charAt(1)),
+                                         pair(n.charAt(0), n.charAt(2)));
+            // Shuffled with the thread's generator, not the shared shuffle engine, so that a seed
+            // always gives the same question.
+            shuffleFour(a, b, c, d);
+            for (const MMathList* choice : {&a, &b, &c, &d})
+                addDeferredChoice(*choice);
+            dealDeferredChoices(next, &question, InOrder, 0);
+            break;
+        }
     case 1: {
         auto* caption = new MShape("");
         std::unique_ptr<MLabel> text(
@@ -359,15 +359,14 @@ void MNamingAnglesGenerator::setDirectionsAndDescription(MExpQuestion& question)
         "Name the vertex and sides of each angle.", "Name each angle in four ways.",
         "Name all the angles that have [V] as a vertex.",
         "State if the given point is interior, exterior, or on the angle."};
-    static const char* const descriptions[4] = {
-        "Angles: Vertex and Sides", "Angles: Naming", "Angles: Naming Given Vertex",
-        "Angles: Interior and Exterior Points"};
+    static const char* const descriptions[4] = {"Angles: Vertex and Sides", "Angles: Naming",
+                                                "Angles: Naming Given Vertex",
+                                                "Angles: Interior and Exterior Points"};
     const int kindIndex = kind();
     setTopicDirections(directions[kindIndex]);
     setDescription(descriptions[kindIndex]);
     CString prompt = topicDirections();
-    while (prompt.length() > 0 &&
-           (prompt.endsWith(".") || prompt.endsWith(" ")))
+    while (prompt.length() > 0 && (prompt.endsWith(".") || prompt.endsWith(" ")))
         prompt = prompt.left(prompt.length() - 1);
     prompt += ": ";
     question.setPrompt(prompt.text());

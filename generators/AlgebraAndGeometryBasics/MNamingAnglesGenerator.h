@@ -17,8 +17,7 @@ class MShape;
 // topic kit; makeQuestion reads the dialog's copy, so the live samples follow the controls. The
 // working members are state of one question, never saved: letter 0 of letters names the vertex,
 // letters 1 to rayCount the rays in drawing order (clockwise).
-class MNamingAnglesGenerator
-    : public MTopicGenerator<MMeasurementGenerator, MNamingAnglesOptions>
+class MNamingAnglesGenerator : public MTopicGenerator<MMeasurementGenerator, MNamingAnglesOptions>
 {
     M_DECLARE_SERIAL(MNamingAnglesGenerator)
 

@@ -31,12 +31,12 @@ MNamingAnglesOptions::MNamingAnglesOptions(QWidget* parent) : MTopicOptionsOf(pa
     m_fourSides = m_form->addCheckBox(m_form->optionsGroup, "IDC_FOUR",
                                       tr("Include diagrams with four sides"));
     m_form->complexityGroup->setTitle(tr("Complexity"));
-    m_complexity = m_form->addRadioGroup(
-        m_form->complexityGroup, "buttonGroup5",
-        {"IDC_RADIO1", "IDC_RADIO2", "IDC_NAMEALL", "IDC_RADIO4"},
-        {tr("Name the vertex and sides"), tr("Name each angle in four ways"),
-         tr("Name every angle with a certain vertex"),
-         tr("State if a point is interior or exterior to an angle")});
+    m_complexity =
+        m_form->addRadioGroup(m_form->complexityGroup, "buttonGroup5",
+                              {"IDC_RADIO1", "IDC_RADIO2", "IDC_NAMEALL", "IDC_RADIO4"},
+                              {tr("Name the vertex and sides"), tr("Name each angle in four ways"),
+                               tr("Name every angle with a certain vertex"),
+                               tr("State if a point is interior or exterior to an angle")});
     setWindowTitle(tr("Basic Angle Terminology"));
     setupCommonControls();
 }

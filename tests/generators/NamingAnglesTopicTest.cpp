@@ -138,7 +138,7 @@ TEST(NamingAnglesTopic, LoadedOptionsAreNormalisedAndStillMakeQuestions)
         std::initializer_list<qint32> stored;
         std::initializer_list<qint32> normalised;
     } cases[] = {
-        {{1, 0, 1, 2}, {1, 0, 1, 2}},  {{1, 0, 1, 1}, {1, 0, 0, 1}}, {{1, 1, 1, 3}, {1, 1, 0, 3}},
+        {{1, 0, 1, 2}, {1, 0, 1, 2}},  {{1, 0, 1, 1}, {1, 0, 0, 1}},   {{1, 1, 1, 3}, {1, 1, 0, 3}},
         {{1, 7, 9, 99}, {1, 1, 0, 3}}, {{1, -1, 1, -5}, {1, 0, 0, 0}},
     };
     for (const auto& c : cases) {

@@ -132,8 +132,8 @@ constexpr int kAnyTopicCode = 0;
 
 // The faults of the shape every topic question has, one line each (empty when none): valid, the
 // topic code as its first identity value, in the format asked for; in multiple choice the
-// stored choices (five, or as many as the question takes) distinct, the answer among the shown ones, and no other shown choice that
-// reads as the answer.
+// stored choices (five, or as many as the question takes) distinct, the answer among the shown
+// ones, and no other shown choice that reads as the answer.
 inline QStringList topicQuestionShapeFaults(const MExpQuestion& question, int topicCode,
                                             int answerFormat)
 {

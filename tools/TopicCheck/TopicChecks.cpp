@@ -575,9 +575,9 @@ public:
             if (angleOf(part).first < 0)
                 return QStringLiteral("%1 does not name the angle").arg(part);
             const QString name = part.mid(6);
-            kinds << (name.size() == 3 ? QStringLiteral("letters")
-                                       : name[0].isDigit() ? QStringLiteral("number")
-                                                           : QStringLiteral("vertex"));
+            kinds << (name.size() == 3    ? QStringLiteral("letters")
+                      : name[0].isDigit() ? QStringLiteral("number")
+                                          : QStringLiteral("vertex"));
         }
         kinds.sort();
         if (kinds != QStringList({"letters", "letters", "number", "vertex"}))
