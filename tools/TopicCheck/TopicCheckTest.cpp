@@ -2,6 +2,7 @@
 #include "TopicChecks.h"
 #include "TopicTestSupport.h"
 
+#include "BuiltTopicClasses.h"
 #include "CRuntimeClass.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
@@ -31,7 +32,11 @@ class TopicCheckTest : public ::testing::TestWithParam<QString>
 TEST_P(TopicCheckTest, EveryQuestionChecksOut)
 {
     const TopicCheckReport report = checkTopic(GetParam(), kSeedsInTests);
-    EXPECT_EQ(report.questions, 3 * 2 * kSeedsInTests);
+    // A preset class runs from its own options; a chapter class from each of its three presets.
+    bool presetClass = false;
+    for (const char* name : builtPresetClasses())
+        presetClass = presetClass || GetParam() == QLatin1String(name);
+    EXPECT_EQ(report.questions, (presetClass ? 1 : 3) * 2 * kSeedsInTests);
     EXPECT_TRUE(report.faults.isEmpty()) << report.faults.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -13,6 +13,7 @@
 #include "MMathObject.h"
 #include "MPointElement.h"
 #include "MPreferences.h"
+#include "MPresetGenerator.h"
 #include "MQueryOptions.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
@@ -776,15 +777,28 @@ void checkQuestion(const MExpQuestion& question, const MGenerator& set, int form
 
 } // namespace
 
+// The check of the class, or of the chapter generator a preset class is built on.
+const TopicEntry* topicEntryOf(const QString& className)
+{
+    QString chapter = className;
+    if (CRuntimeClass* record = findRuntimeClass(CString(className.toUtf8().constData()))) {
+        if (auto* preset = dynamic_cast<const MPresetClass*>(record))
+            chapter = QString::fromUtf8(preset->chapterClassName().text());
+    }
+    for (const TopicEntry& entry : topics()) {
+        if (chapter == QLatin1String(entry.className))
+            return &entry;
+    }
+    return nullptr;
+}
+
 QStringList checkMadeQuestion(const QString& className, const MExpQuestion& question,
                               const MGenerator& set, int format, const QString& where)
 {
     QStringList faults;
-    for (const TopicEntry& entry : topics()) {
-        if (className == QLatin1String(entry.className)) {
-            checkQuestion(question, set, format, entry, where, faults);
-            return faults;
-        }
+    if (const TopicEntry* entry = topicEntryOf(className)) {
+        checkQuestion(question, set, format, *entry, where, faults);
+        return faults;
     }
     faults << where + QStringLiteral(": no topic check");
     return faults;
@@ -796,18 +810,20 @@ QStringList checkedTopicClasses()
     QStringList names;
     for (const char* className : builtTopicClasses())
         names << QString::fromLatin1(className);
+    // A preset class starts from options of its own, which the dialog's presets would overwrite.
+    for (const char* className : builtPresetClasses())
+        names << QString::fromLatin1(className);
     return names;
 }
 
 TopicCheckReport checkTopic(const QString& className, int seeds, QStringList* printed)
 {
     TopicCheckReport report;
-    const TopicEntry* topic = nullptr;
-    for (const TopicEntry& entry : topics()) {
-        if (className == QLatin1String(entry.className))
-            topic = &entry;
-    }
+    const TopicEntry* topic = topicEntryOf(className);
     CRuntimeClass* record = findRuntimeClass(CString(className.toUtf8().constData()));
+    // A preset class is checked from its own starting options; a chapter class from each of
+    // its dialog's presets.
+    const bool presetClass = dynamic_cast<const MPresetClass*>(record) != nullptr;
     if (!topic || !record) {
         report.faults << className + QStringLiteral(": no topic check or no class record");
         return report;
@@ -816,8 +832,8 @@ TopicCheckReport checkTopic(const QString& className, int seeds, QStringList* pr
     const qint32 savedNoneOfThese = preferences.noneOfThese;
     // Half the multiple-choice questions show "None of these" somewhere.
     preferences.noneOfThese = 1;
-    static const char* const presetNames[3] = {"Easy", "Medium", "Hard"};
-    for (int preset = 0; preset < 3; ++preset) {
+    static const char* const presetNames[4] = {"Easy", "Medium", "Hard", "Own"};
+    for (int preset = presetClass ? 3 : 0; preset < (presetClass ? 4 : 3); ++preset) {
         for (int format : {8, 9}) {
             std::unique_ptr<CObject> object(record->createObject());
             auto* set = dynamic_cast<MGenerator*>(object.get());
@@ -831,7 +847,7 @@ TopicCheckReport checkTopic(const QString& className, int seeds, QStringList* pr
                 dialog->setEasyOptions();
             else if (preset == 1)
                 dialog->setMediumOptions();
-            else
+            else if (preset == 2)
                 dialog->setHardOptions();
             set->optionsFromDialog();
             set->setAnswerFormat(format);
