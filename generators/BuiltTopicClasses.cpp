@@ -12,6 +12,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MClassifyAnglesGenerator",
         "MAngleRelationshipsGenerator",
         "MAngleMeasureGenerator",
+        "MNamingAnglesGenerator",
     };
     return classes;
 }

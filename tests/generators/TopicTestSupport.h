@@ -180,9 +180,9 @@ inline QString topicChoiceShown(const MExpQuestion& question, int index)
 constexpr int kAnyTopicCode = 0;
 
 // The faults of the shape every topic question has, one line each (empty when none): valid, the
-// topic code as its first identity value, in the format asked for; in multiple choice five
-// distinct stored choices, the answer among the shown ones, and no other shown choice that
-// reads as the answer.
+// topic code as its first identity value, in the format asked for; in multiple choice the
+// stored choices (five, or as many as the question takes) distinct, the answer among the shown
+// ones, and no other shown choice that reads as the answer.
 inline QStringList topicQuestionShapeFaults(const MExpQuestion& question, int topicCode,
                                             int answerFormat)
 {
@@ -196,13 +196,20 @@ inline QStringList topicQuestionShapeFaults(const MExpQuestion& question, int to
     if (answerFormat != MQuestion::MultipleChoice)
         return faults;
     QSet<QString> seen;
-    for (int i = 0; i < MExpQuestion::kChoiceCount; ++i) {
+    // A question of fewer choices (three words, yes or no) stores only those.
+    for (int i = 0; i < qMin(int(MExpQuestion::kChoiceCount), question.maxChoices()); ++i) {
         const QString text = topicChoiceShown(question, i);
+        // Notations such as angle names all read "(Shape)" as plain text; their mark-up tells
+        // them apart as a reader does.
+        MMathList choice;
+        question.getChoice(i, choice);
+        const QString seenAs =
+            text + QLatin1Char('\n') + QString::fromUtf8(choice.inputText().text());
         if (text.isEmpty())
             faults << QStringLiteral("choice %1 is empty").arg(i);
-        else if (seen.contains(text))
+        else if (seen.contains(seenAs))
             faults << QStringLiteral("choice %1 repeats \"%2\"").arg(i).arg(text);
-        seen.insert(text);
+        seen.insert(seenAs);
     }
     const int answer = question.answerIndex();
     if (answer < 0 || answer >= question.numChoices())

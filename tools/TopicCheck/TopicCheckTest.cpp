@@ -3,6 +3,7 @@
 #include "TopicSheet.h"
 #include "TopicTestSupport.h"
 
+#include "BuiltTopicClasses.h"
 #include "CRuntimeClass.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
@@ -11,7 +12,9 @@
 #include "MLineSegment.h"
 #include "MMathList.h"
 #include "MMathObject.h"
+#include "MPointElement.h"
 #include "MQueryOptions.h"
+#include "MShape.h"
 #include "PlaneFigureHelpers.h"
 #include "MSolutionSet.h"
 #include "NotationBuilders.h"
@@ -34,7 +37,11 @@ class TopicCheckTest : public ::testing::TestWithParam<QString>
 TEST_P(TopicCheckTest, EveryQuestionChecksOut)
 {
     const TopicCheckReport report = checkTopic(GetParam(), kSeedsInTests);
-    EXPECT_EQ(report.questions, 3 * 2 * kSeedsInTests);
+    // A preset class runs from its own options; a chapter class from each of its three presets.
+    bool presetClass = false;
+    for (const char* name : builtPresetClasses())
+        presetClass = presetClass || GetParam() == QLatin1String(name);
+    EXPECT_EQ(report.questions, (presetClass ? 1 : 3) * 2 * kSeedsInTests);
     EXPECT_TRUE(report.faults.isEmpty()) << report.faults.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -230,6 +237,49 @@ TEST(TopicCheckTest, AnglesDrawnOffTheirMeasureAreReported)
         EXPECT_TRUE(mentions(faults, off == 0 ? "revealed label" : "the answer is wrong"))
             << faults.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// A point question whose point is moved through the vertex to the other side: an interior
+// point then lies outside the angle, and the stated word no longer fits the figure.
+TEST(TopicCheckTest, NamesAndPointsAreJudgedFromTheDrawnFigure)
+{
+    const char* const className = "MNamingAnglesGenerator";
+    // Four names: a right name (from a later position) in the answer's place is reported.
+    quint32 seed = 2;
+    Made m = made(className, seed);
+    while (m.question->answerIndex() == 4 && seed < 20)
+        m = made(className, ++seed);
+    ASSERT_LT(m.question->answerIndex(), 4);
+    ASSERT_TRUE(faultsOf(className, m).isEmpty());
+    MMathList right;
+    m.question->getChoice(4, right);
+    ASSERT_EQ(1, m.question->setChoice(m.question->answerIndex(), right, 1));
+    EXPECT_TRUE(mentions(faultsOf(className, m), "the answer is wrong"));
+
+    bool moved = false;
+    for (quint32 seed = 1; seed <= 30 && !moved; ++seed) {
+        Made p;
+        p.set = makeTopicSet("MNamingAnglesExtGenerator", TopicStart::Defaults,
+                             MQuestion::MultipleChoice);
+        p.question = std::move(makeTopicQuestions(*p.set, 1, seed).front());
+        p.question->setNoneOfTheseIndex(-1);
+        MMathList answer;
+        p.question->getChoice(p.question->answerIndex(), answer);
+        if (QString::fromUtf8(answer.plainText().text()) != QLatin1String("Interior"))
+            continue;
+        ASSERT_TRUE(faultsOf(className, p).isEmpty());
+        MMathList statement = p.question->statement();
+        MShape* figure = statement.itemAt(0)->shape();
+        for (int i = 0; i < figure->count(); ++i) {
+            if (auto* dot = dynamic_cast<MPointElement*>(figure->elementAt(i))) {
+                dot->setLocation(MPoint(-dot->location().x, -dot->location().y));
+                moved = true;
+            }
+        }
+        p.question->setStatement(statement);
+        EXPECT_TRUE(mentions(faultsOf(className, p), "the answer is wrong"));
+    }
+    EXPECT_TRUE(moved);
 }
 
 } // namespace

@@ -13,7 +13,8 @@ struct TopicCheckReport
     QStringList faults;
 };
 
-// For the topic class, each preset (Easy, Medium, Hard) and each answer format (multiple choice,
+// For the topic class, each preset (Easy, Medium, Hard; a preset class from its own starting
+// options, checked by its chapter generator's check) and each answer format (multiple choice,
 // free response), seeds 1..seeds of the calling thread's generator each make one question
 // through the set's generateQuestion. Every question must be valid and carry the topic code;
 // its choices must be distinct, exactly one shown choice must be right, and "None of these"
@@ -29,5 +30,6 @@ class MGenerator;
 QStringList checkMadeQuestion(const QString& className, const MExpQuestion& question,
                               const MGenerator& set, int format, const QString& where);
 
-// The topic classes to check: every built topic (one without its own check gives its fault).
+// The topic classes to check: every built topic (one without its own check gives its fault),
+// then the preset classes built on them.
 QStringList checkedTopicClasses();
