@@ -697,11 +697,6 @@ std::optional<int> statedDegrees(const MMathList& list)
     return ok ? std::optional<int>(degrees) : std::nullopt;
 }
 
-const MShape* singleShape(const MMathList& list)
-{
-    return list.count() == 1 && list.itemAt(0) ? list.itemAt(0)->shape() : nullptr;
-}
-
 // Drawing: the statement states the measure, and a choice is right when the angle drawn in it
 // measures that within half a degree; a first ray given in the work figure and the revealed
 // second ray make that angle too. Measuring: the work figure's two rays are measured and the
