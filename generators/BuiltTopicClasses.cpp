@@ -13,6 +13,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MAngleRelationshipsGenerator",
         "MAngleMeasureGenerator",
         "MNamingAnglesGenerator",
+        "MAngleAdditionGenerator",
     };
     return classes;
 }

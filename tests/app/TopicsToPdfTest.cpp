@@ -103,8 +103,11 @@ TEST(TopicsToPdfTest, EveryTopicFromTheListMakesASetThatPrintsWithItsAnswerKey)
             EXPECT_EQ(set->questionAt(q)->number(), made * kQuestionsEach + q + 1);
         const QStringList words =
             set->directions().toQString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        ASSERT_FALSE(words.isEmpty()) << "the set has directions";
-        directions << words.mid(0, 3).join(QLatin1Char(' '));
+        // Angle addition words its task in every statement and prints no directions.
+        const bool withoutDirections = QLatin1String(className) == "MAngleAdditionGenerator";
+        ASSERT_EQ(words.isEmpty(), withoutDirections) << "the set has directions";
+        if (!words.isEmpty())
+            directions << words.mid(0, 3).join(QLatin1Char(' '));
         ++made;
     }
     EXPECT_TRUE(shell.window->isWindowModified());

@@ -9,6 +9,7 @@
 // the bytes are kept compressed (qCompress) in base64, and compared uncompressed.
 // To record them again on purpose: ONDREL_RECORD_TOPIC_GOLDEN=1 GeneratorTests
 //   --gtest_filter='TopicGoldenQuestions.*'
+#include "RandomNumbers.h"
 #include "TopicTestSupport.h"
 
 #include "BuiltTopicClasses.h"
@@ -52,6 +53,8 @@ std::vector<Saved> madeItems(const char* className)
                 return {};
             const QString run =
                 QStringLiteral("%1 %2 ").arg(QLatin1String(topicStartName(preset))).arg(format);
+            // The wordings shuffle their givens with the shared shuffle engine.
+            RandomNumbersDetail::seedShuffleEngine(seed);
             threadSrand(seed++);
             for (int i = 0; i < kQuestionsPerRun; ++i) {
                 // The topic's own question, before the framework's retries and placements.
