@@ -9,6 +9,7 @@ const std::vector<const char*>& builtTopicClasses()
     static const std::vector<const char*> classes = {
         "MMultiStepEquationsGenerator", "MSimplifyRadicalGenerator", "MAddRadicalsGenerator",
         "MMultiplyRadicalsGenerator",   "MDivideRadicalsGenerator",  "MMeasuringLengthGenerator",
+        "MSegmentAdditionGenerator",
     };
     return classes;
 }
