@@ -15,6 +15,7 @@
 #include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
+#include "ThreadShuffle.h"
 #include "RandomPointNames.h"
 #include "TopicQuestions.h"
 
@@ -361,7 +362,7 @@ void MSegmentAdditionGenerator::buildFourPointFigure(int a, int b, int c,
     figure.addLabel(*letterLabel(pointNames, 2), false, t2, 25.0, '(', CString(), false);
 
     int order[4] = {0, 1, 2, 3};
-    shuffleInts(order, 4);
+    shuffleIntsOnThread(order, 4);
     double sideDistance = 250.0;
     for (int slot : order) {
         if (slot >= labelled)

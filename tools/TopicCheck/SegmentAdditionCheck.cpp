@@ -351,7 +351,13 @@ bool SegmentAdditionCheck::readFigure(const MMathList& statement, QString& fault
         if (text.size() == 1 && text[0].isLetter()) {
             const int at = nearest(along(label->anchor()));
             if (letters[at] != QLatin1Char(' ')) {
-                fault = QStringLiteral("two letters at one point");
+                QString where;
+                for (double p : points)
+                    where += QStringLiteral(" %1").arg(p);
+                fault = QStringLiteral("two letters at %1 (%2):%3")
+                            .arg(along(label->anchor()))
+                            .arg(text)
+                            .arg(where);
                 return false;
             }
             letters[at] = text[0];
