@@ -15,8 +15,8 @@
 #include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
-#include "ThreadShuffle.h"
 #include "RandomPointNames.h"
+#include "ThreadShuffle.h"
 #include "TopicQuestions.h"
 
 #include <QCoreApplication>
@@ -134,8 +134,7 @@ bool MSegmentAdditionGenerator::buildThreePointProblem(MAttemptBudget& budget)
 
     addMeasurement(pointPair(0, 1), MExpression(a), MMeasurementData::SegmentLength, CString());
     addMeasurement(pointPair(1, 2), MExpression(b), MMeasurementData::SegmentLength, CString());
-    addMeasurement(pointPair(0, 2), MExpression(a + b), MMeasurementData::SegmentLength,
-                   CString());
+    addMeasurement(pointPair(0, 2), MExpression(a + b), MMeasurementData::SegmentLength, CString());
 
     // asked, first given, second given
     static const int picks[3][3] = {{2, 0, 1}, {1, 0, 2}, {0, 1, 2}};
@@ -285,9 +284,8 @@ void MSegmentAdditionGenerator::placeFigure(MLineSegment& figure, int alignment,
     statement = MMathList(MMathObject(lines));
 }
 
-void MSegmentAdditionGenerator::buildThreePointFigure(int a, int b,
-                                                      const MMeasurementData* records, int asked,
-                                                      const int given[2])
+void MSegmentAdditionGenerator::buildThreePointFigure(int a, int b, const MMeasurementData* records,
+                                                      int asked, const int given[2])
 {
     const double share = double(a) / (a + b);
     if (share < kSmallestDrawnShare || share > 1 - kSmallestDrawnShare) {
@@ -304,24 +302,24 @@ void MSegmentAdditionGenerator::buildThreePointFigure(int a, int b,
     figure.addLabel(*letterLabel(pointNames, 1), false, t, 25.0, '(', CString(), false);
 
     // Each segment's label: a number, an expression in x or the asked mark.
-    const auto place = [&](int segment, const MLabel& label, bool mark) {
+    const auto place = [&](int segment, const MLabel& label) {
         if (segment == 0)
             figure.addLabel(label, true, t / 2, 0.0, '(', CString(), false);
         else if (segment == 1)
             figure.addLabel(label, true, (t + 1) / 2, 0.0, '(', CString(), false);
-        else if (mark)
-            figure.addSideLabel(label, 0.0, 1.0, false, 0.5, 100.0, 0.0, '(');
+        // The whole's mark stands where its length would: a dimension line 100 below the line
+        // would run through the middle point's letter and refuse every such figure.
         else
             figure.addSideLabel(label, 0.0, 1.0, false, 0.5, 250.0, -30.0, '(');
     };
     const MMathList find;
     if (options->problemKind == 0) {
-        place(given[0], *measureLabel(records[0].value), false);
-        place(given[1], *measureLabel(records[1].value), false);
-        place(asked, askedMark(), true);
+        place(given[0], *measureLabel(records[0].value));
+        place(given[1], *measureLabel(records[1].value));
+        place(asked, askedMark());
     } else {
         for (int segment = 0; segment < 3; ++segment)
-            place(segment, *measureLabel(records[segment].value), false);
+            place(segment, *measureLabel(records[segment].value));
     }
     if (figure.crosses(0, true)) {
         retryProblem = 1;
@@ -348,8 +346,7 @@ void MSegmentAdditionGenerator::buildFourPointFigure(int a, int b, int c,
     const double whole = a + b + c;
     const double t1 = a / whole;
     const double t2 = (a + b) / whole;
-    if (t1 < kSmallestDrawnShare || t2 - t1 < kSmallestDrawnShare ||
-        1 - t2 < kSmallestDrawnShare) {
+    if (t1 < kSmallestDrawnShare || t2 - t1 < kSmallestDrawnShare || 1 - t2 < kSmallestDrawnShare) {
         retryProblem = 1;
         return;
     }
@@ -409,14 +406,12 @@ bool MSegmentAdditionGenerator::makeWrongChoice(MMathList& choice) const
         return true;
     }
     if (percentChance(75)) {
-        const MExpression* shown = answer.count() == 1 && answer.itemAt(0)
-                                       ? answer.itemAt(0)->expression()
-                                       : nullptr;
+        const MExpression* shown =
+            answer.count() == 1 && answer.itemAt(0) ? answer.itemAt(0)->expression() : nullptr;
         double value = 0;
         if (!shown || !shown->evaluate(value))
             return false;
-        const double near =
-            randomValueNear(value, 1.0, 0.5, 1.0, 3.0 * largest, false, 1.0, 4);
+        const double near = randomValueNear(value, 1.0, 0.5, 1.0, 3.0 * largest, false, 1.0, 4);
         if (!std::isfinite(near))
             return false;
         choice = MMathList(MMathObject(MExpression(roundToInt(near))));
@@ -440,7 +435,8 @@ void MSegmentAdditionGenerator::setDirectionsAndDescription(MExpQuestion& questi
         description = description + "solve for x";
     } else {
         directions = directions + "Find the length indicated.";
-        description = description + (o.problemKind == 0 ? "numeric" : "find measure after solving for x");
+        description =
+            description + (o.problemKind == 0 ? "numeric" : "find measure after solving for x");
     }
     description = description + (o.givenMode == 1 ? ", description given" : ", diagram given");
     setTopicDirections(directions);

@@ -52,9 +52,10 @@ MSegmentAdditionOptions::MSegmentAdditionOptions(QWidget* parent) : MTopicOption
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     static_cast<QBoxLayout*>(complexity->layout())->addWidget(line);
-    m_kind = m_form->addRadioGroup(
-        complexity, "buttonGroup18", {"IDC_NUMERIC", "IDC_SOLVE", "IDC_TWOSTEP"},
-        {tr("Completely numeric"), tr("Solve for x"), tr("Find measurement by first solving for x")});
+    m_kind = m_form->addRadioGroup(complexity, "buttonGroup18",
+                                   {"IDC_NUMERIC", "IDC_SOLVE", "IDC_TWOSTEP"},
+                                   {tr("Completely numeric"), tr("Solve for x"),
+                                    tr("Find measurement by first solving for x")});
     setWindowTitle(tr("Segment Addition"));
     setupCommonControls();
 }

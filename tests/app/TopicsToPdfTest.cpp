@@ -98,7 +98,9 @@ TEST(TopicsToPdfTest, EveryTopicFromTheListMakesASetThatPrintsWithItsAnswerKey)
         const QStringList words =
             set->directions().toQString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         ASSERT_FALSE(words.isEmpty()) << "the set has directions";
-        directions << words.mid(0, 3).join(QLatin1Char(' '));
+        // Directions are bracket mark-up: "Solve for [x]." prints its x without the brackets.
+        directions << words.mid(0, 3).join(QLatin1Char(' ')).remove(QLatin1Char('[')).remove(
+            QLatin1Char(']'));
         ++made;
     }
     EXPECT_TRUE(shell.window->isWindowModified());

@@ -268,7 +268,8 @@ bool SegmentAdditionCheck::readFigure(const MMathList& statement, QString& fault
     QString find;
     for (size_t i = 0; i < items.size(); ++i) {
         const QString name = segmentNotation(items[i]);
-        if (!name.isEmpty() && i > 0 && textOf(items[i - 1]).trimmed().endsWith(QLatin1String("Find")))
+        if (!name.isEmpty() && i > 0 &&
+            textOf(items[i - 1]).trimmed().endsWith(QLatin1String("Find")))
             find = name;
         else if (items[i]->shape() && name.isEmpty())
             figure = items[i]->shape();
@@ -348,7 +349,8 @@ bool SegmentAdditionCheck::readFigure(const MMathList& statement, QString& fault
             continue;
         const MMathList& content = label->content();
         const QString text = QString::fromUtf8(content.plainText().text()).trimmed();
-        if (text.size() == 1 && text[0].isLetter()) {
+        // A length of just "x" is an expression, not a point's letter.
+        if (text.size() == 1 && text[0].isLetter() && !singleExpression(content)) {
             const int at = nearest(along(label->anchor()));
             if (letters[at] != QLatin1Char(' ')) {
                 QString where;

@@ -31,7 +31,8 @@ MMathList words(std::initializer_list<std::pair<const char*, const char*>> lengt
         list.append(MMathObject(" if "));
     }
     for (const auto& length : lengths) {
-        list.append(makeSegmentMeasureEquation(length.first, MExpression(length.second), CString()));
+        list.append(
+            makeSegmentMeasureEquation(length.first, MExpression(length.second), CString()));
         list.append(MMathObject(", "));
     }
     return list;
@@ -68,9 +69,9 @@ TEST(SegmentAdditionCheck, EveryOptionCombinationChecksOut)
                                                       .arg(size)
                                                       .arg(format)
                                                       .arg(seed);
-                            const QStringList faults = checkMadeQuestion(
-                                QStringLiteral("MSegmentAdditionGenerator"), *q, set, format,
-                                where);
+                            const QStringList faults =
+                                checkMadeQuestion(QStringLiteral("MSegmentAdditionGenerator"), *q,
+                                                  set, format, where);
                             EXPECT_TRUE(faults.isEmpty())
                                 << faults.join(QLatin1Char('\n')).toStdString();
                         }
@@ -87,7 +88,8 @@ TEST(SegmentAdditionCheck, DescribedLengthsGiveTheAnswer)
                                          "and C.  Find the length indicated.");
     SegmentAdditionCheck check;
     QString fault;
-    ASSERT_TRUE(check.read(words({{"AB", "3"}, {"BC", "4"}}, "AC"), three, fault)) << fault.toStdString();
+    ASSERT_TRUE(check.read(words({{"AB", "3"}, {"BC", "4"}}, "AC"), three, fault))
+        << fault.toStdString();
     EXPECT_TRUE(check.isRight(number(7)));
     EXPECT_FALSE(check.isRight(number(8)));
 
@@ -97,8 +99,8 @@ TEST(SegmentAdditionCheck, DescribedLengthsGiveTheAnswer)
 
     // x + 1 + 2x = 10 at x = 3; the asked BC is then 6.
     SegmentAdditionCheck twoStep;
-    ASSERT_TRUE(twoStep.read(words({{"AB", "x+1"}, {"BC", "2x"}, {"AC", "10"}}, "BC"), three,
-                             fault));
+    ASSERT_TRUE(
+        twoStep.read(words({{"AB", "x+1"}, {"BC", "2x"}, {"AC", "10"}}, "BC"), three, fault));
     EXPECT_TRUE(twoStep.isRight(number(6)));
     SegmentAdditionCheck solve;
     ASSERT_TRUE(solve.read(words({{"AB", "x+1"}, {"BC", "2x"}, {"AC", "10"}}, nullptr),
@@ -122,8 +124,7 @@ TEST(SegmentAdditionCheck, LengthsThatDoNotFitAreFaults)
                             four, fault));
     // A part of length 0 or less.
     SegmentAdditionCheck negative;
-    EXPECT_FALSE(
-        negative.read(words({{"AD", "10"}, {"BC", "6"}, {"CD", "5"}}, "AB"), four, fault));
+    EXPECT_FALSE(negative.read(words({{"AD", "10"}, {"BC", "6"}, {"CD", "5"}}, "AB"), four, fault));
     EXPECT_TRUE(fault.contains(QLatin1String("part"))) << fault.toStdString();
     // x never fits: x + 1 + x = 2x + 5.
     SegmentAdditionCheck never;
@@ -133,7 +134,7 @@ TEST(SegmentAdditionCheck, LengthsThatDoNotFitAreFaults)
 }
 
 // A three-point figure as the generator draws it, B at share of the line.
-MMathList threePointFigure(double share, const char* ab, const char* bc)
+MMathList threePointFigure(double share, const char* ab, const char* bc, const char* ac = nullptr)
 {
     MLineSegment figure(0.0, 0.0, 2000.0, 0.0, CString());
     figure.addEndPoints(0);
@@ -147,7 +148,9 @@ MMathList threePointFigure(double share, const char* ab, const char* bc)
     const std::unique_ptr<MLabel> second(makeExpressionLabel(MExpression(bc), CString(), 9, 0));
     figure.addLabel(*first, true, share / 2, 0.0, '(', CString(), false);
     figure.addLabel(*second, true, (share + 1) / 2, 0.0, '(', CString(), false);
-    figure.addSideLabel(MLabel("?", MPoint(0, 0), 0x44), 0.0, 1.0, false, 0.5, 250.0, -30.0, '(');
+    const std::unique_ptr<MLabel> whole(ac ? makeExpressionLabel(MExpression(ac), CString(), 9, 0)
+                                           : new MLabel("?", MPoint(0, 0), 0x44));
+    figure.addSideLabel(*whole, 0.0, 1.0, false, 0.5, 250.0, -30.0, '(');
     return MMathList(MMathObject(static_cast<const MShape&>(figure)));
 }
 
@@ -159,6 +162,12 @@ TEST(SegmentAdditionCheck, FiguresMustBeDrawnToScale)
     ASSERT_TRUE(toScale.read(threePointFigure(0.4, "4", "6"), directions, fault))
         << fault.toStdString();
     EXPECT_TRUE(toScale.isRight(number(10)));
+    // A part whose length is shown as x alone is a length, not a point's letter: 4 + x = 10.
+    SegmentAdditionCheck plainX;
+    ASSERT_TRUE(
+        plainX.read(threePointFigure(0.4, "4", "x", "10"), QStringLiteral("Solve for [x]."), fault))
+        << fault.toStdString();
+    EXPECT_TRUE(plainX.isRight(number(6)));
     // The same lengths with B at a rounded place, off by 40 units (2.7 pixels).
     SegmentAdditionCheck rounded;
     EXPECT_FALSE(rounded.read(threePointFigure(0.42, "4", "6"), directions, fault));
