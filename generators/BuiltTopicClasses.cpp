@@ -14,6 +14,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MAngleMeasureGenerator",
         "MNamingAnglesGenerator",
         "MAngleAdditionGenerator",
+        "MSegmentAdditionGenerator",
     };
     return classes;
 }

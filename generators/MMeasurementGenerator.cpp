@@ -6,6 +6,7 @@
 #include "MVerticalList.h"
 #include "RandomLinearForms.h"
 #include "RandomNumbers.h"
+#include "ThreadShuffle.h"
 
 #include <vector>
 
@@ -70,7 +71,7 @@ MMathList MMeasurementGenerator::wordFindStatement(int asked, MMeasurementData* 
     for (int i = 0; i < count; ++i)
         order[size_t(i)] = i;
     if (shuffle)
-        shuffleInts(order.data(), count);
+        shuffleIntsOnThread(order.data(), count);
 
     const MMathList askedPart =
         asked == -1 ? MMathList(MMathObject(sought)) : measurement(asked)->notation();

@@ -106,8 +106,10 @@ TEST(TopicsToPdfTest, EveryTopicFromTheListMakesASetThatPrintsWithItsAnswerKey)
         // Angle addition words its task in every statement and prints no directions.
         const bool withoutDirections = QLatin1String(className) == "MAngleAdditionGenerator";
         ASSERT_EQ(words.isEmpty(), withoutDirections) << "the set has directions";
+        // Directions are bracket mark-up: "Solve for [x]." prints its x without the brackets.
         if (!words.isEmpty())
-            directions << words.mid(0, 3).join(QLatin1Char(' '));
+            directions << words.mid(0, 3).join(QLatin1Char(' ')).remove(QLatin1Char('[')).remove(
+                QLatin1Char(']'));
         ++made;
     }
     EXPECT_TRUE(shell.window->isWindowModified());

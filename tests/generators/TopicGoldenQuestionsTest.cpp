@@ -53,8 +53,6 @@ std::vector<Saved> madeItems(const char* className)
                 return {};
             const QString run =
                 QStringLiteral("%1 %2 ").arg(QLatin1String(topicStartName(preset))).arg(format);
-            // The wordings shuffle their givens with the shared shuffle engine.
-            RandomNumbersDetail::seedShuffleEngine(seed);
             threadSrand(seed++);
             for (int i = 0; i < kQuestionsPerRun; ++i) {
                 // The topic's own question, before the framework's retries and placements.

@@ -24,6 +24,7 @@
 #include "MVector.h"
 #include "NumericHelpers.h"
 #include "RandomNumbers.h"
+#include "SegmentAdditionCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1407,6 +1408,22 @@ private:
     double m_answer = 0;
 };
 
+// ---- Segment addition: the lengths shown, in words or on the figure (SegmentAdditionCheck) ----
+
+class SegmentCheck : public StatementCheck
+{
+public:
+    bool read(const MExpQuestion& question, const MGenerator& set, QString& fault) override
+    {
+        return m_check.read(question.statement(), QString::fromUtf8(set.topicDirections().text()),
+                            fault);
+    }
+    bool isRight(const MMathList& choice) const override { return m_check.isRight(choice); }
+
+private:
+    SegmentAdditionCheck m_check;
+};
+
 // The check of each topic, with the topic code its questions carry.
 struct TopicEntry
 {
@@ -1424,6 +1441,7 @@ const std::vector<TopicEntry>& topics()
         {"MMultiplyRadicalsGenerator", 449, [] { return std::make_unique<RadicalCheck>(); }},
         {"MDivideRadicalsGenerator", 450, [] { return std::make_unique<RadicalCheck>(); }},
         {"MMeasuringLengthGenerator", 422, [] { return std::make_unique<MeasuringCheck>(); }},
+        {"MSegmentAdditionGenerator", 476, [] { return std::make_unique<SegmentCheck>(); }},
         {"MAngleAdditionGenerator", 433, [] { return std::make_unique<AngleAdditionCheck>(); }},
         {"MNamingAnglesGenerator", 431, [] { return std::make_unique<NamingCheck>(); }},
         {"MClassifyAnglesGenerator", 432, [] { return std::make_unique<ClassifyAnglesCheck>(); }},

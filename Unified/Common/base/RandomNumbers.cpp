@@ -256,12 +256,4 @@ void shuffleIntsWith(std::mt19937& engine, int* values, int count)
     shuffleWithDraw(values, count, [&engine] { return quint32(engine()); });
 }
 
-void seedShuffleEngine(quint32 seed)
-{
-    SharedEngine& shared = shuffleEngine();
-    std::lock_guard<std::mutex> lock(shared.mutex);
-    shared.engine.seed(seed);
-    shared.seeded = true;
-}
-
 } // namespace RandomNumbersDetail

@@ -76,7 +76,4 @@ int lowWeightedIndex(quint32 r, quint32 count);
 int pickLowWeighted(std::mt19937& engine, int low, int high);
 // shuffleInts drawing from the given engine (no lock, no seeding).
 void shuffleIntsWith(std::mt19937& engine, int* values, int count);
-// Seeds the shared shuffle engine now, in place of its lazy seeding from the clock, so that a
-// seeded test repeats the shuffles of wordings (the givens' order) too.
-void seedShuffleEngine(quint32 seed);
 } // namespace RandomNumbersDetail

@@ -364,23 +364,6 @@ TEST(RandomNumbersShuffle, SeededShuffleReplaysFisherYates)
     EXPECT_EQ(pair(), oneDraw()); // a count of 2 makes exactly one draw
 }
 
-TEST(RandomNumbersShuffle, SeededSharedEngineRepeatsItsShuffles)
-{
-    // Seeding the shared engine replaces its clock seed: the shuffles that follow are those of an
-    // engine with that seed.
-    auto shuffledAfterSeed = [](quint32 seed) {
-        RandomNumbersDetail::seedShuffleEngine(seed);
-        std::array<int, 6> values = {1, 2, 3, 4, 5, 6};
-        shuffleInts(values.data(), 6);
-        return values;
-    };
-    std::mt19937 engine(4001);
-    std::array<int, 6> expected = {1, 2, 3, 4, 5, 6};
-    RandomNumbersDetail::shuffleIntsWith(engine, expected.data(), 6);
-    EXPECT_EQ(shuffledAfterSeed(4001), expected);
-    EXPECT_EQ(shuffledAfterSeed(4001), expected);
-}
-
 TEST(RandomNumbersShuffle, AllOrdersOfThreeRoughlyEqual)
 {
     std::mt19937 engine(99);
