@@ -275,20 +275,32 @@ bool AngleRelationshipsCheck::read(const MExpQuestion& question, const MGenerato
         if (!label->bounds(0, 0, minX, maxX, minY, maxY, false))
             continue;
         const Point centre{(minX + maxX) / 2.0, (minY + maxY) / 2.0};
+        const auto raysAt = [&lines](const Point& at) {
+            std::vector<double> found;
+            for (const Line& line : lines) {
+                if (distanceToLine(at, line) > 1)
+                    continue;
+                for (const Point& end : {line.a, line.b}) {
+                    if (distance(end, at) > 5)
+                        found.push_back(normalised(directionOf(at, end)));
+                }
+            }
+            return found;
+        };
+        // A label names an angle at the figure's crossing of the most rays, the nearest of them:
+        // the corner where a closing line meets a ray is only a joint, even when a long label
+        // pushed far into its wedge stands nearer to it.
         const Point* vertex = &vertices[0];
+        size_t vertexRays = raysAt(*vertex).size();
         for (const Point& v : vertices) {
-            if (distance(v, centre) < distance(*vertex, centre))
+            const size_t count = raysAt(v).size();
+            if (count > vertexRays ||
+                (count == vertexRays && distance(v, centre) < distance(*vertex, centre))) {
                 vertex = &v;
-        }
-        std::vector<double> rays;
-        for (const Line& line : lines) {
-            if (distanceToLine(*vertex, line) > 1)
-                continue;
-            for (const Point& end : {line.a, line.b}) {
-                if (distance(end, *vertex) > 5)
-                    rays.push_back(normalised(directionOf(*vertex, end)));
+                vertexRays = count;
             }
         }
+        std::vector<double> rays = raysAt(*vertex);
         std::sort(rays.begin(), rays.end());
         if (rays.size() < 2) {
             fault = QStringLiteral("label %1 stands at no angle").arg(labelText(*label));
