@@ -9,12 +9,8 @@ const std::vector<const char*>& builtTopicClasses()
     static const std::vector<const char*> classes = {
         "MMultiStepEquationsGenerator", "MSimplifyRadicalGenerator", "MAddRadicalsGenerator",
         "MMultiplyRadicalsGenerator",   "MDivideRadicalsGenerator",  "MMeasuringLengthGenerator",
-        "MClassifyAnglesGenerator",
-        "MAngleRelationshipsGenerator",
-        "MAngleMeasureGenerator",
-        "MNamingAnglesGenerator",
-        "MAngleAdditionGenerator",
-        "MSegmentAdditionGenerator",
+        "MSegmentAdditionGenerator",    "MAngleMeasureGenerator",    "MClassifyAnglesGenerator",
+        "MNamingAnglesGenerator",       "MAngleAdditionGenerator",   "MAngleRelationshipsGenerator",
     };
     return classes;
 }
