@@ -310,7 +310,7 @@ private:
     qint32 m_notifiedPageSize = 0;
     qint32 m_notifiedOrientation = 0;
     qint32 m_pageCount = 0;
-    // Set for the versions after the first; a reset or a load clears it.
+    // Set for the versions after the first; resetFromPreferences clears it.
     bool m_keepsFooterClear = false;
     bool m_snapshotMode = false;
     // The last loadOlderFormat met a damaged older file rather than another format.
