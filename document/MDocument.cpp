@@ -47,6 +47,7 @@ void MDocument::deleteAllSets()
 void MDocument::resetFromPreferences()
 {
     deleteAllSets();
+    m_keepsFooterClear = false;
     const MPreferenceValues& preferences = MPreferenceValues::current();
     if (preferences.defaultPageSize != m_pageSize) {
         m_pageSize = preferences.defaultPageSize;

@@ -277,7 +277,9 @@ public:
     // New questions for every set that is not read-only, behind the progress dialog.
     bool regenerateAll(bool offerRetry);
     // Flags 1 regenerate, 2 scramble choices, 4 scramble by set, 8 by directions, 16 across the
-    // whole assignment; then renumbers.
+    // whole assignment; then renumbers. The version's pages from then on keep what its
+    // questions print clear of the footer, however the fitting to the first version's length
+    // left their trailing spaces.
     void prepareNextVersion(int flags);
 
 signals:
@@ -308,6 +310,8 @@ private:
     qint32 m_notifiedPageSize = 0;
     qint32 m_notifiedOrientation = 0;
     qint32 m_pageCount = 0;
+    // Set for the versions after the first; resetFromPreferences clears it.
+    bool m_keepsFooterClear = false;
     bool m_snapshotMode = false;
     // The last loadOlderFormat met a damaged older file rather than another format.
     bool m_olderFileDamaged = false;

@@ -294,6 +294,10 @@ void MDocument::prepareNextVersion(int flags)
     // Regenerating and scrambling across sets copy sets; a version is all of its steps or none.
     if ((flags & (1 | 8 | 16)) && !refuseUnstorableSets(m_sets, QApplication::activeWindow()))
         return;
+    // A version's questions are packed into the first version's length with whatever spacing
+    // that leaves, down to none; without the clearance the last row's printing would run into
+    // the footer's lines whenever the new questions came out taller.
+    m_keepsFooterClear = true;
     if (flags & 1)
         regenerateAll(false);
     if (flags & 2)

@@ -124,6 +124,27 @@ int footerNoticeRight(QPainter* painter, const MRect& r, int right, bool numberS
     return (r.right + r.left - numberWidth) / 2 - kFooterGap;
 }
 
+// How far the footer reaches above the bottom margin line: the notice's lines with the credit
+// line 1.5 lines above the top one, or the page number when it is the taller.
+int footHeight(QPainter* painter, const MRect& r, bool numberShown)
+{
+    const int noticeLines =
+        footerNoticeLines(painter, r.left, footerNoticeRight(painter, r, r.right, numberShown))
+            .size();
+    QPoint pen;
+    const MExtent line = drawTextRun(painter, footerFont(), footerNotice(), pen, true);
+    int foot =
+        line.descent() + (noticeLines - 1) * line.height() + line.height() * 3 / 2 + line.ascent();
+    if (numberShown) {
+        const MExtent number = drawTextRun(
+            painter,
+            scaledFont(*baseFont(), kPageNumberScaleNumerator, kPageNumberScaleDenominator),
+            QStringLiteral("-8-"), pen, true);
+        foot = std::max(foot, number.height());
+    }
+    return foot;
+}
+
 } // namespace
 
 MRect MDocument::printableRect() const
@@ -159,6 +180,11 @@ void MDocument::paintPage(QPainter* painter, int page, bool oddAnswersOnly, bool
     cursor->place(headingSize, placed, 1);
 
     const MRect r = printableRect();
+    // On a version's pages a question's trailing space may run down to the bottom margin line,
+    // but what it prints stays above the footer's lines; screen and print break alike.
+    const int footClearance =
+        footHeight(painter, r, MPreferenceValues::current().pageNum && m_pageCount > 1) + kFootGap;
+    cursor->setFooterClearance(m_keepsFooterClear ? footClearance : 0);
     if (MPreferenceValues::current().pageNum && m_pageCount > 1) {
         const QFont font =
             scaledFont(*baseFont(), kPageNumberScaleNumerator, kPageNumberScaleDenominator);
@@ -191,25 +217,8 @@ void MDocument::paintPage(QPainter* painter, int page, bool oddAnswersOnly, bool
 
     // Key entries carry no space below them, so a full key page would run into the page number
     // and the footer's lines on the bottom margin line: the key's pages stop above them all.
-    {
-        const bool numberShown = MPreferenceValues::current().pageNum && m_pageCount > 1;
-        const int noticeLines =
-            footerNoticeLines(painter, r.left, footerNoticeRight(painter, r, r.right, numberShown))
-                .size();
-        QPoint pen;
-        const MExtent line = drawTextRun(painter, footerFont(), footerNotice(), pen, true);
-        // Notice lines, then the credit line 1.5 lines above the top one.
-        int foot = line.descent() + (noticeLines - 1) * line.height() + line.height() * 3 / 2 +
-                   line.ascent();
-        if (numberShown) {
-            const MExtent number = drawTextRun(
-                painter,
-                scaledFont(*baseFont(), kPageNumberScaleNumerator, kPageNumberScaleDenominator),
-                QStringLiteral("-8-"), pen, true);
-            foot = std::max(foot, number.height());
-        }
-        cursor->setFootReserve(foot + kFootGap);
-    }
+    cursor->setFooterClearance(0);
+    cursor->setFootReserve(footClearance);
     // The key always starts on a page of its own, after the question pages.
     cursor->newPage();
     const QString title = stripBlanksAndTabs(QString::fromUtf8(m_heading.title.text()));

@@ -138,7 +138,8 @@ MSize MGenerator::drawQuestions(QPainter* painter, MLayoutCursor& cursor,
         // Directions never stay at a page's foot without their first question. On a page that
         // is still empty a new one would only leave a blank page behind.
         const MSize together(block.width, heightSum(block.height, first.height));
-        if (!cursor.fitsOnPage(together, 1) && !atTopOfEmptyPage(cursor))
+        if (!cursor.fitsOnPage(together, 1, m_questions.first()->spaceTrailing()) &&
+            !atTopOfEmptyPage(cursor))
             cursor.newPage();
 
         MSize cell(block);
@@ -161,7 +162,7 @@ MSize MGenerator::drawQuestions(QPainter* painter, MLayoutCursor& cursor,
         const MSize size = measuredQuestion(question, painter);
         MSize cell(size);
         QPoint pos;
-        cursor.place(cell, pos, 0);
+        cursor.place(cell, pos, 0, question->spaceTrailing());
         MPlacedBox& box = question->box();
         box.x = pos.x();
         box.y = pos.y();
@@ -209,7 +210,7 @@ bool MGenerator::placeDirectionsWithFirstQuestion(QPainter* painter, const MLayo
     advancedCursor = cursor;
     MSize cell(block);
     QPoint pos;
-    advancedCursor.place(cell, pos, 0);
+    advancedCursor.place(cell, pos, 0, m_questions.first()->spaceTrailing());
     return cursor.staysInRow(&block);
 }
 
@@ -233,7 +234,7 @@ MSize MGenerator::drawDirectionsWithFirstQuestion(QPainter* painter, MLayoutCurs
 
     MSize cell(block);
     QPoint pos;
-    cursor.place(cell, pos, 0);
+    cursor.place(cell, pos, 0, first->spaceTrailing());
     const int page = cursor.page();
     const bool draw = pagePasses(page, pageFilter);
     if (draw) {

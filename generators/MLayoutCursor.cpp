@@ -59,22 +59,26 @@ qint32 MLayoutCursor::cellWidth(qint32 requestedWidth, int columns) const
     return content / cells;
 }
 
-bool MLayoutCursor::place(MSize& size, QPoint& pos, int columns)
+bool MLayoutCursor::place(MSize& size, QPoint& pos, int columns, qint32 blankBelow)
 {
     const qint32 cell = cellWidth(size.width, columns);
     size.width = cell;
     const qint32 height = size.height;
     const qint32 bottom = bottomLine();
+    // The height the item needs below its top to fit: all of it down to the bottom line, and
+    // its printed part down to the footer's clearance above that line.
+    const qint64 printed = qint64(height) - std::clamp<qint64>(blankBelow, 0, qMax(height, 0));
+    const qint64 needed = std::max<qint64>(height, printed + m_footerClearance);
 
     // 64-bit sums: page sizes come from files and settings, so they may be anything.
     if (qint64(m_nextX) + cell <= rightEdge()) {
-        if (qint64(m_rowTop) - height >= bottom) {
+        if (qint64(m_rowTop) - needed >= bottom) {
             pos = QPoint(m_nextX, m_rowTop);
             m_nextX = clamped32(qint64(m_nextX) + cell);
             m_rowBottom = qMin(m_rowBottom, clamped32(qint64(m_rowTop) - height));
             return false;
         }
-    } else if (qint64(m_rowBottom) - height >= bottom) {
+    } else if (qint64(m_rowBottom) - needed >= bottom) {
         pos = QPoint(m_marginLeft, m_rowBottom);
         m_nextX = clamped32(qint64(m_marginLeft) + cell);
         m_rowTop = m_rowBottom;
@@ -109,12 +113,12 @@ void MLayoutCursor::newPage()
     m_rowTop = m_rowBottom = -m_marginTop;
 }
 
-bool MLayoutCursor::fitsOnPage(const MSize& size, int columns) const
+bool MLayoutCursor::fitsOnPage(const MSize& size, int columns, qint32 blankBelow) const
 {
     MLayoutCursor trial(*this);
     MSize trialSize(size);
     QPoint pos;
-    return !trial.place(trialSize, pos, columns);
+    return !trial.place(trialSize, pos, columns, blankBelow);
 }
 
 bool MLayoutCursor::staysInRow(const MSize* size) const

@@ -28,8 +28,11 @@ public:
     // Places one item of the given size and writes the width of its cell back into size.
     // columns: 1, 2 or 3 give the content width divided by that; anything else shares the row
     // in as many equal cells of the item's width (4320 when not positive) as fit. pos receives
-    // the item's top-left corner. True when the item had to start a new page.
-    bool place(MSize& size, QPoint& pos, int columns);
+    // the item's top-left corner. True when the item had to start a new page. blankBelow is the
+    // part of the item's foot that prints nothing (a question's trailing space): only that part
+    // may reach into the footer's clearance.
+    static constexpr qint32 kAllBlank = INT32_MAX;
+    bool place(MSize& size, QPoint& pos, int columns, qint32 blankBelow = kAllBlank);
     void newPage();
     // Moves the row's next x up to the next whole cell, counted from the left margin, of the
     // width an item of this width gets with columns 0: items of one width then stand in the same
@@ -40,7 +43,7 @@ public:
     int page() const { return m_page; }
 
     // Whether place would keep the item on the current page; the cursor is not moved.
-    bool fitsOnPage(const MSize& size, int columns) const;
+    bool fitsOnPage(const MSize& size, int columns, qint32 blankBelow = kAllBlank) const;
     // Whether the item (width 0 and height 180 without a size), placed with columns 0, would
     // share the current row; the cursor is not moved.
     bool staysInRow(const MSize* size) const;
@@ -58,6 +61,9 @@ public:
     qint32 marginBottom() const { return m_marginBottom; }
     // Items stop this much above the bottom margin line; the pages counted stay the same.
     void setFootReserve(qint32 height) { m_footReserve = height; }
+    // What prints of an item stays this much above the bottom margin line, where the footer's
+    // lines stand; blank space below it may still run down to the line.
+    void setFooterClearance(qint32 height) { m_footerClearance = qMax<qint32>(0, height); }
     qint32 rowTop() const { return m_rowTop; }
     qint32 rowBottom() const { return m_rowBottom; }
     qint32 nextX() const { return m_nextX; }
@@ -89,5 +95,6 @@ private:
     qint32 m_rowBottom = -720;
     qint32 m_nextX = 720;
     qint32 m_footReserve = 0;
+    qint32 m_footerClearance = 0;
     MAnswerKeyRows* m_answerKeyRows = nullptr;
 };

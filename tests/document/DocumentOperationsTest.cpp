@@ -506,4 +506,51 @@ TEST_F(DocumentArrangementTest, PreparingTheNextVersion)
     EXPECT_EQ(allNumbers(), std::vector<int>({4, 5, 6, 7, 8, 9}));
 }
 
+// A second version is fitted to the first one's length, which can leave its questions no
+// trailing space at all: what they print must still stay clear of the footer's lines (the
+// notice, and the credit line one and a half of its 120-unit lines above it), whatever the
+// regenerated questions' heights. The first version and a fresh document keep their layout.
+TEST_F(DocumentArrangementTest, RegeneratedVersionFooterOverprint)
+{
+    // Above the bottom margin line the footer takes at least its notice line and the credit.
+    constexpr int kFooterAtLeast = 300;
+    const struct
+    {
+        int firstHeight;
+        int regeneratedHeight;
+    } cases[] = {
+        {900, 1000}, // taller: the length cannot be reached, every question loses its space
+        {1000, 950}, // a little shorter: grown and spread into the last few units of page 1
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.firstHeight << " -> " << c.regeneratedHeight);
+        resetDocument();
+        FixedSizeTopic* set = addSet(21, 10800, c.firstHeight);
+        // The first version as it always lay: rows of the full height down to the bottom line.
+        const int firstOnPage1 = (kUsable - kEmptyHeading) / c.firstHeight;
+        const double length = document().measurePages(false, false);
+        EXPECT_NEAR(length, 1.0 + (21 - firstOnPage1) * c.firstHeight / double(kUsable), 1e-9);
+
+        set->height = c.regeneratedHeight;
+        document().prepareNextVersion(1);
+        document().fitToLength(length, false);
+        document().measurePages(false, false);
+
+        int page = 1;
+        for (const FixedQuestion* q : questionsOf(set)) {
+            SCOPED_TRACE(q->number());
+            const MPlacedBox& box = q->box();
+            ASSERT_GE(box.page, page); // in order, page after page
+            page = box.page;
+            EXPECT_GE(box.y - box.height, kBottomLine);
+            EXPECT_GE(box.y - box.height + q->spaceTrailing(), kBottomLine + kFooterAtLeast);
+        }
+    }
+    // A document made afresh lays its questions out down to the bottom line again.
+    resetDocument();
+    addSet(21, 10800, 1000);
+    document().measurePages(false, false);
+    EXPECT_EQ(lowestOnPage(1), kBottomLine + kUsable - kEmptyHeading - 14 * 1000);
+}
+
 } // namespace

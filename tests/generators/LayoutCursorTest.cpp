@@ -231,3 +231,38 @@ TEST(LayoutCursorTest, PlacedBox)
     box.reset();
     EXPECT_EQ(box.page + box.x + box.width, 0);
 }
+
+// With a footer clearance, what an item prints (its height less the blank below it) must end
+// that far above the bottom line; the blank part may still run down to the line, and the rows
+// keep their real heights.
+TEST(LayoutCursorTest, FooterClearanceHoldsThePrintedPartOnly)
+{
+    // The row starts 1000 above the bottom line (-14400).
+    const struct
+    {
+        qint32 clearance;
+        qint32 height;
+        qint32 blankBelow;
+        bool newPage;
+    } cases[] = {
+        {0, 1000, 0, false},                          // no clearance: down to the line
+        {600, 1000, 0, true},                         // prints into the clearance
+        {600, 1000, 599, true},                       // one unit into it
+        {600, 1000, 600, false},                      // blank exactly over the clearance
+        {600, 1000, 2000, false},                     // more blank than height: all blank
+        {600, 1000, MLayoutCursor::kAllBlank, false}, // directions, headings, key entries
+        {600, 1001, 900, true},                       // the whole still stops at the line
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.clearance << " " << c.height << " " << c.blankBelow);
+        MLayoutCursor cursor;
+        MSize filler(0, 14400 - 720 - 1000);
+        QPoint pos;
+        cursor.place(filler, pos, 1);
+        cursor.setFooterClearance(c.clearance);
+        EXPECT_EQ(cursor.fitsOnPage(MSize(0, c.height), 1, c.blankBelow), !c.newPage);
+        MSize size(0, c.height);
+        EXPECT_EQ(cursor.place(size, pos, 1, c.blankBelow), c.newPage);
+        EXPECT_EQ(cursor.rowBottom(), c.newPage ? -720 - c.height : -13400 - c.height);
+    }
+}
