@@ -190,6 +190,21 @@ void MAngleRelationshipsGenerator::swapAngles()
     std::swap(angleA, angleB);
 }
 
+void MAngleRelationshipsGenerator::swapAndMeasure(int& a, int& b)
+{
+    if (percentChance(50))
+        swapAngles();
+    a = roundToInt(angleA.measure());
+    b = roundToInt(angleB.measure());
+    // b as the relationship makes it from a, so rounding never breaks the stated relation.
+    if (measureRelation == Equal)
+        b = a;
+    else if (measureRelation == SumTo180)
+        b = 180 - a;
+    else if (measureRelation == SumTo90)
+        b = 90 - a;
+}
+
 double MAngleRelationshipsGenerator::labelRadius(const MThreePointAngle& own) const
 {
     if (options->problemKind == 2) {
@@ -260,16 +275,9 @@ void MAngleRelationshipsGenerator::makeMeasureQuestion(MMathList& answer, qint32
 {
     setTopicDirections("Find the measure of angle b.");
     setDescription("Finding Angle Measures Using Angle Relationships");
-    if (percentChance(50))
-        swapAngles();
-    const int a = roundToInt(angleA.measure());
-    int b = roundToInt(angleB.measure());
-    if (measureRelation == Equal)
-        b = a;
-    else if (measureRelation == SumTo180)
-        b = 180 - a;
-    else if (measureRelation == SumTo90)
-        b = 90 - a;
+    int a = 0;
+    int b = 0;
+    swapAndMeasure(a, b);
     if (relationship == 4) {
         std::unique_ptr<MLabel> outer(
             makePlainLabel(degrees(360 - a - b), kLabelPointSize, "Arial"));
@@ -290,16 +298,9 @@ bool MAngleRelationshipsGenerator::makeSolveQuestion(MMathList& answer, qint32& 
     const int range = numberRange();
     setTopicDirections("Find the value of x.");
     setDescription("Using Angle Relationships to Solve Equations");
-    if (percentChance(50))
-        swapAngles();
-    const int a = roundToInt(angleA.measure());
-    int b = roundToInt(angleB.measure());
-    if (measureRelation == Equal)
-        b = a;
-    else if (measureRelation == SumTo180)
-        b = 180 - a;
-    else if (measureRelation == SumTo90)
-        b = 90 - a;
+    int a = 0;
+    int b = 0;
+    swapAndMeasure(a, b);
     const bool adjacent = relationship == 4;
     const int o = 360 - a - b;
     int largest = std::max(a, b);

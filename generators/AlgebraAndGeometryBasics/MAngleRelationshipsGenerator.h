@@ -61,6 +61,9 @@ private:
     // A relationship whose switch is on; -1 when the budget ran out.
     int drawRelationship(MAttemptBudget& budget) const;
     void swapAngles();
+    // Swaps the marked angles half the time, then a is angle a's rounded measure and b the one
+    // the relationship gives from it.
+    void swapAndMeasure(int& a, int& b);
     // The radius of the a and b labels for the kind; solve labels look at their own angle.
     double labelRadius(const MThreePointAngle& own) const;
     MLabel* addTextLabel(const CString& text, const MThreePointAngle& angle, double radius,

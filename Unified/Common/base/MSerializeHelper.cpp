@@ -2,14 +2,14 @@
 
 #include "ArchiveBuffers.h"
 #include "CArchive.h"
+#include "DocumentLog.h"
 #include "MException.h"
 #include "MLogFile.h"
 
 #include <QBuffer>
-#include <QSet>
 #include <QLocale>
+#include <QSet>
 
-#include <cstdarg>
 #include <memory>
 
 namespace {
@@ -39,25 +39,6 @@ public:
     NestedObjectGuard(const NestedObjectGuard&) = delete;
     NestedObjectGuard& operator=(const NestedObjectGuard&) = delete;
 };
-
-void logLine(int level, const char* format, ...)
-#if defined(__GNUC__)
-    __attribute__((format(printf, 2, 3)))
-#endif
-    ;
-
-void logLine(int level, const char* format, ...)
-{
-    MLogFile* log = MLogFile::applicationLog();
-    if (!log || level < log->threshold())
-        return;
-    CString line;
-    va_list args;
-    va_start(args, format);
-    line.formatArgs(format, args);
-    va_end(args);
-    log->add(level, line, false);
-}
 
 // Widens the log's prefix for the lines of one block or nested object, and narrows it again
 // however the block ends (an exception from a nested object included).
@@ -308,8 +289,9 @@ bool MSerializableData::store(CArchive& ar) const
     // Every datum in memory was made with a known type, so this only guards against a future
     // constructor: nothing is written, as a half-written datum would break the block.
     if (typeName(m_type).startsWith("Unknown")) {
-        logLine(MLogFile::Warning, "Helper - Storing datum - ERROR unknown type (%i), name = %s",
-                m_type, m_name.text());
+        documentLog(MLogFile::Warning,
+                    "Helper - Storing datum - ERROR unknown type (%i), name = %s", m_type,
+                    m_name.text());
         return false;
     }
 
@@ -317,40 +299,40 @@ bool MSerializableData::store(CArchive& ar) const
     const char* name = m_name.text();
     switch (m_type) {
     case Int:
-        logLine(MLogFile::Debug, "Helper - Storing datum {INT %s = %i}", name, intValue());
+        documentLog(MLogFile::Debug, "Helper - Storing datum {INT %s = %i}", name, intValue());
         ar << intValue();
         break;
     case String:
-        logLine(MLogFile::Debug, "Helper - Storing datum {STRING %s = '%s'}", name,
-                m_string.text());
+        documentLog(MLogFile::Debug, "Helper - Storing datum {STRING %s = '%s'}", name,
+                    m_string.text());
         ar << m_string;
         break;
     case Double:
-        logLine(MLogFile::Debug, "Helper - Storing datum {DOUBLE %s = %g}", name, m_double);
+        documentLog(MLogFile::Debug, "Helper - Storing datum {DOUBLE %s = %g}", name, m_double);
         ar << m_double;
         break;
     case Rect:
-        logLine(MLogFile::Debug, "Helper - Storing datum {RECT %s = {t:%i, b:%i, l:%i, r:%i}}",
-                name, m_rect.top, m_rect.bottom, m_rect.left, m_rect.right);
+        documentLog(MLogFile::Debug, "Helper - Storing datum {RECT %s = {t:%i, b:%i, l:%i, r:%i}}",
+                    name, m_rect.top, m_rect.bottom, m_rect.left, m_rect.right);
         // Files keep this order, unlike the order held in memory.
         ar << m_rect.top << m_rect.bottom << m_rect.left << m_rect.right;
         break;
     case Size:
-        logLine(MLogFile::Debug, "Helper - Storing datum {SIZE %s = {%i x %i}}", name, m_rect.left,
-                m_rect.top);
+        documentLog(MLogFile::Debug, "Helper - Storing datum {SIZE %s = {%i x %i}}", name,
+                    m_rect.left, m_rect.top);
         ar << m_rect.left << m_rect.top;
         break;
     case Buffer: {
         // The whole content from its start, whatever the buffer's position; data() leaves the
         // position alone.
         const QByteArray bytes = m_buffer->data();
-        logLine(MLogFile::Debug, "Helper - Storing datum {BUFFER %s of %lli bytes}", name,
-                static_cast<long long>(bytes.size()));
+        documentLog(MLogFile::Debug, "Helper - Storing datum {BUFFER %s of %lli bytes}", name,
+                    static_cast<long long>(bytes.size()));
         writeBytes(ar, bytes);
         break;
     }
     case Object: {
-        logLine(MLogFile::Debug, "Helper - Storing datum {OBJECT %s going in buffer}", name);
+        documentLog(MLogFile::Debug, "Helper - Storing datum {OBJECT %s going in buffer}", name);
         LogIndent indent;
         QBuffer nested;
         nested.open(QIODevice::ReadWrite);
@@ -362,28 +344,28 @@ bool MSerializableData::store(CArchive& ar) const
         break;
     }
     case DateTime: {
-        logLine(MLogFile::Debug, "Helper - Storing datum {DATETIME %s = %s}", name,
-                CString(QLocale::system().toString(m_dateTime, QLocale::ShortFormat)).text());
+        documentLog(MLogFile::Debug, "Helper - Storing datum {DATETIME %s = %s}", name,
+                    CString(QLocale::system().toString(m_dateTime, QLocale::ShortFormat)).text());
         // Zero-extended: an invalid time is 2^32 - 1, not -1.
         ar << qint64(timeToStream(m_dateTime));
         break;
     }
     case LongLong:
-        logLine(MLogFile::Debug, "Helper - Storing datum {LONG LONG %s = %lli}", name,
-                static_cast<long long>(m_integer));
+        documentLog(MLogFile::Debug, "Helper - Storing datum {LONG LONG %s = %lli}", name,
+                    static_cast<long long>(m_integer));
         ar << m_integer;
         break;
     case Long:
-        logLine(MLogFile::Debug, "Helper - Storing datum {LONG %s = %i}", name, intValue());
+        documentLog(MLogFile::Debug, "Helper - Storing datum {LONG %s = %i}", name, intValue());
         ar << intValue();
         break;
     case Point:
-        logLine(MLogFile::Debug, "Helper - Storing datum {POINT %s = (%i, %i)}", name, m_rect.left,
-                m_rect.top);
+        documentLog(MLogFile::Debug, "Helper - Storing datum {POINT %s = (%i, %i)}", name,
+                    m_rect.left, m_rect.top);
         ar << m_rect.left << m_rect.top;
         break;
     case Bool:
-        logLine(MLogFile::Debug, "Helper - Storing datum {bool %s = %i}", name, intValue());
+        documentLog(MLogFile::Debug, "Helper - Storing datum {bool %s = %i}", name, intValue());
         ar << quint8(m_integer ? 1 : 0);
         break;
     default:
@@ -428,21 +410,21 @@ MSerializableData* loadSerializableDatum(CArchive& ar)
 {
     if (!ar.isLoading())
         return nullptr;
-    logLine(MLogFile::Debug, "Loading datum");
+    documentLog(MLogFile::Debug, "Loading datum");
 
     qint32 version = 0;
     ar >> version;
     if (version != kDatumVersion) {
-        logLine(MLogFile::Warning, "%s: Can't load datum because version (%i) is not 1",
-                "loadSerializableDatum", version);
+        documentLog(MLogFile::Warning, "%s: Can't load datum because version (%i) is not 1",
+                    "loadSerializableDatum", version);
         return nullptr;
     }
 
     qint32 type = 0;
     CString name;
     ar >> type >> name;
-    logLine(MLogFile::Debug, "Loading {%s, %s}", MSerializableData::typeName(type).text(),
-            name.text());
+    documentLog(MLogFile::Debug, "Loading {%s, %s}", MSerializableData::typeName(type).text(),
+                name.text());
 
     using D = MSerializableData;
     switch (type) {
@@ -712,14 +694,14 @@ bool MSerializeHelper::store(CArchive& ar) const
         if (!static_cast<MSerializableData*>(static_cast<CObject*>(next(position)))->isEmpty())
             ++stored;
     }
-    logLine(MLogFile::Debug, "Helper - Storing %i elements", stored);
+    documentLog(MLogFile::Debug, "Helper - Storing %i elements", stored);
     {
         LogIndent indent;
         ar << kBlockVersion << stored;
         for (Position position = headPosition(); position;)
             static_cast<MSerializableData*>(static_cast<CObject*>(next(position)))->store(ar);
     }
-    logLine(MLogFile::Debug, "Helper - Finished storing");
+    documentLog(MLogFile::Debug, "Helper - Finished storing");
     return true;
 }
 
@@ -727,7 +709,7 @@ bool MSerializeHelper::load(CArchive& ar)
 {
     if (!ar.isLoading())
         return false;
-    logLine(MLogFile::Debug, "Helper - Loading - Begin");
+    documentLog(MLogFile::Debug, "Helper - Loading - Begin");
     {
         LogIndent indent;
         clear();
@@ -735,8 +717,8 @@ bool MSerializeHelper::load(CArchive& ar)
         qint32 version = 0;
         ar >> version;
         if (version != kBlockVersion) {
-            logLine(MLogFile::Warning, "%s: Can't load data because version is %i",
-                    "MSerializeHelper::load", version);
+            documentLog(MLogFile::Warning, "%s: Can't load data because version is %i",
+                        "MSerializeHelper::load", version);
             return false;
         }
 
@@ -747,6 +729,6 @@ bool MSerializeHelper::load(CArchive& ar)
         for (; count > 0; --count)
             addDatum(loadSerializableDatum(ar));
     }
-    logLine(MLogFile::Debug, "Helper - Loading - Finished");
+    documentLog(MLogFile::Debug, "Helper - Loading - Finished");
     return true;
 }

@@ -1,4 +1,4 @@
-// Lines the document's file code writes to the program's log.
+// Lines that reading and writing saved documents write to the program's log.
 #pragma once
 
 // printf-style; dropped below the log's threshold or when no log is open.
