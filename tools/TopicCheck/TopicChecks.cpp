@@ -25,6 +25,7 @@
 #include "NumericHelpers.h"
 #include "RandomNumbers.h"
 #include "SegmentAdditionCheck.h"
+#include "SlopeCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1424,6 +1425,26 @@ private:
     SegmentAdditionCheck m_check;
 };
 
+// ---- Slope: the line shown on a plane, by two points or by an equation (SlopeCheck) ----
+
+class SlopeStatementCheck : public StatementCheck
+{
+public:
+    bool read(const MExpQuestion& question, const MGenerator& set, QString& fault) override
+    {
+        return m_check.read(question.statement(), QString::fromUtf8(set.topicDirections().text()),
+                            fault);
+    }
+    bool isRight(const MMathList& choice) const override { return m_check.isRight(choice); }
+    QString answerFormFault(const MMathList& answer) const override
+    {
+        return m_check.answerFormFault(answer);
+    }
+
+private:
+    SlopeCheck m_check;
+};
+
 // The check of each topic, with the topic code its questions carry.
 struct TopicEntry
 {
@@ -1448,6 +1469,7 @@ const std::vector<TopicEntry>& topics()
         {"MAngleRelationshipsGenerator", 446,
          [] { return std::make_unique<AngleRelationshipsStatementCheck>(); }},
         {"MAngleMeasureGenerator", 445, [] { return std::make_unique<AngleMeasureCheck>(); }},
+        {"MSlopeGenerator", 442, [] { return std::make_unique<SlopeStatementCheck>(); }},
     };
     return list;
 }
