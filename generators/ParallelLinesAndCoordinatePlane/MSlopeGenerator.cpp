@@ -84,9 +84,9 @@ bool MSlopeGenerator::makeGraphQuestion()
     if (!isLine(line))
         return false;
     slope = line.slope();
-    const std::unique_ptr<MGeometryGraph> graph(line.makeGraph(
-        -kPlaneEnd, kPlaneEnd, -kPlaneEnd, kPlaneEnd, kGraphSize, kGraphSize, true, true, true,
-        false, kLineColour));
+    const std::unique_ptr<MGeometryGraph> graph(
+        line.makeGraph(-kPlaneEnd, kPlaneEnd, -kPlaneEnd, kPlaneEnd, kGraphSize, kGraphSize, true,
+                       true, true, false, kLineColour));
     if (o.drawPoints) {
         for (const MOrderedPair* point : {&p, &q}) {
             if (MPointElement* dot = graph->plotOrderedPair(*point))
@@ -128,9 +128,9 @@ bool MSlopeGenerator::makePointsQuestion()
 bool MSlopeGenerator::makeEquationQuestion()
 {
     const MSlopeOptions& o = *options;
-    static const char* const prompts[3] = {"Find the slope of the line: ",
-                                           "Find the slope of a line parallel to: ",
-                                           "Find the slope of a line perpendicular to: "};
+    static const char* const prompts[3] = {
+        "Find the slope of the line: ", "Find the slope of a line parallel to: ",
+        "Find the slope of a line perpendicular to: "};
     static const char* const directions[3] = {
         "Find the slope of each line.", "Find the slope of a line parallel to each given line.",
         "Find the slope of a line perpendicular to each given line."};

@@ -137,9 +137,9 @@ TEST(SlopeTopic, TheDialogEnablesWhatTheWayOfGivingTheLineUses)
     auto button = [dialog](const char* name) {
         return dialog->findChild<QAbstractButton*>(QString::fromLatin1(name));
     };
-    for (const char* name : {"IDC_STANDARDFORM", "IDC_SLOPEINTERCEPT", "IDC_RANDOM",
-                             "IDC_DRAWPOINTS", "IDC_GRAPH", "IDC_POINTS", "IDC_EQUATION",
-                             "IDC_PARALLEL", "IDC_PERPENDICULAR"})
+    for (const char* name :
+         {"IDC_STANDARDFORM", "IDC_SLOPEINTERCEPT", "IDC_RANDOM", "IDC_DRAWPOINTS", "IDC_GRAPH",
+          "IDC_POINTS", "IDC_EQUATION", "IDC_PARALLEL", "IDC_PERPENDICULAR"})
         ASSERT_NE(nullptr, button(name)) << name;
     // The set's options reach the widgets before the dialog shows: slope-intercept form.
     dialog->updateData(false);
@@ -149,8 +149,8 @@ TEST(SlopeTopic, TheDialogEnablesWhatTheWayOfGivingTheLineUses)
     button("IDC_POINTS")->setChecked(true);
     dialog->optionsChanged();
     EXPECT_EQ(1, dialog->questionType);
-    for (const char* name : {"IDC_STANDARDFORM", "IDC_SLOPEINTERCEPT", "IDC_RANDOM",
-                             "IDC_DRAWPOINTS"})
+    for (const char* name :
+         {"IDC_STANDARDFORM", "IDC_SLOPEINTERCEPT", "IDC_RANDOM", "IDC_DRAWPOINTS"})
         EXPECT_FALSE(button(name)->isEnabled()) << name;
 
     button("IDC_PERPENDICULAR")->setChecked(true);

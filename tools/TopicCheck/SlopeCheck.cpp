@@ -205,8 +205,8 @@ bool SlopeCheck::readGraph(const MShape& plane, QString& fault)
     }
     // The whole-number points the line passes through on the plane, as a reader finds them.
     std::vector<MPoint> lattice;
-    for (int x = int(std::ceil(xMin - kGraphTolerance)); x <= int(std::floor(xMax + kGraphTolerance));
-         ++x) {
+    for (int x = int(std::ceil(xMin - kGraphTolerance));
+         x <= int(std::floor(xMax + kGraphTolerance)); ++x) {
         for (int y = int(std::ceil(yMin - kGraphTolerance));
              y <= int(std::floor(yMax + kGraphTolerance)); ++y) {
             if (offLine(x, y) < kGraphTolerance)
@@ -254,8 +254,7 @@ bool SlopeCheck::readPoints(const MMathList& statement, QString& fault)
         return false;
     }
     double c[4] = {};
-    const MExpression* parts[4] = {&pairs[0]->x(), &pairs[0]->y(), &pairs[1]->x(),
-                                   &pairs[1]->y()};
+    const MExpression* parts[4] = {&pairs[0]->x(), &pairs[0]->y(), &pairs[1]->x(), &pairs[1]->y()};
     for (int i = 0; i < 4; ++i) {
         if (!parts[i]->evaluate(c[i]) || !std::isfinite(c[i])) {
             fault = QStringLiteral("a coordinate has no value");
@@ -337,8 +336,8 @@ bool SlopeCheck::isRight(const MMathList& choice) const
         return false;
     const MMathObject& item = *choice.itemAt(0);
     if (m_undefined)
-        return item.plainText() && QString::fromUtf8(item.plainText()->text()) ==
-                                       QLatin1String("Undefined");
+        return item.plainText() &&
+               QString::fromUtf8(item.plainText()->text()) == QLatin1String("Undefined");
     double value = 0;
     return item.expression() && item.expression()->evaluate(value) &&
            near(value, double(m_rise) / double(m_run), kTolerance);

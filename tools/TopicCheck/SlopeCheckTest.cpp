@@ -54,8 +54,8 @@ MMathList equationStatement(const char* text)
 MMathList graphStatement(const MLinearEquation& line, std::initializer_list<MPoint> marked)
 {
     const std::unique_ptr<MGeometryGraph> graph(
-        line.makeGraph(-5, 5, -5, 5, MSlopeGenerator::kGraphSize, MSlopeGenerator::kGraphSize,
-                       true, true, true, false, MSlopeGenerator::kLineColour));
+        line.makeGraph(-5, 5, -5, 5, MSlopeGenerator::kGraphSize, MSlopeGenerator::kGraphSize, true,
+                       true, true, false, MSlopeGenerator::kLineColour));
     for (const MPoint& p : marked)
         graph->plotOrderedPair(MOrderedPair(MExpression(p.x), MExpression(p.y)));
     return MMathList(MMathObject(static_cast<const MShape&>(*graph)));
@@ -79,15 +79,17 @@ TEST(SlopeCheck, EveryWayOfGivingTheLineChecksOut)
                     for (auto& q : makeTopicQuestions(set, 12, quint32(50 + type * 7 + form))) {
                         ++seed;
                         ASSERT_TRUE(q);
-                        const QString where = QStringLiteral("type %1 form %2 points %3 format %4 #%5")
-                                                  .arg(type)
-                                                  .arg(form)
-                                                  .arg(draw)
-                                                  .arg(format)
-                                                  .arg(seed);
+                        const QString where =
+                            QStringLiteral("type %1 form %2 points %3 format %4 #%5")
+                                .arg(type)
+                                .arg(form)
+                                .arg(draw)
+                                .arg(format)
+                                .arg(seed);
                         const QStringList faults = checkMadeQuestion(
                             QStringLiteral("MSlopeGenerator"), *q, set, format, where);
-                        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+                        EXPECT_TRUE(faults.isEmpty())
+                            << faults.join(QLatin1Char('\n')).toStdString();
                     }
                 }
             }
@@ -163,7 +165,8 @@ TEST(SlopeCheck, AnswersAreWholeNumbersOrFractionsInLowestTerms)
     QString fault;
     ASSERT_TRUE(check.read(pointsStatement(0, 0, 3, 2), kLine, fault));
     EXPECT_EQ(QString(), check.answerFormFault(number("2/3")));
-    EXPECT_NE(QString(), check.answerFormFault(MMathList(MMathObject(MExpression(4) / MExpression(6)))));
+    EXPECT_NE(QString(),
+              check.answerFormFault(MMathList(MMathObject(MExpression(4) / MExpression(6)))));
     EXPECT_TRUE(check.isRight(MMathList(MMathObject(MExpression(4) / MExpression(6)))));
     ASSERT_TRUE(check.read(pointsStatement(0, 0, -3, 6), kLine, fault));
     EXPECT_EQ(QString(), check.answerFormFault(number("-2")));
