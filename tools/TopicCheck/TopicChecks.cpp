@@ -23,6 +23,7 @@
 #include "MVerticalList.h"
 #include "MVector.h"
 #include "NumericHelpers.h"
+#include "PlottingPointsCheck.h"
 #include "RandomNumbers.h"
 #include "SegmentAdditionCheck.h"
 
@@ -1424,6 +1425,21 @@ private:
     SegmentAdditionCheck m_check;
 };
 
+// ---- Plotting points: its check (PlottingPointsCheck.h) as a statement check ----
+
+class PlottingPointsStatementCheck : public StatementCheck
+{
+public:
+    bool read(const MExpQuestion& q, const MGenerator& set, QString& fault) override
+    {
+        return m_check.read(q, set, fault);
+    }
+    bool isRight(const MMathList& choice) const override { return m_check.isRight(choice); }
+
+private:
+    PlottingPointsCheck m_check;
+};
+
 // The check of each topic, with the topic code its questions carry.
 struct TopicEntry
 {
@@ -1448,6 +1464,8 @@ const std::vector<TopicEntry>& topics()
         {"MAngleRelationshipsGenerator", 446,
          [] { return std::make_unique<AngleRelationshipsStatementCheck>(); }},
         {"MAngleMeasureGenerator", 445, [] { return std::make_unique<AngleMeasureCheck>(); }},
+        {"MPlottingPointsGenerator", 430,
+         [] { return std::make_unique<PlottingPointsStatementCheck>(); }},
     };
     return list;
 }
