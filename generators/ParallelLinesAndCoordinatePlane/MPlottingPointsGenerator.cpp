@@ -58,6 +58,25 @@ MMathList joinColumns(MVerticalList* columns, int count, const char* separator)
     return joined;
 }
 
+// Whether the letters of any plane in the list collide with each other or with the plane's own
+// numbers; a blank plane's labels never do at the sizes this topic draws.
+bool lettersCollide(const MMathList& list)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        const MMathObject* item = list.itemAt(i);
+        if (const MVerticalList* lines = item->verticalList()) {
+            for (int j = 0; j < lines->count(); ++j) {
+                if (lettersCollide(*lines->lineAt(j)))
+                    return true;
+            }
+        } else if (const MShape* shape = item->shape()) {
+            if (shape->labelsOverlap(0, false))
+                return true;
+        }
+    }
+    return false;
+}
+
 bool integerWithin(const MExpression& e, int low, int high)
 {
     int value = 0;
@@ -272,7 +291,7 @@ bool MPlottingPointsGenerator::makeWrongChoice(MMathList& choice, MAttemptBudget
             break;
     }
     choice = makeAnswer(mixed);
-    return true;
+    return !lettersCollide(choice);
 }
 
 bool MPlottingPointsGenerator::makeAltPoint(const MOrderedPair& point, MOrderedPair& alt,
@@ -334,16 +353,20 @@ bool MPlottingPointsGenerator::addSinglePointChoices(int& next, MExpQuestion& qu
         question.setSpecialAnswer(graphAnswer);
         pointNames = randomLetterRun(5, kExcludedLetters);
         int g = 0;
+        std::unique_ptr<MGeometryGraph> choiceGraph;
         do {
+            choiceGraph.reset();
             for (int k = 0; k < 5; ++k) {
                 if (!makeAltPoint(points[0], altPoints[k], budget))
                     return false;
             }
             g = randomInt(0, 4);
             altPoints[g] = points[0];
-        } while (hasDuplicatePairs(altPoints, 5));
-        std::unique_ptr<MGeometryGraph> choiceGraph = newGraph(range * graphScale);
-        plotPoints(*choiceGraph, altPoints, kBlue, 5);
+            if (hasDuplicatePairs(altPoints, 5))
+                continue;
+            choiceGraph = newGraph(range * graphScale);
+            plotPoints(*choiceGraph, altPoints, kBlue, 5);
+        } while (!choiceGraph || choiceGraph->labelsOverlap(0, false));
         question.takeMultipleChoiceShape(choiceGraph.release());
         const auto pointChoice = [this](int k) {
             return MMathObject(CString("Point ") + pointNames.mid(k, 1));
@@ -393,10 +416,12 @@ bool MPlottingPointsGenerator::buildQuestion(MMathList& statement, MMathList& an
         }
         if (!budget.spend())
             return false;
+        // Every plane shown, in the statement and the answer too, keeps its letters apart.
+        statement = makeStatement();
+        answer = makeAnswer(points);
     } while ((workGraph && workGraph->labelsOverlap(0, false)) ||
-             (answerGraph && answerGraph->labelsOverlap(0, false)));
-    statement = makeStatement();
-    answer = makeAnswer(points);
+             (answerGraph && answerGraph->labelsOverlap(0, false)) ||
+             lettersCollide(statement) || lettersCollide(answer));
     ids[0] = current.questionType * 100 + numPoints;
     for (int j = 0; j < 5; ++j) {
         ids[1 + j] = packIdentity({{10, points[2 * j].hashValue()}, {1, points[2 * j + 1].hashValue()}});

@@ -298,6 +298,48 @@ TEST(PlottingPointsTopic, AnswerFormatOnlyForEightAndNine)
     EXPECT_EQ(0, set.typedOptions()->multipleChoice);
 }
 
+bool anyLettersCollide(const MMathList& list)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        const MMathObject* item = list.itemAt(i);
+        if (const MVerticalList* lines = item->verticalList()) {
+            for (int j = 0; j < lines->count(); ++j) {
+                if (anyLettersCollide(*lines->lineAt(j)))
+                    return true;
+            }
+        } else if (item->shape() && item->shape()->labelsOverlap(0, false)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every plane a question shows (statement, choices, answer key, choice plane) keeps its point
+// letters clear of each other and of its numbers.
+TEST(PlottingPointsTopic, NoPlaneShownHasCollidingLetters)
+{
+    for (std::initializer_list<qint32> options :
+         {std::initializer_list<qint32>{1, 0, 1, 3, 1, 0, 1}, {1, 0, 0, 3, 1, 1, 1},
+          {1, 0, 2, 3, 1, 0, 2}, {1, 0, 0, 3, 1, 0, 2}, {1, 1, 0, 0, 1, 1, 1}}) {
+        std::unique_ptr<MGenerator> set = loadedSet(options);
+        for (const auto& question : makeTopicQuestions(*set, 12, 14)) {
+            ASSERT_NE(nullptr, question);
+            EXPECT_FALSE(anyLettersCollide(question->statement()));
+            EXPECT_FALSE(anyLettersCollide(question->specialAnswer()));
+            for (int i = 0; i < 5; ++i) {
+                MMathList choice;
+                question->getChoice(i, choice);
+                EXPECT_FALSE(anyLettersCollide(choice)) << i;
+            }
+            for (const MShape* shape : {question->workShape(), question->answerShape(),
+                                        question->multipleChoiceShape()}) {
+                if (shape)
+                    EXPECT_FALSE(shape->labelsOverlap(0, false));
+            }
+        }
+    }
+}
+
 // ---- The dialog's enabling rules, on its real widgets ----
 
 struct DialogStep
