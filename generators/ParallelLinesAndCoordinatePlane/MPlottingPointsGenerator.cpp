@@ -16,6 +16,7 @@
 #include "PresetTable.h"
 #include "RandomNumbers.h"
 #include "RandomPointNames.h"
+#include "ThreadShuffle.h"
 #include "TopicQuestions.h"
 
 #include <cmath>
@@ -340,11 +341,15 @@ bool MPlottingPointsGenerator::addSinglePointChoices(int& next, MExpQuestion& qu
         return true;
     if (current.questionType == 0) {
         static const int locations[6][2] = {{1, 0}, {0, 1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
-        for (const auto& at : locations) {
-            const MOrderedPair where{MExpression(at[0]), MExpression(at[1])};
+        // Shuffled with the thread's generator, not the shared shuffle engine, so that a seed
+        // always gives the same question.
+        int order[6] = {0, 1, 2, 3, 4, 5};
+        shuffleIntsOnThread(order, 6);
+        for (int k : order) {
+            const MOrderedPair where{MExpression(locations[k][0]), MExpression(locations[k][1])};
             addDeferredChoice(makeAnswer(&where));
         }
-        dealDeferredChoices(next, &question, Shuffled, 0);
+        dealDeferredChoices(next, &question, InOrder, 0);
         return true;
     }
     if (current.questionType == 1) {
