@@ -149,7 +149,7 @@ MOrderedPair MPlottingPointsGenerator::randomPoint() const
     return MOrderedPair(MExpression(x), MExpression(y));
 }
 
-bool MPlottingPointsGenerator::randomPoints(MAttemptBudget& budget)
+bool MPlottingPointsGenerator::fillRandomPoints(MAttemptBudget& budget)
 {
     const MOrderedPair origin;
     for (int i = 0; i < numPoints; ++i) {
@@ -194,7 +194,7 @@ int MPlottingPointsGenerator::plotPoints(MGeometryGraph& graph, const MOrderedPa
         const double sy = y >= 0 ? 1 : -1;
         const char letter = letterAt(pointNames, i);
         MLabel* label = makeItalicLabel(letter ? CString(QByteArray(1, letter).constData()) : "",
-                                       kLabelPointSize, colour);
+                                        kLabelPointSize, colour);
         const MPoint at = dot->location();
         const double step = kLabelOffset / std::sqrt(2.0);
         label->setAnchor(MPoint(at.x + sx * step, at.y + sy * step));
@@ -393,8 +393,8 @@ bool MPlottingPointsGenerator::addSinglePointChoices(int& next, MExpQuestion& qu
     return true;
 }
 
-bool MPlottingPointsGenerator::buildQuestion(MMathList& statement, MMathList& answer,
-                                             qint32 ids[6], MAttemptBudget& budget)
+bool MPlottingPointsGenerator::buildQuestion(MMathList& statement, MMathList& answer, qint32 ids[6],
+                                             MAttemptBudget& budget)
 {
     workGraph.reset();
     answerGraph.reset();
@@ -411,7 +411,7 @@ bool MPlottingPointsGenerator::buildQuestion(MMathList& statement, MMathList& an
         workGraph.reset();
         answerGraph.reset();
         resetQuestionState();
-        if (!randomPoints(budget))
+        if (!fillRandomPoints(budget))
             return false;
         if (current.giveGraph && current.questionType == 1) {
             workGraph = newGraph(side);
@@ -425,11 +425,12 @@ bool MPlottingPointsGenerator::buildQuestion(MMathList& statement, MMathList& an
         statement = makeStatement();
         answer = makeAnswer(points);
     } while ((workGraph && workGraph->labelsOverlap(0, false)) ||
-             (answerGraph && answerGraph->labelsOverlap(0, false)) ||
-             lettersCollide(statement) || lettersCollide(answer));
+             (answerGraph && answerGraph->labelsOverlap(0, false)) || lettersCollide(statement) ||
+             lettersCollide(answer));
     ids[0] = current.questionType * 100 + numPoints;
     for (int j = 0; j < 5; ++j) {
-        ids[1 + j] = packIdentity({{10, points[2 * j].hashValue()}, {1, points[2 * j + 1].hashValue()}});
+        ids[1 + j] =
+            packIdentity({{10, points[2 * j].hashValue()}, {1, points[2 * j + 1].hashValue()}});
     }
     return true;
 }

@@ -51,7 +51,7 @@ private:
     bool buildQuestion(MMathList& statement, MMathList& answer, qint32 ids[6],
                        MAttemptBudget& budget);
     void setTexts(MExpQuestion& question);
-    bool randomPoints(MAttemptBudget& budget);
+    bool fillRandomPoints(MAttemptBudget& budget);
     MOrderedPair randomPoint() const;
     std::unique_ptr<MGeometryGraph> newGraph(double size) const;
     int plotPoints(MGeometryGraph& graph, const MOrderedPair* points, int colour, int count) const;

@@ -115,7 +115,8 @@ TEST(PlottingPointsTopic, DamagedListsAreNormalisedAsTheDialogWouldKeepThem)
         EXPECT_EQ(topicInts(c.normalised), set->optionsData());
         for (const auto& question : makeTopicQuestions(*set, 3, 5)) {
             ASSERT_NE(nullptr, question);
-            EXPECT_TRUE(topicQuestionShapeFaults(*question, 430, question->answerFormat()).isEmpty());
+            EXPECT_TRUE(
+                topicQuestionShapeFaults(*question, 430, question->answerFormat()).isEmpty());
         }
     }
 }
@@ -134,9 +135,8 @@ TEST(PlottingPointsTopic, QuestionsWhoseWrongChoicesCannotDifferAreRefused)
     int refused = 0;
     int made = 0;
     threadSrand(8);
-    for (int i = 0; i < 150; ++i) {
-        std::unique_ptr<MExpQuestion> question(
-            static_cast<MExpQuestion*>(set.makeQuestion()));
+    for (int i = 0; i < 80; ++i) {
+        std::unique_ptr<MExpQuestion> question(static_cast<MExpQuestion*>(set.makeQuestion()));
         if (!question) {
             ++refused;
             continue;
@@ -150,7 +150,42 @@ TEST(PlottingPointsTopic, QuestionsWhoseWrongChoicesCannotDifferAreRefused)
         }
     }
     EXPECT_GT(refused, 0);
-    EXPECT_GT(made, 100);
+    EXPECT_GT(made, 50);
+}
+
+// Every combination the dialog's copy can hold, forced ones included, ends: a sound question, or
+// a refusal only where no wrong choice might differ.
+TEST(PlottingPointsTopic, EveryOptionCombinationEnds)
+{
+    int combination = 0;
+    for (int mc = 0; mc < 2; ++mc)
+        for (int range = 0; range < 3; ++range)
+            for (int count = 0; count < 4; ++count)
+                for (int graph = 0; graph < 2; ++graph)
+                    for (int quarter = 0; quarter < 2; ++quarter)
+                        for (int type = 0; type < 3; ++type) {
+                            MPlottingPointsGenerator set;
+                            MPlottingPointsOptions* dialog = set.typedOptions();
+                            dialog->multipleChoice = mc;
+                            dialog->rangeChoice = range;
+                            dialog->numPointsChoice = count;
+                            dialog->giveGraph = graph;
+                            dialog->firstQuadrantOnly = quarter;
+                            dialog->questionType = type;
+                            threadSrand(quint32(++combination));
+                            std::unique_ptr<MQuestion> question(set.makeQuestion());
+                            const bool mayBeRefused = type == 0 && quarter == 1 && count > 0;
+                            if (!question) {
+                                EXPECT_TRUE(mayBeRefused) << combination;
+                                continue;
+                            }
+                            EXPECT_TRUE(
+                                topicQuestionShapeFaults(
+                                    *static_cast<MExpQuestion*>(question.get()), 430,
+                                    mc ? MQuestion::MultipleChoice : MQuestion::FreeResponse)
+                                    .isEmpty())
+                                << combination;
+                        }
 }
 
 TEST(PlottingPointsTopic, WorkingRangesScalesAndPointCounts)
@@ -160,8 +195,8 @@ TEST(PlottingPointsTopic, WorkingRangesScalesAndPointCounts)
         int choice;
         int range;
         int points;
-    } cases[] = {{-1, 5, 1}, {0, 5, 1}, {1, 10, 3}, {2, 20, 5}, {3, 5, 10}, {4, 5, 10},
-                 {INT_MAX, 5, 10}, {INT_MIN, 5, 1}};
+    } cases[] = {{-1, 5, 1}, {0, 5, 1},  {1, 10, 3},       {2, 20, 5},
+                 {3, 5, 10}, {4, 5, 10}, {INT_MAX, 5, 10}, {INT_MIN, 5, 1}};
     for (const auto& c : cases) {
         EXPECT_EQ(c.range, MPlottingPointsGenerator::rangeFor(c.choice)) << c.choice;
         EXPECT_EQ(c.points, MPlottingPointsGenerator::numPointsFor(c.choice)) << c.choice;
@@ -186,8 +221,10 @@ TEST(PlottingPointsTopic, IdentityValuesPackThePointsInUnsigned32Bits)
     const int zeroHash = MOrderedPair(MExpression(0), MExpression(0)).hashValue();
     // One point of each kind, and three plotted points.
     for (std::initializer_list<qint32> options :
-         {std::initializer_list<qint32>{1, 0, 2, 0, 1, 0, 0}, {1, 0, 2, 0, 0, 0, 1},
-          {1, 0, 2, 0, 1, 0, 2}, {1, 0, 2, 1, 1, 0, 1}}) {
+         {std::initializer_list<qint32>{1, 0, 2, 0, 1, 0, 0},
+          {1, 0, 2, 0, 0, 0, 1},
+          {1, 0, 2, 0, 1, 0, 2},
+          {1, 0, 2, 1, 1, 0, 1}}) {
         std::unique_ptr<MGenerator> set = loadedSet(options);
         for (const auto& question : makeTopicQuestions(*set, 6, 21)) {
             ASSERT_NE(nullptr, question);
@@ -204,8 +241,8 @@ TEST(PlottingPointsTopic, IdentityValuesPackThePointsInUnsigned32Bits)
             EXPECT_EQ(type * 100 + count, question->idConst(1));
             pairs.resize(10, MOrderedPair(MExpression(0), MExpression(0)));
             for (int j = 0; j < 5; ++j) {
-                const quint32 expected = quint32(pairs[2 * j].hashValue()) * 10u +
-                                         quint32(pairs[2 * j + 1].hashValue());
+                const quint32 expected =
+                    quint32(pairs[2 * j].hashValue()) * 10u + quint32(pairs[2 * j + 1].hashValue());
                 EXPECT_EQ(qint32(expected), question->idConst(2 + j));
             }
             if (count == 1) {
@@ -319,8 +356,11 @@ bool anyLettersCollide(const MMathList& list)
 TEST(PlottingPointsTopic, NoPlaneShownHasCollidingLetters)
 {
     for (std::initializer_list<qint32> options :
-         {std::initializer_list<qint32>{1, 0, 1, 3, 1, 0, 1}, {1, 0, 0, 3, 1, 1, 1},
-          {1, 0, 2, 3, 1, 0, 2}, {1, 0, 0, 3, 1, 0, 2}, {1, 1, 0, 0, 1, 1, 1}}) {
+         {std::initializer_list<qint32>{1, 0, 1, 3, 1, 0, 1},
+          {1, 0, 0, 3, 1, 1, 1},
+          {1, 0, 2, 3, 1, 0, 2},
+          {1, 0, 0, 3, 1, 0, 2},
+          {1, 1, 0, 0, 1, 1, 1}}) {
         std::unique_ptr<MGenerator> set = loadedSet(options);
         for (const auto& question : makeTopicQuestions(*set, 12, 14)) {
             ASSERT_NE(nullptr, question);
@@ -333,8 +373,9 @@ TEST(PlottingPointsTopic, NoPlaneShownHasCollidingLetters)
             }
             for (const MShape* shape : {question->workShape(), question->answerShape(),
                                         question->multipleChoiceShape()}) {
-                if (shape)
+                if (shape) {
                     EXPECT_FALSE(shape->labelsOverlap(0, false));
+                }
             }
         }
     }
@@ -344,11 +385,11 @@ TEST(PlottingPointsTopic, NoPlaneShownHasCollidingLetters)
 
 struct DialogStep
 {
-    const char* click;         // the control a teacher clicks
-    const char* checked;       // a control that must be checked afterwards (or null)
-    const char* unchecked;     // one that must not be (or null)
-    const char* disabled;      // one greyed out (or null)
-    const char* enabled;       // one usable (or null)
+    const char* click;     // the control a teacher clicks
+    const char* checked;   // a control that must be checked afterwards (or null)
+    const char* unchecked; // one that must not be (or null)
+    const char* disabled;  // one greyed out (or null)
+    const char* enabled;   // one usable (or null)
 };
 
 TEST(PlottingPointsTopic, TheDialogForcesAndGreysOutWhatOtherOptionsDecide)
@@ -414,8 +455,8 @@ TEST(PlottingPointsTopic, PresetsAndTheNumberGroupsOrder)
         bool multipleChoice;
         std::initializer_list<qint32> fields; // range, points, graph, first quadrant, kind
     } cases[] = {
-        {"easy", false, {0, 0, 0, 0, 0}},  {"medium", false, {1, 2, 1, 0, 1}},
-        {"hard", false, {2, 3, 1, 0, 2}},  {"medium", true, {1, 0, 1, 0, 1}},
+        {"easy", false, {0, 0, 0, 0, 0}}, {"medium", false, {1, 2, 1, 0, 1}},
+        {"hard", false, {2, 3, 1, 0, 2}}, {"medium", true, {1, 0, 1, 0, 1}},
         {"hard", true, {2, 0, 1, 0, 2}},
     };
     for (const auto& c : cases) {

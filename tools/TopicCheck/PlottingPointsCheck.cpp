@@ -90,8 +90,7 @@ double axisUnit(const std::vector<std::pair<double, MPoint>>& ticks, bool alongX
     }
     double unit = 0;
     for (const auto& tick : ticks) {
-        if (std::llround((alongX ? tick.second.y : tick.second.x) * 1000) != row ||
-            tick.first == 0)
+        if (std::llround((alongX ? tick.second.y : tick.second.x) * 1000) != row || tick.first == 0)
             continue;
         const double u = (alongX ? tick.second.x : tick.second.y) / tick.first;
         if (unit == 0)
@@ -218,8 +217,7 @@ bool PlottingPointsCheck::samePoints(const std::vector<ShownPoint>& shown) const
     return true;
 }
 
-bool PlottingPointsCheck::read(const MExpQuestion& question, const MGenerator& set,
-                               QString& fault)
+bool PlottingPointsCheck::read(const MExpQuestion& question, const MGenerator& set, QString& fault)
 {
     const QString directions = QString::fromUtf8(set.topicDirections().text());
     if (directions == QLatin1String("State the quadrant or axis that each point lies in."))
@@ -296,7 +294,8 @@ bool PlottingPointsCheck::read(const MExpQuestion& question, const MGenerator& s
         m_choicePlane.clear();
         for (const ShownPoint& p : plane.points)
             m_choicePlane[p.letter] = p;
-        if (plane.points.size() != 5 || m_choicePlane.size() != 5 || m_choicePlane.count(QString())) {
+        if (plane.points.size() != 5 || m_choicePlane.size() != 5 ||
+            m_choicePlane.count(QString())) {
             fault = QStringLiteral("the choice plane does not show five lettered points");
             return false;
         }

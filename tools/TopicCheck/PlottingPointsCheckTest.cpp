@@ -41,8 +41,8 @@ TEST(PlottingPointsCheck, APlaneIsReadInTheUnitsOfItsTicks)
             MOrderedPair(MExpression(std::get<1>(p)), MExpression(std::get<2>(p))));
         ASSERT_NE(nullptr, dot);
         const char text[2] = {std::get<0>(p), 0};
-        plane.addElement(new MLabel(text, MPoint(dot->location().x + 56, dot->location().y + 56),
-                                    0x44));
+        plane.addElement(
+            new MLabel(text, MPoint(dot->location().x + 56, dot->location().y + 56), 0x44));
     }
     ReadPlane read;
     QString fault;
@@ -83,8 +83,9 @@ TEST(PlottingPointsCheck, AnswersAreJudgedFromTheStatementAndAChangedAnswerFails
             for (int i = 0; i < 5; ++i) {
                 MMathList choice;
                 question->getChoice(i, choice);
-                if (i != question->answerIndex())
+                if (i != question->answerIndex()) {
                     EXPECT_FALSE(check.isRight(choice)) << topicStartName(start) << " " << i;
+                }
             }
         }
     }
