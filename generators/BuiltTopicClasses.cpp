@@ -12,6 +12,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MSegmentAdditionGenerator",    "MAngleMeasureGenerator",    "MClassifyAnglesGenerator",
         "MNamingAnglesGenerator",       "MAngleAdditionGenerator",   "MAngleRelationshipsGenerator",
         "MSlopeGenerator",
+        "MPlottingPointsGenerator",
     };
     return classes;
 }

@@ -23,6 +23,7 @@
 #include "MVerticalList.h"
 #include "MVector.h"
 #include "NumericHelpers.h"
+#include "PlottingPointsCheck.h"
 #include "RandomNumbers.h"
 #include "SegmentAdditionCheck.h"
 #include "SlopeCheck.h"
@@ -1445,6 +1446,21 @@ private:
     SlopeCheck m_check;
 };
 
+// ---- Plotting points: its check (PlottingPointsCheck.h) as a statement check ----
+
+class PlottingPointsStatementCheck : public StatementCheck
+{
+public:
+    bool read(const MExpQuestion& q, const MGenerator& set, QString& fault) override
+    {
+        return m_check.read(q, set, fault);
+    }
+    bool isRight(const MMathList& choice) const override { return m_check.isRight(choice); }
+
+private:
+    PlottingPointsCheck m_check;
+};
+
 // The check of each topic, with the topic code its questions carry.
 struct TopicEntry
 {
@@ -1470,6 +1486,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<AngleRelationshipsStatementCheck>(); }},
         {"MAngleMeasureGenerator", 445, [] { return std::make_unique<AngleMeasureCheck>(); }},
         {"MSlopeGenerator", 442, [] { return std::make_unique<SlopeStatementCheck>(); }},
+        {"MPlottingPointsGenerator", 430,
+         [] { return std::make_unique<PlottingPointsStatementCheck>(); }},
     };
     return list;
 }

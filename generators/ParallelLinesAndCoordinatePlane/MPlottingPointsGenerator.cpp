@@ -1,0 +1,478 @@
+#include "MPlottingPointsGenerator.h"
+
+#include "IdentityPacking.h"
+#include "LabelMakers.h"
+#include "MAttemptBudget.h"
+#include "MExpQuestion.h"
+#include "MExpression.h"
+#include "MLabel.h"
+#include "MMathList.h"
+#include "MMathObject.h"
+#include "MPointElement.h"
+#include "MTerm.h"
+#include "MVector.h"
+#include "MVerticalList.h"
+#include "NumericHelpers.h"
+#include "PresetTable.h"
+#include "RandomNumbers.h"
+#include "RandomPointNames.h"
+#include "ThreadShuffle.h"
+#include "TopicQuestions.h"
+
+#include <cmath>
+#include <utility>
+
+M_IMPLEMENT_SERIAL(MPlottingPointsGenerator, "CObject", 1)
+M_IMPLEMENT_PRESETS_OF(MPlottingPointsGenerator)
+
+namespace {
+
+const char kExcludedLetters[] = "OXY";
+const int kLabelPointSize = 10;
+const int kPointWidth = 90;
+// The label sits this far from its point, diagonally into the point's own quadrant.
+const double kLabelOffset = 80;
+const int kStatedSpaceTrailing = 1300;
+
+MMathObject letterExpression(char letter)
+{
+    return MMathObject(MExpression(MTerm(letter, 1)));
+}
+
+char letterAt(const CString& names, int i)
+{
+    const QByteArray bytes(names.text());
+    return i >= 0 && i < bytes.size() ? bytes.at(i) : 0;
+}
+
+// The columns in order, up to the first without lines, with the separator between them.
+MMathList joinColumns(MVerticalList* columns, int count, const char* separator)
+{
+    MMathList joined;
+    for (int c = 0; c < count; ++c) {
+        if (columns[c].count() == 0)
+            break;
+        if (joined.count() > 0)
+            joined.append(MMathObject(separator));
+        joined.append(MMathObject(columns[c]));
+    }
+    return joined;
+}
+
+// Whether the letters of any plane in the list collide with each other or with the plane's own
+// numbers; a blank plane's labels never do at the sizes this topic draws.
+bool lettersCollide(const MMathList& list)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        const MMathObject* item = list.itemAt(i);
+        if (const MVerticalList* lines = item->verticalList()) {
+            for (int j = 0; j < lines->count(); ++j) {
+                if (lettersCollide(*lines->lineAt(j)))
+                    return true;
+            }
+        } else if (const MShape* shape = item->shape()) {
+            if (shape->labelsOverlap(0, false))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool integerWithin(const MExpression& e, int low, int high)
+{
+    int value = 0;
+    return e.getInteger(value) && value >= low && value <= high;
+}
+
+} // namespace
+
+MPlottingPointsGenerator::MPlottingPointsGenerator() = default;
+
+void MPlottingPointsGenerator::applyConsistencyRules()
+{
+    applyDialogRules();
+}
+
+int MPlottingPointsGenerator::rangeFor(int rangeChoice)
+{
+    return rangeChoice == 1 ? 10 : rangeChoice == 2 ? 20 : 5;
+}
+
+int MPlottingPointsGenerator::numPointsFor(int numPointsChoice)
+{
+    static const int counts[4] = {1, 3, 5, 10};
+    return counts[qBound(0, numPointsChoice, 3)];
+}
+
+double MPlottingPointsGenerator::graphScaleFor(int rangeChoice, bool firstQuadrantOnly)
+{
+    double scale = 576;
+    if (rangeChoice == 1)
+        scale *= 0.75;
+    else if (rangeChoice == 2)
+        scale *= 0.85;
+    else
+        scale = 633.6;
+    // One unit is as wide on the quarter plane as on the whole one.
+    return firstQuadrantOnly ? scale * 0.5 : scale;
+}
+
+void MPlottingPointsGenerator::setTexts(MExpQuestion& question)
+{
+    static const char* const directions[3] = {
+        "State the quadrant or axis that each point lies in.",
+        "Plot each point.",
+        "State the coordinates of each point.",
+    };
+    static const char* const descriptions[3] = {
+        "Quadrants of Points",
+        "Plotting Points",
+        "Writing the Coordinates of Points",
+    };
+    const int type = current.questionType;
+    if (type >= 0 && type <= 2) {
+        setTopicDirections(directions[type]);
+        setDescription(descriptions[type]);
+    }
+    QByteArray prompt(topicDirections().text());
+    while (prompt.endsWith('.') || prompt.endsWith(' '))
+        prompt.chop(1);
+    prompt += ": ";
+    question.setPrompt(prompt.constData());
+}
+
+MOrderedPair MPlottingPointsGenerator::randomPoint() const
+{
+    const int low = current.firstQuadrantOnly ? 0 : -range;
+    const int y = randomInt(low, range);
+    const int x = randomInt(low, range);
+    return MOrderedPair(MExpression(x), MExpression(y));
+}
+
+bool MPlottingPointsGenerator::fillRandomPoints(MAttemptBudget& budget)
+{
+    const MOrderedPair origin;
+    for (int i = 0; i < numPoints; ++i) {
+        for (;;) {
+            if (!budget.spend())
+                return false;
+            points[i] = randomPoint();
+            if (current.questionType == 0 && equalExpressionPair(points[i], origin))
+                continue;
+            if (!hasDuplicatePairs(points, i + 1))
+                break;
+        }
+    }
+    return true;
+}
+
+std::unique_ptr<MGeometryGraph> MPlottingPointsGenerator::newGraph(double size) const
+{
+    const int low = current.firstQuadrantOnly ? 0 : -range;
+    return std::make_unique<MGeometryGraph>(low, range, low, range, size, size, true, true, true,
+                                            true, CString(), 1, 1, true);
+}
+
+int MPlottingPointsGenerator::plotPoints(MGeometryGraph& graph, const MOrderedPair* list,
+                                         int colour, int count) const
+{
+    if (count <= 0)
+        count = numPoints;
+    const bool lettered = current.questionType == 2 || count > 1;
+    for (int i = 0; i < count; ++i) {
+        MPointElement* dot = graph.plotOrderedPair(list[i]);
+        if (!dot)
+            continue;
+        dot->style().setColor(colour, 255);
+        dot->style().setWidth(kPointWidth);
+        if (!lettered)
+            continue;
+        double x = 0, y = 0;
+        list[i].x().evaluate(x);
+        list[i].y().evaluate(y);
+        const double sx = x >= 0 ? 1 : -1;
+        const double sy = y >= 0 ? 1 : -1;
+        const char letter = letterAt(pointNames, i);
+        MLabel* label = makeItalicLabel(letter ? CString(QByteArray(1, letter).constData()) : "",
+                                        kLabelPointSize, colour);
+        const MPoint at = dot->location();
+        const double step = kLabelOffset / std::sqrt(2.0);
+        label->setAnchor(MPoint(at.x + sx * step, at.y + sy * step));
+        label->setDirection(MVector(sx * range, sy * range));
+        graph.addElement(label);
+    }
+    return count;
+}
+
+MMathList MPlottingPointsGenerator::pointLinesInColumns(const MOrderedPair* list,
+                                                        bool allowWide) const
+{
+    int columnCount = 3;
+    if (allowWide && current.giveGraph && current.rangeChoice == 2)
+        columnCount = current.firstQuadrantOnly ? 4 : 5;
+    MVerticalList columns[5];
+    const bool lettered = current.questionType == 2 || numPoints > 1;
+    for (int i = 0; i < numPoints; ++i) {
+        MMathList line;
+        if (lettered)
+            line.append(letterExpression(letterAt(pointNames, i)));
+        line.append(MMathObject(list[i]));
+        columns[i % columnCount].addLine(line);
+    }
+    return joinColumns(columns, columnCount, "     ");
+}
+
+MMathList MPlottingPointsGenerator::locationLinesInColumns(const MOrderedPair* list) const
+{
+    if (numPoints == 1)
+        return MMathList(MMathObject(list[0].quadrantName()));
+    MVerticalList columns[3];
+    for (int i = 0; i < numPoints; ++i) {
+        MMathList line;
+        line.append(letterExpression(letterAt(pointNames, i)));
+        line.append(MMathObject(CString(": ") + list[i].quadrantName()));
+        columns[i % 3].addLine(line);
+    }
+    return joinColumns(columns, 3, "   ");
+}
+
+MMathList MPlottingPointsGenerator::makeStatement() const
+{
+    const double side = range * graphScale;
+    if (current.questionType == 0) {
+        MMathList lines = pointLinesInColumns(points, true);
+        if (!current.giveGraph)
+            return lines;
+        MVerticalList withGraph;
+        withGraph.addLine(lines);
+        withGraph.addLine(MMathList(MMathObject(*newGraph(side))));
+        return MMathList(MMathObject(withGraph));
+    }
+    if (current.questionType == 1)
+        return pointLinesInColumns(points, true);
+    std::unique_ptr<MGeometryGraph> graph = newGraph(side);
+    plotPoints(*graph, points, kBlue, 0);
+    return MMathList(MMathObject(*graph));
+}
+
+MMathList MPlottingPointsGenerator::makeAnswer(const MOrderedPair* list) const
+{
+    switch (current.questionType) {
+    case 0:
+        return locationLinesInColumns(list);
+    case 1: {
+        const double f = range == 20 ? 0.7 : 0.65;
+        std::unique_ptr<MGeometryGraph> graph = newGraph(range * graphScale * f);
+        plotPoints(*graph, list, kBlack, 0);
+        return MMathList(MMathObject(*graph));
+    }
+    case 2:
+        return pointLinesInColumns(list, false);
+    default:
+        return MMathList();
+    }
+}
+
+bool MPlottingPointsGenerator::makeWrongChoice(MMathList& choice, MAttemptBudget& budget) const
+{
+    MOrderedPair mixed[kMaxPoints];
+    for (;;) {
+        if (!budget.spend())
+            return false;
+        bool usedAlternative = false;
+        for (int i = 0; i < numPoints; ++i) {
+            if (percentChance(55)) {
+                mixed[i] = points[i];
+            } else {
+                mixed[i] = altPoints[i];
+                usedAlternative = true;
+            }
+        }
+        if (usedAlternative && !hasDuplicatePairs(mixed, numPoints))
+            break;
+    }
+    choice = makeAnswer(mixed);
+    return !lettersCollide(choice);
+}
+
+bool MPlottingPointsGenerator::makeAltPoint(const MOrderedPair& point, MOrderedPair& alt,
+                                            MAttemptBudget& budget) const
+{
+    do {
+        if (current.firstQuadrantOnly) {
+            do {
+                if (!budget.spend())
+                    return false;
+                alt = point.randomNeighbour(2.0, MExpression(1));
+                if (percentChance(30)) {
+                    const MExpression x = alt.x();
+                    alt.setX(alt.y());
+                    alt.setY(x);
+                }
+            } while (!integerWithin(alt.x(), 0, range) || !integerWithin(alt.y(), 0, range));
+        } else {
+            do {
+                if (!budget.spend())
+                    return false;
+                alt = point;
+                alt.perturb(1);
+            } while (!integerWithin(alt.x(), -range, range) ||
+                     !integerWithin(alt.y(), -range, range));
+        }
+    } while (equalExpressionPair(alt, point));
+    return true;
+}
+
+bool MPlottingPointsGenerator::fillAltPoints(MOrderedPair* alt, MAttemptBudget& budget) const
+{
+    do {
+        for (int i = 0; i < numPoints; ++i) {
+            if (!makeAltPoint(points[i], alt[i], budget))
+                return false;
+        }
+    } while (hasDuplicatePairs(alt, numPoints));
+    return true;
+}
+
+bool MPlottingPointsGenerator::addSinglePointChoices(int& next, MExpQuestion& question,
+                                                     MAttemptBudget& budget)
+{
+    if (numPoints != 1)
+        return true;
+    if (current.questionType == 0) {
+        static const int locations[6][2] = {{1, 0}, {0, 1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+        // Shuffled with the thread's generator, not the shared shuffle engine, so that a seed
+        // always gives the same question.
+        int order[6] = {0, 1, 2, 3, 4, 5};
+        shuffleIntsOnThread(order, 6);
+        for (int k : order) {
+            const MOrderedPair where{MExpression(locations[k][0]), MExpression(locations[k][1])};
+            addDeferredChoice(makeAnswer(&where));
+        }
+        dealDeferredChoices(next, &question, InOrder, 0);
+        return true;
+    }
+    if (current.questionType == 1) {
+        MMathList graphAnswer;
+        question.getChoice(0, graphAnswer);
+        question.setSpecialAnswer(graphAnswer);
+        pointNames = randomLetterRun(5, kExcludedLetters);
+        int g = 0;
+        std::unique_ptr<MGeometryGraph> choiceGraph;
+        do {
+            choiceGraph.reset();
+            for (int k = 0; k < 5; ++k) {
+                if (!makeAltPoint(points[0], altPoints[k], budget))
+                    return false;
+            }
+            g = randomInt(0, 4);
+            altPoints[g] = points[0];
+            if (hasDuplicatePairs(altPoints, 5))
+                continue;
+            choiceGraph = newGraph(range * graphScale);
+            plotPoints(*choiceGraph, altPoints, kBlue, 5);
+        } while (!choiceGraph || choiceGraph->labelsOverlap(0, false));
+        question.takeMultipleChoiceShape(choiceGraph.release());
+        const auto pointChoice = [this](int k) {
+            return MMathObject(CString("Point ") + pointNames.mid(k, 1));
+        };
+        question.setChoice(0, pointChoice(g), 1);
+        next = 1;
+        for (int k = 0; k < 5; ++k) {
+            if (k != g && question.setChoice(next, pointChoice(k), 0))
+                ++next;
+        }
+        return true;
+    }
+    while (next < MExpQuestion::kChoiceCount) {
+        MOrderedPair alt;
+        if (!makeAltPoint(points[0], alt, budget))
+            return false;
+        offerChoice(question, next, makeAnswer(&alt));
+    }
+    return true;
+}
+
+bool MPlottingPointsGenerator::buildQuestion(MMathList& statement, MMathList& answer, qint32 ids[6],
+                                             MAttemptBudget& budget)
+{
+    workGraph.reset();
+    answerGraph.reset();
+    for (MOrderedPair& point : points)
+        point = MOrderedPair(MExpression(0), MExpression(0));
+    numPoints = numPointsFor(current.numPointsChoice);
+    pointNames = randomLetterRun(numPoints, kExcludedLetters);
+    if (pointNames.length() != numPoints)
+        return false;
+    graphScale = graphScaleFor(current.rangeChoice, current.firstQuadrantOnly != 0);
+    const double side = range * graphScale;
+    // Drawn again while the letters of the plotted points collide.
+    do {
+        workGraph.reset();
+        answerGraph.reset();
+        resetQuestionState();
+        if (!fillRandomPoints(budget))
+            return false;
+        if (current.giveGraph && current.questionType == 1) {
+            workGraph = newGraph(side);
+            answerGraph = std::make_unique<MGeometryGraph>(*workGraph);
+            plotPoints(*answerGraph, points, kRed, 0);
+            answerGraph->removeMatchingElements(*workGraph);
+        }
+        if (!budget.spend())
+            return false;
+        // Every plane shown, in the statement and the answer too, keeps its letters apart.
+        statement = makeStatement();
+        answer = makeAnswer(points);
+    } while ((workGraph && workGraph->labelsOverlap(0, false)) ||
+             (answerGraph && answerGraph->labelsOverlap(0, false)) || lettersCollide(statement) ||
+             lettersCollide(answer));
+    ids[0] = current.questionType * 100 + numPoints;
+    for (int j = 0; j < 5; ++j) {
+        ids[1 + j] =
+            packIdentity({{10, points[2 * j].hashValue()}, {1, points[2 * j + 1].hashValue()}});
+    }
+    return true;
+}
+
+MQuestion* MPlottingPointsGenerator::makeQuestion()
+{
+    current = *options;
+    range = rangeFor(current.rangeChoice);
+    MAttemptBudget budget;
+    resetQuestionState();
+    MMathList statement;
+    MMathList answer;
+    qint32 ids[6] = {};
+    if (!buildQuestion(statement, answer, ids, budget))
+        return nullptr;
+    std::unique_ptr<MExpQuestion> question =
+        startTopicQuestion(*this, current.multipleChoice, kTopicCode, ids);
+    setTexts(*question);
+    if (workGraph && answerGraph) {
+        question->takeWorkShape(workGraph.release());
+        question->takeAnswerShape(answerGraph.release());
+    }
+    workGraph.reset();
+    answerGraph.reset();
+    setStatementAndAnswer(*question, statement, answer);
+
+    int next = 1;
+    if (!addSinglePointChoices(next, *question, budget))
+        return nullptr;
+    // Fresh alternative points on the first attempt and every twentieth after it.
+    int attempt = 0;
+    const auto wrongChoice = [this, &attempt, &budget](MMathList& candidate) {
+        if (attempt++ % 20 == 0 && !fillAltPoints(altPoints, budget))
+            return false;
+        return makeWrongChoice(candidate, budget);
+    };
+    if (!fillChoicesByLoop(*question, next, wrongChoice, budget))
+        return nullptr;
+
+    if (current.questionType == 0 || current.questionType == 2)
+        storeSpaceTrailing(kStatedSpaceTrailing);
+    else if (!current.giveGraph)
+        storeSpaceTrailing(roundToInt(range * graphScale));
+    return finishTopicQuestion(*this, std::move(question));
+}

@@ -1,0 +1,483 @@
+// The topic "Points on the Coordinate Plane": saved options and their normalisation, the working
+// ranges, identity values, trailing space, the shapes and choices of each kind of question, and
+// the options dialog's enabling rules on its real widgets.
+#include "MPlottingPointsGenerator.h"
+#include "MPlottingPointsOptions.h"
+#include "TopicTestSupport.h"
+
+#include "IdentityPacking.h"
+#include "MException.h"
+#include "MExpQuestion.h"
+#include "MMathList.h"
+#include "MOrderedPair.h"
+#include "MVerticalList.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+
+namespace {
+
+const char kClass[] = "MPlottingPointsGenerator";
+
+void collectPairs(const MMathList& list, std::vector<MOrderedPair>& out)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        const MMathObject* item = list.itemAt(i);
+        if (const MVerticalList* lines = item->verticalList()) {
+            for (int j = 0; j < lines->count(); ++j)
+                collectPairs(*lines->lineAt(j), out);
+        } else if (const MOrderedPair* pair = item->orderedPair()) {
+            out.push_back(*pair);
+        }
+    }
+}
+
+// The point letters of a list: its one-letter expressions, lines and columns opened.
+void collectLetters(const MMathList& list, QString& out)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        const MMathObject* item = list.itemAt(i);
+        if (const MVerticalList* lines = item->verticalList()) {
+            for (int j = 0; j < lines->count(); ++j)
+                collectLetters(*lines->lineAt(j), out);
+        } else if (const MExpression* e = item->expression()) {
+            out += QString::fromUtf8(e->toString().text());
+        }
+    }
+}
+
+std::vector<MOrderedPair> listedPairs(const MExpQuestion& question)
+{
+    std::vector<MOrderedPair> pairs;
+    collectPairs(question.statement(), pairs);
+    return pairs;
+}
+
+// A set loaded from the six options given (version 1 first).
+std::unique_ptr<MGenerator> loadedSet(std::initializer_list<qint32> options)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    loadBytes(*set, savedTopicWith(kClass, topicInts(options)));
+    return set;
+}
+
+TEST(PlottingPointsTopic, NewSetsSaveVersionOneAndTheSixDefaults)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    ASSERT_NE(nullptr, set);
+    EXPECT_EQ(topicInts({1, 0, 1, 2, 1, 0, 1}), set->optionsData());
+    std::unique_ptr<MGenerator> copy = makeTopicSet(kClass);
+    loadBytes(*copy, savedBytes(*set));
+    EXPECT_EQ(set->optionsData(), copy->optionsData());
+    // Version 0 reads the same six; a newer version is refused, a short list is a fault.
+    EXPECT_EQ(topicInts({1, 0, 2, 3, 0, 1, 1}), loadedSet({0, 0, 2, 3, 0, 1, 1})->optionsData());
+    std::unique_ptr<MGenerator> future = makeTopicSet(kClass);
+    EXPECT_THROW(loadBytes(*future, savedTopicWith(kClass, topicInts({2, 0, 1, 2, 1, 0, 1}))),
+                 MLoadingFutureVersionException);
+    std::unique_ptr<MGenerator> shortened = makeTopicSet(kClass);
+    EXPECT_THROW(loadBytes(*shortened, savedTopicWith(kClass, topicInts({1, 0, 1}))),
+                 MArchiveException);
+}
+
+TEST(PlottingPointsTopic, DamagedListsAreNormalisedAsTheDialogWouldKeepThem)
+{
+    const struct
+    {
+        std::initializer_list<qint32> stored;
+        std::initializer_list<qint32> normalised;
+    } cases[] = {
+        // Number of points outside 0..3 takes the nearer end; the arrays hold ten points.
+        {{1, 0, 1, 99, 1, 0, 1}, {1, 0, 1, 3, 1, 0, 1}},
+        {{1, 0, 1, -7, 1, 0, 1}, {1, 0, 1, 0, 1, 0, 1}},
+        // A range outside the three keeps its meaning, 5 units; kinds and boxes are clamped.
+        {{1, 0, 7, 2, 4, -3, 9}, {1, 0, 0, 2, 1, 0, 2}},
+        // Multiple choice has one point.
+        {{1, 1, 1, 3, 1, 0, 1}, {1, 1, 1, 0, 1, 0, 1}},
+        // The quadrant kind ranges over the whole plane: with the first quadrant only and
+        // several points no wrong choice might differ from the answer.
+        {{1, 0, 2, 3, 0, 1, 0}, {1, 0, 2, 3, 0, 0, 0}},
+        // The coordinates kind shows its graph.
+        {{1, 0, 1, 2, 0, 1, 2}, {1, 0, 1, 2, 1, 1, 2}},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<MGenerator> set = loadedSet(c.stored);
+        EXPECT_EQ(topicInts(c.normalised), set->optionsData());
+        set->optionsFromDialog();
+        EXPECT_EQ(topicInts(c.normalised), set->optionsData());
+        for (const auto& question : makeTopicQuestions(*set, 3, 5)) {
+            ASSERT_NE(nullptr, question);
+            EXPECT_TRUE(
+                topicQuestionShapeFaults(*question, 430, question->answerFormat()).isEmpty());
+        }
+    }
+}
+
+// Options the dialog never gives (held in its copy past the rules): quadrant questions over the
+// first quadrant only, whose points far from both axes leave no wrong choice that differs.
+// Such a question is refused within its attempt budget; every question made is sound.
+TEST(PlottingPointsTopic, QuestionsWhoseWrongChoicesCannotDifferAreRefused)
+{
+    MPlottingPointsGenerator set;
+    MPlottingPointsOptions* dialog = set.typedOptions();
+    dialog->rangeChoice = 0;
+    dialog->numPointsChoice = 1;
+    dialog->questionType = 0;
+    dialog->firstQuadrantOnly = 1;
+    int refused = 0;
+    int made = 0;
+    threadSrand(8);
+    for (int i = 0; i < 80; ++i) {
+        std::unique_ptr<MExpQuestion> question(static_cast<MExpQuestion*>(set.makeQuestion()));
+        if (!question) {
+            ++refused;
+            continue;
+        }
+        ++made;
+        EXPECT_TRUE(topicQuestionShapeFaults(*question, 430, MQuestion::FreeResponse).isEmpty());
+        for (const MOrderedPair& pair : listedPairs(*question)) {
+            int x = -1, y = -1;
+            EXPECT_TRUE(pair.x().getInteger(x) && pair.y().getInteger(y));
+            EXPECT_TRUE(x >= 0 && x <= 5 && y >= 0 && y <= 5);
+        }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(made, 50);
+}
+
+// Every combination the dialog's copy can hold, forced ones included, ends: a sound question, or
+// a refusal only where no wrong choice might differ.
+TEST(PlottingPointsTopic, EveryOptionCombinationEnds)
+{
+    int combination = 0;
+    for (int mc = 0; mc < 2; ++mc)
+        for (int range = 0; range < 3; ++range)
+            for (int count = 0; count < 4; ++count)
+                for (int graph = 0; graph < 2; ++graph)
+                    for (int quarter = 0; quarter < 2; ++quarter)
+                        for (int type = 0; type < 3; ++type) {
+                            MPlottingPointsGenerator set;
+                            MPlottingPointsOptions* dialog = set.typedOptions();
+                            dialog->multipleChoice = mc;
+                            dialog->rangeChoice = range;
+                            dialog->numPointsChoice = count;
+                            dialog->giveGraph = graph;
+                            dialog->firstQuadrantOnly = quarter;
+                            dialog->questionType = type;
+                            threadSrand(quint32(++combination));
+                            std::unique_ptr<MQuestion> question(set.makeQuestion());
+                            const bool mayBeRefused = type == 0 && quarter == 1 && count > 0;
+                            if (!question) {
+                                EXPECT_TRUE(mayBeRefused) << combination;
+                                continue;
+                            }
+                            EXPECT_TRUE(
+                                topicQuestionShapeFaults(
+                                    *static_cast<MExpQuestion*>(question.get()), 430,
+                                    mc ? MQuestion::MultipleChoice : MQuestion::FreeResponse)
+                                    .isEmpty())
+                                << combination;
+                        }
+}
+
+TEST(PlottingPointsTopic, WorkingRangesScalesAndPointCounts)
+{
+    const struct
+    {
+        int choice;
+        int range;
+        int points;
+    } cases[] = {{-1, 5, 1}, {0, 5, 1},  {1, 10, 3},       {2, 20, 5},
+                 {3, 5, 10}, {4, 5, 10}, {INT_MAX, 5, 10}, {INT_MIN, 5, 1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.range, MPlottingPointsGenerator::rangeFor(c.choice)) << c.choice;
+        EXPECT_EQ(c.points, MPlottingPointsGenerator::numPointsFor(c.choice)) << c.choice;
+    }
+    EXPECT_DOUBLE_EQ(633.6, MPlottingPointsGenerator::graphScaleFor(0, false));
+    EXPECT_DOUBLE_EQ(432, MPlottingPointsGenerator::graphScaleFor(1, false));
+    EXPECT_DOUBLE_EQ(489.6, MPlottingPointsGenerator::graphScaleFor(2, false));
+    EXPECT_DOUBLE_EQ(244.8, MPlottingPointsGenerator::graphScaleFor(2, true));
+
+    // A dialog copy set past the table never overruns the ten points.
+    MPlottingPointsGenerator set;
+    set.typedOptions()->numPointsChoice = 1000;
+    threadSrand(3);
+    std::unique_ptr<MQuestion> question(set.generateQuestion());
+    ASSERT_NE(nullptr, question);
+    EXPECT_EQ(110, question->idConst(1));
+    EXPECT_EQ(10u, listedPairs(*static_cast<MExpQuestion*>(question.get())).size());
+}
+
+TEST(PlottingPointsTopic, IdentityValuesPackThePointsInUnsigned32Bits)
+{
+    const int zeroHash = MOrderedPair(MExpression(0), MExpression(0)).hashValue();
+    // One point of each kind, and three plotted points.
+    for (std::initializer_list<qint32> options :
+         {std::initializer_list<qint32>{1, 0, 2, 0, 1, 0, 0},
+          {1, 0, 2, 0, 0, 0, 1},
+          {1, 0, 2, 0, 1, 0, 2},
+          {1, 0, 2, 1, 1, 0, 1}}) {
+        std::unique_ptr<MGenerator> set = loadedSet(options);
+        for (const auto& question : makeTopicQuestions(*set, 6, 21)) {
+            ASSERT_NE(nullptr, question);
+            std::vector<MOrderedPair> pairs = listedPairs(*question);
+            const int type = options.begin()[6];
+            if (type == 2) {
+                // The coordinates are in the answer's lines.
+                MMathList answer;
+                question->getChoice(question->answerIndex(), answer);
+                collectPairs(answer, pairs);
+            }
+            const int count = options.begin()[3] == 1 ? 3 : 1;
+            ASSERT_EQ(size_t(count), pairs.size());
+            EXPECT_EQ(type * 100 + count, question->idConst(1));
+            pairs.resize(10, MOrderedPair(MExpression(0), MExpression(0)));
+            for (int j = 0; j < 5; ++j) {
+                const quint32 expected =
+                    quint32(pairs[2 * j].hashValue()) * 10u + quint32(pairs[2 * j + 1].hashValue());
+                EXPECT_EQ(qint32(expected), question->idConst(2 + j));
+            }
+            if (count == 1) {
+                for (int j = 1; j < 5; ++j)
+                    EXPECT_EQ(identityFromBits(quint32(zeroHash) * 11u), question->idConst(2 + j));
+            }
+        }
+    }
+}
+
+TEST(PlottingPointsTopic, TrailingSpaceAndShapesByKind)
+{
+    const struct
+    {
+        std::initializer_list<qint32> options;
+        int trailing; // -1: the set's value stays
+        bool shapes;
+    } cases[] = {
+        {{1, 1, 1, 0, 1, 0, 0}, 400, false},  {{1, 1, 1, 0, 1, 0, 1}, 400, true},
+        {{1, 1, 1, 0, 1, 0, 2}, 400, false},  {{1, 0, 1, 2, 0, 0, 0}, 1300, false},
+        {{1, 0, 1, 2, 1, 0, 2}, 1300, false}, {{1, 0, 1, 2, 0, 0, 1}, 4320, false},
+        {{1, 0, 1, 2, 0, 1, 1}, 2160, false}, {{1, 0, 2, 2, 0, 0, 1}, 9792, false},
+        {{1, 0, 0, 2, 0, 0, 1}, 3168, false}, {{1, 0, 1, 2, 1, 0, 1}, -1, true},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<MGenerator> set = loadedSet(c.options);
+        set->storeSpaceTrailing(777);
+        for (const auto& question : makeTopicQuestions(*set, 2, 9)) {
+            ASSERT_NE(nullptr, question);
+            EXPECT_EQ(c.trailing < 0 ? 777 : c.trailing, question->spaceTrailing());
+            EXPECT_EQ(c.shapes, question->workShape() != nullptr);
+            EXPECT_EQ(c.shapes, question->answerShape() != nullptr);
+        }
+    }
+}
+
+TEST(PlottingPointsTopic, OnePointChoicesAndLetters)
+{
+    // Quadrant or axis: the location word and four others, never "origin".
+    const QStringList words = {"x-axis", "y-axis", "I", "II", "III", "IV"};
+    for (const auto& question : makeTopicQuestions(*loadedSet({1, 1, 0, 0, 0, 0, 0}), 10, 2)) {
+        ASSERT_NE(nullptr, question);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_TRUE(words.contains(topicChoiceText(*question, i)));
+        const std::vector<MOrderedPair> pairs = listedPairs(*question);
+        ASSERT_EQ(1u, pairs.size());
+        EXPECT_EQ(QString::fromUtf8(pairs[0].quadrantName().text()),
+                  topicChoiceText(*question, question->answerIndex()));
+    }
+    // Plotting one point: five "Point" letters, never O, X or Y, and a plane to choose from;
+    // the small plane is the special answer.
+    for (const auto& question : makeTopicQuestions(*loadedSet({1, 1, 1, 0, 1, 0, 1}), 10, 4)) {
+        ASSERT_NE(nullptr, question);
+        ASSERT_NE(nullptr, question->multipleChoiceShape());
+        EXPECT_EQ(1, question->specialAnswer().count());
+        for (int i = 0; i < 5; ++i) {
+            const QString text = topicChoiceText(*question, i);
+            ASSERT_TRUE(text.startsWith(QLatin1String("Point "))) << text.toStdString();
+            EXPECT_FALSE(QStringLiteral("OXY").contains(text.mid(6))) << text.toStdString();
+        }
+    }
+}
+
+TEST(PlottingPointsTopic, TenPointsAreLetteredByARunFromAToN)
+{
+    for (const auto& question : makeTopicQuestions(*loadedSet({1, 0, 2, 3, 1, 0, 2}), 8, 6)) {
+        ASSERT_NE(nullptr, question);
+        MMathList answer;
+        question->getChoice(question->answerIndex(), answer);
+        QString letters;
+        collectLetters(answer, letters);
+        ASSERT_EQ(10, letters.size()) << letters.toStdString();
+        // Column by column: letters i, i+3, i+6, i+9 of the run; sort back into run order.
+        std::sort(letters.begin(), letters.end());
+        EXPECT_LE(letters.front(), QLatin1Char('E'));
+        EXPECT_EQ(letters.front().unicode() + 9, letters.back().unicode());
+        EXPECT_FALSE(letters.contains(QLatin1Char('O')));
+    }
+}
+
+TEST(PlottingPointsTopic, AnswerFormatOnlyForEightAndNine)
+{
+    MPlottingPointsGenerator set;
+    EXPECT_EQ(0, set.setAnswerFormat(10));
+    EXPECT_EQ(0, set.multipleChoice);
+    EXPECT_EQ(1, set.setAnswerFormat(8));
+    EXPECT_EQ(1, set.multipleChoice);
+    EXPECT_EQ(1, set.typedOptions()->multipleChoice);
+    EXPECT_EQ(1, set.setAnswerFormat(9));
+    EXPECT_EQ(0, set.typedOptions()->multipleChoice);
+}
+
+bool anyLettersCollide(const MMathList& list)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        const MMathObject* item = list.itemAt(i);
+        if (const MVerticalList* lines = item->verticalList()) {
+            for (int j = 0; j < lines->count(); ++j) {
+                if (anyLettersCollide(*lines->lineAt(j)))
+                    return true;
+            }
+        } else if (item->shape() && item->shape()->labelsOverlap(0, false)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every plane a question shows (statement, choices, answer key, choice plane) keeps its point
+// letters clear of each other and of its numbers.
+TEST(PlottingPointsTopic, NoPlaneShownHasCollidingLetters)
+{
+    for (std::initializer_list<qint32> options :
+         {std::initializer_list<qint32>{1, 0, 1, 3, 1, 0, 1},
+          {1, 0, 0, 3, 1, 1, 1},
+          {1, 0, 2, 3, 1, 0, 2},
+          {1, 0, 0, 3, 1, 0, 2},
+          {1, 1, 0, 0, 1, 1, 1}}) {
+        std::unique_ptr<MGenerator> set = loadedSet(options);
+        for (const auto& question : makeTopicQuestions(*set, 12, 14)) {
+            ASSERT_NE(nullptr, question);
+            EXPECT_FALSE(anyLettersCollide(question->statement()));
+            EXPECT_FALSE(anyLettersCollide(question->specialAnswer()));
+            for (int i = 0; i < 5; ++i) {
+                MMathList choice;
+                question->getChoice(i, choice);
+                EXPECT_FALSE(anyLettersCollide(choice)) << i;
+            }
+            for (const MShape* shape : {question->workShape(), question->answerShape(),
+                                        question->multipleChoiceShape()}) {
+                if (shape) {
+                    EXPECT_FALSE(shape->labelsOverlap(0, false));
+                }
+            }
+        }
+    }
+}
+
+// ---- The dialog's enabling rules, on its real widgets ----
+
+struct DialogStep
+{
+    const char* click;     // the control a teacher clicks
+    const char* checked;   // a control that must be checked afterwards (or null)
+    const char* unchecked; // one that must not be (or null)
+    const char* disabled;  // one greyed out (or null)
+    const char* enabled;   // one usable (or null)
+};
+
+TEST(PlottingPointsTopic, TheDialogForcesAndGreysOutWhatOtherOptionsDecide)
+{
+    MPlottingPointsGenerator set;
+    MPlottingPointsOptions* dialog = set.typedOptions();
+    ASSERT_NE(nullptr, dialog->form());
+    // As the dialog is shown: the options into the widgets, then the rules.
+    dialog->updateData(false);
+    dialog->optionsChanged();
+    const DialogStep steps[] = {
+        {"IDC_TEN", "IDC_TEN", nullptr, nullptr, "IDC_NUMBERSTATIC"},
+        {"multipleChoice", "IDC_ONE", "IDC_TEN", "IDC_NUMBERSTATIC", nullptr},
+        {"multipleChoice", nullptr, nullptr, "IDC_FIVE", nullptr},
+        {"freeResponse", "IDC_ONE", "IDC_TEN", nullptr, "IDC_NUMBERSTATIC"},
+        {"freeResponse", nullptr, nullptr, nullptr, "IDC_THREE"},
+        {"IDC_FIRSTQUADRANTONLY", "IDC_FIRSTQUADRANTONLY", nullptr, nullptr, nullptr},
+        {"IDC_STATEQUADRANT", nullptr, "IDC_FIRSTQUADRANTONLY", "IDC_FIRSTQUADRANTONLY",
+         "IDC_GIVEGRAPH"},
+        {"IDC_GIVEGRAPH", nullptr, "IDC_GIVEGRAPH", nullptr, nullptr},
+        {"IDC_STATECOORDINATES", "IDC_GIVEGRAPH", nullptr, "IDC_GIVEGRAPH",
+         "IDC_FIRSTQUADRANTONLY"},
+        {"IDC_FIRSTQUADRANTONLY", "IDC_FIRSTQUADRANTONLY", nullptr, nullptr, nullptr},
+        {"IDC_PLOT", "IDC_GIVEGRAPH", nullptr, nullptr, "IDC_GIVEGRAPH"},
+        {"IDC_PLOT", "IDC_FIRSTQUADRANTONLY", nullptr, nullptr, "IDC_FIRSTQUADRANTONLY"},
+    };
+    const auto widget = [dialog](const char* name) {
+        QWidget* found = dialog->findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_NE(nullptr, found) << name;
+        return found;
+    };
+    for (const DialogStep& step : steps) {
+        auto* button = qobject_cast<QAbstractButton*>(widget(step.click));
+        ASSERT_NE(nullptr, button) << step.click;
+        button->click();
+        if (step.checked) {
+            EXPECT_TRUE(qobject_cast<QAbstractButton*>(widget(step.checked))->isChecked())
+                << step.click << " " << step.checked;
+        }
+        if (step.unchecked) {
+            EXPECT_FALSE(qobject_cast<QAbstractButton*>(widget(step.unchecked))->isChecked())
+                << step.click << " " << step.unchecked;
+        }
+        if (step.disabled) {
+            EXPECT_FALSE(widget(step.disabled)->isEnabled()) << step.click << " " << step.disabled;
+        }
+        if (step.enabled) {
+            EXPECT_TRUE(widget(step.enabled)->isEnabled()) << step.click << " " << step.enabled;
+        }
+    }
+    // The members follow the widgets, forced values included.
+    EXPECT_EQ(0, dialog->numPointsChoice);
+    EXPECT_EQ(1, dialog->giveGraph);
+    EXPECT_EQ(1, dialog->firstQuadrantOnly);
+    EXPECT_EQ(1, dialog->questionType);
+}
+
+TEST(PlottingPointsTopic, PresetsAndTheNumberGroupsOrder)
+{
+    const struct
+    {
+        const char* preset;
+        bool multipleChoice;
+        std::initializer_list<qint32> fields; // range, points, graph, first quadrant, kind
+    } cases[] = {
+        {"easy", false, {0, 0, 0, 0, 0}}, {"medium", false, {1, 2, 1, 0, 1}},
+        {"hard", false, {2, 3, 1, 0, 2}}, {"medium", true, {1, 0, 1, 0, 1}},
+        {"hard", true, {2, 0, 1, 0, 2}},
+    };
+    for (const auto& c : cases) {
+        MPlottingPointsGenerator set;
+        MPlottingPointsOptions* dialog = set.typedOptions();
+        dialog->updateData(false);
+        dialog->optionsChanged();
+        if (c.multipleChoice)
+            dialog->findChild<QAbstractButton*>(QStringLiteral("multipleChoice"))->click();
+        dialog->findChild<QPushButton*>(QString::fromLatin1(c.preset))->click();
+        const qint32 fields[5] = {dialog->rangeChoice, dialog->numPointsChoice, dialog->giveGraph,
+                                  dialog->firstQuadrantOnly, dialog->questionType};
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(c.fields.begin()[i], fields[i]) << c.preset << " " << i;
+        EXPECT_EQ(c.multipleChoice ? 1 : 0, dialog->multipleChoice);
+    }
+    // The radio index is the creation order: "5" (row 0, column 1 of the grid) is index 2.
+    MPlottingPointsGenerator set;
+    MPlottingPointsOptions* dialog = set.typedOptions();
+    dialog->findChild<QAbstractButton*>(QStringLiteral("IDC_FIVE"))->click();
+    EXPECT_EQ(2, dialog->numPointsChoice);
+}
+
+} // namespace
