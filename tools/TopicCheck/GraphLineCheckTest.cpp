@@ -12,6 +12,8 @@
 #include "MMathObject.h"
 #include "MOrderedPair.h"
 
+#include "TopicTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -156,6 +158,33 @@ TEST(GraphLineCheck, BothTopicsPassTheirChecks)
         const TopicCheckReport report = checkTopic(QString::fromLatin1(className), 4);
         EXPECT_EQ(report.questions, 24) << className;
         EXPECT_TRUE(report.faults.isEmpty()) << report.faults.join('\n').toStdString();
+    }
+}
+
+// Every stored pair of given and form, the ones the dialog never offers included, and every way
+// of giving a line to graph: the questions made pass the check.
+TEST(GraphLineCheck, EveryStoredOptionListMakesCheckedQuestions)
+{
+    const auto checkAll = [](const char* className, const QByteArray& topicBytes, int format) {
+        std::unique_ptr<MGenerator> set = makeTopicSet(className);
+        loadBytes(*set, savedTopicWith(className, topicBytes));
+        const QString where = QString::fromLatin1(className) + QLatin1Char(' ') +
+                              QString::fromLatin1(topicBytes.toHex());
+        for (const auto& question : makeTopicQuestions(*set, 3, quint32(qHash(topicBytes)))) {
+            ASSERT_NE(question, nullptr) << where.toStdString();
+            const QStringList faults =
+                checkMadeQuestion(QString::fromLatin1(className), *question, *set, format, where);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+        }
+    };
+    for (int format : {8, 9}) {
+        for (int given = 0; given < 10; ++given)
+            for (int form = 0; form < 3; ++form)
+                checkAll("MLinearEquationsGenerator", topicInts({1, format == 8, given, form}),
+                         format);
+        for (int given = 0; given < 4; ++given)
+            for (int graph = 0; graph < 2; ++graph)
+                checkAll("MGraphLineGenerator", topicInts({1, format == 8, graph, given}), format);
     }
 }
 
