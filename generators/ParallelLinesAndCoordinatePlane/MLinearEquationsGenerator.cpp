@@ -118,9 +118,9 @@ bool MLinearEquationsGenerator::buildQuestion(int givenType, int form, MMathList
     switch (givenType) {
     case GivenGraph: {
         line = randomLine(point, otherPoint, kSpecialLinePercent, true, 5);
-        MGeometryGraph* graph = line.makeGraph(-kGraphRange, kGraphRange, -kGraphRange,
-                                               kGraphRange, kGraphSize, kGraphSize, true, true,
-                                               true, true, kPureBlue);
+        MGeometryGraph* graph =
+            line.makeGraph(-kGraphRange, kGraphRange, -kGraphRange, kGraphRange, kGraphSize,
+                           kGraphSize, true, true, true, true, kPureBlue);
         statement.append(MMathObject(static_cast<MShape*>(graph)));
         promptTail = " equation of: ";
         break;

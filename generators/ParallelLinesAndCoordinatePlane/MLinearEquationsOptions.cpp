@@ -50,10 +50,9 @@ MLinearEquationsOptions::MLinearEquationsOptions(QWidget* parent) : MTopicOption
     form->setObjectName(QStringLiteral("groupBox_Write_the_equation_in_"));
     form->setTitle(tr("Write the equation in"));
     form->layout()->setObjectName(QStringLiteral("verticalLayout"));
-    m_answerForm = m_form->addRadioGroup(form, "buttonGroup22",
-                                   {"IDC_STANDARDFORM", "IDC_SLOPEINTERCEPT", "IDC_POINTSLOPEFORM"},
-                                   {tr("Standard form"), tr("Slope-intercept form"),
-                                    tr("Point-slope form")});
+    m_answerForm = m_form->addRadioGroup(
+        form, "buttonGroup22", {"IDC_STANDARDFORM", "IDC_SLOPEINTERCEPT", "IDC_POINTSLOPEFORM"},
+        {tr("Standard form"), tr("Slope-intercept form"), tr("Point-slope form")});
     setWindowTitle(tr("Writing Linear Equations"));
     setupCommonControls();
 }
@@ -96,8 +95,10 @@ void MLinearEquationsOptions::updateDependentControls()
     enable("IDC_SLOPEINTERCEPT", givenType != kGivenSlopeInterceptEquation);
     enable("IDC_STANDARDFORM", givenType != kGivenStandardEquation);
     static const char* const givenNames[kGivenTypes] = {
-        "IDC_GRAPH", "IDC_SLOPEANDINTERCEPT", "IDC_STANDARD",     "IDC_SIFORM",        "IDC_POINTSLOPE",
-        "IDC_ANY",   "IDC_POINTANDSLOPE",     "IDC_TWOPOINTS",    "IDC_POINTPARALLEL", "IDC_POINTPERP"};
+        "IDC_GRAPH",         "IDC_SLOPEANDINTERCEPT", "IDC_STANDARD",
+        "IDC_SIFORM",        "IDC_POINTSLOPE",        "IDC_ANY",
+        "IDC_POINTANDSLOPE", "IDC_TWOPOINTS",         "IDC_POINTPARALLEL",
+        "IDC_POINTPERP"};
     for (int type = 0; type < kGivenTypes; ++type) {
         bool on = true;
         if (answerForm == kStandardForm)

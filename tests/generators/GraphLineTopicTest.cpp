@@ -175,7 +175,8 @@ TEST(GraphLineTopic, MultipleChoiceShowsFiveBlueLinesOnSmallPlanes)
     std::unique_ptr<MGenerator> set = makeTopicSet(kGraph, TopicStart::Hard, 8);
     for (const auto& question : makeTopicQuestions(*set, 6, 21)) {
         ASSERT_NE(question, nullptr);
-        EXPECT_TRUE(topicQuestionShapeFaults(*question, MGraphLineGenerator::kTopicCode, 8).isEmpty());
+        EXPECT_TRUE(
+            topicQuestionShapeFaults(*question, MGraphLineGenerator::kTopicCode, 8).isEmpty());
         for (int i = 0; i < MExpQuestion::kChoiceCount; ++i) {
             MMathList choice;
             question->getChoice(i, choice);
@@ -186,6 +187,18 @@ TEST(GraphLineTopic, MultipleChoiceShowsFiveBlueLinesOnSmallPlanes)
             EXPECT_EQ(std::vector<int>{0xFF0000}, curveColours(*plane));
         }
     }
+}
+
+// The small planes of the choices and the plane a line is given on: no two of their labels
+// overlap.
+TEST(GraphLineTopics, PlaneLabelsStandApart)
+{
+    std::unique_ptr<MGeometryGraph> choice(
+        MGraphLineGenerator::makeChoiceGraph(MLinearEquation(1, -1, 0)));
+    EXPECT_FALSE(choice->labelsOverlap(0, false));
+    std::unique_ptr<MGeometryGraph> given(
+        MLinearEquation(1, -1, 0).makeGraph(-5, 5, -5, 5, 2160, 2160, true, true, true, true, 0));
+    EXPECT_FALSE(given->labelsOverlap(0, false));
 }
 
 TEST(LinearEquationsTopic, DefaultTextsNameTheGivenAndTheForm)
@@ -200,7 +213,8 @@ TEST(LinearEquationsTopic, DefaultTextsNameTheGivenAndTheForm)
     EXPECT_EQ(CString("Write the slope-intercept form of the equation of each line."),
               set->topicDirections());
     // Title-cased by the framework when a set is generated.
-    EXPECT_EQ(0, set->description().compareCaseInsensitive("Writing Slope-Intercept Form Given a Graph"));
+    EXPECT_EQ(
+        0, set->description().compareCaseInsensitive("Writing Slope-Intercept Form Given a Graph"));
     const MMathList statement = question->statement();
     ASSERT_EQ(1, statement.count());
     const auto* plane = dynamic_cast<const MGeometryGraph*>(statement.itemAt(0)->shape());
@@ -269,7 +283,8 @@ TEST(LinearEquationsTopic, TheDialogKeepsThePairAnswerable)
 
     button(*set, "IDC_POINTANDSLOPE")->click();
     button(*set, "IDC_POINTSLOPEFORM")->click();
-    for (const char* name : {"IDC_GRAPH", "IDC_STANDARD", "IDC_SIFORM", "IDC_POINTSLOPE", "IDC_ANY"})
+    for (const char* name :
+         {"IDC_GRAPH", "IDC_STANDARD", "IDC_SIFORM", "IDC_POINTSLOPE", "IDC_ANY"})
         EXPECT_FALSE(button(*set, name)->isEnabled()) << name;
     for (const char* name : {"IDC_SLOPEANDINTERCEPT", "IDC_POINTANDSLOPE", "IDC_TWOPOINTS",
                              "IDC_POINTPARALLEL", "IDC_POINTPERP"})
@@ -307,7 +322,8 @@ TEST(GraphLineTopics, EveryOptionCombinationMakesValidQuestions)
     for (int format : {8, 9}) {
         for (int given = -1; given <= 4; ++given) {
             for (int graph = 0; graph < 2; ++graph) {
-                std::unique_ptr<MGenerator> set = makeTopicSet(kGraph, TopicStart::Defaults, format);
+                std::unique_ptr<MGenerator> set =
+                    makeTopicSet(kGraph, TopicStart::Defaults, format);
                 loadBytes(*set, savedTopicWith(kGraph, topicInts({1, format == 8, graph, given})));
                 for (const auto& question : makeTopicQuestions(*set, 2, quint32(given + 9))) {
                     ASSERT_NE(question, nullptr);
@@ -319,12 +335,14 @@ TEST(GraphLineTopics, EveryOptionCombinationMakesValidQuestions)
         }
         for (int given = -1; given <= 10; ++given) {
             for (int form = -1; form <= 3; ++form) {
-                std::unique_ptr<MGenerator> set = makeTopicSet(kWrite, TopicStart::Defaults, format);
+                std::unique_ptr<MGenerator> set =
+                    makeTopicSet(kWrite, TopicStart::Defaults, format);
                 loadBytes(*set, savedTopicWith(kWrite, topicInts({1, format == 8, given, form})));
-                for (const auto& question : makeTopicQuestions(*set, 2, quint32(given + form + 20))) {
+                for (const auto& question :
+                     makeTopicQuestions(*set, 2, quint32(given + form + 20))) {
                     ASSERT_NE(question, nullptr);
-                    EXPECT_TRUE(topicQuestionShapeFaults(*question,
-                                                         MLinearEquationsGenerator::kTopicCode, format)
+                    EXPECT_TRUE(topicQuestionShapeFaults(
+                                    *question, MLinearEquationsGenerator::kTopicCode, format)
                                     .isEmpty());
                 }
             }

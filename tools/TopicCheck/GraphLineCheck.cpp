@@ -36,8 +36,8 @@ bool numberOf(const MMathObject* item, double& out)
 bool pointOf(const MMathObject* item, GraphLinePoint& out)
 {
     const MOrderedPair* pair = item ? item->orderedPair() : nullptr;
-    return pair && pair->x().evaluate(out.x) && pair->y().evaluate(out.y) &&
-           std::isfinite(out.x) && std::isfinite(out.y);
+    return pair && pair->x().evaluate(out.x) && pair->y().evaluate(out.y) && std::isfinite(out.x) &&
+           std::isfinite(out.y);
 }
 
 QString textOf(const MMathObject* item)
@@ -183,9 +183,8 @@ bool GraphLineCheck::read(const MExpQuestion& question, QString& fault)
                    item(3) && item(3)->equation() &&
                    lineOfEquation(*item(3)->equation(), a, b, c)) {
             // Along the given line (-b, a), or across it (a, b).
-            q = middle.startsWith(QLatin1String(",  parallel"))
-                    ? GraphLinePoint{p.x - b, p.y + a}
-                    : GraphLinePoint{p.x + a, p.y + b};
+            q = middle.startsWith(QLatin1String(",  parallel")) ? GraphLinePoint{p.x - b, p.y + a}
+                                                                : GraphLinePoint{p.x + a, p.y + b};
             read = true;
             // The line through the point is never the given one itself.
             if (middle.startsWith(QLatin1String(",  parallel")) &&

@@ -51,9 +51,9 @@ TEST(GraphLineCheck, EquationsReadAsLinesInXAndY)
         bool linear;
         double a, b, c; // before scaling to a² + b² = 1
     } cases[] = {
-        {"2x - 3y = 6", true, 2, -3, 6},    {"y = 2/3*x - 2", true, -2.0 / 3, 1, -2},
-        {"0 = x - 4", true, -1, 0, -4},     {"y - 1 = 3(x + 2)", true, -3, 1, 7},
-        {"y = x^2", false, 0, 0, 0},        {"3 = 3", false, 0, 0, 0},
+        {"2x - 3y = 6", true, 2, -3, 6}, {"y = 2/3*x - 2", true, -2.0 / 3, 1, -2},
+        {"0 = x - 4", true, -1, 0, -4},  {"y - 1 = 3(x + 2)", true, -3, 1, 7},
+        {"y = x^2", false, 0, 0, 0},     {"3 = 3", false, 0, 0, 0},
         {"x*y = 1", false, 0, 0, 0},
     };
     for (const auto& c : cases) {
@@ -75,7 +75,6 @@ TEST(GraphLineCheck, EveryKindOfStatementGivesItsLine)
     // Each statement describes y = 2x - 1 (2x - y = 1); the right choice is it, the wrong one
     // y = 2x + 1.
     MEquation parallel("y = 2x + 4");
-    MEquation perpendicular("y = -1/2*x");
     const MMathList statements[] = {
         listOf({MMathObject(MEquation("2x - y = 1"))}),
         listOf({MMathObject("Slope = "), MMathObject(MExpression(2)),
@@ -88,9 +87,8 @@ TEST(GraphLineCheck, EveryKindOfStatementGivesItsLine)
                 MMathObject(parallel)}),
         listOf({MMathObject("through: "), MMathObject(pair(1, 1)), MMathObject(",  perp. to "),
                 MMathObject(MEquation("y = -1/2*x + 3"))}),
-        listOf({MMathObject(static_cast<MShape*>(
-            MLinearEquation(2, -1, 1).makeGraph(-5, 5, -5, 5, 2160, 2160, true, true, true, true,
-                                                0xFF0000)))}),
+        listOf({MMathObject(static_cast<MShape*>(MLinearEquation(2, -1, 1).makeGraph(
+            -5, 5, -5, 5, 2160, 2160, true, true, true, true, 0xFF0000)))}),
     };
     for (const MMathList& statement : statements) {
         MExpQuestion question;
@@ -105,16 +103,15 @@ TEST(GraphLineCheck, EveryKindOfStatementGivesItsLine)
         EXPECT_FALSE(check.isRight(equationChoice("y = -2x - 1")));
         EXPECT_FALSE(check.isRight(planeChoice(MLinearEquation(1, -2, 1))));
     }
-    (void)perpendicular;
 }
 
 TEST(GraphLineCheck, InterceptsAndUndefinedSlopes)
 {
     MExpQuestion intercepts;
-    intercepts.setStatement(listOf({MMathObject(MExpression("x")), MMathObject("-intercept = "),
-                                    MMathObject(MExpression(3)), MMathObject(", "),
-                                    MMathObject(MExpression("y")), MMathObject("-intercept = "),
-                                    MMathObject(MExpression(-2))}));
+    intercepts.setStatement(
+        listOf({MMathObject(MExpression("x")), MMathObject("-intercept = "),
+                MMathObject(MExpression(3)), MMathObject(", "), MMathObject(MExpression("y")),
+                MMathObject("-intercept = "), MMathObject(MExpression(-2))}));
     GraphLineCheck check;
     QString fault;
     ASSERT_TRUE(check.read(intercepts, fault)) << fault.toStdString();
@@ -148,8 +145,10 @@ TEST(GraphLineCheck, BitesOnAWrongAnswerPlaneAndAPointOffTheLine)
     MExpQuestion slopeGiven;
     slopeGiven.setStatement(listOf({MMathObject(MEquation("y = 2x - 1"))}));
     ASSERT_TRUE(check.read(slopeGiven, fault));
-    EXPECT_TRUE(check.isRight(MMathList(MMathObject(MLinearEquation(2, -1, 1).pointSlopeEquation(pair(2, 3))))));
-    EXPECT_FALSE(check.isRight(MMathList(MMathObject(MLinearEquation(2, -1, 1).pointSlopeEquation(pair(3, 2))))));
+    EXPECT_TRUE(check.isRight(
+        MMathList(MMathObject(MLinearEquation(2, -1, 1).pointSlopeEquation(pair(2, 3))))));
+    EXPECT_FALSE(check.isRight(
+        MMathList(MMathObject(MLinearEquation(2, -1, 1).pointSlopeEquation(pair(3, 2))))));
 }
 
 TEST(GraphLineCheck, BothTopicsPassTheirChecks)
