@@ -144,6 +144,13 @@ bool GraphLineCheck::read(const MExpQuestion& question, QString& fault)
     const QString first = textOf(item(0));
     const QString middle = textOf(item(2));
     bool read = false;
+    const QString prompt = QString::fromUtf8(question.prompt().text());
+    m_form = -1;
+    const char* const forms[3] = {"standard form", "slope-intercept form", "point-slope form"};
+    for (int form = 0; form < 3; ++form) {
+        if (prompt.contains(QLatin1String(forms[form])))
+            m_form = form;
+    }
     if (n == 7 && textOf(item(1)) == QLatin1String("-intercept = ")) {
         // x-intercept = p, y-intercept = q
         double px = 0, qy = 0;
@@ -210,6 +217,57 @@ bool GraphLineCheck::read(const MExpQuestion& question, QString& fault)
         }
     }
     return true;
+}
+
+QString GraphLineCheck::answerFormFault(const MMathList& answer) const
+{
+    if (m_form < 0)
+        return QString();
+    const MEquation* equation =
+        answer.count() == 1 && answer.itemAt(0) ? answer.itemAt(0)->equation() : nullptr;
+    if (!equation)
+        return QStringLiteral("the answer is not an equation");
+    // Each side as p x + q y + r, read at whole points (the sides are linear: the answer passed
+    // through the line).
+    struct Linear
+    {
+        double x = 0, y = 0, constant = 0;
+    };
+    const auto linear = [](const MExpression& side, Linear& out) {
+        double f00 = 0, f10 = 0, f01 = 0;
+        if (!valueAt(side, 0, 0, f00) || !valueAt(side, 1, 0, f10) || !valueAt(side, 0, 1, f01))
+            return false;
+        out = {f10 - f00, f01 - f00, f00};
+        return true;
+    };
+    Linear left, right;
+    if (!linear(equation->leftSide(), left) || !linear(equation->rightSide(), right))
+        return QStringLiteral("a side is not linear");
+    const auto zero = [](double v) { return std::fabs(v) <= kExactTolerance; };
+    const auto one = [](double v) { return std::fabs(v - 1) <= kExactTolerance; };
+    const bool constantRight = zero(right.x) && zero(right.y);
+    switch (m_form) {
+    case 0:
+        if (!constantRight || !zero(left.constant))
+            return QStringLiteral("not in standard form");
+        break;
+    case 1: {
+        const bool lone = (one(left.y) && zero(left.x) && zero(right.y)) ||
+                          (one(left.x) && zero(left.y) && constantRight);
+        if (!lone || !zero(left.constant))
+            return QStringLiteral("not in slope-intercept form");
+        break;
+    }
+    default: {
+        const bool vertical =
+            zero(left.x) && zero(left.y) && zero(left.constant) && one(right.x) && zero(right.y);
+        const bool sloped = one(left.y) && zero(left.x) && zero(right.y);
+        if (!vertical && !sloped)
+            return QStringLiteral("not in point-slope form");
+        break;
+    }
+    }
+    return QString();
 }
 
 bool GraphLineCheck::passesThrough(double a, double b, double c) const

@@ -27,6 +27,10 @@ public:
     // False with the fault when the statement cannot be read or its answer plane is wrong.
     bool read(const MExpQuestion& question, QString& fault);
     bool isRight(const MMathList& choice) const;
+    // The answer of the writing topic in the form its prompt asks for: standard form A x + B y =
+    // C, slope-intercept form y = m x + b (x = c for a vertical line), point-slope form
+    // y - y1 = m (x - x1) (0 = x - x1 for a vertical line). Empty when right or no form is asked.
+    QString answerFormFault(const MMathList& answer) const;
 
     // a x + b y = c of an equation whose sides are linear in x and y, scaled so that
     // a² + b² = 1; false for anything else.
@@ -42,4 +46,6 @@ private:
     bool drawnPassesThrough(const MShape& shape) const;
 
     GraphLinePoint m_points[2];
+    // 0 standard, 1 slope-intercept, 2 point-slope; -1 when the prompt asks no form.
+    int m_form = -1;
 };

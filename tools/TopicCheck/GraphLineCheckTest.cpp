@@ -160,6 +160,41 @@ TEST(GraphLineCheck, BothTopicsPassTheirChecks)
     }
 }
 
+TEST(GraphLineCheck, TheAnswerIsInTheAskedForm)
+{
+    const struct
+    {
+        const char* form;
+        const char* answer;
+        bool inForm;
+    } cases[] = {
+        {"standard form", "2x - y = 1", true},
+        {"standard form", "y = 2x - 1", false},
+        {"standard form", "2x - y - 1 = 0", false},
+        {"slope-intercept form", "y = 2x - 1", true},
+        {"slope-intercept form", "2x - y = 1", false},
+        {"slope-intercept form", "y - 1 = 2(x - 1)", false},
+        {"point-slope form", "y - 1 = 2(x - 1)", true},
+        {"point-slope form", "2x - y = 1", false},
+        {"point-slope form", "0 = x - 4", true},
+        {"slope-intercept form", "x = 4", true},
+    };
+    for (const auto& c : cases) {
+        MExpQuestion question;
+        question.setStatement(listOf({MMathObject("through: "), MMathObject(pair(1, 1)),
+                                      MMathObject(" and "), MMathObject(pair(3, 5))}));
+        question.setPrompt((QStringLiteral("Write the ") + QLatin1String(c.form) +
+                            QStringLiteral(" of the equation of the line through: "))
+                               .toUtf8()
+                               .constData());
+        GraphLineCheck check;
+        QString fault;
+        ASSERT_TRUE(check.read(question, fault)) << fault.toStdString();
+        EXPECT_EQ(c.inForm, check.answerFormFault(equationChoice(c.answer)).isEmpty())
+            << c.form << ": " << c.answer;
+    }
+}
+
 // Every stored pair of given and form, the ones the dialog never offers included, and every way
 // of giving a line to graph: the questions made pass the check.
 TEST(GraphLineCheck, EveryStoredOptionListMakesCheckedQuestions)

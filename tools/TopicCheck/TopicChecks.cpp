@@ -1447,6 +1447,10 @@ public:
         return m_check.read(question, fault);
     }
     bool isRight(const MMathList& choice) const override { return m_check.isRight(choice); }
+    QString answerFormFault(const MMathList& answer) const override
+    {
+        return m_check.answerFormFault(answer);
+    }
 
 private:
     GraphLineCheck m_check;
