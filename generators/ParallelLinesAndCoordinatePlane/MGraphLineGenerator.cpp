@@ -89,9 +89,11 @@ MGeometryGraph* MGraphLineGenerator::makePlane(double size)
                               true, true, true, true, CString(), 1, 1, false);
 }
 
-MGeometryGraph* MGraphLineGenerator::makeChoiceGraph(const MLinearEquation& line)
+MGeometryGraph* MGraphLineGenerator::makeChoiceGraph(const MLinearEquation& line,
+                                                     const MGeometryGraph* blank)
 {
-    std::unique_ptr<MGeometryGraph> plane(makePlane(kChoicePlaneSize));
+    std::unique_ptr<MGeometryGraph> plane(blank ? new MGeometryGraph(*blank)
+                                                : makePlane(kChoicePlaneSize));
     if (!plane->graphLinearEquation(line, kPureBlue, kPlotStep, nullptr))
         return nullptr;
     return plane.release();
@@ -106,7 +108,8 @@ MQuestion* MGraphLineGenerator::makeQuestion()
     MMathList statement;
     qint32 ids[6] = {};
     const MLinearEquation line = makeLineStatement(qBound(0, int(o.givenType), 3), statement, ids);
-    std::unique_ptr<MGeometryGraph> answerGraph(makeChoiceGraph(line));
+    const std::unique_ptr<MGeometryGraph> blank(makePlane(kChoicePlaneSize));
+    std::unique_ptr<MGeometryGraph> answerGraph(makeChoiceGraph(line, blank.get()));
     if (!answerGraph)
         return nullptr;
     std::unique_ptr<MExpQuestion> question =
@@ -130,7 +133,7 @@ MQuestion* MGraphLineGenerator::makeQuestion()
     // Wrong lines from the answer's coefficients, now and then a fresh line; a line already
     // shown is drawn again before any plane is built for it.
     std::vector<MLinearEquation> shown{line};
-    const auto wrongChoice = [&line, &shown](MMathList& candidate) {
+    const auto wrongChoice = [&line, &shown, &blank](MMathList& candidate) {
         int a = line.a(), b = line.b(), c = line.c();
         if (percentChance(25))
             std::swap(a, b);
@@ -144,7 +147,7 @@ MQuestion* MGraphLineGenerator::makeQuestion()
             wrong = randomLineEquation(kSpecialLinePercent, true, kLineRange);
         if (std::find(shown.begin(), shown.end(), wrong) != shown.end())
             return false;
-        MGeometryGraph* graph = makeChoiceGraph(wrong);
+        MGeometryGraph* graph = makeChoiceGraph(wrong, blank.get());
         if (!graph)
             return false;
         candidate = MMathList(MMathObject(static_cast<MShape*>(graph)));

@@ -33,5 +33,7 @@ public:
     // units and scale numbers; the caller owns it.
     static MGeometryGraph* makePlane(double size);
     // The small plane of a choice with the line drawn in pure blue; null when the line misses it.
-    static MGeometryGraph* makeChoiceGraph(const MLinearEquation& line);
+    // A blank small plane given is copied instead of building the axes, grid and scale again.
+    static MGeometryGraph* makeChoiceGraph(const MLinearEquation& line,
+                                           const MGeometryGraph* blank = nullptr);
 };
