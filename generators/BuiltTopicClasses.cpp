@@ -13,6 +13,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MNamingAnglesGenerator",       "MAngleAdditionGenerator",   "MAngleRelationshipsGenerator",
         "MSlopeGenerator",
         "MPlottingPointsGenerator",
+        "MGraphLineGenerator", "MLinearEquationsGenerator",
     };
     return classes;
 }

@@ -13,6 +13,7 @@
 #include "MQueryOptions.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
+#include "MSimplePolyLine.h"
 #include "RandomNumbers.h"
 
 #include <QByteArray>
@@ -137,8 +138,9 @@ inline QString topicChoiceText(const MExpQuestion& question, int index)
     return text;
 }
 
-// A figure reads as its line segments' end points, rounded to whole units, and its labels' texts
-// and centres, children included, so that choices that are drawings compare by what they show.
+// A figure reads as its line segments' and plotted curves' end points, rounded to whole units, and
+// its labels' texts and centres, children included, so that choices that are drawings compare by
+// what they show.
 inline QString topicFigureText(const MShape& shape)
 {
     QString text;
@@ -150,7 +152,15 @@ inline QString topicFigureText(const MShape& shape)
                         .arg(qRound(segment->startPoint().y))
                         .arg(qRound(segment->endPoint().x))
                         .arg(qRound(segment->endPoint().y));
-        else if (auto* label = dynamic_cast<const MLabel*>(element)) {
+        else if (auto* curve = dynamic_cast<const MSimplePolyLine*>(element)) {
+            MPoint a, b;
+            if (curve->pointAt(0, a) && curve->pointAt(curve->pointCount() - 1, b))
+                text += QStringLiteral(" curve(%1,%2)-(%3,%4)")
+                            .arg(qRound(a.x))
+                            .arg(qRound(a.y))
+                            .arg(qRound(b.x))
+                            .arg(qRound(b.y));
+        } else if (auto* label = dynamic_cast<const MLabel*>(element)) {
             int minX = 0, maxX = 0, minY = 0, maxY = 0;
             label->bounds(0, 0, minX, maxX, minY, maxY, false);
             text += QStringLiteral(" \"%1\"@(%2,%3)")

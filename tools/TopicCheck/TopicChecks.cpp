@@ -5,6 +5,7 @@
 #include "BuiltTopicClasses.h"
 #include "CPtrList.h"
 #include "CRuntimeClass.h"
+#include "GraphLineCheck.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
@@ -14,6 +15,7 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MPointElement.h"
+#include "MPolyLine.h"
 #include "MPreferences.h"
 #include "MPresetGenerator.h"
 #include "MQueryOptions.h"
@@ -251,6 +253,17 @@ void collectSegments(const MShape& shape, std::vector<const MSimpleLineSegment*>
             out.push_back(segment);
         else if (auto* inner = dynamic_cast<const MShape*>(element))
             collectSegments(*inner, out);
+    }
+}
+
+void collectPolyLines(const MShape& shape, std::vector<const MPolyLine*>& out)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        const MGeometryElement* element = shape.elementAt(i);
+        if (auto* line = dynamic_cast<const MPolyLine*>(element))
+            out.push_back(line);
+        else if (auto* inner = dynamic_cast<const MShape*>(element))
+            collectPolyLines(*inner, out);
     }
 }
 
@@ -1435,6 +1448,16 @@ public:
     {
         return m_check.read(question.statement(), QString::fromUtf8(set.topicDirections().text()),
                             fault);
+};
+
+// ---- Graphing and writing lines: the line read again from the statement (GraphLineCheck) ----
+
+class GraphLineStatementCheck : public StatementCheck
+{
+public:
+    bool read(const MExpQuestion& question, const MGenerator&, QString& fault) override
+    {
+        return m_check.read(question, fault);
     }
     bool isRight(const MMathList& choice) const override { return m_check.isRight(choice); }
     QString answerFormFault(const MMathList& answer) const override
@@ -1459,6 +1482,7 @@ public:
 
 private:
     PlottingPointsCheck m_check;
+    GraphLineCheck m_check;
 };
 
 // The check of each topic, with the topic code its questions carry.
@@ -1488,6 +1512,9 @@ const std::vector<TopicEntry>& topics()
         {"MSlopeGenerator", 442, [] { return std::make_unique<SlopeStatementCheck>(); }},
         {"MPlottingPointsGenerator", 430,
          [] { return std::make_unique<PlottingPointsStatementCheck>(); }},
+        {"MGraphLineGenerator", 139, [] { return std::make_unique<GraphLineStatementCheck>(); }},
+        {"MLinearEquationsGenerator", 444,
+         [] { return std::make_unique<GraphLineStatementCheck>(); }},
     };
     return list;
 }
@@ -1506,6 +1533,18 @@ QString figureText(const MShape& shape)
                     .arg(std::round(a.y))
                     .arg(std::round(b.x))
                     .arg(std::round(b.y));
+    }
+    // Plotted curves (a graphed line) by their end points.
+    std::vector<const MPolyLine*> curves;
+    collectPolyLines(shape, curves);
+    for (const MPolyLine* curve : curves) {
+        MPoint a, b;
+        if (curve->firstPoint(a) && curve->lastPoint(b))
+            text += QStringLiteral(" curve(%1,%2)-(%3,%4)")
+                        .arg(std::round(a.x))
+                        .arg(std::round(a.y))
+                        .arg(std::round(b.x))
+                        .arg(std::round(b.y));
     }
     std::vector<PlacedLabel> labels;
     collectLabels(shape, labels);
