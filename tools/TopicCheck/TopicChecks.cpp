@@ -22,6 +22,7 @@
 #include "MSolutionSet.h"
 #include "MVerticalList.h"
 #include "MVector.h"
+#include "MidpointDistanceCheck.h"
 #include "NumericHelpers.h"
 #include "RandomNumbers.h"
 #include "SegmentAdditionCheck.h"
@@ -1424,6 +1425,26 @@ private:
     SegmentAdditionCheck m_check;
 };
 
+// ---- Midpoint and distance: the two points shown (MidpointDistanceCheck) ----
+
+class CoordinatePairCheck : public StatementCheck
+{
+public:
+    explicit CoordinatePairCheck(MidpointDistanceCheck::Topic topic) : m_check(topic) {}
+    bool read(const MExpQuestion& question, const MGenerator& set, QString& fault) override
+    {
+        return m_check.read(question, set, fault);
+    }
+    bool isRight(const MMathList& choice) const override { return m_check.isRight(choice); }
+    QString answerFormFault(const MMathList& answer) const override
+    {
+        return m_check.answerFormFault(answer);
+    }
+
+private:
+    MidpointDistanceCheck m_check;
+};
+
 // The check of each topic, with the topic code its questions carry.
 struct TopicEntry
 {
@@ -1448,6 +1469,10 @@ const std::vector<TopicEntry>& topics()
         {"MAngleRelationshipsGenerator", 446,
          [] { return std::make_unique<AngleRelationshipsStatementCheck>(); }},
         {"MAngleMeasureGenerator", 445, [] { return std::make_unique<AngleMeasureCheck>(); }},
+        {"MMidpointGenerator", 429,
+         [] { return std::make_unique<CoordinatePairCheck>(MidpointDistanceCheck::Midpoint); }},
+        {"MDistanceGenerator", 436,
+         [] { return std::make_unique<CoordinatePairCheck>(MidpointDistanceCheck::Distance); }},
     };
     return list;
 }
