@@ -130,8 +130,12 @@ MExpression MDistanceGenerator::finishedDistance(const MExpression& distance, bo
 bool MDistanceGenerator::unfit(const MExpression& finished) const
 {
     double value = 0;
-    return !finished.isValid() || !finished.evaluate(value) || value == 0 ||
-           finished.exceedsMagnitude(10.0 * coordinateLimit());
+    if (!finished.isValid() || !finished.evaluate(value) || value == 0 ||
+        finished.exceedsMagnitude(10.0 * coordinateLimit()))
+        return true;
+    // Sums of squared fractions can pass 32 bits, which the number arithmetic keeps only as a
+    // decimal: not an exact answer.
+    return !roundedAnswer() && finished.maxDecimalPlaces() > 0;
 }
 
 bool MDistanceGenerator::makeRadicalPoints(MOrderedPair& p, MOrderedPair& q, qint32 ids[6],

@@ -51,7 +51,8 @@ private:
                            MAttemptBudget& budget) const;
     // The answer asked to the nearest tenth ("Round to nearest tenth", or decimal coordinates).
     bool roundedAnswer() const;
-    // Too large for the set: a number in it above 10 times the largest coordinate, or 0.
+    // Not to be shown: 0, a number in it above 10 times the largest coordinate, or a decimal in
+    // an exact answer.
     bool unfit(const MExpression& finished) const;
     void setTexts();
 };

@@ -447,7 +447,9 @@ bool MidpointDistanceCheck::isRight(const MMathList& choice) const
     }
     Fraction x;
     Fraction y;
-    return exactValue(pair->x(), x) && exactValue(pair->y(), y) && x.p == m_x.p &&
+    // An exact answer shows no decimal, even one of the right value.
+    return decimalPlacesIn(pair->x()) == 0 && decimalPlacesIn(pair->y()) == 0 &&
+           exactValue(pair->x(), x) && exactValue(pair->y(), y) && x.p == m_x.p &&
            x.q == m_x.q && y.p == m_y.p && y.q == m_y.q;
 }
 
