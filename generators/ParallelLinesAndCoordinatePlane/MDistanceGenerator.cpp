@@ -228,6 +228,21 @@ bool MDistanceGenerator::makePoints(MOrderedPair& p, MOrderedPair& q, qint32 ids
     return false;
 }
 
+MExpression MDistanceGenerator::typicalErrorRadicand(const MOrderedPair& p, const MOrderedPair& q,
+                                                     int which)
+{
+    switch (which) {
+    case 0:
+        return absoluteValueOf(q.x() - p.x()) + absoluteValueOf(q.y() - p.y());
+    case 1:
+        return absoluteValueOf(p.x() - p.y()) + absoluteValueOf(q.x() - q.y());
+    case 2:
+        return squared(q.x() + p.x()) + squared(q.y() + p.y());
+    default:
+        return absoluteValueOf(squared(q.x() + p.x()) - squared(q.y() + p.y()));
+    }
+}
+
 void MDistanceGenerator::setTexts()
 {
     const MDistanceValues& o = *options;
@@ -278,21 +293,20 @@ MQuestion* MDistanceGenerator::makeQuestion()
     setStatementAndAnswer(*question, statement, MMathList(MMathObject(answer)));
 
     int next = 1;
-    const auto offer = [&](const MExpression& radicand) {
-        const MExpression finished = finishedDistance(squareRootOf(radicand), rounded);
+    const auto offer = [&](int which) {
+        const MExpression finished =
+            finishedDistance(squareRootOf(typicalErrorRadicand(p, q, which)), rounded);
         if (!unfit(finished))
             offerChoice(*question, next, MMathList(MMathObject(finished)));
     };
-    // Forgetting the squares, subtracting each point's own coordinates, adding instead of
-    // subtracting.
     if (o.numberFormat != 3 || rounded) {
-        offer(absoluteValueOf(q.x() - p.x()) + absoluteValueOf(q.y() - p.y()));
-        offer(absoluteValueOf(p.x() - p.y()) + absoluteValueOf(q.x() - q.y()));
+        offer(0);
+        offer(1);
     }
     if (percentChance(50))
-        offer(squared(q.x() + p.x()) + squared(q.y() + p.y()));
+        offer(2);
     if (percentChance(50))
-        offer(absoluteValueOf(squared(q.x() + p.x()) - squared(q.y() + p.y())));
+        offer(3);
     // The distances of other pairs drawn as the question's own.
     const auto otherDistance = [&](MMathList& candidate) {
         MOrderedPair otherP;

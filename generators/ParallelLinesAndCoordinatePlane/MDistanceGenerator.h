@@ -35,6 +35,12 @@ public:
     // the nearest tenth with rounded.
     static MExpression finishedDistance(const MExpression& distance, bool rounded);
 
+    // The radicand of a typical error, in the order offered: 0 the squares forgotten, 1 each
+    // point's own coordinates subtracted, 2 adding instead of subtracting, 3 the difference of
+    // the squared sums.
+    static MExpression typicalErrorRadicand(const MOrderedPair& p, const MOrderedPair& q,
+                                            int which);
+
 protected:
     // Version 1 stored the fractions and decimals swapped.
     void migrateLoadedValues(qint32 version) override;

@@ -62,13 +62,37 @@ bool MMidpointGenerator::decimalAnswer() const
     return o.giveAnswerAs == 1 || (o.complexity != 1 && o.numberFormat == 2);
 }
 
-MOrderedPair MMidpointGenerator::finishedPair(const MExpression& x, const MExpression& y,
-                                              bool decimalAnswer)
+bool MMidpointGenerator::finishPair(const MExpression& x, const MExpression& y,
+                                    bool decimalAnswer, MOrderedPair& out)
 {
     MExpression fx(x);
     MExpression fy(y);
     prepareCoordinatePair(fx, fy, decimalAnswer, decimalAnswer, true);
-    return MOrderedPair(fx, fy);
+    out = MOrderedPair(fx, fy);
+    return fx.isValid() && fy.isValid() && (decimalAnswer || !holdsDecimal(out));
+}
+
+bool MMidpointGenerator::answerFor(const MOrderedPair& a, const MOrderedPair& b,
+                                   bool endpointGiven, bool decimalAnswer, MOrderedPair& out)
+{
+    if (endpointGiven)
+        return finishPair(b.x() + b.x() - a.x(), b.y() + b.y() - a.y(), decimalAnswer, out);
+    return finishPair(half(a.x() + b.x()), half(a.y() + b.y()), decimalAnswer, out);
+}
+
+std::vector<MOrderedPair> MMidpointGenerator::typicalErrors(const MOrderedPair& a,
+                                                            const MOrderedPair& b,
+                                                            bool decimalAnswer)
+{
+    std::vector<MOrderedPair> errors;
+    MOrderedPair pair;
+    if (finishPair(b.x() + b.x() - a.x(), b.y() + b.y() - a.y(), decimalAnswer, pair))
+        errors.push_back(pair);
+    if (finishPair(half(a.x() - b.x()), half(a.y() - b.y()), decimalAnswer, pair))
+        errors.push_back(pair);
+    if (finishPair(half(a.x() + a.y()), half(b.x() + b.y()), decimalAnswer, pair))
+        errors.push_back(pair);
+    return errors;
 }
 
 bool MMidpointGenerator::makePointsAndAnswer(MMathList& statement, MOrderedPair& answer,
@@ -120,15 +144,12 @@ bool MMidpointGenerator::makePointsAndAnswer(MMathList& statement, MOrderedPair&
                 statement.append(MMathObject(b));
             }
         }
-        if (o.complexity == 0 || o.complexity == 1)
-            answer = finishedPair(half(a.x() + b.x()), half(a.y() + b.y()), decimal);
-        else
-            answer = finishedPair(b.x() + b.x() - a.x(), b.y() + b.y() - a.y(), decimal);
         ids[4] = o.complexity;
         // Coordinates up to 1000 with denominators up to 1000 can give a fraction beyond 32 bits,
         // which the number arithmetic keeps only as a decimal: draw again.
-        if (decimal || !holdsDecimal(answer))
-            return answer.x().isValid() && answer.y().isValid();
+        const bool endpointGiven = o.complexity != 0 && o.complexity != 1;
+        if (answerFor(a, b, endpointGiven, decimal, answer))
+            return true;
     }
     return false;
 }
@@ -138,24 +159,19 @@ bool MMidpointGenerator::addWrongChoices(MExpQuestion& question, const MOrderedP
 {
     const bool decimal = decimalAnswer();
     int next = 1;
-    const auto offer = [&](const MOrderedPair& pair) {
-        if (decimal || !holdsDecimal(pair))
-            offerChoice(question, next, MMathList(MMathObject(pair)));
-    };
-    // Taking the midpoint for an endpoint, subtracting instead of adding, adding the two
-    // coordinates of one point.
-    offer(finishedPair(b.x() + b.x() - a.x(), b.y() + b.y() - a.y(), decimal));
-    offer(finishedPair(half(a.x() - b.x()), half(a.y() - b.y()), decimal));
-    offer(finishedPair(half(a.x() + a.y()), half(b.x() + b.y()), decimal));
+    for (const MOrderedPair& error : typicalErrors(a, b, decimal))
+        offerChoice(question, next, MMathList(MMathObject(error)));
     const int limit = coordinateLimit();
     const auto halves = [&](MMathList& candidate) {
         const int r1 = randomInt(-limit, limit, true);
         const int r2 = randomInt(-limit, limit, true);
         const int r3 = randomInt(-limit, limit, true);
         const int r4 = randomInt(-limit, limit, true);
-        candidate = MMathList(MMathObject(finishedPair(half(MExpression(r1) + MExpression(r2)),
-                                                       half(MExpression(r3) + MExpression(r4)),
-                                                       decimal)));
+        MOrderedPair pair;
+        if (!finishPair(half(MExpression(r1) + MExpression(r2)),
+                        half(MExpression(r3) + MExpression(r4)), decimal, pair))
+            return false;
+        candidate = MMathList(MMathObject(pair));
         return true;
     };
     return fillChoicesByLoop(question, next, halves, budget);

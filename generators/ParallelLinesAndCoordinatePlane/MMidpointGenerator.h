@@ -6,6 +6,8 @@
 #include "MMidpointOptions.h"
 #include "MTopicGenerator.h"
 
+#include <vector>
+
 class MAttemptBudget;
 class MExpQuestion;
 class MExpression;
@@ -34,9 +36,19 @@ public:
     int coordinateLimit() const;
 
     // Finishes a pair that becomes a choice: simplified, to the nearest thousandth with
-    // decimalAnswer, improper fractions as mixed numbers.
-    static MOrderedPair finishedPair(const MExpression& x, const MExpression& y,
-                                     bool decimalAnswer);
+    // decimalAnswer, improper fractions as mixed numbers. False when an exact pair could not be
+    // kept exact: a fraction beyond 32 bits falls back to a decimal.
+    static bool finishPair(const MExpression& x, const MExpression& y, bool decimalAnswer,
+                           MOrderedPair& out);
+    // The answer for the given points: the midpoint of a and b, or with endpointGiven the other
+    // endpoint, b being the midpoint.
+    static bool answerFor(const MOrderedPair& a, const MOrderedPair& b, bool endpointGiven,
+                          bool decimalAnswer, MOrderedPair& out);
+    // The typical errors, in the order offered: the midpoint taken for an endpoint (2 b - a),
+    // subtracting instead of adding, adding the two coordinates of one point. Those that could
+    // not be kept exact are left out.
+    static std::vector<MOrderedPair> typicalErrors(const MOrderedPair& a, const MOrderedPair& b,
+                                                   bool decimalAnswer);
 
 protected:
     // A graph takes whole coordinates; decimal coordinates take decimal answers.

@@ -89,6 +89,16 @@ template <class Set> void checkEveryCombination(const char* className, int compl
     }
 }
 
+template <class Set> void setLarge(Set& set, int size, int complexity)
+{
+    set.sizePosition = size;
+    set.numberFormat = 1;
+    set.giveAnswerAs = 0;
+    set.complexity = complexity;
+    set.optionsToDialog();
+    set.setAnswerFormat(9);
+}
+
 TEST(MidpointDistanceCheck, EveryMidpointOptionCombinationChecksOut)
 {
     // Number format 3 exists only for distances; the midpoint takes it as decimals.
@@ -98,6 +108,37 @@ TEST(MidpointDistanceCheck, EveryMidpointOptionCombinationChecksOut)
 TEST(MidpointDistanceCheck, EveryDistanceOptionCombinationChecksOut)
 {
     checkEveryCombination<MDistanceGenerator>("MDistanceGenerator", 2);
+}
+
+// Fractions with denominators up to 1000 give means and endpoints beyond 32-bit fractions,
+// and sums of squared fractions radicands beyond them: exact answers stay exact all the same.
+TEST(MidpointDistanceCheck, LargeFractionsStillGiveExactAnswers)
+{
+    struct Row
+    {
+        const char* className;
+        int size;
+        int complexity;
+    };
+    for (const Row& row : {Row{"MMidpointGenerator", 10, 2}, Row{"MMidpointGenerator", 10, 0},
+                           Row{"MDistanceGenerator", 8, 0}}) {
+        std::unique_ptr<MGenerator> set = makeTopicSet(row.className);
+        auto* midpoint = dynamic_cast<MMidpointGenerator*>(set.get());
+        auto* distance = dynamic_cast<MDistanceGenerator*>(set.get());
+        if (midpoint)
+            setLarge(*midpoint, row.size, row.complexity);
+        else
+            setLarge(*distance, row.size, row.complexity);
+        int seed = 0;
+        for (auto& q : makeTopicQuestions(*set, 60, 31)) {
+            ++seed;
+            ASSERT_TRUE(q);
+            const QString where = QStringLiteral("%1 #%2").arg(QLatin1String(row.className)).arg(seed);
+            const QStringList faults =
+                checkMadeQuestion(QLatin1String(row.className), *q, *set, 9, where);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        }
+    }
 }
 
 TEST(MidpointDistanceCheck, MidpointIsTheExactMeanInTheAskedForm)
