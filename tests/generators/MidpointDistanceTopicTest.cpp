@@ -583,3 +583,43 @@ TEST(MidpointDistanceTopic, DistanceAnswersAndTypicalErrorsOfWorkedExamples)
                      .toString()
                      .text());
 }
+
+TEST(MidpointDistanceTopic, AnswerFormatSwitchesAndOtherFormatsChangeNothing)
+{
+    for (const char* className : {"MMidpointGenerator", "MDistanceGenerator"}) {
+        std::unique_ptr<MGenerator> set = makeTopicSet(className);
+        const QByteArray before = set->optionsData();
+        EXPECT_EQ(0, set->setAnswerFormat(10)) << className;
+        EXPECT_EQ(0, set->setAnswerFormat(-1)) << className;
+        EXPECT_EQ(before, set->optionsData()) << className;
+        for (int format : {8, 9}) {
+            set->setAnswerFormat(format);
+            EXPECT_EQ(format == 8 ? 1 : 0, set->optionsData().at(4)) << className;
+            auto made = makeTopicQuestions(*set, 1, 3);
+            ASSERT_TRUE(made[0]) << className;
+            EXPECT_EQ(format, made[0]->answerFormat()) << className;
+        }
+    }
+}
+
+// A size position from a file outside the slider means 13; every combination with it still
+// makes valid questions.
+TEST(MidpointDistanceTopic, SizesOutsideTheSliderStillMakeQuestions)
+{
+    for (int complexity = 0; complexity < 3; ++complexity) {
+        for (int numbers = 0; numbers < 3; ++numbers) {
+            MMidpointGenerator midpoint;
+            setOptions(midpoint, 99, numbers, 0, complexity);
+            for (auto& question : makeTopicQuestions(midpoint, 2, 1)) {
+                ASSERT_TRUE(question);
+                EXPECT_FALSE(question->hasInvalidPart());
+            }
+            MDistanceGenerator distance;
+            setOptions(distance, -4, numbers, 0, complexity);
+            for (auto& question : makeTopicQuestions(distance, 2, 1)) {
+                ASSERT_TRUE(question);
+                EXPECT_FALSE(question->hasInvalidPart());
+            }
+        }
+    }
+}
