@@ -14,6 +14,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MSlopeGenerator",
         "MPlottingPointsGenerator",
         "MGraphLineGenerator", "MLinearEquationsGenerator",
+        "MMidpointGenerator", "MDistanceGenerator",
     };
     return classes;
 }

@@ -58,7 +58,7 @@ public:
             writeTopicValues<Values>(ar, *this);
             return;
         }
-        readTopicValues<Values>(ar, *this);
+        migrateLoadedValues(readTopicValues<Values>(ar, *this));
         clampTopicValues<Values>(*this);
         applyConsistencyRules();
         optionsToDialog();
@@ -82,6 +82,8 @@ public:
     }
 
 protected:
+    // Values a saved version meant otherwise, brought to today's meaning; before clamping.
+    virtual void migrateLoadedValues(qint32 version) { Q_UNUSED(version); }
     // Rules between loaded options that a range alone cannot say; after clamping.
     virtual void applyConsistencyRules() {}
 

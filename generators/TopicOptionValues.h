@@ -121,8 +121,8 @@ template <class Values> void writeTopicValues(CArchive& ar, const Values& values
 
 // Reads the version (a newer one raises the future-version fault before anything is read) and
 // the options its layout stores, the ones an older layout lacks taking their listed values.
-// values changes only when the whole list was read.
-template <class Values> void readTopicValues(CArchive& ar, Values& values)
+// values changes only when the whole list was read. Returns the version read.
+template <class Values> qint32 readTopicValues(CArchive& ar, Values& values)
 {
     const TopicOptionTable<Values>& table = Values::optionTable();
     const qint32 version = readTopicOptionsVersion(ar, table.version);
@@ -142,6 +142,7 @@ template <class Values> void readTopicValues(CArchive& ar, Values& values)
                                         : Values().*table.rows[i].field;
     }
     values = read;
+    return version;
 }
 
 // Brings every option into the range its row gives.

@@ -24,6 +24,7 @@
 #include "MSolutionSet.h"
 #include "MVerticalList.h"
 #include "MVector.h"
+#include "MidpointDistanceCheck.h"
 #include "NumericHelpers.h"
 #include "PlottingPointsCheck.h"
 #include "RandomNumbers.h"
@@ -1458,6 +1459,17 @@ public:
     bool read(const MExpQuestion& question, const MGenerator&, QString& fault) override
     {
         return m_check.read(question, fault);
+};
+
+// ---- Midpoint and distance: the two points shown (MidpointDistanceCheck) ----
+
+class CoordinatePairCheck : public StatementCheck
+{
+public:
+    explicit CoordinatePairCheck(MidpointDistanceCheck::Topic topic) : m_check(topic) {}
+    bool read(const MExpQuestion& question, const MGenerator& set, QString& fault) override
+    {
+        return m_check.read(question, set, fault);
     }
     bool isRight(const MMathList& choice) const override { return m_check.isRight(choice); }
     QString answerFormFault(const MMathList& answer) const override
@@ -1483,6 +1495,7 @@ public:
 private:
     PlottingPointsCheck m_check;
     GraphLineCheck m_check;
+    MidpointDistanceCheck m_check;
 };
 
 // The check of each topic, with the topic code its questions carry.
@@ -1515,6 +1528,10 @@ const std::vector<TopicEntry>& topics()
         {"MGraphLineGenerator", 139, [] { return std::make_unique<GraphLineStatementCheck>(); }},
         {"MLinearEquationsGenerator", 444,
          [] { return std::make_unique<GraphLineStatementCheck>(); }},
+        {"MMidpointGenerator", 429,
+         [] { return std::make_unique<CoordinatePairCheck>(MidpointDistanceCheck::Midpoint); }},
+        {"MDistanceGenerator", 436,
+         [] { return std::make_unique<CoordinatePairCheck>(MidpointDistanceCheck::Distance); }},
     };
     return list;
 }
