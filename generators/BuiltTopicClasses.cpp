@@ -11,10 +11,8 @@ const std::vector<const char*>& builtTopicClasses()
         "MMultiplyRadicalsGenerator",   "MDivideRadicalsGenerator",  "MMeasuringLengthGenerator",
         "MSegmentAdditionGenerator",    "MAngleMeasureGenerator",    "MClassifyAnglesGenerator",
         "MNamingAnglesGenerator",       "MAngleAdditionGenerator",   "MAngleRelationshipsGenerator",
-        "MSlopeGenerator",
-        "MPlottingPointsGenerator",
-        "MGraphLineGenerator", "MLinearEquationsGenerator",
-        "MMidpointGenerator", "MDistanceGenerator",
+        "MPlottingPointsGenerator",     "MMidpointGenerator",        "MDistanceGenerator",
+        "MSlopeGenerator",              "MGraphLineGenerator",       "MLinearEquationsGenerator",
     };
     return classes;
 }

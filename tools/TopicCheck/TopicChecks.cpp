@@ -1440,25 +1440,19 @@ private:
     SegmentAdditionCheck m_check;
 };
 
-// ---- Slope: the line shown on a plane, by two points or by an equation (SlopeCheck) ----
+// ---- Plotting points: its check (PlottingPointsCheck.h) as a statement check ----
 
-class SlopeStatementCheck : public StatementCheck
+class PlottingPointsStatementCheck : public StatementCheck
 {
 public:
-    bool read(const MExpQuestion& question, const MGenerator& set, QString& fault) override
+    bool read(const MExpQuestion& q, const MGenerator& set, QString& fault) override
     {
-        return m_check.read(question.statement(), QString::fromUtf8(set.topicDirections().text()),
-                            fault);
-};
+        return m_check.read(q, set, fault);
+    }
+    bool isRight(const MMathList& choice) const override { return m_check.isRight(choice); }
 
-// ---- Graphing and writing lines: the line read again from the statement (GraphLineCheck) ----
-
-class GraphLineStatementCheck : public StatementCheck
-{
-public:
-    bool read(const MExpQuestion& question, const MGenerator&, QString& fault) override
-    {
-        return m_check.read(question, fault);
+private:
+    PlottingPointsCheck m_check;
 };
 
 // ---- Midpoint and distance: the two points shown (MidpointDistanceCheck) ----
@@ -1478,24 +1472,46 @@ public:
     }
 
 private:
+    MidpointDistanceCheck m_check;
+};
+
+// ---- Slope: the line shown on a plane, by two points or by an equation (SlopeCheck) ----
+
+class SlopeStatementCheck : public StatementCheck
+{
+public:
+    bool read(const MExpQuestion& question, const MGenerator& set, QString& fault) override
+    {
+        return m_check.read(question.statement(), QString::fromUtf8(set.topicDirections().text()),
+                            fault);
+    }
+    bool isRight(const MMathList& choice) const override { return m_check.isRight(choice); }
+    QString answerFormFault(const MMathList& answer) const override
+    {
+        return m_check.answerFormFault(answer);
+    }
+
+private:
     SlopeCheck m_check;
 };
 
-// ---- Plotting points: its check (PlottingPointsCheck.h) as a statement check ----
+// ---- Graphing and writing lines: the line read again from the statement (GraphLineCheck) ----
 
-class PlottingPointsStatementCheck : public StatementCheck
+class GraphLineStatementCheck : public StatementCheck
 {
 public:
-    bool read(const MExpQuestion& q, const MGenerator& set, QString& fault) override
+    bool read(const MExpQuestion& question, const MGenerator&, QString& fault) override
     {
-        return m_check.read(q, set, fault);
+        return m_check.read(question, fault);
     }
     bool isRight(const MMathList& choice) const override { return m_check.isRight(choice); }
+    QString answerFormFault(const MMathList& answer) const override
+    {
+        return m_check.answerFormFault(answer);
+    }
 
 private:
-    PlottingPointsCheck m_check;
     GraphLineCheck m_check;
-    MidpointDistanceCheck m_check;
 };
 
 // The check of each topic, with the topic code its questions carry.
