@@ -4,6 +4,7 @@
 #include "ApplicationPreferences.h"
 #include "BuiltTopicClasses.h"
 #include "CPtrList.h"
+#include "GeometricDiagramsCheck.h"
 #include "CRuntimeClass.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
@@ -1424,6 +1425,24 @@ private:
     SegmentAdditionCheck m_check;
 };
 
+// A topic check class with read, isRight and answerFormFault, as a statement check.
+template <class Check> class CheckOf : public StatementCheck
+{
+public:
+    bool read(const MExpQuestion& question, const MGenerator& set, QString& fault) override
+    {
+        return m_check.read(question, set, fault);
+    }
+    bool isRight(const MMathList& choice) const override { return m_check.isRight(choice); }
+    QString answerFormFault(const MMathList& answer) const override
+    {
+        return m_check.answerFormFault(answer);
+    }
+
+private:
+    Check m_check;
+};
+
 // The check of each topic, with the topic code its questions carry.
 struct TopicEntry
 {
@@ -1447,6 +1466,7 @@ const std::vector<TopicEntry>& topics()
         {"MClassifyAnglesGenerator", 432, [] { return std::make_unique<ClassifyAnglesCheck>(); }},
         {"MAngleRelationshipsGenerator", 446,
          [] { return std::make_unique<AngleRelationshipsStatementCheck>(); }},
+        {"MGeometricDiagramsGenerator", 440, [] { return std::make_unique<CheckOf<GeometricDiagramsCheck>>(); }},
         {"MAngleMeasureGenerator", 445, [] { return std::make_unique<AngleMeasureCheck>(); }},
     };
     return list;
