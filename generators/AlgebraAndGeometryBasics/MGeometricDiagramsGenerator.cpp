@@ -20,6 +20,7 @@
 #include "RandomNumbers.h"
 #include "RandomPointNames.h"
 #include "RelationNotation.h"
+#include "ShapeLabels.h"
 #include "TopicQuestions.h"
 
 #include <QString>
@@ -160,19 +161,6 @@ void MGeometricDiagramsGenerator::storeFact(MMathList* items, int* count,
     if (*count >= 0 && *count < kFactItemSlots)
         items[*count] = statement;
     ++*count;
-}
-
-void MGeometricDiagramsGenerator::removeLabels(MShape& figure)
-{
-    for (int i = figure.count() - 1; i >= 0; --i) {
-        MGeometryElement* element = figure.elementAt(i);
-        if (dynamic_cast<MLabel*>(element)) {
-            figure.deleteElementAt(i);
-            continue;
-        }
-        if (auto* shape = dynamic_cast<MShape*>(element))
-            removeLabels(*shape);
-    }
 }
 
 // ---- Figure builders ----

@@ -72,9 +72,6 @@ public:
     const MStringSet& facts() const { return factSet; }
     void clearFacts();
 
-    // The figure without its labels, at every depth.
-    static void removeLabels(MShape& figure);
-
 protected:
     // Enough fact kinds for the pieces wanted, as the dialog keeps them; a list loaded with every
     // kind off would otherwise never find a figure or a statement.

@@ -16,6 +16,7 @@
 #include "MVerticalList.h"
 #include "MException.h"
 #include "RandomNumbers.h"
+#include "ShapeLabels.h"
 #include "CString.h"
 
 #include <QAbstractButton>
@@ -258,7 +259,7 @@ TEST(GeometricDiagramsTopic, TheIdentityIsTheUnlabelledFiguresSignature)
         MMathList statement = question->statement();
         ASSERT_NE(nullptr, statement.itemAt(0)->shape());
         MShape figure(*statement.itemAt(0)->shape());
-        MGeometricDiagramsGenerator::removeLabels(figure);
+        removeLabels(figure);
         EXPECT_EQ(figure.positionSignature(), question->idConst(1));
     }
 }
