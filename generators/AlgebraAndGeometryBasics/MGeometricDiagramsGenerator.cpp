@@ -125,8 +125,8 @@ int MGeometricDiagramsGenerator::recordFact(MStringSet* set, const CString& rela
     return set->addString(diagramFactKey(relation, name1, name2, name3, name4));
 }
 
-int MGeometricDiagramsGenerator::recordFactEx(MStringSet* set, const CString& relation,
-                                              char name1, char name2, char name3, char name4)
+int MGeometricDiagramsGenerator::recordFactEx(MStringSet* set, const CString& relation, char name1,
+                                              char name2, char name3, char name4)
 {
     const auto name = [](char c) {
         const char text[2] = {c, 0};
@@ -205,9 +205,9 @@ MShape* MGeometricDiagramsGenerator::buildRightTriangleFigure(MMathList* items, 
         triangle->addRightAngleMark(1, 1.0, kMarkColour);
         recordFact(set, kFactPerpendicular, pairLabel(0, 2), pairLabel(0, 1));
         storeFact(items, count,
-                  makePerpendicularNotation(lineNotation(pointChar(0), pointChar(2), true, true, true),
-                                            lineNotation(pointChar(0), pointChar(1), false, true,
-                                                         false)));
+                  makePerpendicularNotation(
+                      lineNotation(pointChar(0), pointChar(2), true, true, true),
+                      lineNotation(pointChar(0), pointChar(1), false, true, false)));
     }
     if (legs) {
         const int k = randomInt(1, 3);
@@ -376,8 +376,8 @@ MShape* MGeometricDiagramsGenerator::buildBisectedAnglesFigure(MMathList* items,
 
     const MPoint origin(0, 0);
     group->addAngleLabelFor(pointTemplate(0),
-                            MThreePointAngle(line2->endPoint(), origin, line1->startPoint(), 0),
-                            80, '<', CString(), 0);
+                            MThreePointAngle(line2->endPoint(), origin, line1->startPoint(), 0), 80,
+                            '<', CString(), 0);
     line2->addLabel(pointTemplate(1), true, 0.94, 30, kModeBeside, CString(), true);
     line1->addLabel(pointTemplate(2), true, 0.94, 30, kModeBeside, CString(), true);
     MLabel* labelD = ray->addLabel(pointTemplate(3), true, 0.88, 30, kModeBeside, CString(), true);
@@ -645,10 +645,10 @@ MShape* MGeometricDiagramsGenerator::buildExtendedRectangleFigure(MMathList* ite
     if (perpendicular) {
         rectangle->addRightAngleBracket(cornerA, cornerB, cornerD, 0.8, kMarkColour, CString());
         recordFact(set, kFactPerpendicular, pairLabel(0, 1), pairLabel(1, 3));
-        storeFact(items, count,
-                  makePerpendicularNotation(lineNotation(pointChar(0), pointChar(1), true, true, true),
-                                            lineNotation(pointChar(1), pointChar(3), true, true,
-                                                         true)));
+        storeFact(
+            items, count,
+            makePerpendicularNotation(lineNotation(pointChar(0), pointChar(1), true, true, true),
+                                      lineNotation(pointChar(1), pointChar(3), true, true, true)));
     }
     if (sides) {
         side[0]->addTicks(t, 0.5, 1.0, kMarkColour, kAlongLine);
@@ -726,7 +726,17 @@ bool MGeometricDiagramsGenerator::buildNotGivenStatement(MMathList& out, MAttemp
     const auto italic = [this](int i) {
         return MMathList(makeItalicCharText(lineChar(i), kLabelPointSize, 0));
     };
-    enum { A, B, C, D, E, F, G, H };
+    enum
+    {
+        A,
+        B,
+        C,
+        D,
+        E,
+        F,
+        G,
+        H
+    };
     int attempts = 0;
     while (budget.spend()) {
         ++attempts;
@@ -741,18 +751,17 @@ bool MGeometricDiagramsGenerator::buildNotGivenStatement(MMathList& out, MAttemp
                                             {B, C, C, E}, {A, B, F, E}, {C, A, D, B}};
             if (entry <= 7) {
                 const int* q = pairs[entry - 1];
-                if (!offerNotGiven( kFactCongruent, pairLabel(q[0], q[1]),
-                                pairLabel(q[2], q[3])))
+                if (!offerNotGiven(kFactCongruent, pairLabel(q[0], q[1]), pairLabel(q[2], q[3])))
                     continue;
                 out = makeCongruentNotation(S(q[0], q[1]), S(q[2], q[3]));
             } else if (entry == 8) {
-                if (!offerNotGiven( kFactCongruent, pairLabel(A, B), pairLabel(F, E),
-                                pairLabel(C, D)))
+                if (!offerNotGiven(kFactCongruent, pairLabel(A, B), pairLabel(F, E),
+                                   pairLabel(C, D)))
                     continue;
                 out = makeCongruentChain(S(A, B), S(F, E), S(C, D));
             } else {
-                if (!offerNotGiven( kFactCongruent, pairLabel(A, B), pairLabel(B, C),
-                                pairLabel(D, E), pairLabel(D, F)))
+                if (!offerNotGiven(kFactCongruent, pairLabel(A, B), pairLabel(B, C),
+                                   pairLabel(D, E), pairLabel(D, F)))
                     continue;
                 out = makeCongruentChain(S(A, B), S(B, C), S(D, E), S(D, F));
             }
@@ -765,8 +774,8 @@ bool MGeometricDiagramsGenerator::buildNotGivenStatement(MMathList& out, MAttemp
                 {A, B, C, A, C, B}, {B, C, D, C, B, E}, {E, D, C, B, C, D}, {B, A, C, F, A, E},
                 {C, A, D, D, A, E}, {B, A, C, B, C, A}, {B, A, C, B, C, A}, {A, B, C, F, E, C}};
             const int* q = angles[randomInt(1, 8) - 1];
-            if (!offerNotGiven( kFactCongruent, tripleLabel(q[0], q[1], q[2]),
-                            tripleLabel(q[3], q[4], q[5])))
+            if (!offerNotGiven(kFactCongruent, tripleLabel(q[0], q[1], q[2]),
+                               tripleLabel(q[3], q[4], q[5])))
                 continue;
             out = makeCongruentNotation(N(q[0], q[1], q[2]), N(q[3], q[4], q[5]));
             return true;
@@ -777,27 +786,27 @@ bool MGeometricDiagramsGenerator::buildNotGivenStatement(MMathList& out, MAttemp
             const int entry = randomInt(1, 7);
             switch (entry) {
             case 1:
-                if (!offerNotGiven( kFactPerpendicular, pairLabel(A, C), pairLabel(A, B)))
+                if (!offerNotGiven(kFactPerpendicular, pairLabel(A, C), pairLabel(A, B)))
                     continue;
                 out = makePerpendicularNotation(lineNotation(P(A), P(C), true, true, true),
                                                 lineNotation(P(A), P(B), false, true, false));
                 return true;
             case 2: {
                 const char n[2] = {lineChar(2), 0};
-                if (!offerNotGiven( kFactPerpendicular, CString(n), pairLabel(B, A)))
+                if (!offerNotGiven(kFactPerpendicular, CString(n), pairLabel(B, A)))
                     continue;
                 out = makePerpendicularNotation(italic(2),
                                                 lineNotation(P(A), P(B), false, false, false));
                 return true;
             }
             case 3:
-                if (!offerNotGiven( kFactPerpendicular, pairLabel(A, B), pairLabel(B, C)))
+                if (!offerNotGiven(kFactPerpendicular, pairLabel(A, B), pairLabel(B, C)))
                     continue;
                 out = makePerpendicularNotation(lineNotation(P(A), P(B), false, false, false),
                                                 lineNotation(P(B), P(C), false, false, false));
                 return true;
             case 7:
-                if (!offerNotGiven( kFactPerpendicular, pairLabel(A, B), pairLabel(B, D)))
+                if (!offerNotGiven(kFactPerpendicular, pairLabel(A, B), pairLabel(B, D)))
                     continue;
                 out = makePerpendicularNotation(lineNotation(P(A), P(B), true, true, true),
                                                 lineNotation(P(B), P(D), true, true, true));
@@ -805,8 +814,8 @@ bool MGeometricDiagramsGenerator::buildNotGivenStatement(MMathList& out, MAttemp
             default: {
                 static const int pairs[3][4] = {{B, E, C, D}, {B, E, A, B}, {B, E, F, E}};
                 const int* q = pairs[entry - 4];
-                if (!offerNotGiven( kFactPerpendicular, pairLabel(q[0], q[1]),
-                                pairLabel(q[2], q[3])))
+                if (!offerNotGiven(kFactPerpendicular, pairLabel(q[0], q[1]),
+                                   pairLabel(q[2], q[3])))
                     continue;
                 out = makePerpendicularNotation(S(q[0], q[1]), S(q[2], q[3]));
                 return true;
@@ -820,19 +829,17 @@ bool MGeometricDiagramsGenerator::buildNotGivenStatement(MMathList& out, MAttemp
             entry = randomInt(1, 5);
         bool taken = false;
         if (entry == 1) {
-            taken = offerNotGivenEx( kFactParallel, lineChar(0), lineChar(1)) != 0;
+            taken = offerNotGivenEx(kFactParallel, lineChar(0), lineChar(1)) != 0;
             if (taken)
                 out = makeParallelNotation(italic(0), italic(1));
         } else if (entry == 5) {
-            taken = offerNotGivenEx( kFactParallel, lineChar(0), lineChar(1), lineChar(2)) !=
-                    0;
+            taken = offerNotGivenEx(kFactParallel, lineChar(0), lineChar(1), lineChar(2)) != 0;
             if (taken)
                 out = makeParallelChain(italic(0), italic(1), italic(2));
         } else {
             static const int pairs[3][4] = {{A, C, D, E}, {A, B, C, E}, {C, A, D, B}};
             const int* q = pairs[entry - 2];
-            taken = offerNotGiven( kFactParallel, pairLabel(q[0], q[1]),
-                               pairLabel(q[2], q[3])) != 0;
+            taken = offerNotGiven(kFactParallel, pairLabel(q[0], q[1]), pairLabel(q[2], q[3])) != 0;
             if (taken)
                 out = makeParallelNotation(L(q[0], q[1]), L(q[2], q[3]));
         }
@@ -843,7 +850,7 @@ bool MGeometricDiagramsGenerator::buildNotGivenStatement(MMathList& out, MAttemp
         // Lines through a common point: never parallel, whatever the figure.
         static const int fallback[4][4] = {{A, B, A, C}, {A, B, B, C}, {A, D, A, C}, {A, D, D, E}};
         const int* q = fallback[randomInt(1, 4) - 1];
-        if (offerNotGiven( kFactParallel, pairLabel(q[0], q[1]), pairLabel(q[2], q[3]))) {
+        if (offerNotGiven(kFactParallel, pairLabel(q[0], q[1]), pairLabel(q[2], q[3]))) {
             out = makeParallelNotation(L(q[0], q[1]), L(q[2], q[3]));
             return true;
         }
@@ -978,7 +985,8 @@ void MGeometricDiagramsGenerator::setDiagramTexts(MExpQuestion& question)
 {
     const int kind = options->complexity;
     if (kind == 0) {
-        setTopicDirections("Write if the statement given is indicated by the marks on the diagram.");
+        setTopicDirections(
+            "Write if the statement given is indicated by the marks on the diagram.");
         setDescription("Geometric Diagrams: Is This Info Given");
     } else if (kind == 1) {
         setTopicDirections("List all information given by the marks on the diagram.");

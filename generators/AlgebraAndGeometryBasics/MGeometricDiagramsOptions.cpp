@@ -111,10 +111,10 @@ MGeometricDiagramsOptions::MGeometricDiagramsOptions(QWidget* parent) : MTopicOp
                                      tr("Allow compound relationships like a || b || c"));
 
     m_form->complexityGroup->setTitle(tr("Complexity"));
-    m_complexity = m_form->addRadioGroup(m_form->complexityGroup, "buttonGroup9",
-                                         {"IDC_STATE", "IDC_LIST"},
-                                         {tr("State if the diagram gives certain information"),
-                                          tr("State all information given by the diagram")});
+    m_complexity =
+        m_form->addRadioGroup(m_form->complexityGroup, "buttonGroup9", {"IDC_STATE", "IDC_LIST"},
+                              {tr("State if the diagram gives certain information"),
+                               tr("State all information given by the diagram")});
     setWindowTitle(tr("Geometric Diagrams"));
     setupCommonControls();
 }

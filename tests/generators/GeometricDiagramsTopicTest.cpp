@@ -6,7 +6,9 @@
 #include "MGeometricDiagramsOptions.h"
 #include "TopicTestSupport.h"
 
+#include "CString.h"
 #include "MAttemptBudget.h"
+#include "MException.h"
 #include "MExpQuestion.h"
 #include "MLabel.h"
 #include "MMathList.h"
@@ -14,10 +16,8 @@
 #include "MShape.h"
 #include "MStringSet.h"
 #include "MVerticalList.h"
-#include "MException.h"
 #include "RandomNumbers.h"
 #include "ShapeLabels.h"
-#include "CString.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -107,10 +107,8 @@ TEST(GeometricDiagramsOptions, EnoughKindsStayOnForThePiecesWanted)
         int expected[4];
     } cases[] = {
         {1, {0, 0, 0, 0}, {1, 1, 0, 0}}, // two wanted: segments and angles come back
-        {0, {0, 0, 0, 0}, {1, 0, 0, 0}},
-        {3, {0, 1, 0, 0}, {1, 1, 1, 1}},
-        {2, {0, 0, 0, 1}, {1, 1, 0, 1}},
-        {1, {0, 1, 0, 1}, {0, 1, 0, 1}}, // enough already
+        {0, {0, 0, 0, 0}, {1, 0, 0, 0}}, {3, {0, 1, 0, 0}, {1, 1, 1, 1}},
+        {2, {0, 0, 0, 1}, {1, 1, 0, 1}}, {1, {0, 1, 0, 1}, {0, 1, 0, 1}}, // enough already
     };
     for (const auto& c : cases) {
         MGeometricDiagramsValues v;

@@ -1,8 +1,8 @@
 #include "GeometricDiagramsCheck.h"
 
 #include "MExpQuestion.h"
-#include "MGeometricDiagramsGenerator.h"
 #include "MGenerator.h"
+#include "MGeometricDiagramsGenerator.h"
 #include "MLabel.h"
 #include "MMathList.h"
 #include "MMathObject.h"
@@ -233,15 +233,17 @@ bool GeometricDiagramsCheck::readFigure(const MShape& figure, QString& fault)
                 walk(*group);
             } else if (const auto* segment = dynamic_cast<const MSimpleLineSegment*>(element)) {
                 if (isRed(*segment))
-                    tickCentres.push_back(MPoint((segment->startPoint().x + segment->endPoint().x) / 2,
-                                                 (segment->startPoint().y + segment->endPoint().y) / 2));
+                    tickCentres.push_back(
+                        MPoint((segment->startPoint().x + segment->endPoint().x) / 2,
+                               (segment->startPoint().y + segment->endPoint().y) / 2));
                 else
                     m_segments.push_back({segment->startPoint(), segment->endPoint()});
             } else if (const auto* arc = dynamic_cast<const MSimpleArc*>(element)) {
                 if (isRed(*arc))
                     // The arcs run counter-clockwise from the start angle to the end angle.
-                    m_arcs.push_back({arc->center(),
-                                      std::remainder((arc->startAngle() + arc->endAngle()) / 2, 360.0)});
+                    m_arcs.push_back(
+                        {arc->center(),
+                         std::remainder((arc->startAngle() + arc->endAngle()) / 2, 360.0)});
             } else if (const auto* polygon = dynamic_cast<const MSimplePolygon*>(element)) {
                 if (!isRed(*polygon))
                     continue;
@@ -274,7 +276,8 @@ bool GeometricDiagramsCheck::readFigure(const MShape& figure, QString& fault)
                     if (group[j] >= 0)
                         continue;
                     for (std::size_t k = 0; k < centres.size(); ++k) {
-                        if (group[k] == groups && distance(centres[j], centres[k]) < kClusterReach) {
+                        if (group[k] == groups &&
+                            distance(centres[j], centres[k]) < kClusterReach) {
                             group[j] = groups;
                             grew = true;
                             break;
@@ -386,8 +389,8 @@ bool GeometricDiagramsCheck::readFigure(const MShape& figure, QString& fault)
     }
     for (const auto& a : angles)
         arcCounts << a.second;
-    m_markedFacts = tickCounts.size() + arrowCounts.size() + arcCounts.size() +
-                    int(m_brackets.size());
+    m_markedFacts =
+        tickCounts.size() + arrowCounts.size() + arcCounts.size() + int(m_brackets.size());
     if (figure.labelsOverlap(0, false)) {
         fault = QStringLiteral("two labels of the figure overlap");
         return false;
@@ -584,7 +587,8 @@ bool GeometricDiagramsCheck::read(const MExpQuestion& question, const MGenerator
     if (const auto* topic = dynamic_cast<const MGeometricDiagramsGenerator*>(&set))
         m_wanted = topic->piecesIndex + 1;
     if (m_wanted > 0 && m_markedFacts != m_wanted) {
-        fault = QStringLiteral("the marks give %1 facts, %2 wanted").arg(m_markedFacts).arg(m_wanted);
+        fault =
+            QStringLiteral("the marks give %1 facts, %2 wanted").arg(m_markedFacts).arg(m_wanted);
         return false;
     }
     if (m_kind == 0) {

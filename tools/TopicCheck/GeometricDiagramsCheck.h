@@ -23,7 +23,10 @@ struct DiagramFact
 {
     QString relation;
     QStringList names;
-    QString text() const { return names.join(QStringLiteral(" ") + relation + QStringLiteral(" ")); }
+    QString text() const
+    {
+        return names.join(QStringLiteral(" ") + relation + QStringLiteral(" "));
+    }
 };
 
 // "AB = CD", "l || m || n": the form the generator's fact keys take; false when it is not one.

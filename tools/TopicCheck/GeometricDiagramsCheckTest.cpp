@@ -137,8 +137,8 @@ TEST(GeometricDiagramsCheck, NotGivenStatementsAreNeverMarked)
                 ASSERT_TRUE(set.buildNotGivenStatement(statement, budget));
                 DiagramFact fact;
                 ASSERT_TRUE(parseFactStatement(statement, fact));
-                EXPECT_FALSE(check.isMarked(fact))
-                    << "builder " << builder << " seed " << seed << ": " << fact.text().toStdString();
+                EXPECT_FALSE(check.isMarked(fact)) << "builder " << builder << " seed " << seed
+                                                   << ": " << fact.text().toStdString();
             }
         }
     }

@@ -4,8 +4,8 @@
 #include "ApplicationPreferences.h"
 #include "BuiltTopicClasses.h"
 #include "CPtrList.h"
-#include "GeometricDiagramsCheck.h"
 #include "CRuntimeClass.h"
+#include "GeometricDiagramsCheck.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
@@ -1466,7 +1466,8 @@ const std::vector<TopicEntry>& topics()
         {"MClassifyAnglesGenerator", 432, [] { return std::make_unique<ClassifyAnglesCheck>(); }},
         {"MAngleRelationshipsGenerator", 446,
          [] { return std::make_unique<AngleRelationshipsStatementCheck>(); }},
-        {"MGeometricDiagramsGenerator", 440, [] { return std::make_unique<CheckOf<GeometricDiagramsCheck>>(); }},
+        {"MGeometricDiagramsGenerator", 440,
+         [] { return std::make_unique<CheckOf<GeometricDiagramsCheck>>(); }},
         {"MAngleMeasureGenerator", 445, [] { return std::make_unique<AngleMeasureCheck>(); }},
     };
     return list;
