@@ -67,13 +67,16 @@ MMathList textList(const char* text)
 // The fact items 0 .. count-1, one a line, 80 units apart.
 MMathList factList(const MMathList* items, const bool* take, int count)
 {
-    MVerticalList list;
-    list.setLineSpacing(kFactListSpacing);
+    // Built in place and handed to the holder: the statements are copied once.
+    auto* list = new MVerticalList;
+    list->setLineSpacing(kFactListSpacing);
     for (int i = 0; i < count; ++i) {
         if (take[i])
-            list.addLine(items[i]);
+            list->addLine(items[i]);
     }
-    return MMathList(MMathObject(list));
+    MMathList result;
+    result.appendOwned(new MMathObject(list));
+    return result;
 }
 
 } // namespace
@@ -931,32 +934,34 @@ MShape* MGeometricDiagramsGenerator::pickDiagramFigure(MAttemptBudget& budget)
 bool MGeometricDiagramsGenerator::buildDiagramStatement(MMathList& statement, MMathList& answer,
                                                         MAttemptBudget& budget)
 {
-    const MMathList figure = statement;
+    MMathList figure = std::move(statement);
     statement = MMathList();
     answer = MMathList();
     if (options->complexity != 0) {
-        statement = figure;
+        statement = std::move(figure);
         bool take[kFactItemSlots] = {true, true, true, true, true};
         answer = factList(factItems, take, qMin(factItemCount, int(kFactItemSlots)));
         return true;
     }
-    MVerticalList list;
-    list.addLine(figure);
-    list.addLine(textList(""));
+    auto* list = new MVerticalList;
+    MMathList stacked;
+    stacked.appendOwned(new MMathObject(list));
+    list->addLine(figure);
+    list->addLine(textList(""));
     // With no fact recorded there is nothing given to ask about.
     if (factItemCount > 0 && percentChance(50)) {
-        list.addLine(factItems[randomInt(0, qMin(factItemCount, int(kFactItemSlots)) - 1)]);
+        list->addLine(factItems[randomInt(0, qMin(factItemCount, int(kFactItemSlots)) - 1)]);
         answer = textList(kGiven);
         addDeferredChoice(textList(kNotGiven));
     } else {
         MMathList notGiven;
         if (!buildNotGivenStatement(notGiven, budget))
             return false;
-        list.addLine(notGiven);
+        list->addLine(notGiven);
         answer = textList(kNotGiven);
         addDeferredChoice(textList(kGiven));
     }
-    statement = MMathList(MMathObject(list));
+    statement = std::move(stacked);
     return true;
 }
 
