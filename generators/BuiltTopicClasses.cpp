@@ -11,8 +11,9 @@ const std::vector<const char*>& builtTopicClasses()
         "MMultiplyRadicalsGenerator",   "MDivideRadicalsGenerator",  "MMeasuringLengthGenerator",
         "MSegmentAdditionGenerator",    "MAngleMeasureGenerator",    "MClassifyAnglesGenerator",
         "MNamingAnglesGenerator",       "MAngleAdditionGenerator",   "MAngleRelationshipsGenerator",
-        "MPlottingPointsGenerator",     "MMidpointGenerator",        "MDistanceGenerator",
-        "MSlopeGenerator",              "MGraphLineGenerator",       "MLinearEquationsGenerator",
+        "MGeometricDiagramsGenerator",  "MPlottingPointsGenerator",  "MMidpointGenerator",
+        "MDistanceGenerator",           "MSlopeGenerator",           "MGraphLineGenerator",
+        "MLinearEquationsGenerator",
     };
     return classes;
 }

@@ -5,6 +5,7 @@
 #include "BuiltTopicClasses.h"
 #include "CPtrList.h"
 #include "CRuntimeClass.h"
+#include "GeometricDiagramsCheck.h"
 #include "GraphLineCheck.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
@@ -1440,6 +1441,24 @@ private:
     SegmentAdditionCheck m_check;
 };
 
+// A topic check class with read, isRight and answerFormFault, as a statement check.
+template <class Check> class CheckOf : public StatementCheck
+{
+public:
+    bool read(const MExpQuestion& question, const MGenerator& set, QString& fault) override
+    {
+        return m_check.read(question, set, fault);
+    }
+    bool isRight(const MMathList& choice) const override { return m_check.isRight(choice); }
+    QString answerFormFault(const MMathList& answer) const override
+    {
+        return m_check.answerFormFault(answer);
+    }
+
+private:
+    Check m_check;
+};
+
 // ---- Plotting points: its check (PlottingPointsCheck.h) as a statement check ----
 
 class PlottingPointsStatementCheck : public StatementCheck
@@ -1538,6 +1557,8 @@ const std::vector<TopicEntry>& topics()
         {"MAngleRelationshipsGenerator", 446,
          [] { return std::make_unique<AngleRelationshipsStatementCheck>(); }},
         {"MAngleMeasureGenerator", 445, [] { return std::make_unique<AngleMeasureCheck>(); }},
+        {"MGeometricDiagramsGenerator", 440,
+         [] { return std::make_unique<CheckOf<GeometricDiagramsCheck>>(); }},
         {"MSlopeGenerator", 442, [] { return std::make_unique<SlopeStatementCheck>(); }},
         {"MPlottingPointsGenerator", 430,
          [] { return std::make_unique<PlottingPointsStatementCheck>(); }},

@@ -70,8 +70,9 @@ public:
 
     qint32 bracketCode() const { return m_bracketCode; }
     qint32 bracketColor() const { return m_bracketColor; }
-    // Extra layout units between consecutive lines; only files set it.
+    // Extra layout units between consecutive lines.
     qint32 lineSpacing() const { return m_lineSpacing; }
+    void setLineSpacing(qint32 spacing) { m_lineSpacing = spacing; }
     void setBrackets(int code) { m_bracketCode = code; }
 
     // ---- Display attributes, applied to every line ----

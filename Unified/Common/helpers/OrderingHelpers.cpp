@@ -6,6 +6,7 @@
 #include "MMathList.h"
 #include "NumericHelpers.h"
 #include "RandomNumbers.h"
+#include "ThreadShuffle.h"
 
 #include <algorithm>
 #include <utility>
@@ -114,7 +115,8 @@ void dropFlags(int maxSet, int* flags[8])
     if (set <= maxSet)
         return;
     int numbers[8] = {1, 2, 3, 4, 5, 6, 7, 8};
-    shuffleInts(numbers, 8);
+    // The calling thread's generator: a seeded question keeps the same flags when made again.
+    shuffleIntsOnThread(numbers, 8);
     for (int n : numbers) {
         int& flag = *flags[n - 1];
         if (flag == 0)

@@ -185,6 +185,20 @@ TEST(OrderingHelpers, ShuffleThreeAndFourReachEveryPlaceEvenly)
         EXPECT_NEAR(entry.second, rounds / 4, rounds / 4 / 4) << entry.first;
 }
 
+TEST(OrderingHelpers, DropRandomFlagsRepeatsForTheSameSeed)
+{
+    std::vector<int> first, again;
+    for (std::vector<int>* kept : {&first, &again}) {
+        threadSrand(77);
+        for (int round = 0; round < 20; ++round) {
+            int f[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+            dropRandomFlags(3, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]);
+            kept->insert(kept->end(), f, f + 8);
+        }
+    }
+    EXPECT_EQ(first, again);
+}
+
 TEST(OrderingHelpers, DropRandomFlagsClearsOnlySetFlags)
 {
     for (int round = 0; round < 50; ++round) {
