@@ -1,14 +1,18 @@
 #include "TopicChecks.h"
 
 #include "AngleRelationshipsCheck.h"
+#include "ApplicationDocument.h"
 #include "ApplicationPreferences.h"
 #include "BuiltTopicClasses.h"
 #include "CPtrList.h"
 #include "CRuntimeClass.h"
+#include "FigureLayoutCheck.h"
+#include "MDocument.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MGenerator.h"
+#include "MLayoutCursor.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathList.h"
@@ -1489,6 +1493,16 @@ QString choiceText(const MMathList& list)
     return text;
 }
 
+// The width one question's figure may take on the open document's page: the content width less
+// the margin the layout keeps right of every question.
+int figureRoomWidth()
+{
+    const int questionRightMargin = 576;
+    MLayoutCursor cursor;
+    applicationDocument().initLayoutCursor(cursor);
+    return cursor.contentWidth() - questionRightMargin;
+}
+
 // Every fault of one question, each line prefixed with where it was made.
 void checkQuestion(const MExpQuestion& question, const MGenerator& set, int format,
                    const TopicEntry& topic, const QString& where, QStringList& faults)
@@ -1500,6 +1514,10 @@ void checkQuestion(const MExpQuestion& question, const MGenerator& set, int form
         fail(QStringLiteral("topic code %1").arg(question.idConst(0)));
     if (question.answerFormat() != format)
         fail(QStringLiteral("answer format %1").arg(question.answerFormat()));
+
+    for (const QString& figureFault : questionFigureFaults(question, figureRoomWidth(),
+                                                           MExpQuestion::pageSettings().printableHeight))
+        fail(figureFault);
 
     std::unique_ptr<StatementCheck> check = topic.make();
     QString fault;
