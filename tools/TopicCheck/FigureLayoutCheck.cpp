@@ -131,20 +131,13 @@ std::vector<DrawnFigureItem> drawnFigureItems(const MShape& figure)
         DrawnFigureItem item;
         const auto* label = dynamic_cast<const MLabel*>(&element);
         item.isLabel = label != nullptr;
-        // A label's box by the ink it prints; a leaf's by its extent, widened by half its pen
-        // where its bounds leave the pen out (a point's bounds are its dot already).
-        if (!element.bounds(0, 0, item.left, item.right, item.bottom, item.top, item.isLabel))
+        // A label's box where the text is set, as the layout measures it: its ink box is placed
+        // only roughly (the box starts at the pen, not at the first stroke), and a slanted
+        // letter's overhang past its advance is the font's, not the figure's. A line or curve by
+        // its path: the layout reserves no figure's pen (a ruler question's bold bar stands half
+        // its width over its box by design), so the pen is no fault of the figure.
+        if (!element.bounds(0, 0, item.left, item.right, item.bottom, item.top, false))
             return;
-        if (!item.isLabel && !dynamic_cast<const MPointElement*>(&element)) {
-            const int half = std::max(0, element.style().width()) / 2;
-            const bool penCounted = dynamic_cast<const MSimpleCircle*>(&element) != nullptr;
-            if (!penCounted) {
-                item.left -= half;
-                item.right += half;
-                item.bottom -= half;
-                item.top += half;
-            }
-        }
         item.what = itemName(element, item);
         items.push_back(item);
     });
@@ -189,8 +182,9 @@ QStringList figureLayoutFaults(const MShape& figure, const ReservedBox& reserved
             item.right > reserved.right + kFigureLayoutTolerance ||
             item.bottom < reserved.bottom - kFigureLayoutTolerance ||
             item.top > reserved.top + kFigureLayoutTolerance)
-            faults << QStringLiteral("%1 outside the figure's box %2").arg(item.what,
-                                                                          boxText(reserved));
+            faults << QStringLiteral("%1 outside the figure's box %2, drawn at %3")
+                          .arg(item.what, boxText(reserved),
+                               boxText({item.left, item.right, item.bottom, item.top, false}));
     }
     return faults;
 }

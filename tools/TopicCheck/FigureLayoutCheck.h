@@ -14,11 +14,12 @@ class MShape;
 
 // Label boxes may share this much (layout units, 1/1440 inch) in both directions before they count
 // as overlapping, and an item may reach this far past the reserved box: the rounding of a box to
-// whole units and the round caps of a pen are no fault, half a letter is.
+// whole units is no fault, a letter's width is.
 constexpr int kFigureLayoutTolerance = 8;
 
-// One printed part of a figure: a label's box by its ink, or a line's or curve's extent widened
-// by half its pen. Boxes are in the figure's own coordinates (y up), left <= right, bottom <= top.
+// One printed part of a figure: a label's box as the text is set, or a line's or curve's extent
+// along its path (a point with its dot). Boxes are in the figure's own coordinates (y up),
+// left <= right, bottom <= top.
 struct DrawnFigureItem
 {
     QString what; // as a fault names it: label "A", line (x1,y1)-(x2,y2), arc, point ...

@@ -1,8 +1,12 @@
 // The common figure checks on small fixture figures: overlapping labels, a label or a line out of
 // the reserved box, and a figure that passes.
 #include "FigureLayoutCheck.h"
+#include "TopicChecks.h"
+#include "TopicTestSupport.h"
 
+#include "CPtrList.h"
 #include "MExpQuestion.h"
+#include "MGenerator.h"
 #include "MLabel.h"
 #include "MMathList.h"
 #include "MMathObject.h"
@@ -108,6 +112,36 @@ TEST(FigureLayoutCheckTest, QuestionFiguresAreEachChecked)
     EXPECT_TRUE(joined(narrow).contains(QLatin1String("work figure: line (0,0)-(2880,0) outside")))
         << joined(narrow).toStdString();
     EXPECT_TRUE(joined(narrow).contains(QLatin1String("statement figure: line")));
+}
+
+// The tool runs the figure checks on every question it makes: a real question whose figure gets
+// a second letter over one of its own is reported with the class and where.
+TEST(FigureLayoutCheckTest, TheTopicCheckReportsAFigureFault)
+{
+    const char* className = "MSegmentAdditionGenerator";
+    std::unique_ptr<MGenerator> set =
+        makeTopicSet(className, TopicStart::Easy, MQuestion::MultipleChoice);
+    std::unique_ptr<MExpQuestion> question = std::move(makeTopicQuestions(*set, 1, 3).front());
+    question->setNoneOfTheseIndex(-1);
+    const QString where = QStringLiteral("MSegmentAdditionGenerator Easy format 8 seed 3");
+    ASSERT_TRUE(checkMadeQuestion(className, *question, *set, 8, where).isEmpty());
+
+    MMathList statement = question->statement();
+    ASSERT_EQ(statement.count(), 1);
+    MShape* figure = statement.itemAt(0)->shape();
+    ASSERT_NE(figure, nullptr);
+    CPtrList labels;
+    figure->collectLabels(labels);
+    ASSERT_FALSE(labels.isEmpty());
+    const MLabel* first = static_cast<const MLabel*>(labels.first());
+    MLabel* twin = new MLabel(*first);
+    twin->translateBy(20, 10);
+    figure->addElement(twin);
+    question->setStatement(statement);
+    const QStringList faults = checkMadeQuestion(className, *question, *set, 8, where);
+    EXPECT_TRUE(joined(faults).contains(where + QStringLiteral(": statement figure: label")) &&
+                joined(faults).contains(QLatin1String("overlap")))
+        << joined(faults).toStdString();
 }
 
 } // namespace

@@ -1494,13 +1494,14 @@ QString choiceText(const MMathList& list)
 }
 
 // The width one question's figure may take on the open document's page: the content width less
-// the margin the layout keeps right of every question.
+// the quarter inch its number, or a choice's letter, takes before it. The blank the layout adds
+// right of every question may fall into the page's margin; the figure may not.
 int figureRoomWidth()
 {
-    const int questionRightMargin = 576;
+    const int numberIndent = 360;
     MLayoutCursor cursor;
     applicationDocument().initLayoutCursor(cursor);
-    return cursor.contentWidth() - questionRightMargin;
+    return cursor.contentWidth() - numberIndent;
 }
 
 // Every fault of one question, each line prefixed with where it was made.
