@@ -205,6 +205,26 @@ TEST(TopicCheckTest, ReviewSheetIsWrittenForATopicOnly)
     EXPECT_FALSE(QFile::exists(missing));
 }
 
+// A preset class's sheet shows the preset's own questions in both formats, not the chapter's
+// three presets under its name.
+TEST(TopicCheckTest, ReviewSheetOfAPresetKeepsItsOwnOptions)
+{
+    const QString className = QStringLiteral("MMeasuringAnglesGenerator");
+    QString fault;
+    const auto sets = makeTopicSheetSets(className, 2, fault);
+    ASSERT_EQ(sets.size(), 2u) << fault.toStdString();
+    int number = 1;
+    for (size_t i = 0; i < sets.size(); ++i) {
+        EXPECT_EQ(sets[i]->answerFormat(), i == 0 ? 8 : 9);
+        // Measuring only: the chapter's hardest preset would ask for drawing.
+        EXPECT_EQ(sets[i]->topicDirections(),
+                  "Find the measure of each angle to the nearest degree.");
+        EXPECT_EQ(sets[i]->questionCount(), 6);
+        EXPECT_EQ(sets[i]->startNumber(), number);
+        number += sets[i]->questionCount();
+    }
+}
+
 // Drawing: a choice drawn off the stated measure, or a revealed ray off it, is reported.
 // Measuring: an angle drawn more than half a degree off the stated answer, or a revealed answer
 // without its label, is reported.
