@@ -4,11 +4,13 @@
 #include "TopicTestSupport.h"
 
 #include "BuiltTopicClasses.h"
+#include "CPtrList.h"
 #include "CRuntimeClass.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MGenerator.h"
+#include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathList.h"
 #include "MMathObject.h"
@@ -24,6 +26,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 
 namespace {
@@ -182,6 +185,49 @@ TEST(TopicCheckTest, AnglesOfAnotherClassOrNameAreReported)
         return;
     }
     FAIL() << "no three-letter sketch among the seeds";
+}
+
+// A number naming a sketched angle stands inside the wedge as drawn, clear of both arms, even
+// when the drawing was turned off the axes after it was built; a number moved onto an arm is
+// reported.
+TEST(TopicCheckTest, SketchNumbersStandClearOfTheArms)
+{
+    const char* topic = "MClassifyAnglesGenerator";
+    // Seeds whose digit-named drawings were turned by their measure.
+    for (quint32 seed : {26u, 94u, 133u}) {
+        Made sketch;
+        sketch.set = makeTopicSet(topic, TopicStart::Hard, MQuestion::MultipleChoice);
+        sketch.question = std::move(makeTopicQuestions(*sketch.set, 1, seed).front());
+        sketch.question->setNoneOfTheseIndex(-1);
+        EXPECT_TRUE(faultsOf(topic, sketch).isEmpty())
+            << seed << ": " << faultsOf(topic, sketch).join(QLatin1Char('\n')).toStdString();
+    }
+
+    for (quint32 seed = 1; seed < 60; ++seed) {
+        Made sketch;
+        sketch.set = makeTopicSet(topic, TopicStart::Hard, MQuestion::MultipleChoice);
+        sketch.question = std::move(makeTopicQuestions(*sketch.set, 1, seed).front());
+        sketch.question->setNoneOfTheseIndex(-1);
+        const int answer = sketch.question->answerIndex();
+        MMathList drawing;
+        sketch.question->getChoice(answer, drawing);
+        MShape* figure = drawing.count() == 1 ? drawing.itemAt(0)->shape() : nullptr;
+        CPtrList labels;
+        if (figure)
+            figure->collectLabels(labels);
+        if (labels.count() != 1)
+            continue;
+        auto* number = static_cast<MLabel*>(labels.first());
+        if (!std::isdigit(static_cast<unsigned char>(number->content().plainText().text()[0])))
+            continue;
+        // The number put on the vertex: its box now meets both arms.
+        number->setAnchor(MPoint(0, 0));
+        sketch.question->setChoice(answer, drawing, 1);
+        EXPECT_TRUE(mentions(faultsOf(topic, sketch), "crosses an arm"))
+            << faultsOf(topic, sketch).join(QLatin1Char('\n')).toStdString();
+        return;
+    }
+    FAIL() << "no digit-named sketch among the seeds";
 }
 
 // The review sheet: a PDF of the topic's questions and key; a class that is no topic writes none.

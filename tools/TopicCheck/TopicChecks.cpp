@@ -446,6 +446,21 @@ AngleLabels readAngleLabels(const MShape& shape, const DrawnAngle& angle)
     AngleLabels found;
     std::vector<PlacedLabel> labels;
     collectLabels(shape, labels);
+    // A number names the angle from inside it: its box clear of both arms, as drawn.
+    std::vector<const MSimpleLineSegment*> arms;
+    collectSegments(shape, arms);
+    CPtrList labelObjects;
+    shape.collectLabels(labelObjects);
+    for (CPtrList::Position p = labelObjects.headPosition(); p;) {
+        const auto* label = static_cast<const MLabel*>(labelObjects.next(p));
+        const QString text = QString::fromUtf8(label->content().plainText().text()).trimmed();
+        bool isNumber = false;
+        text.toInt(&isNumber);
+        for (const MSimpleLineSegment* arm : arms) {
+            if (isNumber && label->boundsCrossSegment(*arm, false))
+                found.fault = QStringLiteral("number %1 crosses an arm").arg(text);
+        }
+    }
     for (size_t i = 0; i < labels.size(); ++i) {
         if (labels[i].text.isEmpty())
             continue;
