@@ -230,6 +230,22 @@ TEST(TopicCheckTest, SketchNumbersStandClearOfTheArms)
     FAIL() << "no digit-named sketch among the seeds";
 }
 
+// The measure revealed in a narrow angle stands clear of both arms: the Easy seeds below draw
+// 10 and 15 degrees, where beside the arc it would cross them.
+TEST(TopicCheckTest, RevealedMeasureOfANarrowAngleStandsClearOfTheArms)
+{
+    const char* topic = "MAngleMeasureGenerator";
+    for (quint32 seed : {2u, 23u, 152u}) {
+        Made m;
+        m.set = makeTopicSet(topic, TopicStart::Easy, MQuestion::MultipleChoice);
+        m.question = std::move(makeTopicQuestions(*m.set, 1, seed).front());
+        m.question->setNoneOfTheseIndex(-1);
+        EXPECT_LE(m.question->idConst(2), 20) << seed;
+        EXPECT_TRUE(faultsOf(topic, m).isEmpty())
+            << seed << ": " << faultsOf(topic, m).join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 // The review sheet: a PDF of the topic's questions and key; a class that is no topic writes none.
 TEST(TopicCheckTest, ReviewSheetIsWrittenForATopicOnly)
 {

@@ -768,9 +768,15 @@ public:
         m_measured = *drawn;
         // The label revealed with the answer.
         const MShape* revealed = question.answerShape();
+        std::vector<const MSimpleLineSegment*> rays;
+        collectSegments(*work, rays);
         for (int i = 0; revealed && i < revealed->count(); ++i) {
-            if (const auto* label = dynamic_cast<const MLabel*>(revealed->elementAt(i)))
+            if (const auto* label = dynamic_cast<const MLabel*>(revealed->elementAt(i))) {
                 m_label = statedDegrees(label->content());
+                // The measure is read beside the angle, not across its arms.
+                for (const MSimpleLineSegment* ray : rays)
+                    m_labelCrossesRay = m_labelCrossesRay || label->boundsCrossSegment(*ray, false);
+            }
         }
         return true;
     }
@@ -791,6 +797,8 @@ public:
         if (!m_drawing && !(m_label && std::fabs(*m_label - m_measured) <= 0.5))
             return QStringLiteral("the revealed label does not state the drawn %1 degrees")
                 .arg(m_measured);
+        if (m_labelCrossesRay)
+            return QStringLiteral("the revealed label crosses an arm");
         return QString();
     }
 
@@ -799,6 +807,7 @@ private:
     int m_degrees = 0;
     double m_measured = 0;
     std::optional<int> m_label;
+    bool m_labelCrossesRay = false;
 };
 
 // ---- Naming angles: every name read against the rays and letters the figure shows ----
