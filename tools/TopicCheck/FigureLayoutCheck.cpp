@@ -46,8 +46,8 @@ QString itemName(const MGeometryElement& element, const DrawnFigureItem& box)
         return QStringLiteral("label \"%1\"")
             .arg(QString::fromUtf8(label->content().plainText().text()).trimmed());
     if (auto* line = dynamic_cast<const MSimpleLineSegment*>(&element))
-        return QStringLiteral("line %1-%2").arg(pointText(line->startPoint()),
-                                                pointText(line->endPoint()));
+        return QStringLiteral("line %1-%2")
+            .arg(pointText(line->startPoint()), pointText(line->endPoint()));
     QString kind = QStringLiteral("item");
     if (dynamic_cast<const MSimpleArc*>(&element))
         kind = QStringLiteral("arc");
@@ -73,8 +73,11 @@ QString itemName(const MGeometryElement& element, const DrawnFigureItem& box)
 
 QString boxText(const ReservedBox& box)
 {
-    return QStringLiteral("[%1..%2 x %3..%4]").arg(box.left).arg(box.right).arg(box.bottom).arg(
-        box.top);
+    return QStringLiteral("[%1..%2 x %3..%4]")
+        .arg(box.left)
+        .arg(box.right)
+        .arg(box.bottom)
+        .arg(box.top);
 }
 
 // Overlap of two closed ranges, negative when they stand apart.
@@ -116,8 +119,7 @@ void addListFaults(const QString& which, const MMathList& list, int roomWidth, i
     std::vector<const MShape*> figures;
     collectFigures(list, figures);
     for (size_t i = 0; i < figures.size(); ++i) {
-        const QString name =
-            figures.size() == 1 ? which : which + QStringLiteral(" %1").arg(i + 1);
+        const QString name = figures.size() == 1 ? which : which + QStringLiteral(" %1").arg(i + 1);
         addFaults(name, *figures[i], roomWidth, roomHeight, faults);
     }
 }
@@ -138,6 +140,12 @@ std::vector<DrawnFigureItem> drawnFigureItems(const MShape& figure)
         // its width over its box by design), so the pen is no fault of the figure.
         if (!element.bounds(0, 0, item.left, item.right, item.bottom, item.top, false))
             return;
+        // Whether two labels collide is read from the ink they print: two nominal boxes may
+        // share blank leading while their letters stand apart.
+        item.ink = {item.left, item.right, item.bottom, item.top};
+        if (item.isLabel)
+            element.bounds(0, 0, item.ink.left, item.ink.right, item.ink.bottom, item.ink.top,
+                           true);
         item.what = itemName(element, item);
         items.push_back(item);
     });
@@ -170,8 +178,10 @@ QStringList figureLayoutFaults(const MShape& figure, const ReservedBox& reserved
         for (size_t j = i + 1; j < items.size(); ++j) {
             const DrawnFigureItem& b = items[j];
             if (b.isLabel &&
-                overlapOf(a.left, a.right, b.left, b.right) > kFigureLayoutTolerance &&
-                overlapOf(a.bottom, a.top, b.bottom, b.top) > kFigureLayoutTolerance)
+                overlapOf(a.ink.left, a.ink.right, b.ink.left, b.ink.right) >
+                    kFigureLayoutTolerance &&
+                overlapOf(a.ink.bottom, a.ink.top, b.ink.bottom, b.ink.top) >
+                    kFigureLayoutTolerance)
                 faults << QStringLiteral("%1 and %2 overlap").arg(a.what, b.what);
         }
     }
@@ -192,16 +202,16 @@ QStringList figureLayoutFaults(const MShape& figure, const ReservedBox& reserved
 QStringList questionFigureFaults(const MExpQuestion& question, int roomWidth, int roomHeight)
 {
     QStringList faults;
-    addListFaults(QStringLiteral("statement figure"), question.statement(), roomWidth,
-                  roomHeight, faults);
+    addListFaults(QStringLiteral("statement figure"), question.statement(), roomWidth, roomHeight,
+                  faults);
     for (int i = 0; i < MExpQuestion::kChoiceCount; ++i) {
         MMathList choice;
         if (question.getChoice(i, choice))
             addListFaults(QStringLiteral("choice %1 figure").arg(i), choice, roomWidth, roomHeight,
                           faults);
     }
-    addListFaults(QStringLiteral("answer figure"), question.specialAnswer(), roomWidth,
-                  roomHeight, faults);
+    addListFaults(QStringLiteral("answer figure"), question.specialAnswer(), roomWidth, roomHeight,
+                  faults);
     // The work figure with the answer figure over it, as the revealed answer shows them; the
     // work figure alone is a part of that.
     if (question.workShape() || question.answerShape()) {

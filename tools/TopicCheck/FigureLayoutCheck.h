@@ -12,22 +12,30 @@
 class MExpQuestion;
 class MShape;
 
-// Label boxes may share this much (layout units, 1/1440 inch) in both directions before they count
-// as overlapping, and an item may reach this far past the reserved box: the rounding of a box to
-// whole units is no fault, a letter's width is.
+// Labels' ink boxes may share this much (layout units, 1/1440 inch) in both directions before they
+// count as overlapping, and an item may reach this far past the reserved box: the rounding of a box
+// to whole units is no fault, a letter's width is.
 constexpr int kFigureLayoutTolerance = 8;
 
 // One printed part of a figure: a label's box as the text is set, or a line's or curve's extent
-// along its path (a point with its dot). Boxes are in the figure's own coordinates (y up),
-// left <= right, bottom <= top.
+// along its path (a point with its dot), and for a label also the box of its ink. Boxes are in the
+// figure's own coordinates (y up), left <= right, bottom <= top.
 struct DrawnFigureItem
 {
+    struct Box
+    {
+        int left = 0;
+        int right = 0;
+        int bottom = 0;
+        int top = 0;
+    };
     QString what; // as a fault names it: label "A", line (x1,y1)-(x2,y2), arc, point ...
     bool isLabel = false;
     int left = 0;
     int right = 0;
     int bottom = 0;
     int top = 0;
+    Box ink; // a label's printed letters; the extent itself for any other item
 };
 
 // Every leaf of the figure that prints something, in drawing order.
@@ -46,8 +54,8 @@ struct ReservedBox
 };
 ReservedBox reservedFigureBox(const MShape& figure, int roomWidth, int roomHeight);
 
-// The faults of one figure: each pair of labels whose boxes overlap, and each item reaching out of
-// the reserved box, one line each naming the labels or the item.
+// The faults of one figure: each pair of labels whose ink boxes overlap, and each item reaching
+// out of the reserved box by its set box, one line each naming the labels or the item.
 QStringList figureLayoutFaults(const MShape& figure, const ReservedBox& reserved);
 
 // Every figure the question shows, each against the box the question reserves for it: the

@@ -58,8 +58,8 @@ TEST(FigureLayoutCheckTest, OverlappingLabelsAreNamed)
     const std::vector<DrawnFigureItem> items = drawnFigureItems(touching);
     const DrawnFigureItem& a = items[1];
     const int width = a.right - a.left;
-    touching.addElement(new MLabel("D", MPoint(width + kFigureLayoutTolerance, -200),
-                                   MLabel::Centred));
+    touching.addElement(
+        new MLabel("D", MPoint(width + kFigureLayoutTolerance, -200), MLabel::Centred));
     EXPECT_TRUE(figureLayoutFaults(touching, reservedFigureBox(touching, 10000, 10000)).isEmpty());
 }
 

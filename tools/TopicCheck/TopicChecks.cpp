@@ -12,8 +12,8 @@
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MGenerator.h"
-#include "MLayoutCursor.h"
 #include "MLabel.h"
+#include "MLayoutCursor.h"
 #include "MLineSegment.h"
 #include "MMathList.h"
 #include "MMathObject.h"
@@ -1540,8 +1540,8 @@ void checkQuestion(const MExpQuestion& question, const MGenerator& set, int form
     if (question.answerFormat() != format)
         fail(QStringLiteral("answer format %1").arg(question.answerFormat()));
 
-    for (const QString& figureFault : questionFigureFaults(question, figureRoomWidth(),
-                                                           MExpQuestion::pageSettings().printableHeight))
+    for (const QString& figureFault : questionFigureFaults(
+             question, figureRoomWidth(), MExpQuestion::pageSettings().printableHeight))
         fail(figureFault);
 
     std::unique_ptr<StatementCheck> check = topic.make();

@@ -42,8 +42,8 @@ int drawPage(QPainter* painter, const Sets& sets, int page, bool answers)
 
 } // namespace
 
-std::vector<std::unique_ptr<MGenerator>> makeTopicSheetSets(const QString& className,
-                                                            int perSet, QString& fault)
+std::vector<std::unique_ptr<MGenerator>> makeTopicSheetSets(const QString& className, int perSet,
+                                                            QString& fault)
 {
     CRuntimeClass* record = findRuntimeClass(CString(className.toUtf8().constData()));
     // A preset class is its own starting options: the chapter's presets would overwrite them
