@@ -144,7 +144,19 @@ void MAngleMeasureGenerator::buildAngleFigure(MMathList& statement, MMathList& a
         arc->style().setColor(kRed, 255);
     const MFancyText run(text, 0, 10, "Arial", kRed);
     const MLabel label(MMathObject(run), MPoint(0, 0), 0x44, CString());
-    answerShape.addAngleLabelAt(label, p1, vertex, p3, 10.0, '(', CString(), 0, 1);
+    MLabel* placed = answerShape.addAngleLabelAt(label, p1, vertex, p3, 10.0, '(', CString(), 0, 1);
+    // In a narrow angle the measure does not fit beside the arc: it moves out along the
+    // bisector, where the arms stand further apart, until it is clear of both; never past the
+    // rays' ends.
+    const MSimpleLineSegment arms[2] = {MSimpleLineSegment(vertex, p1),
+                                        MSimpleLineSegment(vertex, p3)};
+    const int step = 20;
+    for (int moved = 0; placed && moved < ray; moved += step) {
+        if (!placed->boundsCrossSegment(arms[0], false) &&
+            !placed->boundsCrossSegment(arms[1], false))
+            break;
+        placed->moveAlongDirection(step);
+    }
 }
 
 bool MAngleMeasureGenerator::offerWrongChoices(MExpQuestion& question,

@@ -80,12 +80,6 @@ MShape* MClassifyAnglesGenerator::makeAngleFigure(int measure, const CString& na
         arm2->addLabelAtPoint(*italicLabel(vertexName), vertex,
                               MVector(double(measure / 2 + 180)), measure == 180 ? 80 : 15, '7',
                               CString());
-    } else if (digit) {
-        CString text;
-        text.format("%c", name.charAt(0));
-        const MLabel label(text, MPoint(0, 0), 0x44);
-        shape->addAngleLabelAt(label, arm1->endPoint(), vertex, arm2->endPoint(), 40, '<',
-                               CString(), 0, 0);
     }
 
     // One arm always lies along an axis.
@@ -93,6 +87,15 @@ MShape* MClassifyAnglesGenerator::makeAngleFigure(int measure, const CString& na
     shape->rotate(vertex, percentChance(50) ? turn : turn - measure);
     if (measure == 180)
         shape->rotate(vertex, randomInt(0, 24) * 15);
+    if (digit) {
+        // Fitted into the wedge as it finally stands: a label stays upright when the figure
+        // turns, so a box fitted before the turn would stick out over an arm.
+        CString text;
+        text.format("%c", name.charAt(0));
+        const MLabel label(text, MPoint(0, 0), 0x44);
+        shape->addAngleLabelAt(label, arm1->endPoint(), vertex, arm2->endPoint(), 40, '<',
+                               CString(), 0, 0);
+    }
     return shape.release();
 }
 

@@ -4,11 +4,13 @@
 #include "TopicTestSupport.h"
 
 #include "BuiltTopicClasses.h"
+#include "CPtrList.h"
 #include "CRuntimeClass.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MGenerator.h"
+#include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathList.h"
 #include "MMathObject.h"
@@ -24,6 +26,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 
 namespace {
@@ -184,6 +187,65 @@ TEST(TopicCheckTest, AnglesOfAnotherClassOrNameAreReported)
     FAIL() << "no three-letter sketch among the seeds";
 }
 
+// A number naming a sketched angle stands inside the wedge as drawn, clear of both arms, even
+// when the drawing was turned off the axes after it was built; a number moved onto an arm is
+// reported.
+TEST(TopicCheckTest, SketchNumbersStandClearOfTheArms)
+{
+    const char* topic = "MClassifyAnglesGenerator";
+    // Seeds whose digit-named drawings were turned by their measure.
+    for (quint32 seed : {26u, 94u, 133u}) {
+        Made sketch;
+        sketch.set = makeTopicSet(topic, TopicStart::Hard, MQuestion::MultipleChoice);
+        sketch.question = std::move(makeTopicQuestions(*sketch.set, 1, seed).front());
+        sketch.question->setNoneOfTheseIndex(-1);
+        EXPECT_TRUE(faultsOf(topic, sketch).isEmpty())
+            << seed << ": " << faultsOf(topic, sketch).join(QLatin1Char('\n')).toStdString();
+    }
+
+    for (quint32 seed = 1; seed < 60; ++seed) {
+        Made sketch;
+        sketch.set = makeTopicSet(topic, TopicStart::Hard, MQuestion::MultipleChoice);
+        sketch.question = std::move(makeTopicQuestions(*sketch.set, 1, seed).front());
+        sketch.question->setNoneOfTheseIndex(-1);
+        const int answer = sketch.question->answerIndex();
+        MMathList drawing;
+        sketch.question->getChoice(answer, drawing);
+        MShape* figure = drawing.count() == 1 ? drawing.itemAt(0)->shape() : nullptr;
+        CPtrList labels;
+        if (figure)
+            figure->collectLabels(labels);
+        if (labels.count() != 1)
+            continue;
+        auto* number = static_cast<MLabel*>(labels.first());
+        if (!std::isdigit(static_cast<unsigned char>(number->content().plainText().text()[0])))
+            continue;
+        // The number put on the vertex: its box now meets both arms.
+        number->setAnchor(MPoint(0, 0));
+        sketch.question->setChoice(answer, drawing, 1);
+        EXPECT_TRUE(mentions(faultsOf(topic, sketch), "crosses an arm"))
+            << faultsOf(topic, sketch).join(QLatin1Char('\n')).toStdString();
+        return;
+    }
+    FAIL() << "no digit-named sketch among the seeds";
+}
+
+// The measure revealed in a narrow angle stands clear of both arms: the Easy seeds below draw
+// 10 and 15 degrees, where beside the arc it would cross them.
+TEST(TopicCheckTest, RevealedMeasureOfANarrowAngleStandsClearOfTheArms)
+{
+    const char* topic = "MAngleMeasureGenerator";
+    for (quint32 seed : {2u, 23u, 152u}) {
+        Made m;
+        m.set = makeTopicSet(topic, TopicStart::Easy, MQuestion::MultipleChoice);
+        m.question = std::move(makeTopicQuestions(*m.set, 1, seed).front());
+        m.question->setNoneOfTheseIndex(-1);
+        EXPECT_LE(m.question->idConst(2), 20) << seed;
+        EXPECT_TRUE(faultsOf(topic, m).isEmpty())
+            << seed << ": " << faultsOf(topic, m).join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 // The review sheet: a PDF of the topic's questions and key; a class that is no topic writes none.
 TEST(TopicCheckTest, ReviewSheetIsWrittenForATopicOnly)
 {
@@ -203,6 +265,26 @@ TEST(TopicCheckTest, ReviewSheetIsWrittenForATopicOnly)
     EXPECT_FALSE(writeTopicSheet(QStringLiteral("MNoSuchGenerator"), missing, 2, fault));
     EXPECT_FALSE(fault.isEmpty());
     EXPECT_FALSE(QFile::exists(missing));
+}
+
+// A preset class's sheet shows the preset's own questions in both formats, not the chapter's
+// three presets under its name.
+TEST(TopicCheckTest, ReviewSheetOfAPresetKeepsItsOwnOptions)
+{
+    const QString className = QStringLiteral("MMeasuringAnglesGenerator");
+    QString fault;
+    const auto sets = makeTopicSheetSets(className, 2, fault);
+    ASSERT_EQ(sets.size(), 2u) << fault.toStdString();
+    int number = 1;
+    for (size_t i = 0; i < sets.size(); ++i) {
+        EXPECT_EQ(sets[i]->answerFormat(), i == 0 ? 8 : 9);
+        // Measuring only: the chapter's hardest preset would ask for drawing.
+        EXPECT_EQ(sets[i]->topicDirections(),
+                  "Find the measure of each angle to the nearest degree.");
+        EXPECT_EQ(sets[i]->questionCount(), 6);
+        EXPECT_EQ(sets[i]->startNumber(), number);
+        number += sets[i]->questionCount();
+    }
 }
 
 // Drawing: a choice drawn off the stated measure, or a revealed ray off it, is reported.

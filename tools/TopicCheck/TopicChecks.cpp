@@ -1,17 +1,21 @@
 #include "TopicChecks.h"
 
 #include "AngleRelationshipsCheck.h"
+#include "ApplicationDocument.h"
 #include "ApplicationPreferences.h"
 #include "BuiltTopicClasses.h"
 #include "CPtrList.h"
 #include "CRuntimeClass.h"
+#include "FigureLayoutCheck.h"
 #include "GeometricDiagramsCheck.h"
 #include "GraphLineCheck.h"
+#include "MDocument.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MGenerator.h"
 #include "MLabel.h"
+#include "MLayoutCursor.h"
 #include "MLineSegment.h"
 #include "MMathList.h"
 #include "MMathObject.h"
@@ -459,6 +463,21 @@ AngleLabels readAngleLabels(const MShape& shape, const DrawnAngle& angle)
     AngleLabels found;
     std::vector<PlacedLabel> labels;
     collectLabels(shape, labels);
+    // A number names the angle from inside it: its box clear of both arms, as drawn.
+    std::vector<const MSimpleLineSegment*> arms;
+    collectSegments(shape, arms);
+    CPtrList labelObjects;
+    shape.collectLabels(labelObjects);
+    for (CPtrList::Position p = labelObjects.headPosition(); p;) {
+        const auto* label = static_cast<const MLabel*>(labelObjects.next(p));
+        const QString text = QString::fromUtf8(label->content().plainText().text()).trimmed();
+        bool isNumber = false;
+        text.toInt(&isNumber);
+        for (const MSimpleLineSegment* arm : arms) {
+            if (isNumber && label->boundsCrossSegment(*arm, false))
+                found.fault = QStringLiteral("number %1 crosses an arm").arg(text);
+        }
+    }
     for (size_t i = 0; i < labels.size(); ++i) {
         if (labels[i].text.isEmpty())
             continue;
@@ -766,9 +785,15 @@ public:
         m_measured = *drawn;
         // The label revealed with the answer.
         const MShape* revealed = question.answerShape();
+        std::vector<const MSimpleLineSegment*> rays;
+        collectSegments(*work, rays);
         for (int i = 0; revealed && i < revealed->count(); ++i) {
-            if (const auto* label = dynamic_cast<const MLabel*>(revealed->elementAt(i)))
+            if (const auto* label = dynamic_cast<const MLabel*>(revealed->elementAt(i))) {
                 m_label = statedDegrees(label->content());
+                // The measure is read beside the angle, not across its arms.
+                for (const MSimpleLineSegment* ray : rays)
+                    m_labelCrossesRay = m_labelCrossesRay || label->boundsCrossSegment(*ray, false);
+            }
         }
         return true;
     }
@@ -789,6 +814,8 @@ public:
         if (!m_drawing && !(m_label && std::fabs(*m_label - m_measured) <= 0.5))
             return QStringLiteral("the revealed label does not state the drawn %1 degrees")
                 .arg(m_measured);
+        if (m_labelCrossesRay)
+            return QStringLiteral("the revealed label crosses an arm");
         return QString();
     }
 
@@ -797,6 +824,7 @@ private:
     int m_degrees = 0;
     double m_measured = 0;
     std::optional<int> m_label;
+    bool m_labelCrossesRay = false;
 };
 
 // ---- Naming angles: every name read against the rays and letters the figure shows ----
@@ -1622,6 +1650,17 @@ QString choiceText(const MMathList& list)
     return text;
 }
 
+// The width one question's figure may take on the open document's page: the content width less
+// the quarter inch its number, or a choice's letter, takes before it. The blank the layout adds
+// right of every question may fall into the page's margin; the figure may not.
+int figureRoomWidth()
+{
+    const int numberIndent = 360;
+    MLayoutCursor cursor;
+    applicationDocument().initLayoutCursor(cursor);
+    return cursor.contentWidth() - numberIndent;
+}
+
 // Every fault of one question, each line prefixed with where it was made.
 void checkQuestion(const MExpQuestion& question, const MGenerator& set, int format,
                    const TopicEntry& topic, const QString& where, QStringList& faults)
@@ -1633,6 +1672,10 @@ void checkQuestion(const MExpQuestion& question, const MGenerator& set, int form
         fail(QStringLiteral("topic code %1").arg(question.idConst(0)));
     if (question.answerFormat() != format)
         fail(QStringLiteral("answer format %1").arg(question.answerFormat()));
+
+    for (const QString& figureFault : questionFigureFaults(
+             question, figureRoomWidth(), MExpQuestion::pageSettings().printableHeight))
+        fail(figureFault);
 
     std::unique_ptr<StatementCheck> check = topic.make();
     QString fault;

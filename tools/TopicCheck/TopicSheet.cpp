@@ -5,6 +5,7 @@
 #include "MDocument.h"
 #include "MGenerator.h"
 #include "MLayoutCursor.h"
+#include "MPresetGenerator.h"
 #include "MQueryOptions.h"
 #include "MQuestion.h"
 #include "PainterSetup.h"
@@ -41,20 +42,24 @@ int drawPage(QPainter* painter, const Sets& sets, int page, bool answers)
 
 } // namespace
 
-bool writeTopicSheet(const QString& className, const QString& path, int perSet, QString& fault)
+std::vector<std::unique_ptr<MGenerator>> makeTopicSheetSets(const QString& className, int perSet,
+                                                            QString& fault)
 {
     CRuntimeClass* record = findRuntimeClass(CString(className.toUtf8().constData()));
+    // A preset class is its own starting options: the chapter's presets would overwrite them
+    // and show another topic's questions under the preset's name.
+    const bool presetClass = dynamic_cast<const MPresetClass*>(record) != nullptr;
     Sets sets;
     int number = 1;
     quint32 seed = 1;
-    for (int preset = 0; preset < 3; ++preset) {
+    for (int preset = presetClass ? 3 : 0; preset < (presetClass ? 4 : 3); ++preset) {
         for (int format : {8, 9}) {
             std::unique_ptr<CObject> object(record ? record->createObject() : nullptr);
             auto* set = dynamic_cast<MGenerator*>(object.get());
             MQueryOptions* dialog = set ? set->optionsDialog() : nullptr;
             if (!dialog) {
                 fault = className + QStringLiteral(": no topic with an options dialog");
-                return false;
+                return Sets();
             }
             object.release();
             sets.emplace_back(set);
@@ -62,12 +67,15 @@ bool writeTopicSheet(const QString& className, const QString& path, int perSet, 
                 dialog->setEasyOptions();
             else if (preset == 1)
                 dialog->setMediumOptions();
-            else
+            else if (preset == 2)
                 dialog->setHardOptions();
-            set->optionsFromDialog();
+            if (preset < 3)
+                set->optionsFromDialog();
             set->setAnswerFormat(format);
             threadSrand(seed++);
-            for (int i = 0; i < perSet; ++i) {
+            // One preset of its own gets the room three presets would share.
+            const int count = presetClass ? 3 * perSet : perSet;
+            for (int i = 0; i < count; ++i) {
                 std::unique_ptr<MQuestion> question(set->generateQuestion());
                 if (question && set->addQuestion(question.get()))
                     question.release();
@@ -76,6 +84,14 @@ bool writeTopicSheet(const QString& className, const QString& path, int perSet, 
             number += set->questionCount();
         }
     }
+    return sets;
+}
+
+bool writeTopicSheet(const QString& className, const QString& path, int perSet, QString& fault)
+{
+    const Sets sets = makeTopicSheetSets(className, perSet, fault);
+    if (sets.empty())
+        return false;
 
     QImage scratch(8, 8, QImage::Format_RGB32);
     QPainter measuring(&scratch);

@@ -1,0 +1,147 @@
+// The common figure checks on small fixture figures: overlapping labels, a label or a line out of
+// the reserved box, and a figure that passes.
+#include "FigureLayoutCheck.h"
+#include "TopicChecks.h"
+#include "TopicTestSupport.h"
+
+#include "CPtrList.h"
+#include "MExpQuestion.h"
+#include "MGenerator.h"
+#include "MLabel.h"
+#include "MMathList.h"
+#include "MMathObject.h"
+#include "MShape.h"
+#include "MSimpleLineSegment.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A segment 2 inches long with its end letters standing clear below its ends.
+MShape segmentFigure()
+{
+    MShape figure("fixture");
+    figure.addElement(new MSimpleLineSegment(0, 0, 2880, 0));
+    figure.addElement(new MLabel("A", MPoint(0, -200), MLabel::Centred));
+    figure.addElement(new MLabel("B", MPoint(2880, -200), MLabel::Centred));
+    return figure;
+}
+
+QString joined(const QStringList& faults)
+{
+    return faults.join(QLatin1Char('\n'));
+}
+
+TEST(FigureLayoutCheckTest, AFigureWithinItsBoxAndLabelsApartPasses)
+{
+    const MShape figure = segmentFigure();
+    const ReservedBox box = reservedFigureBox(figure, 10000, 10000);
+    ASSERT_FALSE(box.isNull);
+    EXPECT_TRUE(figureLayoutFaults(figure, box).isEmpty())
+        << joined(figureLayoutFaults(figure, box)).toStdString();
+    // The line, widened by its pen, and both letters are what prints.
+    EXPECT_EQ(drawnFigureItems(figure).size(), 3u);
+}
+
+TEST(FigureLayoutCheckTest, OverlappingLabelsAreNamed)
+{
+    MShape figure = segmentFigure();
+    // A third letter a little right of A: its box covers most of A's.
+    figure.addElement(new MLabel("C", MPoint(30, -180), MLabel::Centred));
+    const QStringList faults = figureLayoutFaults(figure, reservedFigureBox(figure, 10000, 10000));
+    ASSERT_EQ(faults.size(), 1) << joined(faults).toStdString();
+    EXPECT_TRUE(faults[0].contains(QLatin1String("label \"A\" and label \"C\" overlap")))
+        << faults[0].toStdString();
+
+    // Letters that only touch, within the stated tolerance, are apart.
+    MShape touching = segmentFigure();
+    const std::vector<DrawnFigureItem> items = drawnFigureItems(touching);
+    const DrawnFigureItem& a = items[1];
+    const int width = a.right - a.left;
+    touching.addElement(
+        new MLabel("D", MPoint(width + kFigureLayoutTolerance, -200), MLabel::Centred));
+    EXPECT_TRUE(figureLayoutFaults(touching, reservedFigureBox(touching, 10000, 10000)).isEmpty());
+}
+
+TEST(FigureLayoutCheckTest, ALabelOrALineOutsideTheReservedBoxIsNamed)
+{
+    const MShape figure = segmentFigure();
+    ReservedBox box = reservedFigureBox(figure, 10000, 10000);
+
+    // The box a question kept for the figure ends short of B's letter.
+    ReservedBox narrower = box;
+    narrower.right = 2800;
+    const QStringList labelOut = figureLayoutFaults(figure, narrower);
+    EXPECT_TRUE(joined(labelOut).contains(QLatin1String("label \"B\" outside")))
+        << joined(labelOut).toStdString();
+
+    // The box ends above the line and the letters: all three are out, the line by its ends.
+    ReservedBox higher = box;
+    higher.bottom = 100;
+    const QStringList lineOut = figureLayoutFaults(figure, higher);
+    EXPECT_TRUE(joined(lineOut).contains(QLatin1String("line (0,0)-(2880,0) outside")))
+        << joined(lineOut).toStdString();
+    EXPECT_EQ(lineOut.size(), 3);
+
+    // A figure wider than the page's room: the room cuts the box, the far end runs off.
+    const QStringList tooWide = figureLayoutFaults(figure, reservedFigureBox(figure, 2000, 10000));
+    EXPECT_TRUE(joined(tooWide).contains(QLatin1String("line (0,0)-(2880,0) outside")))
+        << joined(tooWide).toStdString();
+    EXPECT_TRUE(joined(tooWide).contains(QLatin1String("label \"B\" outside")));
+    EXPECT_FALSE(joined(tooWide).contains(QLatin1String("label \"A\"")));
+}
+
+// Every figure the question holds is looked at, each named by where it stands.
+TEST(FigureLayoutCheckTest, QuestionFiguresAreEachChecked)
+{
+    MShape crowded = segmentFigure();
+    crowded.addElement(new MLabel("C", MPoint(30, -180), MLabel::Centred));
+    MExpQuestion question;
+    question.setStatement(MMathList(MMathObject(segmentFigure())));
+    EXPECT_TRUE(questionFigureFaults(question, 10000, 10000).isEmpty());
+
+    question.setChoice(2, MMathObject(crowded), 1);
+    question.setWorkShape(segmentFigure());
+    const QStringList faults = questionFigureFaults(question, 10000, 10000);
+    ASSERT_EQ(faults.size(), 1) << joined(faults).toStdString();
+    EXPECT_TRUE(faults[0].startsWith(QLatin1String("choice 2 figure: label \"A\" and label \"C\"")))
+        << faults[0].toStdString();
+
+    // The work figure in a page too narrow for it.
+    const QStringList narrow = questionFigureFaults(question, 2000, 10000);
+    EXPECT_TRUE(joined(narrow).contains(QLatin1String("work figure: line (0,0)-(2880,0) outside")))
+        << joined(narrow).toStdString();
+    EXPECT_TRUE(joined(narrow).contains(QLatin1String("statement figure: line")));
+}
+
+// The tool runs the figure checks on every question it makes: a real question whose figure gets
+// a second letter over one of its own is reported with the class and where.
+TEST(FigureLayoutCheckTest, TheTopicCheckReportsAFigureFault)
+{
+    const char* className = "MSegmentAdditionGenerator";
+    std::unique_ptr<MGenerator> set =
+        makeTopicSet(className, TopicStart::Easy, MQuestion::MultipleChoice);
+    std::unique_ptr<MExpQuestion> question = std::move(makeTopicQuestions(*set, 1, 3).front());
+    question->setNoneOfTheseIndex(-1);
+    const QString where = QStringLiteral("MSegmentAdditionGenerator Easy format 8 seed 3");
+    ASSERT_TRUE(checkMadeQuestion(className, *question, *set, 8, where).isEmpty());
+
+    MMathList statement = question->statement();
+    ASSERT_EQ(statement.count(), 1);
+    MShape* figure = statement.itemAt(0)->shape();
+    ASSERT_NE(figure, nullptr);
+    CPtrList labels;
+    figure->collectLabels(labels);
+    ASSERT_FALSE(labels.isEmpty());
+    const MLabel* first = static_cast<const MLabel*>(labels.first());
+    MLabel* twin = new MLabel(*first);
+    twin->translateBy(20, 10);
+    figure->addElement(twin);
+    question->setStatement(statement);
+    const QStringList faults = checkMadeQuestion(className, *question, *set, 8, where);
+    EXPECT_TRUE(joined(faults).contains(where + QStringLiteral(": statement figure: label")) &&
+                joined(faults).contains(QLatin1String("overlap")))
+        << joined(faults).toStdString();
+}
+
+} // namespace
