@@ -6,11 +6,11 @@
 #include "Fonts.h"
 #include "LineHeight.h"
 #include "MMathObject.h"
+#include "MScratchPainter.h"
 #include "MShape.h"
 #include "PainterSetup.h"
 
 #include <QColor>
-#include <QImage>
 #include <QPainter>
 #include <QPen>
 
@@ -33,23 +33,6 @@ constexpr int kOneColumnMinimumWidth = 10080;
 constexpr int kColumnMinimumWidth = 4320;
 
 const QColor kAnswerRed(255, 10, 10);
-
-// Measuring needs a painter even off the GUI thread: a small raster image, never a pixmap.
-class ScratchPainter
-{
-public:
-    ScratchPainter() : m_image(5, 5, QImage::Format_ARGB32_Premultiplied)
-    {
-        m_image.fill(Qt::transparent);
-        m_painter.begin(&m_image);
-        setUpPainter(&m_painter, 0, 1.0);
-    }
-    QPainter* get() { return &m_painter; }
-
-private:
-    QImage m_image;
-    QPainter m_painter;
-};
 
 QString choiceLabel(char letter)
 {
@@ -462,7 +445,7 @@ int MExpQuestion::answerKeyEntryAscent(QPainter* painter)
 
 bool MExpQuestion::prefersGridChoices(int maxWidth)
 {
-    ScratchPainter scratch;
+    MScratchPainter scratch;
     MExtent entries[kChoiceCount];
     const int shown = shownChoiceCount();
     for (int i = 0; i < shown; ++i)
@@ -479,7 +462,7 @@ void MExpQuestion::fitChoicesToPage()
     if (m_questionGraph || m_numberLine || m_answerGraph || m_multipleChoiceShape)
         return;
     const int pageHeight = pageSettings().printableHeight;
-    ScratchPainter scratch;
+    MScratchPainter scratch;
     QPainter* painter = scratch.get();
 
     int total = measureList(painter, m_statement).height() + kFitLabelGap;

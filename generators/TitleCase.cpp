@@ -191,7 +191,35 @@ int wholeWordMatch(const QString& t, int p, const QStringList& entries, Qt::Case
 
 } // namespace
 
+namespace {
+
+CString titleCaseOf(const CString& text);
+
+} // namespace
+
 CString titleCase(const CString& text)
+{
+    // A set titles its description again after every question it makes, and the text rarely
+    // changes between two calls: each thread keeps its last text and title.
+    struct LastTitle
+    {
+        CString text;
+        CString title;
+        bool valid = false;
+    };
+    thread_local LastTitle last;
+    if (last.valid && last.text == text)
+        return last.title;
+    CString title = titleCaseOf(text);
+    last.text = text;
+    last.title = title;
+    last.valid = true;
+    return title;
+}
+
+namespace {
+
+CString titleCaseOf(const CString& text)
 {
     const Tables& table = tables();
 
@@ -222,3 +250,5 @@ CString titleCase(const CString& text)
     }
     return CString(t);
 }
+
+} // namespace

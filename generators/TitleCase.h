@@ -7,5 +7,5 @@
 // and function notations (lower case unless they begin the text), and writes fixed mathematical
 // terms ("SSS", "The Pythagorean Theorem", "X-Intercepts", ...) in their own form wherever they
 // stand as whole words. Words start at the beginning and after any of " ()[]{},./:-".
-// Callable on any thread: one program-wide mutex makes the calls run one after another.
+// Callable on any thread; no call waits for another.
 CString titleCase(const CString& text);

@@ -66,6 +66,19 @@ TEST(TitleCase, LeavesTheArgumentAlone)
     EXPECT_EQ(text, CString("the binomial theorem"));
 }
 
+// A set titles its description again after every question: the same text, its title and another
+// text in turn each get their own title.
+TEST(TitleCase, RepeatedAndAlternatingCalls)
+{
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(titleCase("sss and sas congruence"), CString("SSS and SAS Congruence"));
+        EXPECT_EQ(titleCase("sss and sas congruence"), CString("SSS and SAS Congruence"));
+        EXPECT_EQ(titleCase("SSS and SAS Congruence"), CString("SSS and SAS Congruence"));
+        EXPECT_EQ(titleCase("x and y"), CString("X and y"));
+        EXPECT_EQ(titleCase(""), CString(""));
+    }
+}
+
 // Workers title-case their sets' descriptions at the same time, possibly as the first calls.
 TEST(TitleCase, ConcurrentCallsAgree)
 {

@@ -124,12 +124,17 @@ void findImageMargins(const QImage& source, int* top, int* bottom, int* left, in
         source.depth() == 32 ? source : source.convertToFormat(QImage::Format_ARGB32);
     const int width = image.width();
     const int height = image.height();
-    auto pixel = [&image](int x, int y) {
-        return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
+    // Rows are read through one base pointer: asking the image for a scan line per pixel cost
+    // more than the comparisons, and ink labels scan several thousand pixels per measurement.
+    const uchar* const bits = image.constBits();
+    const qint64 stride = image.bytesPerLine();
+    auto row = [bits, stride](int y) {
+        return reinterpret_cast<const QRgb*>(bits + qint64(y) * stride);
     };
     auto rowBlank = [&](int y) {
+        const QRgb* pixels = row(y);
         for (int x = 0; x < width; ++x) {
-            if (pixel(x, y) != background)
+            if (pixels[x] != background)
                 return false;
         }
         return true;
@@ -145,20 +150,22 @@ void findImageMargins(const QImage& source, int* top, int* bottom, int* left, in
     int b = 0;
     while (rowBlank(height - 1 - b))
         ++b;
-    // Only the rows between the blank bands can hold ink.
-    auto columnBlank = [&](int x) {
-        for (int y = t; y < height - b; ++y) {
-            if (pixel(x, y) != background)
-                return false;
-        }
-        return true;
-    };
-    int l = 0;
-    while (columnBlank(l))
-        ++l;
-    int r = 0;
-    while (columnBlank(width - 1 - r))
-        ++r;
+    // Only the rows between the blank bands can hold ink; both of them do, so each side's blank
+    // band is the narrowest one over those rows, and a row is only read as far as the narrowest
+    // band found so far.
+    int l = width;
+    int r = width;
+    for (int y = t; y < height - b; ++y) {
+        const QRgb* pixels = row(y);
+        int blankLeft = 0;
+        while (blankLeft < l && pixels[blankLeft] == background)
+            ++blankLeft;
+        l = blankLeft;
+        int blankRight = 0;
+        while (blankRight < r && pixels[width - 1 - blankRight] == background)
+            ++blankRight;
+        r = blankRight;
+    }
     *top = t;
     *bottom = b;
     *left = l;

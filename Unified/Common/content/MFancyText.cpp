@@ -276,7 +276,9 @@ void MFancyText::draw(MExtent& out, QPainter* painter, QPoint& pen, bool measure
 {
     const QPoint start = pen;
     const QFont runFont = font();
-    if (painter) {
+    // Measuring sets no pen, so only drawing saves the painter's state.
+    const bool drawing = painter && !measureOnly;
+    if (drawing) {
         painter->save();
         painter->setPen(QPen(colourOf(m_colour)));
     }
@@ -290,7 +292,7 @@ void MFancyText::draw(MExtent& out, QPainter* painter, QPoint& pen, bool measure
         out.setDescent(0);
     }
 
-    if ((m_styleBits & Overline) && !measureOnly && painter) {
+    if ((m_styleBits & Overline) && drawing) {
         const int width = mulDiv(20, runFont.pixelSize(), 240);
         QPen line(colourOf(m_colour));
         line.setWidth(std::max(width, 0));
@@ -298,7 +300,7 @@ void MFancyText::draw(MExtent& out, QPainter* painter, QPoint& pen, bool measure
         const int a = out.ascent() * 23 / 20;
         painter->drawLine(QPoint(start.x(), start.y() + a), QPoint(pen.x(), pen.y() + a));
     }
-    if (painter)
+    if (drawing)
         painter->restore();
 }
 

@@ -111,16 +111,16 @@ int drawBracket(QPainter* painter, const QString& glyph, QPoint& pen, const MExt
             MExtent(lines.width(), clampToInt(qint64(lines.height()) * 230 / 200), lines.descent());
         fitHeight = false;
     }
-    if (painter)
+    const bool drawing = painter && !measureOnly;
+    if (drawing) {
         painter->save();
-    if (painter && !measureOnly) {
         QPen coloured = painter->pen();
         coloured.setColor(QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF, 255));
         painter->setPen(coloured);
     }
     const MExtent drawn = drawStretchedText(painter, *baseFont(), glyph, pen, target, fitHeight,
                                             measureOnly, 15, 0.0);
-    if (painter)
+    if (drawing)
         painter->restore();
     return drawn.width();
 }

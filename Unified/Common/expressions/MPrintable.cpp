@@ -1,6 +1,7 @@
 #include "MPrintable.h"
 
 #include "MRect.h"
+#include "MScratchPainter.h"
 #include "MSize.h"
 #include "PainterSetup.h"
 #include "ViewportHelpers.h"
@@ -194,11 +195,8 @@ MExtent MPrintable::measure(QPainter* painter) const
         draw(extent, painter, origin, true);
         return extent;
     }
-    QImage scratch(kScratchSize, kScratchSize, QImage::Format_ARGB32_Premultiplied);
-    scratch.fill(Qt::transparent);
-    QPainter scratchPainter(&scratch);
-    setUpPainter(&scratchPainter, 0, 1.0);
-    draw(extent, &scratchPainter, origin, true);
+    MScratchPainter scratch;
+    draw(extent, scratch.get(), origin, true);
     return extent;
 }
 

@@ -73,17 +73,19 @@ MElementStyle::MElementStyle(int rgb, int width, int lineStyle)
     setLineStyle(lineStyle);
 }
 
-MElementStyle::MElementStyle(const MElementStyle& other) : CObject()
+// Every element of a figure holds a style, and figures are copied whole while generators try
+// placements, so a copy takes the other's pen and brush as they are rather than making defaults
+// first only to overwrite them.
+MElementStyle::MElementStyle(const MElementStyle& other)
+    : CObject(), m_color(other.m_color), m_width(other.m_width), m_lineStyle(other.m_lineStyle),
+      m_pen(other.m_pen), m_brush(other.m_brush)
 {
-    setDefaults();
-    *this = other;
 }
 
 MElementStyle& MElementStyle::operator=(const MElementStyle& other)
 {
     if (this == &other)
         return *this;
-    setDefaults();
     m_color = other.m_color;
     m_width = other.m_width;
     m_lineStyle = other.m_lineStyle;

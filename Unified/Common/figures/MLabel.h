@@ -2,10 +2,10 @@
 // anchor.
 #pragma once
 
+#include "MExtent.h"
 #include "MGeometryElement.h"
 #include "MMathList.h"
 
-class MExtent;
 class MMathObject;
 
 // A label holds its content as a math list (plain text, styled text or typeset math) and places
@@ -165,4 +165,9 @@ private:
     bool m_referenceSet = false;
     qint32 m_rotation = 0;
     MVector m_direction;
+    // The ink extent of the content, kept once measured: building a figure asks for the bounds of
+    // each label many times over, and every measurement paints the content. Whatever changes the
+    // content or its colour, or drops its cached measurements, drops this too.
+    mutable MExtent m_ink;
+    mutable bool m_inkMeasured = false;
 };

@@ -46,7 +46,9 @@ void MMathObject::draw(MExtent& out, QPainter* painter, QPoint& pen, bool measur
             font.setPixelSize(m_fontSize);
     }
 
-    if (painter) {
+    // Measuring leaves the painter as it was, so only drawing pays for saving its state.
+    const bool drawing = painter && !measureOnly;
+    if (drawing) {
         painter->save();
         // Only a black pen takes the holder's colour: an answer list or a coloured label that
         // encloses this holder has already chosen the colour, and it wins.
@@ -123,6 +125,6 @@ void MMathObject::draw(MExtent& out, QPainter* painter, QPoint& pen, bool measur
         break;
     }
 
-    if (painter)
+    if (drawing)
         painter->restore();
 }

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 struct Margins
@@ -62,6 +64,41 @@ TEST(ImageMarginsTest, CountsBlankBandsAroundTheInk)
     indexed.setPixel(1, 2, qRgb(0, 0, 0));
     EXPECT_TRUE(marginsOf(indexed, white) == (Margins{2, 1, 1, 2}));
     EXPECT_TRUE(marginsOf(blank, 0) == (Margins{0, 0, 0, 0}));
+}
+
+// The side bands are the narrowest over the ink rows, whichever rows hold the outermost ink, and
+// rows are found by the image's own line length, which may be longer than its pixels.
+TEST(ImageMarginsTest, SideBandsComeFromTheOutermostInkOfAnyRow)
+{
+    const QRgb white = QColor(Qt::white).rgb();
+    struct Case
+    {
+        std::vector<QPoint> ink;
+        Margins expected;
+    };
+    // A 12 x 9 image; a blank row inside the ink band counts for nothing.
+    const Case cases[] = {
+        {{QPoint(5, 1), QPoint(2, 4), QPoint(9, 6)}, {1, 2, 2, 2}},
+        {{QPoint(9, 2), QPoint(0, 2)}, {2, 6, 0, 2}},
+        {{QPoint(6, 0), QPoint(11, 3), QPoint(4, 8)}, {0, 0, 4, 0}},
+    };
+    for (const Case& c : cases) {
+        // Four spare pixels at the end of every line, filled with ink that must not be read.
+        const int width = 12;
+        const int height = 9;
+        const int stride = (width + 4) * 4;
+        std::vector<uchar> bytes(size_t(stride) * height);
+        auto pixel = [&bytes](int x, int y) -> QRgb& {
+            return reinterpret_cast<QRgb*>(bytes.data() + y * stride)[x];
+        };
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width + 4; ++x)
+                pixel(x, y) = x < width ? white : qRgb(0, 0, 0);
+        for (const QPoint& p : c.ink)
+            pixel(p.x(), p.y()) = qRgb(0, 0, 0);
+        const QImage image(bytes.data(), width, height, stride, QImage::Format_ARGB32);
+        EXPECT_TRUE(marginsOf(image, white) == c.expected) << c.ink.front().x();
+    }
 }
 
 } // namespace

@@ -358,6 +358,35 @@ TEST(LabelTest, InkLiesInsideReportedBounds)
     EXPECT_NEAR(quarter.height(), flat.width(), 2);
 }
 
+// The ink box is kept once measured; a new colour, new content or dropped measurements measure
+// it again. Text in the page's white leaves no ink, so its box collapses to the start.
+TEST(LabelTest, InkBoundsFollowColourAndContent)
+{
+    MLabel label(bigText("W"), MPoint(0, 0), 0);
+    const Extent black = boundsOf(label, true);
+    ASSERT_GT(black.maxX - black.minX, 0);
+    label.setTextColor(0xFFFFFF);
+    const Extent white = boundsOf(label, true);
+    EXPECT_EQ(white.maxX, white.minX);
+    EXPECT_EQ(white.maxY, white.minY);
+    label.setTextColor(0);
+    expectExtent(boundsOf(label, true), black.minX, black.maxX, black.minY, black.maxY);
+
+    // Loading or taking over other content measures that content.
+    const MLabel wide(bigText("WWW"), MPoint(0, 0), 0);
+    const Extent wideInk = boundsOf(wide, true);
+    ASSERT_GT(wideInk.maxX, black.maxX);
+    MLabel loaded(label);
+    loadInto(loaded, wide.serializedBytes(false, -1));
+    expectExtent(boundsOf(loaded, true), wideInk.minX, wideInk.maxX, wideInk.minY, wideInk.maxY);
+    MLabel assigned(label);
+    assigned = wide;
+    expectExtent(boundsOf(assigned, true), wideInk.minX, wideInk.maxX, wideInk.minY,
+                 wideInk.maxY);
+    const MLabel copied(wide);
+    expectExtent(boundsOf(copied, true), wideInk.minX, wideInk.maxX, wideInk.minY, wideInk.maxY);
+}
+
 TEST(LabelTest, EmptyLabelHasNoExtent)
 {
     MLabel empty(MPoint(3.4, 7.6), 0x44);
