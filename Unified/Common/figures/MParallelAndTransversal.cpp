@@ -8,6 +8,9 @@
 #include "MLineSegment.h"
 #include "NumericHelpers.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <cmath>
 
 M_IMPLEMENT_SERIAL(MParallelAndTransversal, "MShape", 1)
@@ -189,4 +192,15 @@ MLabel* MParallelAndTransversal::addLineLabel(int n, const MLabel& labelTemplate
     CString labelName;
     labelName.format("%s Parallel Line %i Label", name().text(), n);
     return line->addLabel(labelTemplate, true, kLabelPosition, distance, mode, labelName, false);
+}
+
+bool MParallelAndTransversal::isLabelAmbiguous(const MLabel& label, double margin) const
+{
+    std::vector<double> distances;
+    for (int n = 1; n <= m_lineCount; ++n)
+        distances.push_back(label.boxDistance(crossing(n)));
+    if (distances.size() < 2)
+        return false;
+    std::sort(distances.begin(), distances.end());
+    return distances[1] - distances[0] < margin;
 }

@@ -173,3 +173,30 @@ TEST(ParallelAndTransversalTest, LineCountSurvivesCopiesSavingAndLoading)
         EXPECT_THROW(loadInto(damaged, own.left(cut)), MArchiveException) << cut;
     }
 }
+
+// A label is ambiguous when its box stands about as near to two crossings of the transversal;
+// only the nearest two count, and one line has no second crossing.
+TEST(ParallelAndTransversalTest, ALabelAboutAsNearToTwoCrossingsIsAmbiguous)
+{
+    const MParallelAndTransversal two(2, 600, 0, 2000, 90, CString("P"));
+    const MParallelAndTransversal three(3, 600, 600, 2000, 90, CString("P"));
+    const MParallelAndTransversal one(1, 600, 0, 2000, 90, CString("P"));
+    const struct
+    {
+        const MParallelAndTransversal* figure;
+        double x;
+        double y;
+        bool ambiguous;
+    } cases[] = {
+        {&two, 1150, 150, false},   // beside crossing 1, far from crossing 2
+        {&two, 1150, -300, true},   // halfway between the two crossings
+        {&two, 1150, -750, false},  // beside crossing 2
+        {&three, 1150, -900, true}, // between crossings 2 and 3, far from crossing 1
+        {&three, 1150, -1350, false},
+        {&one, 1150, -300, false},
+    };
+    for (const auto& c : cases) {
+        const MLabel label("y", MPoint(c.x, c.y), 0x44);
+        EXPECT_EQ(c.ambiguous, c.figure->isLabelAmbiguous(label, 115)) << c.x << "," << c.y;
+    }
+}
