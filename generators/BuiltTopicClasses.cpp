@@ -11,6 +11,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MMultiplyRadicalsGenerator",   "MDivideRadicalsGenerator",  "MMeasuringLengthGenerator",
         "MSegmentAdditionGenerator",    "MAngleMeasureGenerator",    "MClassifyAnglesGenerator",
         "MNamingAnglesGenerator",       "MAngleAdditionGenerator",   "MAngleRelationshipsGenerator",
+        "MParallelLinesGenerator",
     };
     return classes;
 }

@@ -34,7 +34,7 @@ const int kBold = 700;
 const int kModeInAngle = '<';
 const int kLineLabelMode = 40;
 const double kLabelRadius = 30;
-// A label nearer its own crossing than the next by less than this could mark either.
+// A label must be this much nearer to its own crossing than to any other.
 const double kAmbiguityMargin = 115;
 const double kOverlapMargin = 20;
 // chooseAnglePair's draws before it gives up avoiding the distractors.
@@ -489,13 +489,13 @@ void MParallelLinesGenerator::labelAnglePair()
         figure.addRightAngleBracket(angleB, 1.0, kRed, CString());
     else
         placedB = figure.addAngleLabelFor(labelB, angleB, kLabelRadius, kModeInAngle, CString(), 0);
-    checkLabelAmbiguity(placedA);
-    checkLabelAmbiguity(placedB);
+    checkLabelAmbiguity(placedA, m_nLineA);
+    checkLabelAmbiguity(placedB, m_nLineB);
 }
 
-void MParallelLinesGenerator::checkLabelAmbiguity(const MLabel* label)
+void MParallelLinesGenerator::checkLabelAmbiguity(const MLabel* label, int line)
 {
-    if (label && m_pFigure->isLabelAmbiguous(*label, kAmbiguityMargin))
+    if (label && m_pFigure->isLabelAmbiguous(*label, line, kAmbiguityMargin))
         m_bRejected = true;
 }
 

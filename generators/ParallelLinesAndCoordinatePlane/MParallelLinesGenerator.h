@@ -53,7 +53,8 @@ private:
     void buildFigure(double spacing12, double spacing23, double length, int markCount);
     void chooseAnglePair();
     void labelAnglePair();
-    void checkLabelAmbiguity(const MLabel* label);
+    // Rejects the attempt unless the label stands clearly nearest to its own line's crossing.
+    void checkLabelAmbiguity(const MLabel* label, int line);
     MMathList figureStatement();
     MMathList answerList() const;
     void setQuestionTexts(MQuestion& question);

@@ -12,6 +12,7 @@
 #include "MMathList.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -330,6 +331,7 @@ TEST(ParallelLinesTopic, DialogRulesOnTheRealWidgets)
                 enabled += box->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
             }
             caption = dialog->findChild<QCheckBox*>(QStringLiteral("IDC_CONSECINT"))->text();
+            dialog->findChild<QLineEdit*>(QStringLiteral("quantity"))->setText(QStringLiteral("1"));
             dialog->findChild<QPushButton*>(QStringLiteral("ok"))->click();
         });
         threadSrand(3);
@@ -338,13 +340,11 @@ TEST(ParallelLinesTopic, DialogRulesOnTheRealWidgets)
         EXPECT_EQ(QString::fromLatin1(c.enabled), enabled) << c.what;
         EXPECT_EQ(QString::fromLatin1(c.fourthCaption), caption) << c.what;
         // What OK took is what the boxes showed.
-        const QByteArray saved = set->optionsData();
         for (int code = 0; code < 6; ++code) {
             EXPECT_EQ(c.checked[code] == '1' ? 1 : 0,
                       *typed(*set)->relationshipSwitch(code))
                 << c.what << " code " << code;
         }
-        Q_UNUSED(saved);
     }
 }
 

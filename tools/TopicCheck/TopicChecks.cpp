@@ -23,6 +23,7 @@
 #include "MVerticalList.h"
 #include "MVector.h"
 #include "NumericHelpers.h"
+#include "ParallelLinesCheck.h"
 #include "RandomNumbers.h"
 #include "SegmentAdditionCheck.h"
 
@@ -655,6 +656,24 @@ public:
 
 private:
     AngleRelationshipsCheck m_check;
+};
+
+// A topic's check of its own file pair (read, isRight, answerFormFault) as a statement check.
+template <class Check> class OwnStatementCheck : public StatementCheck
+{
+public:
+    bool read(const MExpQuestion& question, const MGenerator& set, QString& fault) override
+    {
+        return m_check.read(question, set, fault);
+    }
+    bool isRight(const MMathList& choice) const override { return m_check.isRight(choice); }
+    QString answerFormFault(const MMathList& answer) const override
+    {
+        return m_check.answerFormFault(answer);
+    }
+
+private:
+    Check m_check;
 };
 
 // What a choice shows, as text; a figure as its lines and labels (below).
@@ -1448,6 +1467,8 @@ const std::vector<TopicEntry>& topics()
         {"MAngleRelationshipsGenerator", 446,
          [] { return std::make_unique<AngleRelationshipsStatementCheck>(); }},
         {"MAngleMeasureGenerator", 445, [] { return std::make_unique<AngleMeasureCheck>(); }},
+        {"MParallelLinesGenerator", 441,
+         [] { return std::make_unique<OwnStatementCheck<ParallelLinesCheck>>(); }},
     };
     return list;
 }

@@ -8,8 +8,6 @@
 #include "MLineSegment.h"
 #include "NumericHelpers.h"
 
-#include <algorithm>
-#include <vector>
 
 #include <cmath>
 
@@ -194,13 +192,15 @@ MLabel* MParallelAndTransversal::addLineLabel(int n, const MLabel& labelTemplate
     return line->addLabel(labelTemplate, true, kLabelPosition, distance, mode, labelName, false);
 }
 
-bool MParallelAndTransversal::isLabelAmbiguous(const MLabel& label, double margin) const
+bool MParallelAndTransversal::isLabelAmbiguous(const MLabel& label, int ownLine,
+                                               double margin) const
 {
-    std::vector<double> distances;
-    for (int n = 1; n <= m_lineCount; ++n)
-        distances.push_back(label.boxDistance(crossing(n)));
-    if (distances.size() < 2)
-        return false;
-    std::sort(distances.begin(), distances.end());
-    return distances[1] - distances[0] < margin;
+    if (ownLine < 1 || ownLine > m_lineCount)
+        return true;
+    const double own = label.boxDistance(crossing(ownLine));
+    for (int n = 1; n <= m_lineCount; ++n) {
+        if (n != ownLine && label.boxDistance(crossing(n)) - own < margin)
+            return true;
+    }
+    return false;
 }
