@@ -90,9 +90,9 @@ MParallelLinesValues MParallelLinesGenerator::questionOptions() const
 
 CString MParallelLinesGenerator::relationshipName(int code, int terminology)
 {
-    static const char* const names[6] = {"corresponding",        "alternate interior",
-                                         "alternate exterior",   "consecutive interior",
-                                         "vertical",             "adjacent"};
+    static const char* const names[6] = {"corresponding",      "alternate interior",
+                                         "alternate exterior", "consecutive interior",
+                                         "vertical",           "adjacent"};
     static const char* const interiorWords[3] = {"consecutive interior", "same-side interior",
                                                  "co-interior"};
     if (code == 3)
@@ -328,9 +328,9 @@ void MParallelLinesGenerator::buildFigure(double spacing12, double spacing23, do
     const MPoint bottom = figure.transversal()->startPoint();
     if (percentChance(50) && m_nAngle <= 95) {
         m_bDistractorRight = true;
-        auto* right = new MLineSegment(figure.crossingPoint(1),
-                                       MPoint(figure.parallelLine(m_nLines)->endPoint().x, bottom.y),
-                                       CString());
+        auto* right = new MLineSegment(
+            figure.crossingPoint(1), MPoint(figure.parallelLine(m_nLines)->endPoint().x, bottom.y),
+            CString());
         right->addEndArrow(1.0, false);
         figure.addElement(right);
     }

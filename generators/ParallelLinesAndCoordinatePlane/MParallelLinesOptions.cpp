@@ -122,9 +122,9 @@ MParallelLinesOptions::MParallelLinesOptions(QWidget* parent) : MTopicOptionsOf(
                                                       "IDC_ALTEXT",        "IDC_CONSECINT",
                                                       "IDC_VERTICAL",      "IDC_ADJACENT"};
     static const char* const captions[kRelationships] = {
-        QT_TR_NOOP("Corresponding"),        QT_TR_NOOP("Alternate interior"),
-        QT_TR_NOOP("Alternate exterior"),   QT_TR_NOOP("Consecutive interior"),
-        QT_TR_NOOP("Vertical"),             QT_TR_NOOP("Adjacent")};
+        QT_TR_NOOP("Corresponding"),      QT_TR_NOOP("Alternate interior"),
+        QT_TR_NOOP("Alternate exterior"), QT_TR_NOOP("Consecutive interior"),
+        QT_TR_NOOP("Vertical"),           QT_TR_NOOP("Adjacent")};
     for (int code = 0; code < kRelationships; ++code)
         m_switches[code] = m_form->addCheckBox(relationships, names[code], tr(captions[code]));
     panes->addWidget(relationships);

@@ -119,9 +119,11 @@ TEST(ParallelLinesTopic, DirectionsDescriptionsAndPromptsFollowTheKind)
          "Identify each pair of angles as corresponding, alternate interior, alternate exterior, "
          "same-side interior, vertical, or adjacent.",
          "Parallel Lines: State the Relationship"},
-        {{1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1}, "Find the measure of each angle indicated.",
+        {{1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1},
+         "Find the measure of each angle indicated.",
          "Parallel Lines: Find the Missing Angle"},
-        {{1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 3}, "Find the measure of the angle indicated in bold.",
+        {{1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 3},
+         "Find the measure of the angle indicated in bold.",
          "Parallel Lines: Find x, Then the Angle"},
         {{1, 0, 0, 1, 1, 1, 1, 0, 0, 1, 4},
          "Find the measure of the indicated angle that makes lines u and v parallel.",
@@ -151,9 +153,8 @@ TEST(ParallelLinesTopic, IdentityValuesNumbersAndPairsStayInTheirRanges)
     for (int kind = 0; kind <= 5; ++kind) {
         for (int simple = 0; simple <= 1; ++simple) {
             const bool parallelKind = kind >= 4;
-            std::unique_ptr<MGenerator> set =
-                setWith({1, 1, 0, 1, 1, 1, 1, parallelKind ? 0 : 1, parallelKind ? 0 : 1, simple,
-                         kind});
+            std::unique_ptr<MGenerator> set = setWith(
+                {1, 1, 0, 1, 1, 1, 1, parallelKind ? 0 : 1, parallelKind ? 0 : 1, simple, kind});
             for (const auto& question : makeTopicQuestions(*set, 25, 11 + kind)) {
                 ASSERT_NE(nullptr, question);
                 EXPECT_EQ(441, question->idConst(0));
@@ -212,7 +213,8 @@ TEST(ParallelLinesTopic, NamingOffersTheEnabledNamesOnly)
         for (int i = 0; i < 2; ++i)
             shown << topicChoiceText(*question, i);
         shown.sort();
-        EXPECT_EQ((QStringList{QStringLiteral("corresponding"), QStringLiteral("vertical")}), shown);
+        EXPECT_EQ((QStringList{QStringLiteral("corresponding"), QStringLiteral("vertical")}),
+                  shown);
     }
     std::unique_ptr<MGenerator> all = setWith({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0});
     for (const auto& question : makeTopicQuestions(*all, 10, 22)) {
@@ -270,7 +272,7 @@ TEST(ParallelLinesTopic, PresetSubTopicsStartWithTheirOptions)
 // controls in turn and reads the relationship boxes' check and enabled states.
 TEST(ParallelLinesTopic, DialogRulesOnTheRealWidgets)
 {
-    const char* const boxes[6] = {"IDC_CORRESPONDING", "IDC_ALTINT", "IDC_ALTEXT",
+    const char* const boxes[6] = {"IDC_CORRESPONDING", "IDC_ALTINT",   "IDC_ALTEXT",
                                   "IDC_CONSECINT",     "IDC_VERTICAL", "IDC_ADJACENT"};
     const struct
     {
@@ -281,8 +283,12 @@ TEST(ParallelLinesTopic, DialogRulesOnTheRealWidgets)
         const char* enabled;       // one character per box, '1' enabled
         const char* fourthCaption; // IDC_CONSECINT's caption afterwards
     } cases[] = {
-        {"kind 4 with all six", {1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 2}, {"IDC_RADIO15"}, "111100",
-         "111100", "Consecutive interior"},
+        {"kind 4 with all six",
+         {1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 2},
+         {"IDC_RADIO15"},
+         "111100",
+         "111100",
+         "Consecutive interior"},
         {"then naming enables them again, unchecked",
          {1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 2},
          {"IDC_RADIO15", "IDC_RADIO11"},
@@ -295,20 +301,48 @@ TEST(ParallelLinesTopic, DialogRulesOnTheRealWidgets)
          "100000",
          "111100",
          "Consecutive interior"},
-        {"naming with only vertical", {1, 0, 0, 0, 0, 0, 0, 1, 0, 1, 2}, {"IDC_RADIO11"},
-         "100010", "111111", "Consecutive interior"},
-        {"naming with only corresponding", {1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 2}, {"IDC_RADIO11"},
-         "110000", "111111", "Consecutive interior"},
-        {"naming, the last box cleared", {1, 0, 0, 1, 1, 0, 0, 0, 0, 1, 0}, {"IDC_ALTINT"},
-         "110000", "111111", "Consecutive interior"},
-        {"kind 3 with one relationship stays", {1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 2}, {"IDC_RADIO14"},
-         "001000", "111111", "Consecutive interior"},
-        {"kind 1 with nothing: corresponding", {1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 1}, {"IDC_ALTEXT"},
-         "100000", "111111", "Consecutive interior"},
-        {"same-side wording", {1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 2}, {"IDC_SAMESIDE"}, "111111",
-         "111111", "Same-side interior"},
-        {"co-interior wording", {1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 2}, {"IDC_COINTERIOR"}, "111111",
-         "111111", "Co-interior"},
+        {"naming with only vertical",
+         {1, 0, 0, 0, 0, 0, 0, 1, 0, 1, 2},
+         {"IDC_RADIO11"},
+         "100010",
+         "111111",
+         "Consecutive interior"},
+        {"naming with only corresponding",
+         {1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 2},
+         {"IDC_RADIO11"},
+         "110000",
+         "111111",
+         "Consecutive interior"},
+        {"naming, the last box cleared",
+         {1, 0, 0, 1, 1, 0, 0, 0, 0, 1, 0},
+         {"IDC_ALTINT"},
+         "110000",
+         "111111",
+         "Consecutive interior"},
+        {"kind 3 with one relationship stays",
+         {1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 2},
+         {"IDC_RADIO14"},
+         "001000",
+         "111111",
+         "Consecutive interior"},
+        {"kind 1 with nothing: corresponding",
+         {1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 1},
+         {"IDC_ALTEXT"},
+         "100000",
+         "111111",
+         "Consecutive interior"},
+        {"same-side wording",
+         {1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 2},
+         {"IDC_SAMESIDE"},
+         "111111",
+         "111111",
+         "Same-side interior"},
+        {"co-interior wording",
+         {1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 2},
+         {"IDC_COINTERIOR"},
+         "111111",
+         "111111",
+         "Co-interior"},
         {"a preset opened: kind 4 keeps them off and disabled",
          {1, 0, 0, 1, 1, 1, 1, 0, 0, 1, 4},
          {},
@@ -341,8 +375,7 @@ TEST(ParallelLinesTopic, DialogRulesOnTheRealWidgets)
         EXPECT_EQ(QString::fromLatin1(c.fourthCaption), caption) << c.what;
         // What OK took is what the boxes showed.
         for (int code = 0; code < 6; ++code) {
-            EXPECT_EQ(c.checked[code] == '1' ? 1 : 0,
-                      *typed(*set)->relationshipSwitch(code))
+            EXPECT_EQ(c.checked[code] == '1' ? 1 : 0, *typed(*set)->relationshipSwitch(code))
                 << c.what << " code " << code;
         }
     }
@@ -363,7 +396,9 @@ TEST(ParallelLinesTopic, HardPresetTurnsSimpleDiagramsOffAndKeepsTheAnswerFormat
         MParallelLinesGenerator* g = typed(*set);
         EXPECT_EQ(start == TopicStart::Hard ? 0 : 1, g->simpleDiagrams) << topicStartName(start);
         EXPECT_EQ(1, g->multipleChoice) << topicStartName(start);
-        EXPECT_EQ(start == TopicStart::Easy ? 0 : start == TopicStart::Medium ? 2 : 3,
+        EXPECT_EQ(start == TopicStart::Easy     ? 0
+                  : start == TopicStart::Medium ? 2
+                                                : 3,
                   g->questionKind);
     }
 }

@@ -9,7 +9,6 @@
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 
-
 #include <cmath>
 
 using namespace MarkedAngles;

@@ -123,8 +123,8 @@ std::vector<double> raysAt(const std::vector<Line>& lines, const Point& at)
     return found;
 }
 
-bool wedgeAround(const std::vector<double>& unsortedRays, const Point& vertex,
-                 const Point& towards, MarkedWedge& wedge)
+bool wedgeAround(const std::vector<double>& unsortedRays, const Point& vertex, const Point& towards,
+                 MarkedWedge& wedge)
 {
     std::vector<double> rays = unsortedRays;
     std::sort(rays.begin(), rays.end());

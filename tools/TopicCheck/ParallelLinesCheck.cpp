@@ -97,7 +97,8 @@ bool ParallelLinesCheck::read(const MExpQuestion& question, const MGenerator& se
     m_directions = QString::fromUtf8(set.topicDirections().text());
     if (m_directions.startsWith(QLatin1String("Identify each pair of angles as ")))
         m_kind = Naming;
-    else if (m_directions.startsWith(QLatin1String("Find the measure of the angle indicated in bold")))
+    else if (m_directions.startsWith(
+                 QLatin1String("Find the measure of the angle indicated in bold")))
         m_kind = Bold;
     else if (m_directions.startsWith(QLatin1String("Find the measure of")))
         m_kind = Measure;
@@ -313,7 +314,8 @@ bool ParallelLinesCheck::checkRelationship(QString& fault)
     } else {
         bool fixed = false;
         for (const QString& name : m_names)
-            fixed = fixed || (supplementary(name) ? slopes[0] + slopes[1] : slopes[0] - slopes[1]) != 0;
+            fixed =
+                fixed || (supplementary(name) ? slopes[0] + slopes[1] : slopes[0] - slopes[1]) != 0;
         if (!fixed) {
             fault = QStringLiteral("the relationship leaves x open");
             return false;
@@ -341,7 +343,8 @@ bool ParallelLinesCheck::checkRelationship(QString& fault)
         }
         const double x = -c / a;
         for (size_t i = 0; i < 2; ++i) {
-            if (std::fabs(slopes[i] * x + constants[i] - m_wedges[i].measure()) > kDegreeTolerance) {
+            if (std::fabs(slopes[i] * x + constants[i] - m_wedges[i].measure()) >
+                kDegreeTolerance) {
                 fault = QStringLiteral("label %1 is not its drawn %2 degrees at x = %3")
                             .arg(m_wedges[i].text)
                             .arg(m_wedges[i].measure())

@@ -77,10 +77,8 @@ TEST(ParallelLinesCheck, DoctoredAnswersAndTiltedLinesAreReported)
             for (quint32 seed = 1; seed <= 3; ++seed) {
                 Made m = made(kind, simple, seed);
                 ASSERT_NE(nullptr, m.question);
-                const QString where = QStringLiteral("kind %1 simple %2 seed %3")
-                                          .arg(kind)
-                                          .arg(simple)
-                                          .arg(seed);
+                const QString where =
+                    QStringLiteral("kind %1 simple %2 seed %3").arg(kind).arg(simple).arg(seed);
                 EXPECT_TRUE(faultsOf(m).isEmpty())
                     << where.toStdString() << faultsOf(m).join('\n').toStdString();
 

@@ -8,7 +8,6 @@
 #include "MLineSegment.h"
 #include "NumericHelpers.h"
 
-
 #include <cmath>
 
 M_IMPLEMENT_SERIAL(MParallelAndTransversal, "MShape", 1)

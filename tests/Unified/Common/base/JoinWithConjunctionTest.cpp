@@ -11,7 +11,8 @@ TEST(JoinWithConjunction, PutsTheWordAfterTheLastCommaAndDropsALoneComma)
     } cases[] = {
         {"corresponding", "corresponding"},
         {"corresponding, vertical", "corresponding or vertical"},
-        {"corresponding, alternate interior, vertical", "corresponding, alternate interior, or vertical"},
+        {"corresponding, alternate interior, vertical",
+         "corresponding, alternate interior, or vertical"},
         {"A, B, C, D", "A, B, C, or D"},
         {"", ""},
         // A comma in the first place is no separator.
