@@ -175,6 +175,13 @@ TEST(ParallelLinesTopic, IdentityValuesNumbersAndPairsStayInTheirRanges)
                 }
                 if (kind == 0)
                     continue;
+                // Every answer is whole: the drawing's measures carry rounding noise, the answer
+                // does not.
+                QString shownAnswer = answerText(*question);
+                shownAnswer.remove(QChar(0x00B0));
+                bool whole = false;
+                shownAnswer.toInt(&whole);
+                EXPECT_TRUE(whole) << shownAnswer.toStdString();
                 // Wrong values: x in ±2..12; measures on the answer's side of a right angle.
                 for (int i = 0; i < 5; ++i) {
                     if (i == question->answerIndex())
