@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -407,5 +408,44 @@ TEST(ParallelLinesTopic, HardPresetTurnsSimpleDiagramsOffAndKeepsTheAnswerFormat
                   : start == TopicStart::Medium ? 2
                                                 : 3,
                   g->questionKind);
+    }
+}
+
+namespace {
+
+int longSegments(const MShape& shape)
+{
+    int count = 0;
+    for (int i = 0; i < shape.count(); ++i) {
+        const MGeometryElement* element = shape.elementAt(i);
+        if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element)) {
+            const MPoint a = segment->startPoint();
+            const MPoint b = segment->endPoint();
+            count += std::hypot(b.x - a.x, b.y - a.y) > 300 ? 1 : 0;
+        } else if (auto* inner = dynamic_cast<const MShape*>(element)) {
+            count += longSegments(*inner);
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+// Two lines with both distractors leave no pair that neither distractor cuts or crowds: such a
+// figure is drawn again, never kept with a pair a distractor cuts.
+TEST(ParallelLinesTopic, NoPairIsKeptThatTheDistractorsCut)
+{
+    for (int kind : {0, 2}) {
+        std::unique_ptr<MGenerator> set = setWith({1, 0, 0, 1, 1, 1, 1, 1, 1, 0, kind});
+        for (const auto& question : makeTopicQuestions(*set, 300, 40 + kind)) {
+            ASSERT_NE(nullptr, question);
+            if (question->idConst(1) != 2)
+                continue;
+            const MMathList statement = question->statement();
+            ASSERT_NE(nullptr, statement.itemAt(0)->shape());
+            // The transversal, two lines and at most one distractor.
+            EXPECT_LE(longSegments(*statement.itemAt(0)->shape()), 4)
+                << "angle " << question->idConst(2) << " pair " << question->idConst(4);
+        }
     }
 }
