@@ -11,9 +11,9 @@ const std::vector<const char*>& builtTopicClasses()
         "MMultiplyRadicalsGenerator",   "MDivideRadicalsGenerator",  "MMeasuringLengthGenerator",
         "MSegmentAdditionGenerator",    "MAngleMeasureGenerator",    "MClassifyAnglesGenerator",
         "MNamingAnglesGenerator",       "MAngleAdditionGenerator",   "MAngleRelationshipsGenerator",
-        "MGeometricDiagramsGenerator",  "MPlottingPointsGenerator",  "MMidpointGenerator",
-        "MDistanceGenerator",           "MSlopeGenerator",           "MGraphLineGenerator",
-        "MLinearEquationsGenerator",
+        "MGeometricDiagramsGenerator",  "MParallelLinesGenerator",   "MPlottingPointsGenerator",
+        "MMidpointGenerator",           "MDistanceGenerator",        "MSlopeGenerator",
+        "MGraphLineGenerator",          "MLinearEquationsGenerator",
     };
     return classes;
 }

@@ -9,241 +9,21 @@
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
+
+using namespace MarkedAngles;
 
 namespace {
 
 // Drawn lines are much longer than the marks beside them (right-angle brackets, ticks).
 const double kShortestLine = 300;
-// Measures are whole degrees; the drawing keeps them to far better than this.
-const double kDegreeTolerance = 0.5;
-const double kPi = 3.14159265358979323846;
-
-struct Point
-{
-    double x = 0;
-    double y = 0;
-};
-
-struct Line
-{
-    Point a;
-    Point b;
-};
-
-double normalised(double degrees)
-{
-    double d = std::fmod(degrees, 360.0);
-    if (d < 0)
-        d += 360;
-    return d;
-}
-
-// The smaller difference between two directions, 0 .. 180.
-double directionGap(double first, double second)
-{
-    const double d = normalised(first - second);
-    return std::min(d, 360 - d);
-}
-
-double directionOf(const Point& from, const Point& to)
-{
-    return std::atan2(to.y - from.y, to.x - from.x) * 180 / kPi;
-}
-
-double distance(const Point& p, const Point& q)
-{
-    return std::hypot(q.x - p.x, q.y - p.y);
-}
-
-double distanceToLine(const Point& p, const Line& line)
-{
-    const double dx = line.b.x - line.a.x;
-    const double dy = line.b.y - line.a.y;
-    const double length2 = dx * dx + dy * dy;
-    double t = length2 > 0 ? ((p.x - line.a.x) * dx + (p.y - line.a.y) * dy) / length2 : 0;
-    t = std::max(0.0, std::min(1.0, t));
-    return distance(p, Point{line.a.x + t * dx, line.a.y + t * dy});
-}
-
-void collectLines(const MShape& shape, std::vector<Line>& out)
-{
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element)) {
-            const Line line{{segment->startPoint().x, segment->startPoint().y},
-                            {segment->endPoint().x, segment->endPoint().y}};
-            if (distance(line.a, line.b) > kShortestLine)
-                out.push_back(line);
-        } else if (auto* inner = dynamic_cast<const MShape*>(element)) {
-            collectLines(*inner, out);
-        }
-    }
-}
-
-// Where two drawn lines meet, ends included.
-std::vector<Point> crossings(const std::vector<Line>& lines)
-{
-    std::vector<Point> points;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        for (size_t j = i + 1; j < lines.size(); ++j) {
-            const Line& p = lines[i];
-            const Line& q = lines[j];
-            const double rx = p.b.x - p.a.x, ry = p.b.y - p.a.y;
-            const double sx = q.b.x - q.a.x, sy = q.b.y - q.a.y;
-            const double denominator = rx * sy - ry * sx;
-            if (std::fabs(denominator) < 1e-9 * (rx * rx + ry * ry + sx * sx + sy * sy))
-                continue;
-            const double t = ((q.a.x - p.a.x) * sy - (q.a.y - p.a.y) * sx) / denominator;
-            const double u = ((q.a.x - p.a.x) * ry - (q.a.y - p.a.y) * rx) / denominator;
-            const double slack = 1e-6;
-            if (t < -slack || t > 1 + slack || u < -slack || u > 1 + slack)
-                continue;
-            const Point at{p.a.x + t * rx, p.a.y + t * ry};
-            bool known = false;
-            for (const Point& seen : points)
-                known = known || distance(seen, at) < 1;
-            if (!known)
-                points.push_back(at);
-        }
-    }
-    return points;
-}
-
-QString labelText(const MLabel& label)
-{
-    QString text;
-    const MMathList& content = label.content();
-    for (int i = 0; i < content.count(); ++i)
-        text += QString::fromUtf8(content.itemAt(i)->inputText().text());
-    return text.trimmed();
-}
-
-QString choiceText(const MMathList& list)
-{
-    QString text;
-    for (int i = 0; i < list.count(); ++i)
-        text += QString::fromUtf8(list.itemAt(i)->inputText().text());
-    return text.trimmed();
-}
-
-// The whole number a choice such as "42°" or "-3" shows.
-bool choiceNumber(const MMathList& choice, int& value)
-{
-    QString text = choiceText(choice);
-    if (text.endsWith(QChar(0x00B0)))
-        text.chop(1);
-    bool ok = false;
-    value = text.trimmed().toInt(&ok);
-    return ok;
-}
 
 } // namespace
-
-bool parseLinearAngleLabel(const QString& shown, double& a, double& b)
-{
-    QString text = shown;
-    text.remove(QChar(0x00B0));
-    text.remove(QLatin1Char(' '));
-    text.remove(QLatin1Char('*'));
-    if (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')')))
-        text = text.mid(1, text.size() - 2);
-    if (text.isEmpty())
-        return false;
-    static const QRegularExpression term(QStringLiteral("([+-]?)(\\d*)(x?)"));
-    a = 0;
-    b = 0;
-    int at = 0;
-    while (at < text.size()) {
-        const QRegularExpressionMatch m = term.match(text, at, QRegularExpression::NormalMatch,
-                                                     QRegularExpression::AnchoredMatchOption);
-        if (!m.hasMatch() || m.capturedLength() == 0)
-            return false;
-        if (at > 0 && m.captured(1).isEmpty())
-            return false;
-        const double sign = m.captured(1) == QLatin1String("-") ? -1 : 1;
-        const bool hasX = !m.captured(3).isEmpty();
-        if (m.captured(2).isEmpty() && !hasX)
-            return false;
-        const double number = m.captured(2).isEmpty() ? 1 : m.captured(2).toDouble();
-        (hasX ? a : b) += sign * number;
-        at += m.capturedLength();
-    }
-    return true;
-}
 
 QStringList AngleRelationshipsCheck::relationshipsOf(const MarkedWedge& a,
                                                      const MarkedWedge& b) const
 {
-    QStringList names;
-    const Point va{a.vertexX, a.vertexY};
-    const Point vb{b.vertexX, b.vertexY};
-    const auto near = [](double x, double y) { return std::fabs(x - y) < kDegreeTolerance; };
-    if (distance(va, vb) < 1) {
-        const bool shareRay =
-            directionGap(a.fromDegrees, b.fromDegrees + b.sweep) < kDegreeTolerance ||
-            directionGap(b.fromDegrees, a.fromDegrees + a.sweep) < kDegreeTolerance;
-        if (near(a.sweep + b.sweep, 90))
-            names << QStringLiteral("complementary");
-        if (shareRay && near(a.sweep + b.sweep, 180))
-            names << QStringLiteral("linear pair");
-        if (near(a.sweep, b.sweep) && a.sweep < 180 &&
-            directionGap(a.fromDegrees, b.fromDegrees + 180) < kDegreeTolerance)
-            names << QStringLiteral("vertical");
-        if (shareRay)
-            names << QStringLiteral("adjacent");
-        return names;
-    }
-    // Two crossings of a transversal with two parallel lines: each wedge lies between the
-    // transversal and its parallel line.
-    const double transversal = directionOf(va, vb);
-    struct Side
-    {
-        bool valid = false;
-        int along = 0; // +1: the wedge's transversal ray points from a's crossing toward b's
-        int side = 0;  // which side of the transversal the wedge opens to
-        double parallel = 0;
-    };
-    const auto sideOf = [&](const MarkedWedge& w) {
-        Side s;
-        const double first = w.fromDegrees;
-        const double second = w.fromDegrees + w.sweep;
-        double onTransversal = 0;
-        if (directionGap(first, transversal) < kDegreeTolerance ||
-            directionGap(first, transversal + 180) < kDegreeTolerance) {
-            onTransversal = first;
-            s.parallel = second;
-        } else if (directionGap(second, transversal) < kDegreeTolerance ||
-                   directionGap(second, transversal + 180) < kDegreeTolerance) {
-            onTransversal = second;
-            s.parallel = first;
-        } else {
-            return s;
-        }
-        s.valid = true;
-        s.along = directionGap(onTransversal, transversal) < 90 ? 1 : -1;
-        const double bisector = w.fromDegrees + w.sweep / 2;
-        s.side = std::sin((bisector - transversal) * kPi / 180) > 0 ? 1 : -1;
-        return s;
-    };
-    const Side sa = sideOf(a);
-    const Side sb = sideOf(b);
-    if (!sa.valid || !sb.valid)
-        return names;
-    const double parallelGap = directionGap(sa.parallel, sb.parallel);
-    if (parallelGap > kDegreeTolerance && std::fabs(parallelGap - 180) > kDegreeTolerance)
-        return names;
-    const bool interiorA = sa.along == 1;
-    const bool interiorB = sb.along == -1;
-    if (interiorA && interiorB && sa.side != sb.side)
-        names << QStringLiteral("alternate interior");
-    if (sa.along == sb.along && sa.side == sb.side)
-        names << QStringLiteral("corresponding");
-    if (!interiorA && !interiorB && sa.side != sb.side)
-        names << QStringLiteral("alternate exterior");
-    return names;
+    return wedgeRelationships(a, b, false);
 }
 
 bool AngleRelationshipsCheck::read(const MExpQuestion& question, const MGenerator& set,
@@ -260,8 +40,7 @@ bool AngleRelationshipsCheck::read(const MExpQuestion& question, const MGenerato
         fault = QStringLiteral("a label overlaps another label or crosses a line");
         return false;
     }
-    std::vector<Line> lines;
-    collectLines(*shape, lines);
+    const std::vector<Line> lines = drawnLines(*shape, kShortestLine);
     const std::vector<Point> vertices = crossings(lines);
     if (vertices.empty()) {
         fault = QStringLiteral("no lines cross in the figure");
@@ -271,56 +50,27 @@ bool AngleRelationshipsCheck::read(const MExpQuestion& question, const MGenerato
     shape->collectLabels(labels);
     for (CPtrList::Position p = labels.headPosition(); p;) {
         const auto* label = static_cast<const MLabel*>(labels.next(p));
-        int minX = 0, maxX = 0, minY = 0, maxY = 0;
-        if (!label->bounds(0, 0, minX, maxX, minY, maxY, false))
+        Point centre;
+        if (!labelCentre(*label, centre))
             continue;
-        const Point centre{(minX + maxX) / 2.0, (minY + maxY) / 2.0};
-        const auto raysAt = [&lines](const Point& at) {
-            std::vector<double> found;
-            for (const Line& line : lines) {
-                if (distanceToLine(at, line) > 1)
-                    continue;
-                for (const Point& end : {line.a, line.b}) {
-                    if (distance(end, at) > 5)
-                        found.push_back(normalised(directionOf(at, end)));
-                }
-            }
-            return found;
-        };
         // A label names an angle at the figure's crossing of the most rays, the nearest of them:
         // the corner where a closing line meets a ray is only a joint, even when a long label
         // pushed far into its wedge stands nearer to it.
         const Point* vertex = &vertices[0];
-        size_t vertexRays = raysAt(*vertex).size();
+        size_t vertexRays = raysAt(lines, *vertex).size();
         for (const Point& v : vertices) {
-            const size_t count = raysAt(v).size();
+            const size_t count = raysAt(lines, v).size();
             if (count > vertexRays ||
                 (count == vertexRays && distance(v, centre) < distance(*vertex, centre))) {
                 vertex = &v;
                 vertexRays = count;
             }
         }
-        std::vector<double> rays = raysAt(*vertex);
-        std::sort(rays.begin(), rays.end());
-        if (rays.size() < 2) {
-            fault = QStringLiteral("label %1 stands at no angle").arg(labelText(*label));
-            return false;
-        }
-        const double toLabel = normalised(directionOf(*vertex, centre));
         MarkedWedge wedge;
         wedge.text = labelText(*label);
-        wedge.vertexX = vertex->x;
-        wedge.vertexY = vertex->y;
-        for (size_t i = 0; i < rays.size(); ++i) {
-            const double from = rays[i];
-            const double to = i + 1 < rays.size() ? rays[i + 1] : rays[0] + 360;
-            double at = toLabel;
-            if (at < from)
-                at += 360;
-            if (at >= from && at < to && to - from > kDegreeTolerance) {
-                wedge.fromDegrees = from;
-                wedge.sweep = to - from;
-            }
+        if (!wedgeAround(raysAt(lines, *vertex), *vertex, centre, wedge)) {
+            fault = QStringLiteral("label %1 stands at no angle").arg(labelText(*label));
+            return false;
         }
         m_wedges.push_back(wedge);
     }

@@ -2,6 +2,8 @@
 // in are measured from the drawn lines, and each answer is judged against those measures.
 #pragma once
 
+#include "MarkedAngles.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,18 +12,6 @@
 class MExpQuestion;
 class MGenerator;
 class MMathList;
-
-// One label of the figure: its text and the wedge between the two drawn rays around it at the
-// nearest crossing of lines.
-struct MarkedWedge
-{
-    QString text;
-    double vertexX = 0;
-    double vertexY = 0;
-    double fromDegrees = 0; // the wedge runs counter-clockwise from here ...
-    double sweep = 0;       // ... over this many degrees
-    double measure() const { return sweep; }
-};
 
 // Naming: a choice is right when the two wedges labelled a and b stand in the named relationship
 // (several names may fit a figure; the generator offers only one of them). Measures: the stated
@@ -50,7 +40,3 @@ private:
     QString m_directions;
     double m_measureB = 0;
 };
-
-// a x + b from a label such as "(3x - 4)°", "x°" or "42°"; false when the text is not of that
-// form.
-bool parseLinearAngleLabel(const QString& text, double& a, double& b);

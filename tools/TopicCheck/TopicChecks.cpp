@@ -32,6 +32,7 @@
 #include "MidpointDistanceCheck.h"
 #include "NumericHelpers.h"
 #include "PlottingPointsCheck.h"
+#include "ParallelLinesCheck.h"
 #include "RandomNumbers.h"
 #include "SegmentAdditionCheck.h"
 #include "SlopeCheck.h"
@@ -691,6 +692,24 @@ public:
 
 private:
     AngleRelationshipsCheck m_check;
+};
+
+// A topic's check of its own file pair (read, isRight, answerFormFault) as a statement check.
+template <class Check> class OwnStatementCheck : public StatementCheck
+{
+public:
+    bool read(const MExpQuestion& question, const MGenerator& set, QString& fault) override
+    {
+        return m_check.read(question, set, fault);
+    }
+    bool isRight(const MMathList& choice) const override { return m_check.isRight(choice); }
+    QString answerFormFault(const MMathList& answer) const override
+    {
+        return m_check.answerFormFault(answer);
+    }
+
+private:
+    Check m_check;
 };
 
 // What a choice shows, as text; a figure as its lines and labels (below).
@@ -1469,24 +1488,6 @@ private:
     SegmentAdditionCheck m_check;
 };
 
-// A topic check class with read, isRight and answerFormFault, as a statement check.
-template <class Check> class CheckOf : public StatementCheck
-{
-public:
-    bool read(const MExpQuestion& question, const MGenerator& set, QString& fault) override
-    {
-        return m_check.read(question, set, fault);
-    }
-    bool isRight(const MMathList& choice) const override { return m_check.isRight(choice); }
-    QString answerFormFault(const MMathList& answer) const override
-    {
-        return m_check.answerFormFault(answer);
-    }
-
-private:
-    Check m_check;
-};
-
 // ---- Plotting points: its check (PlottingPointsCheck.h) as a statement check ----
 
 class PlottingPointsStatementCheck : public StatementCheck
@@ -1586,7 +1587,9 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<AngleRelationshipsStatementCheck>(); }},
         {"MAngleMeasureGenerator", 445, [] { return std::make_unique<AngleMeasureCheck>(); }},
         {"MGeometricDiagramsGenerator", 440,
-         [] { return std::make_unique<CheckOf<GeometricDiagramsCheck>>(); }},
+         [] { return std::make_unique<OwnStatementCheck<GeometricDiagramsCheck>>(); }},
+        {"MParallelLinesGenerator", 441,
+         [] { return std::make_unique<OwnStatementCheck<ParallelLinesCheck>>(); }},
         {"MSlopeGenerator", 442, [] { return std::make_unique<SlopeStatementCheck>(); }},
         {"MPlottingPointsGenerator", 430,
          [] { return std::make_unique<PlottingPointsStatementCheck>(); }},

@@ -190,3 +190,16 @@ MLabel* MParallelAndTransversal::addLineLabel(int n, const MLabel& labelTemplate
     labelName.format("%s Parallel Line %i Label", name().text(), n);
     return line->addLabel(labelTemplate, true, kLabelPosition, distance, mode, labelName, false);
 }
+
+bool MParallelAndTransversal::isLabelAmbiguous(const MLabel& label, int ownLine,
+                                               double margin) const
+{
+    if (ownLine < 1 || ownLine > m_lineCount)
+        return true;
+    const double own = label.boxDistance(crossing(ownLine));
+    for (int n = 1; n <= m_lineCount; ++n) {
+        if (n != ownLine && label.boxDistance(crossing(n)) - own < margin)
+            return true;
+    }
+    return false;
+}

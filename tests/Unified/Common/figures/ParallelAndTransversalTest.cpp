@@ -173,3 +173,35 @@ TEST(ParallelAndTransversalTest, LineCountSurvivesCopiesSavingAndLoading)
         EXPECT_THROW(loadInto(damaged, own.left(cut)), MArchiveException) << cut;
     }
 }
+
+// A label is ambiguous unless it stands clearly nearest to the crossing of its own line: about
+// as near to two crossings, or nearer to another line's crossing than to its own.
+TEST(ParallelAndTransversalTest, ALabelNotClearlyNearestItsOwnCrossingIsAmbiguous)
+{
+    const MParallelAndTransversal two(2, 600, 0, 2000, 90, CString("P"));
+    const MParallelAndTransversal three(3, 600, 600, 2000, 90, CString("P"));
+    const MParallelAndTransversal one(1, 600, 0, 2000, 90, CString("P"));
+    const struct
+    {
+        const MParallelAndTransversal* figure;
+        double x;
+        double y;
+        int ownLine;
+        bool ambiguous;
+    } cases[] = {
+        {&two, 1150, 150, 1, false},   // beside crossing 1, far from crossing 2
+        {&two, 1150, 150, 2, true},    // the same place names no angle at line 2
+        {&two, 1150, -300, 1, true},   // halfway between the two crossings
+        {&two, 1150, -750, 2, false},  // beside crossing 2
+        {&three, 1150, -900, 2, true}, // between crossings 2 and 3
+        {&three, 1150, -1350, 3, false},
+        {&three, 1150, -1350, 2, true}, // nearest to crossing 3, clear of the others
+        {&one, 1150, -300, 1, false},
+        {&one, 1150, -300, 2, true}, // no such line
+    };
+    for (const auto& c : cases) {
+        const MLabel label("y", MPoint(c.x, c.y), 0x44);
+        EXPECT_EQ(c.ambiguous, c.figure->isLabelAmbiguous(label, c.ownLine, 115))
+            << c.x << "," << c.y << " line " << c.ownLine;
+    }
+}

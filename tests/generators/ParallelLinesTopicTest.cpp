@@ -1,0 +1,451 @@
+// The topic "Parallel lines and transversals": saved options and their normalisation, the texts
+// by question kind, the preset sub-topics, what its questions draw and offer, and the options
+// dialog's consistency rules on its real widgets.
+#include "MParallelLinesGenerator.h"
+#include "MParallelLinesOptions.h"
+#include "TestTopicOptions.h"
+#include "TopicTestSupport.h"
+
+#include "CRuntimeClass.h"
+#include "MException.h"
+#include "MExpQuestion.h"
+#include "MMathList.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const char kClass[] = "MParallelLinesGenerator";
+
+QByteArray optionBytes(std::initializer_list<qint32> values)
+{
+    return topicInts(values);
+}
+
+MParallelLinesGenerator* typed(MGenerator& set)
+{
+    return dynamic_cast<MParallelLinesGenerator*>(&set);
+}
+
+// A set over the given option list (version first), loaded as a file would bring it.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<qint32> stored)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    loadBytes(*set, savedTopicWith(kClass, optionBytes(stored)));
+    return set;
+}
+
+QString answerText(const MExpQuestion& question)
+{
+    return topicChoiceText(question, question.answerIndex());
+}
+
+} // namespace
+
+TEST(ParallelLinesTopic, NewSetsSaveVersionOneAndTheTenDefaults)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    ASSERT_NE(nullptr, set);
+    EXPECT_EQ(optionBytes({1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 2}), set->optionsData());
+    const auto questions = makeTopicQuestions(*set, 1, 1);
+    ASSERT_NE(nullptr, questions[0]);
+    EXPECT_EQ(CString("Solve for [x]."), set->topicDirections());
+    EXPECT_EQ(CString("Solve for [x]: "), CString(questions[0]->prompt()));
+    EXPECT_EQ(MQuestion::FreeResponse, questions[0]->answerFormat());
+    std::unique_ptr<MParallelLinesGenerator> copy = roundTripped(*typed(*set));
+    EXPECT_EQ(set->optionsData(), copy->optionsData());
+}
+
+TEST(ParallelLinesTopic, DamagedListsAreNormalisedAsTheDialogKeepsThem)
+{
+    const struct
+    {
+        std::initializer_list<qint32> stored;
+        std::initializer_list<qint32> normalised;
+    } cases[] = {
+        // Naming with every relationship off: corresponding and alternate interior come back.
+        {{1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, {1, 0, 0, 1, 1, 0, 0, 0, 0, 1, 0}},
+        // Naming with only vertical on still needs a second name.
+        {{1, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0}, {1, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0}},
+        // The "makes the lines parallel" kinds drop vertical and adjacent, and keep one pair.
+        {{1, 0, 1, 0, 0, 0, 0, 1, 1, 0, 4}, {1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 4}},
+        // A kind outside 0..5 is the default kind; a terminology outside 0..2 the nearer end;
+        // switches are clamped to 0..1.
+        {{1, 1, 7, 5, -3, 1, 1, 1, 1, 2, 99}, {1, 1, 2, 1, 0, 1, 1, 1, 1, 1, 2}},
+        {{1, 0, -1, 1, 1, 1, 1, 1, 1, 1, -5}, {1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 2}},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<MGenerator> set = setWith(c.stored);
+        EXPECT_EQ(optionBytes(c.normalised), set->optionsData());
+        set->optionsFromDialog();
+        EXPECT_EQ(optionBytes(c.normalised), set->optionsData());
+        for (const auto& question : makeTopicQuestions(*set, 4, 3)) {
+            ASSERT_NE(nullptr, question);
+            EXPECT_FALSE(question->hasInvalidPart());
+        }
+    }
+}
+
+TEST(ParallelLinesTopic, NewerVersionsAreRefusedAndShortListsAreArchiveFaults)
+{
+    std::unique_ptr<MGenerator> future = makeTopicSet(kClass);
+    EXPECT_THROW(
+        loadBytes(*future, savedTopicWith(kClass, optionBytes({2, 0, 0, 1, 1, 1, 1, 1, 1, 1, 2}))),
+        MLoadingFutureVersionException);
+    std::unique_ptr<MGenerator> shortened = makeTopicSet(kClass);
+    EXPECT_THROW(loadBytes(*shortened, savedTopicWith(kClass, optionBytes({1, 0, 0, 1}))),
+                 MArchiveException);
+}
+
+TEST(ParallelLinesTopic, DirectionsDescriptionsAndPromptsFollowTheKind)
+{
+    const struct
+    {
+        std::initializer_list<qint32> stored;
+        const char* directions;
+        const char* description;
+    } cases[] = {
+        {{1, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0},
+         "Identify each pair of angles as corresponding or vertical.",
+         "Parallel Lines: State the Relationship"},
+        {{1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0},
+         "Identify each pair of angles as corresponding, alternate interior, alternate exterior, "
+         "same-side interior, vertical, or adjacent.",
+         "Parallel Lines: State the Relationship"},
+        {{1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1},
+         "Find the measure of each angle indicated.",
+         "Parallel Lines: Find the Missing Angle"},
+        {{1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 3},
+         "Find the measure of the angle indicated in bold.",
+         "Parallel Lines: Find x, Then the Angle"},
+        {{1, 0, 0, 1, 1, 1, 1, 0, 0, 1, 4},
+         "Find the measure of the indicated angle that makes lines u and v parallel.",
+         "Parallel Lines: Angle That Makes Lines Parallel"},
+        {{1, 0, 0, 1, 1, 1, 1, 0, 0, 1, 5},
+         "Find the value of [x] that makes lines u and v parallel.",
+         "Parallel Lines: x That Makes Lines Parallel"},
+    };
+    // The description as the set shows it: generateQuestion title-cases it.
+    for (const auto& c : cases) {
+        std::unique_ptr<MGenerator> set = setWith(c.stored);
+        const auto questions = makeTopicQuestions(*set, 1, 5);
+        ASSERT_NE(nullptr, questions[0]) << c.directions;
+        EXPECT_EQ(CString(c.directions), set->topicDirections());
+        EXPECT_EQ(CString(c.description), set->description());
+        QString prompt = QString::fromUtf8(c.directions);
+        prompt.chop(1);
+        EXPECT_EQ(prompt + QStringLiteral(": "), QString::fromUtf8(questions[0]->prompt().text()));
+    }
+    EXPECT_EQ(CString("ERROR 2476"), MParallelLinesGenerator::relationshipName(6, 0));
+    EXPECT_EQ(CString("ERROR 2476"), MParallelLinesGenerator::relationshipName(3, 3));
+    EXPECT_EQ(CString("co-interior"), MParallelLinesGenerator::relationshipName(3, 2));
+}
+
+TEST(ParallelLinesTopic, IdentityValuesNumbersAndPairsStayInTheirRanges)
+{
+    for (int kind = 0; kind <= 5; ++kind) {
+        for (int simple = 0; simple <= 1; ++simple) {
+            const bool parallelKind = kind >= 4;
+            std::unique_ptr<MGenerator> set = setWith(
+                {1, 1, 0, 1, 1, 1, 1, parallelKind ? 0 : 1, parallelKind ? 0 : 1, simple, kind});
+            for (const auto& question : makeTopicQuestions(*set, 25, 11 + kind)) {
+                ASSERT_NE(nullptr, question);
+                EXPECT_EQ(441, question->idConst(0));
+                const int lines = question->idConst(1);
+                const int angle = question->idConst(2);
+                const int pair = question->idConst(4);
+                EXPECT_TRUE(lines == 2 || (lines == 3 && !simple)) << lines;
+                EXPECT_TRUE(angle >= 45 && angle <= 140) << angle;
+                EXPECT_EQ(kind, question->idConst(3));
+                const int a = pair / 1000;
+                const int b = pair % 1000;
+                EXPECT_TRUE(a >= 1 && a < b && b <= 4 * lines) << pair;
+                EXPECT_EQ(0, question->idConst(5));
+                EXPECT_EQ(0, question->idConst(6));
+                if (kind == 2 || kind == 5) {
+                    const int x = answerText(*question).toInt();
+                    EXPECT_TRUE(std::abs(x) >= 2 && std::abs(x) <= 12) << x;
+                }
+                if (kind == 0)
+                    continue;
+                // Every answer is whole: the drawing's measures carry rounding noise, the answer
+                // does not.
+                QString shownAnswer = answerText(*question);
+                shownAnswer.remove(QChar(0x00B0));
+                bool whole = false;
+                shownAnswer.toInt(&whole);
+                EXPECT_TRUE(whole) << shownAnswer.toStdString();
+                // Wrong values: x in ±2..12; measures on the answer's side of a right angle.
+                for (int i = 0; i < 5; ++i) {
+                    if (i == question->answerIndex())
+                        continue;
+                    QString text = topicChoiceText(*question, i);
+                    if (kind == 2 || kind == 5) {
+                        EXPECT_TRUE(std::abs(text.toInt()) >= 2 && std::abs(text.toInt()) <= 12)
+                            << text.toStdString();
+                        continue;
+                    }
+                    QString answer = answerText(*question);
+                    text.remove(QChar(0x00B0));
+                    answer.remove(QChar(0x00B0));
+                    const int wrong = text.toInt();
+                    const int right = answer.toInt();
+                    EXPECT_TRUE(wrong >= 35 && wrong <= 145) << wrong;
+                    // Made near the answer or near its supplement, on that value's side of a
+                    // right angle.
+                    const auto near = [wrong](int m) {
+                        return std::abs(wrong - m) <= 55 && (m == 90 || (m < 90) == (wrong < 90));
+                    };
+                    EXPECT_TRUE(near(right) || near(180 - right)) << right << " " << wrong;
+                }
+            }
+        }
+    }
+}
+
+TEST(ParallelLinesTopic, NamingOffersTheEnabledNamesOnly)
+{
+    std::unique_ptr<MGenerator> pair = setWith({1, 1, 0, 1, 0, 0, 0, 1, 0, 1, 0});
+    for (const auto& question : makeTopicQuestions(*pair, 10, 21)) {
+        ASSERT_NE(nullptr, question);
+        EXPECT_EQ(2, question->numChoices());
+        QStringList shown;
+        for (int i = 0; i < 2; ++i)
+            shown << topicChoiceText(*question, i);
+        shown.sort();
+        EXPECT_EQ((QStringList{QStringLiteral("corresponding"), QStringLiteral("vertical")}),
+                  shown);
+    }
+    std::unique_ptr<MGenerator> all = setWith({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0});
+    for (const auto& question : makeTopicQuestions(*all, 10, 22)) {
+        ASSERT_NE(nullptr, question);
+        EXPECT_EQ(4, question->numChoices());
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NE(QStringLiteral("consecutive interior"), topicChoiceText(*question, i));
+    }
+}
+
+TEST(ParallelLinesTopic, PresetSubTopicsStartWithTheirOptions)
+{
+    const struct
+    {
+        const char* preset;
+        std::initializer_list<qint32> saved;
+        const char* answerName; // for kind 0, the one relationship named
+    } cases[] = {
+        {"MCorrespondingAnglesGenerator", {1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 2}, "corresponding"},
+        {"MAltInteriorAnglesGenerator", {1, 0, 0, 0, 1, 0, 0, 0, 0, 1, 2}, "alternate interior"},
+        {"MAltExteriorAnglesGenerator", {1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 2}, "alternate exterior"},
+        {"MConsecutiveInteriorAnglesGenerator",
+         {1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 2},
+         "consecutive interior"},
+        {"MSameSideInteriorAnglesGenerator",
+         {1, 0, 1, 0, 0, 0, 1, 0, 0, 1, 2},
+         "same-side interior"},
+        {"MCoInteriorAnglesGenerator", {1, 0, 2, 0, 0, 0, 1, 0, 0, 1, 2}, "co-interior"},
+        {"MProveParallelGenerator", {1, 0, 0, 1, 1, 1, 1, 0, 0, 1, 4}, nullptr},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<MGenerator> set = makeTopicSet(c.preset);
+        ASSERT_NE(nullptr, set) << c.preset;
+        EXPECT_EQ(CString(c.preset), CString(set->runtimeClass()->className())) << c.preset;
+        ASSERT_NE(nullptr, typed(*set)) << c.preset;
+        EXPECT_EQ(optionBytes(c.saved), set->optionsData()) << c.preset;
+        std::unique_ptr<MGenerator> copy = makeTopicSet(c.preset);
+        loadBytes(*copy, savedBytes(*set));
+        EXPECT_EQ(set->optionsData(), copy->optionsData()) << c.preset;
+        for (const auto& question : makeTopicQuestions(*set, 3, 9))
+            ASSERT_NE(nullptr, question) << c.preset;
+        if (!c.answerName)
+            continue;
+        // Naming with the preset's one relationship: the dialog adds alternate interior (or
+        // corresponding), and the preset's own name is the answer whenever its pair is drawn.
+        typed(*set)->typedOptions()->questionKind = 0;
+        bool named = false;
+        for (const auto& question : makeTopicQuestions(*set, 12, 10))
+            named = named || answerText(*question) == QLatin1String(c.answerName);
+        EXPECT_TRUE(named) << c.preset;
+    }
+}
+
+// The dialog's rules as a teacher meets them: each row starts from the options, clicks the
+// controls in turn and reads the relationship boxes' check and enabled states.
+TEST(ParallelLinesTopic, DialogRulesOnTheRealWidgets)
+{
+    const char* const boxes[6] = {"IDC_CORRESPONDING", "IDC_ALTINT",   "IDC_ALTEXT",
+                                  "IDC_CONSECINT",     "IDC_VERTICAL", "IDC_ADJACENT"};
+    const struct
+    {
+        const char* what;
+        std::initializer_list<qint32> start;
+        std::vector<const char*> clicks;
+        const char* checked;       // one character per box, '1' checked
+        const char* enabled;       // one character per box, '1' enabled
+        const char* fourthCaption; // IDC_CONSECINT's caption afterwards
+    } cases[] = {
+        {"kind 4 with all six",
+         {1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 2},
+         {"IDC_RADIO15"},
+         "111100",
+         "111100",
+         "Consecutive interior"},
+        {"then naming enables them again, unchecked",
+         {1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 2},
+         {"IDC_RADIO15", "IDC_RADIO11"},
+         "111100",
+         "111111",
+         "Consecutive interior"},
+        {"kind 5 with only vertical and adjacent",
+         {1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 2},
+         {"IDC_RADIO16"},
+         "100000",
+         "111100",
+         "Consecutive interior"},
+        {"naming with only vertical",
+         {1, 0, 0, 0, 0, 0, 0, 1, 0, 1, 2},
+         {"IDC_RADIO11"},
+         "100010",
+         "111111",
+         "Consecutive interior"},
+        {"naming with only corresponding",
+         {1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 2},
+         {"IDC_RADIO11"},
+         "110000",
+         "111111",
+         "Consecutive interior"},
+        {"naming, the last box cleared",
+         {1, 0, 0, 1, 1, 0, 0, 0, 0, 1, 0},
+         {"IDC_ALTINT"},
+         "110000",
+         "111111",
+         "Consecutive interior"},
+        {"kind 3 with one relationship stays",
+         {1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 2},
+         {"IDC_RADIO14"},
+         "001000",
+         "111111",
+         "Consecutive interior"},
+        {"kind 1 with nothing: corresponding",
+         {1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 1},
+         {"IDC_ALTEXT"},
+         "100000",
+         "111111",
+         "Consecutive interior"},
+        {"same-side wording",
+         {1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 2},
+         {"IDC_SAMESIDE"},
+         "111111",
+         "111111",
+         "Same-side interior"},
+        {"co-interior wording",
+         {1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 2},
+         {"IDC_COINTERIOR"},
+         "111111",
+         "111111",
+         "Co-interior"},
+        {"a preset opened: kind 4 keeps them off and disabled",
+         {1, 0, 0, 1, 1, 1, 1, 0, 0, 1, 4},
+         {},
+         "111100",
+         "111100",
+         "Consecutive interior"},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<MGenerator> set = setWith(c.start);
+        MQueryOptions* dialog = set->optionsDialog();
+        QString checked;
+        QString enabled;
+        QString caption;
+        whenSamplesShown(dialog, [&] {
+            for (const char* name : c.clicks)
+                dialog->findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
+            for (const char* name : boxes) {
+                auto* box = dialog->findChild<QCheckBox*>(QString::fromLatin1(name));
+                checked += box->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+                enabled += box->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+            }
+            caption = dialog->findChild<QCheckBox*>(QStringLiteral("IDC_CONSECINT"))->text();
+            dialog->findChild<QLineEdit*>(QStringLiteral("quantity"))->setText(QStringLiteral("1"));
+            dialog->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+        });
+        threadSrand(3);
+        set->runOptionsDialog(0, 0, 0, "Add && Continue");
+        EXPECT_EQ(QString::fromLatin1(c.checked), checked) << c.what;
+        EXPECT_EQ(QString::fromLatin1(c.enabled), enabled) << c.what;
+        EXPECT_EQ(QString::fromLatin1(c.fourthCaption), caption) << c.what;
+        // What OK took is what the boxes showed.
+        for (int code = 0; code < 6; ++code) {
+            EXPECT_EQ(c.checked[code] == '1' ? 1 : 0, *typed(*set)->relationshipSwitch(code))
+                << c.what << " code " << code;
+        }
+    }
+}
+
+TEST(ParallelLinesTopic, HardPresetTurnsSimpleDiagramsOffAndKeepsTheAnswerFormat)
+{
+    for (TopicStart start : {TopicStart::Easy, TopicStart::Medium, TopicStart::Hard}) {
+        std::unique_ptr<MGenerator> set = makeTopicSet(kClass, TopicStart::Defaults, 8);
+        MQueryOptions* dialog = set->optionsDialog();
+        if (start == TopicStart::Easy)
+            dialog->setEasyOptions();
+        else if (start == TopicStart::Medium)
+            dialog->setMediumOptions();
+        else
+            dialog->setHardOptions();
+        set->optionsFromDialog();
+        MParallelLinesGenerator* g = typed(*set);
+        EXPECT_EQ(start == TopicStart::Hard ? 0 : 1, g->simpleDiagrams) << topicStartName(start);
+        EXPECT_EQ(1, g->multipleChoice) << topicStartName(start);
+        EXPECT_EQ(start == TopicStart::Easy     ? 0
+                  : start == TopicStart::Medium ? 2
+                                                : 3,
+                  g->questionKind);
+    }
+}
+
+namespace {
+
+int longSegments(const MShape& shape)
+{
+    int count = 0;
+    for (int i = 0; i < shape.count(); ++i) {
+        const MGeometryElement* element = shape.elementAt(i);
+        if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element)) {
+            const MPoint a = segment->startPoint();
+            const MPoint b = segment->endPoint();
+            count += std::hypot(b.x - a.x, b.y - a.y) > 300 ? 1 : 0;
+        } else if (auto* inner = dynamic_cast<const MShape*>(element)) {
+            count += longSegments(*inner);
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+// Two lines with both distractors leave no pair that neither distractor cuts or crowds: such a
+// figure is drawn again, never kept with a pair a distractor cuts.
+TEST(ParallelLinesTopic, NoPairIsKeptThatTheDistractorsCut)
+{
+    for (int kind : {0, 2}) {
+        std::unique_ptr<MGenerator> set = setWith({1, 0, 0, 1, 1, 1, 1, 1, 1, 0, kind});
+        for (const auto& question : makeTopicQuestions(*set, 300, 40 + kind)) {
+            ASSERT_NE(nullptr, question);
+            if (question->idConst(1) != 2)
+                continue;
+            const MMathList statement = question->statement();
+            ASSERT_NE(nullptr, statement.itemAt(0)->shape());
+            // The transversal, two lines and at most one distractor.
+            EXPECT_LE(longSegments(*statement.itemAt(0)->shape()), 4)
+                << "angle " << question->idConst(2) << " pair " << question->idConst(4);
+        }
+    }
+}
