@@ -3,6 +3,7 @@
 
 #include "CArchive.h"
 #include "MQueryOptions.h"
+#include "MTopicOptionRows.h"
 #include "TopicOptionValues.h"
 #include "TopicQuestions.h"
 
@@ -26,7 +27,7 @@
 //     beyond their ranges;
 //   - M_IMPLEMENT_SERIAL and M_IMPLEMENT_PRESETS_OF in the generator's .cpp.
 template <typename Base, typename Options>
-class MTopicGenerator : public Base, public Options::OptionValues
+class MTopicGenerator : public Base, public Options::OptionValues, public MTopicOptionRows
 {
 public:
     using Values = typename Options::OptionValues;
@@ -47,6 +48,11 @@ public:
     MTopicGenerator& operator=(const MTopicGenerator&) = delete;
 
     Options* typedOptions() const { return options; }
+
+    TopicOptionTableView topicOptionTable() const override
+    {
+        return topicOptionTableView<Values>();
+    }
 
     // Base part, then the values (TopicOptionValues.h); loading brings them into range, applies
     // the topic's consistency rules and only then hands them to the dialog, so a damaged or old
