@@ -70,10 +70,16 @@ public:
         optionsToDialog();
     }
 
-    // 8 or 9 only: every question of the set takes it and multipleChoice follows.
+    // 8 or 9 only: every question of the set takes it and multipleChoice follows. The topic's
+    // rules between options then run as after loading, so the set makes the questions its saved
+    // file will make once reopened.
     int setAnswerFormat(int format) override
     {
-        return applyTopicAnswerFormat(*this, format, this->multipleChoice) ? 1 : 0;
+        if (!applyTopicAnswerFormat(*this, format, this->multipleChoice))
+            return 0;
+        applyConsistencyRules();
+        optionsToDialog();
+        return 1;
     }
 
     void optionsToDialog() override
