@@ -265,6 +265,9 @@ TEST(AllTopicsTable, EveryClassNameResolvesThroughTheClassTableAndReadsBackByIts
     }
 }
 
+// A set made by its class name holds its table's defaults (a preset class its row's values over
+// them) in the saved order, its dialog holds the same, and it makes a question of the topic's
+// shape.
 TEST(AllTopicsTable, ANewSetHoldsTheTableDefaultsAndMakesQuestions)
 {
     for (const TopicClass& topic : everyTopicClass()) {
