@@ -3,6 +3,7 @@
 
 #include "CArchive.h"
 #include "MQueryOptions.h"
+#include "MTopicOptionRows.h"
 #include "TopicOptionValues.h"
 #include "TopicQuestions.h"
 
@@ -26,7 +27,7 @@
 //     beyond their ranges;
 //   - M_IMPLEMENT_SERIAL and M_IMPLEMENT_PRESETS_OF in the generator's .cpp.
 template <typename Base, typename Options>
-class MTopicGenerator : public Base, public Options::OptionValues
+class MTopicGenerator : public Base, public Options::OptionValues, public MTopicOptionRows
 {
 public:
     using Values = typename Options::OptionValues;
@@ -48,6 +49,11 @@ public:
 
     Options* typedOptions() const { return options; }
 
+    TopicOptionTableView topicOptionTable() const override
+    {
+        return topicOptionTableView<Values>();
+    }
+
     // Base part, then the values (TopicOptionValues.h); loading brings them into range, applies
     // the topic's consistency rules and only then hands them to the dialog, so a damaged or old
     // file never selects an enumeration value no builder handles.
@@ -64,10 +70,16 @@ public:
         optionsToDialog();
     }
 
-    // 8 or 9 only: every question of the set takes it and multipleChoice follows.
+    // 8 or 9 only: every question of the set takes it and multipleChoice follows. The topic's
+    // rules between options then run as after loading, so the set makes the questions its saved
+    // file will make once reopened.
     int setAnswerFormat(int format) override
     {
-        return applyTopicAnswerFormat(*this, format, this->multipleChoice) ? 1 : 0;
+        if (!applyTopicAnswerFormat(*this, format, this->multipleChoice))
+            return 0;
+        applyConsistencyRules();
+        optionsToDialog();
+        return 1;
     }
 
     void optionsToDialog() override

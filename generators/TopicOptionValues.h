@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <cstddef>
+#include <vector>
 
 class CArchive;
 
@@ -171,4 +172,37 @@ template <class Values> void applyTopicPreset(Values& values, TopicPreset preset
         if (value != TopicPresetValues::kNotPreset)
             values.*table.rows[i].field = value;
     }
+}
+
+// One row of a topic's table without its Values type, for checks that go over every topic.
+struct TopicOptionRowView
+{
+    qint32 low;
+    qint32 high;
+    TopicPresetValues presets;
+    TopicOutOfRange outside;
+    qint32 defaultValue;
+};
+
+// A topic's whole table without its Values type: the newest version, the rows in saved order
+// and the older layouts oldest first.
+struct TopicOptionTableView
+{
+    qint32 version = 0;
+    std::vector<TopicOptionRowView> rows;
+    std::vector<TopicOlderVersion> older;
+};
+
+template <class Values> TopicOptionTableView topicOptionTableView()
+{
+    const TopicOptionTable<Values>& table = Values::optionTable();
+    const Values defaults{};
+    TopicOptionTableView view;
+    view.version = table.version;
+    for (int i = 0; i < table.count; ++i) {
+        const TopicOption<Values>& row = table.rows[i];
+        view.rows.push_back({row.low, row.high, row.presets, row.outside, defaults.*row.field});
+    }
+    view.older.assign(table.older, table.older + table.olderCount);
+    return view;
 }
