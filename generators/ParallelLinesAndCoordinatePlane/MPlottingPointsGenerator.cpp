@@ -59,6 +59,13 @@ MMathList joinColumns(MVerticalList* columns, int count, const char* separator)
     return joined;
 }
 
+// Whether two labels of the plane collide, by the boxes they are set in or by the ink they print:
+// an italic letter's slant reaches past its set box, onto a number beside it.
+bool labelsCollide(const MShape& plane)
+{
+    return plane.labelsOverlap(0, false) || plane.labelsOverlap(0, true);
+}
+
 // Whether the letters of any plane in the list collide with each other or with the plane's own
 // numbers; a blank plane's labels never do at the sizes this topic draws.
 bool lettersCollide(const MMathList& list)
@@ -71,7 +78,7 @@ bool lettersCollide(const MMathList& list)
                     return true;
             }
         } else if (const MShape* shape = item->shape()) {
-            if (shape->labelsOverlap(0, false))
+            if (labelsCollide(*shape))
                 return true;
         }
     }
@@ -190,7 +197,11 @@ int MPlottingPointsGenerator::plotPoints(MGeometryGraph& graph, const MOrderedPa
         double x = 0, y = 0;
         list[i].x().evaluate(x);
         list[i].y().evaluate(y);
-        const double sx = x >= 0 ? 1 : -1;
+        // A letter by a point on the plane's left or right edge turns inward: past the edge it
+        // would widen the figure beyond its plane, and the 20-unit plane fills the page's width.
+        double sx = x >= 0 ? 1 : -1;
+        if (std::fabs(x) >= range)
+            sx = x > 0 ? -1 : 1;
         const double sy = y >= 0 ? 1 : -1;
         const char letter = letterAt(pointNames, i);
         MLabel* label = makeItalicLabel(letter ? CString(QByteArray(1, letter).constData()) : "",
@@ -371,7 +382,7 @@ bool MPlottingPointsGenerator::addSinglePointChoices(int& next, MExpQuestion& qu
                 continue;
             choiceGraph = newGraph(range * graphScale);
             plotPoints(*choiceGraph, altPoints, kBlue, 5);
-        } while (!choiceGraph || choiceGraph->labelsOverlap(0, false));
+        } while (!choiceGraph || labelsCollide(*choiceGraph));
         question.takeMultipleChoiceShape(choiceGraph.release());
         const auto pointChoice = [this](int k) {
             return MMathObject(CString("Point ") + pointNames.mid(k, 1));
@@ -407,16 +418,21 @@ bool MPlottingPointsGenerator::buildQuestion(MMathList& statement, MMathList& an
     graphScale = graphScaleFor(current.rangeChoice, current.firstQuadrantOnly != 0);
     const double side = range * graphScale;
     // Drawn again while the letters of the plotted points collide.
+    bool revealedCollide = false;
     do {
         workGraph.reset();
         answerGraph.reset();
         resetQuestionState();
         if (!fillRandomPoints(budget))
             return false;
+        revealedCollide = false;
         if (current.giveGraph && current.questionType == 1) {
             workGraph = newGraph(side);
             answerGraph = std::make_unique<MGeometryGraph>(*workGraph);
             plotPoints(*answerGraph, points, kRed, 0);
+            // The revealed answer lays the points over the work plane: its letters are tried
+            // against the plane's numbers before the plane's own parts leave the answer figure.
+            revealedCollide = labelsCollide(*answerGraph);
             answerGraph->removeMatchingElements(*workGraph);
         }
         if (!budget.spend())
@@ -424,8 +440,7 @@ bool MPlottingPointsGenerator::buildQuestion(MMathList& statement, MMathList& an
         // Every plane shown, in the statement and the answer too, keeps its letters apart.
         statement = makeStatement();
         answer = makeAnswer(points);
-    } while ((workGraph && workGraph->labelsOverlap(0, false)) ||
-             (answerGraph && answerGraph->labelsOverlap(0, false)) || lettersCollide(statement) ||
+    } while (revealedCollide || (workGraph && labelsCollide(*workGraph)) || lettersCollide(statement) ||
              lettersCollide(answer));
     ids[0] = current.questionType * 100 + numPoints;
     for (int j = 0; j < 5; ++j) {

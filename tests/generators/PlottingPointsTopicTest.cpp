@@ -8,8 +8,11 @@
 #include "IdentityPacking.h"
 #include "MException.h"
 #include "MExpQuestion.h"
+#include "MLabel.h"
 #include "MMathList.h"
 #include "MOrderedPair.h"
+#include "MPointElement.h"
+#include "MShape.h"
 #include "MVerticalList.h"
 
 #include <QAbstractButton>
@@ -21,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -379,6 +384,155 @@ TEST(PlottingPointsTopic, NoPlaneShownHasCollidingLetters)
             }
         }
     }
+}
+
+// Every leaf of a figure, inner shapes opened.
+void collectLeaves(const MShape& shape, std::vector<const MGeometryElement*>& out)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        const MGeometryElement* element = shape.elementAt(i);
+        if (auto* inner = dynamic_cast<const MShape*>(element))
+            collectLeaves(*inner, out);
+        else if (element)
+            out.push_back(element);
+    }
+}
+
+// The planes a question shows: those of its statement, choices and answer key, the choice plane,
+// and the work plane with the answer's points over it, as the revealed answer shows them.
+std::vector<std::unique_ptr<MShape>> shownPlanes(const MExpQuestion& question)
+{
+    std::vector<std::unique_ptr<MShape>> planes;
+    std::function<void(const MMathList&)> add = [&](const MMathList& list) {
+        for (int i = 0; i < list.count(); ++i) {
+            const MMathObject* item = list.itemAt(i);
+            if (const MVerticalList* lines = item->verticalList()) {
+                for (int j = 0; j < lines->count(); ++j)
+                    add(*lines->lineAt(j));
+            } else if (const MShape* shape = item->shape()) {
+                planes.push_back(std::make_unique<MShape>(""));
+                planes.back()->addShapeCopy(*shape);
+            }
+        }
+    };
+    add(question.statement());
+    add(question.specialAnswer());
+    for (int i = 0; i < 5; ++i) {
+        MMathList choice;
+        if (question.getChoice(i, choice))
+            add(choice);
+    }
+    if (question.multipleChoiceShape()) {
+        planes.push_back(std::make_unique<MShape>(""));
+        planes.back()->addShapeCopy(*question.multipleChoiceShape());
+    }
+    if (question.workShape() && question.answerShape()) {
+        planes.push_back(std::make_unique<MShape>(""));
+        planes.back()->addShapeCopy(*question.workShape());
+        planes.back()->addShapeCopy(*question.answerShape());
+    }
+    return planes;
+}
+
+// The pairs of labels of a plane whose printed letters share ink, named by their texts.
+QStringList inkCollisions(const MShape& plane)
+{
+    struct Ink
+    {
+        QString text;
+        int left, right, bottom, top;
+    };
+    std::vector<const MGeometryElement*> leaves;
+    collectLeaves(plane, leaves);
+    std::vector<Ink> inks;
+    for (const MGeometryElement* leaf : leaves) {
+        auto* label = dynamic_cast<const MLabel*>(leaf);
+        Ink ink{};
+        if (label && label->bounds(0, 0, ink.left, ink.right, ink.bottom, ink.top, true)) {
+            ink.text = QString::fromUtf8(label->content().plainText().text()).trimmed();
+            inks.push_back(ink);
+        }
+    }
+    QStringList found;
+    for (size_t i = 0; i < inks.size(); ++i) {
+        for (size_t j = i + 1; j < inks.size(); ++j) {
+            const Ink& a = inks[i];
+            const Ink& b = inks[j];
+            if (std::min(a.right, b.right) > std::max(a.left, b.left) &&
+                std::min(a.top, b.top) > std::max(a.bottom, b.bottom))
+                found << a.text + QStringLiteral("/") + b.text;
+        }
+    }
+    return found;
+}
+
+// A slanted letter prints past the box it is set in: on the planes of five plotted points, seeds
+// 65 and 118 once put a letter's ink over a tick number beside it. The letters are kept clear of
+// the numbers by their ink, on every plane shown, the revealed answer included.
+TEST(PlottingPointsTopic, NoLetterPrintsOverANumberOfItsPlane)
+{
+    for (std::initializer_list<qint32> options :
+         {std::initializer_list<qint32>{1, 0, 1, 2, 1, 0, 1}, {1, 1, 1, 2, 1, 0, 1},
+          {1, 0, 2, 3, 1, 0, 2}, {1, 0, 0, 3, 1, 0, 1}}) {
+        for (quint32 seed : {65u, 118u, 7u, 31u}) {
+            std::unique_ptr<MGenerator> set = loadedSet(options);
+            const auto made = makeTopicQuestions(*set, 1, seed);
+            ASSERT_NE(nullptr, made[0]);
+            for (const auto& plane : shownPlanes(*made[0])) {
+                const QStringList collisions = inkCollisions(*plane);
+                EXPECT_TRUE(collisions.isEmpty())
+                    << "seed " << seed << ": " << collisions.join(", ").toStdString();
+            }
+        }
+    }
+}
+
+// The 20-unit plane is as wide as the page allows: a letter by a point on its left or right edge
+// stands inside it, so no letter widens the figure past the plane's own axes, arrows and names.
+TEST(PlottingPointsTopic, LettersStayWithinThePlanesWidth)
+{
+    int edgePoints = 0;
+    for (std::initializer_list<qint32> options :
+         {std::initializer_list<qint32>{1, 0, 2, 3, 1, 0, 2}, {1, 0, 0, 3, 1, 0, 2},
+          {1, 0, 2, 2, 1, 0, 1}}) {
+        std::unique_ptr<MGenerator> set = loadedSet(options);
+        for (const auto& question : makeTopicQuestions(*set, 8, 13)) {
+            ASSERT_NE(nullptr, question);
+            for (const auto& plane : shownPlanes(*question)) {
+                std::vector<const MGeometryElement*> leaves;
+                collectLeaves(*plane, leaves);
+                int planeLeft = INT_MAX, planeRight = INT_MIN;
+                int dotLeft = INT_MAX, dotRight = INT_MIN;
+                for (const MGeometryElement* leaf : leaves) {
+                    int left = 0, right = 0, bottom = 0, top = 0;
+                    auto* label = dynamic_cast<const MLabel*>(leaf);
+                    const QString text =
+                        label ? QString::fromUtf8(label->content().plainText().text()).trimmed()
+                              : QString();
+                    const bool letter = text.size() == 1 && text.at(0).isUpper();
+                    if (auto* dot = dynamic_cast<const MPointElement*>(leaf)) {
+                        dotLeft = std::min(dotLeft, int(dot->location().x));
+                        dotRight = std::max(dotRight, int(dot->location().x));
+                    }
+                    if (letter || dynamic_cast<const MPointElement*>(leaf) ||
+                        !leaf->bounds(0, 0, left, right, bottom, top, false))
+                        continue;
+                    planeLeft = std::min(planeLeft, left);
+                    planeRight = std::max(planeRight, right);
+                }
+                if (planeLeft == INT_MAX)
+                    continue; // the answer figure alone holds no plane
+                // The dots at the plane's outer grid lines: the edge points.
+                if (dotLeft != INT_MAX && (dotLeft < planeLeft + 300 || dotRight > planeRight - 300))
+                    ++edgePoints;
+                int left = 0, right = 0, bottom = 0, top = 0;
+                ASSERT_TRUE(plane->bounds(0, 0, left, right, bottom, top, false));
+                EXPECT_GE(left, planeLeft);
+                EXPECT_LE(right, planeRight);
+            }
+        }
+    }
+    EXPECT_GT(edgePoints, 0) << "no point on a plane's edge was drawn";
 }
 
 // ---- The dialog's enabling rules, on its real widgets ----
