@@ -14,9 +14,27 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+std::mutex& defaultClockMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+MGeneratorThreadController::Clock& defaultClock()
+{
+    static MGeneratorThreadController::Clock clock;
+    return clock;
+}
+
+} // namespace
+
 MGeneratorThreadController::MGeneratorThreadController(QObject* parent)
     : QObject(parent), m_poolThreadCount(std::max(QThread::idealThreadCount(), 1))
 {
+    std::lock_guard<std::mutex> lock(defaultClockMutex());
+    m_externalClock = defaultClock();
 }
 
 MGeneratorThreadController::~MGeneratorThreadController()
@@ -71,6 +89,12 @@ void MGeneratorThreadController::setStallLimit(qint64 milliseconds)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_stallLimit = milliseconds;
+}
+
+void MGeneratorThreadController::setDefaultClock(Clock clock)
+{
+    std::lock_guard<std::mutex> lock(defaultClockMutex());
+    defaultClock() = std::move(clock);
 }
 
 void MGeneratorThreadController::setClock(Clock clock)

@@ -80,6 +80,12 @@ public:
     // whether a job parks follows what they did rather than how fast the workers ran; an empty
     // clock (the default) is the controller's own, started by start.
     void setClock(Clock clock);
+    // The clock every controller made from now on starts with, in place of its own (empty:
+    // the controller's own). Controllers the program makes itself, for versions and
+    // regeneration, have no caller to hand them one; end-to-end tests set a clock here that
+    // counts readings instead of milliseconds, so a job parks after that many fruitless
+    // attempts however fast the machine runs them.
+    static void setDefaultClock(Clock clock);
     qint64 stallLimit() const;
     int totalWanted() const;
     int totalDone() const;

@@ -2,10 +2,14 @@
 // exports it, in every standard variant; and the check itself on made-up pages, so that a fault
 // it must find is found.
 #include "MApplicationRecord.h"
+#include "MGeneratorThreadController.h"
 #include "MainWindow.h"
 #include "PageChecks.h"
 
 #include <QTemporaryDir>
+
+#include <atomic>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +102,21 @@ TEST(PageCheck, SmallAssignmentOfEveryTopicPrintsCleanly)
     edition.setEdition(edition.m_edition);
     const QStringList topics = builtTopicClasses();
     ASSERT_FALSE(topics.isEmpty());
+
+    // The versions are made again by controllers the program makes itself. On a loaded machine
+    // a slow topic's job could sit 2 s without a new question while the other jobs' quick
+    // refusals go on, and park, leaving its questions out of version 2. Here the clock counts
+    // the controller's readings, a thousand to the millisecond: a healthy run never comes near
+    // the limit, and a job that truly makes nothing still parks after two million tries.
+    struct CountedStalls
+    {
+        CountedStalls()
+        {
+            auto readings = std::make_shared<std::atomic<qint64>>(0);
+            MGeneratorThreadController::setDefaultClock([readings] { return ++*readings / 1000; });
+        }
+        ~CountedStalls() { MGeneratorThreadController::setDefaultClock({}); }
+    } countedStalls;
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
