@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 M_IMPLEMENT_SERIAL(MPlottingPointsGenerator, "CObject", 1)
 M_IMPLEMENT_PRESETS_OF(MPlottingPointsGenerator)
@@ -59,11 +60,113 @@ MMathList joinColumns(MVerticalList* columns, int count, const char* separator)
     return joined;
 }
 
+struct LabelBox {
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+};
+
+bool boxesMeet(const LabelBox& a, const LabelBox& b)
+{
+    return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+}
+
 // Whether two labels of the plane collide, by the boxes they are set in or by the ink they print:
-// an italic letter's slant reaches past its set box, onto a number beside it.
+// an italic letter's slant reaches past its set box, onto a number beside it. Each label is
+// measured once and the pairs compared by their boxes: asking every pair for its bounds measures
+// each label again for every other one, and a 20-unit plane carries some ninety labels.
 bool labelsCollide(const MShape& plane)
 {
-    return plane.labelsOverlap(0, false) || plane.labelsOverlap(0, true);
+    CPtrList found;
+    plane.collectLabels(found);
+    std::vector<LabelBox> set;
+    std::vector<LabelBox> ink;
+    set.reserve(size_t(found.count()));
+    ink.reserve(size_t(found.count()));
+    for (CPtrList::Position p = found.headPosition(); p;) {
+        const MLabel* label = static_cast<const MLabel*>(found.next(p));
+        LabelBox s;
+        LabelBox i;
+        // A label without content has no bounds and meets nothing.
+        if (!label->bounds(0, 0, s.minX, s.maxX, s.minY, s.maxY, false) ||
+            !label->bounds(0, 0, i.minX, i.maxX, i.minY, i.maxY, true))
+            continue;
+        set.push_back(s);
+        ink.push_back(i);
+    }
+    for (size_t a = 0; a < set.size(); ++a) {
+        for (size_t b = a + 1; b < set.size(); ++b) {
+            if (boxesMeet(set[a], set[b]) || boxesMeet(ink[a], ink[b]))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Blank planes and letters with their ink already measured, kept per thread: every redraw and
+// every wrong choice makes new planes, and measuring ink paints each label into an image. A copy
+// keeps its labels' measurements, and nothing this topic does to a copy changes their ink.
+struct MeasuredPlane {
+    int low = 0;
+    int high = 0;
+    double size = 0;
+    std::unique_ptr<MGeometryGraph> plane;
+};
+
+void measureInk(const MShape& shape)
+{
+    CPtrList found;
+    shape.collectLabels(found);
+    for (CPtrList::Position p = found.headPosition(); p;) {
+        const MLabel* label = static_cast<const MLabel*>(found.next(p));
+        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+        label->bounds(0, 0, minX, maxX, minY, maxY, true);
+    }
+}
+
+std::unique_ptr<MGeometryGraph> measuredBlankPlane(int low, int high, double size)
+{
+    // Ranges, quadrants and the few scales of this topic give a handful of planes; the bound
+    // only keeps a misuse from growing the list without end.
+    static thread_local std::vector<MeasuredPlane> planes;
+    for (const MeasuredPlane& kept : planes) {
+        if (kept.low == low && kept.high == high && kept.size == size)
+            return std::make_unique<MGeometryGraph>(*kept.plane);
+    }
+    if (planes.size() >= 32)
+        planes.clear();
+    MeasuredPlane kept;
+    kept.low = low;
+    kept.high = high;
+    kept.size = size;
+    kept.plane = std::make_unique<MGeometryGraph>(low, high, low, high, size, size, true, true,
+                                                  true, true, CString(), 1, 1, true);
+    measureInk(*kept.plane);
+    planes.push_back(std::move(kept));
+    return std::make_unique<MGeometryGraph>(*planes.back().plane);
+}
+
+MLabel* measuredLetter(char letter, int colour)
+{
+    struct Kept {
+        char letter = 0;
+        int colour = 0;
+        std::unique_ptr<MLabel> label;
+    };
+    static thread_local std::vector<Kept> letters;
+    for (const Kept& kept : letters) {
+        if (kept.letter == letter && kept.colour == colour)
+            return new MLabel(*kept.label);
+    }
+    if (letters.size() >= 256)
+        letters.clear();
+    Kept kept;
+    kept.letter = letter;
+    kept.colour = colour;
+    kept.label.reset(makeItalicLabel(letter ? CString(QByteArray(1, letter).constData()) : "",
+                                     kLabelPointSize, colour));
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    kept.label->bounds(0, 0, minX, maxX, minY, maxY, true);
+    letters.push_back(std::move(kept));
+    return new MLabel(*letters.back().label);
 }
 
 // Whether the letters of any plane in the list collide with each other or with the plane's own
@@ -176,8 +279,7 @@ bool MPlottingPointsGenerator::fillRandomPoints(MAttemptBudget& budget)
 std::unique_ptr<MGeometryGraph> MPlottingPointsGenerator::newGraph(double size) const
 {
     const int low = current.firstQuadrantOnly ? 0 : -range;
-    return std::make_unique<MGeometryGraph>(low, range, low, range, size, size, true, true, true,
-                                            true, CString(), 1, 1, true);
+    return measuredBlankPlane(low, range, size);
 }
 
 int MPlottingPointsGenerator::plotPoints(MGeometryGraph& graph, const MOrderedPair* list,
@@ -204,8 +306,7 @@ int MPlottingPointsGenerator::plotPoints(MGeometryGraph& graph, const MOrderedPa
             sx = x > 0 ? -1 : 1;
         const double sy = y >= 0 ? 1 : -1;
         const char letter = letterAt(pointNames, i);
-        MLabel* label = makeItalicLabel(letter ? CString(QByteArray(1, letter).constData()) : "",
-                                        kLabelPointSize, colour);
+        MLabel* label = measuredLetter(letter, colour);
         const MPoint at = dot->location();
         const double step = kLabelOffset / std::sqrt(2.0);
         label->setAnchor(MPoint(at.x + sx * step, at.y + sy * step));
