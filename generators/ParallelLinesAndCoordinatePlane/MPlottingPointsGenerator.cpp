@@ -188,6 +188,15 @@ bool lettersCollide(const MMathList& list)
     return false;
 }
 
+// The plane as a list holding a plain figure copied from it, as MMathList(MMathObject(plane))
+// holds, copied once instead of twice: a 20-unit plane is some hundreds of parts.
+MMathList planeAsList(const MGeometryGraph& plane)
+{
+    MMathList list;
+    list.appendOwned(new MMathObject(new MShape(plane)));
+    return list;
+}
+
 bool integerWithin(const MExpression& e, int low, int high)
 {
     int value = 0;
@@ -357,14 +366,14 @@ MMathList MPlottingPointsGenerator::makeStatement() const
             return lines;
         MVerticalList withGraph;
         withGraph.addLine(lines);
-        withGraph.addLine(MMathList(MMathObject(*newGraph(side))));
+        withGraph.addLine(planeAsList(*newGraph(side)));
         return MMathList(MMathObject(withGraph));
     }
     if (current.questionType == 1)
         return pointLinesInColumns(points, true);
     std::unique_ptr<MGeometryGraph> graph = newGraph(side);
     plotPoints(*graph, points, kBlue, 0);
-    return MMathList(MMathObject(*graph));
+    return planeAsList(*graph);
 }
 
 MMathList MPlottingPointsGenerator::makeAnswer(const MOrderedPair* list) const
@@ -376,7 +385,7 @@ MMathList MPlottingPointsGenerator::makeAnswer(const MOrderedPair* list) const
         const double f = range == 20 ? 0.7 : 0.65;
         std::unique_ptr<MGeometryGraph> graph = newGraph(range * graphScale * f);
         plotPoints(*graph, list, kBlack, 0);
-        return MMathList(MMathObject(*graph));
+        return planeAsList(*graph);
     }
     case 2:
         return pointLinesInColumns(list, false);
@@ -532,9 +541,9 @@ bool MPlottingPointsGenerator::buildQuestion(MMathList& statement, MMathList& an
             answerGraph = std::make_unique<MGeometryGraph>(*workGraph);
             plotPoints(*answerGraph, points, kRed, 0);
             // The revealed answer lays the points over the work plane: its letters are tried
-            // against the plane's numbers before the plane's own parts leave the answer figure.
+            // against the plane's numbers before the plane's own parts leave the answer figure,
+            // once the points are kept.
             revealedCollide = labelsCollide(*answerGraph);
-            answerGraph->removeMatchingElements(*workGraph);
         }
         if (!budget.spend())
             return false;
@@ -543,6 +552,8 @@ bool MPlottingPointsGenerator::buildQuestion(MMathList& statement, MMathList& an
         answer = makeAnswer(points);
     } while (revealedCollide || (workGraph && labelsCollide(*workGraph)) || lettersCollide(statement) ||
              lettersCollide(answer));
+    if (answerGraph)
+        answerGraph->removeMatchingElements(*workGraph);
     ids[0] = current.questionType * 100 + numPoints;
     for (int j = 0; j < 5; ++j) {
         ids[1 + j] =
