@@ -122,14 +122,16 @@ void measureInk(const MShape& shape)
     }
 }
 
-std::unique_ptr<MGeometryGraph> measuredBlankPlane(int low, int high, double size)
+// The thread's blank plane of these bounds and size, its labels measured. Valid until the next
+// call: a full list is emptied.
+MGeometryGraph& keptBlankPlane(int low, int high, double size)
 {
     // Ranges, quadrants and the few scales of this topic give a handful of planes; the bound
     // only keeps a misuse from growing the list without end.
     static thread_local std::vector<MeasuredPlane> planes;
     for (const MeasuredPlane& kept : planes) {
         if (kept.low == low && kept.high == high && kept.size == size)
-            return std::make_unique<MGeometryGraph>(*kept.plane);
+            return *kept.plane;
     }
     if (planes.size() >= 32)
         planes.clear();
@@ -141,7 +143,12 @@ std::unique_ptr<MGeometryGraph> measuredBlankPlane(int low, int high, double siz
                                                   true, true, CString(), 1, 1, true);
     measureInk(*kept.plane);
     planes.push_back(std::move(kept));
-    return std::make_unique<MGeometryGraph>(*planes.back().plane);
+    return *planes.back().plane;
+}
+
+std::unique_ptr<MGeometryGraph> measuredBlankPlane(int low, int high, double size)
+{
+    return std::make_unique<MGeometryGraph>(keptBlankPlane(low, high, size));
 }
 
 MLabel* measuredLetter(char letter, int colour)
@@ -376,14 +383,19 @@ MMathList MPlottingPointsGenerator::makeStatement() const
     return planeAsList(*graph);
 }
 
+double MPlottingPointsGenerator::answerPlaneSize() const
+{
+    const double f = range == 20 ? 0.7 : 0.65;
+    return range * graphScale * f;
+}
+
 MMathList MPlottingPointsGenerator::makeAnswer(const MOrderedPair* list) const
 {
     switch (current.questionType) {
     case 0:
         return locationLinesInColumns(list);
     case 1: {
-        const double f = range == 20 ? 0.7 : 0.65;
-        std::unique_ptr<MGeometryGraph> graph = newGraph(range * graphScale * f);
+        std::unique_ptr<MGeometryGraph> graph = newGraph(answerPlaneSize());
         plotPoints(*graph, list, kBlack, 0);
         return planeAsList(*graph);
     }
@@ -411,6 +423,19 @@ bool MPlottingPointsGenerator::makeWrongChoice(MMathList& choice, MAttemptBudget
         }
         if (usedAlternative && !hasDuplicatePairs(mixed, numPoints))
             break;
+    }
+    if (current.questionType == 1) {
+        // Most mixtures collide; the answer plane is built, copied and tried in full only for
+        // one whose letters fit on the kept plane of its size, which it copies.
+        const int low = current.firstQuadrantOnly ? 0 : -range;
+        MGeometryGraph& plane = keptBlankPlane(low, range, answerPlaneSize());
+        const int blankCount = plane.count();
+        plotPoints(plane, mixed, kBlack, 0);
+        const bool collide = labelsCollide(plane);
+        while (plane.count() > blankCount)
+            plane.deleteElementAt(plane.count() - 1);
+        if (collide)
+            return false;
     }
     choice = makeAnswer(mixed);
     return !lettersCollide(choice);
