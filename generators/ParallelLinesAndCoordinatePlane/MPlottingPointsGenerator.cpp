@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 M_IMPLEMENT_SERIAL(MPlottingPointsGenerator, "CObject", 1)
 M_IMPLEMENT_PRESETS_OF(MPlottingPointsGenerator)
@@ -59,11 +60,120 @@ MMathList joinColumns(MVerticalList* columns, int count, const char* separator)
     return joined;
 }
 
+struct LabelBox {
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+};
+
+bool boxesMeet(const LabelBox& a, const LabelBox& b)
+{
+    return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+}
+
 // Whether two labels of the plane collide, by the boxes they are set in or by the ink they print:
-// an italic letter's slant reaches past its set box, onto a number beside it.
+// an italic letter's slant reaches past its set box, onto a number beside it. Each label is
+// measured once and the pairs compared by their boxes: asking every pair for its bounds measures
+// each label again for every other one, and a 20-unit plane carries some ninety labels.
 bool labelsCollide(const MShape& plane)
 {
-    return plane.labelsOverlap(0, false) || plane.labelsOverlap(0, true);
+    CPtrList found;
+    plane.collectLabels(found);
+    std::vector<LabelBox> set;
+    std::vector<LabelBox> ink;
+    set.reserve(size_t(found.count()));
+    ink.reserve(size_t(found.count()));
+    for (CPtrList::Position p = found.headPosition(); p;) {
+        const MLabel* label = static_cast<const MLabel*>(found.next(p));
+        LabelBox s;
+        LabelBox i;
+        // A label without content has no bounds and meets nothing.
+        if (!label->bounds(0, 0, s.minX, s.maxX, s.minY, s.maxY, false) ||
+            !label->bounds(0, 0, i.minX, i.maxX, i.minY, i.maxY, true))
+            continue;
+        set.push_back(s);
+        ink.push_back(i);
+    }
+    for (size_t a = 0; a < set.size(); ++a) {
+        for (size_t b = a + 1; b < set.size(); ++b) {
+            if (boxesMeet(set[a], set[b]) || boxesMeet(ink[a], ink[b]))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Blank planes and letters with their ink already measured, kept per thread: every redraw and
+// every wrong choice makes new planes, and measuring ink paints each label into an image. A copy
+// keeps its labels' measurements, and nothing this topic does to a copy changes their ink.
+struct MeasuredPlane {
+    int low = 0;
+    int high = 0;
+    double size = 0;
+    std::unique_ptr<MGeometryGraph> plane;
+};
+
+void measureInk(const MShape& shape)
+{
+    CPtrList found;
+    shape.collectLabels(found);
+    for (CPtrList::Position p = found.headPosition(); p;) {
+        const MLabel* label = static_cast<const MLabel*>(found.next(p));
+        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+        label->bounds(0, 0, minX, maxX, minY, maxY, true);
+    }
+}
+
+// The thread's blank plane of these bounds and size, its labels measured. Valid until the next
+// call: a full list is emptied.
+MGeometryGraph& keptBlankPlane(int low, int high, double size)
+{
+    // Ranges, quadrants and the few scales of this topic give a handful of planes; the bound
+    // only keeps a misuse from growing the list without end.
+    static thread_local std::vector<MeasuredPlane> planes;
+    for (const MeasuredPlane& kept : planes) {
+        if (kept.low == low && kept.high == high && kept.size == size)
+            return *kept.plane;
+    }
+    if (planes.size() >= 32)
+        planes.clear();
+    MeasuredPlane kept;
+    kept.low = low;
+    kept.high = high;
+    kept.size = size;
+    kept.plane = std::make_unique<MGeometryGraph>(low, high, low, high, size, size, true, true,
+                                                  true, true, CString(), 1, 1, true);
+    measureInk(*kept.plane);
+    planes.push_back(std::move(kept));
+    return *planes.back().plane;
+}
+
+std::unique_ptr<MGeometryGraph> measuredBlankPlane(int low, int high, double size)
+{
+    return std::make_unique<MGeometryGraph>(keptBlankPlane(low, high, size));
+}
+
+MLabel* measuredLetter(char letter, int colour)
+{
+    struct Kept {
+        char letter = 0;
+        int colour = 0;
+        std::unique_ptr<MLabel> label;
+    };
+    static thread_local std::vector<Kept> letters;
+    for (const Kept& kept : letters) {
+        if (kept.letter == letter && kept.colour == colour)
+            return new MLabel(*kept.label);
+    }
+    if (letters.size() >= 256)
+        letters.clear();
+    Kept kept;
+    kept.letter = letter;
+    kept.colour = colour;
+    kept.label.reset(makeItalicLabel(letter ? CString(QByteArray(1, letter).constData()) : "",
+                                     kLabelPointSize, colour));
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    kept.label->bounds(0, 0, minX, maxX, minY, maxY, true);
+    letters.push_back(std::move(kept));
+    return new MLabel(*letters.back().label);
 }
 
 // Whether the letters of any plane in the list collide with each other or with the plane's own
@@ -83,6 +193,15 @@ bool lettersCollide(const MMathList& list)
         }
     }
     return false;
+}
+
+// The plane as a list holding a plain figure copied from it, as MMathList(MMathObject(plane))
+// holds, copied once instead of twice: a 20-unit plane is some hundreds of parts.
+MMathList planeAsList(const MGeometryGraph& plane)
+{
+    MMathList list;
+    list.appendOwned(new MMathObject(new MShape(plane)));
+    return list;
 }
 
 bool integerWithin(const MExpression& e, int low, int high)
@@ -176,8 +295,7 @@ bool MPlottingPointsGenerator::fillRandomPoints(MAttemptBudget& budget)
 std::unique_ptr<MGeometryGraph> MPlottingPointsGenerator::newGraph(double size) const
 {
     const int low = current.firstQuadrantOnly ? 0 : -range;
-    return std::make_unique<MGeometryGraph>(low, range, low, range, size, size, true, true, true,
-                                            true, CString(), 1, 1, true);
+    return measuredBlankPlane(low, range, size);
 }
 
 int MPlottingPointsGenerator::plotPoints(MGeometryGraph& graph, const MOrderedPair* list,
@@ -204,8 +322,7 @@ int MPlottingPointsGenerator::plotPoints(MGeometryGraph& graph, const MOrderedPa
             sx = x > 0 ? -1 : 1;
         const double sy = y >= 0 ? 1 : -1;
         const char letter = letterAt(pointNames, i);
-        MLabel* label = makeItalicLabel(letter ? CString(QByteArray(1, letter).constData()) : "",
-                                        kLabelPointSize, colour);
+        MLabel* label = measuredLetter(letter, colour);
         const MPoint at = dot->location();
         const double step = kLabelOffset / std::sqrt(2.0);
         label->setAnchor(MPoint(at.x + sx * step, at.y + sy * step));
@@ -256,14 +373,20 @@ MMathList MPlottingPointsGenerator::makeStatement() const
             return lines;
         MVerticalList withGraph;
         withGraph.addLine(lines);
-        withGraph.addLine(MMathList(MMathObject(*newGraph(side))));
+        withGraph.addLine(planeAsList(*newGraph(side)));
         return MMathList(MMathObject(withGraph));
     }
     if (current.questionType == 1)
         return pointLinesInColumns(points, true);
     std::unique_ptr<MGeometryGraph> graph = newGraph(side);
     plotPoints(*graph, points, kBlue, 0);
-    return MMathList(MMathObject(*graph));
+    return planeAsList(*graph);
+}
+
+double MPlottingPointsGenerator::answerPlaneSize() const
+{
+    const double f = range == 20 ? 0.7 : 0.65;
+    return range * graphScale * f;
 }
 
 MMathList MPlottingPointsGenerator::makeAnswer(const MOrderedPair* list) const
@@ -272,10 +395,9 @@ MMathList MPlottingPointsGenerator::makeAnswer(const MOrderedPair* list) const
     case 0:
         return locationLinesInColumns(list);
     case 1: {
-        const double f = range == 20 ? 0.7 : 0.65;
-        std::unique_ptr<MGeometryGraph> graph = newGraph(range * graphScale * f);
+        std::unique_ptr<MGeometryGraph> graph = newGraph(answerPlaneSize());
         plotPoints(*graph, list, kBlack, 0);
-        return MMathList(MMathObject(*graph));
+        return planeAsList(*graph);
     }
     case 2:
         return pointLinesInColumns(list, false);
@@ -301,6 +423,19 @@ bool MPlottingPointsGenerator::makeWrongChoice(MMathList& choice, MAttemptBudget
         }
         if (usedAlternative && !hasDuplicatePairs(mixed, numPoints))
             break;
+    }
+    if (current.questionType == 1) {
+        // Most mixtures collide; the answer plane is built, copied and tried in full only for
+        // one whose letters fit on the kept plane of its size, which it copies.
+        const int low = current.firstQuadrantOnly ? 0 : -range;
+        MGeometryGraph& plane = keptBlankPlane(low, range, answerPlaneSize());
+        const int blankCount = plane.count();
+        plotPoints(plane, mixed, kBlack, 0);
+        const bool collide = labelsCollide(plane);
+        while (plane.count() > blankCount)
+            plane.deleteElementAt(plane.count() - 1);
+        if (collide)
+            return false;
     }
     choice = makeAnswer(mixed);
     return !lettersCollide(choice);
@@ -431,9 +566,9 @@ bool MPlottingPointsGenerator::buildQuestion(MMathList& statement, MMathList& an
             answerGraph = std::make_unique<MGeometryGraph>(*workGraph);
             plotPoints(*answerGraph, points, kRed, 0);
             // The revealed answer lays the points over the work plane: its letters are tried
-            // against the plane's numbers before the plane's own parts leave the answer figure.
+            // against the plane's numbers before the plane's own parts leave the answer figure,
+            // once the points are kept.
             revealedCollide = labelsCollide(*answerGraph);
-            answerGraph->removeMatchingElements(*workGraph);
         }
         if (!budget.spend())
             return false;
@@ -442,6 +577,8 @@ bool MPlottingPointsGenerator::buildQuestion(MMathList& statement, MMathList& an
         answer = makeAnswer(points);
     } while (revealedCollide || (workGraph && labelsCollide(*workGraph)) || lettersCollide(statement) ||
              lettersCollide(answer));
+    if (answerGraph)
+        answerGraph->removeMatchingElements(*workGraph);
     ids[0] = current.questionType * 100 + numPoints;
     for (int j = 0; j < 5; ++j) {
         ids[1 + j] =

@@ -54,6 +54,8 @@ private:
     bool fillRandomPoints(MAttemptBudget& budget);
     MOrderedPair randomPoint() const;
     std::unique_ptr<MGeometryGraph> newGraph(double size) const;
+    // The side of the plane an answer of plotted points is drawn on.
+    double answerPlaneSize() const;
     int plotPoints(MGeometryGraph& graph, const MOrderedPair* points, int colour, int count) const;
     MMathList pointLinesInColumns(const MOrderedPair* points, bool allowWide) const;
     MMathList locationLinesInColumns(const MOrderedPair* points) const;

@@ -188,8 +188,26 @@ bool MShape::hasEqualElement(const MGeometryElement& element) const
 
 bool MShape::containsElementsOf(const MShape& other) const
 {
-    return !anyLeaf(
-        *this, [&other](const MGeometryElement* leaf) { return !other.hasEqualElement(*leaf); });
+    std::vector<const MGeometryElement*> mine;
+    std::vector<const MGeometryElement*> theirs;
+    forEachLeaf(*this, [&mine](MGeometryElement* leaf) { mine.push_back(leaf); });
+    forEachLeaf(other, [&theirs](MGeometryElement* leaf) { theirs.push_back(leaf); });
+    for (size_t i = 0; i < mine.size(); ++i) {
+        // Copies of one figure, as the choices of a question mostly are, hold their leaves in the
+        // same order: the leaf at the same place is tried before the whole list is searched.
+        if (i < theirs.size() && leavesEqual(*theirs[i], *mine[i]))
+            continue;
+        bool found = false;
+        for (const MGeometryElement* candidate : theirs) {
+            if (leavesEqual(*candidate, *mine[i])) {
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            return false;
+    }
+    return true;
 }
 
 bool MShape::isEqualShape(const MShape& other) const
