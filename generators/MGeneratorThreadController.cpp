@@ -12,29 +12,20 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace {
 
-std::mutex& defaultClockMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-MGeneratorThreadController::Clock& defaultClock()
-{
-    static MGeneratorThreadController::Clock clock;
-    return clock;
-}
+std::atomic<int> defaultPoolThreadCount{0};
 
 } // namespace
 
 MGeneratorThreadController::MGeneratorThreadController(QObject* parent)
     : QObject(parent), m_poolThreadCount(std::max(QThread::idealThreadCount(), 1))
 {
-    std::lock_guard<std::mutex> lock(defaultClockMutex());
-    m_externalClock = defaultClock();
+    if (const int count = defaultPoolThreadCount.load(); count > 0)
+        m_poolThreadCount = count;
 }
 
 MGeneratorThreadController::~MGeneratorThreadController()
@@ -91,10 +82,9 @@ void MGeneratorThreadController::setStallLimit(qint64 milliseconds)
     m_stallLimit = milliseconds;
 }
 
-void MGeneratorThreadController::setDefaultClock(Clock clock)
+void MGeneratorThreadController::setDefaultPoolThreadCount(int count)
 {
-    std::lock_guard<std::mutex> lock(defaultClockMutex());
-    defaultClock() = std::move(clock);
+    defaultPoolThreadCount.store(std::max(count, 0));
 }
 
 void MGeneratorThreadController::setClock(Clock clock)

@@ -80,12 +80,11 @@ public:
     // whether a job parks follows what they did rather than how fast the workers ran; an empty
     // clock (the default) is the controller's own, started by start.
     void setClock(Clock clock);
-    // The clock every controller made from now on starts with, in place of its own (empty:
-    // the controller's own). Controllers the program makes itself, for versions and
-    // regeneration, have no caller to hand them one; end-to-end tests set a clock here that
-    // counts readings instead of milliseconds, so a job parks after that many fruitless
-    // attempts however fast the machine runs them.
-    static void setDefaultClock(Clock clock);
+    // The largest crew of every controller made from now on (0: the machine's cores).
+    // Controllers the program makes itself, for versions and regeneration, have no caller to
+    // set one; with one worker the questions they make follow the seed alone, which is what
+    // end-to-end tests of whole documents need.
+    static void setDefaultPoolThreadCount(int count);
     qint64 stallLimit() const;
     int totalWanted() const;
     int totalDone() const;

@@ -686,30 +686,16 @@ TEST_F(GenerationThreadsTest, LaterRunsReuseTheThreadsOfEarlierRuns)
     EXPECT_GE(threadsAfterFirstRun, 3);
 }
 
-// Controllers the program makes itself (versions, regeneration) take the clock set as the
-// default when they are made: a job of theirs parks on that clock, never on how fast the
-// workers ran.
-TEST_F(GenerationThreadsTest, ControllersMadeAfterADefaultClockIsSetParkOnIt)
+// Controllers the program makes itself (versions, regeneration) take the crew size set as the
+// default when they are made; a controller made after it is cleared has the machine's cores.
+TEST_F(GenerationThreadsTest, ControllersTakeTheDefaultCrewSizeWhenMade)
 {
-    ManualClock time;
-    MGeneratorThreadController::setDefaultClock(time.clock());
-    struct Reset
+    const int cores = MRegenerateThreadController(1).poolThreadCount();
+    MGeneratorThreadController::setDefaultPoolThreadCount(1);
     {
-        ~Reset() { MGeneratorThreadController::setDefaultClock({}); }
-    } reset;
-    TestTopicGenerator set;
-    makeTopic(set, 4);
-    MRegenerateThreadController controller(1);
-    controller.setPoolThreadCount(2);
-    controller.setStallLimit(100);
-    controller.addJob(&set, 10);
-    Recorder recorder(controller);
-    controller.start();
-    // Only 4 distinct questions exist; while the default clock stands still the job stays.
-    ASSERT_TRUE(waitUntil([&] { return controller.totalDone() == 4; }));
-    ASSERT_TRUE(waitForAnAttemptBookedFromNow(2));
-    EXPECT_TRUE(recorder.finished.isEmpty());
-    time.advance(101);
-    ASSERT_TRUE(recorder.waitForFinished(1));
-    EXPECT_EQ(recorder.finished, (QVector<std::pair<int, int>>{{4, 10}}));
+        MRegenerateThreadController controller(1);
+        EXPECT_EQ(controller.poolThreadCount(), 1);
+    }
+    MGeneratorThreadController::setDefaultPoolThreadCount(0);
+    EXPECT_EQ(MRegenerateThreadController(1).poolThreadCount(), cores);
 }

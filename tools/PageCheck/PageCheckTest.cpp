@@ -8,8 +8,6 @@
 
 #include <QTemporaryDir>
 
-#include <atomic>
-#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -103,20 +101,13 @@ TEST(PageCheck, SmallAssignmentOfEveryTopicPrintsCleanly)
     const QStringList topics = builtTopicClasses();
     ASSERT_FALSE(topics.isEmpty());
 
-    // The versions are made again by controllers the program makes itself. On a loaded machine
-    // a slow topic's job could sit 2 s without a new question while the other jobs' quick
-    // refusals go on, and park, leaving its questions out of version 2. Here the clock counts
-    // the controller's readings, a thousand to the millisecond: a healthy run never comes near
-    // the limit, and a job that truly makes nothing still parks after two million tries.
-    struct CountedStalls
+    // Version 2 is made by controllers the program makes itself; with several workers which
+    // worker makes which question follows their speed, and so would the pages checked here.
+    struct OneWorker
     {
-        CountedStalls()
-        {
-            auto readings = std::make_shared<std::atomic<qint64>>(0);
-            MGeneratorThreadController::setDefaultClock([readings] { return ++*readings / 1000; });
-        }
-        ~CountedStalls() { MGeneratorThreadController::setDefaultClock({}); }
-    } countedStalls;
+        OneWorker() { MGeneratorThreadController::setDefaultPoolThreadCount(1); }
+        ~OneWorker() { MGeneratorThreadController::setDefaultPoolThreadCount(0); }
+    } oneWorker;
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
