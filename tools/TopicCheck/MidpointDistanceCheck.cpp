@@ -13,6 +13,7 @@
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "NumericHelpers.h"
+#include "RadicalForm.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,30 +123,6 @@ QString exactFormFault(const MExpression& e)
     }
     for (int i = 0; i < e.children.count(); ++i) {
         const QString fault = exactFormFault(*e.children.at(i));
-        if (!fault.isEmpty())
-            return fault;
-    }
-    return QString();
-}
-
-// Every root a square root of a square-free whole number, and none in a denominator.
-QString simplifiedRootFault(const MExpression& e)
-{
-    if (e.kind == MExpression::Root && e.children.count() == 2) {
-        int index = 0;
-        int radicand = 0;
-        if (!e.children.at(0)->getInteger(index) || index != 2)
-            return QStringLiteral("a root other than a square root");
-        if (!e.children.at(1)->getInteger(radicand))
-            return QStringLiteral("a radicand that is not a whole number");
-        if (radicand < 2 || largestSquareFactor(radicand) != 1)
-            return QStringLiteral("radicand %1 is not simplified").arg(radicand);
-    }
-    if (e.kind == MExpression::Quotient && e.children.count() == 2 &&
-        e.children.at(1)->containsKind(MExpression::Root))
-        return QStringLiteral("a root left in a denominator");
-    for (int i = 0; i < e.children.count(); ++i) {
-        const QString fault = simplifiedRootFault(*e.children.at(i));
         if (!fault.isEmpty())
             return fault;
     }
@@ -462,7 +439,7 @@ QString MidpointDistanceCheck::answerFormFault(const MMathList& answer) const
         if (m_rounded)
             return decimalPlacesIn(*e) > 1 ? QStringLiteral("more than one decimal place")
                                            : QString();
-        const QString roots = simplifiedRootFault(*e);
+        const QString roots = radicalFormFault(*e);
         return roots.isEmpty() ? exactFormFault(*e) : roots;
     }
     const MOrderedPair* pair = singlePair(answer);

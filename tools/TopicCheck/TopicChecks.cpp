@@ -32,6 +32,7 @@
 #include "MidpointDistanceCheck.h"
 #include "NumericHelpers.h"
 #include "PlottingPointsCheck.h"
+#include "RadicalForm.h"
 #include "ParallelLinesCheck.h"
 #include "RandomNumbers.h"
 #include "SegmentAdditionCheck.h"
@@ -85,37 +86,6 @@ const MExpression* singleExpression(const MMathList& list)
 }
 
 // ---- Radicals: the value shown equals the answer's value; the answer in simplest form ----
-
-// Every square root's radicand is a whole number without a square factor, and no quotient keeps
-// a root in its denominator.
-QString radicalFormFault(const MExpression& e)
-{
-    if (e.kind == MExpression::Root && e.children.count() == 2) {
-        int index = 0;
-        int radicand = 0;
-        if (!e.children.at(0)->getInteger(index) || index != 2)
-            return QStringLiteral("a root other than a square root");
-        if (!e.children.at(1)->getInteger(radicand))
-            return QStringLiteral("a radicand that is not a whole number");
-        if (radicand < 2 || largestSquareFactor(radicand) != 1)
-            return QStringLiteral("radicand %1 is not square-free").arg(radicand);
-    }
-    if (e.kind == MExpression::Quotient && e.children.count() == 2 &&
-        e.children.at(1)->containsKind(MExpression::Root))
-        return QStringLiteral("a radical left in a denominator");
-    if (e.kind == MExpression::Power && e.children.count() == 2) {
-        double exponent = 0;
-        if (e.children.at(1)->evaluate(exponent) && exponent < 0 &&
-            e.children.at(0)->containsKind(MExpression::Root))
-            return QStringLiteral("a radical left in a denominator");
-    }
-    for (int i = 0; i < e.children.count(); ++i) {
-        const QString fault = radicalFormFault(*e.children.at(i));
-        if (!fault.isEmpty())
-            return fault;
-    }
-    return QString();
-}
 
 class RadicalCheck : public StatementCheck
 {
