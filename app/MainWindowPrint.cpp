@@ -237,6 +237,7 @@ bool MainWindow::printToPdf(const QString& path, const MPrintOptionsDlg& options
     writer.setPageLayout(documentPageLayout(document()));
     writer.setTitle(QString::fromUtf8(applicationRecord().m_programInfo.m_name.text()) +
                     QStringLiteral(" - ") + document().heading().title.toQString());
-    return printVersions(&writer, options, 1,
-                         document().pagesToPrint(options.answerMode(), options.printsQuestions()));
+    // Every version prints all of its own pages: a later version's questions can run a page
+    // longer than the first's, and a range measured on the first would cut its answers off.
+    return printVersions(&writer, options, 0, 0);
 }

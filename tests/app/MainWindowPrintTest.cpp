@@ -3,6 +3,9 @@
 #include "MainWindowShellSupport.h"
 
 #include "CArchive.h"
+#include "MExpQuestion.h"
+#include "MMathList.h"
+#include "MMathObject.h"
 #include "MException.h"
 #include "TestTopicGenerator.h"
 #include "UnstorableSet.h"
@@ -22,6 +25,40 @@ void chooseOptions(MPrintOptionsDlg& options, int toPrint, int answerFormat, int
     options.form().numVersions->setText(QString::number(versions));
     options.form().saveVersions->setChecked(saveVersions);
 }
+
+// Counting questions whose statements carry a number of filler lines, saved with the set: raising
+// it between versions makes the next version's questions taller than the first's.
+class WordyTopic : public TestTopicGenerator
+{
+    M_DECLARE_SERIAL(WordyTopic)
+
+public:
+    void serialize(CArchive& ar) override
+    {
+        TestTopicGenerator::serialize(ar);
+        if (ar.isStoring())
+            ar << lines;
+        else
+            ar >> lines;
+    }
+    MQuestion* makeQuestion() override
+    {
+        MQuestion* question = TestTopicGenerator::makeQuestion();
+        auto* expQuestion = dynamic_cast<MExpQuestion*>(question);
+        if (expQuestion && lines > 0) {
+            CString text("Question with a paragraph");
+            for (int i = 0; i < lines; ++i)
+                text += "\nfiller";
+            MMathList statement;
+            statement.setText(text, 8000, nullptr);
+            expQuestion->setStatement(statement);
+        }
+        return question;
+    }
+    qint32 lines = 0;
+};
+
+M_IMPLEMENT_SERIAL(WordyTopic, "CObject", 1)
 
 } // namespace
 
@@ -154,6 +191,46 @@ TEST(MainWindowPrintTest, PageRangesPickTheRightPartOfOneVersion)
         ASSERT_TRUE(shell.window->printVersions(&writer, options, c.first, c.last));
         EXPECT_EQ(pdfPages(pdf), c.pages) << index;
     }
+}
+
+// A later version whose new questions come out taller than the first version's runs onto more
+// pages; the PDF holds every one of them, its answer key included.
+TEST(MainWindowPrintTest, ALaterVersionThatRunsLongerPrintsAllItsPages)
+{
+    ShellWindow shell;
+    threadSrand(3);
+    auto* set = new WordyTopic;
+    set->distinctQuestions = 1000;
+    for (int i = 0; i < 40 && set->questionCount() < 8; ++i) {
+        MQuestion* question = set->generateQuestion();
+        if (!question || !set->addQuestion(question))
+            delete question;
+    }
+    ASSERT_EQ(set->questionCount(), 8);
+    MDocument& document = applicationDocument();
+    document.sets().append(set);
+    document.renumberQuestions();
+    document.notifyChanged(true);
+    const int firstPages = document.pagesToPrint(0, true);
+    // The next version's questions each carry a paragraph.
+    set->lines = 30;
+
+    MPrintOptionsDlg options(shell.window.get());
+    chooseOptions(options, 0, 0, 2, false);
+    options.form().regenQuestions->setChecked(true);
+    const QString pdf = shell.path("Longer.pdf");
+    ASSERT_TRUE(shell.window->printToPdf(pdf, options));
+
+    // The second version as the document lays it out: regenerated, then fitted to the first
+    // version's length as far as its questions allow.
+    ASSERT_EQ(document.questionCount(), 8);
+    const double length = document.measurePages(false, false);
+    document.prepareNextVersion(options.variationFlags());
+    document.fitToLength(length, false);
+    const int secondPages = document.pagesToPrint(0, true);
+    ASSERT_GT(secondPages, firstPages);
+    ASSERT_TRUE(pdfToolsInstalled()) << "pdftotext and pdfinfo come with scripts/install-deps.sh";
+    EXPECT_EQ(pdfPages(pdf), firstPages + secondPages);
 }
 
 // Printing versions changes the assignment and puts it back from a stored copy: one that cannot
