@@ -93,23 +93,7 @@ bool AngleRelationshipsCheck::read(const MExpQuestion& question, const MGenerato
     if (b) {
         m_kind = Measure;
         m_measureB = b->measure();
-        // Every stated measure is the drawn one.
-        for (const MarkedWedge& w : m_wedges) {
-            if (&w == b)
-                continue;
-            double slope = 0, value = 0;
-            if (!parseLinearAngleLabel(w.text, slope, value) || slope != 0) {
-                fault = QStringLiteral("label %1 is no measure").arg(w.text);
-                return false;
-            }
-            if (std::fabs(value - w.measure()) > kDegreeTolerance) {
-                fault = QStringLiteral("label %1 on an angle drawn %2 degrees")
-                            .arg(w.text)
-                            .arg(w.measure());
-                return false;
-            }
-        }
-        return true;
+        return statedMeasuresAreDrawn(m_wedges, b, fault);
     }
     m_kind = Solve;
     for (const MarkedWedge& w : m_wedges) {
@@ -135,13 +119,7 @@ bool AngleRelationshipsCheck::isRight(const MMathList& choice) const
         return false;
     if (m_kind == Measure)
         return std::fabs(value - m_measureB) < kDegreeTolerance;
-    for (const MarkedWedge& w : m_wedges) {
-        double slope = 0, constant = 0;
-        parseLinearAngleLabel(w.text, slope, constant);
-        if (std::fabs(slope * value + constant - w.measure()) > kDegreeTolerance)
-            return false;
-    }
-    return true;
+    return labelsHoldAt(m_wedges, value);
 }
 
 QString AngleRelationshipsCheck::answerFormFault(const MMathList& answer) const

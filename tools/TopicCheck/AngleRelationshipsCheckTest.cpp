@@ -120,8 +120,9 @@ TEST(AngleRelationshipsCheck, DoctoredAnswersAndSkewedFiguresAreReported)
             MShape skewed(*shape);
             skewed.mapToBasis(MVector(1, 0), MVector(0.6, 1));
             m.question->setStatement(MMathList(MMathObject(skewed)));
-            if (preset != TopicStart::Easy)
+            if (preset != TopicStart::Easy) {
                 EXPECT_FALSE(faultsOf(m).isEmpty());
+            }
         }
     }
 }

@@ -265,6 +265,37 @@ QStringList wedgeRelationships(const MarkedWedge& a, const MarkedWedge& b,
     return names;
 }
 
+bool statedMeasuresAreDrawn(const std::vector<MarkedWedge>& wedges, const MarkedWedge* leftOut,
+                            QString& fault)
+{
+    for (const MarkedWedge& w : wedges) {
+        if (&w == leftOut)
+            continue;
+        double slope = 0, value = 0;
+        if (!parseLinearAngleLabel(w.text, slope, value) || slope != 0) {
+            fault = QStringLiteral("label %1 is no measure").arg(w.text);
+            return false;
+        }
+        if (std::fabs(value - w.measure()) > kDegreeTolerance) {
+            fault =
+                QStringLiteral("label %1 on an angle drawn %2 degrees").arg(w.text).arg(w.measure());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool labelsHoldAt(const std::vector<MarkedWedge>& wedges, double value)
+{
+    for (const MarkedWedge& w : wedges) {
+        double slope = 0, constant = 0;
+        if (!parseLinearAngleLabel(w.text, slope, constant) ||
+            std::fabs(slope * value + constant - w.measure()) > kDegreeTolerance)
+            return false;
+    }
+    return true;
+}
+
 } // namespace MarkedAngles
 
 bool parseLinearAngleLabel(const QString& shown, double& a, double& b)

@@ -76,6 +76,13 @@ QString choiceText(const MMathList& list);
 // The whole number a choice such as "42°" or "-3" shows.
 bool choiceNumber(const MMathList& choice, int& value);
 
+// Every wedge but the one left out is labelled with a plain measure equal to the angle drawn;
+// false with the fault when one is not.
+bool statedMeasuresAreDrawn(const std::vector<MarkedWedge>& wedges, const MarkedWedge* leftOut,
+                            QString& fault);
+// Every wedge's linear label, at x = value, gives the angle drawn.
+bool labelsHoldAt(const std::vector<MarkedWedge>& wedges, double value);
+
 // The names of the relationships two wedges stand in: at one vertex complementary, linear pair,
 // vertical, adjacent; at two crossings of a transversal with parallel lines alternate interior,
 // corresponding, alternate exterior and, when asked, consecutive interior.

@@ -280,22 +280,7 @@ bool ParallelLinesCheck::checkRelationship(QString& fault)
             return false;
         }
         m_answerMeasure = unknown->measure();
-        for (const MarkedWedge& w : m_wedges) {
-            if (&w == unknown)
-                continue;
-            double slope = 0, value = 0;
-            if (!parseLinearAngleLabel(w.text, slope, value) || slope != 0) {
-                fault = QStringLiteral("label %1 is no measure").arg(w.text);
-                return false;
-            }
-            if (std::fabs(value - w.measure()) > kDegreeTolerance) {
-                fault = QStringLiteral("label %1 on an angle drawn %2 degrees")
-                            .arg(w.text)
-                            .arg(w.measure());
-                return false;
-            }
-        }
-        return true;
+        return statedMeasuresAreDrawn(m_wedges, unknown, fault);
     }
     // Solve and bold: linear labels; the relationship must fix x.
     double slopes[2] = {0, 0};
@@ -366,13 +351,7 @@ bool ParallelLinesCheck::isRight(const MMathList& choice) const
         return false;
     if (m_kind == Measure || m_kind == Bold)
         return std::fabs(value - m_answerMeasure) < kDegreeTolerance;
-    for (const MarkedWedge& w : m_wedges) {
-        double slope = 0, constant = 0;
-        parseLinearAngleLabel(w.text, slope, constant);
-        if (std::fabs(slope * value + constant - w.measure()) > kDegreeTolerance)
-            return false;
-    }
-    return true;
+    return labelsHoldAt(m_wedges, value);
 }
 
 QString ParallelLinesCheck::answerFormFault(const MMathList& answer) const

@@ -49,7 +49,10 @@ TEST_P(TopicCheckTest, EveryQuestionChecksOut)
 }
 
 INSTANTIATE_TEST_SUITE_P(Topics, TopicCheckTest,
-                         ::testing::ValuesIn(checkedTopicClasses().toVector().toStdVector()),
+                         ::testing::ValuesIn([] {
+                             const QStringList classes = checkedTopicClasses();
+                             return std::vector<QString>(classes.begin(), classes.end());
+                         }()),
                          [](const ::testing::TestParamInfo<QString>& info) {
                              return info.param.toStdString();
                          });
