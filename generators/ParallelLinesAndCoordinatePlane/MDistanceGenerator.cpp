@@ -1,5 +1,6 @@
 #include "MDistanceGenerator.h"
 
+#include "CoordinateFormatOptions.h"
 #include "GraphedSegment.h"
 #include "IdentityPacking.h"
 #include "MAttemptBudget.h"
@@ -101,16 +102,12 @@ void MDistanceGenerator::migrateLoadedValues(qint32 version)
 
 void MDistanceGenerator::applyConsistencyRules()
 {
-    if (complexity == 1)
-        numberFormat = 0;
-    if (numberFormat == 2)
-        giveAnswerAs = 1;
+    applyCoordinateFormatRules(*this);
 }
 
 bool MDistanceGenerator::roundedAnswer() const
 {
-    const MDistanceValues& o = *options;
-    return o.giveAnswerAs == 1 || (o.complexity != 1 && o.numberFormat == 2);
+    return answersInDecimals(*options);
 }
 
 MExpression MDistanceGenerator::finishedDistance(const MExpression& distance, bool rounded)

@@ -1,11 +1,11 @@
 #include "MDistanceOptions.h"
 
+#include "CoordinateFormatOptions.h"
 #include "MDataExchange.h"
 #include "MDistanceGenerator.h"
 #include "MTopicOptionsForm.h"
 
 #include <QAbstractButton>
-#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -43,24 +43,12 @@ MDistanceOptions::MDistanceOptions(QWidget* parent) : MTopicOptionsOf(parent)
     m_form->addSizeOfNumbersRow(10, tr("Size of numbers:"), "label_3");
     m_form->rangeLabel->setText(QStringLiteral("(±5)"));
     m_form->optionsGroup->setTitle(tr("Options"));
-    auto* formats = new QHBoxLayout;
-    formats->setObjectName(QStringLiteral("horizontalLayout"));
-    auto* numberFormat = new QGroupBox(tr("Number Format"));
-    numberFormat->setObjectName(QStringLiteral("groupBox_Number_Format"));
-    new QVBoxLayout(numberFormat);
-    auto* answerAs = new QGroupBox(tr("Give answer as"));
-    answerAs->setObjectName(QStringLiteral("groupBox_Give_answer_as"));
-    new QVBoxLayout(answerAs);
-    auto* answerColumn = new QVBoxLayout;
-    answerColumn->addWidget(answerAs);
-    answerColumn->addSpacing(15);
-    formats->addWidget(numberFormat);
-    formats->addLayout(answerColumn);
-    static_cast<QBoxLayout*>(m_form->optionsGroup->layout())->addLayout(formats);
-    m_integers = m_form->addRadioGroup(numberFormat, "buttonGroup16",
+    const CoordinateFormatGroups groups =
+        addCoordinateFormatGroups(*m_form, tr("Number Format"), tr("Give answer as"), 15);
+    m_integers = m_form->addRadioGroup(groups.numberFormat, "buttonGroup16",
                                        {"IDC_INTEGERS", "IDC_FRACTION", "IDC_DECIMALS"},
                                        {tr("Integers"), tr("Fractions"), tr("Decimals")});
-    m_exact = m_form->addRadioGroup(answerAs, "buttonGroup17", {"IDC_EXACT", "IDC_DECIMAL"},
+    m_exact = m_form->addRadioGroup(groups.answerAs, "buttonGroup17", {"IDC_EXACT", "IDC_DECIMAL"},
                                     {tr("Exact value"), tr("Round to nearest tenth")});
     m_form->complexityGroup->setTitle(tr("Complexity"));
     m_orderedPairs = m_form->addRadioGroup(
@@ -97,16 +85,10 @@ void MDistanceOptions::updateDependentControls()
         return;
     // The graph has its own plane of whole numbers: neither the format nor the size applies.
     const bool graph = complexity == 1;
-    if (graph)
-        numberFormat = 0;
+    applyCoordinateFormatRules(*this);
     const bool decimals = numberFormat == 2;
-    if (decimals)
-        giveAnswerAs = 1;
     updateData(false);
-    for (QAbstractButton* button : m_integers->group()->buttons())
-        button->setEnabled(!graph);
+    lockCoordinateFormatButtons(m_integers, m_exact, graph, decimals);
     m_form->rangeLabel->setEnabled(!graph);
     m_form->numRange->setEnabled(!graph);
-    for (QAbstractButton* button : m_exact->group()->buttons())
-        button->setEnabled(!decimals);
 }

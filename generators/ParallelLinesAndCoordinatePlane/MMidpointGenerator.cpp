@@ -1,5 +1,6 @@
 #include "MMidpointGenerator.h"
 
+#include "CoordinateFormatOptions.h"
 #include "GraphedSegment.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
@@ -50,16 +51,12 @@ int MMidpointGenerator::coordinateLimit() const
 
 void MMidpointGenerator::applyConsistencyRules()
 {
-    if (complexity == 1)
-        numberFormat = 0;
-    if (numberFormat == 2)
-        giveAnswerAs = 1;
+    applyCoordinateFormatRules(*this);
 }
 
 bool MMidpointGenerator::decimalAnswer() const
 {
-    const MMidpointValues& o = *options;
-    return o.giveAnswerAs == 1 || (o.complexity != 1 && o.numberFormat == 2);
+    return answersInDecimals(*options);
 }
 
 bool MMidpointGenerator::finishPair(const MExpression& x, const MExpression& y,
