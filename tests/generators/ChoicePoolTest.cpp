@@ -99,11 +99,11 @@ TEST(ChoicePoolTest, DealModesByChanceAndUnknownModes)
     }
 }
 
-// Dealing by chance draws from the calling thread's generator: the same seed deals the same
-// choices, and the answer in the pool is never dealt.
-TEST(ChoicePoolTest, DealsByChanceReproduceFromTheSeed)
+// Dealing by chance and shuffled dealing draw from the calling thread's generator: the same seed
+// deals the same choices, and the answer in the pool is never dealt.
+TEST(ChoicePoolTest, DealsReproduceFromTheSeed)
 {
-    auto deal = [](quint32 seed) {
+    auto deal = [](quint32 seed, int mode) {
         threadSrand(seed);
         PoolSet set;
         for (int n : {7, 70, 71, 72, 73, 74, 75, 76})
@@ -111,22 +111,26 @@ TEST(ChoicePoolTest, DealsByChanceReproduceFromTheSeed)
         MExpQuestion question;
         question.setChoice(0, number(7), 1);
         int next = 1;
-        set.dealDeferredChoices(next, &question, MDeferredChoicesGenerator::InOrderByChance, 50);
+        set.dealDeferredChoices(next, &question, mode, 50);
         std::vector<std::string> dealt;
         for (int i = 1; i < next; ++i)
             dealt.push_back(choiceText(question, i));
         return dealt;
     };
-    std::set<std::vector<std::string>> different;
-    for (quint32 seed : {5u, 6u, 7u, 8u}) {
-        const std::vector<std::string> dealt = deal(seed);
-        EXPECT_EQ(dealt, deal(seed)) << "seed " << seed;
-        std::set<std::string> distinct(dealt.begin(), dealt.end());
-        EXPECT_EQ(dealt.size(), distinct.size()) << "seed " << seed;
-        EXPECT_EQ(0u, distinct.count("7")) << "seed " << seed;
-        different.insert(dealt);
+    for (int mode : {MDeferredChoicesGenerator::InOrderByChance, MDeferredChoicesGenerator::Shuffled,
+                     MDeferredChoicesGenerator::ShuffledByChance}) {
+        std::set<std::vector<std::string>> different;
+        for (quint32 seed : {5u, 6u, 7u, 8u}) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << ", seed " << seed);
+            const std::vector<std::string> dealt = deal(seed, mode);
+            EXPECT_EQ(dealt, deal(seed, mode));
+            std::set<std::string> distinct(dealt.begin(), dealt.end());
+            EXPECT_EQ(dealt.size(), distinct.size());
+            EXPECT_EQ(0u, distinct.count("7"));
+            different.insert(dealt);
+        }
+        EXPECT_GT(different.size(), 1u) << "mode " << mode;
     }
-    EXPECT_GT(different.size(), 1u);
 }
 
 TEST(ChoicePoolTest, NothingIsDealtPastTheLastPosition)
@@ -141,9 +145,8 @@ TEST(ChoicePoolTest, NothingIsDealtPastTheLastPosition)
     EXPECT_EQ(5, next);
 }
 
-// Shuffled deals draw from the shared engine, so the check is on what any deal may hold: the
-// pool itself stays a permutation of what was added, and the choices are distinct pooled values
-// other than the answer.
+// What any shuffled deal may hold: the pool itself stays a permutation of what was added, and the
+// choices are distinct pooled values other than the answer.
 TEST(ChoicePoolTest, ShuffledDealsHoldDistinctPooledWrongAnswers)
 {
     for (quint32 seed : {1u, 2u, 3u}) {

@@ -225,7 +225,7 @@ void shufflePointerList(CPtrList& list)
     std::vector<int> order(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
         order[static_cast<size_t>(i)] = i;
-    shuffleInts(order.data(), count);
+    shuffleIntsOnThread(order.data(), count);
     list.clear();
     for (int i : order)
         list.append(items[static_cast<size_t>(i)]);

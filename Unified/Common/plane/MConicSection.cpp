@@ -7,6 +7,7 @@
 #include "MGeometryGraph.h"
 #include "NumericHelpers.h"
 #include "RandomNumbers.h"
+#include "ThreadShuffle.h"
 
 #include <cmath>
 
@@ -89,7 +90,7 @@ MEquation MConicSection::scrambledGeneralFormEquation() const
     for (MExpression& t : terms)
         t.simplify(kSimplifyExpand);
     int order[5] = {0, 1, 2, 3, 4};
-    shuffleInts(order, 5);
+    shuffleIntsOnThread(order, 5);
     MExpression left(0), right(0);
     for (int i : order) {
         if (percentChance(50))

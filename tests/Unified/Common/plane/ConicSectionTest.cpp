@@ -17,6 +17,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -119,6 +120,13 @@ TEST(ConicSectionTest, GeneralFormSignatureAndScatteredForm)
                 << scattered.toString().text();
         }
     }
+    // The scattering draws from the thread's generator: a seed gives the same equation again.
+    const auto scatteredFrom = [&conic](quint32 seed) {
+        threadSrand(seed);
+        return std::string(conic.scrambledGeneralFormEquation().toString().text());
+    };
+    for (quint32 seed : {3u, 4u, 5u})
+        EXPECT_EQ(scatteredFrom(seed), scatteredFrom(seed)) << "seed " << seed;
 }
 
 TEST(ConicSectionTest, StoringLoadingAndDamagedData)
