@@ -34,7 +34,7 @@ void orderQuad(CString& a, CString& b, CString& c, CString& d);
 void sortedOrder(int* order, const int* values, int count);
 void sortedOrder(int* order, const double* values, int count);
 
-// The list's items in a random order (shared shuffle engine); the items themselves untouched.
+// The list's items in a random order (the thread's generator); the items themselves untouched.
 void shufflePointerList(CPtrList& list);
 // One of the six (twenty-four) orders of the lists with equal chance, from the thread's
 // generator. Exchanges move whole lists; rotations copy.
