@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace MarkedAngles;
 
@@ -200,6 +201,38 @@ bool IsoscelesEquilateralCheck::readFigure(const MShape& figure, const QString& 
             if (!seen) {
                 tickPlaces[i].push_back(middle);
                 ++m_pieces[i].ticks;
+            }
+        }
+    }
+    // Right-angle brackets: two strokes meeting at a corner, each parallel to one arm, so they
+    // stand square exactly when the angle they mark is right, and the arms are drawn lines.
+    for (size_t i = 0; i < leaves.segments.size(); ++i) {
+        for (size_t j = i + 1; j < leaves.segments.size(); ++j) {
+            Point a0 = pointOf(leaves.segments[i]->startPoint());
+            Point a1 = pointOf(leaves.segments[i]->endPoint());
+            Point b0 = pointOf(leaves.segments[j]->startPoint());
+            Point b1 = pointOf(leaves.segments[j]->endPoint());
+            // The shared end, the corner, last in both.
+            if (distance(a0, b0) < 0.5 || distance(a0, b1) < 0.5)
+                std::swap(a0, a1);
+            if (distance(b0, a1) < 0.5)
+                std::swap(b0, b1);
+            const double la = distance(a0, a1);
+            const double lb = distance(b0, b1);
+            if (la <= kShortestMark || la >= kShortestLine || lb <= kShortestMark ||
+                lb >= kShortestLine || distance(a1, b1) > 0.5 || std::fabs(la - lb) > 0.5)
+                continue;
+            const Point vertex{a0.x + b0.x - a1.x, a0.y + b0.y - a1.y};
+            const double turn = directionGap(directionOf(a1, a0), directionOf(b1, b0));
+            bool armA = false, armB = false;
+            for (double ray : raysAt(m_lines, vertex)) {
+                armA = armA || directionGap(ray, directionOf(vertex, a0)) < kSameDegrees;
+                armB = armB || directionGap(ray, directionOf(vertex, b0)) < kSameDegrees;
+            }
+            if (std::fabs(turn - 90) > kSameDegrees || !armA || !armB) {
+                fault = QStringLiteral("a right-angle bracket on an angle drawn at %1 degrees")
+                            .arg(turn);
+                return false;
             }
         }
     }

@@ -157,6 +157,19 @@ TEST(IsoscelesEquilateralCheck, FiguresWhoseMarksOrMeasuresDisagreeAreFaults)
         EXPECT_FALSE(r.read) << c.what;
         EXPECT_NE(std::string::npos, r.fault.find(c.fault)) << c.what << ": " << r.fault;
     }
+    // A right-angle bracket on an angle that is not right.
+    {
+        std::unique_ptr<MShape> bracketed = isosceles();
+        MTriangle* t = triangleOf(*bracketed);
+        t->addSideTicks(1, 1, 2, 1.0, 255);
+        t->labelAngle(2, textLabel(QStringLiteral("40") + kDegree), 0, 80, 60, false);
+        t->labelAngle(1, textLabel(QStringLiteral("x")), 0, 80, 60, false);
+        bracketed->addRightAngleBracket(t->vertex(2), t->vertex(1), t->vertex(3), 1.0, 255,
+                                        CString());
+        const Reading r = readOf(*bracketed);
+        EXPECT_FALSE(r.read);
+        EXPECT_NE(std::string::npos, r.fault.find("right-angle bracket")) << r.fault;
+    }
     // Sides facing no equal arcs say nothing about each other.
     std::unique_ptr<MShape> figure = isosceles();
     MTriangle* t = triangleOf(*figure);
