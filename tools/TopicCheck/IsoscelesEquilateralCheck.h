@@ -17,7 +17,8 @@ class MMathList;
 class MShape;
 
 // Parts carrying the same number of ticks (arcs) are equal in the drawing; every angle is drawn
-// to its whole-degree measure, and the stated measure is the drawn one. The answer is the x at
+// to its whole-degree measure, a right-angle bracket stands on a right angle between two drawn
+// lines, and the stated measure is the drawn one. The answer is the x at
 // which the unknown's label takes the drawn value: an angle's measure, or the known side's value
 // scaled by the drawn lengths. In a one-triangle figure the answer must also follow from the
 // stated measure and the marks alone: the angles opposite equally ticked sides are equal (all
