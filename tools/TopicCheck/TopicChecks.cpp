@@ -37,6 +37,7 @@
 #include "RandomNumbers.h"
 #include "SegmentAdditionCheck.h"
 #include "SlopeCheck.h"
+#include "TriangleMediansCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1570,6 +1571,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<CoordinatePairCheck>(MidpointDistanceCheck::Midpoint); }},
         {"MDistanceGenerator", 436,
          [] { return std::make_unique<CoordinatePairCheck>(MidpointDistanceCheck::Distance); }},
+        {"MTriangleMediansGenerator", 401,
+         [] { return std::make_unique<OwnStatementCheck<TriangleMediansCheck>>(); }},
     };
     return list;
 }
