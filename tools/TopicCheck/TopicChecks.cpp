@@ -37,6 +37,7 @@
 #include "RandomNumbers.h"
 #include "SegmentAdditionCheck.h"
 #include "SlopeCheck.h"
+#include "TriangleCentroidCheck.h"
 #include "TriangleMediansCheck.h"
 
 #include <algorithm>
@@ -1573,6 +1574,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<CoordinatePairCheck>(MidpointDistanceCheck::Distance); }},
         {"MTriangleMediansGenerator", 401,
          [] { return std::make_unique<OwnStatementCheck<TriangleMediansCheck>>(); }},
+        {"MTriangleCentroidGenerator", 402,
+         [] { return std::make_unique<OwnStatementCheck<TriangleCentroidCheck>>(); }},
     };
     return list;
 }
