@@ -236,6 +236,21 @@ TEST(TriangleCentroidTopic, LargeTrianglesRunBeyondTheWindow)
     }
 }
 
+// A vertex letter never sits on a scale number of the plane.
+TEST(TriangleCentroidTopic, VertexLettersLeaveTheScaleNumbersReadable)
+{
+    MTriangleCentroidGenerator set;
+    setOptions(set, 3, 0, 0, 0);
+    for (auto& question : makeTopicQuestions(set, 60, 17)) {
+        ASSERT_TRUE(question);
+        const MMathList statement = question->statement();
+        ASSERT_EQ(1, statement.count());
+        const MShape* figure = statement.itemAt(0)->shape();
+        ASSERT_TRUE(figure);
+        EXPECT_FALSE(figure->labelsOverlap(0, true));
+    }
+}
+
 // A stored enumeration outside its range is brought back to one a builder handles.
 TEST(TriangleCentroidTopic, DamagedOptionsLoadIntoRange)
 {
