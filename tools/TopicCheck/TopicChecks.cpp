@@ -38,6 +38,8 @@
 #include "RandomNumbers.h"
 #include "SegmentAdditionCheck.h"
 #include "SlopeCheck.h"
+#include "TriangleCentroidCheck.h"
+#include "TriangleMediansCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1573,6 +1575,10 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<CoordinatePairCheck>(MidpointDistanceCheck::Distance); }},
         {"MIsoscelesEquilateralTrianglesGenerator", 434,
          [] { return std::make_unique<OwnStatementCheck<IsoscelesEquilateralCheck>>(); }},
+        {"MTriangleMediansGenerator", 401,
+         [] { return std::make_unique<OwnStatementCheck<TriangleMediansCheck>>(); }},
+        {"MTriangleCentroidGenerator", 402,
+         [] { return std::make_unique<OwnStatementCheck<TriangleCentroidCheck>>(); }},
     };
     return list;
 }
