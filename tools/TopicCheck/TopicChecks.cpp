@@ -30,6 +30,7 @@
 #include "MVerticalList.h"
 #include "MVector.h"
 #include "MidpointDistanceCheck.h"
+#include "MidsegmentCheck.h"
 #include "NumericHelpers.h"
 #include "PlottingPointsCheck.h"
 #include "RadicalForm.h"
@@ -1570,6 +1571,7 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<CoordinatePairCheck>(MidpointDistanceCheck::Midpoint); }},
         {"MDistanceGenerator", 436,
          [] { return std::make_unique<CoordinatePairCheck>(MidpointDistanceCheck::Distance); }},
+        {"MMidsegmentTriangleGenerator", 475, [] { return std::make_unique<OwnStatementCheck<MidsegmentCheck>>(); }},
     };
     return list;
 }
