@@ -15,6 +15,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MMidpointGenerator",           "MDistanceGenerator",        "MSlopeGenerator",
         "MGraphLineGenerator",          "MLinearEquationsGenerator",
         "MMidsegmentTriangleGenerator",
+        "MTriangleAngleBisectorsGenerator",
     };
     return classes;
 }

@@ -8,10 +8,13 @@
 #include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
 #include "MarkedAngles.h"
+#include "TriangleFigure.h"
 
 #include <QRegularExpression>
 
 #include <cmath>
+
+using namespace TriangleFigure;
 
 namespace {
 
@@ -24,46 +27,9 @@ const double kLetterReach = 400;
 const double kScaleTolerance = 0.01;
 const double kValueTolerance = 1e-9;
 
-double distance(const MPoint& a, const MPoint& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 MPoint middle(const MPoint& a, const MPoint& b)
 {
     return MPoint((a.x + b.x) / 2, (a.y + b.y) / 2);
-}
-
-// Distance from p to the segment ab, ends included.
-double distanceToSegment(const MPoint& p, const MPoint& a, const MPoint& b)
-{
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double length2 = dx * dx + dy * dy;
-    double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0;
-    t = std::max(0.0, std::min(1.0, t));
-    return distance(p, MPoint(a.x + t * dx, a.y + t * dy));
-}
-
-// The sine of the angle between the two directions.
-double skew(const MPoint& a, const MPoint& b, const MPoint& c, const MPoint& d)
-{
-    const double ux = b.x - a.x, uy = b.y - a.y, vx = d.x - c.x, vy = d.y - c.y;
-    const double norm = std::hypot(ux, uy) * std::hypot(vx, vy);
-    return norm > 0 ? std::fabs(ux * vy - uy * vx) / norm : 1;
-}
-
-void collect(const MShape& shape, std::vector<const MSimpleLineSegment*>& segments,
-             std::vector<const MLabel*>& labels)
-{
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element))
-            segments.push_back(segment);
-        else if (auto* label = dynamic_cast<const MLabel*>(element))
-            labels.push_back(label);
-        else if (auto* inner = dynamic_cast<const MShape*>(element))
-            collect(*inner, segments, labels);
-    }
 }
 
 QString itemsText(const MMathList& list)
@@ -138,42 +104,7 @@ bool MidsegmentCheck::readFigure(QString& fault)
     collect(*m_figure, segments, labels);
 
     // The triangle: of the drawn lines that close a triangle, the three enclosing the most.
-    std::vector<std::pair<MPoint, MPoint>> lines;
-    for (const MSimpleLineSegment* segment : segments) {
-        if (distance(segment->startPoint(), segment->endPoint()) >= kShortestLine)
-            lines.push_back({segment->startPoint(), segment->endPoint()});
-    }
-    double largestArea = 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        for (size_t j = i + 1; j < lines.size(); ++j) {
-            for (size_t k = j + 1; k < lines.size(); ++k) {
-                std::vector<MPoint> corners;
-                bool closed = true;
-                for (const auto* line : {&lines[i], &lines[j], &lines[k]}) {
-                    for (const MPoint& end : {line->first, line->second}) {
-                        bool known = false;
-                        for (const MPoint& corner : corners)
-                            known = known || distance(corner, end) < kOnLine;
-                        if (!known)
-                            corners.push_back(end);
-                    }
-                    closed = closed && distance(line->first, line->second) > kOnLine;
-                }
-                if (!closed || corners.size() != 3)
-                    continue;
-                const double area =
-                    std::fabs((corners[1].x - corners[0].x) * (corners[2].y - corners[0].y) -
-                              (corners[2].x - corners[0].x) * (corners[1].y - corners[0].y)) /
-                    2;
-                if (area > largestArea) {
-                    largestArea = area;
-                    for (int c = 0; c < 3; ++c)
-                        m_points[c] = corners[c];
-                }
-            }
-        }
-    }
-    if (largestArea <= 0) {
+    if (!largestClosedTriangle(longLines(segments, kShortestLine), kOnLine, m_points)) {
         fault = QStringLiteral("the figure is no triangle");
         return false;
     }

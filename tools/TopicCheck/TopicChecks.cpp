@@ -1,5 +1,6 @@
 #include "TopicChecks.h"
 
+#include "AngleBisectorsCheck.h"
 #include "AngleRelationshipsCheck.h"
 #include "ApplicationDocument.h"
 #include "ApplicationPreferences.h"
@@ -1572,6 +1573,7 @@ const std::vector<TopicEntry>& topics()
         {"MDistanceGenerator", 436,
          [] { return std::make_unique<CoordinatePairCheck>(MidpointDistanceCheck::Distance); }},
         {"MMidsegmentTriangleGenerator", 475, [] { return std::make_unique<OwnStatementCheck<MidsegmentCheck>>(); }},
+        {"MTriangleAngleBisectorsGenerator", 406, [] { return std::make_unique<OwnStatementCheck<AngleBisectorsCheck>>(); }},
     };
     return list;
 }
