@@ -16,6 +16,8 @@ const std::vector<const char*>& builtTopicClasses()
         "MGraphLineGenerator",          "MLinearEquationsGenerator",
         "MIsoscelesEquilateralTrianglesGenerator",
         "MTriangleMediansGenerator",    "MTriangleCentroidGenerator",
+        "MMidsegmentTriangleGenerator",
+        "MTriangleAngleBisectorsGenerator",
     };
     return classes;
 }

@@ -1,5 +1,6 @@
 #include "TopicChecks.h"
 
+#include "AngleBisectorsCheck.h"
 #include "AngleRelationshipsCheck.h"
 #include "ApplicationDocument.h"
 #include "ApplicationPreferences.h"
@@ -31,6 +32,7 @@
 #include "MVerticalList.h"
 #include "MVector.h"
 #include "MidpointDistanceCheck.h"
+#include "MidsegmentCheck.h"
 #include "NumericHelpers.h"
 #include "PlottingPointsCheck.h"
 #include "RadicalForm.h"
@@ -1579,6 +1581,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<TriangleMediansCheck>>(); }},
         {"MTriangleCentroidGenerator", 402,
          [] { return std::make_unique<OwnStatementCheck<TriangleCentroidCheck>>(); }},
+        {"MMidsegmentTriangleGenerator", 475, [] { return std::make_unique<OwnStatementCheck<MidsegmentCheck>>(); }},
+        {"MTriangleAngleBisectorsGenerator", 406, [] { return std::make_unique<OwnStatementCheck<AngleBisectorsCheck>>(); }},
     };
     return list;
 }
