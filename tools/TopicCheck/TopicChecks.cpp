@@ -36,6 +36,7 @@
 #include "ParallelLinesCheck.h"
 #include "RandomNumbers.h"
 #include "SegmentAdditionCheck.h"
+#include "TriangleAngleSumCheck.h"
 #include "SlopeCheck.h"
 
 #include <algorithm>
@@ -1570,6 +1571,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<CoordinatePairCheck>(MidpointDistanceCheck::Midpoint); }},
         {"MDistanceGenerator", 436,
          [] { return std::make_unique<CoordinatePairCheck>(MidpointDistanceCheck::Distance); }},
+        {"MTriangleAngleSumGenerator", 438,
+         [] { return std::make_unique<OwnStatementCheck<TriangleAngleSumCheck>>(); }},
     };
     return list;
 }
