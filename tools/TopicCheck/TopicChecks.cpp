@@ -37,6 +37,7 @@
 #include "RandomNumbers.h"
 #include "SegmentAdditionCheck.h"
 #include "TriangleAngleSumCheck.h"
+#include "TriangleInequalityCheck.h"
 #include "SlopeCheck.h"
 
 #include <algorithm>
@@ -1573,6 +1574,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<CoordinatePairCheck>(MidpointDistanceCheck::Distance); }},
         {"MTriangleAngleSumGenerator", 438,
          [] { return std::make_unique<OwnStatementCheck<TriangleAngleSumCheck>>(); }},
+        {"MTriangleInequalityGenerator", 407,
+         [] { return std::make_unique<OwnStatementCheck<TriangleInequalityCheck>>(); }},
     };
     return list;
 }
