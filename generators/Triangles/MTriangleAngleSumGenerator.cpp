@@ -289,8 +289,7 @@ void MTriangleAngleSumGenerator::addMeasureMark(MTriangle& triangle, int vertex,
 }
 
 void MTriangleAngleSumGenerator::placeAngleLabel(MTriangle& triangle, int vertex,
-                                                 const MThreePointAngle& angle,
-                                                 const MLabel& label)
+                                                 const MThreePointAngle& angle, const MLabel& label)
 {
     const MLabel* placed =
         triangle.addAngleLabelFor(label, angle, kLabelDistance, kModeInAngle, CString(), 0);

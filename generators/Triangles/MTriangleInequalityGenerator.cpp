@@ -32,7 +32,8 @@ MMathList textList(const char* text)
 
 MTriangleInequalityGenerator::MTriangleInequalityGenerator()
 {
-    setTopicDirections("State if the three numbers can be the measures of the sides of a triangle.");
+    setTopicDirections(
+        "State if the three numbers can be the measures of the sides of a triangle.");
     setDescription("Triangle Inequality: Can Three Lengths Form a Triangle");
 }
 
@@ -163,8 +164,8 @@ MMathList MTriangleInequalityGenerator::makeAnswer(int lower, int upper) const
             lower = lowerBound;
             upper = upperBound;
         }
-        const MCompoundInequality range(MExpression(lower), kLessThan, MExpression("x"),
-                                        kLessThan, MExpression(upper));
+        const MCompoundInequality range(MExpression(lower), kLessThan, MExpression("x"), kLessThan,
+                                        MExpression(upper));
         return MMathList(MMathObject(range));
     }
     const bool triangle = a < b + c && b < a + c && c < a + b;

@@ -12,8 +12,7 @@ class MMathList;
 // Its options are the MTriangleInequalityValues members, saved, clamped and copied to the dialog
 // by the topic kit; makeQuestion reads the dialog's copy. The lengths and bounds belong to the
 // question being made and are never saved.
-class MTriangleInequalityGenerator
-    : public MTopicGenerator<MGenerator, MTriangleInequalityOptions>
+class MTriangleInequalityGenerator : public MTopicGenerator<MGenerator, MTriangleInequalityOptions>
 {
     M_DECLARE_SERIAL(MTriangleInequalityGenerator)
 

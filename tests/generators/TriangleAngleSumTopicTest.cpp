@@ -83,9 +83,8 @@ TEST(TriangleAngleSumTopic, SavesVersionOneAndThreeOptionsAndItsPresets)
         int complexity;
     };
     // No preset reaches the two-triangle level; none changes the answer format.
-    const Case cases[] = {{TopicStart::Easy, 0, 0},
-                          {TopicStart::Medium, 0, 1},
-                          {TopicStart::Hard, 1, 2}};
+    const Case cases[] = {
+        {TopicStart::Easy, 0, 0}, {TopicStart::Medium, 0, 1}, {TopicStart::Hard, 1, 2}};
     for (const Case& c : cases) {
         for (int format : {8, 9}) {
             std::unique_ptr<MGenerator> preset = makeTopicSet(kClass, c.preset, format);

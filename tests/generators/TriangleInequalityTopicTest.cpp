@@ -113,8 +113,8 @@ TEST(TriangleInequalityTopic, AnswersFollowFromTheStatedLengths)
                 ASSERT_EQ(s.size(), 3);
                 for (int length : s)
                     EXPECT_GT(length, 0);
-                const bool triangle = s[0] < s[1] + s[2] && s[1] < s[0] + s[2] &&
-                                      s[2] < s[0] + s[1];
+                const bool triangle =
+                    s[0] < s[1] + s[2] && s[1] < s[0] + s[2] && s[2] < s[0] + s[1];
                 (triangle ? yes : no)++;
                 EXPECT_EQ(topicChoiceText(*question, answerAt(*question)),
                           QString::fromLatin1(triangle ? "Yes" : "No"));

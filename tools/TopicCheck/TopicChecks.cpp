@@ -36,9 +36,9 @@
 #include "ParallelLinesCheck.h"
 #include "RandomNumbers.h"
 #include "SegmentAdditionCheck.h"
+#include "SlopeCheck.h"
 #include "TriangleAngleSumCheck.h"
 #include "TriangleInequalityCheck.h"
-#include "SlopeCheck.h"
 
 #include <algorithm>
 #include <cmath>

@@ -299,8 +299,10 @@ bool TriangleAngleSumCheck::readFigure(const MShape& shape, const QString& direc
         }
         int minX = 0, maxX = 0, minY = 0, maxY = 0;
         label->bounds(0, 0, minX, maxX, minY, maxY, false);
-        const Point box[4] = {{double(minX), double(minY)}, {double(maxX), double(minY)},
-                              {double(maxX), double(maxY)}, {double(minX), double(maxY)}};
+        const Point box[4] = {{double(minX), double(minY)},
+                              {double(maxX), double(minY)},
+                              {double(maxX), double(maxY)},
+                              {double(minX), double(maxY)}};
         // A label's box is fitted between the two arms of the wedge it marks, so both arms pass
         // close to it; a narrow wedge pushes it far out, nearer to another corner than to its own.
         MarkedWedge wedge;
@@ -439,8 +441,8 @@ bool TriangleAngleSumCheck::readFigure(const MShape& shape, const QString& direc
             }
         }
         if (mark.readings.empty()) {
-            fault = QStringLiteral("a mark of %1 degrees is on no angle of a triangle")
-                        .arg(mark.drawn);
+            fault =
+                QStringLiteral("a mark of %1 degrees is on no angle of a triangle").arg(mark.drawn);
             return false;
         }
     }
@@ -487,8 +489,8 @@ bool TriangleAngleSumCheck::readFigure(const MShape& shape, const QString& direc
     }
     // Every mark agrees with the drawing; outside angles with their triangle's angles.
     for (const Mark& mark : marks) {
-        const double value = mark.unknown ? solution.values[kUnknown]
-                                          : mark.slope * x + mark.constant;
+        const double value =
+            mark.unknown ? solution.values[kUnknown] : mark.slope * x + mark.constant;
         if (mark.unknown && !solution.determined[kUnknown])
             continue;
         if (std::fabs(value - mark.drawn) > kDegreeTolerance) {
@@ -541,7 +543,8 @@ bool TriangleAngleSumCheck::readFigure(const MShape& shape, const QString& direc
         m_answer = solution.values[size_t(a->variable)];
         return true;
     }
-    const bool asked = std::any_of(marks.begin(), marks.end(), [](const Mark& m) { return m.unknown; });
+    const bool asked =
+        std::any_of(marks.begin(), marks.end(), [](const Mark& m) { return m.unknown; });
     if (!asked || !solution.determined[kUnknown]) {
         fault = QStringLiteral("the marks do not fix the angle asked for");
         return false;

@@ -59,8 +59,11 @@ TEST(TriangleAngleSumCheck, SolvesEachKindOfMarkFromTheFigure)
         {"numeric", {"50\xC2\xB0", "60\xC2\xB0", " ? "}, false, kFindEach, 70},
         {"exterior unknown", {"50\xC2\xB0", "60\xC2\xB0", " ? "}, true, kFindEach, 110},
         {"solve for x", {"50\xC2\xB0", "60\xC2\xB0", "2x + 10"}, false, "Solve for [x].", 30},
-        {"x on an exterior angle", {"50\xC2\xB0", "60\xC2\xB0", "-3x + 20"}, true,
-         "Solve for [x].", -30},
+        {"x on an exterior angle",
+         {"50\xC2\xB0", "60\xC2\xB0", "-3x + 20"},
+         true,
+         "Solve for [x].",
+         -30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -22,8 +22,7 @@ bool TriangleInequalityCheck::parseRange(const QString& text, int& lower, int& u
     return true;
 }
 
-bool TriangleInequalityCheck::read(const MExpQuestion& question, const MGenerator&,
-                                   QString& fault)
+bool TriangleInequalityCheck::read(const MExpQuestion& question, const MGenerator&, QString& fault)
 {
     return readStatement(MarkedAngles::choiceText(question.statement()), fault);
 }
