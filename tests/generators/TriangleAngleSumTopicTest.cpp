@@ -2,11 +2,14 @@
 // level as they read: one figure, the marks each level shows, the answer's form.
 #include "MExpQuestion.h"
 #include "MLabel.h"
+#include "MLineSegment.h"
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MQueryOptions.h"
 #include "MShape.h"
+#include "MSimpleLineSegment.h"
 #include "MSimplePolygon.h"
+#include "MTriangle.h"
 #include "MTriangleAngleSumGenerator.h"
 #include "TopicTestSupport.h"
 
@@ -16,6 +19,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -65,6 +69,25 @@ int arrowheadCount(const MShape& shape)
             ++count;
     });
     return count;
+}
+
+// Strictly inside the triangle, more than a line's width from every side.
+bool strictlyInside(const MTriangle& t, const MPoint& q)
+{
+    int sign = 0;
+    for (int i = 1; i <= 3; ++i) {
+        const MPoint a = t.vertex(i);
+        const MPoint b = t.vertex(i % 3 + 1);
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        const double side = ((b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x)) / length;
+        if (std::fabs(side) < 5)
+            return false;
+        const int s = side > 0 ? 1 : -1;
+        if (sign != 0 && s != sign)
+            return false;
+        sign = s;
+    }
+    return true;
 }
 
 } // namespace
@@ -186,4 +209,44 @@ TEST(TriangleAngleSumTopic, ADamagedLevelLoadsAsTheNearestOne)
             ASSERT_TRUE(question) << c.stored;
         EXPECT_EQ(set->description(), CString(c.description));
     }
+}
+
+// The extensions that draw an outside angle stay outside both triangles of a two-triangle figure:
+// a line through the other triangle would cut it into pieces that read as angles of their own.
+TEST(TriangleAngleSumTopic, OutsideAnglesNeverCutThroughTheOtherTriangle)
+{
+    std::unique_ptr<MGenerator> set = savedSet(0, 1, 3);
+    int extensions = 0;
+    for (const auto& question : makeTopicQuestions(*set, 120, 3)) {
+        ASSERT_TRUE(question);
+        const MMathList statement = question->statement();
+        const MShape* figure = statement.itemAt(0)->shape();
+        ASSERT_TRUE(figure);
+        std::vector<const MTriangle*> triangles;
+        for (int i = 0; i < figure->count(); ++i) {
+            if (auto* t = dynamic_cast<const MTriangle*>(figure->elementAt(i)))
+                triangles.push_back(t);
+        }
+        ASSERT_EQ(triangles.size(), 2u);
+        for (const MTriangle* t : triangles) {
+            for (int s = 1; s <= 3; ++s) {
+                const MLineSegment* side = t->side(s);
+                for (int i = 0; side && i < side->count(); ++i) {
+                    auto* extension = dynamic_cast<const MLineSegment*>(side->elementAt(i));
+                    if (!extension || !extension->baseSegment())
+                        continue;
+                    ++extensions;
+                    const MPoint a = extension->baseSegment()->startPoint();
+                    const MPoint b = extension->baseSegment()->endPoint();
+                    for (int k = 1; k <= 20; ++k) {
+                        const MPoint q(a.x + (b.x - a.x) * k / 20, a.y + (b.y - a.y) * k / 20);
+                        for (const MTriangle* other : triangles)
+                            EXPECT_FALSE(strictlyInside(*other, q))
+                                << topicFigureText(*figure).toStdString();
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(extensions, 0);
 }
