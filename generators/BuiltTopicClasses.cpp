@@ -18,6 +18,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MTriangleMediansGenerator",    "MTriangleCentroidGenerator",
         "MMidsegmentTriangleGenerator",
         "MTriangleAngleBisectorsGenerator",
+        "MTriangleAngleSumGenerator",   "MTriangleInequalityGenerator",
     };
     return classes;
 }

@@ -42,6 +42,8 @@
 #include "SlopeCheck.h"
 #include "TriangleCentroidCheck.h"
 #include "TriangleMediansCheck.h"
+#include "TriangleAngleSumCheck.h"
+#include "TriangleInequalityCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1583,6 +1585,10 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<TriangleCentroidCheck>>(); }},
         {"MMidsegmentTriangleGenerator", 475, [] { return std::make_unique<OwnStatementCheck<MidsegmentCheck>>(); }},
         {"MTriangleAngleBisectorsGenerator", 406, [] { return std::make_unique<OwnStatementCheck<AngleBisectorsCheck>>(); }},
+        {"MTriangleAngleSumGenerator", 438,
+         [] { return std::make_unique<OwnStatementCheck<TriangleAngleSumCheck>>(); }},
+        {"MTriangleInequalityGenerator", 407,
+         [] { return std::make_unique<OwnStatementCheck<TriangleInequalityCheck>>(); }},
     };
     return list;
 }
