@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -71,6 +72,50 @@ int vertexOn(const MTriangle& t, const MPoint& p)
             return i;
     }
     return 0;
+}
+
+double directionOf(const MPoint& from, const MPoint& to)
+{
+    return MVector(from, to).angle();
+}
+
+double gapBetween(double a, double b)
+{
+    return std::abs(std::remainder(a - b, 360.0));
+}
+
+// At a point where both triangles meet: how far the label's direction stays from every drawn
+// side there, and the widest gap between those sides (the room outside both triangles).
+void clearanceAt(const MTriangle& one, const MTriangle& two, const MPoint& at, const MLabel& label,
+                 double& clearance, double& widestGap)
+{
+    std::vector<double> rays;
+    for (const MTriangle* t : {&one, &two}) {
+        const int i = vertexOn(*t, at);
+        rays.push_back(directionOf(at, t->vertex(i % 3 + 1)));
+        rays.push_back(directionOf(at, t->vertex((i + 1) % 3 + 1)));
+    }
+    const double toLabel = directionOf(at, label.anchor());
+    clearance = 360;
+    for (double ray : rays)
+        clearance = std::min(clearance, gapBetween(toLabel, ray));
+    std::vector<double> sorted;
+    for (double ray : rays)
+        sorted.push_back(std::fmod(ray + 720.0, 360.0));
+    std::sort(sorted.begin(), sorted.end());
+    widestGap = 360 - sorted.back() + sorted.front();
+    for (size_t k = 1; k < sorted.size(); ++k)
+        widestGap = std::max(widestGap, sorted[k] - sorted[k - 1]);
+}
+
+const MLabel* labelNearest(const std::vector<MLabel*>& labels, const MPoint& at)
+{
+    const MLabel* best = nullptr;
+    for (const MLabel* label : labels) {
+        if (!best || MVector(at, label->anchor()).length() < MVector(at, best->anchor()).length())
+            best = label;
+    }
+    return best;
 }
 
 Triangle scalene()
@@ -209,9 +254,13 @@ TEST(TrianglePairFigures, LabelledSideJoinNamesSharedPointsOnceOutsideBothTriang
             EXPECT_EQ(n2[q - 1], 'X' + (q - 1));
             const std::vector<MLabel*> labels = labelsOf(*joined);
             ASSERT_EQ(labels.size(), 4u);
-            for (const MLabel* label : labels) {
-                EXPECT_FALSE(one->containsPoint(label->anchor()));
-                EXPECT_FALSE(two->containsPoint(label->anchor()));
+            // Each shared point's letter stands in the middle of the room outside both.
+            for (int shared : {s, p}) {
+                const MPoint at = one->vertex(shared);
+                double clearance = 0;
+                double widest = 0;
+                clearanceAt(*one, *two, at, *labelNearest(labels, at), clearance, widest);
+                EXPECT_NEAR(clearance, widest / 2, 0.5) << "at vertex " << shared;
             }
         }
     }
