@@ -34,6 +34,7 @@
 #include "PlottingPointsCheck.h"
 #include "RadicalForm.h"
 #include "ParallelLinesCheck.h"
+#include "TriangleCongruenceCheck.h"
 #include "RandomNumbers.h"
 #include "SegmentAdditionCheck.h"
 #include "SlopeCheck.h"
@@ -1570,6 +1571,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<CoordinatePairCheck>(MidpointDistanceCheck::Midpoint); }},
         {"MDistanceGenerator", 436,
          [] { return std::make_unique<CoordinatePairCheck>(MidpointDistanceCheck::Distance); }},
+        {"MTriangleCongruenceGenerator", 435,
+         [] { return std::make_unique<OwnStatementCheck<TriangleCongruenceCheck>>(); }},
     };
     return list;
 }
