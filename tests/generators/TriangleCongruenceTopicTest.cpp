@@ -228,7 +228,10 @@ TEST(TriangleCongruenceTopic, SecondKindNamesTheMethodAndAsksForCorrespondingPar
         const QString method = QString::fromUtf8(lines->lineAt(0)->inputText().text());
         EXPECT_EQ(MTriangleCongruenceGenerator::reasonText(question->idConst(1)),
                   CString(method.toUtf8().constData()));
-        EXPECT_NE(nullptr, lines->lineAt(2)->itemAt(0)->shape());
+        const MShape* figure = lines->lineAt(2)->itemAt(0)->shape();
+        ASSERT_NE(nullptr, figure);
+        // A lettered figure whose letters collide is drawn again.
+        EXPECT_FALSE(figure->crosses(0, false));
         const QString answer = shownChoice(*question, question->answerIndex());
         const int alternatives = question->idConst(4);
         EXPECT_EQ(alternatives == 2, answer.contains(QLatin1String(" or "))) << answer.toStdString();
