@@ -69,8 +69,8 @@ MTriangleCongruenceValues MTriangleCongruenceGenerator::questionOptions() const
 
 CString MTriangleCongruenceGenerator::reasonText(int code)
 {
-    static const char* const texts[9] = {"Not enough information", "SSS", "SAS", "AAS", "ASA",
-                                         "HL", "LL", "HA", "LA"};
+    static const char* const texts[9] = {
+        "Not enough information", "SSS", "SAS", "AAS", "ASA", "HL", "LL", "HA", "LA"};
     return code >= 0 && code <= 8 ? CString(texts[code]) : CString("Error 62846c");
 }
 
@@ -172,9 +172,9 @@ bool MTriangleCongruenceGenerator::buildQuestion(MMathList& statement, MMathList
         return false;
     // "Not enough information" is no answer to the second kind; with one method kept on, the
     // draw always finds a code that has a second-kind figure.
-    m_reason = randomEnabledIndex9(m_complexity == 0, o.methodOn(1), o.methodOn(2),
-                                   o.methodOn(3), o.methodOn(4), o.methodOn(5), o.methodOn(6),
-                                   o.methodOn(7), o.methodOn(8));
+    m_reason = randomEnabledIndex9(m_complexity == 0, o.methodOn(1), o.methodOn(2), o.methodOn(3),
+                                   o.methodOn(4), o.methodOn(5), o.methodOn(6), o.methodOn(7),
+                                   o.methodOn(8));
 
     TrianglePairFigures figures;
     TrianglePairFigures::Request request;
@@ -240,7 +240,7 @@ bool MTriangleCongruenceGenerator::makeWrongChoice(MMathList& choice)
 {
     if (m_complexity == 1) {
         choice = percentChance(m_alternatives == 1 ? 70 : 30) ? makeWrongCongruence()
-                                                               : makeWrongCongruencePair();
+                                                              : makeWrongCongruencePair();
         return true;
     }
     const MTriangleCongruenceValues o = questionOptions();
@@ -271,9 +271,8 @@ bool MTriangleCongruenceGenerator::makeWrongChoice(MMathList& choice)
         member[code] = true;
         ++members;
     }
-    choice = reasonAnswer(randomEnabledIndex9(member[0], member[1], member[2], member[3],
-                                              member[4], member[5], member[6], member[7],
-                                              member[8]));
+    choice = reasonAnswer(randomEnabledIndex9(member[0], member[1], member[2], member[3], member[4],
+                                              member[5], member[6], member[7], member[8]));
     return true;
 }
 

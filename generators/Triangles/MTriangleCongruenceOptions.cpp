@@ -14,15 +14,9 @@ const TopicOptionTable<MTriangleCongruenceValues>& MTriangleCongruenceValues::op
     // Easy keeps to the four general methods; Hard asks what is still needed.
     //   option, low .. high, {Easy, Medium, Hard}
     static constexpr TopicOption<V> rows[] = {
-        {&V::multipleChoice, 0, 1},
-        {&V::sss, 0, 1, {1, 1, 1}},
-        {&V::sas, 0, 1, {1, 1, 1}},
-        {&V::aas, 0, 1, {1, 1, 1}},
-        {&V::asa, 0, 1, {1, 1, 1}},
-        {&V::hl, 0, 1, {0, 1, 1}},
-        {&V::ll, 0, 1, {0, 1, 1}},
-        {&V::ha, 0, 1, {0, 1, 1}},
-        {&V::la, 0, 1, {0, 1, 1}},
+        {&V::multipleChoice, 0, 1},        {&V::sss, 0, 1, {1, 1, 1}}, {&V::sas, 0, 1, {1, 1, 1}},
+        {&V::aas, 0, 1, {1, 1, 1}},        {&V::asa, 0, 1, {1, 1, 1}}, {&V::hl, 0, 1, {0, 1, 1}},
+        {&V::ll, 0, 1, {0, 1, 1}},         {&V::ha, 0, 1, {0, 1, 1}},  {&V::la, 0, 1, {0, 1, 1}},
         {&V::complexity, 0, 1, {0, 0, 1}},
     };
     static constexpr TopicOptionTable<V> table{1, rows};

@@ -83,7 +83,8 @@ void turnOutOf(MLabel* label, const MPoint& vertex, const MTriangle& other)
     const MVector inward = other.bisectorAt(otherVertex);
     const MVector out(vertex, label->anchor());
     // Of the two turns, the one that leaves the label further from the other's bisector.
-    const double gapPlus = std::abs(std::remainder(out.rotated(half).angle() - inward.angle(), 360));
+    const double gapPlus =
+        std::abs(std::remainder(out.rotated(half).angle() - inward.angle(), 360));
     const double gapMinus =
         std::abs(std::remainder(out.rotated(-half).angle() - inward.angle(), 360));
     label->rotate(vertex, gapPlus >= gapMinus ? half : -half);

@@ -23,8 +23,7 @@ void ticks(Triangle& a, Triangle& b, int side, int count)
     b->addTicksToSide(count, side, 1.0, kRed);
 }
 
-void arcs(Triangle& a, Triangle& b, int vertex, int count, double sizeA = 1.0,
-          double sizeB = 1.0)
+void arcs(Triangle& a, Triangle& b, int vertex, int count, double sizeA = 1.0, double sizeB = 1.0)
 {
     a->addAngleArc(vertex, count, sizeA, kRed);
     b->addAngleArc(vertex, count, sizeB, kRed);

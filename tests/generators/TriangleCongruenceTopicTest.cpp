@@ -234,9 +234,10 @@ TEST(TriangleCongruenceTopic, SecondKindNamesTheMethodAndAsksForCorrespondingPar
         EXPECT_FALSE(figure->crosses(0, false));
         const QString answer = shownChoice(*question, question->answerIndex());
         const int alternatives = question->idConst(4);
-        EXPECT_EQ(alternatives == 2, answer.contains(QLatin1String(" or "))) << answer.toStdString();
-        EXPECT_EQ(2 * alternatives, answer.count(QRegularExpression(
-                                        QStringLiteral("(segment|angle) [A-Z]"))))
+        EXPECT_EQ(alternatives == 2, answer.contains(QLatin1String(" or ")))
+            << answer.toStdString();
+        EXPECT_EQ(2 * alternatives,
+                  answer.count(QRegularExpression(QStringLiteral("(segment|angle) [A-Z]"))))
             << answer.toStdString();
         pairs += alternatives == 2 ? 1 : 0;
     }
@@ -298,9 +299,8 @@ TEST(TriangleCongruenceTopic, TheDialogKeepsOneMethodAndItsPresetsSetMethodsAndK
               second->text());
     dialog->setEasyOptions();
     EXPECT_EQ(topicInts({1, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0}).mid(4),
-              topicInts({dialog->multipleChoice, dialog->sss, dialog->sas, dialog->aas,
-                         dialog->asa, dialog->hl, dialog->ll, dialog->ha, dialog->la,
-                         dialog->complexity}));
+              topicInts({dialog->multipleChoice, dialog->sss, dialog->sas, dialog->aas, dialog->asa,
+                         dialog->hl, dialog->ll, dialog->ha, dialog->la, dialog->complexity}));
     dialog->multipleChoice = 1;
     dialog->setHardOptions();
     EXPECT_EQ(1, dialog->multipleChoice) << "presets never touch the question type";

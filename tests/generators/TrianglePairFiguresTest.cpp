@@ -132,8 +132,8 @@ TEST(TrianglePairFigures, EveryMethodAndKindDrawsTwoCongruentTrianglesLetteredOn
             if (method == 0 && second)
                 continue;
             for (quint32 seed = 1; seed <= 40; ++seed) {
-                SCOPED_TRACE(testing::Message() << "method " << method << " second " << second
-                                                << " seed " << seed);
+                SCOPED_TRACE(testing::Message()
+                             << "method " << method << " second " << second << " seed " << seed);
                 threadSrand(seed);
                 TrianglePairFigures figures;
                 TrianglePairFigures::Request request;

@@ -29,8 +29,8 @@ const double kDegrees = 0.5;
 // A letter stands this near its point.
 const double kLetterReach = 250;
 
-const char* const kMethods[9] = {"Not enough information", "SSS", "SAS", "AAS", "ASA",
-                                 "HL", "LL", "HA", "LA"};
+const char* const kMethods[9] = {
+    "Not enough information", "SSS", "SAS", "AAS", "ASA", "HL", "LL", "HA", "LA"};
 
 Point pointOf(const MPoint& p)
 {
@@ -224,8 +224,8 @@ void knownParts(const MarkedTrianglePair& pair, const std::array<int, 3>& map,
                   std::find(given.begin(), given.end(), asSide) != given.end();
         right[k] = pair.rightAt(0, k) && pair.rightAt(1, map[k]);
         const Given asAngle{true, k, map[k]};
-        angle[k] = (pair.arcs[0][k] > 0 && pair.arcs[0][k] == pair.arcs[1][map[k]]) ||
-                   right[k] || pair.vertical(k, map[k]) ||
+        angle[k] = (pair.arcs[0][k] > 0 && pair.arcs[0][k] == pair.arcs[1][map[k]]) || right[k] ||
+                   pair.vertical(k, map[k]) ||
                    std::find(given.begin(), given.end(), asAngle) != given.end();
     }
 }
@@ -433,9 +433,8 @@ bool TriangleCongruenceCheck::readCongruences(const MMathList& choice,
             } else if (kind == QLatin1String("angle") && name.size() == 3) {
                 const QChar a = pair.letter[t][previous(k)];
                 const QChar b = pair.letter[t][next(k)];
-                match = pair.letter[t][k] == name.at(1) &&
-                        ((a == name.at(0) && b == name.at(2)) ||
-                         (b == name.at(0) && a == name.at(2)));
+                match = pair.letter[t][k] == name.at(1) && ((a == name.at(0) && b == name.at(2)) ||
+                                                            (b == name.at(0) && a == name.at(2)));
             }
             if (match) {
                 found = k;
@@ -457,8 +456,7 @@ bool TriangleCongruenceCheck::readCongruences(const MMathList& choice,
     return true;
 }
 
-bool TriangleCongruenceCheck::read(const MExpQuestion& question, const MGenerator&,
-                                   QString& fault)
+bool TriangleCongruenceCheck::read(const MExpQuestion& question, const MGenerator&, QString& fault)
 {
     const MMathList statement = question.statement();
     const MMathObject* item = statement.count() == 1 ? statement.itemAt(0) : nullptr;

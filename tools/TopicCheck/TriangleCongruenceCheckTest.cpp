@@ -74,8 +74,7 @@ TEST(TriangleCongruenceCheck, MarksProveTheMethodsAReaderNames)
          [](Pair& p) { arcs(p, 0, 1), arcs(p, 1, 2), ticks(p, 0, 1); }, "ASA"},
         {"two angles and a side not between", false,
          [](Pair& p) { arcs(p, 0, 1), arcs(p, 1, 2), ticks(p, 1, 1); }, "AAS"},
-        {"three angles", false, [](Pair& p) { arcs(p, 0, 1), arcs(p, 1, 2), arcs(p, 2, 3); },
-         ""},
+        {"three angles", false, [](Pair& p) { arcs(p, 0, 1), arcs(p, 1, 2), arcs(p, 2, 3); }, ""},
         {"an arc at different vertices", false,
          [](Pair& p) {
              ticks(p, 0, 1), ticks(p, 1, 2);
@@ -83,7 +82,8 @@ TEST(TriangleCongruenceCheck, MarksProveTheMethodsAReaderNames)
              p.arcs[1][0] = 1;
          },
          ""},
-        {"counts that differ", false, [](Pair& p) {
+        {"counts that differ", false,
+         [](Pair& p) {
              ticks(p, 0, 1), ticks(p, 1, 2), ticks(p, 2, 3);
              p.ticks[1][2] = 2;
          },
@@ -92,8 +92,7 @@ TEST(TriangleCongruenceCheck, MarksProveTheMethodsAReaderNames)
         {"both legs", true, [](Pair& p) { ticks(p, 0, 1), ticks(p, 2, 2); }, "LL SAS"},
         {"hypotenuse and leg", true, [](Pair& p) { ticks(p, 1, 1), ticks(p, 0, 2); }, "HL"},
         {"hypotenuse and angle", true, [](Pair& p) { ticks(p, 1, 1), arcs(p, 1, 1); }, "AAS HA"},
-        {"leg between the angles", true, [](Pair& p) { ticks(p, 0, 1), arcs(p, 1, 1); },
-         "ASA LA"},
+        {"leg between the angles", true, [](Pair& p) { ticks(p, 0, 1), arcs(p, 1, 1); }, "ASA LA"},
         {"leg not between", true, [](Pair& p) { ticks(p, 2, 1), arcs(p, 1, 1); }, "AAS LA"},
     };
     for (const auto& c : cases) {
