@@ -19,6 +19,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MMidsegmentTriangleGenerator",
         "MTriangleAngleBisectorsGenerator",
         "MTriangleAngleSumGenerator",   "MTriangleInequalityGenerator",
+        "MTriangleCongruenceGenerator",
     };
     return classes;
 }

@@ -37,6 +37,7 @@
 #include "PlottingPointsCheck.h"
 #include "RadicalForm.h"
 #include "ParallelLinesCheck.h"
+#include "TriangleCongruenceCheck.h"
 #include "RandomNumbers.h"
 #include "SegmentAdditionCheck.h"
 #include "SlopeCheck.h"
@@ -1589,6 +1590,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<TriangleAngleSumCheck>>(); }},
         {"MTriangleInequalityGenerator", 407,
          [] { return std::make_unique<OwnStatementCheck<TriangleInequalityCheck>>(); }},
+        {"MTriangleCongruenceGenerator", 435,
+         [] { return std::make_unique<OwnStatementCheck<TriangleCongruenceCheck>>(); }},
     };
     return list;
 }
