@@ -1626,13 +1626,13 @@ QString choiceText(const MMathList& list)
 
 // The width one question's figure may take on the open document's page: the content width less
 // what stands before it. A statement's figure follows the head "%i)  " the page prints, as wide as
-// "100)  " for a three-digit number; work and choice figures start nearer the left. The blank the
+// "99)  " for a two-digit number; work and choice figures start nearer the left. The blank the
 // layout adds right of every question may fall into the page's margin; the figure may not.
 int figureRoomWidth()
 {
     QPoint pen(0, 0);
     const int numberHead =
-        drawTextRun(nullptr, *baseFont(), QStringLiteral("100)  "), pen, true).width();
+        drawTextRun(nullptr, *baseFont(), QStringLiteral("99)  "), pen, true).width();
     MLayoutCursor cursor;
     applicationDocument().initLayoutCursor(cursor);
     return cursor.contentWidth() - numberHead;
