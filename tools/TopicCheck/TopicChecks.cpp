@@ -8,6 +8,7 @@
 #include "CPtrList.h"
 #include "CRuntimeClass.h"
 #include "FigureLayoutCheck.h"
+#include "Fonts.h"
 #include "GeometricDiagramsCheck.h"
 #include "GraphLineCheck.h"
 #include "IsoscelesEquilateralCheck.h"
@@ -1646,14 +1647,17 @@ QString choiceText(const MMathList& list)
 }
 
 // The width one question's figure may take on the open document's page: the content width less
-// the quarter inch its number, or a choice's letter, takes before it. The blank the layout adds
-// right of every question may fall into the page's margin; the figure may not.
+// what stands before it. A statement's figure follows the head "%i)  " the page prints, as wide as
+// "99)  " for a two-digit number; work and choice figures start nearer the left. The blank the
+// layout adds right of every question may fall into the page's margin; the figure may not.
 int figureRoomWidth()
 {
-    const int numberIndent = 360;
+    QPoint pen(0, 0);
+    const int numberHead =
+        drawTextRun(nullptr, *baseFont(), QStringLiteral("99)  "), pen, true).width();
     MLayoutCursor cursor;
     applicationDocument().initLayoutCursor(cursor);
-    return cursor.contentWidth() - numberIndent;
+    return cursor.contentWidth() - numberHead;
 }
 
 // Every fault of one question, each line prefixed with where it was made.
