@@ -4,6 +4,7 @@
 #include "ApplicationDocument.h"
 #include "ApplicationPreferences.h"
 #include "BuiltTopicClasses.h"
+#include "ClassifyingTrianglesCheck.h"
 #include "CPtrList.h"
 #include "CRuntimeClass.h"
 #include "FigureLayoutCheck.h"
@@ -1570,6 +1571,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<CoordinatePairCheck>(MidpointDistanceCheck::Midpoint); }},
         {"MDistanceGenerator", 436,
          [] { return std::make_unique<CoordinatePairCheck>(MidpointDistanceCheck::Distance); }},
+        {"MClassifyingTrianglesGenerator", 437,
+         [] { return std::make_unique<OwnStatementCheck<ClassifyingTrianglesCheck>>(); }},
     };
     return list;
 }
