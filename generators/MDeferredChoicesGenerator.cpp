@@ -4,6 +4,7 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "RandomNumbers.h"
+#include "ThreadShuffle.h"
 
 #include <vector>
 
@@ -48,7 +49,9 @@ void MDeferredChoicesGenerator::dealDeferredChoices(int& next, MExpQuestion* que
         std::vector<int> order(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i)
             order[size_t(i)] = i;
-        shuffleInts(order.data(), count);
+        // From the calling thread's generator: a seeded question deals its pool the same way
+        // every time it is made again.
+        shuffleIntsOnThread(order.data(), count);
         std::vector<void*> items(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i)
             items[size_t(i)] = m_deferredChoices.at(m_deferredChoices.positionAt(order[size_t(i)]));

@@ -141,8 +141,7 @@ TEST(ChoicePoolTest, NothingIsDealtPastTheLastPosition)
     EXPECT_EQ(5, next);
 }
 
-// Shuffled deals draw from the shared engine, so the check is on what any deal may hold: the
-// pool itself stays a permutation of what was added, and the choices are distinct pooled values
+// Whatever a shuffled deal draws, the check is on what any deal may hold: the pool itself stays a permutation of what was added, and the choices are distinct pooled values
 // other than the answer.
 TEST(ChoicePoolTest, ShuffledDealsHoldDistinctPooledWrongAnswers)
 {
@@ -187,3 +186,28 @@ TEST(ChoicePoolTest, ClearingEmptiesThePool)
 }
 
 } // namespace
+
+// A shuffled deal follows the thread's seed, so a question made again from its seed offers the
+// same choices in the same places.
+TEST(ChoicePoolTest, AShuffledDealRepeatsWithTheSeed)
+{
+    auto deal = [](quint32 seed) {
+        PoolSet set;
+        for (int n = 20; n < 32; ++n)
+            set.addDeferredChoice(number(n));
+        MExpQuestion question;
+        startQuestion(question);
+        threadSrand(seed);
+        int next = 2;
+        set.dealDeferredChoices(next, &question, MDeferredChoicesGenerator::Shuffled, 0);
+        return choiceText(question, 2) + " " + choiceText(question, 3) + " " +
+               choiceText(question, 4);
+    };
+    std::set<std::string> deals;
+    for (quint32 seed = 1; seed <= 8; ++seed) {
+        const std::string first = deal(seed);
+        EXPECT_EQ(first, deal(seed)) << seed;
+        deals.insert(first);
+    }
+    EXPECT_GT(deals.size(), 4u) << "the seed still shuffles";
+}
