@@ -11,8 +11,9 @@ class QRadioButton;
 struct MCongruenceAndTrianglesValues
 {
     qint32 multipleChoice = 0;
-    // The figure a corresponding-part question shows: 0 none, 1 unmarked, 2 marked.
-    qint32 given = 2;
+    // The figure a corresponding-part question shows: 0 none, 1 unmarked, 2 marked. Marking the
+    // diagram, the default kind, starts from the unmarked one.
+    qint32 given = 1;
     // The triangles may share a side or a vertex.
     qint32 pointsInCommon = 1;
     // 0 name the corresponding part, 1 mark the diagram, 2 write the congruence statement.
