@@ -70,13 +70,13 @@ CString MClassifyingTrianglesGenerator::triangleTypeName(int type) const
 {
     static const char* const bySides[7] = {"equilateral", "scalene", "isosceles", "scalene",
                                            "isosceles",   "scalene", "isosceles"};
-    static const char* const byAngles[7] = {"equiangular", "acute", "acute", "right",
+    static const char* const byAngles[7] = {"equiangular", "acute",  "acute", "right",
                                             "right",       "obtuse", "obtuse"};
-    static const char* const both[7] = {"equilateral",    "acute scalene",  "acute isosceles",
-                                        "right scalene",  "right isosceles", "obtuse scalene",
+    static const char* const both[7] = {"equilateral",     "acute scalene",   "acute isosceles",
+                                        "right scalene",   "right isosceles", "obtuse scalene",
                                         "obtuse isosceles"};
-    static const char* const impossible[6] = {"right equilateral", "acute obtuse",
-                                              "right obtuse",      "acute right",
+    static const char* const impossible[6] = {"right equilateral",  "acute obtuse",
+                                              "right obtuse",       "acute right",
                                               "obtuse equilateral", "scalene isosceles"};
     const int kind = options->classifyBy;
     if (type >= 0 && type <= 6) {

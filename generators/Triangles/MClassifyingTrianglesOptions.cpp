@@ -54,10 +54,11 @@ MClassifyingTrianglesOptions::MClassifyingTrianglesOptions(QWidget* parent)
     columns->addLayout(second);
 
     m_form->complexityGroup->setTitle(tr("Complexity"));
-    m_classifyBy = m_form->addRadioGroup(
-        m_form->complexityGroup, "buttonGroup25", {"IDC_SIDES", "IDC_ANGLES", "IDC_BOTH", "IDC_SKETCH"},
-        {tr("Classify by sides"), tr("Classify by angles"), tr("Classify by sides and angles"),
-         tr("Sketch an example of a triangle")});
+    m_classifyBy = m_form->addRadioGroup(m_form->complexityGroup, "buttonGroup25",
+                                         {"IDC_SIDES", "IDC_ANGLES", "IDC_BOTH", "IDC_SKETCH"},
+                                         {tr("Classify by sides"), tr("Classify by angles"),
+                                          tr("Classify by sides and angles"),
+                                          tr("Sketch an example of a triangle")});
     setWindowTitle(tr("Classifying Triangles"));
     setupCommonControls();
 }

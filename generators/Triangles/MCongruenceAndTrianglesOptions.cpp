@@ -49,9 +49,9 @@ MCongruenceAndTrianglesOptions::MCongruenceAndTrianglesOptions(QWidget* parent)
     auto* givenLayout = new QVBoxLayout(given);
     givenLayout->setObjectName(QStringLiteral("verticalLayout_2"));
     columns->addWidget(given);
-    m_given[0] = m_form->addRadioGroup(
-        given, "buttonGroup34", {"IDC_RADIO4", "IDC_RADIO5", "IDC_RADIO6"},
-        {tr("No diagram"), tr("Unmarked diagram"), tr("Marked diagram")});
+    m_given[0] =
+        m_form->addRadioGroup(given, "buttonGroup34", {"IDC_RADIO4", "IDC_RADIO5", "IDC_RADIO6"},
+                              {tr("No diagram"), tr("Unmarked diagram"), tr("Marked diagram")});
     m_given[1] = given->findChild<QRadioButton*>(QStringLiteral("IDC_RADIO5"));
     m_given[2] = given->findChild<QRadioButton*>(QStringLiteral("IDC_RADIO6"));
 

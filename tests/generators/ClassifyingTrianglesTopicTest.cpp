@@ -98,8 +98,8 @@ Drawn readDrawn(const MShape& shape)
         d.sides[k] = std::hypot(a.x - b.x, a.y - b.y);
         // The angle at c faces side k (a to b).
         const double ux = a.x - c.x, uy = a.y - c.y, wx = b.x - c.x, wy = b.y - c.y;
-        d.angles[k] = std::acos((ux * wx + uy * wy) / (std::hypot(ux, uy) * std::hypot(wx, wy))) *
-                      180 / M_PI;
+        d.angles[k] =
+            std::acos((ux * wx + uy * wy) / (std::hypot(ux, uy) * std::hypot(wx, wy))) * 180 / M_PI;
     }
     return d;
 }
@@ -121,8 +121,8 @@ MMathList choiceOf(const MExpQuestion& question, int index)
     return choice;
 }
 
-std::unique_ptr<MClassifyingTrianglesGenerator> setWith(int classifyBy, int basedOn,
-                                                         int impossible, int format)
+std::unique_ptr<MClassifyingTrianglesGenerator> setWith(int classifyBy, int basedOn, int impossible,
+                                                        int format)
 {
     auto set = std::make_unique<MClassifyingTrianglesGenerator>();
     set->classifyBy = classifyBy;
@@ -153,8 +153,8 @@ QString classOf(const Drawn& d)
         return QStringLiteral("equilateral");
     const double largest = d.largestAngle();
     const QString angle = std::fabs(largest - 90) < 0.5 ? QStringLiteral("right")
-                          : largest > 90               ? QStringLiteral("obtuse")
-                                                       : QStringLiteral("acute");
+                          : largest > 90                ? QStringLiteral("obtuse")
+                                                        : QStringLiteral("acute");
     return angle + (pairs == 1 ? QStringLiteral(" isosceles") : QStringLiteral(" scalene"));
 }
 
@@ -403,8 +403,8 @@ TEST(ClassifyingTrianglesTopic, MeasuresShowEverySideAndAngleConsistently)
             }
             EXPECT_EQ(180, degrees) << type;
             std::sort(lengths.begin(), lengths.end());
-            const int equalPairs = (lengths[0] == lengths[1] ? 1 : 0) +
-                                   (lengths[1] == lengths[2] ? 1 : 0);
+            const int equalPairs =
+                (lengths[0] == lengths[1] ? 1 : 0) + (lengths[1] == lengths[2] ? 1 : 0);
             const int expectedPairs = type == 0 ? 2 : (type % 2 == 0 ? 1 : 0);
             EXPECT_EQ(expectedPairs, equalPairs) << type;
         }
@@ -494,8 +494,8 @@ TEST(ClassifyingTrianglesTopic, SketchQuestionsNameATypeAndAnswerWithItsDrawing)
         ASSERT_NE(nullptr, question);
         EXPECT_GE(question->idConst(1), 0);
         for (int k = 0; k < 5; ++k)
-            notPossibleOffered =
-                notPossibleOffered || textOf(choiceOf(*question, k)) == QLatin1String("Not possible");
+            notPossibleOffered = notPossibleOffered ||
+                                 textOf(choiceOf(*question, k)) == QLatin1String("Not possible");
     }
     EXPECT_TRUE(notPossibleOffered);
 }
@@ -506,7 +506,7 @@ TEST(ClassifyingTrianglesTopic, ImpossibleNamesAreOnlyWrongChoices)
 {
     auto set = setWith(2, 2, 1, MQuestion::MultipleChoice);
     threadSrand(23);
-    const QStringList impossible = {"right equilateral", "acute obtuse", "right obtuse",
+    const QStringList impossible = {"right equilateral", "acute obtuse",       "right obtuse",
                                     "acute right",       "obtuse equilateral", "scalene isosceles"};
     int offered = 0;
     for (int i = 0; i < 80; ++i) {

@@ -98,10 +98,8 @@ TEST(CongruenceAndTrianglesTopic, SavesFourOptionsAndTheKindFixesTheFigureGiven)
         std::initializer_list<qint32> stored;
         std::initializer_list<qint32> normalised;
     } loads[] = {
-        {{1, 0, 0, 1, 0}, {1, 0, 0, 1, 0}},
-        {{1, 0, 0, 1, 1}, {1, 0, 1, 1, 1}},
-        {{1, 1, 0, 0, 2}, {1, 1, 2, 0, 2}},
-        {{1, 0, 9, 4, -3}, {1, 0, 2, 1, 0}},
+        {{1, 0, 0, 1, 0}, {1, 0, 0, 1, 0}}, {{1, 0, 0, 1, 1}, {1, 0, 1, 1, 1}},
+        {{1, 1, 0, 0, 2}, {1, 1, 2, 0, 2}}, {{1, 0, 9, 4, -3}, {1, 0, 2, 1, 0}},
         {{1, 0, 2, 1, 7}, {1, 0, 2, 1, 2}},
     };
     for (const auto& c : loads) {
@@ -182,9 +180,8 @@ TEST(CongruenceAndTrianglesTopic, TheCorrespondingPartFollowsTheStatementsLetter
             const QRegularExpressionMatch got = part.match(answer);
             ASSERT_TRUE(got.hasMatch()) << answer.toStdString();
             EXPECT_EQ(asked.captured(1), got.captured(1));
-            const QString gotVertex = angle && got.captured(2).size() == 3
-                                          ? got.captured(2).mid(1, 1)
-                                          : got.captured(2);
+            const QString gotVertex =
+                angle && got.captured(2).size() == 3 ? got.captured(2).mid(1, 1) : got.captured(2);
             EXPECT_EQ(expected, gotVertex) << statement.toStdString();
             // A letter both names hold is never named alone.
             if (angle) {

@@ -104,7 +104,7 @@ QString sideClassOf(const std::vector<int>& groups)
 {
     const int distinct = int(std::count_if(groups.begin(), groups.end(),
                                            [&, i = 0](int g) mutable { return g == i++; }));
-    return distinct == 1 ? QStringLiteral("equilateral")
+    return distinct == 1   ? QStringLiteral("equilateral")
            : distinct == 2 ? QStringLiteral("isosceles")
                            : QStringLiteral("scalene");
 }
@@ -295,7 +295,8 @@ bool readClassifiedTriangle(const MShape& figure, bool marksWanted, ReadTriangle
             }
         }
         if (shown[0] + shown[1] + shown[2] != 180) {
-            fault = QStringLiteral("the angles shown add to %1").arg(shown[0] + shown[1] + shown[2]);
+            fault =
+                QStringLiteral("the angles shown add to %1").arg(shown[0] + shown[1] + shown[2]);
             return false;
         }
         if (ticks[0] + ticks[1] + ticks[2] + arcs[0] + arcs[1] + arcs[2] > 0) {
@@ -373,8 +374,8 @@ QString ClassifyingTrianglesCheck::nameOf(const ReadTriangle& triangle, const QS
         return triangle.sideClass;
     if (kind == QLatin1String("angles"))
         return equilateral ? QStringLiteral("equiangular") : triangle.angleClass;
-    return equilateral ? triangle.sideClass : triangle.angleClass + QLatin1Char(' ') +
-                                                  triangle.sideClass;
+    return equilateral ? triangle.sideClass
+                       : triangle.angleClass + QLatin1Char(' ') + triangle.sideClass;
 }
 
 namespace {
@@ -401,7 +402,8 @@ bool ClassifyingTrianglesCheck::read(const MExpQuestion& question, const MGenera
         m_kind = QStringLiteral("sides");
     else if (directions.startsWith(QLatin1String("Classify each triangle by its angles.")))
         m_kind = QStringLiteral("angles");
-    else if (directions.startsWith(QLatin1String("Classify each triangle by its angles and sides.")))
+    else if (directions.startsWith(
+                 QLatin1String("Classify each triangle by its angles and sides.")))
         m_kind = QStringLiteral("both");
     else if (directions.startsWith(QLatin1String("Sketch an example")))
         m_kind = QStringLiteral("sketch");

@@ -35,10 +35,18 @@ TEST(ClassifyingTrianglesCheck, NamesArePossibleExactlyWhenOneSideAndOneAngleCla
         const char* name;
         bool possible;
     } cases[] = {
-        {"equilateral", true},        {"acute scalene", true},       {"right isosceles", true},
-        {"obtuse isosceles", true},   {"acute equilateral", true},   {"right equilateral", false},
-        {"obtuse equilateral", false}, {"acute obtuse", false},      {"right obtuse", false},
-        {"acute right", false},       {"scalene isosceles", false},  {"", false},
+        {"equilateral", true},
+        {"acute scalene", true},
+        {"right isosceles", true},
+        {"obtuse isosceles", true},
+        {"acute equilateral", true},
+        {"right equilateral", false},
+        {"obtuse equilateral", false},
+        {"acute obtuse", false},
+        {"right obtuse", false},
+        {"acute right", false},
+        {"scalene isosceles", false},
+        {"", false},
         {"square", false},
     };
     for (const auto& c : cases)
@@ -63,8 +71,7 @@ TEST(ClassifyingTrianglesCheck, ReadsTheTypeFromTheCoordinatesAndNamesItInEachKi
         auto triangle = triangleAt(c.a, c.b, c.c);
         ReadTriangle read;
         QString fault;
-        ASSERT_TRUE(readClassifiedTriangle(*triangle, false, read, fault))
-            << fault.toStdString();
+        ASSERT_TRUE(readClassifiedTriangle(*triangle, false, read, fault)) << fault.toStdString();
         EXPECT_EQ(QString::fromLatin1(c.sides), ClassifyingTrianglesCheck::nameOf(read, "sides"));
         EXPECT_EQ(QString::fromLatin1(c.angles), ClassifyingTrianglesCheck::nameOf(read, "angles"));
         EXPECT_EQ(QString::fromLatin1(c.both), ClassifyingTrianglesCheck::nameOf(read, "both"));

@@ -191,8 +191,8 @@ bool marksPairNames(const MShape& figure, const QString& name1, const QString& n
     }
     for (int k = 0; k < 2; ++k) {
         if (arcs[k][0] == arcs[k][1] || arcs[k][1] == arcs[k][2] || arcs[k][0] == arcs[k][2]) {
-            fault = QStringLiteral("the angles of %1 are not told apart by their arcs")
-                        .arg(names[k]);
+            fault =
+                QStringLiteral("the angles of %1 are not told apart by their arcs").arg(names[k]);
             return false;
         }
     }

@@ -56,9 +56,9 @@ TEST(CongruenceAndTrianglesCheck, CorrespondingPartsFollowTheLetterOrder)
     };
     for (const auto& c : cases)
         EXPECT_EQ(QString::fromLatin1(c.expected),
-                  CongruenceAndTrianglesCheck::correspondingPart(
-                      QString::fromLatin1(c.part), QString::fromLatin1(c.name1),
-                      QString::fromLatin1(c.name2)))
+                  CongruenceAndTrianglesCheck::correspondingPart(QString::fromLatin1(c.part),
+                                                                 QString::fromLatin1(c.name1),
+                                                                 QString::fromLatin1(c.name2)))
             << c.part;
 }
 
