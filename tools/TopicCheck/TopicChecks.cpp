@@ -5,6 +5,8 @@
 #include "ApplicationDocument.h"
 #include "ApplicationPreferences.h"
 #include "BuiltTopicClasses.h"
+#include "ClassifyingTrianglesCheck.h"
+#include "CongruenceAndTrianglesCheck.h"
 #include "CPtrList.h"
 #include "CRuntimeClass.h"
 #include "FigureLayoutCheck.h"
@@ -28,6 +30,7 @@
 #include "MPresetGenerator.h"
 #include "MQueryOptions.h"
 #include "MShape.h"
+#include "MSimpleArc.h"
 #include "MSimpleLineSegment.h"
 #include "MSolutionSet.h"
 #include "MVerticalList.h"
@@ -1593,6 +1596,10 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<TriangleInequalityCheck>>(); }},
         {"MTriangleCongruenceGenerator", 435,
          [] { return std::make_unique<OwnStatementCheck<TriangleCongruenceCheck>>(); }},
+        {"MClassifyingTrianglesGenerator", 437,
+         [] { return std::make_unique<OwnStatementCheck<ClassifyingTrianglesCheck>>(); }},
+        {"MCongruenceAndTrianglesGenerator", 439,
+         [] { return std::make_unique<OwnStatementCheck<CongruenceAndTrianglesCheck>>(); }},
     };
     return list;
 }
@@ -1624,6 +1631,20 @@ QString figureText(const MShape& shape)
                         .arg(std::round(b.x))
                         .arg(std::round(b.y));
     }
+    // Angle marks: two drawings may differ only in their arcs.
+    std::function<void(const MShape&)> addArcs = [&](const MShape& inner) {
+        for (int i = 0; i < inner.count(); ++i) {
+            const MGeometryElement* element = inner.elementAt(i);
+            if (auto* arc = dynamic_cast<const MSimpleArc*>(element))
+                text += QStringLiteral(" arc(%1,%2)r%3")
+                            .arg(std::round(arc->center().x))
+                            .arg(std::round(arc->center().y))
+                            .arg(std::round(arc->radius()));
+            else if (auto* nested = dynamic_cast<const MShape*>(element))
+                addArcs(*nested);
+        }
+    };
+    addArcs(shape);
     std::vector<PlacedLabel> labels;
     collectLabels(shape, labels);
     for (const PlacedLabel& label : labels) {
