@@ -5,10 +5,10 @@
 #include "ApplicationDocument.h"
 #include "ApplicationPreferences.h"
 #include "BuiltTopicClasses.h"
-#include "ClassifyingTrianglesCheck.h"
-#include "CongruenceAndTrianglesCheck.h"
 #include "CPtrList.h"
 #include "CRuntimeClass.h"
+#include "ClassifyingTrianglesCheck.h"
+#include "CongruenceAndTrianglesCheck.h"
 #include "FigureLayoutCheck.h"
 #include "Fonts.h"
 #include "GeometricDiagramsCheck.h"
@@ -33,22 +33,22 @@
 #include "MSimpleArc.h"
 #include "MSimpleLineSegment.h"
 #include "MSolutionSet.h"
-#include "MVerticalList.h"
 #include "MVector.h"
+#include "MVerticalList.h"
 #include "MidpointDistanceCheck.h"
 #include "MidsegmentCheck.h"
 #include "NumericHelpers.h"
+#include "ParallelLinesCheck.h"
 #include "PlottingPointsCheck.h"
 #include "RadicalForm.h"
-#include "ParallelLinesCheck.h"
-#include "TriangleCongruenceCheck.h"
 #include "RandomNumbers.h"
 #include "SegmentAdditionCheck.h"
 #include "SlopeCheck.h"
-#include "TriangleCentroidCheck.h"
-#include "TriangleMediansCheck.h"
 #include "TriangleAngleSumCheck.h"
+#include "TriangleCentroidCheck.h"
+#include "TriangleCongruenceCheck.h"
 #include "TriangleInequalityCheck.h"
+#include "TriangleMediansCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -382,8 +382,7 @@ bool readDrawnAngle(const MShape& shape, DrawnAngle& out)
     out.vertex = a;
     out.end1 = segments[0]->endPoint();
     out.end2 = segments[1]->endPoint();
-    out.degrees =
-        angleBetweenVectors(MVector(out.vertex, out.end1), MVector(out.vertex, out.end2));
+    out.degrees = angleBetweenVectors(MVector(out.vertex, out.end1), MVector(out.vertex, out.end2));
     return true;
 }
 
@@ -416,8 +415,7 @@ void collectLabels(const MShape& shape, std::vector<PlacedLabel>& out)
             int minX = 0, maxX = 0, minY = 0, maxY = 0;
             if (!label->bounds(0, 0, minX, maxX, minY, maxY, false))
                 continue;
-            const QString text =
-                QString::fromUtf8(label->content().plainText().text()).trimmed();
+            const QString text = QString::fromUtf8(label->content().plainText().text()).trimmed();
             out.push_back({text, MPoint((minX + maxX) / 2.0, (minY + maxY) / 2.0),
                            QRect(QPoint(minX, minY), QPoint(maxX, maxY))});
         } else if (auto* inner = dynamic_cast<const MShape*>(element)) {
@@ -466,15 +464,15 @@ AngleLabels readAngleLabels(const MShape& shape, const DrawnAngle& angle)
             continue;
         for (size_t j = i + 1; j < labels.size(); ++j) {
             if (!labels[j].text.isEmpty() && labels[i].box.intersects(labels[j].box))
-                found.fault = QStringLiteral("labels %1 and %2 overlap")
-                                  .arg(labels[i].text, labels[j].text);
+                found.fault =
+                    QStringLiteral("labels %1 and %2 overlap").arg(labels[i].text, labels[j].text);
         }
         const MVector toLabel(angle.vertex, labels[i].centre);
         const double fromArm1 = angleBetweenVectors(MVector(angle.vertex, angle.end1), toLabel);
         const double fromArm2 = angleBetweenVectors(MVector(angle.vertex, angle.end2), toLabel);
-        const bool between =
-            angle.degrees < 179.5 && std::fabs(fromArm1 + fromArm2 - angle.degrees) < 1e-6 &&
-            fromArm1 > 1 && fromArm2 > 1;
+        const bool between = angle.degrees < 179.5 &&
+                             std::fabs(fromArm1 + fromArm2 - angle.degrees) < 1e-6 &&
+                             fromArm1 > 1 && fromArm2 > 1;
         // Which of the named points the label stands by: the vertex or a point on an arm.
         const MPoint onArm1 = angle.vertex + MVector(angle.vertex, angle.end1) * 0.7;
         const MPoint onArm2 = angle.vertex + MVector(angle.vertex, angle.end2) * 0.7;
@@ -619,18 +617,16 @@ private:
     // "an obtuse angle, " followed by the angle notation of its name.
     bool readDescription(const MMathList& statement, QString& fault)
     {
-        const QString words =
-            statement.count() == 2 && statement.itemAt(0)->plainText()
-                ? QString::fromUtf8(statement.itemAt(0)->plainText()->text())
-                : QString();
-        const QString notation =
-            statement.count() == 2 ? QString::fromUtf8(statement.itemAt(1)->inputText().text())
-                                   : QString();
+        const QString words = statement.count() == 2 && statement.itemAt(0)->plainText()
+                                  ? QString::fromUtf8(statement.itemAt(0)->plainText()->text())
+                                  : QString();
+        const QString notation = statement.count() == 2
+                                     ? QString::fromUtf8(statement.itemAt(1)->inputText().text())
+                                     : QString();
         const QRegularExpression phrase(QStringLiteral("^(a|an) (\\w+) angle, $"));
         const QRegularExpressionMatch match = phrase.match(words);
         const QRegularExpression named(QStringLiteral("^\\[angle ([A-Z]{3}|[A-Z]|[1-9])\\]$"));
-        const QRegularExpressionMatch name =
-            named.match(notation);
+        const QRegularExpressionMatch name = named.match(notation);
         if (!match.hasMatch() || !name.hasMatch()) {
             fault = QStringLiteral("the statement is no description of a named angle");
             return false;
@@ -770,8 +766,8 @@ public:
                     collectSegments(*question.answerShape(), rays);
                 const std::optional<double> drawn = measuredAngle(rays);
                 if (!drawn || std::fabs(*drawn - m_degrees) > 0.5) {
-                    fault = QStringLiteral("the revealed ray does not make %1 degrees")
-                                .arg(m_degrees);
+                    fault =
+                        QStringLiteral("the revealed ray does not make %1 degrees").arg(m_degrees);
                     return false;
                 }
             }
@@ -1229,7 +1225,9 @@ bool readRayFigure(const MShape& shape, RayFigure& out, QString& fault)
         letters.push_back(text[0]);
         centres.push_back(MPoint((minX + maxX) / 2.0, (minY + maxY) / 2.0));
     }
-    auto distance = [](const MPoint& a, const MPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    auto distance = [](const MPoint& a, const MPoint& b) {
+        return std::hypot(a.x - b.x, a.y - b.y);
+    };
     size_t atVertex = 0;
     for (size_t i = 1; i < centres.size(); ++i) {
         if (distance(centres[i], vertex) < distance(centres[atVertex], vertex))
@@ -1390,9 +1388,8 @@ public:
         if (facts.size() == 3) {
             // part1 + part2 - whole is linear in x: solved from its values at 0 and 1.
             double p0 = 0, q0 = 0, w0 = 0, p1 = 0, q1 = 0, w1 = 0;
-            if (!valueAt(parts[0], 0, p0) || !valueAt(parts[1], 0, q0) ||
-                !valueAt(whole, 0, w0) || !valueAt(parts[0], 1, p1) ||
-                !valueAt(parts[1], 1, q1) || !valueAt(whole, 1, w1)) {
+            if (!valueAt(parts[0], 0, p0) || !valueAt(parts[1], 0, q0) || !valueAt(whole, 0, w0) ||
+                !valueAt(parts[0], 1, p1) || !valueAt(parts[1], 1, q1) || !valueAt(whole, 1, w1)) {
                 fault = QStringLiteral("a fact has no value");
                 return false;
             }
@@ -1588,8 +1585,10 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<TriangleMediansCheck>>(); }},
         {"MTriangleCentroidGenerator", 402,
          [] { return std::make_unique<OwnStatementCheck<TriangleCentroidCheck>>(); }},
-        {"MMidsegmentTriangleGenerator", 475, [] { return std::make_unique<OwnStatementCheck<MidsegmentCheck>>(); }},
-        {"MTriangleAngleBisectorsGenerator", 406, [] { return std::make_unique<OwnStatementCheck<AngleBisectorsCheck>>(); }},
+        {"MMidsegmentTriangleGenerator", 475,
+         [] { return std::make_unique<OwnStatementCheck<MidsegmentCheck>>(); }},
+        {"MTriangleAngleBisectorsGenerator", 406,
+         [] { return std::make_unique<OwnStatementCheck<AngleBisectorsCheck>>(); }},
         {"MTriangleAngleSumGenerator", 438,
          [] { return std::make_unique<OwnStatementCheck<TriangleAngleSumCheck>>(); }},
         {"MTriangleInequalityGenerator", 407,
