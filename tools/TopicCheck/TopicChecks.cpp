@@ -9,6 +9,7 @@
 #include "FigureLayoutCheck.h"
 #include "GeometricDiagramsCheck.h"
 #include "GraphLineCheck.h"
+#include "InequalitiesOneTriangleCheck.h"
 #include "MDocument.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
@@ -1570,6 +1571,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<CoordinatePairCheck>(MidpointDistanceCheck::Midpoint); }},
         {"MDistanceGenerator", 436,
          [] { return std::make_unique<CoordinatePairCheck>(MidpointDistanceCheck::Distance); }},
+        {"MInequalitiesOneTriangleGenerator", 408,
+         [] { return std::make_unique<OwnStatementCheck<InequalitiesOneTriangleCheck>>(); }},
     };
     return list;
 }
