@@ -14,6 +14,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MGeometricDiagramsGenerator",  "MParallelLinesGenerator",   "MPlottingPointsGenerator",
         "MMidpointGenerator",           "MDistanceGenerator",        "MSlopeGenerator",
         "MGraphLineGenerator",          "MLinearEquationsGenerator",
+        "MExteriorAngleTheoremGenerator",
         "MInequalitiesOneTriangleGenerator",
     };
     return classes;

@@ -8,6 +8,7 @@
 #include "CRuntimeClass.h"
 #include "FigureLayoutCheck.h"
 #include "GeometricDiagramsCheck.h"
+#include "ExteriorAngleTheoremCheck.h"
 #include "GraphLineCheck.h"
 #include "InequalitiesOneTriangleCheck.h"
 #include "MDocument.h"
@@ -1571,6 +1572,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<CoordinatePairCheck>(MidpointDistanceCheck::Midpoint); }},
         {"MDistanceGenerator", 436,
          [] { return std::make_unique<CoordinatePairCheck>(MidpointDistanceCheck::Distance); }},
+        {"MExteriorAngleTheoremGenerator", 410,
+         [] { return std::make_unique<OwnStatementCheck<ExteriorAngleTheoremCheck>>(); }},
         {"MInequalitiesOneTriangleGenerator", 408,
          [] { return std::make_unique<OwnStatementCheck<InequalitiesOneTriangleCheck>>(); }},
     };
