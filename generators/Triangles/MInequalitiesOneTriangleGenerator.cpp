@@ -8,6 +8,7 @@
 #include "MVerticalList.h"
 #include "NotationBuilders.h"
 #include "NumericHelpers.h"
+#include "OrderingHelpers.h"
 #include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
@@ -72,17 +73,9 @@ MMathList MInequalitiesOneTriangleGenerator::makeOrderAnswer(const double values
     const auto same = equalValues;
     if (same(values[0], values[1]) && same(values[1], values[2]))
         return MMathList(MMathObject(allEqualText));
+    // Equal values keep their index order.
     int order[3] = {0, 1, 2};
-    // Insertion keeps equal values in index order.
-    for (int i = 1; i < 3; ++i) {
-        for (int j = i; j > 0; --j) {
-            const double later = values[order[j]];
-            const double earlier = values[order[j - 1]];
-            if (same(later, earlier) || later > earlier)
-                break;
-            std::swap(order[j], order[j - 1]);
-        }
-    }
+    sortedOrder(order, values, 3);
     const MMathList& s = names[order[0]];
     const MMathList& m = names[order[1]];
     const MMathList& l = names[order[2]];
