@@ -29,6 +29,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MLinearEquationsGenerator",
         "MClassifyingTrianglesGenerator",
         "MTriangleAngleSumGenerator",
+        "MExteriorAngleTheoremGenerator",
         "MCongruenceAndTrianglesGenerator",
         "MTriangleCongruenceGenerator",
         "MIsoscelesEquilateralTrianglesGenerator",
@@ -37,6 +38,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MTriangleMediansGenerator",
         "MTriangleCentroidGenerator",
         "MTriangleInequalityGenerator",
+        "MInequalitiesOneTriangleGenerator",
     };
     return classes;
 }

@@ -9,10 +9,12 @@
 #include "CRuntimeClass.h"
 #include "ClassifyingTrianglesCheck.h"
 #include "CongruenceAndTrianglesCheck.h"
+#include "ExteriorAngleTheoremCheck.h"
 #include "FigureLayoutCheck.h"
 #include "Fonts.h"
 #include "GeometricDiagramsCheck.h"
 #include "GraphLineCheck.h"
+#include "InequalitiesOneTriangleCheck.h"
 #include "IsoscelesEquilateralCheck.h"
 #include "MDocument.h"
 #include "MEquation.h"
@@ -1599,6 +1601,10 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<ClassifyingTrianglesCheck>>(); }},
         {"MCongruenceAndTrianglesGenerator", 439,
          [] { return std::make_unique<OwnStatementCheck<CongruenceAndTrianglesCheck>>(); }},
+        {"MExteriorAngleTheoremGenerator", 410,
+         [] { return std::make_unique<OwnStatementCheck<ExteriorAngleTheoremCheck>>(); }},
+        {"MInequalitiesOneTriangleGenerator", 408,
+         [] { return std::make_unique<OwnStatementCheck<InequalitiesOneTriangleCheck>>(); }},
     };
     return list;
 }
