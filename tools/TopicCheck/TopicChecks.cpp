@@ -9,6 +9,7 @@
 #include "FigureLayoutCheck.h"
 #include "GeometricDiagramsCheck.h"
 #include "GraphLineCheck.h"
+#include "IdentifyQuadrilateralsCheck.h"
 #include "IsoscelesEquilateralCheck.h"
 #include "MDocument.h"
 #include "MEquation.h"
@@ -1579,6 +1580,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<TriangleMediansCheck>>(); }},
         {"MTriangleCentroidGenerator", 402,
          [] { return std::make_unique<OwnStatementCheck<TriangleCentroidCheck>>(); }},
+        {"MIdentifyQuadrilateralsGenerator", 461,
+         [] { return std::make_unique<OwnStatementCheck<IdentifyQuadrilateralsCheck>>(); }},
     };
     return list;
 }
