@@ -16,7 +16,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MGraphLineGenerator",          "MLinearEquationsGenerator",
         "MIsoscelesEquilateralTrianglesGenerator",
         "MTriangleMediansGenerator",    "MTriangleCentroidGenerator",
-        "MIdentifyQuadrilateralsGenerator",
+        "MIdentifyQuadrilateralsGenerator", "MQuadrilateralAnglesGenerator",
     };
     return classes;
 }

@@ -34,6 +34,7 @@
 #include "MidpointDistanceCheck.h"
 #include "NumericHelpers.h"
 #include "PlottingPointsCheck.h"
+#include "QuadrilateralAnglesCheck.h"
 #include "RadicalForm.h"
 #include "ParallelLinesCheck.h"
 #include "RandomNumbers.h"
@@ -1582,6 +1583,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<TriangleCentroidCheck>>(); }},
         {"MIdentifyQuadrilateralsGenerator", 461,
          [] { return std::make_unique<OwnStatementCheck<IdentifyQuadrilateralsCheck>>(); }},
+        {"MQuadrilateralAnglesGenerator", 460,
+         [] { return std::make_unique<OwnStatementCheck<QuadrilateralAnglesCheck>>(); }},
     };
     return list;
 }
