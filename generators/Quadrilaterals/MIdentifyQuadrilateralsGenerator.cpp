@@ -30,7 +30,7 @@ M_IMPLEMENT_SERIAL(MIdentifyQuadrilateralsGenerator, "CObject", 1)
 
 namespace {
 
-const int kRed = 255;      // 0x00BBGGRR
+const int kRed = 255; // 0x00BBGGRR
 const int kGreen = 65280;
 const double kSameLength = 1e-11;
 // Shapes closer than this (percent) to a more special kind are drawn again.
@@ -38,13 +38,13 @@ const int kNearlySpecial = 10;
 const double kMarkedSize = 1200;
 const double kMeasuredWidth = 1600;
 
-const char* const kNames[] = {"quadrilateral", "kite",          "trapezoid", "isosceles trapezoid",
-                              "parallelogram", "rhombus",       "rectangle", "square"};
+const char* const kNames[] = {"quadrilateral", "kite",    "trapezoid", "isosceles trapezoid",
+                              "parallelogram", "rhombus", "rectangle", "square"};
 
 // Each kind's names, from the most general on, as indices into kNames; -1 ends a list.
 const int kAllNames[8][6] = {
-    {0, -1},          {0, 1, -1},          {0, 2, -1},          {0, 2, 3, -1},
-    {0, 4, -1},       {0, 4, 5, -1},       {0, 4, 6, -1},       {0, 4, 5, 6, 7, -1},
+    {0, -1},    {0, 1, -1},    {0, 2, -1},    {0, 2, 3, -1},
+    {0, 4, -1}, {0, 4, 5, -1}, {0, 4, 6, -1}, {0, 4, 5, 6, 7, -1},
 };
 
 // Sides 1 and 2 differ by less than percent of the longer.
@@ -81,9 +81,8 @@ MPolygon* candidateOf(int kind)
     }
     case G::Trapezoid: {
         auto* trapezoid = dynamic_cast<MTrapezoid*>(randomTrapezoid(30, 120, 600, 1600));
-        if (trapezoid &&
-            (trapezoid->isNearlyRight(kNearlySpecial) ||
-             trapezoid->hasNearlyEqualLegs(kNearlySpecial))) {
+        if (trapezoid && (trapezoid->isNearlyRight(kNearlySpecial) ||
+                          trapezoid->hasNearlyEqualLegs(kNearlySpecial))) {
             delete trapezoid;
             return nullptr;
         }
@@ -94,8 +93,8 @@ MPolygon* candidateOf(int kind)
         int height = 50 * randomInt(16, 32);
         orderPair(height, top);
         const int base = isoscelesBaseAngle();
-        auto* trapezoid = new MTrapezoid(double(top), double(base), double(base), double(height),
-                                         0.0, CString());
+        auto* trapezoid =
+            new MTrapezoid(double(top), double(base), double(base), double(height), 0.0, CString());
         if (trapezoid->isNearlyRight(kNearlySpecial)) {
             delete trapezoid;
             return nullptr;
@@ -338,12 +337,11 @@ bool MIdentifyQuadrilateralsGenerator::makeWrongAnswer(MMathList& choice,
     for (int k = General; k <= Square; ++k)
         enabled += v.kindEnabled(k) == 1 ? 1 : 0;
     const bool amongEnabled = enabled > 2 || (enabled == 2 && v.general != 1) || percentChance(50);
-    const int kind = amongEnabled ? randomEnabledIndex8(v.general == 1, v.kite == 1,
-                                                        v.trapezoid == 1,
-                                                        v.isoscelesTrapezoid == 1,
-                                                        v.parallelogram == 1, v.rhombus == 1,
-                                                        v.rectangle == 1, v.square == 1)
-                                  : randomInt(General, Square);
+    const int kind = amongEnabled
+                         ? randomEnabledIndex8(v.general == 1, v.kite == 1, v.trapezoid == 1,
+                                               v.isoscelesTrapezoid == 1, v.parallelogram == 1,
+                                               v.rhombus == 1, v.rectangle == 1, v.square == 1)
+                         : randomInt(General, Square);
     return nameChoice(kind, 50, choice, budget);
 }
 

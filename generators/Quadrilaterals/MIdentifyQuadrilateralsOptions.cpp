@@ -62,10 +62,9 @@ MIdentifyQuadrilateralsOptions::MIdentifyQuadrilateralsOptions(QWidget* parent)
     static const char* const names[kKinds] = {"IDC_CHECK1", "IDC_CHECK2", "IDC_CHECK3",
                                               "IDC_CHECK4", "IDC_CHECK5", "IDC_CHECK6",
                                               "IDC_CHECK7", "IDC_CHECK8"};
-    const QString captions[kKinds] = {tr("Quadrilateral, general"), tr("Kite"),
-                                      tr("Trapezoid"),              tr("Isosceles trapezoid"),
-                                      tr("Parallelogram"),          tr("Rhombus"),
-                                      tr("Rectangle"),              tr("Square")};
+    const QString captions[kKinds] = {
+        tr("Quadrilateral, general"), tr("Kite"),    tr("Trapezoid"), tr("Isosceles trapezoid"),
+        tr("Parallelogram"),          tr("Rhombus"), tr("Rectangle"), tr("Square")};
     auto* columns = new QGridLayout;
     for (int kind = 0; kind < kKinds; ++kind) {
         m_kinds[kind] = new QCheckBox(captions[kind], options);

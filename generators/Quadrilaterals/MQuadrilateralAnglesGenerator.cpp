@@ -22,8 +22,8 @@
 #include "RandomQuadrilaterals.h"
 #include "RandomTriangles.h"
 #include "ThreadShuffle.h"
-#include "ValueMathLists.h"
 #include "TopicQuestions.h"
+#include "ValueMathLists.h"
 
 #include <utility>
 
@@ -199,9 +199,9 @@ bool MQuadrilateralAnglesGenerator::labelWithExpressions(int expressions)
     int keep[3] = {0, 0, 0};
     for (int i = 0; i < 4 - expressions && i < 3; ++i)
         keep[i] = i + 1;
-    return m_figure->addAngleExpressionLabels(1, 2, 3, 4, MExpression("x"), m_x,
-                                              kCoefficientRange, MExpression("A+B+C+D-360"), 0,
-                                              0, 0, 0, 1, keep[0], keep[1], keep[2]);
+    return m_figure->addAngleExpressionLabels(1, 2, 3, 4, MExpression("x"), m_x, kCoefficientRange,
+                                              MExpression("A+B+C+D-360"), 0, 0, 0, 0, 1, keep[0],
+                                              keep[1], keep[2]);
 }
 
 MMathList MQuadrilateralAnglesGenerator::makeStatement()

@@ -124,11 +124,14 @@ TEST(IdentifyQuadrilateralsTopic, DamagedListsAreNormalisedAndNewerOnesRefused)
         std::initializer_list<qint32> normalised;
         const char* onlyAnswer;
     } cases[] = {
-        {{1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+        {{1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+         {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
          "quadrilateral"},
-        {{1, 0, -3, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {{1, 0, -3, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0},
+         {1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
          "quadrilateral"},
-        {{1, 1, 0, 0, 0, 0, 0, 0, 0, 9, 4, 7, -2}, {1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0},
+        {{1, 1, 0, 0, 0, 0, 0, 0, 0, 9, 4, 7, -2},
+         {1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0},
          "quadrilateral, parallelogram, rhombus, rectangle, square"},
         {{0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1}, {1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1}, "kite"},
     };
@@ -139,12 +142,13 @@ TEST(IdentifyQuadrilateralsTopic, DamagedListsAreNormalisedAndNewerOnesRefused)
         for (const auto& question : makeTopicQuestions(*set, 6, 5)) {
             ASSERT_NE(nullptr, question);
             EXPECT_TRUE(topicQuestionShapeFaults(*question, kCode, format).isEmpty());
-            EXPECT_EQ(QString::fromLatin1(c.onlyAnswer), topicChoiceText(*question, question->answerIndex()));
+            EXPECT_EQ(QString::fromLatin1(c.onlyAnswer),
+                      topicChoiceText(*question, question->answerIndex()));
         }
     }
     std::unique_ptr<MGenerator> future = makeTopicSet(kClass);
-    EXPECT_THROW(loadBytes(*future, savedTopicWith(kClass, topicInts({2, 0, 1, 1, 1, 1, 1, 1, 1,
-                                                                      1, 0, 0, 1}))),
+    EXPECT_THROW(loadBytes(*future, savedTopicWith(kClass, topicInts({2, 0, 1, 1, 1, 1, 1, 1, 1, 1,
+                                                                      0, 0, 1}))),
                  MLoadingFutureVersionException);
     std::unique_ptr<MGenerator> shortened = makeTopicSet(kClass);
     EXPECT_THROW(loadBytes(*shortened, savedTopicWith(kClass, topicInts({1, 0, 1, 1}))),
@@ -154,8 +158,8 @@ TEST(IdentifyQuadrilateralsTopic, DamagedListsAreNormalisedAndNewerOnesRefused)
 TEST(IdentifyQuadrilateralsTopic, NamesAndTheirParts)
 {
     using G = MIdentifyQuadrilateralsGenerator;
-    const char* const names[] = {"quadrilateral", "kite",          "trapezoid", "isosceles trapezoid",
-                                 "parallelogram", "rhombus",       "rectangle", "square"};
+    const char* const names[] = {"quadrilateral", "kite",    "trapezoid", "isosceles trapezoid",
+                                 "parallelogram", "rhombus", "rectangle", "square"};
     const char* const lists[] = {"quadrilateral",
                                  "quadrilateral, kite",
                                  "quadrilateral, trapezoid",
@@ -241,10 +245,11 @@ TEST(IdentifyQuadrilateralsTopic, FiguresByKindAndMode)
             }
             EXPECT_EQ(2, across) << kind;
             // A trapezoid may have one leg upright (a right angle at its base).
-            if (kind >= G::Rectangle)
+            if (kind >= G::Rectangle) {
                 EXPECT_EQ(2, upright);
-            else
+            } else {
                 EXPECT_LE(upright, 1) << kind;
+            }
         }
     }
     std::unique_ptr<MGenerator> measured = onlyKind(G::Rectangle, 0, 1, 1);
@@ -260,7 +265,8 @@ TEST(IdentifyQuadrilateralsTopic, FiguresByKindAndMode)
             EXPECT_LE(value, 16);
             EXPECT_NEAR(0, std::remainder(value * 10, 2), 1e-9) << label.toStdString();
         }
-        EXPECT_EQ(CString("rectangle"), CString(topicChoiceText(*question, question->answerIndex()).toUtf8().data()));
+        EXPECT_EQ(CString("rectangle"),
+                  CString(topicChoiceText(*question, question->answerIndex()).toUtf8().data()));
     }
     // A general quadrilateral with marks carries green ticks on equal sides only, if any.
     std::unique_ptr<MGenerator> general = onlyKind(G::General, 0, 0, 1);
@@ -269,8 +275,10 @@ TEST(IdentifyQuadrilateralsTopic, FiguresByKindAndMode)
         const std::unique_ptr<Drawn> drawn = drawnOf(*question);
         for (const MSimpleLineSegment* s : drawn->segments) {
             const MPoint a = s->startPoint(), b = s->endPoint();
-            if (std::hypot(b.x - a.x, b.y - a.y) < 150)
-                EXPECT_EQ(QColor(0, 255, 0), s->style().color()) << "a mark that is not a green tick";
+            if (std::hypot(b.x - a.x, b.y - a.y) < 150) {
+                EXPECT_EQ(QColor(0, 255, 0), s->style().color())
+                    << "a mark that is not a green tick";
+            }
         }
     }
 }

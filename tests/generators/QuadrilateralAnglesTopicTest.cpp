@@ -144,10 +144,11 @@ TEST(QuadrilateralAnglesTopic, TextsAndAnswersFollowTheComplexity)
             EXPECT_LE(expressions, c.mostExpressions);
             EXPECT_EQ(c.complexity == 2 ? 2 : 0, lines.size()) << lines.join('|').toStdString();
             // m∠ and the letter of a corner.
-            if (c.complexity == 2)
+            if (c.complexity == 2) {
                 EXPECT_TRUE(lines[0].contains(QLatin1Char('m')) &&
                             labels.contains(QString(lines[0]).remove(QLatin1Char('m'))))
                     << lines[0].toStdString();
+            }
             for (int i = 0; i < 5; ++i) {
                 const QString text = topicChoiceText(*question, i);
                 EXPECT_EQ(c.complexity != 1, text.endsWith(kDegree)) << text.toStdString();
@@ -161,8 +162,9 @@ TEST(QuadrilateralAnglesTopic, TextsAndAnswersFollowTheComplexity)
                 EXPECT_EQ(topicChoiceText(*question, question->answerIndex()).toInt(),
                           question->idConst(2));
             else
-                EXPECT_EQ(10 * topicChoiceText(*question, question->answerIndex()).chopped(1).toInt(),
-                          question->idConst(2));
+                EXPECT_EQ(
+                    10 * topicChoiceText(*question, question->answerIndex()).chopped(1).toInt(),
+                    question->idConst(2));
             EXPECT_LE(question->idConst(3), question->idConst(4));
             EXPECT_LE(question->idConst(4), question->idConst(5));
             EXPECT_EQ(0, question->idConst(6));

@@ -28,9 +28,9 @@ const double kSameDegrees = 0.01;
 // Arrow marks stand on their side, their centres within this of its line.
 const double kArrowReach = 40;
 
-const char* const kNames[] = {"quadrilateral", "kite",          "trapezoid", "isosceles trapezoid",
-                              "parallelogram", "rhombus",       "rectangle", "square"};
-const std::vector<std::vector<int>> kAllNames = {{0}, {0, 1},    {0, 2},    {0, 2, 3},
+const char* const kNames[] = {"quadrilateral", "kite",    "trapezoid", "isosceles trapezoid",
+                              "parallelogram", "rhombus", "rectangle", "square"};
+const std::vector<std::vector<int>> kAllNames = {{0},    {0, 1},    {0, 2},    {0, 2, 3},
                                                  {0, 4}, {0, 4, 5}, {0, 4, 6}, {0, 4, 5, 6, 7}};
 
 struct Leaves
@@ -437,8 +437,7 @@ int IdentifyQuadrilateralsCheck::readFigure(const MShape& figure, QString& fault
         // Sides 1 and 3 are parallel when the corners along side 2 add to 180, and so on.
         for (int p = 0; p < 2; ++p) {
             shown.parallel[p] =
-                std::fabs(angleValue[size_t(p + 1)] + angleValue[size_t((p + 2) % 4)] - 180) <
-                1e-9;
+                std::fabs(angleValue[size_t(p + 1)] + angleValue[size_t((p + 2) % 4)] - 180) < 1e-9;
         }
     }
     const int shownKind = kindOf(shown);

@@ -185,8 +185,7 @@ TEST(IdentifyQuadrilateralsCheck, MarksOrMeasuresTheDrawingDoesNotBearOutAreFaul
          },
          "right-angle bracket on a corner drawn at"},
         // A trapezoid marked as nothing more than a quadrilateral: its marks miss what it is.
-        {"too few marks",
-         [] { return static_cast<MPolygon*>(trapezoid()); },
+        {"too few marks", [] { return static_cast<MPolygon*>(trapezoid()); },
          "drawn as a trapezoid but its marks say a quadrilateral"},
         // A side written longer than it is drawn.
         {"side label",
@@ -204,7 +203,8 @@ TEST(IdentifyQuadrilateralsCheck, MarksOrMeasuresTheDrawingDoesNotBearOutAreFaul
     for (const auto& c : cases) {
         QString fault;
         EXPECT_EQ(-1, kindOfFigure(c.make(), fault)) << c.what;
-        EXPECT_TRUE(fault.contains(QLatin1String(c.fault))) << c.what << ": " << fault.toStdString();
+        EXPECT_TRUE(fault.contains(QLatin1String(c.fault)))
+            << c.what << ": " << fault.toStdString();
     }
 }
 

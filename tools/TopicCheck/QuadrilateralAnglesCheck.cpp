@@ -63,8 +63,7 @@ struct Corner
 
 } // namespace
 
-bool QuadrilateralAnglesCheck::read(const MExpQuestion& question, const MGenerator&,
-                                    QString& fault)
+bool QuadrilateralAnglesCheck::read(const MExpQuestion& question, const MGenerator&, QString& fault)
 {
     const QString prompt = QString::fromUtf8(question.prompt().text());
     bool solve = false;
@@ -122,7 +121,8 @@ bool QuadrilateralAnglesCheck::readFigure(const MShape& figure, QChar asked, boo
     const std::vector<Line> lines = drawnLines(figure, kShortestSide);
     const std::vector<Point> points = crossings(lines);
     if (lines.size() != 4 || points.size() != 4) {
-        fault = QStringLiteral("%1 sides meeting in %2 corners").arg(lines.size()).arg(points.size());
+        fault =
+            QStringLiteral("%1 sides meeting in %2 corners").arg(lines.size()).arg(points.size());
         return false;
     }
     Point centre;
@@ -137,8 +137,9 @@ bool QuadrilateralAnglesCheck::readFigure(const MShape& figure, QChar asked, boo
     });
     for (int i = 0; i < 4; ++i) {
         corners[size_t(i)].at = sorted[size_t(i)];
-        corners[size_t(i)].drawn = directionGap(directionOf(sorted[size_t(i)], sorted[size_t((i + 3) % 4)]),
-                                                directionOf(sorted[size_t(i)], sorted[size_t((i + 1) % 4)]));
+        corners[size_t(i)].drawn =
+            directionGap(directionOf(sorted[size_t(i)], sorted[size_t((i + 3) % 4)]),
+                         directionOf(sorted[size_t(i)], sorted[size_t((i + 1) % 4)]));
     }
 
     Leaves leaves;
@@ -196,7 +197,8 @@ bool QuadrilateralAnglesCheck::readFigure(const MShape& figure, QChar asked, boo
         }
         if (!corner.labelled) {
             if (!corner.bracket || std::fabs(corner.drawn - 90) > kSameDegrees) {
-                fault = QStringLiteral("a corner of %1 degrees without a measure").arg(corner.drawn);
+                fault =
+                    QStringLiteral("a corner of %1 degrees without a measure").arg(corner.drawn);
                 return false;
             }
             corner.b = 90;

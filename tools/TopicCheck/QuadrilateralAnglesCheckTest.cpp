@@ -135,7 +135,8 @@ TEST(QuadrilateralAnglesCheck, LabelsTheDrawingDoesNotBearOutAreFaults)
         double answer = 0;
         QString fault;
         EXPECT_FALSE(readOf(c.make(), QChar(), false, answer, fault)) << c.what;
-        EXPECT_TRUE(fault.contains(QLatin1String(c.fault))) << c.what << ": " << fault.toStdString();
+        EXPECT_TRUE(fault.contains(QLatin1String(c.fault)))
+            << c.what << ": " << fault.toStdString();
     }
 }
 
