@@ -39,6 +39,8 @@ const std::vector<const char*>& builtTopicClasses()
         "MTriangleCentroidGenerator",
         "MTriangleInequalityGenerator",
         "MInequalitiesOneTriangleGenerator",
+        "MIdentifyQuadrilateralsGenerator",
+        "MQuadrilateralAnglesGenerator",
     };
     return classes;
 }

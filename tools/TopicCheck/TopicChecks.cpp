@@ -14,6 +14,7 @@
 #include "Fonts.h"
 #include "GeometricDiagramsCheck.h"
 #include "GraphLineCheck.h"
+#include "IdentifyQuadrilateralsCheck.h"
 #include "InequalitiesOneTriangleCheck.h"
 #include "IsoscelesEquilateralCheck.h"
 #include "MDocument.h"
@@ -42,6 +43,7 @@
 #include "NumericHelpers.h"
 #include "ParallelLinesCheck.h"
 #include "PlottingPointsCheck.h"
+#include "QuadrilateralAnglesCheck.h"
 #include "RadicalForm.h"
 #include "RandomNumbers.h"
 #include "SegmentAdditionCheck.h"
@@ -1605,6 +1607,10 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<ExteriorAngleTheoremCheck>>(); }},
         {"MInequalitiesOneTriangleGenerator", 408,
          [] { return std::make_unique<OwnStatementCheck<InequalitiesOneTriangleCheck>>(); }},
+        {"MIdentifyQuadrilateralsGenerator", 461,
+         [] { return std::make_unique<OwnStatementCheck<IdentifyQuadrilateralsCheck>>(); }},
+        {"MQuadrilateralAnglesGenerator", 460,
+         [] { return std::make_unique<OwnStatementCheck<QuadrilateralAnglesCheck>>(); }},
     };
     return list;
 }
