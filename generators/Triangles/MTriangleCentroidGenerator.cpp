@@ -9,6 +9,7 @@
 #include "MShape.h"
 #include "MTriangleMediansGenerator.h"
 #include "NumericHelpers.h"
+#include "PlaneFigureHelpers.h"
 #include "PresetTable.h"
 #include "RandomNumbers.h"
 #include "RandomPointNames.h"
@@ -41,6 +42,28 @@ double valueOf(const MExpression& e)
 {
     double v = 0;
     return e.evaluate(v) ? v : std::nan("");
+}
+
+// The plane's overlap test meets boxes edge to edge, but printed glyphs reach past their set
+// boxes: a vertex letter one line's fraction from a scale number prints over it. A letter keeps
+// this margin from every other label of the plane.
+constexpr int kLetterMargin = 40;
+
+bool lettersCrowdOtherLabels(const MShape& plane, const MShape& triangle)
+{
+    CPtrList letters;
+    CPtrList all;
+    triangle.collectLabels(letters);
+    plane.collectLabels(all);
+    for (CPtrList::Position l = letters.headPosition(); l;) {
+        const auto* letter = static_cast<const MGeometryElement*>(letters.next(l));
+        for (CPtrList::Position o = all.headPosition(); o;) {
+            const auto* other = static_cast<const MGeometryElement*>(all.next(o));
+            if (other != letter && boundsOverlap(letter, other, kLetterMargin, true))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -174,8 +197,8 @@ bool MTriangleCentroidGenerator::buildGraphProblem(MAttemptBudget& budget)
         drawn->style().setWidth(kLineWidth);
         drawn->propagateStyle();
         drawn->setColor(kDarkBlue, nullptr, false);
-        // A vertex letter on a scale number would make both unreadable: drawn again.
-        if (plane->labelsOverlap(0, true))
+        // A vertex letter on or against a scale number would make both unreadable: drawn again.
+        if (plane->labelsOverlap(0, true) || lettersCrowdOtherLabels(*plane, *drawn))
             continue;
         figure = std::make_unique<MShape>();
         figure->addElement(plane.release());

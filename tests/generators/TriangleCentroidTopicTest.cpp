@@ -7,12 +7,15 @@
 
 #include "MExpQuestion.h"
 #include "MExpression.h"
+#include "CPtrList.h"
 #include "MGeometryGraph.h"
+#include "MLabel.h"
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MOrderedPair.h"
 #include "MPolygon.h"
 #include "MShape.h"
+#include "PlaneFigureHelpers.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -22,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -236,7 +240,8 @@ TEST(TriangleCentroidTopic, LargeTrianglesRunBeyondTheWindow)
     }
 }
 
-// A vertex letter never sits on a scale number of the plane.
+// A vertex letter never sits on a scale number of the plane, nor so near one that the printed
+// glyphs meet: it keeps 40 units from every other label.
 TEST(TriangleCentroidTopic, VertexLettersLeaveTheScaleNumbersReadable)
 {
     MTriangleCentroidGenerator set;
@@ -248,6 +253,19 @@ TEST(TriangleCentroidTopic, VertexLettersLeaveTheScaleNumbersReadable)
         const MShape* figure = statement.itemAt(0)->shape();
         ASSERT_TRUE(figure);
         EXPECT_FALSE(figure->labelsOverlap(0, true));
+        CPtrList labels;
+        figure->collectLabels(labels);
+        for (CPtrList::Position a = labels.headPosition(); a;) {
+            const auto* letter = static_cast<const MLabel*>(labels.next(a));
+            const std::string text = letter->content().plainText().text();
+            if (text.size() != 1 || text[0] < 'A' || text[0] > 'Z')
+                continue;
+            for (CPtrList::Position b = labels.headPosition(); b;) {
+                const auto* other = static_cast<const MLabel*>(labels.next(b));
+                EXPECT_TRUE(other == letter || !boundsOverlap(letter, other, 40, true))
+                    << text << " against " << other->content().plainText().text();
+            }
+        }
     }
 }
 
