@@ -35,6 +35,7 @@
 #include "MidsegmentCheck.h"
 #include "NumericHelpers.h"
 #include "PlottingPointsCheck.h"
+#include "PolygonBasicsCheck.h"
 #include "RadicalForm.h"
 #include "ParallelLinesCheck.h"
 #include "TriangleCongruenceCheck.h"
@@ -1592,6 +1593,7 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<TriangleInequalityCheck>>(); }},
         {"MTriangleCongruenceGenerator", 435,
          [] { return std::make_unique<OwnStatementCheck<TriangleCongruenceCheck>>(); }},
+        {"MPolygonBasicsGenerator", 465, [] { return std::make_unique<OwnStatementCheck<PolygonBasicsCheck>>(); }},
     };
     return list;
 }
