@@ -111,7 +111,7 @@ double MPolygonBasicsGenerator::angleAnswer(int questionKind, int n)
 
 void MPolygonBasicsGenerator::applyConsistencyRules()
 {
-    tieToKind();
+    tieLoadedToKind();
 }
 
 int MPolygonBasicsGenerator::kind() const

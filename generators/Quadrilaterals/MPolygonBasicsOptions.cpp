@@ -41,6 +41,14 @@ void MPolygonBasicsValues::tieToKind()
     }
 }
 
+void MPolygonBasicsValues::tieLoadedToKind()
+{
+    if (questionKind == NameFigure || questionKind == ConcaveConvex || questionKind == RegularOrNot)
+        givenAs = 0;
+    else
+        regularOnly = 1;
+}
+
 MPolygonBasicsOptions::MPolygonBasicsOptions(QWidget* parent) : MTopicOptionsOf(parent)
 {
     // The dialog's own starting values; the set's replace them before any control shows them.

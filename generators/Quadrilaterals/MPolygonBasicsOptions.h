@@ -35,6 +35,10 @@ struct MPolygonBasicsValues
     // kinds draw the polygon; the yes/no kinds need irregular polygons to be possible, the angle
     // kinds need regular ones. Kind 0 leaves "Regular polygons only" as it is.
     void tieToKind();
+    // What question making needs of a loaded list: naming and the yes/no kinds draw the polygon,
+    // the angle kinds ask about regular polygons. "Regular polygons only" stays as stored for the
+    // yes/no kinds, which never read it, so a preset class keeps the chapter's defaults.
+    void tieLoadedToKind();
 };
 
 // Exchanges the six options. The kind of question locks "Given" and "Regular polygons only" to

@@ -195,15 +195,15 @@ TEST(PolygonBasicsTopic, OptionsPresetsAndPresetClasses)
         EXPECT_EQ(topicInts(s.options), makeTopicSet(kClass, s.preset, 8)->optionsData());
     }
 
-    // Each preset class starts on its kind; the yes/no kinds with "Regular polygons only" off.
+    // Each preset class starts on its kind, every other option at the chapter's default.
     struct Preset
     {
         const char* className;
         std::initializer_list<qint32> options;
     };
     const Preset presets[] = {{"MIdentifyPolygonsGenerator", {1, 0, 0, 1, 1, 1, 0}},
-                              {"MConcaveConvexGenerator", {1, 0, 0, 1, 1, 0, 1}},
-                              {"MRegularPolygonsGenerator", {1, 0, 0, 1, 1, 0, 2}},
+                              {"MConcaveConvexGenerator", {1, 0, 0, 1, 1, 1, 1}},
+                              {"MRegularPolygonsGenerator", {1, 0, 0, 1, 1, 1, 2}},
                               {"MExteriorAngleGenerator", {1, 0, 0, 1, 1, 1, 4}},
                               {"MInteriorAngleSumGenerator", {1, 0, 0, 1, 1, 1, 5}}};
     for (const Preset& p : presets) {
@@ -221,8 +221,8 @@ TEST(PolygonBasicsTopic, OptionsPresetsAndPresetClasses)
     }
 }
 
-// The kind of question decides what a loaded list may say of "Given" and "Regular polygons only",
-// as the dialog does; an out-of-range entry is brought into range first.
+// The kind of question decides what a loaded list may say of "Given" and, for the angle kinds,
+// "Regular polygons only"; an out-of-range entry is brought into range first.
 TEST(PolygonBasicsTopic, DamagedListsAreNormalisedAndNewerOnesRefused)
 {
     const struct
@@ -231,8 +231,8 @@ TEST(PolygonBasicsTopic, DamagedListsAreNormalisedAndNewerOnesRefused)
         std::initializer_list<qint32> normalised;
     } cases[] = {
         {{1, 0, 1, 1, 1, 0, 0}, {1, 0, 0, 1, 1, 0, 0}},
-        {{1, 1, 1, 0, 0, 1, 1}, {1, 1, 0, 0, 0, 0, 1}},
-        {{1, 0, 1, 1, 1, 1, 2}, {1, 0, 0, 1, 1, 0, 2}},
+        {{1, 1, 1, 0, 0, 1, 1}, {1, 1, 0, 0, 0, 1, 1}},
+        {{1, 0, 1, 1, 1, 1, 2}, {1, 0, 0, 1, 1, 1, 2}},
         {{1, 0, 1, 1, 1, 0, 4}, {1, 0, 1, 1, 1, 1, 4}},
         {{1, 0, 1, 1, 1, 0, 9}, {1, 0, 1, 1, 1, 1, 5}},
         {{1, 7, -4, 2, 5, -1, -3}, {1, 1, 0, 1, 1, 0, 0}},
