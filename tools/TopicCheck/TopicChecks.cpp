@@ -43,6 +43,7 @@
 #include "NumericHelpers.h"
 #include "ParallelLinesCheck.h"
 #include "PlottingPointsCheck.h"
+#include "PolygonBasicsCheck.h"
 #include "QuadrilateralAnglesCheck.h"
 #include "RadicalForm.h"
 #include "RandomNumbers.h"
@@ -1611,6 +1612,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<IdentifyQuadrilateralsCheck>>(); }},
         {"MQuadrilateralAnglesGenerator", 460,
          [] { return std::make_unique<OwnStatementCheck<QuadrilateralAnglesCheck>>(); }},
+        {"MPolygonBasicsGenerator", 465,
+         [] { return std::make_unique<OwnStatementCheck<PolygonBasicsCheck>>(); }},
     };
     return list;
 }
