@@ -20,6 +20,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MTriangleAngleBisectorsGenerator",
         "MTriangleAngleSumGenerator",   "MTriangleInequalityGenerator",
         "MTriangleCongruenceGenerator",
+        "MSimpleAreasGenerator",
     };
     return classes;
 }

@@ -1,6 +1,7 @@
 #include "TopicChecks.h"
 
 #include "AngleBisectorsCheck.h"
+#include "AreasCheck.h"
 #include "AngleRelationshipsCheck.h"
 #include "ApplicationDocument.h"
 #include "ApplicationPreferences.h"
@@ -1592,6 +1593,7 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<TriangleInequalityCheck>>(); }},
         {"MTriangleCongruenceGenerator", 435,
          [] { return std::make_unique<OwnStatementCheck<TriangleCongruenceCheck>>(); }},
+        {"MSimpleAreasGenerator", 464, [] { return std::make_unique<OwnStatementCheck<AreasCheck>>(); }},
     };
     return list;
 }
