@@ -72,10 +72,16 @@ void placeAbove(const MGeometryElement& reference, MGeometryElement& moved, doub
     moved.translateBy(0, double(r.top) - double(m.bottom) + gap);
 }
 
+// The double nearest the tenth: sums of tenths miss it by a bit, and two such values would read
+// alike on the page while comparing unequal.
+double shownTenth(double value)
+{
+    return roundToInt(roundToFraction(value, 10) * 10) / 10.0;
+}
+
 MLabel numberLabel(double value, const CString& unit, int colour)
 {
-    std::unique_ptr<MLabel> made(
-        makeNumberLabel(roundToFraction(value, 10), unit, kLabelPoints, colour));
+    std::unique_ptr<MLabel> made(makeNumberLabel(shownTenth(value), unit, kLabelPoints, colour));
     return *made;
 }
 
@@ -95,10 +101,8 @@ MMathList MSimpleAreasGenerator::areaText(double area) const
 
 MMathList MSimpleAreasGenerator::missingValueChoice(double value) const
 {
-    // Near values come from a walk in steps of a tenth and carry its binary noise: shown to the
-    // tenth the measures are asked in.
-    return makeExpressionWithUnit(MExpression(MNumber(roundToFraction(value, 10))),
-                                  m_strMissingUnit);
+    // Shown to the tenth the measures are asked in, without the binary noise of sums of tenths.
+    return makeExpressionWithUnit(MExpression(MNumber(shownTenth(value))), m_strMissingUnit);
 }
 
 double MSimpleAreasGenerator::fitFigure()

@@ -39,10 +39,16 @@ bool isNearlyRight(double angle)
     return std::fabs(angle - 90) < 15 && !isRight(angle);
 }
 
+// The double nearest the tenth: sums of tenths miss it by a bit, and two such values would read
+// alike on the page while comparing unequal.
+double shownTenth(double value)
+{
+    return roundToInt(roundToFraction(value, 10) * 10) / 10.0;
+}
+
 MLabel numberLabel(double value, const CString& unit, int colour)
 {
-    std::unique_ptr<MLabel> made(
-        makeNumberLabel(roundToFraction(value, 10), unit, kLabelPoints, colour));
+    std::unique_ptr<MLabel> made(makeNumberLabel(shownTenth(value), unit, kLabelPoints, colour));
     return *made;
 }
 
@@ -120,7 +126,7 @@ void MSimpleAreasGenerator::finishMissingMeasure()
     }
     MMathList content;
     content.append(MMathList(MMathObject("Area = ")));
-    content.append(MMathList(MMathObject(MExpression(MNumber(m_dArea)))));
+    content.append(MMathList(MMathObject(MExpression(MNumber(shownTenth(m_dArea))))));
     CString unit;
     unit.format(" %s\xC2\xB2", m_strUnit.text());
     content.append(MMathList(MMathObject(unit)));

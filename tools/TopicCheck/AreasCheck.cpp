@@ -64,14 +64,25 @@ double toTenth(double x)
     return std::floor(x * 10 + 0.5 + 1e-5) / 10;
 }
 
-// "12.5 cm" as number and unit; "? cm" as the unit with missing set.
-bool readMeasure(const QString& text, double& value, QString& unit, bool& missing)
+// A number the typed form writes to sixteen digits is a tenth when it lies within its noise of one.
+bool isTenth(double value)
+{
+    const double tenths = value * 10;
+    return std::fabs(tenths - std::round(tenths)) <= 1e-9 * std::max(1.0, tenths);
+}
+
+// "12.5 cm" as number and unit; "? cm" as the unit with missing set. Measures are written to the
+// tenth; an area may have more places.
+bool readMeasure(const QString& text, double& value, QString& unit, bool& missing,
+                 bool tenths = true)
 {
     static const QRegularExpression number(QStringLiteral("^(\\d+(?:\\.\\d+)?) ([a-z]+)$"));
     static const QRegularExpression question(QStringLiteral("^\\? ([a-z]+)$"));
     const QRegularExpressionMatch n = number.match(text);
     if (n.hasMatch()) {
         value = n.captured(1).toDouble();
+        if (tenths && !isTenth(value))
+            return false;
         unit = n.captured(2);
         missing = false;
         return unitOf(unit) != nullptr;
@@ -273,7 +284,7 @@ bool AreasCheck::readFigure(const MShape& figure, QString& fault)
         static const QRegularExpression area(QStringLiteral("^Area = (\\d+(?:\\.\\d+)?) ([a-z]+)") +
                                              kSquared + QStringLiteral("$"));
         const QRegularExpressionMatch match = area.match(MarkedAngles::labelText(*label));
-        if (!match.hasMatch() || m_findMissing) {
+        if (!match.hasMatch() || m_findMissing || !isTenth(match.captured(1).toDouble())) {
             fault = QStringLiteral("a label reads \"%1\"").arg(MarkedAngles::labelText(*label));
             return false;
         }
@@ -419,7 +430,7 @@ static bool readChoice(const MMathList& choice, bool area, double& value, QStrin
         text.chop(kSquared.size());
     }
     bool missing = false;
-    return readMeasure(text, value, unit, missing) && !missing;
+    return readMeasure(text, value, unit, missing, !area) && !missing;
 }
 
 bool AreasCheck::isRight(const MMathList& choice) const
@@ -449,7 +460,7 @@ QString AreasCheck::answerFormFault(const MMathList& answer) const
         if (unit != m_missingUnit)
             return QStringLiteral("the answer is in %1, the question asks for %2")
                 .arg(unit, m_missingUnit);
-        if (std::fabs(value * 10 - std::round(value * 10)) > 1e-6)
+        if (!isTenth(value))
             return QStringLiteral("the answer %1 is not to the tenth").arg(value);
         for (double expected : m_expected) {
             if (std::fabs(value - expected) <= 0.05 + 1e-6)
