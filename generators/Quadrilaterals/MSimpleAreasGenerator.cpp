@@ -27,12 +27,6 @@ M_IMPLEMENT_PRESETS_OF(MSimpleAreasGenerator)
 
 namespace {
 
-constexpr int kLabelPoints = 9;
-constexpr int kBlack = 0;
-// Colours are 0x00BBGGRR.
-constexpr int kRed = 255;
-constexpr int kBesideSide = 40;
-constexpr int kPlacementCentred = 68;
 constexpr double kDegrees = M_PI / 180;
 
 enum Shape
@@ -47,45 +41,42 @@ enum Shape
 const char* const kShapeNames[5] = {"Triangles", "Squares", "Rectangles", "Parallelograms",
                                     "Trapezoids"};
 
-bool isRight(double angle)
-{
-    return almostEqual(angle, 90, 4);
-}
-
-// Right angles are drawn with their bracket; angles just off a right one would look right.
-bool isNearlyRight(double angle)
-{
-    return std::fabs(angle - 90) < 15 && !isRight(angle);
-}
-
 double distanceBetween(const MPoint& a, const MPoint& b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-// Centres moved over reference with its lowest point gap units above reference's highest (y up).
-void placeAbove(const MGeometryElement& reference, MGeometryElement& moved, double gap)
+} // namespace
+
+bool MSimpleAreasGenerator::isRightAngle(double angle)
+{
+    return almostEqual(angle, 90, 4);
+}
+
+bool MSimpleAreasGenerator::isNearlyRight(double angle)
+{
+    return std::fabs(angle - 90) < 15 && !isRightAngle(angle);
+}
+
+double MSimpleAreasGenerator::shownTenth(double value)
+{
+    return roundToInt(roundToFraction(value, 10) * 10) / 10.0;
+}
+
+MLabel MSimpleAreasGenerator::numberLabel(double value, const CString& unit, int colour)
+{
+    std::unique_ptr<MLabel> made(makeNumberLabel(shownTenth(value), unit, kLabelPoints, colour));
+    return *made;
+}
+
+void MSimpleAreasGenerator::placeAbove(const MGeometryElement& reference, MGeometryElement& moved,
+                                       double gap)
 {
     centerHorizontallyOn(reference, moved);
     const MRect r = reference.boundingRect(0, 0);
     const MRect m = moved.boundingRect(0, 0);
     moved.translateBy(0, double(r.top) - double(m.bottom) + gap);
 }
-
-// The double nearest the tenth: sums of tenths miss it by a bit, and two such values would read
-// alike on the page while comparing unequal.
-double shownTenth(double value)
-{
-    return roundToInt(roundToFraction(value, 10) * 10) / 10.0;
-}
-
-MLabel numberLabel(double value, const CString& unit, int colour)
-{
-    std::unique_ptr<MLabel> made(makeNumberLabel(shownTenth(value), unit, kLabelPoints, colour));
-    return *made;
-}
-
-} // namespace
 
 int MSimpleAreasGenerator::largestNumber(int position)
 {
@@ -379,11 +370,11 @@ void MSimpleAreasGenerator::buildTrapezoid()
 MLineSegment* MSimpleAreasGenerator::trapezoidAltitude()
 {
     auto* t = static_cast<MTrapezoid*>(m_pFigure.get());
-    if (isRight(t->angle(1))) {
+    if (isRightAngle(t->angle(1))) {
         t->addRightAngleMark(1, 1.0, kRed);
         return t->side(1);
     }
-    if (isRight(t->angle(4))) {
+    if (isRightAngle(t->angle(4))) {
         t->addRightAngleMark(4, 1.0, kRed);
         return t->side(3);
     }

@@ -13,6 +13,7 @@
 #include <memory>
 
 class MAttemptBudget;
+class MGeometryElement;
 class MLabel;
 
 // Shape codes follow the five shape options: 0 triangle, 1 square, 2 rectangle, 3 parallelogram,
@@ -36,6 +37,25 @@ protected:
     void applyConsistencyRules() override { keepConsistent(); }
 
 private:
+    static constexpr int kLabelPoints = 9;
+    static constexpr int kBlack = 0;
+    // Colours are 0x00BBGGRR.
+    static constexpr int kRed = 255;
+    static constexpr int kBesideSide = 40;
+    static constexpr int kPlacementCentred = 68;
+
+    static bool isRightAngle(double angle);
+    // Right angles are drawn with their bracket; angles just off a right one would look right.
+    static bool isNearlyRight(double angle);
+    // The double nearest the tenth: sums of tenths miss it by a bit, and two such values would
+    // read alike on the page while comparing unequal.
+    static double shownTenth(double value);
+    // A dimension's number and unit, at 9 points, to the tenth.
+    static MLabel numberLabel(double value, const CString& unit, int colour);
+    // Centres moved over reference, its lowest point gap units above reference's highest (y up).
+    static void placeAbove(const MGeometryElement& reference, MGeometryElement& moved,
+                           double gap);
+
     bool makeAreaProblem(MAttemptBudget& budget);
     // One figure each; false when a draw loop ran out of budget.
     bool makeAreaFigure(MAttemptBudget& budget);

@@ -22,39 +22,11 @@
 
 namespace {
 
-constexpr int kLabelPoints = 9;
-constexpr int kBlack = 0;
-constexpr int kRed = 255;
-constexpr int kBesideSide = 40;
-constexpr int kPlacementCentred = 68;
 constexpr double kDegrees = M_PI / 180;
-
-bool isRight(double angle)
-{
-    return almostEqual(angle, 90, 4);
-}
-
-bool isNearlyRight(double angle)
-{
-    return std::fabs(angle - 90) < 15 && !isRight(angle);
-}
-
-// The double nearest the tenth: sums of tenths miss it by a bit, and two such values would read
-// alike on the page while comparing unequal.
-double shownTenth(double value)
-{
-    return roundToInt(roundToFraction(value, 10) * 10) / 10.0;
-}
-
-MLabel numberLabel(double value, const CString& unit, int colour)
-{
-    std::unique_ptr<MLabel> made(makeNumberLabel(shownTenth(value), unit, kLabelPoints, colour));
-    return *made;
-}
 
 MLabel coloured(MLabel label, int colour)
 {
-    if (colour != kBlack)
+    if (colour != 0)
         label.setTextColor(colour);
     return label;
 }
@@ -64,14 +36,6 @@ MPoint farEnd(const MLineSegment& segment, const MPoint& from)
     const MPoint a = segment.startPoint(), b = segment.endPoint();
     return std::hypot(a.x - from.x, a.y - from.y) > std::hypot(b.x - from.x, b.y - from.y) ? a
                                                                                            : b;
-}
-
-void placeAbove(const MGeometryElement& reference, MGeometryElement& moved, double gap)
-{
-    centerHorizontallyOn(reference, moved);
-    const MRect r = reference.boundingRect(0, 0);
-    const MRect m = moved.boundingRect(0, 0);
-    moved.translateBy(0, double(r.top) - double(m.bottom) + gap);
 }
 
 } // namespace
@@ -325,7 +289,7 @@ void MSimpleAreasGenerator::missingTrapezoid()
         altitude->setColor(kRed, nullptr, true);
     if (options->extraInfo) {
         int measured = 1;
-        if (!isRight(t->angle(4)) && (isRight(t->angle(1)) || !percentChance(50)))
+        if (!isRightAngle(t->angle(4)) && (isRightAngle(t->angle(1)) || !percentChance(50)))
             measured = 3;
         labelSideValue(measured, t->side(measured)->length() / m_dScale, m_strUnit);
     }
