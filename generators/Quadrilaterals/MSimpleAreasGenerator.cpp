@@ -254,8 +254,7 @@ bool MSimpleAreasGenerator::areaTriangle(MAttemptBudget& budget)
     const double angle3 = t->angle(3);
     // The height's label stands on the side of the altitude away from the nearer end of the base.
     bool side = angle3 >= 90;
-    if (angle1 < 90 &&
-        m_dBase / 2 > t->side(1)->length() * std::cos(angle1 * kDegrees) / m_dScale)
+    if (angle1 < 90 && m_dBase / 2 > t->side(1)->length() * std::cos(angle1 * kDegrees) / m_dScale)
         side = true;
     altitude->addLabel(numberLabel(m_dHeight, m_strHeightUnit, onSide1 || onSide2 ? kBlack : kRed),
                        side, 0.6, 0.0, kBesideSide, CString(), false);
@@ -357,12 +356,11 @@ void MSimpleAreasGenerator::buildTrapezoid()
     // tenths too.
     if ((roundToInt(10 * m_dBase) + roundToInt(10 * m_dBase2)) % 2 != 0)
         m_dBase -= 0.1;
-    const int lowest = std::min(
-        90, roundToInt(std::atan(m_dHeight / (m_dBase - m_dBase2)) / kDegrees + 1));
+    const int lowest =
+        std::min(90, roundToInt(std::atan(m_dHeight / (m_dBase - m_dBase2)) / kDegrees + 1));
     const int angle = randomInt(lowest, 90);
     const double leg = m_dHeight / std::sin(angle * kDegrees);
-    auto trapezoid =
-        std::make_unique<MTrapezoid>(m_dBase, m_dHeight, leg, m_dBase2, 1, CString());
+    auto trapezoid = std::make_unique<MTrapezoid>(m_dBase, m_dHeight, leg, m_dBase2, 1, CString());
     if (trapezoid->sideCount() == 4)
         m_pFigure = std::move(trapezoid);
 }
@@ -453,8 +451,8 @@ bool MSimpleAreasGenerator::makeAreaProblem(MAttemptBudget& budget)
         m_pFigure.reset();
         m_dHeight = m_dBase = m_dBase2 = m_dScale = m_dArea = m_dMissingValue = 0;
         clearDeferredChoices();
-        const bool built = o.findMissing == 0 ? makeAreaFigure(budget)
-                                              : makeMissingMeasureFigure(budget);
+        const bool built =
+            o.findMissing == 0 ? makeAreaFigure(budget) : makeMissingMeasureFigure(budget);
         if (built && m_pFigure && !m_pFigure->crosses(0, false))
             break;
     }
@@ -497,7 +495,8 @@ MQuestion* MSimpleAreasGenerator::makeQuestion()
     }
     setDescription(description);
     if (missing) {
-        CString directions("Find the missing measurement.  Round your answer to the nearest tenth.");
+        CString directions(
+            "Find the missing measurement.  Round your answer to the nearest tenth.");
         if (o.mixUnits > 0)
             directions += "  Take care to use the correct units.";
         setTopicDirections(directions);

@@ -2,6 +2,7 @@
 // missing dimension.
 #include "MSimpleAreasGenerator.h"
 
+#include "AngleHelpers.h"
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MExpression.h"
@@ -13,7 +14,6 @@
 #include "MRectangle.h"
 #include "MTrapezoid.h"
 #include "MTriangle.h"
-#include "AngleHelpers.h"
 #include "NumericHelpers.h"
 #include "RandomNumbers.h"
 #include "RandomTriangles.h"
@@ -34,8 +34,7 @@ MLabel coloured(MLabel label, int colour)
 MPoint farEnd(const MLineSegment& segment, const MPoint& from)
 {
     const MPoint a = segment.startPoint(), b = segment.endPoint();
-    return std::hypot(a.x - from.x, a.y - from.y) > std::hypot(b.x - from.x, b.y - from.y) ? a
-                                                                                           : b;
+    return std::hypot(a.x - from.x, a.y - from.y) > std::hypot(b.x - from.x, b.y - from.y) ? a : b;
 }
 
 } // namespace
@@ -226,10 +225,10 @@ void MSimpleAreasGenerator::missingParallelogram()
     if (options->extraInfo) {
         const MPoint middle = altitude->midpoint();
         const MPoint m1 = p->side(1)->midpoint(), m3 = p->side(3)->midpoint();
-        const int measured =
-            std::hypot(m1.x - middle.x, m1.y - middle.y) > std::hypot(m3.x - middle.x, m3.y - middle.y)
-                ? 1
-                : 3;
+        const int measured = std::hypot(m1.x - middle.x, m1.y - middle.y) >
+                                     std::hypot(m3.x - middle.x, m3.y - middle.y)
+                                 ? 1
+                                 : 3;
         labelSideValue(measured, p->side(1)->length() / m_dScale, m_strUnit);
     }
 }
@@ -263,8 +262,7 @@ void MSimpleAreasGenerator::missingTrapezoid()
                            kBesideSide, CString(), false);
         m_dBase = inQuestionUnit(m_dBase, m_strBaseUnit);
         m_dBase2 = inQuestionUnit(m_dBase2, m_strBase2Unit);
-        m_dHeight =
-            keepMissing(2 * m_dArea / (m_dBase + m_dBase2), m_strHeightUnit, m_strUnit);
+        m_dHeight = keepMissing(2 * m_dArea / (m_dBase + m_dBase2), m_strHeightUnit, m_strUnit);
         break;
     case 2:
         labelSideValue(2, m_dBase2, m_strBase2Unit);

@@ -17,16 +17,11 @@ const TopicOptionTable<MSimpleAreasValues>& MSimpleAreasValues::optionTable()
     // A size position outside the slider gives the largest number 13.
     //   option, low .. high, {Easy, Medium, Hard}, outside the range
     static constexpr TopicOption<V> rows[] = {
-        {&V::multipleChoice, 0, 1},
-        {&V::numberSize, 0, 9, {2, 4, 7}, TopicOutOfRange::Keep},
-        {&V::triangles, 0, 1, {1, 1, 1}},
-        {&V::squares, 0, 1, {1, 1, 0}},
-        {&V::rectangles, 0, 1, {1, 1, 0}},
-        {&V::parallelograms, 0, 1, {0, 1, 1}},
-        {&V::trapezoids, 0, 1, {0, 1, 1}},
-        {&V::mixUnits, 0, 2, {0, 0, 1}},
-        {&V::extraInfo, 0, 1, {0, 1, 1}},
-        {&V::findMissing, 0, 1, {0, 0, 1}},
+        {&V::multipleChoice, 0, 1},        {&V::numberSize, 0, 9, {2, 4, 7}, TopicOutOfRange::Keep},
+        {&V::triangles, 0, 1, {1, 1, 1}},  {&V::squares, 0, 1, {1, 1, 0}},
+        {&V::rectangles, 0, 1, {1, 1, 0}}, {&V::parallelograms, 0, 1, {0, 1, 1}},
+        {&V::trapezoids, 0, 1, {0, 1, 1}}, {&V::mixUnits, 0, 2, {0, 0, 1}},
+        {&V::extraInfo, 0, 1, {0, 1, 1}},  {&V::findMissing, 0, 1, {0, 0, 1}},
     };
     static constexpr TopicOptionTable<V> table{1, rows};
     return table;
@@ -57,8 +52,9 @@ MSimpleAreasOptions::MSimpleAreasOptions(QWidget* parent) : MTopicOptionsOf(pare
     mix->setObjectName(QStringLiteral("groupBox_Mix_units"));
     new QVBoxLayout(mix);
     column->addWidget(mix);
-    m_mix = m_form->addRadioGroup(mix, "buttonGroup12", {"IDC_NEVER", "IDC_SOMETIMES", "IDC_ALWAYS"},
-                                  {tr("Never"), tr("Sometimes"), tr("Always")});
+    m_mix =
+        m_form->addRadioGroup(mix, "buttonGroup12", {"IDC_NEVER", "IDC_SOMETIMES", "IDC_ALWAYS"},
+                              {tr("Never"), tr("Sometimes"), tr("Always")});
     m_extraInfo = new QCheckBox(tr("Provide extra information"));
     m_extraInfo->setObjectName(QStringLiteral("IDC_EXTRAINFO"));
     column->addWidget(m_extraInfo);
@@ -69,9 +65,9 @@ MSimpleAreasOptions::MSimpleAreasOptions(QWidget* parent) : MTopicOptionsOf(pare
 
     QGroupBox* complexity = m_form->complexityGroup;
     complexity->setTitle(tr("Complexity"));
-    m_find = m_form->addRadioGroup(complexity, "buttonGroup13", {"IDC_AREA", "IDC_VALUE"},
-                                   {tr("Find the area"),
-                                    tr("Find the missing value for the area given")});
+    m_find = m_form->addRadioGroup(
+        complexity, "buttonGroup13", {"IDC_AREA", "IDC_VALUE"},
+        {tr("Find the area"), tr("Find the missing value for the area given")});
     setWindowTitle(tr("Area of Triangles and Quadrilaterals"));
     setupCommonControls();
 }

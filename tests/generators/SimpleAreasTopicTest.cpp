@@ -27,8 +27,8 @@ template <class W> W* child(MGenerator& set, const char* name)
 
 std::vector<int> dialogValues(const MSimpleAreasOptions& d)
 {
-    return {d.multipleChoice, d.numberSize,     d.triangles, d.squares,   d.rectangles,
-            d.parallelograms, d.trapezoids,     d.mixUnits,  d.extraInfo, d.findMissing};
+    return {d.multipleChoice, d.numberSize, d.triangles, d.squares,   d.rectangles,
+            d.parallelograms, d.trapezoids, d.mixUnits,  d.extraInfo, d.findMissing};
 }
 
 QString shownChoice(const MExpQuestion& question, int index)

@@ -24,9 +24,8 @@ struct UnitLength
     int system;
     double length;
 };
-constexpr UnitLength kUnits[] = {{"mm", 0, 1},    {"cm", 0, 10},   {"m", 0, 1000},
-                                 {"km", 0, 1e6},  {"in", 1, 1},    {"ft", 1, 12},
-                                 {"yd", 1, 36},   {"mi", 1, 63360}};
+constexpr UnitLength kUnits[] = {{"mm", 0, 1}, {"cm", 0, 10}, {"m", 0, 1000}, {"km", 0, 1e6},
+                                 {"in", 1, 1}, {"ft", 1, 12}, {"yd", 1, 36},  {"mi", 1, 63360}};
 
 const UnitLength* unitOf(const QString& name)
 {
@@ -167,8 +166,7 @@ bool AreasCheck::read(const MMathList& statement, QString& fault)
     return true;
 }
 
-bool AreasCheck::readLabels(const MShape& segment, Segment& into, int& missingCount,
-                            QString& fault)
+bool AreasCheck::readLabels(const MShape& segment, Segment& into, int& missingCount, QString& fault)
 {
     for (int i = 0; i < segment.count(); ++i) {
         auto* label = dynamic_cast<const MLabel*>(segment.elementAt(i));

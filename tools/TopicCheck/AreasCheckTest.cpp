@@ -79,15 +79,15 @@ TEST(AreasCheck, AreaOfARectangleInMixedUnits)
 {
     AreasCheck check;
     QString fault;
-    ASSERT_TRUE(check.read(statementOf(rectangle(2, 2.5, measure(2, "ft"), measure(30, "in"))),
-                           fault))
+    ASSERT_TRUE(
+        check.read(statementOf(rectangle(2, 2.5, measure(2, "ft"), measure(30, "in"))), fault))
         << fault.toStdString();
     const struct
     {
         const char* choice;
         bool right;
     } rows[] = {
-        {"5 ft\xC2\xB2", true}, {"60 ft\xC2\xB2", false}, {"5 in\xC2\xB2", false},
+        {"5 ft\xC2\xB2", true},   {"60 ft\xC2\xB2", false},  {"5 in\xC2\xB2", false},
         {"10 ft\xC2\xB2", false}, {"4.9 ft\xC2\xB2", false},
     };
     for (const auto& row : rows)
@@ -124,9 +124,9 @@ TEST(AreasCheck, FigureNotToScaleIsAFault)
     for (const auto& row : rows) {
         AreasCheck check;
         QString fault;
-        EXPECT_EQ(row.toScale,
-                  check.read(statementOf(rectangle(2, row.width, measure(2, "m"), measure(2.5, "m"))),
-                             fault))
+        EXPECT_EQ(row.toScale, check.read(statementOf(rectangle(2, row.width, measure(2, "m"),
+                                                                measure(2.5, "m"))),
+                                          fault))
             << row.width;
     }
 }
@@ -158,7 +158,8 @@ TEST(AreasCheck, StatementsThatAreNoAreaQuestionAreFaults)
     // Measures are written to the tenth.
     EXPECT_FALSE(
         check.read(statementOf(rectangle(9.3, 3, measure(9.31, "cm"), measure(3, "cm"))), fault));
-    EXPECT_TRUE(check.read(statementOf(rectangle(9.3, 3, measure(9.3, "cm"), measure(3, "cm"))), fault))
+    EXPECT_TRUE(
+        check.read(statementOf(rectangle(9.3, 3, measure(9.3, "cm"), measure(3, "cm"))), fault))
         << fault.toStdString();
 }
 
