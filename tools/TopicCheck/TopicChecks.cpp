@@ -4,6 +4,7 @@
 #include "AngleRelationshipsCheck.h"
 #include "ApplicationDocument.h"
 #include "ApplicationPreferences.h"
+#include "AreasCheck.h"
 #include "BuiltTopicClasses.h"
 #include "CPtrList.h"
 #include "CRuntimeClass.h"
@@ -1614,6 +1615,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<QuadrilateralAnglesCheck>>(); }},
         {"MPolygonBasicsGenerator", 465,
          [] { return std::make_unique<OwnStatementCheck<PolygonBasicsCheck>>(); }},
+        {"MSimpleAreasGenerator", 464,
+         [] { return std::make_unique<OwnStatementCheck<AreasCheck>>(); }},
     };
     return list;
 }
