@@ -382,12 +382,7 @@ void MClassifyingTrianglesGenerator::setDirections(MExpQuestion& question)
         setTopicDirections(text);
         setDescription(descriptions[kind]);
     }
-    CString prompt = topicDirections();
-    int end = prompt.length();
-    while (end > 0 && (prompt.charAt(end - 1) == '.' || prompt.charAt(end - 1) == ' '))
-        --end;
-    prompt = prompt.left(end) + ": ";
-    question.setPrompt(prompt.text());
+    question.setPrompt(promptFromDirections(topicDirections()).text());
 }
 
 MQuestion* MClassifyingTrianglesGenerator::makeQuestion()

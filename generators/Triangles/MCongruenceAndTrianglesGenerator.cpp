@@ -410,12 +410,7 @@ void MCongruenceAndTrianglesGenerator::setDirections(MExpQuestion& question)
         setTopicDirections(directions[kind]);
         setDescription(descriptions[kind]);
     }
-    CString prompt = topicDirections();
-    int end = prompt.length();
-    while (end > 0 && (prompt.charAt(end - 1) == '.' || prompt.charAt(end - 1) == ' '))
-        --end;
-    prompt = prompt.left(end) + ": ";
-    question.setPrompt(prompt.text());
+    question.setPrompt(promptFromDirections(topicDirections()).text());
 }
 
 MQuestion* MCongruenceAndTrianglesGenerator::makeQuestion()
