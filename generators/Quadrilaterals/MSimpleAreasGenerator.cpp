@@ -69,15 +69,6 @@ MLabel MSimpleAreasGenerator::numberLabel(double value, const CString& unit, int
     return *made;
 }
 
-void MSimpleAreasGenerator::placeAbove(const MGeometryElement& reference, MGeometryElement& moved,
-                                       double gap)
-{
-    centerHorizontallyOn(reference, moved);
-    const MRect r = reference.boundingRect(0, 0);
-    const MRect m = moved.boundingRect(0, 0);
-    moved.translateBy(0, double(r.top) - double(m.bottom) + gap);
-}
-
 int MSimpleAreasGenerator::largestNumber(int position)
 {
     return sizeOfNumbers(position, {3, 5, 8, 10, 12, 14, 20, 50, 100, 200});

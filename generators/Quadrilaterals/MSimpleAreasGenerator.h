@@ -52,8 +52,6 @@ private:
     static double shownTenth(double value);
     // A dimension's number and unit, at 9 points, to the tenth.
     static MLabel numberLabel(double value, const CString& unit, int colour);
-    // Centres moved over reference, its lowest point gap units above reference's highest (y up).
-    static void placeAbove(const MGeometryElement& reference, MGeometryElement& moved, double gap);
 
     bool makeAreaProblem(MAttemptBudget& budget);
     // One figure each; false when a draw loop ran out of budget.
