@@ -49,6 +49,7 @@
 #include "RadicalForm.h"
 #include "RandomNumbers.h"
 #include "SegmentAdditionCheck.h"
+#include "SimilarPolygonsCheck.h"
 #include "SlopeCheck.h"
 #include "TriangleAngleSumCheck.h"
 #include "TriangleCentroidCheck.h"
@@ -1617,6 +1618,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<PolygonBasicsCheck>>(); }},
         {"MSimpleAreasGenerator", 464,
          [] { return std::make_unique<OwnStatementCheck<AreasCheck>>(); }},
+        {"MSimilarPolygonsGenerator", 469,
+         [] { return std::make_unique<OwnStatementCheck<SimilarPolygonsCheck>>(); }},
     };
     return list;
 }
