@@ -33,6 +33,7 @@
 #include "MVector.h"
 #include "MidpointDistanceCheck.h"
 #include "MidsegmentCheck.h"
+#include "ParallelogramPropertiesCheck.h"
 #include "NumericHelpers.h"
 #include "PlottingPointsCheck.h"
 #include "RadicalForm.h"
@@ -1583,6 +1584,7 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<TriangleCentroidCheck>>(); }},
         {"MMidsegmentTriangleGenerator", 475, [] { return std::make_unique<OwnStatementCheck<MidsegmentCheck>>(); }},
         {"MTriangleAngleBisectorsGenerator", 406, [] { return std::make_unique<OwnStatementCheck<AngleBisectorsCheck>>(); }},
+        {"MPropertiesParallelogramsGenerator", 462, [] { return std::make_unique<OwnStatementCheck<ParallelogramPropertiesCheck>>(); }},
     };
     return list;
 }
