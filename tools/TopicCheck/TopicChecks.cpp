@@ -43,6 +43,7 @@
 #include "MidsegmentCheck.h"
 #include "NumericHelpers.h"
 #include "ParallelLinesCheck.h"
+#include "ParallelogramPropertiesCheck.h"
 #include "PlottingPointsCheck.h"
 #include "PolygonBasicsCheck.h"
 #include "QuadrilateralAnglesCheck.h"
@@ -1617,6 +1618,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<PolygonBasicsCheck>>(); }},
         {"MSimpleAreasGenerator", 464,
          [] { return std::make_unique<OwnStatementCheck<AreasCheck>>(); }},
+        {"MPropertiesParallelogramsGenerator", 462,
+         [] { return std::make_unique<OwnStatementCheck<ParallelogramPropertiesCheck>>(); }},
     };
     return list;
 }
