@@ -21,8 +21,6 @@
 #include "TopicQuestions.h"
 #include "ValueMathLists.h"
 
-#include <QString>
-
 M_IMPLEMENT_SERIAL(MPropertiesParallelogramsGenerator, "CObject", 1)
 M_IMPLEMENT_PRESETS_OF(MPropertiesParallelogramsGenerator)
 
@@ -34,13 +32,10 @@ constexpr int kBlack = 0;
 constexpr int kModeInAngle = '<';
 constexpr int kModeAlongSide = '(';
 constexpr double kInAngleRadius = 50.0;
-// The crossing's letter stands further out than the measures: nearer, its box would cut the
-// diagonals of most figures.
-constexpr double kCrossingLetterRadius = 120.0;
-// A figure whose labels overlap one another or cross a line is drawn again. The letters stand
-// 30 units outside their corner and the measures 50 inside it, so any margin around the labels
-// would refuse every figure: they may touch, not overlap.
-constexpr int kCrowdingMargin = 0;
+// The angles the figure's labels go in lie between 0 and 180 degrees.
+constexpr int kInside = 0;
+// A figure whose labels, each widened by this margin, overlap, or cross a line, is drawn again.
+constexpr int kCrowdingMargin = 20;
 constexpr int kAnswerPoints = 12;
 // A new value of x every this many attempts.
 constexpr int kAttemptsPerXValue = 10;
@@ -65,6 +60,34 @@ MExpression decimal(double value)
 }
 
 } // namespace
+
+void MPropertiesParallelogramsGenerator::noteMarks(int from, std::initializer_list<int> vertices)
+{
+    int element = from;
+    for (int vertex : vertices) {
+        if (const MGeometryElement* mark = figure->elementAt(element++))
+            angleMarks.push_back({mark, vertex});
+    }
+}
+
+// A measure wedged into a narrow part of an angle can stand far out along the diagonal, nearer
+// another corner than its own: the reader would take it for that corner's angle.
+bool MPropertiesParallelogramsGenerator::marksStandByTheirCorners() const
+{
+    for (const AngleMark& mark : angleMarks) {
+        const auto* label = dynamic_cast<const MLabel*>(mark.element);
+        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+        if (!label || !label->bounds(0, 0, minX, maxX, minY, maxY, false))
+            continue;
+        const MPoint centre((double(minX) + maxX) / 2, (double(minY) + maxY) / 2);
+        const double own = MVector(centre, figure->vertex(mark.vertex)).length();
+        for (int i = 1; i <= 4; ++i) {
+            if (i != mark.vertex && MVector(centre, figure->vertex(i)).length() <= own)
+                return false;
+        }
+    }
+    return true;
+}
 
 CString MPropertiesParallelogramsGenerator::segmentName(int i, int j) const
 {
@@ -108,7 +131,8 @@ bool MPropertiesParallelogramsGenerator::makeProblem(MAttemptBudget& budget)
         if (attempt % kAttemptsPerXValue == 0)
             xValue = randomInt(0, range);
         buildFigure();
-        if (!reject && figure && !figure->crosses(kCrowdingMargin, false))
+        if (!reject && figure && marksStandByTheirCorners() &&
+            !figure->crosses(kCrowdingMargin, false))
             break;
     }
 
@@ -129,6 +153,7 @@ void MPropertiesParallelogramsGenerator::buildFigure()
     figure.reset(randomParallelogram(30, 150, 800, 2000));
     diagonal1 = nullptr;
     diagonal2 = nullptr;
+    angleMarks.clear();
     if (!figure || figure->sideCount() != 4) {
         reject = true;
         return;
@@ -144,11 +169,11 @@ void MPropertiesParallelogramsGenerator::buildFigure()
         figure->addElement(diagonal2);
         // E goes into the wider of the two angles at the crossing, clear of both diagonals.
         const MPoint centre = figure->centroid();
-        const MThreePointAngle left(figure->vertex(2), centre, figure->vertex(1));
-        const MThreePointAngle lower(figure->vertex(1), centre, figure->vertex(4));
+        const MThreePointAngle left(figure->vertex(2), centre, figure->vertex(1), kInside);
+        const MThreePointAngle lower(figure->vertex(1), centre, figure->vertex(4), kInside);
         std::unique_ptr<MLabel> letter(makeItalicLabel(letters.mid(E, 1), kLetterPoints, kBlack));
         figure->addAngleLabelFor(*letter, left.measure() > lower.measure() ? left : lower,
-                                 kCrossingLetterRadius, kModeInAngle, CString(), 0);
+                                 kInAngleRadius, kModeInAngle, CString(), 0);
     }
     figure->scaleToWidth(2500);
     figure->shrinkToFit(0, 1600, 2500);
@@ -168,25 +193,31 @@ void MPropertiesParallelogramsGenerator::makeAngleQuestion()
     const int a = roundToInt(interiorAngle(*figure, 1));
     const int aSupplement = 180 - a;
     if (mode == 0 || mode == 1) {
+        int from = figure->count();
         figure->addAngleMeasure(1, a, 1.0, true);
+        noteMarks(from, {1});
         const int k = percentChance(60) ? 2 : 3;
         const int value = k == 2 ? aSupplement : a;
+        from = figure->count();
         if (mode == 0) {
             figure->labelAngle(k, questionMark(), 0, kInAngleRadius, kModeInAngle, false);
             answerValue = value;
         } else {
             figure->addAngleExpressionLabel(k, x, xValue, range, percentChance(50), value, 1);
         }
+        noteMarks(from, {k});
         return;
     }
     const bool neighbours = percentChance(50);
     const int second = neighbours ? 2 : 3;
     const MExpression relation = neighbours ? MExpression("A+B-180") : MExpression("A-B");
+    const int from = figure->count();
     if (!figure->addAngleExpressionLabels(1, second, x, xValue, range, relation, a,
                                           neighbours ? aSupplement : a, 1, -1)) {
         reject = true;
         return;
     }
+    noteMarks(from, {1, second});
     const int asked = randomInt(1, 4);
     findTarget = makeAngleNotation(letters.charAt(asked - 1), true);
     answerValue = asked % 2 == 1 ? a : aSupplement;
@@ -196,15 +227,18 @@ void MPropertiesParallelogramsGenerator::makeAngleQuestionWithDiagonal()
 {
     const MPoint pa = figure->vertex(1), pb = figure->vertex(2), pc = figure->vertex(3),
                  pd = figure->vertex(4);
-    const MThreePointAngle angleB(pa, pb, pc);
-    const MThreePointAngle angleBCA(pb, pc, pa);
-    const MThreePointAngle angleACD(pa, pc, pd);
-    const MThreePointAngle angleCAD(pc, pa, pd);
+    // Every angle here is inside the convex figure: named as such, never by the order of its
+    // arms, which calls each one reflex on a figure drawn the other way round.
+    const MThreePointAngle angleB(pa, pb, pc, kInside);
+    const MThreePointAngle angleBCA(pb, pc, pa, kInside);
+    const MThreePointAngle angleACD(pa, pc, pd, kInside);
+    const MThreePointAngle angleCAD(pc, pa, pd, kInside);
     const int b = roundToInt(angleB.measure());
     const int d = roundToInt(angleACD.measure());
     const int c = 180 - b - d;
     const MLabel mark = questionMark();
 
+    const int from = figure->count();
     if (mode == 0) {
         if (percentChance(65)) {
             figure->addAngleMeasure(2, 0.0, 1.0, true);
@@ -219,10 +253,12 @@ void MPropertiesParallelogramsGenerator::makeAngleQuestionWithDiagonal()
                                          0);
                 answerValue = c;
             }
+            noteMarks(from, {2, 3, 3});
         } else {
             figure->MShape::addAngleMeasure(angleCAD, c, 1.0, 1);
             figure->addAngleLabelFor(mark, angleBCA, kInAngleRadius, kModeInAngle, CString(), 0);
             answerValue = c;
+            noteMarks(from, {1, 3});
         }
         return;
     }
@@ -245,6 +281,7 @@ void MPropertiesParallelogramsGenerator::makeAngleQuestionWithDiagonal()
         reject = true;
         return;
     }
+    noteMarks(from, {3, 3, 2});
     if (mode == 1)
         return;
 
@@ -451,10 +488,7 @@ void MPropertiesParallelogramsGenerator::setDirectionsAndDescription(MExpQuestio
     }
     setTopicDirections(directions);
     setDescription(description);
-    QString prompt = directions.toQString();
-    while (prompt.endsWith(QLatin1Char('.')) || prompt.endsWith(QLatin1Char(' ')))
-        prompt.chop(1);
-    question.setPrompt(CString(prompt + QStringLiteral(": ")).text());
+    question.setPrompt(promptFromDirections(directions).text());
 }
 
 MQuestion* MPropertiesParallelogramsGenerator::makeQuestion()

@@ -11,10 +11,13 @@
 #include "MPropertiesParallelogramsOptions.h"
 #include "MTopicGenerator.h"
 
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 class MAttemptBudget;
 class MExpQuestion;
+class MGeometryElement;
 class MLineSegment;
 
 // Vertices 1 to 4 carry letters 1 to 4 (A, B, C, D below); letter 5 (E) names the crossing of
@@ -40,6 +43,10 @@ private:
     void makeSegmentQuestion();
     void makeSegmentQuestionWithDiagonals(int w);
     double randomSegmentValue() const;
+    // The elements added to the figure from index from on mark the angles at these vertices.
+    void noteMarks(int from, std::initializer_list<int> vertices);
+    // Every label of an angle stands nearer its own corner than any other.
+    bool marksStandByTheirCorners() const;
     CString segmentName(int i, int j) const;
     CString angleName(int i, int j, int k) const;
     MMathList makeStatement();
@@ -62,4 +69,10 @@ private:
     MMathList givenLine1;
     MMathList givenLine2;
     bool reject = false;
+    struct AngleMark
+    {
+        const MGeometryElement* element;
+        int vertex;
+    };
+    std::vector<AngleMark> angleMarks;
 };

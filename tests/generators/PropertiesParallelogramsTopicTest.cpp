@@ -178,16 +178,20 @@ TEST(PropertiesParallelogramsTopic, AnswersAndWrongChoicesStayInTheirRanges)
     }
 }
 
-// Both parts of the angle at C carry a label in the x modes; at the engine's label radius the two
-// always overlap, so no such figure is ever accepted. Open: the topic stays out of the built list
-// until this passes.
-TEST(PropertiesParallelogramsTopic, DISABLED_AngleQuestionsWithTheDiagonalAreMadeInEveryMode)
+// Both parts of the angle at C carry a label in the x modes and in most numeric questions. The
+// parallelogram is always drawn the same way round, on which the order of the arms names each
+// part at C a reflex angle: both labels then stood behind C, one on the other, and the question
+// was never made.
+TEST(PropertiesParallelogramsTopic, AngleQuestionsWithTheDiagonalAreMadeInEveryMode)
 {
     for (int solveMode : {0, 1, 2}) {
+        SCOPED_TRACE(solveMode);
         MPropertiesParallelogramsGenerator set;
         setOptions(set, 1, 0, solveMode);
-        for (auto& question : makeTopicQuestions(set, 2, 3))
-            EXPECT_TRUE(question) << solveMode;
+        for (auto& question : makeTopicQuestions(set, 4, 3)) {
+            ASSERT_TRUE(question);
+            EXPECT_TRUE(topicQuestionShapeFaults(*question, 462, question->answerFormat()).isEmpty());
+        }
     }
 }
 

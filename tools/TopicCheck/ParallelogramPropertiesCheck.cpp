@@ -353,8 +353,8 @@ ParallelogramPropertiesCheck::Form ParallelogramPropertiesCheck::angleAt(const M
         return none;
     }
     // At corner 0 the part next to corner 1 is the unknown; at corner 2 the alternate angle to it
-    // is the part next to corner 3.
-    const bool part = (i == 0) == towardsNext;
+    // is the part next to corner 3: at both, the part towards the next corner.
+    const bool part = towardsNext;
     Form f = part ? unit(kPart) : unit(kAngle);
     if (!part)
         f[kPart] = -1;

@@ -3,12 +3,15 @@
 #include "ParallelogramPropertiesCheck.h"
 
 #include "LabelMakers.h"
+#include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MLabel.h"
 #include "MMathObject.h"
 #include "MParallelogram.h"
+#include "MPropertiesParallelogramsGenerator.h"
 #include "MVerticalList.h"
 #include "NotationBuilders.h"
+#include "TopicTestSupport.h"
 #include "ValueMathLists.h"
 
 #include <gtest/gtest.h>
@@ -119,5 +122,30 @@ TEST(ParallelogramPropertiesCheck, FaultsOfFigureAndLabels)
         EXPECT_FALSE(
             check.read(figureBelow(*figure, makeAngleNotation('B', true)), fault));
         EXPECT_TRUE(fault.contains("do not fix")) << fault.toStdString();
+    }
+}
+
+// Generated angle questions with the diagonal, read back from what they show. A measure wedged
+// into a narrow part of the angle at C can stand nearer B or D than C; such figures are drawn
+// again, so every label is read as the angle it belongs to and the answers agree.
+TEST(ParallelogramPropertiesCheck, GeneratedDiagonalAngleQuestionsReadAsTheirAnswers)
+{
+    for (int solveMode : {0, 1, 2}) {
+        MPropertiesParallelogramsGenerator set;
+        set.diagonals = 1;
+        set.findWhat = 0;
+        set.solveMode = solveMode;
+        set.optionsToDialog();
+        int seed = 0;
+        for (auto& question : makeTopicQuestions(set, 40, 11)) {
+            ++seed;
+            ASSERT_TRUE(question);
+            ParallelogramPropertiesCheck check;
+            QString fault;
+            MMathList answer;
+            question->getChoice(question->answerIndex(), answer);
+            EXPECT_TRUE(check.read(question->statement(), fault) && check.isRight(answer))
+                << solveMode << " question " << seed << ": " << fault.toStdString();
+        }
     }
 }
