@@ -125,27 +125,32 @@ TEST(ParallelogramPropertiesCheck, FaultsOfFigureAndLabels)
     }
 }
 
-// Generated angle questions with the diagonal, read back from what they show. A measure wedged
-// into a narrow part of the angle at C can stand nearer B or D than C; such figures are drawn
-// again, so every label is read as the angle it belongs to and the answers agree.
-TEST(ParallelogramPropertiesCheck, GeneratedDiagonalAngleQuestionsReadAsTheirAnswers)
+// Generated questions of every option combination, read back from what they show (the presets
+// cover three of them). A measure wedged into a narrow part of the angle at C can stand nearer B
+// or D than C; such figures are drawn again, so every label is read as the angle it belongs to.
+TEST(ParallelogramPropertiesCheck, GeneratedQuestionsOfEveryCombinationReadAsTheirAnswers)
 {
-    for (int solveMode : {0, 1, 2}) {
-        MPropertiesParallelogramsGenerator set;
-        set.diagonals = 1;
-        set.findWhat = 0;
-        set.solveMode = solveMode;
-        set.optionsToDialog();
-        int seed = 0;
-        for (auto& question : makeTopicQuestions(set, 40, 11)) {
-            ++seed;
-            ASSERT_TRUE(question);
-            ParallelogramPropertiesCheck check;
-            QString fault;
-            MMathList answer;
-            question->getChoice(question->answerIndex(), answer);
-            EXPECT_TRUE(check.read(question->statement(), fault) && check.isRight(answer))
-                << solveMode << " question " << seed << ": " << fault.toStdString();
+    for (int diagonals : {0, 1}) {
+        for (int findWhat : {0, 1, 2}) {
+            for (int solveMode : {0, 1, 2}) {
+                MPropertiesParallelogramsGenerator set;
+                set.diagonals = diagonals;
+                set.findWhat = findWhat;
+                set.solveMode = solveMode;
+                set.optionsToDialog();
+                int index = 0;
+                for (auto& question : makeTopicQuestions(set, 20, 11)) {
+                    ++index;
+                    ASSERT_TRUE(question);
+                    ParallelogramPropertiesCheck check;
+                    QString fault;
+                    MMathList answer;
+                    question->getChoice(question->answerIndex(), answer);
+                    EXPECT_TRUE(check.read(question->statement(), fault) && check.isRight(answer))
+                        << diagonals << findWhat << solveMode << " question " << index << ": "
+                        << fault.toStdString();
+                }
+            }
         }
     }
 }
