@@ -18,6 +18,7 @@
 #include "RandomNumbers.h"
 #include "RandomPointNames.h"
 #include "RandomQuadrilaterals.h"
+#include "ThreadShuffle.h"
 #include "TopicQuestions.h"
 #include "ValueMathLists.h"
 
@@ -268,7 +269,9 @@ void MPropertiesParallelogramsGenerator::makeAngleQuestionWithDiagonal()
     int kept = 1;
     if (mode == 1) {
         int order[3] = {1, 2, 3};
-        shuffleInts(order, 3);
+        // From the question's own generator: the clock-seeded shuffle would make a seeded set
+        // differ from one run to the next.
+        shuffleIntsOnThread(order, 3);
         keep1 = order[0];
         keep2 = order[1];
     } else {

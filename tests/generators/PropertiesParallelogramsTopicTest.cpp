@@ -195,4 +195,18 @@ TEST(PropertiesParallelogramsTopic, AngleQuestionsWithTheDiagonalAreMadeInEveryM
     }
 }
 
+// A seed gives the same questions every time: in the x modes the angle kept as an expression is
+// drawn from the question's own generator, not from the clock-seeded shared shuffle.
+TEST(PropertiesParallelogramsTopic, ASeedMakesTheSameQuestionsAgain)
+{
+    MPropertiesParallelogramsGenerator set;
+    setOptions(set, 1, 0, 1);
+    const auto first = makeTopicQuestions(set, 8, 5);
+    const auto second = makeTopicQuestions(set, 8, 5);
+    for (size_t i = 0; i < first.size(); ++i) {
+        ASSERT_TRUE(first[i] && second[i]);
+        EXPECT_EQ(savedBytes(*first[i]), savedBytes(*second[i])) << i;
+    }
+}
+
 } // namespace
