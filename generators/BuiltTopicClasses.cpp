@@ -41,6 +41,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MInequalitiesOneTriangleGenerator",
         "MIdentifyQuadrilateralsGenerator",
         "MQuadrilateralAnglesGenerator",
+        "MPropertiesParallelogramsGenerator",
         "MSimpleAreasGenerator",
         "MPolygonBasicsGenerator",
         "MSimilarPolygonsGenerator",

@@ -43,6 +43,7 @@
 #include "MidsegmentCheck.h"
 #include "NumericHelpers.h"
 #include "ParallelLinesCheck.h"
+#include "ParallelogramPropertiesCheck.h"
 #include "PlottingPointsCheck.h"
 #include "PolygonBasicsCheck.h"
 #include "QuadrilateralAnglesCheck.h"
@@ -1620,6 +1621,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<AreasCheck>>(); }},
         {"MSimilarPolygonsGenerator", 469,
          [] { return std::make_unique<OwnStatementCheck<SimilarPolygonsCheck>>(); }},
+        {"MPropertiesParallelogramsGenerator", 462,
+         [] { return std::make_unique<OwnStatementCheck<ParallelogramPropertiesCheck>>(); }},
     };
     return list;
 }
