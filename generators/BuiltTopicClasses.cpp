@@ -41,6 +41,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MInequalitiesOneTriangleGenerator",
         "MIdentifyQuadrilateralsGenerator",
         "MQuadrilateralAnglesGenerator",
+        "MTrapezoidsGenerator",
         "MSimpleAreasGenerator",
         "MPolygonBasicsGenerator",
     };

@@ -54,6 +54,7 @@
 #include "TriangleCentroidCheck.h"
 #include "TriangleCongruenceCheck.h"
 #include "TriangleInequalityCheck.h"
+#include "TrapezoidsCheck.h"
 #include "TriangleMediansCheck.h"
 
 #include <algorithm>
@@ -1615,6 +1616,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<QuadrilateralAnglesCheck>>(); }},
         {"MPolygonBasicsGenerator", 465,
          [] { return std::make_unique<OwnStatementCheck<PolygonBasicsCheck>>(); }},
+        {"MTrapezoidsGenerator", 463,
+         [] { return std::make_unique<OwnStatementCheck<TrapezoidsCheck>>(); }},
         {"MSimpleAreasGenerator", 464,
          [] { return std::make_unique<OwnStatementCheck<AreasCheck>>(); }},
     };
