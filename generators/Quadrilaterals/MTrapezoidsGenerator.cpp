@@ -263,6 +263,7 @@ bool MTrapezoidsGenerator::angleLabelsReadClearly() const
         // Letters stand outside; what stands inside is an angle's measure.
         if (!m_figure->containsPoint(centre))
             continue;
+        int corner = 0;
         double nearest = 1e300, second = 1e300;
         for (int i = 1; i <= 4; ++i) {
             const MPoint v = m_figure->vertex(i);
@@ -270,11 +271,24 @@ bool MTrapezoidsGenerator::angleLabelsReadClearly() const
             if (d < nearest) {
                 second = nearest;
                 nearest = d;
+                corner = i;
             } else if (d < second) {
                 second = d;
             }
         }
         if (second - nearest < kClearlyNearer)
+            return false;
+        // Read as the measure of the nearest corner's angle, it must give that angle.
+        const MMathList& content = label->content();
+        const MExpression* shown = nullptr;
+        for (int i = 0; i < content.count() && !shown; ++i)
+            shown = content.itemAt(i) ? content.itemAt(i)->expression() : nullptr;
+        double value = 0;
+        if (!shown)
+            value = m_answerValue;
+        else if (!shown->evaluate(value, 'x', double(m_xValue)))
+            return false;
+        if (std::fabs(value - roundedAngle(corner)) > 1e-9)
             return false;
     }
     return true;

@@ -62,8 +62,9 @@ private:
     void setDirectionsAndDescription(MExpQuestion& question);
     // The vertex letters at 0-based positions i and j, in that order.
     CString segmentName(int i, int j) const;
-    // Every label inside an angle stands clearly nearer its own corner than any other, so no
-    // reader takes it for the neighbouring angle's.
+    // Every label inside an angle stands clearly nearer one corner than any other, and read as
+    // that corner's measure it gives that corner's angle: no reader takes a label for the
+    // neighbouring angle's. The "?" reads as the angle asked for.
     bool angleLabelsReadClearly() const;
     // The median's label, at its middle.
     void labelMedian(const MExpression& value);

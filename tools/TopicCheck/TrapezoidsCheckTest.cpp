@@ -318,3 +318,21 @@ TEST(TrapezoidsCheck, EveryKindAndFormPassesTheCheck)
         }
     }
 }
+
+// A measure wedged into a sharp angle can stand nearer the next corner than its own; such a
+// figure is drawn again, so every angle label reads as the angle of the corner it stands by.
+TEST(TrapezoidsCheck, AngleLabelsReadAsTheCornerTheyStandBy)
+{
+    for (int form = 0; form <= 2; ++form) {
+        std::unique_ptr<MGenerator> set = makeTopicSet("MTrapezoidsGenerator");
+        loadBytes(*set, savedTopicWith("MTrapezoidsGenerator", topicInts({1, 0, 0, 2, form})));
+        for (quint32 seed = 110; seed <= 120; ++seed) {
+            auto questions = makeTopicQuestions(*set, 1, seed);
+            ASSERT_NE(nullptr, questions[0]);
+            const QStringList faults =
+                checkMadeQuestion(QStringLiteral("MTrapezoidsGenerator"), *questions[0], *set, 9,
+                                  QStringLiteral("form %1 seed %2").arg(form).arg(seed));
+            EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QLatin1Char('\n')));
+        }
+    }
+}
