@@ -42,6 +42,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MIdentifyQuadrilateralsGenerator",
         "MQuadrilateralAnglesGenerator",
         "MPropertiesParallelogramsGenerator",
+        "MTrapezoidsGenerator",
         "MSimpleAreasGenerator",
         "MPolygonBasicsGenerator",
         "MSimilarPolygonsGenerator",

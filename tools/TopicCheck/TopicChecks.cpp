@@ -52,6 +52,7 @@
 #include "SegmentAdditionCheck.h"
 #include "SimilarPolygonsCheck.h"
 #include "SlopeCheck.h"
+#include "TrapezoidsCheck.h"
 #include "TriangleAngleSumCheck.h"
 #include "TriangleCentroidCheck.h"
 #include "TriangleCongruenceCheck.h"
@@ -1617,6 +1618,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<QuadrilateralAnglesCheck>>(); }},
         {"MPolygonBasicsGenerator", 465,
          [] { return std::make_unique<OwnStatementCheck<PolygonBasicsCheck>>(); }},
+        {"MTrapezoidsGenerator", 463,
+         [] { return std::make_unique<OwnStatementCheck<TrapezoidsCheck>>(); }},
         {"MSimpleAreasGenerator", 464,
          [] { return std::make_unique<OwnStatementCheck<AreasCheck>>(); }},
         {"MSimilarPolygonsGenerator", 469,
