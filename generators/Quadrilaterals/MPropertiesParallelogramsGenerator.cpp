@@ -336,8 +336,8 @@ void MPropertiesParallelogramsGenerator::makeSegmentQuestion()
         figure->labelSideMeasure(2, v, 0.1, 0.0);
         figure->labelSideExpression(4, x, xValue, range, percentChance(50), w, 1, 0.0);
     } else {
-        if (!figure->labelSidesWithExpressions(2, 4, x, xValue, range, MExpression("A-B"), w, w,
-                                               1, 0.0, -1)) {
+        if (!figure->labelSidesWithExpressions(2, 4, x, xValue, range, MExpression("A-B"), w, w, 1,
+                                               0.0, -1)) {
             reject = true;
             return;
         }
@@ -356,9 +356,8 @@ void MPropertiesParallelogramsGenerator::makeSegmentQuestionWithDiagonals(int w)
         const bool made =
             halves ? randomLinearForms(x, MExpression(xValue), MExpression(w), MExpression(w), &e1,
                                        &e2, range, MExpression("A-B"), -1)
-                   : randomLinearForms(x, MExpression(xValue), MExpression(w),
-                                       MExpression(2 * w), &e1, &e2, range, MExpression("2A-B"),
-                                       -1);
+                   : randomLinearForms(x, MExpression(xValue), MExpression(w), MExpression(2 * w),
+                                       &e1, &e2, range, MExpression("2A-B"), -1);
         if (!made) {
             reject = true;
             return;

@@ -42,10 +42,9 @@ MPropertiesParallelogramsOptions::MPropertiesParallelogramsOptions(QWidget* pare
         m_form->addCheckBox(m_form->optionsGroup, "IDC_DIAGONALS", tr("Involve the diagonals"));
     QGroupBox* complexity = m_form->complexityGroup;
     complexity->setTitle(tr("Complexity"));
-    m_findWhat = m_form->addRadioGroup(complexity, "buttonGroup4",
-                                       {"IDC_ANGLE", "IDC_SEGMENT", "IDC_EITHER"},
-                                       {tr("Find angle"), tr("Find segment length"),
-                                        tr("Find either")});
+    m_findWhat = m_form->addRadioGroup(
+        complexity, "buttonGroup4", {"IDC_ANGLE", "IDC_SEGMENT", "IDC_EITHER"},
+        {tr("Find angle"), tr("Find segment length"), tr("Find either")});
     auto* line = new QFrame(complexity);
     line->setObjectName(QStringLiteral("line"));
     line->setFrameShape(QFrame::HLine);

@@ -93,9 +93,10 @@ MTrapezoidsGenerator::MTrapezoidsGenerator() : m_x("x")
 
 MTrapezoidsGenerator::~MTrapezoidsGenerator() = default;
 
-MTrapezoidsGenerator::BaseAndMedian
-MTrapezoidsGenerator::baseAndMedianFor(double shortLength, double longLength, double shorter,
-                                       bool decimals)
+MTrapezoidsGenerator::BaseAndMedian MTrapezoidsGenerator::baseAndMedianFor(double shortLength,
+                                                                           double longLength,
+                                                                           double shorter,
+                                                                           bool decimals)
 {
     BaseAndMedian values;
     values.shorter = shorter;
@@ -226,9 +227,9 @@ bool MTrapezoidsGenerator::buildFigure()
         for (int k = 0; k < 2; ++k) {
             std::unique_ptr<MLabel> letter(
                 makeItalicLabel(m_letters.charAt(4 + k), kLetterPoints, kBlack));
-            m_figure->side(k == 0 ? 1 : 3)->addLabel(*letter, kOutside, 0.5,
-                                                       kMidpointLetterDistance, kModeAlong,
-                                                       CString(), false);
+            m_figure->side(k == 0 ? 1 : 3)
+                ->addLabel(*letter, kOutside, 0.5, kMidpointLetterDistance, kModeAlong, CString(),
+                           false);
         }
     }
     switch (kind) {
@@ -320,8 +321,8 @@ void MTrapezoidsGenerator::buildMedianQuestion()
     case 1:
         m_figure->labelSideMeasure(kTop, v.shorter, 0, 0);
         m_figure->labelSideMeasure(kBottom, v.longer, 0, 0);
-        m_median->addExpressionLabel(m_x, m_xValue, kMedianLabelSide, kSpread, percentChance(30),
-                                     Q, 1, 0);
+        m_median->addExpressionLabel(m_x, m_xValue, kMedianLabelSide, kSpread, percentChance(30), Q,
+                                     1, 0);
         break;
     default: {
         const int fixed = percentChance(80) ? randomInt(1, 2) : 0;
@@ -424,8 +425,8 @@ void MTrapezoidsGenerator::buildAngleQuestion()
         k = 5 - a;
         relation = MExpression("A-B");
     }
-    if (!m_figure->addAngleExpressionLabels(a, k, m_x, m_xValue, kSpread, relation,
-                                            roundedAngle(a), roundedAngle(k), 1, 0)) {
+    if (!m_figure->addAngleExpressionLabels(a, k, m_x, m_xValue, kSpread, relation, roundedAngle(a),
+                                            roundedAngle(k), 1, 0)) {
         m_restart = true;
         return;
     }

@@ -178,7 +178,9 @@ MQuestion* MSimilarPolygonsGenerator::makeQuestion()
     if (o.complexity == 0) {
         offerTwoChoices(*question, textList("similar"), textList("not similar"));
     } else {
-        const auto wrongChoice = [this](MMathList& candidate) { return makeWrongChoice(candidate); };
+        const auto wrongChoice = [this](MMathList& candidate) {
+            return makeWrongChoice(candidate);
+        };
         if (!fillChoicesByLoop(*question, next, wrongChoice, budget))
             return nullptr;
     }

@@ -38,12 +38,12 @@ MSimilarPolygonsOptions::MSimilarPolygonsOptions(QWidget* parent) : MTopicOption
     m_giveScale =
         m_form->addCheckBox(m_form->optionsGroup, "IDC_GIVESCALE", tr("Provide the scale factor"));
     m_form->complexityGroup->setTitle(tr("Complexity"));
-    m_complexity = m_form->addRadioGroup(
-        m_form->complexityGroup, "buttonGroup4",
-        {"IDC_RADIO1", "IDC_RADIO2", "IDC_RADIO3", "IDC_RADIO4"},
-        {tr("Determine if two polygons are similar"),
-         tr("Find the scale factor between two similar figures"),
-         tr("Find the missing side given two similar figures"), tr("Solve for x")});
+    m_complexity = m_form->addRadioGroup(m_form->complexityGroup, "buttonGroup4",
+                                         {"IDC_RADIO1", "IDC_RADIO2", "IDC_RADIO3", "IDC_RADIO4"},
+                                         {tr("Determine if two polygons are similar"),
+                                          tr("Find the scale factor between two similar figures"),
+                                          tr("Find the missing side given two similar figures"),
+                                          tr("Solve for x")});
     setWindowTitle(tr("Similar Polygons"));
     resize(897, 517);
     setupCommonControls();

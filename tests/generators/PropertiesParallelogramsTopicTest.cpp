@@ -21,8 +21,8 @@
 
 namespace {
 
-void setOptions(MPropertiesParallelogramsGenerator& set, int diagonals, int findWhat,
-                int solveMode, int multipleChoice = 0)
+void setOptions(MPropertiesParallelogramsGenerator& set, int diagonals, int findWhat, int solveMode,
+                int multipleChoice = 0)
 {
     set.multipleChoice = multipleChoice;
     set.diagonals = diagonals;
@@ -99,7 +99,8 @@ TEST(PropertiesParallelogramsTopic, DamagedOptionsLoadIntoRange)
         EXPECT_EQ(row.loaded, dialogValues(*set.typedOptions()));
         for (auto& question : makeTopicQuestions(set, 1, 5)) {
             ASSERT_TRUE(question);
-            EXPECT_TRUE(topicQuestionShapeFaults(*question, 462, question->answerFormat()).isEmpty());
+            EXPECT_TRUE(
+                topicQuestionShapeFaults(*question, 462, question->answerFormat()).isEmpty());
         }
     }
 }
@@ -148,8 +149,8 @@ TEST(PropertiesParallelogramsTopic, AnswersAndWrongChoicesStayInTheirRanges)
         bool wholeOnly;
     };
     const Row rows[] = {
-        {0, 0, 1, 0, 12, true},   {1, 1, 1, 0, 12, true},  {0, 1, 0, 6, 24, false},
-        {0, 1, 2, 6, 24, true},   {0, 0, 0, 30, 150, true},
+        {0, 0, 1, 0, 12, true}, {1, 1, 1, 0, 12, true},   {0, 1, 0, 6, 24, false},
+        {0, 1, 2, 6, 24, true}, {0, 0, 0, 30, 150, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.diagonals * 100 + row.findWhat * 10 + row.solveMode);
@@ -190,7 +191,8 @@ TEST(PropertiesParallelogramsTopic, AngleQuestionsWithTheDiagonalAreMadeInEveryM
         setOptions(set, 1, 0, solveMode);
         for (auto& question : makeTopicQuestions(set, 4, 3)) {
             ASSERT_TRUE(question);
-            EXPECT_TRUE(topicQuestionShapeFaults(*question, 462, question->answerFormat()).isEmpty());
+            EXPECT_TRUE(
+                topicQuestionShapeFaults(*question, 462, question->answerFormat()).isEmpty());
         }
     }
 }

@@ -19,8 +19,8 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <cmath>
+#include <memory>
 #include <numeric>
 
 namespace {
@@ -86,10 +86,8 @@ TEST(SimilarPolygonsTopic, SavedOptionsAndTheirNormalisation)
         std::initializer_list<qint32> normalised;
     } cases[] = {
         // A given scale factor only stays with the missing-side kinds.
-        {{1, 1, 0, 1, 1, 0}, {1, 1, 0, 1, 0, 0}},
-        {{1, 1, 0, 1, 1, 1}, {1, 1, 0, 1, 0, 1}},
-        {{1, 0, 9, 0, 1, 3}, {1, 0, 9, 0, 1, 3}},
-        {{1, 0, 12, 2, 5, 7}, {1, 0, 12, 1, 1, 3}},
+        {{1, 1, 0, 1, 1, 0}, {1, 1, 0, 1, 0, 0}},  {{1, 1, 0, 1, 1, 1}, {1, 1, 0, 1, 0, 1}},
+        {{1, 0, 9, 0, 1, 3}, {1, 0, 9, 0, 1, 3}},  {{1, 0, 12, 2, 5, 7}, {1, 0, 12, 1, 1, 3}},
         {{1, 0, 3, 1, 1, -1}, {1, 0, 3, 1, 0, 0}},
     };
     for (const auto& c : cases) {
@@ -130,7 +128,8 @@ TEST(SimilarPolygonsTopic, TextsChoicesAndIdentityFollowTheComplexity)
          "Similar Polygons: Find Missing Side",
          "The polygons in each pair are similar.  Find the missing side length: "},
         {3, "Solve for [x].  The polygons in each pair are similar.",
-         "Similar Polygons:  Solve for x", "Solve for [x].  The polygons in each pair are similar: "},
+         "Similar Polygons:  Solve for x",
+         "Solve for [x].  The polygons in each pair are similar: "},
     };
     for (const auto& c : cases) {
         // N = 6 at position 0.
@@ -142,7 +141,8 @@ TEST(SimilarPolygonsTopic, TextsChoicesAndIdentityFollowTheComplexity)
             EXPECT_EQ(CString(c.description), set->description());
             EXPECT_EQ(CString(c.prompt), CString(question->prompt()));
             EXPECT_EQ(400, set->spaceTrailing());
-            EXPECT_EQ(c.complexity == 0 ? 2 : qMin(preferredNumChoices(), 5), question->numChoices());
+            EXPECT_EQ(c.complexity == 0 ? 2 : qMin(preferredNumChoices(), 5),
+                      question->numChoices());
             const int a = question->idConst(1), b = question->idConst(2);
             EXPECT_GE(a, 1);
             EXPECT_LE(a, 2);

@@ -57,8 +57,9 @@ Layout layoutOf(const MExpQuestion& question)
 {
     Layout layout;
     const MMathList statement = question.statement();
-    const MVerticalList* list =
-        statement.count() > 0 && statement.itemAt(0) ? statement.itemAt(0)->verticalList() : nullptr;
+    const MVerticalList* list = statement.count() > 0 && statement.itemAt(0)
+                                    ? statement.itemAt(0)->verticalList()
+                                    : nullptr;
     if (statement.count() == 3 && statement.itemAt(2)->shape()) {
         layout.textBeside = true;
         layout.hasFigure = true;
@@ -178,7 +179,8 @@ TEST(TrapezoidsTopic, TextsAndLayoutFollowTheKindAndForm)
             if (c.form == 1) {
                 bool ok = false;
                 const int x = topicChoiceText(*question, question->answerIndex()).toInt(&ok);
-                EXPECT_TRUE(ok && x >= 0 && x <= 12) << qPrintable(topicChoiceText(*question, question->answerIndex()));
+                EXPECT_TRUE(ok && x >= 0 && x <= 12)
+                    << qPrintable(topicChoiceText(*question, question->answerIndex()));
             }
             // Vertex letters, and the midpoint letters with the median.
             int letters = 0;
@@ -212,16 +214,13 @@ TEST(TrapezoidsTopic, BaseAndMedianValues)
         double median;
         double longer;
     } cases[] = {
-        {530, 890, 5.3, true, 7.1, 8.9},
-        {600, 1000, 6, false, 8, 10},
-        {1000, 1040, 10, false, 11, 12},
-        {1000, 1004, 5, true, 5.1, 5.2},
+        {530, 890, 5.3, true, 7.1, 8.9}, {600, 1000, 6, false, 8, 10},
+        {1000, 1040, 10, false, 11, 12}, {1000, 1004, 5, true, 5.1, 5.2},
         {1040, 1000, 10, false, 11, 12},
     };
     for (const auto& c : cases) {
-        const MTrapezoidsGenerator::BaseAndMedian v =
-            MTrapezoidsGenerator::baseAndMedianFor(c.shortLength, c.longLength, c.shorter,
-                                                   c.decimals);
+        const MTrapezoidsGenerator::BaseAndMedian v = MTrapezoidsGenerator::baseAndMedianFor(
+            c.shortLength, c.longLength, c.shorter, c.decimals);
         EXPECT_DOUBLE_EQ(c.shorter, v.shorter);
         EXPECT_DOUBLE_EQ(c.median, v.median);
         EXPECT_DOUBLE_EQ(c.longer, v.longer);

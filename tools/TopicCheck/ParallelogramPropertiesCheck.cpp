@@ -8,6 +8,7 @@
 #include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
 #include "MarkedAngles.h"
+#include "QuadrilateralCorners.h"
 #include "TriangleFigure.h"
 
 #include <QRegularExpression>
@@ -144,52 +145,23 @@ bool ParallelogramPropertiesCheck::readFigure(QString& fault)
     collect(*m_figure, segments, labels);
     const auto lines = longLines(segments, kShortestLine);
 
-    // The corners: the points where two or more long lines end.
+    // The corners: the points where two or more long lines end, and no line ends elsewhere.
     std::vector<MPoint> ends;
     std::vector<int> counts;
-    for (const auto& line : lines) {
-        for (const MPoint& p : {line.first, line.second}) {
-            size_t k = 0;
-            while (k < ends.size() && distance(ends[k], p) > kOnPoint)
-                ++k;
-            if (k == ends.size()) {
-                ends.push_back(p);
-                counts.push_back(0);
-            }
-            ++counts[k];
-        }
-    }
-    std::vector<MPoint> corners;
-    for (size_t k = 0; k < ends.size(); ++k) {
-        if (counts[k] >= 2)
-            corners.push_back(ends[k]);
-    }
-    if (corners.size() != 4 || ends.size() != 4) {
+    QuadrilateralCorners::lineEnds(lines, kOnPoint, ends, counts);
+    MPoint corners[4];
+    if (ends.size() != 4 || !QuadrilateralCorners::readCorners(lines, kOnPoint, corners)) {
         fault = QStringLiteral("the figure's lines do not meet at four corners");
         return false;
     }
-    // In order around their centre.
-    MPoint centre(0, 0);
-    for (const MPoint& c : corners)
-        centre = MPoint(centre.x + c.x / 4, centre.y + c.y / 4);
-    std::sort(corners.begin(), corners.end(), [&](const MPoint& p, const MPoint& q) {
-        return std::atan2(p.y - centre.y, p.x - centre.x) <
-               std::atan2(q.y - centre.y, q.x - centre.x);
-    });
-
     auto joined = [&](const MPoint& p, const MPoint& q) {
-        for (const auto& line : lines) {
-            if ((distance(line.first, p) < kOnPoint && distance(line.second, q) < kOnPoint) ||
-                (distance(line.first, q) < kOnPoint && distance(line.second, p) < kOnPoint))
-                return true;
-        }
-        return false;
+        return QuadrilateralCorners::joined(lines, p, q, kOnPoint);
     };
     // A single diagonal runs from corner 0 to corner 2.
     if (joined(corners[1], corners[3]) && !joined(corners[0], corners[2]))
-        std::rotate(corners.begin(), corners.begin() + 1, corners.end());
+        std::rotate(corners, corners + 1, corners + 4);
     for (int i = 0; i < 4; ++i)
-        m_corners[i] = corners[size_t(i)];
+        m_corners[i] = corners[i];
     for (int i = 0; i < 4; ++i) {
         if (!joined(m_corners[i], m_corners[(i + 1) % 4])) {
             fault = QStringLiteral("a side of the quadrilateral is not drawn");
@@ -236,8 +208,7 @@ bool ParallelogramPropertiesCheck::readFigure(QString& fault)
                     nearest = i;
                 }
             }
-            if (best > kLetterReach || !m_letters[nearest].isEmpty() ||
-                cornerOf(text.at(0)) >= 0) {
+            if (best > kLetterReach || !m_letters[nearest].isEmpty() || cornerOf(text.at(0)) >= 0) {
                 fault = QStringLiteral("the letter %1 names no point of its own").arg(text);
                 return false;
             }
@@ -274,8 +245,8 @@ bool ParallelogramPropertiesCheck::readFigure(QString& fault)
         }
         const MExpression* value = onlyExpression(label->content());
         if (!value || !linearForm(*value, shown.a, shown.b)) {
-            fault = QStringLiteral("a label is neither a letter, a measure nor a form in x: ") +
-                    text;
+            fault =
+                QStringLiteral("a label is neither a letter, a measure nor a form in x: ") + text;
             return false;
         }
         m_shown.push_back(shown);
@@ -304,7 +275,8 @@ bool ParallelogramPropertiesCheck::readFigure(QString& fault)
         // A bracket is two short lines: count the angle once.
         bool repeated = false;
         for (const Shown& s : m_shown)
-            repeated = repeated || (s.angle && s.quantity == bracket.quantity && s.b == 90 && s.a == 0);
+            repeated =
+                repeated || (s.angle && s.quantity == bracket.quantity && s.b == 90 && s.a == 0);
         if (!repeated)
             m_shown.push_back(bracket);
     }
@@ -551,9 +523,8 @@ bool ParallelogramPropertiesCheck::solve(QString& fault)
             return false;
         }
         if (s.angle && std::fabs(shownValue - s.drawn) > kDrawnAngleTolerance && s.drawn > 0) {
-            fault = QStringLiteral("an angle shown as %1 is drawn as %2")
-                        .arg(shownValue)
-                        .arg(s.drawn);
+            fault =
+                QStringLiteral("an angle shown as %1 is drawn as %2").arg(shownValue).arg(s.drawn);
             return false;
         }
     }

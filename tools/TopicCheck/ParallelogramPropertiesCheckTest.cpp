@@ -59,8 +59,8 @@ TEST(ParallelogramPropertiesCheck, ShownAnglesFixTheOneAsked)
 {
     struct Case
     {
-        int labelled;   // vertex carrying 60 (A) or 120 (B)
-        int asked;      // vertex with the question mark
+        int labelled; // vertex carrying 60 (A) or 120 (B)
+        int asked;    // vertex with the question mark
         double answer;
     };
     const Case cases[] = {{1, 2, 120}, {1, 3, 60}, {2, 4, 120}, {2, 1, 60}};
@@ -119,8 +119,7 @@ TEST(ParallelogramPropertiesCheck, FaultsOfFigureAndLabels)
         auto figure = lettered();
         ParallelogramPropertiesCheck check;
         QString fault;
-        EXPECT_FALSE(
-            check.read(figureBelow(*figure, makeAngleNotation('B', true)), fault));
+        EXPECT_FALSE(check.read(figureBelow(*figure, makeAngleNotation('B', true)), fault));
         EXPECT_TRUE(fault.contains("do not fix")) << fault.toStdString();
     }
 }

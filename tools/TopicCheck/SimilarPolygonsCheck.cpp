@@ -298,8 +298,8 @@ bool SimilarPolygonsCheck::read(const MMathList& statement, QString& fault)
         fault = QStringLiteral("the two polygons overlap");
         return false;
     }
-    if (m_statedScale && !((p.letter == "A" && q.letter == "B") ||
-                           (p.letter == "B" && q.letter == "A"))) {
+    if (m_statedScale &&
+        !((p.letter == "A" && q.letter == "B") || (p.letter == "B" && q.letter == "A"))) {
         fault = QStringLiteral("a scale factor is stated without the letters A and B");
         return false;
     }
@@ -464,8 +464,7 @@ bool SimilarPolygonsCheck::isRight(const MMathList& choice) const
         return !m_similar;
     static const QRegularExpression ratio(QStringLiteral("^(\\d+) : (\\d+)$"));
     const QRegularExpressionMatch match = ratio.match(text);
-    return match.hasMatch() && m_scaleFactor &&
-           match.captured(1).toInt() == m_scaleFactor->first &&
+    return match.hasMatch() && m_scaleFactor && match.captured(1).toInt() == m_scaleFactor->first &&
            match.captured(2).toInt() == m_scaleFactor->second;
 }
 

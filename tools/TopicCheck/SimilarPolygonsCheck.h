@@ -34,8 +34,8 @@ public:
     {
         double length = 0;
         std::optional<double> number; // a number label
-        bool missing = false;          // a "?" label
-        bool linear = false;           // a label a x + b
+        bool missing = false;         // a "?" label
+        bool linear = false;          // a label a x + b
         double a = 0;
         double b = 0;
     };

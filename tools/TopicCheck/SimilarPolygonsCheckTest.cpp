@@ -61,9 +61,8 @@ TEST(SimilarPolygonsCheck, SimilarExactlyWhenTheLabelledSidesAreProportional)
 {
     SimilarPolygonsCheck check;
     QString fault;
-    ASSERT_TRUE(check.read(pair(rectangle(400, 600, 0, "4", "6"),
-                                rectangle(800, 1200, 1000, "8", "12")),
-                           fault))
+    ASSERT_TRUE(check.read(
+        pair(rectangle(400, 600, 0, "4", "6"), rectangle(800, 1200, 1000, "8", "12")), fault))
         << fault.toStdString();
     EXPECT_TRUE(check.isRight(text("similar")));
     EXPECT_FALSE(check.isRight(text("not similar")));
@@ -71,9 +70,8 @@ TEST(SimilarPolygonsCheck, SimilarExactlyWhenTheLabelledSidesAreProportional)
     EXPECT_FALSE(check.isRight(text("2 : 1")));
     EXPECT_FALSE(check.isRight(text("2 : 4")));
 
-    ASSERT_TRUE(check.read(pair(rectangle(400, 600, 0, "4", "6"),
-                                rectangle(800, 1000, 1000, "8", "10")),
-                           fault))
+    ASSERT_TRUE(check.read(
+        pair(rectangle(400, 600, 0, "4", "6"), rectangle(800, 1000, 1000, "8", "10")), fault))
         << fault.toStdString();
     EXPECT_TRUE(check.isRight(text("not similar")));
     EXPECT_FALSE(check.isRight(text("similar")));
@@ -85,30 +83,25 @@ TEST(SimilarPolygonsCheck, TheMissingSideOrXSolvesTheProportion)
 {
     SimilarPolygonsCheck check;
     QString fault;
-    ASSERT_TRUE(check.read(pair(rectangle(400, 600, 0, "4", "6"),
-                                rectangle(800, 1200, 1000, "8", "?")),
-                           fault))
+    ASSERT_TRUE(check.read(
+        pair(rectangle(400, 600, 0, "4", "6"), rectangle(800, 1200, 1000, "8", "?")), fault))
         << fault.toStdString();
     EXPECT_TRUE(check.isRight(number(12)));
     EXPECT_FALSE(check.isRight(number(9)));
 
     // 12 = g x + k at x = 5.
-    ASSERT_TRUE(check.read(pair(rectangle(400, 600, 0, "4", "6"),
-                                rectangle(800, 1200, 1000, "8", "x12")),
-                           fault))
+    ASSERT_TRUE(check.read(
+        pair(rectangle(400, 600, 0, "4", "6"), rectangle(800, 1200, 1000, "8", "x12")), fault))
         << fault.toStdString();
     EXPECT_TRUE(check.isRight(number(5)));
     EXPECT_FALSE(check.isRight(number(12)));
 
-    EXPECT_FALSE(check.read(pair(rectangle(400, 600, 0, "4", "9"),
-                                 rectangle(800, 1200, 1000, "8", "12")),
-                            fault));
-    EXPECT_FALSE(check.read(pair(rectangle(400, 600, 0, "4", "6"),
-                                 rectangle(800, 1200, 300, "8", "12")),
-                            fault));
-    EXPECT_FALSE(check.read(pair(rectangle(400, 600, 0, "", "6"),
-                                 rectangle(800, 1200, 1000, "8", "?")),
-                            fault));
+    EXPECT_FALSE(check.read(
+        pair(rectangle(400, 600, 0, "4", "9"), rectangle(800, 1200, 1000, "8", "12")), fault));
+    EXPECT_FALSE(check.read(
+        pair(rectangle(400, 600, 0, "4", "6"), rectangle(800, 1200, 300, "8", "12")), fault));
+    EXPECT_FALSE(check.read(
+        pair(rectangle(400, 600, 0, "", "6"), rectangle(800, 1200, 1000, "8", "?")), fault));
 }
 
 // With the scale factor stated, the letters say which polygon is A.

@@ -271,7 +271,8 @@ bool TrapezoidsCheck::readFigure(const MShape& figure, QString& fault)
     }
     m_isosceles = ticks[0] > 0;
     if (m_isosceles) {
-        if (!sameLength(distance(m_corners[0], m_corners[1]), distance(m_corners[2], m_corners[3])) ||
+        if (!sameLength(distance(m_corners[0], m_corners[1]),
+                        distance(m_corners[2], m_corners[3])) ||
             std::fabs(m_drawnAngle[1] - m_drawnAngle[2]) > 1e-6 ||
             std::fabs(m_drawnAngle[3] - m_drawnAngle[0]) > 1e-6) {
             fault = QStringLiteral("legs marked equal, but the drawn trapezoid is not isosceles");
@@ -312,10 +313,10 @@ bool TrapezoidsCheck::readFigure(const MShape& figure, QString& fault)
         }
         bool inside = true;
         for (int i = 0; i < 4; ++i)
-            inside = inside && sideOf(at, m_corners[i], m_corners[(i + 1) % 4]) *
-                                       sideOf(m_corners[(i + 2) % 4], m_corners[i],
-                                              m_corners[(i + 1) % 4]) >
-                                   0;
+            inside = inside &&
+                     sideOf(at, m_corners[i], m_corners[(i + 1) % 4]) *
+                             sideOf(m_corners[(i + 2) % 4], m_corners[i], m_corners[(i + 1) % 4]) >
+                         0;
         int quantity = -1;
         if (inside && m_median) {
             quantity = kMedian;
@@ -347,8 +348,8 @@ bool TrapezoidsCheck::readFigure(const MShape& figure, QString& fault)
         const MExpression* value = onlyExpression(label->content());
         double a = 0, b = 0;
         if (!value || !linearForm(*value, a, b)) {
-            fault = QStringLiteral("a label is neither a letter, a measure nor a form in x: ") +
-                    text;
+            fault =
+                QStringLiteral("a label is neither a letter, a measure nor a form in x: ") + text;
             return false;
         }
         if (!setShown(quantity, false, a, b, fault))
@@ -429,8 +430,7 @@ bool TrapezoidsCheck::readLines(QString& fault)
         const QString& line = m_lines[k];
         if (line.startsWith(QLatin1String("Find "))) {
             const QRegularExpressionMatch match = named.match(line.mid(5).trimmed());
-            if (!match.hasMatch() || m_target >= 0 ||
-                line.mid(5).trimmed() != match.captured(0)) {
+            if (!match.hasMatch() || m_target >= 0 || line.mid(5).trimmed() != match.captured(0)) {
                 fault = QStringLiteral("a Find line that names no one measure: ") + line;
                 return false;
             }
@@ -554,8 +554,8 @@ bool TrapezoidsCheck::solve(QString& fault)
             fault = QStringLiteral("a measure shown is not positive: %1").arg(v.value);
             return false;
         }
-        if (q >= kAngle0 && v.known && std::fabs(v.value - m_drawnAngle[q - kAngle0]) >
-                                           kDrawnAngleTolerance) {
+        if (q >= kAngle0 && v.known &&
+            std::fabs(v.value - m_drawnAngle[q - kAngle0]) > kDrawnAngleTolerance) {
             fault = QStringLiteral("an angle reads %1 but is drawn at %2 degrees")
                         .arg(v.value)
                         .arg(m_drawnAngle[q - kAngle0]);
@@ -596,11 +596,11 @@ bool TrapezoidsCheck::solve(QString& fault)
     }
     if (m_target < 0 && m_asked == Asked::Median)
         m_target = kMedian;
-    const bool fits = (m_asked == Asked::Median && m_target == kMedian) ||
-                      (m_asked == Asked::Base && (m_target == kBase12 || m_target == kBase30)) ||
-                      (m_asked == Asked::Diagonal &&
-                       (m_target == kDiagonal02 || m_target == kDiagonal13)) ||
-                      (m_asked == Asked::Angle && m_target >= kAngle0);
+    const bool fits =
+        (m_asked == Asked::Median && m_target == kMedian) ||
+        (m_asked == Asked::Base && (m_target == kBase12 || m_target == kBase30)) ||
+        (m_asked == Asked::Diagonal && (m_target == kDiagonal02 || m_target == kDiagonal13)) ||
+        (m_asked == Asked::Angle && m_target >= kAngle0);
     if (!fits) {
         fault = QStringLiteral("the measure asked for is not the one the directions name");
         return false;

@@ -173,8 +173,8 @@ TEST(TrapezoidsCheck, AnswersFollowFromTheTrapezoidsRelations)
         {"an angle after x", kAnglePrompt,
          [] {
              auto t = trapezoid(true);
-             t->addAngleExpressionLabels(1, 4, MExpression("x"), 5, 24, MExpression("A-B"), 60,
-                                         60, 1, 0);
+             t->addAngleExpressionLabels(1, 4, MExpression("x"), 5, 24, MExpression("A-B"), 60, 60,
+                                         1, 0);
              return statementOf(*t, {findLine(makeAngleNotation('B', true))});
          },
          120, true},
@@ -183,9 +183,9 @@ TEST(TrapezoidsCheck, AnswersFollowFromTheTrapezoidsRelations)
              auto t = trapezoid(true);
              t->addDiagonals();
              return statementOf(
-                 *t, {makeSegmentMeasureEquation(CString("AC"), MExpression(MNumber(9.4)),
-                                                 CString()),
-                      findLine(MMathList(makeSegmentMeasureNotation(CString("BD"))))});
+                 *t,
+                 {makeSegmentMeasureEquation(CString("AC"), MExpression(MNumber(9.4)), CString()),
+                  findLine(MMathList(makeSegmentMeasureNotation(CString("BD"))))});
          },
          9.4, false},
         {"x from the diagonals", kSolvePrompt,
@@ -202,7 +202,8 @@ TEST(TrapezoidsCheck, AnswersFollowFromTheTrapezoidsRelations)
         SCOPED_TRACE(c.what);
         TrapezoidsCheck check;
         QString fault;
-        ASSERT_TRUE(check.read(QString::fromLatin1(c.prompt), c.make(), fault)) << qPrintable(fault);
+        ASSERT_TRUE(check.read(QString::fromLatin1(c.prompt), c.make(), fault))
+            << qPrintable(fault);
         EXPECT_DOUBLE_EQ(c.answer, check.answer());
         const MMathList right = c.degrees ? makeNumberMathList(c.answer, true, 12)
                                           : MMathList(MMathObject(MExpression(MNumber(c.answer))));
@@ -272,11 +273,13 @@ TEST(TrapezoidsCheck, BitesOnWhatTheTrapezoidDoesNotBearOut)
              return statementOf(*t, {});
          }},
     };
-    const char* const faults[] = {
-        "an angle reads 70 but is drawn at 75",  "the larger base value stands by the shorter",
-        "do not fix the one asked for",          "the drawn trapezoid is not isosceles",
-        "do not fix the one asked for",          "break a relation of the trapezoid",
-        "the quadrilateral drawn is a parallelogram"};
+    const char* const faults[] = {"an angle reads 70 but is drawn at 75",
+                                  "the larger base value stands by the shorter",
+                                  "do not fix the one asked for",
+                                  "the drawn trapezoid is not isosceles",
+                                  "do not fix the one asked for",
+                                  "break a relation of the trapezoid",
+                                  "the quadrilateral drawn is a parallelogram"};
     ASSERT_EQ(std::size(cases), std::size(faults));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -301,12 +304,11 @@ TEST(TrapezoidsCheck, EveryKindAndFormPassesTheCheck)
                 loadBytes(*set, savedTopicWith("MTrapezoidsGenerator",
                                                topicInts({1, format == 8 ? 1 : 0, 0, find, form})));
                 for (int seed = 1; seed <= seeds; ++seed) {
-                    const QString where =
-                        QStringLiteral("find %1 form %2 format %3 seed %4")
-                            .arg(find)
-                            .arg(form)
-                            .arg(format)
-                            .arg(seed);
+                    const QString where = QStringLiteral("find %1 form %2 format %3 seed %4")
+                                              .arg(find)
+                                              .arg(form)
+                                              .arg(format)
+                                              .arg(seed);
                     auto questions = makeTopicQuestions(*set, 1, quint32(seed));
                     ASSERT_NE(nullptr, questions[0]) << qPrintable(where);
                     const QStringList faults = checkMadeQuestion(
