@@ -41,6 +41,7 @@
 #include "MVerticalList.h"
 #include "MidpointDistanceCheck.h"
 #include "MidsegmentCheck.h"
+#include "RightTriangleSimilarityCheck.h"
 #include "NumericHelpers.h"
 #include "ParallelLinesCheck.h"
 #include "PlottingPointsCheck.h"
@@ -1617,6 +1618,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<PolygonBasicsCheck>>(); }},
         {"MSimpleAreasGenerator", 464,
          [] { return std::make_unique<OwnStatementCheck<AreasCheck>>(); }},
+        {"MRightTriangleSimilarityGenerator", 471,
+         [] { return std::make_unique<OwnStatementCheck<RightTriangleSimilarityCheck>>(); }},
     };
     return list;
 }
