@@ -42,6 +42,7 @@
 #include "MidpointDistanceCheck.h"
 #include "MidsegmentCheck.h"
 #include "RightTriangleSimilarityCheck.h"
+#include "ProportionalPartsCheck.h"
 #include "NumericHelpers.h"
 #include "ParallelLinesCheck.h"
 #include "PlottingPointsCheck.h"
@@ -1620,6 +1621,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<AreasCheck>>(); }},
         {"MRightTriangleSimilarityGenerator", 471,
          [] { return std::make_unique<OwnStatementCheck<RightTriangleSimilarityCheck>>(); }},
+        {"MProportionalPartsGenerator", 472,
+         [] { return std::make_unique<OwnStatementCheck<ProportionalPartsCheck>>(); }},
     };
     return list;
 }
