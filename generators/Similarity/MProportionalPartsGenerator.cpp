@@ -11,6 +11,7 @@
 #include "MMathObject.h"
 #include "MTriangle.h"
 #include "MVector.h"
+#include "PointToSegmentDistance.h"
 #include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomLinearForms.h"
@@ -42,6 +43,8 @@ constexpr double kWholeDistanceBisector = 250.0;
 // Angles below these make a figure too thin to label.
 constexpr double kLeastParallelAngle = 23.0;
 constexpr double kLeastBisectorAngle = 20.0;
+// How much nearer its own part a label stands than any other part.
+constexpr double kClearlyNearer = 20.0;
 
 enum DiagramKind
 {
@@ -98,14 +101,34 @@ void MProportionalPartsGenerator::markMissingLength(int value, std::unique_ptr<M
 }
 
 void MProportionalPartsGenerator::placePartLabel(MLineSegment& side, const MLabel& label, double t,
-                                                 double distance, int sideIndex)
+                                                 double distance, int sideIndex, int piece)
 {
     if (diagramKind == AngleBisector) {
-        side.addLabel(label, true, t, distance, kModeAlong, CString(), false);
+        placedParts.push_back(
+            {side.addLabel(label, true, t, distance, kModeAlong, CString(), false), piece});
         return;
     }
     MLabel* placed = side.addLabel(label, true, t, distance, kModeBySide, CString(), false);
     placed->setDirection(sideIndex == 1 ? MVector(-1, 0) : MVector(1, 0));
+    placedParts.push_back({placed, piece});
+}
+
+bool MProportionalPartsGenerator::partsReadClearly() const
+{
+    for (const auto& part : placedParts) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+        if (!part.first || !part.first->bounds(0, 0, minX, maxX, minY, maxY, false))
+            return false;
+        const MPoint centre((minX + maxX) / 2.0, (minY + maxY) / 2.0);
+        const double own =
+            pointToSegmentDistance(centre, pieces[part.second].first, pieces[part.second].second);
+        for (int k = 0; k < 4; ++k) {
+            if (k != part.second && pointToSegmentDistance(centre, pieces[k].first,
+                                                           pieces[k].second) < own + kClearlyNearer)
+                return false;
+        }
+    }
+    return true;
 }
 
 void MProportionalPartsGenerator::placeWholeLabel(MLineSegment& side, const MLabel& label,
@@ -116,6 +139,7 @@ void MProportionalPartsGenerator::placeWholeLabel(MLineSegment& side, const MLab
 
 void MProportionalPartsGenerator::makeFigure()
 {
+    placedParts.clear();
     longALabel = numberLabel(MExpression(numbers.longA));
     shortALabel = numberLabel(MExpression(numbers.shortA));
     longBLabel = numberLabel(MExpression(numbers.longB));
@@ -159,45 +183,57 @@ void MProportionalPartsGenerator::makeParallelFigure()
             markMissingLength(n.longA, longALabel);
         else
             markMissingLength(n.longB, longBLabel);
-        placePartLabel(*side1, *longBLabel, longBAt, kPartOffset, 1);
-        placePartLabel(*side1, *longALabel, longAAt, kPartOffset, 1);
+        placePartLabel(*side1, *longBLabel, longBAt, kPartOffset, 1, 0);
+        placePartLabel(*side1, *longALabel, longAAt, kPartOffset, 1, 1);
     } else {
         std::unique_ptr<MLabel> wholeLabel = numberLabel(MExpression(sumLong));
         const int m = randomInt(1, 3);
         if (m == 1) {
             markMissingLength(n.longA, longALabel);
-            placePartLabel(*side1, *longALabel, longAAt, kPartOffset, 1);
+            placePartLabel(*side1, *longALabel, longAAt, kPartOffset, 1, 1);
         } else if (m == 2) {
             markMissingLength(n.longB, longBLabel);
-            placePartLabel(*side1, *longBLabel, longBAt, kPartOffset, 1);
+            placePartLabel(*side1, *longBLabel, longBAt, kPartOffset, 1, 0);
         } else {
             markMissingLength(sumLong, wholeLabel);
             if (percentChance(50))
-                placePartLabel(*side1, *longALabel, longAAt, kPartOffset, 1);
+                placePartLabel(*side1, *longALabel, longAAt, kPartOffset, 1, 1);
             else
-                placePartLabel(*side1, *longBLabel, longBAt, kPartOffset, 1);
+                placePartLabel(*side1, *longBLabel, longBAt, kPartOffset, 1, 0);
         }
         placeWholeLabel(*side1, *wholeLabel, whole);
     }
     if (pattern == 0 || pattern == 3) {
-        placePartLabel(*side2, *shortALabel, shortAAt, kPartOffset, 2);
-        placePartLabel(*side2, *shortBLabel, shortBAt, kPartOffset, 2);
+        placePartLabel(*side2, *shortALabel, shortAAt, kPartOffset, 2, 2);
+        placePartLabel(*side2, *shortBLabel, shortBAt, kPartOffset, 2, 3);
     } else {
         if (percentChance(50))
-            placePartLabel(*side2, *shortALabel, shortAAt, kPartOffset, 2);
+            placePartLabel(*side2, *shortALabel, shortAAt, kPartOffset, 2, 2);
         else
-            placePartLabel(*side2, *shortBLabel, shortBAt, kPartOffset, 2);
+            placePartLabel(*side2, *shortBLabel, shortBAt, kPartOffset, 2, 3);
         placeWholeLabel(*side2, *numberLabel(MExpression(sumShort)), whole);
     }
 
     const MVector across(1, 0);
+    MLineSegment* top = nullptr;
     if (diagramKind == ParallelLines) {
         const double r = 100.0 * randomInt(4, 7);
         side2->translateBy(r, 0);
-        auto* top = new MLineSegment(side1->endPoint(), side2->startPoint(), CString());
+        top = new MLineSegment(side1->endPoint(), side2->startPoint(), CString());
         figure->addElement(top);
         parallel->setEndPoint(parallel->endPoint() + MVector(r, 0));
         side3->setStartPoint(side3->startPoint() + MVector(r, 0));
+    }
+    // The four parts between the lines that cut the two sides, before the lines are extended.
+    pieces[0] = {side1->startPoint(), parallel->startPoint()};
+    pieces[1] = {parallel->startPoint(), side1->endPoint()};
+    pieces[2] = {side2->startPoint(), parallel->endPoint()};
+    pieces[3] = {parallel->endPoint(), side2->endPoint()};
+    if (!partsReadClearly()) {
+        figureFailed = true;
+        return;
+    }
+    if (diagramKind == ParallelLines) {
         for (MLineSegment* line : {top, parallel, side3})
             line->addMarks(1, 0.5, 1.0, across, kMarkColour);
         side1->extendStart(375);
@@ -249,8 +285,10 @@ void MProportionalPartsGenerator::makeBisectorFigure()
         markMissingLength(n.longB, longBLabel);
     else if (k == 2)
         markMissingLength(n.shortB, shortBLabel);
-    figure->side(1)->addLabel(*longBLabel, true, 0.5, 0, kModeAlong, CString(), false);
-    figure->side(3)->addLabel(*shortBLabel, true, 0.5, 0, kModeAlong, CString(), false);
+    placedParts.push_back(
+        {figure->side(1)->addLabel(*longBLabel, true, 0.5, 0, kModeAlong, CString(), false), 0});
+    placedParts.push_back(
+        {figure->side(3)->addLabel(*shortBLabel, true, 0.5, 0, kModeAlong, CString(), false), 3});
 
     std::unique_ptr<MLabel> wholeLabel = numberLabel(MExpression(divided));
     const double longAAt = (n.longA / 2.0) / divided;
@@ -270,13 +308,21 @@ void MProportionalPartsGenerator::makeBisectorFigure()
         // The whole side and one part: the missing part itself, or either one.
         const bool longPart = j == 0 || (j != 1 && percentChance(50));
         if (longPart)
-            placePartLabel(*side2, *longALabel, longAAt, 0, 2);
+            placePartLabel(*side2, *longALabel, longAAt, 0, 2, 1);
         else
-            placePartLabel(*side2, *shortALabel, shortAAt, 0, 2);
+            placePartLabel(*side2, *shortALabel, shortAAt, 0, 2, 2);
         placeWholeLabel(*side2, *wholeLabel, kWholeDistanceBisector);
     } else {
-        placePartLabel(*side2, *longALabel, longAAt, 0, 2);
-        placePartLabel(*side2, *shortALabel, shortAAt, 0, 2);
+        placePartLabel(*side2, *longALabel, longAAt, 0, 2, 1);
+        placePartLabel(*side2, *shortALabel, shortAAt, 0, 2, 2);
+    }
+    pieces[0] = {v1, figure->vertex(2)};
+    pieces[1] = {figure->vertex(2), foot};
+    pieces[2] = {foot, figure->vertex(3)};
+    pieces[3] = {figure->vertex(3), v1};
+    if (!partsReadClearly()) {
+        figureFailed = true;
+        return;
     }
     figure->alignRandomSide(30);
 }

@@ -12,6 +12,8 @@
 #include "MTriangle.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class MAttemptBudget;
 class MExpQuestion;
@@ -57,7 +59,10 @@ private:
     void markMissingLength(int value, std::unique_ptr<MLabel>& label);
     // Beside the part of the side at t, outside the triangle.
     void placePartLabel(MLineSegment& side, const MLabel& label, double t, double distance,
-                        int sideIndex);
+                        int sideIndex, int piece);
+    // Every part label stands clearly nearer its own part than any other, so a reader cannot
+    // take it for another length's.
+    bool partsReadClearly() const;
     // The whole side's label beyond a dimension line at the given distance.
     void placeWholeLabel(MLineSegment& side, const MLabel& label, double distance);
     bool makeRandomWrongAnswer(MMathList& candidate, MAttemptBudget& budget) const;
@@ -75,6 +80,9 @@ private:
     std::unique_ptr<MLabel> longBLabel;
     std::unique_ptr<MLabel> shortBLabel;
     std::unique_ptr<MTriangle> figure;
+    // The parts longB, longA, shortA, shortB as drawn, and the labels placed beside them.
+    std::pair<MPoint, MPoint> pieces[4];
+    std::vector<std::pair<MLabel*, int>> placedParts;
     qint32 identityValues[6] = {};
     MMathList statement;
     MMathList answer;
