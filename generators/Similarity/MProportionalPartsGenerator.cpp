@@ -9,6 +9,7 @@
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathObject.h"
+#include "MPointElement.h"
 #include "MTriangle.h"
 #include "MVector.h"
 #include "PointToSegmentDistance.h"
@@ -111,6 +112,28 @@ void MProportionalPartsGenerator::placePartLabel(MLineSegment& side, const MLabe
     MLabel* placed = side.addLabel(label, true, t, distance, kModeBySide, CString(), false);
     placed->setDirection(sideIndex == 1 ? MVector(-1, 0) : MVector(1, 0));
     placedParts.push_back({placed, piece});
+}
+
+std::vector<MPointElement*> MProportionalPartsGenerator::markPieces()
+{
+    std::vector<MPointElement*> markers;
+    for (const auto& piece : pieces) {
+        for (const MPoint& end : {piece.first, piece.second}) {
+            auto* marker = new MPointElement(end);
+            figure->addElement(marker);
+            markers.push_back(marker);
+        }
+    }
+    return markers;
+}
+
+bool MProportionalPartsGenerator::piecesReadClearly(const std::vector<MPointElement*>& markers)
+{
+    for (int k = 0; k < 4; ++k)
+        pieces[k] = {markers[2 * k]->location(), markers[2 * k + 1]->location()};
+    for (MPointElement* marker : markers)
+        figure->deleteElement(marker);
+    return partsReadClearly();
 }
 
 bool MProportionalPartsGenerator::partsReadClearly() const
@@ -224,15 +247,13 @@ void MProportionalPartsGenerator::makeParallelFigure()
         parallel->setEndPoint(parallel->endPoint() + MVector(r, 0));
         side3->setStartPoint(side3->startPoint() + MVector(r, 0));
     }
-    // The four parts between the lines that cut the two sides, before the lines are extended.
+    // The four parts between the lines that cut the two sides, before the lines are extended;
+    // marked so that they turn with the figure.
     pieces[0] = {side1->startPoint(), parallel->startPoint()};
     pieces[1] = {parallel->startPoint(), side1->endPoint()};
     pieces[2] = {side2->startPoint(), parallel->endPoint()};
     pieces[3] = {parallel->endPoint(), side2->endPoint()};
-    if (!partsReadClearly()) {
-        figureFailed = true;
-        return;
-    }
+    const std::vector<MPointElement*> markers = markPieces();
     if (diagramKind == ParallelLines) {
         for (MLineSegment* line : {top, parallel, side3})
             line->addMarks(1, 0.5, 1.0, across, kMarkColour);
@@ -253,6 +274,7 @@ void MProportionalPartsGenerator::makeParallelFigure()
     if (percentChance(40))
         figure->flipHorizontally();
     figure->alignRandomSide(30);
+    figureFailed = !piecesReadClearly(markers);
 }
 
 void MProportionalPartsGenerator::makeBisectorFigure()
@@ -320,11 +342,9 @@ void MProportionalPartsGenerator::makeBisectorFigure()
     pieces[1] = {figure->vertex(2), foot};
     pieces[2] = {foot, figure->vertex(3)};
     pieces[3] = {figure->vertex(3), v1};
-    if (!partsReadClearly()) {
-        figureFailed = true;
-        return;
-    }
+    const std::vector<MPointElement*> markers = markPieces();
     figure->alignRandomSide(30);
+    figureFailed = !piecesReadClearly(markers);
 }
 
 bool MProportionalPartsGenerator::makeProblem(MAttemptBudget& budget)

@@ -18,6 +18,7 @@
 class MAttemptBudget;
 class MExpQuestion;
 class MLineSegment;
+class MPointElement;
 
 // The four lengths are shortA = p a, longA = q a, shortB = p b, longB = q b for the reduced ratio
 // p < q. In the parallel figures side 1 carries longB (beside vertex 1) and longA (beside the
@@ -63,6 +64,10 @@ private:
     // Every part label stands clearly nearer its own part than any other, so a reader cannot
     // take it for another length's.
     bool partsReadClearly() const;
+    // Dots at the ends of the parts, so that the parts turn with the figure; taken out again,
+    // with the parts where the figure put them, before the readability test.
+    std::vector<MPointElement*> markPieces();
+    bool piecesReadClearly(const std::vector<MPointElement*>& markers);
     // The whole side's label beyond a dimension line at the given distance.
     void placeWholeLabel(MLineSegment& side, const MLabel& label, double distance);
     bool makeRandomWrongAnswer(MMathList& candidate, MAttemptBudget& budget) const;
