@@ -46,6 +46,8 @@ const std::vector<const char*>& builtTopicClasses()
         "MSimpleAreasGenerator",
         "MPolygonBasicsGenerator",
         "MSimilarPolygonsGenerator",
+        "MRightTriangleSimilarityGenerator",
+        "MProportionalPartsGenerator",
     };
     return classes;
 }

@@ -46,9 +46,11 @@
 #include "ParallelogramPropertiesCheck.h"
 #include "PlottingPointsCheck.h"
 #include "PolygonBasicsCheck.h"
+#include "ProportionalPartsCheck.h"
 #include "QuadrilateralAnglesCheck.h"
 #include "RadicalForm.h"
 #include "RandomNumbers.h"
+#include "RightTriangleSimilarityCheck.h"
 #include "SegmentAdditionCheck.h"
 #include "SimilarPolygonsCheck.h"
 #include "SlopeCheck.h"
@@ -1626,6 +1628,10 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<SimilarPolygonsCheck>>(); }},
         {"MPropertiesParallelogramsGenerator", 462,
          [] { return std::make_unique<OwnStatementCheck<ParallelogramPropertiesCheck>>(); }},
+        {"MRightTriangleSimilarityGenerator", 471,
+         [] { return std::make_unique<OwnStatementCheck<RightTriangleSimilarityCheck>>(); }},
+        {"MProportionalPartsGenerator", 472,
+         [] { return std::make_unique<OwnStatementCheck<ProportionalPartsCheck>>(); }},
     };
     return list;
 }
