@@ -17,8 +17,6 @@
 #include "RandomPointNames.h"
 #include "TopicQuestions.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -169,8 +167,6 @@ bool MSimilarTrianglesGenerator::buildQuestion(MMathList& statement, MMathList& 
         if (!retryFigure && figure && !figure->crosses(0, false))
             break;
     }
-    if (getenv("SIMTRI_DEBUG"))
-        fprintf(stderr, "DBG kind %d fk %d layout %d sim %d r %d/%d base %d %d %d first %d %d %d second %d %d %d names %s %s\n", o.questionKind, figureKind, layoutCode, int(isSimilar), ratioSmall, ratioLarge, baseSides[0], baseSides[1], baseSides[2], firstSides[0], firstSides[1], firstSides[2], secondSides[0], secondSides[1], secondSides[2], firstNames.text(), secondNames.text());
     statement = makeStatement();
     answer = makeAnswer();
     // Sides reach 100 x 100 at the largest size: the packing wraps as the saved files expect.

@@ -9,13 +9,12 @@
 #include "MShape.h"
 #include "MSimilarTrianglesOptions.h"
 #include "MSimpleArc.h"
+#include "MSimpleLineSegment.h"
 #include "MSimplePolygon.h"
 #include "MVerticalList.h"
 
 #include <QRegularExpression>
 
-#include <cstdio>
-#include <cstdlib>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -32,8 +31,8 @@ const double kLabelReach = 260;
 const double kLengthReach = 600;
 const double kMeasureReach = 800;
 // In the nested figure a whole arm's length stands beyond its dimension line, 400 units out;
-// the parts' lengths stand beside the arm.
-const double kWholeBeyond = 420;
+// the parts' lengths stand beside the arm (the gaps measured from the label's box).
+const double kWholeBeyond = 250;
 // Measures are whole degrees.
 const double kDegrees = 0.5;
 
@@ -92,13 +91,21 @@ bool collinear(const Point& a, const Point& b, const Point& c)
     return length > 0 && std::fabs(cross) / length < kSamePoint;
 }
 
+// Strokes shorter than this are parts of marks (a right-angle bracket), not lines of the figure.
+const double kStroke = 150;
+
 void collectAll(const MShape& shape, std::vector<const MPolygon*>& triangles,
                 std::vector<const MSimpleArc*>& arcs, std::vector<const MSimplePolygon*>& marks,
-                std::vector<const MLabel*>& labels)
+                std::vector<const MLabel*>& labels, std::vector<Line>& strokes)
 {
     for (int i = 0; i < shape.count(); ++i) {
         const MGeometryElement* element = shape.elementAt(i);
-        if (auto* arc = dynamic_cast<const MSimpleArc*>(element)) {
+        if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element)) {
+            const Line line{Point{segment->startPoint().x, segment->startPoint().y},
+                            Point{segment->endPoint().x, segment->endPoint().y}};
+            if (distance(line.a, line.b) < kStroke)
+                strokes.push_back(line);
+        } else if (auto* arc = dynamic_cast<const MSimpleArc*>(element)) {
             arcs.push_back(arc);
         } else if (auto* mark = dynamic_cast<const MSimplePolygon*>(element)) {
             marks.push_back(mark);
@@ -109,7 +116,7 @@ void collectAll(const MShape& shape, std::vector<const MPolygon*>& triangles,
                 if (polygon->sideCount() == 3)
                     triangles.push_back(polygon);
             }
-            collectAll(*inner, triangles, arcs, marks, labels);
+            collectAll(*inner, triangles, arcs, marks, labels, strokes);
         }
     }
 }
@@ -142,6 +149,13 @@ bool SimilarTrianglesCheck::read(const MExpQuestion& question, const MGenerator&
                                  QString& fault)
 {
     const QString directions = QString::fromUtf8(set.topicDirections().text());
+    const auto* values = dynamic_cast<const MSimilarTrianglesValues*>(&set);
+    return read(question.statement(), directions, !values || values->allowOverlap != 0, fault);
+}
+
+bool SimilarTrianglesCheck::read(const MMathList& statement, const QString& directions,
+                                 bool overlapAllowed, QString& fault)
+{
     if (directions.startsWith(QLatin1String("State if the triangles in each pair are similar.")))
         m_kind = 0;
     else if (directions.startsWith(QLatin1String("Find the missing length.")))
@@ -153,10 +167,9 @@ bool SimilarTrianglesCheck::read(const MExpQuestion& question, const MGenerator&
         return false;
     }
     m_reason = directions.contains(QLatin1String("state how you know"));
-    const auto* values = dynamic_cast<const MSimilarTrianglesValues*>(&set);
-    m_overlapAllowed = !values || values->allowOverlap != 0;
+    m_overlapAllowed = overlapAllowed;
     // The figure is read in place: the check keeps its own copy of the statement.
-    m_statement = question.statement();
+    m_statement = statement;
     if (!readStatement(m_statement, fault) || !readFigure(fault))
         return false;
     if (m_nested && !m_overlapAllowed) {
@@ -219,7 +232,8 @@ bool SimilarTrianglesCheck::readFigure(QString& fault)
     std::vector<const MSimpleArc*> arcs;
     std::vector<const MSimplePolygon*> marks;
     std::vector<const MLabel*> labels;
-    collectAll(*m_figure, triangles, arcs, marks, labels);
+    std::vector<Line> strokes;
+    collectAll(*m_figure, triangles, arcs, marks, labels, strokes);
     if (triangles.size() != 2) {
         fault = QStringLiteral("%1 triangles drawn").arg(triangles.size());
         return false;
@@ -310,7 +324,6 @@ bool SimilarTrianglesCheck::readFigure(QString& fault)
         Point c;
         if (!elementCentre(*mark, c))
             continue;
-        if (getenv("SIMTRI_DEBUG")) fprintf(stderr, "mark at %g %g\n", c.x, c.y);
         for (int t = 0; t < 2; ++t) {
             for (int k = 0; k < 3; ++k) {
                 if (distanceToSegment(c, m_vertex[t][k], m_vertex[t][next(k)]) < 60)
@@ -319,8 +332,51 @@ bool SimilarTrianglesCheck::readFigure(QString& fault)
         }
     }
 
+    // A right-angle bracket: two strokes meeting at an end, the corner of a square whose far
+    // corner is a vertex.
+    for (size_t i = 0; i < strokes.size(); ++i) {
+        for (size_t j = i + 1; j < strokes.size(); ++j) {
+            const Line& p = strokes[i];
+            const Line& q = strokes[j];
+            Point corner, a, b;
+            if (samePoint(p.b, q.b))
+                corner = p.b, a = p.a, b = q.a;
+            else if (samePoint(p.a, q.a))
+                corner = p.a, a = p.b, b = q.b;
+            else if (samePoint(p.a, q.b))
+                corner = p.a, a = p.b, b = q.a;
+            else if (samePoint(p.b, q.a))
+                corner = p.b, a = p.a, b = q.b;
+            else
+                continue;
+            const Point at{a.x + b.x - corner.x, a.y + b.y - corner.y};
+            for (int t = 0; t < 2; ++t) {
+                for (int v = 0; v < 3; ++v) {
+                    if (samePoint(at, m_vertex[t][v]) && insideAngle(m_vertex[t], v, corner))
+                        m_measure[t][v] = 90;
+                }
+            }
+        }
+    }
+
     static const QRegularExpression letterText(QStringLiteral("^[A-Z]$"));
-    std::vector<std::pair<Point, Length>> lengths;
+    // Each length with the corners of its box: a wide label's centre stands far from its side,
+    // its nearest corner does not.
+    struct Shown
+    {
+        Point centre;
+        Length length;
+        Point corners[4];
+        // The gap between the box and the segment a .. b.
+        double gapTo(const Point& a, const Point& b) const
+        {
+            double gap = 1e18;
+            for (const Point& c : corners)
+                gap = std::min(gap, distanceToSegment(c, a, b));
+            return gap;
+        }
+    };
+    std::vector<Shown> lengths;
     for (const MLabel* label : labels) {
         const QString text = labelText(*label);
         Point centre;
@@ -354,16 +410,22 @@ bool SimilarTrianglesCheck::readFigure(QString& fault)
         if (text.endsWith(QChar(0x00B0))) {
             bool ok = false;
             const double value = text.left(text.size() - 1).toDouble(&ok);
-            // The nearest vertex whose angle holds the label; a point both triangles share
-            // takes it in each angle that holds it.
+            // Measures stand on the bisector of their angle: the vertex whose bisector passes
+            // nearest the label, within reach and with the label inside its angle.
             int bestT = -1, bestV = -1;
+            double bestOff = 1e18;
             for (int t = 0; t < 2 && ok; ++t) {
                 for (int v = 0; v < 3; ++v) {
-                    if (distance(centre, m_vertex[t][v]) < kMeasureReach &&
-                        insideAngle(m_vertex[t], v, centre) &&
-                        (bestT < 0 || distance(centre, m_vertex[t][v]) <
-                                          distance(centre, m_vertex[bestT][bestV])))
-                        bestT = t, bestV = v;
+                    const Point* tv = m_vertex[t];
+                    if (distance(centre, tv[v]) >= kMeasureReach || !insideAngle(tv, v, centre))
+                        continue;
+                    const double a = directionOf(tv[v], tv[next(v)]);
+                    const double b = directionOf(tv[v], tv[next(next(v))]);
+                    const double off = std::fabs(directionGap(a, directionOf(tv[v], centre)) -
+                                                 directionGap(directionOf(tv[v], centre), b)) /
+                                       std::max(1.0, directionGap(a, b));
+                    if (off < bestOff)
+                        bestOff = off, bestT = t, bestV = v;
                 }
             }
             const bool placed = bestT >= 0;
@@ -376,10 +438,6 @@ bool SimilarTrianglesCheck::readFigure(QString& fault)
             }
             if (!placed) {
                 fault = QStringLiteral("the measure %1 stands in no angle").arg(text);
-                fault += QStringLiteral(" at %1,%2;").arg(centre.x).arg(centre.y);
-                for (int t = 0; t < 2; ++t)
-                    for (int v = 0; v < 3; ++v)
-                        fault += QStringLiteral(" (%1,%2)").arg(m_vertex[t][v].x).arg(m_vertex[t][v].y);
                 return false;
             }
             continue;
@@ -404,7 +462,12 @@ bool SimilarTrianglesCheck::readFigure(QString& fault)
             }
         }
         length.known = true;
-        lengths.push_back({centre, length});
+        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+        label->bounds(0, 0, minX, maxX, minY, maxY, false);
+        lengths.push_back({centre,
+                           length,
+                           {Point{double(minX), double(minY)}, Point{double(maxX), double(minY)},
+                            Point{double(minX), double(maxY)}, Point{double(maxX), double(maxY)}}});
     }
     if (m_nested)
         return [&] {
@@ -432,20 +495,21 @@ bool SimilarTrianglesCheck::readFigure(QString& fault)
                 }
                 ++a;
             }
-            const int innerThird = arms[0].inner, outerThird = arms[0].outer;
-            for (const auto& [centre, length] : lengths) {
+            for (const Shown& shown : lengths) {
+                const Point& centre = shown.centre;
+                const Length& length = shown.length;
                 // The nearest of the two arms and the two third sides.
                 double best = 1e18;
                 int where = -1;
                 for (int k = 0; k < 2; ++k) {
-                    const double d = distanceToSegment(centre, s, m_vertex[1][arms[k].outer]);
+                    const double d = shown.gapTo(s, m_vertex[1][arms[k].outer]);
                     if (d < best)
                         best = d, where = k;
                 }
                 const double dInner =
-                    distanceToSegment(centre, m_vertex[0][arms[0].inner], m_vertex[0][arms[1].inner]);
+                    shown.gapTo(m_vertex[0][arms[0].inner], m_vertex[0][arms[1].inner]);
                 const double dOuter =
-                    distanceToSegment(centre, m_vertex[1][arms[0].outer], m_vertex[1][arms[1].outer]);
+                    shown.gapTo(m_vertex[1][arms[0].outer], m_vertex[1][arms[1].outer]);
                 if (dInner < best && dInner <= dOuter) {
                     int k = 0;
                     while (k < 3 && !((k == arms[0].inner && next(k) == arms[1].inner) ||
@@ -471,8 +535,6 @@ bool SimilarTrianglesCheck::readFigure(QString& fault)
                 else
                     arm.rest = length, arm.hasRest = true;
             }
-            Q_UNUSED(innerThird);
-            Q_UNUSED(outerThird);
             for (Arm& arm : arms) {
                 Length inner = arm.part, outer = arm.whole;
                 if (!arm.hasPart && arm.hasWhole && arm.hasRest)
@@ -492,18 +554,22 @@ bool SimilarTrianglesCheck::readFigure(QString& fault)
             m_map[arms[1].inner] = arms[1].outer;
             return true;
         }();
-    for (const auto& [centre, length] : lengths) {
+    for (const Shown& shown : lengths) {
+        const Length& length = shown.length;
         double best = 1e18;
         int bestT = -1, bestK = -1;
+        // Lengths stand at the middle of their side.
         for (int t = 0; t < 2; ++t) {
             for (int k = 0; k < 3; ++k) {
-                const double d = distanceToSegment(centre, m_vertex[t][k], m_vertex[t][next(k)]);
-                if (d < best)
+                const Point& a = m_vertex[t][k];
+                const Point& b = m_vertex[t][next(k)];
+                const double d = distance(shown.centre, Point{(a.x + b.x) / 2, (a.y + b.y) / 2});
+                if (d < best && shown.gapTo(a, b) < kLengthReach)
                     best = d, bestT = t, bestK = k;
             }
         }
-        if (best > kLengthReach || m_side[bestT][bestK].known) {
-            fault = QStringLiteral("a length beside no side of its own %1 %2 %3 shared %4").arg(best).arg(bestT).arg(bestK).arg(m_sharedVertex[0]);
+        if (bestT < 0 || m_side[bestT][bestK].known) {
+            fault = QStringLiteral("a length beside no side of its own");
             return false;
         }
         m_side[bestT][bestK] = length;
@@ -623,7 +689,6 @@ bool SimilarTrianglesCheck::decideSimilarity(QString& fault)
                 : sss ? QStringLiteral("SSS similarity")
                 : QStringLiteral("SAS similarity");
     m_statementAnswer = completions.join(QLatin1Char('|'));
-    if (getenv("SIMTRI_DEBUG")) fprintf(stderr, "CHK similar %d shared %d %d marks %d %d %d / %d %d %d nested %d\n", int(m_similar), m_sharedVertex[0], m_sharedVertex[1], m_marks[0][0], m_marks[0][1], m_marks[0][2], m_marks[1][0], m_marks[1][1], m_marks[1][2], int(m_nested));
     if (m_statementBlank && m_similar && completions.isEmpty()) {
         fault = QStringLiteral("no statement to complete");
         return false;

@@ -25,6 +25,9 @@ class SimilarTrianglesCheck
 {
 public:
     bool read(const MExpQuestion& question, const MGenerator& set, QString& fault);
+    // The statement under the set's directions; overlapAllowed is the set's option.
+    bool read(const MMathList& statement, const QString& directions, bool overlapAllowed,
+              QString& fault);
     bool isRight(const MMathList& choice) const;
     QString answerFormFault(const MMathList& answer) const;
 
@@ -38,7 +41,6 @@ private:
     };
     bool readStatement(const MMathList& statement, QString& fault);
     bool readFigure(QString& fault);
-    bool readNested(QString& fault);
     bool decideSimilarity(QString& fault);
     bool solveLength(QString& fault);
     // The vertex of triangle t nearest p, or -1 when none lies within reach.

@@ -49,6 +49,7 @@
 #include "RadicalForm.h"
 #include "RandomNumbers.h"
 #include "SegmentAdditionCheck.h"
+#include "SimilarTrianglesCheck.h"
 #include "SlopeCheck.h"
 #include "TriangleAngleSumCheck.h"
 #include "TriangleCentroidCheck.h"
@@ -1615,6 +1616,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<QuadrilateralAnglesCheck>>(); }},
         {"MPolygonBasicsGenerator", 465,
          [] { return std::make_unique<OwnStatementCheck<PolygonBasicsCheck>>(); }},
+        {"MSimilarTrianglesGenerator", 470,
+         [] { return std::make_unique<OwnStatementCheck<SimilarTrianglesCheck>>(); }},
         {"MSimpleAreasGenerator", 464,
          [] { return std::make_unique<OwnStatementCheck<AreasCheck>>(); }},
     };
