@@ -433,8 +433,8 @@ std::unique_ptr<MLabel> MSimilarTrianglesGenerator::unknownLabel(int length)
         missingValue = length;
         return std::unique_ptr<MLabel>(makeItalicLabel("?", kValuePointSize, 0));
     }
-    const MExpression expression = randomLinearExpression(MExpression("x"), xValue, length,
-                                                          largestNumber, percentChance(30));
+    const MExpression expression =
+        randomLinearExpression(MExpression("x"), xValue, length, largestNumber, percentChance(30));
     return std::unique_ptr<MLabel>(makeExpressionLabel(expression, CString(), kValuePointSize, 0));
 }
 
@@ -468,8 +468,7 @@ void MSimilarTrianglesGenerator::labelArmParts(int side, bool unknownHere)
     // The middle of the rest, along the second's side from its start.
     const double d1 = firstTriangle->side(1)->length();
     const double d2 = secondTriangle->side(1)->length();
-    const double restT =
-        side == 1 ? (d1 + (d2 - d1) / 2) / d2 : (d2 - d1) / 2 / d2;
+    const double restT = side == 1 ? (d1 + (d2 - d1) / 2) / d2 : (d2 - d1) / 2 / d2;
     auto label = [&](MLineSegment* on, double t, int value, bool unknown) {
         if (!unknown) {
             addNumber(*on, t, value);

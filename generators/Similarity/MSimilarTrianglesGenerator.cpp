@@ -248,8 +248,8 @@ bool MSimilarTrianglesGenerator::makeWrongChoice(MMathList& choice)
     }
     case 1: {
         const int answer = missingValue;
-        const double near = randomValueNear(answer, 1, 0.5, 2,
-                                            double(largestNumber) * largestNumber, false, 1, 4);
+        const double near =
+            randomValueNear(answer, 1, 0.5, 2, double(largestNumber) * largestNumber, false, 1, 4);
         if (std::isnan(near))
             return false;
         missingValue = roundToInt(near);

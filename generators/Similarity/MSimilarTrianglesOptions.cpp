@@ -46,8 +46,8 @@ MSimilarTrianglesOptions::MSimilarTrianglesOptions(QWidget* parent) : MTopicOpti
     // The two boxes of the similarity test stand indented under its button.
     m_kind = m_form->addRadioGroup(m_form->complexityGroup, "buttonGroup5", {"IDC_SIMILAR"},
                                    {tr("Determine if two triangles are similar")});
-    m_reason = m_form->addCheckBox(m_form->complexityGroup, "IDC_REASON",
-                                   tr("And state the reason"));
+    m_reason =
+        m_form->addCheckBox(m_form->complexityGroup, "IDC_REASON", tr("And state the reason"));
     m_statement = m_form->addCheckBox(m_form->complexityGroup, "IDC_STATEMENT",
                                       tr("And complete the similarity statement"));
     for (QCheckBox* box : {m_reason, m_statement})

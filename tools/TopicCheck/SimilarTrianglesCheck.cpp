@@ -145,6 +145,14 @@ const int kPermutations[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2,
 
 } // namespace
 
+double SimilarTrianglesCheck::ShownLength::gapTo(const Point& a, const Point& b) const
+{
+    double gap = 1e18;
+    for (const Point& c : corners)
+        gap = std::min(gap, distanceToSegment(c, a, b));
+    return gap;
+}
+
 bool SimilarTrianglesCheck::read(const MExpQuestion& question, const MGenerator& set,
                                  QString& fault)
 {
@@ -267,7 +275,8 @@ bool SimilarTrianglesCheck::readFigure(QString& fault)
     const auto area = [&](int t) {
         const Point* p = m_vertex[t];
         return std::fabs((p[1].x - p[0].x) * (p[2].y - p[0].y) -
-                         (p[2].x - p[0].x) * (p[1].y - p[0].y)) / 2;
+                         (p[2].x - p[0].x) * (p[1].y - p[0].y)) /
+               2;
     };
     m_nested = false;
     if (m_sharedVertex[0] >= 0) {
@@ -292,7 +301,8 @@ bool SimilarTrianglesCheck::readFigure(QString& fault)
     for (const auto& p : kPermutations) {
         bool all = true;
         for (int i = 0; i < 3; ++i)
-            all = all && std::fabs(drawnAngle(m_vertex[0], i) - drawnAngle(m_vertex[1], p[i])) < 0.01;
+            all =
+                all && std::fabs(drawnAngle(m_vertex[0], i) - drawnAngle(m_vertex[1], p[i])) < 0.01;
         sameShape = sameShape || all;
     }
     if (!sameShape) {
@@ -302,8 +312,8 @@ bool SimilarTrianglesCheck::readFigure(QString& fault)
 
     for (const MSimpleArc* arc : arcs) {
         const Point centre{arc->center().x, arc->center().y};
-        const double middle = arc->startAngle() +
-                              std::fmod(arc->endAngle() - arc->startAngle() + 720.0, 360.0) / 2;
+        const double middle =
+            arc->startAngle() + std::fmod(arc->endAngle() - arc->startAngle() + 720.0, 360.0) / 2;
         const Point towards{centre.x + std::cos(middle * M_PI / 180),
                             centre.y + std::sin(middle * M_PI / 180)};
         bool placed = false;
@@ -360,23 +370,7 @@ bool SimilarTrianglesCheck::readFigure(QString& fault)
     }
 
     static const QRegularExpression letterText(QStringLiteral("^[A-Z]$"));
-    // Each length with the corners of its box: a wide label's centre stands far from its side,
-    // its nearest corner does not.
-    struct Shown
-    {
-        Point centre;
-        Length length;
-        Point corners[4];
-        // The gap between the box and the segment a .. b.
-        double gapTo(const Point& a, const Point& b) const
-        {
-            double gap = 1e18;
-            for (const Point& c : corners)
-                gap = std::min(gap, distanceToSegment(c, a, b));
-            return gap;
-        }
-    };
-    std::vector<Shown> lengths;
+    std::vector<ShownLength> lengths;
     for (const MLabel* label : labels) {
         const QString text = labelText(*label);
         Point centre;
@@ -447,9 +441,9 @@ bool SimilarTrianglesCheck::readFigure(QString& fault)
             length.perUnknown = 1;
         } else {
             const MMathList& content = label->content();
-            const MExpression* value =
-                content.count() == 1 && content.itemAt(0) ? content.itemAt(0)->expression()
-                                                          : nullptr;
+            const MExpression* value = content.count() == 1 && content.itemAt(0)
+                                           ? content.itemAt(0)->expression()
+                                           : nullptr;
             double number = 0;
             if (value && value->evaluate(number)) {
                 length.constant = number;
@@ -470,91 +464,8 @@ bool SimilarTrianglesCheck::readFigure(QString& fault)
                             Point{double(minX), double(maxY)}, Point{double(maxX), double(maxY)}}});
     }
     if (m_nested)
-        return [&] {
-            // Arms from the shared vertex: the inner triangle's vertex on each outer side.
-            const int s0 = m_sharedVertex[0], s1 = m_sharedVertex[1];
-            const Point& s = m_vertex[0][s0];
-            struct Arm
-            {
-                int inner = -1;
-                int outer = -1;
-                Length part, rest, whole;
-                bool hasPart = false, hasRest = false, hasWhole = false;
-            } arms[2];
-            int a = 0;
-            for (int v = 0; v < 3 && a < 2; ++v) {
-                if (v == s0)
-                    continue;
-                for (int w = 0; w < 3; ++w) {
-                    if (w != s1 && collinear(s, m_vertex[1][w], m_vertex[0][v]))
-                        arms[a] = Arm{v, w, {}, {}, {}};
-                }
-                if (arms[a].outer < 0) {
-                    fault = QStringLiteral("an inner vertex on no arm");
-                    return false;
-                }
-                ++a;
-            }
-            for (const Shown& shown : lengths) {
-                const Point& centre = shown.centre;
-                const Length& length = shown.length;
-                // The nearest of the two arms and the two third sides.
-                double best = 1e18;
-                int where = -1;
-                for (int k = 0; k < 2; ++k) {
-                    const double d = shown.gapTo(s, m_vertex[1][arms[k].outer]);
-                    if (d < best)
-                        best = d, where = k;
-                }
-                const double dInner =
-                    shown.gapTo(m_vertex[0][arms[0].inner], m_vertex[0][arms[1].inner]);
-                const double dOuter =
-                    shown.gapTo(m_vertex[1][arms[0].outer], m_vertex[1][arms[1].outer]);
-                if (dInner < best && dInner <= dOuter) {
-                    int k = 0;
-                    while (k < 3 && !((k == arms[0].inner && next(k) == arms[1].inner) ||
-                                      (k == arms[1].inner && next(k) == arms[0].inner)))
-                        ++k;
-                    m_side[0][k] = length;
-                    continue;
-                }
-                if (dOuter < best) {
-                    int k = 0;
-                    while (k < 3 && !((k == arms[0].outer && next(k) == arms[1].outer) ||
-                                      (k == arms[1].outer && next(k) == arms[0].outer)))
-                        ++k;
-                    m_side[1][k] = length;
-                    continue;
-                }
-                Arm& arm = arms[where];
-                const double at = along(centre, s, m_vertex[1][arm.outer]);
-                if (best > kWholeBeyond)
-                    arm.whole = length, arm.hasWhole = true;
-                else if (at < distance(s, m_vertex[0][arm.inner]))
-                    arm.part = length, arm.hasPart = true;
-                else
-                    arm.rest = length, arm.hasRest = true;
-            }
-            for (Arm& arm : arms) {
-                Length inner = arm.part, outer = arm.whole;
-                if (!arm.hasPart && arm.hasWhole && arm.hasRest)
-                    inner = Length{true, arm.whole.constant - arm.rest.constant,
-                                   arm.whole.perUnknown - arm.rest.perUnknown};
-                if (!arm.hasWhole && arm.hasPart && arm.hasRest)
-                    outer = Length{true, arm.part.constant + arm.rest.constant,
-                                   arm.part.perUnknown + arm.rest.perUnknown};
-                const int k0 = next(s0) == arm.inner ? s0 : arm.inner;
-                const int k1 = next(s1) == arm.outer ? s1 : arm.outer;
-                m_side[0][k0] = inner;
-                m_side[1][k1] = outer;
-            }
-            // Correspondence: shared with shared, each arm's inner vertex with its outer one.
-            m_map[s0] = s1;
-            m_map[arms[0].inner] = arms[0].outer;
-            m_map[arms[1].inner] = arms[1].outer;
-            return true;
-        }();
-    for (const Shown& shown : lengths) {
+        return readNestedLengths(lengths, fault);
+    for (const ShownLength& shown : lengths) {
         const Length& length = shown.length;
         double best = 1e18;
         int bestT = -1, bestK = -1;
@@ -574,6 +485,94 @@ bool SimilarTrianglesCheck::readFigure(QString& fault)
         }
         m_side[bestT][bestK] = length;
     }
+    return true;
+}
+
+// The nested figure's lengths: each arm from the shared vertex carries the inner triangle's side
+// (the part), the rest of the outer side and the outer side (the whole, beyond its dimension
+// line); the third sides carry their own.
+bool SimilarTrianglesCheck::readNestedLengths(const std::vector<ShownLength>& lengths,
+                                              QString& fault)
+{
+    // Arms from the shared vertex: the inner triangle's vertex on each outer side.
+    const int s0 = m_sharedVertex[0], s1 = m_sharedVertex[1];
+    const Point& s = m_vertex[0][s0];
+    struct Arm
+    {
+        int inner = -1;
+        int outer = -1;
+        Length part, rest, whole;
+        bool hasPart = false, hasRest = false, hasWhole = false;
+    } arms[2];
+    int a = 0;
+    for (int v = 0; v < 3 && a < 2; ++v) {
+        if (v == s0)
+            continue;
+        for (int w = 0; w < 3; ++w) {
+            if (w != s1 && collinear(s, m_vertex[1][w], m_vertex[0][v]))
+                arms[a] = Arm{v, w, {}, {}, {}};
+        }
+        if (arms[a].outer < 0) {
+            fault = QStringLiteral("an inner vertex on no arm");
+            return false;
+        }
+        ++a;
+    }
+    for (const ShownLength& shown : lengths) {
+        const Point& centre = shown.centre;
+        const Length& length = shown.length;
+        // The nearest of the two arms and the two third sides.
+        double best = 1e18;
+        int where = -1;
+        for (int k = 0; k < 2; ++k) {
+            const double d = shown.gapTo(s, m_vertex[1][arms[k].outer]);
+            if (d < best)
+                best = d, where = k;
+        }
+        const double dInner = shown.gapTo(m_vertex[0][arms[0].inner], m_vertex[0][arms[1].inner]);
+        const double dOuter = shown.gapTo(m_vertex[1][arms[0].outer], m_vertex[1][arms[1].outer]);
+        if (dInner < best && dInner <= dOuter) {
+            int k = 0;
+            while (k < 3 && !((k == arms[0].inner && next(k) == arms[1].inner) ||
+                              (k == arms[1].inner && next(k) == arms[0].inner)))
+                ++k;
+            m_side[0][k] = length;
+            continue;
+        }
+        if (dOuter < best) {
+            int k = 0;
+            while (k < 3 && !((k == arms[0].outer && next(k) == arms[1].outer) ||
+                              (k == arms[1].outer && next(k) == arms[0].outer)))
+                ++k;
+            m_side[1][k] = length;
+            continue;
+        }
+        Arm& arm = arms[where];
+        const double at = along(centre, s, m_vertex[1][arm.outer]);
+        if (best > kWholeBeyond)
+            arm.whole = length, arm.hasWhole = true;
+        else if (at < distance(s, m_vertex[0][arm.inner]))
+            arm.part = length, arm.hasPart = true;
+        else
+            arm.rest = length, arm.hasRest = true;
+    }
+    for (Arm& arm : arms) {
+        Length inner = arm.part, outer = arm.whole;
+        if (!arm.hasPart && arm.hasWhole && arm.hasRest)
+            inner = Length{true, arm.whole.constant - arm.rest.constant,
+                           arm.whole.perUnknown - arm.rest.perUnknown};
+        if (!arm.hasWhole && arm.hasPart && arm.hasRest)
+            outer = Length{true, arm.part.constant + arm.rest.constant,
+                           arm.part.perUnknown + arm.rest.perUnknown};
+        const int k0 = next(s0) == arm.inner ? s0 : arm.inner;
+        const int k1 = next(s1) == arm.outer ? s1 : arm.outer;
+        m_side[0][k0] = inner;
+        m_side[1][k1] = outer;
+    }
+    // Correspondence: shared with shared, each arm's inner vertex with its outer one.
+    m_map[s0] = s1;
+    m_map[arms[0].inner] = arms[0].outer;
+    m_map[arms[1].inner] = arms[1].outer;
     return true;
 }
 
@@ -684,10 +683,10 @@ bool SimilarTrianglesCheck::decideSimilarity(QString& fault)
         fault = QStringLiteral("the figure shows both angles and sides");
         return false;
     }
-    m_criterion = aa ? QStringLiteral("AA similarity")
-                : sss && sas ? QStringLiteral("SSS and SAS similarity")
-                : sss ? QStringLiteral("SSS similarity")
-                : QStringLiteral("SAS similarity");
+    m_criterion = aa           ? QStringLiteral("AA similarity")
+                  : sss && sas ? QStringLiteral("SSS and SAS similarity")
+                  : sss        ? QStringLiteral("SSS similarity")
+                               : QStringLiteral("SAS similarity");
     m_statementAnswer = completions.join(QLatin1Char('|'));
     if (m_statementBlank && m_similar && completions.isEmpty()) {
         fault = QStringLiteral("no statement to complete");
@@ -804,8 +803,7 @@ bool SimilarTrianglesCheck::isRight(const MMathList& choice) const
         return false;
     if (m_statementBlank) {
         const QStringList names = triangleNames(parts.last());
-        return names.size() == 1 &&
-               m_statementAnswer.split(QLatin1Char('|')).contains(names[0]);
+        return names.size() == 1 && m_statementAnswer.split(QLatin1Char('|')).contains(names[0]);
     }
     return true;
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class MExpQuestion;
 class MExpression;
 class MGenerator;
@@ -39,8 +41,19 @@ private:
         double constant = 0; // length = constant + perUnknown U
         double perUnknown = 0;
     };
+    // A shown length with the corners of its box: a wide label's centre stands far from its
+    // side, its nearest corner does not.
+    struct ShownLength
+    {
+        MarkedAngles::Point centre;
+        Length length;
+        MarkedAngles::Point corners[4];
+        // The gap between the box and the segment a .. b.
+        double gapTo(const MarkedAngles::Point& a, const MarkedAngles::Point& b) const;
+    };
     bool readStatement(const MMathList& statement, QString& fault);
     bool readFigure(QString& fault);
+    bool readNestedLengths(const std::vector<ShownLength>& lengths, QString& fault);
     bool decideSimilarity(QString& fault);
     bool solveLength(QString& fault);
     // The vertex of triangle t nearest p, or -1 when none lies within reach.

@@ -87,8 +87,8 @@ TEST(SimilarTrianglesCheck, ThreeLabelledSidesAreSimilarExactlyWhenProportionalI
         }
         SimilarTrianglesCheck check;
         QString fault;
-        ASSERT_TRUE(check.read(apart(std::move(first), std::move(second)), kTestWithReason, true,
-                               fault))
+        ASSERT_TRUE(
+            check.read(apart(std::move(first), std::move(second)), kTestWithReason, true, fault))
             << fault.toStdString();
         EXPECT_EQ(check.isRight(text("similar; SSS similarity")), c.similar);
         EXPECT_EQ(check.isRight(text("not similar")), !c.similar);
@@ -111,8 +111,8 @@ TEST(SimilarTrianglesCheck, AnglesAreEqualByArcsOrByParallelSidesThroughAVertex)
         second->addAngleArc(2, sameCounts ? 2 : 3, 1.0, 255);
         SimilarTrianglesCheck check;
         QString fault;
-        ASSERT_TRUE(check.read(apart(std::move(first), std::move(second)), kTestWithReason, true,
-                               fault))
+        ASSERT_TRUE(
+            check.read(apart(std::move(first), std::move(second)), kTestWithReason, true, fault))
             << fault.toStdString();
         EXPECT_EQ(check.isRight(text("similar; AA similarity")), sameCounts);
     }
