@@ -46,6 +46,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MSimpleAreasGenerator",
         "MPolygonBasicsGenerator",
         "MSimilarPolygonsGenerator",
+        "MSimilarTrianglesGenerator",
         "MRightTriangleSimilarityGenerator",
         "MProportionalPartsGenerator",
     };

@@ -53,6 +53,7 @@
 #include "RightTriangleSimilarityCheck.h"
 #include "SegmentAdditionCheck.h"
 #include "SimilarPolygonsCheck.h"
+#include "SimilarTrianglesCheck.h"
 #include "SlopeCheck.h"
 #include "TrapezoidsCheck.h"
 #include "TriangleAngleSumCheck.h"
@@ -1622,6 +1623,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<PolygonBasicsCheck>>(); }},
         {"MTrapezoidsGenerator", 463,
          [] { return std::make_unique<OwnStatementCheck<TrapezoidsCheck>>(); }},
+        {"MSimilarTrianglesGenerator", 470,
+         [] { return std::make_unique<OwnStatementCheck<SimilarTrianglesCheck>>(); }},
         {"MSimpleAreasGenerator", 464,
          [] { return std::make_unique<OwnStatementCheck<AreasCheck>>(); }},
         {"MSimilarPolygonsGenerator", 469,
