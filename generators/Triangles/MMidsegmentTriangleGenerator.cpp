@@ -118,8 +118,9 @@ bool MMidsegmentTriangleGenerator::makeProblem(MAttemptBudget& budget)
                 buildSolveMidsegmentProblem();
         }
         // Short sides can crowd the letters together: such a triangle is drawn again, in every
-        // mode, so no label overlaps another or crosses a line.
-        if (redo || triangle.crosses(0, false) || !lengthsReadClearly())
+        // mode, so no label overlaps another or crosses a line. Both checks only look, so the
+        // cheaper one, which refuses many draws, goes first.
+        if (redo || !lengthsReadClearly() || triangle.crosses(0, false))
             continue;
 
         MVerticalList lines;
