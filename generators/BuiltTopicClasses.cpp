@@ -43,6 +43,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MQuadrilateralAnglesGenerator",
         "MSimpleAreasGenerator",
         "MPolygonBasicsGenerator",
+        "MAreaRegularPolygonsGenerator",
     };
     return classes;
 }

@@ -4,6 +4,7 @@
 #include "AngleRelationshipsCheck.h"
 #include "ApplicationDocument.h"
 #include "ApplicationPreferences.h"
+#include "AreaRegularPolygonsCheck.h"
 #include "AreasCheck.h"
 #include "BuiltTopicClasses.h"
 #include "CPtrList.h"
@@ -1617,6 +1618,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<PolygonBasicsCheck>>(); }},
         {"MSimpleAreasGenerator", 464,
          [] { return std::make_unique<OwnStatementCheck<AreasCheck>>(); }},
+        {"MAreaRegularPolygonsGenerator", 466,
+         [] { return std::make_unique<OwnStatementCheck<AreaRegularPolygonsCheck>>(); }},
     };
     return list;
 }
