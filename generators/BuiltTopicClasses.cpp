@@ -44,6 +44,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MSimpleAreasGenerator",
         "MPolygonBasicsGenerator",
         "MAreaRegularPolygonsGenerator",
+        "MProportionsGenerator",
     };
     return classes;
 }

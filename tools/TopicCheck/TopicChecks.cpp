@@ -46,6 +46,7 @@
 #include "ParallelLinesCheck.h"
 #include "PlottingPointsCheck.h"
 #include "PolygonBasicsCheck.h"
+#include "ProportionsCheck.h"
 #include "QuadrilateralAnglesCheck.h"
 #include "RadicalForm.h"
 #include "RandomNumbers.h"
@@ -1620,6 +1621,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<AreasCheck>>(); }},
         {"MAreaRegularPolygonsGenerator", 466,
          [] { return std::make_unique<OwnStatementCheck<AreaRegularPolygonsCheck>>(); }},
+        {"MProportionsGenerator", 468,
+         [] { return std::make_unique<OwnStatementCheck<ProportionsCheck>>(); }},
     };
     return list;
 }
