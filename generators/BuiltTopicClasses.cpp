@@ -45,6 +45,8 @@ const std::vector<const char*>& builtTopicClasses()
         "MTrapezoidsGenerator",
         "MSimpleAreasGenerator",
         "MPolygonBasicsGenerator",
+        "MAreaRegularPolygonsGenerator",
+        "MProportionsGenerator",
         "MSimilarPolygonsGenerator",
         "MSimilarTrianglesGenerator",
         "MRightTriangleSimilarityGenerator",

@@ -4,6 +4,7 @@
 #include "AngleRelationshipsCheck.h"
 #include "ApplicationDocument.h"
 #include "ApplicationPreferences.h"
+#include "AreaRegularPolygonsCheck.h"
 #include "AreasCheck.h"
 #include "BuiltTopicClasses.h"
 #include "CPtrList.h"
@@ -47,6 +48,7 @@
 #include "PlottingPointsCheck.h"
 #include "PolygonBasicsCheck.h"
 #include "ProportionalPartsCheck.h"
+#include "ProportionsCheck.h"
 #include "QuadrilateralAnglesCheck.h"
 #include "RadicalForm.h"
 #include "RandomNumbers.h"
@@ -1635,6 +1637,10 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<RightTriangleSimilarityCheck>>(); }},
         {"MProportionalPartsGenerator", 472,
          [] { return std::make_unique<OwnStatementCheck<ProportionalPartsCheck>>(); }},
+        {"MAreaRegularPolygonsGenerator", 466,
+         [] { return std::make_unique<OwnStatementCheck<AreaRegularPolygonsCheck>>(); }},
+        {"MProportionsGenerator", 468,
+         [] { return std::make_unique<OwnStatementCheck<ProportionsCheck>>(); }},
     };
     return list;
 }
