@@ -66,7 +66,8 @@ MExpression exactFunction(int function, double degrees)
         if (exactTrigValue(function, exact, std::round(degrees), true))
             return exact;
     }
-    const double value = function == 0 ? std::sin(degrees * kDegrees) : std::tan(degrees * kDegrees);
+    const double value =
+        function == 0 ? std::sin(degrees * kDegrees) : std::tan(degrees * kDegrees);
     return MExpression(value);
 }
 
@@ -212,7 +213,8 @@ void MAreaRegularPolygonsGenerator::computeMeasures()
         side = simplified(MExpression(2) * apothem / tangent);
         break;
     case 2: {
-        const MExpression half = randomNumber(largest / 4, largest / 2, kIntegerKind, true, 0, 0, 0);
+        const MExpression half =
+            randomNumber(largest / 4, largest / 2, kIntegerKind, true, 0, 0, 0);
         apothem = simplified(half * tangent);
         radius = simplified(apothem / sine);
         side = simplified(MExpression(2) * half);

@@ -74,7 +74,7 @@ MExpression MProportionsGenerator::numberAboveOne(qint32& id) const
 }
 
 MExpression MProportionsGenerator::makeBinomial(const MExpression& variable, qint32& coefficientId,
-                                               qint32& constantId) const
+                                                qint32& constantId) const
 {
     int coefficient = 1;
     if (options->allowLeadingCoefficients && !percentChance(60))
@@ -195,7 +195,7 @@ MQuestion* MProportionsGenerator::makeQuestion()
     const int high = negative ? -1 : largest;
     const bool mayNegate = options->complexity > 0 || options->allowNegative;
     const auto wrong = [&](MMathList& candidate) {
-        const int kind = percentChance(30) ? kIntegerKind
+        const int kind = percentChance(30)        ? kIntegerKind
                          : options->decimalAnswer ? kDecimalKind
                                                   : kFractionKind;
         MExpression number = makeRandomNumber(low, high, kind, false, 0, 0, 0);

@@ -47,8 +47,9 @@ MProportionsOptions::MProportionsOptions(QWidget* parent) : MTopicOptionsOf(pare
         return group;
     };
     QGroupBox* numbers = addGroup("groupBox_Number_Format", tr("Number Format"));
-    m_numberFormat = m_form->addRadioGroup(numbers, "buttonGroup1", {"IDC_INTEGERS", "IDC_DECIMALS"},
-                                           {tr("Integers"), tr("Decimals")});
+    m_numberFormat =
+        m_form->addRadioGroup(numbers, "buttonGroup1", {"IDC_INTEGERS", "IDC_DECIMALS"},
+                              {tr("Integers"), tr("Decimals")});
     QGroupBox* answers = addGroup("groupBox_Answer_Format", tr("Answer Format"));
     m_answerFraction =
         m_form->addRadioGroup(answers, "buttonGroup2", {"IDC_ANSFRACTION", "IDC_ANSDECIMAL"},
@@ -56,8 +57,9 @@ MProportionsOptions::MProportionsOptions(QWidget* parent) : MTopicOptionsOf(pare
     m_answerDecimal = answers->findChild<QRadioButton*>(QStringLiteral("IDC_ANSDECIMAL"));
     row->addStretch();
     static_cast<QBoxLayout*>(options->layout())->addLayout(row);
-    m_leadingCoefficients = m_form->addCheckBox(
-        options, "IDC_COEFNOT1", tr("Allow binomials to have leading \ncoefficients other than one"));
+    m_leadingCoefficients =
+        m_form->addCheckBox(options, "IDC_COEFNOT1",
+                            tr("Allow binomials to have leading \ncoefficients other than one"));
     m_allowNegative = m_form->addCheckBox(options, "IDC_ALLOWNEG", tr("Allow negative fractions"));
 
     QGroupBox* complexity = m_form->complexityGroup;

@@ -79,8 +79,8 @@ Described describedBy(const MExpQuestion& question)
     if (!lines || lines->count() < 2)
         return shown;
     const QString name = QString::fromUtf8(lines->lineAt(0)->plainText().text()).trimmed();
-    const char* names[] = {"triangle", "quadrilateral", "pentagon", "hexagon", "7-gon",
-                           "octagon",  "nonagon"};
+    const char* names[] = {"triangle", "quadrilateral", "pentagon", "hexagon",
+                           "7-gon",    "octagon",       "nonagon"};
     for (int i = 0; i < 7; ++i) {
         if (name == QLatin1String(names[i]))
             shown.sides = i + 3;
@@ -94,7 +94,7 @@ Described describedBy(const MExpQuestion& question)
         shown.decimalShown = shown.decimalShown || textOf(value).contains(QLatin1Char('.'));
         double& measure = caption == QLatin1String("apothem = ") ? shown.apothem
                           : caption == QLatin1String("side = ")  ? shown.side
-                                                                  : shown.radius;
+                                                                 : shown.radius;
         measure = valueOf(value);
     }
     return shown;

@@ -149,7 +149,8 @@ bool AreaRegularPolygonsCheck::readFigure(const MShape& figure, Given& given, QS
         }
         (aShared && bShared ? sides : inner).push_back(lines[i]);
     }
-    const std::vector<PolygonBasicsCheck::Corner> corners = PolygonBasicsCheck::corners(sides, fault);
+    const std::vector<PolygonBasicsCheck::Corner> corners =
+        PolygonBasicsCheck::corners(sides, fault);
     if (corners.empty())
         return false;
     if (!PolygonBasicsCheck::isRegular(corners)) {
@@ -206,10 +207,11 @@ bool AreaRegularPolygonsCheck::readFigure(const MShape& figure, Given& given, QS
         // side it stands beside.
         const bool onInner = isInside(corners, at);
         if (onInner && !innerKind) {
-            fault = QStringLiteral("a value inside the polygon, which draws nothing from its centre");
+            fault =
+                QStringLiteral("a value inside the polygon, which draws nothing from its centre");
             return false;
         }
-        const bool ok = !onInner ? setOnce(given.side, value, "side", fault)
+        const bool ok = !onInner         ? setOnce(given.side, value, "side", fault)
                         : innerKind == 1 ? setOnce(given.apothem, value, "apothem", fault)
                                          : setOnce(given.radius, value, "radius", fault);
         if (!ok)
@@ -260,8 +262,7 @@ bool AreaRegularPolygonsCheck::readDescription(const MMathList& statement, Given
     return true;
 }
 
-bool AreaRegularPolygonsCheck::read(const MExpQuestion& question, const MGenerator&,
-                                    QString& fault)
+bool AreaRegularPolygonsCheck::read(const MExpQuestion& question, const MGenerator&, QString& fault)
 {
     return readQuestion(QString::fromUtf8(question.prompt().text()), question.statement(), fault);
 }
@@ -298,7 +299,8 @@ bool AreaRegularPolygonsCheck::isRight(const MMathList& choice) const
         return std::fabs(value - m_area) <= 1e-7 * std::max(1.0, m_area);
     // The nearest tenth: a whole number of tenths no farther than half a tenth.
     const double tenths = value * 10;
-    return std::fabs(tenths - std::round(tenths)) < 1e-6 && std::fabs(value - m_area) <= 0.05 + 1e-7;
+    return std::fabs(tenths - std::round(tenths)) < 1e-6 &&
+           std::fabs(value - m_area) <= 0.05 + 1e-7;
 }
 
 QString AreaRegularPolygonsCheck::answerFormFault(const MMathList& answer) const
@@ -311,9 +313,8 @@ QString AreaRegularPolygonsCheck::answerFormFault(const MMathList& answer) const
     const QString text = QString::fromUtf8(answer.text(0).text()).trimmed();
     if (!m_exact) {
         static const QRegularExpression tenth(QStringLiteral("^\\d+(\\.\\d)?$"));
-        return tenth.match(text).hasMatch()
-                   ? QString()
-                   : QStringLiteral("not a number to the tenth: ") + text;
+        return tenth.match(text).hasMatch() ? QString()
+                                            : QStringLiteral("not a number to the tenth: ") + text;
     }
     // Exact values given keep the answer exact: radicals in simplest form, never a decimal.
     if (!m_given.decimalShown && text.contains(QLatin1Char('.')))

@@ -25,8 +25,8 @@ namespace {
 
 constexpr int kQuestionsEach = 6;
 
-const QString kExact = QStringLiteral(
-    "Find the area of each regular polygon.  Leave your answer in simplest form: ");
+const QString kExact =
+    QStringLiteral("Find the area of each regular polygon.  Leave your answer in simplest form: ");
 const QString kRounded = QStringLiteral("Find the area of each regular polygon.  Round your "
                                         "answer to the nearest tenth if necessary: ");
 
@@ -76,7 +76,8 @@ MMathList drawn(const Drawn& d)
     return MMathList(MMathObject(polygon));
 }
 
-MMathList described(const char* name, std::initializer_list<std::pair<const char*, const char*>> lines)
+MMathList described(const char* name,
+                    std::initializer_list<std::pair<const char*, const char*>> lines)
 {
     MMathList list;
     list.appendLine(MMathList(MMathObject(CString(name))));
@@ -176,8 +177,8 @@ TEST(AreaRegularPolygonsCheck, EveryCombinationOfOptionsChecksOut)
         for (int exact = 0; exact < 2; ++exact) {
             for (int given = 0; given < 5; ++given) {
                 const int format = (described + exact + given) % 2 ? 8 : 9;
-                auto set = makeTopicSet("MAreaRegularPolygonsGenerator", TopicStart::Defaults,
-                                        format);
+                auto set =
+                    makeTopicSet("MAreaRegularPolygonsGenerator", TopicStart::Defaults, format);
                 auto* topic = dynamic_cast<MAreaRegularPolygonsGenerator*>(set.get());
                 ASSERT_TRUE(topic);
                 topic->showDescription = described;
@@ -195,8 +196,7 @@ TEST(AreaRegularPolygonsCheck, EveryCombinationOfOptionsChecksOut)
                         statement.count() == 1 ? statement.itemAt(0)->shape() : nullptr;
                     EXPECT_TRUE(faults.isEmpty())
                         << faults.join('\n').toStdString() << "\n"
-                        << (figure ? topicFigureText(*figure) : QString())
-                               .toStdString();
+                        << (figure ? topicFigureText(*figure) : QString()).toStdString();
                 }
             }
         }

@@ -46,10 +46,8 @@ TEST(ProportionsCheck, SolvesTheProportionInExactArithmetic)
         qint64 numerator;
         qint64 denominator;
     } cases[] = {
-        {proportion("x", "3", "4", "6"), 2, 1},
-        {proportion("3", "x+1", "6", "4"), 1, 1},
-        {proportion("x+2", "x-1", "5", "3"), 11, 2},
-        {proportion("2x-3", "7", "x+1", "-4"), 1, 3},
+        {proportion("x", "3", "4", "6"), 2, 1},      {proportion("3", "x+1", "6", "4"), 1, 1},
+        {proportion("x+2", "x-1", "5", "3"), 11, 2}, {proportion("2x-3", "7", "x+1", "-4"), 1, 3},
         {proportion("1.5", "n", "2.25", "3"), 2, 1},
     };
     for (const auto& c : cases) {
@@ -57,9 +55,9 @@ TEST(ProportionsCheck, SolvesTheProportionInExactArithmetic)
         QString fault;
         ASSERT_TRUE(check.readEquation(c.equation, false, fault)) << fault.toStdString();
         const QString exact = QStringLiteral("%1/%2").arg(c.numerator).arg(c.denominator);
-        EXPECT_TRUE(check.isRight(solution(
-            c.denominator == 1 ? QByteArray::number(c.numerator).constData()
-                               : exact.toUtf8().constData())))
+        EXPECT_TRUE(
+            check.isRight(solution(c.denominator == 1 ? QByteArray::number(c.numerator).constData()
+                                                      : exact.toUtf8().constData())))
             << exact.toStdString();
         EXPECT_FALSE(check.isRight(solution("7/9")));
     }
@@ -111,7 +109,8 @@ TEST(ProportionsCheck, EveryCombinationOfOptionsChecksOut)
         for (int format = 0; format < 3; ++format) {
             for (int extras = 0; extras < 2; ++extras) {
                 const int answerFormat = (complexity + format + extras) % 2 ? 8 : 9;
-                auto set = makeTopicSet("MProportionsGenerator", TopicStart::Defaults, answerFormat);
+                auto set =
+                    makeTopicSet("MProportionsGenerator", TopicStart::Defaults, answerFormat);
                 auto* topic = dynamic_cast<MProportionsGenerator*>(set.get());
                 ASSERT_TRUE(topic);
                 topic->numRange = 2 + 3 * format;

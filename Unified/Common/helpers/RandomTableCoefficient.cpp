@@ -5,7 +5,7 @@
 namespace {
 
 // 51 stands among the primes as the table always held it.
-const int kCoefficients[] = {2,  3,  5,  7,  11, 13, 17, 19, 23, 29, 31,  37,  41,  43,  47,
+const int kCoefficients[] = {2,  3,  5,  7,  11, 13, 17, 19, 23, 29, 31, 37,  41,  43,  47,
                              51, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97, 101, 103, 107, 109};
 const int kCount = int(sizeof(kCoefficients) / sizeof(kCoefficients[0]));
 

@@ -9,7 +9,7 @@
 
 TEST(RandomTableCoefficient, EntriesUpToTheLimit)
 {
-    const std::set<int> table = {2,  3,  5,  7,  11, 13, 17, 19, 23, 29, 31,  37,  41,  43,  47,
+    const std::set<int> table = {2,  3,  5,  7,  11, 13, 17, 19, 23, 29, 31, 37,  41,  43,  47,
                                  51, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97, 101, 103, 107, 109};
     const struct
     {
