@@ -10,6 +10,7 @@
 #include "MShape.h"
 #include "MVerticalList.h"
 #include "MarkedAngles.h"
+#include "ShownExpression.h"
 
 #include <QRegularExpression>
 
@@ -18,6 +19,8 @@
 #include <numeric>
 
 namespace {
+
+using ShownExpression::linearForm;
 
 constexpr double kEndTolerance = 1.0;
 // Shown angle measures are whole degrees.
@@ -42,16 +45,6 @@ double angleBetween(const MPoint& at, const MPoint& p, const MPoint& q)
 qint64 tenths(double value)
 {
     return qint64(std::llround(value * 10));
-}
-
-bool linearForm(const MExpression& e, double& a, double& b)
-{
-    double at0 = 0, at1 = 0, at2 = 0;
-    if (!e.evaluate(at0, 'x', 0.0) || !e.evaluate(at1, 'x', 1.0) || !e.evaluate(at2, 'x', 2.0))
-        return false;
-    a = at1 - at0;
-    b = at0;
-    return std::fabs(at2 - (2 * a + b)) < 1e-9 && std::fabs(a) > 1e-9;
 }
 
 // Side i of the first polygon goes to side map(i) of the second.
@@ -178,7 +171,7 @@ bool SimilarPolygonsCheck::readPolygon(const MPolygon& polygon, Shape& into, QSt
                 side.number = std::round(text.toDouble() * 10) / 10;
             } else if (text == QLatin1String("?")) {
                 side.missing = true;
-            } else if (e && linearForm(*e, side.a, side.b)) {
+            } else if (e && linearForm(*e, side.a, side.b) && std::fabs(side.a) > 1e-9) {
                 side.linear = true;
             } else {
                 fault = QStringLiteral("a side's label reads \"%1\"").arg(text);

@@ -9,6 +9,7 @@
 #include "MVerticalList.h"
 #include "MarkedAngles.h"
 #include "QuadrilateralCorners.h"
+#include "ShownExpression.h"
 #include "TriangleFigure.h"
 
 #include <QRegularExpression>
@@ -20,6 +21,9 @@
 using namespace TriangleFigure;
 
 namespace {
+
+using ShownExpression::linearForm;
+using ShownExpression::onlyExpression;
 
 // Ends of lines meet within this many drawing units.
 const double kOnPoint = 1.5;
@@ -49,32 +53,6 @@ QString itemsText(const MMathList& list)
     for (int i = 0; i < list.count(); ++i)
         text += QString::fromUtf8(list.itemAt(i)->inputText().text());
     return text;
-}
-
-// a x + b of an expression; false when it has no value or is not linear in x.
-bool linearForm(const MExpression& e, double& a, double& b)
-{
-    double at0 = 0, at1 = 0, at2 = 0;
-    if (!e.evaluate(at0, 'x', 0.0) || !e.evaluate(at1, 'x', 1.0) || !e.evaluate(at2, 'x', 2.0))
-        return false;
-    a = at1 - at0;
-    b = at0;
-    return std::fabs(at2 - (2 * a + b)) < 1e-9 * std::max(1.0, std::fabs(at2));
-}
-
-// The one expression a list shows (a degree sign beside it aside); null when none or several.
-const MExpression* onlyExpression(const MMathList& list)
-{
-    const MExpression* found = nullptr;
-    for (int i = 0; i < list.count(); ++i) {
-        const MExpression* e = list.itemAt(i) ? list.itemAt(i)->expression() : nullptr;
-        if (!e)
-            continue;
-        if (found)
-            return nullptr;
-        found = e;
-    }
-    return found;
 }
 
 // > 0 when p lies left of a -> b.
