@@ -346,6 +346,34 @@ bool readDrawing(const MExpQuestion& question, DrawnTriangle& out)
     return true;
 }
 
+// The three preset topics ask only their own ratio, of a drawn triangle by default.
+TEST(FindTrigRatiosTopic, PresetTopicsAskOnlyTheirRatio)
+{
+    const struct
+    {
+        const char* className;
+        int ratio;
+        const char* name;
+    } cases[] = {
+        {"MSineRatioGenerator", 0, "sin"},
+        {"MCosineRatioGenerator", 1, "cos"},
+        {"MTangentRatioGenerator", 2, "tan"},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<MGenerator> set = makeTopicSet(c.className);
+        ASSERT_NE(nullptr, set) << c.className;
+        EXPECT_NE(nullptr, dynamic_cast<Generator*>(set.get())) << c.className;
+        for (const auto& question : makeTopicQuestions(*set, 12, 41)) {
+            ASSERT_NE(nullptr, question) << c.className;
+            EXPECT_TRUE(topicQuestionShapeFaults(*question, kCode, 9).isEmpty());
+            EXPECT_EQ(c.ratio, question->idConst(2)) << c.className;
+            DrawnTriangle drawn;
+            ASSERT_TRUE(readDrawing(*question, drawn)) << c.className;
+            EXPECT_TRUE(drawn.asked.startsWith(QLatin1String(c.name))) << c.className;
+        }
+    }
+}
+
 // Simple orientations: the angle asked about and the right angle on one horizontal leg, the
 // asked corner on the left, the third corner straight above or below the right angle, on the
 // same side in every question.
