@@ -140,8 +140,8 @@ void MFindTrigRatiosGenerator::makeAngleProblem(int which, qint32 ids[6])
     ids[2] = angle;
 }
 
-void MFindTrigRatiosGenerator::makeTriangleProblem(int which, bool rounded,
-                                                   bool simpleOrientations, qint32 ids[6])
+void MFindTrigRatiosGenerator::makeTriangleProblem(int which, bool rounded, bool simpleOrientations,
+                                                   qint32 ids[6])
 {
     randomScaledPythagoreanTriple(&leg1, &leg2, &hypotenuse, kLargestSide);
     if (percentChance(50))

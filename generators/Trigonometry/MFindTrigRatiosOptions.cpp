@@ -62,7 +62,8 @@ MFindTrigRatiosOptions::MFindTrigRatiosOptions(QWidget* parent) : MTopicOptionsO
     auto* columns = new QHBoxLayout;
     columns->setObjectName(QStringLiteral("horizontalLayout_RatiosAccuracy"));
     static_cast<QBoxLayout*>(options->layout())->addLayout(columns);
-    QGroupBox* ratios = addInnerGroup(options, columns, tr("Ratios to use"), "groupBox_Ratios_to_use");
+    QGroupBox* ratios =
+        addInnerGroup(options, columns, tr("Ratios to use"), "groupBox_Ratios_to_use");
     m_sine = m_form->addCheckBox(ratios, "IDC_SINE", tr("Sine"));
     m_cosine = m_form->addCheckBox(ratios, "IDC_COSINE", tr("Cosine"));
     m_tangent = m_form->addCheckBox(ratios, "IDC_TANGENT", tr("Tangent"));
@@ -70,14 +71,12 @@ MFindTrigRatiosOptions::MFindTrigRatiosOptions(QWidget* parent) : MTopicOptionsO
     m_accuracy = m_form->addRadioGroup(accuracy, "buttonGroup1", {"IDC_NOROUND", "IDC_ROUND"},
                                        {tr("Exact"), tr("Round to ten-thousandths")});
     m_rounded = findChild<QRadioButton*>(QStringLiteral("IDC_ROUND"));
-    m_simple =
-        m_form->addCheckBox(options, "IDC_SIMPLE", tr("Simple orientations for triangles"));
+    m_simple = m_form->addCheckBox(options, "IDC_SIMPLE", tr("Simple orientations for triangles"));
 
     m_form->complexityGroup->setTitle(tr("Complexity"));
-    m_complexity = m_form->addRadioGroup(m_form->complexityGroup, "buttonGroup2",
-                                         {"IDC_ANGLE", "IDC_TRIANGLE"},
-                                         {tr("Given an angle measure"),
-                                          tr("Given a right triangle")});
+    m_complexity = m_form->addRadioGroup(
+        m_form->complexityGroup, "buttonGroup2", {"IDC_ANGLE", "IDC_TRIANGLE"},
+        {tr("Given an angle measure"), tr("Given a right triangle")});
     setWindowTitle(tr("Finding Sine, Cosine, and Tangent"));
     setupCommonControls();
     if (auto* preview = findChild<QScrollArea*>(QStringLiteral("preview")))

@@ -223,12 +223,12 @@ TEST(FindTrigRatiosTopic, NoRatioOnAsksForSines)
     direct.typedOptions()->useCosine = 0;
     direct.typedOptions()->useTangent = 0;
     direct.typedOptions()->givenTriangle = 0;
-    for (MGenerator* set : {static_cast<MGenerator*>(loaded.get()),
-                            static_cast<MGenerator*>(&direct)}) {
+    for (MGenerator* set :
+         {static_cast<MGenerator*>(loaded.get()), static_cast<MGenerator*>(&direct)}) {
         for (const auto& question : makeTopicQuestions(*set, 30, 17)) {
             ASSERT_NE(nullptr, question);
-            EXPECT_TRUE(statementText(*question).startsWith(QLatin1String("sin "))) <<
-                statementText(*question).toStdString();
+            EXPECT_TRUE(statementText(*question).startsWith(QLatin1String("sin ")))
+                << statementText(*question).toStdString();
             EXPECT_EQ(0, question->idConst(2));
         }
     }
@@ -305,8 +305,7 @@ bool readDrawing(const MExpQuestion& question, DrawnTriangle& out)
     const MMathObject* item = statement.count() == 1 ? statement.itemAt(0) : nullptr;
     MMathList line, asked;
     if (!item || !item->verticalList() || !item->verticalList()->copyLine(2, line) ||
-        !item->verticalList()->copyLine(0, asked) || line.count() != 1 ||
-        !line.itemAt(0)->shape())
+        !item->verticalList()->copyLine(0, asked) || line.count() != 1 || !line.itemAt(0)->shape())
         return false;
     out.asked = QString::fromUtf8(asked.plainText().text()).simplified();
     std::vector<const MSimpleLineSegment*> segments;

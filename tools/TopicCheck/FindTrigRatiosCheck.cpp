@@ -235,8 +235,7 @@ bool FindTrigRatiosCheck::readFigure(const MShape& figure, const QString& letter
             fault = QStringLiteral("a corner or side is not labelled");
             return false;
         }
-        const double measured =
-            angleAt(corners[i], corners[(i + 1) % 3], corners[(i + 2) % 3]);
+        const double measured = angleAt(corners[i], corners[(i + 1) % 3], corners[(i + 2) % 3]);
         if (std::fabs(measured - 90) < kRightTolerance)
             right = i;
     }

@@ -71,9 +71,9 @@ TEST(FindTrigRatiosCheck, RatiosOfWholeDegrees)
         const char* right;
         const char* wrong;
     } cases[] = {
-        {"sin 30\xC2\xB0", "0.5000", "0.5"},     {"cos 90\xC2\xB0", "0.0000", "0.0001"},
-        {"sin 90\xC2\xB0", "1.0000", "0.9999"},  {"tan 45\xC2\xB0", "1.0000", "0.7071"},
-        {"cos 37\xC2\xB0", "0.7986", "0.6018"},  {"tan 89\xC2\xB0", "57.2900", "57.2899"},
+        {"sin 30\xC2\xB0", "0.5000", "0.5"},    {"cos 90\xC2\xB0", "0.0000", "0.0001"},
+        {"sin 90\xC2\xB0", "1.0000", "0.9999"}, {"tan 45\xC2\xB0", "1.0000", "0.7071"},
+        {"cos 37\xC2\xB0", "0.7986", "0.6018"}, {"tan 89\xC2\xB0", "57.2900", "57.2899"},
         {"sin 0\xC2\xB0", "0.0000", "1.0000"},
     };
     for (const auto& c : cases) {
@@ -139,7 +139,6 @@ TEST(FindTrigRatiosCheck, ReadsTheLabelledRightTriangle)
         QString fault;
         ASSERT_TRUE(check.readQuestion(kExact, figure(c.asked, 8, 6, 10), fault))
             << c.asked << ": " << fault.toStdString();
-        MExpression answer(c.exact);
         EXPECT_TRUE(check.isRight(expression(c.exact))) << c.asked;
         EXPECT_FALSE(check.isRight(expression(c.wrong))) << c.asked;
         ASSERT_TRUE(check.readQuestion(kRounded, figure(c.asked, 8, 6, 10), fault));
@@ -185,8 +184,8 @@ TEST(FindTrigRatiosCheck, EveryOptionCombinationChecksOut)
             for (int simple = 0; simple < 2; ++simple) {
                 for (int ratios = 1; ratios < 8; ++ratios) {
                     const int format = ratios % 2 ? 8 : 9;
-                    auto set = makeTopicSet("MFindTrigRatiosGenerator", TopicStart::Defaults,
-                                            format);
+                    auto set =
+                        makeTopicSet("MFindTrigRatiosGenerator", TopicStart::Defaults, format);
                     auto* topic = dynamic_cast<MFindTrigRatiosGenerator*>(set.get());
                     ASSERT_TRUE(topic);
                     topic->givenTriangle = triangle;
