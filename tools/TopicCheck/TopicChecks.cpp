@@ -56,6 +56,7 @@
 #include "SegmentAdditionCheck.h"
 #include "SimilarPolygonsCheck.h"
 #include "SimilarTrianglesCheck.h"
+#include "SpecialTrianglesCheck.h"
 #include "SlopeCheck.h"
 #include "TrapezoidsCheck.h"
 #include "TriangleAngleSumCheck.h"
@@ -1635,6 +1636,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<ParallelogramPropertiesCheck>>(); }},
         {"MRightTriangleSimilarityGenerator", 471,
          [] { return std::make_unique<OwnStatementCheck<RightTriangleSimilarityCheck>>(); }},
+        {"MSpecialTrianglesGenerator", 423,
+         [] { return std::make_unique<OwnStatementCheck<SpecialTrianglesCheck>>(); }},
         {"MProportionalPartsGenerator", 472,
          [] { return std::make_unique<OwnStatementCheck<ProportionalPartsCheck>>(); }},
         {"MAreaRegularPolygonsGenerator", 466,
