@@ -52,6 +52,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MRightTriangleSimilarityGenerator",
         "MProportionalPartsGenerator",
         "MSpecialTrianglesGenerator",
+        "MMultistepSpecialRightTrianglesGenerator",
     };
     return classes;
 }

@@ -42,6 +42,7 @@
 #include "MVerticalList.h"
 #include "MidpointDistanceCheck.h"
 #include "MidsegmentCheck.h"
+#include "MultistepSpecialRightTrianglesCheck.h"
 #include "NumericHelpers.h"
 #include "ParallelLinesCheck.h"
 #include "ParallelogramPropertiesCheck.h"
@@ -1638,6 +1639,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<RightTriangleSimilarityCheck>>(); }},
         {"MSpecialTrianglesGenerator", 423,
          [] { return std::make_unique<OwnStatementCheck<SpecialTrianglesCheck>>(); }},
+        {"MMultistepSpecialRightTrianglesGenerator", 428,
+         [] { return std::make_unique<OwnStatementCheck<MultistepSpecialRightTrianglesCheck>>(); }},
         {"MProportionalPartsGenerator", 472,
          [] { return std::make_unique<OwnStatementCheck<ProportionalPartsCheck>>(); }},
         {"MAreaRegularPolygonsGenerator", 466,
