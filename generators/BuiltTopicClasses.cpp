@@ -51,6 +51,8 @@ const std::vector<const char*>& builtTopicClasses()
         "MSimilarTrianglesGenerator",
         "MRightTriangleSimilarityGenerator",
         "MProportionalPartsGenerator",
+        "MSpecialTrianglesGenerator",
+        "MMultistepSpecialRightTrianglesGenerator",
         "MFindTrigRatiosGenerator",
     };
     return classes;

@@ -43,6 +43,7 @@
 #include "MVerticalList.h"
 #include "MidpointDistanceCheck.h"
 #include "MidsegmentCheck.h"
+#include "MultistepSpecialRightTrianglesCheck.h"
 #include "NumericHelpers.h"
 #include "ParallelLinesCheck.h"
 #include "ParallelogramPropertiesCheck.h"
@@ -58,6 +59,7 @@
 #include "SimilarPolygonsCheck.h"
 #include "SimilarTrianglesCheck.h"
 #include "SlopeCheck.h"
+#include "SpecialTrianglesCheck.h"
 #include "TrapezoidsCheck.h"
 #include "TriangleAngleSumCheck.h"
 #include "TriangleCentroidCheck.h"
@@ -1636,6 +1638,10 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<ParallelogramPropertiesCheck>>(); }},
         {"MRightTriangleSimilarityGenerator", 471,
          [] { return std::make_unique<OwnStatementCheck<RightTriangleSimilarityCheck>>(); }},
+        {"MSpecialTrianglesGenerator", 423,
+         [] { return std::make_unique<OwnStatementCheck<SpecialTrianglesCheck>>(); }},
+        {"MMultistepSpecialRightTrianglesGenerator", 428,
+         [] { return std::make_unique<OwnStatementCheck<MultistepSpecialRightTrianglesCheck>>(); }},
         {"MProportionalPartsGenerator", 472,
          [] { return std::make_unique<OwnStatementCheck<ProportionalPartsCheck>>(); }},
         {"MAreaRegularPolygonsGenerator", 466,

@@ -1,0 +1,295 @@
+#include "MultistepSpecialRightTrianglesCheck.h"
+
+#include "MExpQuestion.h"
+#include "MLabel.h"
+#include "MMathList.h"
+#include "MMathObject.h"
+#include "MShape.h"
+#include "MSimpleLineSegment.h"
+#include "MarkedAngles.h"
+#include "RadicalForm.h"
+#include "ShownExpression.h"
+#include "TriangleFigure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using Role = SpecialRightTriangle::Role;
+using namespace TriangleFigure;
+
+namespace {
+
+// Points of the figure meet within this many drawing units.
+const double kOnLine = 2.0;
+// Right-angle brackets are far shorter than this part of the longest line; every side of two
+// joined special triangles is at least a quarter of it.
+const double kShortestPart = 0.2;
+const double kAngleTolerance = 0.05;
+const double kLabelledAngleTolerance = 0.5;
+const double kClearlyNearer = 20;
+const double kScaleTolerance = 0.01;
+const double kValueTolerance = 1e-9;
+
+bool sameValue(double a, double b)
+{
+    return std::fabs(a - b) <= kValueTolerance * std::max(1.0, std::fabs(a) + std::fabs(b));
+}
+
+bool labelledDegrees(const QString& text, int& degrees)
+{
+    if (!text.endsWith(QChar(0x00B0)))
+        return false;
+    bool ok = false;
+    degrees = text.left(text.size() - 1).trimmed().toInt(&ok);
+    return ok;
+}
+
+// The index of the point within kOnLine of p, added when there is none.
+int pointIndex(std::vector<MPoint>& points, const MPoint& p)
+{
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (distance(points[i], p) < kOnLine)
+            return int(i);
+    }
+    points.push_back(p);
+    return int(points.size()) - 1;
+}
+
+double cross(const MPoint& o, const MPoint& a, const MPoint& b)
+{
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+bool inside(const MPoint& p, const MPoint (&t)[3])
+{
+    const double d1 = cross(t[0], t[1], p), d2 = cross(t[1], t[2], p), d3 = cross(t[2], t[0], p);
+    return (d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0);
+}
+
+} // namespace
+
+bool MultistepSpecialRightTrianglesCheck::read(const MExpQuestion& question, const MGenerator&,
+                                               QString& fault)
+{
+    return read(question.statement(), fault);
+}
+
+bool MultistepSpecialRightTrianglesCheck::read(const MMathList& statement, QString& fault)
+{
+    const MShape* figure =
+        statement.count() == 1 && statement.itemAt(0) ? statement.itemAt(0)->shape() : nullptr;
+    if (!figure) {
+        fault = QStringLiteral("the statement is not one figure");
+        return false;
+    }
+    std::vector<const MSimpleLineSegment*> segments;
+    std::vector<const MLabel*> labels;
+    collect(*figure, segments, labels);
+    double longest = 0;
+    for (const MSimpleLineSegment* s : segments)
+        longest = std::max(longest, distance(s->startPoint(), s->endPoint()));
+    const std::vector<std::pair<MPoint, MPoint>> lines =
+        longLines(segments, kShortestPart * longest);
+
+    // The corners, and which pairs of them a drawn side joins.
+    std::vector<MPoint> points;
+    std::vector<std::pair<int, int>> joined;
+    for (const auto& line : lines) {
+        const int a = pointIndex(points, line.first), b = pointIndex(points, line.second);
+        joined.emplace_back(std::min(a, b), std::max(a, b));
+    }
+    if (points.size() != 4) {
+        fault = QStringLiteral("the figure has %1 corners, not the four of two joined triangles")
+                    .arg(points.size());
+        return false;
+    }
+    const auto isJoined = [&](int a, int b) {
+        return std::find(joined.begin(), joined.end(),
+                         std::make_pair(std::min(a, b), std::max(a, b))) != joined.end();
+    };
+    std::vector<SpecialRightTriangle> triangles;
+    for (int a = 0; a < 4; ++a) {
+        for (int b = a + 1; b < 4; ++b) {
+            for (int c = b + 1; c < 4; ++c) {
+                if (!isJoined(a, b) || !isJoined(b, c) || !isJoined(a, c))
+                    continue;
+                SpecialRightTriangle t;
+                const MPoint corners[3] = {points[a], points[b], points[c]};
+                if (!t.read(corners, kAngleTolerance)) {
+                    fault = QStringLiteral("a triangle is neither 45-45-90 nor 30-60-90");
+                    return false;
+                }
+                triangles.push_back(t);
+            }
+        }
+    }
+    if (triangles.size() != 2) {
+        fault = QStringLiteral("the figure closes %1 triangles, not two").arg(triangles.size());
+        return false;
+    }
+    // The common side: the two corners both triangles have; the side of triangle t facing its
+    // corner k runs between its two other corners.
+    const auto hasCorner = [](const SpecialRightTriangle& t, const MPoint& p) {
+        for (const MPoint& c : t.corners) {
+            if (distance(c, p) < kOnLine)
+                return true;
+        }
+        return false;
+    };
+    const auto facesCommonSide = [&](int t, int k) {
+        const SpecialRightTriangle& other = triangles[1 - t];
+        return hasCorner(other, triangles[t].corners[(k + 1) % 3]) &&
+               hasCorner(other, triangles[t].corners[(k + 2) % 3]);
+    };
+
+    int angleLabels[2] = {0, 0};
+    int givenTriangle = -1, askedTriangle = -1, givenCorner = -1, askedCorner = -1;
+    for (const MLabel* label : labels) {
+        MPoint c;
+        if (!labelCentre(*label, c)) {
+            fault = QStringLiteral("a label without a box");
+            return false;
+        }
+        int degrees = 0;
+        if (labelledDegrees(MarkedAngles::labelText(*label), degrees)) {
+            const int t = inside(c, triangles[0].corners)   ? 0
+                          : inside(c, triangles[1].corners) ? 1
+                                                            : -1;
+            if (t < 0) {
+                fault = QStringLiteral("an angle label outside both triangles");
+                return false;
+            }
+            int corner = 0;
+            for (int k = 1; k < 3; ++k) {
+                if (distance(c, triangles[t].corners[k]) <
+                    distance(c, triangles[t].corners[corner]))
+                    corner = k;
+            }
+            if (corner == triangles[t].right ||
+                std::fabs(triangles[t].angles[corner] - degrees) > kLabelledAngleTolerance) {
+                fault = QStringLiteral("the angle label %1 stands at an angle drawn at %2 degrees")
+                            .arg(degrees)
+                            .arg(triangles[t].angles[corner], 0, 'f', 1);
+                return false;
+            }
+            ++angleLabels[t];
+            continue;
+        }
+        const MExpression* value = ShownExpression::onlyExpression(label->content());
+        if (!value) {
+            fault = QStringLiteral("a label is neither a length nor an angle: ") +
+                    MarkedAngles::labelText(*label);
+            return false;
+        }
+        // The side a reader takes the label for: the nearest of the six, clearly.
+        double nearest = 1e300, second = 1e300;
+        int bestTriangle = -1, bestCorner = -1;
+        for (int t = 0; t < 2; ++t) {
+            for (int k = 0; k < 3; ++k) {
+                const double d = distanceToSegment(c, triangles[t].corners[(k + 1) % 3],
+                                                   triangles[t].corners[(k + 2) % 3]);
+                if (facesCommonSide(t, k) && t == 1)
+                    continue; // the common side once
+                if (d < nearest) {
+                    second = nearest;
+                    nearest = d;
+                    bestTriangle = t;
+                    bestCorner = k;
+                } else if (d < second) {
+                    second = d;
+                }
+            }
+        }
+        if (second < nearest + kClearlyNearer) {
+            fault = QStringLiteral("a label stands between two sides");
+            return false;
+        }
+        if (facesCommonSide(bestTriangle, bestCorner)) {
+            fault = QStringLiteral("the common side carries a label");
+            return false;
+        }
+        double number = 0;
+        if (value->evaluate(number)) {
+            if (givenTriangle >= 0 || !(number > 0)) {
+                fault = QStringLiteral("not exactly one positive length shown");
+                return false;
+            }
+            m_given = *value;
+            givenTriangle = bestTriangle;
+            givenCorner = bestCorner;
+        } else {
+            if (askedTriangle >= 0) {
+                fault = QStringLiteral("more than one unknown length");
+                return false;
+            }
+            askedTriangle = bestTriangle;
+            askedCorner = bestCorner;
+        }
+    }
+    if (angleLabels[0] != 1 || angleLabels[1] != 1) {
+        fault = QStringLiteral("each triangle needs one angle label to tell its kind");
+        return false;
+    }
+    if (givenTriangle < 0 || askedTriangle < 0 || givenTriangle == askedTriangle) {
+        fault = QStringLiteral("the length and x do not stand on different triangles");
+        return false;
+    }
+    const SpecialRightTriangle& first = triangles[givenTriangle];
+    const SpecialRightTriangle& second = triangles[askedTriangle];
+    m_firstKind = first.kind;
+    m_secondKind = second.kind;
+    m_givenRole = first.roleOfSideFacing(givenCorner);
+    m_askedRole = second.roleOfSideFacing(askedCorner);
+    for (int k = 0; k < 3; ++k) {
+        if (facesCommonSide(givenTriangle, k))
+            m_firstSharedRole = first.roleOfSideFacing(k);
+        if (facesCommonSide(askedTriangle, k))
+            m_secondSharedRole = second.roleOfSideFacing(k);
+    }
+    double givenValue = 0;
+    m_given.evaluate(givenValue);
+    const double shared =
+        SpecialRightTriangle::lengthFrom(m_firstKind, m_givenRole, givenValue, m_firstSharedRole);
+    m_expected =
+        SpecialRightTriangle::lengthFrom(m_secondKind, m_secondSharedRole, shared, m_askedRole);
+
+    const double givenDrawn =
+        distance(first.corners[(givenCorner + 1) % 3], first.corners[(givenCorner + 2) % 3]);
+    const double askedDrawn =
+        distance(second.corners[(askedCorner + 1) % 3], second.corners[(askedCorner + 2) % 3]);
+    const double scale = givenDrawn / givenValue;
+    if (std::fabs(askedDrawn / m_expected - scale) > kScaleTolerance * scale) {
+        fault = QStringLiteral("the figure is not drawn to the scale of its labels");
+        return false;
+    }
+    return true;
+}
+
+bool MultistepSpecialRightTrianglesCheck::isRight(const MMathList& choice) const
+{
+    const MExpression* e = ShownExpression::onlyExpression(choice);
+    double value = 0;
+    return e && e->evaluate(value) && sameValue(value, m_expected);
+}
+
+QString MultistepSpecialRightTrianglesCheck::answerFormFault(const MMathList& answer) const
+{
+    const MExpression* e = ShownExpression::onlyExpression(answer);
+    if (!e)
+        return QStringLiteral("the answer is not one expression");
+    const QString form = radicalFormFault(*e);
+    if (!form.isEmpty())
+        return form;
+    // x / given = (shared / given) (x / shared), each a ratio of unit sides, in exact arithmetic.
+    using T = SpecialRightTriangle;
+    MExpression left = *e * T::unitLengthExactly(m_firstKind, m_givenRole) *
+                       T::unitLengthExactly(m_secondKind, m_secondSharedRole);
+    MExpression right = m_given * T::unitLengthExactly(m_firstKind, m_firstSharedRole) *
+                        T::unitLengthExactly(m_secondKind, m_askedRole);
+    left.simplify(kSimplifyExpand);
+    right.simplify(kSimplifyExpand);
+    if (!left.isEqual(right))
+        return QStringLiteral("the answer is not the two-step chain from the given length");
+    return QString();
+}
