@@ -18,6 +18,7 @@
 #include "GraphLineCheck.h"
 #include "IdentifyQuadrilateralsCheck.h"
 #include "InequalitiesOneTriangleCheck.h"
+#include "InverseTrigCheck.h"
 #include "IsoscelesEquilateralCheck.h"
 #include "MDocument.h"
 #include "MEquation.h"
@@ -1641,6 +1642,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<AreaRegularPolygonsCheck>>(); }},
         {"MProportionsGenerator", 468,
          [] { return std::make_unique<OwnStatementCheck<ProportionsCheck>>(); }},
+        {"MInverseTrigGenerator", 452,
+         [] { return std::make_unique<OwnStatementCheck<InverseTrigCheck>>(); }},
     };
     return list;
 }
