@@ -1,5 +1,6 @@
 #include "InverseTrigCheck.h"
 
+#include "FigureLayoutCheck.h"
 #include "FigureLeaves.h"
 #include "MExpQuestion.h"
 #include "MGenerator.h"
@@ -28,6 +29,8 @@ const double kShortestSide = 200;
 const double kJoinTolerance = 1.0;
 const double kRightAngleTolerance = 0.01; // degrees
 const double kProportionTolerance = 1e-6;
+// The "?" stands no further than this beyond the arc of its angle.
+const double kQuestionMarkReach = 150;
 // A right-angle bracket stands within this of its corner.
 const double kBracketReach = 200;
 
@@ -58,6 +61,37 @@ int nearestCorner(const MPoint corners[3], const MPoint& p)
             best = i;
     }
     return best;
+}
+
+// Whether the segment passes through the box shrunk by the layout tolerance on every side
+// (Liang-Barsky clipping).
+bool crossesBox(const MPoint& a, const MPoint& b, const DrawnFigureItem::Box& box)
+{
+    const double left = box.left + kFigureLayoutTolerance;
+    const double right = box.right - kFigureLayoutTolerance;
+    const double bottom = box.bottom + kFigureLayoutTolerance;
+    const double top = box.top - kFigureLayoutTolerance;
+    if (left >= right || bottom >= top)
+        return false;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x - left, right - a.x, a.y - bottom, top - a.y};
+    double from = 0, to = 1;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            from = std::max(from, t);
+        else
+            to = std::min(to, t);
+        if (from > to)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -192,8 +226,16 @@ bool InverseTrigCheck::readTriangle(const MMathList& statement, QString& fault)
         }
         if (text == QLatin1String("?")) {
             ++questionMarks;
-            if (nearestCorner(corners, centre) != asked) {
-                fault = QStringLiteral("the ? stands by another corner than the arc");
+            // Inside the asked angle, just beyond its arc.
+            const MPoint& vertex = corners[asked];
+            const MPoint& armA = corners[(asked + 1) % 3];
+            const MPoint& armB = corners[(asked + 2) % 3];
+            const double within = angleAt(armA, vertex, centre) + angleAt(centre, vertex, armB);
+            const double beyondArc =
+                TriangleFigure::distance(centre, vertex) - leaves.arcs[0]->radius();
+            if (std::fabs(within - angleAt(armA, vertex, armB)) > 0.5 || beyondArc < 0 ||
+                beyondArc > kQuestionMarkReach) {
+                fault = QStringLiteral("the ? stands away from the arc");
                 return false;
             }
             continue;
@@ -217,6 +259,17 @@ bool InverseTrigCheck::readTriangle(const MMathList& statement, QString& fault)
             return false;
         }
         shown[kind] = value;
+    }
+    // No label's print is crossed by a side or the right-angle bracket.
+    for (const DrawnFigureItem& item : drawnFigureItems(*figure)) {
+        if (!item.isLabel)
+            continue;
+        for (const MSimpleLineSegment* s : leaves.segments) {
+            if (crossesBox(s->startPoint(), s->endPoint(), item.ink)) {
+                fault = QStringLiteral("a line crosses %1").arg(item.what);
+                return false;
+            }
+        }
     }
     if (questionMarks != 1) {
         fault = QStringLiteral("%1 question marks, not one").arg(questionMarks);

@@ -14,7 +14,7 @@ class MMathList;
 // by their sides, agree with the drawn proportions (and with a^2 + b^2 = c^2 when all three are
 // shown), and the angle follows from them through the ratio they give: opposite and hypotenuse
 // asin, adjacent and hypotenuse acos, the two legs atan. The right choice states that angle,
-// rounded, with a degree sign.
+// rounded, with a degree sign. No line of the figure crosses a label's print.
 class InverseTrigCheck
 {
 public:

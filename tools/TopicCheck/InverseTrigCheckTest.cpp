@@ -35,8 +35,9 @@ TEST(InverseTrigCheck, AngleOfARatiosValue)
         const bool read = InverseTrigCheck::angleOfRatioText(QString::fromLatin1(c.text), degrees,
                                                              fault);
         EXPECT_EQ(read, c.degrees >= 0) << c.text << " " << fault.toStdString();
-        if (c.degrees >= 0)
+        if (c.degrees >= 0) {
             EXPECT_EQ(degrees, c.degrees) << c.text;
+        }
     }
 }
 
@@ -117,6 +118,26 @@ TEST(InverseTrigCheck, RefusesFiguresThatBreakTheirLabels)
     }
     InverseTrigCheck check;
     QString fault;
+    // The adjacent leg's label set on the leg itself: the side runs through its print.
+    MTriangle crossed(MPoint(0, 0), MPoint(1200, 0), MPoint(1200, 900), CString());
+    crossed.addRightAngleMark(2, 1.0, 255);
+    crossed.addAngleArc(1, 1, 1.0, 0);
+    crossed.labelAngle(1, MLabel("?", MPoint(0, 0), 0x44), 1, 0.0, 40, false);
+    crossed.addElement(new MLabel("4", MPoint(600, 0), MLabel::Centred));
+    crossed.labelSide(3, MLabel("5", MPoint(0, 0), 0x44), 0.0, 40, false);
+    EXPECT_FALSE(
+        check.read(MMathList(MMathObject(static_cast<const MShape&>(crossed))), false, fault));
+    EXPECT_EQ(fault.toStdString(), "a line crosses label \"4\"");
+    // The "?" at another corner than the arc.
+    MTriangle elsewhere(MPoint(0, 0), MPoint(1200, 0), MPoint(1200, 900), CString());
+    elsewhere.addRightAngleMark(2, 1.0, 255);
+    elsewhere.addAngleArc(1, 1, 1.0, 0);
+    elsewhere.labelAngle(3, MLabel("?", MPoint(0, 0), 0x44), 1, 0.0, 40, false);
+    elsewhere.labelSide(2, MLabel("3", MPoint(0, 0), 0x44), 0.0, 40, false);
+    elsewhere.labelSide(3, MLabel("5", MPoint(0, 0), 0x44), 0.0, 40, false);
+    EXPECT_FALSE(
+        check.read(MMathList(MMathObject(static_cast<const MShape&>(elsewhere))), false, fault));
+    EXPECT_EQ(fault.toStdString(), "the ? stands away from the arc");
     EXPECT_FALSE(check.read(degreesText("sin X = 0.4540"), false, fault));
     EXPECT_FALSE(check.read(triangleFigure(1, "4", "3", "5"), true, fault));
     EXPECT_TRUE(check.answerFormFault(degreesText("37\xC2\xB0")).isEmpty());
