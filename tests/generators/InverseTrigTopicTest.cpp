@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -375,8 +376,9 @@ TEST(InverseTrigTopic, SimpleOrientationsStandTheAdjacentLegFlat)
                     // or below it.
                     for (const auto& rest : shown.sides) {
                         for (const MPoint& p : {rest.first, rest.second}) {
-                            if (!samePoint(p, asked) && !samePoint(p, other))
+                            if (!samePoint(p, asked) && !samePoint(p, other)) {
                                 EXPECT_NEAR(p.x, other.x, 1e-6);
+                            }
                         }
                     }
                 }
@@ -384,4 +386,43 @@ TEST(InverseTrigTopic, SimpleOrientationsStandTheAdjacentLegFlat)
             EXPECT_EQ(flat, 1);
         }
     }
+}
+
+// Each wrong choice of a ratio-value question is a mistake a student makes with what the
+// statement shows: a function applied to the value read as degrees, the angle in radians, or a
+// whole number of degrees near the angle; never the answer.
+TEST(InverseTrigTopic, WrongValueChoicesAreTheUsualMistakes)
+{
+    const QRegularExpression form(QStringLiteral("^(sin|cos|tan) [A-Z] = (\\d+\\.\\d{4})$"));
+    std::unique_ptr<MGenerator> set = savedSet({1, 1, 1, 1, 1, 0, 0});
+    int kinds[3] = {};
+    for (const auto& question : makeTopicQuestions(*set, 80, 41)) {
+        ASSERT_TRUE(question);
+        const QRegularExpressionMatch match = form.match(statementText(*question));
+        ASSERT_TRUE(match.hasMatch());
+        const double v = match.captured(2).toDouble();
+        const int answer = answerText(*question).chopped(1).toInt();
+        const double vDegrees = v * M_PI / 180;
+        const double hundredths[] = {std::round(std::sin(vDegrees) * 100) / 100,
+                                     std::round(std::cos(vDegrees) * 100) / 100,
+                                     std::round(std::tan(vDegrees) * 100) / 100};
+        const double radians = std::round(answer * M_PI / 180 * 100) / 100;
+        for (int i = 0; i < question->numChoices(); ++i) {
+            if (i == question->answerIndex())
+                continue;
+            const QString text = topicChoiceText(*question, i);
+            ASSERT_TRUE(text.endsWith(QChar(0x00B0)));
+            const double shown = text.chopped(1).toDouble();
+            EXPECT_NE(shown, answer);
+            const bool function = std::any_of(std::begin(hundredths), std::end(hundredths),
+                                              [shown](double h) { return std::fabs(h - shown) < 1e-9; });
+            const bool inRadians = std::fabs(shown - radians) < 1e-9;
+            const bool near = shown == std::floor(shown) && shown >= 0 && shown <= 90;
+            EXPECT_TRUE(function || inRadians || near)
+                << text.toStdString() << " for " << statementText(*question).toStdString();
+            kinds[function ? 0 : inRadians ? 1 : 2]++;
+        }
+    }
+    for (int kind = 0; kind < 3; ++kind)
+        EXPECT_GT(kinds[kind], 0) << kind;
 }
