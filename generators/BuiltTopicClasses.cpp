@@ -54,6 +54,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MSpecialTrianglesGenerator",
         "MMultistepSpecialRightTrianglesGenerator",
         "MFindTrigRatiosGenerator",
+        "MInverseTrigGenerator",
     };
     return classes;
 }

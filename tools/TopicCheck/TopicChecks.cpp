@@ -19,6 +19,7 @@
 #include "GraphLineCheck.h"
 #include "IdentifyQuadrilateralsCheck.h"
 #include "InequalitiesOneTriangleCheck.h"
+#include "InverseTrigCheck.h"
 #include "IsoscelesEquilateralCheck.h"
 #include "MDocument.h"
 #include "MEquation.h"
@@ -1650,6 +1651,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<ProportionsCheck>>(); }},
         {"MFindTrigRatiosGenerator", 451,
          [] { return std::make_unique<OwnStatementCheck<FindTrigRatiosCheck>>(); }},
+        {"MInverseTrigGenerator", 452,
+         [] { return std::make_unique<OwnStatementCheck<InverseTrigCheck>>(); }},
     };
     return list;
 }
