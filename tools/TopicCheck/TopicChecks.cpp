@@ -13,6 +13,7 @@
 #include "CongruenceAndTrianglesCheck.h"
 #include "ExteriorAngleTheoremCheck.h"
 #include "FigureLayoutCheck.h"
+#include "FindSideTrigCheck.h"
 #include "Fonts.h"
 #include "GeometricDiagramsCheck.h"
 #include "GraphLineCheck.h"
@@ -1641,6 +1642,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<AreaRegularPolygonsCheck>>(); }},
         {"MProportionsGenerator", 468,
          [] { return std::make_unique<OwnStatementCheck<ProportionsCheck>>(); }},
+        {"MFindSideTrigGenerator", 453,
+         [] { return std::make_unique<OwnStatementCheck<FindSideTrigCheck>>(); }},
     };
     return list;
 }
