@@ -3,6 +3,7 @@
 // marked x), the answers worked out from that and nothing else.
 #include "MFindSideTrigGenerator.h"
 #include "MFindSideTrigOptions.h"
+#include "TestTopicOptions.h"
 #include "TopicTestSupport.h"
 
 #include "MExpQuestion.h"
@@ -16,6 +17,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
 #include <QString>
@@ -345,6 +348,36 @@ TEST(FindSideTrigTopic, DialogKeepsSomeRatioAndShowsTheLargestLength)
     EXPECT_EQ((std::vector<int>{0, 4, 1, 0, 0, 0}), values(dialog));
     set.optionsFromDialog();
     EXPECT_EQ((std::vector<int>{0, 4, 1, 0, 0, 0}), values(set));
+}
+
+// As a teacher runs the dialog: Hard, tangent alone, multiple choice, two questions, OK. The set
+// takes the options and its new questions use tangent.
+TEST(FindSideTrigTopic, TheDialogRunMakesQuestionsWithTheChosenOptions)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    MQueryOptions* dialog = set->optionsDialog();
+    ASSERT_NE(nullptr, dialog);
+    whenSamplesShown(dialog, [&] {
+        dialog->findChild<QAbstractButton*>(QStringLiteral("hard"))->click();
+        dialog->findChild<QAbstractButton*>(QStringLiteral("IDC_SINE"))->click();
+        dialog->findChild<QAbstractButton*>(QStringLiteral("IDC_COSINE"))->click();
+        dialog->findChild<QAbstractButton*>(QStringLiteral("multipleChoice"))->click();
+        dialog->findChild<QLineEdit*>(QStringLiteral("quantity"))->setText(QStringLiteral("2"));
+        dialog->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    });
+    threadSrand(5);
+    EXPECT_EQ(1, set->runOptionsDialog(0, 0, 0, "Add && Continue"));
+    EXPECT_EQ(topicInts({1, 1, 5, 0, 0, 1, 0}), set->optionsData());
+    ASSERT_EQ(2, set->questionCount());
+    for (int i = 0; i < 2; ++i) {
+        auto* question = dynamic_cast<MExpQuestion*>(set->questionAt(i));
+        ASSERT_TRUE(question);
+        EXPECT_TRUE(topicQuestionShapeFaults(*question, kCode, 8).isEmpty());
+        const Shown shown = shownBy(*question);
+        ASSERT_GT(shown.degrees, 0);
+        EXPECT_EQ(Generator::Tangent, ratioOf(shown));
+        EXPECT_EQ(tenths(shown.x()), choiceText(*question, question->answerIndex()));
+    }
 }
 
 // Hypotenuse 10 and 30 degrees with sine: x is 5, the wrong way round gives 20. Every ratio both
