@@ -55,6 +55,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MMultistepSpecialRightTrianglesGenerator",
         "MFindTrigRatiosGenerator",
         "MInverseTrigGenerator",
+        "MFindSideTrigGenerator",
     };
     return classes;
 }

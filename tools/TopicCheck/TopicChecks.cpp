@@ -13,6 +13,7 @@
 #include "CongruenceAndTrianglesCheck.h"
 #include "ExteriorAngleTheoremCheck.h"
 #include "FigureLayoutCheck.h"
+#include "FindSideTrigCheck.h"
 #include "FindTrigRatiosCheck.h"
 #include "Fonts.h"
 #include "GeometricDiagramsCheck.h"
@@ -1653,6 +1654,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<FindTrigRatiosCheck>>(); }},
         {"MInverseTrigGenerator", 452,
          [] { return std::make_unique<OwnStatementCheck<InverseTrigCheck>>(); }},
+        {"MFindSideTrigGenerator", 453,
+         [] { return std::make_unique<OwnStatementCheck<FindSideTrigCheck>>(); }},
     };
     return list;
 }
