@@ -5,6 +5,7 @@
 #include "ApplicationDocument.h"
 #include "ApplicationPreferences.h"
 #include "AreaRegularPolygonsCheck.h"
+#include "TrigonometryAreaCheck.h"
 #include "AreasCheck.h"
 #include "BuiltTopicClasses.h"
 #include "CPtrList.h"
@@ -1641,6 +1642,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<AreaRegularPolygonsCheck>>(); }},
         {"MProportionsGenerator", 468,
          [] { return std::make_unique<OwnStatementCheck<ProportionsCheck>>(); }},
+        {"MTrigonometryAreaGenerator", 424,
+         [] { return std::make_unique<OwnStatementCheck<TrigonometryAreaCheck>>(); }},
     };
     return list;
 }
