@@ -6,6 +6,7 @@
 #include "ApplicationPreferences.h"
 #include "AreaRegularPolygonsCheck.h"
 #include "TrigonometryAreaCheck.h"
+#include "MultistepTrigCheck.h"
 #include "AreasCheck.h"
 #include "BuiltTopicClasses.h"
 #include "CPtrList.h"
@@ -1644,6 +1645,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<ProportionsCheck>>(); }},
         {"MTrigonometryAreaGenerator", 424,
          [] { return std::make_unique<OwnStatementCheck<TrigonometryAreaCheck>>(); }},
+        {"MMultistepTrigProblemsGenerator", 426,
+         [] { return std::make_unique<OwnStatementCheck<MultistepTrigCheck>>(); }},
     };
     return list;
 }
