@@ -173,8 +173,8 @@ bool MMultistepTrigProblemsGenerator::solveMultistepProblem()
 void MMultistepTrigProblemsGenerator::makeMultistepFigure()
 {
     const MMultistepTrigProblemsOptions& o = *options;
-    figure = std::make_unique<MTriangle>(kBaseLength, double(angleA),
-                                         double(180 - angleA - angleB), 0.0, CString());
+    figure = std::make_unique<MTriangle>(kBaseLength, double(angleA), double(180 - angleA - angleB),
+                                         0.0, CString());
     if (o.drawAltitude) {
         if (MShape* altitude = figure->addAltitudeFromVertex2(1)) {
             altitude->style().setColor(kBlue, 255);
@@ -234,9 +234,8 @@ bool MMultistepTrigProblemsGenerator::angleLabelsReadAtTheirCorners() const
     return true;
 }
 
-bool MMultistepTrigProblemsGenerator::makeMultistepProblem(MMathList& statement,
-                                                           MMathList& answer, qint32 ids[6],
-                                                           MAttemptBudget& budget)
+bool MMultistepTrigProblemsGenerator::makeMultistepProblem(MMathList& statement, MMathList& answer,
+                                                           qint32 ids[6], MAttemptBudget& budget)
 {
     for (;;) {
         if (!budget.spend())

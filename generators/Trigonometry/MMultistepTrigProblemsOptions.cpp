@@ -32,11 +32,10 @@ MMultistepTrigProblemsOptions::MMultistepTrigProblemsOptions(QWidget* parent)
         m_form->addCheckBox(m_form->optionsGroup, "IDC_DRAWALTITUDE", tr("Draw altitude"));
     QGroupBox* complexity = m_form->complexityGroup;
     complexity->setTitle(tr("Complexity"));
-    m_type = m_form->addRadioGroup(complexity, "buttonGroup5",
-                                   {"IDC_RADIO1", "IDC_RADIO2", "IDC_RADIO3"},
-                                   {tr("Find side of triangle (two steps)"),
-                                    tr("Find area of triangle (three steps)"),
-                                    tr("Find area of triangle (four steps)")});
+    m_type = m_form->addRadioGroup(
+        complexity, "buttonGroup5", {"IDC_RADIO1", "IDC_RADIO2", "IDC_RADIO3"},
+        {tr("Find side of triangle (two steps)"), tr("Find area of triangle (three steps)"),
+         tr("Find area of triangle (four steps)")});
     setWindowTitle(tr("Multi-step Trig. Problems"));
     setupCommonControls();
 }

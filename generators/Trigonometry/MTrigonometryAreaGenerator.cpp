@@ -133,8 +133,8 @@ void MTrigonometryAreaGenerator::makeAreaFigure()
     if (kind == 0) {
         // Side 3 (vertex 3 to vertex 1) has length b, side 1 (vertex 1 to vertex 2) length a,
         // and C is the angle at vertex 1 between them.
-        auto triangle = std::make_unique<MTriangle>(double(sideB), double(angleC), double(sideA),
-                                                    CString());
+        auto triangle =
+            std::make_unique<MTriangle>(double(sideB), double(angleC), double(sideA), CString());
         triangle->scaleToWidth(kDrawnWidth);
         triangle->shrinkToFit(0, kDrawnWidth, kDrawnWidth);
         triangle->alignRandomSide(30);
@@ -253,8 +253,8 @@ MQuestion* MTrigonometryAreaGenerator::makeQuestion()
     dealDeferredChoices(next, question.get(), InOrder, 0);
     const double exact = area;
     const auto wrong = [this, exact](MMathList& candidate) {
-        candidate = makeAreaChoice(randomSpacedValueNear(exact, 0.4, 0.1, 0.5, 0,
-                                                         std::max(3 * exact, 3.0), 0, 4));
+        candidate = makeAreaChoice(
+            randomSpacedValueNear(exact, 0.4, 0.1, 0.5, 0, std::max(3 * exact, 3.0), 0, 4));
         return true;
     };
     if (!fillChoicesByLoop(*question, next, wrong, budget))

@@ -85,8 +85,9 @@ TEST(MultistepTrigProblemsTopic, OptionsPresetsAndTexts)
         const auto questions = makeTopicQuestions(*made, 1, 5);
         ASSERT_NE(nullptr, questions[0]);
         EXPECT_STREQ(descriptions[type], made->description().text());
-        const QString start = type == 0 ? QStringLiteral("Find the length of the side labeled [x].  ")
-                                        : QStringLiteral("Find the area of each triangle.  ");
+        const QString start = type == 0
+                                  ? QStringLiteral("Find the length of the side labeled [x].  ")
+                                  : QStringLiteral("Find the area of each triangle.  ");
         EXPECT_EQ(start + QLatin1String(rounding) + QStringLiteral("."),
                   QString::fromUtf8(made->topicDirections().text()));
         EXPECT_EQ(start + QLatin1String(rounding) + QStringLiteral(": "),
@@ -129,7 +130,8 @@ TEST(MultistepTrigProblemsTopic, EachTypeWritesOneGivenLengthAndTheUnknownWhereA
 {
     for (int type = 0; type < 3; ++type) {
         for (int altitude = 0; altitude < 2; ++altitude) {
-            SCOPED_TRACE(QStringLiteral("type %1 altitude %2").arg(type).arg(altitude).toStdString());
+            SCOPED_TRACE(
+                QStringLiteral("type %1 altitude %2").arg(type).arg(altitude).toStdString());
             std::unique_ptr<MGenerator> set = setWith({1, 1, altitude, type});
             for (const auto& question : makeTopicQuestions(*set, 25, 7 + type)) {
                 ASSERT_NE(nullptr, question);

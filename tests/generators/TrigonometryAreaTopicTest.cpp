@@ -88,11 +88,11 @@ Described described(const QString& sentence)
     if (!m.hasMatch())
         return d;
     const QString name = m.captured(1);
-    const char* names[] = {"pentagon", "hexagon", "7-gon", "octagon", "9-gon", "10-gon", "11-gon",
-                           "12-gon"};
+    const char* names[] = {"pentagon", "hexagon", "7-gon",  "octagon",
+                           "9-gon",    "10-gon",  "11-gon", "12-gon"};
     d.sides = name == QLatin1String("An equilateral triangle") ? 3
               : name == QLatin1String("A square")              ? 4
-                                                                : 0;
+                                                               : 0;
     for (int i = 0; i < 8; ++i) {
         if (m.captured(2) == QLatin1String(names[i]))
             d.sides = i + 5;
@@ -115,8 +115,9 @@ QString shownText(const MExpQuestion& question, int index)
     question.getChoice(index, choice);
     QString text;
     for (int i = 0; i < choice.count(); ++i)
-        text += QString::fromUtf8(choice.itemAt(i)->expression() ? choice.itemAt(i)->text(0).text()
-                                                           : choice.itemAt(i)->inputText().text());
+        text += QString::fromUtf8(choice.itemAt(i)->expression()
+                                      ? choice.itemAt(i)->text(0).text()
+                                      : choice.itemAt(i)->inputText().text());
     return text.simplified();
 }
 
@@ -326,7 +327,8 @@ TEST(TrigonometryAreaTopic, FiguresCarryTheGivenValues)
             const MShape* figure = statement.itemAt(0)->shape();
             ASSERT_NE(nullptr, figure);
             const QString text = topicFigureText(*figure);
-            static const QRegularExpression length(QStringLiteral("\"(\\d+) (cm|m|km|in|ft|yd|mi)\"@"));
+            static const QRegularExpression length(
+                QStringLiteral("\"(\\d+) (cm|m|km|in|ft|yd|mi)\"@"));
             static const QRegularExpression perimeter(
                 QStringLiteral("\"Perimeter = (\\d+) (cm|m|km|in|ft|yd|mi)\"@"));
             static const QRegularExpression angle(QString::fromUtf8("\"(\\d+)\xC2\xB0\"@"));

@@ -109,8 +109,8 @@ bool MultistepTrigCheck::readFigure(const MShape& figure, Shown& shown, QString&
                                            std::make_pair(line.second, line.first)}) {
                 if (distance(from, corner[i]) > kSamePoint || distance(from, to) < 0.1 * longest)
                     continue;
-                if (distanceToSegment(to, p, q) > kSamePoint ||
-                    distance(to, p) < kSamePoint || distance(to, q) < kSamePoint)
+                if (distanceToSegment(to, p, q) > kSamePoint || distance(to, p) < kSamePoint ||
+                    distance(to, q) < kSamePoint)
                     continue;
                 if (std::fabs(TriangleFigure::skew(from, to, p, q)) < 1 - 1e-6)
                     continue;

@@ -57,10 +57,8 @@ TEST(MultistepTrigCheck, TheChainRoundsEveryStep)
         C::Shown shown;
         double answer;
     } cases[] = {
-        {{40, 65, 20, C::Side, C::Side}, 14.2},
-        {{40, 65, 20, C::Side, C::BasePart}, 6.0},
-        {{50, 65, 10, C::BasePart, C::Side}, 13.1},
-        {{50, 65, 10, C::BasePart, C::Nowhere}, 92.2},
+        {{40, 65, 20, C::Side, C::Side}, 14.2},     {{40, 65, 20, C::Side, C::BasePart}, 6.0},
+        {{50, 65, 10, C::BasePart, C::Side}, 13.1}, {{50, 65, 10, C::BasePart, C::Nowhere}, 92.2},
         {{30, 65, 10, C::Side, C::Nowhere}, 27.5},
     };
     for (const auto& c : cases) {
@@ -109,8 +107,7 @@ TEST(MultistepTrigCheck, ReadsPartsOfTheBaseAndAnglesBesideTheAltitude)
     triangle.addAltitudeFromVertex2(1);
     const double t = triangle.altitudeFootPosition(2);
     const MPoint foot = triangle.side3()->pointAt(t);
-    triangle.side3()->addLabel(expressionLabel("10"), true, (t + 1) / 2, 0.0, 40, CString(),
-                               false);
+    triangle.side3()->addLabel(expressionLabel("10"), true, (t + 1) / 2, 0.0, 40, CString(), false);
     triangle.labelAngle1(textLabel("50\xC2\xB0"), 0, 80, '<', false);
     triangle.addAngleLabelAt(textLabel("25\xC2\xB0"), triangle.vertex3(), triangle.vertex2(), foot,
                              80, '<', CString(), 0, 1);
@@ -137,7 +134,8 @@ TEST(MultistepTrigCheck, EveryPresetAndTypeChecksOut)
             if (type == 1 && altitude == 0)
                 continue;
             const int format = (type + altitude) % 2 ? 8 : 9;
-            auto set = makeTopicSet("MMultistepTrigProblemsGenerator", TopicStart::Defaults, format);
+            auto set =
+                makeTopicSet("MMultistepTrigProblemsGenerator", TopicStart::Defaults, format);
             auto* topic = dynamic_cast<MMultistepTrigProblemsGenerator*>(set.get());
             ASSERT_TRUE(topic);
             topic->problemType = type;

@@ -95,8 +95,8 @@ double cornerAngle(const MPoint& at, const MPoint& p, const MPoint& q)
     return std::fabs(std::atan2(ux * vy - uy * vx, ux * vx + uy * vy)) * 180 / M_PI;
 }
 
-bool readTriangle(const FigureLeaves& leaves, const MPoint corners[3], TrigonometryAreaCheck::Shown& shown,
-                  QString& fault)
+bool readTriangle(const FigureLeaves& leaves, const MPoint corners[3],
+                  TrigonometryAreaCheck::Shown& shown, QString& fault)
 {
     // Side i runs from corner i to corner i + 1.
     const auto sideStart = [&](int i) { return corners[i]; };
@@ -164,8 +164,8 @@ bool readTriangle(const FigureLeaves& leaves, const MPoint corners[3], Trigonome
     if (angleCorner < 0) {
         // No angle written: a right-angle mark in the corner between the two sides, short strokes
         // nearer that corner than the two others.
-        const double shortest = std::min(TriangleFigure::distance(vertex, p),
-                                         TriangleFigure::distance(vertex, q));
+        const double shortest =
+            std::min(TriangleFigure::distance(vertex, p), TriangleFigure::distance(vertex, q));
         const auto inCorner = [&](const MPoint& end) {
             const double d = TriangleFigure::distance(end, vertex);
             return d < TriangleFigure::distance(end, p) && d < TriangleFigure::distance(end, q);
@@ -193,7 +193,8 @@ bool readTriangle(const FigureLeaves& leaves, const MPoint corners[3], Trigonome
     // The labelled lengths in the proportion the drawing shows.
     const double drawnI = TriangleFigure::distance(sideStart(i), sideEnd(i));
     const double drawnJ = TriangleFigure::distance(sideStart(j), sideEnd(j));
-    if (std::fabs(drawnI / drawnJ - length[0] / length[1]) > kScaleTolerance * length[0] / length[1]) {
+    if (std::fabs(drawnI / drawnJ - length[0] / length[1]) >
+        kScaleTolerance * length[0] / length[1]) {
         fault = QStringLiteral("sides labelled %1 and %2 are not drawn to scale")
                     .arg(length[0])
                     .arg(length[1]);
@@ -342,7 +343,8 @@ bool TrigonometryAreaCheck::isRight(const MMathList& choice) const
     // The square unit of the lengths, or none.
     const QString text = MarkedAngles::choiceText(choice);
     const QString unit = m_shown.unit.isEmpty() ? QString() : m_shown.unit + kSquared;
-    if (!(unit.isEmpty() ? !text.contains(QLatin1Char(' ')) : text.endsWith(QLatin1Char(' ') + unit)))
+    if (!(unit.isEmpty() ? !text.contains(QLatin1Char(' '))
+                         : text.endsWith(QLatin1Char(' ') + unit)))
         return false;
     // The nearest tenth; an area on a half tenth may round either way.
     const double tenths = m_area * 10;
@@ -357,8 +359,9 @@ QString TrigonometryAreaCheck::answerFormFault(const MMathList& answer) const
     // As the page prints it: the typed form keeps every binary digit of a decimal.
     QString text;
     for (int i = 0; i < answer.count(); ++i)
-        text += QString::fromUtf8(answer.itemAt(i)->expression() ? answer.itemAt(i)->text(0).text()
-                                                           : answer.itemAt(i)->inputText().text());
+        text += QString::fromUtf8(answer.itemAt(i)->expression()
+                                      ? answer.itemAt(i)->text(0).text()
+                                      : answer.itemAt(i)->inputText().text());
     text = text.simplified();
     static const QRegularExpression tenth(QStringLiteral("^\\d+(\\.\\d)?( [a-z]+\\x{00B2})?$"));
     if (!tenth.match(text).hasMatch())

@@ -39,8 +39,8 @@ public:
     static bool readDescription(const QString& sentence, Shown& shown, QString& fault);
 
     bool read(const MExpQuestion& question, const MGenerator& set, QString& fault);
-    bool readQuestion(const QString& prompt, const QString& directions,
-                      const MMathList& statement, QString& fault);
+    bool readQuestion(const QString& prompt, const QString& directions, const MMathList& statement,
+                      QString& fault);
     bool isRight(const MMathList& choice) const;
     QString answerFormFault(const MMathList& answer) const;
 

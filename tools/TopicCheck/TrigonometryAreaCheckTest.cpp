@@ -61,10 +61,11 @@ TEST(TrigonometryAreaCheck, ReadsEachSentence)
         const char* unit;
     };
     const Case cases[] = {
-        {"A triangle with two sides that measure 4 cm and 6 cm with an included angle of 30\xC2\xB0.",
+        {"A triangle with two sides that measure 4 cm and 6 cm with an included angle of "
+         "30\xC2\xB0.",
          6, "cm"},
-        {"A triangle with two sides that measure 3 and 3 with an included angle of 90\xC2\xB0.", 4.5,
-         ""},
+        {"A triangle with two sides that measure 3 and 3 with an included angle of 90\xC2\xB0.",
+         4.5, ""},
         {"A square measuring 5 ft on each side.", 25, "ft"},
         {"A square 5 ft on each side.", 25, "ft"},
         {"An equilateral triangle with a perimeter of 12 m.", 4 * std::sqrt(3.0), "m"},
@@ -74,20 +75,19 @@ TEST(TrigonometryAreaCheck, ReadsEachSentence)
     for (const Case& c : cases) {
         TrigonometryAreaCheck::Shown shown;
         QString fault;
-        ASSERT_TRUE(TrigonometryAreaCheck::readDescription(QString::fromUtf8(c.sentence), shown,
-                                                           fault))
+        ASSERT_TRUE(
+            TrigonometryAreaCheck::readDescription(QString::fromUtf8(c.sentence), shown, fault))
             << c.sentence << ": " << fault.toStdString();
         EXPECT_NEAR(c.area, TrigonometryAreaCheck::areaOf(shown), 1e-9) << c.sentence;
         EXPECT_EQ(QString::fromUtf8(c.unit), shown.unit) << c.sentence;
     }
-    for (const char* wrong : {"A regular triangle 5 on each side.", "A regular square 5 on each side.",
-                              "A regular blob 5 on each side.",
+    for (const char* wrong : {"A regular triangle 5 on each side.",
+                              "A regular square 5 on each side.", "A regular blob 5 on each side.",
                               "A triangle with two sides that measure 4 cm and 6 m with an "
                               "included angle of 30\xC2\xB0."}) {
         TrigonometryAreaCheck::Shown shown;
         QString fault;
-        EXPECT_FALSE(
-            TrigonometryAreaCheck::readDescription(QString::fromUtf8(wrong), shown, fault))
+        EXPECT_FALSE(TrigonometryAreaCheck::readDescription(QString::fromUtf8(wrong), shown, fault))
             << wrong;
         EXPECT_FALSE(fault.isEmpty());
     }
