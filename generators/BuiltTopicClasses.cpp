@@ -56,6 +56,8 @@ const std::vector<const char*>& builtTopicClasses()
         "MFindTrigRatiosGenerator",
         "MInverseTrigGenerator",
         "MFindSideTrigGenerator",
+        "MMultistepTrigProblemsGenerator",
+        "MTrigonometryAreaGenerator",
     };
     return classes;
 }

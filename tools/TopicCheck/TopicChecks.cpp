@@ -46,6 +46,7 @@
 #include "MidpointDistanceCheck.h"
 #include "MidsegmentCheck.h"
 #include "MultistepSpecialRightTrianglesCheck.h"
+#include "MultistepTrigCheck.h"
 #include "NumericHelpers.h"
 #include "ParallelLinesCheck.h"
 #include "ParallelogramPropertiesCheck.h"
@@ -68,6 +69,7 @@
 #include "TriangleCongruenceCheck.h"
 #include "TriangleInequalityCheck.h"
 #include "TriangleMediansCheck.h"
+#include "TrigonometryAreaCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1656,6 +1658,10 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<InverseTrigCheck>>(); }},
         {"MFindSideTrigGenerator", 453,
          [] { return std::make_unique<OwnStatementCheck<FindSideTrigCheck>>(); }},
+        {"MTrigonometryAreaGenerator", 424,
+         [] { return std::make_unique<OwnStatementCheck<TrigonometryAreaCheck>>(); }},
+        {"MMultistepTrigProblemsGenerator", 426,
+         [] { return std::make_unique<OwnStatementCheck<MultistepTrigCheck>>(); }},
     };
     return list;
 }
