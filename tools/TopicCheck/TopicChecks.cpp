@@ -42,6 +42,7 @@
 #include "MVerticalList.h"
 #include "MidpointDistanceCheck.h"
 #include "MidsegmentCheck.h"
+#include "MultistepPythagoreanCheck.h"
 #include "NumericHelpers.h"
 #include "ParallelLinesCheck.h"
 #include "ParallelogramPropertiesCheck.h"
@@ -1641,6 +1642,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<AreaRegularPolygonsCheck>>(); }},
         {"MProportionsGenerator", 468,
          [] { return std::make_unique<OwnStatementCheck<ProportionsCheck>>(); }},
+        {"MMultistepPythagoreanGenerator", 427,
+         [] { return std::make_unique<OwnStatementCheck<MultistepPythagoreanCheck>>(); }},
     };
     return list;
 }
