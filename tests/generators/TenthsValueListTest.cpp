@@ -1,14 +1,16 @@
 #include "TenthsValueList.h"
 
 #include "MExpression.h"
+#include "MPrintable.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+// The text the page shows.
 QString shown(const MMathList& list)
 {
-    return QString::fromUtf8(list.plainText().text()).trimmed();
+    return QString::fromUtf8(list.text(MPrintable::FormatAsciiMath).text()).trimmed();
 }
 
 TEST(TenthsValueList, HoldsOneExpressionRoundedToTenths)
@@ -43,6 +45,23 @@ TEST(TenthsValueList, WholeValuesAreIntegersAndOthersDecimals)
         ASSERT_NE(nullptr, list.singleExpression());
         EXPECT_EQ(!c.integer, list.singleExpression()->isDecimalLeaf()) << c.value;
         EXPECT_EQ(c.integer, list.singleExpression()->isIntegerConstant()) << c.value;
+    }
+}
+
+// Every tenth up to 1000, reached from either side, prints as its decimal: the count of tenths
+// written out, never a binary neighbour such as 64.90000000000001.
+TEST(TenthsValueList, EveryTenthPrintsAsItsDecimal)
+{
+    for (int k = 0; k <= 10000; ++k) {
+        const QString expected =
+            k % 10 == 0 ? QString::number(k / 10) : QStringLiteral("%1.%2").arg(k / 10).arg(k % 10);
+        for (double offset : {-0.04, 0.0, 0.0499}) {
+            const double value = k / 10.0 + offset;
+            if (value < 0)
+                continue;
+            ASSERT_EQ(expected, shown(tenthsValueList(value))) << value;
+            ASSERT_EQ(k / 10.0, roundedToTenth(value)) << value;
+        }
     }
 }
 

@@ -45,6 +45,7 @@
 #include "MVerticalList.h"
 #include "MidpointDistanceCheck.h"
 #include "MidsegmentCheck.h"
+#include "MultistepPythagoreanCheck.h"
 #include "MultistepSpecialRightTrianglesCheck.h"
 #include "MultistepTrigCheck.h"
 #include "NumericHelpers.h"
@@ -1662,6 +1663,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<TrigonometryAreaCheck>>(); }},
         {"MMultistepTrigProblemsGenerator", 426,
          [] { return std::make_unique<OwnStatementCheck<MultistepTrigCheck>>(); }},
+        {"MMultistepPythagoreanGenerator", 427,
+         [] { return std::make_unique<OwnStatementCheck<MultistepPythagoreanCheck>>(); }},
     };
     return list;
 }
