@@ -1,0 +1,255 @@
+#include "MSvgStyleGrouping.h"
+
+#include "MSvgStyleTable.h"
+
+namespace {
+
+// What a transform attribute adds around its value: ' transform=""'.
+const int kTransformFrame = 13;
+// What any attribute adds around name and value: ' =""'.
+const int kAttributeFrame = 4;
+// A group's start and end tags without attributes: "<g>" and "</g>".
+const int kGroupTags = 7;
+
+const QString& transformName()
+{
+    static const QString name = QStringLiteral("transform");
+    return name;
+}
+
+// Properties that cannot matter to the element: stroke details under no stroke, fonts outside
+// text and groups, fill details under no fill.
+struct SkipRule
+{
+    bool stroke;
+    bool font;
+    bool fill;
+
+    explicit SkipRule(const QDomElement& e)
+        : stroke(MSvgStyleTable::strokeIsNone(e)),
+          font(!MSvgStyleTable::isTextElement(e) && e.tagName() != QLatin1String("g")),
+          fill(MSvgStyleTable::fillIsNone(e))
+    {
+    }
+
+    bool skips(const QString& name) const
+    {
+        return (stroke && name.startsWith(QLatin1String("stroke-"))) ||
+               (font && name.startsWith(QLatin1String("font-"))) ||
+               (fill && name.startsWith(QLatin1String("fill-")));
+    }
+};
+
+void count(MSvgStyleGrouping::PropertyUsage& usage, const QString& value)
+{
+    for (auto& entry : usage.counts) {
+        if (entry.first == value) {
+            ++entry.second;
+            return;
+        }
+    }
+    usage.counts.append({value, 1});
+}
+
+QVector<QDomElement> runOf(const QDomElement& first, int maxCount)
+{
+    QVector<QDomElement> run;
+    for (QDomElement e = first; !e.isNull() && (maxCount <= 0 || run.size() < maxCount);
+         e = e.nextSiblingElement())
+        run.append(e);
+    return run;
+}
+
+QDomNode childAt(const QDomNode& parent, int index)
+{
+    QDomNode node = parent.firstChild();
+    for (int i = 0; i < index && !node.isNull(); ++i)
+        node = node.nextSibling();
+    return node;
+}
+
+int childCount(const QDomNode& parent)
+{
+    int n = 0;
+    for (QDomNode node = parent.firstChild(); !node.isNull(); node = node.nextSibling())
+        ++n;
+    return n;
+}
+
+} // namespace
+
+const QString& MSvgStyleGrouping::inheritedMarker()
+{
+    static const QString marker = QStringLiteral("wy-Inherited");
+    return marker;
+}
+
+MSvgStyleGrouping::Usage MSvgStyleGrouping::collectStyleUsage(const QDomElement& first,
+                                                              int maxCount)
+{
+    Usage usage;
+    usage.append({transformName(), {}});
+    for (const SvgStyleProperty& property : MSvgStyleTable::properties()) {
+        if (property.inherited)
+            usage.append({property.name, {}});
+    }
+    for (const QDomElement& e : runOf(first, maxCount)) {
+        count(usage[0], e.attribute(transformName(), QStringLiteral("none")));
+        const SkipRule skip(e);
+        for (int i = 1; i < usage.size(); ++i) {
+            PropertyUsage& property = usage[i];
+            if (skip.skips(property.name))
+                continue;
+            if (!e.hasAttribute(property.name)) {
+                count(property, inheritedMarker());
+                continue;
+            }
+            const QString value = e.attribute(property.name);
+            const bool inherits =
+                value == MSvgStyleTable::inheritedValue(e, MSvgStyleTable::row(property.name));
+            count(property, inherits ? inheritedMarker() : value);
+        }
+    }
+    return usage;
+}
+
+// transform: (|v| + 13) * (k - 1) when every element has the same explicit transform
+// other P:   (|P| + |v| + 4) * (k - 1) - (|h| + |P| + 4) * k_inherited, the best above 0
+// total:     sum - 7, at least 0
+int MSvgStyleGrouping::groupCommonStyle(QDomDocument& document, const QDomElement& first,
+                                        int count, bool evaluateOnly)
+{
+    const QDomElement start =
+        first.isNull() ? document.documentElement().firstChildElement() : first;
+    if (start.isNull() || MSvgStyleTable::elementSiblingCount(start) == 0)
+        return 0;
+    const Usage usage = collectStyleUsage(start, count);
+
+    struct Choice
+    {
+        QString name;
+        QString value;
+        QString inherited;
+    };
+    QVector<Choice> chosen;
+    int total = 0;
+    for (const PropertyUsage& property : usage) {
+        if (property.name == transformName()) {
+            if (property.counts.size() == 1 &&
+                property.counts.first().first != QLatin1String("none")) {
+                const auto& only = property.counts.first();
+                const int gain = (only.first.size() + kTransformFrame) * (only.second - 1);
+                if (gain > 0) {
+                    chosen.append({property.name, only.first, QString()});
+                    total += gain;
+                }
+            }
+            continue;
+        }
+        int inheritedCount = 0;
+        for (const auto& entry : property.counts) {
+            if (entry.first == inheritedMarker())
+                inheritedCount = entry.second;
+        }
+        QString inherited;
+        bool inheritedKnown = false;
+        int best = 0;
+        QString bestValue;
+        for (const auto& entry : property.counts) {
+            if (entry.first == inheritedMarker() || entry.second <= 1)
+                continue;
+            if (!inheritedKnown) {
+                inherited =
+                    MSvgStyleTable::inheritedValue(start, MSvgStyleTable::row(property.name));
+                inheritedKnown = true;
+            }
+            const int gain =
+                (property.name.size() + entry.first.size() + kAttributeFrame) *
+                    (entry.second - 1) -
+                (inherited.size() + property.name.size() + kAttributeFrame) * inheritedCount;
+            if (gain > best) {
+                best = gain;
+                bestValue = entry.first;
+            }
+        }
+        if (best > 0) {
+            chosen.append({property.name, bestValue, inherited});
+            total += best;
+        }
+    }
+    total = std::max(0, total - kGroupTags);
+    if (evaluateOnly || total <= 0)
+        return total;
+
+    const QVector<QDomElement> run = runOf(start, count);
+    QDomElement group = document.createElement(QStringLiteral("g"));
+    for (const Choice& choice : chosen)
+        group.setAttribute(choice.name, choice.value);
+    start.parentNode().insertBefore(group, start);
+    for (QDomElement e : run) {
+        // Judged before the element changes: removing its own stroke or fill must not make
+        // it look undrawn and so skip the details it still needs written out.
+        const SkipRule skip(e);
+        for (const Choice& choice : chosen) {
+            if (skip.skips(choice.name))
+                continue;
+            if (!e.hasAttribute(choice.name))
+                e.setAttribute(choice.name, choice.inherited);
+            else if (e.attribute(choice.name) == choice.value)
+                e.removeAttribute(choice.name);
+        }
+        group.appendChild(e);
+    }
+    return total;
+}
+
+// Runs of growing length at every position; the first length after which a longer run stops
+// paying more is taken.
+int MSvgStyleGrouping::groupRuns(QDomDocument& document, const QDomElement& parent)
+{
+    QDomElement target = parent;
+    if (target.isNull()) {
+        const QDomElement root = document.documentElement();
+        target = root;
+        const QDomNode only = root.firstChild();
+        if (!only.isNull() && only.nextSibling().isNull() && only.isElement() &&
+            only.toElement().tagName() == QLatin1String("g"))
+            target = only.toElement();
+    }
+    if (target.isNull())
+        return 0;
+    int n = childCount(target);
+    if (n < 2)
+        return 0;
+    int total = 0;
+    for (;;) {
+        int passGain = 0;
+        for (int i = 0; i < n - 1; ++i) {
+            const QDomNode child = childAt(target, i);
+            // Only an element starts a run; a missing one must not stand for the root's first.
+            if (!child.isElement())
+                continue;
+            const QDomElement e = child.toElement();
+            int best = 0;
+            int bestLength = 1;
+            for (int k = 2; k + i <= n; ++k) {
+                const int gain = groupCommonStyle(document, e, k, true);
+                if (gain <= best)
+                    break;
+                best = gain;
+                bestLength = k;
+            }
+            if (best <= 0)
+                continue;
+            passGain += best;
+            total += best;
+            groupCommonStyle(document, e, bestLength, false);
+            n = n + 1 - bestLength;
+            if (bestLength > 2)
+                groupRuns(document, childAt(target, i).toElement());
+        }
+        if (passGain == 0)
+            break;
+    }
+    return total;
+}

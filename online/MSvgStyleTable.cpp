@@ -1,0 +1,168 @@
+#include "MSvgStyleTable.h"
+
+#include <QDomNamedNodeMap>
+#include <QHash>
+
+namespace {
+
+struct Table
+{
+    std::vector<SvgStyleProperty> rows;
+    // Only ever read after construction, and never iterated: its order reaches no output.
+    QHash<QString, int> index;
+
+    Table()
+    {
+        // name, default, inherited. "<Depends>" makes a font family a default only when it is
+        // literally that text; "normal" is not the default weight.
+        rows = {
+            {QStringLiteral("fill"), QStringLiteral("#000"), true},
+            {QStringLiteral("fill-opacity"), QStringLiteral("1"), true},
+            {QStringLiteral("fill-rule"), QStringLiteral("nonzero"), true},
+            {QStringLiteral("font-family"), QStringLiteral("<Depends>"), true},
+            {QStringLiteral("font-size"), QStringLiteral("medium"), true},
+            {QStringLiteral("font-style"), QStringLiteral("normal"), true},
+            {QStringLiteral("font-variant"), QStringLiteral("normal"), true},
+            {QStringLiteral("font-weight"), QStringLiteral("400"), true},
+            {QStringLiteral("stroke"), QStringLiteral("none"), true},
+            {QStringLiteral("stroke-dasharray"), QStringLiteral("none"), true},
+            {QStringLiteral("stroke-dashoffset"), QStringLiteral("0"), true},
+            {QStringLiteral("stroke-linecap"), QStringLiteral("butt"), true},
+            {QStringLiteral("stroke-linejoin"), QStringLiteral("miter"), true},
+            {QStringLiteral("stroke-miterlimit"), QStringLiteral("4"), true},
+            {QStringLiteral("stroke-opacity"), QStringLiteral("1"), true},
+            {QStringLiteral("stroke-width"), QStringLiteral("1"), true},
+            {QStringLiteral("transform"), QStringLiteral("none"), false},
+            {QStringLiteral("vector-effect"), QStringLiteral("none"), false},
+            {QStringLiteral("xml:space"), QStringLiteral("default"), false},
+        };
+        // A later row of the same name replaces an earlier one.
+        for (int i = 0; i < int(rows.size()); ++i)
+            index.insert(rows[size_t(i)].name, i);
+    }
+};
+
+const Table& table()
+{
+    static const Table instance;
+    return instance;
+}
+
+bool isSpace(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
+           c == QChar(0x00A0);
+}
+
+} // namespace
+
+void MSvgStyleTable::registerSvgStyleProperties()
+{
+    table();
+}
+
+const std::vector<SvgStyleProperty>& MSvgStyleTable::properties()
+{
+    return table().rows;
+}
+
+const SvgStyleProperty* MSvgStyleTable::find(const QString& name)
+{
+    const Table& t = table();
+    const auto it = t.index.constFind(name);
+    return it == t.index.constEnd() ? nullptr : &t.rows[size_t(it.value())];
+}
+
+const SvgStyleProperty& MSvgStyleTable::row(const QString& name)
+{
+    const SvgStyleProperty* found = find(name);
+    Q_ASSERT(found);
+    // Callers ask only for names the table holds; an unknown one reads as the transform row,
+    // which never matches a style query.
+    return found ? *found : table().rows[16];
+}
+
+QString MSvgStyleTable::inheritedValue(const QDomNode& node, const SvgStyleProperty& property)
+{
+    for (QDomNode n = node.parentNode(); !n.isNull(); n = n.parentNode()) {
+        if (!n.isElement())
+            continue;
+        const QDomElement e = n.toElement();
+        if (e.hasAttribute(property.name))
+            return e.attribute(property.name);
+    }
+    return property.defaultValue;
+}
+
+bool MSvgStyleTable::strokeIsNone(const QDomElement& element)
+{
+    static const QString stroke = QStringLiteral("stroke");
+    if (element.hasAttribute(stroke))
+        return element.attribute(stroke) == QLatin1String("none");
+    return inheritedValue(element, row(stroke)) == QLatin1String("none");
+}
+
+bool MSvgStyleTable::fillIsNone(const QDomElement& element)
+{
+    static const QString fill = QStringLiteral("fill");
+    if (element.hasAttribute(fill))
+        return element.attribute(fill) == QLatin1String("none");
+    return inheritedValue(element, row(fill)) == QLatin1String("none");
+}
+
+bool MSvgStyleTable::sameAttributes(const QDomElement& a, const QDomElement& b,
+                                    const QString& ignoredName)
+{
+    const QDomNamedNodeMap attrA = a.attributes();
+    const QDomNamedNodeMap attrB = b.attributes();
+    if (attrA.count() != attrB.count())
+        return false;
+    for (int i = 0; i < attrA.count(); ++i) {
+        const QDomAttr attr = attrA.item(i).toAttr();
+        if (!ignoredName.isEmpty() && attr.name() == ignoredName)
+            continue;
+        const QDomNode other = attrB.namedItem(attr.name());
+        if (other.isNull() || other.toAttr().value() != attr.value())
+            return false;
+    }
+    return true;
+}
+
+bool MSvgStyleTable::isTextElement(const QDomNode& node)
+{
+    if (!node.isElement())
+        return false;
+    const QString tag = node.toElement().tagName();
+    return tag == QLatin1String("text") || tag == QLatin1String("textarea");
+}
+
+bool MSvgStyleTable::containsText(const QDomNode& node)
+{
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (isTextElement(child) || containsText(child))
+            return true;
+    }
+    return false;
+}
+
+int MSvgStyleTable::elementSiblingCount(const QDomElement& element)
+{
+    int count = 0;
+    for (QDomElement e = element.parentNode().firstChildElement(); !e.isNull();
+         e = e.nextSiblingElement())
+        ++count;
+    return count - 1;
+}
+
+bool MSvgStyleTable::needsSpacePreserve(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    if (isSpace(text.at(0)))
+        return true;
+    for (int i = 1; i < text.size(); ++i) {
+        if (isSpace(text.at(i)) && isSpace(text.at(i - 1)))
+            return true;
+    }
+    return false;
+}
