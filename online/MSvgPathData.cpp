@@ -1,6 +1,7 @@
 #include "MSvgPathData.h"
 
 #include "MSvgDomWalk.h"
+#include "MSvgStyleTable.h"
 
 #include <QDomElement>
 #include <QLocale>
@@ -54,9 +55,12 @@ QString MSvgPathData::numberText(double value)
 void MSvgPathData::compactPaths(QDomDocument& document)
 {
     static const QString d = QStringLiteral("d");
+    // A stroked line back to the start ends in two caps; a close command would join there
+    // instead and change the corner, so only paths without a stroke are closed.
     for (QDomElement path : MSvgDomWalk::elements(document.documentElement(),
                                                   QStringLiteral("path")))
-        path.setAttribute(d, compactPathData(path.attribute(d), true));
+        path.setAttribute(d, compactPathData(path.attribute(d),
+                                             MSvgStyleTable::strokeIsNone(path)));
 }
 
 void MSvgPathData::convertPolylines(QDomDocument& document)
@@ -170,8 +174,9 @@ QString MSvgPathData::compactPathData(const QString& d, bool closeWhenReturning)
     if (commands.isEmpty())
         return d;
     const QString start = commands.first().mid(1);
-    if (closeWhenReturning && commands.size() > 1 &&
-        commands.last().startsWith(QLatin1Char('L')) && commands.last().mid(1) == start)
+    const bool returns = commands.size() > 1 && commands.last().startsWith(QLatin1Char('L')) &&
+                         commands.last().mid(1) == start;
+    if (closeWhenReturning && returns)
         commands.last() = QStringLiteral("z");
     Point current;
     if (!readPoint(start, current))
@@ -179,7 +184,15 @@ QString MSvgPathData::compactPathData(const QString& d, bool closeWhenReturning)
     for (int i = 1; i < commands.size(); ++i) {
         const QString& command = commands.at(i);
         QString shorter;
-        if (command.startsWith(QLatin1Char('L')))
+        if (returns && !closeWhenReturning && i == commands.size() - 1) {
+            // A line back to the start keeps the start's own numbers: relative steps summed
+            // by the reader miss it by a rounding error, and Qt joins the ends of a subpath
+            // only when they meet exactly.
+            if (!readPoint(command.mid(1), current))
+                return d;
+            shorter = command.mid(1).contains(QLatin1String(",-")) ? replaced(command, ",-", "-")
+                                                                    : command;
+        } else if (command.startsWith(QLatin1Char('L')))
             shorter = compactLineTo(command, current);
         else if (command.startsWith(QLatin1Char('C')))
             shorter = compactCurveTo(command, current);

@@ -19,7 +19,8 @@ public:
         double y = 0;
     };
 
-    // Every path's "d" (empty when absent) compacted, closing a line back to the start.
+    // Every path's "d" (empty when absent) compacted; a line back to the start is closed when
+    // the path draws no stroke.
     static void compactPaths(QDomDocument& document);
     // Every polyline becomes a path with the same attributes.
     static void convertPolylines(QDomDocument& document);

@@ -42,6 +42,17 @@ TEST(SvgPathData, CompactWithClosing)
     };
     for (const SvgCase& c : cases)
         EXPECT_EQ(MSvgPathData::compactPathData(c.input, true), QString(c.expected)) << c.input;
+
+    // Not closed: a line back to the start keeps the start's own numbers even where the relative
+    // form is shorter, so that it meets the start exactly.
+    const SvgCase open[] = {
+        {"M10,20 L30,25 L10,20", "M10,20l20,5L10,20"},
+        {"M383.156,-1426.28 L355.656,-1378.64 L332.26,-1348.7 L383.156,-1426.28",
+         "M383.156-1426.28l-27.5,47.64L332.26-1348.7L383.156-1426.28"},
+        {"M0,-5 L3,-4 L0,-5", "M0-5L3-4L0-5"},
+    };
+    for (const SvgCase& c : open)
+        EXPECT_EQ(MSvgPathData::compactPathData(c.input, false), QString(c.expected)) << c.input;
 }
 
 TEST(SvgPathData, Polylines)
@@ -56,7 +67,7 @@ TEST(SvgPathData, Polylines)
         EXPECT_EQ(MSvgPathData::polylinePointsToPathData(c.input), QString(c.expected)) << c.input;
     const SvgCase paths[] = {
         // Never closed, even when the last point is the first.
-        {"10,20 30,20 10,20 ", "M10,20H30H10"},
+        {"10,20 30,20 10,20 ", "M10,20H30L10,20"},
         {"0,0 -5,3 -9,6", "M0,0-5,3-9,6"},
     };
     for (const SvgCase& c : paths)
@@ -72,9 +83,14 @@ TEST(SvgPathData, SplitCommands)
 
 TEST(SvgPathData, DocumentPasses)
 {
-    EXPECT_EQ(svgAfter("<svg><path fill=\"red\"/><path d=\"M0,0 L0,5 L0,0\"/></svg>",
+    // Closed only without a stroke: a stroked line back to the start keeps its caps there.
+    EXPECT_EQ(svgAfter("<svg><path fill=\"red\"/><path d=\"M0,0 L0,5 L5,5 L0,0\"/><g "
+                       "stroke=\"#000\"><path d=\"M0,0 L0,5 L5,5 L0,0\"/><path stroke=\"none\" "
+                       "d=\"M0,0 L0,5 L5,5 L0,0\"/></g></svg>",
                        [](QDomDocument& d) { MSvgPathData::compactPaths(d); }),
-              std::string("<svg><path d=\"\" fill=\"red\"/><path d=\"M0,0V5z\"/></svg>"));
+              std::string("<svg><path d=\"\" fill=\"red\"/><path d=\"M0,0V5H5z\"/><g "
+                          "stroke=\"#000\"><path d=\"M0,0V5H5L0,0\"/><path d=\"M0,0V5H5z\" "
+                          "stroke=\"none\"/></g></svg>"));
     EXPECT_EQ(svgAfter("<svg><g><polyline fill=\"none\" points=\"0,0 0,5 \"/></g><polyline/></svg>",
                        [](QDomDocument& d) { MSvgPathData::convertPolylines(d); }),
               std::string("<svg><g><path d=\"M0,0V5\" fill=\"none\"/></g><path d=\"M\"/></svg>"));
