@@ -3,8 +3,8 @@
 #include "MExtent.h"
 #include "MMathList.h"
 #include "MMathObject.h"
-#include "MPrintable.h"
 #include "MPlenartSigner.h"
+#include "MPrintable.h"
 #include "MSvgOptimizer.h"
 #include "PainterSetup.h"
 #include "TextAndDataHelpers.h"
@@ -198,8 +198,8 @@ DrawnSvg drawSvg(const MPrintable& printable)
         painter.end();
     }
     drawn.svg = buffer.data();
-    drawn.ink = MPlenartImage::measureInkBounds(printable, kStartMargin, kStartMargin,
-                                                kStartMargin, kStartMargin);
+    drawn.ink = MPlenartImage::measureInkBounds(printable, kStartMargin, kStartMargin, kStartMargin,
+                                                kStartMargin);
     // The ink padded by 2 pixels left, top and bottom and 4 on the right.
     drawn.x = drawn.ink.left - 2;
     drawn.y = drawn.ink.top - 2;
@@ -218,8 +218,7 @@ QByteArray MPlenartImage::renderToSvg(const MPrintable& printable)
     optimizer.optimize();
     optimizer.setSize(QSize(drawn.width, drawn.height));
     // Inclusive corners: width and height come out as above.
-    optimizer.setViewBox(drawn.x, drawn.y, drawn.x + drawn.width - 1,
-                         drawn.y + drawn.height - 1);
+    optimizer.setViewBox(drawn.x, drawn.y, drawn.x + drawn.width - 1, drawn.y + drawn.height - 1);
     return optimizer.toXml(-1);
 }
 

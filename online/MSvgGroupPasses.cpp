@@ -126,8 +126,8 @@ void MSvgGroupPasses::hoistCommonAttributes(QDomDocument& document, const QDomEl
         }
     }
     int position = 1;
-    for (QDomNode child = firstChild.nextSibling(); !child.isNull() && position < n &&
-                                                   !common.isEmpty();
+    for (QDomNode child = firstChild.nextSibling();
+         !child.isNull() && position < n && !common.isEmpty();
          child = child.nextSibling(), ++position) {
         const QDomElement element = child.toElement();
         for (int i = 0; i < common.size();) {
@@ -183,8 +183,8 @@ void MSvgGroupPasses::flattenGroups(QDomDocument& document, const QDomElement& e
             // list applies from the right, so the group's is written first.
             else if (pair.first == transform && pair.second != QLatin1String("none") &&
                      child.attribute(transform) != QLatin1String("none"))
-                child.setAttribute(transform, pair.second + QLatin1Char(' ') +
-                                                  child.attribute(transform));
+                child.setAttribute(transform,
+                                   pair.second + QLatin1Char(' ') + child.attribute(transform));
         }
     }
     while (target.hasChildNodes())
@@ -210,7 +210,8 @@ bool MSvgGroupPasses::hasNoNestedTransforms(const QDomElement& element, bool all
 {
     if (element.isNull())
         return true;
-    const QString transform = element.attribute(QStringLiteral("transform"), QStringLiteral("none"));
+    const QString transform =
+        element.attribute(QStringLiteral("transform"), QStringLiteral("none"));
     bool childAllowed = allowed;
     if (transform != QLatin1String("none")) {
         if (!allowed)

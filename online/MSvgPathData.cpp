@@ -57,17 +57,17 @@ void MSvgPathData::compactPaths(QDomDocument& document)
     static const QString d = QStringLiteral("d");
     // A stroked line back to the start ends in two caps; a close command would join there
     // instead and change the corner, so only paths without a stroke are closed.
-    for (QDomElement path : MSvgDomWalk::elements(document.documentElement(),
-                                                  QStringLiteral("path")))
-        path.setAttribute(d, compactPathData(path.attribute(d),
-                                             MSvgStyleTable::strokeIsNone(path)));
+    for (QDomElement path :
+         MSvgDomWalk::elements(document.documentElement(), QStringLiteral("path")))
+        path.setAttribute(d,
+                          compactPathData(path.attribute(d), MSvgStyleTable::strokeIsNone(path)));
 }
 
 void MSvgPathData::convertPolylines(QDomDocument& document)
 {
     static const QString points = QStringLiteral("points");
-    for (QDomElement line : MSvgDomWalk::elements(document.documentElement(),
-                                                  QStringLiteral("polyline"))) {
+    for (QDomElement line :
+         MSvgDomWalk::elements(document.documentElement(), QStringLiteral("polyline"))) {
         const QString d = polylineToPathData(line.attribute(points));
         line.removeAttribute(points);
         line.setAttribute(QStringLiteral("d"), d);
@@ -135,8 +135,7 @@ QString MSvgPathData::compactLineTo(const QString& command, Point& current)
             absolute = replaced(absolute, ",-", "-");
         const QString dyText = numberText(dy);
         relative = QLatin1Char('l') + numberText(dx) +
-                   (dyText.startsWith(QLatin1Char('-')) ? QString() : QStringLiteral(",")) +
-                   dyText;
+                   (dyText.startsWith(QLatin1Char('-')) ? QString() : QStringLiteral(",")) + dyText;
     }
     return absolute.size() <= relative.size() ? absolute : relative;
 }
@@ -158,8 +157,8 @@ QString MSvgPathData::compactCurveTo(const QString& command, Point& current)
     for (int i = 0; i < 3; ++i) {
         if (i > 0)
             relative += QLatin1Char(' ');
-        relative += numberText(p[i].x - current.x) + QLatin1Char(',') +
-                    numberText(p[i].y - current.y);
+        relative +=
+            numberText(p[i].x - current.x) + QLatin1Char(',') + numberText(p[i].y - current.y);
     }
     relative = replaced(replaced(relative, ",-", "-"), " -", "-");
     current = p[2];
@@ -191,7 +190,7 @@ QString MSvgPathData::compactPathData(const QString& d, bool closeWhenReturning)
             if (!readPoint(command.mid(1), current))
                 return d;
             shorter = command.mid(1).contains(QLatin1String(",-")) ? replaced(command, ",-", "-")
-                                                                    : command;
+                                                                   : command;
         } else if (command.startsWith(QLatin1Char('L')))
             shorter = compactLineTo(command, current);
         else if (command.startsWith(QLatin1Char('C')))

@@ -12,7 +12,7 @@ const char* const kFontAttributes[] = {"font-family", "font-size", "font-style",
                                        "font-weight"};
 // What a stroke of "none" makes meaningless; "stroke" itself stays.
 const char* const kStrokeDetails[] = {"stroke-dasharray", "stroke-dashoffset", "stroke-linecap",
-                                      "stroke-linejoin", "stroke-miterlimit", "stroke-opacity",
+                                      "stroke-linejoin",  "stroke-miterlimit", "stroke-opacity",
                                       "stroke-width"};
 const char* const kFillDetails[] = {"fill-rule", "fill-opacity"};
 
@@ -49,8 +49,8 @@ QVector<QDomAttr> attributesOf(const QDomElement& element)
 
 void MSvgRemovalPasses::removeEmptyGroups(QDomDocument& document)
 {
-    for (QDomElement group : MSvgDomWalk::elements(document.documentElement(),
-                                                   QStringLiteral("g"))) {
+    for (QDomElement group :
+         MSvgDomWalk::elements(document.documentElement(), QStringLiteral("g"))) {
         if (!group.hasChildNodes())
             group.parentNode().removeChild(group);
     }
@@ -72,19 +72,17 @@ void MSvgRemovalPasses::removeMetadata(QDomDocument& document)
 void MSvgRemovalPasses::removeNeedlessSpacePreserve(QDomDocument& document)
 {
     static const QString space = QStringLiteral("xml:space");
-    for (QDomElement text : MSvgDomWalk::elements(document.documentElement(),
-                                                  QStringLiteral("text"))) {
+    for (QDomElement text :
+         MSvgDomWalk::elements(document.documentElement(), QStringLiteral("text"))) {
         if (text.hasAttribute(space) && !MSvgStyleTable::needsSpacePreserve(wholeText(text)))
             text.removeAttribute(space);
     }
 }
 
-void MSvgRemovalPasses::removeRedundantAttributes(QDomDocument& document,
-                                                  const QDomElement& start)
+void MSvgRemovalPasses::removeRedundantAttributes(QDomDocument& document, const QDomElement& start)
 {
-    const QDomElement from = start.isNull()
-                                 ? document.documentElement().firstChildElement(QStringLiteral("g"))
-                                 : start;
+    const QDomElement from =
+        start.isNull() ? document.documentElement().firstChildElement(QStringLiteral("g")) : start;
     // Parents before children: a child compares with what its ancestors keep.
     for (QDomElement e : MSvgDomWalk::elements(from)) {
         // Each decision looks only at ancestors, so the attributes are judged from a copy:
@@ -104,8 +102,8 @@ void MSvgRemovalPasses::removeRedundantAttributes(QDomDocument& document,
 
 void MSvgRemovalPasses::removeGroupFontAttributes(QDomDocument& document)
 {
-    for (QDomElement group : MSvgDomWalk::elements(document.documentElement(),
-                                                   QStringLiteral("g"))) {
+    for (QDomElement group :
+         MSvgDomWalk::elements(document.documentElement(), QStringLiteral("g"))) {
         if (!MSvgStyleTable::containsText(group))
             removeAll(group, kFontAttributes);
     }

@@ -116,8 +116,8 @@ MSvgStyleGrouping::Usage MSvgStyleGrouping::collectStyleUsage(const QDomElement&
 // transform: (|v| + 13) * (k - 1) when every element has the same explicit transform
 // other P:   (|P| + |v| + 4) * (k - 1) - (|h| + |P| + 4) * k_inherited, the best above 0
 // total:     sum - 7, at least 0
-int MSvgStyleGrouping::groupCommonStyle(QDomDocument& document, const QDomElement& first,
-                                        int count, bool evaluateOnly)
+int MSvgStyleGrouping::groupCommonStyle(QDomDocument& document, const QDomElement& first, int count,
+                                        bool evaluateOnly)
 {
     const QDomElement start =
         first.isNull() ? document.documentElement().firstChildElement() : first;
@@ -164,8 +164,7 @@ int MSvgStyleGrouping::groupCommonStyle(QDomDocument& document, const QDomElemen
                 inheritedKnown = true;
             }
             const int gain =
-                (property.name.size() + entry.first.size() + kAttributeFrame) *
-                    (entry.second - 1) -
+                (property.name.size() + entry.first.size() + kAttributeFrame) * (entry.second - 1) -
                 (inherited.size() + property.name.size() + kAttributeFrame) * inheritedCount;
             if (gain > best) {
                 best = gain;

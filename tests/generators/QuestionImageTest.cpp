@@ -126,11 +126,12 @@ TEST_F(QuestionImage, CleanUpKeepsEveryFigure)
             const QSize size = QSvgRenderer(raw).defaultSize();
             ASSERT_EQ(QSvgRenderer(svg).defaultSize(), size) << sample.topic;
             ASSERT_EQ(QSvgRenderer(svg).viewBox(), QSvgRenderer(raw).viewBox()) << sample.topic;
-            const ImageDifference d = difference(rendered(prepared(raw), size), rendered(svg, size));
-            EXPECT_LE(d.largest, 1) << sample.topic << " seed " << seed << ": " << d.pixels
-                                    << " pixels differ\n"
-                                    << raw.constData() << "\n"
-                                    << svg.constData();
+            const ImageDifference d =
+                difference(rendered(prepared(raw), size), rendered(svg, size));
+            EXPECT_LE(d.largest, 1)
+                << sample.topic << " seed " << seed << ": " << d.pixels << " pixels differ\n"
+                << raw.constData() << "\n"
+                << svg.constData();
             ++figures;
             before += raw.size();
             after += svg.size();
@@ -148,9 +149,21 @@ TEST_F(QuestionImage, DamagedSvgIsHandled)
     for (const QuestionImageSample& sample : questionImageCorpus(1, 77))
         figures.push_back(MPlenartImage::renderUncleanedSvg(*sample.question));
     ASSERT_FALSE(figures.empty());
-    const char* const pieces[] = {"<g>", "</g>", "\"", "&", "<!--", "<?pi x?>", "<text>",
-                                  " d=\"M", " transform=\"matrix(1,0,0,1,0,0)\"", "z", "-",
-                                  ",", " ", "<!DOCTYPE svg [<!ENTITY e \"x\">]>", "\xff"};
+    const char* const pieces[] = {"<g>",
+                                  "</g>",
+                                  "\"",
+                                  "&",
+                                  "<!--",
+                                  "<?pi x?>",
+                                  "<text>",
+                                  " d=\"M",
+                                  " transform=\"matrix(1,0,0,1,0,0)\"",
+                                  "z",
+                                  "-",
+                                  ",",
+                                  " ",
+                                  "<!DOCTYPE svg [<!ENTITY e \"x\">]>",
+                                  "\xff"};
     const int kCasesPerFigure = 40;
     for (size_t f = 0; f < figures.size(); ++f) {
         for (int c = 0; c < kCasesPerFigure; ++c) {
@@ -215,9 +228,8 @@ TEST_F(QuestionImage, SameBytesAndIdOnEveryThread)
     // Qt threads, as the export's workers are: their per-thread fonts end with them.
     std::vector<std::unique_ptr<QThread>> threads;
     for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back(QThread::create([&results, &copies, t] {
-            results[size_t(t)] = figureIds(copies[size_t(t)]);
-        }));
+        threads.emplace_back(QThread::create(
+            [&results, &copies, t] { results[size_t(t)] = figureIds(copies[size_t(t)]); }));
         threads.back()->start();
     }
     for (auto& thread : threads)

@@ -1,8 +1,8 @@
 // Question export records for the online service: contents and their keys, images, the record's
 // slots and ownership, and the JSON the service receives.
-#include "MPlenartQuestionPart.h"
 #include "MPlenartImage.h"
 #include "MPlenartQuestion.h"
+#include "MPlenartQuestionPart.h"
 
 #include "MMathList.h"
 #include "MMathObject.h"
@@ -106,7 +106,6 @@ QByteArray gunzip(const QByteArray& gzip, const QByteArray& original)
         zlib.append(char((adler >> shift) & 0xFF));
     return qUncompress(zlib);
 }
-
 
 } // namespace
 

@@ -29,11 +29,13 @@ TEST(SvgGroupPasses, Table)
          {"<svg><g a=\"1\"><p1/><p2/><p3/></g><g a=\"1\"><p4/><p5/><p6/></g><g a=\"1\"><p7/></g>"
           "</svg>",
           "<svg><g a=\"1\"><p1/><p2/><p3/><p4/><p5/><p6/><p7/></g></svg>"}},
-        {mergeGroups, {"<svg><g a=\"1\"><p1/></g><g a=\"2\"><p2/></g><g a=\"1\"><p3/></g></svg>",
-                       "<svg><g a=\"1\"><p1/></g><g a=\"2\"><p2/></g><g a=\"1\"><p3/></g></svg>"}},
+        {mergeGroups,
+         {"<svg><g a=\"1\"><p1/></g><g a=\"2\"><p2/></g><g a=\"1\"><p3/></g></svg>",
+          "<svg><g a=\"1\"><p1/></g><g a=\"2\"><p2/></g><g a=\"1\"><p3/></g></svg>"}},
         // Levels below the start are reached too.
-        {mergeGroups, {"<svg><g><g b=\"1\"><p1/></g><g b=\"1\"><p2/></g></g></svg>",
-                       "<svg><g><g b=\"1\"><p1/><p2/></g></g></svg>"}},
+        {mergeGroups,
+         {"<svg><g><g b=\"1\"><p1/></g><g b=\"1\"><p2/></g></g></svg>",
+          "<svg><g><g b=\"1\"><p1/><p2/></g></g></svg>"}},
         {mergePaths,
          {"<svg><path d=\"M0,0L5,5\" fill=\"red\" stroke=\"#000\"/><path d=\"M9,9L3,3\" "
           "fill=\"red\" stroke=\"#000\"/></svg>",
@@ -59,8 +61,9 @@ TEST(SvgGroupPasses, Table)
          {"<svg><g fill=\"blue\"><g><path fill=\"red\"/><path fill=\"red\"/></g><path "
           "fill=\"red\"/></g></svg>",
           "<svg><g fill=\"red\"><g><path/><path/></g><path/></g></svg>"}},
-        {hoist, {"<svg><g><path fill=\"red\"/>text<path fill=\"red\"/></g></svg>",
-                 "<svg><g><path fill=\"red\"/>text<path fill=\"red\"/></g></svg>"}},
+        {hoist,
+         {"<svg><g><path fill=\"red\"/>text<path fill=\"red\"/></g></svg>",
+          "<svg><g><path fill=\"red\"/>text<path fill=\"red\"/></g></svg>"}},
         // A group with one child goes; the child's own value wins.
         {dissolve,
          {"<svg><g fill=\"red\" stroke=\"#000\"><path fill=\"blue\"/></g><g><p1/><p2/></g></svg>",
@@ -94,8 +97,8 @@ TEST(SvgGroupPasses, RegroupingTests)
         {"<svg><g vector-effect=\"none\"><path/></g></svg>", false, true, true},
         {"<svg><g transform=\"scale(2)\"><path transform=\"scale(3)\"/></g></svg>", true, false,
          true},
-        {"<svg><g><path transform=\"scale(3)\"/></g><g transform=\"scale(2)\"/></svg>", true,
-         true, true},
+        {"<svg><g><path transform=\"scale(3)\"/></g><g transform=\"scale(2)\"/></svg>", true, true,
+         true},
         {"<svg><g transform=\"none\"><g><path transform=\"scale(3)\"/></g></g></svg>", true, true,
          true},
         {"<svg><g>x<path/></g></svg>", true, true, false},

@@ -44,8 +44,9 @@ protected:
 
 TEST_F(SvgOptimizer, WriterLayout)
 {
-    const char* input = "<?xml version=\"1.0\"?><!-- c --><svg z=\"1\" a=\"2\" B=\"3\"><g fill-opacity=\"1\" "
-                        "fill=\"red\"><!-- inside --><text>a &amp; b &lt; c</text><path/></g></svg>";
+    const char* input =
+        "<?xml version=\"1.0\"?><!-- c --><svg z=\"1\" a=\"2\" B=\"3\"><g fill-opacity=\"1\" "
+        "fill=\"red\"><!-- inside --><text>a &amp; b &lt; c</text><path/></g></svg>";
     EXPECT_EQ(written(input, -1),
               std::string(kDeclaration) +
                   "<svg B=\"3\" a=\"2\" z=\"1\"><g fill=\"red\" fill-opacity=\"1\"><text>a &amp; b "
@@ -72,8 +73,8 @@ TEST_F(SvgOptimizer, UnknownNodeFallsBackAndWarns)
     EXPECT_TRUE(logText().contains("Unexpected SVG node type: 7, nodeName='pi', nodeValue='data'"))
         << logText().constData();
     // The standalone note of the input's declaration is cut from Qt's text.
-    const std::string declared = written(
-        "<?xml version=\"1.0\" standalone=\"no\"?><svg><?pi x?></svg>", -1);
+    const std::string declared =
+        written("<?xml version=\"1.0\" standalone=\"no\"?><svg><?pi x?></svg>", -1);
     EXPECT_EQ(declared.find("standalone"), std::string::npos) << declared;
 }
 
@@ -91,8 +92,8 @@ TEST_F(SvgOptimizer, RefusedInputGivesAnEmptyDocument)
     many += "</svg>";
     const QByteArray entities("<!DOCTYPE svg [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;\">]>"
                               "<svg><text>&b;</text></svg>");
-    const QByteArray refused[] = {"", "<svg><g></svg>", "not xml", "<svg/><svg/>",
-                                  "<svg>" + deep + "</svg>", many, entities};
+    const QByteArray refused[] = {
+        "", "<svg><g></svg>", "not xml", "<svg/><svg/>", "<svg>" + deep + "</svg>", many, entities};
     for (const QByteArray& input : refused) {
         MSvgOptimizer optimizer(input);
         EXPECT_TRUE(optimizer.document().documentElement().isNull()) << input.left(80).constData();

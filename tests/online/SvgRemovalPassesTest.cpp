@@ -21,14 +21,16 @@ TEST(SvgRemovalPasses, Table)
         SvgCase svg;
     } cases[] = {
         // One walk: the outer group stays, now empty.
-        {emptyGroups, {"<svg><g><g/></g><g><path/></g><g/></svg>", "<svg><g/><g><path/></g></svg>"}},
+        {emptyGroups,
+         {"<svg><g><g/></g><g><path/></g><g/></svg>", "<svg><g/><g><path/></g></svg>"}},
         {metadata,
          {"<svg xmlns:xlink=\"x\" a=\"1\"><title>1</title><title>2</title><desc/><g><defs/></g>"
           "<defs/><defs/></svg>",
           "<svg a=\"1\"><title>2</title><g><defs/></g><defs/></svg>"}},
         {spaces,
          {"<svg><text xml:space=\"preserve\">two words</text><text xml:space=\"preserve\">two  "
-          "words</text><text xml:space=\"preserve\">\xc2\xa0lead</text><text xml:space=\"x\"><tspan>"
+          "words</text><text xml:space=\"preserve\">\xc2\xa0lead</text><text "
+          "xml:space=\"x\"><tspan>"
           "a</tspan><tspan>  b</tspan></text><text xml:space=\"x\"><tspan>a</tspan><tspan> b"
           "</tspan></text></svg>",
           "<svg><text>two words</text><text xml:space=\"preserve\">two  words</text>"
@@ -44,8 +46,9 @@ TEST(SvgRemovalPasses, Table)
           "opacity=\"1\"><path fill=\"#000\" stroke=\"none\" xml:space=\"default\"/></g></svg>",
           "<svg><g opacity=\"1\" stroke-miterlimit=\"5\"><path/></g></svg>"}},
         // Only the drawing group and below: a sibling after it keeps its attributes.
-        {redundant, {"<svg><g><path fill=\"#000\"/></g><path fill=\"#000\"/></svg>",
-                     "<svg><g><path/></g><path fill=\"#000\"/></svg>"}},
+        {redundant,
+         {"<svg><g><path fill=\"#000\"/></g><path fill=\"#000\"/></svg>",
+          "<svg><g><path/></g><path fill=\"#000\"/></svg>"}},
         {fonts,
          {"<svg><g font-size=\"9\" font-family=\"A\" fill=\"red\"><path/></g><g font-size=\"9\">"
           "<g><text>x</text></g></g></svg>",

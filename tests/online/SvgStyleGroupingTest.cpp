@@ -21,8 +21,7 @@ TEST(SvgStyleGrouping, GroupCommonStyle)
         // (6 + 4 + 4) * 2 = 28, less 7.
         {"<svg><path d=\"1\" stroke=\"#ABC\"/><path d=\"2\" stroke=\"#ABC\"/><path d=\"3\" "
          "stroke=\"#ABC\"/></svg>",
-         21,
-         "<svg><g stroke=\"#ABC\"><path d=\"1\"/><path d=\"2\"/><path d=\"3\"/></g></svg>"},
+         21, "<svg><g stroke=\"#ABC\"><path d=\"1\"/><path d=\"2\"/><path d=\"3\"/></g></svg>"},
         // Both use the inherited value: no candidate.
         {"<svg><path fill-opacity=\"1\"/><path fill-opacity=\"1\"/></svg>", 0,
          "<svg><path fill-opacity=\"1\"/><path fill-opacity=\"1\"/></svg>"},

@@ -70,8 +70,7 @@ TEST(SvgStyleTable, InheritedValuesAndUndrawnStrokesAndFills)
     // The element's own value is not consulted.
     EXPECT_EQ(MSvgStyleTable::inheritedValue(b, MSvgStyleTable::row("stroke")), QString("#F00"));
     EXPECT_EQ(MSvgStyleTable::inheritedValue(c, MSvgStyleTable::row("fill")), QString("#000"));
-    EXPECT_EQ(MSvgStyleTable::inheritedValue(c, MSvgStyleTable::row("stroke-width")),
-              QString("1"));
+    EXPECT_EQ(MSvgStyleTable::inheritedValue(c, MSvgStyleTable::row("stroke-width")), QString("1"));
 }
 
 TEST(SvgStyleTable, SameAttributes)
@@ -91,7 +90,8 @@ TEST(SvgStyleTable, SameAttributes)
     EXPECT_TRUE(MSvgStyleTable::sameAttributes(first, third, "d"));
     EXPECT_TRUE(MSvgStyleTable::sameAttributes(first, fourth, "d"));
     EXPECT_FALSE(MSvgStyleTable::sameAttributes(third, first, "d")); // stroke is not on first
-    const QDomDocument counts = parsed("<svg><a x=\"1\" y=\"2\"/><a x=\"1\" y=\"2\" z=\"3\"/></svg>");
+    const QDomDocument counts =
+        parsed("<svg><a x=\"1\" y=\"2\"/><a x=\"1\" y=\"2\" z=\"3\"/></svg>");
     const QDomElement two = counts.documentElement().firstChildElement();
     EXPECT_FALSE(MSvgStyleTable::sameAttributes(two, two.nextSiblingElement(), QString()));
 }

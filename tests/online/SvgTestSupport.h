@@ -11,7 +11,6 @@
 #include <functional>
 #include <string>
 
-
 inline QString compactSvg(const MSvgOptimizer& optimizer)
 {
     static const QByteArray declaration("<?xml version='1.0' encoding='UTF-8'?>");

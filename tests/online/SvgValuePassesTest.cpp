@@ -7,7 +7,7 @@
 TEST(SvgValuePasses, ShortColor)
 {
     const SvgCase cases[] = {
-        {"#ffffff", "#FFF"}, {"#aabbcc", "#ABC"}, {"#ff0000", "red"}, {"#F00", "red"},
+        {"#ffffff", "#FFF"}, {"#aabbcc", "#ABC"}, {"#ff0000", "red"},     {"#F00", "red"},
         {"black", "#000"},   {"BLACK", "#000"},   {"#abcdef", "#abcdef"}, {"none", "none"},
         {"white", "white"},  {"#abc", "#abc"},    {"#aabbc", "#aabbc"},   {"", ""},
     };
@@ -48,28 +48,32 @@ TEST(SvgValuePasses, DocumentPasses)
         Pass pass;
         SvgCase svg;
     } cases[] = {
-        {colors, {"<svg><g stroke=\"#FFFFFF\"><path fill=\"#F00\" color=\"#ffffff\"/></g></svg>",
-                  "<svg><g stroke=\"#FFF\"><path color=\"#ffffff\" fill=\"red\"/></g></svg>"}},
+        {colors,
+         {"<svg><g stroke=\"#FFFFFF\"><path fill=\"#F00\" color=\"#ffffff\"/></g></svg>",
+          "<svg><g stroke=\"#FFF\"><path color=\"#ffffff\" fill=\"red\"/></g></svg>"}},
         {transforms,
          {"<svg transform=\"matrix(2,0,0,2,0,0)\"><g transform=\"matrix(1,0,0,1,5,0)\"/></svg>",
           "<svg transform=\"scale(2)\"><g transform=\"matrix(1,0,0,1,5,0)\"/></svg>"}},
         {miter,
-         {"<svg stroke-miterlimit=\"2\"><g stroke-miterlimit=\"9\"><g stroke-miterlimit=\"3\"><path "
+         {"<svg stroke-miterlimit=\"2\"><g stroke-miterlimit=\"9\"><g "
+          "stroke-miterlimit=\"3\"><path "
           "stroke-miterlimit=\"1\"/></g></g><g stroke-miterlimit=\"8\"/></svg>",
           "<svg stroke-miterlimit=\"2\"><g stroke-miterlimit=\"5\"><g><path/></g></g>"
           "<g stroke-miterlimit=\"8\"/></svg>"}},
-        {miter, {"<svg><path stroke-miterlimit=\"1\"/></svg>",
-                 "<svg><path stroke-miterlimit=\"1\"/></svg>"}},
+        {miter,
+         {"<svg><path stroke-miterlimit=\"1\"/></svg>",
+          "<svg><path stroke-miterlimit=\"1\"/></svg>"}},
         // The leading space first, then the remaining pairs from the left.
-        {spaces, {"<svg><text>  a  b</text></svg>",
-                  "<svg><text>\xc2\xa0 a \xc2\xa0"
-                  "b</text></svg>"}},
-        {spaces, {"<svg><text>a   b    c</text></svg>",
-                  "<svg><text>a \xc2\xa0 b \xc2\xa0 \xc2\xa0"
-                  "c</text></svg>"}},
+        {spaces,
+         {"<svg><text>  a  b</text></svg>", "<svg><text>\xc2\xa0 a \xc2\xa0"
+                                            "b</text></svg>"}},
+        {spaces,
+         {"<svg><text>a   b    c</text></svg>", "<svg><text>a \xc2\xa0 b \xc2\xa0 \xc2\xa0"
+                                                "c</text></svg>"}},
         // An empty text goes; one whose first child is an element stays as it is.
-        {spaces, {"<svg><text/><text><tspan>  x</tspan>  y</text><textarea>  z</textarea></svg>",
-                  "<svg><text><tspan>  x</tspan>  y</text><textarea>  z</textarea></svg>"}},
+        {spaces,
+         {"<svg><text/><text><tspan>  x</tspan>  y</text><textarea>  z</textarea></svg>",
+          "<svg><text><tspan>  x</tspan>  y</text><textarea>  z</textarea></svg>"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(svgAfter(c.svg.input, c.pass), std::string(c.svg.expected));

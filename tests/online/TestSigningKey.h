@@ -8,8 +8,7 @@
 
 inline MPlenartSigner::Key testSigningKey()
 {
-    return {QByteArray("TEST-ONLY signing key, not the service's"),
-            QByteArray("TEST-ONLY suffix")};
+    return {QByteArray("TEST-ONLY signing key, not the service's"), QByteArray("TEST-ONLY suffix")};
 }
 
 // Installs the test key for the life of a scope and removes it after.
