@@ -164,8 +164,13 @@ void MSvgGroupPasses::flattenGroups(QDomDocument& document, const QDomElement& e
     QDomElement target = element.isNull() ? document.documentElement() : element;
     if (target.isNull())
         return;
+    // Flattening a child group leaves no group in its place (its own groups went first), so
+    // the child groups known now are all there will be at this level.
+    QVector<QDomElement> groups;
     for (QDomElement child = target.firstChildElement(groupTag()); !child.isNull();
-         child = target.firstChildElement(groupTag()))
+         child = child.nextSiblingElement(groupTag()))
+        groups.append(child);
+    for (const QDomElement& child : groups)
         flattenGroups(document, child);
     if (target.tagName() != groupTag())
         return;

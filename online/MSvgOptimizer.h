@@ -22,7 +22,7 @@ public:
     // Input the clean-up accepts; a question figure stays far below each.
     static constexpr int kMaxInputBytes = 8 * 1024 * 1024;
     static constexpr int kMaxDepth = 64;
-    static constexpr int kMaxElements = 50000;
+    static constexpr int kMaxElements = 20000;
 
     explicit MSvgOptimizer(const QByteArray& svg);
 

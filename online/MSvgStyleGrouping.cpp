@@ -60,14 +60,6 @@ QVector<QDomElement> runOf(const QDomElement& first, int maxCount)
     return run;
 }
 
-QDomNode childAt(const QDomNode& parent, int index)
-{
-    QDomNode node = parent.firstChild();
-    for (int i = 0; i < index && !node.isNull(); ++i)
-        node = node.nextSibling();
-    return node;
-}
-
 int childCount(const QDomNode& parent)
 {
     int n = 0;
@@ -84,63 +76,61 @@ const QString& MSvgStyleGrouping::inheritedMarker()
     return marker;
 }
 
-MSvgStyleGrouping::Usage MSvgStyleGrouping::collectStyleUsage(const QDomElement& first,
-                                                              int maxCount)
+namespace {
+
+MSvgStyleGrouping::Usage emptyUsage()
 {
-    Usage usage;
+    MSvgStyleGrouping::Usage usage;
     usage.append({transformName(), {}});
     for (const SvgStyleProperty& property : MSvgStyleTable::properties()) {
         if (property.inherited)
             usage.append({property.name, {}});
     }
-    for (const QDomElement& e : runOf(first, maxCount)) {
-        count(usage[0], e.attribute(transformName(), QStringLiteral("none")));
-        const SkipRule skip(e);
-        for (int i = 1; i < usage.size(); ++i) {
-            PropertyUsage& property = usage[i];
-            if (skip.skips(property.name))
-                continue;
-            if (!e.hasAttribute(property.name)) {
-                count(property, inheritedMarker());
-                continue;
-            }
-            const QString value = e.attribute(property.name);
-            const bool inherits =
-                value == MSvgStyleTable::inheritedValue(e, MSvgStyleTable::row(property.name));
-            count(property, inherits ? inheritedMarker() : value);
-        }
-    }
     return usage;
 }
+
+void addToUsage(MSvgStyleGrouping::Usage& usage, const QDomElement& e)
+{
+    count(usage[0], e.attribute(transformName(), QStringLiteral("none")));
+    const SkipRule skip(e);
+    for (int i = 1; i < usage.size(); ++i) {
+        MSvgStyleGrouping::PropertyUsage& property = usage[i];
+        if (skip.skips(property.name))
+            continue;
+        if (!e.hasAttribute(property.name)) {
+            count(property, MSvgStyleGrouping::inheritedMarker());
+            continue;
+        }
+        const QString value = e.attribute(property.name);
+        const bool inherits =
+            value == MSvgStyleTable::inheritedValue(e, MSvgStyleTable::row(property.name));
+        count(property, inherits ? MSvgStyleGrouping::inheritedMarker() : value);
+    }
+}
+
+struct Choice
+{
+    QString name;
+    QString value;
+    QString inherited;
+};
 
 // transform: (|v| + 13) * (k - 1) when every element has the same explicit transform
 // other P:   (|P| + |v| + 4) * (k - 1) - (|h| + |P| + 4) * k_inherited, the best above 0
 // total:     sum - 7, at least 0
-int MSvgStyleGrouping::groupCommonStyle(QDomDocument& document, const QDomElement& first, int count,
-                                        bool evaluateOnly)
+int evaluate(const MSvgStyleGrouping::Usage& usage, const QDomElement& start,
+             QVector<Choice>* chosen)
 {
-    const QDomElement start =
-        first.isNull() ? document.documentElement().firstChildElement() : first;
-    if (start.isNull() || MSvgStyleTable::elementSiblingCount(start) == 0)
-        return 0;
-    const Usage usage = collectStyleUsage(start, count);
-
-    struct Choice
-    {
-        QString name;
-        QString value;
-        QString inherited;
-    };
-    QVector<Choice> chosen;
     int total = 0;
-    for (const PropertyUsage& property : usage) {
+    for (const MSvgStyleGrouping::PropertyUsage& property : usage) {
         if (property.name == transformName()) {
             if (property.counts.size() == 1 &&
                 property.counts.first().first != QLatin1String("none")) {
                 const auto& only = property.counts.first();
                 const int gain = (only.first.size() + kTransformFrame) * (only.second - 1);
                 if (gain > 0) {
-                    chosen.append({property.name, only.first, QString()});
+                    if (chosen)
+                        chosen->append({property.name, only.first, QString()});
                     total += gain;
                 }
             }
@@ -148,7 +138,7 @@ int MSvgStyleGrouping::groupCommonStyle(QDomDocument& document, const QDomElemen
         }
         int inheritedCount = 0;
         for (const auto& entry : property.counts) {
-            if (entry.first == inheritedMarker())
+            if (entry.first == MSvgStyleGrouping::inheritedMarker())
                 inheritedCount = entry.second;
         }
         QString inherited;
@@ -156,7 +146,7 @@ int MSvgStyleGrouping::groupCommonStyle(QDomDocument& document, const QDomElemen
         int best = 0;
         QString bestValue;
         for (const auto& entry : property.counts) {
-            if (entry.first == inheritedMarker() || entry.second <= 1)
+            if (entry.first == MSvgStyleGrouping::inheritedMarker() || entry.second <= 1)
                 continue;
             if (!inheritedKnown) {
                 inherited =
@@ -172,11 +162,37 @@ int MSvgStyleGrouping::groupCommonStyle(QDomDocument& document, const QDomElemen
             }
         }
         if (best > 0) {
-            chosen.append({property.name, bestValue, inherited});
+            if (chosen)
+                chosen->append({property.name, bestValue, inherited});
             total += best;
         }
     }
-    total = std::max(0, total - kGroupTags);
+    return std::max(0, total - kGroupTags);
+}
+
+} // namespace
+
+MSvgStyleGrouping::Usage MSvgStyleGrouping::collectStyleUsage(const QDomElement& first,
+                                                              int maxCount)
+{
+    Usage usage = emptyUsage();
+    for (const QDomElement& e : runOf(first, maxCount))
+        addToUsage(usage, e);
+    return usage;
+}
+
+// transform: (|v| + 13) * (k - 1) when every element has the same explicit transform
+// other P:   (|P| + |v| + 4) * (k - 1) - (|h| + |P| + 4) * k_inherited, the best above 0
+// total:     sum - 7, at least 0
+int MSvgStyleGrouping::groupCommonStyle(QDomDocument& document, const QDomElement& first, int count,
+                                        bool evaluateOnly)
+{
+    const QDomElement start =
+        first.isNull() ? document.documentElement().firstChildElement() : first;
+    if (start.isNull() || MSvgStyleTable::elementSiblingCount(start) == 0)
+        return 0;
+    QVector<Choice> chosen;
+    const int total = evaluate(collectStyleUsage(start, count), start, &chosen);
     if (evaluateOnly || total <= 0)
         return total;
 
@@ -223,29 +239,44 @@ int MSvgStyleGrouping::groupRuns(QDomDocument& document, const QDomElement& pare
     int total = 0;
     for (;;) {
         int passGain = 0;
-        for (int i = 0; i < n - 1; ++i) {
-            const QDomNode child = childAt(target, i);
+        int i = 0;
+        for (QDomNode child = target.firstChild(); !child.isNull() && i < n - 1; ++i) {
             // Only an element starts a run; a missing one must not stand for the root's first.
-            if (!child.isElement())
+            if (!child.isElement()) {
+                child = child.nextSibling();
                 continue;
+            }
             const QDomElement e = child.toElement();
+            // Each longer run adds one element to the counts of the shorter one, so the
+            // search costs one pass over the run rather than one per length.
+            Usage usage = emptyUsage();
+            addToUsage(usage, e);
+            QDomElement last = e;
             int best = 0;
             int bestLength = 1;
             for (int k = 2; k + i <= n; ++k) {
-                const int gain = groupCommonStyle(document, e, k, true);
+                last = last.nextSiblingElement();
+                if (last.isNull())
+                    break;
+                addToUsage(usage, last);
+                const int gain = evaluate(usage, e, nullptr);
                 if (gain <= best)
                     break;
                 best = gain;
                 bestLength = k;
             }
-            if (best <= 0)
+            if (best <= 0) {
+                child = child.nextSibling();
                 continue;
+            }
             passGain += best;
             total += best;
             groupCommonStyle(document, e, bestLength, false);
+            const QDomElement group = e.parentNode().toElement();
             n = n + 1 - bestLength;
             if (bestLength > 2)
-                groupRuns(document, childAt(target, i).toElement());
+                groupRuns(document, group);
+            child = group.nextSibling();
         }
         if (passGain == 0)
             break;
