@@ -49,6 +49,8 @@ void MDeferredChoicesGenerator::dealDeferredChoices(int& next, MExpQuestion* que
         std::vector<int> order(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i)
             order[size_t(i)] = i;
+        // From the calling thread's generator: a seeded question deals its pool the same way
+        // every time it is made again.
         shuffleIntsOnThread(order.data(), count);
         std::vector<void*> items(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i)

@@ -25,6 +25,14 @@ std::unique_ptr<MExpQuestion> startTopicQuestion(const MGenerator& set, int mult
     return question;
 }
 
+CString promptFromDirections(const CString& directions)
+{
+    int end = directions.length();
+    while (end > 0 && (directions.charAt(end - 1) == '.' || directions.charAt(end - 1) == ' '))
+        --end;
+    return directions.left(end) + ": ";
+}
+
 void setStatementAndAnswer(MExpQuestion& question, const MMathList& statement,
                            const MMathList& answer)
 {

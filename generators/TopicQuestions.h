@@ -2,6 +2,8 @@
 // the wrong-choice patterns, the trailing space and the answer-format switch.
 #pragma once
 
+#include "CString.h"
+
 #include <QtGlobal>
 
 #include <functional>
@@ -50,6 +52,9 @@ int preferredNumChoices();
 std::unique_ptr<MExpQuestion> startTopicQuestion(const MGenerator& set, int multipleChoice,
                                                  int topicCode, const qint32 ids[6],
                                                  const char* prompt = nullptr);
+// The prompt a question takes from the set's directions: without their closing period, then ": ".
+CString promptFromDirections(const CString& directions);
+
 // The statement, and the answer as choice 0.
 void setStatementAndAnswer(MExpQuestion& question, const MMathList& statement,
                            const MMathList& answer);

@@ -202,12 +202,7 @@ void MClassifyAnglesGenerator::setDirectionsAndDescription(MExpQuestion& questio
         setTopicDirections(directions[complexity]);
         setDescription(descriptions[complexity]);
     }
-    CString prompt = topicDirections();
-    int end = prompt.length();
-    while (end > 0 && (prompt.charAt(end - 1) == '.' || prompt.charAt(end - 1) == ' '))
-        --end;
-    prompt = prompt.left(end) + ": ";
-    question.setPrompt(prompt.text());
+    question.setPrompt(promptFromDirections(topicDirections()).text());
 }
 
 MQuestion* MClassifyAnglesGenerator::makeQuestion()

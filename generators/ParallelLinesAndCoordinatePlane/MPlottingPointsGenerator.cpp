@@ -31,6 +31,12 @@ namespace {
 const char kExcludedLetters[] = "OXY";
 const int kLabelPointSize = 10;
 const int kPointWidth = 90;
+// The 20-unit plane's scale as a share of 576. A plane in a statement stands right of the
+// question's number, "100)  " wide for a three-digit one; with its axis names and numbers the
+// plane must fit beside that within the content width of a new assignment's page (Letter, 10548
+// wide). At 0.85 it needed 10184, which left a two-digit number's plane a few points past the
+// right margin line.
+constexpr double kTwentyUnitShare = 0.83;
 // The label sits this far from its point, diagonally into the point's own quadrant.
 const double kLabelOffset = 80;
 const int kStatedSpaceTrailing = 1300;
@@ -236,7 +242,7 @@ double MPlottingPointsGenerator::graphScaleFor(int rangeChoice, bool firstQuadra
     if (rangeChoice == 1)
         scale *= 0.75;
     else if (rangeChoice == 2)
-        scale *= 0.85;
+        scale *= kTwentyUnitShare;
     else
         scale = 633.6;
     // One unit is as wide on the quarter plane as on the whole one.

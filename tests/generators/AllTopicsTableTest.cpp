@@ -397,7 +397,10 @@ TEST(AllTopicsTable, SaveAndLoadGiveTheSameBytes)
         }
         sets.push_back(makeTopicSet(topic.name, TopicStart::Defaults, MQuestion::MultipleChoice));
         names.push_back("with questions");
-        for (quint32 seed : {21u, 22u}) {
+        // A question equal to one the set holds is refused, as generation would refuse it; a
+        // topic whose questions often repeat (every equilateral triangle is the same question)
+        // takes the next seed.
+        for (quint32 seed = 21; seed < 41 && sets.back()->questionCount() < 2; ++seed) {
             threadSrand(seed);
             MQuestion* question = sets.back()->generateQuestion();
             if (!sets.back()->addQuestion(question))

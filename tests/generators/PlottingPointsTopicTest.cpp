@@ -208,8 +208,8 @@ TEST(PlottingPointsTopic, WorkingRangesScalesAndPointCounts)
     }
     EXPECT_DOUBLE_EQ(633.6, MPlottingPointsGenerator::graphScaleFor(0, false));
     EXPECT_DOUBLE_EQ(432, MPlottingPointsGenerator::graphScaleFor(1, false));
-    EXPECT_DOUBLE_EQ(489.6, MPlottingPointsGenerator::graphScaleFor(2, false));
-    EXPECT_DOUBLE_EQ(244.8, MPlottingPointsGenerator::graphScaleFor(2, true));
+    EXPECT_DOUBLE_EQ(478.08, MPlottingPointsGenerator::graphScaleFor(2, false));
+    EXPECT_DOUBLE_EQ(239.04, MPlottingPointsGenerator::graphScaleFor(2, true));
 
     // A dialog copy set past the table never overruns the ten points.
     MPlottingPointsGenerator set;
@@ -269,7 +269,7 @@ TEST(PlottingPointsTopic, TrailingSpaceAndShapesByKind)
         {{1, 1, 1, 0, 1, 0, 0}, 400, false},  {{1, 1, 1, 0, 1, 0, 1}, 400, true},
         {{1, 1, 1, 0, 1, 0, 2}, 400, false},  {{1, 0, 1, 2, 0, 0, 0}, 1300, false},
         {{1, 0, 1, 2, 1, 0, 2}, 1300, false}, {{1, 0, 1, 2, 0, 0, 1}, 4320, false},
-        {{1, 0, 1, 2, 0, 1, 1}, 2160, false}, {{1, 0, 2, 2, 0, 0, 1}, 9792, false},
+        {{1, 0, 1, 2, 0, 1, 1}, 2160, false}, {{1, 0, 2, 2, 0, 0, 1}, 9562, false},
         {{1, 0, 0, 2, 0, 0, 1}, 3168, false}, {{1, 0, 1, 2, 1, 0, 1}, -1, true},
     };
     for (const auto& c : cases) {

@@ -12,6 +12,7 @@
 #include "MMathObject.h"
 #include "MQueryOptions.h"
 #include "MShape.h"
+#include "MSimpleArc.h"
 #include "MSimpleLineSegment.h"
 #include "MSimplePolyLine.h"
 #include "RandomNumbers.h"
@@ -138,8 +139,8 @@ inline QString topicChoiceText(const MExpQuestion& question, int index)
     return text;
 }
 
-// A figure reads as its line segments' and plotted curves' end points, rounded to whole units, and
-// its labels' texts and centres, children included, so that choices that are drawings compare by
+// A figure reads as its line segments' and plotted curves' end points, rounded to whole units, its
+// arcs' centres and radii, and its labels' texts and centres, children included, so that choices that are drawings compare by
 // what they show.
 inline QString topicFigureText(const MShape& shape)
 {
@@ -167,6 +168,12 @@ inline QString topicFigureText(const MShape& shape)
                         .arg(QString::fromUtf8(label->content().plainText().text()))
                         .arg((minX + maxX) / 2)
                         .arg((minY + maxY) / 2);
+        } else if (auto* arc = dynamic_cast<const MSimpleArc*>(element)) {
+            // Angle marks: two drawings may differ only in their arcs.
+            text += QStringLiteral(" arc(%1,%2)r%3")
+                        .arg(qRound(arc->center().x))
+                        .arg(qRound(arc->center().y))
+                        .arg(qRound(arc->radius()));
         } else if (auto* inner = dynamic_cast<const MShape*>(element))
             text += topicFigureText(*inner);
     }

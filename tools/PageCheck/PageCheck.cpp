@@ -8,6 +8,7 @@
 // DIR). Prints each fault and one line per seed; exit 1 when there was a fault, 2 on wrong
 // arguments, 3 when a sample or its PDF could not be made.
 #include "MApplicationRecord.h"
+#include "MGeneratorThreadController.h"
 #include "MainWindow.h"
 #include "PageChecks.h"
 
@@ -22,6 +23,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Versions after the first are made by controllers the program makes itself; with one
+    // worker the questions of every version, and so the pages, follow the seed alone.
+    MGeneratorThreadController::setDefaultPoolThreadCount(1);
     QTextStream out(stdout);
     int seeds = 10;
     int first = 1;

@@ -61,6 +61,16 @@ TEST(PageCheck, FindsOverprintingStraysAndMissingNumbers)
          "printable area"},
         {"word at the top margin", {word(80, 100, 95, 112, "1)"), word(200, 64, 240, 110, "x")},
          "printable area"},
+        // Between rows only the bracket's ink counts: its box's reach past the ink prints
+        // nothing.
+        {"stretched bracket's box reaching into the row above",
+         {word(80, 100, 95, 112, "1)"), word(80, 300, 140, 332, "B) x"),
+          word(120, 320, 126, 370, "(")},
+         ""},
+        {"stretched bracket's ink in the row above",
+         {word(80, 100, 95, 112, "1)"), word(80, 300, 140, 340, "B) x"),
+          word(120, 310, 126, 370, "(")},
+         "overprint"},
         {"number missing", {word(80, 100, 95, 112, "2)")}, "question number 1)"},
         {"number as part of a key entry", {word(80, 100, 130, 112, "1)B")}, ""},
     };

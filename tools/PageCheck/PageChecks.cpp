@@ -46,6 +46,14 @@ double verticalTolerance(const PdfWord& word)
     return kEdgeTolerance;
 }
 
+// The part of a word's box its ink can cover: a stretched bracket's box less the reach above and
+// below its ink.
+QRectF inkBox(const PdfWord& word)
+{
+    const double reach = verticalTolerance(word) - kEdgeTolerance;
+    return word.box.adjusted(0, reach, 0, -reach);
+}
+
 QString pageWhere(const QString& where, int page)
 {
     return QStringLiteral("%1 page %2").arg(where).arg(page);
@@ -143,7 +151,7 @@ QStringList checkPdfText(const PdfText& text, const PageExpectations& expected,
         }
         for (int j = i + 1; j < text.words.size() && text.words[j].page == word.page; ++j) {
             const PdfWord& other = text.words[j];
-            if (overprints(b, other.box))
+            if (overprints(inkBox(word), inkBox(other)))
                 faults << QStringLiteral("%1: \"%2\" and \"%3\" overprint at (%4, %5)")
                               .arg(pageWhere(where, word.page), word.text, other.text)
                               .arg(b.left(), 0, 'f', 1)

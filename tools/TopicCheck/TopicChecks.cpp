@@ -1,14 +1,23 @@
 #include "TopicChecks.h"
 
+#include "AngleBisectorsCheck.h"
 #include "AngleRelationshipsCheck.h"
 #include "ApplicationDocument.h"
 #include "ApplicationPreferences.h"
+#include "AreasCheck.h"
 #include "BuiltTopicClasses.h"
 #include "CPtrList.h"
 #include "CRuntimeClass.h"
+#include "ClassifyingTrianglesCheck.h"
+#include "CongruenceAndTrianglesCheck.h"
+#include "ExteriorAngleTheoremCheck.h"
 #include "FigureLayoutCheck.h"
+#include "Fonts.h"
 #include "GeometricDiagramsCheck.h"
 #include "GraphLineCheck.h"
+#include "IdentifyQuadrilateralsCheck.h"
+#include "InequalitiesOneTriangleCheck.h"
+#include "IsoscelesEquilateralCheck.h"
 #include "MDocument.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
@@ -25,18 +34,27 @@
 #include "MPresetGenerator.h"
 #include "MQueryOptions.h"
 #include "MShape.h"
+#include "MSimpleArc.h"
 #include "MSimpleLineSegment.h"
 #include "MSolutionSet.h"
-#include "MVerticalList.h"
 #include "MVector.h"
+#include "MVerticalList.h"
 #include "MidpointDistanceCheck.h"
+#include "MidsegmentCheck.h"
 #include "NumericHelpers.h"
-#include "PlottingPointsCheck.h"
-#include "RadicalForm.h"
 #include "ParallelLinesCheck.h"
+#include "PlottingPointsCheck.h"
+#include "PolygonBasicsCheck.h"
+#include "QuadrilateralAnglesCheck.h"
+#include "RadicalForm.h"
 #include "RandomNumbers.h"
 #include "SegmentAdditionCheck.h"
 #include "SlopeCheck.h"
+#include "TriangleAngleSumCheck.h"
+#include "TriangleCentroidCheck.h"
+#include "TriangleCongruenceCheck.h"
+#include "TriangleInequalityCheck.h"
+#include "TriangleMediansCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -370,8 +388,7 @@ bool readDrawnAngle(const MShape& shape, DrawnAngle& out)
     out.vertex = a;
     out.end1 = segments[0]->endPoint();
     out.end2 = segments[1]->endPoint();
-    out.degrees =
-        angleBetweenVectors(MVector(out.vertex, out.end1), MVector(out.vertex, out.end2));
+    out.degrees = angleBetweenVectors(MVector(out.vertex, out.end1), MVector(out.vertex, out.end2));
     return true;
 }
 
@@ -404,8 +421,7 @@ void collectLabels(const MShape& shape, std::vector<PlacedLabel>& out)
             int minX = 0, maxX = 0, minY = 0, maxY = 0;
             if (!label->bounds(0, 0, minX, maxX, minY, maxY, false))
                 continue;
-            const QString text =
-                QString::fromUtf8(label->content().plainText().text()).trimmed();
+            const QString text = QString::fromUtf8(label->content().plainText().text()).trimmed();
             out.push_back({text, MPoint((minX + maxX) / 2.0, (minY + maxY) / 2.0),
                            QRect(QPoint(minX, minY), QPoint(maxX, maxY))});
         } else if (auto* inner = dynamic_cast<const MShape*>(element)) {
@@ -454,15 +470,15 @@ AngleLabels readAngleLabels(const MShape& shape, const DrawnAngle& angle)
             continue;
         for (size_t j = i + 1; j < labels.size(); ++j) {
             if (!labels[j].text.isEmpty() && labels[i].box.intersects(labels[j].box))
-                found.fault = QStringLiteral("labels %1 and %2 overlap")
-                                  .arg(labels[i].text, labels[j].text);
+                found.fault =
+                    QStringLiteral("labels %1 and %2 overlap").arg(labels[i].text, labels[j].text);
         }
         const MVector toLabel(angle.vertex, labels[i].centre);
         const double fromArm1 = angleBetweenVectors(MVector(angle.vertex, angle.end1), toLabel);
         const double fromArm2 = angleBetweenVectors(MVector(angle.vertex, angle.end2), toLabel);
-        const bool between =
-            angle.degrees < 179.5 && std::fabs(fromArm1 + fromArm2 - angle.degrees) < 1e-6 &&
-            fromArm1 > 1 && fromArm2 > 1;
+        const bool between = angle.degrees < 179.5 &&
+                             std::fabs(fromArm1 + fromArm2 - angle.degrees) < 1e-6 &&
+                             fromArm1 > 1 && fromArm2 > 1;
         // Which of the named points the label stands by: the vertex or a point on an arm.
         const MPoint onArm1 = angle.vertex + MVector(angle.vertex, angle.end1) * 0.7;
         const MPoint onArm2 = angle.vertex + MVector(angle.vertex, angle.end2) * 0.7;
@@ -607,18 +623,16 @@ private:
     // "an obtuse angle, " followed by the angle notation of its name.
     bool readDescription(const MMathList& statement, QString& fault)
     {
-        const QString words =
-            statement.count() == 2 && statement.itemAt(0)->plainText()
-                ? QString::fromUtf8(statement.itemAt(0)->plainText()->text())
-                : QString();
-        const QString notation =
-            statement.count() == 2 ? QString::fromUtf8(statement.itemAt(1)->inputText().text())
-                                   : QString();
+        const QString words = statement.count() == 2 && statement.itemAt(0)->plainText()
+                                  ? QString::fromUtf8(statement.itemAt(0)->plainText()->text())
+                                  : QString();
+        const QString notation = statement.count() == 2
+                                     ? QString::fromUtf8(statement.itemAt(1)->inputText().text())
+                                     : QString();
         const QRegularExpression phrase(QStringLiteral("^(a|an) (\\w+) angle, $"));
         const QRegularExpressionMatch match = phrase.match(words);
         const QRegularExpression named(QStringLiteral("^\\[angle ([A-Z]{3}|[A-Z]|[1-9])\\]$"));
-        const QRegularExpressionMatch name =
-            named.match(notation);
+        const QRegularExpressionMatch name = named.match(notation);
         if (!match.hasMatch() || !name.hasMatch()) {
             fault = QStringLiteral("the statement is no description of a named angle");
             return false;
@@ -758,8 +772,8 @@ public:
                     collectSegments(*question.answerShape(), rays);
                 const std::optional<double> drawn = measuredAngle(rays);
                 if (!drawn || std::fabs(*drawn - m_degrees) > 0.5) {
-                    fault = QStringLiteral("the revealed ray does not make %1 degrees")
-                                .arg(m_degrees);
+                    fault =
+                        QStringLiteral("the revealed ray does not make %1 degrees").arg(m_degrees);
                     return false;
                 }
             }
@@ -1217,7 +1231,9 @@ bool readRayFigure(const MShape& shape, RayFigure& out, QString& fault)
         letters.push_back(text[0]);
         centres.push_back(MPoint((minX + maxX) / 2.0, (minY + maxY) / 2.0));
     }
-    auto distance = [](const MPoint& a, const MPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    auto distance = [](const MPoint& a, const MPoint& b) {
+        return std::hypot(a.x - b.x, a.y - b.y);
+    };
     size_t atVertex = 0;
     for (size_t i = 1; i < centres.size(); ++i) {
         if (distance(centres[i], vertex) < distance(centres[atVertex], vertex))
@@ -1378,9 +1394,8 @@ public:
         if (facts.size() == 3) {
             // part1 + part2 - whole is linear in x: solved from its values at 0 and 1.
             double p0 = 0, q0 = 0, w0 = 0, p1 = 0, q1 = 0, w1 = 0;
-            if (!valueAt(parts[0], 0, p0) || !valueAt(parts[1], 0, q0) ||
-                !valueAt(whole, 0, w0) || !valueAt(parts[0], 1, p1) ||
-                !valueAt(parts[1], 1, q1) || !valueAt(whole, 1, w1)) {
+            if (!valueAt(parts[0], 0, p0) || !valueAt(parts[1], 0, q0) || !valueAt(whole, 0, w0) ||
+                !valueAt(parts[0], 1, p1) || !valueAt(parts[1], 1, q1) || !valueAt(whole, 1, w1)) {
                 fault = QStringLiteral("a fact has no value");
                 return false;
             }
@@ -1570,6 +1585,38 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<CoordinatePairCheck>(MidpointDistanceCheck::Midpoint); }},
         {"MDistanceGenerator", 436,
          [] { return std::make_unique<CoordinatePairCheck>(MidpointDistanceCheck::Distance); }},
+        {"MIsoscelesEquilateralTrianglesGenerator", 434,
+         [] { return std::make_unique<OwnStatementCheck<IsoscelesEquilateralCheck>>(); }},
+        {"MTriangleMediansGenerator", 401,
+         [] { return std::make_unique<OwnStatementCheck<TriangleMediansCheck>>(); }},
+        {"MTriangleCentroidGenerator", 402,
+         [] { return std::make_unique<OwnStatementCheck<TriangleCentroidCheck>>(); }},
+        {"MMidsegmentTriangleGenerator", 475,
+         [] { return std::make_unique<OwnStatementCheck<MidsegmentCheck>>(); }},
+        {"MTriangleAngleBisectorsGenerator", 406,
+         [] { return std::make_unique<OwnStatementCheck<AngleBisectorsCheck>>(); }},
+        {"MTriangleAngleSumGenerator", 438,
+         [] { return std::make_unique<OwnStatementCheck<TriangleAngleSumCheck>>(); }},
+        {"MTriangleInequalityGenerator", 407,
+         [] { return std::make_unique<OwnStatementCheck<TriangleInequalityCheck>>(); }},
+        {"MTriangleCongruenceGenerator", 435,
+         [] { return std::make_unique<OwnStatementCheck<TriangleCongruenceCheck>>(); }},
+        {"MClassifyingTrianglesGenerator", 437,
+         [] { return std::make_unique<OwnStatementCheck<ClassifyingTrianglesCheck>>(); }},
+        {"MCongruenceAndTrianglesGenerator", 439,
+         [] { return std::make_unique<OwnStatementCheck<CongruenceAndTrianglesCheck>>(); }},
+        {"MExteriorAngleTheoremGenerator", 410,
+         [] { return std::make_unique<OwnStatementCheck<ExteriorAngleTheoremCheck>>(); }},
+        {"MInequalitiesOneTriangleGenerator", 408,
+         [] { return std::make_unique<OwnStatementCheck<InequalitiesOneTriangleCheck>>(); }},
+        {"MIdentifyQuadrilateralsGenerator", 461,
+         [] { return std::make_unique<OwnStatementCheck<IdentifyQuadrilateralsCheck>>(); }},
+        {"MQuadrilateralAnglesGenerator", 460,
+         [] { return std::make_unique<OwnStatementCheck<QuadrilateralAnglesCheck>>(); }},
+        {"MPolygonBasicsGenerator", 465,
+         [] { return std::make_unique<OwnStatementCheck<PolygonBasicsCheck>>(); }},
+        {"MSimpleAreasGenerator", 464,
+         [] { return std::make_unique<OwnStatementCheck<AreasCheck>>(); }},
     };
     return list;
 }
@@ -1601,6 +1648,20 @@ QString figureText(const MShape& shape)
                         .arg(std::round(b.x))
                         .arg(std::round(b.y));
     }
+    // Angle marks: two drawings may differ only in their arcs.
+    std::function<void(const MShape&)> addArcs = [&](const MShape& inner) {
+        for (int i = 0; i < inner.count(); ++i) {
+            const MGeometryElement* element = inner.elementAt(i);
+            if (auto* arc = dynamic_cast<const MSimpleArc*>(element))
+                text += QStringLiteral(" arc(%1,%2)r%3")
+                            .arg(std::round(arc->center().x))
+                            .arg(std::round(arc->center().y))
+                            .arg(std::round(arc->radius()));
+            else if (auto* nested = dynamic_cast<const MShape*>(element))
+                addArcs(*nested);
+        }
+    };
+    addArcs(shape);
     std::vector<PlacedLabel> labels;
     collectLabels(shape, labels);
     for (const PlacedLabel& label : labels) {
@@ -1624,14 +1685,17 @@ QString choiceText(const MMathList& list)
 }
 
 // The width one question's figure may take on the open document's page: the content width less
-// the quarter inch its number, or a choice's letter, takes before it. The blank the layout adds
-// right of every question may fall into the page's margin; the figure may not.
+// what stands before it. A statement's figure follows the head "%i)  " the page prints, as wide as
+// "99)  " for a two-digit number; work and choice figures start nearer the left. The blank the
+// layout adds right of every question may fall into the page's margin; the figure may not.
 int figureRoomWidth()
 {
-    const int numberIndent = 360;
+    QPoint pen(0, 0);
+    const int numberHead =
+        drawTextRun(nullptr, *baseFont(), QStringLiteral("99)  "), pen, true).width();
     MLayoutCursor cursor;
     applicationDocument().initLayoutCursor(cursor);
-    return cursor.contentWidth() - numberIndent;
+    return cursor.contentWidth() - numberHead;
 }
 
 // Every fault of one question, each line prefixed with where it was made.

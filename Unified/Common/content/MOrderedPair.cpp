@@ -38,6 +38,18 @@ bool isZeroValue(const MExpression& value)
     return value.isEqual(MExpression(0));
 }
 
+// Stacked: more than a line and a half high, as a fraction is and a raised exponent is not.
+bool isStacked(const MExtent& content, const QFont& font)
+{
+    return qint64(content.height()) * 2 > qint64(fontLineHeight(font)) * 3;
+}
+
+// Between stacked elements and the parentheses around them, on every side: a twelfth of a line.
+int stackedParenthesisClearance(const QFont& font)
+{
+    return fontLineHeight(font) / 12;
+}
+
 MExpression simplified(MExpression value)
 {
     value.simplify(kSimplifyExpand);
@@ -281,7 +293,10 @@ void MOrderedPair::typeset(MExtent& out, QPainter* painter, QPoint& pen, const Q
 }
 
 // The elements and their ", " separators measured first, so the parentheses can be stretched
-// over them; then "(" elements ")" drawn left to right.
+// over them; then "(" elements ")" drawn left to right. Over stacked elements (a fraction, a
+// mixed number) the parentheses stand a clearance away on every side: stretched exactly over the
+// elements' box, their ends curl into the digits of a denominator, and in rows of such pairs the
+// tips of one row's parentheses meet those of the next.
 void typesetParenthesisedRow(MExtent& out, QPainter* painter, QPoint& pen, const QFont& font,
                              const MExpression* const* elements, int count, bool measureOnly)
 {
@@ -303,10 +318,17 @@ void typesetParenthesisedRow(MExtent& out, QPainter* painter, QPoint& pen, const
 
     QPoint scratch = pen;
     const MExtent measured = content(scratch, true);
-    out = drawStretchedParenthesis(painter, pen, font, measured, true, measureOnly);
+    const int clearance = isStacked(measured, font) ? stackedParenthesisClearance(font) : 0;
+    const MExtent spanned(measured.width(), measured.height() + 2 * clearance,
+                          measured.descent() + clearance);
+    const MExtent gap(clearance, spanned.height(), spanned.descent());
+    out = drawStretchedParenthesis(painter, pen, font, spanned, true, measureOnly);
+    out.joinHorizontally(gap);
+    pen.rx() += measureOnly ? 0 : clearance;
     out.joinHorizontally(measureOnly ? measured : content(pen, false));
-    out.joinHorizontally(
-        drawStretchedParenthesis(painter, pen, font, measured, false, measureOnly));
+    out.joinHorizontally(gap);
+    pen.rx() += measureOnly ? 0 : clearance;
+    out.joinHorizontally(drawStretchedParenthesis(painter, pen, font, spanned, false, measureOnly));
 }
 
 // ---- Saving ----

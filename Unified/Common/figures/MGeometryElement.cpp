@@ -300,6 +300,14 @@ void placeBelow(const MGeometryElement& reference, MGeometryElement& moved, doub
     moved.translateBy(0, double(r.bottom) - double(m.top) - gap);
 }
 
+void placeAbove(const MGeometryElement& reference, MGeometryElement& moved, double gap)
+{
+    centerHorizontallyOn(reference, moved);
+    const MRect r = reference.boundingRect(0, 0);
+    const MRect m = moved.boundingRect(0, 0);
+    moved.translateBy(0, double(r.top) - double(m.bottom) + gap);
+}
+
 void MGeometryElement::scaleToWidth(double width)
 {
     const QSize current = size();

@@ -139,3 +139,5 @@ void centerVerticallyOn(const MGeometryElement& reference, MGeometryElement& mov
 void placeRightOf(const MGeometryElement& reference, MGeometryElement& moved, double gap);
 // Centred horizontally, the moved element's upper edge gap units below the reference's lower edge.
 void placeBelow(const MGeometryElement& reference, MGeometryElement& moved, double gap);
+// Centred horizontally, the moved element's lower edge gap units above the reference's upper edge.
+void placeAbove(const MGeometryElement& reference, MGeometryElement& moved, double gap);

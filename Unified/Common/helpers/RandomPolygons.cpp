@@ -97,6 +97,18 @@ bool buildPolygonOnce(MPolygon& polygon, int sides, const PolygonDraws& draws)
     return polygon.sideCount() == sides && !polygon.hasExtremeAngle(15, 15);
 }
 
+// Twice the signed area: negative when the vertices run clockwise (y up).
+double doubleSignedArea(const MPolygon& polygon)
+{
+    double sum = 0;
+    for (int i = 1; i <= polygon.sideCount(); ++i) {
+        const MPoint a = polygon.vertex(i);
+        const MPoint b = polygon.vertex(i % polygon.sideCount() + 1);
+        sum += a.x * b.y - b.x * a.y;
+    }
+    return sum;
+}
+
 } // namespace
 
 MPolygon* randomPolygon(int sides, int minSide, int maxSide, int step, const CString& name)
@@ -140,8 +152,10 @@ MPolygon* randomConcavePolygon(int sides, int minSide, int maxSide, int step, co
         polygon->reflectVertex(e);
         if (sides > 4 && percentChance(50))
             polygon->reflectVertex(second);
-        if (!polygon->crossesItself() && polygon->isConcave() &&
-            polygon->smallestVertexSideDistance() >= minSide / 4)
+        // A dent deeper than the polygon is wide turns the figure round; a polygon running
+        // counter-clockwise would read its convex corners as the reflex ones.
+        if (!polygon->crossesItself() && doubleSignedArea(*polygon) < 0 &&
+            polygon->isConcave() && polygon->smallestVertexSideDistance() >= minSide / 4)
             return polygon.release();
     }
     return nullptr;

@@ -5,6 +5,8 @@
 
 #include "CArchive.h"
 #include "CRuntimeClass.h"
+#include "Fonts.h"
+#include "LineHeight.h"
 #include "MException.h"
 #include "MExpression.h"
 #include "MMathObject.h"
@@ -16,11 +18,13 @@
 #include "PainterSetup.h"
 #include "RandomNumbers.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <set>
 #include <utility>
@@ -378,6 +382,130 @@ TEST(OrderedPairDraw, ParenthesesAroundTheCommaSeparatedContent)
         EXPECT_EQ(pen, QPoint(10 + measured.width(), -20));
         EXPECT_EQ(drawn.height(), measured.height());
         EXPECT_EQ(drawn.descent(), measured.descent());
+    }
+}
+
+// Where a pair's parentheses stand against its coordinates, the pair drawn one unit to a pixel
+// (y down): each parenthesis is the ink connected to the leftmost or rightmost inked pixel, the
+// rest is the coordinates.
+struct ParenthesisInk
+{
+    int clearance = INT_MAX; // least gap, row by row, between coordinate and parenthesis ink
+    int parenthesisTop = INT_MAX;
+    int parenthesisBottom = -1;
+    int contentTop = INT_MAX;
+    int contentBottom = -1;
+};
+
+ParenthesisInk parenthesisInk(const MPrintable& item)
+{
+    const MExtent extent = item.measure();
+    QImage image(extent.width() + 100, extent.height() + 100, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        setUpPainter(&painter, 0, 1.0);
+        const QRect viewport = painter.viewport();
+        painter.setWindow(0, 0, viewport.width(), -viewport.height());
+        QPoint pen(50, -extent.ascent() - 50);
+        MExtent drawn;
+        item.draw(drawn, &painter, pen, false);
+    }
+    const int w = image.width();
+    const int h = image.height();
+    const auto inked = [&](int x, int y) { return qGray(image.pixel(x, y)) < 160; };
+    // 0 blank or coordinates, 1 a parenthesis: 8-connected ink from the outermost columns.
+    std::vector<char> parenthesis(size_t(w) * h, 0);
+    const auto fill = [&](int fromX, int step) {
+        std::vector<QPoint> todo;
+        for (int x = fromX; x >= 0 && x < w && todo.empty(); x += step)
+            for (int y = 0; y < h && todo.empty(); ++y)
+                if (inked(x, y))
+                    todo.push_back(QPoint(x, y));
+        for (const QPoint& p : todo)
+            parenthesis[size_t(p.y()) * w + p.x()] = 1;
+        while (!todo.empty()) {
+            const QPoint p = todo.back();
+            todo.pop_back();
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int x = p.x() + dx;
+                    const int y = p.y() + dy;
+                    if (x < 0 || y < 0 || x >= w || y >= h)
+                        continue;
+                    char& seen = parenthesis[size_t(y) * w + x];
+                    if (!seen && inked(x, y)) {
+                        seen = 1;
+                        todo.push_back(QPoint(x, y));
+                    }
+                }
+        }
+    };
+    fill(0, 1);
+    fill(w - 1, -1);
+
+    ParenthesisInk out;
+    for (int y = 0; y < h; ++y) {
+        int lastContent = -1;
+        for (int x = 0; x < w; ++x) {
+            if (!inked(x, y))
+                continue;
+            if (parenthesis[size_t(y) * w + x]) {
+                out.parenthesisTop = std::min(out.parenthesisTop, y);
+                out.parenthesisBottom = std::max(out.parenthesisBottom, y);
+                if (lastContent >= 0)
+                    out.clearance = std::min(out.clearance, x - lastContent - 1);
+                lastContent = -1;
+            } else {
+                // The gap after the opening parenthesis: its ink is left of here in this row.
+                for (int back = x - 1; back >= 0; --back) {
+                    if (parenthesis[size_t(y) * w + back]) {
+                        out.clearance = std::min(out.clearance, x - back - 1);
+                        break;
+                    }
+                    if (inked(back, y))
+                        break;
+                }
+                lastContent = x;
+                out.contentTop = std::min(out.contentTop, y);
+                out.contentBottom = std::max(out.contentBottom, y);
+            }
+        }
+    }
+    return out;
+}
+
+// Parentheses around a stacked fraction keep a fifth of a line clear of its digits and reach a
+// sixth of a line past them; stretched exactly over the fraction's box they once curled into the
+// digits of a denominator, and their tips met those of the pair in the row below. A flat pair
+// keeps the glyphs' own spacing.
+TEST(OrderedPairDraw, ParenthesesKeepClearOfStackedCoordinates)
+{
+    const int line = fontLineHeight(*baseFont());
+    const struct
+    {
+        const char* name;
+        MOrderedPair pair;
+        int clearance; // at least, between coordinate and parenthesis ink in any row
+        int reach;     // at least, above and below the coordinates' ink
+    } cases[] = {
+        {"flat", MOrderedPair(3, -5), line / 12, 0},
+        {"mixed number last",
+         MOrderedPair(E(MNumber(37, 12, true, false)), E(MNumber(11, 10, true, false))), line / 5,
+         line / 6},
+        {"fraction last",
+         MOrderedPair(E(MNumber(1, 2, true, false)), E(MNumber(29, 60, true, false))), line / 5,
+         line / 6},
+        {"negative fraction last", MOrderedPair(E(7), E(MNumber(-23, 30, true, false))), line / 5,
+         line / 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ParenthesisInk ink = parenthesisInk(c.pair);
+        ASSERT_LT(ink.contentTop, ink.contentBottom);
+        EXPECT_GE(ink.clearance, c.clearance);
+        EXPECT_GE(ink.contentTop - ink.parenthesisTop, c.reach);
+        EXPECT_GE(ink.parenthesisBottom - ink.contentBottom, c.reach);
     }
 }
 

@@ -194,6 +194,12 @@ TEST(GeometryElementTest, PlacementAgainstAnotherElement)
         EXPECT_EQ(b.top, r.bottom - 200);
         EXPECT_LE(std::abs((b.left + b.right) - (r.left + r.right)), 1);
 
+        MSimpleLineSegment above(c.moved);
+        placeAbove(c.reference, above, 40);
+        const MRect a = above.boundingRect(0, 0);
+        EXPECT_EQ(a.bottom, r.top + 40);
+        EXPECT_LE(std::abs((a.left + a.right) - (r.left + r.right)), 1);
+
         MSimpleLineSegment right(c.moved);
         placeRightOf(c.reference, right, 75);
         const MRect m = right.boundingRect(0, 0);

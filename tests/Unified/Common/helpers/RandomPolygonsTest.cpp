@@ -145,6 +145,24 @@ TEST(RandomPolygons, ConvexPolygonsAreSimpleConvexClockwiseAndOnTheGrid)
     }
 }
 
+// A dent that turned the figure round left a counter-clockwise polygon, whose convex corners
+// the polygon then reported as reflex ones.
+TEST(RandomPolygons, ConcavePolygonsRunClockwiseSoTheirDentsAreTheReflexCorners)
+{
+    threadSrand(465);
+    for (int round = 0; round < 400; ++round) {
+        const int sides = 4 + round % 5;
+        std::unique_ptr<MPolygon> polygon(randomConcavePolygon(sides, 400, 800, 10, ""));
+        ASSERT_TRUE(polygon) << "round " << round;
+        const std::vector<P> v = verticesOf(*polygon);
+        EXPECT_LT(signedArea(v), 0) << "round " << round;
+        const std::vector<double> angles = interiorAngles(v);
+        for (int i = 1; i <= sides; ++i)
+            EXPECT_EQ(polygon->isReflexVertex(i), angles[size_t(i - 1)] > 180)
+                << "round " << round << " vertex " << i;
+    }
+}
+
 TEST(RandomPolygons, ConcavePolygonsAreSimpleDentedAndClear)
 {
     const int draws = drawsPerKind();

@@ -1,0 +1,429 @@
+#include "MTriangleMediansGenerator.h"
+
+#include "LabelMakers.h"
+#include "MAttemptBudget.h"
+#include "MExpQuestion.h"
+#include "MLabel.h"
+#include "MLineSegment.h"
+#include "MMathObject.h"
+#include "MShape.h"
+#include "MThreePointAngle.h"
+#include "MTriangle.h"
+#include "MVerticalList.h"
+#include "NotationBuilders.h"
+#include "NumericHelpers.h"
+#include "PointPrimitives.h"
+#include "PresetTable.h"
+#include "RandomExpressions.h"
+#include "RandomLinearForms.h"
+#include "RandomNumbers.h"
+#include "RandomPointNames.h"
+#include "RandomPolygons.h"
+#include "RandomTriangles.h"
+#include "ThreadShuffle.h"
+#include "TopicQuestions.h"
+
+#include <cmath>
+#include <vector>
+
+M_IMPLEMENT_SERIAL(MTriangleMediansGenerator, "CObject", 1)
+M_IMPLEMENT_PRESETS_OF(MTriangleMediansGenerator)
+
+namespace {
+
+constexpr int kLabelPoints = 9;
+constexpr int kBlack = 0;
+constexpr int kBlue = 0xFF0000; // 0x00BBGGRR
+// Inline alignment of a figure standing on its own line under the sentence.
+constexpr int kFigureAlignment = 3;
+constexpr int kLinearFormTries = 9;
+constexpr int kNumericDenominator = 1000;
+constexpr int kRatioDenominator = 100;
+constexpr double kSameValue = 1e-9;
+
+// Which of the five lengths: s, h, m, p, q.
+enum Length
+{
+    S = 0,
+    H = 1,
+    M = 2,
+    P = 3,
+    Q = 4
+};
+
+double valueOf(const MExpression& e)
+{
+    double v = 0;
+    return e.evaluate(v) ? v : std::nan("");
+}
+
+bool holdsValue(const std::vector<double>& values, double v)
+{
+    for (double known : values) {
+        if (std::fabs(known - v) <= kSameValue * std::max(1.0, std::fabs(known)))
+            return true;
+    }
+    return false;
+}
+
+MExpression simplified(MExpression e)
+{
+    e.simplify();
+    return e;
+}
+
+} // namespace
+
+MTriangleMediansGenerator::MTriangleMediansGenerator()
+{
+    setTopicDirections("Each figure shows a triangle with one or more of its medians.");
+    setDescription("Triangle Medians: Side/Median Lengths, Solve for x");
+}
+
+MTriangleMediansGenerator::~MTriangleMediansGenerator() = default;
+
+int MTriangleMediansGenerator::largestNumberFor(int position)
+{
+    return sizeOfNumbers(position, {6, 8, 10, 12, 14, 16, 20, 50, 100, 1000});
+}
+
+bool MTriangleMediansGenerator::randomSegmentValue(bool multipleOfThree, MAttemptBudget& budget,
+                                                   MExpression& out) const
+{
+    const int complexity = options->complexity;
+    while (budget.spend()) {
+        const bool decimal = percentChance(complexity != 0 ? 20 : 40);
+        MExpression value = randomNumberWithValue(1, largestNumber, decimal ? 1 : 3, nullptr,
+                                                  true, 0, 0, decimal ? 1 : 0);
+        // Counted in tenths or units, so a decimal carries no binary remainder (9.8, never
+        // 9.800000000000001).
+        const int units = roundToInt(valueOf(value) * (decimal ? 10 : 1));
+        const int kept = multipleOfThree ? roundToMultiple(units, 3) : units;
+        value = decimal ? MExpression(kept / 10.0) : MExpression(kept);
+        // A segment of length 0 is no segment: drawn again whatever the complexity.
+        const double v = valueOf(value);
+        if (std::isfinite(v) && v > 0) {
+            out = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MTriangleMediansGenerator::makeLinearForms(const MExpression& a, const MExpression& b,
+                                                const MExpression& k, MAttemptBudget& budget)
+{
+    for (int attempt = 0; attempt < kLinearFormTries && budget.spend(); ++attempt) {
+        firstGiven = simplified(
+            randomLinearExpressionFor(variable, variableValue, a, largestNumber, true));
+        secondGiven = simplified(
+            randomLinearExpressionFor(variable, variableValue, b, largestNumber, true));
+        // The two forms must pin x down: their relation may not hold at every x.
+        const MExpression relation = simplified(firstGiven - k * secondGiven);
+        if (!relation.isRealConstant())
+            return true;
+    }
+    return false;
+}
+
+bool MTriangleMediansGenerator::chooseMeasures(MAttemptBudget& budget)
+{
+    const int complexity = options->complexity;
+    while (budget.spend()) {
+        MExpression& s = lengths[S];
+        MExpression& h = lengths[H];
+        MExpression& m = lengths[M];
+        MExpression& p = lengths[P];
+        MExpression& q = lengths[Q];
+        if (percentChance(40)) {
+            if (!randomSegmentValue(false, budget, s))
+                return false;
+            h = simplified(s / MExpression(2));
+            if (percentChance(50)) {
+                if (!randomSegmentValue(true, budget, m))
+                    return false;
+                p = simplified(m / MExpression(3));
+                q = simplified(MExpression(2) * p);
+            } else {
+                if (!randomSegmentValue(false, budget, q))
+                    return false;
+                p = simplified(q / MExpression(2));
+                m = simplified(MExpression(3) * p);
+            }
+        } else {
+            if (!randomSegmentValue(false, budget, h) || !randomSegmentValue(false, budget, p))
+                return false;
+            s = simplified(MExpression(2) * h);
+            q = simplified(MExpression(2) * p);
+            m = simplified(MExpression(3) * p);
+        }
+        // Every length ends within two decimal places, so a half such as 11/2 is written 5.5,
+        // as the other lengths and the choices are.
+        for (MExpression& length : lengths) {
+            length = simplified(length);
+            length.roundValue(kNumericDenominator);
+        }
+
+        if (complexity == 0) {
+            // given, answer
+            static const int sideForms[3][2] = {{H, H}, {H, S}, {S, H}};
+            static const int medianForms[6][2] = {{P, Q}, {P, M}, {Q, P},
+                                                  {Q, M}, {M, P}, {M, Q}};
+            const int* pick = nullptr;
+            if (kind == Side) {
+                form = weightedPick3(30, 35);
+                pick = sideForms[form];
+            } else {
+                form = randomInt(0, 5);
+                pick = medianForms[form];
+            }
+            firstGiven = lengths[pick[0]];
+            secondGiven = MExpression(0);
+            answerValue = lengths[pick[1]];
+            firstGiven.roundValue(kNumericDenominator);
+            answerValue.roundValue(kNumericDenominator);
+            return true;
+        }
+
+        if (!randomSegmentValue(false, budget, variableValue))
+            return false;
+        bool made = false;
+        if (kind == Side) {
+            form = percentChanceMissed(50) ? 0 : 1;
+            made = form == 0 ? makeLinearForms(h, h, MExpression(1), budget)
+                             : makeLinearForms(s, h, MExpression(2), budget);
+            findIndex = randomInt(0, 2);
+            answerValue = findIndex == 2 ? s : h;
+        } else {
+            form = weightedPick3(34, 33);
+            if (form == 0)
+                made = makeLinearForms(q, p, MExpression(2), budget);
+            else if (form == 1)
+                made = makeLinearForms(m, p, MExpression(3), budget);
+            else
+                made = makeLinearForms(q, m, MExpression(2) / MExpression(3), budget);
+            findIndex = randomInt(0, 2);
+            answerValue = findIndex == 0 ? p : (findIndex == 1 ? q : m);
+        }
+        if (complexity == 1)
+            answerValue = variableValue;
+        answerValue = simplified(answerValue);
+        if (budget.exhausted())
+            return false;
+        if (!made)
+            continue;
+        if (firstGiven.exceedsMagnitude(largestNumber) || secondGiven.exceedsMagnitude(largestNumber))
+            continue;
+        return true;
+    }
+    return false;
+}
+
+void MTriangleMediansGenerator::nameSegments(int firstVertex)
+{
+    const int v = firstVertex;
+    const int next = cycleIndex(v, 1, 3);
+    const int previous = cycleIndex(v, -1, 3);
+    const CString vertex = vertexLetters.mid(v - 1, 1);
+    const CString midpoint = midpointLetters.mid(v - 1, 1);
+    const CString nextVertex = vertexLetters.mid(next - 1, 1);
+    const CString previousVertex = vertexLetters.mid(previous - 1, 1);
+    const CString names[6] = {
+        midpoint + nextVertex,           // S1: half of the side
+        midpoint + previousVertex,       // S2: the other half
+        previousVertex + nextVertex,     // S3: the side
+        centroidLetter + midpoint,       // S4: centroid to midpoint
+        vertex + centroidLetter,         // S5: vertex to centroid
+        vertex + midpoint,               // S6: the median
+    };
+    // given 1, given 2 (-1 none), then the asked segment for the numeric forms; the others ask
+    // by the find index.
+    static const int numericSide[3][2] = {{0, 1}, {0, 2}, {2, 0}};
+    static const int numericMedian[6][2] = {{3, 4}, {3, 5}, {4, 3}, {4, 5}, {5, 3}, {5, 4}};
+    static const int solveSide[2][2] = {{0, 1}, {2, 0}};
+    static const int solveMedian[3][2] = {{4, 3}, {5, 3}, {4, 5}};
+    if (options->complexity == 0) {
+        const int* row = kind == Side ? numericSide[form] : numericMedian[form];
+        firstName = names[row[0]];
+        secondName = CString();
+        askedName = names[row[1]];
+        return;
+    }
+    const int* row = kind == Side ? solveSide[form] : solveMedian[form];
+    firstName = names[row[0]];
+    secondName = names[row[1]];
+    askedName = names[(kind == Side ? 0 : 3) + findIndex];
+}
+
+bool MTriangleMediansGenerator::buildFigure(int minimumMedians, MAttemptBudget& budget)
+{
+    int count = minimumMedians;
+    while (count < 3 && percentChance(25))
+        ++count;
+    int vertices[3] = {1, 2, 3};
+    shuffleIntsOnThread(vertices, 3);
+    const bool markCentroid = kind == Median || (count > 1 && percentChance(40));
+    nameSegments(vertices[0]);
+
+    while (budget.spend()) {
+        std::unique_ptr<MPolygon> drawn(randomTriangle(10, 20, 1, CString(), 30));
+        if (!drawn)
+            continue;
+        auto* triangle = new MTriangle(*drawn);
+        auto shape = std::make_unique<MShape>();
+        shape->addElement(triangle);
+        triangle->scaleToWidth(2000);
+        triangle->shrinkToFit(0, 1440, 1440);
+        triangle->alignRandomSide(40);
+        triangle->labelVerticesWithLetters(vertexLetters, "", kLabelPoints, 30);
+        std::vector<MPoint> ends;
+        for (int i = 0; i < count; ++i) {
+            const int v = vertices[i];
+            MLineSegment* median = triangle->addMedian(v);
+            MLineSegment* opposite = triangle->oppositeSide(v);
+            if (!median || !opposite)
+                return false;
+            median->setColor(kBlue, nullptr, false);
+            ends.push_back(median->startPoint());
+            ends.push_back(median->endPoint());
+            const std::unique_ptr<MLabel> letter(
+                makeItalicLabel(midpointLetters.mid(v - 1, 1), kLabelPoints, kBlack));
+            opposite->addLabel(*letter, true, 0.5, 25, '-', CString(), false);
+        }
+        if (markCentroid) {
+            const MThreePointAngle widest =
+                widestAngleAround(triangle->centroid(), ends.data(), int(ends.size()));
+            const std::unique_ptr<MLabel> letter(
+                makeItalicLabel(centroidLetter, kLabelPoints, kBlack));
+            triangle->addAngleLabelFor(*letter, widest, 25, 60, CString(), 0);
+        }
+        if (shape->crosses(0, true))
+            continue;
+        figure = std::move(shape);
+        return true;
+    }
+    return false;
+}
+
+bool MTriangleMediansGenerator::buildQuestion(MAttemptBudget& budget)
+{
+    const MTriangleMediansOptions& o = *options;
+    askedName = firstName = secondName = CString();
+    firstGiven = secondGiven = MExpression(0);
+    form = -1;
+    findIndex = 0;
+    figure.reset();
+    for (qint32& value : identityValues)
+        value = 0;
+    randomLetterRuns(3, vertexLetters, 3, midpointLetters, 1, centroidLetter, CString());
+    variable = MExpression("x");
+    kind = o.findLength == 2 ? randomInt(0, 1) : (o.findLength == 1 ? Median : Side);
+    if (!chooseMeasures(budget))
+        return false;
+    if (!buildFigure(kind == Median ? 2 : 1, budget))
+        return false;
+    statement = makeStatement();
+    answer = MMathList(MMathObject(answerValue));
+    identityValues[0] = firstGiven.hashValue();
+    identityValues[1] = answer.hashValue();
+    identityValues[2] = secondGiven.hashValue();
+    return true;
+}
+
+MMathList MTriangleMediansGenerator::makeStatement()
+{
+    MMathList sentence(MMathObject("Find "));
+    if (options->complexity == 1)
+        sentence.append(MMathObject(variable));
+    else
+        sentence.append(makeSegmentMeasureNotation(askedName));
+    sentence.append(MMathObject(" if "));
+    sentence.append(makeSegmentMeasureEquation(firstName, firstGiven, CString()));
+    if (options->complexity != 0) {
+        sentence.append(MMathObject(" and "));
+        sentence.append(makeSegmentMeasureEquation(secondName, secondGiven, CString()));
+    }
+    MVerticalList lines;
+    lines.addLine(sentence);
+    lines.addLine(MMathObject(" "));
+    figure->setInlineAlignment(kFigureAlignment);
+    lines.addLine(MMathObject(static_cast<const MShape&>(*figure)));
+    figure.reset();
+    return MMathList(MMathObject(lines));
+}
+
+void MTriangleMediansGenerator::setDirectionsAndDescription(MExpQuestion& question)
+{
+    static const char* const kinds[3] = {"Side Lengths", "Median Lengths", "Side/Median Lengths"};
+    const int findLength = qBound(0, int(options->findLength), 2);
+    CString description;
+    switch (options->complexity) {
+    case 0:
+        description = CString("Triangle Medians: Finding ") + kinds[findLength];
+        break;
+    case 1:
+        description = CString("Triangle Medians: ") + kinds[findLength] + ", Solve for x";
+        break;
+    default:
+        description =
+            CString("Triangle Medians: ") + kinds[findLength] + ", Solve for x, then for length";
+        break;
+    }
+    setTopicDirections("Each figure shows a triangle with one or more of its medians.");
+    setDescription(description);
+    question.setPrompt("Given a triangle and one or more of its medians: ");
+}
+
+bool MTriangleMediansGenerator::placeWrongChoices(MExpQuestion& question,
+                                                  MAttemptBudget& budget) const
+{
+    // Structurally different choices may still share a value (7/2 and 3.5): a second right
+    // choice, so each value is offered once.
+    std::vector<double> values{valueOf(answerValue)};
+    int next = 1;
+    const auto offer = [&](const MExpression& candidate) {
+        const double v = valueOf(candidate);
+        if (!std::isfinite(v) || v <= 0 || holdsValue(values, v))
+            return;
+        if (offerChoice(question, next, MMathList(MMathObject(candidate))))
+            values.push_back(v);
+    };
+    if (options->complexity != 1) {
+        // a, 2a, a/2, 3a, a/3, 3a/2, 2a/3
+        static const int ratios[7][2] = {{1, 1}, {2, 1}, {1, 2}, {3, 1}, {1, 3}, {3, 2}, {2, 3}};
+        int order[7] = {0, 1, 2, 3, 4, 5, 6};
+        shuffleIntsOnThread(order, 7);
+        for (int i = 0; i < 7 && next < 5; ++i) {
+            MExpression candidate = simplified(answerValue * MExpression(ratios[order[i]][0]) /
+                                               MExpression(ratios[order[i]][1]));
+            if (!candidate.roundValue(kRatioDenominator))
+                continue;
+            offer(candidate);
+        }
+    }
+    while (next < 5) {
+        MExpression candidate;
+        if (!randomSegmentValue(false, budget, candidate))
+            return false;
+        offer(candidate);
+    }
+    return true;
+}
+
+MQuestion* MTriangleMediansGenerator::makeQuestion()
+{
+    if (!options)
+        return nullptr;
+    const MTriangleMediansOptions& o = *options;
+    largestNumber = largestNumberFor(o.numberSize);
+    MAttemptBudget budget;
+    if (!buildQuestion(budget))
+        return nullptr;
+    std::unique_ptr<MExpQuestion> question =
+        startTopicQuestion(*this, o.multipleChoice, kTopicCode, identityValues);
+    setDirectionsAndDescription(*question);
+    setStatementAndAnswer(*question, statement, answer);
+    if (!placeWrongChoices(*question, budget))
+        return nullptr;
+    return finishTopicQuestion(*this, std::move(question));
+}

@@ -1,0 +1,291 @@
+// The topic "Congruence and triangles": its options and their rule between the kind and the
+// figure given, its dialog, and its questions read again from what they print.
+#include "MAttemptBudget.h"
+#include "MCongruenceAndTrianglesGenerator.h"
+#include "MCongruenceAndTrianglesOptions.h"
+#include "MException.h"
+#include "MExpQuestion.h"
+#include "MLabel.h"
+#include "MMathList.h"
+#include "MMathObject.h"
+#include "MShape.h"
+#include "MSimpleLineSegment.h"
+#include "TopicTestSupport.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+namespace {
+
+const char* const kClass = "MCongruenceAndTrianglesGenerator";
+
+std::unique_ptr<MCongruenceAndTrianglesGenerator> setWith(int complexity, int given, int common,
+                                                          int format)
+{
+    auto set = std::make_unique<MCongruenceAndTrianglesGenerator>();
+    set->complexity = complexity;
+    set->given = given;
+    set->pointsInCommon = common;
+    set->optionsToDialog();
+    set->setAnswerFormat(format);
+    return set;
+}
+
+std::unique_ptr<MExpQuestion> madeQuestion(MCongruenceAndTrianglesGenerator& set)
+{
+    std::unique_ptr<MQuestion> made(set.makeQuestion());
+    auto* question = dynamic_cast<MExpQuestion*>(made.get());
+    if (question)
+        made.release();
+    return std::unique_ptr<MExpQuestion>(question);
+}
+
+QString typed(const MMathList& list)
+{
+    return QString::fromUtf8(list.inputText().text());
+}
+
+template <class Visit> void forEachSegment(const MShape& shape, const Visit& visit)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        const MGeometryElement* element = shape.elementAt(i);
+        if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element))
+            visit(*segment);
+        else if (auto* inner = dynamic_cast<const MShape*>(element))
+            forEachSegment(*inner, visit);
+    }
+}
+
+MMathList choiceOf(const MExpQuestion& question, int index)
+{
+    MMathList choice;
+    question.getChoice(index, choice);
+    return choice;
+}
+
+} // namespace
+
+TEST(CongruenceAndTrianglesTopic, SavesFourOptionsAndTheKindFixesTheFigureGiven)
+{
+    const struct
+    {
+        TopicStart start;
+        std::initializer_list<qint32> bytes;
+    } cases[] = {
+        // Marking starts from the unmarked diagram.
+        {TopicStart::Defaults, {1, 1, 1, 1, 1}},
+        {TopicStart::Easy, {1, 1, 2, 0, 0}},
+        {TopicStart::Medium, {1, 1, 1, 1, 1}},
+        // The preset writes "No diagram"; writing the statement shows the marked one.
+        {TopicStart::Hard, {1, 1, 2, 1, 2}},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<MGenerator> set = makeTopicSet(kClass, c.start, MQuestion::MultipleChoice);
+        ASSERT_NE(nullptr, set);
+        EXPECT_EQ(topicInts(c.bytes), set->optionsData()) << topicStartName(c.start);
+        std::unique_ptr<MGenerator> loaded = makeTopicSet(kClass);
+        loadBytes(*loaded, savedBytes(*set));
+        EXPECT_EQ(set->optionsData(), loaded->optionsData()) << topicStartName(c.start);
+    }
+    const struct
+    {
+        std::initializer_list<qint32> stored;
+        std::initializer_list<qint32> normalised;
+    } loads[] = {
+        {{1, 0, 0, 1, 0}, {1, 0, 0, 1, 0}}, {{1, 0, 0, 1, 1}, {1, 0, 1, 1, 1}},
+        {{1, 1, 0, 0, 2}, {1, 1, 2, 0, 2}}, {{1, 0, 9, 4, -3}, {1, 0, 2, 1, 0}},
+        {{1, 0, 2, 1, 7}, {1, 0, 2, 1, 2}},
+    };
+    for (const auto& c : loads) {
+        MCongruenceAndTrianglesGenerator set;
+        loadBytes(set, savedTopicWith(kClass, topicInts(c.stored)));
+        EXPECT_EQ(topicInts(c.normalised), set.optionsData());
+    }
+    std::unique_ptr<MGenerator> future = makeTopicSet(kClass);
+    EXPECT_THROW(loadBytes(*future, savedTopicWith(kClass, topicInts({2, 1, 0, 0, 0}))),
+                 MLoadingFutureVersionException);
+}
+
+TEST(CongruenceAndTrianglesTopic, TheKindSelectsAndGreysOutTheFigureGiven)
+{
+    MCongruenceAndTrianglesGenerator set;
+    auto* dialog = set.typedOptions();
+    auto radio = [dialog](const char* name) {
+        return dialog->findChild<QRadioButton*>(QString::fromLatin1(name));
+    };
+    for (const char* name :
+         {"IDC_RADIO1", "IDC_RADIO2", "IDC_RADIO3", "IDC_RADIO4", "IDC_RADIO5", "IDC_RADIO6"})
+        ASSERT_NE(nullptr, radio(name)) << name;
+    ASSERT_NE(nullptr, dialog->findChild<QCheckBox*>(QStringLiteral("IDC_COMMON")));
+    EXPECT_EQ(QStringLiteral("Congruence and Triangles"), dialog->windowTitle());
+    dialog->updateData(false);
+
+    radio("IDC_RADIO1")->click();
+    EXPECT_TRUE(radio("IDC_RADIO4")->isEnabled());
+    radio("IDC_RADIO4")->click();
+    EXPECT_EQ(0, dialog->given);
+
+    radio("IDC_RADIO2")->click();
+    EXPECT_TRUE(radio("IDC_RADIO5")->isChecked());
+    EXPECT_FALSE(radio("IDC_RADIO4")->isEnabled());
+    EXPECT_FALSE(radio("IDC_RADIO6")->isEnabled());
+    EXPECT_EQ(1, dialog->given);
+
+    radio("IDC_RADIO3")->click();
+    EXPECT_TRUE(radio("IDC_RADIO6")->isChecked());
+    EXPECT_EQ(2, dialog->given);
+
+    radio("IDC_RADIO1")->click();
+    EXPECT_TRUE(radio("IDC_RADIO4")->isEnabled());
+    EXPECT_TRUE(radio("IDC_RADIO6")->isChecked());
+}
+
+// Naming the corresponding part: the part of the second triangle in the place the statement's
+// letter order gives, read back from the printed statement; the statement shows the figure as
+// asked and the ambiguous one-letter names of shared points are offered as wrong choices.
+TEST(CongruenceAndTrianglesTopic, TheCorrespondingPartFollowsTheStatementsLetterOrder)
+{
+    static const QRegularExpression triangle(QStringLiteral("\\[triangle ([A-Z]{3})\\]"));
+    static const QRegularExpression part(QStringLiteral("\\[(segment|angle) ([A-Z]{1,3})\\]"));
+    for (int given = 0; given <= 2; ++given) {
+        auto set = setWith(0, given, 1, MQuestion::MultipleChoice);
+        threadSrand(31 + quint32(given));
+        int ambiguousOffered = 0;
+        for (int i = 0; i < 40; ++i) {
+            std::unique_ptr<MExpQuestion> question = madeQuestion(*set);
+            ASSERT_NE(nullptr, question);
+            const QString statement = typed(question->statement());
+            QStringList names;
+            for (auto it = triangle.globalMatch(statement); it.hasNext();)
+                names << it.next().captured(1);
+            ASSERT_EQ(2, names.size()) << statement.toStdString();
+            EXPECT_FALSE(names.join(QString()).contains(QLatin1Char('O')));
+            QRegularExpressionMatch asked;
+            for (auto it = part.globalMatch(statement); it.hasNext();)
+                asked = it.next();
+            ASSERT_TRUE(asked.hasMatch());
+            QString letters = asked.captured(2);
+            const bool angle = asked.captured(1) == QLatin1String("angle");
+            const QString vertex = angle && letters.size() == 3 ? letters.mid(1, 1) : letters;
+            QString expected;
+            for (QChar c : vertex)
+                expected += names[1][names[0].indexOf(c)];
+            const QString answer = typed(choiceOf(*question, question->answerIndex()));
+            const QRegularExpressionMatch got = part.match(answer);
+            ASSERT_TRUE(got.hasMatch()) << answer.toStdString();
+            EXPECT_EQ(asked.captured(1), got.captured(1));
+            const QString gotVertex =
+                angle && got.captured(2).size() == 3 ? got.captured(2).mid(1, 1) : got.captured(2);
+            EXPECT_EQ(expected, gotVertex) << statement.toStdString();
+            // A letter both names hold is never named alone.
+            if (angle) {
+                EXPECT_EQ(names[0].contains(expected[0]) ? 3 : 1, got.captured(2).size());
+                for (int k = 0; k < 5; ++k) {
+                    const QString shown = typed(choiceOf(*question, k));
+                    if (shown.size() == 9 && names[0].contains(shown[7]) &&
+                        names[1].contains(shown[7]))
+                        ++ambiguousOffered;
+                }
+            }
+        }
+        if (given == 0)
+            EXPECT_GT(ambiguousOffered, 0);
+    }
+}
+
+// Marking the diagram: the unmarked figure is the work shape, the marks the answer shape, and
+// every choice a whole figure fitted into 3000 by 2000.
+TEST(CongruenceAndTrianglesTopic, MarkingQuestionsCarryTheWorkFigureAndFittedChoices)
+{
+    auto set = setWith(1, 1, 1, MQuestion::MultipleChoice);
+    threadSrand(41);
+    for (int i = 0; i < 20; ++i) {
+        std::unique_ptr<MExpQuestion> question = madeQuestion(*set);
+        ASSERT_NE(nullptr, question);
+        ASSERT_NE(nullptr, question->workShape());
+        ASSERT_NE(nullptr, question->answerShape());
+        for (int k = 0; k < 5; ++k) {
+            const MMathList choice = choiceOf(*question, k);
+            const MShape* figure = choice.count() == 1 ? choice.itemAt(0)->shape() : nullptr;
+            ASSERT_NE(nullptr, figure) << k;
+            // The drawing shrinks; its letters keep their size.
+            double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+            forEachSegment(*figure, [&](const MSimpleLineSegment& segment) {
+                for (const MPoint& p : {segment.startPoint(), segment.endPoint()}) {
+                    minX = std::min(minX, p.x);
+                    maxX = std::max(maxX, p.x);
+                    minY = std::min(minY, p.y);
+                    maxY = std::max(maxY, p.y);
+                }
+            });
+            EXPECT_LE(maxY - minY, 2000 + 1);
+            EXPECT_LE(maxX - minX, 3000 + 1);
+        }
+    }
+}
+
+// Writing the statement: no wrong statement pairs the letters as the right one does, and no two
+// wrong ones pair them alike, whatever their letter order.
+TEST(CongruenceAndTrianglesTopic, WrongStatementsPairTheLettersWrongAndEachDifferently)
+{
+    static const QRegularExpression triangle(QStringLiteral("\\[triangle ([A-Z]{3})\\]"));
+    auto set = setWith(2, 2, 1, MQuestion::MultipleChoice);
+    threadSrand(43);
+    for (int i = 0; i < 40; ++i) {
+        std::unique_ptr<MExpQuestion> question = madeQuestion(*set);
+        ASSERT_NE(nullptr, question);
+        std::set<QString> pairings;
+        for (int k = 0; k < 5; ++k) {
+            QStringList names;
+            for (auto it = triangle.globalMatch(typed(choiceOf(*question, k))); it.hasNext();)
+                names << it.next().captured(1);
+            ASSERT_EQ(2, names.size());
+            QStringList pairs;
+            for (int j = 0; j < 3; ++j)
+                pairs << QString(names[0][j]) + names[1][j];
+            pairs.sort();
+            pairings.insert(pairs.join(QLatin1Char(' ')));
+        }
+        EXPECT_EQ(5u, pairings.size());
+    }
+}
+
+// Without points in common the triangles never share a point, so never a letter; with them,
+// about seven figures in ten join the triangles at a side or a vertex. A spent budget draws none.
+TEST(CongruenceAndTrianglesTopic, SharedPointsOnlyWhereAllowed)
+{
+    static const QRegularExpression triangle(QStringLiteral("\\[triangle ([A-Z]{3})\\]"));
+    for (int common = 0; common <= 1; ++common) {
+        auto set = setWith(0, 0, common, MQuestion::FreeResponse);
+        threadSrand(47);
+        int sharing = 0;
+        const int count = 60;
+        for (int i = 0; i < count; ++i) {
+            std::unique_ptr<MExpQuestion> question = madeQuestion(*set);
+            ASSERT_NE(nullptr, question);
+            QStringList names;
+            for (auto it = triangle.globalMatch(typed(question->statement())); it.hasNext();)
+                names << it.next().captured(1);
+            ASSERT_EQ(2, names.size());
+            bool shares = false;
+            for (QChar c : names[0])
+                shares = shares || names[1].contains(c);
+            sharing += shares ? 1 : 0;
+        }
+        if (common == 0)
+            EXPECT_EQ(0, sharing);
+        else
+            EXPECT_TRUE(sharing > count / 2 && sharing < count * 9 / 10) << sharing;
+    }
+    MCongruenceAndTrianglesGenerator set;
+    set.name1 = "ABC";
+    set.name2 = "DEF";
+    MAttemptBudget spent(0);
+    EXPECT_FALSE(set.makeFigure(spent));
+}

@@ -1,0 +1,351 @@
+// The triangle medians topic: its options and dialog, its texts, identity values, figures and
+// wrong choices. Its answers are checked from what each question shows by the topic checker
+// (TopicCheck).
+#include "MTriangleMediansGenerator.h"
+#include "MTriangleMediansOptions.h"
+#include "TopicTestSupport.h"
+
+#include "MExpQuestion.h"
+#include "MExpression.h"
+#include "MLabel.h"
+#include "MMathList.h"
+#include "MMathObject.h"
+#include "MShape.h"
+#include "MVerticalList.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QSlider>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace {
+
+template <class W> W* child(MGenerator& set, const char* name)
+{
+    return set.optionsDialog()->findChild<W*>(QString::fromLatin1(name));
+}
+
+void setOptions(MTriangleMediansGenerator& set, int size, int findLength, int complexity)
+{
+    set.numberSize = size;
+    set.findLength = findLength;
+    set.complexity = complexity;
+    set.optionsToDialog();
+}
+
+// The statement's items in reading order, lines opened.
+void flatten(const MMathList& list, std::vector<const MMathObject*>& out)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        const MMathObject* item = list.itemAt(i);
+        if (const MVerticalList* lines = item->verticalList()) {
+            for (int j = 0; j < lines->count(); ++j)
+                flatten(*lines->lineAt(j), out);
+        } else {
+            out.push_back(item);
+        }
+    }
+}
+
+// What one question shows: its figure's medians (blue segments) and letters, and the
+// expressions its sentence states.
+struct Shown
+{
+    int medians = 0;
+    std::vector<QString> letters;
+    std::vector<MExpression> stated;
+    bool asksForX = false;
+};
+
+void readFigure(const MShape& shape, Shown& shown)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        const MGeometryElement* element = shape.elementAt(i);
+        if (auto* label = dynamic_cast<const MLabel*>(element))
+            shown.letters.push_back(
+                QString::fromUtf8(label->content().plainText().text()).trimmed());
+        else if (auto* inner = dynamic_cast<const MShape*>(element)) {
+            if (inner->style().colorRef() == 0xFF0000 && !inner->hasManualEdit())
+                ++shown.medians;
+            readFigure(*inner, shown);
+        }
+    }
+}
+
+Shown shownBy(const MExpQuestion& question)
+{
+    Shown shown;
+    const MMathList statement = question.statement();
+    std::vector<const MMathObject*> items;
+    flatten(statement, items);
+    bool first = true;
+    for (const MMathObject* item : items) {
+        if (item->shape() && !item->shape()->hasManualEdit()) {
+            readFigure(*item->shape(), shown);
+        } else if (item->shape()) {
+            first = false;
+        } else if (item->expression()) {
+            if (first)
+                shown.asksForX = true;
+            else
+                shown.stated.push_back(*item->expression());
+            first = false;
+        }
+    }
+    return shown;
+}
+
+double valueOf(const MMathList& choice)
+{
+    double v = std::nan("");
+    if (choice.count() == 1 && choice.itemAt(0)->expression())
+        choice.itemAt(0)->expression()->evaluate(v);
+    return v;
+}
+
+} // namespace
+
+TEST(TriangleMediansTopic, SizeTableAndItsFallback)
+{
+    const int expected[] = {6, 8, 10, 12, 14, 16, 20, 50, 100, 1000};
+    for (int position = 0; position < 10; ++position)
+        EXPECT_EQ(expected[position], MTriangleMediansGenerator::largestNumberFor(position));
+    for (int outside : {-1, 10, 42})
+        EXPECT_EQ(13, MTriangleMediansGenerator::largestNumberFor(outside));
+}
+
+TEST(TriangleMediansTopic, NewSetsOpenWithTheSetsDefaults)
+{
+    MTriangleMediansGenerator set;
+    EXPECT_EQ(savedTopicWith("MTriangleMediansGenerator", topicInts({1, 0, 3, 2, 1})),
+              savedBytes(set));
+    EXPECT_STREQ("Each figure shows a triangle with one or more of its medians.",
+                 set.topicDirections().text());
+    EXPECT_STREQ("MTriangleMediansOptions", qPrintable(set.optionsDialog()->objectName()));
+    EXPECT_EQ(QStringLiteral("Medians of a Triangle"), set.optionsDialog()->windowTitle());
+}
+
+TEST(TriangleMediansTopic, RangeLabelShowsTheLargestLength)
+{
+    MTriangleMediansGenerator set;
+    MTriangleMediansOptions& dialog = *set.typedOptions();
+    dialog.updateData(false);
+    auto* slider = child<QSlider>(set, "numRange");
+    auto* label = child<QLabel>(set, "rangeLabel");
+    ASSERT_NE(slider, nullptr);
+    ASSERT_NE(label, nullptr);
+    for (const auto& row : {std::pair<int, const char*>{0, "6"}, {9, "1000"}, {3, "12"}}) {
+        slider->setValue(row.first);
+        dialog.optionsChanged();
+        EXPECT_EQ(QString::fromLatin1(row.second), label->text());
+        EXPECT_EQ(row.first, dialog.numberSize);
+    }
+}
+
+TEST(TriangleMediansTopic, PresetsSetTheirColumnsAndKeepTheQuestionType)
+{
+    MTriangleMediansGenerator set;
+    MTriangleMediansOptions& dialog = *set.typedOptions();
+    dialog.multipleChoice = 1;
+    const auto values = [&] {
+        return std::vector<int>{dialog.multipleChoice, dialog.numberSize, dialog.findLength,
+                                dialog.complexity};
+    };
+    dialog.setEasyOptions();
+    EXPECT_EQ((std::vector<int>{1, 1, 0, 0}), values());
+    dialog.setMediumOptions();
+    EXPECT_EQ((std::vector<int>{1, 3, 2, 1}), values());
+    dialog.setHardOptions();
+    EXPECT_EQ((std::vector<int>{1, 6, 2, 2}), values());
+    dialog.updateData(false);
+    EXPECT_TRUE(child<QAbstractButton>(set, "IDC_ANY")->isChecked());
+    EXPECT_TRUE(child<QAbstractButton>(set, "IDC_TWOSTEP")->isChecked());
+    EXPECT_TRUE(child<QAbstractButton>(set, "multipleChoice")->isChecked());
+}
+
+// A stored size outside the slider is kept and means 13; a kind or complexity no builder knows
+// is brought back into range.
+TEST(TriangleMediansTopic, DamagedOptionsLoadIntoRange)
+{
+    MTriangleMediansGenerator set;
+    loadBytes(set, savedTopicWith("MTriangleMediansGenerator", topicInts({1, 1, 42, 7, -3})));
+    EXPECT_EQ((std::vector<int>{1, 42, 2, 0}),
+              (std::vector<int>{set.multipleChoice, set.numberSize, set.findLength,
+                                set.complexity}));
+    EXPECT_EQ(2, set.typedOptions()->findLength);
+    for (auto& question : makeTopicQuestions(set, 4, 5)) {
+        ASSERT_TRUE(question);
+        EXPECT_TRUE(topicQuestionShapeFaults(*question, 401, MQuestion::MultipleChoice).isEmpty());
+    }
+}
+
+TEST(TriangleMediansTopic, DescriptionFollowsTheDialogNotTheDrawnKind)
+{
+    struct Row
+    {
+        int findLength, complexity;
+        const char* description;
+    };
+    const Row rows[] = {
+        {0, 0, "Triangle Medians: Finding Side Lengths"},
+        {1, 0, "Triangle Medians: Finding Median Lengths"},
+        {2, 0, "Triangle Medians: Finding Side/Median Lengths"},
+        {0, 1, "Triangle Medians: Side Lengths, Solve for x"},
+        {2, 1, "Triangle Medians: Side/Median Lengths, Solve for x"},
+        {1, 2, "Triangle Medians: Median Lengths, Solve for x, Then for Length"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.description);
+        MTriangleMediansGenerator set;
+        setOptions(set, 3, row.findLength, row.complexity);
+        auto made = makeTopicQuestions(set, 3, 7);
+        for (auto& question : made) {
+            ASSERT_TRUE(question);
+            EXPECT_EQ(401, question->idConst(0));
+            EXPECT_STREQ("Given a triangle and one or more of its medians: ",
+                         question->prompt().text());
+        }
+        EXPECT_STREQ(row.description, set.description().text());
+        EXPECT_STREQ("Each figure shows a triangle with one or more of its medians.",
+                     set.topicDirections().text());
+    }
+}
+
+// A median question shows at least two medians and the centroid's letter; a side question with
+// one median never shows the centroid. The givens: one number, or two expressions in x.
+TEST(TriangleMediansTopic, FiguresAndStatementsFollowTheKindAndComplexity)
+{
+    for (int findLength : {0, 1}) {
+        for (int complexity : {0, 1, 2}) {
+            MTriangleMediansGenerator set;
+            setOptions(set, 3, findLength, complexity);
+            for (auto& question : makeTopicQuestions(set, 25, 11)) {
+                ASSERT_TRUE(question);
+                const Shown shown = shownBy(*question);
+                ASSERT_GE(shown.medians, 1);
+                ASSERT_LE(shown.medians, 3);
+                // three vertices, a midpoint per median, and perhaps the centroid
+                const int letters = int(shown.letters.size());
+                const bool centroid = letters == 3 + shown.medians + 1;
+                EXPECT_TRUE(centroid || letters == 3 + shown.medians);
+                if (findLength == 1) {
+                    EXPECT_GE(shown.medians, 2);
+                    EXPECT_TRUE(centroid);
+                }
+                if (shown.medians == 1) {
+                    EXPECT_FALSE(centroid);
+                }
+                EXPECT_EQ(complexity == 1, shown.asksForX);
+                ASSERT_EQ(complexity == 0 ? 1u : 2u, shown.stated.size());
+                if (complexity == 0) {
+                    double v = 0;
+                    EXPECT_TRUE(shown.stated[0].evaluate(v));
+                    // A length with at most two decimal places.
+                    EXPECT_NEAR(v * 100, std::round(v * 100), 1e-6);
+                }
+            }
+        }
+    }
+}
+
+// Lengths of 0 are no segments: every stated length is positive at the answer's x, also where
+// a median drawn as a multiple of three would round to 0 (largest number 6).
+TEST(TriangleMediansTopic, EveryStatedLengthIsPositiveAtTheAnswer)
+{
+    MTriangleMediansGenerator set;
+    setOptions(set, 0, 1, 1);
+    for (auto& question : makeTopicQuestions(set, 150, 3)) {
+        ASSERT_TRUE(question);
+        MMathList answer;
+        question->getChoice(question->answerIndex(), answer);
+        const double x = valueOf(answer);
+        for (const MExpression& stated : shownBy(*question).stated) {
+            double v = 0;
+            ASSERT_TRUE(stated.evaluate(v, 'x', x));
+            EXPECT_GT(v, 1e-9);
+            double magnitude = 0;
+            // No number of a stated form exceeds the largest number.
+            ASSERT_TRUE(stated.maxMagnitude(magnitude));
+            EXPECT_LE(magnitude, 6);
+        }
+    }
+}
+
+// No two choices share a value, though they may be written apart (5 and 5.0, 7/2 and 3.5): a
+// second right choice. In solve-for-x questions the wrong choices are lengths from 1 to the
+// largest number.
+TEST(TriangleMediansTopic, ChoicesDifferInValue)
+{
+    for (int complexity : {0, 1, 2}) {
+        for (int size : {0, 3, 6}) {
+            SCOPED_TRACE(complexity * 10 + size);
+            MTriangleMediansGenerator set;
+            setOptions(set, size, 2, complexity);
+            set.setAnswerFormat(8);
+            const int largest = MTriangleMediansGenerator::largestNumberFor(size);
+            for (auto& question : makeTopicQuestions(set, 60, 21)) {
+                ASSERT_TRUE(question);
+                std::vector<double> values;
+                for (int i = 0; i < MExpQuestion::kChoiceCount; ++i) {
+                    MMathList choice;
+                    question->getChoice(i, choice);
+                    const double v = valueOf(choice);
+                    ASSERT_TRUE(std::isfinite(v));
+                    for (double earlier : values)
+                        EXPECT_GT(std::fabs(v - earlier), 1e-9) << v;
+                    values.push_back(v);
+                    if (complexity == 1 && i != question->answerIndex()) {
+                        EXPECT_GE(v, 1);
+                        EXPECT_LE(v, largest);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Halves of odd lengths are written as decimals like every other length, so the answer never
+// stands out among the choices as the one fraction.
+TEST(TriangleMediansTopic, AnswersAreWrittenAsTheOtherLengthsAre)
+{
+    for (int complexity : {0, 2}) {
+        MTriangleMediansGenerator set;
+        setOptions(set, 3, 0, complexity);
+        set.setAnswerFormat(8);
+        for (auto& question : makeTopicQuestions(set, 60, 5)) {
+            ASSERT_TRUE(question);
+            for (int i = 0; i < MExpQuestion::kChoiceCount; ++i) {
+                MMathList choice;
+                question->getChoice(i, choice);
+                ASSERT_EQ(1, choice.count());
+                const MExpression* e = choice.itemAt(0)->expression();
+                ASSERT_TRUE(e);
+                EXPECT_FALSE(QString::fromUtf8(e->toString().text()).contains(QLatin1Char('/')))
+                    << e->toString().text();
+            }
+        }
+    }
+}
+
+TEST(TriangleMediansTopic, MultipleChoiceRaisesTheTrailingSpaceForGood)
+{
+    MTriangleMediansGenerator set;
+    auto free = makeTopicQuestions(set, 1, 2);
+    ASSERT_TRUE(free[0]);
+    EXPECT_EQ(MQuestion::FreeResponse, free[0]->answerFormat());
+    EXPECT_EQ(480, set.spaceTrailing());
+    set.setAnswerFormat(8);
+    auto multiple = makeTopicQuestions(set, 1, 2);
+    ASSERT_TRUE(multiple[0]);
+    EXPECT_EQ(400, set.spaceTrailing());
+    set.setAnswerFormat(9);
+    auto later = makeTopicQuestions(set, 1, 2);
+    ASSERT_TRUE(later[0]);
+    EXPECT_EQ(400, later[0]->spaceTrailing());
+}

@@ -1,0 +1,453 @@
+#include "IdentifyQuadrilateralsCheck.h"
+
+#include "MExpQuestion.h"
+#include "MGenerator.h"
+#include "MLabel.h"
+#include "MMathList.h"
+#include "MMathObject.h"
+#include "MShape.h"
+#include "MSimpleArc.h"
+#include "MSimpleLineSegment.h"
+#include "MSimplePolygon.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+using namespace MarkedAngles;
+
+namespace {
+
+// The sides are far longer than the marks beside them (ticks 70, bracket strokes 140 at most).
+const double kShortestSide = 150;
+const double kShortestMark = 20;
+const double kOnSide = 3;
+const double kSameLength = 1e-6;
+const double kSameDegrees = 0.01;
+// Arrow marks stand on their side, their centres within this of its line.
+const double kArrowReach = 40;
+
+const char* const kNames[] = {"quadrilateral", "kite",    "trapezoid", "isosceles trapezoid",
+                              "parallelogram", "rhombus", "rectangle", "square"};
+const std::vector<std::vector<int>> kAllNames = {{0},    {0, 1},    {0, 2},    {0, 2, 3},
+                                                 {0, 4}, {0, 4, 5}, {0, 4, 6}, {0, 4, 5, 6, 7}};
+
+struct Leaves
+{
+    std::vector<const MSimpleLineSegment*> segments;
+    std::vector<const MSimpleArc*> arcs;
+    std::vector<const MSimplePolygon*> polygons;
+    std::vector<const MLabel*> labels;
+};
+
+void collectLeaves(const MShape& shape, Leaves& leaves)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        const MGeometryElement* element = shape.elementAt(i);
+        if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element))
+            leaves.segments.push_back(segment);
+        else if (auto* arc = dynamic_cast<const MSimpleArc*>(element))
+            leaves.arcs.push_back(arc);
+        else if (auto* polygon = dynamic_cast<const MSimplePolygon*>(element))
+            leaves.polygons.push_back(polygon);
+        else if (auto* label = dynamic_cast<const MLabel*>(element))
+            leaves.labels.push_back(label);
+        else if (auto* inner = dynamic_cast<const MShape*>(element))
+            collectLeaves(*inner, leaves);
+    }
+}
+
+Point pointOf(const MPoint& p)
+{
+    return Point{p.x, p.y};
+}
+
+double along(const Point& a, const Point& b, const Point& p)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double squared = dx * dx + dy * dy;
+    return squared > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / squared : 0;
+}
+
+double segmentDistance(const Point& a, const Point& b, const Point& p)
+{
+    const double t = std::clamp(along(a, b, p), 0.0, 1.0);
+    return distance(p, Point{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
+}
+
+bool sameLength(double a, double b)
+{
+    return std::fabs(a - b) <= kSameLength * std::max(a, b);
+}
+
+// Counts marks by place: a place within `apart` of one already seen is the same mark.
+void countPlace(std::vector<Point>& places, const Point& at, double apart)
+{
+    for (const Point& seen : places) {
+        if (distance(seen, at) < apart)
+            return;
+    }
+    places.push_back(at);
+}
+
+int nearestOf(const std::array<Point, 4>& points, const Point& p)
+{
+    int best = 0;
+    for (int i = 1; i < 4; ++i) {
+        if (distance(points[size_t(i)], p) < distance(points[size_t(best)], p))
+            best = i;
+    }
+    return best;
+}
+
+bool readNumber(QString text, double& value)
+{
+    text.remove(QChar(0x00B0));
+    text = text.trimmed();
+    bool ok = false;
+    value = text.toDouble(&ok);
+    return ok;
+}
+
+} // namespace
+
+int IdentifyQuadrilateralsCheck::kindOf(const Facts& f)
+{
+    const bool allEqual = f.equal[0][1] && f.equal[1][2] && f.equal[2][3];
+    const int pairs = (f.parallel[0] ? 1 : 0) + (f.parallel[1] ? 1 : 0);
+    const bool parallelogram =
+        pairs == 2 || (f.equal[0][2] && f.equal[1][3]) || f.rightAngles == 4 || allEqual;
+    if (parallelogram) {
+        if (f.rightAngles > 0)
+            return allEqual ? 7 : 6;
+        return allEqual ? 5 : 4;
+    }
+    if (pairs == 1) {
+        // The legs are the pair that is not parallel.
+        const bool legsEqual = f.parallel[0] ? f.equal[1][3] : f.equal[0][2];
+        return legsEqual ? 3 : 2;
+    }
+    if ((f.equal[0][1] && f.equal[2][3]) || (f.equal[1][2] && f.equal[3][0]))
+        return 1;
+    return 0;
+}
+
+QString IdentifyQuadrilateralsCheck::name(int kind)
+{
+    return kind >= 0 && kind < 8 ? QString::fromLatin1(kNames[kind]) : QString();
+}
+
+QString IdentifyQuadrilateralsCheck::allNames(int kind)
+{
+    QStringList names;
+    if (kind >= 0 && kind < 8) {
+        for (int n : kAllNames[size_t(kind)])
+            names << QString::fromLatin1(kNames[n]);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+bool IdentifyQuadrilateralsCheck::read(const MExpQuestion& question, const MGenerator&,
+                                       QString& fault)
+{
+    const QString prompt = QString::fromUtf8(question.prompt().text());
+    if (prompt.startsWith(QLatin1String("State all possible names for each figure"))) {
+        m_allNames = true;
+    } else if (prompt.startsWith(QLatin1String("State the most specific name for each figure"))) {
+        m_allNames = false;
+    } else {
+        fault = QStringLiteral("the prompt asks for no name: ") + prompt;
+        return false;
+    }
+    const MMathList statement = question.statement();
+    const MMathObject* item = statement.count() == 1 ? statement.itemAt(0) : nullptr;
+    if (!item || !item->shape()) {
+        fault = QStringLiteral("the statement is not one figure");
+        return false;
+    }
+    m_kind = readFigure(*item->shape(), fault);
+    return m_kind >= 0;
+}
+
+bool IdentifyQuadrilateralsCheck::isRight(const MMathList& choice) const
+{
+    const QString expected = m_allNames ? allNames(m_kind) : name(m_kind);
+    return choiceText(choice).trimmed() == expected;
+}
+
+QString IdentifyQuadrilateralsCheck::answerFormFault(const MMathList&) const
+{
+    return QString();
+}
+
+int IdentifyQuadrilateralsCheck::readFigure(const MShape& figure, QString& fault)
+{
+    const std::vector<Line> lines = drawnLines(figure, kShortestSide);
+    const std::vector<Point> crossingPoints = crossings(lines);
+    if (lines.size() != 4 || crossingPoints.size() != 4) {
+        fault = QStringLiteral("%1 sides meeting in %2 corners")
+                    .arg(lines.size())
+                    .arg(crossingPoints.size());
+        return -1;
+    }
+    // The corners in order round their centre, so side i runs from corner i to corner i + 1.
+    Point centre;
+    for (const Point& p : crossingPoints) {
+        centre.x += p.x / 4;
+        centre.y += p.y / 4;
+    }
+    std::array<Point, 4> v;
+    std::copy(crossingPoints.begin(), crossingPoints.end(), v.begin());
+    std::sort(v.begin(), v.end(), [&centre](const Point& a, const Point& b) {
+        return directionOf(centre, a) < directionOf(centre, b);
+    });
+    std::array<double, 4> length{}, angle{}, direction{};
+    for (int i = 0; i < 4; ++i) {
+        const Point& a = v[size_t(i)];
+        const Point& b = v[size_t((i + 1) % 4)];
+        length[size_t(i)] = distance(a, b);
+        direction[size_t(i)] = directionOf(a, b);
+        bool drawn = false;
+        for (const Line& line : lines) {
+            drawn = drawn || (distance(line.a, a) < kOnSide && distance(line.b, b) < kOnSide) ||
+                    (distance(line.a, b) < kOnSide && distance(line.b, a) < kOnSide);
+        }
+        if (!drawn) {
+            fault = QStringLiteral("corners %1 and %2 are not joined by a side").arg(i).arg(i + 1);
+            return -1;
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        const Point& at = v[size_t(i)];
+        angle[size_t(i)] = directionGap(directionOf(at, v[size_t((i + 3) % 4)]),
+                                        directionOf(at, v[size_t((i + 1) % 4)]));
+    }
+    Facts drawn;
+    for (int p = 0; p < 2; ++p) {
+        const double gap = directionGap(direction[size_t(p)], direction[size_t(p + 2)]);
+        drawn.parallel[p] = std::min(gap, 180 - gap) < kSameDegrees;
+    }
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j)
+            drawn.equal[i][j] = sameLength(length[size_t(i)], length[size_t(j)]);
+        drawn.rightAngles += std::fabs(angle[size_t(i)] - 90) < kSameDegrees ? 1 : 0;
+    }
+    const int drawnKind = kindOf(drawn);
+
+    Leaves leaves;
+    collectLeaves(figure, leaves);
+    // Ticks: short strokes across a side near its middle.
+    std::array<std::vector<Point>, 4> ticks;
+    std::vector<const MSimpleLineSegment*> strokes;
+    for (const MSimpleLineSegment* segment : leaves.segments) {
+        const Point a = pointOf(segment->startPoint());
+        const Point b = pointOf(segment->endPoint());
+        const double stroke = distance(a, b);
+        if (stroke <= kShortestMark || stroke >= kShortestSide)
+            continue;
+        const Point middle{(a.x + b.x) / 2, (a.y + b.y) / 2};
+        bool tick = false;
+        for (int i = 0; i < 4 && !tick; ++i) {
+            const Point& s0 = v[size_t(i)];
+            const Point& s1 = v[size_t((i + 1) % 4)];
+            const double t = along(s0, s1, middle);
+            const double gap = directionGap(directionOf(a, b), direction[size_t(i)]);
+            if (distanceToLine(middle, Line{s0, s1}) > kOnSide || t < 0.2 || t > 0.8 ||
+                std::min(gap, 180 - gap) < 45)
+                continue;
+            tick = true;
+            countPlace(ticks[size_t(i)], middle, 2);
+        }
+        if (!tick)
+            strokes.push_back(segment);
+    }
+    // Right-angle brackets: two equal strokes meeting at a corner, their far ends on the sides.
+    std::array<bool, 4> bracket{};
+    int brackets = 0;
+    for (size_t i = 0; i < strokes.size(); ++i) {
+        for (size_t j = i + 1; j < strokes.size(); ++j) {
+            Point a0 = pointOf(strokes[i]->startPoint()), a1 = pointOf(strokes[i]->endPoint());
+            Point b0 = pointOf(strokes[j]->startPoint()), b1 = pointOf(strokes[j]->endPoint());
+            if (distance(a0, b0) < 0.5 || distance(a0, b1) < 0.5)
+                std::swap(a0, a1);
+            if (distance(b0, a1) < 0.5)
+                std::swap(b0, b1);
+            if (distance(a1, b1) > 0.5 || std::fabs(distance(a0, a1) - distance(b0, b1)) > 0.5)
+                continue;
+            const Point corner{a0.x + b0.x - a1.x, a0.y + b0.y - a1.y};
+            const int at = nearestOf(v, corner);
+            if (distance(v[size_t(at)], corner) > kOnSide) {
+                fault = QStringLiteral("a right-angle bracket away from every corner");
+                return -1;
+            }
+            if (std::fabs(angle[size_t(at)] - 90) > kSameDegrees) {
+                fault = QStringLiteral("a right-angle bracket on a corner drawn at %1 degrees")
+                            .arg(angle[size_t(at)]);
+                return -1;
+            }
+            if (!bracket[size_t(at)])
+                ++brackets;
+            bracket[size_t(at)] = true;
+        }
+    }
+    // Arrows: chevrons standing on a side.
+    std::array<std::vector<Point>, 4> arrows;
+    for (const MSimplePolygon* chevron : leaves.polygons) {
+        Point middle;
+        const int n = chevron->pointCount();
+        for (int k = 0; k < n; ++k) {
+            MPoint p;
+            chevron->pointAt(k, p);
+            middle.x += p.x / n;
+            middle.y += p.y / n;
+        }
+        int side = -1;
+        for (int i = 0; i < 4; ++i) {
+            const Point& s0 = v[size_t(i)];
+            const Point& s1 = v[size_t((i + 1) % 4)];
+            const double t = along(s0, s1, middle);
+            if (distanceToLine(middle, Line{s0, s1}) < kArrowReach && t > 0.1 && t < 0.9)
+                side = i;
+        }
+        if (n == 0 || side < 0) {
+            fault = QStringLiteral("an arrow mark on no side");
+            return -1;
+        }
+        countPlace(arrows[size_t(side)], middle, 2);
+    }
+    // Arcs: concentric arcs at a corner, one count per radius.
+    std::array<std::vector<double>, 4> radii;
+    for (const MSimpleArc* arc : leaves.arcs) {
+        const Point at = pointOf(arc->center());
+        const int corner = nearestOf(v, at);
+        if (distance(v[size_t(corner)], at) > kOnSide) {
+            fault = QStringLiteral("an arc at no corner");
+            return -1;
+        }
+        auto& seen = radii[size_t(corner)];
+        if (std::none_of(seen.begin(), seen.end(),
+                         [arc](double r) { return std::fabs(r - arc->radius()) < 0.5; }))
+            seen.push_back(arc->radius());
+    }
+
+    // A right-angle bracket stands in for "90°" among measures too.
+    const bool marked = !leaves.arcs.empty() || !leaves.polygons.empty() ||
+                        std::any_of(ticks.begin(), ticks.end(),
+                                    [](const std::vector<Point>& t) { return !t.empty(); });
+    if (marked && !leaves.labels.empty()) {
+        fault = QStringLiteral("the figure carries both marks and measures");
+        return -1;
+    }
+
+    Facts shown;
+    if (leaves.labels.empty()) {
+        // Every mark must say something true of the drawing.
+        for (int i = 0; i < 4; ++i) {
+            for (int j = i + 1; j < 4; ++j) {
+                const size_t ti = ticks[size_t(i)].size(), tj = ticks[size_t(j)].size();
+                if (ti > 0 && ti == tj) {
+                    if (!drawn.equal[i][j]) {
+                        fault = QStringLiteral("sides %1 and %2 ticked alike but drawn unequal")
+                                    .arg(i + 1)
+                                    .arg(j + 1);
+                        return -1;
+                    }
+                    shown.equal[i][j] = shown.equal[j][i] = true;
+                }
+                const size_t ai = arrows[size_t(i)].size(), aj = arrows[size_t(j)].size();
+                if (ai > 0 && ai == aj) {
+                    if (j != i + 2 || !drawn.parallel[i]) {
+                        fault = QStringLiteral("sides %1 and %2 marked parallel but not drawn so")
+                                    .arg(i + 1)
+                                    .arg(j + 1);
+                        return -1;
+                    }
+                    shown.parallel[i] = true;
+                }
+                const size_t ri = radii[size_t(i)].size(), rj = radii[size_t(j)].size();
+                if (ri > 0 && ri == rj &&
+                    std::fabs(angle[size_t(i)] - angle[size_t(j)]) > kSameDegrees) {
+                    fault = QStringLiteral("corners %1 and %2 arced alike but drawn unequal")
+                                .arg(i + 1)
+                                .arg(j + 1);
+                    return -1;
+                }
+            }
+            shown.equal[i][i] = true;
+        }
+        shown.rightAngles = brackets;
+    } else {
+        // Measures: a number beside every side, and a measure or a bracket in every corner.
+        std::array<double, 4> sideValue{}, angleValue{};
+        std::array<bool, 4> sideSeen{}, angleSeen = bracket;
+        for (int i = 0; i < 4; ++i)
+            angleValue[size_t(i)] = bracket[size_t(i)] ? 90 : 0;
+        for (const MLabel* label : leaves.labels) {
+            const QString text = labelText(*label);
+            Point middle;
+            double value = 0;
+            if (!labelCentre(*label, middle) || !readNumber(text, value)) {
+                fault = QStringLiteral("a label of no measure: ") + text;
+                return -1;
+            }
+            if (text.contains(QChar(0x00B0))) {
+                int corner = 0;
+                for (int i = 1; i < 4; ++i) {
+                    if (label->boxDistance(MPoint(v[size_t(i)].x, v[size_t(i)].y)) <
+                        label->boxDistance(MPoint(v[size_t(corner)].x, v[size_t(corner)].y)))
+                        corner = i;
+                }
+                if (angleSeen[size_t(corner)] ||
+                    std::fabs(value - std::round(angle[size_t(corner)])) > 1e-9) {
+                    fault = QStringLiteral("angle label %1 at a corner drawn at %2 degrees")
+                                .arg(text)
+                                .arg(angle[size_t(corner)]);
+                    return -1;
+                }
+                angleSeen[size_t(corner)] = true;
+                angleValue[size_t(corner)] = value;
+                continue;
+            }
+            int side = 0;
+            for (int i = 1; i < 4; ++i) {
+                if (segmentDistance(v[size_t(i)], v[size_t((i + 1) % 4)], middle) <
+                    segmentDistance(v[size_t(side)], v[size_t((side + 1) % 4)], middle))
+                    side = i;
+            }
+            const double expected = std::round(length[size_t(side)] / 10) / 10;
+            if (sideSeen[size_t(side)] || std::fabs(value - expected) > 1e-9) {
+                fault = QStringLiteral("side label %1 beside a side drawn %2 long")
+                            .arg(text)
+                            .arg(length[size_t(side)]);
+                return -1;
+            }
+            sideSeen[size_t(side)] = true;
+            sideValue[size_t(side)] = value;
+        }
+        for (int i = 0; i < 4; ++i) {
+            if (!sideSeen[size_t(i)] || !angleSeen[size_t(i)]) {
+                fault = QStringLiteral("side or corner %1 carries no measure").arg(i + 1);
+                return -1;
+            }
+            for (int j = 0; j < 4; ++j)
+                shown.equal[i][j] = std::fabs(sideValue[size_t(i)] - sideValue[size_t(j)]) < 1e-9;
+            shown.rightAngles += std::fabs(angleValue[size_t(i)] - 90) < 1e-9 ? 1 : 0;
+        }
+        // Sides 1 and 3 are parallel when the corners along side 2 add to 180, and so on.
+        for (int p = 0; p < 2; ++p) {
+            shown.parallel[p] =
+                std::fabs(angleValue[size_t(p + 1)] + angleValue[size_t((p + 2) % 4)] - 180) < 1e-9;
+        }
+    }
+    const int shownKind = kindOf(shown);
+    if (shownKind != drawnKind) {
+        fault = QStringLiteral("the figure is drawn as a %1 but %2 say a %3")
+                    .arg(name(drawnKind),
+                         leaves.labels.empty() ? QStringLiteral("its marks")
+                                               : QStringLiteral("its measures"),
+                         name(shownKind));
+        return -1;
+    }
+    return drawnKind;
+}

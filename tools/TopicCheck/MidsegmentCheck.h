@@ -1,0 +1,63 @@
+// The check of the topic "Midsegment of a Triangle", from the statement and the figure alone.
+#pragma once
+
+#include "MMathList.h"
+#include "MPoint.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class MExpQuestion;
+class MExpression;
+class MGenerator;
+class MShape;
+
+// The figure is a triangle with letters at its vertices and at midpoints of its sides. Every
+// drawn segment that runs from one side to another must join the two sides' midpoints and be
+// parallel to the third side. Naming ("AB || ___"): the right choice names a drawn side or
+// midsegment, other than the given one, parallel to it. Lengths: each number or expression on
+// the figure stands beside the midsegment, a side, or a half of a bisected side; at the answer's
+// x (found from the labels: the side parallel to the midsegment is twice it) every shown length
+// is positive and the figure is drawn to the scale of the labels; the right choice is x, or the
+// length of the segment the "Find" line names.
+class MidsegmentCheck
+{
+public:
+    bool read(const MExpQuestion& question, const MGenerator& set, QString& fault);
+    bool read(const MMathList& statement, QString& fault);
+    bool isRight(const MMathList& choice) const;
+    QString answerFormFault(const MMathList& answer) const;
+
+private:
+    struct ValueLabel
+    {
+        const MExpression* value = nullptr;
+        MPoint centre;
+    };
+    bool readFigure(QString& fault);
+    bool readNaming(QString& fault);
+    bool readLengths(QString& fault);
+    // Index 0..5 (vertices, then midpoints of sides 1..3) of the point a letter names; -1 if none.
+    int pointOf(QChar letter) const;
+    bool drawnSegment(int a, int b, MPoint& from, MPoint& to) const;
+
+    QString m_text; // the statement's lines other than the figure
+    const MShape* m_figure = nullptr;
+    MMathList m_statement;
+    MPoint m_points[6];
+    QString m_letters[6];
+    // Drawn midsegments as point indices (3 + side index).
+    std::vector<std::pair<int, int>> m_midsegments;
+    std::vector<ValueLabel> m_values;
+    std::vector<MPoint> m_dimensionMiddles;
+    std::vector<int> m_dimensionSides;
+    std::vector<MPoint> m_dimensionFrom;
+    std::vector<MPoint> m_dimensionTo;
+    std::vector<double> m_dimensionLengths;
+
+    bool m_naming = false;
+    int m_given[2] = {-1, -1};
+    double m_expected = 0;
+};
