@@ -57,8 +57,9 @@ const std::vector<Figure>& corpus()
     return figures;
 }
 
-// What the image rendering does with the generator's text.
-QByteArray clean(const Figure& figure)
+// What the image rendering does with the generator's text. Kept a function of its own so that
+// an instruction count can be taken of it alone (valgrind --toggle-collect='*::clean(*').
+Q_NEVER_INLINE QByteArray clean(const Figure& figure)
 {
     MSvgOptimizer optimizer(figure.svg);
     optimizer.prepare();
