@@ -2,8 +2,8 @@
 // the elements they walk.
 #pragma once
 
-#include <QDomElement>
-#include <QDomNode>
+#include "MSvgDocument.h"
+
 #include <QString>
 #include <QVector>
 
@@ -15,6 +15,6 @@ class MSvgDomWalk
 public:
     // The node (when an element) and every element below it, in document order; with a tag,
     // only elements of that name.
-    static QVector<QDomElement> elements(const QDomNode& start, const QString& tag = QString(),
+    static QVector<MSvgElement> elements(const MSvgNode& start, const QString& tag = QString(),
                                          bool includeStart = true);
 };

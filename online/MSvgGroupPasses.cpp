@@ -3,7 +3,6 @@
 #include "MSvgDomWalk.h"
 #include "MSvgStyleTable.h"
 
-#include <QDomNamedNodeMap>
 #include <QVector>
 
 #include <utility>
@@ -16,25 +15,23 @@ const QString& groupTag()
     return tag;
 }
 
-bool isGroup(const QDomNode& node)
+bool isGroup(const MSvgNode& node)
 {
     return node.isElement() && node.toElement().tagName() == groupTag();
 }
 
-QDomElement drawingGroup(const QDomDocument& document)
+MSvgElement drawingGroup(const MSvgDocument& document)
 {
     return document.documentElement().firstChildElement(groupTag());
 }
 
-QVector<std::pair<QString, QString>> attributePairs(const QDomElement& element)
+QVector<std::pair<QString, QString>> attributePairs(const MSvgElement& element)
 {
-    const QDomNamedNodeMap map = element.attributes();
+    const std::vector<MSvgAttribute>& attributes = element.attributes();
     QVector<std::pair<QString, QString>> pairs;
-    pairs.reserve(map.count());
-    for (int i = 0; i < map.count(); ++i) {
-        const QDomAttr attr = map.item(i).toAttr();
-        pairs.append({attr.name(), attr.value()});
-    }
+    pairs.reserve(int(attributes.size()));
+    for (const MSvgAttribute& attr : attributes)
+        pairs.append({attr.name, attr.value});
     return pairs;
 }
 
@@ -45,13 +42,13 @@ bool hasCloseCommand(const QString& d)
 
 } // namespace
 
-void MSvgGroupPasses::mergeEqualGroups(QDomDocument& document, const QDomElement& start)
+void MSvgGroupPasses::mergeEqualGroups(MSvgDocument& document, const MSvgElement& start)
 {
-    const QDomElement first = start.isNull() ? drawingGroup(document) : start;
+    const MSvgElement first = start.isNull() ? drawingGroup(document) : start;
     if (first.isNull())
         return;
-    QDomElement current = first;
-    QDomElement next = current.nextSiblingElement();
+    MSvgElement current = first;
+    MSvgElement next = current.nextSiblingElement();
     while (!next.isNull()) {
         if (isGroup(current) && isGroup(next) &&
             MSvgStyleTable::sameAttributes(current, next, QString())) {
@@ -64,21 +61,21 @@ void MSvgGroupPasses::mergeEqualGroups(QDomDocument& document, const QDomElement
             next = current.nextSiblingElement();
         }
     }
-    for (QDomElement child = first.firstChildElement(); !child.isNull();
+    for (MSvgElement child = first.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement())
         mergeEqualGroups(document, child);
 }
 
-void MSvgGroupPasses::mergeAdjacentPaths(QDomDocument& document, const QDomElement& start)
+void MSvgGroupPasses::mergeAdjacentPaths(MSvgDocument& document, const MSvgElement& start)
 {
     static const QString d = QStringLiteral("d");
     static const QString path = QStringLiteral("path");
-    const QDomElement first =
+    const MSvgElement first =
         start.isNull() ? document.documentElement().firstChildElement() : start;
     if (first.isNull())
         return;
-    QDomElement current = first;
-    QDomElement next = current.nextSiblingElement();
+    MSvgElement current = first;
+    MSvgElement next = current.nextSiblingElement();
     while (!next.isNull()) {
         const bool merge =
             next.tagName() == path && next.hasAttribute(d) && current.tagName() == path &&
@@ -95,29 +92,28 @@ void MSvgGroupPasses::mergeAdjacentPaths(QDomDocument& document, const QDomEleme
             next = current.nextSiblingElement();
         }
     }
-    for (QDomElement group = first.parentNode().firstChildElement(groupTag()); !group.isNull();
+    for (MSvgElement group = first.parentNode().firstChildElement(groupTag()); !group.isNull();
          group = group.nextSiblingElement(groupTag())) {
-        const QDomElement inner = group.firstChildElement();
+        const MSvgElement inner = group.firstChildElement();
         if (!inner.isNull())
             mergeAdjacentPaths(document, inner);
     }
 }
 
-void MSvgGroupPasses::hoistCommonAttributes(QDomDocument& document, const QDomElement& group)
+void MSvgGroupPasses::hoistCommonAttributes(MSvgDocument& document, const MSvgElement& group)
 {
-    QDomElement target = group.isNull() ? drawingGroup(document) : group;
+    MSvgElement target = group.isNull() ? drawingGroup(document) : group;
     if (target.isNull())
         return;
-    const QDomNodeList children = target.childNodes();
-    const int n = children.count();
+    const int n = target.childCount();
     // Children first, so that what they share has already reached them.
-    for (QDomElement child = target.firstChildElement(groupTag()); !child.isNull();
+    for (MSvgElement child = target.firstChildElement(groupTag()); !child.isNull();
          child = child.nextSiblingElement(groupTag()))
         hoistCommonAttributes(document, child);
     if (n <= 1)
         return;
     QVector<std::pair<QString, QString>> common;
-    const QDomNode firstChild = target.firstChild();
+    const MSvgNode firstChild = target.firstChild();
     if (firstChild.isElement()) {
         for (const auto& pair : attributePairs(firstChild.toElement())) {
             const SvgStyleProperty* property = MSvgStyleTable::find(pair.first);
@@ -126,10 +122,10 @@ void MSvgGroupPasses::hoistCommonAttributes(QDomDocument& document, const QDomEl
         }
     }
     int position = 1;
-    for (QDomNode child = firstChild.nextSibling();
+    for (MSvgNode child = firstChild.nextSibling();
          !child.isNull() && position < n && !common.isEmpty();
          child = child.nextSibling(), ++position) {
-        const QDomElement element = child.toElement();
+        const MSvgElement element = child.toElement();
         for (int i = 0; i < common.size();) {
             const auto& pair = common.at(i);
             if (!element.isNull() && element.hasAttribute(pair.first) &&
@@ -141,45 +137,45 @@ void MSvgGroupPasses::hoistCommonAttributes(QDomDocument& document, const QDomEl
     }
     for (const auto& pair : common) {
         target.setAttribute(pair.first, pair.second);
-        for (QDomElement child = target.firstChildElement(); !child.isNull();
+        for (MSvgElement child = target.firstChildElement(); !child.isNull();
              child = child.nextSiblingElement())
             child.removeAttribute(pair.first);
     }
 }
 
-void MSvgGroupPasses::dissolveSingleChildGroups(QDomDocument& document)
+void MSvgGroupPasses::dissolveSingleChildGroups(MSvgDocument& document)
 {
     // A group dissolved in the walk gives its place to its child; the list keeps the order the
     // walk would have met the others in.
-    for (const QDomElement& group : MSvgDomWalk::elements(document.documentElement(), groupTag())) {
+    for (const MSvgElement& group : MSvgDomWalk::elements(document.documentElement(), groupTag())) {
         if (group.parentNode().isNull())
             continue;
-        if (group.childNodes().count() == 1)
+        if (group.childCount() == 1)
             flattenGroups(document, group);
     }
 }
 
-void MSvgGroupPasses::flattenGroups(QDomDocument& document, const QDomElement& element)
+void MSvgGroupPasses::flattenGroups(MSvgDocument& document, const MSvgElement& element)
 {
-    QDomElement target = element.isNull() ? document.documentElement() : element;
+    MSvgElement target = element.isNull() ? document.documentElement() : element;
     if (target.isNull())
         return;
     // Flattening a child group leaves no group in its place (its own groups went first), so
     // the child groups known now are all there will be at this level.
-    QVector<QDomElement> groups;
-    for (QDomElement child = target.firstChildElement(groupTag()); !child.isNull();
+    QVector<MSvgElement> groups;
+    for (MSvgElement child = target.firstChildElement(groupTag()); !child.isNull();
          child = child.nextSiblingElement(groupTag()))
         groups.append(child);
-    for (const QDomElement& child : groups)
+    for (const MSvgElement& child : groups)
         flattenGroups(document, child);
     if (target.tagName() != groupTag())
         return;
-    QDomNode parent = target.parentNode();
+    MSvgNode parent = target.parentNode();
     if (parent.isNull())
         return;
     static const QString transform = QStringLiteral("transform");
     const auto pairs = attributePairs(target);
-    for (QDomElement child = target.firstChildElement(); !child.isNull();
+    for (MSvgElement child = target.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
         for (const auto& pair : pairs) {
             if (!child.hasAttribute(pair.first))
@@ -197,9 +193,9 @@ void MSvgGroupPasses::flattenGroups(QDomDocument& document, const QDomElement& e
     parent.removeChild(target);
 }
 
-bool MSvgGroupPasses::groupsHaveOnlyInheritableAttributes(const QDomDocument& document)
+bool MSvgGroupPasses::groupsHaveOnlyInheritableAttributes(const MSvgDocument& document)
 {
-    for (const QDomElement& group : MSvgDomWalk::elements(document.documentElement(), groupTag())) {
+    for (const MSvgElement& group : MSvgDomWalk::elements(document.documentElement(), groupTag())) {
         for (const auto& pair : attributePairs(group)) {
             if (pair.first == QLatin1String("transform"))
                 continue;
@@ -211,7 +207,7 @@ bool MSvgGroupPasses::groupsHaveOnlyInheritableAttributes(const QDomDocument& do
     return true;
 }
 
-bool MSvgGroupPasses::hasNoNestedTransforms(const QDomElement& element, bool allowed)
+bool MSvgGroupPasses::hasNoNestedTransforms(const MSvgElement& element, bool allowed)
 {
     if (element.isNull())
         return true;
@@ -223,7 +219,7 @@ bool MSvgGroupPasses::hasNoNestedTransforms(const QDomElement& element, bool all
             return false;
         childAllowed = false;
     }
-    for (QDomElement child = element.firstChildElement(); !child.isNull();
+    for (MSvgElement child = element.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
         if (!hasNoNestedTransforms(child, childAllowed))
             return false;
@@ -231,10 +227,10 @@ bool MSvgGroupPasses::hasNoNestedTransforms(const QDomElement& element, bool all
     return true;
 }
 
-bool MSvgGroupPasses::groupsHoldOnlyElements(const QDomDocument& document)
+bool MSvgGroupPasses::groupsHoldOnlyElements(const MSvgDocument& document)
 {
-    for (const QDomElement& group : MSvgDomWalk::elements(document.documentElement(), groupTag())) {
-        for (QDomNode child = group.firstChild(); !child.isNull(); child = child.nextSibling()) {
+    for (const MSvgElement& group : MSvgDomWalk::elements(document.documentElement(), groupTag())) {
+        for (MSvgNode child = group.firstChild(); !child.isNull(); child = child.nextSibling()) {
             if (!child.isElement())
                 return false;
         }

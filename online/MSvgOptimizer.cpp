@@ -7,16 +7,13 @@
 #include "MSvgStyleGrouping.h"
 #include "MSvgValuePasses.h"
 
-#include <QDomNamedNodeMap>
-#include <QXmlStreamReader>
-
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 namespace {
 
-QDomElement firstGroup(const QDomDocument& document)
+MSvgElement firstGroup(const MSvgDocument& document)
 {
     return document.documentElement().firstChildElement(QStringLiteral("g"));
 }
@@ -36,21 +33,19 @@ void appendEscaped(QString& out, const QString& text, bool attribute)
     }
 }
 
-bool writeNode(QString& out, const QDomNode& node, const QString& prefix, const QString& step)
+bool writeNode(QString& out, const MSvgNode& node, const QString& prefix, const QString& step)
 {
     if (node.isElement()) {
-        const QDomElement element = node.toElement();
+        const MSvgElement element = node.toElement();
         const QString tag = element.tagName();
         out += prefix;
         out += QLatin1Char('<');
         out += tag;
-        const QDomNamedNodeMap map = element.attributes();
+        const std::vector<MSvgAttribute>& map = element.attributes();
         std::vector<std::pair<QString, QString>> attributes;
-        attributes.reserve(size_t(map.count()));
-        for (int i = 0; i < map.count(); ++i) {
-            const QDomAttr attr = map.item(i).toAttr();
-            attributes.emplace_back(attr.name(), attr.value());
-        }
+        attributes.reserve(map.size());
+        for (const MSvgAttribute& attr : map)
+            attributes.emplace_back(attr.name, attr.value);
         std::sort(attributes.begin(), attributes.end(),
                   [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [name, value] : attributes) {
@@ -67,7 +62,7 @@ bool writeNode(QString& out, const QDomNode& node, const QString& prefix, const 
         out += QLatin1Char('>');
         const QString inner = prefix + step;
         bool ok = true;
-        for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
+        for (MSvgNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
             ok = writeNode(out, child, inner, step) && ok;
         if (tag != QLatin1String("text"))
             out += prefix;
@@ -95,38 +90,13 @@ bool writeNode(QString& out, const QDomNode& node, const QString& prefix, const 
 
 bool MSvgOptimizer::withinBounds(const QByteArray& svg)
 {
-    if (svg.size() > kMaxInputBytes)
-        return false;
-    QXmlStreamReader reader(svg);
-    int depth = 0;
-    int elements = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > kMaxDepth || ++elements > kMaxElements)
-                return false;
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        case QXmlStreamReader::DTD:
-            // Entities could expand a small input into a huge document.
-            if (!reader.entityDeclarations().isEmpty())
-                return false;
-            break;
-        default:
-            break;
-        }
-    }
-    return !reader.hasError();
+    MSvgDocument document;
+    return document.setContent(svg);
 }
 
 MSvgOptimizer::MSvgOptimizer(const QByteArray& svg)
 {
-    if (!withinBounds(svg))
-        return;
-    if (!m_document.setContent(svg, false))
-        m_document.clear();
+    m_document.setContent(svg);
 }
 
 void MSvgOptimizer::prepare()
@@ -134,7 +104,7 @@ void MSvgOptimizer::prepare()
     if (m_document.documentElement().isNull())
         return;
     MSvgValuePasses::fixTextSpaces(m_document);
-    MSvgValuePasses::setMiterLimit(m_document, QDomNode());
+    MSvgValuePasses::setMiterLimit(m_document, MSvgNode());
 }
 
 void MSvgOptimizer::optimize()
@@ -151,14 +121,14 @@ void MSvgOptimizer::optimize()
 
 namespace {
 
-void runCommonSteps(QDomDocument& document)
+void runCommonSteps(MSvgDocument& document)
 {
     MSvgRemovalPasses::removeEmptyGroups(document);
     MSvgRemovalPasses::removeMetadata(document);
-    MSvgValuePasses::normalizeColors(document, QDomNode());
+    MSvgValuePasses::normalizeColors(document, MSvgNode());
     MSvgPathData::compactPaths(document);
     MSvgPathData::convertPolylines(document);
-    MSvgValuePasses::simplifyTransforms(document, QDomNode());
+    MSvgValuePasses::simplifyTransforms(document, MSvgNode());
     MSvgRemovalPasses::removeNeedlessSpacePreserve(document);
 }
 
@@ -187,13 +157,13 @@ void MSvgOptimizer::optimizeByRegrouping()
     MSvgRemovalPasses::cleanTopLevelElements(m_document);
     MSvgGroupPasses::mergeAdjacentPaths(m_document,
                                         m_document.documentElement().firstChildElement());
-    MSvgStyleGrouping::groupCommonStyle(m_document, QDomElement(), 0, false);
-    MSvgStyleGrouping::groupRuns(m_document, QDomElement());
+    MSvgStyleGrouping::groupCommonStyle(m_document, MSvgElement(), 0, false);
+    MSvgStyleGrouping::groupRuns(m_document, MSvgElement());
 }
 
 void MSvgOptimizer::setSize(const QSize& size)
 {
-    QDomElement root = m_document.documentElement();
+    MSvgElement root = m_document.documentElement();
     if (root.isNull())
         return;
     root.setAttribute(QStringLiteral("width"), QString::number(size.width()));
@@ -202,7 +172,7 @@ void MSvgOptimizer::setSize(const QSize& size)
 
 void MSvgOptimizer::setViewBox(int left, int top, int right, int bottom)
 {
-    QDomElement root = m_document.documentElement();
+    MSvgElement root = m_document.documentElement();
     if (root.isNull())
         return;
     // Widths from inclusive corners; 64-bit so that extreme corners cannot overflow.
@@ -217,7 +187,7 @@ QByteArray MSvgOptimizer::toXml(int indent) const
 {
     const QString prefix = indent < 0 ? QString() : QStringLiteral("\n");
     const QString step = indent > 0 ? QString(indent, QLatin1Char(' ')) : QString();
-    const QDomElement root = m_document.documentElement();
+    const MSvgElement root = m_document.documentElement();
     QString out = QStringLiteral("<?xml version='1.0' encoding='UTF-8'?>");
     bool ok = false;
     if (root.isNull()) {

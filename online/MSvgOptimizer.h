@@ -3,8 +3,9 @@
 // shared style, then writes the document back as compact XML of its own making.
 #pragma once
 
+#include "MSvgDocument.h"
+
 #include <QByteArray>
-#include <QDomDocument>
 #include <QSize>
 
 // One object per image, made and used by one thread within one rendering (MPlenartImage):
@@ -13,20 +14,20 @@
 // MSvgGroupPasses and MSvgStyleGrouping and edit the document in place. The only state shared
 // between threads is the read-only MSvgStyleTable.
 //
-// Input is bounded before it is parsed (size, nesting depth, element count, no entity
+// Input is bounded while it is read (size, nesting depth, element count, no entity
 // declarations); input over a bound, or that does not parse, leaves the document empty, and
 // every operation on an empty document does nothing.
 class MSvgOptimizer
 {
 public:
     // Input the clean-up accepts; a question figure stays far below each.
-    static constexpr int kMaxInputBytes = 8 * 1024 * 1024;
-    static constexpr int kMaxDepth = 64;
-    static constexpr int kMaxElements = 20000;
+    static constexpr int kMaxInputBytes = MSvgDocument::kMaxInputBytes;
+    static constexpr int kMaxDepth = MSvgDocument::kMaxDepth;
+    static constexpr int kMaxElements = MSvgDocument::kMaxElements;
 
     explicit MSvgOptimizer(const QByteArray& svg);
 
-    QDomDocument& document() { return m_document; }
+    MSvgDocument& document() { return m_document; }
 
     // The fixes the rendering asks for first: spaces in text, one miter limit on the drawing.
     void prepare();
@@ -48,5 +49,5 @@ public:
     static bool withinBounds(const QByteArray& svg);
 
 private:
-    QDomDocument m_document;
+    MSvgDocument m_document;
 };

@@ -3,7 +3,6 @@
 #include "MSvgDomWalk.h"
 #include "MSvgStyleTable.h"
 
-#include <QDomElement>
 #include <QLocale>
 
 namespace {
@@ -52,21 +51,21 @@ QString MSvgPathData::numberText(double value)
     return QString::number(value, 'g', 6);
 }
 
-void MSvgPathData::compactPaths(QDomDocument& document)
+void MSvgPathData::compactPaths(MSvgDocument& document)
 {
     static const QString d = QStringLiteral("d");
     // A stroked line back to the start ends in two caps; a close command would join there
     // instead and change the corner, so only paths without a stroke are closed.
-    for (QDomElement path :
+    for (MSvgElement path :
          MSvgDomWalk::elements(document.documentElement(), QStringLiteral("path")))
         path.setAttribute(d,
                           compactPathData(path.attribute(d), MSvgStyleTable::strokeIsNone(path)));
 }
 
-void MSvgPathData::convertPolylines(QDomDocument& document)
+void MSvgPathData::convertPolylines(MSvgDocument& document)
 {
     static const QString points = QStringLiteral("points");
-    for (QDomElement line :
+    for (MSvgElement line :
          MSvgDomWalk::elements(document.documentElement(), QStringLiteral("polyline"))) {
         const QString d = polylineToPathData(line.attribute(points));
         line.removeAttribute(points);

@@ -2,7 +2,8 @@
 // same way.
 #pragma once
 
-#include <QDomDocument>
+#include "MSvgDocument.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,9 +22,9 @@ public:
 
     // Every path's "d" (empty when absent) compacted; a line back to the start is closed when
     // the path draws no stroke.
-    static void compactPaths(QDomDocument& document);
+    static void compactPaths(MSvgDocument& document);
     // Every polyline becomes a path with the same attributes.
-    static void convertPolylines(QDomDocument& document);
+    static void convertPolylines(MSvgDocument& document);
 
     static QString compactPathData(const QString& d, bool closeWhenReturning);
     static QString polylineToPathData(const QString& points);

@@ -3,7 +3,6 @@
 #include "MSvgDomWalk.h"
 #include "MSvgStyleTable.h"
 
-#include <QDomNamedNodeMap>
 #include <QVector>
 
 namespace {
@@ -16,17 +15,17 @@ const char* const kStrokeDetails[] = {"stroke-dasharray", "stroke-dashoffset", "
                                       "stroke-width"};
 const char* const kFillDetails[] = {"fill-rule", "fill-opacity"};
 
-template <size_t N> void removeAll(QDomElement& element, const char* const (&names)[N])
+template <size_t N> void removeAll(MSvgElement& element, const char* const (&names)[N])
 {
     for (const char* name : names)
         element.removeAttribute(QLatin1String(name));
 }
 
 // The text of every descendant, joined.
-QString wholeText(const QDomNode& node)
+QString wholeText(const MSvgNode& node)
 {
     QString text;
-    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+    for (MSvgNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
         if (child.isText())
             text += child.nodeValue();
         else
@@ -35,83 +34,78 @@ QString wholeText(const QDomNode& node)
     return text;
 }
 
-QVector<QDomAttr> attributesOf(const QDomElement& element)
+std::vector<MSvgAttribute> attributesOf(const MSvgElement& element)
 {
-    const QDomNamedNodeMap map = element.attributes();
-    QVector<QDomAttr> attributes;
-    attributes.reserve(map.count());
-    for (int i = 0; i < map.count(); ++i)
-        attributes.append(map.item(i).toAttr());
-    return attributes;
+    return element.attributes();
 }
 
 } // namespace
 
-void MSvgRemovalPasses::removeEmptyGroups(QDomDocument& document)
+void MSvgRemovalPasses::removeEmptyGroups(MSvgDocument& document)
 {
-    for (QDomElement group :
+    for (MSvgElement group :
          MSvgDomWalk::elements(document.documentElement(), QStringLiteral("g"))) {
         if (!group.hasChildNodes())
             group.parentNode().removeChild(group);
     }
 }
 
-void MSvgRemovalPasses::removeMetadata(QDomDocument& document)
+void MSvgRemovalPasses::removeMetadata(MSvgDocument& document)
 {
-    QDomElement root = document.documentElement();
+    MSvgElement root = document.documentElement();
     if (root.isNull())
         return;
     root.removeAttribute(QStringLiteral("xmlns:xlink"));
     for (const char* tag : {"title", "desc", "defs"}) {
-        const QDomElement found = root.firstChildElement(QLatin1String(tag));
+        const MSvgElement found = root.firstChildElement(QLatin1String(tag));
         if (!found.isNull())
             root.removeChild(found);
     }
 }
 
-void MSvgRemovalPasses::removeNeedlessSpacePreserve(QDomDocument& document)
+void MSvgRemovalPasses::removeNeedlessSpacePreserve(MSvgDocument& document)
 {
     static const QString space = QStringLiteral("xml:space");
-    for (QDomElement text :
+    for (MSvgElement text :
          MSvgDomWalk::elements(document.documentElement(), QStringLiteral("text"))) {
         if (text.hasAttribute(space) && !MSvgStyleTable::needsSpacePreserve(wholeText(text)))
             text.removeAttribute(space);
     }
 }
 
-void MSvgRemovalPasses::removeRedundantAttributes(QDomDocument& document, const QDomElement& start)
+void MSvgRemovalPasses::removeRedundantAttributes(MSvgDocument& document, const MSvgElement& start)
 {
-    const QDomElement from =
+    const MSvgElement from =
         start.isNull() ? document.documentElement().firstChildElement(QStringLiteral("g")) : start;
     // Parents before children: a child compares with what its ancestors keep.
-    for (QDomElement e : MSvgDomWalk::elements(from)) {
+    for (MSvgElement e : MSvgDomWalk::elements(from)) {
         // Each decision looks only at ancestors, so the attributes are judged from a copy:
         // the element's own map reorders as it shrinks.
-        for (const QDomAttr& attr : attributesOf(e)) {
-            const SvgStyleProperty* property = MSvgStyleTable::find(attr.name());
+        for (const MSvgAttribute& attr : attributesOf(e)) {
+            const SvgStyleProperty* property = MSvgStyleTable::find(attr.name);
             if (!property)
                 continue;
             const QString compared = property->inherited
                                          ? MSvgStyleTable::inheritedValue(e, *property)
                                          : property->defaultValue;
-            if (attr.value() == compared)
-                e.removeAttribute(attr.name());
+            if (attr.value == compared)
+                e.removeAttribute(attr.name);
         }
     }
 }
 
-void MSvgRemovalPasses::removeGroupFontAttributes(QDomDocument& document)
+void MSvgRemovalPasses::removeGroupFontAttributes(MSvgDocument& document)
 {
-    for (QDomElement group :
+    for (MSvgElement group :
          MSvgDomWalk::elements(document.documentElement(), QStringLiteral("g"))) {
         if (!MSvgStyleTable::containsText(group))
             removeAll(group, kFontAttributes);
     }
 }
 
-void MSvgRemovalPasses::cleanTopLevelElements(QDomDocument& document)
+void MSvgRemovalPasses::cleanTopLevelElements(MSvgDocument& document)
 {
-    for (QDomElement e = document.documentElement().firstChildElement(); !e.isNull();
+    for (MSvgElement e = document.documentElement().firstChildElement(); !e.isNull();
          e = e.nextSiblingElement()) {
         if (!MSvgStyleTable::isTextElement(e))
             removeAll(e, kFontAttributes);
@@ -119,10 +113,10 @@ void MSvgRemovalPasses::cleanTopLevelElements(QDomDocument& document)
             removeAll(e, kStrokeDetails);
         if (MSvgStyleTable::fillIsNone(e))
             removeAll(e, kFillDetails);
-        for (const QDomAttr& attr : attributesOf(e)) {
-            const SvgStyleProperty* property = MSvgStyleTable::find(attr.name());
-            if (property && attr.value() == property->defaultValue)
-                e.removeAttribute(attr.name());
+        for (const MSvgAttribute& attr : attributesOf(e)) {
+            const SvgStyleProperty* property = MSvgStyleTable::find(attr.name);
+            if (property && attr.value == property->defaultValue)
+                e.removeAttribute(attr.name);
         }
     }
 }

@@ -3,22 +3,21 @@
 // fill attributes on elements that cannot use them.
 #pragma once
 
-#include <QDomDocument>
-#include <QDomElement>
+#include "MSvgDocument.h"
 
 // Used by MSvgOptimizer on its document; decides with MSvgStyleTable.
 class MSvgRemovalPasses
 {
 public:
     // One walk in document order: a group left empty by the walk stays.
-    static void removeEmptyGroups(QDomDocument& document);
+    static void removeEmptyGroups(MSvgDocument& document);
     // xmlns:xlink on the root and its first title, desc and defs children.
-    static void removeMetadata(QDomDocument& document);
-    static void removeNeedlessSpacePreserve(QDomDocument& document);
+    static void removeMetadata(MSvgDocument& document);
+    static void removeNeedlessSpacePreserve(MSvgDocument& document);
     // From the start (missing: the drawing group) down, depth first.
-    static void removeRedundantAttributes(QDomDocument& document, const QDomElement& start);
+    static void removeRedundantAttributes(MSvgDocument& document, const MSvgElement& start);
     // Font attributes of groups with no text below them.
-    static void removeGroupFontAttributes(QDomDocument& document);
+    static void removeGroupFontAttributes(MSvgDocument& document);
     // The root's children once every group is dissolved.
-    static void cleanTopLevelElements(QDomDocument& document);
+    static void cleanTopLevelElements(MSvgDocument& document);
 };

@@ -25,7 +25,7 @@ struct SkipRule
     bool font;
     bool fill;
 
-    explicit SkipRule(const QDomElement& e)
+    explicit SkipRule(const MSvgElement& e)
         : stroke(MSvgStyleTable::strokeIsNone(e)),
           font(!MSvgStyleTable::isTextElement(e) && e.tagName() != QLatin1String("g")),
           fill(MSvgStyleTable::fillIsNone(e))
@@ -51,19 +51,19 @@ void count(MSvgStyleGrouping::PropertyUsage& usage, const QString& value)
     usage.counts.append({value, 1});
 }
 
-QVector<QDomElement> runOf(const QDomElement& first, int maxCount)
+QVector<MSvgElement> runOf(const MSvgElement& first, int maxCount)
 {
-    QVector<QDomElement> run;
-    for (QDomElement e = first; !e.isNull() && (maxCount <= 0 || run.size() < maxCount);
+    QVector<MSvgElement> run;
+    for (MSvgElement e = first; !e.isNull() && (maxCount <= 0 || run.size() < maxCount);
          e = e.nextSiblingElement())
         run.append(e);
     return run;
 }
 
-int childCount(const QDomNode& parent)
+int childCount(const MSvgNode& parent)
 {
     int n = 0;
-    for (QDomNode node = parent.firstChild(); !node.isNull(); node = node.nextSibling())
+    for (MSvgNode node = parent.firstChild(); !node.isNull(); node = node.nextSibling())
         ++n;
     return n;
 }
@@ -89,7 +89,7 @@ MSvgStyleGrouping::Usage emptyUsage()
     return usage;
 }
 
-void addToUsage(MSvgStyleGrouping::Usage& usage, const QDomElement& e)
+void addToUsage(MSvgStyleGrouping::Usage& usage, const MSvgElement& e)
 {
     count(usage[0], e.attribute(transformName(), QStringLiteral("none")));
     const SkipRule skip(e);
@@ -118,7 +118,7 @@ struct Choice
 // transform: (|v| + 13) * (k - 1) when every element has the same explicit transform
 // other P:   (|P| + |v| + 4) * (k - 1) - (|h| + |P| + 4) * k_inherited, the best above 0
 // total:     sum - 7, at least 0
-int evaluate(const MSvgStyleGrouping::Usage& usage, const QDomElement& start,
+int evaluate(const MSvgStyleGrouping::Usage& usage, const MSvgElement& start,
              QVector<Choice>* chosen)
 {
     int total = 0;
@@ -172,11 +172,11 @@ int evaluate(const MSvgStyleGrouping::Usage& usage, const QDomElement& start,
 
 } // namespace
 
-MSvgStyleGrouping::Usage MSvgStyleGrouping::collectStyleUsage(const QDomElement& first,
+MSvgStyleGrouping::Usage MSvgStyleGrouping::collectStyleUsage(const MSvgElement& first,
                                                               int maxCount)
 {
     Usage usage = emptyUsage();
-    for (const QDomElement& e : runOf(first, maxCount))
+    for (const MSvgElement& e : runOf(first, maxCount))
         addToUsage(usage, e);
     return usage;
 }
@@ -184,10 +184,10 @@ MSvgStyleGrouping::Usage MSvgStyleGrouping::collectStyleUsage(const QDomElement&
 // transform: (|v| + 13) * (k - 1) when every element has the same explicit transform
 // other P:   (|P| + |v| + 4) * (k - 1) - (|h| + |P| + 4) * k_inherited, the best above 0
 // total:     sum - 7, at least 0
-int MSvgStyleGrouping::groupCommonStyle(QDomDocument& document, const QDomElement& first, int count,
+int MSvgStyleGrouping::groupCommonStyle(MSvgDocument& document, const MSvgElement& first, int count,
                                         bool evaluateOnly)
 {
-    const QDomElement start =
+    const MSvgElement start =
         first.isNull() ? document.documentElement().firstChildElement() : first;
     if (start.isNull() || MSvgStyleTable::elementSiblingCount(start) == 0)
         return 0;
@@ -196,12 +196,12 @@ int MSvgStyleGrouping::groupCommonStyle(QDomDocument& document, const QDomElemen
     if (evaluateOnly || total <= 0)
         return total;
 
-    const QVector<QDomElement> run = runOf(start, count);
-    QDomElement group = document.createElement(QStringLiteral("g"));
+    const QVector<MSvgElement> run = runOf(start, count);
+    MSvgElement group = document.createElement(QStringLiteral("g"));
     for (const Choice& choice : chosen)
         group.setAttribute(choice.name, choice.value);
     start.parentNode().insertBefore(group, start);
-    for (QDomElement e : run) {
+    for (MSvgElement e : run) {
         // Judged before the element changes: removing its own stroke or fill must not make
         // it look undrawn and so skip the details it still needs written out.
         const SkipRule skip(e);
@@ -220,13 +220,13 @@ int MSvgStyleGrouping::groupCommonStyle(QDomDocument& document, const QDomElemen
 
 // Runs of growing length at every position; the first length after which a longer run stops
 // paying more is taken.
-int MSvgStyleGrouping::groupRuns(QDomDocument& document, const QDomElement& parent)
+int MSvgStyleGrouping::groupRuns(MSvgDocument& document, const MSvgElement& parent)
 {
-    QDomElement target = parent;
+    MSvgElement target = parent;
     if (target.isNull()) {
-        const QDomElement root = document.documentElement();
+        const MSvgElement root = document.documentElement();
         target = root;
-        const QDomNode only = root.firstChild();
+        const MSvgNode only = root.firstChild();
         if (!only.isNull() && only.nextSibling().isNull() && only.isElement() &&
             only.toElement().tagName() == QLatin1String("g"))
             target = only.toElement();
@@ -240,18 +240,18 @@ int MSvgStyleGrouping::groupRuns(QDomDocument& document, const QDomElement& pare
     for (;;) {
         int passGain = 0;
         int i = 0;
-        for (QDomNode child = target.firstChild(); !child.isNull() && i < n - 1; ++i) {
+        for (MSvgNode child = target.firstChild(); !child.isNull() && i < n - 1; ++i) {
             // Only an element starts a run; a missing one must not stand for the root's first.
             if (!child.isElement()) {
                 child = child.nextSibling();
                 continue;
             }
-            const QDomElement e = child.toElement();
+            const MSvgElement e = child.toElement();
             // Each longer run adds one element to the counts of the shorter one, so the
             // search costs one pass over the run rather than one per length.
             Usage usage = emptyUsage();
             addToUsage(usage, e);
-            QDomElement last = e;
+            MSvgElement last = e;
             int best = 0;
             int bestLength = 1;
             for (int k = 2; k + i <= n; ++k) {
@@ -272,7 +272,7 @@ int MSvgStyleGrouping::groupRuns(QDomDocument& document, const QDomElement& pare
             passGain += best;
             total += best;
             groupCommonStyle(document, e, bestLength, false);
-            const QDomElement group = e.parentNode().toElement();
+            const MSvgElement group = e.parentNode().toElement();
             n = n + 1 - bestLength;
             if (bestLength > 2)
                 groupRuns(document, group);

@@ -2,8 +2,8 @@
 // share, where that saves characters.
 #pragma once
 
-#include <QDomDocument>
-#include <QDomElement>
+#include "MSvgDocument.h"
+
 #include <QString>
 #include <QVector>
 
@@ -28,12 +28,12 @@ public:
     using Usage = QVector<PropertyUsage>;
 
     // The run is first and its following sibling elements, at most maxCount when above 0.
-    static Usage collectStyleUsage(const QDomElement& first, int maxCount);
+    static Usage collectStyleUsage(const MSvgElement& first, int maxCount);
     // Characters saved by wrapping the run (first missing: the root's first child element);
     // wraps it unless evaluateOnly.
-    static int groupCommonStyle(QDomDocument& document, const QDomElement& first, int count,
+    static int groupCommonStyle(MSvgDocument& document, const MSvgElement& first, int count,
                                 bool evaluateOnly);
     // Wraps the best runs among the parent's children (missing: the root, or its only child
     // when that is a group), repeating until nothing more pays; the total saved.
-    static int groupRuns(QDomDocument& document, const QDomElement& parent);
+    static int groupRuns(MSvgDocument& document, const MSvgElement& parent);
 };

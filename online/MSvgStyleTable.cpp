@@ -1,6 +1,5 @@
 #include "MSvgStyleTable.h"
 
-#include <QDomNamedNodeMap>
 #include <QHash>
 
 namespace {
@@ -82,19 +81,19 @@ const SvgStyleProperty& MSvgStyleTable::row(const QString& name)
     return found ? *found : table().rows[16];
 }
 
-QString MSvgStyleTable::inheritedValue(const QDomNode& node, const SvgStyleProperty& property)
+QString MSvgStyleTable::inheritedValue(const MSvgNode& node, const SvgStyleProperty& property)
 {
-    for (QDomNode n = node.parentNode(); !n.isNull(); n = n.parentNode()) {
+    for (MSvgNode n = node.parentNode(); !n.isNull(); n = n.parentNode()) {
         if (!n.isElement())
             continue;
-        const QDomElement e = n.toElement();
+        const MSvgElement e = n.toElement();
         if (e.hasAttribute(property.name))
             return e.attribute(property.name);
     }
     return property.defaultValue;
 }
 
-bool MSvgStyleTable::strokeIsNone(const QDomElement& element)
+bool MSvgStyleTable::strokeIsNone(const MSvgElement& element)
 {
     static const QString stroke = QStringLiteral("stroke");
     if (element.hasAttribute(stroke))
@@ -102,7 +101,7 @@ bool MSvgStyleTable::strokeIsNone(const QDomElement& element)
     return inheritedValue(element, row(stroke)) == QLatin1String("none");
 }
 
-bool MSvgStyleTable::fillIsNone(const QDomElement& element)
+bool MSvgStyleTable::fillIsNone(const MSvgElement& element)
 {
     static const QString fill = QStringLiteral("fill");
     if (element.hasAttribute(fill))
@@ -110,25 +109,22 @@ bool MSvgStyleTable::fillIsNone(const QDomElement& element)
     return inheritedValue(element, row(fill)) == QLatin1String("none");
 }
 
-bool MSvgStyleTable::sameAttributes(const QDomElement& a, const QDomElement& b,
+bool MSvgStyleTable::sameAttributes(const MSvgElement& a, const MSvgElement& b,
                                     const QString& ignoredName)
 {
-    const QDomNamedNodeMap attrA = a.attributes();
-    const QDomNamedNodeMap attrB = b.attributes();
-    if (attrA.count() != attrB.count())
+    const std::vector<MSvgAttribute>& attrA = a.attributes();
+    if (attrA.size() != b.attributes().size())
         return false;
-    for (int i = 0; i < attrA.count(); ++i) {
-        const QDomAttr attr = attrA.item(i).toAttr();
-        if (!ignoredName.isEmpty() && attr.name() == ignoredName)
+    for (const MSvgAttribute& attr : attrA) {
+        if (!ignoredName.isEmpty() && attr.name == ignoredName)
             continue;
-        const QDomNode other = attrB.namedItem(attr.name());
-        if (other.isNull() || other.toAttr().value() != attr.value())
+        if (!b.hasAttribute(attr.name) || b.attribute(attr.name) != attr.value)
             return false;
     }
     return true;
 }
 
-bool MSvgStyleTable::isTextElement(const QDomNode& node)
+bool MSvgStyleTable::isTextElement(const MSvgNode& node)
 {
     if (!node.isElement())
         return false;
@@ -136,19 +132,19 @@ bool MSvgStyleTable::isTextElement(const QDomNode& node)
     return tag == QLatin1String("text") || tag == QLatin1String("textarea");
 }
 
-bool MSvgStyleTable::containsText(const QDomNode& node)
+bool MSvgStyleTable::containsText(const MSvgNode& node)
 {
-    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+    for (MSvgNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
         if (isTextElement(child) || containsText(child))
             return true;
     }
     return false;
 }
 
-int MSvgStyleTable::elementSiblingCount(const QDomElement& element)
+int MSvgStyleTable::elementSiblingCount(const MSvgElement& element)
 {
     int count = 0;
-    for (QDomElement e = element.parentNode().firstChildElement(); !e.isNull();
+    for (MSvgElement e = element.parentNode().firstChildElement(); !e.isNull();
          e = e.nextSiblingElement())
         ++count;
     return count - 1;

@@ -3,8 +3,8 @@
 // is drawn, equal attribute sets, text below a node.
 #pragma once
 
-#include <QDomElement>
-#include <QDomNode>
+#include "MSvgDocument.h"
+
 #include <QString>
 
 #include <vector>
@@ -36,17 +36,17 @@ public:
 
     // The value of the nearest ancestor (the node itself not counted) that sets the property,
     // else the property's default.
-    static QString inheritedValue(const QDomNode& node, const SvgStyleProperty& property);
-    static bool strokeIsNone(const QDomElement& element);
-    static bool fillIsNone(const QDomElement& element);
+    static QString inheritedValue(const MSvgNode& node, const SvgStyleProperty& property);
+    static bool strokeIsNone(const MSvgElement& element);
+    static bool fillIsNone(const MSvgElement& element);
     // Equal attribute counts, and every attribute of a but the ignored one equal on b.
-    static bool sameAttributes(const QDomElement& a, const QDomElement& b,
+    static bool sameAttributes(const MSvgElement& a, const MSvgElement& b,
                                const QString& ignoredName);
-    static bool isTextElement(const QDomNode& node);
+    static bool isTextElement(const MSvgNode& node);
     // Some descendant (not the node itself) is a text element.
-    static bool containsText(const QDomNode& node);
+    static bool containsText(const MSvgNode& node);
     // Element children of the element's parent, minus one.
-    static int elementSiblingCount(const QDomElement& element);
+    static int elementSiblingCount(const MSvgElement& element);
     // The text starts with white space or holds two adjacent white-space characters (space,
     // tab, line feed, no-break space; a carriage return does not count).
     static bool needsSpacePreserve(const QString& text);

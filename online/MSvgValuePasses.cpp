@@ -3,8 +3,6 @@
 #include "MSvgDomWalk.h"
 #include "NumericHelpers.h"
 
-#include <QDomElement>
-#include <QDomText>
 #include <QStringList>
 
 #include <QLocale>
@@ -13,9 +11,9 @@ namespace {
 
 const QChar kNoBreakSpace(0x00A0);
 
-QDomNode startOf(const QDomDocument& document, const QDomNode& node)
+MSvgNode startOf(const MSvgDocument& document, const MSvgNode& node)
 {
-    return node.isNull() ? QDomNode(document.documentElement()) : node;
+    return node.isNull() ? MSvgNode(document.documentElement()) : node;
 }
 
 bool toNumber(const QString& text, double& value)
@@ -38,16 +36,16 @@ QString withoutLeadingZero(QString text)
 
 } // namespace
 
-void MSvgValuePasses::fixTextSpaces(QDomDocument& document)
+void MSvgValuePasses::fixTextSpaces(MSvgDocument& document)
 {
-    const QVector<QDomElement> texts =
+    const QVector<MSvgElement> texts =
         MSvgDomWalk::elements(document.documentElement(), QStringLiteral("text"));
-    for (QDomElement text : texts) {
+    for (MSvgElement text : texts) {
         if (!text.hasChildNodes()) {
             text.parentNode().removeChild(text);
             continue;
         }
-        QDomNode first = text.firstChild();
+        MSvgNode first = text.firstChild();
         if (!first.isText())
             continue;
         QString value = first.nodeValue();
@@ -64,23 +62,23 @@ void MSvgValuePasses::fixTextSpaces(QDomDocument& document)
     }
 }
 
-void MSvgValuePasses::setMiterLimit(QDomDocument& document, const QDomNode& node)
+void MSvgValuePasses::setMiterLimit(MSvgDocument& document, const MSvgNode& node)
 {
     static const QString name = QStringLiteral("stroke-miterlimit");
-    const QDomNode start = startOf(document, node);
-    QDomElement group = start.firstChildElement(QStringLiteral("g"));
+    const MSvgNode start = startOf(document, node);
+    MSvgElement group = start.firstChildElement(QStringLiteral("g"));
     if (group.isNull())
         return;
     group.setAttribute(name, QStringLiteral("5"));
-    for (QDomElement e : MSvgDomWalk::elements(group, QString(), false))
+    for (MSvgElement e : MSvgDomWalk::elements(group, QString(), false))
         e.removeAttribute(name);
 }
 
-void MSvgValuePasses::normalizeColors(QDomDocument& document, const QDomNode& node)
+void MSvgValuePasses::normalizeColors(MSvgDocument& document, const MSvgNode& node)
 {
     static const QString stroke = QStringLiteral("stroke");
     static const QString fill = QStringLiteral("fill");
-    for (QDomElement e : MSvgDomWalk::elements(startOf(document, node))) {
+    for (MSvgElement e : MSvgDomWalk::elements(startOf(document, node))) {
         if (e.hasAttribute(stroke))
             e.setAttribute(stroke, shortColor(e.attribute(stroke)));
         if (e.hasAttribute(fill))
@@ -102,10 +100,10 @@ QString MSvgValuePasses::shortColor(const QString& color)
     return color;
 }
 
-void MSvgValuePasses::simplifyTransforms(QDomDocument& document, const QDomNode& node)
+void MSvgValuePasses::simplifyTransforms(MSvgDocument& document, const MSvgNode& node)
 {
     static const QString transform = QStringLiteral("transform");
-    for (QDomElement e : MSvgDomWalk::elements(startOf(document, node))) {
+    for (MSvgElement e : MSvgDomWalk::elements(startOf(document, node))) {
         if (e.hasAttribute(transform))
             e.setAttribute(transform, simplifyTransform(e.attribute(transform)));
     }

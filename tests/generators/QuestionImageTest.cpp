@@ -101,8 +101,8 @@ QByteArray prepared(const QByteArray& raw)
 {
     MSvgOptimizer optimizer(raw);
     optimizer.prepare();
-    QDomDocument& document = optimizer.document();
-    for (QDomElement line : MSvgDomWalk::elements(document.documentElement(), "polyline")) {
+    MSvgDocument& document = optimizer.document();
+    for (MSvgElement line : MSvgDomWalk::elements(document.documentElement(), "polyline")) {
         line.setAttribute("d", MSvgPathData::polylinePointsToPathData(line.attribute("points")));
         line.removeAttribute("points");
         line.setTagName("path");

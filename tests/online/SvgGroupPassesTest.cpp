@@ -7,18 +7,18 @@
 
 TEST(SvgGroupPasses, Table)
 {
-    using Pass = std::function<void(QDomDocument&)>;
-    const Pass mergeGroups = [](QDomDocument& d) {
-        MSvgGroupPasses::mergeEqualGroups(d, QDomElement());
+    using Pass = std::function<void(MSvgDocument&)>;
+    const Pass mergeGroups = [](MSvgDocument& d) {
+        MSvgGroupPasses::mergeEqualGroups(d, MSvgElement());
     };
-    const Pass mergePaths = [](QDomDocument& d) {
-        MSvgGroupPasses::mergeAdjacentPaths(d, QDomElement());
+    const Pass mergePaths = [](MSvgDocument& d) {
+        MSvgGroupPasses::mergeAdjacentPaths(d, MSvgElement());
     };
-    const Pass hoist = [](QDomDocument& d) {
-        MSvgGroupPasses::hoistCommonAttributes(d, QDomElement());
+    const Pass hoist = [](MSvgDocument& d) {
+        MSvgGroupPasses::hoistCommonAttributes(d, MSvgElement());
     };
-    const Pass dissolve = [](QDomDocument& d) { MSvgGroupPasses::dissolveSingleChildGroups(d); };
-    const Pass flatten = [](QDomDocument& d) { MSvgGroupPasses::flattenGroups(d, QDomElement()); };
+    const Pass dissolve = [](MSvgDocument& d) { MSvgGroupPasses::dissolveSingleChildGroups(d); };
+    const Pass flatten = [](MSvgDocument& d) { MSvgGroupPasses::flattenGroups(d, MSvgElement()); };
     const struct
     {
         Pass pass;
@@ -105,7 +105,7 @@ TEST(SvgGroupPasses, RegroupingTests)
     };
     for (const auto& c : cases) {
         MSvgOptimizer optimizer{QByteArray(c.svg)};
-        const QDomDocument& d = optimizer.document();
+        const MSvgDocument& d = optimizer.document();
         EXPECT_EQ(MSvgGroupPasses::groupsHaveOnlyInheritableAttributes(d), c.inheritable) << c.svg;
         EXPECT_EQ(MSvgGroupPasses::hasNoNestedTransforms(d.documentElement(), true),
                   c.noNestedTransforms)

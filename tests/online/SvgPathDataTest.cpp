@@ -87,11 +87,11 @@ TEST(SvgPathData, DocumentPasses)
     EXPECT_EQ(svgAfter("<svg><path fill=\"red\"/><path d=\"M0,0 L0,5 L5,5 L0,0\"/><g "
                        "stroke=\"#000\"><path d=\"M0,0 L0,5 L5,5 L0,0\"/><path stroke=\"none\" "
                        "d=\"M0,0 L0,5 L5,5 L0,0\"/></g></svg>",
-                       [](QDomDocument& d) { MSvgPathData::compactPaths(d); }),
+                       [](MSvgDocument& d) { MSvgPathData::compactPaths(d); }),
               std::string("<svg><path d=\"\" fill=\"red\"/><path d=\"M0,0V5H5z\"/><g "
                           "stroke=\"#000\"><path d=\"M0,0V5H5L0,0\"/><path d=\"M0,0V5H5z\" "
                           "stroke=\"none\"/></g></svg>"));
     EXPECT_EQ(svgAfter("<svg><g><polyline fill=\"none\" points=\"0,0 0,5 \"/></g><polyline/></svg>",
-                       [](QDomDocument& d) { MSvgPathData::convertPolylines(d); }),
+                       [](MSvgDocument& d) { MSvgPathData::convertPolylines(d); }),
               std::string("<svg><g><path d=\"M0,0V5\" fill=\"none\"/></g><path d=\"M\"/></svg>"));
 }

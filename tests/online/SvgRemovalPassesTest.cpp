@@ -6,15 +6,15 @@
 
 TEST(SvgRemovalPasses, Table)
 {
-    using Pass = std::function<void(QDomDocument&)>;
-    const Pass emptyGroups = [](QDomDocument& d) { MSvgRemovalPasses::removeEmptyGroups(d); };
-    const Pass metadata = [](QDomDocument& d) { MSvgRemovalPasses::removeMetadata(d); };
-    const Pass spaces = [](QDomDocument& d) { MSvgRemovalPasses::removeNeedlessSpacePreserve(d); };
-    const Pass redundant = [](QDomDocument& d) {
-        MSvgRemovalPasses::removeRedundantAttributes(d, QDomElement());
+    using Pass = std::function<void(MSvgDocument&)>;
+    const Pass emptyGroups = [](MSvgDocument& d) { MSvgRemovalPasses::removeEmptyGroups(d); };
+    const Pass metadata = [](MSvgDocument& d) { MSvgRemovalPasses::removeMetadata(d); };
+    const Pass spaces = [](MSvgDocument& d) { MSvgRemovalPasses::removeNeedlessSpacePreserve(d); };
+    const Pass redundant = [](MSvgDocument& d) {
+        MSvgRemovalPasses::removeRedundantAttributes(d, MSvgElement());
     };
-    const Pass fonts = [](QDomDocument& d) { MSvgRemovalPasses::removeGroupFontAttributes(d); };
-    const Pass topLevel = [](QDomDocument& d) { MSvgRemovalPasses::cleanTopLevelElements(d); };
+    const Pass fonts = [](MSvgDocument& d) { MSvgRemovalPasses::removeGroupFontAttributes(d); };
+    const Pass topLevel = [](MSvgDocument& d) { MSvgRemovalPasses::cleanTopLevelElements(d); };
     const struct
     {
         Pass pass;

@@ -55,15 +55,15 @@ TEST(SvgStyleGrouping, GroupCommonStyle)
     for (const GroupingCase& c : cases) {
         int evaluated = -1;
         int applied = -1;
-        const std::string before = svgAfter(c.input, [&](QDomDocument& d) {
-            evaluated = MSvgStyleGrouping::groupCommonStyle(d, QDomElement(), 0, true);
+        const std::string before = svgAfter(c.input, [&](MSvgDocument& d) {
+            evaluated = MSvgStyleGrouping::groupCommonStyle(d, MSvgElement(), 0, true);
         });
-        const std::string after = svgAfter(c.input, [&](QDomDocument& d) {
-            applied = MSvgStyleGrouping::groupCommonStyle(d, QDomElement(), 0, false);
+        const std::string after = svgAfter(c.input, [&](MSvgDocument& d) {
+            applied = MSvgStyleGrouping::groupCommonStyle(d, MSvgElement(), 0, false);
         });
         EXPECT_EQ(evaluated, c.gain) << c.input;
         EXPECT_EQ(applied, c.gain) << c.input;
-        EXPECT_EQ(before, svgAfter(c.input, [](QDomDocument&) {})) << "evaluating changed it";
+        EXPECT_EQ(before, svgAfter(c.input, [](MSvgDocument&) {})) << "evaluating changed it";
         EXPECT_EQ(after, std::string(c.expected)) << c.input;
     }
 }
@@ -96,14 +96,14 @@ TEST(SvgStyleGrouping, GroupRuns)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(svgAfter(c.input,
-                           [](QDomDocument& d) { MSvgStyleGrouping::groupRuns(d, QDomElement()); }),
+                           [](MSvgDocument& d) { MSvgStyleGrouping::groupRuns(d, MSvgElement()); }),
                   std::string(c.expected))
             << c.input;
     }
     // A root whose only child is a group: the group's children are grouped.
     MSvgOptimizer optimizer{QByteArray("<svg><g><path stroke=\"#ABC\"/><path stroke=\"#ABC\"/>"
                                        "<path stroke=\"#ABC\"/></g></svg>")};
-    EXPECT_EQ(MSvgStyleGrouping::groupRuns(optimizer.document(), QDomElement()), 21);
+    EXPECT_EQ(MSvgStyleGrouping::groupRuns(optimizer.document(), MSvgElement()), 21);
     EXPECT_EQ(compactSvg(optimizer).toStdString(),
               "<svg><g><g stroke=\"#ABC\"><path/><path/><path/></g></g></svg>");
 }

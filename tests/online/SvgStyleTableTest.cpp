@@ -1,29 +1,28 @@
 // The style property table and the questions the clean-up asks about a document.
+#include "MSvgDocument.h"
 #include "MSvgDomWalk.h"
 #include "MSvgStyleTable.h"
 #include "SvgTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <QDomDocument>
-
 namespace {
 
-QDomDocument parsed(const char* xml)
+MSvgDocument parsed(const char* xml)
 {
-    QDomDocument document;
-    EXPECT_TRUE(document.setContent(QByteArray(xml), false)) << xml;
+    MSvgDocument document;
+    EXPECT_TRUE(document.setContent(QByteArray(xml))) << xml;
     return document;
 }
 
-QDomElement byId(const QDomDocument& document, const char* id)
+MSvgElement byId(const MSvgDocument& document, const char* id)
 {
-    for (const QDomElement& e : MSvgDomWalk::elements(document.documentElement())) {
+    for (const MSvgElement& e : MSvgDomWalk::elements(document.documentElement())) {
         if (e.attribute(QStringLiteral("id")) == QLatin1String(id))
             return e;
     }
     ADD_FAILURE() << "no element " << id;
-    return QDomElement();
+    return MSvgElement();
 }
 
 } // namespace
@@ -56,12 +55,12 @@ TEST(SvgStyleTable, RowsAndLookup)
 
 TEST(SvgStyleTable, InheritedValuesAndUndrawnStrokesAndFills)
 {
-    const QDomDocument document = parsed(
+    const MSvgDocument document = parsed(
         "<svg><g stroke=\"#F00\" fill=\"none\"><path id=\"a\"/><path id=\"b\" stroke=\"none\" "
         "fill=\"#000\"/></g><path id=\"c\" fill=\"#00F\"/></svg>");
-    const QDomElement a = byId(document, "a");
-    const QDomElement b = byId(document, "b");
-    const QDomElement c = byId(document, "c");
+    const MSvgElement a = byId(document, "a");
+    const MSvgElement b = byId(document, "b");
+    const MSvgElement c = byId(document, "c");
     EXPECT_FALSE(MSvgStyleTable::strokeIsNone(a));
     EXPECT_TRUE(MSvgStyleTable::strokeIsNone(b));
     EXPECT_TRUE(MSvgStyleTable::strokeIsNone(c)); // the default stroke is none
@@ -75,14 +74,14 @@ TEST(SvgStyleTable, InheritedValuesAndUndrawnStrokesAndFills)
 
 TEST(SvgStyleTable, SameAttributes)
 {
-    const QDomDocument document = parsed(
+    const MSvgDocument document = parsed(
         "<svg><path id=\"p\" d=\"M0,0\" fill=\"red\"/><path fill=\"red\" d=\"M9,9\" id=\"p\"/>"
         "<path id=\"p\" fill=\"red\" stroke=\"none\"/><path fill=\"red\" id=\"p\" x=\"1\"/>"
         "</svg>");
-    const QDomElement first = document.documentElement().firstChildElement();
-    const QDomElement second = first.nextSiblingElement();
-    const QDomElement third = second.nextSiblingElement();
-    const QDomElement fourth = third.nextSiblingElement();
+    const MSvgElement first = document.documentElement().firstChildElement();
+    const MSvgElement second = first.nextSiblingElement();
+    const MSvgElement third = second.nextSiblingElement();
+    const MSvgElement fourth = third.nextSiblingElement();
     EXPECT_TRUE(MSvgStyleTable::sameAttributes(first, second, "d"));
     EXPECT_FALSE(MSvgStyleTable::sameAttributes(first, second, QString()));
     EXPECT_TRUE(MSvgStyleTable::sameAttributes(first, first, QString()));
@@ -90,15 +89,15 @@ TEST(SvgStyleTable, SameAttributes)
     EXPECT_TRUE(MSvgStyleTable::sameAttributes(first, third, "d"));
     EXPECT_TRUE(MSvgStyleTable::sameAttributes(first, fourth, "d"));
     EXPECT_FALSE(MSvgStyleTable::sameAttributes(third, first, "d")); // stroke is not on first
-    const QDomDocument counts =
+    const MSvgDocument counts =
         parsed("<svg><a x=\"1\" y=\"2\"/><a x=\"1\" y=\"2\" z=\"3\"/></svg>");
-    const QDomElement two = counts.documentElement().firstChildElement();
+    const MSvgElement two = counts.documentElement().firstChildElement();
     EXPECT_FALSE(MSvgStyleTable::sameAttributes(two, two.nextSiblingElement(), QString()));
 }
 
 TEST(SvgStyleTable, TextQueriesAndSiblings)
 {
-    const QDomDocument document =
+    const MSvgDocument document =
         parsed("<svg><g id=\"g\"><g><text id=\"t\">x</text></g></g><g id=\"e\"><textarea/></g>"
                "<path id=\"p\"/></svg>");
     EXPECT_TRUE(MSvgStyleTable::containsText(byId(document, "g")));

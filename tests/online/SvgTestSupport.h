@@ -4,8 +4,8 @@
 
 #include "MSvgOptimizer.h"
 
+#include "MSvgDocument.h"
 #include <QByteArray>
-#include <QDomDocument>
 #include <QString>
 
 #include <functional>
@@ -21,7 +21,7 @@ inline QString compactSvg(const MSvgOptimizer& optimizer)
 }
 
 // As std::string, which failures print as text.
-inline std::string svgAfter(const char* input, const std::function<void(QDomDocument&)>& pass)
+inline std::string svgAfter(const char* input, const std::function<void(MSvgDocument&)>& pass)
 {
     MSvgOptimizer optimizer{QByteArray(input)};
     pass(optimizer.document());

@@ -36,13 +36,13 @@ TEST(SvgValuePasses, SimplifyTransform)
 
 TEST(SvgValuePasses, DocumentPasses)
 {
-    using Pass = std::function<void(QDomDocument&)>;
-    const Pass colors = [](QDomDocument& d) { MSvgValuePasses::normalizeColors(d, QDomNode()); };
-    const Pass transforms = [](QDomDocument& d) {
-        MSvgValuePasses::simplifyTransforms(d, QDomNode());
+    using Pass = std::function<void(MSvgDocument&)>;
+    const Pass colors = [](MSvgDocument& d) { MSvgValuePasses::normalizeColors(d, MSvgNode()); };
+    const Pass transforms = [](MSvgDocument& d) {
+        MSvgValuePasses::simplifyTransforms(d, MSvgNode());
     };
-    const Pass miter = [](QDomDocument& d) { MSvgValuePasses::setMiterLimit(d, QDomNode()); };
-    const Pass spaces = [](QDomDocument& d) { MSvgValuePasses::fixTextSpaces(d); };
+    const Pass miter = [](MSvgDocument& d) { MSvgValuePasses::setMiterLimit(d, MSvgNode()); };
+    const Pass spaces = [](MSvgDocument& d) { MSvgValuePasses::fixTextSpaces(d); };
     const struct
     {
         Pass pass;
