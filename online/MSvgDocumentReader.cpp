@@ -11,7 +11,9 @@
 //   reference := '&amp;' | '&lt;' | '&gt;' | '&quot;' | '&apos;' | '&#' digits ';' | '&#x' hex ';'
 #include "MSvgDocument.h"
 
-#include <QHash>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -46,7 +48,7 @@ class Reader
 {
 public:
     explicit Reader(const QByteArray& xml)
-        : m_begin(xml.constData()), m_at(xml.constData()), m_end(xml.constData() + xml.size())
+        : m_at(xml.constData()), m_end(xml.constData() + xml.size())
     {
     }
 
@@ -67,7 +69,18 @@ public:
         while (m_at < m_end && isSpace(*m_at))
             ++m_at;
     }
-    bool atStart() const { return m_at == m_begin; }
+    // Passes white space that runs up to markup, the lines between the elements; false, and
+    // nothing passed, when text of another kind follows.
+    bool skipSpaceBeforeMarkup()
+    {
+        const char* p = m_at;
+        while (p < m_end && (*p == ' ' || *p == '\t' || *p == '\n'))
+            ++p;
+        if (p < m_end && *p != '<')
+            return false;
+        m_at = p;
+        return true;
+    }
 
     // name := [A-Za-z_][A-Za-z0-9_.-]* (':' the same)? ; the prefix is handed back apart.
     bool readName(QString& name, QString* prefix)
@@ -87,7 +100,7 @@ public:
             while (m_at < m_end && isNameChar(*m_at))
                 ++m_at;
         }
-        name = internedName(start, int(m_at - start));
+        name = interned(start, int(m_at - start));
         if (prefix)
             *prefix = colon ? QString::fromLatin1(start, int(colon - start)) : QString();
         return true;
@@ -101,9 +114,19 @@ public:
         out.clear();
         hadReference = false;
         const char* run = m_at;
+        bool ascii = true;
         const auto flush = [&](const char* upTo) {
-            if (upTo > run)
+            if (upTo <= run)
+                return;
+            // Most values are plain ASCII, which needs no decoding.
+            if (ascii && out.isEmpty())
+                out = upTo - run <= kSharedValueSize ? interned(run, int(upTo - run))
+                                                     : QString::fromLatin1(run, int(upTo - run));
+            else if (ascii)
+                out += QLatin1String(run, int(upTo - run));
+            else
                 out += QString::fromUtf8(run, int(upTo - run));
+            ascii = true;
         };
         while (m_at < m_end && *m_at != stop) {
             const uchar c = uchar(*m_at);
@@ -134,6 +157,7 @@ public:
             }
             if (!skipUtf8())
                 return false;
+            ascii = false;
         }
         flush(m_at);
         return true;
@@ -257,22 +281,38 @@ private:
         return true;
     }
 
-    // Names repeat through a figure; equal names share one string.
-    QString internedName(const char* text, int size)
+    // Names and short values repeat through a figure (a colour, a width, a font on every
+    // group); equal ones share one string. A small open table: a full one only stops sharing.
+    QString interned(const char* text, int size)
     {
-        const QByteArray key = QByteArray::fromRawData(text, size);
-        const auto it = m_names.constFind(key);
-        if (it != m_names.constEnd())
-            return it.value();
-        const QString name = QString::fromLatin1(text, size);
-        m_names.insert(QByteArray(text, size), name);
-        return name;
+        uint hash = 2166136261u;
+        for (int i = 0; i < size; ++i)
+            hash = (hash ^ uchar(text[i])) * 16777619u;
+        uint slot = hash % kSlots;
+        for (int probes = 0; probes < kSlots; ++probes, slot = (slot + 1) % kSlots) {
+            Shared& shared = m_shared[slot];
+            if (shared.bytes.empty()) {
+                shared.bytes.assign(text, size_t(size));
+                shared.text = QString::fromLatin1(text, size);
+                return shared.text;
+            }
+            if (shared.bytes.size() == size_t(size) &&
+                memcmp(shared.bytes.data(), text, size_t(size)) == 0)
+                return shared.text;
+        }
+        return QString::fromLatin1(text, size);
     }
 
-    const char* m_begin;
     const char* m_at;
     const char* m_end;
-    QHash<QByteArray, QString> m_names;
+    static constexpr int kSlots = 512;
+    static constexpr int kSharedValueSize = 48;
+    struct Shared
+    {
+        std::string bytes;
+        QString text;
+    };
+    std::vector<Shared> m_shared = std::vector<Shared>(kSlots);
 };
 
 bool allSpace(const QString& text)
@@ -289,6 +329,8 @@ bool allSpace(const QString& text)
 MSvgDocument::ReadOutcome MSvgDocument::readCommon(const QByteArray& xml)
 {
     Reader reader(xml);
+    // About one node for each markup start, so that the tree is not moved while it grows.
+    m_nodes.reserve(size_t(xml.count('<')) + 1);
     makeNode(MSvgNode::DocumentNode, QStringLiteral("#document"), QString());
     if (reader.startsWith("<?xml")) {
         // version, encoding, standalone, in this order, as the standard reader records them.
@@ -339,6 +381,8 @@ MSvgDocument::ReadOutcome MSvgDocument::readCommon(const QByteArray& xml)
     QString value;
     while (!reader.atEnd()) {
         if (reader.peek() != '<') {
+            if (reader.skipSpaceBeforeMarkup())
+                continue;
             bool hadReference = false;
             if (!reader.readCharacters('<', false, text, hadReference))
                 return ReadOutcome::Unsure;
@@ -383,6 +427,8 @@ MSvgDocument::ReadOutcome MSvgDocument::readCommon(const QByteArray& xml)
             return ReadOutcome::Refused;
         rootSeen = true;
         const int id = makeNode(MSvgNode::ElementNode, name, QString());
+        // A drawn element of the program's SVG carries up to a dozen attributes.
+        m_nodes[size_t(id)].attributes.reserve(12);
         for (;;) {
             const bool spaced = isSpace(reader.peek());
             reader.skipSpace();
