@@ -137,6 +137,17 @@ MSvgNode MSvgNode::removeChild(const MSvgNode& child)
 
 // ---- elements ----
 
+namespace {
+
+// Most names compared differ in length, and shared names are one string: both answer without
+// comparing characters.
+inline bool sameName(const QString& a, const QString& b)
+{
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+
+} // namespace
+
 void MSvgElement::setTagName(const QString& tag)
 {
     if (m_document)
@@ -148,7 +159,7 @@ bool MSvgElement::hasAttribute(const QString& name) const
     if (!m_document)
         return false;
     for (const MSvgAttribute& a : m_document->m_nodes[size_t(m_id)].attributes) {
-        if (a.name == name)
+        if (sameName(a.name, name))
             return true;
     }
     return false;
@@ -159,7 +170,7 @@ QString MSvgElement::attribute(const QString& name, const QString& fallback) con
     if (!m_document)
         return fallback;
     for (const MSvgAttribute& a : m_document->m_nodes[size_t(m_id)].attributes) {
-        if (a.name == name)
+        if (sameName(a.name, name))
             return a.value;
     }
     return fallback;
@@ -171,7 +182,7 @@ void MSvgElement::setAttribute(const QString& name, const QString& value)
         return;
     std::vector<MSvgAttribute>& attributes = m_document->m_nodes[size_t(m_id)].attributes;
     for (MSvgAttribute& a : attributes) {
-        if (a.name == name) {
+        if (sameName(a.name, name)) {
             a.value = value;
             return;
         }
@@ -185,7 +196,7 @@ void MSvgElement::removeAttribute(const QString& name)
         return;
     std::vector<MSvgAttribute>& attributes = m_document->m_nodes[size_t(m_id)].attributes;
     for (auto it = attributes.begin(); it != attributes.end(); ++it) {
-        if (it->name == name) {
+        if (sameName(it->name, name)) {
             attributes.erase(it);
             return;
         }

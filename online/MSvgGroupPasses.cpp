@@ -196,10 +196,10 @@ void MSvgGroupPasses::flattenGroups(MSvgDocument& document, const MSvgElement& e
 bool MSvgGroupPasses::groupsHaveOnlyInheritableAttributes(const MSvgDocument& document)
 {
     for (const MSvgElement& group : MSvgDomWalk::elements(document.documentElement(), groupTag())) {
-        for (const auto& pair : attributePairs(group)) {
-            if (pair.first == QLatin1String("transform"))
+        for (const MSvgAttribute& attribute : group.attributes()) {
+            if (attribute.name == QLatin1String("transform"))
                 continue;
-            const SvgStyleProperty* property = MSvgStyleTable::find(pair.first);
+            const SvgStyleProperty* property = MSvgStyleTable::find(attribute.name);
             if (!property || !property->inherited)
                 return false;
         }

@@ -1,14 +1,13 @@
 #include "MSvgStyleTable.h"
 
-#include <QHash>
+#include <algorithm>
 
 namespace {
 
 struct Table
 {
     std::vector<SvgStyleProperty> rows;
-    // Only ever read after construction, and never iterated: its order reaches no output.
-    QHash<QString, int> index;
+    int longest = 0;
 
     Table()
     {
@@ -35,9 +34,8 @@ struct Table
             {QStringLiteral("vector-effect"), QStringLiteral("none"), false},
             {QStringLiteral("xml:space"), QStringLiteral("default"), false},
         };
-        // A later row of the same name replaces an earlier one.
-        for (int i = 0; i < int(rows.size()); ++i)
-            index.insert(rows[size_t(i)].name, i);
+        for (const SvgStyleProperty& row : rows)
+            longest = std::max(longest, int(row.name.size()));
     }
 };
 
@@ -67,9 +65,17 @@ const std::vector<SvgStyleProperty>& MSvgStyleTable::properties()
 
 const SvgStyleProperty* MSvgStyleTable::find(const QString& name)
 {
+    // Asked for every attribute of every element: the lengths of the names rule out nearly all
+    // rows at once, which is cheaper than hashing the name.
     const Table& t = table();
-    const auto it = t.index.constFind(name);
-    return it == t.index.constEnd() ? nullptr : &t.rows[size_t(it.value())];
+    if (name.size() > t.longest)
+        return nullptr;
+    const SvgStyleProperty* found = nullptr;
+    for (const SvgStyleProperty& row : t.rows) {
+        if (row.name.size() == name.size() && row.name == name)
+            found = &row; // a later row of the same name replaces an earlier one
+    }
+    return found;
 }
 
 const SvgStyleProperty& MSvgStyleTable::row(const QString& name)

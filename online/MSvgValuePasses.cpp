@@ -103,9 +103,18 @@ QString MSvgValuePasses::shortColor(const QString& color)
 void MSvgValuePasses::simplifyTransforms(MSvgDocument& document, const MSvgNode& node)
 {
     static const QString transform = QStringLiteral("transform");
+    // The groups of a figure repeat one transform many times over: the last answer is kept.
+    QString lastGiven;
+    QString lastResult;
     for (MSvgElement e : MSvgDomWalk::elements(startOf(document, node))) {
-        if (e.hasAttribute(transform))
-            e.setAttribute(transform, simplifyTransform(e.attribute(transform)));
+        if (!e.hasAttribute(transform))
+            continue;
+        const QString given = e.attribute(transform);
+        if (lastGiven.isNull() || given != lastGiven) {
+            lastGiven = given;
+            lastResult = simplifyTransform(given);
+        }
+        e.setAttribute(transform, lastResult);
     }
 }
 
