@@ -330,7 +330,12 @@ MSvgDocument::ReadOutcome MSvgDocument::readCommon(const QByteArray& xml)
 {
     Reader reader(xml);
     // About one node for each markup start, so that the tree is not moved while it grows.
-    m_nodes.reserve(size_t(xml.count('<')) + 1);
+    size_t markup = 1;
+    for (const char* p = xml.constData();
+         (p = static_cast<const char*>(memchr(p, '<', size_t(xml.constData() + xml.size() - p))));
+         ++p)
+        ++markup;
+    m_nodes.reserve(markup);
     makeNode(MSvgNode::DocumentNode, QStringLiteral("#document"), QString());
     if (reader.startsWith("<?xml")) {
         // version, encoding, standalone, in this order, as the standard reader records them.

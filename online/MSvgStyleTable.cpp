@@ -65,17 +65,19 @@ const std::vector<SvgStyleProperty>& MSvgStyleTable::properties()
 
 const SvgStyleProperty* MSvgStyleTable::find(const QString& name)
 {
-    // Asked for every attribute of every element: the lengths of the names rule out nearly all
-    // rows at once, which is cheaper than hashing the name.
+    // Asked for every attribute of every element: length and last character rule out nearly
+    // every row before any text is compared, which is cheaper than hashing the name. From the
+    // end, so that a later row of a name would replace an earlier one.
     const Table& t = table();
-    if (name.size() > t.longest)
+    const int size = name.size();
+    if (size == 0 || size > t.longest)
         return nullptr;
-    const SvgStyleProperty* found = nullptr;
-    for (const SvgStyleProperty& row : t.rows) {
-        if (row.name.size() == name.size() && row.name == name)
-            found = &row; // a later row of the same name replaces an earlier one
+    const QChar last = name.at(size - 1);
+    for (auto row = t.rows.crbegin(); row != t.rows.crend(); ++row) {
+        if (row->name.size() == size && row->name.at(size - 1) == last && row->name == name)
+            return &*row;
     }
-    return found;
+    return nullptr;
 }
 
 const SvgStyleProperty& MSvgStyleTable::row(const QString& name)
