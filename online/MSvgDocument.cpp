@@ -176,6 +176,17 @@ QString MSvgElement::attribute(const QString& name, const QString& fallback) con
     return fallback;
 }
 
+const QString* MSvgElement::findAttribute(const QString& name) const
+{
+    if (!m_document)
+        return nullptr;
+    for (const MSvgAttribute& a : m_document->m_nodes[size_t(m_id)].attributes) {
+        if (sameName(a.name, name))
+            return &a.value;
+    }
+    return nullptr;
+}
+
 void MSvgElement::setAttribute(const QString& name, const QString& value)
 {
     if (!m_document)

@@ -98,6 +98,8 @@ public:
     bool hasAttribute(const QString& name) const;
     // The value, or the fallback when the element has no such attribute.
     QString attribute(const QString& name, const QString& fallback = QString()) const;
+    // The value, or null when the element has no such attribute: one search for both answers.
+    const QString* findAttribute(const QString& name) const;
     void setAttribute(const QString& name, const QString& value);
     void removeAttribute(const QString& name);
     const std::vector<MSvgAttribute>& attributes() const;

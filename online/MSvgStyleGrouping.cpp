@@ -97,14 +97,14 @@ void addToUsage(MSvgStyleGrouping::Usage& usage, const MSvgElement& e)
         MSvgStyleGrouping::PropertyUsage& property = usage[i];
         if (skip.skips(property.name))
             continue;
-        if (!e.hasAttribute(property.name)) {
+        const QString* value = e.findAttribute(property.name);
+        if (!value) {
             count(property, MSvgStyleGrouping::inheritedMarker());
             continue;
         }
-        const QString value = e.attribute(property.name);
         const bool inherits =
-            value == MSvgStyleTable::inheritedValue(e, MSvgStyleTable::row(property.name));
-        count(property, inherits ? MSvgStyleGrouping::inheritedMarker() : value);
+            *value == MSvgStyleTable::inheritedValue(e, MSvgStyleTable::row(property.name));
+        count(property, inherits ? MSvgStyleGrouping::inheritedMarker() : *value);
     }
 }
 

@@ -94,9 +94,8 @@ QString MSvgStyleTable::inheritedValue(const MSvgNode& node, const SvgStylePrope
     for (MSvgNode n = node.parentNode(); !n.isNull(); n = n.parentNode()) {
         if (!n.isElement())
             continue;
-        const MSvgElement e = n.toElement();
-        if (e.hasAttribute(property.name))
-            return e.attribute(property.name);
+        if (const QString* value = n.toElement().findAttribute(property.name))
+            return *value;
     }
     return property.defaultValue;
 }
@@ -104,16 +103,16 @@ QString MSvgStyleTable::inheritedValue(const MSvgNode& node, const SvgStylePrope
 bool MSvgStyleTable::strokeIsNone(const MSvgElement& element)
 {
     static const QString stroke = QStringLiteral("stroke");
-    if (element.hasAttribute(stroke))
-        return element.attribute(stroke) == QLatin1String("none");
+    if (const QString* value = element.findAttribute(stroke))
+        return *value == QLatin1String("none");
     return inheritedValue(element, row(stroke)) == QLatin1String("none");
 }
 
 bool MSvgStyleTable::fillIsNone(const MSvgElement& element)
 {
     static const QString fill = QStringLiteral("fill");
-    if (element.hasAttribute(fill))
-        return element.attribute(fill) == QLatin1String("none");
+    if (const QString* value = element.findAttribute(fill))
+        return *value == QLatin1String("none");
     return inheritedValue(element, row(fill)) == QLatin1String("none");
 }
 
@@ -126,7 +125,8 @@ bool MSvgStyleTable::sameAttributes(const MSvgElement& a, const MSvgElement& b,
     for (const MSvgAttribute& attr : attrA) {
         if (!ignoredName.isEmpty() && attr.name == ignoredName)
             continue;
-        if (!b.hasAttribute(attr.name) || b.attribute(attr.name) != attr.value)
+        const QString* other = b.findAttribute(attr.name);
+        if (!other || *other != attr.value)
             return false;
     }
     return true;
