@@ -41,8 +41,16 @@ const std::vector<const char*>& builtTopicClasses()
         "MInequalitiesOneTriangleGenerator",
         "MIdentifyQuadrilateralsGenerator",
         "MQuadrilateralAnglesGenerator",
+        "MPropertiesParallelogramsGenerator",
+        "MTrapezoidsGenerator",
         "MSimpleAreasGenerator",
         "MPolygonBasicsGenerator",
+        "MAreaRegularPolygonsGenerator",
+        "MProportionsGenerator",
+        "MSimilarPolygonsGenerator",
+        "MSimilarTrianglesGenerator",
+        "MRightTriangleSimilarityGenerator",
+        "MProportionalPartsGenerator",
     };
     return classes;
 }

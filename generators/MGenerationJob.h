@@ -6,7 +6,8 @@
 
 class MGenerator;
 
-// A plain record owned by MGeneratorThreadController and read or written only under its mutex.
+// A plain record owned by MGeneratorThreadController and read or written only under its mutex;
+// only set, fixed when the job is made, is read by workers without it.
 // It owns the private copies of the set that workers make questions on, so that a set is never
 // used by two threads at once; the set itself belongs to its caller. The copies are all made
 // when the job is made, on the GUI thread, so that no worker ever copies a set.

@@ -63,10 +63,11 @@ void MGeneratorThread::run()
         m_wakeUp.acquire();
         if (m_stopped.load())
             return;
-        MGenerator* copy = m_controller->nextJob(this);
+        MGenerationJob* job = nullptr;
+        MGenerator* copy = m_controller->nextJob(this, job);
         if (!copy)
             continue;
         MQuestion* question = makeOneQuestion(copy);
-        m_controller->reportResult(this, copy, question);
+        m_controller->reportResult(this, job, copy, question);
     }
 }

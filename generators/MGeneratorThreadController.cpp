@@ -46,6 +46,11 @@ void MGeneratorThreadController::shutDown()
             stopWorkers();
         }
     }
+    // Signals booked before the stop may still be on their way out; none is emitted from now on.
+    {
+        std::lock_guard<std::mutex> signalLock(m_signalMutex);
+        m_silenced = true;
+    }
     // Workers in the middle of a question come back through reportResult, which now discards
     // it; the jobs and copies they use stay alive until every worker has ended.
     {
@@ -242,50 +247,101 @@ void MGeneratorThreadController::postFinished()
         this, [this, done, total] { emit finished(done, total); }, Qt::QueuedConnection);
 }
 
-MGenerator* MGeneratorThreadController::nextJob(MGeneratorThread* worker)
+MGeneratorThreadController::BookedSignal
+MGeneratorThreadController::bookSignal(BookedSignal::Kind kind)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_stopping) {
-        for (MGenerationJob* job : qAsConst(m_jobs)) {
-            if (job->remaining() <= 0)
-                continue;
-            // A job always has a copy per question in flight; one without copies (its class
-            // could not be re-created) is passed over and ends the pass short.
-            MGenerator* copy = job->takeFreeCopy();
-            if (!copy)
-                continue;
-            ++job->inFlight;
-            if (job->lastSuccess == 0)
-                job->lastSuccess = now();
-            m_workerJob.insert(worker, job);
-            return copy;
+    BookedSignal signal;
+    signal.kind = kind;
+    signal.done = m_totalDone;
+    signal.total = m_totalWanted;
+    signal.order = ++m_signalsBooked;
+    return signal;
+}
+
+void MGeneratorThreadController::emitBooked(const BookedSignal& signal)
+{
+    if (signal.kind == BookedSignal::None)
+        return;
+    // Emitting posts an event to each receiver's thread, which takes that thread's event-queue
+    // lock; under the bookkeeping mutex every other worker would wait for it. The order of
+    // bookings is kept here instead: a progress overtaken by a later signal is stale, and is
+    // dropped so that nothing of a pass arrives after its finished. A finished is never
+    // dropped; no signal is booked after it until retry, which follows its arrival.
+    std::lock_guard<std::mutex> lock(m_signalMutex);
+    if (m_silenced)
+        return;
+    if (signal.kind == BookedSignal::Progress && signal.order < m_signalsEmitted)
+        return;
+    m_signalsEmitted = std::max(m_signalsEmitted, signal.order);
+    if (signal.kind == BookedSignal::Progress)
+        emit progress(signal.done, signal.total);
+    else
+        emit finished(signal.done, signal.total);
+}
+
+MGenerator* MGeneratorThreadController::nextJob(MGeneratorThread* worker, MGenerationJob*& taken)
+{
+    BookedSignal signal;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_stopping) {
+            for (MGenerationJob* job : qAsConst(m_jobs)) {
+                if (job->remaining() <= 0)
+                    continue;
+                // A job always has a copy per question in flight; one without copies (its class
+                // could not be re-created) is passed over and ends the pass short.
+                MGenerator* copy = job->takeFreeCopy();
+                if (!copy)
+                    continue;
+                ++job->inFlight;
+                if (job->lastSuccess == 0)
+                    job->lastSuccess = now();
+                taken = job;
+                return copy;
+            }
         }
+        sendToSleep(worker);
+        if (m_busyWorkers == 0 && !m_stopping)
+            signal = bookSignal(BookedSignal::Finished);
     }
-    sendToSleep(worker);
-    if (m_busyWorkers == 0 && !m_stopping)
-        emit finished(m_totalDone, m_totalWanted);
+    taken = nullptr;
+    emitBooked(signal);
     return nullptr;
 }
 
-void MGeneratorThreadController::reportResult(MGeneratorThread* worker, MGenerator* copy,
-                                              MQuestion* question)
+void MGeneratorThreadController::reportResult(MGeneratorThread* worker, MGenerationJob* job,
+                                              MGenerator* copy, MQuestion* question)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    MGenerationJob* job = m_workerJob.value(worker);
-    if (!job || m_stopping) {
-        // Stopping: the question is nobody's now, and the worker ends on its next wake-up.
-        if (job) {
-            job->releaseCopy(copy);
-            --job->inFlight;
+    // The set's own checks compare the question with every question it took so far; they run
+    // before the booking so that the other workers never wait for them. The job's set is fixed
+    // when the job is made.
+    const bool success = question && job && acceptQuestion(job->set, question);
+    BookedSignal signal;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!job || m_stopping) {
+            // Stopping: the worker ends on its next wake-up, and nothing is booked any more.
+            if (job) {
+                job->releaseCopy(copy);
+                --job->inFlight;
+            }
+            sendToSleep(worker);
+            return;
         }
-        delete question;
-        sendToSleep(worker);
-        return;
+        job->releaseCopy(copy);
+        --job->inFlight;
+        bookResult(worker, job, success);
+        if (success && m_busyWorkers > 0)
+            signal = bookSignal(BookedSignal::Progress);
+        else if (m_busyWorkers == 0)
+            signal = bookSignal(BookedSignal::Finished);
     }
-    job->releaseCopy(copy);
-    --job->inFlight;
+    emitBooked(signal);
+}
 
-    const bool success = question && acceptQuestion(job->set, question);
+void MGeneratorThreadController::bookResult(MGeneratorThread* worker, MGenerationJob* job,
+                                            bool success)
+{
     if (success) {
         ++job->done;
         ++m_totalDone;
@@ -321,9 +377,4 @@ void MGeneratorThreadController::reportResult(MGeneratorThread* worker, MGenerat
         worker->wake();
     else
         sendToSleep(worker);
-
-    if (success && m_busyWorkers > 0)
-        emit progress(m_totalDone, m_totalWanted);
-    else if (m_busyWorkers == 0)
-        emit finished(m_totalDone, m_totalWanted);
 }

@@ -28,11 +28,15 @@ class MQuestion;
 // pool (MGenerationWorkerPool) and sleep there between passes; the pool serves nothing but
 // generation and never makes a worker wait for a thread.
 //
-// One non-recursive mutex guards every field here and in the jobs. progress and finished are
-// emitted while it is held, from worker threads, and reach GUI receivers queued; a finished that
-// starts on the GUI thread (nothing wanted, nobody to wake) is always posted, never delivered
-// inside start or retry. finished(done, total) follows every pass: done < total means that every
-// job still short is parked (or has no copy to work on).
+// One non-recursive mutex guards every field here and in the jobs; a worker holds it only to take
+// a job and to book a result. The derived controller's acceptQuestion runs before the booking,
+// outside it, and guards its own collections. progress and finished are booked under the mutex
+// and emitted after it is released, from worker threads, in booking order: a progress booked
+// before a later signal that already went out is dropped, so none arrives after the finished of
+// its pass. They reach GUI receivers queued; a finished that starts on the GUI thread (nothing
+// wanted, nobody to wake) is always posted, never delivered inside start or retry.
+// finished(done, total) follows every pass: done < total means that every job still short is
+// parked (or has no copy to work on).
 class MGeneratorThreadController : public QObject
 {
     Q_OBJECT
@@ -61,13 +65,17 @@ public:
     // with its copies made now; then pending non-input events are processed.
     void addJob(MGenerator* set, int count);
 
-    // Worker side: a free copy of the first job with work left, or null (the worker sleeps).
-    MGenerator* nextJob(MGeneratorThread* worker);
-    // Worker side: books a finished attempt; question may be null (a failed attempt). The
-    // question passes to acceptQuestion, or is deleted when the run is being stopped.
-    void reportResult(MGeneratorThread* worker, MGenerator* copy, MQuestion* question);
-    // Worker thread, under the mutex: whether the real set takes the question. Owns the
-    // question from here on, deleting it when refused.
+    // Worker side: a free copy of the first job with work left, and that job; or null (the
+    // worker sleeps).
+    MGenerator* nextJob(MGeneratorThread* worker, MGenerationJob*& job);
+    // Worker side: books a finished attempt at the job nextJob gave; question may be null (a
+    // failed attempt). The question passes to acceptQuestion first.
+    void reportResult(MGeneratorThread* worker, MGenerationJob* job, MGenerator* copy,
+                      MQuestion* question);
+    // Worker thread, outside the mutex and possibly on several workers at once: whether the
+    // real set takes the question. Owns the question from here on, deleting it when refused.
+    // A question taken while the run is being stopped is not booked; the derived controller
+    // still owns it.
     virtual bool acceptQuestion(MGenerator* set, MQuestion* question) = 0;
 
     // The largest crew (the machine's cores unless set); the crew and the copies per job never
@@ -120,9 +128,32 @@ protected:
 private:
     void wakeWorker(MGeneratorThread* worker);
     void sendToSleep(MGeneratorThread* worker);
+    // Under the mutex: counts a finished attempt of the worker's job, parks or un-parks the job,
+    // and wakes the worker again or sends it to sleep.
+    void bookResult(MGeneratorThread* worker, MGenerationJob* job, bool success);
     qint64 now() const;
     // Posts finished to the receivers' next event-loop turn.
     void postFinished();
+
+    // A signal booked under the mutex, to be emitted once the mutex is released.
+    struct BookedSignal
+    {
+        enum Kind
+        {
+            None,
+            Progress,
+            Finished
+        };
+        Kind kind = None;
+        int done = 0;
+        int total = 0;
+        quint64 order = 0;
+    };
+    // Under the mutex: the signal with the counts as they stand now, numbered in booking order.
+    BookedSignal bookSignal(BookedSignal::Kind kind);
+    // Without the mutex: emits a booked signal unless a later one already went out (a stale
+    // progress) or the controller is being shut down.
+    void emitBooked(const BookedSignal& signal);
 
     int m_totalWanted = 0;
     int m_totalDone = 0;
@@ -138,7 +169,7 @@ private:
     QElapsedTimer m_clock;
     Clock m_externalClock;
     qint64 m_stallLimit = kDefaultStallLimit;
-    QHash<MGeneratorThread*, MGenerationJob*> m_workerJob;
+    quint64 m_signalsBooked = 0;
 
     MExpQuestion::PageSettings m_pageSettings{};
     MPreferenceValues m_preferences;
@@ -150,4 +181,8 @@ private:
     std::mutex m_runningMutex;
     std::condition_variable m_runningChanged;
     int m_runningWorkers = 0;
+    // Orders the emissions; guards the two fields below. Never taken together with m_mutex.
+    std::mutex m_signalMutex;
+    quint64 m_signalsEmitted = 0;
+    bool m_silenced = false;
 };

@@ -31,21 +31,31 @@ bool MRegenerateThreadController::acceptQuestion(MGenerator* set, MQuestion* que
 {
     if (!question)
         return false;
-    QList<MQuestion*>& taken = m_newQuestions[set];
-    const bool duplicate =
-        std::any_of(taken.cbegin(), taken.cend(),
-                    [question](const MQuestion* held) { return held->isSameQuestion(*question); });
-    if (duplicate || question->hasInvalidPart()) {
+    // The question is this worker's alone until it is taken, so its own check needs no lock.
+    if (question->hasInvalidPart()) {
         delete question;
         return false;
     }
-    taken.append(question);
-    return true;
+    {
+        std::lock_guard<std::mutex> lock(m_acceptMutex);
+        QList<MQuestion*>& taken = m_newQuestions[set];
+        const bool duplicate =
+            std::any_of(taken.cbegin(), taken.cend(), [question](const MQuestion* held) {
+                return held->isSameQuestion(*question);
+            });
+        if (!duplicate) {
+            taken.append(question);
+            return true;
+        }
+    }
+    delete question;
+    return false;
 }
 
 void MRegenerateThreadController::finish()
 {
     std::lock_guard<std::mutex> lock(bookkeepingMutex());
+    std::lock_guard<std::mutex> accepted(m_acceptMutex);
     QSet<MGenerator*> finished;
     for (const MGenerationJob* job : jobs()) {
         MGenerator* set = job->set;

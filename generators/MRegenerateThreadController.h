@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QList>
 
+#include <mutex>
+
 class CObList;
 
 // Made on the GUI thread's stack by whoever fills or regenerates sets (the options exchange, the
@@ -27,8 +29,8 @@ public:
     explicit MRegenerateThreadController(int keepSettings);
     ~MRegenerateThreadController() override;
 
-    // Worker thread, under the mutex: takes a valid question that differs from every new
-    // question of the set so far; deletes it otherwise.
+    // Worker thread, outside the bookkeeping mutex: takes a valid question that differs from
+    // every new question of the set so far; deletes it otherwise.
     bool acceptQuestion(MGenerator* set, MQuestion* question) override;
 
     // GUI thread, after the last finished: for every set that received questions, in job order,
@@ -42,6 +44,8 @@ private:
     int m_keepSettings;
     // Per set, the questions it held before finish gave it new ones; lists and questions owned.
     QHash<MGenerator*, CObList*> m_keptQuestions;
+    // Guards m_newQuestions: workers accept questions outside the bookkeeping mutex.
+    std::mutex m_acceptMutex;
     // Per set, the accepted questions waiting for finish, in the order they were accepted.
     QHash<MGenerator*, QList<MQuestion*>> m_newQuestions;
 };

@@ -9,6 +9,7 @@
 #include "MVerticalList.h"
 #include "NotationBuilders.h"
 #include "NumericHelpers.h"
+#include "PointToSegmentDistance.h"
 #include "PresetTable.h"
 #include "RandomLinearForms.h"
 #include "RandomNumbers.h"
@@ -51,16 +52,6 @@ std::unique_ptr<MLabel> valueLabel(const MExpression& value)
 CString pair(const CString& letters, int i, int j)
 {
     return letters.mid(i, 1) + letters.mid(j, 1);
-}
-
-// Distance from p to the segment ab, ends included.
-double distanceToSegment(const MPoint& p, const MPoint& a, const MPoint& b)
-{
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double length2 = dx * dx + dy * dy;
-    const double t = length2 > 0 ? qBound(0.0, ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 1.0)
-                                 : 0.0;
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
 // How much nearer its own segment a length stands than any other line.
@@ -118,8 +109,9 @@ bool MMidsegmentTriangleGenerator::makeProblem(MAttemptBudget& budget)
                 buildSolveMidsegmentProblem();
         }
         // Short sides can crowd the letters together: such a triangle is drawn again, in every
-        // mode, so no label overlaps another or crosses a line.
-        if (redo || triangle.crosses(0, false) || !lengthsReadClearly())
+        // mode, so no label overlaps another or crosses a line. Both checks only look, so the
+        // cheaper one, which refuses many draws, goes first.
+        if (redo || !lengthsReadClearly() || triangle.crosses(0, false))
             continue;
 
         MVerticalList lines;
@@ -152,8 +144,8 @@ void MMidsegmentTriangleGenerator::buildParallelSegmentProblem()
     for (int k = 0; k < 3; ++k)
         triangle.addElement(new MLineSegment(p[k], p[(k + 1) % 3], CString()));
     for (int k = 1; k <= 3; ++k)
-        triangle.side(k)->addLabel(*letterLabel(midpointLetters, k - 1), true, 0.5,
-                                   kLabelDistance, 0, CString(), false);
+        triangle.side(k)->addLabel(*letterLabel(midpointLetters, k - 1), true, 0.5, kLabelDistance,
+                                   0, CString(), false);
 
     // Name i and name i + 3 are parallel: each side and the midsegment joining the other two
     // sides' midpoints.
@@ -166,8 +158,8 @@ void MMidsegmentTriangleGenerator::buildParallelSegmentProblem()
     const int swap = randomInt(1, 2);
     if (swap == 1)
         std::swap(given, asked);
-    statement = makeParallelNotation(makeSegmentNotation(names[given]),
-                                     MMathList(MMathObject("___")));
+    statement =
+        makeParallelNotation(makeSegmentNotation(names[given]), MMathList(MMathObject("___")));
     answer = makeSegmentNotation(names[asked]);
     for (int i = 0; i < 6; ++i) {
         if (i != given && i != asked)
@@ -192,8 +184,7 @@ void MMidsegmentTriangleGenerator::addMidsegmentAndMarks()
     triangle.labelSide(2, *letterLabel(midpointLetters, 1), 0.0, kModeAlong, false);
 }
 
-void MMidsegmentTriangleGenerator::placedLength(MLabel* label, const MPoint& from,
-                                                const MPoint& to)
+void MMidsegmentTriangleGenerator::placedLength(MLabel* label, const MPoint& from, const MPoint& to)
 {
     if (label)
         placedLengths.push_back({label, from, to});
@@ -212,11 +203,12 @@ bool MMidsegmentTriangleGenerator::lengthsReadClearly() const
         if (!placed.label->bounds(0, 0, minX, maxX, minY, maxY, false))
             return false;
         const MPoint centre((minX + maxX) / 2.0, (minY + maxY) / 2.0);
-        const double own = distanceToSegment(centre, placed.from, placed.to);
+        const double own = pointToSegmentDistance(centre, placed.from, placed.to);
         for (const auto& line : lines) {
-            const bool same = distanceToSegment(line.first, placed.from, placed.to) < 1.0 &&
-                              distanceToSegment(line.second, placed.from, placed.to) < 1.0;
-            if (!same && distanceToSegment(centre, line.first, line.second) < own + kClearlyNearer)
+            const bool same = pointToSegmentDistance(line.first, placed.from, placed.to) < 1.0 &&
+                              pointToSegmentDistance(line.second, placed.from, placed.to) < 1.0;
+            if (!same &&
+                pointToSegmentDistance(centre, line.first, line.second) < own + kClearlyNearer)
                 return false;
         }
     }
@@ -242,9 +234,9 @@ int MMidsegmentTriangleGenerator::addExtraInformation(bool variable)
         if (percentChance(50)) {
             shown = variable ? randomLinearExpression(x, xValue, 2 * half, largest, false)
                              : MExpression(2 * half);
-            placedLength(side->addSideLabel(*valueLabel(shown), 0.0, 1.0, true, 0.5, 180.0, 0.0,
-                                            kModeAlong),
-                         side->startPoint(), side->endPoint());
+            placedLength(
+                side->addSideLabel(*valueLabel(shown), 0.0, 1.0, true, 0.5, 180.0, 0.0, kModeAlong),
+                side->startPoint(), side->endPoint());
         } else {
             shown = variable ? randomLinearExpression(x, xValue, half, largest, false)
                              : MExpression(half);
@@ -266,15 +258,16 @@ void MMidsegmentTriangleGenerator::buildNumericMidsegmentProblem()
     MLineSegment* midsegment = midsegmentOf(triangle);
     const int s3 = sides[2];
     if (percentChance(50)) {
-        placedLength(midsegment->addLabel(*valueLabel(MExpression(s3)), false, 0.5, 0.0,
-                                          kModeAlong, CString(), false),
+        placedLength(midsegment->addLabel(*valueLabel(MExpression(s3)), false, 0.5, 0.0, kModeAlong,
+                                          CString(), false),
                      midsegment->startPoint(), midsegment->endPoint());
         givenValue = MExpression(s3);
         answerValue = MExpression(2 * s3);
         findList = MMathList(makeSegmentMeasureNotation(pair(vertexLetters, 0, 2)));
     } else {
-        placedLength(triangle.labelSide(3, *valueLabel(MExpression(2 * s3)), 0.0, kModeAlong, false),
-                     triangle.side(3)->startPoint(), triangle.side(3)->endPoint());
+        placedLength(
+            triangle.labelSide(3, *valueLabel(MExpression(2 * s3)), 0.0, kModeAlong, false),
+            triangle.side(3)->startPoint(), triangle.side(3)->endPoint());
         givenValue = MExpression(2 * s3);
         answerValue = MExpression(s3);
         findList = MMathList(makeSegmentMeasureNotation(pair(midpointLetters, 0, 1)));
@@ -301,8 +294,9 @@ void MMidsegmentTriangleGenerator::buildSolveMidsegmentProblem()
         redo = true;
         return;
     }
-    placedLength(midsegment->addLabel(*valueLabel(a), false, 0.5, 0.0, kModeAlong, CString(), false),
-                 midsegment->startPoint(), midsegment->endPoint());
+    placedLength(
+        midsegment->addLabel(*valueLabel(a), false, 0.5, 0.0, kModeAlong, CString(), false),
+        midsegment->startPoint(), midsegment->endPoint());
     placedLength(triangle.labelSide(3, *valueLabel(b), 0.0, kModeAlong, false),
                  triangle.side(3)->startPoint(), triangle.side(3)->endPoint());
     if (options->complexity == 2) {

@@ -303,6 +303,47 @@ TEST_F(GenerationThreadsTest, SeveralSetsFillInOneRun)
     }
 }
 
+// Workers emit after leaving the controller's lock; a progress that lost the race to a later
+// signal must not reach the dialog after the pass's finished, which may already have put up the
+// retry prompt. Many quick questions on a full crew make such races likely.
+TEST_F(GenerationThreadsTest, NoProgressArrivesAfterTheFinishedOfItsPass)
+{
+    constexpr int kWanted = 200;
+    static constexpr int kFinished = -1;
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        TestTopicGenerator set;
+        makeTopic(set, 30000);
+        QObject context;
+        // The done count of each progress, kFinished for a finished, in arrival order.
+        QVector<int> arrivals;
+        {
+            ProbeController controller;
+            controller.setPoolThreadCount(8);
+            controller.addJob(&set, kWanted);
+            QObject::connect(&controller, &MGeneratorThreadController::progress, &context,
+                             [&arrivals](int done, int) { arrivals.append(done); });
+            QObject::connect(&controller, &MGeneratorThreadController::finished, &context,
+                             [&arrivals](int done, int total) {
+                                 EXPECT_EQ(done, total);
+                                 arrivals.append(kFinished);
+                             });
+            controller.start();
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return arrivals.contains(kFinished); }, kPassTimeoutMs));
+            controller.finish();
+        }
+        // Every worker has ended with the controller, so whatever it emitted is queued by now.
+        QCoreApplication::sendPostedEvents(&context);
+        ASSERT_FALSE(arrivals.isEmpty());
+        EXPECT_EQ(arrivals.count(kFinished), 1);
+        EXPECT_EQ(arrivals.last(), kFinished);
+        for (int i = 1; i + 1 < arrivals.size(); ++i)
+            EXPECT_LT(arrivals[i - 1], arrivals[i]);
+        EXPECT_EQ(set.questionCount(), kWanted);
+    }
+}
+
 TEST_F(GenerationThreadsTest, DuplicatesParkTheJobAndRetryLengthensTheStallLimit)
 {
     SCOPED_TRACE(testing::Message() << "seed " << kSeed);

@@ -9,6 +9,7 @@
 #include "MTriangleAngleBisectorsGenerator.h"
 #include "MVerticalList.h"
 #include "MarkedAngles.h"
+#include "ShownExpression.h"
 #include "TriangleFigure.h"
 
 #include <QRegularExpression>
@@ -19,6 +20,8 @@
 using namespace TriangleFigure;
 
 namespace {
+
+using ShownExpression::linearForm;
 
 const double kOnLine = 1.5;
 const double kShortestLine = 150;
@@ -37,8 +40,7 @@ bool sameValue(double a, double b)
 
 double degreesBetween(const MPoint& vertex, const MPoint& a, const MPoint& b)
 {
-    const double ux = a.x - vertex.x, uy = a.y - vertex.y, vx = b.x - vertex.x,
-                 vy = b.y - vertex.y;
+    const double ux = a.x - vertex.x, uy = a.y - vertex.y, vx = b.x - vertex.x, vy = b.y - vertex.y;
     return std::atan2(std::fabs(ux * vy - uy * vx), ux * vx + uy * vy) * 180 / kPi;
 }
 
@@ -47,17 +49,6 @@ int sideOf(const MPoint& p, const MPoint& a, const MPoint& b)
 {
     const double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
     return cross > 0 ? 1 : -1;
-}
-
-// a x + b of an expression; false when it has no value or is not linear in x.
-bool linearForm(const MExpression& e, double& a, double& b)
-{
-    double at0 = 0, at1 = 0, at2 = 0;
-    if (!e.evaluate(at0, 'x', 0.0) || !e.evaluate(at1, 'x', 1.0) || !e.evaluate(at2, 'x', 2.0))
-        return false;
-    a = at1 - at0;
-    b = at0;
-    return std::fabs(at2 - (2 * a + b)) < 1e-9 * std::max(1.0, std::fabs(at2));
 }
 
 // "38°", "18.5°" or a number as a choice shows it.
@@ -91,8 +82,7 @@ double roundedTo(double value, int accuracy)
 
 } // namespace
 
-bool AngleBisectorsCheck::read(const MExpQuestion& question, const MGenerator& set,
-                               QString& fault)
+bool AngleBisectorsCheck::read(const MExpQuestion& question, const MGenerator& set, QString& fault)
 {
     const auto* topic = dynamic_cast<const MTriangleAngleBisectorsGenerator*>(&set);
     return read(question.statement(), topic ? topic->accuracy : 0, fault);
@@ -108,8 +98,9 @@ bool AngleBisectorsCheck::read(const MMathList& statement, int accuracy, QString
     m_rounded = false;
     if (!readStatement(fault))
         return false;
-    m_angles = !m_stated.isEmpty() &&
-               !QRegularExpression(QStringLiteral("^[A-Z]{2}$")).match(m_stated.firstKey()).hasMatch();
+    m_angles =
+        !m_stated.isEmpty() &&
+        !QRegularExpression(QStringLiteral("^[A-Z]{2}$")).match(m_stated.firstKey()).hasMatch();
     if (m_angles)
         return readAngleFigure(fault) && solveAngles(fault);
     return readLengthFigure(fault) && solveLengths(fault);
@@ -165,7 +156,8 @@ bool AngleBisectorsCheck::readStatement(QString& fault)
             if (t.kind == QLatin1String("N"))
                 m_asked = t.text;
             else if (t.kind == QLatin1String("V") && t.item->expression() &&
-                     QString::fromUtf8(t.item->expression()->toString().text()) == QLatin1String("x"))
+                     QString::fromUtf8(t.item->expression()->toString().text()) ==
+                         QLatin1String("x"))
                 m_asked = QStringLiteral("x");
             continue;
         }
@@ -425,8 +417,8 @@ bool AngleBisectorsCheck::readLengthFigure(QString& fault)
         MPoint centre;
         if (!labelCentre(*label, centre))
             continue;
-        MPoint points[7] = {m_vertices[0], m_vertices[1], m_vertices[2], m_feet[0],
-                            m_feet[1],     m_feet[2],     m_p};
+        MPoint points[7] = {
+            m_vertices[0], m_vertices[1], m_vertices[2], m_feet[0], m_feet[1], m_feet[2], m_p};
         int nearest = 0;
         for (int i = 1; i < 7; ++i) {
             if (distance(centre, points[i]) < distance(centre, points[nearest]))

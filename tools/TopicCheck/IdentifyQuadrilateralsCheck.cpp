@@ -1,5 +1,6 @@
 #include "IdentifyQuadrilateralsCheck.h"
 
+#include "FigureLeaves.h"
 #include "MExpQuestion.h"
 #include "MGenerator.h"
 #include "MLabel.h"
@@ -33,31 +34,6 @@ const char* const kNames[] = {"quadrilateral", "kite",    "trapezoid", "isoscele
 const std::vector<std::vector<int>> kAllNames = {{0},    {0, 1},    {0, 2},    {0, 2, 3},
                                                  {0, 4}, {0, 4, 5}, {0, 4, 6}, {0, 4, 5, 6, 7}};
 
-struct Leaves
-{
-    std::vector<const MSimpleLineSegment*> segments;
-    std::vector<const MSimpleArc*> arcs;
-    std::vector<const MSimplePolygon*> polygons;
-    std::vector<const MLabel*> labels;
-};
-
-void collectLeaves(const MShape& shape, Leaves& leaves)
-{
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element))
-            leaves.segments.push_back(segment);
-        else if (auto* arc = dynamic_cast<const MSimpleArc*>(element))
-            leaves.arcs.push_back(arc);
-        else if (auto* polygon = dynamic_cast<const MSimplePolygon*>(element))
-            leaves.polygons.push_back(polygon);
-        else if (auto* label = dynamic_cast<const MLabel*>(element))
-            leaves.labels.push_back(label);
-        else if (auto* inner = dynamic_cast<const MShape*>(element))
-            collectLeaves(*inner, leaves);
-    }
-}
-
 Point pointOf(const MPoint& p)
 {
     return Point{p.x, p.y};
@@ -68,12 +44,6 @@ double along(const Point& a, const Point& b, const Point& p)
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double squared = dx * dx + dy * dy;
     return squared > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / squared : 0;
-}
-
-double segmentDistance(const Point& a, const Point& b, const Point& p)
-{
-    const double t = std::clamp(along(a, b, p), 0.0, 1.0);
-    return distance(p, Point{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
 }
 
 bool sameLength(double a, double b)
@@ -235,7 +205,7 @@ int IdentifyQuadrilateralsCheck::readFigure(const MShape& figure, QString& fault
     }
     const int drawnKind = kindOf(drawn);
 
-    Leaves leaves;
+    FigureLeaves leaves;
     collectLeaves(figure, leaves);
     // Ticks: short strokes across a side near its middle.
     std::array<std::vector<Point>, 4> ticks;
@@ -411,8 +381,8 @@ int IdentifyQuadrilateralsCheck::readFigure(const MShape& figure, QString& fault
             }
             int side = 0;
             for (int i = 1; i < 4; ++i) {
-                if (segmentDistance(v[size_t(i)], v[size_t((i + 1) % 4)], middle) <
-                    segmentDistance(v[size_t(side)], v[size_t((side + 1) % 4)], middle))
+                if (distanceToLine(middle, Line{v[size_t(i)], v[size_t((i + 1) % 4)]}) <
+                    distanceToLine(middle, Line{v[size_t(side)], v[size_t((side + 1) % 4)]}))
                     side = i;
             }
             const double expected = std::round(length[size_t(side)] / 10) / 10;

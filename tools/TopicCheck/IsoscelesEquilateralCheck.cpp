@@ -1,5 +1,6 @@
 #include "IsoscelesEquilateralCheck.h"
 
+#include "FigureLeaves.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MGenerator.h"
@@ -26,28 +27,6 @@ const double kOnLine = 3;
 const double kSameLength = 1e-6;
 const double kSameDegrees = 0.01;
 
-struct Leaves
-{
-    std::vector<const MSimpleLineSegment*> segments;
-    std::vector<const MSimpleArc*> arcs;
-    std::vector<const MLabel*> labels;
-};
-
-void collectLeaves(const MShape& shape, Leaves& leaves)
-{
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element))
-            leaves.segments.push_back(segment);
-        else if (auto* arc = dynamic_cast<const MSimpleArc*>(element))
-            leaves.arcs.push_back(arc);
-        else if (auto* label = dynamic_cast<const MLabel*>(element))
-            leaves.labels.push_back(label);
-        else if (auto* inner = dynamic_cast<const MShape*>(element))
-            collectLeaves(*inner, leaves);
-    }
-}
-
 Point pointOf(const MPoint& p)
 {
     return Point{p.x, p.y};
@@ -59,12 +38,6 @@ double along(const Point& a, const Point& b, const Point& p)
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double squared = dx * dx + dy * dy;
     return squared > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / squared : 0;
-}
-
-double segmentDistance(const Point& a, const Point& b, const Point& p)
-{
-    const double t = std::clamp(along(a, b, p), 0.0, 1.0);
-    return distance(p, Point{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
 }
 
 bool isWhole(double value, double tolerance)
@@ -133,7 +106,7 @@ int IsoscelesEquilateralCheck::pieceNear(const Point& centre) const
     int nearest = -1;
     double best = 0;
     for (size_t i = 0; i < m_pieces.size(); ++i) {
-        const double d = segmentDistance(m_pieces[i].a, m_pieces[i].b, centre);
+        const double d = distanceToLine(centre, Line{m_pieces[i].a, m_pieces[i].b});
         if (nearest < 0 || d < best) {
             nearest = int(i);
             best = d;
@@ -177,7 +150,7 @@ bool IsoscelesEquilateralCheck::readFigure(const MShape& figure, const QString& 
         }
     }
 
-    Leaves leaves;
+    FigureLeaves leaves;
     collectLeaves(figure, leaves);
     // Tick marks: short strokes across a side near its middle part, one count per place.
     std::vector<std::vector<Point>> tickPlaces(m_pieces.size());
@@ -192,8 +165,8 @@ bool IsoscelesEquilateralCheck::readFigure(const MShape& figure, const QString& 
             const Piece& piece = m_pieces[i];
             const double t = along(piece.a, piece.b, middle);
             const double gap = directionGap(directionOf(a, b), directionOf(piece.a, piece.b));
-            if (distanceToLine(middle, Line{piece.a, piece.b}) > kOnLine || t < 0.05 ||
-                t > 0.95 || std::min(gap, 180 - gap) < 45)
+            if (distanceToLine(middle, Line{piece.a, piece.b}) > kOnLine || t < 0.05 || t > 0.95 ||
+                std::min(gap, 180 - gap) < 45)
                 continue;
             bool seen = false;
             for (const Point& place : tickPlaces[i])
@@ -355,8 +328,8 @@ bool IsoscelesEquilateralCheck::readFigure(const MShape& figure, const QString& 
         }
         target = std::round(m_wedges[size_t(unknownPart)].sweep);
     } else {
-        target = known * m_pieces[size_t(unknownPart)].length() /
-                 m_pieces[size_t(knownPart)].length();
+        target =
+            known * m_pieces[size_t(unknownPart)].length() / m_pieces[size_t(knownPart)].length();
     }
     const double x = (target - offset) / slope;
     if (!isWhole(x, 1e-6)) {
@@ -457,10 +430,9 @@ bool IsoscelesEquilateralCheck::derivedValue(int knownPart, int unknownPart, dou
             unknownVertex = sideOf[v] == unknownPart ? v : unknownVertex;
         }
         const int equal = equalPair(angleArcs, first, second);
-        const bool paired = equal == 3 || (equal == 2 && ((knownVertex == first &&
-                                                           unknownVertex == second) ||
-                                                          (knownVertex == second &&
-                                                           unknownVertex == first)));
+        const bool paired =
+            equal == 3 || (equal == 2 && ((knownVertex == first && unknownVertex == second) ||
+                                          (knownVertex == second && unknownVertex == first)));
         if (knownVertex < 0 || unknownVertex < 0 || !paired) {
             fault = QStringLiteral("the labelled sides face no equally marked angles");
             return false;

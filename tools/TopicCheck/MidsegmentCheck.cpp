@@ -8,6 +8,7 @@
 #include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
 #include "MarkedAngles.h"
+#include "ShownExpression.h"
 #include "TriangleFigure.h"
 
 #include <QRegularExpression>
@@ -17,6 +18,8 @@
 using namespace TriangleFigure;
 
 namespace {
+
+using ShownExpression::linearForm;
 
 // A point of the figure lies on a line or at a place within this many drawing units.
 const double kOnLine = 1.5;
@@ -38,17 +41,6 @@ QString itemsText(const MMathList& list)
     for (int i = 0; i < list.count(); ++i)
         text += QString::fromUtf8(list.itemAt(i)->inputText().text());
     return text;
-}
-
-// a x + b of a label's expression; false when it has no value or is not linear in x.
-bool linearForm(const MExpression& e, double& a, double& b)
-{
-    double at0 = 0, at1 = 0, at2 = 0;
-    if (!e.evaluate(at0, 'x', 0.0) || !e.evaluate(at1, 'x', 1.0) || !e.evaluate(at2, 'x', 2.0))
-        return false;
-    a = at1 - at0;
-    b = at0;
-    return std::fabs(at2 - (2 * a + b)) < 1e-9;
 }
 
 bool sameValue(double a, double b)
@@ -176,9 +168,9 @@ bool MidsegmentCheck::readFigure(QString& fault)
         const MPoint centre(c.x, c.y);
         if (!letterText.match(text).hasMatch()) {
             const MMathList& content = label->content();
-            const MExpression* value =
-                content.count() == 1 && content.itemAt(0) ? content.itemAt(0)->expression()
-                                                          : nullptr;
+            const MExpression* value = content.count() == 1 && content.itemAt(0)
+                                           ? content.itemAt(0)->expression()
+                                           : nullptr;
             if (!value) {
                 fault = QStringLiteral("a label is neither a letter nor a length: ") + text;
                 return false;
@@ -253,7 +245,8 @@ bool MidsegmentCheck::readNaming(QString& fault)
     }
     MPoint from, to;
     if (count != 1 || !drawnSegment(m_given[0], m_given[1], from, to)) {
-        fault = QStringLiteral("the given segment is not one drawn segment: ") + m_text.simplified();
+        fault =
+            QStringLiteral("the given segment is not one drawn segment: ") + m_text.simplified();
         return false;
     }
     return true;
@@ -398,8 +391,8 @@ bool MidsegmentCheck::isRight(const MMathList& choice) const
         if (!drawnSegment(a, b, from, to) ||
             !drawnSegment(m_given[0], m_given[1], givenFrom, givenTo))
             return false;
-        const bool same = (a == m_given[0] && b == m_given[1]) ||
-                          (a == m_given[1] && b == m_given[0]);
+        const bool same =
+            (a == m_given[0] && b == m_given[1]) || (a == m_given[1] && b == m_given[0]);
         return !same && skew(from, to, givenFrom, givenTo) < 1e-6;
     }
     const MExpression* e =

@@ -70,9 +70,13 @@ int PolygonBasicsCheck::kindOfPrompt(const QString& prompt)
 std::vector<PolygonBasicsCheck::Corner> PolygonBasicsCheck::corners(const MShape& figure,
                                                                     QString& fault)
 {
-    using MarkedAngles::Line;
+    return corners(MarkedAngles::drawnLines(figure, 0), fault);
+}
+
+std::vector<PolygonBasicsCheck::Corner>
+PolygonBasicsCheck::corners(const std::vector<MarkedAngles::Line>& lines, QString& fault)
+{
     using MarkedAngles::Point;
-    std::vector<Line> lines = MarkedAngles::drawnLines(figure, 0);
     if (lines.size() < 3) {
         fault = QStringLiteral("the figure draws %1 segments").arg(lines.size());
         return {};

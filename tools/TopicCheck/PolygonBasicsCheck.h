@@ -13,6 +13,9 @@ class MExpQuestion;
 class MGenerator;
 class MMathList;
 class MShape;
+namespace MarkedAngles {
+struct Line;
+}
 
 class PolygonBasicsCheck
 {
@@ -27,6 +30,9 @@ public:
     // The corners of the polygon the figure draws, in order along its sides; empty with the fault
     // when the figure's segments do not close into one polygon.
     static std::vector<Corner> corners(const MShape& figure, QString& fault);
+    // The same from the lines alone, each of which must be a side.
+    static std::vector<Corner> corners(const std::vector<MarkedAngles::Line>& lines,
+                                       QString& fault);
     // Every turn at the corners goes the same way.
     static bool isConvex(const std::vector<Corner>& corners);
     // Every side as long as every other, every angle as large.

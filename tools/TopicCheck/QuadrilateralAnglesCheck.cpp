@@ -1,5 +1,6 @@
 #include "QuadrilateralAnglesCheck.h"
 
+#include "FigureLeaves.h"
 #include "MExpQuestion.h"
 #include "MGenerator.h"
 #include "MLabel.h"
@@ -24,25 +25,6 @@ const double kShortestSide = 250;
 const double kSameDegrees = 0.01;
 // A bracket's strokes end this close to its corner.
 const double kBracketReach = 200;
-
-struct Leaves
-{
-    std::vector<const MSimpleLineSegment*> segments;
-    std::vector<const MLabel*> labels;
-};
-
-void collectLeaves(const MShape& shape, Leaves& leaves)
-{
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element))
-            leaves.segments.push_back(segment);
-        else if (auto* label = dynamic_cast<const MLabel*>(element))
-            leaves.labels.push_back(label);
-        else if (auto* inner = dynamic_cast<const MShape*>(element))
-            collectLeaves(*inner, leaves);
-    }
-}
 
 bool isLetter(const QString& text)
 {
@@ -142,7 +124,7 @@ bool QuadrilateralAnglesCheck::readFigure(const MShape& figure, QChar asked, boo
                          directionOf(sorted[size_t(i)], sorted[size_t((i + 1) % 4)]));
     }
 
-    Leaves leaves;
+    FigureLeaves leaves;
     collectLeaves(figure, leaves);
     // Right-angle brackets: short strokes with both ends near one corner.
     for (const MSimpleLineSegment* segment : leaves.segments) {

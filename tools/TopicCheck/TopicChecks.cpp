@@ -4,6 +4,7 @@
 #include "AngleRelationshipsCheck.h"
 #include "ApplicationDocument.h"
 #include "ApplicationPreferences.h"
+#include "AreaRegularPolygonsCheck.h"
 #include "AreasCheck.h"
 #include "BuiltTopicClasses.h"
 #include "CPtrList.h"
@@ -43,13 +44,20 @@
 #include "MidsegmentCheck.h"
 #include "NumericHelpers.h"
 #include "ParallelLinesCheck.h"
+#include "ParallelogramPropertiesCheck.h"
 #include "PlottingPointsCheck.h"
 #include "PolygonBasicsCheck.h"
+#include "ProportionalPartsCheck.h"
+#include "ProportionsCheck.h"
 #include "QuadrilateralAnglesCheck.h"
 #include "RadicalForm.h"
 #include "RandomNumbers.h"
+#include "RightTriangleSimilarityCheck.h"
 #include "SegmentAdditionCheck.h"
+#include "SimilarPolygonsCheck.h"
+#include "SimilarTrianglesCheck.h"
 #include "SlopeCheck.h"
+#include "TrapezoidsCheck.h"
 #include "TriangleAngleSumCheck.h"
 #include "TriangleCentroidCheck.h"
 #include "TriangleCongruenceCheck.h"
@@ -1615,8 +1623,24 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<QuadrilateralAnglesCheck>>(); }},
         {"MPolygonBasicsGenerator", 465,
          [] { return std::make_unique<OwnStatementCheck<PolygonBasicsCheck>>(); }},
+        {"MTrapezoidsGenerator", 463,
+         [] { return std::make_unique<OwnStatementCheck<TrapezoidsCheck>>(); }},
+        {"MSimilarTrianglesGenerator", 470,
+         [] { return std::make_unique<OwnStatementCheck<SimilarTrianglesCheck>>(); }},
         {"MSimpleAreasGenerator", 464,
          [] { return std::make_unique<OwnStatementCheck<AreasCheck>>(); }},
+        {"MSimilarPolygonsGenerator", 469,
+         [] { return std::make_unique<OwnStatementCheck<SimilarPolygonsCheck>>(); }},
+        {"MPropertiesParallelogramsGenerator", 462,
+         [] { return std::make_unique<OwnStatementCheck<ParallelogramPropertiesCheck>>(); }},
+        {"MRightTriangleSimilarityGenerator", 471,
+         [] { return std::make_unique<OwnStatementCheck<RightTriangleSimilarityCheck>>(); }},
+        {"MProportionalPartsGenerator", 472,
+         [] { return std::make_unique<OwnStatementCheck<ProportionalPartsCheck>>(); }},
+        {"MAreaRegularPolygonsGenerator", 466,
+         [] { return std::make_unique<OwnStatementCheck<AreaRegularPolygonsCheck>>(); }},
+        {"MProportionsGenerator", 468,
+         [] { return std::make_unique<OwnStatementCheck<ProportionsCheck>>(); }},
     };
     return list;
 }

@@ -15,14 +15,34 @@ const double kVerticalTolerance = 1e-11;
 
 bool segmentIntersection(const MSimpleLineSegment& a, const MSimpleLineSegment& b, MPoint& out)
 {
-    const double ax1 = a.startPoint().x;
-    const double ay1 = a.startPoint().y;
-    const double ax2 = a.endPoint().x;
-    const double ay2 = a.endPoint().y;
-    const double bx1 = b.startPoint().x;
-    const double by1 = b.startPoint().y;
-    const double bx2 = b.endPoint().x;
-    const double by2 = b.endPoint().y;
+    return segmentIntersection(a.startPoint(), a.endPoint(), b.startPoint(), b.endPoint(), out);
+}
+
+bool segmentCrossesBox(const MPoint& start, const MPoint& end, int minX, int maxX, int minY,
+                       int maxY)
+{
+    // The edges run round the box from (minX, minY), each from the end of the one before.
+    const MPoint corners[5] = {MPoint(minX, minY), MPoint(maxX, minY), MPoint(maxX, maxY),
+                               MPoint(minX, maxY), MPoint(minX, minY)};
+    MPoint crossing;
+    for (int i = 0; i < 4; ++i) {
+        if (segmentIntersection(start, end, corners[i], corners[i + 1], crossing))
+            return true;
+    }
+    return false;
+}
+
+bool segmentIntersection(const MPoint& a1, const MPoint& a2, const MPoint& b1, const MPoint& b2,
+                         MPoint& out)
+{
+    const double ax1 = a1.x;
+    const double ay1 = a1.y;
+    const double ax2 = a2.x;
+    const double ay2 = a2.y;
+    const double bx1 = b1.x;
+    const double by1 = b1.y;
+    const double bx2 = b2.x;
+    const double by2 = b2.y;
 
     const bool aVertical = equalWithin(ax1, ax2, kVerticalTolerance);
     const bool bVertical = equalWithin(bx1, bx2, kVerticalTolerance);

@@ -12,5 +12,12 @@ class MSimpleLineSegment;
 // other case out receives the crossing of the two lines, even when it lies outside a segment and
 // the result is false.
 bool segmentIntersection(const MSimpleLineSegment& a, const MSimpleLineSegment& b, MPoint& out);
+// The same for the segments a1a2 and b1b2 given by their ends.
+bool segmentIntersection(const MPoint& a1, const MPoint& a2, const MPoint& b1, const MPoint& b2,
+                         MPoint& out);
+// Whether the segment from start to end meets an edge of the box [minX, maxX] x [minY, maxY]
+// (segmentIntersection with each edge, a segment wholly inside the box meets none).
+bool segmentCrossesBox(const MPoint& start, const MPoint& end, int minX, int maxX, int minY,
+                       int maxY);
 // The crossing, or (0, 0) when the segments do not intersect.
 MPoint segmentIntersectionPoint(const MSimpleLineSegment& a, const MSimpleLineSegment& b);

@@ -234,18 +234,7 @@ bool MGeometryElement::boundsCrossSegment(const MSimpleLineSegment& segment, boo
     int maxY = 0;
     if (!bounds(0, 0, minX, maxX, minY, maxY, withPen))
         return false;
-    const MSimpleLineSegment sides[4] = {
-        MSimpleLineSegment(minX, minY, maxX, minY, CString()),
-        MSimpleLineSegment(maxX, minY, maxX, maxY, CString()),
-        MSimpleLineSegment(maxX, maxY, minX, maxY, CString()),
-        MSimpleLineSegment(minX, maxY, minX, minY, CString()),
-    };
-    MPoint crossing;
-    for (const MSimpleLineSegment& side : sides) {
-        if (segmentIntersection(segment, side, crossing))
-            return true;
-    }
-    return false;
+    return segmentCrossesBox(segment.startPoint(), segment.endPoint(), minX, maxX, minY, maxY);
 }
 
 int MGeometryElement::truncToInt(double value)

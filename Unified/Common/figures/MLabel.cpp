@@ -88,7 +88,8 @@ MLabel::MLabel(const MLabel& other)
     : MGeometryElement(other), m_content(other.m_content), m_anchor(other.m_anchor),
       m_boxPosition(other.m_boxPosition), m_placement(other.m_placement),
       m_referencePosition(other.m_referencePosition), m_referenceSet(other.m_referenceSet),
-      m_rotation(other.m_rotation), m_direction(other.m_direction), m_ink(other.m_ink),
+      m_rotation(other.m_rotation), m_direction(other.m_direction), m_nominal(other.m_nominal),
+      m_ink(other.m_ink), m_nominalMeasured(other.m_nominalMeasured),
       m_inkMeasured(other.m_inkMeasured)
 {
 }
@@ -106,7 +107,9 @@ MLabel& MLabel::operator=(const MLabel& other)
     m_referencePosition = other.m_referencePosition;
     m_referenceSet = other.m_referenceSet;
     m_rotation = other.m_rotation;
+    m_nominal = other.m_nominal;
     m_ink = other.m_ink;
+    m_nominalMeasured = other.m_nominalMeasured;
     m_inkMeasured = other.m_inkMeasured;
     return *this;
 }
@@ -133,7 +136,7 @@ void MLabel::serialize(CArchive& ar)
         return;
     }
 
-    m_inkMeasured = false;
+    forgetExtents();
     qint32 schema = 0;
     ar >> schema;
     if (schema > kSchemaWithRotation)
@@ -413,13 +416,24 @@ QSize MLabel::paint(QPainter* painter, const QPoint& origin, bool measureOnly) c
 MExtent MLabel::contentExtent(bool ink) const
 {
     // The scratch painter is set up at zoom 1, so a label measures the same on every device.
-    if (!ink)
-        return m_content.measure(nullptr);
+    if (!ink) {
+        if (!m_nominalMeasured) {
+            m_nominal = m_content.measure(nullptr);
+            m_nominalMeasured = true;
+        }
+        return m_nominal;
+    }
     if (!m_inkMeasured) {
         m_ink = m_content.measureInk();
         m_inkMeasured = true;
     }
     return m_ink;
+}
+
+void MLabel::forgetExtents()
+{
+    m_nominalMeasured = false;
+    m_inkMeasured = false;
 }
 
 bool MLabel::bounds(int x, int y, int& minX, int& maxX, int& minY, int& maxY, bool withPen) const
@@ -493,7 +507,7 @@ MPrintableList MLabel::children() const
 void MLabel::setTextColor(int rgb)
 {
     // A label in the background colour has no ink at all.
-    m_inkMeasured = false;
+    forgetExtents();
     for (int i = 0; i < m_content.count(); ++i) {
         MMathObject* item = m_content.itemAt(i);
         if (!item)
@@ -525,7 +539,7 @@ bool MLabel::maxMagnitude(double& out) const
 void MLabel::invalidateCache()
 {
     m_content.invalidateCache(1);
-    m_inkMeasured = false;
+    forgetExtents();
 }
 
 // ---- Queries ----

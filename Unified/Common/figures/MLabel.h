@@ -152,6 +152,8 @@ private:
     MPoint turnCentre() const;
     // The content's extent for bounds: nominal on the scratch painter, or its ink.
     MExtent contentExtent(bool ink) const;
+    // Forgets both kept extents.
+    void forgetExtents();
     bool hasDirection() const;
     // Every stored position through the point map; a direction is carried as the image of its
     // two ends, and the side is chosen again from the moved anchor.
@@ -165,9 +167,12 @@ private:
     bool m_referenceSet = false;
     qint32 m_rotation = 0;
     MVector m_direction;
-    // The ink extent of the content, kept once measured: building a figure asks for the bounds of
-    // each label many times over, and every measurement paints the content. Whatever changes the
-    // content or its colour, or drops its cached measurements, drops this too.
+    // The nominal and ink extents of the content, each kept once measured: building a figure
+    // asks for the bounds of each label many times over, and every measurement typesets the
+    // content (the ink one paints it too). Whatever changes the content or its colour, or drops
+    // its cached measurements, drops both.
+    mutable MExtent m_nominal;
     mutable MExtent m_ink;
+    mutable bool m_nominalMeasured = false;
     mutable bool m_inkMeasured = false;
 };

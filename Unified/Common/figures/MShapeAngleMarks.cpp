@@ -4,10 +4,15 @@
 #include "MShape.h"
 
 #include "AngleHelpers.h"
+#include "CArchive.h"
 #include "PlaneFigureHelpers.h"
 #include "MLabel.h"
 #include "MSimpleArc.h"
 #include "MSimpleLineSegment.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QHash>
 
 #include <cmath>
 #include <memory>
@@ -24,6 +29,35 @@ const int kModeInkInAngle = 'A'; // the text's ink wedged between the arms
 // Arcs of more than one mark lie this far apart at most, so that a double or triple mark still
 // reads as one mark on a large radius.
 const double kMaxArcStep = 90;
+
+// The ink boxes a thread keeps at most; past that it starts afresh.
+const int kMaxKnownInkBoxes = 256;
+
+// The ink box of a label's content at zoom 1 (printableInkRect). Finding it paints the content,
+// and a figure drawn again until its labels fit wedges the same few letters every time, so each
+// thread keeps the boxes it found, by the content's stored bytes: they hold everything its
+// drawing depends on.
+MRect contentInkRect(const MMathList& content)
+{
+    thread_local QHash<QByteArray, MRect> known;
+    QByteArray key;
+    {
+        QBuffer buffer(&key);
+        buffer.open(QIODevice::WriteOnly);
+        CArchive ar(&buffer, CArchive::Store);
+        // Storing only reads the list; serialize serves both directions, hence the cast.
+        const_cast<MMathList&>(content).serialize(ar);
+        ar.detachDevice();
+    }
+    const auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return *found;
+    const MRect ink = printableInkRect(content, 1.0);
+    if (known.size() >= kMaxKnownInkBoxes)
+        known.clear();
+    known.insert(key, ink);
+    return ink;
+}
 
 // Half the diagonal of the label's box: how far a centred box must stand off to clear a point.
 double halfDiagonal(const MLabel& label)
@@ -175,7 +209,7 @@ MLabel* MShape::addAngleLabelAt(const MLabel& labelTemplate, MPoint armA, MPoint
         // The ink, not the nominal box, is fitted, so glyphs with a descent or a high accent
         // still sit in the middle of the wedge.
         const MExtent e = label->content().measure();
-        const MRect k = printableInkRect(label->content(), 1.0);
+        const MRect k = contentInkRect(label->content());
         const int inkWidth = k.right - k.left;
         const int inkHeight = k.top - k.bottom;
         MPoint c = pushedAway(

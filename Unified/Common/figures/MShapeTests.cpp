@@ -4,6 +4,7 @@
 #include "MShape.h"
 
 #include "CPtrList.h"
+#include "LineCalculations.h"
 #include "MLabel.h"
 #include "MPointElement.h"
 #include "PlaneFigureHelpers.h"
@@ -286,9 +287,18 @@ bool MShape::crosses(int margin, bool withPen) const
     collectSegments(segments);
     for (CPtrList::Position l = foundLabels.headPosition(); l;) {
         const MLabel* label = static_cast<const MLabel*>(foundLabels.next(l));
+        // The box is measured once for all segments (boundsCrossSegment would measure it again
+        // for each); a label without a box crosses nothing.
+        int minX = 0;
+        int maxX = 0;
+        int minY = 0;
+        int maxY = 0;
+        if (!label->bounds(0, 0, minX, maxX, minY, maxY, withPen))
+            continue;
         for (CPtrList::Position s = segments.headPosition(); s;) {
             const auto* segment = static_cast<const MSimpleLineSegment*>(segments.next(s));
-            if (label->boundsCrossSegment(*segment, withPen))
+            if (segmentCrossesBox(segment->startPoint(), segment->endPoint(), minX, maxX, minY,
+                                  maxY))
                 return true;
         }
     }

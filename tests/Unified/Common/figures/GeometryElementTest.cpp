@@ -1,5 +1,6 @@
 #include "ArchiveTestSupport.h"
 #include "CArchive.h"
+#include "LineCalculations.h"
 #include "MException.h"
 #include "MGeometryElement.h"
 #include "MSimpleLineSegment.h"
@@ -272,9 +273,13 @@ TEST(GeometryElementTest, BoundsCrossSegment)
         {MSimpleLineSegment(50, -20, 50, 80), true},   // vertical, through top and bottom
         {MSimpleLineSegment(100, 60, 120, 60), false},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(box.boundsCrossSegment(c.line, false), c.crosses)
             << c.line.startPoint().x << "," << c.line.startPoint().y;
+        EXPECT_EQ(segmentCrossesBox(c.line.startPoint(), c.line.endPoint(), 0, 100, 0, 50),
+                  c.crosses)
+            << c.line.startPoint().x << "," << c.line.startPoint().y;
+    }
 }
 
 TEST(GeometryElementTest, ElementPartSavedForm)

@@ -387,6 +387,28 @@ TEST(LabelTest, InkBoundsFollowColourAndContent)
     expectExtent(boundsOf(copied, true), wideInk.minX, wideInk.maxX, wideInk.minY, wideInk.maxY);
 }
 
+// The nominal box is kept once measured too; loading or taking over other content measures that
+// content, and a copy keeps the box of what it copied.
+TEST(LabelTest, NominalBoundsFollowContent)
+{
+    MLabel label(bigText("W"), MPoint(0, 0), 0);
+    const Extent narrow = boundsOf(label, false);
+    const MLabel wide(bigText("WWW"), MPoint(0, 0), 0);
+    const Extent wideBox = boundsOf(wide, false);
+    ASSERT_GT(wideBox.maxX, narrow.maxX);
+
+    MLabel loaded(label);
+    loadInto(loaded, wide.serializedBytes(false, -1));
+    expectExtent(boundsOf(loaded, false), wideBox.minX, wideBox.maxX, wideBox.minY, wideBox.maxY);
+    MLabel assigned(label);
+    assigned = wide;
+    expectExtent(boundsOf(assigned, false), wideBox.minX, wideBox.maxX, wideBox.minY,
+                 wideBox.maxY);
+    const MLabel copied(wide);
+    expectExtent(boundsOf(copied, false), wideBox.minX, wideBox.maxX, wideBox.minY, wideBox.maxY);
+    expectExtent(boundsOf(label, false), narrow.minX, narrow.maxX, narrow.minY, narrow.maxY);
+}
+
 TEST(LabelTest, EmptyLabelHasNoExtent)
 {
     MLabel empty(MPoint(3.4, 7.6), 0x44);

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <memory>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -537,6 +538,30 @@ TEST(ShapeDecorationsTest, InkModeCentresTheInkInTheWedge)
         ASSERT_TRUE(inkExtent(render(*label, QPoint(0, 0)), ink)) << text;
         EXPECT_NEAR(ink.minX - vertex.x, 10, 5) << text;
         EXPECT_NEAR(ink.minY - vertex.y, 10, 5) << text;
+    }
+}
+
+// A thread keeps the ink boxes it measured for wedged labels: every text still lands where a
+// thread that never measured anything puts it, however many texts were wedged before it.
+TEST(ShapeDecorationsTest, InkModeKeepsEachTextsOwnInk)
+{
+    const MPoint vertex(400, -1600);
+    const std::vector<const char*> texts = {"gy", "70", "Ag", "W", "gy"};
+    const auto wedged = [&vertex](const char* text) {
+        std::unique_ptr<MLabel> labelTemplate = textLabel(text);
+        MShape shape("S");
+        return shape
+            .addAngleLabelAt(*labelTemplate, MPoint(1900, -1600), vertex, MPoint(400, -100), 0,
+                             'A', CString(), 0, 0)
+            ->anchor();
+    };
+    for (const char* text : texts) {
+        MPoint fresh;
+        std::thread first([&] { fresh = wedged(text); });
+        first.join();
+        const MPoint here = wedged(text);
+        EXPECT_EQ(here.x, fresh.x) << text;
+        EXPECT_EQ(here.y, fresh.y) << text;
     }
 }
 
