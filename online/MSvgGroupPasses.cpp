@@ -1,6 +1,7 @@
 #include "MSvgGroupPasses.h"
 
 #include "MSvgDomWalk.h"
+#include "MSvgPaintExtent.h"
 #include "MSvgStyleTable.h"
 
 #include <QVector>
@@ -40,6 +41,44 @@ bool hasCloseCommand(const QString& d)
     return d.contains(QLatin1Char('z')) || d.contains(QLatin1Char('Z'));
 }
 
+// The box on which a path can leave paint, once asked for.
+struct PaintBox
+{
+    bool asked = false;
+    bool found = false;
+    QRectF box;
+    MSvgPaintExtent::Shape shape;
+
+    bool find(const MSvgElement& path)
+    {
+        if (!asked) {
+            asked = true;
+            found = MSvgPaintExtent::paintBox(path, box, &shape);
+        }
+        return found;
+    }
+    // The renderer strokes a path of single straight segments by another route than one with
+    // joins or curves, a few grey levels apart on smoothed edges; joining the two kinds would
+    // move the plain one to the other route.
+    bool outlined() const { return shape.joins || shape.curves; }
+};
+
+// Two paths equal but for their data (so under the same transform, stroke and fill). As one
+// path their paint covers a shared smoothed pixel once, where as two it blended there twice
+// and came out darker (touching round caps, touching fills): they join only when their paint
+// cannot meet on the device, or when the renderer draws their stroke a line at a time, which
+// blends every line on its own, joined or not.
+bool joinKeepsPixels(const MSvgElement& current, PaintBox& currentPaint, const MSvgElement& next,
+                     PaintBox& nextPaint)
+{
+    if (MSvgPaintExtent::strokedLineByLine(current))
+        return true;
+    if (!currentPaint.find(current) || !nextPaint.find(next) ||
+        currentPaint.box.intersects(nextPaint.box))
+        return false;
+    return MSvgStyleTable::strokeIsNone(current) || currentPaint.outlined() == nextPaint.outlined();
+}
+
 } // namespace
 
 void MSvgGroupPasses::mergeEqualGroups(MSvgDocument& document, const MSvgElement& start)
@@ -76,20 +115,33 @@ void MSvgGroupPasses::mergeAdjacentPaths(MSvgDocument& document, const MSvgEleme
         return;
     MSvgElement current = first;
     MSvgElement next = current.nextSiblingElement();
+    // Where current can leave paint; found when first needed, grown as paths join it.
+    PaintBox currentPaint;
     while (!next.isNull()) {
-        const bool merge =
-            next.tagName() == path && next.hasAttribute(d) && current.tagName() == path &&
-            current.hasAttribute(d) && MSvgStyleTable::sameAttributes(current, next, d) &&
-            !hasCloseCommand(current.attribute(d)) && !hasCloseCommand(next.attribute(d)) &&
-            (next.attribute(d).startsWith(QLatin1Char('M')) ||
-             next.attribute(d).startsWith(QLatin1Char('m')));
+        bool merge = next.tagName() == path && next.hasAttribute(d) && current.tagName() == path &&
+                     current.hasAttribute(d) && MSvgStyleTable::sameAttributes(current, next, d) &&
+                     !hasCloseCommand(current.attribute(d)) &&
+                     !hasCloseCommand(next.attribute(d)) &&
+                     (next.attribute(d).startsWith(QLatin1Char('M')) ||
+                      next.attribute(d).startsWith(QLatin1Char('m')));
+        PaintBox nextPaint;
+        if (merge)
+            merge = joinKeepsPixels(current, currentPaint, next, nextPaint);
         if (merge) {
             current.setAttribute(d, current.attribute(d) + next.attribute(d));
             next.parentNode().removeChild(next);
             next = current.nextSiblingElement();
+            if (currentPaint.found && nextPaint.found) {
+                currentPaint.box = currentPaint.box.united(nextPaint.box);
+                currentPaint.shape.joins = currentPaint.shape.joins || nextPaint.shape.joins;
+                currentPaint.shape.curves = currentPaint.shape.curves || nextPaint.shape.curves;
+            } else {
+                currentPaint = PaintBox();
+            }
         } else {
             current = next;
             next = current.nextSiblingElement();
+            currentPaint = nextPaint;
         }
     }
     for (MSvgElement group = first.parentNode().firstChildElement(groupTag()); !group.isNull();

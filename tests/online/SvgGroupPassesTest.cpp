@@ -37,9 +37,15 @@ TEST(SvgGroupPasses, Table)
          {"<svg><g><g b=\"1\"><p1/></g><g b=\"1\"><p2/></g></g></svg>",
           "<svg><g><g b=\"1\"><p1/><p2/></g></g></svg>"}},
         {mergePaths,
+         {"<svg><path d=\"M0,0L5,5\" fill=\"red\" stroke=\"#000\"/><path d=\"M19,19L23,23\" "
+          "fill=\"red\" stroke=\"#000\"/></svg>",
+          "<svg><path d=\"M0,0L5,5M19,19L23,23\" fill=\"red\" stroke=\"#000\"/></svg>"}},
+        // Lines over each other: as one path their shared edge pixels would be painted once.
+        {mergePaths,
          {"<svg><path d=\"M0,0L5,5\" fill=\"red\" stroke=\"#000\"/><path d=\"M9,9L3,3\" "
           "fill=\"red\" stroke=\"#000\"/></svg>",
-          "<svg><path d=\"M0,0L5,5M9,9L3,3\" fill=\"red\" stroke=\"#000\"/></svg>"}},
+          "<svg><path d=\"M0,0L5,5\" fill=\"red\" stroke=\"#000\"/><path d=\"M9,9L3,3\" "
+          "fill=\"red\" stroke=\"#000\"/></svg>"}},
         {mergePaths,
          {"<svg><path d=\"M0,0L5,5z\" fill=\"red\"/><path d=\"M9,9L3,3\" fill=\"red\"/><path "
           "d=\"M1,1L2,2\" fill=\"blue\"/><path d=\"L1,1\" fill=\"blue\"/></svg>",
@@ -47,8 +53,8 @@ TEST(SvgGroupPasses, Table)
           "d=\"M1,1L2,2\" fill=\"blue\"/><path d=\"L1,1\" fill=\"blue\"/></svg>"}},
         // Inside groups among the start's siblings.
         {mergePaths,
-         {"<svg><rect/><g><path d=\"M0,0L1,1\"/><path d=\"m2,2l1,1\"/></g></svg>",
-          "<svg><rect/><g><path d=\"M0,0L1,1m2,2l1,1\"/></g></svg>"}},
+         {"<svg><rect/><g><path d=\"M0,0L1,1\"/><path d=\"m20,20l1,1\"/></g></svg>",
+          "<svg><rect/><g><path d=\"M0,0L1,1m20,20l1,1\"/></g></svg>"}},
         // Shared inherited attributes move up; transforms stay on the children.
         {hoist,
          {"<svg><g><path fill=\"red\" stroke-width=\"2\" transform=\"scale(1)\"/><path "
