@@ -2,6 +2,8 @@
 
 #include "MSvgStyleTable.h"
 
+#include <vector>
+
 namespace {
 
 // What a transform attribute adds around its value: ' transform=""'.
@@ -17,6 +19,85 @@ const QString& transformName()
     return name;
 }
 
+// One row of the usage table past "transform": its property, and the drawing part whose absence
+// makes it irrelevant.
+struct UsageRow
+{
+    enum Detail
+    {
+        Other,
+        Stroke,
+        Font,
+        Fill
+    };
+    const SvgStyleProperty* property;
+    Detail detail;
+};
+
+// The rows of the usage table in its order, index 0 standing for "transform"; built once, then
+// only read by every thread.
+const std::vector<UsageRow>& usageRows()
+{
+    static const std::vector<UsageRow> rows = [] {
+        std::vector<UsageRow> made{{nullptr, UsageRow::Other}};
+        for (const SvgStyleProperty& property : MSvgStyleTable::properties()) {
+            if (!property.inherited)
+                continue;
+            UsageRow::Detail detail = UsageRow::Other;
+            if (property.name.startsWith(QLatin1String("stroke-")))
+                detail = UsageRow::Stroke;
+            else if (property.name.startsWith(QLatin1String("font-")))
+                detail = UsageRow::Font;
+            else if (property.name.startsWith(QLatin1String("fill-")))
+                detail = UsageRow::Fill;
+            made.push_back({&property, detail});
+        }
+        return made;
+    }();
+    return rows;
+}
+
+int usageIndex(const char* name)
+{
+    const std::vector<UsageRow>& rows = usageRows();
+    for (size_t i = 1; i < rows.size(); ++i) {
+        if (rows[i].property->name == QLatin1String(name))
+            return int(i);
+    }
+    Q_UNREACHABLE();
+    return 0;
+}
+
+// What the children of one parent inherit, looked up once for all of them rather than by an
+// ancestor walk per element and property: a run's elements are siblings, and no ancestor of
+// theirs changes while runs are measured. A wrap puts elements under a new parent, which is
+// looked up afresh.
+class InheritedValues
+{
+public:
+    // The value the element inherits for the usage row i.
+    const QString& of(const MSvgNode& element, int i)
+    {
+        const MSvgNode parent = element.parentNode();
+        if (m_values.empty() || parent != m_parent) {
+            m_parent = parent;
+            m_values.assign(usageRows().size(), QString());
+            m_known.assign(usageRows().size(), false);
+        }
+        if (!m_known[size_t(i)]) {
+            m_values[size_t(i)] =
+                MSvgStyleTable::inheritedValue(element, *usageRows()[size_t(i)].property);
+            m_known[size_t(i)] = true;
+        }
+        return m_values[size_t(i)];
+    }
+
+private:
+    MSvgNode m_parent;
+    std::vector<QString> m_values;
+    std::vector<bool> m_known;
+};
+
 // Properties that cannot matter to the element: stroke details under no stroke, fonts outside
 // text and groups, fill details under no fill.
 struct SkipRule
@@ -25,18 +106,28 @@ struct SkipRule
     bool font;
     bool fill;
 
-    explicit SkipRule(const MSvgElement& e)
-        : stroke(MSvgStyleTable::strokeIsNone(e)),
+    SkipRule(const MSvgElement& e, InheritedValues& inherited)
+        : stroke(isNone(e, inherited, "stroke")),
           font(!MSvgStyleTable::isTextElement(e) && e.tagName() != QLatin1String("g")),
-          fill(MSvgStyleTable::fillIsNone(e))
+          fill(isNone(e, inherited, "fill"))
     {
     }
 
-    bool skips(const QString& name) const
+    bool skips(UsageRow::Detail detail) const
     {
-        return (stroke && name.startsWith(QLatin1String("stroke-"))) ||
-               (font && name.startsWith(QLatin1String("font-"))) ||
-               (fill && name.startsWith(QLatin1String("fill-")));
+        return (stroke && detail == UsageRow::Stroke) || (font && detail == UsageRow::Font) ||
+               (fill && detail == UsageRow::Fill);
+    }
+
+    // As MSvgStyleTable::strokeIsNone and fillIsNone, with the inherited value looked up once.
+    static bool isNone(const MSvgElement& e, InheritedValues& inherited, const char* name)
+    {
+        static const int strokeIndex = usageIndex("stroke");
+        static const int fillIndex = usageIndex("fill");
+        const int i = name[0] == 's' ? strokeIndex : fillIndex;
+        if (const QString* value = e.findAttribute(usageRows()[size_t(i)].property->name))
+            return *value == QLatin1String("none");
+        return inherited.of(e, i) == QLatin1String("none");
     }
 };
 
@@ -89,21 +180,21 @@ MSvgStyleGrouping::Usage emptyUsage()
     return usage;
 }
 
-void addToUsage(MSvgStyleGrouping::Usage& usage, const MSvgElement& e)
+void addToUsage(MSvgStyleGrouping::Usage& usage, const MSvgElement& e, InheritedValues& inherited)
 {
     count(usage[0], e.attribute(transformName(), QStringLiteral("none")));
-    const SkipRule skip(e);
+    const SkipRule skip(e, inherited);
+    const std::vector<UsageRow>& rows = usageRows();
     for (int i = 1; i < usage.size(); ++i) {
-        MSvgStyleGrouping::PropertyUsage& property = usage[i];
-        if (skip.skips(property.name))
+        if (skip.skips(rows[size_t(i)].detail))
             continue;
+        MSvgStyleGrouping::PropertyUsage& property = usage[i];
         const QString* value = e.findAttribute(property.name);
         if (!value) {
             count(property, MSvgStyleGrouping::inheritedMarker());
             continue;
         }
-        const bool inherits =
-            *value == MSvgStyleTable::inheritedValue(e, MSvgStyleTable::row(property.name));
+        const bool inherits = *value == inherited.of(e, i);
         count(property, inherits ? MSvgStyleGrouping::inheritedMarker() : *value);
     }
 }
@@ -113,16 +204,18 @@ struct Choice
     QString name;
     QString value;
     QString inherited;
+    UsageRow::Detail detail;
 };
 
 // transform: (|v| + 13) * (k - 1) when every element has the same explicit transform
 // other P:   (|P| + |v| + 4) * (k - 1) - (|h| + |P| + 4) * k_inherited, the best above 0
 // total:     sum - 7, at least 0
 int evaluate(const MSvgStyleGrouping::Usage& usage, const MSvgElement& start,
-             QVector<Choice>* chosen)
+             QVector<Choice>* chosen, InheritedValues& inheritedValues)
 {
     int total = 0;
-    for (const MSvgStyleGrouping::PropertyUsage& property : usage) {
+    for (int i = 0; i < usage.size(); ++i) {
+        const MSvgStyleGrouping::PropertyUsage& property = usage[i];
         if (property.name == transformName()) {
             if (property.counts.size() == 1 &&
                 property.counts.first().first != QLatin1String("none")) {
@@ -130,7 +223,7 @@ int evaluate(const MSvgStyleGrouping::Usage& usage, const MSvgElement& start,
                 const int gain = (only.first.size() + kTransformFrame) * (only.second - 1);
                 if (gain > 0) {
                     if (chosen)
-                        chosen->append({property.name, only.first, QString()});
+                        chosen->append({property.name, only.first, QString(), UsageRow::Other});
                     total += gain;
                 }
             }
@@ -149,8 +242,7 @@ int evaluate(const MSvgStyleGrouping::Usage& usage, const MSvgElement& start,
             if (entry.first == MSvgStyleGrouping::inheritedMarker() || entry.second <= 1)
                 continue;
             if (!inheritedKnown) {
-                inherited =
-                    MSvgStyleTable::inheritedValue(start, MSvgStyleTable::row(property.name));
+                inherited = inheritedValues.of(start, i);
                 inheritedKnown = true;
             }
             const int gain =
@@ -163,7 +255,8 @@ int evaluate(const MSvgStyleGrouping::Usage& usage, const MSvgElement& start,
         }
         if (best > 0) {
             if (chosen)
-                chosen->append({property.name, bestValue, inherited});
+                chosen->append(
+                    {property.name, bestValue, inherited, usageRows()[size_t(i)].detail});
             total += best;
         }
     }
@@ -176,8 +269,9 @@ MSvgStyleGrouping::Usage MSvgStyleGrouping::collectStyleUsage(const MSvgElement&
                                                               int maxCount)
 {
     Usage usage = emptyUsage();
+    InheritedValues inherited;
     for (const MSvgElement& e : runOf(first, maxCount))
-        addToUsage(usage, e);
+        addToUsage(usage, e, inherited);
     return usage;
 }
 
@@ -192,7 +286,8 @@ int MSvgStyleGrouping::groupCommonStyle(MSvgDocument& document, const MSvgElemen
     if (start.isNull() || MSvgStyleTable::elementSiblingCount(start) == 0)
         return 0;
     QVector<Choice> chosen;
-    const int total = evaluate(collectStyleUsage(start, count), start, &chosen);
+    InheritedValues inherited;
+    const int total = evaluate(collectStyleUsage(start, count), start, &chosen, inherited);
     if (evaluateOnly || total <= 0)
         return total;
 
@@ -204,9 +299,9 @@ int MSvgStyleGrouping::groupCommonStyle(MSvgDocument& document, const MSvgElemen
     for (MSvgElement e : run) {
         // Judged before the element changes: removing its own stroke or fill must not make
         // it look undrawn and so skip the details it still needs written out.
-        const SkipRule skip(e);
+        const SkipRule skip(e, inherited);
         for (const Choice& choice : chosen) {
-            if (skip.skips(choice.name))
+            if (skip.skips(choice.detail))
                 continue;
             if (!e.hasAttribute(choice.name))
                 e.setAttribute(choice.name, choice.inherited);
@@ -237,6 +332,7 @@ int MSvgStyleGrouping::groupRuns(MSvgDocument& document, const MSvgElement& pare
     if (n < 2)
         return 0;
     int total = 0;
+    InheritedValues inherited;
     for (;;) {
         int passGain = 0;
         int i = 0;
@@ -250,7 +346,7 @@ int MSvgStyleGrouping::groupRuns(MSvgDocument& document, const MSvgElement& pare
             // Each longer run adds one element to the counts of the shorter one, so the
             // search costs one pass over the run rather than one per length.
             Usage usage = emptyUsage();
-            addToUsage(usage, e);
+            addToUsage(usage, e, inherited);
             MSvgElement last = e;
             int best = 0;
             int bestLength = 1;
@@ -258,8 +354,8 @@ int MSvgStyleGrouping::groupRuns(MSvgDocument& document, const MSvgElement& pare
                 last = last.nextSiblingElement();
                 if (last.isNull())
                     break;
-                addToUsage(usage, last);
-                const int gain = evaluate(usage, e, nullptr);
+                addToUsage(usage, last, inherited);
+                const int gain = evaluate(usage, e, nullptr, inherited);
                 if (gain <= best)
                     break;
                 best = gain;
