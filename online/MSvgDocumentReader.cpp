@@ -37,6 +37,20 @@ bool isNameChar(char c)
     return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
 }
 
+// Bytes of a value or text that need no second look: printable ASCII but for the markup, the
+// reference and the quote characters and the ']' that may begin "]]>". One table look each
+// passes the long runs of digits and letters that make up a figure.
+struct PlainBytes
+{
+    bool is[256];
+    constexpr PlainBytes() : is()
+    {
+        for (int c = 0x20; c < 0x7F; ++c)
+            is[c] = c != '&' && c != '<' && c != ']' && c != '"' && c != '\'';
+    }
+};
+constexpr PlainBytes kPlainBytes;
+
 // A code point both readers take as a character of text or attribute value.
 bool isPlainCharacter(uint c)
 {
@@ -128,7 +142,11 @@ public:
                 out += QString::fromUtf8(run, int(upTo - run));
             ascii = true;
         };
-        while (m_at < m_end && *m_at != stop) {
+        while (m_at < m_end) {
+            while (m_at < m_end && kPlainBytes.is[uchar(*m_at)])
+                ++m_at;
+            if (m_at >= m_end || *m_at == stop)
+                break;
             const uchar c = uchar(*m_at);
             if (c == '&') {
                 flush(m_at);

@@ -134,7 +134,8 @@ struct SkipRule
 void count(MSvgStyleGrouping::PropertyUsage& usage, const QString& value)
 {
     for (auto& entry : usage.counts) {
-        if (entry.first == value) {
+        // Mostly the marker or a value the reader shared: one string, equal without reading.
+        if (entry.first.constData() == value.constData() || entry.first == value) {
             ++entry.second;
             return;
         }
