@@ -27,14 +27,31 @@ bool isSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-bool isNameStart(char c)
+constexpr bool isNameStartByte(int c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
+// The bytes of a name after its first, looked up rather than tested range by range.
+struct NameBytes
+{
+    bool is[256];
+    constexpr NameBytes() : is()
+    {
+        for (int c = 0; c < 256; ++c)
+            is[c] = isNameStartByte(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    }
+};
+constexpr NameBytes kNameBytes;
+
+bool isNameStart(char c)
+{
+    return isNameStartByte(uchar(c));
+}
+
 bool isNameChar(char c)
 {
-    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    return kNameBytes.is[uchar(c)];
 }
 
 // Bytes of a value or text that need no second look: printable ASCII but for the markup, the
@@ -475,7 +492,9 @@ MSvgDocument::ReadOutcome MSvgDocument::readCommon(const QByteArray& xml)
                 return ReadOutcome::Unsure;
             std::vector<MSvgAttribute>& attributes = m_nodes[size_t(id)].attributes;
             for (const MSvgAttribute& a : attributes) {
-                if (a.name == attributeName)
+                // Names are shared, so an equal one is mostly the same string.
+                if (a.name.size() == attributeName.size() &&
+                    (a.name.constData() == attributeName.constData() || a.name == attributeName))
                     return ReadOutcome::Unsure;
             }
             // Declarations that bind or unbind the reserved prefixes are the standard
