@@ -6,7 +6,9 @@
 
 #include <QVector>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -68,10 +70,14 @@ struct PaintBox
 // and came out darker (touching round caps, touching fills): they join only when their paint
 // cannot meet on the device, or when the renderer draws their stroke a line at a time, which
 // blends every line on its own, joined or not.
+// lineByLine: whether current's stroke is drawn a line at a time, -1 until asked; it holds for
+// every path with current's attributes under its parent.
 bool joinKeepsPixels(const MSvgElement& current, PaintBox& currentPaint, const MSvgElement& next,
-                     PaintBox& nextPaint)
+                     PaintBox& nextPaint, int& lineByLine)
 {
-    if (MSvgPaintExtent::strokedLineByLine(current))
+    if (lineByLine < 0)
+        lineByLine = MSvgPaintExtent::strokedLineByLine(current) ? 1 : 0;
+    if (lineByLine == 1)
         return true;
     if (!currentPaint.find(current) || !nextPaint.find(next) ||
         currentPaint.box.intersects(nextPaint.box))
@@ -117,6 +123,7 @@ void MSvgGroupPasses::mergeAdjacentPaths(MSvgDocument& document, const MSvgEleme
     MSvgElement next = current.nextSiblingElement();
     // Where current can leave paint; found when first needed, grown as paths join it.
     PaintBox currentPaint;
+    int lineByLine = -1;
     while (!next.isNull()) {
         bool merge = next.tagName() == path && next.hasAttribute(d) && current.tagName() == path &&
                      current.hasAttribute(d) && MSvgStyleTable::sameAttributes(current, next, d) &&
@@ -125,8 +132,10 @@ void MSvgGroupPasses::mergeAdjacentPaths(MSvgDocument& document, const MSvgEleme
                      (next.attribute(d).startsWith(QLatin1Char('M')) ||
                       next.attribute(d).startsWith(QLatin1Char('m')));
         PaintBox nextPaint;
+        // Equal attributes under one parent: what holds of current's stroke holds of next's.
+        const bool sameStyle = merge;
         if (merge)
-            merge = joinKeepsPixels(current, currentPaint, next, nextPaint);
+            merge = joinKeepsPixels(current, currentPaint, next, nextPaint, lineByLine);
         if (merge) {
             current.setAttribute(d, current.attribute(d) + next.attribute(d));
             next.parentNode().removeChild(next);
@@ -142,6 +151,8 @@ void MSvgGroupPasses::mergeAdjacentPaths(MSvgDocument& document, const MSvgEleme
             current = next;
             next = current.nextSiblingElement();
             currentPaint = nextPaint;
+            if (!sameStyle)
+                lineByLine = -1;
         }
     }
     for (MSvgElement group = first.parentNode().firstChildElement(groupTag()); !group.isNull();
@@ -247,13 +258,20 @@ void MSvgGroupPasses::flattenGroups(MSvgDocument& document, const MSvgElement& e
 
 bool MSvgGroupPasses::groupsHaveOnlyInheritableAttributes(const MSvgDocument& document)
 {
+    // The groups of a figure repeat one set of names, shared among them by the reader: a name
+    // once found acceptable is known again by its text's address.
+    std::vector<const QChar*> accepted;
     for (const MSvgElement& group : MSvgDomWalk::elements(document.documentElement(), groupTag())) {
         for (const MSvgAttribute& attribute : group.attributes()) {
-            if (attribute.name == QLatin1String("transform"))
+            if (std::find(accepted.begin(), accepted.end(), attribute.name.constData()) !=
+                accepted.end())
                 continue;
-            const SvgStyleProperty* property = MSvgStyleTable::find(attribute.name);
-            if (!property || !property->inherited)
-                return false;
+            if (attribute.name != QLatin1String("transform")) {
+                const SvgStyleProperty* property = MSvgStyleTable::find(attribute.name);
+                if (!property || !property->inherited)
+                    return false;
+            }
+            accepted.push_back(attribute.name.constData());
         }
     }
     return true;
