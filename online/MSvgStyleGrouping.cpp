@@ -334,6 +334,7 @@ int MSvgStyleGrouping::groupRuns(MSvgDocument& document, const MSvgElement& pare
         return 0;
     int total = 0;
     InheritedValues inherited;
+    Usage usage = emptyUsage();
     for (;;) {
         int passGain = 0;
         int i = 0;
@@ -346,7 +347,9 @@ int MSvgStyleGrouping::groupRuns(MSvgDocument& document, const MSvgElement& pare
             const MSvgElement e = child.toElement();
             // Each longer run adds one element to the counts of the shorter one, so the
             // search costs one pass over the run rather than one per length.
-            Usage usage = emptyUsage();
+            // The table of the last start is emptied rather than built again.
+            for (PropertyUsage& property : usage)
+                property.counts.resize(0);
             addToUsage(usage, e, inherited);
             MSvgElement last = e;
             int best = 0;
