@@ -17,12 +17,12 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSvgRenderer>
-#include <QThread>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -225,15 +225,15 @@ TEST_F(QuestionImage, SameBytesAndIdOnEveryThread)
     for (int t = 0; t < kThreads; ++t)
         copies.push_back(questionImageCorpus(1, kIdSeed));
     std::vector<QByteArray> results(kThreads);
-    // Qt threads, as the export's workers are: their per-thread fonts end with them.
-    std::vector<std::unique_ptr<QThread>> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back(QThread::create(
-            [&results, &copies, t] { results[size_t(t)] = figureIds(copies[size_t(t)]); }));
-        threads.back()->start();
-    }
-    for (auto& thread : threads)
-        thread->wait();
+    // Joined threads: a join orders all a thread did, its thread-local caches released at its
+    // end included, before what follows here, where QThread::wait returns once its work is
+    // done and synchronises inside Qt, out of the thread checker's sight.
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back(
+            [&results, &copies, t] { results[size_t(t)] = figureIds(copies[size_t(t)]); });
+    for (std::thread& thread : threads)
+        thread.join();
     for (int t = 0; t < kThreads; ++t)
         EXPECT_EQ(results[size_t(t)], here) << "thread " << t;
 }
