@@ -3,20 +3,20 @@
 #include "MExtent.h"
 #include "MMathList.h"
 #include "MMathObject.h"
+#include "MPlenartSigner.h"
 #include "MPrintable.h"
+#include "MSvgOptimizer.h"
 #include "PainterSetup.h"
 #include "TextAndDataHelpers.h"
 #include "ViewportHelpers.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgGenerator>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
 
@@ -32,8 +32,6 @@ const int kMinimumBlank = 18;
 const int kMaxInkPasses = 12;
 // QImage refuses larger rasters anyway; a page-sized drawing stays far below.
 const qint64 kMaxImageSide = 32767;
-
-std::atomic<MPlenartImage::IdFunction> g_idFunction{nullptr};
 
 int roundHalfAway(double value)
 {
@@ -83,24 +81,13 @@ void dropCachedMeasurements(const MPrintable& printable)
         const_cast<MMathObject*>(object)->invalidateCache();
 }
 
-QByteArray sha256(const QByteArray& data)
-{
-    return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
-}
-
 } // namespace
-
-void MPlenartImage::setIdFunction(IdFunction function)
-{
-    g_idFunction.store(function);
-}
 
 MPlenartImage::MPlenartImage(const MPrintable& printable)
 {
     m_svg = renderToSvg(printable);
     m_compressed = gzipCompress(m_svg, 9);
-    const IdFunction function = g_idFunction.load();
-    m_id = function ? function(m_compressed) : sha256(m_compressed);
+    m_id = MPlenartSigner::plenartHmac(m_compressed);
 }
 
 MPlenartImage::~MPlenartImage() = default;
@@ -180,46 +167,75 @@ MRect MPlenartImage::measureInkBounds(const MPrintable& printable, int left, int
     return MRect(0, -(extent.ascent() / 15), extent.width() / 15, extent.descent() / 15);
 }
 
-QByteArray MPlenartImage::renderToSvg(const MPrintable& printable)
-{
-    dropCachedMeasurements(printable);
-    const MRect ink =
-        measureInkBounds(printable, kStartMargin, kStartMargin, kStartMargin, kStartMargin);
-    // The ink padded by 2 pixels left, top and bottom and 4 on the right.
-    const int x = ink.left - 2;
-    const int y = ink.top - 2;
-    const int width = std::max(1, ink.right - ink.left + 6);
-    const int height = std::max(1, ink.bottom - ink.top + 4);
+namespace {
 
+// The generator's text, and the padded ink rectangle it is to be shown in.
+struct DrawnSvg
+{
+    QByteArray svg;
+    int x = 0;
+    int y = 0;
+    int width = 1;
+    int height = 1;
+    MRect ink;
+};
+
+DrawnSvg drawSvg(const MPrintable& printable)
+{
+    DrawnSvg drawn;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
+    dropCachedMeasurements(printable);
     {
         QSvgGenerator generator;
         generator.setOutputDevice(&buffer);
         generator.setResolution(kSvgResolution);
-        generator.setSize(QSize(width, height));
-        generator.setViewBox(QRect(x, y, width, height));
         QPainter painter(&generator);
         setUpPainter(&painter, 0, 1.0);
         QPoint origin(0, 0);
-        MExtent drawn;
-        printable.draw(drawn, &painter, origin, false);
+        MExtent extent;
+        printable.draw(extent, &painter, origin, false);
         painter.end();
     }
+    drawn.svg = buffer.data();
+    drawn.ink = MPlenartImage::measureInkBounds(printable, kStartMargin, kStartMargin, kStartMargin,
+                                                kStartMargin);
+    // The ink padded by 2 pixels left, top and bottom and 4 on the right.
+    drawn.x = drawn.ink.left - 2;
+    drawn.y = drawn.ink.top - 2;
+    drawn.width = std::max(1, drawn.ink.right - drawn.ink.left + 6);
+    drawn.height = std::max(1, drawn.ink.bottom - drawn.ink.top + 4);
+    return drawn;
+}
 
-    // The generator gives the size in millimetres; the service sizes images in pixels.
-    QByteArray svg = buffer.data();
+} // namespace
+
+QByteArray MPlenartImage::renderToSvg(const MPrintable& printable)
+{
+    const DrawnSvg drawn = drawSvg(printable);
+    MSvgOptimizer optimizer(drawn.svg);
+    optimizer.prepare();
+    optimizer.optimize();
+    optimizer.setSize(QSize(drawn.width, drawn.height));
+    // Inclusive corners: width and height come out as above.
+    optimizer.setViewBox(drawn.x, drawn.y, drawn.x + drawn.width - 1, drawn.y + drawn.height - 1);
+    return optimizer.toXml(-1);
+}
+
+QByteArray MPlenartImage::renderUncleanedSvg(const MPrintable& printable)
+{
+    const DrawnSvg drawn = drawSvg(printable);
+    QByteArray svg = drawn.svg;
     const int open = svg.indexOf("<svg");
     const int close = open < 0 ? -1 : svg.indexOf('>', open);
     if (close > open) {
         QString tag = QString::fromUtf8(svg.mid(open, close - open));
-        tag.replace(QRegularExpression(QStringLiteral("\\swidth=\"[^\"]*\"")),
-                    QStringLiteral(" width=\"%1\"").arg(width));
-        tag.replace(QRegularExpression(QStringLiteral("\\sheight=\"[^\"]*\"")),
-                    QStringLiteral(" height=\"%1\"").arg(height));
-        tag.replace(
-            QRegularExpression(QStringLiteral("\\sviewBox=\"[^\"]*\"")),
-            QStringLiteral(" viewBox=\"%1 %2 %3 %4\"").arg(x).arg(y).arg(width).arg(height));
+        tag.remove(QRegularExpression(QStringLiteral("\\s(width|height|viewBox)=\"[^\"]*\"")));
+        tag += QStringLiteral(" width=\"%1\" height=\"%2\" viewBox=\"%3 %4 %1 %2\"")
+                   .arg(drawn.width)
+                   .arg(drawn.height)
+                   .arg(drawn.x)
+                   .arg(drawn.y);
         svg.replace(open, close - open, tag.toUtf8());
     }
     return svg;

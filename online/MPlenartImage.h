@@ -18,13 +18,8 @@ class MPlenartImage : public QObject
     Q_OBJECT
 
 public:
-    // The signing digest that names images (32 bytes from the compressed bytes). The online
-    // client installs its keyed digest once at start-up; until then images are named by the
-    // plain SHA-256 of their compressed bytes.
-    using IdFunction = QByteArray (*)(const QByteArray& compressed);
-    static void setIdFunction(IdFunction function);
-
-    // Draws the printable into SVG, compresses it and names it.
+    // Draws the printable into SVG, cleans and compresses it and names it by the keyed digest
+    // of MPlenartSigner (which throws MPlenartSigner::MissingSigningKey without a key).
     explicit MPlenartImage(const MPrintable& printable);
     ~MPlenartImage() override;
 
@@ -35,12 +30,16 @@ public:
     const QByteArray& id() const { return m_id; }
     // The SVG document in gzip file format.
     const QByteArray& compressed() const { return m_compressed; }
-    // The SVG document, UTF-8 XML, sized to the ink plus a small padding.
+    // The cleaned SVG document, UTF-8 XML, sized to the ink plus a small padding.
     const QByteArray& svg() const { return m_svg; }
 
     // The printable drawn at (0, 0) as an SVG document of 96 pixels per inch, trimmed to its
-    // ink padded by 2 pixels on the left, top and bottom and 4 on the right.
+    // ink padded by 2 pixels on the left, top and bottom and 4 on the right, and cleaned by
+    // MSvgOptimizer.
     static QByteArray renderToSvg(const MPrintable& printable);
+    // The same drawing as the SVG generator writes it, before the clean-up, with the same size
+    // and view box; what the clean-up is checked and measured against.
+    static QByteArray renderUncleanedSvg(const MPrintable& printable);
 
     // The printable's ink rectangle in pixels of 96 per inch (y down, origin where the printable
     // is drawn, on its baseline), found on a raster whose margins (device pixels) start as given

@@ -18,6 +18,7 @@
 #include "MSimpleLineSegment.h"
 #include "PageSettingsScope.h"
 #include "RandomNumbers.h"
+#include "TestSigningKey.h"
 
 #include <QDateTime>
 #include <QtMath>
@@ -531,7 +532,13 @@ TEST(ExpQuestionStorageTest, ReadByClassNameAsAQuestion)
 
 // ---- Export record ----
 
-TEST(ExpQuestionExportTest, StatementOnlyQuestionHasOneBodyAndItsChoices)
+// Pictures are named with the labelled test key.
+class ExpQuestionExportTest : public ::testing::Test
+{
+    TestSigningKeyScope m_signingKey;
+};
+
+TEST_F(ExpQuestionExportTest, StatementOnlyQuestionHasOneBodyAndItsChoices)
 {
     TExpQuestion question;
     question.setStatement(text("Pick one."));
@@ -561,7 +568,7 @@ TEST(ExpQuestionExportTest, StatementOnlyQuestionHasOneBodyAndItsChoices)
     EXPECT_TRUE(record->modifiedByUser());
 }
 
-TEST(ExpQuestionExportTest, FiguresGiveFourFormsOrOneAndRestoreTheQuestion)
+TEST_F(ExpQuestionExportTest, FiguresGiveFourFormsOrOneAndRestoreTheQuestion)
 {
     const auto figure = [] { return shapeWith(new MSimpleLineSegment(0, 0, 400, 300, "s")); };
     const struct
@@ -617,7 +624,7 @@ TEST(ExpQuestionExportTest, FiguresGiveFourFormsOrOneAndRestoreTheQuestion)
     }
 }
 
-TEST(ExpQuestionExportTest, PicturesLeaveTheChoicesOutOfTheMultipleChoiceForms)
+TEST_F(ExpQuestionExportTest, PicturesLeaveTheChoicesOutOfTheMultipleChoiceForms)
 {
     // The same picture with choices that differ only in their content: identical images show
     // that the choices were not drawn.

@@ -1,12 +1,13 @@
 // Question export records for the online service: contents and their keys, images, the record's
 // slots and ownership, and the JSON the service receives.
-#include "MPlenartQuestionPart.h"
 #include "MPlenartImage.h"
 #include "MPlenartQuestion.h"
+#include "MPlenartQuestionPart.h"
 
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MPrintable.h"
+#include "TestSigningKey.h"
 #include "TextAndDataHelpers.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <QCryptographicHash>
 #include <QDomDocument>
 #include <QJsonArray>
+#include <QMessageAuthenticationCode>
 #include <QPainter>
 
 #include <climits>
@@ -105,14 +107,15 @@ QByteArray gunzip(const QByteArray& gzip, const QByteArray& original)
     return qUncompress(zlib);
 }
 
-QByteArray fixedId(const QByteArray&)
-{
-    return QByteArray(32, '\x5a');
-}
-
 } // namespace
 
-TEST(QuestionExportRecord, GzipFormat)
+// Images are named with the labelled test key.
+class QuestionExportRecord : public ::testing::Test
+{
+    TestSigningKeyScope m_key;
+};
+
+TEST_F(QuestionExportRecord, GzipFormat)
 {
     const QByteArray data("123456789");
     const QByteArray gz = gzipCompress(data, 9);
@@ -127,7 +130,7 @@ TEST(QuestionExportRecord, GzipFormat)
     EXPECT_EQ(littleEndian32(empty, 12), 0u);
 }
 
-TEST(QuestionExportRecord, InkBoundsWithinTheExtent)
+TEST_F(QuestionExportRecord, InkBoundsWithinTheExtent)
 {
     // 100 x 50 pixels, 40 of them above the baseline.
     const InkBlock block(1500, 600, 150);
@@ -139,7 +142,7 @@ TEST(QuestionExportRecord, InkBoundsWithinTheExtent)
     EXPECT_EQ(block.draws, 2); // one measuring pass, one raster pass
 }
 
-TEST(QuestionExportRecord, InkBeyondTheLeftEdgeWidensTheMargin)
+TEST_F(QuestionExportRecord, InkBeyondTheLeftEdgeWidensTheMargin)
 {
     // 5 pixels past the left edge leave 15 blank columns of 20: the margin grows to 40.
     const InkBlock block(1500, 600, 150, 75);
@@ -151,7 +154,7 @@ TEST(QuestionExportRecord, InkBeyondTheLeftEdgeWidensTheMargin)
     EXPECT_EQ(block.draws, 4);
 }
 
-TEST(QuestionExportRecord, NothingDrawnKeepsTheMeasuredBox)
+TEST_F(QuestionExportRecord, NothingDrawnKeepsTheMeasuredBox)
 {
     const InkBlock blank(300, 300, 150, 0, false);
     const MRect ink = MPlenartImage::measureInkBounds(blank, 20, 20, 20, 20);
@@ -164,7 +167,7 @@ TEST(QuestionExportRecord, NothingDrawnKeepsTheMeasuredBox)
     EXPECT_EQ(image.id().size(), 32);
 }
 
-TEST(QuestionExportRecord, SvgIsTheInkPadded)
+TEST_F(QuestionExportRecord, SvgIsTheInkPadded)
 {
     const InkBlock block(1500, 600, 150);
     const QByteArray svg = MPlenartImage::renderToSvg(block);
@@ -177,7 +180,7 @@ TEST(QuestionExportRecord, SvgIsTheInkPadded)
     EXPECT_EQ(root.attribute("viewBox"), QString("-2 -42 106 54"));
 }
 
-TEST(QuestionExportRecord, EqualDrawingsGiveEqualImages)
+TEST_F(QuestionExportRecord, EqualDrawingsGiveEqualImages)
 {
     const InkBlock block(1500, 600, 150);
     const MPlenartImage first(block);
@@ -186,19 +189,28 @@ TEST(QuestionExportRecord, EqualDrawingsGiveEqualImages)
     EXPECT_EQ(first.compressed(), second.compressed());
     EXPECT_EQ(first.id(), second.id());
     EXPECT_EQ(gunzip(first.compressed(), first.svg()), first.svg());
-    // Until the online client installs its signing digest, the id is the compressed bytes' hash.
-    EXPECT_EQ(first.id(), sha256(first.compressed()));
+    // HMAC-SHA-256 of the compressed bytes followed by the suffix, worked out here directly.
+    QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, testSigningKey().key);
+    hmac.addData(first.compressed() + testSigningKey().suffix);
+    EXPECT_EQ(first.id(), hmac.result());
 
     const MPlenartImage other(InkBlock(1500, 600, 300));
     EXPECT_NE(other.id(), first.id());
-
-    MPlenartImage::setIdFunction(&fixedId);
-    const MPlenartImage signed_(block);
-    MPlenartImage::setIdFunction(nullptr);
-    EXPECT_EQ(signed_.id(), QByteArray(32, '\x5a'));
 }
 
-TEST(QuestionExportRecord, TextContentKeyIsTheDigestOfItsText)
+// No image is named without a key: neither with no key source nor with an empty key.
+TEST_F(QuestionExportRecord, ImagesNeedTheSigningKey)
+{
+    const InkBlock block(1500, 600, 150);
+    MPlenartSigner::setKeySource(nullptr);
+    EXPECT_THROW(MPlenartImage{block}, MPlenartSigner::MissingSigningKey);
+    MPlenartSigner::setKeySource([] { return MPlenartSigner::Key{QByteArray(), "suffix"}; });
+    EXPECT_THROW(MPlenartImage{block}, MPlenartSigner::MissingSigningKey);
+    MPlenartSigner::setKeySource(&testSigningKey);
+    EXPECT_EQ(MPlenartImage(block).id().size(), 32);
+}
+
+TEST_F(QuestionExportRecord, TextContentKeyIsTheDigestOfItsText)
 {
     InkBlock withText(1500, 600, 150);
     withText.latex = "x^2";
@@ -216,7 +228,7 @@ TEST(QuestionExportRecord, TextContentKeyIsTheDigestOfItsText)
     EXPECT_EQ(none.key(), sha256("None of these"));
 }
 
-TEST(QuestionExportRecord, ContentWithoutTextIsAnImage)
+TEST_F(QuestionExportRecord, ContentWithoutTextIsAnImage)
 {
     const InkBlock block(1500, 600, 150);
     const MPlenartQuestionPart content(block, MPrintable::FormatShorter);
@@ -230,7 +242,7 @@ TEST(QuestionExportRecord, ContentWithoutTextIsAnImage)
 }
 
 // An empty list has a text form that is empty; the content must still show something.
-TEST(QuestionExportRecord, EmptyTextFormBecomesAnImage)
+TEST_F(QuestionExportRecord, EmptyTextFormBecomesAnImage)
 {
     const MMathList empty;
     const MPlenartQuestionPart content(empty, MPrintable::FormatShorter);
@@ -239,7 +251,7 @@ TEST(QuestionExportRecord, EmptyTextFormBecomesAnImage)
     EXPECT_EQ(content.key().size(), 32);
 }
 
-TEST(QuestionExportRecord, EmptyRecord)
+TEST_F(QuestionExportRecord, EmptyRecord)
 {
     const MPlenartQuestion record;
     EXPECT_EQ(record.answerIndex(), -1);
@@ -252,7 +264,7 @@ TEST(QuestionExportRecord, EmptyRecord)
     EXPECT_FALSE(json.contains("ModifiedByUser"));
 }
 
-TEST(QuestionExportRecord, IdConstsAreLittleEndian)
+TEST_F(QuestionExportRecord, IdConstsAreLittleEndian)
 {
     MPlenartQuestion record;
     record.setIdConsts(1, -1, 0x01020304, 0, INT_MIN, 256);
@@ -274,7 +286,7 @@ TEST(QuestionExportRecord, IdConstsAreLittleEndian)
               QString("___________________________-____"));
 }
 
-TEST(QuestionExportRecord, JsonWithSingleBodyAndChoices)
+TEST_F(QuestionExportRecord, JsonWithSingleBodyAndChoices)
 {
     InkBlock statement(1500, 600, 150);
     statement.latex = "2+2";
@@ -308,7 +320,7 @@ TEST(QuestionExportRecord, JsonWithSingleBodyAndChoices)
     EXPECT_EQ(images.begin().value(), record.choice(3)->image());
 }
 
-TEST(QuestionExportRecord, JsonWithFourBodyForms)
+TEST_F(QuestionExportRecord, JsonWithFourBodyForms)
 {
     InkBlock statement(1500, 600, 150);
     statement.latex = "x";
@@ -337,7 +349,7 @@ TEST(QuestionExportRecord, JsonWithFourBodyForms)
 
 // One content in many slots is destroyed once, when the last slot lets go (AddressSanitizer
 // reports a double free or a use after free otherwise).
-TEST(QuestionExportRecord, SharedContentIsDestroyedOnce)
+TEST_F(QuestionExportRecord, SharedContentIsDestroyedOnce)
 {
     InkBlock statement(300, 300, 0);
     statement.latex = "y";

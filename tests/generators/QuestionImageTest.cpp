@@ -1,0 +1,270 @@
+// Question images of real topic questions: the clean-up leaves every drawing as it was, a damaged
+// SVG never breaks it, and one drawing gives the same bytes and id on every thread and in every
+// process.
+#include "MPlenartImage.h"
+#include "MSvgDomWalk.h"
+#include "MSvgOptimizer.h"
+#include "MSvgPathData.h"
+#include "QuestionImageCorpus.h"
+#include "RandomNumbers.h"
+#include "TestSigningKey.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+namespace {
+
+QImage rendered(const QByteArray& svg, const QSize& size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QSvgRenderer renderer(svg);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+// The largest difference of any colour channel of any pixel, and how many pixels differ.
+struct ImageDifference
+{
+    int largest = 0;
+    int pixels = 0;
+};
+
+ImageDifference difference(const QImage& a, const QImage& b)
+{
+    ImageDifference found;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int d = std::max({std::abs(qRed(lineA[x]) - qRed(lineB[x])),
+                                    std::abs(qGreen(lineA[x]) - qGreen(lineB[x])),
+                                    std::abs(qBlue(lineA[x]) - qBlue(lineB[x])),
+                                    std::abs(qAlpha(lineA[x]) - qAlpha(lineB[x]))});
+            if (d > 0)
+                ++found.pixels;
+            found.largest = std::max(found.largest, d);
+        }
+    }
+    return found;
+}
+
+QByteArray cleaned(const QByteArray& svg)
+{
+    MSvgOptimizer optimizer(svg);
+    optimizer.prepare();
+    optimizer.optimize();
+    return optimizer.toXml(-1);
+}
+
+// A few figures of a few topics; the child process prints their ids.
+const quint32 kIdSeed = 4242;
+
+QByteArray figureIds(const std::vector<QuestionImageSample>& samples)
+{
+    QByteArray ids;
+    for (const QuestionImageSample& sample : samples) {
+        const MPlenartImage image(*sample.question);
+        ids += sample.topic + QByteArray(" ") + image.id().toHex() + "\n";
+    }
+    return ids;
+}
+
+const char kChildVariable[] = "ONDREL_QUESTION_IMAGE_IDS";
+
+} // namespace
+
+class QuestionImage : public ::testing::Test
+{
+    TestSigningKeyScope m_signingKey;
+};
+
+// The generator's drawing with the rendering's two deliberate fixes (no-break spaces in text, one
+// miter limit of 5 for the drawing), which change what is drawn on purpose. Qt rasterises a
+// polyline by another route than the equal path, a few grey levels apart on the smoothed edges
+// of thin slanted lines, so each polyline is written as the same points in path syntax: the
+// comparison then sees what the clean-up changes, not which route Qt takes.
+QByteArray prepared(const QByteArray& raw)
+{
+    MSvgOptimizer optimizer(raw);
+    optimizer.prepare();
+    MSvgDocument& document = optimizer.document();
+    for (MSvgElement line : MSvgDomWalk::elements(document.documentElement(), "polyline")) {
+        line.setAttribute("d", MSvgPathData::polylinePointsToPathData(line.attribute("points")));
+        line.removeAttribute("points");
+        line.setTagName("path");
+    }
+    return document.toByteArray(-1);
+}
+
+// Rendered at the image's own size before and after the clean-up, every figure looks the same:
+// equal pixels, or one grey level apart where edges are smoothed.
+TEST_F(QuestionImage, CleanUpKeepsEveryFigure)
+{
+    int figures = 0;
+    qint64 before = 0;
+    qint64 after = 0;
+    for (const quint32 seed : {11u, 12u, 13u}) {
+        for (const QuestionImageSample& sample : questionImageCorpus(2, seed)) {
+            const QByteArray raw = MPlenartImage::renderUncleanedSvg(*sample.question);
+            const QByteArray svg = MPlenartImage::renderToSvg(*sample.question);
+            ASSERT_TRUE(svg.startsWith("<?xml version='1.0' encoding='UTF-8'?><svg "))
+                << sample.topic << " seed " << seed;
+            const QSize size = QSvgRenderer(raw).defaultSize();
+            ASSERT_EQ(QSvgRenderer(svg).defaultSize(), size) << sample.topic;
+            ASSERT_EQ(QSvgRenderer(svg).viewBox(), QSvgRenderer(raw).viewBox()) << sample.topic;
+            const ImageDifference d =
+                difference(rendered(prepared(raw), size), rendered(svg, size));
+            EXPECT_LE(d.largest, 1)
+                << sample.topic << " seed " << seed << ": " << d.pixels << " pixels differ\n"
+                << raw.constData() << "\n"
+                << svg.constData();
+            ++figures;
+            before += raw.size();
+            after += svg.size();
+        }
+    }
+    EXPECT_GE(figures, int(builtTopicClasses().size()));
+    EXPECT_LT(after, before);
+}
+
+// Seeded damage to real figures: every result is empty or well-formed XML, never much larger
+// than what went in; the sanitizers watch for the rest.
+TEST_F(QuestionImage, DamagedSvgIsHandled)
+{
+    std::vector<QByteArray> figures;
+    for (const QuestionImageSample& sample : questionImageCorpus(1, 77))
+        figures.push_back(MPlenartImage::renderUncleanedSvg(*sample.question));
+    ASSERT_FALSE(figures.empty());
+    const char* const pieces[] = {"<g>",
+                                  "</g>",
+                                  "\"",
+                                  "&",
+                                  "<!--",
+                                  "<?pi x?>",
+                                  "<text>",
+                                  " d=\"M",
+                                  " transform=\"matrix(1,0,0,1,0,0)\"",
+                                  "z",
+                                  "-",
+                                  ",",
+                                  " ",
+                                  "<!DOCTYPE svg [<!ENTITY e \"x\">]>",
+                                  "\xff"};
+    const int kCasesPerFigure = 40;
+    for (size_t f = 0; f < figures.size(); ++f) {
+        for (int c = 0; c < kCasesPerFigure; ++c) {
+            const quint32 seed = quint32(f * 1000 + size_t(c));
+            threadSrand(seed);
+            QByteArray svg = figures[f];
+            const int edits = 1 + threadRand() % 4;
+            for (int e = 0; e < edits && !svg.isEmpty(); ++e) {
+                const int at = threadRand() % svg.size();
+                switch (threadRand() % 5) {
+                case 0:
+                    svg[at] = char(threadRand() % 256);
+                    break;
+                case 1:
+                    svg.remove(at, 1 + threadRand() % 40);
+                    break;
+                case 2:
+                    svg.insert(at, pieces[threadRand() % int(std::size(pieces))]);
+                    break;
+                case 3:
+                    svg.insert(at, svg.mid(at, 1 + threadRand() % 200));
+                    break;
+                default:
+                    svg.truncate(at);
+                    break;
+                }
+            }
+            const QByteArray out = cleaned(svg);
+            EXPECT_LE(out.size(), 2 * svg.size() + 200) << "seed " << seed;
+            if (out.isEmpty())
+                continue;
+            QXmlStreamReader reader(out);
+            while (!reader.atEnd())
+                reader.readNext();
+            EXPECT_FALSE(reader.hasError())
+                << "seed " << seed << ": " << reader.errorString().toStdString();
+        }
+    }
+}
+
+// Cleaning what was cleaned changes nothing that matters: the text does not grow.
+TEST_F(QuestionImage, CleanedFiguresStayClean)
+{
+    for (const QuestionImageSample& sample : questionImageCorpus(1, 5)) {
+        const QByteArray once = MPlenartImage::renderToSvg(*sample.question);
+        const QByteArray twice = cleaned(once);
+        EXPECT_LE(twice.size(), once.size()) << sample.topic;
+    }
+}
+
+// Each thread names the images of its own copy of the questions, made from the same seed (on
+// this thread: sets and their dialogs belong to the GUI thread), as export workers do.
+TEST_F(QuestionImage, SameBytesAndIdOnEveryThread)
+{
+    const QByteArray here = figureIds(questionImageCorpus(1, kIdSeed));
+    ASSERT_FALSE(here.isEmpty());
+    const int kThreads = 4;
+    std::vector<std::vector<QuestionImageSample>> copies;
+    for (int t = 0; t < kThreads; ++t)
+        copies.push_back(questionImageCorpus(1, kIdSeed));
+    std::vector<QByteArray> results(kThreads);
+    // Joined threads: a join orders all a thread did, its thread-local caches released at its
+    // end included, before what follows here, where QThread::wait returns once its work is
+    // done and synchronises inside Qt, out of the thread checker's sight.
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back(
+            [&results, &copies, t] { results[size_t(t)] = figureIds(copies[size_t(t)]); });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int t = 0; t < kThreads; ++t)
+        EXPECT_EQ(results[size_t(t)], here) << "thread " << t;
+}
+
+// Another process has another hash seed; the ids are the same.
+TEST_F(QuestionImage, SameIdInAnotherProcess)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kChildVariable, "1");
+    environment.insert("QT_HASH_SEED", "12345");
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=QuestionImageChild.PrintsIds"});
+    ASSERT_TRUE(child.waitForFinished(-1));
+    ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardError().constData();
+    const QByteArray out = child.readAllStandardOutput();
+    const int begin = out.indexOf("IDS<<");
+    const int end = out.indexOf(">>IDS");
+    ASSERT_TRUE(begin >= 0 && end > begin) << out.constData();
+    EXPECT_EQ(out.mid(begin + 5, end - begin - 5), figureIds(questionImageCorpus(1, kIdSeed)));
+}
+
+// The other side of SameIdInAnotherProcess; does nothing unless started by it.
+TEST(QuestionImageChild, PrintsIds)
+{
+    if (qEnvironmentVariableIsEmpty(kChildVariable))
+        GTEST_SKIP() << "runs only as the child of SameIdInAnotherProcess";
+    const TestSigningKeyScope signingKey;
+    const QByteArray ids = figureIds(questionImageCorpus(1, kIdSeed));
+    ASSERT_FALSE(ids.isEmpty());
+    printf("IDS<<%s>>IDS\n", ids.constData());
+    fflush(stdout);
+}
