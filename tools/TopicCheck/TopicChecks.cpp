@@ -49,6 +49,7 @@
 #include "PolygonBasicsCheck.h"
 #include "ProportionalPartsCheck.h"
 #include "ProportionsCheck.h"
+#include "PythagoreanTheoremCheck.h"
 #include "QuadrilateralAnglesCheck.h"
 #include "RadicalForm.h"
 #include "RandomNumbers.h"
@@ -1641,6 +1642,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<AreaRegularPolygonsCheck>>(); }},
         {"MProportionsGenerator", 468,
          [] { return std::make_unique<OwnStatementCheck<ProportionsCheck>>(); }},
+        {"MPythagoreanTheoremGenerator", 425,
+         [] { return std::make_unique<OwnStatementCheck<PythagoreanTheoremCheck>>(); }},
     };
     return list;
 }
