@@ -22,9 +22,9 @@ struct MPythagoreanTheoremValues
     };
     enum Complexity
     {
-        FindSide = 0,   // find the missing side of a right triangle
-        IsRight = 1,    // do three lengths make a right triangle
-        Classify = 2    // acute, obtuse or right
+        FindSide = 0, // find the missing side of a right triangle
+        IsRight = 1,  // do three lengths make a right triangle
+        Classify = 2  // acute, obtuse or right
     };
 
     qint32 multipleChoice = 0;

@@ -82,8 +82,9 @@ bool PythagoreanTheoremCheck::exactSquare(double length, qint64& tenThousandths)
 QString PythagoreanTheoremCheck::kindOfTriangle(qint64 p2, qint64 q2, qint64 r2)
 {
     const qint64 sign = p2 + q2 - r2;
-    return sign > 0 ? QStringLiteral("Acute")
-                    : sign == 0 ? QStringLiteral("Right") : QStringLiteral("Obtuse");
+    return sign > 0    ? QStringLiteral("Acute")
+           : sign == 0 ? QStringLiteral("Right")
+                       : QStringLiteral("Obtuse");
 }
 
 bool PythagoreanTheoremCheck::read(const MExpQuestion& question, const MGenerator&, QString& fault)
@@ -340,11 +341,10 @@ QString PythagoreanTheoremCheck::answerFormFault(const MMathList& answer) const
 {
     if (m_ask != FindSide) {
         const QString word = wordOf(answer);
-        const QStringList words = m_ask == IsRight
-                                      ? QStringList{QStringLiteral("Yes"), QStringLiteral("No")}
-                                      : QStringList{QStringLiteral("Acute"),
-                                                    QStringLiteral("Obtuse"),
-                                                    QStringLiteral("Right")};
+        const QStringList words =
+            m_ask == IsRight ? QStringList{QStringLiteral("Yes"), QStringLiteral("No")}
+                             : QStringList{QStringLiteral("Acute"), QStringLiteral("Obtuse"),
+                                           QStringLiteral("Right")};
         return words.contains(word) ? QString()
                                     : QStringLiteral("the answer is not one of the words");
     }

@@ -1,5 +1,9 @@
 #include "PythagoreanTheoremCheck.h"
 
+#include "MPythagoreanTheoremGenerator.h"
+#include "TopicChecks.h"
+#include "TopicTestSupport.h"
+
 #include "LabelMakers.h"
 #include "MEquation.h"
 #include "MExpression.h"
@@ -12,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -96,9 +102,14 @@ TEST(PythagoreanTheoremCheck, SquaresOfShownLengthsAreExact)
         bool exact;
         qint64 square;
     } cases[] = {
-        {3, true, 90000},         {0.25, true, 625},       {1.5, true, 22500},
-        {std::sqrt(2.0), true, 20000}, {3 * std::sqrt(5.0), true, 450000},
-        {std::sqrt(2.0) / 3, false, 0}, {1.234, false, 0}, {1000, true, 10000000000},
+        {3, true, 90000},
+        {0.25, true, 625},
+        {1.5, true, 22500},
+        {std::sqrt(2.0), true, 20000},
+        {3 * std::sqrt(5.0), true, 450000},
+        {std::sqrt(2.0) / 3, false, 0},
+        {1.234, false, 0},
+        {1000, true, 10000000000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.length);
@@ -205,7 +216,8 @@ TEST(PythagoreanTheoremCheck, ConverseAndClassifyBySignOfTheSquares)
         QString fault;
         ASSERT_TRUE(converse.readQuestion(kIsRight, c.statement, fault)) << fault.toStdString();
         EXPECT_TRUE(converse.isRight(word(c.isRight)));
-        EXPECT_FALSE(converse.isRight(word(QString::fromLatin1(c.isRight) == "Yes" ? "No" : "Yes")));
+        EXPECT_FALSE(
+            converse.isRight(word(QString::fromLatin1(c.isRight) == "Yes" ? "No" : "Yes")));
         EXPECT_TRUE(converse.answerFormFault(word(c.isRight)).isEmpty());
         PythagoreanTheoremCheck classify;
         ASSERT_TRUE(classify.readQuestion(kClassify, c.statement, fault)) << fault.toStdString();
@@ -213,4 +225,55 @@ TEST(PythagoreanTheoremCheck, ConverseAndClassifyBySignOfTheSquares)
             EXPECT_EQ(QString::fromLatin1(kind) == c.kind, classify.isRight(word(kind)));
         EXPECT_FALSE(classify.answerFormFault(word("Yes")).isEmpty());
     }
+}
+
+// The presets reach only some of the kinds; every combination of the options the questions
+// depend on makes questions that the check and the common checks pass.
+TEST(PythagoreanTheoremCheck, EveryKindOfQuestionPassesItsCheck)
+{
+    // ONDREL_TOPIC_SEEDS asks for a longer run.
+    const char* asked = std::getenv("ONDREL_TOPIC_SEEDS");
+    const int seeds = asked ? std::max(1, std::atoi(asked)) : 3;
+    int made = 0;
+    for (int format = 0; format < 3; ++format) {
+        for (int given = 0; given < 2; ++given) {
+            for (int complexity = 0; complexity < 3; ++complexity) {
+                for (int size : {0, 9}) {
+                    for (int answerFormat : {8, 9}) {
+                        MPythagoreanTheoremGenerator set;
+                        MPythagoreanTheoremOptions& o = *set.typedOptions();
+                        o.numberFormat = format;
+                        o.givenForm = given;
+                        o.complexity = complexity;
+                        o.numberSize = size;
+                        o.useUnits = (format + given + complexity) % 2;
+                        set.optionsFromDialog();
+                        set.setAnswerFormat(answerFormat);
+                        for (int seed = 1; seed <= seeds; ++seed) {
+                            const QString where =
+                                QStringLiteral(
+                                    "format %1 given %2 kind %3 size %4 answer %5 seed %6")
+                                    .arg(format)
+                                    .arg(given)
+                                    .arg(complexity)
+                                    .arg(size)
+                                    .arg(answerFormat)
+                                    .arg(seed);
+                            threadSrand(quint32(seed));
+                            std::unique_ptr<MQuestion> made(set.generateQuestion());
+                            auto* question = dynamic_cast<MExpQuestion*>(made.get());
+                            ASSERT_TRUE(question) << where.toStdString();
+                            const QStringList faults =
+                                checkMadeQuestion(QStringLiteral("MPythagoreanTheoremGenerator"),
+                                                  *question, set, answerFormat, where);
+                            EXPECT_TRUE(faults.isEmpty())
+                                << faults.join(QLatin1Char('\n')).toStdString();
+                        }
+                        made += seeds;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(3 * 2 * 3 * 2 * 2 * seeds, made);
 }
