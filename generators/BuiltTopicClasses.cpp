@@ -51,6 +51,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MSimilarTrianglesGenerator",
         "MRightTriangleSimilarityGenerator",
         "MProportionalPartsGenerator",
+        "MPythagoreanTheoremGenerator",
         "MMultistepPythagoreanGenerator",
         "MSpecialTrianglesGenerator",
         "MMultistepSpecialRightTrianglesGenerator",

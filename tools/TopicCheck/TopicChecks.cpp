@@ -55,6 +55,7 @@
 #include "PolygonBasicsCheck.h"
 #include "ProportionalPartsCheck.h"
 #include "ProportionsCheck.h"
+#include "PythagoreanTheoremCheck.h"
 #include "QuadrilateralAnglesCheck.h"
 #include "RadicalForm.h"
 #include "RandomNumbers.h"
@@ -1665,6 +1666,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<MultistepTrigCheck>>(); }},
         {"MMultistepPythagoreanGenerator", 427,
          [] { return std::make_unique<OwnStatementCheck<MultistepPythagoreanCheck>>(); }},
+        {"MPythagoreanTheoremGenerator", 425,
+         [] { return std::make_unique<OwnStatementCheck<PythagoreanTheoremCheck>>(); }},
     };
     return list;
 }
