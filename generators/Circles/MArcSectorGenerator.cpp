@@ -164,8 +164,8 @@ MShape* MArcSectorGenerator::drawFigure(int r, int angle, const CString& unit, i
     MMathList measure = makeAngleMathList(angle, 1, inDegrees);
     measure.setFontSize(kAngleFontSize);
     mark->addCurveLabel((mark->curveCount() + 1) / 2 - 1, 0.5,
-                        MLabel(measure, MPoint(0, 0), kLabelPlacement), labelDistance,
-                        kModeOnCurve, CString());
+                        MLabel(measure, MPoint(0, 0), kLabelPlacement), labelDistance, kModeOnCurve,
+                        CString());
     shape->addElement(mark);
 
     auto* arc = new MSpiral(start, end, kDrawnRadius, kDrawnRadius, CString());
@@ -192,8 +192,8 @@ void MArcSectorGenerator::buildStatement(MMathList& statement) const
         return;
     }
     const int startAngle = 90 * (randomInt(0, 3) - randomInt(0, 3));
-    std::unique_ptr<MShape> figure(makeFigure(radius, centralAngle, unit, startAngle,
-                                              o.angleInRadians == 0, o.find == 1));
+    std::unique_ptr<MShape> figure(
+        makeFigure(radius, centralAngle, unit, startAngle, o.angleInRadians == 0, o.find == 1));
     statement.append(MMathObject(static_cast<const MShape&>(*figure)));
 }
 
@@ -255,6 +255,5 @@ MQuestion* MArcSectorGenerator::makeQuestion()
             *question, next, [this](MMathList& candidate) { return makeWrongChoice(candidate); },
             budget))
         return nullptr;
-    return finishTopicQuestion(*this, std::move(question),
-                               TopicTrailingSpace::QuestionKeepsItsOwn);
+    return finishTopicQuestion(*this, std::move(question), TopicTrailingSpace::QuestionKeepsItsOwn);
 }

@@ -32,8 +32,8 @@ public:
     // The arc length (arcFormula) pi r a / 180 or the sector area pi r^2 a / 360, exact in pi or,
     // with rounded, to the tenth with one decimal always shown; then " " and the unit, squared
     // unless linearUnit.
-    static MMathList measureValue(int r, int angle, bool arcFormula, bool linearUnit,
-                                  bool rounded, const CString& unit);
+    static MMathList measureValue(int r, int angle, bool arcFormula, bool linearUnit, bool rounded,
+                                  const CString& unit);
     // The drawn sector, centred at the origin, its first radius at startAngle degrees; the
     // angle's measure inside the sector, or beyond the arc where the sector is too narrow.
     static MShape* makeFigure(int radius, int angle, const CString& unit, int startAngle,

@@ -196,7 +196,8 @@ Shown shownBy(const MExpQuestion& question)
 
 double measureOf(const Shown& s, bool sector)
 {
-    return sector ? M_PI * s.radius * s.radius * s.degrees / 360 : M_PI * s.radius * s.degrees / 180;
+    return sector ? M_PI * s.radius * s.radius * s.degrees / 360
+                  : M_PI * s.radius * s.degrees / 180;
 }
 
 MMathList choiceOf(const MExpQuestion& question, int index)
@@ -411,8 +412,7 @@ TEST(ArcSectorTopic, MeasureValueForms)
     for (const auto& c : cases) {
         const MMathList value =
             MArcSectorGenerator::measureValue(c.r, c.angle, c.arc, c.arc, c.rounded, "in");
-        EXPECT_EQ(QString::fromUtf8(c.text), listText(value).simplified())
-            << c.r << " " << c.angle;
+        EXPECT_EQ(QString::fromUtf8(c.text), listText(value).simplified()) << c.r << " " << c.angle;
         const double expected =
             c.arc ? M_PI * c.r * c.angle / 180 : M_PI * c.r * c.r * c.angle / 360;
         EXPECT_NEAR(expected, choiceValue(value), c.rounded ? 0.05 : 1e-9);
@@ -458,10 +458,10 @@ TEST(ArcSectorTopic, DialogExchangesItsControls)
     bool groupsNested = false;
     whenSamplesShown(dialog, [&] {
         auto* options = dialog->findChild<QGroupBox*>(QStringLiteral("groupBox_Options"));
-        groupsNested =
-            options && options->findChild<QGroupBox*>(QStringLiteral("groupBox_Provide")) &&
-            options->findChild<QGroupBox*>(QStringLiteral("groupBox_Answer")) &&
-            dialog->findChild<QGroupBox*>(QStringLiteral("groupBox_Complexity"));
+        groupsNested = options &&
+                       options->findChild<QGroupBox*>(QStringLiteral("groupBox_Provide")) &&
+                       options->findChild<QGroupBox*>(QStringLiteral("groupBox_Answer")) &&
+                       dialog->findChild<QGroupBox*>(QStringLiteral("groupBox_Complexity"));
         dialog->findChild<QAbstractButton*>(QStringLiteral("multipleChoice"))->click();
         dialog->findChild<QAbstractButton*>(QStringLiteral("IDC_TEXT"))->click();
         dialog->findChild<QAbstractButton*>(QStringLiteral("IDC_ROUNDED"))->click();

@@ -137,12 +137,10 @@ bool ArcSectorCheck::readFigure(const MShape& figure, Shown& shown, QString& fau
     const double a = MarkedAngles::directionOf(centre, endA);
     const double b = MarkedAngles::directionOf(centre, endB);
     const double towardLabel = MarkedAngles::directionOf(centre, at);
-    const double sweep =
-        turn(a, towardLabel) < turn(a, b) ? turn(a, b) : turn(b, a);
+    const double sweep = turn(a, towardLabel) < turn(a, b) ? turn(a, b) : turn(b, a);
     if (std::fabs(sweep - shown.degrees) > kDegreeTolerance) {
-        fault = QStringLiteral("the angle labelled %1 is drawn as %2")
-                    .arg(shown.degrees)
-                    .arg(sweep);
+        fault =
+            QStringLiteral("the angle labelled %1 is drawn as %2").arg(shown.degrees).arg(sweep);
         return false;
     }
     return true;

@@ -130,7 +130,8 @@ TEST(ArcSectorCheck, ReadsTheDrawnSector)
 
     // A figure whose label says 120 over a 90 degree drawing.
     std::unique_ptr<MShape> figure(MArcSectorGenerator::makeFigure(5, 90, "in", 0, true, false));
-    std::unique_ptr<MShape> wrongLabel(MArcSectorGenerator::makeFigure(5, 120, "in", 0, true, false));
+    std::unique_ptr<MShape> wrongLabel(
+        MArcSectorGenerator::makeFigure(5, 120, "in", 0, true, false));
     // The 90 degree radii with the 120 degree figure's labels.
     MShape mixed("");
     for (int i = 0; i < figure->count(); ++i) {
