@@ -5,6 +5,7 @@
 #include "ApplicationDocument.h"
 #include "ApplicationPreferences.h"
 #include "AreaRegularPolygonsCheck.h"
+#include "ArcSectorCheck.h"
 #include "AreasCheck.h"
 #include "BuiltTopicClasses.h"
 #include "CPtrList.h"
@@ -1662,6 +1663,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<FindSideTrigCheck>>(); }},
         {"MTrigonometryAreaGenerator", 424,
          [] { return std::make_unique<OwnStatementCheck<TrigonometryAreaCheck>>(); }},
+        {"MArcSectorGenerator", 474,
+         [] { return std::make_unique<OwnStatementCheck<ArcSectorCheck>>(); }},
         {"MMultistepTrigProblemsGenerator", 426,
          [] { return std::make_unique<OwnStatementCheck<MultistepTrigCheck>>(); }},
         {"MMultistepPythagoreanGenerator", 427,
