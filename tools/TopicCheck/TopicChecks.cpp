@@ -5,6 +5,7 @@
 #include "ApplicationDocument.h"
 #include "ApplicationPreferences.h"
 #include "AreaRegularPolygonsCheck.h"
+#include "ArcsChordsCheck.h"
 #include "AreasCheck.h"
 #include "BuiltTopicClasses.h"
 #include "CPtrList.h"
@@ -1668,6 +1669,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<MultistepPythagoreanCheck>>(); }},
         {"MPythagoreanTheoremGenerator", 425,
          [] { return std::make_unique<OwnStatementCheck<PythagoreanTheoremCheck>>(); }},
+        {"MArcsChordsGenerator", 455,
+         [] { return std::make_unique<OwnStatementCheck<ArcsChordsCheck>>(); }},
     };
     return list;
 }
