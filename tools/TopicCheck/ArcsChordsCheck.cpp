@@ -221,6 +221,16 @@ bool ArcsChordsCheck::read(const MMathList& statement, QString& fault)
             fault = QStringLiteral("a label has no box");
             return false;
         }
+        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+        label->bounds(0, 0, minX, maxX, minY, maxY, false);
+        bool inside = false, outside = false;
+        for (const MPoint& corner : {MPoint(minX, minY), MPoint(minX, maxY), MPoint(maxX, minY),
+                                     MPoint(maxX, maxY)})
+            (distance(corner, o) < radius ? inside : outside) = true;
+        if (inside && outside) {
+            fault = QStringLiteral("the circle runs through a label");
+            return false;
+        }
         int nearest = -1;
         double best = 0, second = std::numeric_limits<double>::max();
         for (int i = 0; i < int(pieces.size()); ++i) {

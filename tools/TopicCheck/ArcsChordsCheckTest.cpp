@@ -80,13 +80,15 @@ struct Shown
     const char* text;
 };
 
-MMathList figure(std::initializer_list<Shown> shown, std::initializer_list<Seg> bare = {})
+MMathList figure(std::initializer_list<Shown> shown, std::initializer_list<Seg> bare = {},
+                 MPoint topLabel = kLabelAt[MT])
 {
     MCircle circle(0, 0, 1000, CString());
     circle.addCenterPoint(CString());
     for (const Shown& s : shown) {
         circle.addElement(new MLineSegment(kEnds[s.segment][0], kEnds[s.segment][1], CString()));
-        circle.addElement(new MLabel(s.text, kLabelAt[s.segment], MLabel::Centred, CString()));
+        circle.addElement(new MLabel(s.text, s.segment == MT ? topLabel : kLabelAt[s.segment],
+                                     MLabel::Centred, CString()));
     }
     for (Seg s : bare)
         circle.addElement(new MLineSegment(kEnds[s][0], kEnds[s][1], CString()));
@@ -145,6 +147,8 @@ TEST(ArcsChordsCheck, RefusesFiguresThatDoNotFit)
         // Only the top piece shown: the half chord does not follow.
         {figure({{MT, "4"}, {AM, "x"}}, {OM}), "do not fix"},
         {figure({{OA, "ten"}, {AM, "x"}}, {OM}), "reads"},
+        // A label on the circle's outline.
+        {figure({{OA, "10"}, {OM, "6"}, {AM, "x"}, {MT, "4"}}, {MB}, MPoint(0, 1000)), "runs through"},
         {text("8"), "not one figure"},
     };
     int k = 0;
