@@ -5,6 +5,7 @@
 #include "ApplicationDocument.h"
 #include "ApplicationPreferences.h"
 #include "ArcSectorCheck.h"
+#include "ArcsChordsCheck.h"
 #include "AreaRegularPolygonsCheck.h"
 #include "AreasCheck.h"
 #include "BuiltTopicClasses.h"
@@ -1671,6 +1672,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<MultistepPythagoreanCheck>>(); }},
         {"MPythagoreanTheoremGenerator", 425,
          [] { return std::make_unique<OwnStatementCheck<PythagoreanTheoremCheck>>(); }},
+        {"MArcsChordsGenerator", 455,
+         [] { return std::make_unique<OwnStatementCheck<ArcsChordsCheck>>(); }},
     };
     return list;
 }
