@@ -48,6 +48,7 @@
 #include "MultistepPythagoreanCheck.h"
 #include "MultistepSpecialRightTrianglesCheck.h"
 #include "MultistepTrigCheck.h"
+#include "NameArcsCentralAnglesCheck.h"
 #include "NumericHelpers.h"
 #include "ParallelLinesCheck.h"
 #include "ParallelogramPropertiesCheck.h"
@@ -1668,6 +1669,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<MultistepPythagoreanCheck>>(); }},
         {"MPythagoreanTheoremGenerator", 425,
          [] { return std::make_unique<OwnStatementCheck<PythagoreanTheoremCheck>>(); }},
+        {"MNameArcsCentralAnglesGenerator", 411,
+         [] { return std::make_unique<OwnStatementCheck<NameArcsCentralAnglesCheck>>(); }},
     };
     return list;
 }
