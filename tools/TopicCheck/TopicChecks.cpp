@@ -50,6 +50,7 @@
 #include "MultistepPythagoreanCheck.h"
 #include "MultistepSpecialRightTrianglesCheck.h"
 #include "MultistepTrigCheck.h"
+#include "NameArcsCentralAnglesCheck.h"
 #include "NumericHelpers.h"
 #include "ParallelLinesCheck.h"
 #include "ParallelogramPropertiesCheck.h"
@@ -1674,6 +1675,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<PythagoreanTheoremCheck>>(); }},
         {"MArcsChordsGenerator", 455,
          [] { return std::make_unique<OwnStatementCheck<ArcsChordsCheck>>(); }},
+        {"MNameArcsCentralAnglesGenerator", 411,
+         [] { return std::make_unique<OwnStatementCheck<NameArcsCentralAnglesCheck>>(); }},
     };
     return list;
 }
