@@ -9,6 +9,7 @@
 #include "BuiltTopicClasses.h"
 #include "CPtrList.h"
 #include "CRuntimeClass.h"
+#include "CirclesCheck.h"
 #include "ClassifyingTrianglesCheck.h"
 #include "CongruenceAndTrianglesCheck.h"
 #include "ExteriorAngleTheoremCheck.h"
@@ -1662,6 +1663,7 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<FindSideTrigCheck>>(); }},
         {"MTrigonometryAreaGenerator", 424,
          [] { return std::make_unique<OwnStatementCheck<TrigonometryAreaCheck>>(); }},
+        {"MCirclesGenerator", 414, [] { return std::make_unique<OwnStatementCheck<CirclesCheck>>(); }},
         {"MMultistepTrigProblemsGenerator", 426,
          [] { return std::make_unique<OwnStatementCheck<MultistepTrigCheck>>(); }},
         {"MMultistepPythagoreanGenerator", 427,
