@@ -46,10 +46,10 @@ MExpression timesPi(double coefficient)
     return simplified(MExpression(coefficient) * MExpression(MTerm(int(SymbolPi), 1, 1)));
 }
 
-// The value as plain text, without trailing zeros after a decimal point.
+// The value as the page shows it, without trailing zeros after a decimal point.
 CString plainValue(const MExpression& value)
 {
-    QString text = QString::fromUtf8(value.toString().text());
+    QString text = QString::fromUtf8(value.text(0).text());
     if (text.contains(QLatin1Char('.'))) {
         while (text.endsWith(QLatin1Char('0')))
             text.chop(1);

@@ -61,7 +61,7 @@ void setOptions(Generator& set, int given, int find, int roundTo, int size, int 
 QString shown(const MMathObject& item)
 {
     if (const MExpression* e = item.expression())
-        return QString::fromUtf8(e->toString().text());
+        return QString::fromUtf8(e->text(0).text());
     return QString::fromUtf8(item.inputText().text());
 }
 
@@ -89,8 +89,8 @@ void collect(const MShape& shape, std::vector<const MSimpleCircle*>& circles,
     }
 }
 
-// How an expression's typed form writes π.
-const QString kPiText = QStringLiteral("PI");
+// How an expression's page text writes π.
+const QString kPiText = QStringLiteral("\\pi");
 
 double roundedTo(double value, int roundTo)
 {
@@ -206,8 +206,8 @@ TEST(CirclesTopic, ValueBuildersRoundAndFollowTheShownValue)
         {2, 22.0 / 7, 1, 7, "44", 7},
         {2, 3.14, 1, 7.006, "44", 44 / 6.28},
         {2, calc, 3, 2.34, "4.7", 2.35},
-        {0, calc, 0, 5, "25PI", 5},
-        {0, calc, 1, 5, "10PI", 5},
+        {0, calc, 0, 5, "25\\pi", 5},
+        {0, calc, 1, 5, "10\\pi", 5},
         {0, calc, 3, 6, "12", 6},
     };
     for (const Row& row : rows) {
@@ -219,7 +219,7 @@ TEST(CirclesTopic, ValueBuildersRoundAndFollowTheShownValue)
                             : row.measure == 1 ? set.circumferenceValue(row.r)
                             : row.measure == 2 ? set.radiusValue(row.r)
                                                : set.diameterValue(row.r);
-        EXPECT_EQ(QString::fromUtf8(row.text), QString::fromUtf8(value.toString().text()));
+        EXPECT_EQ(QString::fromUtf8(row.text), QString::fromUtf8(value.text(0).text()));
         EXPECT_NEAR(row.radiusAfter, set.workingRadius(), 1e-9);
     }
 }

@@ -51,7 +51,7 @@ void collect(const MShape& shape, std::vector<const MSimpleCircle*>& circles,
 // The number written before the unit, as the page shows it ("7.5 ft", "25π").
 bool shownNumber(const QString& text, double& value, bool& withPi)
 {
-    static const QRegularExpression number(QString::fromUtf8("^(\\d+(?:\\.\\d+)?)?(π|PI)?$"));
+    static const QRegularExpression number(QString::fromUtf8("^(\\d+(?:\\.\\d+)?)?(π|PI|\\\\pi)?$"));
     const QRegularExpressionMatch m = number.match(text.trimmed());
     if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(2).isEmpty()))
         return false;
@@ -65,7 +65,7 @@ bool shownNumber(const QString& text, double& value, bool& withPi)
 QString itemText(const MMathObject& item)
 {
     if (const MExpression* e = item.expression())
-        return QString::fromUtf8(e->toString().text());
+        return QString::fromUtf8(e->text(0).text());
     return QString::fromUtf8(item.inputText().text());
 }
 
