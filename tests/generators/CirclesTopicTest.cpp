@@ -372,6 +372,15 @@ TEST(CirclesTopic, AnswersFollowFromWhatTheQuestionShows)
                                     .split(QLatin1Char(' '));
                             ASSERT_EQ(2, parts.size());
                             r = parts[0].toDouble() / (given == 1 ? 1 : 2);
+                            // The label stays inside the circle's outline.
+                            int minX = 0, maxX = 0, minY = 0, maxY = 0;
+                            ASSERT_TRUE(labels[0]->bounds(0, 0, minX, maxX, minY, maxY, false));
+                            const MPoint c = circles[0]->center();
+                            for (const int x : {minX, maxX}) {
+                                for (const int y : {minY, maxY})
+                                    EXPECT_LT(std::hypot(x - c.x, y - c.y), circles[0]->radius())
+                                        << parts[0].toStdString();
+                            }
                             unit = parts[1];
                         }
                     } else {
