@@ -432,6 +432,9 @@ TEST(CirclesTopic, AnswersFollowFromWhatTheQuestionShows)
                         EXPECT_TRUE(seen.insert(listText(choice)).second);
                         ASSERT_EQ(2, choice.count());
                         EXPECT_EQ(answerUnit, shown(*choice.itemAt(1)));
+                        // Written out in full, however large (a squared wrong radius).
+                        EXPECT_FALSE(shown(*choice.itemAt(0)).contains(QLatin1Char('e')))
+                            << shown(*choice.itemAt(0)).toStdString();
                     }
                 }
             }
