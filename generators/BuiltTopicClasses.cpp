@@ -62,6 +62,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MTrigonometryAreaGenerator",
         "MNameArcsCentralAnglesGenerator",
         "MArcsChordsGenerator",
+        "MCirclesGenerator",
         "MArcSectorGenerator",
     };
     return classes;

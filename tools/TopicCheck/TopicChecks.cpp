@@ -11,6 +11,7 @@
 #include "BuiltTopicClasses.h"
 #include "CPtrList.h"
 #include "CRuntimeClass.h"
+#include "CirclesCheck.h"
 #include "ClassifyingTrianglesCheck.h"
 #include "CongruenceAndTrianglesCheck.h"
 #include "ExteriorAngleTheoremCheck.h"
@@ -1667,6 +1668,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<TrigonometryAreaCheck>>(); }},
         {"MArcSectorGenerator", 474,
          [] { return std::make_unique<OwnStatementCheck<ArcSectorCheck>>(); }},
+        {"MCirclesGenerator", 414,
+         [] { return std::make_unique<OwnStatementCheck<CirclesCheck>>(); }},
         {"MMultistepTrigProblemsGenerator", 426,
          [] { return std::make_unique<OwnStatementCheck<MultistepTrigCheck>>(); }},
         {"MMultistepPythagoreanGenerator", 427,
