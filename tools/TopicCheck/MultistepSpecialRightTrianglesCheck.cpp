@@ -29,21 +29,6 @@ const double kAngleTolerance = 0.05;
 const double kLabelledAngleTolerance = 0.5;
 const double kClearlyNearer = 20;
 const double kScaleTolerance = 0.01;
-const double kValueTolerance = 1e-9;
-
-bool sameValue(double a, double b)
-{
-    return std::fabs(a - b) <= kValueTolerance * std::max(1.0, std::fabs(a) + std::fabs(b));
-}
-
-bool labelledDegrees(const QString& text, int& degrees)
-{
-    if (!text.endsWith(QChar(0x00B0)))
-        return false;
-    bool ok = false;
-    degrees = text.left(text.size() - 1).trimmed().toInt(&ok);
-    return ok;
-}
 
 // The index of the point within kOnLine of p, added when there is none.
 int pointIndex(std::vector<MPoint>& points, const MPoint& p)
@@ -152,7 +137,7 @@ bool MultistepSpecialRightTrianglesCheck::read(const MMathList& statement, QStri
             return false;
         }
         int degrees = 0;
-        if (labelledDegrees(MarkedAngles::labelText(*label), degrees)) {
+        if (SpecialRightTriangle::labelledDegrees(MarkedAngles::labelText(*label), degrees)) {
             const int t = inside(c, triangles[0].corners)   ? 0
                           : inside(c, triangles[1].corners) ? 1
                                                             : -1;
@@ -270,7 +255,7 @@ bool MultistepSpecialRightTrianglesCheck::isRight(const MMathList& choice) const
 {
     const MExpression* e = ShownExpression::onlyExpression(choice);
     double value = 0;
-    return e && e->evaluate(value) && sameValue(value, m_expected);
+    return e && e->evaluate(value) && SpecialRightTriangle::sameValue(value, m_expected);
 }
 
 QString MultistepSpecialRightTrianglesCheck::answerFormFault(const MMathList& answer) const

@@ -2,6 +2,7 @@
 
 #include "MExpression.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -88,4 +89,19 @@ MExpression SpecialRightTriangle::unitLengthExactly(Kind kind, Role role)
 double SpecialRightTriangle::lengthFrom(Kind kind, Role known, double value, Role wanted)
 {
     return value / unitLength(kind, known) * unitLength(kind, wanted);
+}
+
+bool SpecialRightTriangle::sameValue(double a, double b)
+{
+    const double tolerance = 1e-9;
+    return std::fabs(a - b) <= tolerance * std::max(1.0, std::fabs(a) + std::fabs(b));
+}
+
+bool SpecialRightTriangle::labelledDegrees(const QString& text, int& degrees)
+{
+    if (!text.endsWith(QChar(0x00B0)))
+        return false;
+    bool ok = false;
+    degrees = text.left(text.size() - 1).trimmed().toInt(&ok);
+    return ok;
 }

@@ -4,6 +4,8 @@
 
 #include "MPoint.h"
 
+#include <QString>
+
 class MExpression;
 
 struct SpecialRightTriangle
@@ -45,4 +47,9 @@ struct SpecialRightTriangle
     // The length of the side with the role in a triangle of the kind whose side known has the
     // value: the ratio's own arithmetic, in doubles.
     static double lengthFrom(Kind kind, Role known, double value, Role wanted);
+
+    // Two values equal but for the rounding of doubles.
+    static bool sameValue(double a, double b);
+    // The whole degrees an angle label such as "60°" shows; false for any other text.
+    static bool labelledDegrees(const QString& text, int& degrees);
 };

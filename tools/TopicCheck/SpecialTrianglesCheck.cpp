@@ -28,22 +28,6 @@ const double kLabelledAngleTolerance = 0.5;
 // A label must stand this much nearer its own side than any other.
 const double kClearlyNearer = 20;
 const double kScaleTolerance = 0.01;
-const double kValueTolerance = 1e-9;
-
-bool sameValue(double a, double b)
-{
-    return std::fabs(a - b) <= kValueTolerance * std::max(1.0, std::fabs(a) + std::fabs(b));
-}
-
-// The whole degrees an angle label such as "60°" shows; false for any other text.
-bool labelledDegrees(const QString& text, int& degrees)
-{
-    if (!text.endsWith(QChar(0x00B0)))
-        return false;
-    bool ok = false;
-    degrees = text.left(text.size() - 1).trimmed().toInt(&ok);
-    return ok;
-}
 
 } // namespace
 
@@ -86,7 +70,7 @@ bool SpecialTrianglesCheck::read(const MMathList& statement, QString& fault)
             return false;
         }
         int degrees = 0;
-        if (labelledDegrees(MarkedAngles::labelText(*label), degrees)) {
+        if (SpecialRightTriangle::labelledDegrees(MarkedAngles::labelText(*label), degrees)) {
             // The angle a reader takes it for: the corner nearest to the label.
             int corner = 0;
             for (int k = 1; k < 3; ++k) {
@@ -206,7 +190,8 @@ bool SpecialTrianglesCheck::isRight(const MMathList& choice) const
             continue;
         const Unknown* unknown = unknownNamed(equation->leftSide());
         double value = 0;
-        if (!unknown || !equation->rightSide().evaluate(value) || !sameValue(value, unknown->value))
+        if (!unknown || !equation->rightSide().evaluate(value) ||
+            !SpecialRightTriangle::sameValue(value, unknown->value))
             return false;
         const int index = unknown == &m_unknowns[0] ? 0 : 1;
         if (seen[index])
