@@ -10,6 +10,11 @@
 
 namespace {
 
+CString letterAt(const CString& letters, int index)
+{
+    return index >= 0 ? letters.mid(index, 1) : CString();
+}
+
 // Indices come from a truncated quotient; far-off values are held to the index bound.
 int clampedIndex(double x)
 {
@@ -189,4 +194,14 @@ double randomSpacedValueNear(double value, double gap, double step, double sprea
             return c;
     }
     return grid.fallback(lower, upper);
+}
+
+CString twoLetterName(const CString& letters, int i, int j)
+{
+    return letterAt(letters, i) + letterAt(letters, j);
+}
+
+CString threeLetterName(const CString& letters, int i, int j, int k)
+{
+    return letterAt(letters, i) + letterAt(letters, j) + letterAt(letters, k);
 }

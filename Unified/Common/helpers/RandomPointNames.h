@@ -18,6 +18,11 @@ void randomLetterRuns(int countA, CString& namesA, int countB, CString& namesB, 
 void randomLetterRuns(int countA, CString& namesA, int countB, CString& namesB, int countC,
                       CString& namesC, CString exclude);
 
+// Names built from a figure's letter string by index: (0, 2) of "ABC..." gives AC, (1, 0, 2)
+// gives BAC. An index outside the string adds nothing.
+CString twoLetterName(const CString& letters, int i, int j);
+CString threeLetterName(const CString& letters, int i, int j, int k);
+
 // A value on the grid of step, at least gap away from value, normally within value * (1 -+
 // spread) and strictly inside (lower, upper); the range widens one gap at a time until it holds
 // minChoices usable candidates. When none can be drawn (a gap or step that is not positive, no

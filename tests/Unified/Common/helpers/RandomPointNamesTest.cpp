@@ -174,3 +174,14 @@ TEST(RandomPointNames, SameSeedSameDrawsOnAnotherThread)
     worker.join();
     EXPECT_EQ(here, there);
 }
+
+TEST(RandomPointNames, NamesByIndexReadTheLetterString)
+{
+    const CString letters("ABCDEFGHJ");
+    EXPECT_EQ(twoLetterName(letters, 0, 2), CString("AC"));
+    EXPECT_EQ(threeLetterName(letters, 1, 0, 2), CString("BAC"));
+    EXPECT_EQ(threeLetterName(letters, 8, 3, 7), CString("JDH"));
+    // Out-of-range indices contribute nothing instead of reading past the string.
+    EXPECT_EQ(twoLetterName(letters, 9, 1), CString("B"));
+    EXPECT_EQ(threeLetterName(letters, -1, 4, 20), CString("E"));
+}
