@@ -69,6 +69,7 @@
 #include "SimilarTrianglesCheck.h"
 #include "SlopeCheck.h"
 #include "SpecialTrianglesCheck.h"
+#include "TangentsCheck.h"
 #include "TrapezoidsCheck.h"
 #include "TriangleAngleSumCheck.h"
 #include "TriangleCentroidCheck.h"
@@ -1680,6 +1681,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<ArcsChordsCheck>>(); }},
         {"MNameArcsCentralAnglesGenerator", 411,
          [] { return std::make_unique<OwnStatementCheck<NameArcsCentralAnglesCheck>>(); }},
+        {"MTangentsToCircleGenerator", 457,
+         [] { return std::make_unique<OwnStatementCheck<TangentsCheck>>(); }},
     };
     return list;
 }
