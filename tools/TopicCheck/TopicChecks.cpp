@@ -14,6 +14,7 @@
 #include "CirclesCheck.h"
 #include "ClassifyingTrianglesCheck.h"
 #include "CongruenceAndTrianglesCheck.h"
+#include "EquationsCircleCheck.h"
 #include "ExteriorAngleTheoremCheck.h"
 #include "FigureLayoutCheck.h"
 #include "FindSideTrigCheck.h"
@@ -1680,6 +1681,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<ArcsChordsCheck>>(); }},
         {"MNameArcsCentralAnglesGenerator", 411,
          [] { return std::make_unique<OwnStatementCheck<NameArcsCentralAnglesCheck>>(); }},
+        {"MEquationsCircleGenerator", 413,
+         [] { return std::make_unique<OwnStatementCheck<EquationsCircleCheck>>(); }},
     };
     return list;
 }
