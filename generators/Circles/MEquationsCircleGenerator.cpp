@@ -23,22 +23,23 @@ namespace {
 using V = MEquationsCircleValues;
 
 // By "Given" index.
-const char* const kDescriptionSuffix[V::GivenCount] = {
-    "Translation / Standard Form Equation",
-    "Center / Radius",
-    "Center / Area",
-    "Center / Circumference",
-    "Center / Point on Circle",
-    "Center / Tangent line",
-    "Quadrant of Center / Tangent lines",
-    "Endpoints of Diameter",
-    "Three Points on Circle",
-    "a Graph"};
+const char* const kDescriptionSuffix[V::GivenCount] = {"Translation / Standard Form Equation",
+                                                       "Center / Radius",
+                                                       "Center / Area",
+                                                       "Center / Circumference",
+                                                       "Center / Point on Circle",
+                                                       "Center / Tangent line",
+                                                       "Quadrant of Center / Tangent lines",
+                                                       "Endpoints of Diameter",
+                                                       "Three Points on Circle",
+                                                       "a Graph"};
 
 // A plane that shows a circle whole needs it well inside a small range.
 constexpr int kGraphRange = 8;
 // The factories' default range.
 constexpr int kDefaultRange = 0;
+// A translation moves the circle at most this far along each axis.
+constexpr int kLargestShift = 5;
 
 MMathList textLine(const char* text)
 {
@@ -70,7 +71,7 @@ MEquationsCircleGenerator::~MEquationsCircleGenerator() = default;
 int MEquationsCircleGenerator::questionTypeOf(int given)
 {
     const int g = qBound(0, given, int(V::GivenCount) - 1);
-    return g == V::TranslationOfEquation ? kTranslationType : g + kFirstGivenType - 1;
+    return g == V::TranslationOfEquation ? kTranslationType : g + kRadiusType - 1;
 }
 
 void MEquationsCircleGenerator::applyConsistencyRules()
@@ -96,22 +97,23 @@ bool MEquationsCircleGenerator::makeCircle(MAttemptBudget& budget)
     // both options asks: the dialog never offers the two together.
     const bool atOrigin = o.centerAtOrigin != 0 && type != kQuadrantType;
     bool integerCenter = true;
-    if (type == 6 || type == 7 || type == 8 || type == 12 || type == 13)
+    if (type == kRadiusType || type == kAreaType || type == kCircumferenceType ||
+        type == kDiameterType || type == kThreePointsType)
         integerCenter = percentChance(85) || o.avoidFractions != 0;
     bool integerRadius = true;
-    if (!o.avoidFractions && type != 10 && type != kQuadrantType && type != kGraphType)
+    if (!o.avoidFractions && type != kTangentType && type != kQuadrantType && type != kGraphType)
         integerRadius = percentChance(75);
 
     switch (type) {
-    case 9:
-        circle = makeRandomCircleThroughPoint(pointOnCircle, range, atOrigin, integerCenter, 0,
-                                              true);
+    case kPointType:
+        circle =
+            makeRandomCircleThroughPoint(pointOnCircle, range, atOrigin, integerCenter, 0, true);
         break;
-    case 12:
+    case kDiameterType:
         circle = makeRandomCircleFromDiameter(diameterEnd1, diameterEnd2, range, atOrigin,
                                               integerCenter, 0);
         break;
-    case 13:
+    case kThreePointsType:
         circle = makeRandomCircleThroughThreePoints(pointOnCircle, secondPoint, thirdPoint, range,
                                                     atOrigin, integerCenter, false, 0);
         break;
@@ -283,23 +285,23 @@ MMathList MEquationsCircleGenerator::makeStatement()
         lines.addLine(MMathList(MMathObject(circle.equation())));
         lines.addLine(translationText());
         break;
-    case 6:
+    case kRadiusType:
         lines.addLine(centreLine());
         lines.addLine(valueLine("Radius: ", MMathObject(circle.radius())));
         break;
-    case 7:
+    case kAreaType:
         lines.addLine(centreLine());
         lines.addLine(valueLine("Area: ", MMathObject(circle.area())));
         break;
-    case 8:
+    case kCircumferenceType:
         lines.addLine(centreLine());
         lines.addLine(valueLine("Circumference: ", MMathObject(circle.circumference())));
         break;
-    case 9:
+    case kPointType:
         lines.addLine(centreLine());
         lines.addLine(valueLine("Point on Circle: ", MMathObject(pointOnCircle)));
         break;
-    case 10: {
+    case kTangentType: {
         MEquation tangent;
         if (percentChance(50))
             tangent = circle.verticalTangentLine(percentChance(50));
@@ -316,7 +318,7 @@ MMathList MEquationsCircleGenerator::makeStatement()
         lines.addLine(tangentLines);
         break;
     }
-    case 12: {
+    case kDiameterType: {
         MMathList ends{MMathObject("Ends of a diameter: ")};
         ends.append(MMathObject(diameterEnd1));
         ends.append(MMathObject(" and "));
@@ -324,7 +326,7 @@ MMathList MEquationsCircleGenerator::makeStatement()
         lines.addLine(ends);
         break;
     }
-    case 13: {
+    case kThreePointsType: {
         lines.addLine(textLine("Three points on the circle: "));
         MMathList points{MMathObject(pointOnCircle)};
         points.append(MMathObject(", "));
@@ -346,8 +348,9 @@ bool MEquationsCircleGenerator::setUpQuestion(MMathList& statement, MMathList& a
     questionType = questionTypeOf(options->given);
     shiftX = shiftY = 0;
     if (questionType == kTranslationType) {
-        shiftX = randomInt(-5, 5);
-        shiftY = randomInt(-5, 5, shiftX == 0);
+        shiftX = randomInt(-kLargestShift, kLargestShift);
+        // Never (0, 0): a translation that moves nothing.
+        shiftY = randomInt(-kLargestShift, kLargestShift, shiftX == 0);
     }
     if (!makeCircle(budget))
         return false;

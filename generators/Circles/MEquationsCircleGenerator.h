@@ -23,11 +23,17 @@ class MEquationsCircleGenerator : public MTopicGenerator<MGenerator, MEquationsC
 
 public:
     static constexpr int kTopicCode = 413;
-    // The kind of question: 3 for a translated equation, 6..14 for the other givens in the order
-    // of the dialog's list.
+    // The kinds of question: 3 for a translated equation, 6..14 for the other givens in the
+    // order of the dialog's list (the numbers are the questions' identity values).
     static constexpr int kTranslationType = 3;
-    static constexpr int kFirstGivenType = 6;
+    static constexpr int kRadiusType = 6;
+    static constexpr int kAreaType = 7;
+    static constexpr int kCircumferenceType = 8;
+    static constexpr int kPointType = 9;
+    static constexpr int kTangentType = 10;
     static constexpr int kQuadrantType = 11;
+    static constexpr int kDiameterType = 12;
+    static constexpr int kThreePointsType = 13;
     static constexpr int kGraphType = 14;
     // The set's and each question's blank space after a question, in twips.
     static constexpr int kSpaceTrailing = 1300;

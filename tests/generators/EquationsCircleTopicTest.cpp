@@ -77,8 +77,8 @@ ReadCircle circleOf(const MEquation& equation)
     c.k = (gm - gp) / (4 * s);
     c.radiusSquared = c.h * c.h + c.k * c.k - f00 / s;
     const double x = 3, y = -5;
-    c.ok = std::fabs(at(f, x, y) - s * ((x - c.h) * (x - c.h) + (y - c.k) * (y - c.k) -
-                                        c.radiusSquared)) < 1e-7;
+    c.ok = std::fabs(at(f, x, y) -
+                     s * ((x - c.h) * (x - c.h) + (y - c.k) * (y - c.k) - c.radiusSquared)) < 1e-7;
     return c;
 }
 
@@ -278,15 +278,15 @@ TEST(EquationsCircleTopic, OlderAndDamagedOptionsLoadIntoRange)
     };
     for (const auto& row : rows) {
         Generator set;
-        loadBytes(set, savedTopicWith(kClass, topicInts({row.stored[0], row.stored[1],
-                                                         row.stored[2], row.stored[3],
-                                                         row.stored[4]})));
+        loadBytes(set,
+                  savedTopicWith(kClass, topicInts({row.stored[0], row.stored[1], row.stored[2],
+                                                    row.stored[3], row.stored[4]})));
         EXPECT_EQ(row.loaded, values(set));
         EXPECT_EQ(row.loaded, values(*set.typedOptions()));
         for (auto& question : makeTopicQuestions(set, 3, 5)) {
             ASSERT_TRUE(question);
-            EXPECT_TRUE(topicQuestionShapeFaults(*question, kCode, question->answerFormat())
-                            .isEmpty());
+            EXPECT_TRUE(
+                topicQuestionShapeFaults(*question, kCode, question->answerFormat()).isEmpty());
         }
     }
     Generator future;
@@ -347,8 +347,7 @@ TEST(EquationsCircleTopic, EachGivenHasItsTextsLinesAndIdentity)
             const QStringList lines = linesOf(*question);
             ASSERT_EQ(kinds[given].starts.size(), lines.size()) << given;
             for (int i = 0; i < lines.size(); ++i)
-                EXPECT_TRUE(lines[i].startsWith(kinds[given].starts[i]))
-                    << lines[i].toStdString();
+                EXPECT_TRUE(lines[i].startsWith(kinds[given].starts[i])) << lines[i].toStdString();
             EXPECT_EQ(given == V::Graph, graphOf(*question) != nullptr);
 
             // The circle before any translation: the statement's own for a translation.
@@ -373,7 +372,8 @@ TEST(EquationsCircleTopic, EachGivenHasItsTextsLinesAndIdentity)
             }
             if (given == V::CenterRadius) {
                 // "Center: (h,k)" and "Radius: r" as the page prints them.
-                const QRegularExpression centre(QStringLiteral("^Center: \\((-?\\d+),(-?\\d+)\\)$"));
+                const QRegularExpression centre(
+                    QStringLiteral("^Center: \\((-?\\d+),(-?\\d+)\\)$"));
                 const QRegularExpressionMatch m = centre.match(lines[0]);
                 bool number = false;
                 const double r = lines[1].mid(8).toDouble(&number);
@@ -454,9 +454,19 @@ TEST(EquationsCircleTopic, TangentLinesFixTheCircleWithItsCentresPlace)
         // gives only the radius and would leave two centres.
         {"0", "4", 3, true, "on the y-axis", {"y=7", "y=1"}, {"y=7", "y=1"}},
         {"-5", "0", 2, true, "on the x-axis", {"x=-7", "x=-3"}, {"x=-7", "x=-3"}},
-        {"2", "9", 3, true, "in the first quadrant", {"x=-1", "y=12", "y=6"},
+        {"2",
+         "9",
+         3,
+         true,
+         "in the first quadrant",
+         {"x=-1", "y=12", "y=6"},
          {"x=-1", "y=12", "y=6"}},
-        {"5", "3", 3, true, "in the first quadrant", {"the x-axis"},
+        {"5",
+         "3",
+         3,
+         true,
+         "in the first quadrant",
+         {"the x-axis"},
          {"the x-axis", "x=2", "x=8", "y=6"}},
         {"-4", "-3", 2, true, "in the third quadrant", {}, {"x=-6", "x=-2", "y=-5", "y=-1"}},
         {"10", "12", 3, false, "", {}, {}},

@@ -102,9 +102,10 @@ bool readTangentLines(const MMathList& line, int from, std::vector<double>& vert
         }
         const QString text = textOf(item);
         if (text == QLatin1String("the ")) {
-            const MExpression* axis = item && i + 1 < line.count() ? line.itemAt(i + 1)->expression()
-                                                                   : nullptr;
-            const QString name = axis ? QString::fromUtf8(axis->text(1).text()).trimmed() : QString();
+            const MExpression* axis =
+                item && i + 1 < line.count() ? line.itemAt(i + 1)->expression() : nullptr;
+            const QString name =
+                axis ? QString::fromUtf8(axis->text(1).text()).trimmed() : QString();
             if (textOf(itemOf(line, i + 2)) != QLatin1String("-axis") ||
                 (name != QLatin1String("x") && name != QLatin1String("y"))) {
                 fault = QStringLiteral("\"the\" names no axis");
@@ -235,8 +236,7 @@ bool EquationsCircleCheck::readTranslation(const QString& text, int& dx, int& dy
     // The comma stands exactly between two parts.
     if ((!horizontal && !vertical) || (horizontal && vertical) != !m.captured(3).isEmpty())
         return false;
-    dx = horizontal ? m.captured(1).toInt() * (m.captured(2) == QLatin1String("left") ? -1 : 1)
-                    : 0;
+    dx = horizontal ? m.captured(1).toInt() * (m.captured(2) == QLatin1String("left") ? -1 : 1) : 0;
     dy = vertical ? m.captured(4).toInt() * (m.captured(5) == QLatin1String("down") ? -1 : 1) : 0;
     return dx != 0 || dy != 0;
 }
@@ -401,8 +401,8 @@ bool EquationsCircleCheck::readLines(const std::vector<MMathList>& lines, QStrin
         int dx = 0, dy = 0;
         if (!circleOfEquation(*first.itemAt(0)->equation(), c) ||
             !readTranslation(secondHeading, dx, dy)) {
-            fault = QStringLiteral("neither a circle's equation nor its translation: ") +
-                    secondHeading;
+            fault =
+                QStringLiteral("neither a circle's equation nor its translation: ") + secondHeading;
             return false;
         }
         c.h += dx;
@@ -447,9 +447,12 @@ bool EquationsCircleCheck::readLines(const std::vector<MMathList>& lines, QStrin
             fault = QStringLiteral("the centre's place is not named: ") + textOf(itemOf(first, 1));
             return false;
         }
-        if (secondHeading != QLatin1String("Tangent to ") ||
-            !readTangentLines(second, 1, verticals, horizontals, fault))
-            return fault.isEmpty() ? (fault = QStringLiteral("no tangent lines"), false) : false;
+        if (secondHeading != QLatin1String("Tangent to ")) {
+            fault = QStringLiteral("no tangent lines follow the centre's place");
+            return false;
+        }
+        if (!readTangentLines(second, 1, verticals, horizontals, fault))
+            return false;
         const std::vector<Circle> fitting = circlesTangentTo(verticals, horizontals, where);
         if (fitting.size() != 1) {
             fault = QStringLiteral("%1 circles fit the centre's place and the tangent lines")
@@ -461,7 +464,8 @@ bool EquationsCircleCheck::readLines(const std::vector<MMathList>& lines, QStrin
     }
     if (heading == QLatin1String("Ends of a diameter: ")) {
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        if (!pointOf(itemOf(first, 1), x1, y1) || textOf(itemOf(first, 2)) != QLatin1String(" and ") ||
+        if (!pointOf(itemOf(first, 1), x1, y1) ||
+            textOf(itemOf(first, 2)) != QLatin1String(" and ") ||
             !pointOf(itemOf(first, 3), x2, y2)) {
             fault = QStringLiteral("the ends of the diameter are no two points");
             return false;
@@ -481,11 +485,11 @@ bool EquationsCircleCheck::readLines(const std::vector<MMathList>& lines, QStrin
         }
         // Equal distances from the centre to the first point and each other one.
         const double a1 = 2 * (p[1][0] - p[0][0]), b1 = 2 * (p[1][1] - p[0][1]);
-        const double c1 = p[1][0] * p[1][0] + p[1][1] * p[1][1] - p[0][0] * p[0][0] -
-                          p[0][1] * p[0][1];
+        const double c1 =
+            p[1][0] * p[1][0] + p[1][1] * p[1][1] - p[0][0] * p[0][0] - p[0][1] * p[0][1];
         const double a2 = 2 * (p[2][0] - p[0][0]), b2 = 2 * (p[2][1] - p[0][1]);
-        const double c2 = p[2][0] * p[2][0] + p[2][1] * p[2][1] - p[0][0] * p[0][0] -
-                          p[0][1] * p[0][1];
+        const double c2 =
+            p[2][0] * p[2][0] + p[2][1] * p[2][1] - p[0][0] * p[0][0] - p[0][1] * p[0][1];
         const double det = a1 * b2 - a2 * b1;
         if (std::fabs(det) < kTolerance) {
             fault = QStringLiteral("the three points lie on one line");
@@ -505,8 +509,7 @@ bool EquationsCircleCheck::isRight(const MMathList& choice) const
     Circle c;
     return choice.count() == 1 && choice.itemAt(0) && choice.itemAt(0)->equation() &&
            circleOfEquation(*choice.itemAt(0)->equation(), c) && same(c.h, m_expected.h, 1e-6) &&
-           same(c.k, m_expected.k, 1e-6) &&
-           same(c.radiusSquared, m_expected.radiusSquared, 1e-6);
+           same(c.k, m_expected.k, 1e-6) && same(c.radiusSquared, m_expected.radiusSquared, 1e-6);
 }
 
 QString EquationsCircleCheck::answerFormFault(const MMathList& answer) const

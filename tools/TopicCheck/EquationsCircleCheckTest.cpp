@@ -4,17 +4,16 @@
 #include "TopicChecks.h"
 #include "TopicTestSupport.h"
 
+#include "MConicCircle.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
+#include "MGeometryGraph.h"
 #include "MMathList.h"
 #include "MMathObject.h"
-#include "MConicCircle.h"
-#include "MGeometryGraph.h"
 #include "MOrderedPair.h"
 #include "MShape.h"
 #include "MSimpleEllipse.h"
-#include "MVerticalList.h"
 #include "MVerticalList.h"
 
 #include <QString>
@@ -81,10 +80,10 @@ TEST(EquationsCircleCheck, ReadsTheCircleOfAnEquationInAnyForm)
         {"(x+1/2)^2+(y-sqrt(3))^2=7/4", true, -0.5, std::sqrt(3.0), 1.75},
         {"x^2+y^2-4x+6y-3=0", true, 2, -3, 16},
         {"2x^2+2y^2-8x=10", true, 2, 0, 9},
-        {"x^2+y^2+4=2x", false, 0, 0, 0},   // radius squared -3
-        {"x^2+2y^2=9", false, 0, 0, 0},     // an ellipse
-        {"x^2-y^2=9", false, 0, 0, 0},      // a hyperbola
-        {"3x+4y=12", false, 0, 0, 0},       // a line
+        {"x^2+y^2+4=2x", false, 0, 0, 0}, // radius squared -3
+        {"x^2+2y^2=9", false, 0, 0, 0},   // an ellipse
+        {"x^2-y^2=9", false, 0, 0, 0},    // a hyperbola
+        {"3x+4y=12", false, 0, 0, 0},     // a line
         {"(x-1)^2+(y-1)^2=0", false, 0, 0, 0},
     };
     for (const auto& c : cases) {
@@ -105,16 +104,11 @@ TEST(EquationsCircleCheck, TheAnswerMustBeInStandardForm)
         const char* equation;
         bool standard;
     } cases[] = {
-        {"(x-3)^2+(y+2)^2=25", true},
-        {"x^2+y^2=9", true},
-        {"x^2+(y-4)^2=7", true},
-        {"(x+1/2)^2+(y-sqrt(3))^2=7/4", true},
-        {"x^2-6x+9+(y+2)^2=25", false},
-        {"x^2+y^2-6x+4y=12", false},
-        {"2(x-3)^2+2(y+2)^2=50", false},
-        {"(y+2)^2+(x-3)^2=25", false},
-        {"(x-3)^2+(y+2)^2-25=0", false},
-        {"(x-3)^2+(y+2)^2=25+x", false},
+        {"(x-3)^2+(y+2)^2=25", true},    {"x^2+y^2=9", true},
+        {"x^2+(y-4)^2=7", true},         {"(x+1/2)^2+(y-sqrt(3))^2=7/4", true},
+        {"x^2-6x+9+(y+2)^2=25", false},  {"x^2+y^2-6x+4y=12", false},
+        {"2(x-3)^2+2(y+2)^2=50", false}, {"(y+2)^2+(x-3)^2=25", false},
+        {"(x-3)^2+(y+2)^2-25=0", false}, {"(x-3)^2+(y+2)^2=25+x", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.standard, Check::standardFormFault(MEquation(c.equation)).isEmpty())
@@ -129,10 +123,14 @@ TEST(EquationsCircleCheck, ReadsTranslationsAndPlaces)
         bool read;
         int dx, dy;
     } moves[] = {
-        {"Translated 3 left, 2 up", true, -3, 2}, {"Translated 4 down", true, 0, -4},
-        {"Translated 5 right", true, 5, 0},       {"Translated 1 right, 5 down", true, 1, -5},
-        {"Translated 3 left 2 up", false, 0, 0},  {"Translated , 2 up", false, 0, 0},
-        {"Translated ", false, 0, 0},             {"Translated 0 left", false, 0, 0},
+        {"Translated 3 left, 2 up", true, -3, 2},
+        {"Translated 4 down", true, 0, -4},
+        {"Translated 5 right", true, 5, 0},
+        {"Translated 1 right, 5 down", true, 1, -5},
+        {"Translated 3 left 2 up", false, 0, 0},
+        {"Translated , 2 up", false, 0, 0},
+        {"Translated ", false, 0, 0},
+        {"Translated 0 left", false, 0, 0},
         {"Moved 3 left", false, 0, 0},
     };
     for (const auto& m : moves) {
@@ -164,10 +162,10 @@ TEST(EquationsCircleCheck, FindsEveryCircleTheTangentLinesAllow)
         double h, k, radiusSquared; // of the one circle
     } cases[] = {
         {{}, {7, 1}, L::OnYAxis, 1, 0, 4, 9},
-        {{3}, {7}, L::OnYAxis, 2, 0, 0, 0},       // above or below y = 7
+        {{3}, {7}, L::OnYAxis, 2, 0, 0, 0}, // above or below y = 7
         {{-1, 5}, {}, L::OnXAxis, 1, 2, 0, 9},
         {{-1}, {12, 6}, L::FirstQuadrant, 1, 2, 9, 9},
-        {{2, 8}, {0}, L::FirstQuadrant, 1, 5, 3, 9},   // the x-axis below
+        {{2, 8}, {0}, L::FirstQuadrant, 1, 5, 3, 9}, // the x-axis below
         {{2, 8}, {0}, L::FourthQuadrant, 1, 5, -3, 9},
         {{2, 8}, {0}, L::SecondQuadrant, 0, 0, 0, 0},
         {{3}, {4}, L::FirstQuadrant, 0, 0, 0, 0}, // the radius is open
@@ -195,54 +193,63 @@ TEST(EquationsCircleCheck, WorksOutTheCircleFromEachKindOfStatement)
         bool read;
         double h, k, radiusSquared;
     } cases[] = {
-        {"radius", column({lineOf({text("Center: "), MMathObject(pair("2", "-3"))}),
-                           lineOf({text("Radius: "), MMathObject(MExpression("2sqrt(3)"))})}),
+        {"radius",
+         column({lineOf({text("Center: "), MMathObject(pair("2", "-3"))}),
+                 lineOf({text("Radius: "), MMathObject(MExpression("2sqrt(3)"))})}),
          true, 2, -3, 12},
-        {"area", column({lineOf({text("Center: "), MMathObject(pair("1/2", "0"))}),
-                         lineOf({text("Area: "), MMathObject(MExpression("25pi"))})}),
+        {"area",
+         column({lineOf({text("Center: "), MMathObject(pair("1/2", "0"))}),
+                 lineOf({text("Area: "), MMathObject(MExpression("25pi"))})}),
          true, 0.5, 0, 25},
-        {"circumference", column({lineOf({text("Center: "), MMathObject(pair("0", "4"))}),
-                                  lineOf({text("Circumference: "), MMathObject(MExpression("10pi"))})}),
+        {"circumference",
+         column({lineOf({text("Center: "), MMathObject(pair("0", "4"))}),
+                 lineOf({text("Circumference: "), MMathObject(MExpression("10pi"))})}),
          true, 0, 4, 25},
-        {"point", column({lineOf({text("Center: "), MMathObject(pair("-1", "2"))}),
-                          lineOf({text("Point on Circle: "), MMathObject(pair("2", "6"))})}),
+        {"point",
+         column({lineOf({text("Center: "), MMathObject(pair("-1", "2"))}),
+                 lineOf({text("Point on Circle: "), MMathObject(pair("2", "6"))})}),
          true, -1, 2, 25},
-        {"tangent", column({lineOf({text("Center: "), MMathObject(pair("-1", "2"))}),
-                            lineOf({text("Tangent to "), equation("y=-4")})}),
+        {"tangent",
+         column({lineOf({text("Center: "), MMathObject(pair("-1", "2"))}),
+                 lineOf({text("Tangent to "), equation("y=-4")})}),
          true, -1, 2, 36},
-        {"quadrant", column({lineOf({text("Center lies "), text("in the first quadrant")}),
-                             lineOf({text("Tangent to "), equation("y=6"), text(", "),
-                                     equation("x=-1"), text(", "), text("and "),
-                                     equation("y=12")})}),
+        {"quadrant",
+         column({lineOf({text("Center lies "), text("in the first quadrant")}),
+                 lineOf({text("Tangent to "), equation("y=6"), text(", "), equation("x=-1"),
+                         text(", "), text("and "), equation("y=12")})}),
          true, 2, 9, 9},
-        {"axis", column({lineOf({text("Center lies "), text("in the first quadrant")}),
-                         lineOf({text("Tangent to "), equation("x=2"), text(", "), text("the "),
-                                 MMathObject(MExpression("x")), text("-axis"), text(", "),
-                                 text("and "), equation("x=8")})}),
+        {"axis",
+         column({lineOf({text("Center lies "), text("in the first quadrant")}),
+                 lineOf({text("Tangent to "), equation("x=2"), text(", "), text("the "),
+                         MMathObject(MExpression("x")), text("-axis"), text(", "), text("and "),
+                         equation("x=8")})}),
          true, 5, 3, 9},
-        {"diameter", column({lineOf({text("Ends of a diameter: "), MMathObject(pair("-5", "8")),
-                                     text(" and "), MMathObject(pair("-18", "16"))})}),
+        {"diameter",
+         column({lineOf({text("Ends of a diameter: "), MMathObject(pair("-5", "8")), text(" and "),
+                         MMathObject(pair("-18", "16"))})}),
          true, -11.5, 12, 58.25},
         {"three points",
          column({lineOf({text("Three points on the circle: ")}),
                  lineOf({MMathObject(pair("6", "16")), text(", "), MMathObject(pair("-8", "16")),
                          text(", and "), MMathObject(pair("8", "14"))})}),
          true, -1, 7, 130},
-        {"translation", column({lineOf({equation("(x-1)^2+(y+1)^2=4")}),
-                                lineOf({text("Translated 3 left, 2 up")})}),
+        {"translation",
+         column(
+             {lineOf({equation("(x-1)^2+(y+1)^2=4")}), lineOf({text("Translated 3 left, 2 up")})}),
          true, -2, 1, 4},
         // Faults of the statement itself.
-        {"two circles fit", column({lineOf({text("Center lies "), text("on the y-axis")}),
-                                    lineOf({text("Tangent to "), equation("x=3"), text(" and "),
-                                            equation("y=7")})}),
+        {"two circles fit",
+         column({lineOf({text("Center lies "), text("on the y-axis")}),
+                 lineOf({text("Tangent to "), equation("x=3"), text(" and "), equation("y=7")})}),
          false, 0, 0, 0},
-        {"collinear", column({lineOf({text("Three points on the circle: ")}),
-                              lineOf({MMathObject(pair("0", "0")), text(", "),
-                                      MMathObject(pair("1", "1")), text(", and "),
-                                      MMathObject(pair("3", "3"))})}),
+        {"collinear",
+         column({lineOf({text("Three points on the circle: ")}),
+                 lineOf({MMathObject(pair("0", "0")), text(", "), MMathObject(pair("1", "1")),
+                         text(", and "), MMathObject(pair("3", "3"))})}),
          false, 0, 0, 0},
-        {"slanted tangent", column({lineOf({text("Center: "), MMathObject(pair("0", "0"))}),
-                                    lineOf({text("Tangent to "), equation("y=x+4")})}),
+        {"slanted tangent",
+         column({lineOf({text("Center: "), MMathObject(pair("0", "0"))}),
+                 lineOf({text("Tangent to "), equation("y=x+4")})}),
          false, 0, 0, 0},
         {"tangent through the centre",
          column({lineOf({text("Center: "), MMathObject(pair("3", "0"))}),
@@ -250,8 +257,8 @@ TEST(EquationsCircleCheck, WorksOutTheCircleFromEachKindOfStatement)
          false, 0, 0, 0},
         {"nothing about the radius",
          column({lineOf({text("Center: "), MMathObject(pair("3", "0"))})}), false, 0, 0, 0},
-        {"no translation", column({lineOf({equation("(x-1)^2+(y+1)^2=4")}),
-                                   lineOf({text("Translated 0 up")})}),
+        {"no translation",
+         column({lineOf({equation("(x-1)^2+(y+1)^2=4")}), lineOf({text("Translated 0 up")})}),
          false, 0, 0, 0},
     };
     for (const auto& c : cases) {
@@ -274,18 +281,17 @@ TEST(EquationsCircleCheck, JudgesChoicesByTheirCircle)
 {
     Check check;
     QString fault;
-    ASSERT_TRUE(check.readStatement(
-        column({lineOf({text("Center: "), MMathObject(pair("3", "-2"))}),
-                lineOf({text("Radius: "), MMathObject(MExpression("5"))})}),
-        fault));
+    ASSERT_TRUE(
+        check.readStatement(column({lineOf({text("Center: "), MMathObject(pair("3", "-2"))}),
+                                    lineOf({text("Radius: "), MMathObject(MExpression("5"))})}),
+                            fault));
     const struct
     {
         const char* choice;
         bool right;
     } cases[] = {
-        {"(x-3)^2+(y+2)^2=25", true}, {"x^2-6x+y^2+4y=12", true},
-        {"(x+3)^2+(y-2)^2=25", false}, {"(x-3)^2+(y+2)^2=5", false},
-        {"(x-2)^2+(y+3)^2=25", false}, {"(x-3)^2+(y+2)^2=625", false},
+        {"(x-3)^2+(y+2)^2=25", true}, {"x^2-6x+y^2+4y=12", true},    {"(x+3)^2+(y-2)^2=25", false},
+        {"(x-3)^2+(y+2)^2=5", false}, {"(x-2)^2+(y+3)^2=25", false}, {"(x-3)^2+(y+2)^2=625", false},
         {"3x-2y=5", false},
     };
     for (const auto& c : cases)
@@ -311,8 +317,8 @@ TEST(EquationsCircleCheck, ReadsTheGraphedCircle)
     EXPECT_NEAR(16, read.radiusSquared, 1e-9);
 
     Check check;
-    ASSERT_TRUE(check.readStatement(MMathList(MMathObject(static_cast<MShape*>(plane->clone()))),
-                                    fault));
+    ASSERT_TRUE(
+        check.readStatement(MMathList(MMathObject(static_cast<MShape*>(plane->clone()))), fault));
     EXPECT_TRUE(check.isRight(choice("(x+3)^2+(y-2)^2=16")));
     EXPECT_FALSE(check.isRight(choice("(x-3)^2+(y+2)^2=16")));
 
@@ -333,7 +339,6 @@ TEST(EquationsCircleCheck, ReadsTheGraphedCircle)
     EXPECT_FALSE(Check::readGraphedCircle(small, read, fault));
     EXPECT_FALSE(Check::readGraphedCircle(MShape(), read, fault));
 }
-
 
 // Every kind of given information, with and without whole numbers, anywhere or at the origin,
 // in both answer formats: each question passes its check and the common ones.
