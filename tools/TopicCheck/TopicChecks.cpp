@@ -14,6 +14,7 @@
 #include "CirclesCheck.h"
 #include "ClassifyingTrianglesCheck.h"
 #include "CongruenceAndTrianglesCheck.h"
+#include "EquationsCircleCheck.h"
 #include "ExteriorAngleTheoremCheck.h"
 #include "FigureLayoutCheck.h"
 #include "FindSideTrigCheck.h"
@@ -1683,6 +1684,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<NameArcsCentralAnglesCheck>>(); }},
         {"MTangentsToCircleGenerator", 457,
          [] { return std::make_unique<OwnStatementCheck<TangentsCheck>>(); }},
+        {"MEquationsCircleGenerator", 413,
+         [] { return std::make_unique<OwnStatementCheck<EquationsCircleCheck>>(); }},
     };
     return list;
 }
