@@ -64,6 +64,7 @@
 #include "RadicalForm.h"
 #include "RandomNumbers.h"
 #include "RightTriangleSimilarityCheck.h"
+#include "SecantTangentAnglesCheck.h"
 #include "SegmentAdditionCheck.h"
 #include "SimilarPolygonsCheck.h"
 #include "SimilarTrianglesCheck.h"
@@ -1680,6 +1681,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<ArcsChordsCheck>>(); }},
         {"MNameArcsCentralAnglesGenerator", 411,
          [] { return std::make_unique<OwnStatementCheck<NameArcsCentralAnglesCheck>>(); }},
+        {"MSecantTangentAnglesGenerator", 458,
+         [] { return std::make_unique<OwnStatementCheck<SecantTangentAnglesCheck>>(); }},
     };
     return list;
 }
