@@ -34,7 +34,7 @@ const double kShortestCallout = 200;
 const double kLongestCallout = 450;
 // A letter stands this near its point; an arc's label this near the circle.
 const double kLetterReach = 300;
-const double kArcLabelReach = 400;
+const double kArcLabelReach = 200;
 // Drawn measures against shown ones, in degrees.
 const double kDrawnTolerance = 1.0;
 const double kSameDegrees = 0.5;
@@ -533,7 +533,10 @@ bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
             MPoint c;
             labelCentre(*label, c);
             const double d = dirOf(c);
-            if (std::fabs(distance(c, circle.o) - circle.r) > kArcLabelReach) {
+            int minX = 0, maxX = 0, minY = 0, maxY = 0;
+            label->bounds(0, 0, minX, maxX, minY, maxY, false);
+            const double halfDiagonal = std::hypot(maxX - minX, maxY - minY) / 2;
+            if (std::fabs(distance(c, circle.o) - circle.r) > kArcLabelReach + halfDiagonal) {
                 fault = QStringLiteral("a measure label \"%1\" stands away from the circle and "
                                        "the vertex")
                             .arg(typedText(label->content()));
