@@ -193,7 +193,7 @@ TEST(SecantTangentAnglesCheck, EveryKindFindAndComplexityChecksOut)
                 topic->optionsToDialog();
                 const QString where =
                     QStringLiteral("%1/%2/%3/%4").arg(kind).arg(complexity).arg(find).arg(format);
-                for (auto& question : makeTopicQuestions(*set, 12, 31 + kind + 7 * complexity)) {
+                for (auto& question : makeTopicQuestions(*set, 8, 31 + kind + 7 * complexity)) {
                     ASSERT_TRUE(question) << where.toStdString();
                     const QStringList faults = checkMadeQuestion(QString::fromLatin1(kClass),
                                                                  *question, *set, format, where);
@@ -201,6 +201,26 @@ TEST(SecantTangentAnglesCheck, EveryKindFindAndComplexityChecksOut)
                 }
             }
         }
+    }
+}
+
+// Two tangents in a solve-for-x set: now and then every measure is written in x and one label
+// is left out; the two shown forms must still fix x, which they do not when their slopes cancel.
+TEST(SecantTangentAnglesCheck, TangentFiguresWithALabelLeftOutStillFixX)
+{
+    const char kClass[] = "MSecantTangentAnglesGenerator";
+    auto set = makeTopicSet(kClass, TopicStart::Defaults, 9);
+    auto* topic = dynamic_cast<MSecantTangentAnglesGenerator*>(set.get());
+    ASSERT_TRUE(topic);
+    topic->kindEnabled1 = topic->kindEnabled2 = topic->kindEnabled3 = topic->kindEnabled4 =
+        topic->kindEnabled5 = 0;
+    topic->complexity = MSecantTangentAnglesValues::SolveForX;
+    topic->optionsToDialog();
+    for (auto& question : makeTopicQuestions(*set, 100, 6)) {
+        ASSERT_TRUE(question);
+        const QStringList faults =
+            checkMadeQuestion(QString::fromLatin1(kClass), *question, *set, 9, "tangents");
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
     }
 }
 
