@@ -137,7 +137,7 @@ void MSecantTangentAnglesGenerator::applyConsistencyRules()
         kindEnabled0 = 1;
 }
 
-// ---- Figure pieces ----
+// ---- Shared figure helpers ----
 
 MPoint MSecantTangentAnglesGenerator::pt(double degrees) const
 {
@@ -243,7 +243,9 @@ int MSecantTangentAnglesGenerator::labelMeasures(double a, double b, double c, M
     const double values[3] = {a, b, c};
     for (int m = 0; m < 3; ++m)
         measureForms[m] = MExpression(roundToInt(values[m]));
-    const auto chosenArc = [this] { return percentChance(50) || angleKind == SecantSecantOnCircle ? 1 : 2; };
+    const auto chosenArc = [this] {
+        return percentChance(50) || angleKind == SecantSecantOnCircle ? 1 : 2;
+    };
     MLabel* labels[3] = {&labelA, &labelB, &labelC};
 
     if (questionComplexity == MeasureAfterSolving) {
@@ -269,9 +271,10 @@ int MSecantTangentAnglesGenerator::labelMeasures(double a, double b, double c, M
         }
         int asked = 0;
         if (questionFind != 0)
-            asked = (percentChance(50) && keep != 2) || keep == 3 || angleKind == SecantSecantOnCircle
-                        ? 1
-                        : 2;
+            asked =
+                (percentChance(50) && keep != 2) || keep == 3 || angleKind == SecantSecantOnCircle
+                    ? 1
+                    : 2;
         answerValue = values[asked];
         findNotation = asked == 0 ? notationA : asked == 1 ? notationB : notationC;
         return options->complexity == MeasureAfterSolving ? asked : -1;
@@ -293,8 +296,8 @@ int MSecantTangentAnglesGenerator::labelMeasures(double a, double b, double c, M
         return asked;
     }
     const MExpression x("x");
-    const MExpression form = randomLinearExpression(x, xNumber, roundToInt(values[asked]),
-                                                    xSpread, percentChance(80));
+    const MExpression form =
+        randomLinearExpression(x, xNumber, roundToInt(values[asked]), xSpread, percentChance(80));
     *labels[asked] = expressionLabel(form, false);
     measureForms[asked] = form;
     return asked;
@@ -604,8 +607,8 @@ void MSecantTangentAnglesGenerator::makeSecantSecantOnCircle()
     MMathList notationB = arcName(0, 2);
     const MMathList throughVertex = arcName(0, 1, 2);
     MLabel labelA, labelB, labelC;
-    const int asked = labelMeasures(a, b, 0, labelA, labelB, labelC, "2A-B", notationA, notationB,
-                                    MMathList());
+    const int asked =
+        labelMeasures(a, b, 0, labelA, labelB, labelC, "2A-B", notationA, notationB, MMathList());
 
     if (options->complexity == MeasureAfterSolving) {
         if (questionFind == 1 && percentChance(30)) {
@@ -716,9 +719,9 @@ bool MSecantTangentAnglesGenerator::setUpQuestion(MMathList& statement, MMathLis
     questionComplexity = options->complexity == SolveForX && percentChance(30)
                              ? int(MeasureAfterSolving)
                              : qBound(0, int(options->complexity), 2);
-    angleKind = randomEnabledIndex6(options->kindEnabled0, options->kindEnabled1,
-                                    options->kindEnabled2, options->kindEnabled3,
-                                    options->kindEnabled4, options->kindEnabled5);
+    angleKind =
+        randomEnabledIndex6(options->kindEnabled0, options->kindEnabled1, options->kindEnabled2,
+                            options->kindEnabled3, options->kindEnabled4, options->kindEnabled5);
     CString first, second, third;
     randomLetterRuns(4, first, 3, second, 3, third, "IOX");
     pointLetters = first + second + third;
@@ -772,8 +775,8 @@ bool MSecantTangentAnglesGenerator::setUpQuestion(MMathList& statement, MMathLis
         findNotation = MMathList();
     statement = makeStatement();
     answer = makeAnswer();
-    const qint32 record[6] = {questionFind + 10 * questionComplexity, 0, 0,
-                              roundToInt(10 * answerValue), angleKind, 0};
+    const qint32 record[6] = {questionFind + 10 * questionComplexity, 0,         0,
+                              roundToInt(10 * answerValue),           angleKind, 0};
     std::copy(record, record + 6, ids);
     return true;
 }

@@ -54,9 +54,9 @@ private:
                        MAttemptBudget& budget);
     // Fills the three labels by the question's complexity and find; returns the measure asked
     // (0 A, 1 B, 2 C), or -1 in a solve-for-x set whose measures are all written in x.
-    int labelMeasures(double a, double b, double c, MLabel& labelA, MLabel& labelB,
-                      MLabel& labelC, const char* pattern, const MMathList& notationA,
-                      const MMathList& notationB, const MMathList& notationC);
+    int labelMeasures(double a, double b, double c, MLabel& labelA, MLabel& labelB, MLabel& labelC,
+                      const char* pattern, const MMathList& notationA, const MMathList& notationB,
+                      const MMathList& notationC);
     MMathList makeStatement();
     MMathList makeAnswer() const;
     bool makeWrongChoice(MMathList& choice) const;
@@ -69,7 +69,7 @@ private:
     void makeSecantSecantOnCircle();
     void makeSecantSecantOutside(MAttemptBudget& budget);
 
-    // Figure pieces shared by the kinds.
+    // Figure helpers shared by the kinds.
     MPoint pt(double degrees) const;
     void addLine(const MPoint& from, const MPoint& to);
     MLabel letter(int index) const;

@@ -224,8 +224,7 @@ TEST(SecantTangentAnglesTopic, QuestionsCarryTheirTextsIdentityAndChoices)
                 EXPECT_STREQ(directions, set->topicDirections().text());
                 QString prompt = QString::fromLatin1(directions);
                 prompt.chop(1);
-                EXPECT_EQ((prompt + QStringLiteral(": ")).toStdString(),
-                          question->prompt().text());
+                EXPECT_EQ((prompt + QStringLiteral(": ")).toStdString(), question->prompt().text());
 
                 const int shape = question->idConst(1);
                 finds.insert(shape % 10);

@@ -258,8 +258,7 @@ bool readAnswerValue(const MMathList& list, double& value, bool& degrees)
 
 } // namespace
 
-bool SecantTangentAnglesCheck::read(const MExpQuestion& question, const MGenerator&,
-                                    QString& fault)
+bool SecantTangentAnglesCheck::read(const MExpQuestion& question, const MGenerator&, QString& fault)
 {
     return read(question.statement(), fault);
 }
@@ -274,9 +273,8 @@ bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
                                      : nullptr;
     const int count = lines ? lines->count() : 0;
     const MMathList* last = count > 0 ? lines->lineAt(count - 1) : nullptr;
-    const MShape* figure = last && last->count() == 1 && last->itemAt(0)
-                               ? last->itemAt(0)->shape()
-                               : nullptr;
+    const MShape* figure =
+        last && last->count() == 1 && last->itemAt(0) ? last->itemAt(0)->shape() : nullptr;
     if (!figure) {
         fault = QStringLiteral("the statement does not end in a figure");
         return false;
@@ -313,15 +311,14 @@ bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
     for (const MSimpleLineSegment* s : parts.segments) {
         const Line line{s->startPoint(), s->endPoint()};
         const bool ends = onCircle(circle, line.a) || onCircle(circle, line.b);
-        const bool touches = distance(line.a, line.b) > kLongLine &&
-                             std::fabs(distanceToLine(circle.o, line.a, line.b) - circle.r) <
-                                 kOnCircle;
+        const bool touches =
+            distance(line.a, line.b) > kLongLine &&
+            std::fabs(distanceToLine(circle.o, line.a, line.b) - circle.r) < kOnCircle;
         (ends || touches ? mains : others).push_back(line);
     }
     // A callout's short arrow may happen to end on the outline: the two lines are the longest.
-    std::sort(mains.begin(), mains.end(), [](const Line& x, const Line& y) {
-        return distance(x.a, x.b) > distance(y.a, y.b);
-    });
+    std::sort(mains.begin(), mains.end(),
+              [](const Line& x, const Line& y) { return distance(x.a, x.b) > distance(y.a, y.b); });
     while (mains.size() > 2 && distance(mains.back().a, mains.back().b) < kLongestCallout) {
         others.push_back(mains.back());
         mains.pop_back();
@@ -355,7 +352,9 @@ bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
         On,
         Inside
     };
-    const Where where = std::fabs(dv - circle.r) < kOnCircle ? On : dv < circle.r ? Inside : Outside;
+    const Where where = std::fabs(dv - circle.r) < kOnCircle ? On
+                        : dv < circle.r                      ? Inside
+                                                             : Outside;
     bool tangent[2];
     for (int i = 0; i < 2; ++i)
         tangent[i] =
@@ -435,8 +434,8 @@ bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
         return false;
     }
     const double angleA =
-        std::acos(std::max(-1.0, std::min(1.0, ray[0].x * ray[1].x + ray[0].y * ray[1].y))) *
-        180 / M_PI;
+        std::acos(std::max(-1.0, std::min(1.0, ray[0].x * ray[1].x + ray[0].y * ray[1].y))) * 180 /
+        M_PI;
 
     // Where each ray's line meets the circle (parameters along the ray from V).
     std::vector<double> hits[2];
@@ -474,7 +473,8 @@ bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
                 return false;
             }
         }
-        const double n0 = dirOf(pointAt(0, hits[0].front())), n1 = dirOf(pointAt(1, hits[1].front()));
+        const double n0 = dirOf(pointAt(0, hits[0].front())),
+                     n1 = dirOf(pointAt(1, hits[1].front()));
         const double f0 = dirOf(pointAt(0, hits[0].back())), f1 = dirOf(pointAt(1, hits[1].back()));
         arcB = arcWhere(n0, n1, [&](const Arc& a) {
             return distance(circle.at(a.middle()), v) < distance(circle.at(a.rest().middle()), v);
@@ -514,8 +514,8 @@ bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
         return false;
     }
     const double drawn[3] = {angleA, arcB->sweep, arcC->sweep};
-    const double drawnRelation = relation[0] * drawn[0] + relation[1] * drawn[1] +
-                                 relation[2] * drawn[2];
+    const double drawnRelation =
+        relation[0] * drawn[0] + relation[1] * drawn[1] + relation[2] * drawn[2];
     if (std::fabs(drawnRelation) > kDrawnTolerance) {
         fault = QStringLiteral("the drawn angle %1 does not follow from the drawn arcs %2 and %3")
                     .arg(drawn[0])
@@ -554,8 +554,7 @@ bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
             return false;
         }
         if (!readShown(label->content(), shown[measure])) {
-            fault = QStringLiteral("a measure label reads \"%1\"")
-                        .arg(typedText(label->content()));
+            fault = QStringLiteral("a measure label reads \"%1\"").arg(typedText(label->content()));
             return false;
         }
     }
@@ -607,8 +606,8 @@ bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
                        std::fabs(d.x * ray[i].y - d.y * ray[i].x) < kOnCircle &&
                        d.x * ray[i].x + d.y * ray[i].y > 0;
             };
-            const bool sides = (onRay(p[0], 0) && onRay(p[2], 1)) ||
-                               (onRay(p[0], 1) && onRay(p[2], 0));
+            const bool sides =
+                (onRay(p[0], 0) && onRay(p[2], 1)) || (onRay(p[0], 1) && onRay(p[2], 0));
             if (names.size() != 3 || distance(p[1], v) > kOnCircle || !sides) {
                 why = QStringLiteral("the angle %1 is not the measured angle").arg(names);
                 return false;
@@ -637,9 +636,8 @@ bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
         {
             Arc arc;
             double kb, kc, constant;
-        } forms[] = {{*arcB, 1, 0, 0},       {*arcC, 0, 1, 0},
-                     {arcB->rest(), -1, 0, 360}, {arcC->rest(), 0, -1, 360},
-                     {both, 1, 1, 0},        {both.rest(), -1, -1, 360}};
+        } forms[] = {{*arcB, 1, 0, 0},           {*arcC, 0, 1, 0}, {arcB->rest(), -1, 0, 360},
+                     {arcC->rest(), 0, -1, 360}, {both, 1, 1, 0},  {both.rest(), -1, -1, 360}};
         const bool adjacent = std::min(turn(arcB->start + arcB->sweep, arcC->start),
                                        turn(arcC->start + arcC->sweep, arcB->start)) < kSameDegrees;
         for (const auto& form : forms) {
@@ -725,8 +723,8 @@ bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
     bool known[3];
     for (int m = 0; m < 3; ++m) {
         known[m] = shown[m].state == Shown::Known || fixed[1 + m];
-        measure[m] = shown[m].state == Shown::Known ? shown[m].a * value[0] + shown[m].b
-                                                    : value[1 + m];
+        measure[m] =
+            shown[m].state == Shown::Known ? shown[m].a * value[0] + shown[m].b : value[1 + m];
         if (known[m] && std::fabs(measure[m] - drawn[m]) > kDrawnTolerance) {
             fault = QStringLiteral("a measure comes to %1 but is drawn %2")
                         .arg(measure[m])

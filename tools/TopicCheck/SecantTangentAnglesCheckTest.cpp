@@ -57,8 +57,8 @@ MMathList twoTangents(const char* a, const char* b, const char* c)
     circle.addElement(new MLineSegment(t1, p, CString()));
     circle.addElement(new MLineSegment(p, t2, CString()));
     if (a)
-        circle.addAngleCallout(measure(a), 1, t1, p, t2, MVector(t1, p).rotated(100), 300, 0,
-                               '(', 0xFF0000, CString(), 0);
+        circle.addAngleCallout(measure(a), 1, t1, p, t2, MVector(t1, p).rotated(100), 300, 0, '(',
+                               0xFF0000, CString(), 0);
     if (b)
         circle.addInnerLabel(measure(b), 0, 40, '(', CString());
     if (c)
