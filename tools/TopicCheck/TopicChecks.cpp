@@ -65,6 +65,7 @@
 #include "RadicalForm.h"
 #include "RandomNumbers.h"
 #include "RightTriangleSimilarityCheck.h"
+#include "SecantTangentAnglesCheck.h"
 #include "SegmentAdditionCheck.h"
 #include "SimilarPolygonsCheck.h"
 #include "SimilarTrianglesCheck.h"
@@ -1686,6 +1687,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<TangentsCheck>>(); }},
         {"MEquationsCircleGenerator", 413,
          [] { return std::make_unique<OwnStatementCheck<EquationsCircleCheck>>(); }},
+        {"MSecantTangentAnglesGenerator", 458,
+         [] { return std::make_unique<OwnStatementCheck<SecantTangentAnglesCheck>>(); }},
     };
     return list;
 }
