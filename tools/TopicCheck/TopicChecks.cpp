@@ -54,6 +54,7 @@
 #include "NameArcsCentralAnglesCheck.h"
 #include "NumericHelpers.h"
 #include "ParallelLinesCheck.h"
+#include "PermutationsCheck.h"
 #include "ParallelogramPropertiesCheck.h"
 #include "PlottingPointsCheck.h"
 #include "PolygonBasicsCheck.h"
@@ -1680,6 +1681,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<ArcsChordsCheck>>(); }},
         {"MNameArcsCentralAnglesGenerator", 411,
          [] { return std::make_unique<OwnStatementCheck<NameArcsCentralAnglesCheck>>(); }},
+        {"MPermutationsGenerator", 372,
+         [] { return std::make_unique<OwnStatementCheck<PermutationsCheck>>(); }},
     };
     return list;
 }
