@@ -65,6 +65,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MCirclesGenerator",
         "MArcSectorGenerator",
         "MPermutationsGenerator",
+        "MCombinationsGenerator",
     };
     return classes;
 }

@@ -12,6 +12,7 @@
 #include "CPtrList.h"
 #include "CRuntimeClass.h"
 #include "CirclesCheck.h"
+#include "CombinationsCheck.h"
 #include "ClassifyingTrianglesCheck.h"
 #include "CongruenceAndTrianglesCheck.h"
 #include "ExteriorAngleTheoremCheck.h"
@@ -1683,6 +1684,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<NameArcsCentralAnglesCheck>>(); }},
         {"MPermutationsGenerator", 372,
          [] { return std::make_unique<OwnStatementCheck<PermutationsCheck>>(); }},
+        {"MCombinationsGenerator", 373,
+         [] { return std::make_unique<OwnStatementCheck<CombinationsCheck>>(); }},
     };
     return list;
 }
