@@ -66,6 +66,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MArcSectorGenerator",
         "MPermutationsGenerator",
         "MCombinationsGenerator",
+        "MCombinatoricsWordProblemsGenerator",
     };
     return classes;
 }

@@ -185,7 +185,8 @@ int numberFromWord(const QString& word)
         QStringLiteral("one"),   QStringLiteral("two"),   QStringLiteral("three"),
         QStringLiteral("four"),  QStringLiteral("five"),  QStringLiteral("six"),
         QStringLiteral("seven"), QStringLiteral("eight"), QStringLiteral("nine"),
-        QStringLiteral("ten"),   QStringLiteral("eleven"), QStringLiteral("twelve")};
+        QStringLiteral("ten"),   QStringLiteral("eleven"), QStringLiteral("twelve"),
+        QStringLiteral("thirteen"), QStringLiteral("fourteen"), QStringLiteral("fifteen")};
     return kWords.indexOf(word) + 1;
 }
 

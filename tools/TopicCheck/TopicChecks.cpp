@@ -13,6 +13,7 @@
 #include "CRuntimeClass.h"
 #include "CirclesCheck.h"
 #include "CombinationsCheck.h"
+#include "CombinatoricsWordProblemsCheck.h"
 #include "ClassifyingTrianglesCheck.h"
 #include "CongruenceAndTrianglesCheck.h"
 #include "ExteriorAngleTheoremCheck.h"
@@ -1686,6 +1687,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<PermutationsCheck>>(); }},
         {"MCombinationsGenerator", 373,
          [] { return std::make_unique<OwnStatementCheck<CombinationsCheck>>(); }},
+        {"MCombinatoricsWordProblemsGenerator", 374,
+         [] { return std::make_unique<OwnStatementCheck<CombinatoricsWordProblemsCheck>>(); }},
     };
     return list;
 }
