@@ -16,6 +16,20 @@ namespace {
 
 constexpr int kFarthest = 1000000;
 
+// low + j with weight (high - low + 1) - j, drawn from the calling thread's generator: the shared
+// low-weighted engine would make a seeded worksheet depend on what the process drew before and
+// on how the generation workers happen to interleave. The factors span at most 2..25, so the
+// weights total far below one draw's 32768 values.
+int lowWeightedFactor(int low, int high)
+{
+    if (high <= low)
+        return low;
+    const int count = high - low + 1;
+    const int total = count * (count + 1) / 2;
+    return low + RandomNumbersDetail::lowWeightedIndex(quint32(randomInt(0, total - 1)),
+                                                       quint32(count));
+}
+
 } // namespace
 
 bool drawWrongCount(int answer, const Family& family, int& value, MAttemptBudget& budget)
@@ -40,7 +54,7 @@ bool drawWrongCount(int answer, const Family& family, int& value, MAttemptBudget
             value = near;
             return true;
         }
-        const int m = randomIntLowWeighted(2, family.largestFactor);
+        const int m = lowWeightedFactor(2, family.largestFactor);
         if (percentChance(50)) {
             value = answer / m;
             return true;

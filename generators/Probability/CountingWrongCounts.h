@@ -10,7 +10,7 @@ namespace CountingWrongCounts {
 
 // How a topic's maker draws: near values of an answer that is a multiple of 10 are rounded to a
 // multiple of roundStep with roundPercent chance; multiples and fractions use 2 .. largestFactor,
-// the small ones likelier.
+// the small ones likelier (2 the likeliest, the weights falling by one per step).
 struct Family
 {
     int roundStep;
