@@ -67,6 +67,9 @@ const std::vector<const char*>& builtTopicClasses()
         "MTangentsToCircleGenerator",
         "MSecantTangentAnglesGenerator",
         "MEquationsCircleGenerator",
+        "MPermutationsGenerator",
+        "MCombinationsGenerator",
+        "MCombinatoricsWordProblemsGenerator",
     };
     return classes;
 }

@@ -13,6 +13,8 @@
 #include "CRuntimeClass.h"
 #include "CirclesCheck.h"
 #include "ClassifyingTrianglesCheck.h"
+#include "CombinationsCheck.h"
+#include "CombinatoricsWordProblemsCheck.h"
 #include "CongruenceAndTrianglesCheck.h"
 #include "EquationsCircleCheck.h"
 #include "ExteriorAngleTheoremCheck.h"
@@ -56,6 +58,7 @@
 #include "NumericHelpers.h"
 #include "ParallelLinesCheck.h"
 #include "ParallelogramPropertiesCheck.h"
+#include "PermutationsCheck.h"
 #include "PlottingPointsCheck.h"
 #include "PolygonBasicsCheck.h"
 #include "ProportionalPartsCheck.h"
@@ -1689,6 +1692,12 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<EquationsCircleCheck>>(); }},
         {"MSecantTangentAnglesGenerator", 458,
          [] { return std::make_unique<OwnStatementCheck<SecantTangentAnglesCheck>>(); }},
+        {"MPermutationsGenerator", 372,
+         [] { return std::make_unique<OwnStatementCheck<PermutationsCheck>>(); }},
+        {"MCombinationsGenerator", 373,
+         [] { return std::make_unique<OwnStatementCheck<CombinationsCheck>>(); }},
+        {"MCombinatoricsWordProblemsGenerator", 374,
+         [] { return std::make_unique<OwnStatementCheck<CombinatoricsWordProblemsCheck>>(); }},
     };
     return list;
 }

@@ -1,0 +1,214 @@
+#include "MCombinationsGenerator.h"
+
+#include "CountingListings.h"
+#include "CountingWrongCounts.h"
+#include "MAttemptBudget.h"
+#include "MExpQuestion.h"
+#include "MExpression.h"
+#include "MMathList.h"
+#include "MMathObject.h"
+#include "NumericHelpers.h"
+#include "PresetTable.h"
+#include "RandomNumbers.h"
+#include "TopicQuestions.h"
+
+#include <limits>
+#include <memory>
+
+M_IMPLEMENT_SERIAL(MCombinationsGenerator, "CObject", 1)
+M_IMPLEMENT_PRESETS_OF(MCombinationsGenerator)
+
+namespace {
+
+constexpr int kListingSpaceTrailing = 2000;
+constexpr int kCountSpaceTrailing = 1300;
+// Draws of a divisor before the expression's form is drawn again.
+constexpr int kDivisorDraws = 40;
+
+MMathList countChoice(int value)
+{
+    MMathList list;
+    list.append(MMathObject(CountingWrongCounts::countText(value)));
+    return list;
+}
+
+bool fitsInt(qint64 value)
+{
+    return value >= std::numeric_limits<qint32>::min() &&
+           value <= std::numeric_limits<qint32>::max();
+}
+
+} // namespace
+
+MCombinationsGenerator::MCombinationsGenerator()
+{
+    setTopicDirections("DIRECTIONS NOT SET");
+    setDescription("DESCRIPTION NOT SET");
+}
+
+MCombinationsGenerator::~MCombinationsGenerator() = default;
+
+void MCombinationsGenerator::applyConsistencyRules()
+{
+    if (complexity == ListAll)
+        sizePosition = qMin(sizePosition, MCombinationsOptions::sliderMaximum(ListAll));
+}
+
+void MCombinationsGenerator::makeListingQuestion(MMathList& statement, MMathList& answer,
+                                                 qint32 ids[6])
+{
+    int category = 0;
+    const std::vector<CString> items = CountingListings::drawItems(category);
+    int n = 6, r = 2;
+    if (m_sizeValue == 0) {
+        static const int kSizes[3][2] = {{2, 2}, {3, 2}, {3, 3}};
+        const int pick = weightedPick3(10, 80);
+        n = kSizes[pick][0];
+        r = kSizes[pick][1];
+    } else if (m_sizeValue == 1) {
+        n = 4;
+    } else if (m_sizeValue == 2) {
+        static const int kSizes[3][2] = {{4, 3}, {4, 4}, {5, 2}};
+        const int pick = weightedPick3(45, 10);
+        n = kSizes[pick][0];
+        r = kSizes[pick][1];
+    }
+    ids[0] = 1000;
+    ids[1] = category;
+    ids[2] = n * 1000 + r;
+    statement = CountingListings::listingStatement(items, n, r, true);
+    answer = CountingListings::layoutCombinationListing(items, n, r);
+    const MMathList ordered = CountingListings::layoutPermutationListing(items, n, r);
+    addDeferredChoice(ordered);
+    addDeferredChoice(CountingListings::shortenedListing(ordered, n));
+}
+
+bool MCombinationsGenerator::makeEvaluationQuestion(MMathList& statement, MMathList& answer,
+                                                    qint32 ids[6], MAttemptBudget& budget)
+{
+    const MCombinationsOptions& o = *options;
+    const int s = m_sizeValue;
+    const int most = combinationCount(24, s / 2);
+    const int least = most / 10;
+    int n = 0, r = 0, v = 0;
+    do {
+        if (!budget.spend())
+            return false;
+        n = randomInt(2, 25);
+        r = randomInt(2, n);
+        v = combinationCount(n, r);
+    } while (!(v > 0 && least <= v && v <= most));
+    ids[0] = n;
+    ids[1] = r;
+    m_answerValue = v;
+    // 0 when the ordered count does not fit in 31 bits: then it offers no choice.
+    const qint64 ordered = permutationCount(n, r);
+    MExpression count;
+    makeCombinations(count, MExpression(n), MExpression(r));
+    MExpression shown = count;
+    if (o.withExpressions && percentChance(50)) {
+        int form = 0, d = 0;
+        for (;;) {
+            if (!budget.spend())
+                return false;
+            form = weightedPick3(40, 30);
+            if (form != 2)
+                break;
+            for (int draw = 0; draw < kDivisorDraws && d == 0; ++draw) {
+                const int candidate = randomInt(2, 12);
+                if (v % candidate == 0)
+                    d = candidate;
+            }
+            if (d != 0)
+                break;
+        }
+        if (form == 0) {
+            const int e = randomInt(-s, s, true);
+            m_answerValue += e;
+            shown = percentChance(50)
+                        ? MExpression(MExpression::Sum, new MExpression(count), new MExpression(e))
+                        : MExpression(MExpression::Sum, new MExpression(e), new MExpression(count));
+            if (ordered > 0 && fitsInt(ordered + e))
+                addDeferredChoice(countChoice(int(ordered + e)));
+        } else if (form == 1) {
+            const int m = randomInt(2, 5);
+            m_answerValue = v * m;
+            shown = MExpression(MExpression::Product, new MExpression(m), new MExpression(count));
+            if (ordered > 0 && fitsInt(ordered * m))
+                addDeferredChoice(countChoice(int(ordered * m)));
+        } else {
+            m_answerValue = v / d;
+            shown = MExpression(MExpression::Quotient, new MExpression(count), new MExpression(d));
+            if (ordered > 0)
+                addDeferredChoice(countChoice(int(ordered / d)));
+        }
+        ids[2] = form;
+    }
+    ids[3] = m_answerValue;
+    statement.append(MMathObject(shown));
+    answer = countChoice(m_answerValue);
+    // The count as if order mattered.
+    if (ordered > 0)
+        addDeferredChoice(countChoice(int(ordered)));
+    return true;
+}
+
+void MCombinationsGenerator::setDirectionsAndTitle()
+{
+    const MCombinationsOptions& o = *options;
+    const CString label = MCombinationsOptions::sizeLabel(o.complexity, o.sizePosition);
+    if (o.complexity == ListAll) {
+        setTopicDirections("List all possible combinations.");
+        setDescription("List Combinations (" + label + ")");
+        return;
+    }
+    setTopicDirections("Evaluate each expression.");
+    setDescription("Calculating nCr (Size " + label + ")" +
+                   (o.withExpressions ? " + Expressions of" : ""));
+}
+
+MQuestion* MCombinationsGenerator::makeQuestion()
+{
+    if (!options)
+        return nullptr;
+    const MCombinationsOptions& o = *options;
+    MAttemptBudget budget;
+    m_sizeValue = MCombinationsOptions::sizeValue(o.complexity, o.sizePosition);
+    m_answerValue = 0;
+    clearDeferredChoices();
+    qint32 ids[6] = {};
+    MMathList statement, answer;
+    if (o.complexity == ListAll)
+        makeListingQuestion(statement, answer, ids);
+    else if (!makeEvaluationQuestion(statement, answer, ids, budget))
+        return nullptr;
+    std::unique_ptr<MExpQuestion> question =
+        startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids);
+    setDirectionsAndTitle();
+    setStatementAndAnswer(*question, statement, answer);
+    int next = 1;
+    dealDeferredChoices(next, question.get(), InOrder, 0);
+    if (o.complexity == ListAll) {
+        // A listing offers only the answer and the wrong listings it took.
+        question->setMaxChoices(next);
+        if (next < preferredNumChoices())
+            question->setNumChoices(next);
+    } else {
+        const CountingWrongCounts::Family family{5, 92, m_sizeValue};
+        const int answerValue = m_answerValue;
+        const auto wrongCount = [&family, answerValue, &budget](MMathList& candidate) {
+            int value = 0;
+            if (!CountingWrongCounts::drawWrongCount(answerValue, family, value, budget))
+                return false;
+            candidate = countChoice(value);
+            return true;
+        };
+        if (!fillChoicesByLoop(*question, next, wrongCount, budget))
+            return nullptr;
+    }
+    int trailing = o.complexity == ListAll ? kListingSpaceTrailing : kCountSpaceTrailing;
+    if (o.multipleChoice)
+        trailing = kMultipleChoiceSpaceTrailing;
+    storeSpaceTrailing(trailing);
+    return finishTopicQuestion(*this, std::move(question), TopicTrailingSpace::FromSet);
+}
