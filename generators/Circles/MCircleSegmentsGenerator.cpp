@@ -44,6 +44,8 @@ constexpr double kPieceLabelDistance = -20;
 constexpr int kLabelPoints = 9;
 constexpr int kModeAlong = '(';
 constexpr int kModeInAngle = '<';
+// A piece's label stands at least this much nearer its own piece's middle than any other's.
+constexpr double kClearlyNearer = 20;
 constexpr bool kLeft = true;
 constexpr bool kRight = false;
 // Enough attempts for every shape a pass of the shape draw can give.
@@ -278,10 +280,33 @@ void MCircleSegmentsGenerator::labelOnCircle(int letter, const MPoint& point)
 }
 
 void MCircleSegmentsGenerator::labelPiece(MLineSegment& line, const MExpression& value, bool side,
-                                          double t)
+                                          double pieceStart, double pieceEnd)
 {
+    const double t = (pieceStart + pieceEnd) / 2;
     const std::unique_ptr<MLabel> label(makeExpressionLabel(value, CString(), kLabelPoints, 0));
-    line.addLabel(*label, side, t, kPieceLabelDistance, kModeAlong, CString(), false);
+    pieceLabels.push_back(
+        line.addLabel(*label, side, t, kPieceLabelDistance, kModeAlong, CString(), false));
+    pieceMiddles.push_back(line.pointAt(t));
+}
+
+bool MCircleSegmentsGenerator::labelsBesideTheirPieces() const
+{
+    for (std::size_t i = 0; i < pieceLabels.size(); ++i) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+        if (!pieceLabels[i] || !pieceLabels[i]->bounds(0, 0, minX, maxX, minY, maxY, false))
+            return false;
+        const auto fromBox = [&](const MPoint& p) {
+            const double dx = p.x < minX ? minX - p.x : p.x > maxX ? p.x - maxX : 0;
+            const double dy = p.y < minY ? minY - p.y : p.y > maxY ? p.y - maxY : 0;
+            return std::hypot(dx, dy);
+        };
+        const double own = fromBox(pieceMiddles[i]);
+        for (std::size_t j = 0; j < pieceMiddles.size(); ++j) {
+            if (j != i && fromBox(pieceMiddles[j]) < own + kClearlyNearer)
+                return false;
+        }
+    }
+    return true;
 }
 
 void MCircleSegmentsGenerator::makeTangentSecant(MAttemptBudget& budget)
@@ -408,9 +433,9 @@ void MCircleSegmentsGenerator::makeTangentSecant(MAttemptBudget& budget)
     }
     expressionHash = qint32(901u * hashOf(eTP) + hashOf(eAB) + hashOf(ePA));
 
-    labelPiece(*lines[0], eTP, kLeft, 0.5);
-    labelPiece(*lines[1], ePA, kLeft, (pa / 2.0) / pb);
-    labelPiece(*lines[1], eAB, kRight, (pa + ab / 2.0) / pb);
+    labelPiece(*lines[0], eTP, kLeft, 0, 1);
+    labelPiece(*lines[1], ePA, kLeft, 0, double(pa) / pb);
+    labelPiece(*lines[1], eAB, kRight, double(pa) / pb, 1);
 }
 
 void MCircleSegmentsGenerator::makeChordChord(MAttemptBudget& budget)
@@ -508,10 +533,10 @@ void MCircleSegmentsGenerator::makeChordChord(MAttemptBudget& budget)
     }
     expressionHash = qint32(hashOf(eEA) + hashOf(eEB) + hashOf(eEC) + hashOf(eED));
 
-    labelPiece(*lines[0], eEA, kLeft, (ea / 2.0) / (ea + eb));
-    labelPiece(*lines[0], eEB, kLeft, (ea + eb / 2.0) / (ea + eb));
-    labelPiece(*lines[1], eED, kLeft, (ed / 2.0) / (ed + ec));
-    labelPiece(*lines[1], eEC, kLeft, (ed + ec / 2.0) / (ed + ec));
+    labelPiece(*lines[0], eEA, kLeft, 0, double(ea) / (ea + eb));
+    labelPiece(*lines[0], eEB, kLeft, double(ea) / (ea + eb), 1);
+    labelPiece(*lines[1], eED, kLeft, 0, double(ed) / (ed + ec));
+    labelPiece(*lines[1], eEC, kLeft, double(ed) / (ed + ec), 1);
 }
 
 void MCircleSegmentsGenerator::makeSecantSecant(MAttemptBudget& budget)
@@ -647,10 +672,10 @@ void MCircleSegmentsGenerator::makeSecantSecant(MAttemptBudget& budget)
 
     const bool abSide = angleAtVertex(p[SecantA], p[SecantD], p[SecantB]) >= 85 ? kLeft : kRight;
     const bool cdSide = angleAtVertex(p[SecantD], p[SecantB], p[SecantC]) >= 85 ? kLeft : kRight;
-    labelPiece(*lines[1], eAB, abSide, (pa + ab / 2.0) / pb);
-    labelPiece(*lines[1], ePA, kLeft, (pa / 2.0) / pb);
-    labelPiece(*lines[0], ePC, kLeft, (cd + pc / 2.0) / pd);
-    labelPiece(*lines[0], eCD, cdSide, (cd / 2.0) / pd);
+    labelPiece(*lines[1], eAB, abSide, double(pa) / pb, 1);
+    labelPiece(*lines[1], ePA, kLeft, 0, double(pa) / pb);
+    labelPiece(*lines[0], ePC, kLeft, double(cd) / pd, 1);
+    labelPiece(*lines[0], eCD, cdSide, 0, double(cd) / pd);
 }
 
 void MCircleSegmentsGenerator::drawShape()
@@ -697,6 +722,8 @@ bool MCircleSegmentsGenerator::setUpQuestion(MMathList& statement, MMathList& an
             return false;
         figure.reset();
         lines[0] = lines[1] = nullptr;
+        pieceMiddles.clear();
+        pieceLabels.clear();
         redo = 0;
         askedSegment = 0;
         expressionHash = 0;
@@ -718,7 +745,8 @@ bool MCircleSegmentsGenerator::setUpQuestion(MMathList& statement, MMathList& an
             break;
         }
         if (redo || !figure || figure->crosses(0, false) ||
-            !labelsClearOfCircle(*figure, figurePoints[kCentreSlot], radius))
+            !labelsClearOfCircle(*figure, figurePoints[kCentreSlot], radius) ||
+            !labelsBesideTheirPieces())
             continue;
         break;
     }
@@ -751,6 +779,7 @@ MMathList MCircleSegmentsGenerator::makeStatement()
     shown.addLine(MMathObject(static_cast<const MShape&>(*figure)));
     figure.reset();
     lines[0] = lines[1] = nullptr;
+    pieceLabels.clear();
     return MMathList(MMathObject(shown));
 }
 

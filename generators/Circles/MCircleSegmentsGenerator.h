@@ -13,10 +13,12 @@
 #include "MTopicGenerator.h"
 
 #include <memory>
+#include <vector>
 
 class MAttemptBudget;
 class MCircle;
 class MExpQuestion;
+class MLabel;
 class MLineSegment;
 
 // The working values belong to the question being made and are never saved; question making
@@ -83,7 +85,13 @@ private:
     void labelOnCircle(int letter, const MPoint& point);
     // A letter of the question's pointLetters, as a point label.
     std::unique_ptr<MLabel> letterLabel(int letter) const;
-    void labelPiece(MLineSegment& line, const MExpression& value, bool side, double t);
+    // The label beside the point at t of the line, which is the middle of its piece (from
+    // pieceStart to the point at pieceEnd).
+    void labelPiece(MLineSegment& line, const MExpression& value, bool side, double pieceStart,
+                    double pieceEnd);
+    // Each piece's label stands clearly nearer its own piece's middle than any other: one wedged
+    // between two lines could belong to either.
+    bool labelsBesideTheirPieces() const;
     // One segment carries x: "x" itself for a solve-for-x question, else a linear form of its
     // length.
     MExpression xCarrier(int length);
@@ -100,6 +108,9 @@ private:
     MLineSegment* lines[2] = {nullptr, nullptr};
     // Slots 0 to 4 hold the kind's five named points, slot 5 the centre.
     MPoint figurePoints[6];
+    // The middles of the labelled pieces and their labels, in labelling order.
+    std::vector<MPoint> pieceMiddles;
+    std::vector<const MLabel*> pieceLabels;
     double radius = 0;
     MExpression xValue;
     qint32 xNumber = -99;
