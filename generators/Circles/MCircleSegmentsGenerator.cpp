@@ -199,6 +199,13 @@ bool MCircleSegmentsGenerator::isUnsuitableQuadratic(MExpression equation)
     return false;
 }
 
+double MCircleSegmentsGenerator::valueOfX() const
+{
+    double value = 0;
+    xValue.evaluate(value);
+    return value;
+}
+
 void MCircleSegmentsGenerator::setXValue(int value)
 {
     xValue = MExpression(value);
@@ -216,11 +223,11 @@ MExpression MCircleSegmentsGenerator::xCarrier(int length)
                                      percentChance(80));
 }
 
-bool MCircleSegmentsGenerator::otherRootAlsoFits(
-    const MExpression& equation, std::initializer_list<const MExpression*> labels) const
+bool MCircleSegmentsGenerator::otherRootAlsoFits(const MExpression& equation, double root,
+                                                 std::initializer_list<const MExpression*> labels)
 {
-    double a = 0, b = 0, c = 0, root = 0;
-    if (!quadraticCoefficients(equation, a, b, c) || !xValue.evaluate(root))
+    double a = 0, b = 0, c = 0;
+    if (!quadraticCoefficients(equation, a, b, c))
         return false;
     if (std::fabs(a) < 1e-9)
         return false;
@@ -406,7 +413,7 @@ void MCircleSegmentsGenerator::makeTangentSecant(MAttemptBudget& budget)
         redo = 1;
         return;
     }
-    if (otherRootAlsoFits(equation, {&eTP, &ePA, &eAB})) {
+    if (otherRootAlsoFits(equation, valueOfX(), {&eTP, &ePA, &eAB})) {
         redo = 1;
         return;
     }
@@ -517,7 +524,7 @@ void MCircleSegmentsGenerator::makeChordChord(MAttemptBudget& budget)
             isUnsuitableQuadratic(eED * eEC - eEB * eEA) || eED.isEqual(eEC))
             redo = 1;
     }
-    if (!redo && otherRootAlsoFits(eED * eEC - eEB * eEA, {&eED, &eEC, &eEB, &eEA}))
+    if (!redo && otherRootAlsoFits(eED * eEC - eEB * eEA, valueOfX(), {&eED, &eEC, &eEB, &eEA}))
         redo = 1;
 
     if (o.findSegment == 1) {
@@ -648,7 +655,7 @@ void MCircleSegmentsGenerator::makeSecantSecant(MAttemptBudget& budget)
     }
     const MExpression equation = ePC * (ePC + eCD) - ePA * (ePA + eAB);
     if (!formsMade || (quadratic && isUnsuitableQuadratic(equation)) ||
-        otherRootAlsoFits(equation, {&ePC, &eCD, &ePA, &eAB})) {
+        otherRootAlsoFits(equation, valueOfX(), {&ePC, &eCD, &ePA, &eAB})) {
         redo = 1;
         return;
     }
@@ -754,9 +761,7 @@ bool MCircleSegmentsGenerator::setUpQuestion(MMathList& statement, MMathList& an
         findNotation.clear();
     statement = makeStatement();
     answer = makeAnswer();
-    double x = 0;
-    xValue.evaluate(x);
-    const qint64 shown = o.findSegment == 1 ? answerValue : roundToInt(x);
+    const qint64 shown = o.findSegment == 1 ? answerValue : roundToInt(valueOfX());
     const qint32 record[6] = {xExpressionCount + 10 * quadratic, askedSegment, expressionHash,
                               qint32(10 * shown), questionKind, 0};
     std::copy(record, record + 6, identity);

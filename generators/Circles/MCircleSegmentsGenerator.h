@@ -12,6 +12,7 @@
 #include "MPoint.h"
 #include "MTopicGenerator.h"
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,10 @@ public:
     // whose numbers are small (a largest number above 60 passes one time in five, above 600 one
     // time in fifty).
     static bool isUnsuitableQuadratic(MExpression equation);
+    // The equation (in x, meant to equal 0) has a root other than the given one at which every
+    // label is a positive length: the question would have two answers.
+    static bool otherRootAlsoFits(const MExpression& equation, double root,
+                                  std::initializer_list<const MExpression*> labels);
 
 protected:
     void applyConsistencyRules() override;
@@ -65,6 +70,7 @@ private:
     bool makeWrongChoice(MMathList& choice) const;
     void setQuestionTexts(MExpQuestion& question);
     void setXValue(int value);
+    double valueOfX() const;
 
     // One attempt each; a rejected attempt sets redo.
     void makeTangentSecant(MAttemptBudget& budget);
@@ -95,10 +101,6 @@ private:
     // One segment carries x: "x" itself for a solve-for-x question, else a linear form of its
     // length.
     MExpression xCarrier(int length);
-    // Both roots of the equation make the labels positive lengths: the question would have two
-    // answers.
-    bool otherRootAlsoFits(const MExpression& equation,
-                           std::initializer_list<const MExpression*> labels) const;
 
     MCircleSegmentsOptions* dialog() const { return typedOptions(); }
 

@@ -475,6 +475,52 @@ TEST(CircleSegmentsTopic, OnlyMonicQuadraticsWithSmallNumbersAreSuitable)
     }
 }
 
+// A second root at which every label is a length too would give the question two answers.
+TEST(CircleSegmentsTopic, ASecondRootThatFitsIsFound)
+{
+    const MExpression ten(10), x("x");
+    const MExpression sixteen(16), twentyFourLess = MExpression("24 - 2x");
+    const struct
+    {
+        const char* equation;
+        double root;
+        std::vector<MExpression> labels;
+        bool fits;
+    } rows[] = {
+        // x (24 - 2x) = 64: 4 and 8, every label positive at both
+        {"x(24 - 2x) - 64", 8, {x, twentyFourLess, sixteen}, true},
+        {"x(24 - 2x) - 64", 4, {x, twentyFourLess, sixteen}, true},
+        // x² = 64: -8 is no length
+        {"x*x - 64", 8, {x, x, sixteen}, false},
+        // (x + 4)(x + 6) = 24 · 10 at 10 and -20: -20 is no length
+        {"(x+4)(x+6) - 240", 10, {MExpression("x + 4"), MExpression("x + 6"), ten}, false},
+        // linear: one root only
+        {"3x - 30", 10, {x, ten}, false},
+        // a double root
+        {"(x - 5)(x - 5)", 5, {x}, false},
+    };
+    for (const auto& row : rows) {
+        std::vector<const MExpression*> labels;
+        for (const MExpression& label : row.labels)
+            labels.push_back(&label);
+        bool fits = false;
+        switch (labels.size()) {
+        case 1:
+            fits = Generator::otherRootAlsoFits(MExpression(row.equation), row.root, {labels[0]});
+            break;
+        case 2:
+            fits = Generator::otherRootAlsoFits(MExpression(row.equation), row.root,
+                                                {labels[0], labels[1]});
+            break;
+        default:
+            fits = Generator::otherRootAlsoFits(MExpression(row.equation), row.root,
+                                                {labels[0], labels[1], labels[2]});
+            break;
+        }
+        EXPECT_EQ(row.fits, fits) << row.equation << " at " << row.root;
+    }
+}
+
 TEST(CircleSegmentsTopic, MultipleChoiceRaisesTheTrailingSpace)
 {
     auto free = makeTopicSet(kClass, TopicStart::Defaults, 9);

@@ -285,6 +285,29 @@ TEST(CircleSegmentsCheck, EveryShapeOfQuestionChecksOut)
     }
 }
 
+// A quadratic with x in two expressions leaves exactly one x that makes every piece a length.
+TEST(CircleSegmentsCheck, QuadraticsInTwoExpressionsHaveOneAnswer)
+{
+    const char kClass[] = "MCircleSegmentsGenerator";
+    for (int kind = 0; kind < 3; ++kind) {
+        auto set = makeTopicSet(kClass, TopicStart::Defaults, 9);
+        MCircleSegmentsValues& values = *dynamic_cast<MCircleSegmentsGenerator*>(set.get());
+        values.useTangentSecant = kind == 0;
+        values.useChords = kind == 1;
+        values.useTwoSecants = kind == 2;
+        values.equationType = MCircleSegmentsValues::Quadratic;
+        values.xExpressions = MCircleSegmentsValues::XInTwo;
+        set->optionsToDialog();
+        const QString where = QStringLiteral("kind %1").arg(kind);
+        for (auto& question : makeTopicQuestions(*set, 25, 90 + quint32(kind))) {
+            ASSERT_TRUE(question) << where.toStdString();
+            const QStringList faults =
+                checkMadeQuestion(QString::fromLatin1(kClass), *question, *set, 9, where);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+        }
+    }
+}
+
 TEST(CircleSegmentsCheck, EveryPresetChecksOut)
 {
     const TopicCheckReport report = checkTopic(QStringLiteral("MCircleSegmentsGenerator"), 6);
