@@ -135,8 +135,8 @@ void distancesOfBox(const MPoint& from, int minX, int maxX, int minY, int maxY, 
     const double nx = x0 > 0 ? x0 : x1 < 0 ? -x1 : 0;
     const double ny = y0 > 0 ? y0 : y1 < 0 ? -y1 : 0;
     nearest = std::hypot(nx, ny);
-    farthest = std::hypot(std::max(std::fabs(x0), std::fabs(x1)),
-                          std::max(std::fabs(y0), std::fabs(y1)));
+    farthest =
+        std::hypot(std::max(std::fabs(x0), std::fabs(x1)), std::max(std::fabs(y0), std::fabs(y1)));
 }
 
 // The shape's own crossing test sees no circle outline: a label the circle runs through reads
@@ -366,8 +366,8 @@ void MCircleSegmentsGenerator::makeTangentSecant(MAttemptBudget& budget)
     if (o.findSegment >= 1) {
         labelOnCircle(0, p[TangentT]);
         labelOnCircle(3, p[TangentB]);
-        figure->addAngleLabel(*letterLabel(1), p[TangentT], p[TangentP], p[TangentA], 0,
-                              kModeAlong, CString(), 0);
+        figure->addAngleLabel(*letterLabel(1), p[TangentT], p[TangentP], p[TangentA], 0, kModeAlong,
+                              CString(), 0);
         const MPoint q = p[TangentA] + MVector(centre, p[TangentA]).rotated(-90) * 100;
         figure->addAngleLabelAt(*letterLabel(2), p[TangentP], p[TangentA], q, 20, kModeAlong,
                                 CString(), 0, 0);
@@ -504,8 +504,8 @@ void MCircleSegmentsGenerator::makeChordChord(MAttemptBudget& budget)
         labelOnCircle(1, p[ChordC]);
         labelOnCircle(2, p[ChordB]);
         labelOnCircle(3, p[ChordD]);
-        figure->addAngleLabelAt(*letterLabel(4), p[ChordD], p[ChordE], p[ChordB], 50,
-                                kModeInAngle, CString(), 0, 0);
+        figure->addAngleLabelAt(*letterLabel(4), p[ChordD], p[ChordE], p[ChordB], 50, kModeInAngle,
+                                CString(), 0, 0);
     }
 
     MExpression eED(ed), eEC(ec), eEB(eb), eEA(ea);
@@ -696,9 +696,8 @@ void MCircleSegmentsGenerator::drawShape()
                     : o.equationType == EitherEquation ? (percentChance(50) ? 0 : 1)
                                                        : 1;
         questionKind = randomEnabledIndex3(o.useTangentSecant, o.useChords, o.useTwoSecants);
-        const bool tangentWithoutPseudo = questionKind == TangentSecant &&
-                                          xExpressionCount == 2 && !quadratic &&
-                                          !o.pseudoQuadratic;
+        const bool tangentWithoutPseudo = questionKind == TangentSecant && xExpressionCount == 2 &&
+                                          !quadratic && !o.pseudoQuadratic;
         const bool chordsQuadraticInOne =
             questionKind == ChordChord && xExpressionCount == 1 && quadratic;
         if (pass >= kShapePasses) {
@@ -762,8 +761,12 @@ bool MCircleSegmentsGenerator::setUpQuestion(MMathList& statement, MMathList& an
     statement = makeStatement();
     answer = makeAnswer();
     const qint64 shown = o.findSegment == 1 ? answerValue : roundToInt(valueOfX());
-    const qint32 record[6] = {xExpressionCount + 10 * quadratic, askedSegment, expressionHash,
-                              qint32(10 * shown), questionKind, 0};
+    const qint32 record[6] = {xExpressionCount + 10 * quadratic,
+                              askedSegment,
+                              expressionHash,
+                              qint32(10 * shown),
+                              questionKind,
+                              0};
     std::copy(record, record + 6, identity);
     return true;
 }

@@ -142,15 +142,15 @@ MCircleSegmentsOptions::MCircleSegmentsOptions(QWidget* parent) : MTopicOptionsO
     right->setObjectName(QStringLiteral("verticalLayout_2"));
     // Created in this order, so the two find buttons after line_2 form their own run of siblings.
     static const char* const equationNames[3] = {"IDC_LINEAR", "IDC_QUADRATIC", "IDC_EITHER"};
-    m_equationType = radioColumn(this, complexity, left, "buttonGroup48", equationNames,
-                                 {tr("Results in a linear equation"),
-                                  tr("Results in a quadratic equation"), tr("Either")});
+    m_equationType = radioColumn(
+        this, complexity, left, "buttonGroup48", equationNames,
+        {tr("Results in a linear equation"), tr("Results in a quadratic equation"), tr("Either")});
     QFrame* line = sunkenLine(QFrame::VLine, "line");
     line->setParent(complexity);
     static const char* const xNames[3] = {"IDC_ONE", "IDC_TWO", "IDC_ANY"};
-    m_xExpressions = radioColumn(this, complexity, right, "buttonGroup49", xNames,
-                                 {tr("x in one expression"), tr("x in two expressions"),
-                                  tr("Either")});
+    m_xExpressions =
+        radioColumn(this, complexity, right, "buttonGroup49", xNames,
+                    {tr("x in one expression"), tr("x in two expressions"), tr("Either")});
     row->addLayout(left);
     row->addWidget(line);
     row->addLayout(right);
@@ -159,7 +159,8 @@ MCircleSegmentsOptions::MCircleSegmentsOptions(QWidget* parent) : MTopicOptionsO
     complexityLayout->addWidget(line2);
     QRadioButton* solve = namedRadio("IDC_SOLVE", tr("Solve for x"));
     solve->setParent(complexity);
-    QRadioButton* measure = namedRadio("IDC_MEASURE", tr("Find segment measure after solving for x"));
+    QRadioButton* measure =
+        namedRadio("IDC_MEASURE", tr("Find segment measure after solving for x"));
     measure->setParent(complexity);
     complexityLayout->addWidget(solve);
     complexityLayout->addWidget(measure);

@@ -13,6 +13,7 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MShape.h"
+#include "MSimpleCircle.h"
 #include "MVerticalList.h"
 
 #include <QAbstractButton>
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -37,8 +39,8 @@ const int kCode = 459;
 
 std::vector<int> values(const MCircleSegmentsValues& v)
 {
-    return {v.multipleChoice, v.useTangentSecant, v.useChords, v.useTwoSecants,
-            v.pseudoQuadratic, v.equationType,    v.xExpressions, v.findSegment};
+    return {v.multipleChoice,  v.useTangentSecant, v.useChords,    v.useTwoSecants,
+            v.pseudoQuadratic, v.equationType,     v.xExpressions, v.findSegment};
 }
 
 QString shown(const MMathList& list)
@@ -301,8 +303,8 @@ TEST(CircleSegmentsTopic, LoadedOptionsFollowTheDialogRules)
         EXPECT_EQ(row.loaded, values(*set.typedOptions()));
         for (auto& question : makeTopicQuestions(set, 2, 5)) {
             ASSERT_TRUE(question);
-            EXPECT_TRUE(topicQuestionShapeFaults(*question, kCode, question->answerFormat())
-                            .isEmpty());
+            EXPECT_TRUE(
+                topicQuestionShapeFaults(*question, kCode, question->answerFormat()).isEmpty());
         }
     }
 }
@@ -316,10 +318,10 @@ TEST(CircleSegmentsTopic, EachShapeOfQuestionShowsWhatItAsks)
     const struct
     {
         MCircleSegmentsValues options;
-        int kinds;          // bit per kind allowed
-        int shape;          // the first identity value: x expressions + 10 x quadratic
-        bool xAlone;        // one piece reads just "x"
-        bool nearAnswer;    // wrong choices near the answer, else 0 .. 12
+        int kinds;       // bit per kind allowed
+        int shape;       // the first identity value: x expressions + 10 x quadratic
+        bool xAlone;     // one piece reads just "x"
+        bool nearAnswer; // wrong choices near the answer, else 0 .. 12
         const char* description;
     } rows[] = {
         {optionsOf(1, 1, 1, 0, V::Linear, V::XInOne, 0), 7, 1, true, true,
@@ -375,10 +377,10 @@ TEST(CircleSegmentsTopic, EachShapeOfQuestionShowsWhatItAsks)
                 EXPECT_EQ(1, s.pieces.count(QStringLiteral("x")));
             if (finding) {
                 ASSERT_EQ(1, s.lines.size());
-                EXPECT_TRUE(QRegularExpression(
-                                QStringLiteral("^Find \\[measure of segment [A-Z]{2}\\]$"))
-                                .match(s.lines[0])
-                                .hasMatch())
+                EXPECT_TRUE(
+                    QRegularExpression(QStringLiteral("^Find \\[measure of segment [A-Z]{2}\\]$"))
+                        .match(s.lines[0])
+                        .hasMatch())
                     << s.lines[0].toStdString();
                 EXPECT_EQ(kind == 0 ? 4 : 5, s.letters.size());
                 EXPECT_NE(0, question->idConst(2));
@@ -407,6 +409,57 @@ TEST(CircleSegmentsTopic, EachShapeOfQuestionShowsWhatItAsks)
             }
         }
         EXPECT_EQ(std::size_t(__builtin_popcount(unsigned(row.kinds))), kinds.size());
+    }
+}
+
+void collectLeaves(const MShape& shape, const MSimpleCircle*& circle,
+                   std::vector<const MLabel*>& labels)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        const MGeometryElement* element = shape.elementAt(i);
+        if (auto* inner = dynamic_cast<const MShape*>(element))
+            collectLeaves(*inner, circle, labels);
+        else if (auto* found = dynamic_cast<const MSimpleCircle*>(element))
+            circle = found;
+        else if (auto* label = dynamic_cast<const MLabel*>(element))
+            labels.push_back(label);
+    }
+}
+
+// The crossing test of figures sees no circle outline: no label of any preset's questions lies
+// across the circle.
+TEST(CircleSegmentsTopic, TheCircleRunsThroughNoLabel)
+{
+    for (TopicStart preset : kEveryTopicStart) {
+        auto set = makeTopicSet(kClass, preset, 9);
+        int labelsSeen = 0;
+        for (auto& question : makeTopicQuestions(*set, 30, 80)) {
+            ASSERT_TRUE(question);
+            const MMathList statement = question->statement();
+            const MVerticalList* lines = statement.itemAt(0)->verticalList();
+            ASSERT_TRUE(lines);
+            const MShape* figure = lines->lineAt(lines->count() - 1)->itemAt(0)->shape();
+            ASSERT_TRUE(figure);
+            const MSimpleCircle* circle = nullptr;
+            std::vector<const MLabel*> labels;
+            collectLeaves(*figure, circle, labels);
+            ASSERT_TRUE(circle);
+            const MPoint c = circle->center();
+            for (const MLabel* label : labels) {
+                int minX = 0, maxX = 0, minY = 0, maxY = 0;
+                ASSERT_TRUE(label->bounds(0, 0, minX, maxX, minY, maxY, false));
+                bool inside = false, outside = false;
+                for (const MPoint& corner : {MPoint(minX, minY), MPoint(minX, maxY),
+                                             MPoint(maxX, minY), MPoint(maxX, maxY)})
+                    (std::hypot(corner.x - c.x, corner.y - c.y) < circle->radius() ? inside
+                                                                                   : outside) =
+                        true;
+                EXPECT_FALSE(inside && outside)
+                    << topicStartName(preset) << " " << shown(label->content()).toStdString();
+                ++labelsSeen;
+            }
+        }
+        EXPECT_GT(labelsSeen, 90);
     }
 }
 
@@ -445,12 +498,12 @@ TEST(CircleSegmentsTopic, OnlyMonicQuadraticsWithSmallNumbersAreSuitable)
         bool unsuitable;
     } rows[] = {
         {"x*x - 36", false},
-        {"2x*x + 4x - 6", false},  // x² + 2x - 3 once the 2 is out
+        {"2x*x + 4x - 6", false}, // x² + 2x - 3 once the 2 is out
         {"(x+3)(x+3) - 4(4+5)", false},
         {"-x*x + 5x + 6", false},
-        {"3x*x - 12x + 7", true},  // not monic
-        {"4x - 20", true},         // linear
-        {"x*x*x - 8", true},       // cubic
+        {"3x*x - 12x + 7", true},    // not monic
+        {"4x - 20", true},           // linear
+        {"x*x*x - 8", true},         // cubic
         {"(2x+1)(2x+1) - 50", true}, // 4x² + 4x - 49
     };
     for (const auto& row : rows) {

@@ -97,8 +97,8 @@ std::vector<double> circleCrossings(const MPoint& from, const MPoint& to, const 
 }
 
 // (a x + b)(c x + d) into the quadratic's coefficients.
-void addProduct(double sign, const CircleSegmentsCheck::Piece& p, const CircleSegmentsCheck::Piece& q,
-                double coefficients[3])
+void addProduct(double sign, const CircleSegmentsCheck::Piece& p,
+                const CircleSegmentsCheck::Piece& q, double coefficients[3])
 {
     coefficients[2] += sign * p.a * q.a;
     coefficients[1] += sign * (p.a * q.b + p.b * q.a);
@@ -172,9 +172,9 @@ bool CircleSegmentsCheck::read(const MMathList& statement, QString& fault)
 {
     m_read = false;
     m_expected = -1;
-    const MVerticalList* lines =
-        statement.count() == 1 && statement.itemAt(0) ? statement.itemAt(0)->verticalList()
-                                                      : nullptr;
+    const MVerticalList* lines = statement.count() == 1 && statement.itemAt(0)
+                                     ? statement.itemAt(0)->verticalList()
+                                     : nullptr;
     if (!lines) {
         fault = QStringLiteral("the statement is not a list of lines");
         return false;

@@ -5,8 +5,8 @@
 #include "TopicChecks.h"
 #include "TopicTestSupport.h"
 
-#include "MCircle.h"
 #include "LabelMakers.h"
+#include "MCircle.h"
 #include "MCircleSegmentsGenerator.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
@@ -181,8 +181,8 @@ TEST(CircleSegmentsCheck, ReadsEachKindAndFindsTheAnswer)
         {chords("12", "12", "x - 1", "4x - 4", true).statement("CD"), Check::Chords, 7, "30", "7"},
         {chords("x + 5", "12", "6", "24", true).statement("ED"), Check::Chords, 7, "24", "7"},
         {tangentSecant("x", "4", "12", false).statement(), Check::TangentSecant, 8, "8", "4"},
-        {tangentSecant("x + 3", "x - 1", "12", true).statement("PB"), Check::TangentSecant, 5,
-         "16", "5"},
+        {tangentSecant("x + 3", "x - 1", "12", true).statement("PB"), Check::TangentSecant, 5, "16",
+         "5"},
         {tangentSecant("8", "x", "12", true).statement("AB"), Check::TangentSecant, 4, "12", "4"},
         {twoSecants("10", "x", "16", "9").statement(), Check::TwoSecants, 30, "30", "20"},
         {twoSecants("x", "30", "16", "9").statement(), Check::TwoSecants, 10, "10", "-40"},
