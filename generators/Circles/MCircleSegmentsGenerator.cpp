@@ -375,12 +375,9 @@ void MCircleSegmentsGenerator::makeTangentSecant(MAttemptBudget& budget)
 
     MExpression eTP(tp), ePA(pa), eAB(ab);
     int xHolder = 0;
-    bool twoExpressions = xExpressionCount == 2;
-    // x in two expressions of a linear equation needs pseudo-quadratic ones; the shape draw
-    // never leaves that combination without them.
-    if (!quadratic && twoExpressions && !o.pseudoQuadratic)
-        twoExpressions = false;
-    if (!twoExpressions) {
+    // x in two expressions of a linear equation comes only with pseudo-quadratic equations: the
+    // shape draw never leaves that combination without them.
+    if (xExpressionCount == 1) {
         if (!quadratic) {
             eAB = xCarrier(ab);
             xHolder = 3;
