@@ -66,6 +66,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MArcSectorGenerator",
         "MTangentsToCircleGenerator",
         "MSecantTangentAnglesGenerator",
+        "MCircleSegmentsGenerator",
         "MEquationsCircleGenerator",
         "MPermutationsGenerator",
         "MCombinationsGenerator",

@@ -11,6 +11,7 @@
 #include "BuiltTopicClasses.h"
 #include "CPtrList.h"
 #include "CRuntimeClass.h"
+#include "CircleSegmentsCheck.h"
 #include "CirclesCheck.h"
 #include "ClassifyingTrianglesCheck.h"
 #include "CombinationsCheck.h"
@@ -1698,6 +1699,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<CombinationsCheck>>(); }},
         {"MCombinatoricsWordProblemsGenerator", 374,
          [] { return std::make_unique<OwnStatementCheck<CombinatoricsWordProblemsCheck>>(); }},
+        {"MCircleSegmentsGenerator", 459,
+         [] { return std::make_unique<OwnStatementCheck<CircleSegmentsCheck>>(); }},
     };
     return list;
 }
