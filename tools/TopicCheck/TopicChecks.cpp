@@ -2,6 +2,7 @@
 
 #include "AngleBisectorsCheck.h"
 #include "AngleRelationshipsCheck.h"
+#include "ArcsCentralAnglesCheck.h"
 #include "ApplicationDocument.h"
 #include "ApplicationPreferences.h"
 #include "ArcSectorCheck.h"
@@ -1680,6 +1681,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<ArcsChordsCheck>>(); }},
         {"MNameArcsCentralAnglesGenerator", 411,
          [] { return std::make_unique<OwnStatementCheck<NameArcsCentralAnglesCheck>>(); }},
+        {"MArcsCentralAnglesGenerator", 454,
+         [] { return std::make_unique<OwnStatementCheck<ArcsCentralAnglesCheck>>(); }},
     };
     return list;
 }
