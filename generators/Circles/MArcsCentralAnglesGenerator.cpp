@@ -10,6 +10,7 @@
 #include "MLineSegment.h"
 #include "MMathObject.h"
 #include "MShape.h"
+#include "MSimpleArc.h"
 #include "MVector.h"
 #include "MVerticalList.h"
 #include "NotationBuilders.h"
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 M_IMPLEMENT_SERIAL(MArcsCentralAnglesGenerator, "CObject", 1)
 M_IMPLEMENT_PRESETS_OF(MArcsCentralAnglesGenerator)
@@ -84,14 +86,43 @@ void distancesOfBox(int minX, int maxX, int minY, int maxY, double& nearest, dou
                           std::max(std::abs(minY), std::abs(maxY)));
 }
 
-// Labels the circle's outline runs through, or that cover the centre's dot, read badly; the
-// shape's own crossing test sees neither.
-bool labelsClearOfCircle(const MShape& shape, double radius)
+// Whether an arc mark of the figure runs through the box (a little widened), tried every degree.
+bool arcCrossesBox(const MSimpleArc& arc, int minX, int maxX, int minY, int maxY)
+{
+    const double margin = 2;
+    double sweep = std::fmod(arc.endAngle() - arc.startAngle(), 360.0);
+    if (sweep <= 0)
+        sweep += 360;
+    for (double t = 0; t <= sweep; t += 1) {
+        const double a = (arc.startAngle() + t) * M_PI / 180;
+        const double x = arc.center().x + arc.radius() * std::cos(a);
+        const double y = arc.center().y + arc.radius() * std::sin(a);
+        if (x > minX - margin && x < maxX + margin && y > minY - margin && y < maxY + margin)
+            return true;
+    }
+    return false;
+}
+
+void collectArcs(const MShape& shape, std::vector<const MSimpleArc*>& arcs)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        const MGeometryElement* element = shape.elementAt(i);
+        if (auto* arc = dynamic_cast<const MSimpleArc*>(element))
+            arcs.push_back(arc);
+        else if (auto* inner = dynamic_cast<const MShape*>(element))
+            collectArcs(*inner, arcs);
+    }
+}
+
+// Labels the circle's outline or a congruence mark runs through, or that cover the centre's
+// dot, read badly; the shape's own crossing test sees none of them.
+bool labelsClearOfCircle(const MShape& shape, double radius,
+                         const std::vector<const MSimpleArc*>& arcs)
 {
     for (int i = 0; i < shape.count(); ++i) {
         const MGeometryElement* element = shape.elementAt(i);
         if (auto* inner = dynamic_cast<const MShape*>(element)) {
-            if (!labelsClearOfCircle(*inner, radius))
+            if (!labelsClearOfCircle(*inner, radius, arcs))
                 return false;
             continue;
         }
@@ -105,6 +136,10 @@ bool labelsClearOfCircle(const MShape& shape, double radius)
         distancesOfBox(minX, maxX, minY, maxY, nearest, farthest);
         if (nearest < kCentreClearance || (nearest < radius && farthest > radius))
             return false;
+        for (const MSimpleArc* arc : arcs) {
+            if (arcCrossesBox(*arc, minX, maxX, minY, maxY))
+                return false;
+        }
     }
     return true;
 }
@@ -181,7 +216,7 @@ void MArcsCentralAnglesGenerator::placeRadiusEnds(const double* degrees)
 
 void MArcsCentralAnglesGenerator::markCongruent(int index, double factor)
 {
-    figure->addAngleArcsFor(1, centralAngles[index], 0, factor, CString(), kRed);
+    markRadius[index] = figure->addAngleArcsFor(1, centralAngles[index], 0, factor, CString(), kRed);
 }
 
 void MArcsCentralAnglesGenerator::addCentreLetter()
@@ -218,8 +253,9 @@ void MArcsCentralAnglesGenerator::labelAngle(int index, const MLabel& label, boo
     if (isGiven)
         measureKnown[index] = angleGiven[index] = 1;
     labelHash += quint32(label.content().hashValue());
-    figure->addAngleLabelFor(label, centralAngles[index], kAngleLabelRadius, kModeInAngle,
-                             CString(), 0);
+    // A label stands beyond its angle's congruence mark rather than on it.
+    figure->addAngleLabelFor(label, centralAngles[index], markRadius[index] + kAngleLabelRadius,
+                             kModeInAngle, CString(), 0);
 }
 
 void MArcsCentralAnglesGenerator::labelArc(int index, const MLabel& label, bool isGiven)
@@ -886,6 +922,7 @@ void MArcsCentralAnglesGenerator::makeFigure(MAttemptBudget& budget)
     for (int i = 0; i < kMaxAngles; ++i) {
         centralAngles[i] = MThreePointAngle();
         measureKnown[i] = arcGiven[i] = angleGiven[i] = angleLabelled[i] = 0;
+        markRadius[i] = 0;
     }
     kind = options->complexity;
     if (kind == 2 && percentChance(20))
@@ -904,7 +941,9 @@ void MArcsCentralAnglesGenerator::makeFigure(MAttemptBudget& budget)
 
 bool MArcsCentralAnglesGenerator::labelsStandClear() const
 {
-    return !figure->crosses(0, false) && labelsClearOfCircle(*figure, radius);
+    std::vector<const MSimpleArc*> arcs;
+    collectArcs(*figure, arcs);
+    return !figure->crosses(0, false) && labelsClearOfCircle(*figure, radius, arcs);
 }
 
 bool MArcsCentralAnglesGenerator::makeFigureAttempt(MAttemptBudget& budget)

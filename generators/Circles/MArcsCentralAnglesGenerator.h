@@ -53,6 +53,8 @@ public:
     int arcGiven[kMaxAngles] = {};
     int angleGiven[kMaxAngles] = {};
     int angleLabelled[kMaxAngles] = {};
+    // The radius of the congruence mark on each central angle, 0 where it has none.
+    double markRadius[kMaxAngles] = {};
     quint32 labelHash = 0;
     int answerMeasure = -1;
     MMathList unknownNotation;
