@@ -47,8 +47,11 @@ const int kModeAlong = '(';
 // A right angle given as a bracket instead of "90°" adds this to the label fingerprint.
 const quint32 kBracketHash = 12345;
 const int kLinearSpread = 12;
-// A label box must keep this far from the centre's dot.
-const double kCentreClearance = 12;
+// Five random central angles with a congruent pair pass about one draw in 120, and a figure
+// whose labels collide draws them again: more than the kit's usual budget, still bounded.
+const int kAttempts = 10000;
+// A label box must keep this far from the centre: clear of its dot (72 units across).
+const double kCentreClearance = 40;
 
 const char kMeasureDirections[] =
     "Find the measure of the arc or central angle indicated.  Assume that lines which appear to "
@@ -943,7 +946,8 @@ bool MArcsCentralAnglesGenerator::labelsStandClear() const
 {
     std::vector<const MSimpleArc*> arcs;
     collectArcs(*figure, arcs);
-    return !figure->crosses(0, false) && labelsClearOfCircle(*figure, radius, arcs);
+    // The outline and mark test is the cheaper one, so it goes first.
+    return labelsClearOfCircle(*figure, radius, arcs) && !figure->crosses(0, false);
 }
 
 bool MArcsCentralAnglesGenerator::makeFigureAttempt(MAttemptBudget& budget)
@@ -1084,7 +1088,7 @@ MQuestion* MArcsCentralAnglesGenerator::makeQuestion()
     if (!options)
         return nullptr;
     resetQuestionState();
-    MAttemptBudget budget;
+    MAttemptBudget budget(kAttempts);
     MMathList statement, answer;
     qint32 ids[6] = {};
     if (!buildQuestion(statement, answer, ids, budget))

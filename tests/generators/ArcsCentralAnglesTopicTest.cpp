@@ -514,7 +514,8 @@ TEST(ArcsCentralAnglesTopic, LabelsStandClearOfMarksOutlineAndCentre)
                 const double farthest =
                     std::hypot(std::max(std::abs(minX), std::abs(maxX)),
                                std::max(std::abs(minY), std::abs(maxY)));
-                EXPECT_GT(nearest, 5) << text.toStdString();
+                // The centre dot is 72 units across.
+                EXPECT_GT(nearest, 36) << text.toStdString();
                 EXPECT_FALSE(nearest < radius && farthest > radius) << text.toStdString();
                 for (const MSimpleArc* arc : arcs) {
                     for (double t = arc->startAngle(); t <= arc->endAngle(); t += 0.5) {
