@@ -264,7 +264,9 @@ TEST(ArcsCentralAnglesTopic, DialogLocksTheGivenUnderNumericSimple)
     for (const char* name : {"IDC_THREE", "IDC_FOUR", "IDC_FIVE", "IDC_ANY", "IDC_NUMERICHARDER",
                              "IDC_X", "IDC_TWOSTEP"})
         radio(name);
-    ASSERT_NE(nullptr, dialog->findChild<QCheckBox*>(QStringLiteral("IDC_BIGANGLES")));
+    auto* big = dialog->findChild<QCheckBox*>(QStringLiteral("IDC_BIGANGLES"));
+    ASSERT_NE(nullptr, big);
+    EXPECT_EQ(QStringLiteral("Use arcs and angles > 180\u00B0"), big->text());
     ASSERT_NE(nullptr, dialog->findChild<QCheckBox*>(QStringLiteral("IDC_MARKS")));
     auto* grid = dialog->findChild<QGridLayout*>(QStringLiteral("gridLayout"));
     ASSERT_NE(nullptr, grid);
