@@ -572,9 +572,8 @@ void MArcsCentralAnglesGenerator::threeAngleLayout(MAttemptBudget& budget)
     }
 }
 
-void MArcsCentralAnglesGenerator::fourAngleLayout(MAttemptBudget& budget)
+void MArcsCentralAnglesGenerator::fourAngleLayout()
 {
-    Q_UNUSED(budget);
     int order[4] = {0, 1, 2, 3};
     shuffleIntsOnThread(order, 4);
     int e = randomInt(40, 80);
@@ -610,9 +609,8 @@ void MArcsCentralAnglesGenerator::fourAngleLayout(MAttemptBudget& budget)
     }
 }
 
-void MArcsCentralAnglesGenerator::fiveAngleLayout(MAttemptBudget& budget)
+void MArcsCentralAnglesGenerator::fiveAngleLayout()
 {
-    Q_UNUSED(budget);
     const bool marks = marksInForce && kind != 0;
     const int pattern = randomInt(1, 2);
     int v = randomInt(40, 80);
@@ -936,9 +934,9 @@ void MArcsCentralAnglesGenerator::makeFigure(MAttemptBudget& budget)
     } else if (angleCount == 3) {
         threeAngleLayout(budget);
     } else if (angleCount == 4) {
-        fourAngleLayout(budget);
+        fourAngleLayout();
     } else {
-        fiveAngleLayout(budget);
+        fiveAngleLayout();
     }
 }
 

@@ -76,8 +76,8 @@ private:
 
     // The figure layouts.
     void threeAngleLayout(MAttemptBudget& budget);
-    void fourAngleLayout(MAttemptBudget& budget);
-    void fiveAngleLayout(MAttemptBudget& budget);
+    void fourAngleLayout();
+    void fiveAngleLayout();
     void randomAngleLayout(MAttemptBudget& budget);
     // The circle, its radius ends at the given directions (degrees, counter-clockwise from the
     // positive x axis), the central angles between them and the radii.
