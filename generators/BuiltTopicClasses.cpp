@@ -61,6 +61,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MMultistepTrigProblemsGenerator",
         "MTrigonometryAreaGenerator",
         "MNameArcsCentralAnglesGenerator",
+        "MArcsCentralAnglesGenerator",
         "MArcsChordsGenerator",
         "MCirclesGenerator",
         "MArcSectorGenerator",

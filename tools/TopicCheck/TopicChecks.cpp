@@ -5,6 +5,7 @@
 #include "ApplicationDocument.h"
 #include "ApplicationPreferences.h"
 #include "ArcSectorCheck.h"
+#include "ArcsCentralAnglesCheck.h"
 #include "ArcsChordsCheck.h"
 #include "AreaRegularPolygonsCheck.h"
 #include "AreasCheck.h"
@@ -1701,6 +1702,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<CombinatoricsWordProblemsCheck>>(); }},
         {"MCircleSegmentsGenerator", 459,
          [] { return std::make_unique<OwnStatementCheck<CircleSegmentsCheck>>(); }},
+        {"MArcsCentralAnglesGenerator", 454,
+         [] { return std::make_unique<OwnStatementCheck<ArcsCentralAnglesCheck>>(); }},
     };
     return list;
 }
