@@ -82,8 +82,7 @@ bool MPropertiesCircleGenerator::makeCircle()
 {
     // Drawn in this order, so that a seed makes the same circle.
     const bool integerCenterDrawn = percentChance(85);
-    const bool integerCenter =
-        integerCenterDrawn || (asked.sketchGraph && !asked.identifyCenter);
+    const bool integerCenter = integerCenterDrawn || (asked.sketchGraph && !asked.identifyCenter);
     const bool integerRadius = percentChance(65);
     circle = makeRandomCircle(asked.sketchGraph ? kPlaneRange : kUnboundedRange,
                               asked.centerAtOrigin != 0, integerCenter, integerRadius,
@@ -125,8 +124,8 @@ bool MPropertiesCircleGenerator::drawAnswerGraph(MGeometryGraph& plane, const MC
     if (identifyCount > 0) {
         MMathList text = makeIdentifyText(given);
         text.setFontSize(kLabelFontSize);
-        auto* label = new MLabel(text, MPoint(size / 2 + kLabelGap, size / 2), MVector(0, 0),
-                                 CString());
+        auto* label =
+            new MLabel(text, MPoint(size / 2 + kLabelGap, size / 2), MVector(0, 0), CString());
         label->setPlacement(0);
         plane.addElement(label);
     }
@@ -149,8 +148,7 @@ bool MPropertiesCircleGenerator::makeAnswer(const MConicCircle& given, MMathList
 bool MPropertiesCircleGenerator::makeStatement(MMathList& statement)
 {
     statement.clear();
-    statement.append(
-        MMathObject(generalForm ? circle.generalFormEquation() : circle.equation()));
+    statement.append(MMathObject(generalForm ? circle.generalFormEquation() : circle.equation()));
     if (!asked.provideGraph)
         return true;
     workGraph.reset(makePlane(kWorkPlaneSize));

@@ -42,7 +42,7 @@ QAbstractButton* button(MGenerator& set, const char* name)
 void setDialogOptions(MGenerator& set, std::initializer_list<qint32> values)
 {
     MPropertiesCircleOptions& d = *static_cast<Generator&>(set).typedOptions();
-    qint32* fields[] = {&d.multipleChoice, &d.equationForm, &d.centerAtOrigin, &d.provideGraph,
+    qint32* fields[] = {&d.multipleChoice, &d.equationForm,   &d.centerAtOrigin, &d.provideGraph,
                         &d.sketchGraph,    &d.identifyCenter, &d.identifyRadius, &d.markCenter};
     int i = 0;
     for (qint32 value : values)
@@ -272,24 +272,24 @@ TEST(PropertiesCircleTopic, TextsAndTrailingSpaceOfEachTask)
     } cases[] = {
         {0, 1, 1, 0, 0, "Graph: ", "Graph each equation.", "Graphing Circles Given Standard Form",
          480},
-        {1, 0, 1, 0, 0, "Graph: ", "Graph each equation.", "Graphing Circles Given Any Form",
-         2400},
+        {1, 0, 1, 0, 0, "Graph: ", "Graph each equation.", "Graphing Circles Given Any Form", 2400},
         {0, 1, 1, 1, 1, "Graph then find the center and radius: ",
          "Identify the center and radius of each.  Then sketch the graph.",
          "Circles: Graphing + Finding Properties", 480},
-        {0, 0, 1, 0, 1, "Graph then find the radius: ",
-         "Identify the radius of each.  Then sketch the graph.",
+        {0, 0, 1, 0, 1,
+         "Graph then find the radius: ", "Identify the radius of each.  Then sketch the graph.",
          "Circles: Graphing + Finding the radius", 2400},
         {0, 0, 0, 1, 0, "Find the center: ", "Identify the center of each.",
          "Circles: Find the center", 700},
-        {1, 0, 0, 1, 1, "Find the center and radius: ",
-         "Identify the center and radius of each.", "Circles: Find the center and radius", 1400},
+        {1, 0, 0, 1, 1, "Find the center and radius: ", "Identify the center and radius of each.",
+         "Circles: Find the center and radius", 1400},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.prompt);
         for (int multiple : {0, 1}) {
             std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
-            setDialogOptions(*set, {multiple, c.form, 0, c.provide, c.sketch, c.center, c.radius, 1});
+            setDialogOptions(*set,
+                             {multiple, c.form, 0, c.provide, c.sketch, c.center, c.radius, 1});
             std::unique_ptr<MExpQuestion> question = oneQuestion(*set, 8);
             ASSERT_NE(question, nullptr);
             EXPECT_EQ(CString(c.prompt), question->prompt());
@@ -448,12 +448,11 @@ TEST(PropertiesCircleTopic, EveryOptionCombinationMakesValidQuestions)
             const auto bit = [mask](int i) { return (mask >> i) & 1; };
             std::unique_ptr<MGenerator> set = makeTopicSet(kClass, TopicStart::Defaults, format);
             loadBytes(*set, savedTopicWith(kClass, topicInts({1, format == 8, bit(0), bit(1),
-                                                              bit(2), bit(3), bit(4), bit(5),
-                                                              1})));
+                                                              bit(2), bit(3), bit(4), bit(5), 1})));
             for (const auto& question : makeTopicQuestions(*set, 2, quint32(mask + 70))) {
                 ASSERT_NE(question, nullptr) << mask;
-                EXPECT_TRUE(topicQuestionShapeFaults(*question, Generator::kTopicCode, format)
-                                .isEmpty())
+                EXPECT_TRUE(
+                    topicQuestionShapeFaults(*question, Generator::kTopicCode, format).isEmpty())
                     << mask;
             }
         }

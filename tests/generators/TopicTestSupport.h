@@ -141,8 +141,8 @@ inline QString topicChoiceText(const MExpQuestion& question, int index)
 }
 
 // A figure reads as its line segments' and plotted curves' end points, rounded to whole units, its
-// arcs' centres and radii, its circles' and ellipses' centres and sizes, and its labels' texts and centres, children included, so that choices that are drawings compare by
-// what they show.
+// arcs' centres and radii, its circles' and ellipses' centres and sizes, and its labels' texts
+// and centres, children included, so that choices that are drawings compare by what they show.
 inline QString topicFigureText(const MShape& shape)
 {
     QString text;

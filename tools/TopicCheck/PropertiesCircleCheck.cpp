@@ -158,8 +158,7 @@ bool PropertiesCircleCheck::circleOfEquation(const MEquation& equation, ShownCir
     return true;
 }
 
-bool PropertiesCircleCheck::drawnCircle(const MShape& figure, ShownCircle& circle,
-                                        QString& fault)
+bool PropertiesCircleCheck::drawnCircle(const MShape& figure, ShownCircle& circle, QString& fault)
 {
     const auto* plane = dynamic_cast<const MGeometryGraph*>(&figure);
     if (!plane) {
@@ -325,8 +324,8 @@ bool PropertiesCircleCheck::isRight(const MMathList& choice) const
 {
     if (!m_sketch)
         return identifyTextIsRight(choice);
-    const MShape* figure = choice.count() == 1 && choice.itemAt(0) ? choice.itemAt(0)->shape()
-                                                                    : nullptr;
+    const MShape* figure =
+        choice.count() == 1 && choice.itemAt(0) ? choice.itemAt(0)->shape() : nullptr;
     return figure && drawingIsRight(*figure);
 }
 

@@ -36,8 +36,8 @@ public:
     static bool drawnCircle(const MShape& figure, ShownCircle& circle, QString& fault);
 
     bool read(const MExpQuestion& question, const MGenerator& set, QString& fault);
-    bool readQuestion(const QString& prompt, const QString& description,
-                      const MMathList& statement, QString& fault);
+    bool readQuestion(const QString& prompt, const QString& description, const MMathList& statement,
+                      QString& fault);
     bool isRight(const MMathList& choice) const;
     // The written centre and radius in their simplest radical form, each named ("Center: ",
     // "Radius: ") beside a graph or when both are asked, bare otherwise.

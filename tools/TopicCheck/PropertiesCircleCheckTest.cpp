@@ -70,8 +70,7 @@ std::unique_ptr<MGeometryGraph> planeWith(int h, int k, int r2)
 {
     std::unique_ptr<MGeometryGraph> plane(MPropertiesCircleGenerator::makePlane(1872));
     MConicCircle circle;
-    circle.setCenterAndRadiusSquared(MOrderedPair(MExpression(h), MExpression(k)),
-                                     MExpression(r2));
+    circle.setCenterAndRadiusSquared(MOrderedPair(MExpression(h), MExpression(k)), MExpression(r2));
     EXPECT_NE(nullptr, circle.drawOnGraph(plane.get()));
     return plane;
 }
@@ -109,8 +108,8 @@ TEST(PropertiesCircleCheck, CircleReadFromEitherForm)
         bool standard = false;
         double largest = 0;
         QString fault;
-        ASSERT_EQ(c.ok, PropertiesCircleCheck::circleOfEquation(equationOf(c.left, c.right),
-                                                                 circle, standard, largest, fault))
+        ASSERT_EQ(c.ok, PropertiesCircleCheck::circleOfEquation(equationOf(c.left, c.right), circle,
+                                                                standard, largest, fault))
             << fault.toStdString();
         if (!c.ok) {
             EXPECT_FALSE(fault.isEmpty());
@@ -170,10 +169,10 @@ TEST(PropertiesCircleCheck, WrittenCentreAndRadius)
         {"Find the radius: ", column({{nullptr, radius}}), true, false},
         {"Find the radius: ", column({{nullptr, unsimplified}}), true, true},
         {"Find the radius: ", column({{nullptr, MMathObject(MExpression(8))}}), false, false},
-        {"Find the center and radius: ",
-         column({{"Center: ", pair(2, -3)}, {"Radius: ", radius}}), true, false},
-        {"Find the center and radius: ", column({{nullptr, pair(2, -3)}, {nullptr, radius}}),
-         true, true},
+        {"Find the center and radius: ", column({{"Center: ", pair(2, -3)}, {"Radius: ", radius}}),
+         true, false},
+        {"Find the center and radius: ", column({{nullptr, pair(2, -3)}, {nullptr, radius}}), true,
+         true},
         {"Find the center and radius: ",
          column({{"Center: ", pair(2, -3)}, {"Radius: ", MMathObject(MExpression(8))}}), false,
          false},
@@ -196,9 +195,8 @@ TEST(PropertiesCircleCheck, DrawnCircles)
 {
     PropertiesCircleCheck check;
     QString fault;
-    ASSERT_TRUE(
-        check.readQuestion(QStringLiteral("Graph: "), QString(), statementOf("(x+1)^2+y^2", "9"),
-                           fault));
+    ASSERT_TRUE(check.readQuestion(QStringLiteral("Graph: "), QString(),
+                                   statementOf("(x+1)^2+y^2", "9"), fault));
     EXPECT_TRUE(check.isRight(asChoice(planeWith(-1, 0, 9))));
     EXPECT_FALSE(check.isRight(asChoice(planeWith(1, 0, 9))));
     EXPECT_FALSE(check.isRight(asChoice(planeWith(-1, 0, 4))));
