@@ -138,7 +138,11 @@ bool MPropertiesCircleGenerator::makeAnswer(const MConicCircle& given, MMathList
         answer = makeIdentifyText(given);
         return true;
     }
-    std::unique_ptr<MGeometryGraph> plane(makePlane(kChoicePlaneSize));
+    // Every choice of a question starts from the same blank plane: a copy costs less than
+    // building the axes, grid and scale again.
+    if (!blankChoicePlane)
+        blankChoicePlane.reset(makePlane(kChoicePlaneSize));
+    std::unique_ptr<MGeometryGraph> plane(new MGeometryGraph(*blankChoicePlane));
     if (!drawAnswerGraph(*plane, given, kChoicePlaneSize))
         return false;
     answer = MMathList(MMathObject(static_cast<MShape*>(plane.release())));
@@ -152,7 +156,7 @@ bool MPropertiesCircleGenerator::makeStatement(MMathList& statement)
     if (!asked.provideGraph)
         return true;
     workGraph.reset(makePlane(kWorkPlaneSize));
-    answerGraph.reset(makePlane(kWorkPlaneSize));
+    answerGraph.reset(new MGeometryGraph(*workGraph));
     // The overlay keeps only what the answer adds, in red, drawn over the printed plane.
     const int axesAndGrid = answerGraph->count();
     if (!drawAnswerGraph(*answerGraph, circle, kWorkPlaneSize))
@@ -266,6 +270,7 @@ MQuestion* MPropertiesCircleGenerator::makeQuestion()
         return nullptr;
     asked = *options;
     asked.keepStudentChoicesConsistent();
+    blankChoicePlane.reset();
     MAttemptBudget budget;
     MMathList statement, answer;
     qint32 ids[6] = {};
@@ -289,6 +294,7 @@ MQuestion* MPropertiesCircleGenerator::makeQuestion()
             [this, &budget](MMathList& candidate) { return makeWrongChoice(candidate, budget); },
             budget))
         return nullptr;
+    blankChoicePlane.reset();
 
     storeSpaceTrailing(kPlaneTrailing);
     if (!asked.sketchGraph)

@@ -63,4 +63,6 @@ private:
     int identifyCount = 0;
     std::unique_ptr<MGeometryGraph> workGraph;
     std::unique_ptr<MGeometryGraph> answerGraph;
+    // The empty small plane the choices of the question being made are copied from.
+    mutable std::unique_ptr<MGeometryGraph> blankChoicePlane;
 };
