@@ -68,6 +68,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MTangentsToCircleGenerator",
         "MSecantTangentAnglesGenerator",
         "MCircleSegmentsGenerator",
+        "MPropertiesCircleGenerator",
         "MEquationsCircleGenerator",
         "MPermutationsGenerator",
         "MCombinationsGenerator",

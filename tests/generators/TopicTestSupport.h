@@ -13,6 +13,7 @@
 #include "MQueryOptions.h"
 #include "MShape.h"
 #include "MSimpleArc.h"
+#include "MSimpleEllipse.h"
 #include "MSimpleLineSegment.h"
 #include "MSimplePolyLine.h"
 #include "RandomNumbers.h"
@@ -140,8 +141,8 @@ inline QString topicChoiceText(const MExpQuestion& question, int index)
 }
 
 // A figure reads as its line segments' and plotted curves' end points, rounded to whole units, its
-// arcs' centres and radii, and its labels' texts and centres, children included, so that choices that are drawings compare by
-// what they show.
+// arcs' centres and radii, its circles' and ellipses' centres and sizes, and its labels' texts
+// and centres, children included, so that choices that are drawings compare by what they show.
 inline QString topicFigureText(const MShape& shape)
 {
     QString text;
@@ -174,6 +175,12 @@ inline QString topicFigureText(const MShape& shape)
                         .arg(qRound(arc->center().x))
                         .arg(qRound(arc->center().y))
                         .arg(qRound(arc->radius()));
+        } else if (auto* ellipse = dynamic_cast<const MSimpleEllipse*>(element)) {
+            text += QStringLiteral(" ellipse(%1,%2)%3x%4")
+                        .arg(qRound(ellipse->center().x))
+                        .arg(qRound(ellipse->center().y))
+                        .arg(qRound(ellipse->horizontalDiameter()))
+                        .arg(qRound(ellipse->verticalDiameter()));
         } else if (auto* inner = dynamic_cast<const MShape*>(element))
             text += topicFigureText(*inner);
     }

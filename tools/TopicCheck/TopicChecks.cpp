@@ -47,6 +47,7 @@
 #include "MQueryOptions.h"
 #include "MShape.h"
 #include "MSimpleArc.h"
+#include "MSimpleEllipse.h"
 #include "MSimpleLineSegment.h"
 #include "MSolutionSet.h"
 #include "MVector.h"
@@ -63,6 +64,7 @@
 #include "PermutationsCheck.h"
 #include "PlottingPointsCheck.h"
 #include "PolygonBasicsCheck.h"
+#include "PropertiesCircleCheck.h"
 #include "ProportionalPartsCheck.h"
 #include "ProportionsCheck.h"
 #include "PythagoreanTheoremCheck.h"
@@ -1704,6 +1706,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<CircleSegmentsCheck>>(); }},
         {"MArcsCentralAnglesGenerator", 454,
          [] { return std::make_unique<OwnStatementCheck<ArcsCentralAnglesCheck>>(); }},
+        {"MPropertiesCircleGenerator", 412,
+         [] { return std::make_unique<OwnStatementCheck<PropertiesCircleCheck>>(); }},
     };
     return list;
 }
@@ -1744,6 +1748,12 @@ QString figureText(const MShape& shape)
                             .arg(std::round(arc->center().x))
                             .arg(std::round(arc->center().y))
                             .arg(std::round(arc->radius()));
+            else if (auto* ellipse = dynamic_cast<const MSimpleEllipse*>(element))
+                text += QStringLiteral(" ellipse(%1,%2)%3x%4")
+                            .arg(std::round(ellipse->center().x))
+                            .arg(std::round(ellipse->center().y))
+                            .arg(std::round(ellipse->horizontalDiameter()))
+                            .arg(std::round(ellipse->verticalDiameter()));
             else if (auto* nested = dynamic_cast<const MShape*>(element))
                 addArcs(*nested);
         }
