@@ -64,6 +64,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MArcsChordsGenerator",
         "MCirclesGenerator",
         "MArcSectorGenerator",
+        "MInscribedAnglesGenerator",
     };
     return classes;
 }

@@ -23,6 +23,7 @@
 #include "GraphLineCheck.h"
 #include "IdentifyQuadrilateralsCheck.h"
 #include "InequalitiesOneTriangleCheck.h"
+#include "InscribedAnglesCheck.h"
 #include "InverseTrigCheck.h"
 #include "IsoscelesEquilateralCheck.h"
 #include "MDocument.h"
@@ -1680,6 +1681,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<ArcsChordsCheck>>(); }},
         {"MNameArcsCentralAnglesGenerator", 411,
          [] { return std::make_unique<OwnStatementCheck<NameArcsCentralAnglesCheck>>(); }},
+        {"MInscribedAnglesGenerator", 456,
+         [] { return std::make_unique<OwnStatementCheck<InscribedAnglesCheck>>(); }},
     };
     return list;
 }
