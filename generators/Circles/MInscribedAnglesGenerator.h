@@ -93,6 +93,13 @@ public:
     int inscribed = 0;
 
 private:
+    static constexpr double kStateScale = 0.7;
+    static constexpr int kLabelPoints = 9;
+    static constexpr int kBlack = 0;
+    // Letters and arc labels stand this far outside the circle.
+    static constexpr double kLetterDistance = 30;
+    static constexpr int kModeOutward = '(';
+
     bool makeProblem(MMathList& statement, MMathList& answer, qint32 ids[6],
                      MAttemptBudget& budget);
     void buildFigure(MAttemptBudget& budget);

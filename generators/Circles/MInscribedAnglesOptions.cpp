@@ -34,8 +34,8 @@ MInscribedAnglesOptions::MInscribedAnglesOptions(QWidget* parent) : MTopicOption
     group->setTitle(tr("Complexity"));
     m_findKind = m_form->addRadioGroup(
         group, "buttonGroup41", {"IDC_STATE", "IDC_ANGLE", "IDC_ARC", "IDC_EITHER"},
-        {tr("State if the angle is inscribed, if so, name angle and arc"),
-         tr("Find angle measure"), tr("Find arc measure"), tr("Find angle or arc measure")});
+        {tr("State if the angle is inscribed, if so, name angle and arc"), tr("Find angle measure"),
+         tr("Find arc measure"), tr("Find angle or arc measure")});
     auto* layout = qobject_cast<QBoxLayout*>(group->layout());
     if (layout) {
         layout->setObjectName(QStringLiteral("verticalLayout"));

@@ -6,9 +6,9 @@
 #include "TopicTestSupport.h"
 
 #include "CArchive.h"
-#include "MException.h"
 #include "MCircle.h"
 #include "MEquation.h"
+#include "MException.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MLabel.h"
@@ -138,7 +138,8 @@ TEST(InscribedAnglesTopic, SavesVersionOneAndItsThreeOptions)
         {TopicStart::Hard, {1, 1, 3, 4}},
     };
     for (const auto& c : presets) {
-        std::unique_ptr<MGenerator> preset = makeTopicSet(kClass, c.preset, MQuestion::MultipleChoice);
+        std::unique_ptr<MGenerator> preset =
+            makeTopicSet(kClass, c.preset, MQuestion::MultipleChoice);
         EXPECT_EQ(topicInts(c.values), preset->optionsData()) << topicStartName(c.preset);
     }
 
@@ -283,8 +284,8 @@ TEST(InscribedAnglesTopic, TextsAndAnswerFormFollowTheOptions)
          "^(No|Yes; \\[measure of angle [A-Z]{3}\\], \\[arc [A-Z]{2,3}\\])$", false},
         {1, 0, measure, "Inscribed Angles: One-Step Numeric", "^\\[ \\d+ \\]\u00B0$", false},
         {2, 1, measure, "Inscribed Angles: Multi-Step Numeric", "^\\[ \\d+ \\]\u00B0$", false},
-        {3, 2, QStringLiteral("Solve for [x]."), "Inscribed Angles: Solve for x",
-         "^\\[ \\d+ \\]$", false},
+        {3, 2, QStringLiteral("Solve for [x]."), "Inscribed Angles: Solve for x", "^\\[ \\d+ \\]$",
+         false},
         {1, 3, measure, "Inscribed Angles: Solve for x, Then for Measurement",
          "^\\[ \\d+ \\]\u00B0$", true},
         {2, 3, measure, "Inscribed Angles: Solve for x, Then for Measurement",
@@ -328,7 +329,8 @@ TEST(InscribedAnglesTopic, FiguresAreCirclesWithTheirLettersOutside)
     for (int findKind : {0, 3}) {
         for (int complexity : {0, 1, 2, 3, 4}) {
             auto set = topicSet(findKind, complexity, MQuestion::FreeResponse);
-            for (const auto& question : makeTopicQuestions(*set, seedCount(findKind == 0 ? 20 : 8), 3)) {
+            for (const auto& question :
+                 makeTopicQuestions(*set, seedCount(findKind == 0 ? 20 : 8), 3)) {
                 ASSERT_NE(nullptr, question);
                 const MMathList statement = question->statement();
                 const MShape* figure = figureOf(*linesOf(statement));
@@ -471,8 +473,8 @@ TEST_F(InscribedAnglesToolkit, ArcsRunCounterClockwiseAndAnglesStandOnTheOtherSi
     }
     // Vertex, arms: the intercepted arc (counter-clockwise from "from") holds no vertex, and the
     // angle is half of it.
-    const double angles[][3] = {{270, 140, 40}, {270, 40, 140}, {90, 300, 200}, {10, 200, 100},
-                                {200, 10, 60}};
+    const double angles[][3] = {
+        {270, 140, 40}, {270, 40, 140}, {90, 300, 200}, {10, 200, 100}, {200, 10, 60}};
     for (const auto& a : angles) {
         const MThreePointAngle angle(at(a[1]), at(a[0]), at(a[2]), 0);
         MPoint from, to;

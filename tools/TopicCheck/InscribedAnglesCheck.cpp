@@ -310,8 +310,8 @@ bool InscribedAnglesCheck::cornerOfLabel(const MLabel& label, Corner& corner) co
         MShape scratch;
         const MThreePointAngle angle(m_points[size_t(here.armA)].at, m_points[size_t(v)].at,
                                      m_points[size_t(here.armB)].at, 0);
-        MLabel* placed = scratch.addAngleLabelFor(label, angle, kVertexLabelRadius, '<',
-                                                  CString(), 0);
+        MLabel* placed =
+            scratch.addAngleLabelFor(label, angle, kVertexLabelRadius, '<', CString(), 0);
         MPoint there;
         if (placed && TriangleFigure::labelCentre(*placed, there) &&
             TriangleFigure::distance(at, there) < kSamePoint) {
@@ -385,9 +385,8 @@ bool InscribedAnglesCheck::readFigure(const MShape& figure, QString& fault)
         fault = QStringLiteral("too few points or chords drawn");
         return false;
     }
-    std::sort(around.begin(), around.end(), [&](const MPoint& p, const MPoint& q) {
-        return directionOf(p) < directionOf(q);
-    });
+    std::sort(around.begin(), around.end(),
+              [&](const MPoint& p, const MPoint& q) { return directionOf(p) < directionOf(q); });
     m_onCircle = int(around.size());
     for (const MPoint& p : around)
         m_points.push_back({p, QChar(), true});
@@ -454,11 +453,10 @@ bool InscribedAnglesCheck::readFigure(const MShape& figure, QString& fault)
         const bool outside = TriangleFigure::distance(at, m_centre) > m_radius;
         for (size_t i = 0; i < m_points.size(); ++i) {
             const double d =
-                outside ? (m_points[i].onCircle ? std::min(ccw(directionOf(at),
-                                                               directionOf(m_points[i].at)),
-                                                           ccw(directionOf(m_points[i].at),
-                                                               directionOf(at)))
-                                                : 1e9)
+                outside ? (m_points[i].onCircle
+                               ? std::min(ccw(directionOf(at), directionOf(m_points[i].at)),
+                                          ccw(directionOf(m_points[i].at), directionOf(at)))
+                               : 1e9)
                         : TriangleFigure::distance(at, m_points[i].at);
             if (nearest < 0 || d < best) {
                 nearest = int(i);
@@ -482,7 +480,8 @@ bool InscribedAnglesCheck::readFigure(const MShape& figure, QString& fault)
     for (const MLabel* label : measures) {
         Shown shown;
         if (!readShown(*label, shown)) {
-            fault = QStringLiteral("a label that is no measure: ") + MarkedAngles::labelText(*label);
+            fault =
+                QStringLiteral("a label that is no measure: ") + MarkedAngles::labelText(*label);
             return false;
         }
         MPoint at;
@@ -585,9 +584,9 @@ bool InscribedAnglesCheck::namedTarget(const QString& typed, std::vector<double>
         const int middle = pointNamed(name[1]);
         if (middle < 0 || middle >= m_onCircle || middle == first || middle == last)
             return false;
+        // The arcs of `one` are those leaving the points from first on; the middle letter's
+        // point lies inside `one` exactly when the arc leaving it belongs to it.
         target = one[size_t(middle)] != 0 ? one : other;
-        // arcBetween marks the arcs leaving each point: the middle point lies on `one` when
-        // an arc of `one` leaves it.
     }
     drawn = drawnArc(target);
     return true;
@@ -687,15 +686,19 @@ bool InscribedAnglesCheck::readStatement(const MMathList& statement, QString& fa
         sum += e.coefficients[unknowns - 2] * m_expected[0];
         sum += e.coefficients[unknowns - 1] * m_expected[1];
         if (std::fabs(sum - e.value) > kSameMeasure) {
-            fault = QStringLiteral("a label differs from the drawing at the answer's x and y: %1 %2 %3 %4").arg(sum).arg(e.value).arg(m_expected[0]).arg(m_expected[1]);
+            fault = QStringLiteral(
+                        "a label differs from the drawing at the answer's x and y: %1 %2 %3 %4")
+                        .arg(sum)
+                        .arg(e.value)
+                        .arg(m_expected[0])
+                        .arg(m_expected[1]);
             return false;
         }
     }
     return true;
 }
 
-bool InscribedAnglesCheck::read(const MExpQuestion& question, const MGenerator& set,
-                                QString& fault)
+bool InscribedAnglesCheck::read(const MExpQuestion& question, const MGenerator& set, QString& fault)
 {
     Q_UNUSED(set);
     return readStatement(question.statement(), fault);
@@ -743,8 +746,8 @@ bool InscribedAnglesCheck::readChoice(const MMathList& choice, double& first, do
         return true;
     }
     case XAndY: {
-        static const QRegularExpression form(QStringLiteral(
-            "^\\[x\\s*=\\s*(-?\\d+)\\]\\s*, \\[y\\s*=\\s*(-?\\d+)\\]$"));
+        static const QRegularExpression form(
+            QStringLiteral("^\\[x\\s*=\\s*(-?\\d+)\\]\\s*, \\[y\\s*=\\s*(-?\\d+)\\]$"));
         const QRegularExpressionMatch match = form.match(text);
         if (!match.hasMatch())
             return false;

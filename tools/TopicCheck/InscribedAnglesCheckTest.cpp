@@ -6,8 +6,8 @@
 
 #include "LabelMakers.h"
 #include "MCircle.h"
-#include "MExpQuestion.h"
 #include "MEquation.h"
+#include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MInscribedAnglesGenerator.h"
 #include "MLabel.h"
@@ -49,11 +49,17 @@ TEST(InscribedAnglesCheck, WhatFollowsFromTheEquations)
          {0, 0, 1, 0, 0},
          true,
          140},
-        {"half of b + c, an inscribed angle", {whole, {{1, 0, 0, 0, 0}, 100}},
-         {0, 0.5, 0.5, 0, 0}, true, 130},
+        {"half of b + c, an inscribed angle",
+         {whole, {{1, 0, 0, 0, 0}, 100}},
+         {0, 0.5, 0.5, 0, 0},
+         true,
+         130},
         {"c alone is open", {whole, {{1, 0, 0, 0, 0}, 100}}, {0, 0, 1, 0, 0}, false, 0},
-        {"x from 2x + 10 on a", {whole, {{1, 0, 0, -2, 0}, 10}, {{1, 0, 0, 0, 0}, 100}},
-         {0, 0, 0, 1, 0}, true, 45},
+        {"x from 2x + 10 on a",
+         {whole, {{1, 0, 0, -2, 0}, 10}, {{1, 0, 0, 0, 0}, 100}},
+         {0, 0, 0, 1, 0},
+         true,
+         45},
         {"x and a both unknown", {whole, {{1, 0, 0, -2, 0}, 10}}, {0, 0, 0, 1, 0}, false, 0},
         {"y from two supplementary expressions",
          {{{0.5, 0.5, 0, 0, -3}, 20}, {{0, 0, 0.5, 0, -1}, 4}, whole},
@@ -206,10 +212,12 @@ TEST(InscribedAnglesCheck, ReadsTheAskedMeasureXAndYOffTheFigure)
         double expected;
         double expectedY;
     } cases[] = {
-        {"the angle from its arc", inscribedAngle().atAngle("AVB", "?").onArc("BA", "100").statement(),
-         Check::Measure, 50, 0},
-        {"the arc from its angle", inscribedAngle().atAngle("AVB", "50").onArc("BA", "?").statement(),
-         Check::Measure, 100, 0},
+        {"the angle from its arc",
+         inscribedAngle().atAngle("AVB", "?").onArc("BA", "100").statement(), Check::Measure, 50,
+         0},
+        {"the arc from its angle",
+         inscribedAngle().atAngle("AVB", "50").onArc("BA", "?").statement(), Check::Measure, 100,
+         0},
         // Arc A to V is 130, V to B 130: the arc BA is what is left of 360.
         {"the angle from the other two arcs",
          inscribedAngle().onArc("AV", "130").onArc("VB", "130").atAngle("AVB", "?").statement(),
@@ -218,25 +226,34 @@ TEST(InscribedAnglesCheck, ReadsTheAskedMeasureXAndYOffTheFigure)
          Check::X, 20, 0},
         {"x on the arc", inscribedAngle().atAngle("AVB", "50").onArc("BA", "3x-5").statement(),
          Check::X, 35, 0},
-        {"a Find line names the arc", inscribedAngle().atAngle("AVB", "x+40").onArc("BA", "3x+70").statement(
-             makeArcMeasureNotation("AB")),
+        {"a Find line names the arc",
+         inscribedAngle()
+             .atAngle("AVB", "x+40")
+             .onArc("BA", "3x+70")
+             .statement(makeArcMeasureNotation("AB")),
          Check::Measure, 100, 0},
         {"a Find line names the angle",
-         inscribedAngle().atAngle("AVB", "x+40").onArc("BA", "3x+70").statement(
-             makeAngleNotation("AVB", true)),
+         inscribedAngle()
+             .atAngle("AVB", "x+40")
+             .onArc("BA", "3x+70")
+             .statement(makeAngleNotation("AVB", true)),
          Check::Measure, 50, 0},
         {"three letters name the long way round",
-         inscribedAngle().atAngle("AVB", "x+40").onArc("BA", "3x+70").statement(
-             makeArcMeasureNotation("AVB")),
+         inscribedAngle()
+             .atAngle("AVB", "x+40")
+             .onArc("BA", "3x+70")
+             .statement(makeArcMeasureNotation("AVB")),
          Check::Measure, 260, 0},
     };
     for (const auto& c : cases) {
         Check check;
         QString fault;
-        ASSERT_TRUE(check.readStatement(c.statement, fault)) << c.what << ": " << fault.toStdString();
+        ASSERT_TRUE(check.readStatement(c.statement, fault))
+            << c.what << ": " << fault.toStdString();
         EXPECT_EQ(c.asked, check.asked()) << c.what;
         EXPECT_NEAR(c.expected, check.expectedValue(), 1e-6) << c.what;
-        const MMathList right = c.asked == Check::X ? number(int(c.expected)) : degrees(int(c.expected));
+        const MMathList right =
+            c.asked == Check::X ? number(int(c.expected)) : degrees(int(c.expected));
         const MMathList wrong =
             c.asked == Check::X ? number(int(c.expected) + 1) : degrees(int(c.expected) + 1);
         EXPECT_TRUE(check.isRight(right)) << c.what;
@@ -251,8 +268,10 @@ TEST(InscribedAnglesCheck, ASystemOnAnInscribedQuadrilateral)
     // 85. At x = 5 and y = 7: 10x + 45 = 95, 12x + 35 = 95, 5y + 50 = 85, 10y + 15 = 85.
     Drawing d("ABCD", {90, 20, 280, 190});
     d.chord("AB").chord("BC").chord("CD").chord("DA").centre();
-    d.atAngle("DAB", "10x+45").atAngle("ABC", "12x+35").atAngle("BCD", "5y+50").atAngle(
-        "CDA", "10y+15");
+    d.atAngle("DAB", "10x+45")
+        .atAngle("ABC", "12x+35")
+        .atAngle("BCD", "5y+50")
+        .atAngle("CDA", "10y+15");
     Check check;
     QString fault;
     ASSERT_TRUE(check.readStatement(d.statement(), fault)) << fault.toStdString();
@@ -297,7 +316,8 @@ TEST(InscribedAnglesCheck, StateAnswersFromWhereTheVertexLies)
     {
         Check check;
         QString fault;
-        ASSERT_TRUE(check.readStatement(inscribedAngle().statement(), fault)) << fault.toStdString();
+        ASSERT_TRUE(check.readStatement(inscribedAngle().statement(), fault))
+            << fault.toStdString();
         EXPECT_EQ(Check::State, check.asked());
         EXPECT_TRUE(check.isRight(yes("AVB", "AB")));
         EXPECT_TRUE(check.isRight(yes("BVA", "BA")));
@@ -344,14 +364,20 @@ TEST(InscribedAnglesCheck, RefusesFiguresThatDoNotFitTheirLabels)
         {"x where the labels leave it open", inscribedAngle().atAngle("AVB", "2x+10").statement(),
          "does not follow"},
         {"an expression that is wrong at the answer's x",
-         inscribedAngle().atAngle("AVB", "x+10").onArc("AV", "130").onArc("VB", "130").onArc(
-             "BA", "2x+10").statement(),
+         inscribedAngle()
+             .atAngle("AVB", "x+10")
+             .onArc("AV", "130")
+             .onArc("VB", "130")
+             .onArc("BA", "2x+10")
+             .statement(),
          "contradict"},
         {"a point off the circle", inscribedAngle().dot(MPoint(0, 990)).statement(),
          "off the circle"},
         {"a Find line and a ?",
-         inscribedAngle().atAngle("AVB", "?").onArc("BA", "100").statement(
-             makeAngleNotation("AVB", true)),
+         inscribedAngle()
+             .atAngle("AVB", "?")
+             .onArc("BA", "100")
+             .statement(makeAngleNotation("AVB", true)),
          "Find line"},
         {"a Find line naming a letter that is not drawn",
          inscribedAngle().onArc("BA", "100").statement(makeAngleNotation("AXB", true)),
@@ -361,7 +387,8 @@ TEST(InscribedAnglesCheck, RefusesFiguresThatDoNotFitTheirLabels)
         Check check;
         QString fault;
         EXPECT_FALSE(check.readStatement(c.statement, fault)) << c.what;
-        EXPECT_TRUE(fault.contains(QLatin1String(c.fault))) << c.what << ": " << fault.toStdString();
+        EXPECT_TRUE(fault.contains(QLatin1String(c.fault)))
+            << c.what << ": " << fault.toStdString();
     }
 }
 
@@ -378,10 +405,10 @@ TEST(InscribedAnglesCheck, EveryOptionCombinationPassesItsCheck)
                 set.typedOptions()->optComplexity = complexity;
                 set.optionsFromDialog();
                 set.setAnswerFormat(answerFormat);
-                const Check::Asked expected =
-                    findKind == 0 ? Check::State
-                                  : complexity == 2 ? Check::X
-                                                    : complexity == 4 ? Check::XAndY : Check::Measure;
+                const Check::Asked expected = findKind == 0     ? Check::State
+                                              : complexity == 2 ? Check::X
+                                              : complexity == 4 ? Check::XAndY
+                                                                : Check::Measure;
                 for (int seed = 1; seed <= seeds; ++seed) {
                     const QString where = QStringLiteral("find %1 complexity %2 answer %3 seed %4")
                                               .arg(findKind)
@@ -392,8 +419,9 @@ TEST(InscribedAnglesCheck, EveryOptionCombinationPassesItsCheck)
                     std::unique_ptr<MQuestion> question(set.generateQuestion());
                     auto* made = dynamic_cast<MExpQuestion*>(question.get());
                     ASSERT_TRUE(made) << where.toStdString();
-                    const QStringList faults = checkMadeQuestion(
-                        QStringLiteral("MInscribedAnglesGenerator"), *made, set, answerFormat, where);
+                    const QStringList faults =
+                        checkMadeQuestion(QStringLiteral("MInscribedAnglesGenerator"), *made, set,
+                                          answerFormat, where);
                     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
                     Check check;
                     QString fault;
