@@ -41,6 +41,8 @@ constexpr int kSpread = 15;
 // Points are placed with sines and cosines, so measures read back from them carry rounding
 // noise far above the last bit; every measure drawn is a whole number of degrees.
 constexpr double kSameDegrees = 1e-6;
+// Two points this close are one point.
+constexpr double kSamePoint = 0.5;
 // A label keeps this far from the centre's dot.
 constexpr double kCentreClearance = 20;
 
@@ -128,11 +130,26 @@ void MInscribedAnglesGenerator::startFigure(double scale)
     figure = new MCircle(MPoint(0, 0), kRadius, CString());
     if (scale != 1)
         figure->scale(scale);
+    chords.clear();
 }
 
 void MInscribedAnglesGenerator::addChord(const MPoint& from, const MPoint& to)
 {
     figure->addElement(new MLineSegment(from, to, CString()));
+    chords.emplace_back(from, to);
+}
+
+bool MInscribedAnglesGenerator::chordJoins(const MPoint& p, const MPoint& q) const
+{
+    auto same = [](const MPoint& a, const MPoint& b) {
+        return std::hypot(a.x - b.x, a.y - b.y) < kSamePoint;
+    };
+    for (const auto& chord : chords) {
+        if ((same(chord.first, p) && same(chord.second, q)) ||
+            (same(chord.first, q) && same(chord.second, p)))
+            return true;
+    }
+    return false;
 }
 
 void MInscribedAnglesGenerator::addLetter(int index, double degrees)
@@ -167,8 +184,11 @@ void MInscribedAnglesGenerator::addArcLabel(MPoint from, MPoint to, const MLabel
 
 void MInscribedAnglesGenerator::addArcMeasureLabel(MPoint from, MPoint to)
 {
+    // A semicircle whose diameter is drawn through the centre dot needs no number; one whose
+    // ends are not joined (an inscribed angle of 90 degrees on its own) would leave the angle
+    // unknown without it.
     const double m = arcMeasure(from, to);
-    if (sameDegrees(m, 180))
+    if (sameDegrees(m, 180) && chordJoins(from, to))
         return;
     const std::unique_ptr<MLabel> label(
         makeNumberLabel(roundToInt(m), kDegreeSign, kLabelPoints, kBlack));

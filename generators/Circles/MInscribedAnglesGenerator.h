@@ -13,6 +13,9 @@
 #include "MThreePointAngle.h"
 #include "MTopicGenerator.h"
 
+#include <utility>
+#include <vector>
+
 class MAttemptBudget;
 class MCircle;
 class MExpQuestion;
@@ -39,6 +42,9 @@ public:
     MQuestion* makeQuestion() override;
 
     // The figure toolkit the builders share.
+    void addChord(const MPoint& from, const MPoint& to);
+    // Whether a drawn chord joins the two points.
+    bool chordJoins(const MPoint& p, const MPoint& q) const;
     double arcMeasure(MPoint from, MPoint to) const;
     void addArcLabel(MPoint from, MPoint to, const MLabel& label);
     void addVertexLabel(const MThreePointAngle& angle, const MLabel& label);
@@ -84,6 +90,8 @@ public:
     double measure = 0;
     MMathList findTarget;
     MCircle* figure = nullptr;
+    // The chords drawn so far, end to end.
+    std::vector<std::pair<MPoint, MPoint>> chords;
     int restart = 0;
     int findKind = 0;
     int complexity = 0;
@@ -112,7 +120,6 @@ private:
 
     // The circle and its conventions: letters outside it, chords, the centre dot.
     void startFigure(double scale);
-    void addChord(const MPoint& from, const MPoint& to);
     void addLetter(int index, double degrees);
     void addExpressionAtVertex(const MThreePointAngle& angle, const MExpression& e);
     void addExpressionOnArc(MPoint from, MPoint to, const MExpression& e);

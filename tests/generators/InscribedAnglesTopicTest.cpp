@@ -487,7 +487,18 @@ TEST_F(InscribedAnglesToolkit, ArcsRunCounterClockwiseAndAnglesStandOnTheOtherSi
 
 TEST_F(InscribedAnglesToolkit, SemicirclesAndRightAngles)
 {
-    // A semicircle carries no number, but an expression in x worth 180.
+    // A semicircle whose ends are not joined carries its 180 degrees: alone at an inscribed
+    // angle of 90 degrees it is all the student is given.
+    set.addArcMeasureLabel(at(0), at(180));
+    ASSERT_EQ(1u, labels().size());
+    EXPECT_EQ(QStringLiteral("180\u00B0"),
+              QString::fromUtf8(labels()[0]->content().plainText().text()).remove(' '));
+    delete set.figure;
+    set.figure = new MCircle(MPoint(0, 0), 1000, CString());
+    set.chords.clear();
+    // Once its diameter is drawn through the centre, it carries no number, but an expression in x
+    // worth 180.
+    set.addChord(at(0), at(180));
     set.addArcMeasureLabel(at(0), at(180));
     EXPECT_TRUE(labels().empty());
     set.x = 7;
