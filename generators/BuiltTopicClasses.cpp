@@ -65,6 +65,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MArcsChordsGenerator",
         "MCirclesGenerator",
         "MArcSectorGenerator",
+        "MInscribedAnglesGenerator",
         "MTangentsToCircleGenerator",
         "MSecantTangentAnglesGenerator",
         "MCircleSegmentsGenerator",

@@ -28,6 +28,7 @@
 #include "GraphLineCheck.h"
 #include "IdentifyQuadrilateralsCheck.h"
 #include "InequalitiesOneTriangleCheck.h"
+#include "InscribedAnglesCheck.h"
 #include "InverseTrigCheck.h"
 #include "IsoscelesEquilateralCheck.h"
 #include "MDocument.h"
@@ -1708,6 +1709,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<ArcsCentralAnglesCheck>>(); }},
         {"MPropertiesCircleGenerator", 412,
          [] { return std::make_unique<OwnStatementCheck<PropertiesCircleCheck>>(); }},
+        {"MInscribedAnglesGenerator", 456,
+         [] { return std::make_unique<OwnStatementCheck<InscribedAnglesCheck>>(); }},
     };
     return list;
 }
