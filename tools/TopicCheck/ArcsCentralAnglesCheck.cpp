@@ -52,13 +52,7 @@ double apart(double a, double b)
     return std::min(d, 360 - d);
 }
 
-QString typedText(const MMathList& list)
-{
-    QString text;
-    for (int i = 0; i < list.count(); ++i)
-        text += QString::fromUtf8(list.itemAt(i)->inputText().text());
-    return text;
-}
+using ShownExpression::typedText;
 
 struct Parts
 {
@@ -148,9 +142,8 @@ bool ArcsCentralAnglesCheck::readFigure(const MShape& figure, QString& fault)
     for (const MSimpleLineSegment* segment : parts.segments) {
         const bool fromCentre =
             TriangleFigure::distance(segment->startPoint(), m_centre) < kOnCircle;
-        const bool toCircle =
-            std::fabs(TriangleFigure::distance(segment->endPoint(), m_centre) - m_radius) <
-            kOnCircle;
+        const bool toCircle = std::fabs(TriangleFigure::distance(segment->endPoint(), m_centre) -
+                                        m_radius) < kOnCircle;
         if (fromCentre && toCircle)
             m_radii.push_back(directionOf(m_centre, segment->endPoint()));
         else
@@ -190,8 +183,7 @@ bool ArcsCentralAnglesCheck::readFigure(const MShape& figure, QString& fault)
         }
         // Arcs run counter-clockwise from their start angle to their end angle.
         const double start = arc->startAngle();
-        const int wedge =
-            wedgeHolding(start + counterClockwise(start, arc->endAngle()) / 2);
+        const int wedge = wedgeHolding(start + counterClockwise(start, arc->endAngle()) / 2);
         if (wedge < 0) {
             fault = QStringLiteral("an arc mark in no central angle");
             return false;
@@ -378,8 +370,7 @@ bool ArcsCentralAnglesCheck::readStatement(const MMathList& statement, QString& 
                                      : nullptr;
     const int count = lines ? lines->count() : 0;
     if ((count != 1 && count != 3) || !lines->lineAt(count - 1) ||
-        lines->lineAt(count - 1)->count() != 1 ||
-        !lines->lineAt(count - 1)->itemAt(0)->shape()) {
+        lines->lineAt(count - 1)->count() != 1 || !lines->lineAt(count - 1)->itemAt(0)->shape()) {
         fault = QStringLiteral("the statement is not the unknown, a blank and the figure, nor "
                                "the figure alone");
         return false;

@@ -1,5 +1,7 @@
 #include "InequalitiesOneTriangleCheck.h"
 
+#include "ShownExpression.h"
+
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MGenerator.h"
@@ -85,13 +87,7 @@ QString sortedLetters(const QString& name)
 }
 
 // The typed text of each item, mark-up kept ("[segment AB]", "[angle A]").
-QString typedText(const MMathList& list)
-{
-    QString text;
-    for (int i = 0; i < list.count(); ++i)
-        text += QString::fromUtf8(list.itemAt(i)->inputText().text());
-    return text;
-}
+using ShownExpression::typedText;
 
 // The value of the one expression among the items.
 bool expressionValue(const MMathList& list, double& value)

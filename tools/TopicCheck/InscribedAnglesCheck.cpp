@@ -1,5 +1,7 @@
 #include "InscribedAnglesCheck.h"
 
+#include "ShownExpression.h"
+
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MGenerator.h"
@@ -35,10 +37,7 @@ const double kVertexLabelRadius = 80;
 
 QString typedText(const MMathList& list)
 {
-    QString text;
-    for (int i = 0; i < list.count(); ++i)
-        text += QString::fromUtf8(list.itemAt(i)->inputText().text());
-    return text.trimmed();
+    return ShownExpression::typedText(list).trimmed();
 }
 
 double ccw(double from, double to)

@@ -1,5 +1,7 @@
 #include "NameArcsCentralAnglesCheck.h"
 
+#include "ShownExpression.h"
+
 #include "MExpQuestion.h"
 #include "MGenerator.h"
 #include "MLabel.h"
@@ -48,13 +50,7 @@ double apart(double a, double b)
     return std::min(d, 360 - d);
 }
 
-QString typedText(const MMathList& list)
-{
-    QString text;
-    for (int i = 0; i < list.count(); ++i)
-        text += QString::fromUtf8(list.itemAt(i)->inputText().text());
-    return text;
-}
+using ShownExpression::typedText;
 
 struct Parts
 {

@@ -67,13 +67,7 @@ void collect(const MShape& shape, Parts& parts)
     }
 }
 
-QString typedText(const MMathList& list)
-{
-    QString text;
-    for (int i = 0; i < list.count(); ++i)
-        text += QString::fromUtf8(list.itemAt(i)->inputText().text());
-    return text;
-}
+using ShownExpression::typedText;
 
 double degreesOf(const MPoint& centre, const MPoint& p)
 {

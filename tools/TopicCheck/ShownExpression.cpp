@@ -34,4 +34,12 @@ const MExpression* onlyExpression(const MMathList& list)
     return found;
 }
 
+QString typedText(const MMathList& list)
+{
+    QString text;
+    for (int i = 0; i < list.count(); ++i)
+        text += QString::fromUtf8(list.itemAt(i)->inputText().text());
+    return text;
+}
+
 } // namespace ShownExpression

@@ -1,6 +1,8 @@
 // Reading the expression a label or a choice shows, as the checks of solve-for-x topics need it.
 #pragma once
 
+#include <QString>
+
 class MExpression;
 class MMathList;
 
@@ -12,5 +14,7 @@ bool linearForm(const MExpression& e, double& a, double& b);
 // The one expression a list shows (a degree sign or other text beside it aside); null when it
 // shows none or several.
 const MExpression* onlyExpression(const MMathList& list);
+// The list as typed: every item's input form, joined without spaces.
+QString typedText(const MMathList& list);
 
 } // namespace ShownExpression
