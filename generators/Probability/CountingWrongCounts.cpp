@@ -1,9 +1,11 @@
 #include "CountingWrongCounts.h"
 
 #include "MAttemptBudget.h"
+#include "MMathObject.h"
 #include "NumberWords.h"
 #include "NumericHelpers.h"
 #include "RandomNumbers.h"
+#include "TopicQuestions.h"
 
 #include <QtGlobal>
 
@@ -26,8 +28,8 @@ int lowWeightedFactor(int low, int high)
         return low;
     const int count = high - low + 1;
     const int total = count * (count + 1) / 2;
-    return low + RandomNumbersDetail::lowWeightedIndex(quint32(randomInt(0, total - 1)),
-                                                       quint32(count));
+    return low +
+           RandomNumbersDetail::lowWeightedIndex(quint32(randomInt(0, total - 1)), quint32(count));
 }
 
 } // namespace
@@ -72,6 +74,26 @@ bool drawWrongCount(int answer, const Family& family, int& value, MAttemptBudget
 CString countText(int value)
 {
     return groupThousands(value, true);
+}
+
+MMathList countChoice(int value)
+{
+    MMathList list;
+    list.append(MMathObject(countText(value)));
+    return list;
+}
+
+bool fillWrongCounts(MExpQuestion& question, int& next, int answer, const Family& family,
+                     MAttemptBudget& budget)
+{
+    const auto wrongCount = [&family, answer, &budget](MMathList& candidate) {
+        int value = 0;
+        if (!drawWrongCount(answer, family, value, budget))
+            return false;
+        candidate = countChoice(value);
+        return true;
+    };
+    return fillChoicesByLoop(question, next, wrongCount, budget);
 }
 
 } // namespace CountingWrongCounts

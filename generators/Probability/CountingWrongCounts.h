@@ -3,8 +3,10 @@
 #pragma once
 
 #include "CString.h"
+#include "MMathList.h"
 
 class MAttemptBudget;
+class MExpQuestion;
 
 namespace CountingWrongCounts {
 
@@ -26,5 +28,12 @@ bool drawWrongCount(int answer, const Family& family, int& value, MAttemptBudget
 
 // The count as a choice shows it: digits with a comma between groups of three (5,040).
 CString countText(int value);
+// The same as a one-item choice.
+MMathList countChoice(int value);
+
+// Fills the question's choices from next on with wrong counts of the family. False once the
+// budget is spent with positions left.
+bool fillWrongCounts(MExpQuestion& question, int& next, int answer, const Family& family,
+                     MAttemptBudget& budget);
 
 } // namespace CountingWrongCounts

@@ -25,12 +25,7 @@ constexpr int kCountSpaceTrailing = 1300;
 // Draws of a divisor before the expression's form is drawn again.
 constexpr int kDivisorDraws = 40;
 
-MMathList countChoice(int value)
-{
-    MMathList list;
-    list.append(MMathObject(CountingWrongCounts::countText(value)));
-    return list;
-}
+using CountingWrongCounts::countChoice;
 
 bool fitsInt(qint64 value)
 {
@@ -195,15 +190,7 @@ MQuestion* MCombinationsGenerator::makeQuestion()
             question->setNumChoices(next);
     } else {
         const CountingWrongCounts::Family family{5, 92, m_sizeValue};
-        const int answerValue = m_answerValue;
-        const auto wrongCount = [&family, answerValue, &budget](MMathList& candidate) {
-            int value = 0;
-            if (!CountingWrongCounts::drawWrongCount(answerValue, family, value, budget))
-                return false;
-            candidate = countChoice(value);
-            return true;
-        };
-        if (!fillChoicesByLoop(*question, next, wrongCount, budget))
+        if (!CountingWrongCounts::fillWrongCounts(*question, next, m_answerValue, family, budget))
             return nullptr;
     }
     int trailing = o.complexity == ListAll ? kListingSpaceTrailing : kCountSpaceTrailing;

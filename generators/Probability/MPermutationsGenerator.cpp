@@ -24,12 +24,7 @@ namespace {
 constexpr int kListingSpaceTrailing = 2000;
 constexpr int kCountSpaceTrailing = 1300;
 
-MMathList countChoice(int value)
-{
-    MMathList list;
-    list.append(MMathObject(CountingWrongCounts::countText(value)));
-    return list;
-}
+using CountingWrongCounts::countChoice;
 
 } // namespace
 
@@ -216,15 +211,7 @@ MQuestion* MPermutationsGenerator::makeQuestion()
             question->setNumChoices(next);
     } else {
         const CountingWrongCounts::Family family{10, 92, m_sizeValue};
-        const int answerValue = m_answerValue;
-        const auto wrongCount = [&family, answerValue, &budget](MMathList& candidate) {
-            int value = 0;
-            if (!CountingWrongCounts::drawWrongCount(answerValue, family, value, budget))
-                return false;
-            candidate = countChoice(value);
-            return true;
-        };
-        if (!fillChoicesByLoop(*question, next, wrongCount, budget))
+        if (!CountingWrongCounts::fillWrongCounts(*question, next, m_answerValue, family, budget))
             return nullptr;
     }
     int trailing = o.complexity == ListAll ? kListingSpaceTrailing : kCountSpaceTrailing;
