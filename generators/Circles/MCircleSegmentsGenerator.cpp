@@ -164,6 +164,27 @@ bool labelsClearOfCircle(const MShape& shape, const MPoint& centre, double radiu
     return true;
 }
 
+// The two chord and secant kinds scale one ratio u : v in lowest terms (two different whole
+// numbers up to 10) by two different factors up to 3, the second one half of the time. False
+// when a pair came out equal because the budget ran out, so the caller starts its round again.
+bool drawRatioAndFactors(int& u, int& v, int& a, int& b, MAttemptBudget& budget)
+{
+    do {
+        u = randomInt(1, 10);
+        v = randomInt(1, 10);
+    } while (u == v && budget.spend());
+    if (u == v)
+        return false;
+    reduceByGcd(u, v);
+    do {
+        a = randomInt(1, 3);
+        b = randomInt(1, 3);
+        if (percentChance(50))
+            b = 1;
+    } while (a == b && budget.spend());
+    return a != b;
+}
+
 } // namespace
 
 MCircleSegmentsGenerator::MCircleSegmentsGenerator() = default;
@@ -451,22 +472,8 @@ void MCircleSegmentsGenerator::makeChordChord(MAttemptBudget& budget)
             redo = 1;
             return;
         }
-        int u = 0, v = 0;
-        do {
-            u = randomInt(1, 10);
-            v = randomInt(1, 10);
-        } while (u == v && budget.spend());
-        if (u == v)
-            continue;
-        reduceByGcd(u, v);
-        int a = 0, b = 0;
-        do {
-            a = randomInt(1, 3);
-            b = randomInt(1, 3);
-            if (percentChance(50))
-                b = 1;
-        } while (a == b && budget.spend());
-        if (a == b)
+        int u = 0, v = 0, a = 0, b = 0;
+        if (!drawRatioAndFactors(u, v, a, b, budget))
             continue;
         ea = b * u;
         eb = a * v;
@@ -552,22 +559,8 @@ void MCircleSegmentsGenerator::makeSecantSecant(MAttemptBudget& budget)
             redo = 1;
             return;
         }
-        int u = 0, v = 0;
-        do {
-            u = randomInt(1, 10);
-            v = randomInt(1, 10);
-        } while (u == v && budget.spend());
-        if (u == v)
-            continue;
-        reduceByGcd(u, v);
-        int a = 0, b = 0;
-        do {
-            a = randomInt(1, 3);
-            b = randomInt(1, 3);
-            if (percentChance(50))
-                b = 1;
-        } while (a == b && budget.spend());
-        if (a == b)
+        int u = 0, v = 0, a = 0, b = 0;
+        if (!drawRatioAndFactors(u, v, a, b, budget))
             continue;
         orderPair(a, b);
         pa = a * v;
