@@ -17,26 +17,39 @@
 #include <cstdlib>
 #include <memory>
 
+namespace {
+
+// An even arc of 60 up to largest degrees, a multiple of 10 three times in ten, split into two
+// parts of at most 135 each, the first a multiple of 5 half of the time. False once the budget
+// is spent.
+bool drawSplitArc(int largest, int& arc, int& first, int& second, MAttemptBudget& budget)
+{
+    arc = roundToMultiple(randomInt(60, largest), 2);
+    if (percentChance(30))
+        arc = roundToMultiple(arc, 10);
+    for (;;) {
+        if (!budget.spend())
+            return false;
+        first = randomInt(arc / 4, 3 * arc / 4);
+        if (percentChance(50))
+            first = roundToMultiple(first, 5);
+        second = arc - first;
+        if (first <= 135 && second <= 135)
+            return true;
+    }
+}
+
+} // namespace
+
 // ---- One inscribed angle, and an angle that is not inscribed ----
 
 void MInscribedAnglesGenerator::buildInscribedAngleFigure(MAttemptBudget& budget)
 {
     const int base = 15 * randomInt(0, 24);
-    int a = roundToMultiple(randomInt(60, 200), 2);
-    if (percentChance(30))
-        a = roundToMultiple(a, 10);
-    int g = 0, h = 0;
-    for (;;) {
-        if (!budget.spend()) {
-            restart = 1;
-            return;
-        }
-        g = randomInt(a / 4, 3 * a / 4);
-        if (percentChance(50))
-            g = roundToMultiple(g, 5);
-        h = a - g;
-        if (g <= 135 && h <= 135)
-            break;
+    int a = 0, g = 0, h = 0;
+    if (!drawSplitArc(200, a, g, h, budget)) {
+        restart = 1;
+        return;
     }
     if (a <= 90 && percentChance(50)) {
         g = 0;
@@ -165,21 +178,10 @@ void MInscribedAnglesGenerator::buildInscribedAngleFigure(MAttemptBudget& budget
 
 void MInscribedAnglesGenerator::buildNotInscribedFigure(MAttemptBudget& budget)
 {
-    int a = roundToMultiple(randomInt(60, 170), 2);
-    if (percentChance(30))
-        a = roundToMultiple(a, 10);
-    int b = 0, c = 0;
-    for (;;) {
-        if (!budget.spend()) {
-            restart = 1;
-            return;
-        }
-        b = randomInt(a / 4, 3 * a / 4);
-        if (percentChance(50))
-            b = roundToMultiple(b, 5);
-        c = a - b;
-        if (b <= 135 && c <= 135)
-            break;
+    int a = 0, b = 0, c = 0;
+    if (!drawSplitArc(170, a, b, c, budget)) {
+        restart = 1;
+        return;
     }
     int d = 70 * randomInt(2, 7);
     if (percentChance(30)) {
