@@ -6,6 +6,8 @@
 #include "MMathList.h"
 #include "MPreferenceValues.h"
 
+#include <algorithm>
+
 int preferredNumChoices()
 {
     return MPreferenceValues::current().numChoices;
@@ -68,6 +70,12 @@ void offerTwoChoices(MExpQuestion& question, const MMathList& first, const MMath
     offerChoice(question, next, second);
     question.setMaxChoices(2);
     question.setNumChoices(2);
+}
+
+void showOnlyOfferedChoices(MExpQuestion& question, int next)
+{
+    question.setMaxChoices(next);
+    question.setNumChoices(std::min(preferredNumChoices(), next));
 }
 
 MQuestion* finishTopicQuestion(MGenerator& set, std::unique_ptr<MExpQuestion> question,

@@ -74,6 +74,9 @@ bool fillChoicesByLoop(MExpQuestion& question, int& next, const WrongAnswerMaker
 // Yes/no questions: offers the two texts after the answer (the one equal to it is refused), then
 // shows exactly two choices.
 void offerTwoChoices(MExpQuestion& question, const MMathList& first, const MMathList& second);
+// Questions whose only choices are the answer and the candidates offered before next: at most
+// those show, however many the preferences ask for.
+void showOnlyOfferedChoices(MExpQuestion& question, int next);
 
 // Where a finished question's trailing space comes from.
 enum class TopicTrailingSpace

@@ -299,7 +299,6 @@ MQuestion* MNameArcsCentralAnglesGenerator::makeQuestion()
     setStatementAndAnswer(*question, statement, answer);
     int next = 1;
     dealNamingChoices(next, *question);
-    question->setMaxChoices(next);
-    question->setNumChoices(qMin(preferredNumChoices(), next));
+    showOnlyOfferedChoices(*question, next);
     return finishTopicQuestion(*this, std::move(question));
 }

@@ -202,8 +202,7 @@ void MParallelLinesGenerator::dealRelationshipChoices(int& next, MExpQuestion& q
             addDeferredTextChoice(relationshipName(code, m_current.terminology));
     }
     dealDeferredChoices(next, &question, InOrder, 0);
-    question.setMaxChoices(next);
-    question.setNumChoices(std::min(preferredNumChoices(), next));
+    showOnlyOfferedChoices(question, next);
 }
 
 bool MParallelLinesGenerator::makeWrongChoice(MMathList& choice) const

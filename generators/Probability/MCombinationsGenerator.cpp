@@ -185,9 +185,7 @@ MQuestion* MCombinationsGenerator::makeQuestion()
     dealDeferredChoices(next, question.get(), InOrder, 0);
     if (o.complexity == ListAll) {
         // A listing offers only the answer and the wrong listings it took.
-        question->setMaxChoices(next);
-        if (next < preferredNumChoices())
-            question->setNumChoices(next);
+        showOnlyOfferedChoices(*question, next);
     } else {
         const CountingWrongCounts::Family family{5, 92, m_sizeValue};
         if (!CountingWrongCounts::fillWrongCounts(*question, next, m_answerValue, family, budget))

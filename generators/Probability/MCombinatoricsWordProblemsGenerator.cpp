@@ -371,9 +371,7 @@ MQuestion* MCombinatoricsWordProblemsGenerator::makeQuestion()
     dealDeferredChoices(next, question.get(), InOrder, 0);
     if (o.complexity == StateKind) {
         // Two words, no more.
-        question->setMaxChoices(next);
-        if (next < preferredNumChoices())
-            question->setNumChoices(next);
+        showOnlyOfferedChoices(*question, next);
     } else if (!fillChoicesByLoop(
                    *question, next,
                    [this, &budget](MMathList& candidate) {

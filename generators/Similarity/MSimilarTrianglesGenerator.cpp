@@ -95,8 +95,7 @@ MQuestion* MSimilarTrianglesGenerator::makeQuestion()
             figureKind = kind;
             offerChoice(*question, next, makeAnswer());
         }
-        question->setMaxChoices(next);
-        question->setNumChoices(std::min(preferredNumChoices(), next));
+        showOnlyOfferedChoices(*question, next);
     } else {
         const auto wrongChoice = [this](MMathList& candidate) {
             return makeWrongChoice(candidate);
