@@ -1,5 +1,7 @@
 #include "ArcsCentralAnglesCheck.h"
 
+#include "AngleHelpers.h"
+#include "Angles.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MGenerator.h"
@@ -11,6 +13,7 @@
 #include "MSimpleArc.h"
 #include "MSimpleCircle.h"
 #include "MSimpleLineSegment.h"
+#include "MVector.h"
 #include "MVerticalList.h"
 #include "MarkedAngles.h"
 #include "ShownExpression.h"
@@ -31,25 +34,13 @@ const double kLetterReach = 20;
 
 double directionOf(const MPoint& centre, const MPoint& p)
 {
-    double d = std::atan2(p.y - centre.y, p.x - centre.x) * 180 / M_PI;
-    if (d < 0)
-        d += 360;
-    return d;
+    return normalizeDegrees(MVector(centre, p).angle());
 }
 
 // The counter-clockwise turn, 0 .. 360, from direction a to direction b.
 double counterClockwise(double a, double b)
 {
-    double d = std::fmod(b - a, 360.0);
-    if (d < 0)
-        d += 360;
-    return d;
-}
-
-double apart(double a, double b)
-{
-    const double d = counterClockwise(a, b);
-    return std::min(d, 360 - d);
+    return normalizeDegrees(b - a);
 }
 
 using ShownExpression::typedText;
@@ -219,9 +210,9 @@ bool ArcsCentralAnglesCheck::readFigure(const MShape& figure, QString& fault)
             }
             int nearest = -1;
             for (int i = 0; i < n; ++i) {
-                if (apart(m_radii[i], direction) < kLetterReach &&
-                    (nearest < 0 ||
-                     apart(m_radii[i], direction) < apart(m_radii[nearest], direction)))
+                if (angleBetweenDirections(m_radii[i], direction) < kLetterReach &&
+                    (nearest < 0 || angleBetweenDirections(m_radii[i], direction) <
+                                        angleBetweenDirections(m_radii[nearest], direction)))
                     nearest = i;
             }
             if (nearest < 0 || !letterAt[nearest].isNull()) {
@@ -320,7 +311,7 @@ bool ArcsCentralAnglesCheck::measureOfName(const QString& typed, double& measure
             fault = QStringLiteral("the angle's sides are not two radii: ") + text;
             return false;
         }
-        measure = apart(a->degrees, c->degrees);
+        measure = angleBetweenDirections(a->degrees, c->degrees);
         return true;
     }
     match = arc.match(text);

@@ -1,7 +1,6 @@
 #include "InscribedAnglesCheck.h"
 
-#include "ShownExpression.h"
-
+#include "Angles.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MGenerator.h"
@@ -16,6 +15,7 @@
 #include "MThreePointAngle.h"
 #include "MVerticalList.h"
 #include "MarkedAngles.h"
+#include "ShownExpression.h"
 #include "TriangleFigure.h"
 
 #include <QRegularExpression>
@@ -42,10 +42,7 @@ QString typedText(const MMathList& list)
 
 double ccw(double from, double to)
 {
-    double d = std::fmod(to - from, 360.0);
-    if (d < 0)
-        d += 360;
-    return d;
+    return normalizeDegrees(to - from);
 }
 
 struct Parts

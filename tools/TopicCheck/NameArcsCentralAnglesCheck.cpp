@@ -1,7 +1,7 @@
 #include "NameArcsCentralAnglesCheck.h"
 
-#include "ShownExpression.h"
-
+#include "AngleHelpers.h"
+#include "Angles.h"
 #include "MExpQuestion.h"
 #include "MGenerator.h"
 #include "MLabel.h"
@@ -11,8 +11,10 @@
 #include "MShape.h"
 #include "MSimpleCircle.h"
 #include "MSimpleLineSegment.h"
+#include "MVector.h"
 #include "MVerticalList.h"
 #include "MarkedAngles.h"
+#include "ShownExpression.h"
 #include "TriangleFigure.h"
 
 #include <QRegularExpression>
@@ -29,25 +31,13 @@ const double kLetterReach = 20;
 
 double directionOf(const MPoint& centre, const MPoint& p)
 {
-    double d = std::atan2(p.y - centre.y, p.x - centre.x) * 180 / M_PI;
-    if (d < 0)
-        d += 360;
-    return d;
+    return normalizeDegrees(MVector(centre, p).angle());
 }
 
 // The clockwise turn, 0 .. 360, from direction a to direction b.
 double clockwise(double a, double b)
 {
-    double d = std::fmod(a - b, 360.0);
-    if (d < 0)
-        d += 360;
-    return d;
-}
-
-double apart(double a, double b)
-{
-    const double d = clockwise(a, b);
-    return std::min(d, 360 - d);
+    return normalizeDegrees(a - b);
 }
 
 using ShownExpression::typedText;
@@ -133,7 +123,7 @@ bool NameArcsCentralAnglesCheck::readFigure(const MShape& figure, QString& fault
     }
     for (size_t i = 0; i < ends.size(); ++i) {
         for (size_t k = i + 1; k < ends.size(); ++k) {
-            if (apart(ends[i], ends[k]) < kSameDirection) {
+            if (angleBetweenDirections(ends[i], ends[k]) < kSameDirection) {
                 fault = QStringLiteral("two points drawn at one place");
                 return false;
             }
@@ -195,8 +185,9 @@ bool NameArcsCentralAnglesCheck::readFigure(const MShape& figure, QString& fault
         }
         int nearest = -1;
         for (size_t i = 0; i < ends.size(); ++i) {
-            if (apart(ends[i], direction) < kLetterReach &&
-                (nearest < 0 || apart(ends[i], direction) < apart(ends[nearest], direction)))
+            if (angleBetweenDirections(ends[i], direction) < kLetterReach &&
+                (nearest < 0 || angleBetweenDirections(ends[i], direction) <
+                                    angleBetweenDirections(ends[nearest], direction)))
                 nearest = int(i);
         }
         if (nearest < 0 || !letterAt[nearest].isNull()) {

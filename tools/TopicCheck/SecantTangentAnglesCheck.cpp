@@ -1,5 +1,6 @@
 #include "SecantTangentAnglesCheck.h"
 
+#include "Angles.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MLabel.h"
@@ -9,6 +10,7 @@
 #include "MShape.h"
 #include "MSimpleCircle.h"
 #include "MSimpleLineSegment.h"
+#include "MVector.h"
 #include "MVerticalList.h"
 #include "ShownExpression.h"
 #include "TriangleFigure.h"
@@ -71,18 +73,12 @@ using ShownExpression::typedText;
 
 double degreesOf(const MPoint& centre, const MPoint& p)
 {
-    double d = std::atan2(p.y - centre.y, p.x - centre.x) * 180 / M_PI;
-    if (d < 0)
-        d += 360;
-    return d;
+    return normalizeDegrees(MVector(centre, p).angle());
 }
 
 double turn(double from, double to)
 {
-    double d = std::fmod(to - from, 360.0);
-    if (d < 0)
-        d += 360;
-    return d;
+    return normalizeDegrees(to - from);
 }
 
 // An arc of the circle: counter-clockwise from start through sweep degrees.
