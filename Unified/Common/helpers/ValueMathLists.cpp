@@ -2,6 +2,7 @@
 
 #include "Angles.h"
 #include "Fonts.h"
+#include "MApproximation.h"
 #include "MEquation.h"
 #include "MExpression.h"
 #include "MMathList.h"
@@ -85,9 +86,7 @@ MMathList makeDecimalValueMathList(const MExpression& value, int denominator, in
     if (almostEqual(v, r, 4)) {
         list.append(MMathObject(MEquation(value, decimalExpression(v))));
     } else {
-        list.append(MMathObject(value));
-        list.append(MMathObject(" \xE2\x89\x88 "));
-        list.append(MMathObject(decimalExpression(r)));
+        list.append(MMathObject(MApproximation(value, decimalExpression(r))));
     }
     if (percent)
         list.append(MMathObject("%"));

@@ -24,7 +24,6 @@ MMathList makeSegmentMeasureEquation(const CString& pointNames, double value);
 MMathList makeAngleMathList(int value, int inDegrees, int showDegrees);
 // A value shown to 1/denominator (times 100 with percent, followed by "%"): an integer constant
 // without percent alone; else the equation value = v when v is a multiple of 1/denominator, or
-// value ≈ r (r the rounded v) otherwise. The approximation is three items, the value, the
-// plain-text run " ≈ " and r, as the content holders have no approximation relation of their
-// own. A value without a number gives the text "Expression not numeric".
+// the one approximation item value ≈ r (r the rounded v) otherwise. A value without a number gives
+// the text "Expression not numeric".
 MMathList makeDecimalValueMathList(const MExpression& value, int denominator, int percent);

@@ -2,6 +2,7 @@
 // line, with the degree sign, pi multiples, equations and approximations.
 #include "ValueMathLists.h"
 
+#include "MApproximation.h"
 #include "MEquation.h"
 #include "MExpression.h"
 #include "MMathList.h"
@@ -22,7 +23,8 @@ std::string latex(const MExpression& e)
     return out.text();
 }
 
-// "math <latex>", "text '<text>'" or "equation <left> = <right>", then "@<size>".
+// "math <latex>", "text '<text>'", "equation <left> = <right>" or
+// "approximation <left> ~= <right>", then "@<size>".
 std::vector<std::string> describe(const MMathList& list)
 {
     std::vector<std::string> out;
@@ -35,6 +37,10 @@ std::vector<std::string> describe(const MMathList& list)
             break;
         case MMathObject::KindPlainText:
             d = "text '" + std::string(item->plainText()->text()) + "'";
+            break;
+        case MMathObject::KindApproximation:
+            d = "approximation " + latex(item->approximation()->leftSide()) +
+                " ~= " + latex(item->approximation()->rightSide());
             break;
         case MMathObject::KindEquation:
             d = "equation " + latex(item->equation()->leftSide()) + " = " +
@@ -96,10 +102,10 @@ TEST(ValueMathLists, Table)
          {"equation \\frac38 = 0.375 @0"}},
         {"1/3",
          [] { return makeDecimalValueMathList(MExpression("1/3"), 1000, 0); },
-         {"math \\frac13 @0", "text ' \xE2\x89\x88 ' @0", "math 0.333 @0"}},
+         {"approximation \\frac13 ~= 0.333 @0"}},
         {"2/3",
          [] { return makeDecimalValueMathList(MExpression("2/3"), 1000, 0); },
-         {"math \\frac23 @0", "text ' \xE2\x89\x88 ' @0", "math 0.667 @0"}},
+         {"approximation \\frac23 ~= 0.667 @0"}},
         {"3/8 percent",
          [] { return makeDecimalValueMathList(MExpression("3/8"), 1000, 1); },
          {"equation \\frac38 = 37.5 @0", "text '%' @0"}},
