@@ -3,6 +3,8 @@
 // ranges, the answer-format switch), saves and loads to the same bytes, and no option
 // combination hangs generation. A topic that lands is covered by its line in
 // builtTopicClasses(); its preset classes come from the preset table.
+// Each walk over all topics that runs for minutes under the sanitizers is a suite of its own, so
+// the test runner starts them side by side rather than one after another in one process.
 #include "BuiltTopicClasses.h"
 #include "CArchive.h"
 #include "CRuntimeClass.h"
@@ -322,7 +324,7 @@ TEST(AllTopicsTable, EachPresetWritesItsColumnAndKeepsTheAnswerFormat)
 // under the sanitizers costs a quarter of a second: each class presses one preset, in one
 // format, turning over the presets and formats from class to class, so that every preset meets
 // both formats across the topics (the test above writes every column of every class).
-TEST(AllTopicsTable, APresetPressedInTheDialogKeepsTheFormatAndSavesAsItLoads)
+TEST(AllTopicsTableDialog, APresetPressedInTheDialogKeepsTheFormatAndSavesAsItLoads)
 {
     const char* const kButtons[] = {"easy", "medium", "hard"};
     int turn = 0;
@@ -374,7 +376,7 @@ TEST(AllTopicsTable, APresetPressedInTheDialogKeepsTheFormatAndSavesAsItLoads)
 // Saved and loaded into a new set of the class, the set writes the same bytes: new, switched to
 // either answer format (a switch that left its options disagreeing with the topic's own rules
 // would change on loading), at either end of every range, and with questions.
-TEST(AllTopicsTable, SaveAndLoadGiveTheSameBytes)
+TEST(AllTopicsTableBytes, SaveAndLoadGiveTheSameBytes)
 {
     for (const TopicClass& topic : everyTopicClass()) {
         SCOPED_TRACE(topic.name);
@@ -498,7 +500,7 @@ TEST(AllTopicsTable, EveryOlderVersionLoadsAndANewerIsRefused)
 // 8 and 9 switch the set's questions and its answer-format option, and the options that the
 // topic's rules tie to it follow as loading would have them; any other value changes nothing and
 // reports so.
-TEST(AllTopicsTable, AnswerFormatTakesEightAndNineAndNothingElse)
+TEST(AllTopicsTableFormat, AnswerFormatTakesEightAndNineAndNothingElse)
 {
     const int kInvalid[] = {0, 7, 10, 11, -1, INT_MIN, INT_MAX};
     for (const TopicClass& topic : everyTopicClass()) {
@@ -571,7 +573,7 @@ TEST(AllTopicsTable, AnswerFormatTakesEightAndNineAndNothingElse)
 // loaded there, since it then reads as a value of its range. One seed a run, a new seed each run,
 // so a topic still meets a few hundred draws. Preset classes share their chapter generator's table,
 // so the chapter generators alone run here.
-TEST(AllTopicsTable, EveryOptionCombinationReturnsFromGeneration)
+TEST(AllTopicsTableGeneration, EveryOptionCombinationReturnsFromGeneration)
 {
     constexpr long kWholeProduct = 32;
     constexpr int kWalkValues = 6;
