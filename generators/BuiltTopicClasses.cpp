@@ -71,6 +71,8 @@ const std::vector<const char*>& builtTopicClasses()
         "MCircleSegmentsGenerator",
         "MPropertiesCircleGenerator",
         "MEquationsCircleGenerator",
+        "MProbabilityIndependentDependentGeneratorVYT",
+        "MProbabilityMutuallyExclusiveGeneratorVYT",
         "MPermutationsGenerator",
         "MCombinationsGenerator",
         "MCombinatoricsWordProblemsGenerator",

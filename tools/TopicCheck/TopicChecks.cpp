@@ -87,6 +87,7 @@
 #include "TriangleInequalityCheck.h"
 #include "TriangleMediansCheck.h"
 #include "TrigonometryAreaCheck.h"
+#include "TwoEventProbabilityCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1697,6 +1698,10 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<EquationsCircleCheck>>(); }},
         {"MSecantTangentAnglesGenerator", 458,
          [] { return std::make_unique<OwnStatementCheck<SecantTangentAnglesCheck>>(); }},
+        {"MProbabilityIndependentDependentGeneratorVYT", 478,
+         [] { return std::make_unique<OwnStatementCheck<TwoEventProbabilityCheck>>(); }},
+        {"MProbabilityMutuallyExclusiveGeneratorVYT", 480,
+         [] { return std::make_unique<OwnStatementCheck<TwoEventProbabilityCheck>>(); }},
         {"MPermutationsGenerator", 372,
          [] { return std::make_unique<OwnStatementCheck<PermutationsCheck>>(); }},
         {"MCombinationsGenerator", 373,

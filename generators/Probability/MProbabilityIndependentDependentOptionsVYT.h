@@ -1,0 +1,55 @@
+// The options dialog of the topic "Probability of independent and dependent events".
+#pragma once
+
+#include "MTopicOptionsOf.h"
+#include "TwoEventOptionsForm.h"
+
+// The eight options in saved order, with the set's defaults: decide-independence questions in
+// fractions and words, resting on the multiplication rule.
+struct MProbabilityIndependentDependentValues
+{
+    enum QuestionType
+    {
+        DetermineIndependent = 0,
+        FindIndependent = 1,
+        FindDependent = 2
+    };
+
+    qint32 multipleChoice = 0;
+    qint32 useDecimals = 0;
+    qint32 symbolNotation = 0;
+    qint32 questionType = DetermineIndependent;
+    // P(A and B) = P(A)P(B)
+    qint32 multiplicationRule = 1;
+    // P(A|B) = P(A)
+    qint32 conditionalRule = 0;
+    // P(not A) = 1 - P(A)
+    qint32 allowComplement = 0;
+    // P(A or B) = P(A) + P(B) - P(A and B)
+    qint32 allowUnion = 0;
+
+    // The dialog's rules, on the values alone: dependent events use no rule for independent
+    // events; otherwise at least one of them is chosen, the multiplication rule first.
+    void applyConsistencyRules();
+
+    static const TopicOptionTable<MProbabilityIndependentDependentValues>& optionTable();
+};
+
+// Shows the options in four groups and the three kinds of question; the rule boxes follow the
+// kind. Owned by its MProbabilityIndependentDependentGeneratorVYT.
+class MProbabilityIndependentDependentOptionsVYT
+    : public MTopicOptionsOf<MProbabilityIndependentDependentValues>
+{
+    Q_OBJECT
+
+public:
+    explicit MProbabilityIndependentDependentOptionsVYT(QWidget* parent = nullptr);
+
+    void exchangeData(MDataExchange& dx) override;
+
+protected:
+    void updateDependentControls() override;
+
+private:
+    TwoEventOptionsForm m_controls;
+};

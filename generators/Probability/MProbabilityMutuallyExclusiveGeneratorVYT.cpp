@@ -1,0 +1,184 @@
+#include "MProbabilityMutuallyExclusiveGeneratorVYT.h"
+
+#include "IdentityPacking.h"
+#include "MAttemptBudget.h"
+#include "MEventPair.h"
+#include "MExpression.h"
+#include "MMathList.h"
+#include "PresetTable.h"
+#include "RandomLettersAndValues.h"
+#include "RandomNumbers.h"
+
+M_IMPLEMENT_SERIAL(MProbabilityMutuallyExclusiveGeneratorVYT, "CObject", 1)
+M_IMPLEMENT_PRESETS_OF(MProbabilityMutuallyExclusiveGeneratorVYT)
+
+MProbabilityMutuallyExclusiveGeneratorVYT::MProbabilityMutuallyExclusiveGeneratorVYT()
+{
+    setTopicDirections("DIRECTIONS NOT SET");
+    setDescription("DESCRIPTION NOT SET");
+    storeSpaceTrailing(kSpaceTrailing);
+}
+
+MProbabilityMutuallyExclusiveGeneratorVYT::~MProbabilityMutuallyExclusiveGeneratorVYT() = default;
+
+void MProbabilityMutuallyExclusiveGeneratorVYT::applyConsistencyRules()
+{
+    MProbabilityMutuallyExclusiveValues::applyConsistencyRules();
+}
+
+MQuestion* MProbabilityMutuallyExclusiveGeneratorVYT::makeQuestion()
+{
+    if (!options)
+        return nullptr;
+    clearDeferredChoices();
+    return makeTwoEventQuestion(*this, kTopicCode, options->multipleChoice, options->questionType);
+}
+
+// Forms 1 to 3 decide by the addition, intersection or conditional rule; 4 to 6 find a
+// probability by the addition rule, 7 by the intersection rule, 8 by the conditional one; 9 to
+// 11 find one for events that are not mutually exclusive.
+int MProbabilityMutuallyExclusiveGeneratorVYT::drawForm() const
+{
+    const Values& o = *options;
+    if (o.questionType == FindNotExclusive)
+        return randomInt(9, 11);
+    const int rule =
+        randomEnabledIndex3(o.additionRule != 0, o.intersectionRule != 0, o.conditionalRule != 0);
+    if (o.questionType == DetermineExclusive)
+        return rule + 1;
+    return rule == 0 ? randomInt(4, 6) : rule + 6;
+}
+
+int MProbabilityMutuallyExclusiveGeneratorVYT::buildProblem(MMathList& statement, MMathList& answer,
+                                                            qint32* ids, MAttemptBudget& budget)
+{
+    const Values& o = *options;
+    const int form = drawForm();
+    int relation = MEventPair::MutuallyExclusive;
+    if (form <= 3)
+        relation =
+            percentChance(50) ? MEventPair::MutuallyExclusive : MEventPair::IndependentOrDependent;
+    else if (form >= 9)
+        relation = MEventPair::IndependentOrDependent;
+    const MEventPair pair(relation, o.useDecimals, o.symbolNotation, MExpression("A"),
+                          MExpression("B"), budget);
+    if (!pair.isValid())
+        return kNoProblem;
+
+    // A complement draw is made only where the switch is on: otherwise no number is drawn.
+    const auto complement = [&o] { return o.allowComplement && percentChance(25); };
+    const auto give = [&](Line line) { giveLine(pair, line, statement); };
+    const auto ask = [&](Line line) { return askLine(pair, line, statement); };
+    // The two opening lines most forms share: P(A) or P(not A), then P(B) or, when the first
+    // line was not replaced, perhaps P(not B).
+    const auto givenAB = [&] {
+        const bool replaced = complement();
+        give(replaced ? Line::NotA : Line::A);
+        give(!replaced && complement() ? Line::NotB : Line::B);
+    };
+
+    MExpression asked;
+    switch (form) {
+    case 1:
+        givenAB();
+        give(Line::AorB);
+        break;
+    case 2:
+        givenAB();
+        give(Line::AandB);
+        break;
+    case 3:
+        givenAB();
+        give(Line::AgivenB);
+        break;
+    case 4:
+        givenAB();
+        asked = ask(Line::AorB);
+        break;
+    case 5:
+    case 6: {
+        // Form 6 is form 5 with the events exchanged.
+        const bool five = form == 5;
+        const bool replaced = complement();
+        give(replaced ? (five ? Line::NotA : Line::NotB) : (five ? Line::A : Line::B));
+        give(Line::AorB);
+        const Line other = five ? Line::B : Line::A;
+        const Line otherNot = five ? Line::NotB : Line::NotA;
+        asked = ask(!replaced && complement() ? otherNot : other);
+        break;
+    }
+    case 7:
+    case 8:
+        givenAB();
+        asked = ask(form == 7 ? Line::AandB : Line::AgivenB);
+        // A wrong-choice run answers P(A), so that the wrong choices are not all 0.
+        if (!ids)
+            asked = pair.probabilityA();
+        break;
+    case 9:
+        givenAB();
+        give(Line::AandB);
+        asked = ask(Line::AorB);
+        break;
+    case 10:
+        givenAB();
+        give(Line::AorB);
+        asked = ask(Line::AandB);
+        break;
+    case 11:
+    default: {
+        const bool replaced = complement();
+        give(replaced ? Line::NotA : Line::A);
+        give(Line::AorB);
+        give(Line::AandB);
+        asked = ask(!replaced && o.allowComplement && percentChance(50) ? Line::NotB : Line::B);
+        break;
+    }
+    }
+    answer = makeAnswer(relation, asked);
+    if (ids) {
+        ids[0] = form;
+        ids[1] = identityFromBits(quint32(pair.probabilityA().hashValue()));
+        ids[2] = identityFromBits(quint32(pair.probabilityB().hashValue()));
+        ids[3] = identityFromBits(quint32(pair.probabilityAandB().hashValue()));
+        ids[4] = 0;
+        ids[5] = 0;
+    }
+    return relation;
+}
+
+MMathList MProbabilityMutuallyExclusiveGeneratorVYT::makeAnswer(int relation,
+                                                                const MExpression& value) const
+{
+    if (options->questionType == DetermineExclusive)
+        return wordAnswer(relation == MEventPair::MutuallyExclusive ? "Mutually exclusive"
+                                                                    : "Not mutually exclusive");
+    return valueAnswer(value, options->useDecimals);
+}
+
+int MProbabilityMutuallyExclusiveGeneratorVYT::oppositeRelation(int relation) const
+{
+    return relation == MEventPair::MutuallyExclusive ? MEventPair::IndependentOrDependent
+                                                     : MEventPair::MutuallyExclusive;
+}
+
+void MProbabilityMutuallyExclusiveGeneratorVYT::setDirectionsAndDescription()
+{
+    switch (options->questionType) {
+    case DetermineExclusive:
+        setTopicDirections("Determine if events [A] and [B] are mutually exclusive.");
+        setDescription("Determining if Mutually Exclusive");
+        break;
+    case FindExclusive:
+        setTopicDirections(
+            "Events [A] and [B] are mutually exclusive.  Find the missing probability.");
+        setDescription("Probability of Mutually Exclusive Events");
+        break;
+    case FindNotExclusive:
+        setTopicDirections("Find the missing probability.");
+        setDescription("Probability of non-Mutually Exclusive Events");
+        break;
+    default:
+        break;
+    }
+}

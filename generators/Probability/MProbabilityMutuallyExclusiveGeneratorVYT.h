@@ -1,0 +1,38 @@
+// The topic "Probability of mutually exclusive events": decide whether two events are mutually
+// exclusive, or find the missing probability of two events that are or are not.
+#pragma once
+
+#include "MDeferredChoicesGenerator.h"
+#include "MProbabilityMutuallyExclusiveOptionsVYT.h"
+#include "MTopicGenerator.h"
+#include "TwoEventQuestionFrame.h"
+
+// Its options are the MProbabilityMutuallyExclusiveValues members, saved, clamped and copied to
+// the dialog by the topic kit; problems read the dialog's copy. Each problem is one of eleven
+// forms drawn on one MEventPair; the question around it is TwoEventQuestionFrame's.
+class MProbabilityMutuallyExclusiveGeneratorVYT
+    : public MTopicGenerator<MDeferredChoicesGenerator, MProbabilityMutuallyExclusiveOptionsVYT>,
+      private TwoEventQuestionFrame
+{
+    M_DECLARE_SERIAL(MProbabilityMutuallyExclusiveGeneratorVYT)
+
+public:
+    static constexpr int kTopicCode = 480;
+
+    MProbabilityMutuallyExclusiveGeneratorVYT();
+    ~MProbabilityMutuallyExclusiveGeneratorVYT() override;
+
+    MQuestion* makeQuestion() override;
+
+protected:
+    void applyConsistencyRules() override;
+
+private:
+    int buildProblem(MMathList& statement, MMathList& answer, qint32* ids,
+                     MAttemptBudget& budget) override;
+    MMathList makeAnswer(int relation, const MExpression& value) const override;
+    int oppositeRelation(int relation) const override;
+    void setDirectionsAndDescription() override;
+
+    int drawForm() const;
+};
