@@ -74,6 +74,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MPermutationsGenerator",
         "MCombinationsGenerator",
         "MCombinatoricsWordProblemsGenerator",
+        "MCombinatoricsProbabilityGeneratorVYT",
     };
     return classes;
 }
