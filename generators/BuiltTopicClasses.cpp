@@ -76,6 +76,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MPermutationsGenerator",
         "MCombinationsGenerator",
         "MCombinatoricsWordProblemsGenerator",
+        "MCombinatoricsProbabilityGeneratorVYT",
     };
     return classes;
 }

@@ -50,7 +50,7 @@ bool readListing(const MMathList& choice, std::vector<std::vector<Line>>& column
 // the items' order.
 std::vector<Line> expectedLines(const QStringList& items, int r, bool ordered);
 
-// The English word of 1..15; 0 for any other text.
+// The English word of 1..20; 0 for any other text.
 int numberFromWord(const QString& word);
 
 } // namespace CountingReader

@@ -16,6 +16,7 @@
 #include "CirclesCheck.h"
 #include "ClassifyingTrianglesCheck.h"
 #include "CombinationsCheck.h"
+#include "CombinatoricsProbabilityCheck.h"
 #include "CombinatoricsWordProblemsCheck.h"
 #include "CongruenceAndTrianglesCheck.h"
 #include "EquationsCircleCheck.h"
@@ -1708,6 +1709,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<CombinationsCheck>>(); }},
         {"MCombinatoricsWordProblemsGenerator", 374,
          [] { return std::make_unique<OwnStatementCheck<CombinatoricsWordProblemsCheck>>(); }},
+        {"MCombinatoricsProbabilityGeneratorVYT", 477,
+         [] { return std::make_unique<OwnStatementCheck<CombinatoricsProbabilityCheck>>(); }},
         {"MCircleSegmentsGenerator", 459,
          [] { return std::make_unique<OwnStatementCheck<CircleSegmentsCheck>>(); }},
         {"MArcsCentralAnglesGenerator", 454,
