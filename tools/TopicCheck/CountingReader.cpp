@@ -96,14 +96,15 @@ QString countFormFault(const MMathList& answer)
     if (readCountChoice(answer, value))
         return QString();
     return QStringLiteral("not one count with thousands commas: ") +
-           (answer.count() == 1 ? plain(answer.itemAt(0)) : QStringLiteral("%1 items").arg(answer.count()));
+           (answer.count() == 1 ? plain(answer.itemAt(0))
+                                : QStringLiteral("%1 items").arg(answer.count()));
 }
 
 bool evaluateCount(const MExpression& e, int countKind, qint64& value, QString& fault)
 {
     int counts = 0;
     std::function<bool(const MExpression&, qint64&)> walk = [&](const MExpression& node,
-                                                               qint64& out) -> bool {
+                                                                qint64& out) -> bool {
         if (node.kind == MExpression::TermLeaf) {
             double number = 0;
             if (!node.isIntegerConstant() || !node.evaluate(number)) {
@@ -131,8 +132,9 @@ bool evaluateCount(const MExpression& e, int countKind, qint64& value, QString& 
                 return false;
             }
             ++counts;
-            out = node.kind == MExpression::Permutations ? permutations(int(parts[0]), int(parts[1]))
-                                                         : combinations(int(parts[0]), int(parts[1]));
+            out = node.kind == MExpression::Permutations
+                      ? permutations(int(parts[0]), int(parts[1]))
+                      : combinations(int(parts[0]), int(parts[1]));
             if (out < 0) {
                 fault = QStringLiteral("a count of r > n");
                 return false;
@@ -182,24 +184,26 @@ bool evaluateCount(const MExpression& e, int countKind, qint64& value, QString& 
 int numberFromWord(const QString& word)
 {
     static const QStringList kWords = {
-        QStringLiteral("one"),   QStringLiteral("two"),   QStringLiteral("three"),
-        QStringLiteral("four"),  QStringLiteral("five"),  QStringLiteral("six"),
-        QStringLiteral("seven"), QStringLiteral("eight"), QStringLiteral("nine"),
-        QStringLiteral("ten"),   QStringLiteral("eleven"), QStringLiteral("twelve"),
-        QStringLiteral("thirteen"), QStringLiteral("fourteen"), QStringLiteral("fifteen")};
+        QStringLiteral("one"),      QStringLiteral("two"),       QStringLiteral("three"),
+        QStringLiteral("four"),     QStringLiteral("five"),      QStringLiteral("six"),
+        QStringLiteral("seven"),    QStringLiteral("eight"),     QStringLiteral("nine"),
+        QStringLiteral("ten"),      QStringLiteral("eleven"),    QStringLiteral("twelve"),
+        QStringLiteral("thirteen"), QStringLiteral("fourteen"),  QStringLiteral("fifteen"),
+        QStringLiteral("sixteen"),  QStringLiteral("seventeen"), QStringLiteral("eighteen"),
+        QStringLiteral("nineteen"), QStringLiteral("twenty")};
     return kWords.indexOf(word) + 1;
 }
 
-bool readListingStatement(const MMathList& statement, QStringList& items, int& r,
-                          bool& takenShown, QString& fault)
+bool readListingStatement(const MMathList& statement, QStringList& items, int& r, bool& takenShown,
+                          QString& fault)
 {
     items.clear();
     takenShown = false;
     const int count = statement.count();
     int end = count;
     static const QRegularExpression taken(QStringLiteral("^, taken ([a-z]+) at a time$"));
-    const QRegularExpressionMatch m = count > 0 ? taken.match(plain(statement.itemAt(count - 1)))
-                                                : QRegularExpressionMatch();
+    const QRegularExpressionMatch m =
+        count > 0 ? taken.match(plain(statement.itemAt(count - 1))) : QRegularExpressionMatch();
     if (m.hasMatch()) {
         takenShown = true;
         r = numberFromWord(m.captured(1));
