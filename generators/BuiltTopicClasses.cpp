@@ -73,6 +73,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MEquationsCircleGenerator",
         "MProbabilityIndependentDependentGeneratorVYT",
         "MProbabilityMutuallyExclusiveGeneratorVYT",
+        "MProbabilityIndependenceWordProblemsGeneratorVYT",
         "MPermutationsGenerator",
         "MCombinationsGenerator",
         "MCombinatoricsWordProblemsGenerator",

@@ -38,8 +38,8 @@ bool evaluateCount(const MExpression& e, int countKind, qint64& value, QString& 
 
 // "1, 2, 3, taken two at a time" or the items alone: the items and r (the item count when the
 // statement names none).
-bool readListingStatement(const MMathList& statement, QStringList& items, int& r,
-                          bool& takenShown, QString& fault);
+bool readListingStatement(const MMathList& statement, QStringList& items, int& r, bool& takenShown,
+                          QString& fault);
 
 // A listing: columns (vertical lists) with the four-space gap between them. columns receives the
 // lines of each column, each line its items in order.

@@ -28,6 +28,7 @@
 #include "GeometricDiagramsCheck.h"
 #include "GraphLineCheck.h"
 #include "IdentifyQuadrilateralsCheck.h"
+#include "IndependenceWordProblemsCheck.h"
 #include "InequalitiesOneTriangleCheck.h"
 #include "InscribedAnglesCheck.h"
 #include "InverseTrigCheck.h"
@@ -1719,6 +1720,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<PropertiesCircleCheck>>(); }},
         {"MInscribedAnglesGenerator", 456,
          [] { return std::make_unique<OwnStatementCheck<InscribedAnglesCheck>>(); }},
+        {"MProbabilityIndependenceWordProblemsGeneratorVYT", 479,
+         [] { return std::make_unique<OwnStatementCheck<IndependenceWordProblemsCheck>>(); }},
     };
     return list;
 }
