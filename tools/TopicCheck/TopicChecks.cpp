@@ -73,6 +73,7 @@
 #include "RadicalForm.h"
 #include "RandomNumbers.h"
 #include "RightTriangleSimilarityCheck.h"
+#include "SampleSpaceCheck.h"
 #include "SecantTangentAnglesCheck.h"
 #include "SegmentAdditionCheck.h"
 #include "SimilarPolygonsCheck.h"
@@ -1703,6 +1704,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<CombinationsCheck>>(); }},
         {"MCombinatoricsWordProblemsGenerator", 374,
          [] { return std::make_unique<OwnStatementCheck<CombinatoricsWordProblemsCheck>>(); }},
+        {"MProbabilitySampleSpaceWordProblemsGeneratorVYT", 482,
+         [] { return std::make_unique<OwnStatementCheck<SampleSpaceCheck>>(); }},
         {"MCircleSegmentsGenerator", 459,
          [] { return std::make_unique<OwnStatementCheck<CircleSegmentsCheck>>(); }},
         {"MArcsCentralAnglesGenerator", 454,
