@@ -74,6 +74,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MProbabilityIndependentDependentGeneratorVYT",
         "MProbabilityMutuallyExclusiveGeneratorVYT",
         "MProbabilityIndependenceWordProblemsGeneratorVYT",
+        "MProbabilitySampleSpaceWordProblemsGeneratorVYT",
         "MPermutationsGenerator",
         "MCombinationsGenerator",
         "MCombinatoricsWordProblemsGenerator",

@@ -75,6 +75,7 @@
 #include "RadicalForm.h"
 #include "RandomNumbers.h"
 #include "RightTriangleSimilarityCheck.h"
+#include "SampleSpaceCheck.h"
 #include "SecantTangentAnglesCheck.h"
 #include "SegmentAdditionCheck.h"
 #include "SimilarPolygonsCheck.h"
@@ -1712,6 +1713,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<CombinatoricsWordProblemsCheck>>(); }},
         {"MCombinatoricsProbabilityGeneratorVYT", 477,
          [] { return std::make_unique<OwnStatementCheck<CombinatoricsProbabilityCheck>>(); }},
+        {"MProbabilitySampleSpaceWordProblemsGeneratorVYT", 482,
+         [] { return std::make_unique<OwnStatementCheck<SampleSpaceCheck>>(); }},
         {"MCircleSegmentsGenerator", 459,
          [] { return std::make_unique<OwnStatementCheck<CircleSegmentsCheck>>(); }},
         {"MArcsCentralAnglesGenerator", 454,
