@@ -76,6 +76,7 @@
 #include "SecantTangentAnglesCheck.h"
 #include "SegmentAdditionCheck.h"
 #include "SimilarPolygonsCheck.h"
+#include "SimilarSolidsCheck.h"
 #include "SimilarTrianglesCheck.h"
 #include "SlopeCheck.h"
 #include "SpecialTrianglesCheck.h"
@@ -1711,6 +1712,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<PropertiesCircleCheck>>(); }},
         {"MInscribedAnglesGenerator", 456,
          [] { return std::make_unique<OwnStatementCheck<InscribedAnglesCheck>>(); }},
+        {"MSimilarSolidsGenerator", 417,
+         [] { return std::make_unique<OwnStatementCheck<SimilarSolidsCheck>>(); }},
     };
     return list;
 }
