@@ -60,6 +60,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MFindSideTrigGenerator",
         "MMultistepTrigProblemsGenerator",
         "MTrigonometryAreaGenerator",
+        "MSimilarSolidsGenerator",
         "MNameArcsCentralAnglesGenerator",
         "MArcsCentralAnglesGenerator",
         "MArcsChordsGenerator",

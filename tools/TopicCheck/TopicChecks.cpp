@@ -79,6 +79,7 @@
 #include "SecantTangentAnglesCheck.h"
 #include "SegmentAdditionCheck.h"
 #include "SimilarPolygonsCheck.h"
+#include "SimilarSolidsCheck.h"
 #include "SimilarTrianglesCheck.h"
 #include "SlopeCheck.h"
 #include "SpecialTrianglesCheck.h"
@@ -1725,6 +1726,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<InscribedAnglesCheck>>(); }},
         {"MProbabilityIndependenceWordProblemsGeneratorVYT", 479,
          [] { return std::make_unique<OwnStatementCheck<IndependenceWordProblemsCheck>>(); }},
+        {"MSimilarSolidsGenerator", 417,
+         [] { return std::make_unique<OwnStatementCheck<SimilarSolidsCheck>>(); }},
     };
     return list;
 }

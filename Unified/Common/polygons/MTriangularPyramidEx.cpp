@@ -6,6 +6,8 @@
 #include "CArchive.h"
 #include "MException.h"
 #include "MLabel.h"
+#include "MLineSegment.h"
+#include "MPolygon.h"
 #include "MTriangle.h"
 #include "NumericHelpers.h"
 #include "RandomNumbers.h"
@@ -77,6 +79,15 @@ MLabel* MTriangularPyramidEx::addSlantHeight(int side, const MLabel& text, bool 
         return nullptr;
     return addSlantHeightOverlay(side, text, 0.6, MVector(200, 200), MVector(200, 100), 100,
                                  !leaderLeft);
+}
+
+MLabel* MTriangularPyramidEx::addAltitude(int side, const MLabel& text, bool leaderLeft)
+{
+    const MPolygon* base = drawnBase();
+    const MLineSegment* arm = base && side >= 1 && side <= 3 ? base->side(side) : nullptr;
+    if (!arm)
+        return nullptr;
+    return addAltitudeOverlay(text, arm->midpoint(), leaderLeft);
 }
 
 void MTriangularPyramidEx::serialize(CArchive& ar)

@@ -35,6 +35,10 @@ public:
     // Apex to the middle of side 1..3, the leader to the left when leaderLeft; null for another
     // side.
     MLabel* addSlantHeight(int side, const MLabel& text, bool leaderLeft);
+    // The altitude overlay (apex to centroid) with its bracket's second arm toward the middle of
+    // side 1..3 and its leader turning left of the altitude's downward direction when
+    // leaderLeft, else right; null for another side.
+    MLabel* addAltitude(int side, const MLabel& text, bool leaderLeft);
 
     // The net (PyramidNets.cpp): the base with side 2 along +x and a face on each side; both
     // modes give the same net, a mode other than 0 and 1 none.

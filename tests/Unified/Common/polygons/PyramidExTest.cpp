@@ -11,6 +11,7 @@
 #include "MPolygonPyramidEx.h"
 #include "MRectangularPyramidEx.h"
 #include "MSimpleBezierFigure.h"
+#include "MSimpleLineSegment.h"
 #include "MTriangularPyramidEx.h"
 #include "RandomNumbers.h"
 
@@ -244,6 +245,51 @@ TEST(PyramidOverlayTest, AltitudeLeavesToEitherSide)
     }
     EXPECT_GT(seen[0], 0);
     EXPECT_GT(seen[1], 0);
+}
+
+// The triangular pyramid's altitude: apex to the base's centroid, the bracket's second arm toward
+// the middle of the side asked for, the leader to the side asked for; sides outside 1..3 add
+// nothing.
+TEST(PyramidOverlayTest, TriangularAltitudeArmAndLeaderSide)
+{
+    for (int side = 0; side <= 4; ++side) {
+        for (bool leaderLeft : {true, false}) {
+            threadSrand(31 + side);
+            MTriangularPyramidEx pyramid(500, 500, 500, 700, CString("T"));
+            const int children = pyramid.count();
+            MLabel* label = pyramid.addAltitude(side, kText, leaderLeft);
+            if (side < 1 || side > 3) {
+                EXPECT_EQ(label, nullptr);
+                EXPECT_EQ(pyramid.count(), children);
+                continue;
+            }
+            ASSERT_NE(label, nullptr);
+            ASSERT_EQ(pyramid.count(), children + 1);
+            auto* altitude = dynamic_cast<MLineSegment*>(pyramid.elementAt(children));
+            ASSERT_NE(altitude, nullptr);
+            EXPECT_TRUE(isDashedRed(*altitude->baseSegment()));
+            expectPoint(altitude->startPoint(), pyramid.apex().x, pyramid.apex().y, 1e-9);
+            const MPoint centre = pyramid.drawnBase()->centroid();
+            expectPoint(altitude->endPoint(), centre.x, centre.y, 1e-9);
+
+            // The bracket's second arm runs from the foot toward the middle of the side asked for.
+            auto* bracket = dynamic_cast<const MShape*>(altitude->elementAt(1));
+            ASSERT_NE(bracket, nullptr);
+            auto* arm = dynamic_cast<const MSimpleLineSegment*>(bracket->elementAt(1));
+            ASSERT_NE(arm, nullptr);
+            const MVector along = MVector(centre, arm->startPoint()).normalized();
+            const MVector toward =
+                MVector(centre, pyramid.drawnBase()->side(side)->midpoint()).normalized();
+            EXPECT_NEAR(along.x, toward.x, 1e-9) << side;
+            EXPECT_NEAR(along.y, toward.y, 1e-9) << side;
+            MPoint q1, q2, q3, q4;
+            leaderOf(pyramid, q1, q2, q3, q4);
+            EXPECT_LT(pointDistance(label->anchor(), q4), 20);
+            // Left of the downward altitude is a clockwise turn.
+            const double turn = crossOf(altitude->direction(), MVector(altitude->pointAt(0.4), q4));
+            EXPECT_EQ(turn < 0, leaderLeft) << side;
+        }
+    }
 }
 
 TEST(PyramidOverlayTest, ApothemAddsThreePartsToTheBase)

@@ -1,0 +1,70 @@
+#include "SolidTypes.h"
+
+#include "MAttemptBudget.h"
+#include "MLabel.h"
+#include "MLineSegment.h"
+#include "MMathObject.h"
+#include "MPolygon.h"
+#include "MShape.h"
+#include "MVector.h"
+#include "RandomNumbers.h"
+
+namespace {
+
+// Tick colour, 0x00BBGGRR.
+constexpr int kTickRed = 255;
+
+} // namespace
+
+int randomSolidType(MAttemptBudget& budget)
+{
+    while (budget.spend()) {
+        const int type = randomInt(1, 14);
+        if (solidDimensionCount(type) > 0)
+            return type;
+    }
+    return kNoSolid;
+}
+
+int solidDimensionCount(int type)
+{
+    switch (type) {
+    case kRectangularPrism:
+    case kRectangularPyramid:
+        return 3;
+    case kTriangularPrism:
+    case kPentagonalPrism:
+    case kHexagonalPrism:
+    case kTriangularPyramid:
+    case kPentagonalPyramid:
+    case kHexagonalPyramid:
+    case kCylinder:
+    case kCone:
+        return 2;
+    case kSphere:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+bool isRoundSolid(int type)
+{
+    return type >= kCylinder && type <= kSphere;
+}
+
+MLabel solidDimensionLabel(const CString& text)
+{
+    return MLabel(MMathObject(text), MPoint(0, 0), MLabel::Centred);
+}
+
+void markSolidBaseSides(MShape& solid, int sides, int count, double size)
+{
+    auto* base = dynamic_cast<MPolygon*>(solid.elementAt(0));
+    if (!base)
+        return;
+    for (int i = 1; i <= sides; ++i) {
+        if (MLineSegment* side = base->side(i))
+            side->addTicks(count, 0.5, size, kTickRed, MVector(0, 0));
+    }
+}
