@@ -80,6 +80,7 @@
 #include "SlopeCheck.h"
 #include "SpecialTrianglesCheck.h"
 #include "TangentsCheck.h"
+#include "TransformationsCheck.h"
 #include "TrapezoidsCheck.h"
 #include "TriangleAngleSumCheck.h"
 #include "TriangleCentroidCheck.h"
@@ -1697,6 +1698,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<EquationsCircleCheck>>(); }},
         {"MSecantTangentAnglesGenerator", 458,
          [] { return std::make_unique<OwnStatementCheck<SecantTangentAnglesCheck>>(); }},
+        {"MTransformationsGenerator", 473,
+         [] { return std::make_unique<OwnStatementCheck<TransformationsCheck>>(); }},
         {"MPermutationsGenerator", 372,
          [] { return std::make_unique<OwnStatementCheck<PermutationsCheck>>(); }},
         {"MCombinationsGenerator", 373,
