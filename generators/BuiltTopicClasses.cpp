@@ -76,6 +76,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MProbabilityMutuallyExclusiveGeneratorVYT",
         "MProbabilityIndependenceWordProblemsGeneratorVYT",
         "MProbabilitySampleSpaceWordProblemsGeneratorVYT",
+        "MTransformationsGenerator",
         "MPermutationsGenerator",
         "MCombinationsGenerator",
         "MCombinatoricsWordProblemsGenerator",

@@ -84,6 +84,7 @@
 #include "SlopeCheck.h"
 #include "SpecialTrianglesCheck.h"
 #include "TangentsCheck.h"
+#include "TransformationsCheck.h"
 #include "TrapezoidsCheck.h"
 #include "TriangleAngleSumCheck.h"
 #include "TriangleCentroidCheck.h"
@@ -1706,6 +1707,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<TwoEventProbabilityCheck>>(); }},
         {"MProbabilityMutuallyExclusiveGeneratorVYT", 480,
          [] { return std::make_unique<OwnStatementCheck<TwoEventProbabilityCheck>>(); }},
+        {"MTransformationsGenerator", 473,
+         [] { return std::make_unique<OwnStatementCheck<TransformationsCheck>>(); }},
         {"MPermutationsGenerator", 372,
          [] { return std::make_unique<OwnStatementCheck<PermutationsCheck>>(); }},
         {"MCombinationsGenerator", 373,

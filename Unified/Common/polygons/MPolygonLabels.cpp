@@ -200,7 +200,11 @@ void MPolygon::labelVerticesWithLetters(const CString& letters, const char* suff
         if (text.isEmpty())
             return;
         const MPoint at = vertex(1);
-        const MVector away = MVector(at).normalized();
+        MVector away = MVector(at).normalized();
+        // The origin has no direction away from itself: up and right keeps the letter off both
+        // axes that cross there.
+        if (away.x == 0 && away.y == 0)
+            away = MVector(1, 1).normalized();
         addElement(new MLabel(italicText(text, fontSize), at + away * (distance + 10.0), away,
                               name() + " Single Point Label"));
         return;

@@ -184,6 +184,14 @@ TEST(PolygonLabelsTest, VertexLetters)
     expectPoint(alone->anchor(), 324, 432, 1e-9);
     expectPoint(alone->direction(), 0.6, 0.8, 1e-12);
 
+    // At the origin the letter stands up and right, off both axes.
+    MPolygon origin{CString("O")};
+    origin.addVertexXY(0, 0);
+    origin.labelVerticesWithLetters(CString("A"), "", 9, 30);
+    const auto* atOrigin = found<MLabel>(origin, "O Single Point Label");
+    ASSERT_NE(atOrigin, nullptr);
+    expectPoint(atOrigin->anchor(), 40 / std::sqrt(2.0), 40 / std::sqrt(2.0), 1e-9);
+
     MPolygon pair = polygonThrough({{0, 0}, {100, 0}});
     pair.labelVerticesWithLetters(CString("AB"), "", 12, 30);
     EXPECT_EQ(pair.count(), 2);
