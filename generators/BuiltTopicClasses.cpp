@@ -74,6 +74,9 @@ const std::vector<const char*>& builtTopicClasses()
         "MPermutationsGenerator",
         "MCombinationsGenerator",
         "MCombinatoricsWordProblemsGenerator",
+        "MConstructLineSegmentsGenerator",
+        "MConstructPerpBisectorGenerator",
+        "MConstructAngleBisectorGenerator",
     };
     return classes;
 }

@@ -18,6 +18,7 @@
 #include "CombinationsCheck.h"
 #include "CombinatoricsWordProblemsCheck.h"
 #include "CongruenceAndTrianglesCheck.h"
+#include "ConstructionCheck.h"
 #include "EquationsCircleCheck.h"
 #include "ExteriorAngleTheoremCheck.h"
 #include "FigureLayoutCheck.h"
@@ -35,6 +36,7 @@
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
+#include "MFixedAnswerFormat.h"
 #include "MGenerator.h"
 #include "MLabel.h"
 #include "MLayoutCursor.h"
@@ -1699,6 +1701,12 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<SecantTangentAnglesCheck>>(); }},
         {"MPermutationsGenerator", 372,
          [] { return std::make_unique<OwnStatementCheck<PermutationsCheck>>(); }},
+        {"MConstructLineSegmentsGenerator", 418,
+         [] { return std::make_unique<OwnStatementCheck<ConstructionCheck>>(); }},
+        {"MConstructPerpBisectorGenerator", 409,
+         [] { return std::make_unique<OwnStatementCheck<ConstructionCheck>>(); }},
+        {"MConstructAngleBisectorGenerator", 405,
+         [] { return std::make_unique<OwnStatementCheck<ConstructionCheck>>(); }},
         {"MCombinationsGenerator", 373,
          [] { return std::make_unique<OwnStatementCheck<CombinationsCheck>>(); }},
         {"MCombinatoricsWordProblemsGenerator", 374,
@@ -1886,7 +1894,7 @@ QStringList checkMadeQuestion(const QString& className, const MExpQuestion& ques
 {
     QStringList faults;
     if (const TopicEntry* entry = topicEntryOf(className)) {
-        checkQuestion(question, set, format, *entry, where, faults);
+        checkQuestion(question, set, answerFormatMade(set, format), *entry, where, faults);
         return faults;
     }
     faults << where + QStringLiteral(": no topic check");
@@ -1940,6 +1948,8 @@ TopicCheckReport checkTopic(const QString& className, int seeds, QStringList* pr
                 dialog->setHardOptions();
             set->optionsFromDialog();
             set->setAnswerFormat(format);
+            // A topic of one answer format makes its own whatever it was asked for.
+            const int formatMade = answerFormatMade(*set, format);
             for (int seed = 1; seed <= seeds; ++seed) {
                 threadSrand(quint32(seed));
                 const QString where = QStringLiteral("%1 %2 format %3 seed %4")
@@ -1953,7 +1963,7 @@ TopicCheckReport checkTopic(const QString& className, int seeds, QStringList* pr
                     report.faults << where + QStringLiteral(": no question");
                     continue;
                 }
-                checkQuestion(*question, *set, format, *topic, where, report.faults);
+                checkQuestion(*question, *set, formatMade, *topic, where, report.faults);
                 if (printed) {
                     QString line = where + QStringLiteral(": ") + choiceText(question->statement());
                     for (int i = 0; i < MExpQuestion::kChoiceCount; ++i) {
