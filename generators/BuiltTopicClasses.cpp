@@ -81,6 +81,9 @@ const std::vector<const char*>& builtTopicClasses()
         "MCombinationsGenerator",
         "MCombinatoricsWordProblemsGenerator",
         "MCombinatoricsProbabilityGeneratorVYT",
+        "MConstructLineSegmentsGenerator",
+        "MConstructPerpBisectorGenerator",
+        "MConstructAngleBisectorGenerator",
     };
     return classes;
 }

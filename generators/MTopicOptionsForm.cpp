@@ -34,7 +34,7 @@ QBoxLayout* groupLayout(QGroupBox* group)
 
 } // namespace
 
-void MTopicOptionsForm::setupUi(QDialog* dialog, bool withOptionsGroup)
+void MTopicOptionsForm::setupUi(QDialog* dialog, bool withOptionsGroup, bool withQuestionType)
 {
     m_dialog = dialog;
     // The dialog is known by its class name unless the caller named it.
@@ -43,6 +43,7 @@ void MTopicOptionsForm::setupUi(QDialog* dialog, bool withOptionsGroup)
     auto* panes = named(new QHBoxLayout(dialog), "horizontalLayout_MainPanes");
     auto* left = named(new QVBoxLayout, "verticalLayout_LeftPane");
     auto* right = named(new QVBoxLayout, "verticalLayout_RightPane");
+    m_leftPane = left;
     panes->addLayout(left);
     panes->addLayout(right, 1);
 
@@ -66,17 +67,20 @@ void MTopicOptionsForm::setupUi(QDialog* dialog, bool withOptionsGroup)
     presetRow->addWidget(button("hard", "&Hard"));
     left->addWidget(presets);
 
-    auto* type = named(new QGroupBox(QStringLiteral("Question Type")), "typeGroup");
-    auto* typeRow = named(new QHBoxLayout(type), "horizontalLayout_FreeMultChoice");
-    freeResponse = named(new QRadioButton(QStringLiteral("&Free response")), "freeResponse");
-    multipleChoice = named(new QRadioButton(QStringLiteral("Multiple &choice")), "multipleChoice");
-    questionTypeGroup = named(new QButtonGroup(dialog), "questionTypeGroup");
-    questionTypeGroup->addButton(freeResponse);
-    questionTypeGroup->addButton(multipleChoice);
-    freeResponse->setChecked(true);
-    typeRow->addWidget(freeResponse);
-    typeRow->addWidget(multipleChoice);
-    left->addWidget(type);
+    if (withQuestionType) {
+        auto* type = named(new QGroupBox(QStringLiteral("Question Type")), "typeGroup");
+        auto* typeRow = named(new QHBoxLayout(type), "horizontalLayout_FreeMultChoice");
+        freeResponse = named(new QRadioButton(QStringLiteral("&Free response")), "freeResponse");
+        multipleChoice =
+            named(new QRadioButton(QStringLiteral("Multiple &choice")), "multipleChoice");
+        questionTypeGroup = named(new QButtonGroup(dialog), "questionTypeGroup");
+        questionTypeGroup->addButton(freeResponse);
+        questionTypeGroup->addButton(multipleChoice);
+        freeResponse->setChecked(true);
+        typeRow->addWidget(freeResponse);
+        typeRow->addWidget(multipleChoice);
+        left->addWidget(type);
+    }
 
     if (withOptionsGroup) {
         optionsGroup = named(new QGroupBox(QStringLiteral("Options")), "groupBox_Options");

@@ -39,9 +39,12 @@ public:
     MTopicOptionsForm(const MTopicOptionsForm&) = delete;
     MTopicOptionsForm& operator=(const MTopicOptionsForm&) = delete;
 
-    // Builds the standard form on the dialog. withOptionsGroup false leaves groupBox_Options out.
+    // Builds the standard form on the dialog. withOptionsGroup false leaves groupBox_Options out;
+    // withQuestionType false leaves typeGroup out (a topic of one answer format).
     // A dialog without a name takes its class name (its class needs Q_OBJECT for that).
-    void setupUi(QDialog* dialog, bool withOptionsGroup = true);
+    void setupUi(QDialog* dialog, bool withOptionsGroup = true, bool withQuestionType = true);
+    // The left pane's layout, where a topic puts a group of its own.
+    QBoxLayout* leftPane() const { return m_leftPane; }
 
     // The topic's rows, added to a group's vertical layout (options or complexity).
     // "Size of numbers:" row: caption label, rangeLabel ("1 to 200" until the first update) and
@@ -65,4 +68,5 @@ public:
 
 private:
     QWidget* m_dialog = nullptr;
+    QBoxLayout* m_leftPane = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "CRuntimeClass.h"
 #include "MException.h"
 #include "MExpQuestion.h"
+#include "MFixedAnswerFormat.h"
 #include "MGenerator.h"
 #include "MQueryOptions.h"
 #include "MQuestion.h"
@@ -55,10 +56,20 @@ std::vector<TopicClass> everyTopicClass()
     return classes;
 }
 
-TopicOptionTableView tableOf(MGenerator& set)
+// The table, and whether its first row is the answer format: a topic of one answer format
+// (MFixedAnswerFormat) keeps no format row, every row is its own.
+struct Table : TopicOptionTableView
 {
-    auto* rows = dynamic_cast<MTopicOptionRows*>(&set);
-    return rows ? rows->topicOptionTable() : TopicOptionTableView();
+    bool answerFormatRow = true;
+};
+
+Table tableOf(MGenerator& set)
+{
+    Table table;
+    if (auto* rows = dynamic_cast<MTopicOptionRows*>(&set))
+        static_cast<TopicOptionTableView&>(table) = rows->topicOptionTable();
+    table.answerFormatRow = takesAnswerFormats(set);
+    return table;
 }
 
 // The topic's part of the saved set: its version, then each option in saved order.
@@ -126,19 +137,26 @@ enum class Corner
     Highs
 };
 
-// Every option at one end of its range; the answer format as asked.
-Ints cornerOf(const TopicOptionTableView& table, Corner corner, qint32 multipleChoice)
+// Every option at one end of its range; the answer format as asked, where the topic keeps one.
+Ints cornerOf(const Table& table, Corner corner, qint32 multipleChoice)
 {
     Ints values;
     for (const TopicOptionRowView& row : table.rows)
         values.push_back(corner == Corner::Lows ? row.low : row.high);
-    values[0] = multipleChoice;
+    if (table.answerFormatRow)
+        values[0] = multipleChoice;
     return values;
 }
 
 int formatOf(qint32 multipleChoice)
 {
     return multipleChoice ? MQuestion::MultipleChoice : MQuestion::FreeResponse;
+}
+
+// The first option that is the topic's own: a topic of one answer format keeps no format row.
+int firstOwnRow(const Table& table)
+{
+    return table.answerFormatRow ? 1 : 0;
 }
 
 // The dialog holds what the set holds: taking the dialog's copy back changes no option.
@@ -156,7 +174,8 @@ QStringList questionFaults(MGenerator& set, std::initializer_list<quint32> seeds
                            int* refused = nullptr)
 {
     QStringList faults;
-    const int format = formatOf(optionInts(set).at(1));
+    const int format = takesAnswerFormats(set) ? formatOf(optionInts(set).at(1))
+                                               : answerFormatMade(set, MQuestion::FreeResponse);
     for (quint32 seed : seeds) {
         threadSrand(seed);
         std::unique_ptr<MQuestion> question(set.generateQuestion());
@@ -229,13 +248,16 @@ TEST(AllTopicsTable, EveryClassNameResolvesThroughTheClassTableAndReadsBackByIts
         ASSERT_NE(nullptr, set->optionsDialog());
 
         // The option table is reachable from the set; its first row is the answer format,
-        // which no preset column touches.
-        const TopicOptionTableView table = tableOf(*set);
+        // which no preset column touches, unless the topic has one format only.
+        const Table table = tableOf(*set);
         ASSERT_FALSE(table.rows.empty());
-        EXPECT_EQ(0, table.rows[0].low);
-        EXPECT_EQ(1, table.rows[0].high);
-        for (TopicPreset preset : kPresets)
-            EXPECT_EQ(TopicPresetValues::kNotPreset, table.rows[0].presets.value[preset]);
+        EXPECT_EQ(table.answerFormatRow, takesAnswerFormats(*set));
+        if (table.answerFormatRow) {
+            EXPECT_EQ(0, table.rows[0].low);
+            EXPECT_EQ(1, table.rows[0].high);
+            for (TopicPreset preset : kPresets)
+                EXPECT_EQ(TopicPresetValues::kNotPreset, table.rows[0].presets.value[preset]);
+        }
         // Preset columns and defaults lie in their rows' ranges.
         for (std::size_t i = 0; i < table.rows.size(); ++i) {
             const TopicOptionRowView& row = table.rows[i];
@@ -276,7 +298,7 @@ TEST(AllTopicsTable, ANewSetHoldsTheTableDefaultsAndMakesQuestions)
         SCOPED_TRACE(topic.name);
         std::unique_ptr<MGenerator> set = makeTopicSet(topic.name);
         ASSERT_NE(nullptr, set);
-        const TopicOptionTableView table = tableOf(*set);
+        const Table table = tableOf(*set);
         EXPECT_EQ(textOf(withVersion(table.version, createdValues(topic, table))),
                   textOf(optionInts(*set)));
         EXPECT_TRUE(dialogAgrees(*set));
@@ -295,7 +317,7 @@ TEST(AllTopicsTable, EachPresetWritesItsColumnAndKeepsTheAnswerFormat)
         LoadableSet loadable(topic.name);
         ASSERT_NE(nullptr, loadable.set);
         MGenerator& set = *loadable.set;
-        const TopicOptionTableView table = tableOf(set);
+        const Table table = tableOf(set);
         for (TopicPreset preset : kPresets) {
             for (qint32 multipleChoice : {0, 1}) {
                 for (Corner corner : {Corner::Lows, Corner::Highs}) {
@@ -310,7 +332,8 @@ TEST(AllTopicsTable, EachPresetWritesItsColumnAndKeepsTheAnswerFormat)
                     applyPreset(set, preset);
                     EXPECT_EQ(textOf(expected), textOf(optionInts(set)))
                         << "preset " << int(preset) << " over corner " << int(corner);
-                    EXPECT_EQ(multipleChoice, optionInts(set).at(1));
+                    if (table.answerFormatRow)
+                        EXPECT_EQ(multipleChoice, optionInts(set).at(1));
                 }
             }
         }
@@ -332,7 +355,7 @@ TEST(AllTopicsTableDialog, APresetPressedInTheDialogKeepsTheFormatAndSavesAsItLo
         SCOPED_TRACE(topic.name);
         LoadableSet reference(topic.name);
         ASSERT_NE(nullptr, reference.set);
-        const TopicOptionTableView table = tableOf(*reference.set);
+        const Table table = tableOf(*reference.set);
         {
             const TopicPreset preset = kPresets[turn % 3];
             const qint32 multipleChoice = (turn / 3) % 2;
@@ -363,7 +386,8 @@ TEST(AllTopicsTableDialog, APresetPressedInTheDialogKeepsTheFormatAndSavesAsItLo
             auto* made = dynamic_cast<MExpQuestion*>(set->questionAt(0));
             ASSERT_NE(nullptr, made);
             EXPECT_EQ(QStringList(),
-                      topicQuestionShapeFaults(*made, kAnyTopicCode, formatOf(multipleChoice)))
+                      topicQuestionShapeFaults(*made, kAnyTopicCode,
+                                               answerFormatMade(*set, formatOf(multipleChoice))))
                 << "preset " << int(preset);
             const QByteArray saved = savedBytes(*set);
             std::unique_ptr<MGenerator> copy = makeTopicSet(topic.name);
@@ -384,7 +408,7 @@ TEST(AllTopicsTableBytes, SaveAndLoadGiveTheSameBytes)
         std::vector<std::string> names;
         sets.push_back(makeTopicSet(topic.name));
         names.push_back("new");
-        const TopicOptionTableView table = tableOf(*sets.back());
+        const Table table = tableOf(*sets.back());
         for (qint32 multipleChoice : {0, 1}) {
             sets.push_back(
                 makeTopicSet(topic.name, TopicStart::Defaults, formatOf(multipleChoice)));
@@ -433,7 +457,7 @@ TEST(AllTopicsTable, EveryOlderVersionLoadsAndANewerIsRefused)
         LoadableSet reference(topic.name);
         ASSERT_NE(nullptr, loadable.set);
         MGenerator& set = *loadable.set;
-        const TopicOptionTableView table = tableOf(set);
+        const Table table = tableOf(set);
         const int count = int(table.rows.size());
 
         // Each stored version with the number of options it stores and the values of the rest.
@@ -497,6 +521,42 @@ TEST(AllTopicsTable, EveryOlderVersionLoadsAndANewerIsRefused)
     }
 }
 
+namespace {
+
+// A topic of one answer format refuses every switch: its options stay, its questions keep their
+// format, whether made after the switch or held before it.
+template <std::size_t N>
+void fixedFormatRefusesEverySwitch(const char* name, const int (&invalid)[N])
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(name);
+    ASSERT_NE(nullptr, set);
+    const int fixed = answerFormatMade(*set, 0);
+    const Ints before = optionInts(*set);
+    for (int format : {MQuestion::MultipleChoice, MQuestion::FreeResponse}) {
+        EXPECT_EQ(0, set->setAnswerFormat(format)) << format;
+        EXPECT_EQ(textOf(before), textOf(optionInts(*set))) << format;
+        EXPECT_TRUE(dialogAgrees(*set)) << format;
+        threadSrand(quint32(format) * 10);
+        MQuestion* question = set->generateQuestion();
+        auto* typed = dynamic_cast<MExpQuestion*>(question);
+        ASSERT_NE(nullptr, typed) << format;
+        EXPECT_EQ(QStringList(), topicQuestionShapeFaults(*typed, kAnyTopicCode, fixed)) << format;
+        if (!set->addQuestion(question))
+            delete question;
+    }
+    ASSERT_LE(1, set->questionCount());
+    for (int format : {MQuestion::MultipleChoice, MQuestion::FreeResponse}) {
+        set->setAnswerFormat(format);
+        EXPECT_EQ(fixed, set->answerFormat()) << format;
+    }
+    for (int value : invalid) {
+        EXPECT_EQ(0, set->setAnswerFormat(value)) << value;
+        EXPECT_EQ(fixed, set->answerFormat()) << value;
+    }
+}
+
+} // namespace
+
 // 8 and 9 switch the set's questions and its answer-format option, and the options that the
 // topic's rules tie to it follow as loading would have them; any other value changes nothing and
 // reports so.
@@ -509,7 +569,11 @@ TEST(AllTopicsTableFormat, AnswerFormatTakesEightAndNineAndNothingElse)
         LoadableSet reference(topic.name);
         ASSERT_NE(nullptr, loadable.set);
         MGenerator& set = *loadable.set;
-        const TopicOptionTableView table = tableOf(set);
+        const Table table = tableOf(set);
+        if (!takesAnswerFormats(set)) {
+            fixedFormatRefusesEverySwitch(topic.name, kInvalid);
+            continue;
+        }
         for (Corner corner : {Corner::Lows, Corner::Highs}) {
             for (qint32 multipleChoice : {0, 1}) {
                 loadable.load(withVersion(table.version, cornerOf(table, corner, multipleChoice)));
@@ -583,7 +647,7 @@ TEST(AllTopicsTableGeneration, EveryOptionCombinationReturnsFromGeneration)
         LoadableSet loadable(className);
         ASSERT_NE(nullptr, loadable.set);
         MGenerator& set = *loadable.set;
-        const TopicOptionTableView table = tableOf(set);
+        const Table table = tableOf(set);
         const int count = int(table.rows.size());
 
         auto walkOf = [&](const TopicOptionRowView& row) {
@@ -622,10 +686,11 @@ TEST(AllTopicsTableGeneration, EveryOptionCombinationReturnsFromGeneration)
             }
         } else {
             qint32 multipleChoice = 0;
-            for (int i = 1; i < count; ++i) {
+            for (int i = firstOwnRow(table); i < count; ++i) {
                 for (qint32 value : walkOf(table.rows[i])) {
                     Ints values = defaultsOf(table);
-                    values[0] = multipleChoice;
+                    if (table.answerFormatRow)
+                        values[0] = multipleChoice;
                     values[i] = value;
                     runs.push_back(values);
                     multipleChoice = 1 - multipleChoice;
@@ -636,12 +701,13 @@ TEST(AllTopicsTableGeneration, EveryOptionCombinationReturnsFromGeneration)
                 runs.push_back(cornerOf(table, Corner::Highs, format));
             }
         }
-        for (int i = 1; i < count; ++i) {
+        for (int i = firstOwnRow(table); i < count; ++i) {
             if (table.rows[i].outside != TopicOutOfRange::Keep)
                 continue;
             for (qint32 outside : outsideOf(table.rows[i])) {
                 Ints values = defaultsOf(table);
-                values[0] = 1;
+                if (table.answerFormatRow)
+                    values[0] = 1;
                 values[i] = outside;
                 runs.push_back(values);
             }

@@ -1,8 +1,10 @@
 #include "FigureLeaves.h"
 
 #include "MLabel.h"
+#include "MPointElement.h"
 #include "MShape.h"
 #include "MSimpleArc.h"
+#include "MSimpleCircle.h"
 #include "MSimpleLineSegment.h"
 #include "MSimplePolygon.h"
 
@@ -18,6 +20,10 @@ void collectLeaves(const MShape& shape, FigureLeaves& leaves)
             leaves.polygons.push_back(polygon);
         else if (auto* label = dynamic_cast<const MLabel*>(element))
             leaves.labels.push_back(label);
+        else if (auto* point = dynamic_cast<const MPointElement*>(element))
+            leaves.points.push_back(point);
+        else if (auto* circle = dynamic_cast<const MSimpleCircle*>(element))
+            leaves.circles.push_back(circle);
         else if (auto* inner = dynamic_cast<const MShape*>(element))
             collectLeaves(*inner, leaves);
     }

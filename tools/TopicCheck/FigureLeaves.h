@@ -4,8 +4,10 @@
 #include <vector>
 
 class MLabel;
+class MPointElement;
 class MShape;
 class MSimpleArc;
+class MSimpleCircle;
 class MSimpleLineSegment;
 class MSimplePolygon;
 
@@ -15,6 +17,8 @@ struct FigureLeaves
     std::vector<const MSimpleArc*> arcs;
     std::vector<const MSimplePolygon*> polygons;
     std::vector<const MLabel*> labels;
+    std::vector<const MPointElement*> points;
+    std::vector<const MSimpleCircle*> circles;
 };
 
 // Adds every leaf of the shape, nested shapes included, in drawing order.

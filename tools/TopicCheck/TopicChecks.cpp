@@ -19,6 +19,7 @@
 #include "CombinatoricsProbabilityCheck.h"
 #include "CombinatoricsWordProblemsCheck.h"
 #include "CongruenceAndTrianglesCheck.h"
+#include "ConstructionCheck.h"
 #include "EquationsCircleCheck.h"
 #include "ExteriorAngleTheoremCheck.h"
 #include "FigureLayoutCheck.h"
@@ -37,6 +38,7 @@
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
+#include "MFixedAnswerFormat.h"
 #include "MGenerator.h"
 #include "MLabel.h"
 #include "MLayoutCursor.h"
@@ -1711,6 +1713,12 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<TransformationsCheck>>(); }},
         {"MPermutationsGenerator", 372,
          [] { return std::make_unique<OwnStatementCheck<PermutationsCheck>>(); }},
+        {"MConstructLineSegmentsGenerator", 418,
+         [] { return std::make_unique<OwnStatementCheck<ConstructionCheck>>(); }},
+        {"MConstructPerpBisectorGenerator", 409,
+         [] { return std::make_unique<OwnStatementCheck<ConstructionCheck>>(); }},
+        {"MConstructAngleBisectorGenerator", 405,
+         [] { return std::make_unique<OwnStatementCheck<ConstructionCheck>>(); }},
         {"MCombinationsGenerator", 373,
          [] { return std::make_unique<OwnStatementCheck<CombinationsCheck>>(); }},
         {"MCombinatoricsWordProblemsGenerator", 374,
@@ -1906,7 +1914,7 @@ QStringList checkMadeQuestion(const QString& className, const MExpQuestion& ques
 {
     QStringList faults;
     if (const TopicEntry* entry = topicEntryOf(className)) {
-        checkQuestion(question, set, format, *entry, where, faults);
+        checkQuestion(question, set, answerFormatMade(set, format), *entry, where, faults);
         return faults;
     }
     faults << where + QStringLiteral(": no topic check");
@@ -1960,6 +1968,8 @@ TopicCheckReport checkTopic(const QString& className, int seeds, QStringList* pr
                 dialog->setHardOptions();
             set->optionsFromDialog();
             set->setAnswerFormat(format);
+            // A topic of one answer format makes its own whatever it was asked for.
+            const int formatMade = answerFormatMade(*set, format);
             for (int seed = 1; seed <= seeds; ++seed) {
                 threadSrand(quint32(seed));
                 const QString where = QStringLiteral("%1 %2 format %3 seed %4")
@@ -1973,7 +1983,7 @@ TopicCheckReport checkTopic(const QString& className, int seeds, QStringList* pr
                     report.faults << where + QStringLiteral(": no question");
                     continue;
                 }
-                checkQuestion(*question, *set, format, *topic, where, report.faults);
+                checkQuestion(*question, *set, formatMade, *topic, where, report.faults);
                 if (printed) {
                     QString line = where + QStringLiteral(": ") + choiceText(question->statement());
                     for (int i = 0; i < MExpQuestion::kChoiceCount; ++i) {

@@ -1,4 +1,5 @@
 #include "MElementStyle.h"
+#include "WideWorkStyle.h"
 
 #include "CArchive.h"
 #include "MException.h"
@@ -349,4 +350,9 @@ MElementStyle MElementStyle::answerStyle()
 MElementStyle MElementStyle::auxiliaryStyle()
 {
     return MElementStyle(0xFA2D2D, 10, 0);
+}
+
+MElementStyle wideWorkStyle()
+{
+    return MElementStyle(0xFF3232, 60, 1);
 }

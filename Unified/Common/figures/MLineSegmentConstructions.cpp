@@ -3,14 +3,15 @@
 
 #include "MLineSegment.h"
 
-#include "Angles.h"
 #include "AngleHelpers.h"
+#include "Angles.h"
 #include "LineCalculations.h"
 #include "MPointElement.h"
 #include "MSimpleArc.h"
 #include "MSimpleCircle.h"
 #include "MSimpleLineSegment.h"
 #include "RandomNumbers.h"
+#include "WideWorkStyle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,12 +25,6 @@ MElementStyle heightStyle()
     style.setColor(255, 255);
     style.setLineStyle(0x1101);
     return style;
-}
-
-// The centre of the Thales circle of a perpendicular at an end is marked by a thick dashed dot.
-MElementStyle centreDotStyle()
-{
-    return MElementStyle(0xFF3232, 60, 1);
 }
 
 // A base extended to a foot outside it runs this far past the foot; a bracket at such a foot
@@ -221,7 +216,8 @@ MLineSegment* MLineSegment::addPerpendicularAtEnd(int end, bool showConstruction
 
     if (showConstruction) {
         auto* dot = new MPointElement(centre, CString());
-        dot->style() = centreDotStyle();
+        // The centre of the Thales circle is a construction point: a thick dashed dot.
+        dot->style() = wideWorkStyle();
         addElement(dot);
         auto* circle = new MSimpleCircle(centre, h, CString());
         circle->style() = MElementStyle::workStyle();

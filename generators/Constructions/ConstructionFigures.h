@@ -1,0 +1,33 @@
+// Figure pieces that several construction topics draw: the given triangle, the given point, the
+// dot where a construction starts, a bisected segment.
+#pragma once
+
+#include "MPoint.h"
+
+class MElementStyle;
+class MLineSegment;
+class MPointElement;
+class MTriangle;
+
+// Colours as 0x00BBGGRR.
+constexpr int kConstructionWhite = 0xFFFFFF;
+constexpr int kConstructionBlue = 0xFF3232; // (50, 50, 255)
+constexpr int kConstructionRed = 0x0000C8;  // (200, 0, 0)
+
+// A random triangle with sides from 100 to 1000 and every angle from 15 to 165 degrees, a random
+// side laid along the x axis (along +x with a 30 % chance, else along -x). Null when the draw
+// found none (the caller's attempt then fails).
+MTriangle* newGivenTriangle();
+
+// The point the student is given: an unnamed dot 80 wide.
+MPointElement* newGivenPoint(const MPoint& at);
+// Where a copied segment starts: a blue dot, 0.85 times the default width.
+MPointElement* newStartDot(const MPoint& at);
+// A located point of the answer (a centre, a midpoint): 100 wide in the given style.
+MPointElement* newLocatedPoint(const MPoint& at, const MElementStyle& style);
+
+// The segment from (0, 0) to (length, 0) turned about the origin by a random multiple of 5
+// degrees (0 to 355).
+MLineSegment* newTurnedSegment(double length);
+// The angle a random multiple of 5 degrees, 0 to 355.
+double randomTurnOfFive();

@@ -1,0 +1,132 @@
+#include "MConstructAngleBisectorGenerator.h"
+
+#include "ConstructionFigures.h"
+#include "MElementStyle.h"
+#include "MLabel.h"
+#include "MLineSegment.h"
+#include "MPointElement.h"
+#include "MShape.h"
+#include "MSimpleCircle.h"
+#include "MTriangle.h"
+#include "MVector.h"
+#include "PlaneFigureHelpers.h"
+#include "PresetTable.h"
+#include "RandomNumbers.h"
+
+#include <memory>
+
+M_IMPLEMENT_SERIAL(MConstructAngleBisectorGenerator, "MConstructionGenerator", 1)
+M_IMPLEMENT_PRESETS_OF(MConstructAngleBisectorGenerator)
+
+namespace {
+
+struct Texts
+{
+    const char* directions;
+    const char* title;
+};
+
+const Texts kTexts[MConstructAngleBisectorOptions::kConstructionCount] = {
+    {"Construct the bisector of each angle.", "Constructing the Bisector of an Angle"},
+    {"For each triangle, construct the angle bisector of angle A.",
+     "Constructing an Angle Bisector in a Triangle"},
+    {"Locate the incenter of each triangle.", "Construction: Locate the Incenter"},
+    {"For each triangle, construct all three angle bisectors to show they are concurrent.",
+     "Construction: Concurrency of Angle Bisectors of a Triangle"},
+    {"Inscribe a circle in each triangle.", "Construction: Inscribing a Circle in a Triangle"},
+};
+
+constexpr int kVertexLabelPlacement = 0x44;
+constexpr double kVertexLabelDistance = 10;
+constexpr int kLabelMode = 40;
+
+// The bisector of the angle at the vertex with its arcs, in the style given; ending on the
+// opposite side when asked (the construction hidden, the bisector is drawn only to the side).
+void bisectAngle(MTriangle& triangle, int vertex, const MElementStyle& style, bool endOnSide)
+{
+    auto* bisector =
+        dynamic_cast<MLineSegment*>(triangle.addAngleBisectorConstruction(vertex, true));
+    if (!bisector)
+        return;
+    bisector->setStyle(style);
+    if (endOnSide)
+        bisector->setEndPoint(triangle.bisectorFoot(vertex));
+}
+
+} // namespace
+
+MConstructAngleBisectorGenerator::MConstructAngleBisectorGenerator()
+    : MConstructionGenerator(kTopicCode, new MConstructAngleBisectorOptions(nullptr))
+{
+}
+
+MConstructAngleBisectorGenerator::~MConstructAngleBisectorGenerator() = default;
+
+void MConstructAngleBisectorGenerator::buildFigures(MShape*& work, MShape*& answer, MShape*& extra,
+                                                    CString& directions, CString& title)
+{
+    const int kind = chosenConstruction();
+    directions = kTexts[kind].directions;
+    title = kTexts[kind].title;
+
+    if (kind == kAngle) {
+        // a = 5 R(3, 34) degrees; turned back by a/3 (25 %), else by a (40 %), then by a
+        // quarter turn R(0, 3) times.
+        const int degrees = 5 * randomInt(3, 34);
+        auto* angle = new MShape(makeAngleShape(degrees, kAngleRay, CString()));
+        MVector first(kAngleRay, 0);
+        MVector second = first.rotated(degrees);
+        double turn = 0;
+        if (percentChance(25))
+            turn = -degrees / 3.0;
+        else if (percentChance(40))
+            turn = -degrees;
+        turn += 90.0 * randomInt(0, 3);
+        angle->rotate(MPoint(0, 0), turn);
+        first = first.rotated(turn);
+        second = second.rotated(turn);
+        work = angle;
+        auto* bisected = new MShape(*angle);
+        const MPoint vertex(0, 0);
+        MLineSegment* bisector = bisected->addAngleBisectorConstruction(
+            vertex + first, vertex, vertex + second, kAngleOpening, 1, CString());
+        bisector->setStyle(MElementStyle::answerStyle());
+        answer = bisected;
+    } else {
+        std::unique_ptr<MTriangle> triangle(newGivenTriangle());
+        if (!triangle)
+            return;
+        if (kind == kAngleA) {
+            const MLabel letter("A", MPoint(0, 0), kVertexLabelPlacement);
+            triangle->labelVertex1(letter, kVertexLabelDistance, kLabelMode, true);
+        }
+        work = new MShape(*triangle);
+        const bool hidden = !workShown();
+        switch (kind) {
+        case kAngleA:
+            bisectAngle(*triangle, 1, MElementStyle::answerStyle(), hidden);
+            break;
+        case kIncenter:
+            bisectAngle(*triangle, 1, MElementStyle::workStyle(), false);
+            bisectAngle(*triangle, 2, MElementStyle::workStyle(), false);
+            triangle->addElement(
+                newLocatedPoint(triangle->incenter(), MElementStyle::answerStyle()));
+            break;
+        case kConcurrency:
+            for (int vertex = 1; vertex <= 3; ++vertex)
+                bisectAngle(*triangle, vertex, MElementStyle::answerStyle(), hidden);
+            break;
+        default: {
+            for (int vertex = 1; vertex <= 3; ++vertex)
+                bisectAngle(*triangle, vertex, MElementStyle::workStyle(), false);
+            auto* circle = new MSimpleCircle(triangle->incenter(), triangle->inradius(), CString());
+            circle->style() = MElementStyle::answerStyle();
+            triangle->addElement(circle);
+            break;
+        }
+        }
+        answer = triangle.release();
+    }
+    answer->removeMatchingElements(*work);
+    hideWorkUnlessShown(answer, extra);
+}

@@ -1,0 +1,15 @@
+#include "MConstructPerpBisectorOptions.h"
+
+MConstructPerpBisectorOptions::MConstructPerpBisectorOptions(QWidget* parent)
+    : MConstructionOptions(parent, kConstructionCount)
+{
+    setObjectName(QStringLiteral("MConstructPerpBisectorOptions"));
+    setupConstructionControls(
+        tr("Perpendicular Bisectors"),
+        {tr("Construct the perpendicular bisector of a line segment"),
+         tr("Construct the perpendicular bisector of a side of a triangle"),
+         tr("Locate the circumcenter of a triangle"),
+         tr("Construct all three perpendicular bisectors of a triangle to show \nthey are "
+            "concurrent"),
+         tr("Circumscribe a circle about a triangle")});
+}
