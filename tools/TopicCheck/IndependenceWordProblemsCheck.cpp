@@ -641,9 +641,15 @@ int IndependenceWordProblemsCheck::storyCount()
 
 bool IndependenceWordProblemsCheck::readStory(const QString& text, Reading& reading, QString& fault)
 {
+    // Compiled once: the check reads thousands of statements.
+    static const std::vector<QRegularExpression> patterns = [] {
+        std::vector<QRegularExpression> compiled;
+        for (const Story& story : kStories)
+            compiled.emplace_back(QString::fromLatin1(story.pattern));
+        return compiled;
+    }();
     for (int s = 0; s < storyCount(); ++s) {
-        const QRegularExpressionMatch m =
-            QRegularExpression(QString::fromLatin1(kStories[s].pattern)).match(text);
+        const QRegularExpressionMatch m = patterns[size_t(s)].match(text);
         if (!m.hasMatch())
             continue;
         Numbers numbers;
