@@ -58,6 +58,7 @@
 #include "MultistepPythagoreanCheck.h"
 #include "MultistepSpecialRightTrianglesCheck.h"
 #include "MultistepTrigCheck.h"
+#include "MutuallyExclusiveWordProblemsCheck.h"
 #include "NameArcsCentralAnglesCheck.h"
 #include "NumericHelpers.h"
 #include "ParallelLinesCheck.h"
@@ -1703,6 +1704,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<CombinationsCheck>>(); }},
         {"MCombinatoricsWordProblemsGenerator", 374,
          [] { return std::make_unique<OwnStatementCheck<CombinatoricsWordProblemsCheck>>(); }},
+        {"MProbabilityMutuallyExclusiveWordProblemsGeneratorVYT", 481,
+         [] { return std::make_unique<OwnStatementCheck<MutuallyExclusiveWordProblemsCheck>>(); }},
         {"MCircleSegmentsGenerator", 459,
          [] { return std::make_unique<OwnStatementCheck<CircleSegmentsCheck>>(); }},
         {"MArcsCentralAnglesGenerator", 454,
