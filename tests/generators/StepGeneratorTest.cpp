@@ -7,7 +7,6 @@
 #include "MMathObject.h"
 #include "MModernGenerator.h"
 #include "MPreferences.h"
-#include "MStandardQueryOptions.h"
 #include "MTopicOptionsForm.h"
 #include "MTopicOptionsOf.h"
 #include "RandomNumbers.h"
@@ -16,7 +15,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <functional>
