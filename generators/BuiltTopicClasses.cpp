@@ -77,6 +77,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MProbabilityIndependenceWordProblemsGeneratorVYT",
         "MProbabilitySampleSpaceWordProblemsGeneratorVYT",
         "MTransformationsGenerator",
+        "MProbabilityMutuallyExclusiveWordProblemsGeneratorVYT",
         "MPermutationsGenerator",
         "MCombinationsGenerator",
         "MCombinatoricsWordProblemsGenerator",

@@ -1,29 +1,22 @@
-// The step generator joined to its own options dialog class.
+// The step generator joined to its options dialog and its table of options.
 #pragma once
 
 #include "MRestartGenerator.h"
+#include "MTopicGenerator.h"
 
-// Options is an MStandardQueryOptions subclass. The dialog is created with the set, made the
-// set's options dialog with the set as its generator, and handed to deleteLater when the set
-// goes, so a dialog still running events is not pulled from under them. There is no main window
-// to parent it to yet; the set owns it alone.
-template <typename Options> class MModernGenerator : public MRestartGenerator
+// Options is the topic's dialog, an MTopicOptionsOf<Values>, as for every topic: the saved form,
+// older versions, clamping, presets, the answer-format switch and both copies of the options
+// follow from the Values table (MTopicGenerator). The question is made in steps by
+// MRestartGenerator: the topic writes makeProblem and setDirectionsAndDescription, which read the
+// dialog's copy, so the live samples follow the controls. The Values member multipleChoice is the
+// set's answer-format option and decides each question's format; MStandardGenerator's field of
+// that name stays unused by these sets, whose setAnswerFormat is the table's.
+template <typename Options>
+class MModernGenerator : public MTopicGenerator<MRestartGenerator, Options>
 {
-public:
-    MModernGenerator() : options(new Options(nullptr))
-    {
-        options->generator = this;
-        setOptionsDialog(options);
-    }
-    ~MModernGenerator() override
-    {
-        setOptionsDialog(nullptr);
-        if (options) {
-            options->generator = nullptr;
-            options->deleteLater();
-        }
-    }
-
 protected:
-    Options* options;
+    bool multipleChoiceWanted() const override
+    {
+        return this->options && this->options->multipleChoice != 0;
+    }
 };

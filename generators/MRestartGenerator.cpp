@@ -32,7 +32,7 @@ void MRestartGenerator::discardQuestion()
 MQuestion* MRestartGenerator::makeQuestion()
 {
     discardQuestion();
-    m_problemBudget = kMaxProblemsPerQuestion;
+    m_budget = MAttemptBudget(kMaxProblemsPerQuestion);
     for (int attempt = 0; attempt < kMaxQuestionAttempts; ++attempt) {
         if (!buildProblem(0))
             break;
@@ -51,8 +51,7 @@ MQuestion* MRestartGenerator::makeQuestion()
 
 bool MRestartGenerator::buildProblem(int forWrongAnswer)
 {
-    while (m_problemBudget > 0) {
-        --m_problemBudget;
+    while (m_budget.spend()) {
         problemStatement.clear();
         problemAnswer.clear();
         clearDeferredChoices();
@@ -71,17 +70,23 @@ bool MRestartGenerator::buildProblem(int forWrongAnswer)
     return false;
 }
 
-void MRestartGenerator::setUpQuestion()
+bool MRestartGenerator::multipleChoiceWanted() const
 {
     const auto* options = dynamic_cast<const MStandardQueryOptions*>(optionsDialog());
-    question->setAnswerFormat(options && options->answerFormatIndex != 0 ? MQuestion::MultipleChoice
-                                                                         : MQuestion::FreeResponse);
+    return options && options->answerFormatIndex != 0;
+}
+
+void MRestartGenerator::setUpQuestion()
+{
+    question->setAnswerFormat(multipleChoiceWanted() ? MQuestion::MultipleChoice
+                                                     : MQuestion::FreeResponse);
     question->setIdConsts(topicCode, problemIdConsts[0], problemIdConsts[1], problemIdConsts[2],
                           problemIdConsts[3], problemIdConsts[4], problemIdConsts[5]);
     question->setAnswersRevealed(answersRevealed());
     if (choiceCount < MExpQuestion::kChoiceCount)
         question->setMaxChoices(choiceCount);
-    question->setNumChoices(std::min(int(MPreferenceValues::current().numChoices), int(choiceCount)));
+    question->setNumChoices(
+        std::min(int(MPreferenceValues::current().numChoices), int(choiceCount)));
     question->setStatement(problemStatement);
     question->setChoice(0, problemAnswer, 1);
     question->setSpaceTrailing(spaceTrailing());

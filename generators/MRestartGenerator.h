@@ -2,6 +2,7 @@
 // from it, the directions, then the wrong answers, starting over whenever a step fails.
 #pragma once
 
+#include "MAttemptBudget.h"
 #include "MMathList.h"
 #include "MStandardGenerator.h"
 
@@ -14,8 +15,10 @@ class MExpQuestion;
 // caller. The working fields keep the last problem built. Each generation worker makes questions
 // on its own copy of the set.
 //
-// Every loop is bounded. One question may call makeProblem at most kMaxProblemsPerQuestion times
-// and make at most kMaxQuestionAttempts attempts; past either bound makeQuestion returns null,
+// Every loop is bounded. One question has one attempt budget of kMaxProblemsPerQuestion: each
+// call of makeProblem spends one, and so does each redraw of a topic's own draw loops
+// (questionBudget); a topic whose loop finds the budget spent asks for a restart. One question
+// makes at most kMaxQuestionAttempts attempts; past either bound makeQuestion returns null,
 // which generateQuestion counts as a failed try. A choice position refuses at most
 // kMaxCandidatesPerPosition candidates before the attempt is given up.
 class MRestartGenerator : public MStandardGenerator
@@ -62,8 +65,13 @@ public:
     qint32 wrongAnswerSource = FromMakeWrongAnswer;
 
 protected:
-    // Makes problems until one passes: false once this question's problem budget is spent.
+    // Makes problems until one passes: false once this question's budget is spent.
     bool buildProblem(int forWrongAnswer);
+    // Whether the question under construction is multiple choice: the answer-format index of an
+    // MStandardQueryOptions dialog here; a set that keeps its format elsewhere says so.
+    virtual bool multipleChoiceWanted() const;
+    // The budget of the question being made, for the redraw loops of makeProblem.
+    MAttemptBudget& questionBudget() { return m_budget; }
 
 private:
     void setUpQuestion();
@@ -74,5 +82,5 @@ private:
     bool answerOfAnotherProblem(MMathList& out);
     void discardQuestion();
 
-    int m_problemBudget = 0;
+    MAttemptBudget m_budget{0};
 };

@@ -7,14 +7,14 @@
 #include "MMathObject.h"
 #include "MModernGenerator.h"
 #include "MPreferences.h"
-#include "MStandardQueryOptions.h"
+#include "MTopicOptionsForm.h"
+#include "MTopicOptionsOf.h"
 #include "RandomNumbers.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -292,42 +292,51 @@ TEST(StepGeneratorTest, AnswerFormatSwitchesOnlyForEightAndNine)
     EXPECT_EQ(1, topic.multipleChoice);
 }
 
-// A dialog form with the answer-format pair and the quantity.
-class StepOptions : public MStandardQueryOptions
+// One option beside the answer format, on the shared topic form.
+struct StepValues
 {
-public:
-    explicit StepOptions(QWidget* parent) : MStandardQueryOptions(parent)
+    qint32 multipleChoice = 0;
+    qint32 answer = 3;
+
+    static const TopicOptionTable<StepValues>& optionTable()
     {
-        auto* layout = new QVBoxLayout(this);
-        auto* quantityEdit = new QLineEdit;
-        quantityEdit->setObjectName("quantity");
-        layout->addWidget(quantityEdit);
-        auto* box = new QWidget;
-        auto* row = new QVBoxLayout(box);
-        auto* free = new QRadioButton;
-        free->setObjectName("freeResponse");
-        free->setChecked(true);
-        auto* multiple = new QRadioButton;
-        multiple->setObjectName("multipleChoice");
-        row->addWidget(free);
-        row->addWidget(multiple);
-        layout->addWidget(box);
-        setupCommonControls();
+        using V = StepValues;
+        static constexpr TopicOption<V> rows[] = {
+            {&V::multipleChoice, 0, 1},
+            {&V::answer, 1, 9, {2, 5, 9}},
+        };
+        static constexpr TopicOptionTable<V> table{1, rows};
+        return table;
     }
 };
 
+class StepOptions : public MTopicOptionsOf<StepValues>
+{
+public:
+    explicit StepOptions(QWidget* parent) : MTopicOptionsOf(parent)
+    {
+        setObjectName(QStringLiteral("StepOptions"));
+        if (!formWanted())
+            return;
+        m_form->setupUi(this);
+        setupCommonControls();
+    }
+    void exchangeData(MDataExchange& dx) override { exchangeCommon(dx, multipleChoice); }
+};
+
+// "Find n" with the answer n from the dialog's copy of the options.
 class ModernTopic : public MModernGenerator<StepOptions>
 {
 public:
     ModernTopic() { topicCode = 901; }
     void makeProblem(int) override
     {
-        problemStatement.append(MMathObject("Find 3"));
-        problemAnswer = number(3);
+        CString text;
+        text.format("Find %d", int(options->answer));
+        problemStatement.append(MMathObject(text));
+        problemAnswer = number(options->answer);
     }
     void setDirectionsAndDescription() override {}
-    void optionsToDialog() override { options->answerFormatIndex = multipleChoice; }
-    void optionsFromDialog() override { multipleChoice = options->answerFormatIndex; }
     StepOptions* dialog() const { return options; }
 };
 
@@ -338,8 +347,9 @@ TEST(StepGeneratorTest, TheDialogsAnswerFormatDecidesTheQuestionsFormat)
     ASSERT_EQ(dialog, topic->optionsDialog());
     EXPECT_EQ(topic.get(), dialog->generator);
 
-    topic->setAnswerFormat(8);
-    EXPECT_EQ(1, dialog->answerFormatIndex);
+    EXPECT_EQ(1, topic->setAnswerFormat(8));
+    EXPECT_EQ(1, topic->multipleChoice);
+    EXPECT_EQ(1, dialog->multipleChoice);
     dialog->quantity = 12;
     dialog->updateData(false);
     EXPECT_TRUE(dialog->findChild<QRadioButton*>("multipleChoice")->isChecked());
@@ -350,18 +360,49 @@ TEST(StepGeneratorTest, TheDialogsAnswerFormatDecidesTheQuestionsFormat)
     ASSERT_NE(nullptr, made);
     EXPECT_EQ(MQuestion::MultipleChoice, made->answerFormat());
 
+    // The dialog's copy is what the next question reads, before the set takes it back.
     dialog->findChild<QRadioButton*>("freeResponse")->setChecked(true);
     dialog->findChild<QLineEdit*>("quantity")->setText("7");
     dialog->updateData(true);
-    EXPECT_EQ(0, dialog->answerFormatIndex);
+    dialog->answer = 6;
+    EXPECT_EQ(0, dialog->multipleChoice);
     EXPECT_EQ(7, dialog->quantity);
     made.reset(topic->makeQuestion());
+    ASSERT_NE(nullptr, made);
     EXPECT_EQ(MQuestion::FreeResponse, made->answerFormat());
+    EXPECT_EQ(std::string("Find 6"),
+              dynamic_cast<MExpQuestion*>(made.get())->statement().plainText().text());
+    EXPECT_EQ(1, topic->multipleChoice);
+    topic->optionsFromDialog();
+    EXPECT_EQ(0, topic->multipleChoice);
+    EXPECT_EQ(6, topic->answer);
 
     QPointer<StepOptions> watched(dialog);
     topic.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(watched.isNull());
+}
+
+// A topic draw loop that never ends on its own: its redraws spend the question's one budget, and
+// the question is refused once it is spent.
+TEST(StepGeneratorTest, ATopicsRedrawLoopSpendsTheQuestionsBudget)
+{
+    struct Redrawing : StepTopic
+    {
+        void makeProblem(int forWrongAnswer) override
+        {
+            StepTopic::makeProblem(forWrongAnswer);
+            while (!restartRequested) {
+                ++redraws;
+                if (!questionBudget().spend())
+                    restartRequested = 1;
+            }
+        }
+        int redraws = 0;
+    } topic;
+    EXPECT_EQ(nullptr, topic.makeQuestion());
+    EXPECT_EQ(1, topic.problems);
+    EXPECT_EQ(MRestartGenerator::kMaxProblemsPerQuestion, topic.redraws);
 }
 
 } // namespace

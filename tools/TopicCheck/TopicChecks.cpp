@@ -62,6 +62,7 @@
 #include "MultistepPythagoreanCheck.h"
 #include "MultistepSpecialRightTrianglesCheck.h"
 #include "MultistepTrigCheck.h"
+#include "MutuallyExclusiveWordProblemsCheck.h"
 #include "NameArcsCentralAnglesCheck.h"
 #include "NumericHelpers.h"
 #include "ParallelLinesCheck.h"
@@ -1727,6 +1728,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<CombinatoricsProbabilityCheck>>(); }},
         {"MProbabilitySampleSpaceWordProblemsGeneratorVYT", 482,
          [] { return std::make_unique<OwnStatementCheck<SampleSpaceCheck>>(); }},
+        {"MProbabilityMutuallyExclusiveWordProblemsGeneratorVYT", 481,
+         [] { return std::make_unique<OwnStatementCheck<MutuallyExclusiveWordProblemsCheck>>(); }},
         {"MCircleSegmentsGenerator", 459,
          [] { return std::make_unique<OwnStatementCheck<CircleSegmentsCheck>>(); }},
         {"MArcsCentralAnglesGenerator", 454,
