@@ -53,14 +53,29 @@ bool MSimilarSolidsGenerator::makeSolidFigures(std::unique_ptr<MShape>& left,
     comparedDims = 0;
     if (solidType == kNoSolid)
         return false;
-    // Unlabelled pairs have nothing to collide and are built once.
+    // Unlabelled pairs have nothing to collide and are built once. A pair whose labels only touch
+    // its lines is kept aside: when every build collides, it stands in for the last one, so no
+    // two labels are ever printed over each other while some build kept them apart.
+    std::unique_ptr<MShape> apartLeft;
+    std::unique_ptr<MShape> apartRight;
     for (int builds = 1;; ++builds) {
         left.reset();
         right.reset();
         buildSolidPair(left, right, labelled);
-        const bool collide = left->crosses(0, false) || right->crosses(0, false);
-        if (!collide || builds >= kMostBuilds || !budget.spend())
+        if (!left->crosses(0, false) && !right->crosses(0, false))
             break;
+        if (!left->labelsOverlap(0, false) && !right->labelsOverlap(0, false)) {
+            apartLeft = std::move(left);
+            apartRight = std::move(right);
+        }
+        if (builds >= kMostBuilds || !budget.spend()) {
+            // The last build itself may be the one kept aside.
+            if (apartLeft) {
+                left = std::move(apartLeft);
+                right = std::move(apartRight);
+            }
+            break;
+        }
     }
     comparedDims = solidDimensionCount(solidType);
     isSimilar = dimensionsProportional(comparedDims) ? 1 : 0;

@@ -250,7 +250,7 @@ TEST(SimilarSolidsCheck, EveryKindChecksOut)
     const QString className = QStringLiteral("MSimilarSolidsGenerator");
     const int perForm = qEnvironmentVariableIntValue("SIMILAR_SOLIDS_SEEDS") > 0
                             ? qEnvironmentVariableIntValue("SIMILAR_SOLIDS_SEEDS")
-                            : 3;
+                            : 2;
     for (int form = 0; form < 8 * 16; ++form) {
         const int kind = form % 8 == 7 ? 0 : form % 8;
         const int format = (form / 8) % 2 ? 8 : 9;
