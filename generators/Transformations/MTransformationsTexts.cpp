@@ -26,6 +26,9 @@ constexpr int kRuleWidth = 4320;
 constexpr int kLetterPoints = 9;
 constexpr int kLetterOffset = 30;
 constexpr int kArrowPoints = 12;
+// The plane's y-axis arrow and its letter stand above the plane's own extent; a plane under a
+// line of text keeps this much space between them so the two never meet.
+constexpr qint32 kTextToPlaneSpacing = 240;
 // Letters on a plane keep this far apart (drawing units), from each other and from the axis
 // names, as their printed ink may reach past their measured boxes.
 constexpr int kLabelClearance = 20;
@@ -254,6 +257,7 @@ MMathList MTransformationsGenerator::statementForCoordinates()
         placeOnPlane(*plane, *givenFigure, vertexLetters, "", kNoColour);
         crowdedStatement = plane->labelsOverlap(kLabelClearance, false);
         lines.addLine(lineOf(MMathObject(static_cast<MShape*>(plane.release()))));
+        lines.setLineSpacing(kTextToPlaneSpacing);
     }
     return MMathList(MMathObject(lines));
 }
