@@ -11,6 +11,7 @@
 #include "MDocument.h"
 #include "MException.h"
 #include "MExpQuestion.h"
+#include "MFixedAnswerFormat.h"
 #include "MLayoutCursor.h"
 #include "MMathList.h"
 #include "MMathObject.h"
@@ -209,11 +210,13 @@ TEST(AlgebraBasicsTopics, NewerVersionsAreRefusedAndShortListsAreArchiveFaults)
     };
     for (const auto& c : cases) {
         std::unique_ptr<MGenerator> future = makeTopicSet(c.className);
-        EXPECT_THROW(loadBytes(*future, savedWith(c.className, ints({c.newer, 0, 0, 0, 0, 0, 0, 0}))),
-                     MLoadingFutureVersionException)
+        EXPECT_THROW(
+            loadBytes(*future, savedWith(c.className, ints({c.newer, 0, 0, 0, 0, 0, 0, 0}))),
+            MLoadingFutureVersionException)
             << c.className;
         std::unique_ptr<MGenerator> shortened = makeTopicSet(c.className);
-        EXPECT_THROW(loadBytes(*shortened, savedWith(c.className, ints({1, 0, 0}))), MArchiveException)
+        EXPECT_THROW(loadBytes(*shortened, savedWith(c.className, ints({1, 0, 0}))),
+                     MArchiveException)
             << c.className;
     }
 }
@@ -615,7 +618,7 @@ TEST(AlgebraBasicsTopics, ChapterTreeRowsCreateSetsWhoseDialogMakesQuestions)
         ASSERT_EQ(6, set->questionCount()) << name;
         for (int i = 0; i < 6; ++i) {
             EXPECT_FALSE(set->questionAt(i)->hasInvalidPart()) << name;
-            EXPECT_EQ(8, set->questionAt(i)->answerFormat()) << name;
+            EXPECT_EQ(answerFormatMade(*set, 8), set->questionAt(i)->answerFormat()) << name;
         }
 
         // The set lays out on the page with its numbered questions and its answer key.

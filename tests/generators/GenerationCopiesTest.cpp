@@ -3,6 +3,7 @@
 #include "BuiltTopicClasses.h"
 #include "CRuntimeClass.h"
 #include "MExpQuestion.h"
+#include "MFixedAnswerFormat.h"
 #include "MGenerator.h"
 #include "MQueryOptions.h"
 #include "MRegenerateThreadController.h"
@@ -52,8 +53,8 @@ TEST(GenerationCopiesTest, CopiesMadeInAFormlessScopeKeepTheOptionsWithoutAForm)
     EXPECT_NE(later.typedOptions()->findChild<QPushButton*>(QStringLiteral("ok")), nullptr);
 }
 
-// Hard options in multiple choice, four workers: every question arrives in the set's format,
-// with its answer among the shown choices and distinct choices.
+// Hard options in multiple choice (or the one format a topic keeps), four workers: every question
+// arrives in the set's format, with its answer among the shown choices and distinct choices.
 TEST(GenerationCopiesTest, EveryTopicMakesItsQuestionsOnFormlessCopies)
 {
     constexpr int kWanted = 8;
@@ -67,7 +68,9 @@ TEST(GenerationCopiesTest, EveryTopicMakesItsQuestionsOnFormlessCopies)
         ASSERT_NE(set->optionsDialog(), nullptr);
         set->optionsDialog()->setHardOptions();
         set->optionsFromDialog();
-        ASSERT_EQ(set->setAnswerFormat(kTopicMultipleChoice), 1);
+        // A topic of one answer format refuses the switch and makes its own format.
+        const int format = answerFormatMade(*set, kTopicMultipleChoice);
+        ASSERT_EQ(set->setAnswerFormat(kTopicMultipleChoice), takesAnswerFormats(*set) ? 1 : 0);
 
         threadSrand(31);
         // Time stands still: hard options refuse many questions, and on a slow machine a refusal
@@ -86,12 +89,11 @@ TEST(GenerationCopiesTest, EveryTopicMakesItsQuestionsOnFormlessCopies)
         controller.finish();
 
         ASSERT_EQ(set->questionCount(), kWanted);
-        EXPECT_EQ(set->answerFormat(), kTopicMultipleChoice);
+        EXPECT_EQ(set->answerFormat(), format);
         for (int i = 0; i < kWanted; ++i) {
             auto* question = dynamic_cast<MExpQuestion*>(set->questionAt(i));
             ASSERT_NE(question, nullptr);
-            const QStringList faults =
-                topicQuestionShapeFaults(*question, kAnyTopicCode, kTopicMultipleChoice);
+            const QStringList faults = topicQuestionShapeFaults(*question, kAnyTopicCode, format);
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
         }
     }
