@@ -11,6 +11,7 @@
 #include "MSimpleArc.h"
 #include "MSimpleCircle.h"
 #include "MSimpleLineSegment.h"
+#include "MediansConstructionCheck.h"
 #include "WideWorkStyle.h"
 
 #include <QRegularExpression>
@@ -363,6 +364,8 @@ bool ConstructionCheck::read(const MShape& work, const MShape& answer, const QSt
                              bool workShown, QString& fault)
 {
     m_figureLeaves = drawnCount(work) + drawnCount(answer);
+    if (MediansConstructionCheck::handles(title))
+        return MediansConstructionCheck::read(work, answer, title, workShown, fault);
     const Drawn given = readDrawn(work);
     const Drawn drawn = readDrawn(answer);
     auto fail = [&fault](const QString& why) {

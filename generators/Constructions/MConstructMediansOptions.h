@@ -1,0 +1,16 @@
+// The options dialog of the topic "Medians of Triangles".
+#pragma once
+
+#include "MConstructionOptions.h"
+
+// The shared construction form with three constructions. Owned by its
+// MConstructMediansGenerator.
+class MConstructMediansOptions : public MConstructionOptions
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kConstructionCount = 3;
+
+    explicit MConstructMediansOptions(QWidget* parent = nullptr);
+};
