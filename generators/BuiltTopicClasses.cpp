@@ -75,6 +75,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MConstructLineSegmentsGenerator",
         "MConstructPerpBisectorGenerator",
         "MConstructAngleBisectorGenerator",
+        "MConstructAltitudesGenerator",
         "MTransformationsGenerator",
         "MPermutationsGenerator",
         "MCombinationsGenerator",

@@ -1,5 +1,6 @@
 #include "ConstructionCheck.h"
 
+#include "AltitudesConstructionCheck.h"
 #include "FigureLeaves.h"
 #include "MConstructionGenerator.h"
 #include "MElementStyle.h"
@@ -363,6 +364,8 @@ bool ConstructionCheck::read(const MShape& work, const MShape& answer, const QSt
                              bool workShown, QString& fault)
 {
     m_figureLeaves = drawnCount(work) + drawnCount(answer);
+    if (AltitudesConstructionCheck::handles(title))
+        return AltitudesConstructionCheck::check(work, answer, title, workShown, fault);
     const Drawn given = readDrawn(work);
     const Drawn drawn = readDrawn(answer);
     auto fail = [&fault](const QString& why) {
