@@ -76,6 +76,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MConstructPerpBisectorGenerator",
         "MConstructAngleBisectorGenerator",
         "MConstructMediansGenerator",
+        "MConstructAltitudesGenerator",
         "MTransformationsGenerator",
         "MPermutationsGenerator",
         "MCombinationsGenerator",

@@ -181,6 +181,7 @@ TEST(PresetTable, ValuesOfThePresets)
          "MProportionalPartsGenerator",
          {{3, 0}, {4, 0}, {5, 1}}},
         {"MConstructIncenterGenerator", "MConstructAngleBisectorGenerator", {{4, 2}}},
+        {"MConstructOrthocenterGenerator", "MConstructAltitudesGenerator", {{4, 1}}},
         {"MConstructCircumcenterGenerator", "MConstructPerpBisectorGenerator", {{4, 2}}},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #include "ConstructionCheck.h"
 
+#include "AltitudesConstructionCheck.h"
 #include "FigureLeaves.h"
 #include "MConstructionGenerator.h"
 #include "MElementStyle.h"
@@ -366,6 +367,8 @@ bool ConstructionCheck::read(const MShape& work, const MShape& answer, const QSt
     m_figureLeaves = drawnCount(work) + drawnCount(answer);
     if (MediansConstructionCheck::handles(title))
         return MediansConstructionCheck::read(work, answer, title, workShown, fault);
+    if (AltitudesConstructionCheck::handles(title))
+        return AltitudesConstructionCheck::check(work, answer, title, workShown, fault);
     const Drawn given = readDrawn(work);
     const Drawn drawn = readDrawn(answer);
     auto fail = [&fault](const QString& why) {

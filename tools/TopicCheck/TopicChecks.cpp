@@ -1722,6 +1722,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<ConstructionCheck>>(); }},
         {"MConstructMediansGenerator", 403,
          [] { return std::make_unique<OwnStatementCheck<ConstructionCheck>>(); }},
+        {"MConstructAltitudesGenerator", 404,
+         [] { return std::make_unique<OwnStatementCheck<ConstructionCheck>>(); }},
         {"MCombinationsGenerator", 373,
          [] { return std::make_unique<OwnStatementCheck<CombinationsCheck>>(); }},
         {"MCombinatoricsWordProblemsGenerator", 374,

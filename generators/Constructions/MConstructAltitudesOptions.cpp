@@ -1,0 +1,11 @@
+#include "MConstructAltitudesOptions.h"
+
+MConstructAltitudesOptions::MConstructAltitudesOptions(QWidget* parent)
+    : MConstructionOptions(parent, kConstructionCount)
+{
+    setObjectName(QStringLiteral("MConstructAltitudesOptions"));
+    setupConstructionControls(
+        tr("Altitudes of a Triangle"),
+        {tr("Construct an altitude of a triangle"), tr("Locate the orthocenter of a triangle"),
+         tr("Construct all three altitudes of a triangle to show they are concurrent")});
+}
