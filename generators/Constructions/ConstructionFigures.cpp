@@ -4,6 +4,7 @@
 #include "MLineSegment.h"
 #include "MPointElement.h"
 #include "MPolygon.h"
+#include "MSimpleCircle.h"
 #include "MTriangle.h"
 #include "RandomNumbers.h"
 #include "RandomTriangles.h"
@@ -61,4 +62,28 @@ MLineSegment* newTurnedSegment(double length)
     auto* segment = new MLineSegment(0, 0, length, 0, CString());
     segment->rotate(MPoint(0, 0), randomTurnOfFive());
     return segment;
+}
+
+void addCircumscribedCircle(MTriangle& triangle, double pastCentre)
+{
+    const MPoint centre = triangle.circumcenter();
+    for (int side = 1; side <= 3; ++side) {
+        MLineSegment* bisector = triangle.side(side)->perpendicularBisector(true);
+        bisector->extendToward(centre, pastCentre, false);
+        bisector->setStyle(MElementStyle::workStyle());
+    }
+    auto* circle = new MSimpleCircle(centre, triangle.circumradius(), CString());
+    circle->style() = MElementStyle::answerStyle();
+    triangle.addElement(circle);
+}
+
+void addInscribedCircle(MTriangle& triangle)
+{
+    for (int vertex = 1; vertex <= 3; ++vertex) {
+        if (MShape* bisector = triangle.addAngleBisectorConstruction(vertex, true))
+            bisector->setStyle(MElementStyle::workStyle());
+    }
+    auto* circle = new MSimpleCircle(triangle.incenter(), triangle.inradius(), CString());
+    circle->style() = MElementStyle::answerStyle();
+    triangle.addElement(circle);
 }

@@ -1,5 +1,5 @@
 // Figure pieces that several construction topics draw: the given triangle, the given point, the
-// dot where a construction starts, a bisected segment.
+// dot where a construction starts, a bisected segment, the circles about and in a triangle.
 #pragma once
 
 #include "MPoint.h"
@@ -31,3 +31,10 @@ MPointElement* newLocatedPoint(const MPoint& at, const MElementStyle& style);
 MLineSegment* newTurnedSegment(double length);
 // The angle a random multiple of 5 degrees, 0 to 355.
 double randomTurnOfFive();
+
+// Added to the triangle: the perpendicular bisector of each side with its arcs, reaching
+// pastCentre beyond the circumcenter, dashed; then the circumscribed circle in the answer style.
+void addCircumscribedCircle(MTriangle& triangle, double pastCentre);
+// Added to the triangle: the bisector of each angle with its arcs, dashed; then the inscribed
+// circle in the answer style.
+void addInscribedCircle(MTriangle& triangle);

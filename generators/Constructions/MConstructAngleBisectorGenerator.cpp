@@ -6,7 +6,6 @@
 #include "MLineSegment.h"
 #include "MPointElement.h"
 #include "MShape.h"
-#include "MSimpleCircle.h"
 #include "MTriangle.h"
 #include "MVector.h"
 #include "PlaneFigureHelpers.h"
@@ -116,14 +115,9 @@ void MConstructAngleBisectorGenerator::buildFigures(MShape*& work, MShape*& answ
             for (int vertex = 1; vertex <= 3; ++vertex)
                 bisectAngle(*triangle, vertex, MElementStyle::answerStyle(), hidden);
             break;
-        default: {
-            for (int vertex = 1; vertex <= 3; ++vertex)
-                bisectAngle(*triangle, vertex, MElementStyle::workStyle(), false);
-            auto* circle = new MSimpleCircle(triangle->incenter(), triangle->inradius(), CString());
-            circle->style() = MElementStyle::answerStyle();
-            triangle->addElement(circle);
+        default:
+            addInscribedCircle(*triangle);
             break;
-        }
         }
         answer = triangle.release();
     }
