@@ -1,6 +1,7 @@
 #include "ConstructionCheck.h"
 
 #include "AltitudesConstructionCheck.h"
+#include "AnglesConstructionCheck.h"
 #include "FigureLeaves.h"
 #include "MConstructionGenerator.h"
 #include "MElementStyle.h"
@@ -369,6 +370,8 @@ bool ConstructionCheck::read(const MShape& work, const MShape& answer, const QSt
         return MediansConstructionCheck::read(work, answer, title, workShown, fault);
     if (AltitudesConstructionCheck::handles(title))
         return AltitudesConstructionCheck::check(work, answer, title, workShown, fault);
+    if (AnglesConstructionCheck::handles(title))
+        return AnglesConstructionCheck::check(work, answer, title, workShown, fault);
     const Drawn given = readDrawn(work);
     const Drawn drawn = readDrawn(answer);
     auto fail = [&fault](const QString& why) {
