@@ -78,6 +78,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MConstructMediansGenerator",
         "MConstructAltitudesGenerator",
         "MConstructCirclesGenerator",
+        "MConstructAnglesGenerator",
         "MTransformationsGenerator",
         "MPermutationsGenerator",
         "MCombinationsGenerator",

@@ -1,6 +1,7 @@
 #include "ConstructionCheck.h"
 
 #include "AltitudesConstructionCheck.h"
+#include "AnglesConstructionCheck.h"
 #include "CirclesConstructionCheck.h"
 #include "FigureLeaves.h"
 #include "MConstructionGenerator.h"
@@ -372,6 +373,8 @@ bool ConstructionCheck::read(const MShape& work, const MShape& answer, const QSt
         return AltitudesConstructionCheck::check(work, answer, title, workShown, fault);
     if (CirclesConstructionCheck::handles(title))
         return CirclesConstructionCheck::check(work, answer, title, workShown, fault);
+    if (AnglesConstructionCheck::handles(title))
+        return AnglesConstructionCheck::check(work, answer, title, workShown, fault);
     const Drawn given = readDrawn(work);
     const Drawn drawn = readDrawn(answer);
     auto fail = [&fault](const QString& why) {

@@ -1726,6 +1726,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<ConstructionCheck>>(); }},
         {"MConstructCirclesGenerator", 420,
          [] { return std::make_unique<OwnStatementCheck<ConstructionCheck>>(); }},
+        {"MConstructAnglesGenerator", 419,
+         [] { return std::make_unique<OwnStatementCheck<ConstructionCheck>>(); }},
         {"MCombinationsGenerator", 373,
          [] { return std::make_unique<OwnStatementCheck<CombinationsCheck>>(); }},
         {"MCombinatoricsWordProblemsGenerator", 374,
