@@ -63,7 +63,7 @@ MDimensionsDlg::MDimensionsDlg(QWidget* parent, bool firstIsCount, QString name1
         const QString& name;
         QLabel* label;
         QLineEdit* edit;
-        QHBoxLayout* layout;
+        QHBoxLayout*& layout;
     };
     const Row rows[] = {{name2, ui->name2, ui->measurement2, ui->horizontalLayout_M2},
                         {name3, ui->name3, ui->measurement3, ui->horizontalLayout_M3},
@@ -73,16 +73,14 @@ MDimensionsDlg::MDimensionsDlg(QWidget* parent, bool firstIsCount, QString name1
             row.label->setText(row.name);
             continue;
         }
+        // The label and the edit stay children of the dialog, hidden; only the row's layout
+        // goes, so the dialog shrinks to the rows it shows.
         row.label->hide();
         row.edit->hide();
         ui->verticalLayout_Measures->removeItem(row.layout);
         delete row.layout;
+        row.layout = nullptr;
     }
-    // The pointers to deleted rows are not used again: the readers only read the edits, which
-    // stay children of the dialog.
-    ui->horizontalLayout_M2 = nullptr;
-    ui->horizontalLayout_M3 = nullptr;
-    ui->horizontalLayout_M4 = nullptr;
 
     std::unique_ptr<QSettings> store = MPreferences::openNamedStore();
     store->beginGroup(QLatin1String(kGroup));
