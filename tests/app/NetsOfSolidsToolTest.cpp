@@ -135,7 +135,7 @@ struct NetsScript
                 return false;
             QPrinter* printer = print->printer();
             EXPECT_EQ(printer->docName(), QString("Nets of solids"));
-            EXPECT_EQ(printer->resolution() >= 300, true);
+            EXPECT_GE(printer->resolution(), 300);
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                                QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch));
