@@ -77,6 +77,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MConstructAngleBisectorGenerator",
         "MConstructMediansGenerator",
         "MConstructAltitudesGenerator",
+        "MConstructTrianglesGenerator",
         "MTransformationsGenerator",
         "MPermutationsGenerator",
         "MCombinationsGenerator",

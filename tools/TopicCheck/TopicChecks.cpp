@@ -1724,6 +1724,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<ConstructionCheck>>(); }},
         {"MConstructAltitudesGenerator", 404,
          [] { return std::make_unique<OwnStatementCheck<ConstructionCheck>>(); }},
+        {"MConstructTrianglesGenerator", 421,
+         [] { return std::make_unique<OwnStatementCheck<ConstructionCheck>>(); }},
         {"MCombinationsGenerator", 373,
          [] { return std::make_unique<OwnStatementCheck<CombinationsCheck>>(); }},
         {"MCombinatoricsWordProblemsGenerator", 374,
