@@ -157,9 +157,7 @@ MShape* newGivenAngle(double degrees, double rayLength, double turn, const char*
     return angle;
 }
 
-// Copies the angle at a vertex: arcs about the given angle's vertex through its rays at radius,
-// and about the triangle's vertex through u and v (the points at radius on its two sides), and
-// from u through v.
+// The arcs a copied angle leaves on the given one: about its vertex through each ray at radius.
 void copyAngleArcs(MShape& triangle, const MPoint& givenVertex, const MVector& start,
                    const MVector& end, double radius)
 {
