@@ -79,6 +79,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MConstructAltitudesGenerator",
         "MConstructCirclesGenerator",
         "MConstructAnglesGenerator",
+        "MConstructTrianglesGenerator",
         "MTransformationsGenerator",
         "MPermutationsGenerator",
         "MCombinationsGenerator",

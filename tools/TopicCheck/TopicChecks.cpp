@@ -1728,6 +1728,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<ConstructionCheck>>(); }},
         {"MConstructAnglesGenerator", 419,
          [] { return std::make_unique<OwnStatementCheck<ConstructionCheck>>(); }},
+        {"MConstructTrianglesGenerator", 421,
+         [] { return std::make_unique<OwnStatementCheck<ConstructionCheck>>(); }},
         {"MCombinationsGenerator", 373,
          [] { return std::make_unique<OwnStatementCheck<CombinationsCheck>>(); }},
         {"MCombinatoricsWordProblemsGenerator", 374,
