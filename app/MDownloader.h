@@ -33,7 +33,7 @@ public:
 
     // Milliseconds for exec's show delay; the running clock unless a test sets its own.
     void setClock(Clock clock);
-    const MNetworkReplyInfo& replyInfo() const { return m_replyInfo; }
+    MNetworkReplyInfo& replyInfo() { return m_replyInfo; }
 
     bool closeWhenDone = true;
     int showDelay = 0;

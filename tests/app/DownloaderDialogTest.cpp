@@ -46,7 +46,7 @@ protected:
     QNetworkAccessManager manager;
 };
 
-// While exec runs, the first turn of its loop runs check once.
+// Runs check once from the event loop, once exec is waiting.
 void whileRunning(std::function<void()> check)
 {
     QTimer::singleShot(0, std::move(check));
@@ -144,7 +144,7 @@ TEST(DownloaderDialogTexts, ProgressDetails)
     ScriptedReply reply;
     MDownloader dialog(&reply, nullptr);
     qint64 clock = 0;
-    const_cast<MNetworkReplyInfo&>(dialog.replyInfo()).setClock([&clock] { return clock; });
+    dialog.replyInfo().setClock([&clock] { return clock; });
     const auto* bar = dialog.findChild<QProgressBar*>("progressBar");
 
     reply.upload(512, 2048);

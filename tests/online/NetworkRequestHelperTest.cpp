@@ -1,15 +1,18 @@
 // The request builder: the URL and headers that reach the wire, HTTPS switching, and the
 // addresses of the network settings.
 #include "LoopbackHttpPeer.h"
+#include "MLogFile.h"
 #include "MNetworkRequestHelper.h"
 #include "MNetworkSettings.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSslSocket>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
@@ -316,4 +319,35 @@ TEST(NetworkSettings, AddressesComeFromTheStoredHosts)
               "http://download.quenbysoftware.com/files/setup.msi");
     EXPECT_EQ(MNetworkSettings().webAddress(MNetworkSettings::kFeedbackPath).toString(),
               "http://www.quenbysoftware.com/auto-scripts/auth/feedback.cgi");
+}
+
+// Plain HTTP is logged as a warning, and so are credentials held back from it; the password
+// itself never reaches the log.
+TEST(NetworkRequestHelper, PlainHttpIsLogged)
+{
+    QTemporaryDir dir;
+    MLogFile log(CString(dir.filePath("log.txt")), 0, 0);
+    MLogFile::setApplicationLog(&log);
+    RecordingManager manager;
+    std::unique_ptr<QNetworkReply> secure, plain;
+    {
+        MNetworkRequestHelper request(&manager);
+        request.url = QUrl("https://h.test/secure");
+        secure.reset(request.get());
+    }
+    {
+        MNetworkRequestHelper request(&manager);
+        request.url = QUrl("http://h.test/plain");
+        request.userName = "ann";
+        request.password = "secret-word";
+        plain.reset(request.post());
+    }
+    MLogFile::setApplicationLog(nullptr);
+    QFile file(dir.filePath("log.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("Plain HTTP request to http://h.test/plain")) << text.constData();
+    EXPECT_TRUE(text.contains("Credentials not sent over plain HTTP to h.test"));
+    EXPECT_FALSE(text.contains("secure"));
+    EXPECT_FALSE(text.contains("secret-word"));
 }
