@@ -5,6 +5,8 @@
 #include <QDomNamedNodeMap>
 #include <QXmlStreamReader>
 
+#include <utility>
+
 // ---- nodes ----
 
 MSvgNode::NodeType MSvgNode::nodeType() const
@@ -244,12 +246,12 @@ MSvgElement MSvgDocument::createElement(const QString& tag)
     return MSvgElement(this, makeNode(MSvgNode::ElementNode, tag, QString()));
 }
 
-int MSvgDocument::makeNode(MSvgNode::NodeType type, const QString& name, const QString& value)
+int MSvgDocument::makeNode(MSvgNode::NodeType type, QString name, QString value)
 {
     Node node;
     node.type = type;
-    node.name = name;
-    node.value = value;
+    node.name = std::move(name);
+    node.value = std::move(value);
     m_nodes.push_back(std::move(node));
     return int(m_nodes.size()) - 1;
 }

@@ -155,7 +155,7 @@ private:
         int next = -1;
     };
 
-    int makeNode(MSvgNode::NodeType type, const QString& name, const QString& value);
+    int makeNode(MSvgNode::NodeType type, QString name, QString value);
     void detach(int id);
     void link(int id, int parent, int before);
     // Whether ancestor is id or one of its ancestors.
