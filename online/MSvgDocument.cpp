@@ -25,9 +25,10 @@ MSvgElement MSvgNode::toElement() const
     return isElement() ? MSvgElement(m_document, m_id) : MSvgElement();
 }
 
-QString MSvgNode::nodeName() const
+const QString& MSvgNode::nodeName() const
 {
-    return m_document ? m_document->m_nodes[size_t(m_id)].name : QString();
+    static const QString none;
+    return m_document ? m_document->m_nodes[size_t(m_id)].name : none;
 }
 
 QString MSvgNode::nodeValue() const

@@ -44,8 +44,10 @@ public:
     bool isComment() const { return nodeType() == CommentNode; }
     MSvgElement toElement() const;
 
-    // Tag name of an element, target of a processing instruction, empty for text.
-    QString nodeName() const;
+    // Tag name of an element, target of a processing instruction, empty for text. A reference
+    // into the document, so that comparing names costs no count change; valid until the
+    // document makes a node.
+    const QString& nodeName() const;
     // Text of a text node, comment or processing instruction.
     QString nodeValue() const;
     void setNodeValue(const QString& value);
@@ -93,7 +95,7 @@ public:
     MSvgElement() = default;
     MSvgElement(MSvgDocument* document, int id) : MSvgNode(document, id) {}
 
-    QString tagName() const { return nodeName(); }
+    const QString& tagName() const { return nodeName(); }
     void setTagName(const QString& tag);
     bool hasAttribute(const QString& name) const;
     // The value, or the fallback when the element has no such attribute.

@@ -37,7 +37,7 @@ bool writeNode(QString& out, const MSvgNode& node, const QString& prefix, const 
 {
     if (node.isElement()) {
         const MSvgElement element = node.toElement();
-        const QString tag = element.tagName();
+        const QString& tag = element.tagName();
         out += prefix;
         out += QLatin1Char('<');
         out += tag;
