@@ -9,28 +9,6 @@
 
 // ---- nodes ----
 
-MSvgNode::NodeType MSvgNode::nodeType() const
-{
-    return m_document ? m_document->m_nodes[size_t(m_id)].type : BaseNode;
-}
-
-bool MSvgNode::isText() const
-{
-    const NodeType type = nodeType();
-    return type == TextNode || type == CDATASectionNode;
-}
-
-MSvgElement MSvgNode::toElement() const
-{
-    return isElement() ? MSvgElement(m_document, m_id) : MSvgElement();
-}
-
-const QString& MSvgNode::nodeName() const
-{
-    static const QString none;
-    return m_document ? m_document->m_nodes[size_t(m_id)].name : none;
-}
-
 QString MSvgNode::nodeValue() const
 {
     return m_document ? m_document->m_nodes[size_t(m_id)].value : QString();
@@ -40,40 +18,6 @@ void MSvgNode::setNodeValue(const QString& value)
 {
     if (m_document)
         m_document->m_nodes[size_t(m_id)].value = value;
-}
-
-namespace {
-
-MSvgNode handle(MSvgDocument* document, int id)
-{
-    return id < 0 ? MSvgNode() : MSvgNode(document, id);
-}
-
-} // namespace
-
-MSvgNode MSvgNode::parentNode() const
-{
-    return m_document ? handle(m_document, m_document->m_nodes[size_t(m_id)].parent) : MSvgNode();
-}
-
-MSvgNode MSvgNode::firstChild() const
-{
-    return m_document ? handle(m_document, m_document->m_nodes[size_t(m_id)].first) : MSvgNode();
-}
-
-MSvgNode MSvgNode::lastChild() const
-{
-    return m_document ? handle(m_document, m_document->m_nodes[size_t(m_id)].last) : MSvgNode();
-}
-
-MSvgNode MSvgNode::nextSibling() const
-{
-    return m_document ? handle(m_document, m_document->m_nodes[size_t(m_id)].next) : MSvgNode();
-}
-
-MSvgNode MSvgNode::previousSibling() const
-{
-    return m_document ? handle(m_document, m_document->m_nodes[size_t(m_id)].previous) : MSvgNode();
 }
 
 int MSvgNode::childCount() const
