@@ -1,16 +1,9 @@
 #include "AnglesConstructionCheck.h"
 
-#include "FigureLeaves.h"
-#include "MElementStyle.h"
-#include "MLabel.h"
+#include "ConstructionFigureReading.h"
 #include "MPoint.h"
-#include "MPointElement.h"
 #include "MShape.h"
 #include "MSimpleArc.h"
-#include "MSimpleCircle.h"
-#include "MSimpleLineSegment.h"
-#include "MSimplePolygon.h"
-#include "WideWorkStyle.h"
 
 #include <QRegularExpression>
 
@@ -20,7 +13,6 @@
 
 namespace {
 
-constexpr int kWhite = 0xFFFFFF;
 // Angles agree to a millionth of a degree; points to a millionth of the figure's size.
 constexpr double kAngleTolerance = 1e-6;
 // A measure arc reaches this far past each of its angle's rays.
@@ -60,52 +52,28 @@ struct Figure
     int visibleOther = 0;
 };
 
-bool isWhite(const MElementStyle& style)
-{
-    return (style.colorRef() & 0xFFFFFF) == kWhite;
-}
-
 Figure readFigure(const MShape& shape)
 {
-    FigureLeaves leaves;
-    collectLeaves(shape, leaves);
+    const ConstructionFigureReading r = ConstructionFigureReading::read(shape);
     Figure f;
-    const MElementStyle answerStyle = MElementStyle::answerStyle();
-    const MElementStyle hidden[3] = {MElementStyle::arcStyle(), MElementStyle::workStyle(),
-                                     wideWorkStyle()};
-    auto isHidden = [&](const MElementStyle& style) {
-        return std::any_of(std::begin(hidden), std::end(hidden),
-                           [&](const MElementStyle& h) { return style.isEqual(h); });
-    };
-    for (const MSimpleLineSegment* s : leaves.segments) {
-        const Segment seg{s->startPoint(), s->endPoint()};
-        if (isHidden(s->style()))
-            ++f.hiddenStyled;
-        else if (s->style().isEqual(answerStyle))
-            f.red.push_back(seg);
-        else if (!isWhite(s->style()))
-            f.plain.push_back(seg);
+    for (const ConstructionFigureReading::Segment& s : r.segments) {
+        if (s.look.hidden)
+            continue;
+        if (s.look.answer)
+            f.red.push_back({s.a, s.b});
+        else if (!s.look.white)
+            f.plain.push_back({s.a, s.b});
     }
-    for (const MSimpleArc* arc : leaves.arcs) {
-        f.arcs.push_back(arc);
-        f.hiddenStyled += isHidden(arc->style()) ? 1 : 0;
-        f.visibleOther += isHidden(arc->style()) ? 0 : 1;
+    for (const ConstructionFigureReading::Arc& arc : r.arcs) {
+        f.arcs.push_back(arc.arc);
+        f.visibleOther += arc.look.hidden ? 0 : 1;
     }
-    for (const MPointElement* p : leaves.points) {
-        if (isHidden(p->style()))
-            ++f.hiddenStyled;
-        else if (!isWhite(p->style()))
-            ++f.visibleOther;
-    }
-    for (const MSimpleCircle* c : leaves.circles)
-        f.hiddenStyled += isHidden(c->style()) ? 1 : 0;
-    f.visibleOther += int(leaves.polygons.size() + leaves.circles.size());
-    for (const MLabel* label : leaves.labels) {
-        int minX = 0, maxX = 0, minY = 0, maxY = 0;
-        if (label->bounds(0, 0, minX, maxX, minY, maxY, false))
-            f.labels.push_back({QString::fromUtf8(label->content().plainText().text()).trimmed(),
-                                MPoint((minX + maxX) / 2.0, (minY + maxY) / 2.0)});
-    }
+    for (const ConstructionFigureReading::Dot& d : r.dots)
+        f.visibleOther += !d.look.hidden && !d.look.white ? 1 : 0;
+    f.visibleOther += r.polygons + int(r.circles.size());
+    for (const ConstructionFigureReading::Label& label : r.labels)
+        f.labels.push_back({label.text, label.centre});
+    f.hiddenStyled = r.hiddenStyled() + r.hiddenCircles();
     return f;
 }
 

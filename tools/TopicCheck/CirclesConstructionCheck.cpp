@@ -1,14 +1,8 @@
 #include "CirclesConstructionCheck.h"
 
-#include "FigureLeaves.h"
-#include "MElementStyle.h"
+#include "ConstructionFigureReading.h"
 #include "MPoint.h"
-#include "MPointElement.h"
 #include "MShape.h"
-#include "MSimpleArc.h"
-#include "MSimpleCircle.h"
-#include "MSimpleLineSegment.h"
-#include "WideWorkStyle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +18,6 @@ const char kThreePointsTitle[] = "circle through three points";
 
 // Positions agree within a hundredth of a drawing unit.
 constexpr double kTolerance = 0.01;
-constexpr int kWhite = 0xFFFFFF;
 
 struct Segment
 {
@@ -52,43 +45,17 @@ struct Figure
 
 Figure readFigure(const MShape& shape)
 {
-    FigureLeaves leaves;
-    collectLeaves(shape, leaves);
+    const ConstructionFigureReading r = ConstructionFigureReading::read(shape);
     Figure f;
-    const MElementStyle answerStyle = MElementStyle::answerStyle();
-    const MElementStyle workStyle = MElementStyle::workStyle();
-    const MElementStyle hidden[3] = {MElementStyle::arcStyle(), workStyle, wideWorkStyle()};
-    auto isHidden = [&](const MElementStyle& style) {
-        return std::any_of(std::begin(hidden), std::end(hidden),
-                           [&](const MElementStyle& h) { return style.isEqual(h); });
-    };
-    for (const MSimpleLineSegment* s : leaves.segments) {
-        const Segment seg{s->startPoint(), s->endPoint()};
-        if (s->style().isEqual(answerStyle))
-            f.red.push_back(seg);
-        else if (s->style().isEqual(workStyle))
-            f.dashed.push_back(seg);
-        else
-            f.plain.push_back(seg);
-        f.hiddenStyled += isHidden(s->style()) ? 1 : 0;
+    for (const ConstructionFigureReading::Segment& s : r.segments)
+        (s.look.answer ? f.red : s.look.work ? f.dashed : f.plain).push_back({s.a, s.b});
+    for (const ConstructionFigureReading::Dot& d : r.dots) {
+        if (!d.look.white)
+            (d.look.answerColour ? f.redDots : f.dots).push_back(d.at);
     }
-    for (const MSimpleArc* arc : leaves.arcs)
-        f.hiddenStyled += isHidden(arc->style()) ? 1 : 0;
-    for (const MPointElement* p : leaves.points) {
-        f.hiddenStyled += isHidden(p->style()) ? 1 : 0;
-        const int rgb = p->style().colorRef() & 0xFFFFFF;
-        if (rgb == kWhite)
-            continue;
-        if (rgb == (answerStyle.colorRef() & 0xFFFFFF))
-            f.redDots.push_back(p->location());
-        else
-            f.dots.push_back(p->location());
-    }
-    for (const MSimpleCircle* c : leaves.circles) {
-        f.hiddenStyled += isHidden(c->style()) ? 1 : 0;
-        (c->style().isEqual(answerStyle) ? f.redCircles : f.circles)
-            .push_back({c->center(), c->radius()});
-    }
+    for (const ConstructionFigureReading::Circle& c : r.circles)
+        (c.look.answer ? f.redCircles : f.circles).push_back({c.centre, c.radius});
+    f.hiddenStyled = r.hiddenStyled() + r.hiddenCircles();
     return f;
 }
 

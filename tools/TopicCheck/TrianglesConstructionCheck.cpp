@@ -1,14 +1,8 @@
 #include "TrianglesConstructionCheck.h"
 
-#include "FigureLeaves.h"
-#include "MElementStyle.h"
-#include "MLabel.h"
+#include "ConstructionFigureReading.h"
 #include "MPoint.h"
-#include "MPointElement.h"
 #include "MShape.h"
-#include "MSimpleArc.h"
-#include "MSimpleLineSegment.h"
-#include "WideWorkStyle.h"
 
 #include <algorithm>
 #include <array>
@@ -21,7 +15,6 @@ namespace {
 constexpr double kTolerance = 0.01;
 // Where two drawn ends count as one point.
 constexpr double kSamePoint = 1e-6;
-constexpr int kWhite = 0xFFFFFF;
 constexpr double kPi = 3.14159265358979323846;
 
 enum Kind
@@ -72,20 +65,7 @@ struct Segment
     double length() const { return pointDistance(a, b); }
 };
 
-struct Label
-{
-    QString text;
-    MPoint centre;
-    double left, right, bottom, top;
-
-    // How far p lies from the label's box; 0 inside it.
-    double distanceTo(const MPoint& p) const
-    {
-        const double dx = std::max({left - p.x, 0.0, p.x - right});
-        const double dy = std::max({bottom - p.y, 0.0, p.y - top});
-        return std::hypot(dx, dy);
-    }
-};
+using Label = ConstructionFigureReading::Label;
 
 struct Figure
 {
@@ -98,40 +78,18 @@ struct Figure
 
 Figure readFigure(const MShape& shape)
 {
-    FigureLeaves leaves;
-    collectLeaves(shape, leaves);
+    const ConstructionFigureReading r = ConstructionFigureReading::read(shape);
     Figure f;
-    const MElementStyle answerStyle = MElementStyle::answerStyle();
-    const MElementStyle hidden[3] = {MElementStyle::arcStyle(), MElementStyle::workStyle(),
-                                     wideWorkStyle()};
-    auto isHidden = [&](const MElementStyle& style) {
-        return std::any_of(std::begin(hidden), std::end(hidden),
-                           [&](const MElementStyle& h) { return style.isEqual(h); });
-    };
-    for (const MSimpleLineSegment* s : leaves.segments) {
-        const Segment seg{s->startPoint(), s->endPoint()};
-        if (s->style().isEqual(answerStyle))
-            f.red.push_back(seg);
-        else if (isHidden(s->style()))
-            ++f.hiddenStyled;
-        else
-            f.plain.push_back(seg);
+    for (const ConstructionFigureReading::Segment& s : r.segments) {
+        if (s.look.answer)
+            f.red.push_back({s.a, s.b});
+        else if (!s.look.hidden)
+            f.plain.push_back({s.a, s.b});
     }
-    for (const MSimpleArc* arc : leaves.arcs)
-        f.hiddenStyled += isHidden(arc->style()) ? 1 : 0;
-    for (const MPointElement* p : leaves.points) {
-        if (isHidden(p->style()))
-            ++f.hiddenStyled;
-        else if ((p->style().colorRef() & 0xFFFFFF) != kWhite)
-            ++f.otherDots;
-    }
-    for (const MLabel* label : leaves.labels) {
-        int minX = 0, maxX = 0, minY = 0, maxY = 0;
-        if (label->bounds(0, 0, minX, maxX, minY, maxY, false))
-            f.labels.push_back({QString::fromUtf8(label->content().plainText().text()).trimmed(),
-                                MPoint((minX + maxX) / 2.0, (minY + maxY) / 2.0), double(minX),
-                                double(maxX), double(minY), double(maxY)});
-    }
+    for (const ConstructionFigureReading::Dot& d : r.dots)
+        f.otherDots += !d.look.hidden && !d.look.white ? 1 : 0;
+    f.labels = r.labels;
+    f.hiddenStyled = r.hiddenStyled();
     return f;
 }
 
