@@ -4,24 +4,19 @@
 // answer) refused; then every construction of the topic, with the work shown and hidden,
 // checking out.
 #include "AnglesConstructionCheck.h"
-#include "TopicChecks.h"
+#include "ConstructionWalk.h"
 
 #include "MArc.h"
-#include "MConstructionGenerator.h"
 #include "MElementStyle.h"
-#include "MExpQuestion.h"
 #include "MLabel.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "MVector.h"
-#include "RandomNumbers.h"
-#include "TopicTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -239,35 +234,7 @@ TEST(AnglesConstructionCheck, HandlesTheAngleTitlesOnly)
 // turns, passes the check; a few seeds each (ONDREL_TOPIC_SEEDS asks for more).
 TEST(AnglesConstructionCheck, EveryConstructionOfTheTopicChecksOut)
 {
-    const char* asked = std::getenv("ONDREL_TOPIC_SEEDS");
-    const int seeds = asked ? std::max(1, std::atoi(asked)) : 4;
-    const QString className = QStringLiteral("MConstructAnglesGenerator");
-    std::unique_ptr<MGenerator> set = makeTopicSet("MConstructAnglesGenerator");
-    auto* topic = dynamic_cast<MConstructionGenerator*>(set.get());
-    ASSERT_NE(nullptr, topic);
-    MConstructionOptions* dialog = topic->constructionOptions();
-    ASSERT_EQ(9, dialog->constructionCount());
-    int turn = 0;
-    for (int construction = 0; construction < 9; ++construction) {
-        for (int shown : {0, 1}) {
-            dialog->construction = construction;
-            dialog->showWork = shown;
-            dialog->diagramSize = turn++ % 3;
-            topic->optionsFromDialog();
-            for (int seed = 1; seed <= seeds; ++seed) {
-                threadSrand(quint32(seed));
-                const QString where = QStringLiteral("construction %1 work %2 seed %3")
-                                          .arg(construction)
-                                          .arg(shown)
-                                          .arg(seed);
-                std::unique_ptr<MQuestion> made(set->generateQuestion());
-                auto* question = dynamic_cast<MExpQuestion*>(made.get());
-                ASSERT_NE(nullptr, question) << where.toStdString();
-                const QStringList faults = checkMadeQuestion(className, *question, *set, 9, where);
-                EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
-            }
-        }
-    }
+    walkEveryConstruction("MConstructAnglesGenerator", 9, 4);
 }
 
 } // namespace

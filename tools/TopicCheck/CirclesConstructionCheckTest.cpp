@@ -3,24 +3,19 @@
 // corner, work left in the answer or missing) refused; then every construction of the topic, with
 // the work shown and hidden, checking out.
 #include "CirclesConstructionCheck.h"
-#include "TopicChecks.h"
+#include "ConstructionWalk.h"
 
-#include "MConstructionGenerator.h"
 #include "MElementStyle.h"
-#include "MExpQuestion.h"
 #include "MLineSegment.h"
 #include "MPointElement.h"
 #include "MShape.h"
 #include "MSimpleCircle.h"
 #include "MSimpleLineSegment.h"
-#include "RandomNumbers.h"
-#include "TopicTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -250,35 +245,7 @@ TEST(CirclesConstructionCheck, HandDrawnConstructions)
 // turns, passes the check; a few seeds each (ONDREL_TOPIC_SEEDS asks for more).
 TEST(CirclesConstructionCheck, EveryConstructionOfTheTopicChecksOut)
 {
-    const char* asked = std::getenv("ONDREL_TOPIC_SEEDS");
-    const int seeds = asked ? std::max(1, std::atoi(asked)) : 4;
-    const QString className = QStringLiteral("MConstructCirclesGenerator");
-    std::unique_ptr<MGenerator> set = makeTopicSet("MConstructCirclesGenerator");
-    auto* topic = dynamic_cast<MConstructionGenerator*>(set.get());
-    ASSERT_NE(nullptr, topic);
-    MConstructionOptions* dialog = topic->constructionOptions();
-    ASSERT_EQ(7, dialog->constructionCount());
-    int turn = 0;
-    for (int construction = 0; construction < 7; ++construction) {
-        for (int shown : {0, 1}) {
-            dialog->construction = construction;
-            dialog->showWork = shown;
-            dialog->diagramSize = turn++ % 3;
-            topic->optionsFromDialog();
-            for (int seed = 1; seed <= seeds; ++seed) {
-                threadSrand(quint32(seed));
-                const QString where = QStringLiteral("construction %1 work %2 seed %3")
-                                          .arg(construction)
-                                          .arg(shown)
-                                          .arg(seed);
-                std::unique_ptr<MQuestion> made(set->generateQuestion());
-                auto* question = dynamic_cast<MExpQuestion*>(made.get());
-                ASSERT_NE(nullptr, question) << where.toStdString();
-                const QStringList faults = checkMadeQuestion(className, *question, *set, 9, where);
-                EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
-            }
-        }
-    }
+    walkEveryConstruction("MConstructCirclesGenerator", 7, 4);
 }
 
 } // namespace

@@ -3,23 +3,18 @@
 // centroid, work left in the answer) refused; then every construction of the medians topic, with
 // the work shown and hidden, checking out.
 #include "MediansConstructionCheck.h"
-#include "TopicChecks.h"
+#include "ConstructionWalk.h"
 
-#include "MConstructionGenerator.h"
 #include "MElementStyle.h"
-#include "MExpQuestion.h"
 #include "MLabel.h"
 #include "MPointElement.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "MTriangle.h"
-#include "RandomNumbers.h"
-#include "TopicTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -169,34 +164,5 @@ TEST(MediansConstructionCheck, RightConstructionsPassAndWrongOnesAreRefused)
 // turns, passes the check (ONDREL_TOPIC_SEEDS asks for more seeds).
 TEST(MediansConstructionCheck, EveryConstructionOfTheTopicChecksOut)
 {
-    const char* asked = std::getenv("ONDREL_TOPIC_SEEDS");
-    const int seeds = asked ? std::max(1, std::atoi(asked)) : 3;
-    const char className[] = "MConstructMediansGenerator";
-    std::unique_ptr<MGenerator> set = makeTopicSet(className);
-    auto* topic = dynamic_cast<MConstructionGenerator*>(set.get());
-    ASSERT_NE(nullptr, topic);
-    MConstructionOptions* dialog = topic->constructionOptions();
-    ASSERT_EQ(3, dialog->constructionCount());
-    int turn = 0;
-    for (int construction = 0; construction < 3; ++construction) {
-        for (int shown : {0, 1}) {
-            dialog->construction = construction;
-            dialog->showWork = shown;
-            dialog->diagramSize = turn++ % 3;
-            topic->optionsFromDialog();
-            for (int seed = 1; seed <= seeds; ++seed) {
-                threadSrand(quint32(seed));
-                const QString where = QStringLiteral("construction %1 work %2 seed %3")
-                                          .arg(construction)
-                                          .arg(shown)
-                                          .arg(seed);
-                std::unique_ptr<MQuestion> made(set->generateQuestion());
-                auto* question = dynamic_cast<MExpQuestion*>(made.get());
-                ASSERT_NE(nullptr, question) << where.toStdString();
-                const QStringList faults =
-                    checkMadeQuestion(QLatin1String(className), *question, *set, 9, where);
-                EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
-            }
-        }
-    }
+    walkEveryConstruction("MConstructMediansGenerator", 3, 3);
 }

@@ -3,23 +3,18 @@
 // work left in the answer) refused; then every construction of the triangles topic, with the
 // work shown and hidden, checking out.
 #include "TrianglesConstructionCheck.h"
-#include "TopicChecks.h"
+#include "ConstructionWalk.h"
 
-#include "MConstructionGenerator.h"
 #include "MElementStyle.h"
-#include "MExpQuestion.h"
 #include "MLabel.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "MTriangle.h"
-#include "RandomNumbers.h"
-#include "TopicTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -238,34 +233,5 @@ TEST(TrianglesConstructionCheck, RightConstructionsPassAndWrongOnesAreRefused)
 // turns, passes the check (ONDREL_TOPIC_SEEDS asks for more seeds).
 TEST(TrianglesConstructionCheck, EveryConstructionOfTheTopicChecksOut)
 {
-    const char* asked = std::getenv("ONDREL_TOPIC_SEEDS");
-    const int seeds = asked ? std::max(1, std::atoi(asked)) : 3;
-    const char className[] = "MConstructTrianglesGenerator";
-    std::unique_ptr<MGenerator> set = makeTopicSet(className);
-    auto* topic = dynamic_cast<MConstructionGenerator*>(set.get());
-    ASSERT_NE(nullptr, topic);
-    MConstructionOptions* dialog = topic->constructionOptions();
-    ASSERT_EQ(11, dialog->constructionCount());
-    int turn = 0;
-    for (int construction = 0; construction < 11; ++construction) {
-        for (int shown : {0, 1}) {
-            dialog->construction = construction;
-            dialog->showWork = shown;
-            dialog->diagramSize = turn++ % 3;
-            topic->optionsFromDialog();
-            for (int seed = 1; seed <= seeds; ++seed) {
-                threadSrand(quint32(seed));
-                const QString where = QStringLiteral("construction %1 work %2 seed %3")
-                                          .arg(construction)
-                                          .arg(shown)
-                                          .arg(seed);
-                std::unique_ptr<MQuestion> made(set->generateQuestion());
-                auto* question = dynamic_cast<MExpQuestion*>(made.get());
-                ASSERT_NE(nullptr, question) << where.toStdString();
-                const QStringList faults =
-                    checkMadeQuestion(QLatin1String(className), *question, *set, 9, where);
-                EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
-            }
-        }
-    }
+    walkEveryConstruction("MConstructTrianglesGenerator", 11, 3);
 }
