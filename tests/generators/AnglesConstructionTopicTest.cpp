@@ -26,22 +26,6 @@ namespace {
 
 const char kAngles[] = "MConstructAnglesGenerator";
 
-// The leaves of the shape, nested shapes opened.
-std::vector<const MGeometryElement*> leaves(const MShape& shape)
-{
-    std::vector<const MGeometryElement*> found;
-    std::function<void(const MShape&)> walk = [&](const MShape& inner) {
-        for (int i = 0; i < inner.count(); ++i) {
-            if (auto* nested = dynamic_cast<const MShape*>(inner.elementAt(i)))
-                walk(*nested);
-            else
-                found.push_back(inner.elementAt(i));
-        }
-    };
-    walk(shape);
-    return found;
-}
-
 bool isWhite(const MGeometryElement& e)
 {
     return (e.style().colorRef() & 0xFFFFFF) == 0xFFFFFF;
@@ -62,7 +46,7 @@ struct Shown
 Shown shownIn(const MShape& shape)
 {
     Shown s;
-    for (const MGeometryElement* e : leaves(shape)) {
+    for (const MGeometryElement* e : topicLeaves(shape)) {
         if (dynamic_cast<const MLabel*>(e))
             ++s.labels;
         else if (dynamic_cast<const MSimpleLineSegment*>(e) &&
@@ -77,7 +61,7 @@ Shown shownIn(const MShape& shape)
 std::vector<const MSimpleLineSegment*> plainSegments(const MShape& shape)
 {
     std::vector<const MSimpleLineSegment*> found;
-    for (const MGeometryElement* e : leaves(shape)) {
+    for (const MGeometryElement* e : topicLeaves(shape)) {
         auto* s = dynamic_cast<const MSimpleLineSegment*>(e);
         if (s && !isWhite(*s) && !s->style().isEqual(MElementStyle::answerStyle()))
             found.push_back(s);
@@ -88,7 +72,7 @@ std::vector<const MSimpleLineSegment*> plainSegments(const MShape& shape)
 std::vector<const MSimpleLineSegment*> redSegments(const MShape& shape)
 {
     std::vector<const MSimpleLineSegment*> found;
-    for (const MGeometryElement* e : leaves(shape)) {
+    for (const MGeometryElement* e : topicLeaves(shape)) {
         auto* s = dynamic_cast<const MSimpleLineSegment*>(e);
         if (s && s->style().isEqual(MElementStyle::answerStyle()))
             found.push_back(s);
@@ -110,16 +94,6 @@ double rayPairAngle(const MSimpleLineSegment& first, const MSimpleLineSegment& s
     while (d < 0)
         d += 360;
     return d;
-}
-
-std::unique_ptr<MGenerator> setWith(int construction, int showWork)
-{
-    std::unique_ptr<MGenerator> set = makeTopicSet(kAngles);
-    auto& topic = dynamic_cast<MConstructionGenerator&>(*set);
-    topic.constructionOptions()->construction = construction;
-    topic.constructionOptions()->showWork = showWork;
-    topic.optionsFromDialog();
-    return set;
 }
 
 // Each kind's title, and what its answer shows with the work hidden: the constructed angle's
@@ -146,7 +120,7 @@ TEST(AnglesConstructionTopic, EachKindsTitleAndWhatItsAnswerKeepsWithTheWorkHidd
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        std::unique_ptr<MGenerator> set = setWith(c.kind, 0);
+        std::unique_ptr<MGenerator> set = makeConstructionSet(kAngles, c.kind, 0);
         for (auto& q : makeTopicQuestions(*set, 3, 5)) {
             ASSERT_NE(nullptr, q);
             EXPECT_EQ(QByteArray(c.title), QByteArray(set->description().text()));
@@ -166,7 +140,7 @@ TEST(AnglesConstructionTopic, AnswersSurviveCopyingScalingAndSaving)
     for (int kind = 0; kind < MConstructAnglesOptions::kConstructionCount; ++kind) {
         for (int shown : {1, 0}) {
             SCOPED_TRACE(testing::Message() << "kind " << kind << " work " << shown);
-            std::unique_ptr<MGenerator> set = setWith(kind, shown);
+            std::unique_ptr<MGenerator> set = makeConstructionSet(kAngles, kind, shown);
             for (auto& q : makeTopicQuestions(*set, 3, 17)) {
                 ASSERT_NE(nullptr, q);
                 const MShape& answer = *q->answerShape();
@@ -182,7 +156,7 @@ TEST(AnglesConstructionTopic, AnswersSurviveCopyingScalingAndSaving)
                 if (kind == MConstructAnglesGenerator::kFortyFive && !shown) {
                     auto* group = dynamic_cast<const MLineSegment*>(&answer);
                     ASSERT_NE(nullptr, group);
-                    for (const MGeometryElement* e : leaves(answer))
+                    for (const MGeometryElement* e : topicLeaves(answer))
                         EXPECT_FALSE(e->style().isEqual(MElementStyle::workStyle()));
                 }
             }
@@ -194,7 +168,8 @@ TEST(AnglesConstructionTopic, AnswersSurviveCopyingScalingAndSaving)
 // at the origin is never the acute one of an acute-obtuse pair; other pairs stay as drawn.
 TEST(AnglesConstructionTopic, SumPutsTheObtuseAngleFirst)
 {
-    std::unique_ptr<MGenerator> set = setWith(MConstructAnglesGenerator::kSum, 1);
+    std::unique_ptr<MGenerator> set =
+        makeConstructionSet(kAngles, MConstructAnglesGenerator::kSum, 1);
     int firstSmaller = 0;
     for (auto& q : makeTopicQuestions(*set, 60, 3)) {
         ASSERT_NE(nullptr, q);
@@ -212,7 +187,8 @@ TEST(AnglesConstructionTopic, SumPutsTheObtuseAngleFirst)
 // their difference from 15 to 90, all multiples of 5.
 TEST(AnglesConstructionTopic, DifferenceAnglesStayInTheirRanges)
 {
-    std::unique_ptr<MGenerator> set = setWith(MConstructAnglesGenerator::kDifference, 1);
+    std::unique_ptr<MGenerator> set =
+        makeConstructionSet(kAngles, MConstructAnglesGenerator::kDifference, 1);
     for (auto& q : makeTopicQuestions(*set, 60, 8)) {
         ASSERT_NE(nullptr, q);
         const auto rays = plainSegments(*q->workShape());
@@ -238,7 +214,7 @@ TEST(AnglesConstructionTopic, CopyAndDoubleStandBelowTheGivenAngle)
 {
     for (int kind : {MConstructAnglesGenerator::kCopy, MConstructAnglesGenerator::kDouble}) {
         SCOPED_TRACE(kind);
-        std::unique_ptr<MGenerator> set = setWith(kind, 1);
+        std::unique_ptr<MGenerator> set = makeConstructionSet(kAngles, kind, 1);
         int wide = 0;
         for (auto& q : makeTopicQuestions(*set, 40, 6)) {
             ASSERT_NE(nullptr, q);
@@ -257,7 +233,7 @@ TEST(AnglesConstructionTopic, CopyAndDoubleStandBelowTheGivenAngle)
             if (kind != MConstructAnglesGenerator::kDouble)
                 continue;
             bool marked = false;
-            for (const MGeometryElement* e : leaves(*q->answerShape())) {
+            for (const MGeometryElement* e : topicLeaves(*q->answerShape())) {
                 auto* arc = dynamic_cast<const MSimpleArc*>(e);
                 if (!arc || pointDistance(arc->center(), made[0]->startPoint()) > 1e-6 * ray ||
                     std::fabs(arc->radius() - 0.75 * ray) > 1e-6 * ray)
@@ -281,7 +257,7 @@ TEST(AnglesConstructionTopic, FixedAnglesPrintNoFigureAndShareOneIdentity)
     for (int kind = MConstructAnglesGenerator::kThirty; kind <= MConstructAnglesGenerator::kRight;
          ++kind) {
         SCOPED_TRACE(kind);
-        std::unique_ptr<MGenerator> set = setWith(kind, 1);
+        std::unique_ptr<MGenerator> set = makeConstructionSet(kAngles, kind, 1);
         auto first = makeTopicQuestions(*set, 1, 1);
         auto second = makeTopicQuestions(*set, 1, 99);
         ASSERT_NE(nullptr, first[0]);

@@ -59,31 +59,6 @@ Leaves leavesOf(const MShape& shape)
     return out;
 }
 
-int styled(const std::vector<const MSimpleLineSegment*>& segments, const MElementStyle& style)
-{
-    return int(std::count_if(segments.begin(), segments.end(), [&](const MSimpleLineSegment* s) {
-        return s->style().isEqual(style);
-    }));
-}
-
-std::unique_ptr<MExpQuestion> questionOf(MGenerator& set, quint32 seed)
-{
-    threadSrand(seed);
-    std::unique_ptr<MQuestion> made(set.generateQuestion());
-    auto* question = dynamic_cast<MExpQuestion*>(made.get());
-    if (question)
-        made.release();
-    return std::unique_ptr<MExpQuestion>(question);
-}
-
-void choose(MGenerator& set, int construction, int showWork)
-{
-    auto& topic = dynamic_cast<MConstructionGenerator&>(set);
-    topic.constructionOptions()->construction = construction;
-    topic.constructionOptions()->showWork = showWork;
-    topic.optionsFromDialog();
-}
-
 } // namespace
 
 // Each construction writes its directions and title and gives its figure: the circle alone, the
@@ -116,10 +91,10 @@ TEST(CirclesConstructionTopic, TextsAndTheGivenFigures)
     const MElementStyle givenPoint(0x000000, 60, 1);
     for (int construction = 0; construction < 7; ++construction) {
         const auto& c = cases[construction];
-        choose(*set, construction, 1);
+        chooseConstruction(*set, construction, 1);
         for (quint32 seed = 1; seed <= 12; ++seed) {
             SCOPED_TRACE(testing::Message() << construction << " seed " << seed);
-            std::unique_ptr<MExpQuestion> question = questionOf(*set, seed);
+            std::unique_ptr<MExpQuestion> question = makeTopicQuestion(*set, seed);
             ASSERT_TRUE(question && question->workShape() && question->answerShape());
             EXPECT_EQ(std::string(c.directions), std::string(set->directions().text()));
             EXPECT_EQ(std::string(c.title), std::string(set->description().text()));
@@ -165,15 +140,15 @@ TEST(CirclesConstructionTopic, WhatTheAnswerKeeps)
     };
     std::unique_ptr<MGenerator> set = makeTopicSet(kCircles);
     for (const auto& c : cases) {
-        choose(*set, c.construction, c.showWork);
+        chooseConstruction(*set, c.construction, c.showWork);
         for (quint32 seed : {5u, 6u, 7u}) {
             SCOPED_TRACE(testing::Message()
                          << c.construction << " work " << c.showWork << " seed " << seed);
-            std::unique_ptr<MExpQuestion> question = questionOf(*set, seed);
+            std::unique_ptr<MExpQuestion> question = makeTopicQuestion(*set, seed);
             ASSERT_TRUE(question && question->answerShape());
             const MShape& answer = *question->answerShape();
             const Leaves drawn = leavesOf(answer);
-            const int dashed = styled(drawn.segments, MElementStyle::workStyle());
+            const int dashed = countStyled(drawn.segments, MElementStyle::workStyle());
             if (c.arcs >= 0)
                 EXPECT_EQ(c.arcs, drawn.arcs);
             else
@@ -182,7 +157,7 @@ TEST(CirclesConstructionTopic, WhatTheAnswerKeeps)
                 EXPECT_EQ(c.dashed, dashed);
             else
                 EXPECT_GT(dashed, 0);
-            EXPECT_EQ(c.redSegments, styled(drawn.segments, MElementStyle::answerStyle()));
+            EXPECT_EQ(c.redSegments, countStyled(drawn.segments, MElementStyle::answerStyle()));
             EXPECT_EQ(size_t(c.redSegments + dashed), drawn.segments.size());
             ASSERT_EQ(size_t(c.redDots), drawn.dots.size());
             if (c.redDots) {
@@ -217,7 +192,7 @@ TEST(CirclesConstructionTopic, StoredConstructionOutOfRangeIsClamped)
     for (const auto& c : cases) {
         loadBytes(*set, savedTopicWith(kCircles, topicInts({1, 0, 1, 0, c.stored})));
         EXPECT_EQ(topicInts({1, 0, 1, 0, c.loaded}), set->optionsData()) << c.stored;
-        std::unique_ptr<MExpQuestion> question = questionOf(*set, 9);
+        std::unique_ptr<MExpQuestion> question = makeTopicQuestion(*set, 9);
         ASSERT_TRUE(question && question->workShape() && question->answerShape());
         EXPECT_EQ(c.loaded, question->idConst(1));
     }

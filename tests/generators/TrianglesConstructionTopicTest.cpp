@@ -50,24 +50,6 @@ Leaves leavesOf(const MShape& shape)
     return out;
 }
 
-std::unique_ptr<MExpQuestion> questionOf(MGenerator& set, quint32 seed)
-{
-    threadSrand(seed);
-    std::unique_ptr<MQuestion> made(set.generateQuestion());
-    auto* question = dynamic_cast<MExpQuestion*>(made.get());
-    if (question)
-        made.release();
-    return std::unique_ptr<MExpQuestion>(question);
-}
-
-void choose(MGenerator& set, int construction, int showWork)
-{
-    auto& topic = dynamic_cast<MConstructionGenerator&>(set);
-    topic.constructionOptions()->construction = construction;
-    topic.constructionOptions()->showWork = showWork;
-    topic.optionsFromDialog();
-}
-
 // The build step before the figure is fitted to the diagram size: lengths as drawn.
 class Unscaled : public MConstructTrianglesGenerator
 {
@@ -139,8 +121,8 @@ TEST(TrianglesConstructionTopic, TextsAndGivenParts)
     ASSERT_TRUE(set);
     for (int construction = 0; construction < 11; ++construction) {
         const auto& c = cases[construction];
-        choose(*set, construction, 1);
-        std::unique_ptr<MExpQuestion> question = questionOf(*set, 5);
+        chooseConstruction(*set, construction, 1);
+        std::unique_ptr<MExpQuestion> question = makeTopicQuestion(*set, 5);
         ASSERT_TRUE(question && question->workShape() && question->answerShape()) << construction;
         EXPECT_EQ(std::string(c.directions), std::string(set->directions().text()));
         // The set prints its title in title case ("from" in lower case).
@@ -232,7 +214,7 @@ TEST(TrianglesConstructionTopic, StoredConstructionOutOfRangeIsClamped)
     for (const auto& c : cases) {
         loadBytes(*set, savedTopicWith(kTriangles, topicInts({1, 0, 1, 1, c.stored})));
         EXPECT_EQ(topicInts({1, 0, 1, 1, c.loaded}), set->optionsData()) << c.stored;
-        std::unique_ptr<MExpQuestion> question = questionOf(*set, 9);
+        std::unique_ptr<MExpQuestion> question = makeTopicQuestion(*set, 9);
         ASSERT_TRUE(question && question->workShape() && question->answerShape());
         EXPECT_EQ(c.loaded, question->idConst(1));
     }
