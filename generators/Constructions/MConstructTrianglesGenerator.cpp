@@ -165,6 +165,20 @@ void copyAngleArcs(MShape& triangle, const MPoint& givenVertex, const MVector& s
     arc(triangle, givenVertex, givenVertex + end * radius);
 }
 
+// Two lengths, multiples of 50 from 500 to 1500, drawn first then second until fits(first,
+// second) holds; false when the attempt budget runs out first.
+template <typename Fits> bool drawLengthPair(double& first, double& second, Fits fits)
+{
+    MAttemptBudget budget;
+    while (budget.spend()) {
+        first = 50.0 * randomInt(10, 30);
+        second = 50.0 * randomInt(10, 30);
+        if (fits(first, second))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 MConstructTrianglesGenerator::MConstructTrianglesGenerator()
@@ -318,18 +332,8 @@ bool MConstructTrianglesGenerator::buildEquilateral(MShape*& work, MShape*& answ
 // perpendicular bisector.
 bool MConstructTrianglesGenerator::buildIsosceles(int kind, MShape*& work, MShape*& answer) const
 {
-    MAttemptBudget budget;
     double base = 0, side = 0;
-    bool drawn = false;
-    while (budget.spend()) {
-        base = 50.0 * randomInt(10, 30);
-        side = 50.0 * randomInt(10, 30);
-        if (base < 2 * side) {
-            drawn = true;
-            break;
-        }
-    }
-    if (!drawn)
+    if (!drawLengthPair(base, side, [](double b, double s) { return b < 2 * s; }))
         return false;
 
     auto* given = new MShape("");
@@ -376,18 +380,8 @@ bool MConstructTrianglesGenerator::buildIsosceles(int kind, MShape*& work, MShap
 // perpendicular to the given leg's line.
 bool MConstructTrianglesGenerator::buildRightTriangle(MShape*& work, MShape*& answer) const
 {
-    MAttemptBudget budget;
     double hypotenuse = 0, leg = 0;
-    bool drawn = false;
-    while (budget.spend()) {
-        hypotenuse = 50.0 * randomInt(10, 30);
-        leg = 50.0 * randomInt(10, 30);
-        if (leg < 0.95 * hypotenuse) {
-            drawn = true;
-            break;
-        }
-    }
-    if (!drawn)
+    if (!drawLengthPair(hypotenuse, leg, [](double x, double y) { return y < 0.95 * x; }))
         return false;
     double otherLeg = std::sqrt(hypotenuse * hypotenuse - leg * leg);
     double givenLeg = leg;
