@@ -127,6 +127,25 @@ void MNetsOfSolidsUtilityDlg::printAndDelete(MShape* net)
         printNet(owned.get());
 }
 
+bool MNetsOfSolidsUtilityDlg::askLengths(const QString& name1, const QString& name2,
+                                         const QString& name3, const QString& zeroMessage,
+                                         double lengths[3])
+{
+    Readings r;
+    if (!askDimensions(this, false, name1, name2, name3, QString(), r))
+        return false;
+    const QString names[3] = {name1, name2, name3};
+    for (int i = 0; i < 3; ++i)
+        lengths[i] = r.length[i];
+    for (int i = 0; i < 3; ++i) {
+        if (!names[i].isEmpty() && !(lengths[i] > 0)) {
+            refuse(zeroMessage);
+            return false;
+        }
+    }
+    return true;
+}
+
 // ---- Nets of the solids, with empty label templates ----
 
 MShape* MNetsOfSolidsUtilityDlg::netOf(const MTriangularPrismEx& solid) const
@@ -205,42 +224,33 @@ void MNetsOfSolidsUtilityDlg::on_pushButtonTriangularPrism_clicked()
 
 void MNetsOfSolidsUtilityDlg::on_pushButtonCube_clicked()
 {
-    Readings r;
-    if (!askDimensions(this, false, tr("Edge Length"), QString(), QString(), QString(), r))
+    double lengths[3];
+    if (!askLengths(tr("Edge Length"), QString(), QString(),
+                    tr("You can't use an edge length of zero."), lengths))
         return;
-    const double edge = r.length[0];
-    if (!(edge > 0)) {
-        refuse(tr("You can't use an edge length of zero."));
-        return;
-    }
+    const double edge = lengths[0];
     const MRectangularPrismEx solid(edge, edge, edge, CString());
     printAndDelete(netOf(solid));
 }
 
 void MNetsOfSolidsUtilityDlg::on_pushButtonRectangularPrism_clicked()
 {
-    Readings r;
-    if (!askDimensions(this, false, tr("Length"), tr("Width"), tr("Height"), QString(), r))
+    double lengths[3];
+    if (!askLengths(tr("Length"), tr("Width"), tr("Height"),
+                    tr("You can't use a measurement of zero."), lengths))
         return;
-    const double length = r.length[0], width = r.length[1], height = r.length[2];
-    if (!(length > 0 && width > 0 && height > 0)) {
-        refuse(tr("You can't use a measurement of zero."));
-        return;
-    }
+    const double length = lengths[0], width = lengths[1], height = lengths[2];
     const MRectangularPrismEx solid(length, width, height, CString());
     printAndDelete(netOf(solid));
 }
 
 void MNetsOfSolidsUtilityDlg::specifyRegularPrism(int sides)
 {
-    Readings r;
-    if (!askDimensions(this, false, tr("Edge Length"), tr("Height"), QString(), QString(), r))
+    double lengths[3];
+    if (!askLengths(tr("Edge Length"), tr("Height"), QString(),
+                    tr("You can't use a measurement of zero."), lengths))
         return;
-    const double edge = r.length[0], height = r.length[1];
-    if (!(edge > 0 && height > 0)) {
-        refuse(tr("You can't use a measurement of zero."));
-        return;
-    }
+    const double edge = lengths[0], height = lengths[1];
     const MPolygonPrismEx solid(sides, edge, height, CString());
     printAndDelete(netOf(solid));
 }
@@ -292,43 +302,33 @@ void MNetsOfSolidsUtilityDlg::on_pushButtonTriangularPyramid_clicked()
 
 void MNetsOfSolidsUtilityDlg::on_pushButtonSquarePyramid_clicked()
 {
-    Readings r;
-    if (!askDimensions(this, false, tr("Base Edge Length"), tr("Height"), QString(), QString(), r))
+    double lengths[3];
+    if (!askLengths(tr("Base Edge Length"), tr("Height"), QString(),
+                    tr("You can't use a measurement of zero."), lengths))
         return;
-    const double edge = r.length[0], height = r.length[1];
-    if (!(edge > 0 && height > 0)) {
-        refuse(tr("You can't use a measurement of zero."));
-        return;
-    }
+    const double edge = lengths[0], height = lengths[1];
     const MRectangularPyramidEx solid(edge, edge, height, CString());
     printAndDelete(netOf(solid, 0));
 }
 
 void MNetsOfSolidsUtilityDlg::on_pushButtonRectangularPyramid_clicked()
 {
-    Readings r;
-    if (!askDimensions(this, false, tr("Base Length"), tr("Base Width"), tr("Height"), QString(),
-                       r))
+    double lengths[3];
+    if (!askLengths(tr("Base Length"), tr("Base Width"), tr("Height"),
+                    tr("You can't use a measurement of zero."), lengths))
         return;
-    const double length = r.length[0], width = r.length[1], height = r.length[2];
-    if (!(length > 0 && width > 0 && height > 0)) {
-        refuse(tr("You can't use a measurement of zero."));
-        return;
-    }
+    const double length = lengths[0], width = lengths[1], height = lengths[2];
     const MRectangularPyramidEx solid(length, width, height, CString());
     printAndDelete(netOf(solid, 0));
 }
 
 void MNetsOfSolidsUtilityDlg::specifyRegularPyramid(int sides)
 {
-    Readings r;
-    if (!askDimensions(this, false, tr("Base Edge Length"), tr("Height"), QString(), QString(), r))
+    double lengths[3];
+    if (!askLengths(tr("Base Edge Length"), tr("Height"), QString(),
+                    tr("You can't use a measurement of zero."), lengths))
         return;
-    const double edge = r.length[0], height = r.length[1];
-    if (!(edge > 0 && height > 0)) {
-        refuse(tr("You can't use a measurement of zero."));
-        return;
-    }
+    const double edge = lengths[0], height = lengths[1];
     const MPolygonPyramidEx solid(sides, edge, height, CString());
     printAndDelete(netOf(solid));
 }
@@ -372,14 +372,11 @@ void MNetsOfSolidsUtilityDlg::on_pushButtonPolygonPyramid_clicked()
 
 void MNetsOfSolidsUtilityDlg::on_pushButtonCylinder_clicked()
 {
-    Readings r;
-    if (!askDimensions(this, false, tr("Radius"), tr("Height"), QString(), QString(), r))
+    double lengths[3];
+    if (!askLengths(tr("Radius"), tr("Height"), QString(),
+                    tr("You can't use a measurement of zero."), lengths))
         return;
-    const double radius = r.length[0], height = r.length[1];
-    if (!(radius > 0 && height > 0)) {
-        refuse(tr("You can't use a measurement of zero."));
-        return;
-    }
+    const double radius = lengths[0], height = lengths[1];
     // View angle 0: the cylinder picks its own.
     const MCylinder solid(height, radius, 0, CString());
     printAndDelete(netOf(solid));
@@ -387,14 +384,11 @@ void MNetsOfSolidsUtilityDlg::on_pushButtonCylinder_clicked()
 
 void MNetsOfSolidsUtilityDlg::on_pushButtonCone_clicked()
 {
-    Readings r;
-    if (!askDimensions(this, false, tr("Radius"), tr("Height"), QString(), QString(), r))
+    double lengths[3];
+    if (!askLengths(tr("Radius"), tr("Height"), QString(),
+                    tr("You can't use a measurement of zero."), lengths))
         return;
-    const double radius = r.length[0], height = r.length[1];
-    if (!(radius > 0 && height > 0)) {
-        refuse(tr("You can't use a measurement of zero."));
-        return;
-    }
+    const double radius = lengths[0], height = lengths[1];
     const MCone solid(height, radius, 0, CString());
     printAndDelete(netOf(solid));
 }

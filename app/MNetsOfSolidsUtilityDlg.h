@@ -114,6 +114,10 @@ private:
     void refuse(const QString& text);
     // Prints the net and deletes it (null prints nothing).
     void printAndDelete(MShape* net);
+    // Asks for the named measurements (an empty name hides a row) into lengths; false when
+    // cancelled or, after zeroMessage, when a named one is not above zero.
+    bool askLengths(const QString& name1, const QString& name2, const QString& name3,
+                    const QString& zeroMessage, double lengths[3]);
     void specifyTriangleSolid(bool pyramid);
     // The net of each solid with this tool's empty label templates and layout; the rectangular
     // pyramid's layout differs between typed (0, a cross) and random (1, a fan) nets.
