@@ -32,6 +32,7 @@ ConstructionFigureReading::Look lookOf(const MElementStyle& style)
                               [&](const MElementStyle& h) { return style.isEqual(h); });
     look.white = (style.colorRef() & kRgb) == kWhite;
     look.answerColour = look.answer || (style.colorRef() & kRgb) == (answerStyle.colorRef() & kRgb);
+    look.colour = style.colorRef();
     return look;
 }
 
@@ -81,5 +82,6 @@ ConstructionFigureReading ConstructionFigureReading::read(const MShape& shape)
                                 double(maxX), double(minY), double(maxY)});
     }
     r.polygons = int(leaves.polygons.size());
+    r.labelCount = int(leaves.labels.size());
     return r;
 }

@@ -24,6 +24,7 @@ struct ConstructionFigureReading
         bool hidden = false;       // arc, work or wide work style: gone when work is hidden
         bool white = false;        // white: a mask, not a mark
         bool answerColour = false; // the answer style or its colour
+        int colour = 0;            // the style's colour as stored
     };
 
     struct Segment
@@ -72,6 +73,7 @@ struct ConstructionFigureReading
     std::vector<Circle> circles;
     std::vector<Label> labels;
     int polygons = 0;
+    int labelCount = 0; // every label, those without a box too
 
     // Hidden-styled segments, arcs and dots (circles apart: not every check counts them).
     int hiddenStyled() const;
