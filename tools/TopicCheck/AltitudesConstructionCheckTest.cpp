@@ -3,6 +3,7 @@
 // not extended, work left in the answer) refused; then every construction of the topic, with the
 // work shown and hidden, checking out.
 #include "AltitudesConstructionCheck.h"
+#include "ConstructionFigureDrawing.h"
 #include "ConstructionWalk.h"
 
 #include "MElementStyle.h"
@@ -18,22 +19,10 @@
 
 namespace {
 
+using namespace ConstructionFigureDrawing;
+
 using Build = std::function<void(MShape&)>;
 
-void line(MShape& shape, double x1, double y1, double x2, double y2, const MElementStyle& style)
-{
-    auto* segment = new MSimpleLineSegment(x1, y1, x2, y2, CString());
-    segment->style() = style;
-    shape.addElement(segment);
-}
-void red(MShape& shape, double x1, double y1, double x2, double y2)
-{
-    line(shape, x1, y1, x2, y2, MElementStyle::answerStyle());
-}
-void dashed(MShape& shape, double x1, double y1, double x2, double y2)
-{
-    line(shape, x1, y1, x2, y2, MElementStyle::workStyle());
-}
 void extension(MShape& shape, double x1, double y1, double x2, double y2)
 {
     line(shape, x1, y1, x2, y2, MElementStyle::auxiliaryStyle());

@@ -3,6 +3,7 @@
 // corner, work left in the answer or missing) refused; then every construction of the topic, with
 // the work shown and hidden, checking out.
 #include "CirclesConstructionCheck.h"
+#include "ConstructionFigureDrawing.h"
 #include "ConstructionWalk.h"
 
 #include "MElementStyle.h"
@@ -19,22 +20,10 @@
 
 namespace {
 
+using namespace ConstructionFigureDrawing;
+
 using Build = std::function<void(MShape&)>;
 
-void line(MShape& shape, double x1, double y1, double x2, double y2, const MElementStyle& style)
-{
-    auto* segment = new MSimpleLineSegment(x1, y1, x2, y2, CString());
-    segment->style() = style;
-    shape.addElement(segment);
-}
-void red(MShape& shape, double x1, double y1, double x2, double y2)
-{
-    line(shape, x1, y1, x2, y2, MElementStyle::answerStyle());
-}
-void dashed(MShape& shape, double x1, double y1, double x2, double y2)
-{
-    line(shape, x1, y1, x2, y2, MElementStyle::workStyle());
-}
 void dot(MShape& shape, double x, double y, const MElementStyle& style)
 {
     auto* point = new MPointElement(MPoint(x, y), CString());

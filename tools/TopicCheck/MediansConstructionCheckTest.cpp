@@ -3,6 +3,7 @@
 // centroid, work left in the answer) refused; then every construction of the medians topic, with
 // the work shown and hidden, checking out.
 #include "MediansConstructionCheck.h"
+#include "ConstructionFigureDrawing.h"
 #include "ConstructionWalk.h"
 
 #include "MElementStyle.h"
@@ -18,6 +19,8 @@
 
 namespace {
 
+using namespace ConstructionFigureDrawing;
+
 // The triangle (0, 0), (600, 0), (0, 300): the middles of its sides are (300, 0), (300, 150) and
 // (0, 150); the centroid, two thirds along each median, is (200, 100).
 void triangle(MShape& shape)
@@ -29,23 +32,6 @@ void labelledA(MShape& shape)
 {
     triangle(shape);
     shape.addElement(new MLabel("A", MPoint(-30, -30), MLabel::Centred));
-}
-
-void line(MShape& shape, const MElementStyle& style, double x1, double y1, double x2, double y2)
-{
-    auto* segment = new MSimpleLineSegment(x1, y1, x2, y2, CString());
-    segment->style() = style;
-    shape.addElement(segment);
-}
-
-void red(MShape& shape, double x1, double y1, double x2, double y2)
-{
-    line(shape, MElementStyle::answerStyle(), x1, y1, x2, y2);
-}
-
-void dashed(MShape& shape, double x1, double y1, double x2, double y2)
-{
-    line(shape, MElementStyle::workStyle(), x1, y1, x2, y2);
 }
 
 void redDot(MShape& shape, double x, double y)

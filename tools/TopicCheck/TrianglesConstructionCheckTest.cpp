@@ -3,6 +3,7 @@
 // work left in the answer) refused; then every construction of the triangles topic, with the
 // work shown and hidden, checking out.
 #include "TrianglesConstructionCheck.h"
+#include "ConstructionFigureDrawing.h"
 #include "ConstructionWalk.h"
 
 #include "MElementStyle.h"
@@ -18,15 +19,9 @@
 
 namespace {
 
-const double kRoot3 = std::sqrt(3.0);
+using namespace ConstructionFigureDrawing;
 
-void line(MShape& shape, double x1, double y1, double x2, double y2,
-          const MElementStyle& style = MElementStyle())
-{
-    auto* segment = new MSimpleLineSegment(x1, y1, x2, y2, CString());
-    segment->style() = style;
-    shape.addElement(segment);
-}
+const double kRoot3 = std::sqrt(3.0);
 
 void label(MShape& shape, const char* text, double x, double y)
 {
