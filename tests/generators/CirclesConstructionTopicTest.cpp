@@ -34,10 +34,10 @@ struct Leaves
     int arcs = 0;
 };
 
-void collect(const MShape& shape, Leaves& out)
+Leaves leavesOf(const MShape& shape)
 {
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
+    Leaves out;
+    for (const MGeometryElement* element : topicLeaves(shape)) {
         if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element))
             out.segments.push_back(segment);
         else if (auto* dot = dynamic_cast<const MPointElement*>(element)) {
@@ -47,15 +47,7 @@ void collect(const MShape& shape, Leaves& out)
             out.circles.push_back(circle);
         else if (dynamic_cast<const MSimpleArc*>(element))
             ++out.arcs;
-        else if (auto* inner = dynamic_cast<const MShape*>(element))
-            collect(*inner, out);
     }
-}
-
-Leaves leavesOf(const MShape& shape)
-{
-    Leaves out;
-    collect(shape, out);
     return out;
 }
 

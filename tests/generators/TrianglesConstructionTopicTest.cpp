@@ -30,23 +30,15 @@ struct Leaves
     QStringList labels;
 };
 
-void collect(const MShape& shape, Leaves& out)
+Leaves leavesOf(const MShape& shape)
 {
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
+    Leaves out;
+    for (const MGeometryElement* element : topicLeaves(shape)) {
         if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element))
             out.segments.push_back(segment);
         else if (auto* label = dynamic_cast<const MLabel*>(element))
             out.labels << QString::fromUtf8(label->content().plainText().text()).trimmed();
-        else if (auto* inner = dynamic_cast<const MShape*>(element))
-            collect(*inner, out);
     }
-}
-
-Leaves leavesOf(const MShape& shape)
-{
-    Leaves out;
-    collect(shape, out);
     return out;
 }
 
