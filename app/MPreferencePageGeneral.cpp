@@ -1,6 +1,7 @@
 #include "MPreferencePageGeneral.h"
 
 #include "ApplicationPreferences.h"
+#include "MConfigureProxy.h"
 #include "MExpression.h"
 #include "MGeometryGraph.h"
 #include "MPreferences.h"
@@ -111,11 +112,6 @@ void MPreferencePageGeneral::setupForm()
     m_ui->proxySettings->setObjectName(QStringLiteral("proxySettings"));
     layout->addWidget(m_ui->networkSettingsLabel);
     layout->addWidget(m_ui->proxySettings);
-    // The proxy settings dialog belongs to the online services; until the program has it, the
-    // link and its heading stay out of sight rather than offer a command that does nothing.
-    m_ui->line_3->hide();
-    m_ui->networkSettingsLabel->hide();
-    m_ui->proxySettings->hide();
 
     layout->addStretch(1);
     QMetaObject::connectSlotsByName(this);
@@ -196,4 +192,11 @@ void MPreferencePageGeneral::on_lineBoldness_currentIndexChanged(int index)
     if (index >= 0 && index <= 2)
         m_prefs->lineThickness = kLineThickness[index];
     updateDiagramPreview();
+}
+
+void MPreferencePageGeneral::on_proxySettings_linkActivated(const QString&)
+{
+    // The dialog stores and applies its own settings, outside the working copy.
+    MConfigureProxy dialog(this);
+    dialog.exec();
 }

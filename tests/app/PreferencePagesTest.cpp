@@ -105,7 +105,8 @@ TEST_F(PreferencePages, GeneralControlsAndRestoreDefaults)
     EXPECT_FALSE(page.form().showNotifications->isChecked());
     EXPECT_EQ(page.form().mergeMethodCombo->currentIndex(), 1);
     EXPECT_EQ(page.form().lineBoldness->currentText(), QString("Boldest"));
-    EXPECT_TRUE(page.form().proxySettings->isHidden()) << "no proxy dialog to open yet";
+    EXPECT_FALSE(page.form().proxySettings->isHidden());
+    EXPECT_EQ(page.form().proxySettings->text(), QString("<a href=\"1\">Configure proxy</a>"));
 
     page.restoreDefaults();
     EXPECT_EQ(working.pageNum, 1);
