@@ -9,6 +9,8 @@
 #include <functional>
 
 class MDocument;
+class MUpdateEnvironment;
+class MWinUpdateCheckTask;
 class MPrintOptionsDlg;
 class MScreenAssignment;
 class QUrl;
@@ -124,6 +126,28 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     // ---- end of start-up and close ----
+
+    // ---- Update checks (MainWindowUpdates.cpp) ----
+public slots:
+    void startUpdateCheck();
+    void updateAvailable();
+    void on_actionCheckForUpdates_triggered();
+    void closeAndRunInstaller(const QString& installerPath);
+
+public:
+    // Where the update check, the wizard and the installer hand-off take their hosts, clock,
+    // verifier and launcher from; the running program's unless replaced.
+    using UpdateEnvironmentSource = std::function<MUpdateEnvironment()>;
+    void setUpdateEnvironmentSource(UpdateEnvironmentSource source);
+    MWinUpdateCheckTask* updateCheckTask() const { return m_updateCheckTask; }
+    bool updateCheckStarted() const { return m_updateCheckStarted; }
+
+private:
+    MUpdateEnvironment updateEnvironment() const;
+    UpdateEnvironmentSource m_updateEnvironmentSource;
+    bool m_updateCheckStarted = false;
+    MWinUpdateCheckTask* m_updateCheckTask = nullptr;
+    // ---- end of update checks ----
 
     // ---- Printing and PDF (MainWindowPrint.cpp) ----
 public slots:

@@ -232,8 +232,8 @@ TEST(MainWindowEndToEndTest, EveryShownMenuCommandHasExactlyOneConnection)
         ++checked;
     }
     EXPECT_GE(checked, 30);
+    EXPECT_TRUE(shell.window->form().actionCheckForUpdates->isVisible());
     // Commands that nothing builds yet stay out of sight.
-    EXPECT_FALSE(shell.window->form().actionCheckForUpdates->isVisible());
     EXPECT_FALSE(shell.window->form().actionFeedback->isVisible());
 }
 
