@@ -76,8 +76,8 @@ TEST(UserGraphElementTest, StoredForm)
     e.name = "n";
     e.error = "not saved";
     const QByteArray bytes = storedBytes([&e](CArchive& ar) { e.serialize(ar); });
-    EXPECT_EQ(hexOf(bytes), hexOf(le32(1) + hexBytes("02 61 62") + le32(0x123456)
-                                  + hexBytes("00 00 00 00 00 00 f8 3f") + hexBytes("01 6e")));
+    EXPECT_EQ(hexOf(bytes), hexOf(le32(1) + hexBytes("02 61 62") + le32(0x123456) +
+                                  hexBytes("00 00 00 00 00 00 f8 3f") + hexBytes("01 6e")));
     LoadingArchive in(bytes);
     MUserGraphElement back;
     back.error = "old";
@@ -151,7 +151,9 @@ TEST(UserGraphElementListTest, ListOperations)
     list.setAllColours(0x0000FF);
     list.setAllThicknesses(0.65);
     list.setAllNames(CString("all"));
+    list.setAllCommands(CString());
     for (int i = 0; i < list.count(); ++i) {
+        EXPECT_TRUE(list.elementAt(i)->command.isEmpty());
         EXPECT_EQ(list.elementAt(i)->colour, 0x0000FF);
         EXPECT_EQ(list.elementAt(i)->thickness, 0.65);
         EXPECT_EQ(list.elementAt(i)->name, CString("all"));
