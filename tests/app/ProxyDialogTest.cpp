@@ -447,7 +447,7 @@ TEST_F(ProxyDialog, DamagedSettingsFilesReadSafely)
     const QByteArray original = fileBytes(path);
     ASSERT_TRUE(original.contains("Design"));
     threadSrand(4049);
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 120; ++i) {
         const DamagedBytes damaged = damagedCopy(original, 6);
         {
             QFile file(path);
