@@ -218,6 +218,7 @@ TEST(UpdateWizard, FinalPagesWithoutAnInstaller)
         QAbstractButton* finish = wizard.button(QWizard::FinishButton);
         ASSERT_TRUE(finish->isVisible());
         if (c.page == MWinUpdateWizard::CannotConnectPage) {
+            EXPECT_EQ(labelText(wizard, "version"), "You currently have version 2.52.");
             for (const char* link : {"knowNothing", "updateAvailable"})
                 emit wizard.currentPage()->findChild<QLabel*>(link)->linkActivated("1");
             EXPECT_EQ(setup.openedUrls.size(), 2);
