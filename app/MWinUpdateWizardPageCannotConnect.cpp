@@ -27,6 +27,10 @@ MWinUpdateWizardPageCannotConnect::MWinUpdateWizardPageCannotConnect(QWidget* pa
         linkLabel(tr("You can also "), tr("check our website for updates"), "knowNothing", this));
     auto* version = new QLabel(tr("You currently have version 1.95."), this);
     version->setObjectName(QStringLiteral("version"));
+    // The form's sample number would mislead: the running version stands in its place.
+    if (auto* wizard = qobject_cast<MWinUpdateWizard*>(parent))
+        version->setText(tr("You currently have version %1.")
+                             .arg(wizard->environment().runningVersion.print(2).toQString()));
     box->addWidget(version);
     box->addWidget(linkLabel(tr("You can also "), tr("download the update in a web browser"),
                              "updateAvailable", this));

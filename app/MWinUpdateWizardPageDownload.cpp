@@ -52,6 +52,15 @@ MWinUpdateWizardPageDownload::MWinUpdateWizardPageDownload(QWidget* parent)
     setTitle(tr("Downloading"));
 }
 
+MWinUpdateWizardPageDownload::~MWinUpdateWizardPageDownload()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+    }
+}
+
 QString MWinUpdateWizardPageDownload::installerFileName(const QString& path)
 {
     static const QRegularExpression plainName(QStringLiteral("\\A[A-Za-z0-9._-]+\\.msi\\z"));

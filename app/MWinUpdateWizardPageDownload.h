@@ -20,6 +20,8 @@ class MWinUpdateWizardPageDownload : public MWinUpdateWizardPage
 
 public:
     explicit MWinUpdateWizardPageDownload(QWidget* parent);
+    // A download still running is stopped.
+    ~MWinUpdateWizardPageDownload() override;
 
     void initializePage() override;
     bool isComplete() const override;

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -217,6 +218,7 @@ TEST(UpdateWizard, FinalPagesWithoutAnInstaller)
         QAbstractButton* finish = wizard.button(QWizard::FinishButton);
         ASSERT_TRUE(finish->isVisible());
         if (c.page == MWinUpdateWizard::CannotConnectPage) {
+            EXPECT_EQ(labelText(wizard, "version"), "You currently have version 2.52.");
             for (const char* link : {"knowNothing", "updateAvailable"})
                 emit wizard.currentPage()->findChild<QLabel*>(link)->linkActivated("1");
             EXPECT_EQ(setup.openedUrls.size(), 2);
@@ -377,4 +379,35 @@ TEST(UpdateAvailableNotice, TextsAndTheAutoCheckPreferenceOnEveryClose)
         EXPECT_EQ(applicationPreferences().autoCheckForUpdates, c.autoCheck);
     }
     EXPECT_EQ(setup.openedUrls.size(), 4);
+}
+
+TEST(UpdateWizard, DownloadProgressOnTheBar)
+{
+    UpdatePeer setup;
+    MWinUpdateWizard wizard(nullptr, nullptr, setup.environment);
+    auto* page =
+        qobject_cast<MWinUpdateWizardPageDownload*>(wizard.page(MWinUpdateWizard::DownloadPage));
+    ASSERT_NE(page, nullptr);
+    auto* bar = page->findChild<QProgressBar*>("progressBar");
+    const qint64 big = qint64(1) << 40;
+    const struct
+    {
+        qint64 received;
+        qint64 total;
+        int maximum;
+        int value;
+    } cases[] = {
+        {50, 100, 100, 50},   {7, -1, 0, -1},
+        {0, 0, 0, -1},        {big / 2, big, int(big >> 10), int(big >> 11)},
+        {300, 200, 200, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.received) + " of " + std::to_string(c.total));
+        bar->reset();
+        page->downloadProgress(c.received, c.total);
+        EXPECT_EQ(bar->minimum(), 0);
+        EXPECT_EQ(bar->maximum(), c.maximum);
+        if (c.value >= 0)
+            EXPECT_EQ(bar->value(), c.value);
+    }
 }
