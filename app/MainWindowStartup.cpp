@@ -17,6 +17,7 @@ void MainWindow::applicationStartup()
     else
         show();
     openCommandLineFile(QCoreApplication::arguments());
+    startNotificationCheck();
 }
 
 void MainWindow::openCommandLineFile(const QStringList& arguments)

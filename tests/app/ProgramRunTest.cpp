@@ -42,6 +42,8 @@ TEST(ProgramRunTest, RunsWithAFileArgumentAndEndsNormally)
         QSettings settings(home.filePath(".config/Quenby Software/Ondrel Geometry.conf"),
                            QSettings::NativeFormat);
         settings.setValue("Proxy/ProxyChoice", 0);
+        // Nor does the start-up notifications check.
+        settings.setValue("Defaults/ShowNotifications", 0);
     }
     program.start(ONDREL_PROGRAM_RUN_CHILD, {assignment});
     if (!program.waitForFinished(60000)) {
