@@ -65,6 +65,7 @@ TEST(ProgramRunTest, RunsWithAFileArgumentAndEndsNormally)
     // Nothing used the network, so the TLS library was neither loaded nor logged.
     EXPECT_FALSE(text.contains("SSL"));
     EXPECT_TRUE(text.contains("Opening assignment passed as command line parameter"));
+    EXPECT_TRUE(text.contains("Not checking for notifications.  The option is off."));
     EXPECT_TRUE(text.contains("Program ending normally."));
 
     QSettings settings(home.filePath(".config/Quenby Software/Ondrel Geometry.conf"),
