@@ -118,16 +118,15 @@ QString MFeedbackDlg::systemInformation()
 {
     const ProgramInfo& program = applicationRecord().m_programInfo;
     QStringList lines;
-    lines << QString::fromUtf8(program.m_name.text()) + QStringLiteral(" (Version ") +
+    lines << QString::fromUtf8(program.m_name.text()) + tr(" (Version ") +
                  QString::fromUtf8(program.m_version.print(2).text()) + QStringLiteral(")");
     lines << operatingSystemDescription();
     const QRect desktop = QApplication::desktop()->geometry();
-    lines
-        << QStringLiteral("Screen resolution: %1 x %2").arg(desktop.width()).arg(desktop.height());
+    lines << tr("Screen resolution: %1 x %2").arg(desktop.width()).arg(desktop.height());
     const int screens = QGuiApplication::screens().size();
     if (screens >= 2)
-        lines << QStringLiteral("Num screens: %1").arg(screens);
-    lines << QStringLiteral("Default printer: ") + QPrinterInfo::defaultPrinter().makeAndModel();
+        lines << tr("Num screens: %1").arg(screens);
+    lines << tr("Default printer: ") + QPrinterInfo::defaultPrinter().makeAndModel();
     return lines.join(QLatin1Char('\n'));
 }
 
