@@ -41,7 +41,6 @@ MPreferencePageGeneral::MPreferencePageGeneral(MPreferences* working, QWidget* p
     setupForm();
     m_ui->diagramPreview->setContentsMargins(10, 10, 10, 10);
     m_ui->diagramPreview->updateGeometry();
-    m_ui->showNotifications->hide();
     updateControls();
 }
 

@@ -11,6 +11,7 @@
 class MDocument;
 class MUpdateEnvironment;
 class MWinUpdateCheckTask;
+class MNotificationsTask;
 class MPrintOptionsDlg;
 class MScreenAssignment;
 class QUrl;
@@ -213,6 +214,19 @@ private:
     void redrawAssignment();
     MScreenAssignment* m_assignmentView = nullptr;
     // ---- end of assignment commands ----
+
+    // ---- Notifications and the feedback form (MainWindowNotifications.cpp) ----
+public:
+    // At most one of the start-up checks runs: none when the update check started, none when
+    // the teacher turned notifications off, and otherwise only once the stored day has come.
+    void startNotificationCheck();
+    MNotificationsTask* notificationsTask() const { return m_notificationsTask; }
+public slots:
+    void on_actionFeedback_triggered();
+
+private:
+    MNotificationsTask* m_notificationsTask = nullptr;
+    // ---- end of notifications ----
 };
 
 // The pages of one version that fall in first..last on an open painter.

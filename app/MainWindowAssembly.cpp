@@ -129,8 +129,6 @@ MainWindow::MainWindow(QWidget* parent) : MUndoRedoWindow(parent), ui(new Ui::Ma
     // The form connects Exit to close() and every on_<action>_triggered slot by name; a second,
     // hand-made connection would run a command twice per trigger.
 
-    // Feedback has no command behind it yet: hidden rather than dead.
-    ui->actionFeedback->setVisible(false);
 
     ui->searchFilter->installEventFilter(this);
     ui->scrollArea->installEventFilter(this);

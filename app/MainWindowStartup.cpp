@@ -18,6 +18,7 @@ void MainWindow::applicationStartup()
         show();
     openCommandLineFile(QCoreApplication::arguments());
     startUpdateCheck();
+    startNotificationCheck();
 }
 
 void MainWindow::openCommandLineFile(const QStringList& arguments)

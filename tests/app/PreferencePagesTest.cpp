@@ -62,7 +62,8 @@ TEST_F(PreferencePages, GeneralKeepsAnUnlistedThicknessUntilAChoiceIsMade)
     MPreferencePageGeneral page(&working, nullptr);
     EXPECT_EQ(page.form().lineBoldness->currentText(), QString("Normal"));
     EXPECT_DOUBLE_EQ(working.lineThickness, 1.2);
-    EXPECT_TRUE(page.form().showNotifications->isHidden());
+    // The start-up notifications check exists, so its switch is offered.
+    EXPECT_FALSE(page.form().showNotifications->isHidden());
 
     page.form().lineBoldness->setCurrentIndex(1);
     page.form().lineBoldness->setCurrentIndex(0);

@@ -44,6 +44,8 @@ TEST(ProgramRunTest, RunsWithAFileArgumentAndEndsNormally)
         settings.setValue("Proxy/ProxyChoice", 0);
         // The weekly update check stays off: the run never reaches the maker's host.
         settings.setValue("Defaults/Auto check for updates", 0);
+        // Nor does the start-up notifications check.
+        settings.setValue("Defaults/ShowNotifications", 0);
     }
     program.start(ONDREL_PROGRAM_RUN_CHILD, {assignment});
     if (!program.waitForFinished(60000)) {
@@ -66,6 +68,7 @@ TEST(ProgramRunTest, RunsWithAFileArgumentAndEndsNormally)
     EXPECT_FALSE(text.contains("SSL"));
     EXPECT_TRUE(text.contains("Opening assignment passed as command line parameter"));
     EXPECT_TRUE(text.contains("Not checking for updates.  Option is off."));
+    EXPECT_TRUE(text.contains("Not checking for notifications.  The option is off."));
     EXPECT_TRUE(text.contains("Program ending normally."));
 
     QSettings settings(home.filePath(".config/Quenby Software/Ondrel Geometry.conf"),
