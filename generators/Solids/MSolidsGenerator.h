@@ -1,0 +1,138 @@
+// The topic "Solids: Identifying, Volume, and Area": one of fourteen solids, drawn with its
+// measures labelled or described in a sentence, asked for its name, volume, lateral area, surface
+// area or both areas.
+#pragma once
+
+#include "CString.h"
+#include "MDeferredChoicesGenerator.h"
+#include "MLabel.h"
+#include "MMathList.h"
+#include "MSolidsOptions.h"
+#include "MTopicGenerator.h"
+
+class MAttemptBudget;
+class MExpQuestion;
+class MShape;
+
+// Its options are the MSolidsValues members, saved (version 2, version 1 still read), clamped and
+// copied to the dialog by the topic kit; question making and the builders read the dialog's copy,
+// so the live samples follow the controls. The working members below are the state of the
+// question being made, zeroed at its start and never saved. One question: the solid type is
+// drawn among the switched-on ones, makeSolidFigure runs the type's builder until no two labels
+// of the drawing collide, the figure (or its describing sentence) becomes the statement and the
+// measures the answer; wrong choices come from the builders' and the question's deferred pool,
+// then from values near the answer. Every repeat spends from the question's attempt budget.
+//
+// The builders live in files of their own: the prisms in MSolidsPrismFigures.cpp, the pyramids in
+// MSolidsPyramidFigures.cpp, the cylinder, cone and sphere in MSolidsRoundFigures.cpp. Each leaves
+// a new drawing in `figure`, the dimensions its type's sentence reads and, outside naming
+// questions, the four measures.
+class MSolidsGenerator : public MTopicGenerator<MDeferredChoicesGenerator, MSolidsOptions>
+{
+    M_DECLARE_SERIAL(MSolidsGenerator)
+
+public:
+    static constexpr int kTopicCode = 415;
+
+    MSolidsGenerator();
+    ~MSolidsGenerator() override;
+
+    MQuestion* makeQuestion() override;
+
+    // The largest number of the size table at the dialog's "Size of numbers" position.
+    int largestNumberForSize() const;
+    // x to the nearest hundredth, tenth or whole, as the dialog's "Round to" says.
+    double roundToOption(double x) const;
+    // The sentence that states the current solid's measures (given by description).
+    CString describeSolid() const;
+    // The answer list for the dialog's complexity from the two values (the solid type for naming
+    // questions; a measure, or the lateral and surface areas), and its identity value.
+    void makeAnswer(MMathList& out, qint32* answerId, double first, double second) const;
+    // The same list without the identity value: the wrong choices take this form.
+    MMathList makeAnswer(double first, double second) const;
+
+protected:
+    // A version-1 file's "lateral area" meant the surface area.
+    void migrateLoadedValues(qint32 version) override;
+    // At least one figure stays switched on; no sphere when the lateral area is asked.
+    void applyConsistencyRules() override;
+
+private:
+    // The draws, the figure, the statement, the answer and the identity values; false once the
+    // budget is spent.
+    bool makeProblem(MMathList& statement, MMathList& answer, qint32 ids[6]);
+    // Runs the builder of solidType until the drawing's labels stand clear of each other and of
+    // its segments; false once the budget is spent.
+    bool makeSolidFigure();
+    void makeStatementAndAnswer(MMathList& statement, MMathList& answer, qint32* answerId);
+    // The prompt and the set's directions and description for the complexity.
+    CString setQuestionTexts();
+    // The question's own pooled wrong answers, then the pool dealt, then values near the answer.
+    bool addWrongChoices(MExpQuestion& question);
+    MMathList nearbyWrongChoice(double& m, double& o) const;
+
+    // ---- Shared by every builder ----
+    int complexity() const { return options->complexity; }
+    bool keepPiOn() const { return options->keepPi != 0; }
+    // One more attempt of a builder's repeat; false once the question's budget is spent, so no
+    // builder repeats forever.
+    bool spendAttempt();
+    // The drawing at the question's figure size: width 2880, then within 2880 by 2160, then
+    // scaled by 0.8 and by the builder's own factor.
+    void fitFigure(double factor = 1.0);
+    // "%g %s" and "%i %s" of a value and the unit.
+    CString measureText(double value) const;
+    CString wholeMeasureText(double value) const;
+    // The template label of a measure (anchor (0, 0), centred, no name).
+    MLabel measureLabel(double value) const;
+    MLabel wholeMeasureLabel(double value) const;
+    // A wrong choice written as text ("%g %s²" and the like), pooled as a one-item list.
+    void addTextChoice(const CString& text);
+
+    // ---- The prisms (MSolidsPrismFigures.cpp) ----
+    void makeTriangularPrism();
+    void makeRightTriangularPrism();
+    void makeGeneralTriangularPrism();
+    void makeRectangularPrism(bool square);
+    void makeTrapezoidalPrism();
+    void makeRegularPrism(int sides);
+
+    // ---- The pyramids (MSolidsPyramidFigures.cpp) ----
+    void makeTriangularPyramid();
+    void makeRectangularPyramid(bool square);
+    void makePolygonPyramid(int sides);
+
+    // ---- The cylinder, cone and sphere (MSolidsRoundFigures.cpp) ----
+    void makeCylinder();
+    void makeCone();
+    void makeSphere();
+
+    // ---- Working members: the question being made ----
+    int solidType = 0;
+    // The drawing being built; owned here, null between questions.
+    MShape* figure = nullptr;
+    double height = 0;
+    double sideA = 0;
+    double sideB = 0;
+    double sideC = 0;
+    double radius = 0;
+    double slantHeight = 0;
+    double slantHeight2 = 0;
+    double baseAltitude = 0;
+    // The base side from which a triangular prism's base altitude is measured.
+    double altitudeSide = 0;
+    // With keepPi on, those of types 12 to 14 are the coefficients of pi.
+    double volume = 0;
+    double baseArea = 0;
+    double lateralArea = 0;
+    double surfaceArea = 0;
+    // 1 right-triangle base, 2 general triangle base (type 1), 3 equilateral base (type 7).
+    int baseKind = 0;
+    int maxNumber = 13;
+    CString unit;
+    // The question's budget while makeQuestion runs; null otherwise.
+    MAttemptBudget* budget = nullptr;
+
+    // Working members of the pyramid and round-solid builders
+    // (end of block)
+};
