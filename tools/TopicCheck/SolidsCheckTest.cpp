@@ -1,5 +1,6 @@
 #include "SolidsCheck.h"
 
+#include "MCone.h"
 #include "MCylinder.h"
 #include "MExpression.h"
 #include "MLabel.h"
@@ -7,10 +8,12 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MPolygon.h"
+#include "MPrism.h"
 #include "MRectangularPrism.h"
 #include "MRectangularPyramid.h"
 #include "MShape.h"
 #include "MTerm.h"
+#include "MTriangle.h"
 #include "MVariable.h"
 #include "MVerticalList.h"
 #include "RandomNumbers.h"
@@ -102,6 +105,40 @@ std::unique_ptr<MShape> cylinder(bool diameter)
     MLineSegment* line = diameter ? solid->addDiameter(CString()) : solid->addRadius(CString());
     line->addLabel(dimension(diameter ? "6 ft" : "3 ft"), false, diameter ? 0.5 : 0.35, 0, 40,
                    CString(), false);
+    return solid;
+}
+
+// A prism 10 tall over a triangle of sides 5, 6, 7 (sides 1, 2, 3) whose base altitude 4.5 runs
+// from vertex 1 to the side of 6, or, when misdrawn, from vertex 3 to the side of 5.
+std::unique_ptr<MShape> triangularPrism(bool toSideOfSix)
+{
+    threadSrand(6);
+    const MTriangle triangle(700, 500, 600, 1, CString("Triangle")); // sides 1, 2, 3: 5, 6, 7
+    auto solid = std::make_unique<MPrism>(&triangle, 1000, 30, 0, CString("Prism"));
+    MPolygon* base = solid->drawnBase();
+    const char* const sides[] = {"5 cm", "6 cm", "7 cm"};
+    for (int side = 1; side <= 3; ++side)
+        solid->labelBaseSide(side, dimension(sides[side - 1]), 0, 2005);
+    solid->labelHeight(dimension("10 cm"), 0.5, 0, true);
+    const MPoint from = base->vertex(toSideOfSix ? 1 : 3);
+    const MPoint foot = base->side(toSideOfSix ? 2 : 1)->pointAt(0.4);
+    MLineSegment* altitude = newMeasureLine(from, foot, from, foot, base->vertex(2));
+    altitude->addLabel(dimension("4.5 cm"), true, 0.5, 0, 40, CString(), false);
+    base->addElement(altitude);
+    return solid;
+}
+
+// A cone of height 4 (on a leader to its altitude) and diameter 6.
+std::unique_ptr<MShape> cone()
+{
+    threadSrand(7);
+    auto solid = std::make_unique<MCone>(800, 300, 60, CString("Cone"));
+    MLineSegment* altitude = solid->addAltitude(true, 0.7, CString());
+    const MPoint at = altitude->pointAt(0.65);
+    auto* leader = new MLineSegment(MPoint(at.x + 400, at.y + 200), at, CString("Arrow"));
+    leader->addStartLabel(dimension("4 cm"), 0, 40, CString());
+    solid->addElement(leader);
+    solid->addDiameter(CString())->addLabel(dimension("6 cm"), false, 0.5, 0, 40, CString(), false);
     return solid;
 }
 
@@ -249,4 +286,42 @@ TEST(SolidsCheck, SphereHasNoLateralArea)
     EXPECT_TRUE(check.isRight(text("None; 113.1 in²")));
     EXPECT_FALSE(check.isRight(text("0 in²; 113.1 in²")));
     EXPECT_FALSE(check.read("Find the lateral area: ", kTenths, statement, fault));
+}
+
+// The base altitude counts with the side its foot stands on: 6 x 4.5 / 2 x 10 = 135, where the
+// side of 5 would give 112.5.
+TEST(SolidsCheck, TriangularPrismAltitudeTakesTheSideItMeets)
+{
+    SolidsCheck check;
+    QString fault;
+    ASSERT_TRUE(check.read("Find the volume: ", kTenths, figureOf(triangularPrism(true)), fault))
+        << fault.toStdString();
+    EXPECT_TRUE(check.isRight(text("135 cm³")));
+    EXPECT_FALSE(check.isRight(text("112.5 cm³")));
+    ASSERT_TRUE(check.read("Find the volume: ", kTenths, figureOf(triangularPrism(false)), fault))
+        << fault.toStdString();
+    EXPECT_TRUE(check.isRight(text("112.5 cm³")));
+    ASSERT_TRUE(check.read("Name: ", "", figureOf(triangularPrism(true)), fault));
+    EXPECT_TRUE(check.isRight(text("triangular prism")));
+}
+
+// A cone's height on a leader to its altitude and its diameter across the base: radius 3,
+// height 4, volume 12π, or 38 rounded to whole units.
+TEST(SolidsCheck, ConeHeightOnItsAltitude)
+{
+    SolidsCheck check;
+    QString fault;
+    const MMathList statement = figureOf(cone());
+    ASSERT_TRUE(check.read("Find the volume: ", kWholeKeepPi, statement, fault))
+        << fault.toStdString();
+    EXPECT_TRUE(check.isRight(timesPi(12, " cm³")));
+    EXPECT_FALSE(check.isRight(timesPi(48, " cm³")));
+    ASSERT_TRUE(check.read("Find the volume: ",
+                           "Round your answers to the nearest whole, if "
+                           "necessary.",
+                           statement, fault));
+    EXPECT_TRUE(check.isRight(text("38 cm³")));
+    EXPECT_FALSE(check.isRight(text("37.7 cm³")));
+    ASSERT_TRUE(check.read("Name: ", "", statement, fault));
+    EXPECT_TRUE(check.isRight(text("cone")));
 }
