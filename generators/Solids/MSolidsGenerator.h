@@ -12,6 +12,7 @@
 
 class MAttemptBudget;
 class MExpQuestion;
+class MPrism;
 class MShape;
 
 // Its options are the MSolidsValues members, saved (version 2, version 1 still read), clamped and
@@ -66,13 +67,17 @@ private:
     bool makeSolidFigure();
     void makeStatementAndAnswer(MMathList& statement, MMathList& answer, qint32* answerId);
     // The prompt and the set's directions and description for the complexity.
-    CString setQuestionTexts();
-    // The question's own pooled wrong answers, then the pool dealt, then values near the answer.
+    void setQuestionTexts(MExpQuestion& question);
+    // The question's own wrong answers into the pool, the pool dealt, then values near the
+    // answer; false once the budget is spent with choices missing.
     bool addWrongChoices(MExpQuestion& question);
+    // One wrong answer near the measures asked; m and o carry over between attempts.
     MMathList nearbyWrongChoice(double& m, double& o) const;
+    // The builder of solidType, once.
+    void buildSolidFigure();
 
     // ---- Shared by every builder ----
-    int complexity() const { return options->complexity; }
+    int questionComplexity() const { return options->complexity; }
     bool keepPiOn() const { return options->keepPi != 0; }
     // One more attempt of a builder's repeat; false once the question's budget is spent, so no
     // builder repeats forever.
@@ -91,8 +96,11 @@ private:
 
     // ---- The prisms (MSolidsPrismFigures.cpp) ----
     void makeTriangularPrism();
-    void makeRightTriangularPrism();
-    void makeGeneralTriangularPrism();
+    // One attempt of each triangular base; false when the drawing must be made again.
+    bool makeRightTriangularPrism();
+    bool makeGeneralTriangularPrism();
+    // The side and height labels and the measures both triangular bases share.
+    void finishTriangularPrism(MPrism& prism);
     void makeRectangularPrism(bool square);
     void makeTrapezoidalPrism();
     void makeRegularPrism(int sides);
