@@ -15,7 +15,9 @@
 #include "MTerm.h"
 #include "MTriangle.h"
 #include "MVariable.h"
+#include "MVector.h"
 #include "MVerticalList.h"
+#include "PointPrimitives.h"
 #include "RandomNumbers.h"
 #include "SolidDrawing.h"
 
@@ -139,6 +141,38 @@ std::unique_ptr<MShape> cone()
     leader->addStartLabel(dimension("4 cm"), 0, 40, CString());
     solid->addElement(leader);
     solid->addDiameter(CString())->addLabel(dimension("6 cm"), false, 0.5, 0, 40, CString(), false);
+    return solid;
+}
+
+// A pentagonal prism of edge 4 and height 6 whose apothem 2.8 hangs on a curved leader.
+std::unique_ptr<MShape> pentagonalPrism()
+{
+    threadSrand(8);
+    const MPolygon pentagon(5, 400, CString("Pentagon"));
+    auto solid = std::make_unique<MPrism>(&pentagon, 600, 50, 0, CString("Prism"));
+    MPolygon* base = solid->drawnBase();
+    const MPoint centre = base->centroid();
+    const MPoint foot = base->side(5)->midpoint();
+    base->addElement(newMeasureLine(centre, foot, centre, foot, base->vertex(5)));
+    addMeasureLeader(solid.get(), midpoint(centre, foot), centre,
+                     solid->lateralEdge(1)->startPoint(), MPoint(foot.x + 300, foot.y - 300),
+                     dimension("2.8 in"), 30);
+    solid->drawnTop()->side(3)->addLabel(dimension("4 in"), true, 0.5, 30, 40, CString(), false);
+    solid->silhouetteEdge()->addLabel(dimension("6 in"), true, 0.5, 30, 40, CString(), false);
+    return solid;
+}
+
+// An unlabelled box whose base sides carry one tick each, or two on sides 2 and 4.
+std::unique_ptr<MShape> tickedBox(bool square)
+{
+    threadSrand(9);
+    auto solid =
+        std::make_unique<MRectangularPrism>(300, 400, 500, 20, 40, 0, CString("Box"), false);
+    for (int corner = 1; corner <= 4; ++corner)
+        solid->drawnBase()->addRightAngleMark(corner, 0.75, 0xFF);
+    for (int side = 1; side <= 4; ++side)
+        solid->drawnBase()->side(side)->addTicks(square || side % 2 ? 1 : 2, 0.5, 1.0, 0xFF,
+                                                 MVector(0, 0));
     return solid;
 }
 
@@ -324,4 +358,32 @@ TEST(SolidsCheck, ConeHeightOnItsAltitude)
     EXPECT_FALSE(check.isRight(text("37.7 cm³")));
     ASSERT_TRUE(check.read("Name: ", "", statement, fault));
     EXPECT_TRUE(check.isRight(text("cone")));
+}
+
+// A regular prism's base is n triangles of edge and apothem: 5 x 4 x 2.8 / 2 = 28, times 6 is
+// 168; one triangle alone gives the wrong 33.6.
+TEST(SolidsCheck, RegularPrismApothemOnACurvedLeader)
+{
+    SolidsCheck check;
+    QString fault;
+    const MMathList statement = figureOf(pentagonalPrism());
+    ASSERT_TRUE(check.read("Find the volume: ", kTenths, statement, fault)) << fault.toStdString();
+    EXPECT_TRUE(check.isRight(text("168 in³")));
+    EXPECT_FALSE(check.isRight(text("33.6 in³")));
+    ASSERT_TRUE(check.read("Find the surface area: ", kTenths, statement, fault));
+    EXPECT_TRUE(check.isRight(text("176 in²"))); // 120 + 2 x 28
+    ASSERT_TRUE(check.read("Name: ", "", statement, fault));
+    EXPECT_TRUE(check.isRight(text("pentagonal prism")));
+}
+
+// Unlabelled boxes are told apart by their ticks: the same on every side marks a square base.
+TEST(SolidsCheck, BoxTicksTellSquareFromRectangle)
+{
+    SolidsCheck check;
+    QString fault;
+    ASSERT_TRUE(check.read("Name: ", "", figureOf(tickedBox(true)), fault)) << fault.toStdString();
+    EXPECT_TRUE(check.isRight(text("square prism")));
+    EXPECT_FALSE(check.isRight(text("rectangular prism")));
+    ASSERT_TRUE(check.read("Name: ", "", figureOf(tickedBox(false)), fault));
+    EXPECT_TRUE(check.isRight(text("rectangular prism")));
 }
