@@ -49,6 +49,7 @@ constexpr int kPoolDealtByChance = 4;
 constexpr int kPoolChance = 50;
 // Largest denominator a pi coefficient is written with exactly.
 constexpr int kLargestPiDenominator = 1000;
+constexpr int kShortDecimalPlaces = 3;
 
 const char kSquared[] = "\u00B2";
 const char kCubed[] = "\u00B3";
@@ -111,14 +112,15 @@ CString numberText(double x)
     return CString(text);
 }
 
-// The exact coefficient times pi: a whole number, a fraction such as 32/3 when the value is one
-// with a small denominator, else the decimal.
+// The exact coefficient times pi: a whole number or a short decimal as it is, a value such as
+// 32/3 that no short decimal writes as the fraction, else the decimal.
 MExpression timesPi(double coefficient)
 {
     int numerator = 0;
     int denominator = 1;
     MExpression number(coefficient);
-    if (approximateFraction(coefficient, &numerator, &denominator) && denominator > 1 &&
+    if (decimalPlaces(coefficient) > kShortDecimalPlaces &&
+        approximateFraction(coefficient, &numerator, &denominator) && denominator > 1 &&
         denominator <= kLargestPiDenominator) {
         MNumber fraction(numerator, denominator, false, false);
         fraction.reduce();
