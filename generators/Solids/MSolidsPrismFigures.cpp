@@ -199,6 +199,8 @@ bool MSolidsGenerator::makeGeneralTriangularPrism()
                              ? dynamic_cast<MLineSegment*>(drawnBase->findElement(groupName, false))
                              : nullptr;
         if (altitude) {
+            // Inside a hidden base side the altitude took the grey of hidden lines.
+            altitude->setColor(kRed, nullptr, false);
             const MPoint foot = altitude->endPoint();
             altitude->addRightAngleBracket(drawnBase->vertex(v % 3 + 1), foot,
                                            altitude->startPoint(), 0.75, kRed, CString());
