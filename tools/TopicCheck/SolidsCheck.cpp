@@ -191,6 +191,18 @@ bool partOf(const Drawing& drawing, const MLineSegment* segment, Shown& shown)
     return false;
 }
 
+// From the point to the segment itself, not to the line through it: a leader's tip may lie on
+// the line of a side far beyond the side's ends.
+double distanceToPart(const MLineSegment& part, const MPoint& p)
+{
+    const MPoint a = part.startPoint(), b = part.endPoint();
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double squared = dx * dx + dy * dy;
+    const double t =
+        squared > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / squared, 0.0, 1.0) : 0;
+    return distance(p, MPoint(a.x + t * dx, a.y + t * dy));
+}
+
 // The part nearest the point: what a leader's arrow points at.
 bool partNear(const Drawing& drawing, const MPoint& tip, Shown& shown)
 {
@@ -203,7 +215,7 @@ bool partNear(const Drawing& drawing, const MPoint& tip, Shown& shown)
     const MLineSegment* nearest = nullptr;
     double best = std::numeric_limits<double>::max();
     for (const MLineSegment* part : parts) {
-        const double d = part ? part->distanceTo(tip) : best;
+        const double d = part ? distanceToPart(*part, tip) : best;
         if (d < best) {
             best = d;
             nearest = part;
