@@ -12,6 +12,8 @@
 #include "MMathObject.h"
 #include "MVerticalList.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -416,4 +418,60 @@ TEST(SolidsTopic, PrismAnswersFollowFromTheirDescriptions)
             }
         }
     }
+}
+
+// The dialog keeps its options consistent as the teacher changes them: identifying a figure is
+// done from a diagram, without rounding or pi; the lateral area leaves out the sphere; clearing
+// the last figure checks the square prism again.
+TEST(SolidsTopic, DialogControlsFollowTheComplexityAndKeepOneFigure)
+{
+    std::unique_ptr<MGenerator> set = setWith(Options());
+    auto* solids = dynamic_cast<MSolidsGenerator*>(set.get());
+    ASSERT_NE(nullptr, solids);
+    MSolidsOptions& dialog = *solids->typedOptions();
+    dialog.updateData(false);
+    EXPECT_EQ(QStringLiteral("Solids: Identifying, Volume, and Area"), dialog.windowTitle());
+    auto button = [&dialog](const char* name) {
+        return dialog.findChild<QAbstractButton*>(QString::fromLatin1(name));
+    };
+    for (const char* name :
+         {"IDC_DIAGRAM", "IDC_DESCRIPTION", "IDC_HUNDREDTHS", "IDC_TENTHS", "IDC_WHOLE",
+          "IDC_KEEPPI", "IDC_IDENTIFY", "IDC_VOLUME", "IDC_LATERALAREA", "IDC_AREA",
+          "IDC_LATERALANDSURFACEAREA", "IDC_TRIANGULARPRISM", "IDC_SQUAREPRISM", "IDC_SPHERE"})
+        ASSERT_NE(nullptr, button(name)) << name;
+
+    button("IDC_VOLUME")->setChecked(true);
+    button("IDC_DESCRIPTION")->setChecked(true);
+    dialog.optionsChanged();
+    EXPECT_EQ(1, dialog.complexity);
+    EXPECT_EQ(1, dialog.givenForm);
+    EXPECT_TRUE(button("IDC_KEEPPI")->isEnabled());
+
+    button("IDC_IDENTIFY")->setChecked(true);
+    dialog.optionsChanged();
+    EXPECT_EQ(0, dialog.givenForm);
+    EXPECT_TRUE(button("IDC_DIAGRAM")->isChecked());
+    for (const char* name : {"IDC_DIAGRAM", "IDC_DESCRIPTION", "IDC_HUNDREDTHS", "IDC_TENTHS",
+                             "IDC_WHOLE", "IDC_KEEPPI"})
+        EXPECT_FALSE(button(name)->isEnabled()) << name;
+
+    button("IDC_LATERALAREA")->setChecked(true);
+    dialog.optionsChanged();
+    EXPECT_EQ(0, dialog.figureEnabled14);
+    EXPECT_FALSE(button("IDC_SPHERE")->isChecked());
+    EXPECT_FALSE(button("IDC_SPHERE")->isEnabled());
+    button("IDC_AREA")->setChecked(true);
+    dialog.optionsChanged();
+    EXPECT_TRUE(button("IDC_SPHERE")->isEnabled());
+    EXPECT_EQ(0, dialog.figureEnabled14);
+
+    for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+        if (box->objectName() != QLatin1String("IDC_KEEPPI"))
+            box->setChecked(false);
+    }
+    dialog.optionsChanged();
+    EXPECT_TRUE(button("IDC_SQUAREPRISM")->isChecked());
+    EXPECT_TRUE(dialog.anyFigureEnabled());
+    EXPECT_EQ(1, dialog.figureEnabled(MSolidsValues::kFallbackType));
+    EXPECT_EQ(1, dialog.figureEnabled2);
 }
