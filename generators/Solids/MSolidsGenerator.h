@@ -142,5 +142,43 @@ private:
     MAttemptBudget* budget = nullptr;
 
     // Working members of the pyramid and round-solid builders
+    // (MSolidsPyramidFigures.cpp, MSolidsRoundFigures.cpp). The class keys name engine classes
+    // this header otherwise leaves undeclared.
+
+    // A straight leader from `from` to `to`, added to owner: shortened by `shorten` at its arrow
+    // end (the end, or the start when arrowAtEnd is off) with an arrowhead there, and the label
+    // beyond its other end at the distance.
+    static class MLineSegment* addLeader(MShape& owner, const MPoint& from, const MPoint& to,
+                                         bool arrowAtEnd, double shorten, const MLabel& text,
+                                         double labelDistance, const CString& name);
+    // A dashed red measure segment, added to owner.
+    static class MLineSegment* addMarkedSegment(MShape& owner, const MPoint& from, const MPoint& to,
+                                                const CString& name);
+    // The same with a right-angle bracket at `to`, its arms toward `from` and `arm`.
+    static class MLineSegment* addSquaredSegment(MShape& owner, const MPoint& from,
+                                                 const MPoint& to, const MPoint& arm,
+                                                 double bracketScale, const CString& name);
+    // Half the time the figure mirrored in the vertical axis.
+    void reflectFigureByChance();
+    // One drawing of a pyramid into `figure`; the base polygon it was made from is returned, new,
+    // for the caller to delete once the drawing has passed its tests.
+    class MPolygon* namingTriangularPyramid();
+    class MPolygon* rightTriangularPyramid();
+    class MPolygon* equilateralTriangularPyramid();
+    class MPolygon* drawPolygonPyramid(int sides);
+    // False once the budget is spent while drawing the second base side.
+    bool drawRectangularPyramid(bool square);
+    // The radius or diameter label of a round solid, on the segment or on a leader; a solid
+    // that will be given a quarter turn takes the leader.
+    void labelRoundDimension(class MLineSegment* segment, const class MSimpleEllipse* reference,
+                             bool diameter, bool quarterTurn);
+    // The four measures of the round solid of solidType for the radius r (the question's height
+    // and slant height kept); coefficients of pi with keepPi on.
+    void setRoundMeasures(double r);
+    // The measures for the question's radius; with the diameter shown, first those for twice the
+    // radius, pooled as the wrong choice of taking the diameter for the radius.
+    void measureRound(bool diameterShown);
+    // The measures now in the fields, pooled as one wrong choice for the complexity asked.
+    void poolDiameterForRadiusChoice();
     // (end of block)
 };
