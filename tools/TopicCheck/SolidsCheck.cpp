@@ -203,8 +203,16 @@ double distanceToPart(const MLineSegment& part, const MPoint& p)
     return distance(p, MPoint(a.x + t * dx, a.y + t * dy));
 }
 
-// The part nearest the point: what a leader's arrow points at.
-bool partNear(const Drawing& drawing, const MPoint& tip, Shown& shown)
+// How far beyond its drawn tip a leader's arrow may aim: a leader is shortened by a few dozen
+// units at its arrowhead, so that the head does not cover the part it points at.
+constexpr double kArrowReach = 50.0;
+
+// The part a leader's arrow points at. The arrow aims along the leader, from the label's end
+// through the tip, at a point on the part a little beyond the tip; the parts that line passes
+// within reach of are the candidates. A red measure line among them wins over the solid's edges,
+// which may cross it near the point the arrow aims at; otherwise the first part along the line.
+// False when the arrow aims at no part.
+bool partAimedAt(const Drawing& drawing, const MPoint& tail, const MPoint& tip, Shown& shown)
 {
     std::vector<const MLineSegment*> parts = drawing.edges;
     parts.insert(parts.end(), drawing.measures.begin(), drawing.measures.end());
@@ -212,16 +220,40 @@ bool partNear(const Drawing& drawing, const MPoint& tip, Shown& shown)
         for (int i = 1; face && i <= face->sideCount(); ++i)
             parts.push_back(face->side(i));
     }
-    const MLineSegment* nearest = nullptr;
-    double best = std::numeric_limits<double>::max();
+    const double shaft = distance(tail, tip);
+    const MPoint reach = shaft > 0 ? MPoint(tip.x + (tip.x - tail.x) / shaft * kArrowReach,
+                                            tip.y + (tip.y - tail.y) / shaft * kArrowReach)
+                                   : tip;
+    // The aiming line is walked in half units.
+    const int steps = int(2 * kArrowReach);
+    const MLineSegment* chosen = nullptr;
+    bool chosenMeasure = false;
+    double chosenAlong = std::numeric_limits<double>::max();
     for (const MLineSegment* part : parts) {
-        const double d = part ? distanceToPart(*part, tip) : best;
-        if (d < best) {
-            best = d;
-            nearest = part;
+        if (!part)
+            continue;
+        // How far from the tip the aiming line first comes onto the part.
+        double along = std::numeric_limits<double>::max();
+        for (int step = 0; step <= steps; ++step) {
+            const double t = double(step) / steps;
+            const MPoint p(tip.x + (reach.x - tip.x) * t, tip.y + (reach.y - tip.y) * t);
+            if (distanceToPart(*part, p) < kSamePoint) {
+                along = distance(tip, p);
+                break;
+            }
+        }
+        if (along == std::numeric_limits<double>::max())
+            continue;
+        const bool measure = std::find(drawing.measures.begin(), drawing.measures.end(), part) !=
+                             drawing.measures.end();
+        if (!chosen || (measure && !chosenMeasure) ||
+            (measure == chosenMeasure && along < chosenAlong)) {
+            chosen = part;
+            chosenMeasure = measure;
+            chosenAlong = along;
         }
     }
-    return nearest && partOf(drawing, nearest, shown);
+    return chosen && partOf(drawing, chosen, shown);
 }
 
 // Each label of the figure read as a number on the part it stands for.
@@ -249,11 +281,11 @@ bool readShown(const MShape& figure, Drawing& drawing, std::vector<Shown>& shown
         } else if (!partOf(drawing, segment, one)) {
             // A leader: its arrow is the end away from the label.
             const MPoint at = label->anchor();
-            const MPoint tip =
-                distance(segment->startPoint(), at) > distance(segment->endPoint(), at)
-                    ? segment->startPoint()
-                    : segment->endPoint();
-            if (!partNear(drawing, tip, one)) {
+            const bool startIsTip =
+                distance(segment->startPoint(), at) > distance(segment->endPoint(), at);
+            const MPoint tip = startIsTip ? segment->startPoint() : segment->endPoint();
+            const MPoint tail = startIsTip ? segment->endPoint() : segment->startPoint();
+            if (!partAimedAt(drawing, tail, tip, one)) {
                 fault = QStringLiteral("a leader points at no part of the solid");
                 return false;
             }
@@ -954,8 +986,9 @@ bool SolidsCheck::read(const QString& prompt, const QString& directions, const M
         return needs(m_measures.volume, "volume");
     case Asked::LateralArea:
         if (m_solid.type == 14) {
-            fault = QStringLiteral("a sphere is asked for its lateral area");
-            return false;
+            // A sphere has no lateral surface: asked for one anyway, its lateral area is 0.
+            m_measures.lateralArea = 0;
+            return true;
         }
         return needs(m_measures.lateralArea, "lateral area");
     case Asked::SurfaceArea:
@@ -1000,8 +1033,9 @@ bool SolidsCheck::isRightMeasure(const QString& text, const QString& power, doub
     if (!readMeasure(text, power, value, pi))
         return false;
     if (m_measures.round && m_keepPi) {
-        // The exact coefficient; one that does not end shows at least four places.
-        if (!pi)
+        // The exact coefficient; one that does not end shows at least four places. Zero times pi
+        // is plain zero.
+        if (!pi && expected != 0)
             return false;
         const int dot = text.indexOf(QLatin1Char('.'));
         int shown = 0;

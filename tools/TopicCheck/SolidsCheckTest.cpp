@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -96,6 +98,61 @@ std::unique_ptr<MShape> squarePyramid(const char* side, const char* slant)
     leader->addStartLabel(dimension(slant), 0, 40, CString());
     solid->addElement(leader);
     return solid;
+}
+
+// From the point to the segment between its ends.
+double distanceToSegment(const MLineSegment& segment, const MPoint& p)
+{
+    const MPoint a = segment.startPoint(), b = segment.endPoint();
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double t =
+        std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+// The square pyramid of side 4 with its slant height 5 on a red line from the apex, labelled by
+// a leader that comes square to the slant line from the one side or the other and aims at the
+// point at t along it, its arrow end drawn short by the given amount (as a page draws it, so
+// that the head does not cover the line). Near the apex a lateral edge runs close beside the
+// slant line, and the shortened tip lies nearer that edge than the line it points at.
+struct AimedPyramid
+{
+    std::unique_ptr<MRectangularPyramid> solid;
+    MPoint tip;
+    double toSlant = 0;
+    double toNearestEdge = 0;
+};
+
+AimedPyramid slantLeaderPyramid(double t, bool fromLeft, double shorten)
+{
+    threadSrand(4);
+    AimedPyramid drawn;
+    drawn.solid = std::make_unique<MRectangularPyramid>(400, 400, 600, -30, 60, CString("Pyramid"));
+    MRectangularPyramid& solid = *drawn.solid;
+    MPolygon* base = solid.drawnBase();
+    base->labelSide(3, dimension("4 m"), 0, 40, false);
+    base->labelSide(4, dimension("4 m"), 0, 40, false);
+    const MPoint apex = solid.apex();
+    const MPoint foot = base->side(3)->midpoint();
+    MLineSegment* slant = newMeasureLine(apex, foot, apex, foot, base->vertex(4));
+    solid.addElement(slant);
+    const MPoint at(apex.x + t * (foot.x - apex.x), apex.y + t * (foot.y - apex.y));
+    const double length = std::hypot(foot.x - apex.x, foot.y - apex.y);
+    const double sign = fromLeft ? 1 : -1;
+    const MPoint from(at.x - sign * 500 * (foot.y - apex.y) / length,
+                      at.y + sign * 500 * (foot.x - apex.x) / length);
+    auto* leader = new MLineSegment(from, at, CString("Arrow"));
+    leader->extendEnd(-shorten);
+    leader->addEndArrow(0.7, false);
+    leader->addStartLabel(dimension("5 m"), 0, 40, CString());
+    drawn.tip = leader->endPoint();
+    solid.addElement(leader);
+    drawn.toSlant = distanceToSegment(*slant, drawn.tip);
+    drawn.toNearestEdge = 1e9;
+    for (int i = 1; i <= 4; ++i)
+        drawn.toNearestEdge =
+            std::min(drawn.toNearestEdge, distanceToSegment(*solid.lateralEdge(i), drawn.tip));
+    return drawn;
 }
 
 // A cylinder of height 5 with its radius 3 or its diameter 6 on the red line across the base.
@@ -220,6 +277,36 @@ TEST(SolidsCheck, PyramidSlantHeightOnALeader)
     EXPECT_TRUE(check.isRight(text("square pyramid")));
 }
 
+// A leader counts for the part its arrow aims at, not the part nearest its shortened tip: near
+// the apex, where a lateral edge lies between the tip and the slant line, the label is still the
+// slant height (lateral area 40); an arrow that aims at nothing is a fault.
+TEST(SolidsCheck, LeaderCountsForThePartItAimsAt)
+{
+    int edgeNearer = 0;
+    for (double t : {0.08, 0.15, 0.4}) {
+        for (bool fromLeft : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "t " << t << (fromLeft ? " left" : " right"));
+            AimedPyramid drawn = slantLeaderPyramid(t, fromLeft, 40);
+            edgeNearer += drawn.toNearestEdge < drawn.toSlant;
+            SolidsCheck check;
+            QString fault;
+            ASSERT_TRUE(check.read("Find the lateral area: ", kTenths,
+                                   figureOf(std::move(drawn.solid)), fault))
+                << fault.toStdString();
+            EXPECT_TRUE(check.isRight(text("40 m²")));
+        }
+    }
+    // The fixture shows the hazard: some tip lies nearer an edge than the slant line.
+    EXPECT_GT(edgeNearer, 0);
+
+    // Drawn 200 short, the arrow ends far from every part and aims at none within reach.
+    SolidsCheck check;
+    QString fault;
+    EXPECT_FALSE(check.read("Find the lateral area: ", kTenths,
+                            figureOf(std::move(slantLeaderPyramid(0.4, true, 200).solid)), fault));
+    EXPECT_EQ(QStringLiteral("a leader points at no part of the solid"), fault);
+}
+
 // A cylinder of radius 3 (or diameter 6) and height 5: with pi kept the areas are 30π and 48π;
 // rounded to tenths the volume 45π is 141.4. Taking the diameter for the radius is wrong.
 TEST(SolidsCheck, CylinderKeepsPiOrRounds)
@@ -308,7 +395,7 @@ TEST(SolidsCheck, DescriptionsGiveTheMeasures)
 }
 
 // A sphere asked for both areas answers "None" for the lateral area; asked for the lateral area
-// alone it is no question.
+// alone its answer is 0, pi kept or not.
 TEST(SolidsCheck, SphereHasNoLateralArea)
 {
     SolidsCheck check;
@@ -319,7 +406,15 @@ TEST(SolidsCheck, SphereHasNoLateralArea)
         << fault.toStdString();
     EXPECT_TRUE(check.isRight(text("None; 113.1 in²")));
     EXPECT_FALSE(check.isRight(text("0 in²; 113.1 in²")));
-    EXPECT_FALSE(check.read("Find the lateral area: ", kTenths, statement, fault));
+    for (const char* directions : {kTenths, kWholeKeepPi}) {
+        SCOPED_TRACE(directions);
+        ASSERT_TRUE(check.read("Find the lateral area: ", directions, statement, fault))
+            << fault.toStdString();
+        EXPECT_TRUE(check.isRight(text("0 in²")));
+        EXPECT_FALSE(check.isRight(text("113.1 in²")));
+        EXPECT_FALSE(check.isRight(timesPi(36, " in²")));
+        EXPECT_FALSE(check.isRight(text("0 in³")));
+    }
 }
 
 // The base altitude counts with the side its foot stands on: 6 x 4.5 / 2 x 10 = 135, where the
