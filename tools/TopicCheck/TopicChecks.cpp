@@ -85,6 +85,7 @@
 #include "SimilarSolidsCheck.h"
 #include "SimilarTrianglesCheck.h"
 #include "SlopeCheck.h"
+#include "SolidsCheck.h"
 #include "SpecialTrianglesCheck.h"
 #include "TangentsCheck.h"
 #include "TransformationsCheck.h"
@@ -1752,6 +1753,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<IndependenceWordProblemsCheck>>(); }},
         {"MSimilarSolidsGenerator", 417,
          [] { return std::make_unique<OwnStatementCheck<SimilarSolidsCheck>>(); }},
+        {"MSolidsGenerator", 415,
+         [] { return std::make_unique<OwnStatementCheck<SolidsCheck>>(); }},
     };
     return list;
 }
