@@ -49,6 +49,8 @@ public:
     // The edition's update web page, opened by the wizard's and the notice's links.
     QUrl updatePage;
     bool installerSupported = false;
+    // No installer of this program comes near this size; a larger answer is refused unread.
+    qint64 installerByteLimit = qint64(512) * 1024 * 1024;
 
     Today today;
     // Stores the day of the last usable answer ("LastUpdateCheck").

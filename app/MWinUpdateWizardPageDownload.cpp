@@ -133,6 +133,10 @@ void MWinUpdateWizardPageDownload::beginDownload()
     connect(reply, &QNetworkReply::downloadProgress, this,
             &MWinUpdateWizardPageDownload::downloadProgress);
     connect(reply, &QNetworkReply::finished, this, &MWinUpdateWizardPageDownload::downloadFinished);
+    connect(reply, &QNetworkReply::metaDataChanged, this,
+            &MWinUpdateWizardPageDownload::checkInstallerSize);
+    connect(reply, &QNetworkReply::readyRead, this,
+            &MWinUpdateWizardPageDownload::checkInstallerSize);
     connect(m_replyInfo, &MNetworkReplyInfo::stateChanged, this,
             &MWinUpdateWizardPageDownload::stateChanged);
 }
@@ -158,6 +162,21 @@ void MWinUpdateWizardPageDownload::downloadProgress(qint64 bytesReceived, qint64
     }
     if (m_replyInfo)
         m_speed->setText(m_replyInfo->currentSpeedText());
+}
+
+void MWinUpdateWizardPageDownload::checkInstallerSize()
+{
+    MWinUpdateWizard* wizard = updateWizard();
+    if (!m_reply || !wizard)
+        return;
+    // The installer is held in memory until it is saved: an answer announcing or bringing more
+    // than any installer could be is stopped, and the download fails.
+    const qint64 limit = wizard->environment().installerByteLimit;
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if ((length.isValid() && length.toLongLong() > limit) || m_reply->bytesAvailable() > limit) {
+        logWarning("the installer is larger than any installer of this program");
+        m_reply->abort();
+    }
 }
 
 QString MWinUpdateWizardPageDownload::saveInstaller()

@@ -35,6 +35,7 @@ public slots:
     void stateChanged(MNetworkReplyInfo::State state);
     void downloadProgress(qint64 bytesReceived, qint64 bytesTotal);
     void downloadFinished();
+    void checkInstallerSize();
 
 private:
     // Writes the finished reply's bytes and verifies them; the installer's path, or empty.

@@ -90,7 +90,6 @@ TEST(NotificationCommandsTest, HelpMenuOffersFeedbackWhichRunsTheForm)
     EXPECT_TRUE(ui.actionFeedback->isVisible());
     EXPECT_EQ(ui.actionFeedback->text(), "Send feedback...");
     EXPECT_TRUE(ui.menuHelp->actions().contains(ui.actionFeedback));
-    EXPECT_FALSE(ui.actionCheckForUpdates->isVisible()) << "no update check behind it yet";
 
     QString title;
     shell.prompter.dialogHandler = [&title](QDialog* dialog) {

@@ -282,8 +282,9 @@ TEST_F(ProxyDialog, ManualProxyWithPasswordGoesThroughThePeers407)
     // The request names another host; only the proxy (the peer) is ever reached.
     std::unique_ptr<QNetworkReply> reply(
         manager.get(QNetworkRequest(QUrl("http://updates.invalid/updates/VYT.txt"))));
-    if (!reply->isFinished())
+    if (!reply->isFinished()) {
         ASSERT_TRUE(QSignalSpy(reply.get(), &QNetworkReply::finished).wait(10000));
+    }
     EXPECT_EQ(reply->error(), QNetworkReply::NoError) << reply->errorString().toStdString();
     EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
     EXPECT_EQ(reply->readAll(), QByteArray("through the proxy"));
@@ -313,8 +314,9 @@ TEST_F(ProxyDialog, WrongProxyPasswordEndsInTheProxysRefusal)
     press(dialog, QDialogButtonBox::Ok);
     std::unique_ptr<QNetworkReply> reply(
         manager.get(QNetworkRequest(QUrl("http://updates.invalid/updates/VYT.txt"))));
-    if (!reply->isFinished())
+    if (!reply->isFinished()) {
         ASSERT_TRUE(QSignalSpy(reply.get(), &QNetworkReply::finished).wait(10000));
+    }
     EXPECT_EQ(reply->error(), QNetworkReply::ProxyAuthenticationRequiredError);
     ASSERT_FALSE(peer.requests().isEmpty());
     EXPECT_EQ(peer.requests().last().headers.value("proxy-authorization"),
@@ -341,8 +343,9 @@ TEST_F(ProxyDialog, OlderEncodedPasswordMovesToTheCredentialStore)
         const QByteArray encoded = encodeProxyPassword(password);
         EXPECT_EQ(encoded.size(), password.toUtf8().size());
         EXPECT_EQ(decodeProxyPassword(encoded), password);
-        if (password.size() > 1)
+        if (password.size() > 1) {
             EXPECT_NE(encoded, password.toUtf8());
+        }
     }
     EXPECT_NE(encodeProxyPassword("aaaa").at(1), encodeProxyPassword("baaa").at(1))
         << "each byte depends on the one before";

@@ -162,9 +162,10 @@ TEST(UpdateCommands, InstallerHandOff)
         EXPECT_EQ(shell.launches, expected);
         EXPECT_EQ(shell.window->isVisible(), !c.closed);
         EXPECT_EQ(applicationDocument().sets().count(), c.closed ? 0 : 1);
-        if (!c.signatureGood || !c.supported)
+        if (!c.signatureGood || !c.supported) {
             EXPECT_EQ(shell.prompter.texts.value(0),
                       "The downloaded update failed verification and was not installed.");
+        }
     }
 }
 

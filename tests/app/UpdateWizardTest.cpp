@@ -279,6 +279,30 @@ TEST(UpdateWizard, FailedDownloadsEndOnTheFailurePage)
     }
 }
 
+// The installer is held in memory until saved: an answer larger than the limit, announced or
+// not, is stopped and nothing is verified or kept.
+TEST(UpdateWizard, OversizedInstallerIsRefused)
+{
+    for (const bool announced : {true, false}) {
+        SCOPED_TRACE(announced ? "announced length" : "no length");
+        WizardSetup setup;
+        setup.environment.installerByteLimit = 12;
+        LoopbackHttpPeer::Answer installer;
+        installer.held = true;
+        installer.chunks = kInstallerChunks;
+        installer.sendLength = announced;
+        setup.peer.serve(QStringLiteral("/files/OndrelSetup.msi"), installer);
+        MWinUpdateWizard wizard(nullptr, nullptr, setup.environment);
+        wizard.show();
+        ASSERT_TRUE(waitForPage(wizard, MWinUpdateWizard::UpdateAvailablePage));
+        wizard.next();
+        setup.releaseInstaller();
+        ASSERT_TRUE(waitForPage(wizard, MWinUpdateWizard::CannotConnectPage));
+        EXPECT_TRUE(wizard.installerPath().isEmpty());
+        EXPECT_TRUE(setup.verifiedPaths.isEmpty());
+    }
+}
+
 TEST(UpdateWizard, CancelStopsTheCheckOrTheDownload)
 {
     {
@@ -407,7 +431,8 @@ TEST(UpdateWizard, DownloadProgressOnTheBar)
         page->downloadProgress(c.received, c.total);
         EXPECT_EQ(bar->minimum(), 0);
         EXPECT_EQ(bar->maximum(), c.maximum);
-        if (c.value >= 0)
+        if (c.value >= 0) {
             EXPECT_EQ(bar->value(), c.value);
+        }
     }
 }
