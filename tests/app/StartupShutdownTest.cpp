@@ -199,3 +199,33 @@ TEST(StartupShutdownTest, TheEmptyPageIsPaintedWhenTheWindowFirstShowsIt)
     EXPECT_TRUE(view->pageWidget(1)->imageIsCurrent());
     shell.window->hide();
 }
+
+// The page the window shows once it appears is the page a rendering made while the window was
+// built (as start-up once did) shows: the same pixels, paper and shadow alike.
+TEST(StartupShutdownTest, TheLatePaintedEmptyPageLooksAsAnEarlyPaintedOne)
+{
+    const auto shownPage = [](bool renderWhileBuilding) {
+        ShellWindow shell;
+        MScreenPage* page = shell.window->assignmentView()->pageWidget(1);
+        qint64 early = 0;
+        if (renderWhileBuilding) {
+            page->renderPage();
+            early = page->pageImage().cacheKey();
+        }
+        EXPECT_EQ(page->imageIsCurrent(), renderWhileBuilding);
+        shell.window->show();
+        const QImage shown = page->grab().toImage();
+        // The early picture is the one shown, not one rendered again on showing.
+        if (renderWhileBuilding)
+            EXPECT_EQ(page->pageImage().cacheKey(), early);
+        shell.window->hide();
+        return shown;
+    };
+    const QImage early = shownPage(true);
+    const QImage late = shownPage(false);
+    ASSERT_FALSE(late.isNull());
+    // Paper and shadow both drawn: the corner is shadow margin, the middle is paper.
+    EXPECT_NE(late.pixel(1, 1), late.pixel(late.width() / 2, late.height() / 2));
+    EXPECT_EQ(late.size(), early.size());
+    EXPECT_TRUE(late == early);
+}
