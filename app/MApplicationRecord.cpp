@@ -104,13 +104,18 @@ void MApplicationRecord::initialise()
     installLogMessageHandler();
     logStartBanner();
 
-    m_networkManager = new QNetworkAccessManager(qApp);
+    // The proxy is chosen and logged now; the network manager, whose making loads the network
+    // bearer plugins, waits for the first use of the network.
     applyProxySettings();
     primeImageWriter();
 }
 
 QNetworkAccessManager* MApplicationRecord::networkManager()
 {
+    if (!m_networkManager) {
+        m_networkManager = new QNetworkAccessManager(qApp);
+        m_networkManager->setProxy(m_proxy);
+    }
     if (!m_sslVersionsLogged) {
         m_sslVersionsLogged = true;
         logSslVersions();
@@ -141,23 +146,25 @@ void MApplicationRecord::applyProxySettings()
     const int choice = settings.value(QStringLiteral("Proxy/ProxyChoice"), 1).toInt();
     if (choice == 0) {
         logLine(QStringLiteral("Proxy selection: None"));
-        m_networkManager->setProxy(noProxy());
+        m_proxy = noProxy();
     } else if (choice == 1) {
         const QNetworkProxy proxy = systemProxy();
         if (proxy.type() == QNetworkProxy::NoProxy) {
-            m_networkManager->setProxy(noProxy());
+            m_proxy = noProxy();
             logLine(QStringLiteral("No system proxy detected.  Not using a proxy"));
         } else {
             logLine(QStringLiteral("Using the system proxy"));
             logProxy(proxy);
-            m_networkManager->setProxy(proxy);
+            m_proxy = proxy;
         }
     } else if (choice == 2) {
         const QNetworkProxy proxy = customProxyFromSettings(settings);
         logLine(QStringLiteral("Using a custom proxy"));
         logProxy(proxy);
-        m_networkManager->setProxy(proxy);
+        m_proxy = proxy;
     }
+    if (m_networkManager)
+        m_networkManager->setProxy(m_proxy);
 }
 
 void MApplicationRecord::logSslVersions()

@@ -26,14 +26,15 @@ public:
     MApplicationRecord(const MApplicationRecord&) = delete;
     MApplicationRecord& operator=(const MApplicationRecord&) = delete;
 
-    // Identity, preferences, the empty assignment, the log, the network manager and its proxy.
-    // Needs the application object.
+    // Identity, preferences, the empty assignment, the log and the network proxy. Needs the
+    // application object.
     void initialise();
     void logStartBanner();
+    // Chooses and logs the proxy of the settings, for the network manager now or when it is made.
     void applyProxySettings();
     void logSslVersions();
-    // The network manager for every request; its first use loads the TLS library and logs its
-    // versions, which start-up therefore leaves alone.
+    // The network manager for every request, made at its first use with the chosen proxy; that
+    // use loads the TLS library and logs its versions, which start-up therefore leaves alone.
     QNetworkAccessManager* networkManager();
     void primeImageWriter();
 
@@ -44,6 +45,7 @@ public:
     MLogFile m_logFile;
     MainWindow* m_mainWindow = nullptr;
     QNetworkAccessManager* m_networkManager = nullptr;
+    QNetworkProxy m_proxy;
     bool m_sslVersionsLogged = false;
     bool m_useUnicodeSymbols = false;
     QString m_osName = QStringLiteral("Win");
