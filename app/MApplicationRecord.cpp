@@ -162,6 +162,9 @@ void MApplicationRecord::applyProxySettings()
         logLine(QStringLiteral("Using a custom proxy"));
         logProxy(proxy);
         m_proxy = proxy;
+    } else {
+        // Any other choice leaves the proxy as it is.
+        return;
     }
     if (m_networkManager)
         m_networkManager->setProxy(m_proxy);
