@@ -1,5 +1,6 @@
 #include "MConfigureProxy.h"
 
+#include "FormLines.h"
 #include "MApplicationRecord.h"
 #include "MCredentialStore.h"
 
@@ -14,15 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QFrame* horizontalLine(QWidget* parent, const char* name)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(QLatin1String(name));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
 
 QLabel* namedLabel(QWidget* parent, const char* name, const QString& text)
 {

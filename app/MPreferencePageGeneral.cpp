@@ -1,6 +1,7 @@
 #include "MPreferencePageGeneral.h"
 
 #include "ApplicationPreferences.h"
+#include "FormLines.h"
 #include "MConfigureProxy.h"
 #include "MExpression.h"
 #include "MGeometryGraph.h"
@@ -17,15 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QFrame* horizontalLine(QWidget* parent, const char* name)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(QLatin1String(name));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
 
 // Figure colours are 0x00BBGGRR.
 constexpr int kGreen = 0x00AA00;

@@ -2,6 +2,7 @@
 
 #include "ApplicationPreferences.h"
 #include "MPreferences.h"
+#include "UpdateNoticeRows.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -20,17 +21,7 @@ MWinUpdateAvailableDlg::MWinUpdateAvailableDlg(QWidget* parent, MUpdateEnvironme
     auto* box = new QVBoxLayout(this);
     box->setObjectName(QStringLiteral("verticalLayout"));
     box->setContentsMargins(12, 12, 12, 12);
-    auto* row = new QHBoxLayout;
-    row->setObjectName(QStringLiteral("horizontalLayout"));
-    m_newVersion = new QLabel(tr("Version 2.50 is now available."), this);
-    m_newVersion->setObjectName(QStringLiteral("newVersion"));
-    auto* details = new QLabel(QStringLiteral("<a href=\"1\">%1</a>").arg(tr("Details")), this);
-    details->setObjectName(QStringLiteral("details"));
-    details->setTextFormat(Qt::RichText);
-    row->addWidget(m_newVersion);
-    row->addWidget(details);
-    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    box->addLayout(row);
+    m_newVersion = addNewVersionRow(this, box, tr("Version 2.50 is now available."), tr("Details"));
     auto* current = new QLabel(this);
     current->setObjectName(QStringLiteral("currentVersion"));
     current->setText(

@@ -2,6 +2,7 @@
 
 #include "MWinUpdateCheckTask.h"
 #include "MWinUpdateWizard.h"
+#include "UpdateNoticeRows.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,17 +13,7 @@ MWinUpdateWizardPageUpdateAvailable::MWinUpdateWizardPageUpdateAvailable(QWidget
     : MWinUpdateWizardPage(parent)
 {
     QVBoxLayout* box = setUpForm("MWinUpdateWizardPageUpdateAvailable", 24);
-    auto* row = new QHBoxLayout;
-    row->setObjectName(QStringLiteral("horizontalLayout"));
-    m_newVersion = new QLabel(tr("Version 2.50 is now available."), this);
-    m_newVersion->setObjectName(QStringLiteral("newVersion"));
-    auto* details = new QLabel(QStringLiteral("<a href=\"1\">%1</a>").arg(tr("Details")), this);
-    details->setObjectName(QStringLiteral("details"));
-    details->setTextFormat(Qt::RichText);
-    row->addWidget(m_newVersion);
-    row->addWidget(details);
-    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    box->addLayout(row);
+    m_newVersion = addNewVersionRow(this, box, tr("Version 2.50 is now available."), tr("Details"));
     m_currentVersion = new QLabel(tr("You are using version 1.56."), this);
     m_currentVersion->setObjectName(QStringLiteral("currentVersion"));
     box->addWidget(m_currentVersion);
