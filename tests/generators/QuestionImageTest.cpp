@@ -87,50 +87,6 @@ QByteArray figureIds(const std::vector<QuestionImageSample>& samples)
 
 const char kChildVariable[] = "ONDREL_QUESTION_IMAGE_IDS";
 
-// Seeded damage to a figure: one to four edits, each a changed byte, a cut, an inserted piece
-// of markup, a repeated stretch or a truncation.
-QByteArray damaged(QByteArray svg, quint32 seed)
-{
-    static const char* const pieces[] = {"<g>",
-                                         "</g>",
-                                         "\"",
-                                         "&",
-                                         "<!--",
-                                         "<?pi x?>",
-                                         "<text>",
-                                         " d=\"M",
-                                         " transform=\"matrix(1,0,0,1,0,0)\"",
-                                         "z",
-                                         "-",
-                                         ",",
-                                         " ",
-                                         "<!DOCTYPE svg [<!ENTITY e \"x\">]>",
-                                         "\xff"};
-    threadSrand(seed);
-    const int edits = 1 + threadRand() % 4;
-    for (int e = 0; e < edits && !svg.isEmpty(); ++e) {
-        const int at = threadRand() % svg.size();
-        switch (threadRand() % 5) {
-        case 0:
-            svg[at] = char(threadRand() % 256);
-            break;
-        case 1:
-            svg.remove(at, 1 + threadRand() % 40);
-            break;
-        case 2:
-            svg.insert(at, pieces[threadRand() % int(std::size(pieces))]);
-            break;
-        case 3:
-            svg.insert(at, svg.mid(at, 1 + threadRand() % 200));
-            break;
-        default:
-            svg.truncate(at);
-            break;
-        }
-    }
-    return svg;
-}
-
 // A processing instruction put in after a seeded tag of the drawing: input the compact writer
 // leaves to the standard serialisation.
 QByteArray withInstruction(QByteArray svg, quint32 seed)
@@ -173,7 +129,7 @@ QByteArray damagedFigureIds(const std::vector<QByteArray>& figures, int* fallbac
     for (size_t f = 0; f < figures.size(); ++f) {
         for (quint32 c = 0; c < 20; ++c) {
             const quint32 seed = quint32(f) * 1000 + c;
-            add("damaged " + QByteArray::number(seed), damaged(figures[f], seed));
+            add("damaged " + QByteArray::number(seed), damagedFigure(figures[f], seed));
             if (c < 4)
                 add("instruction " + QByteArray::number(seed), withInstruction(figures[f], seed));
         }
@@ -276,7 +232,7 @@ TEST_F(QuestionImage, DamagedSvgIsHandled)
     for (size_t f = 0; f < figures.size(); ++f) {
         for (int c = 0; c < kCasesPerFigure; ++c) {
             const quint32 seed = quint32(f * 1000 + size_t(c));
-            const QByteArray svg = damaged(figures[f], seed);
+            const QByteArray svg = damagedFigure(figures[f], seed);
             const QByteArray out = cleaned(svg);
             EXPECT_LE(out.size(), 2 * svg.size() + 200) << "seed " << seed;
             if (out.isEmpty())
