@@ -4,6 +4,7 @@
 #include "MGraphSettings.h"
 #include "MMathList.h"
 #include "MMathObject.h"
+#include "MPrintableWidget.h"
 #include "MShape.h"
 #include "MVerticalList.h"
 #include "ProgramInfo.h"
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -202,6 +204,20 @@ void rememberSizeUnits(int index)
     QSettings store(ProgramInfo::organisationName(), QCoreApplication::applicationName());
     store.setValue(QLatin1String(kSizeUnitsKey),
                    index == kCentimetreIndex ? kCentimetreIndex : kInchIndex);
+}
+
+MPrintableWidget* addPreviewArea(QBoxLayout* column, QWidget* parent, const char* areaName,
+                                 const char* previewName)
+{
+    auto* area = named(new QScrollArea(parent), areaName);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    auto* preview = named(new MPrintableWidget(area), previewName);
+    QObject::connect(preview, &MPrintableWidget::sizeChanged, preview,
+                     [preview]() { preview->setMinimumSize(preview->sizeHint()); });
+    area->setWidget(preview);
+    column->addWidget(area, 1);
+    return preview;
 }
 
 MMathList previewStack(const CString& placeholder, MShape* graph, bool graphBelow)

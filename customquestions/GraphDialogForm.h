@@ -8,8 +8,11 @@
 class CString;
 class MGraphSettings;
 class MMathList;
+class MPrintableWidget;
 class MShape;
+class QBoxLayout;
 class QGroupBox;
+class QWidget;
 
 // The eighteen settings widgets with their labels and the separating line "frame", laid out in
 // the box and named as the dialogs' forms name them; the size spin boxes start at 2.0, the ranges
@@ -26,6 +29,12 @@ void attachGraphOptions(MGraphSettings& settings, const MGraphSettingsControls& 
 // under "Defaults/MarginUnits" with the default page margins' unit; 0 when absent or unreadable.
 int rememberedSizeUnits();
 void rememberSizeUnits(int index);
+
+// A new preview in a frameless, resizable scroll area added to the column with stretch 1. The
+// preview keeps its content's size as its smallest size, so a graph larger than the area
+// scrolls instead of being cut off.
+MPrintableWidget* addPreviewArea(QBoxLayout* column, QWidget* parent, const char* areaName,
+                                 const char* previewName);
 
 // A list holding one vertical list of three lines: the placeholder text, one blank, and the graph
 // (which the list owns from then on); the graph first unless graphBelow is set.

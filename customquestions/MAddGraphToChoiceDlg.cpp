@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -92,20 +91,13 @@ void MAddGraphToChoiceDlg::setupForm()
     editColumn->addWidget(named(new QLabel(QStringLiteral("Add to the graph"), this), "label_7"));
     m_graphElements = named(new MUserGraphElementListWidget(this), "graphElements");
     editColumn->addWidget(m_graphElements);
+    m_preview = addPreviewArea(editColumn, this, "scrollArea", "preview");
     m_buttonBox = named(new QDialogButtonBox(this), "buttonBox");
     m_buttonBox->setOrientation(Qt::Horizontal);
     m_buttonBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
                                     QDialogButtonBox::Help);
-    editColumn->addStretch(1);
     editColumn->addWidget(m_buttonBox);
     layout->addLayout(editColumn, 1);
-
-    auto* area = named(new QScrollArea(this), "scrollArea");
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    m_preview = named(new MPrintableWidget(area), "preview");
-    area->setWidget(m_preview);
-    layout->addWidget(area, 1);
 
     connect(m_buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);

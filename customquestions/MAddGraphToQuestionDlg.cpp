@@ -19,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -39,19 +38,6 @@ template <typename W> W* named(W* widget, const char* name)
 QRadioButton* radio(QWidget* parent, const char* name, const char* text)
 {
     return named(new QRadioButton(QString::fromLatin1(text), parent), name);
-}
-
-// A frameless, resizable scroll area around a new preview.
-MPrintableWidget* addPreview(QVBoxLayout* column, QWidget* parent, const char* areaName,
-                             const char* previewName)
-{
-    auto* area = named(new QScrollArea(parent), areaName);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    auto* preview = named(new MPrintableWidget(area), previewName);
-    area->setWidget(preview);
-    column->addWidget(area, 1);
-    return preview;
 }
 
 // The elements of a record handed out: their drawn figures belong to the dialog's previews.
@@ -148,11 +134,11 @@ void MAddGraphToQuestionDlg::setupForm()
 
     auto* columns = new QHBoxLayout();
     auto* left = new QVBoxLayout();
-    left->addWidget(
-        named(new QLabel(QStringLiteral("Add to graph as part of the question:"), this), "label"));
+    left->addWidget(named(new QLabel(QStringLiteral("Add to graph as part of the question:"), this),
+                          "label_6"));
     m_questionElements = named(new MUserGraphElementListWidget(this), "questionElements");
     left->addWidget(m_questionElements);
-    m_questionPartPreview = addPreview(left, this, "scrollArea", "questionPartPreview");
+    m_questionPartPreview = addPreviewArea(left, this, "scrollArea", "questionPartPreview");
     columns->addLayout(left);
     auto* right = new QVBoxLayout();
     m_answerElementsLabel = named(new QLabel(QStringLiteral("Add to graph as the answer:"), this),
@@ -162,7 +148,7 @@ void MAddGraphToQuestionDlg::setupForm()
     m_answerElements = named(new MUserGraphElementListWidget(this), "answerElements");
     m_answerElements->setEnabled(false);
     right->addWidget(m_answerElements);
-    m_answerPartPreview = addPreview(right, this, "scrollArea_2", "answerPartPreview");
+    m_answerPartPreview = addPreviewArea(right, this, "scrollArea_2", "answerPartPreview");
     columns->addLayout(right);
     layout->addLayout(columns, 1);
 

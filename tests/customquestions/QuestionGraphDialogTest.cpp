@@ -102,6 +102,8 @@ TEST_F(QuestionGraphDialog, OpensOnTheGraphAsPartOfTheQuestionBelowItsText)
     const std::vector<PreviewLine> answer = previewLines(answerPreview());
     ASSERT_EQ(answer.size(), 1u);
     EXPECT_EQ(answer[0].text, QString(" "));
+    // A preview never shrinks below what it shows: a graph larger than its area scrolls.
+    EXPECT_EQ(questionPreview()->minimumSize(), questionPreview()->sizeHint());
     // The answer list's lines are red, the question's dark blue.
     EXPECT_EQ(answerElements()->lines().at(1)->element().colour, 0x0000FF);
     EXPECT_EQ(questionElements()->lines().at(1)->element().colour, 0xAA0000);
