@@ -243,7 +243,8 @@ TEST(GraphPaperToolTest, UtilitiesMenuOpensModelessWindowsThatEscapeCloses)
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[3]->element().colour, 0x0505F0);
 
-    QTest::keyClick(second.data(), Qt::Key_Escape);
+    // Escape typed while a command line has the focus closes that window only.
+    QTest::keyClick(second->form().graphElements->lines().at(0)->textField(), Qt::Key_Escape);
     flushDeletes();
     EXPECT_TRUE(second.isNull());
     EXPECT_FALSE(first.isNull());
