@@ -184,8 +184,7 @@ void MPreferences::save(QSettings& store, const MVersion& runningVersion) const
 
 std::unique_ptr<QSettings> MPreferences::openNamedStore()
 {
-    return std::make_unique<QSettings>(ProgramInfo::organisationName(),
-                                       QCoreApplication::applicationName());
+    return ProgramInfo::openSettingsStore();
 }
 
 void MPreferences::load()

@@ -206,6 +206,9 @@ public slots:
     // "Nets of solids...": the nets tool, modal over the window; it prints on its own and leaves
     // the assignment alone.
     void onActionNetsOfSolids();
+    // "Graph and graph paper...": a new graph window over the main window each time, left open
+    // beside it and deleted when closed.
+    void on_actionGraphAndGraphPaper_triggered();
 
 private:
     // Puts the assignment view into the page area and links it to the set list.

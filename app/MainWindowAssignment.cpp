@@ -5,6 +5,7 @@
 #include "MApplicationRecord.h"
 #include "MDocument.h"
 #include "MGenerator.h"
+#include "MGraphDialog.h"
 #include "MNetsOfSolidsUtilityDlg.h"
 #include "MPreferences.h"
 #include "MPresentationView.h"
@@ -97,6 +98,13 @@ void MainWindow::on_actionAbout_triggered()
 {
     MAboutBox box(this);
     MPrompter::current()->runDialog(&box);
+}
+
+void MainWindow::on_actionGraphAndGraphPaper_triggered()
+{
+    auto* tool = new MGraphDialog(this);
+    tool->setAttribute(Qt::WA_DeleteOnClose);
+    tool->show();
 }
 
 void MainWindow::onActionNetsOfSolids()

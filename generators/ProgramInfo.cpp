@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStringList>
 
 namespace {
@@ -153,6 +154,11 @@ QString ProgramInfo::tr(const char* text, const char* disambiguation, int count)
 QString ProgramInfo::organisationName()
 {
     return QStringLiteral("Quenby Software");
+}
+
+std::unique_ptr<QSettings> ProgramInfo::openSettingsStore()
+{
+    return std::make_unique<QSettings>(organisationName(), QCoreApplication::applicationName());
 }
 
 // A setting, so a test server or a mirror can stand in for the maker's own host.

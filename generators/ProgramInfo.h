@@ -8,6 +8,10 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <memory>
+
+class QSettings;
+
 // One edition of a family that shares the engine, one per school subject. Filled once at
 // start-up, first of all, and read-only from then on. The filters also offer the sibling
 // editions' files, since their question sets open read-only.
@@ -38,6 +42,9 @@ public:
     static QString organisationName();
     static QString makerWebHost();
     static QString makerDomain();
+    // The program's own settings store: this organisation and the application's name. The
+    // preferences and the windows that remember a choice of their own all read and write it.
+    static std::unique_ptr<QSettings> openSettingsStore();
 
     int m_edition = 0;
     CString m_name;

@@ -81,6 +81,7 @@ TEST(MainWindowFormTest, EveryActionHasItsTextsShortcutAndIcon)
         {"actionScrambleChoices", "Scramble all choices", "Scramble all choices", "Alt+Shift+C", "office-scramble-choices.ico"},
         {"actionRespace", "Respace within each page", "Distribute dead space at bottom of each page to questions", "", nullptr},
         {"actionPreferences", "Preferences...", nullptr, "", nullptr},
+        {"actionGraphAndGraphPaper", "Graph and graph paper...", "Create and print graphs", "", nullptr},
         {"actionNetsOfSolids", "Nets of solids...", nullptr, "", nullptr},
         {"actionHelp", "Help", nullptr, "", "office-help.ico"},
         {"actionCheckForUpdates", "Check for updates...", nullptr, "", nullptr},
@@ -120,11 +121,9 @@ TEST(MainWindowFormTest, EveryActionHasItsTextsShortcutAndIcon)
     EXPECT_EQ(presentation->shortcutContext(), Qt::WindowShortcut);
     EXPECT_EQ(presentation->priority(), QAction::NormalPriority);
 
-    // The graph-paper window and the online service come with their own work; until then
-    // nothing in the form leads to them.
-    for (const char* absent :
-         {"actionGraphAndGraphPaper", "actionPlenartSignIn", "actionPlenartPostAssignment",
-          "actionPlenartSignOut", "actionAboutTarvelle", "menuMath_Plenart_2"})
+    // The online service comes with its own work; until then nothing in the form leads to it.
+    for (const char* absent : {"actionPlenartSignIn", "actionPlenartPostAssignment",
+                               "actionPlenartSignOut", "actionAboutTarvelle", "menuMath_Plenart_2"})
         EXPECT_FALSE(form.window.findChild<QObject*>(QString::fromLatin1(absent))) << absent;
 }
 
@@ -157,8 +156,8 @@ TEST(MainWindowFormTest, MenusAndToolBarListTheirEntriesInOrder)
          {"actionModifyHeading", "actionScale", "actionStartingNumber", "-", "actionRegenerateAll",
           "actionAllFreeResponse", "actionAllMultipleChoice", "actionScrambleQuestions",
           "actionScrambleChoices", "-", "actionPreferences"}},
-        // The window's assembly appends "Nets of solids..."; the form's menu starts empty.
-        {"menuUtilities", "Utilities", {}},
+        // The window's assembly appends "Nets of solids...".
+        {"menuUtilities", "Utilities", {"actionGraphAndGraphPaper"}},
         {"menuHelp",
          "Help",
          {"actionHelp", "-", "actionCheckForUpdates", "actionFeedback", "-", "actionAbout"}},

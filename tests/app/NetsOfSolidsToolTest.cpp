@@ -172,7 +172,8 @@ TEST(NetsOfSolidsToolTest, UtilitiesMenuOpensTheToolOverTheWindow)
     ShellWindow shell;
     Ui::MainWindow& ui = shell.window->form();
     EXPECT_EQ(ui.menuUtilities->title(), QString("Utilities"));
-    ASSERT_EQ(ui.menuUtilities->actions(), QList<QAction*>{ui.actionNetsOfSolids});
+    ASSERT_EQ(ui.menuUtilities->actions(),
+              (QList<QAction*>{ui.actionGraphAndGraphPaper, ui.actionNetsOfSolids}));
     EXPECT_EQ(ui.actionNetsOfSolids->text(), QString("Nets of solids..."));
     const QList<QAction*> bar = ui.menuBar->actions();
     EXPECT_EQ(bar.indexOf(ui.menuUtilities->menuAction()),
