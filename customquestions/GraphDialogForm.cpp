@@ -103,7 +103,8 @@ void addAxisRow(QGridLayout* grid, int row, QGroupBox* box, const char* axis, co
 }
 
 // The spin boxes' limits for the unit shown, and the stored size shown in it.
-void showSizeIn(const MGraphSettings& settings, QDoubleSpinBox* box, double stored)
+void showSizeIn(const MGraphSettings& settings, QDoubleSpinBox* box, double stored,
+                double greatestInches)
 {
     if (!box || !settings.controls().physicalUnits)
         return;
@@ -112,7 +113,7 @@ void showSizeIn(const MGraphSettings& settings, QDoubleSpinBox* box, double stor
     const double perUnit =
         centimetres ? MGraphSettings::kTwipsPerCentimetre : MGraphSettings::kTwipsPerInch;
     const QSignalBlocker blocker(box);
-    box->setRange(kLeastInches * perInch, kGreatestInches * perInch);
+    box->setRange(kLeastInches * perInch, greatestInches * perInch);
     box->setValue(stored / perUnit);
 }
 
@@ -175,16 +176,19 @@ MGraphSettingsControls buildGraphOptions(QGroupBox* box)
     return c;
 }
 
-void attachGraphOptions(MGraphSettings& settings, const MGraphSettingsControls& controls)
+void attachGraphOptions(MGraphSettings& settings, const MGraphSettingsControls& controls,
+                        double greatestInches)
 {
     settings.attachControls(controls);
     if (!controls.physicalUnits)
         return;
     // After the settings' own slot, which converts the numbers shown: a value past the limits
     // of the unit left behind was cut there, so the stored size is shown again.
-    const auto showStoredSize = [&settings]() {
-        showSizeIn(settings, settings.controls().physicalWidth, settings.physicalWidth());
-        showSizeIn(settings, settings.controls().physicalHeight, settings.physicalHeight());
+    const auto showStoredSize = [&settings, greatestInches]() {
+        showSizeIn(settings, settings.controls().physicalWidth, settings.physicalWidth(),
+                   greatestInches);
+        showSizeIn(settings, settings.controls().physicalHeight, settings.physicalHeight(),
+                   greatestInches);
     };
     QObject::connect(controls.physicalUnits, QOverload<int>::of(&QComboBox::currentIndexChanged),
                      &settings, showStoredSize);
@@ -193,17 +197,17 @@ void attachGraphOptions(MGraphSettings& settings, const MGraphSettingsControls& 
 
 int rememberedSizeUnits()
 {
-    const QSettings store(ProgramInfo::organisationName(), QCoreApplication::applicationName());
     bool ok = false;
-    const int index = store.value(QLatin1String(kSizeUnitsKey), kInchIndex).toInt(&ok);
+    const int index = ProgramInfo::openSettingsStore()
+                          ->value(QLatin1String(kSizeUnitsKey), kInchIndex)
+                          .toInt(&ok);
     return ok && index == kCentimetreIndex ? kCentimetreIndex : kInchIndex;
 }
 
 void rememberSizeUnits(int index)
 {
-    QSettings store(ProgramInfo::organisationName(), QCoreApplication::applicationName());
-    store.setValue(QLatin1String(kSizeUnitsKey),
-                   index == kCentimetreIndex ? kCentimetreIndex : kInchIndex);
+    ProgramInfo::openSettingsStore()->setValue(
+        QLatin1String(kSizeUnitsKey), index == kCentimetreIndex ? kCentimetreIndex : kInchIndex);
 }
 
 MPrintableWidget* addPreviewArea(QBoxLayout* column, QWidget* parent, const char* areaName,

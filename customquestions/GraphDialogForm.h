@@ -20,10 +20,11 @@ class QWidget;
 MGraphSettingsControls buildGraphOptions(QGroupBox* box);
 
 // Attaches the widgets to the settings (MGraphSettings::attachControls) and keeps the size spin
-// boxes' limits the same lengths in either unit: 0.2 to 12 inches, shown as 0.51 to 30.48 in
-// centimetres. On a unit switch the shown size is worked out again from the stored size, so a
-// limit of the unit left behind never cuts it.
-void attachGraphOptions(MGraphSettings& settings, const MGraphSettingsControls& controls);
+// boxes' limits the same lengths in either unit: 0.2 to greatestInches inches (12 for a graph
+// in a question: shown as 0.51 to 30.48 in centimetres). On a unit switch the shown size is
+// worked out again from the stored size, so a limit of the unit left behind never cuts it.
+void attachGraphOptions(MGraphSettings& settings, const MGraphSettingsControls& controls,
+                        double greatestInches = 12.0);
 
 // The size unit of the last graph dialog, the index of the units combo (0 inches, 1 cm) kept
 // under "Defaults/MarginUnits" with the default page margins' unit; 0 when absent or unreadable.

@@ -1,5 +1,6 @@
 #include "MGraphDialog.h"
 
+#include "GraphDialogForm.h"
 #include "MExtent.h"
 #include "MGeometryGraph.h"
 #include "MLogFile.h"
@@ -9,7 +10,6 @@
 #include "MUserGraphElementWidget.h"
 #include "NumericHelpers.h"
 #include "PainterSetup.h"
-#include "ProgramInfo.h"
 #include "RandomNumbers.h"
 #include "SmallTextHelpers.h"
 #include "ui_MGraphDialog.h"
@@ -18,20 +18,13 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSettings>
-#include <QSignalBlocker>
 
 #include <memory>
 
 namespace {
 
-const char* const kUnitsKey = "Defaults/MarginUnits";
-// Index of the size units combo that shows centimetres.
-constexpr int kCentimetreIndex = 1;
-// The size spin boxes' reach in inches; in centimetres the same lengths.
-constexpr double kMinShownSize = 0.2;
+// The size spin boxes' reach: 0.2 to 90 inches, in centimetres the same lengths.
 constexpr double kMaxInches = 90.0;
-constexpr double kCentimetresPerInch = 2.54;
 
 // Copies as many as possible keep this much apart, in drawing units.
 constexpr int kCopyGap = 200;
@@ -71,29 +64,14 @@ int pickExample(int count, int last[2], int refused)
     return pick;
 }
 
-int storedUnitsIndex()
-{
-    const int stored = ProgramInfo::openSettingsStore()->value(QLatin1String(kUnitsKey), 0).toInt();
-    return stored == kCentimetreIndex ? kCentimetreIndex : 0;
-}
-
-void setSizeRange(QDoubleSpinBox* box, double maximum)
-{
-    const QSignalBlocker blocker(box);
-    box->setRange(kMinShownSize, maximum);
-}
-
 } // namespace
 
 MGraphDialog::MGraphDialog(QWidget* parent) : QMainWindow(parent), ui(new Ui::MGraphDialog)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     ui->setupUi(this);
-    ui->physicalUnits->setCurrentIndex(storedUnitsIndex());
+    ui->physicalUnits->setCurrentIndex(rememberedSizeUnits());
 
-    // Widened before the settings convert the shown sizes to the other unit, fitted after.
-    connect(ui->physicalUnits, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &MGraphDialog::widenSizeRanges);
     m_settings.setStandardSize(4.0, 4.0);
     MGraphSettingsControls controls;
     controls.physicalWidth = ui->physicalWidth;
@@ -114,10 +92,7 @@ MGraphDialog::MGraphDialog(QWidget* parent) : QMainWindow(parent), ui(new Ui::MG
     controls.drawGrid = ui->drawGrid;
     controls.fractionalGridlines = ui->fractionalGridlines;
     controls.squareAspectRatio = ui->squareAspectRatio;
-    m_settings.attachControls(controls);
-    connect(ui->physicalUnits, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &MGraphDialog::fitSizeRanges);
-    fitSizeRanges();
+    attachGraphOptions(m_settings, controls, kMaxInches);
 
     m_settings.setPhysicalSize(5760, 5760);
     m_settings.setRanges(-10, 10, -10, 10);
@@ -139,22 +114,8 @@ MGraphDialog::MGraphDialog(QWidget* parent) : QMainWindow(parent), ui(new Ui::MG
 
 MGraphDialog::~MGraphDialog()
 {
-    ProgramInfo::openSettingsStore()->setValue(QLatin1String(kUnitsKey),
-                                               ui->physicalUnits->currentIndex());
+    rememberSizeUnits(ui->physicalUnits->currentIndex());
     delete ui;
-}
-
-void MGraphDialog::widenSizeRanges()
-{
-    for (QDoubleSpinBox* box : {ui->physicalWidth, ui->physicalHeight})
-        setSizeRange(box, kMaxInches * kCentimetresPerInch);
-}
-
-void MGraphDialog::fitSizeRanges()
-{
-    const bool centimetres = ui->physicalUnits->currentIndex() == kCentimetreIndex;
-    for (QDoubleSpinBox* box : {ui->physicalWidth, ui->physicalHeight})
-        setSizeRange(box, centimetres ? kMaxInches * kCentimetresPerInch : kMaxInches);
 }
 
 MMathList MGraphDialog::graphList()

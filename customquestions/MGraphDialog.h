@@ -82,8 +82,6 @@ private:
     void setLine(int index, const char* command, int colour, double thickness);
     // Size row spin boxes: 0.2 to 90 inches, or the same lengths in centimetres, so switching
     // the unit never cuts a size the other unit could show.
-    void widenSizeRanges();
-    void fitSizeRanges();
 
     Ui::MGraphDialog* ui;
     MGraphSettings m_settings;

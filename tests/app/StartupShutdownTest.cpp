@@ -218,8 +218,9 @@ TEST(StartupShutdownTest, TheLatePaintedEmptyPageLooksAsAnEarlyPaintedOne)
         shell.window->show();
         const QImage shown = page->grab().toImage();
         // The early picture is the one shown, not one rendered again on showing.
-        if (renderWhileBuilding)
+        if (renderWhileBuilding) {
             EXPECT_EQ(page->pageImage().cacheKey(), early);
+        }
         shell.window->hide();
         return shown;
     };

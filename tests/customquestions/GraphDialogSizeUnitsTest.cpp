@@ -112,7 +112,7 @@ TEST_F(GraphDialogSizeUnits, TheNextDialogOpensInTheLastUnit)
             EXPECT_DOUBLE_EQ(next.storedWidth(dlg.get()), next.standardInches * 1440);
         }
     }
-    for (const QVariant stored : {QVariant(7), QVariant(-1), QVariant("cm")}) {
+    for (const QVariant& stored : {QVariant(7), QVariant(-1), QVariant("cm")}) {
         SCOPED_TRACE(stored.toString().toStdString());
         storeSizeUnits(stored);
         MAddGraphToChoiceDlg dlg;
