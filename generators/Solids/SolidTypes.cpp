@@ -68,3 +68,24 @@ void markSolidBaseSides(MShape& solid, int sides, int count, double size)
             side->addTicks(count, 0.5, size, kTickRed, MVector(0, 0));
     }
 }
+
+CString solidName(int type)
+{
+    static const char* const names[] = {"triangular prism",
+                                        "square prism",
+                                        "rectangular prism",
+                                        "trapezoidal prism",
+                                        "pentagonal prism",
+                                        "hexagonal prism",
+                                        "triangular pyramid",
+                                        "square pyramid",
+                                        "rectangular pyramid",
+                                        "pentagonal pyramid",
+                                        "hexagonal pyramid",
+                                        "cylinder",
+                                        "cone",
+                                        "sphere"};
+    if (type < 1 || type > 14)
+        return CString("Error Q52");
+    return CString(names[type - 1]);
+}

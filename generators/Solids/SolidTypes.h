@@ -40,3 +40,7 @@ MLabel solidDimensionLabel(const CString& text);
 // count ticks in red at the middle of sides 1 .. sides of the solid's drawn base (its first
 // child), each 70 x size long; nothing when the solid has no base polygon there.
 void markSolidBaseSides(MShape& solid, int sides, int count, double size);
+
+// The name of a solid type 1 .. 14 as the solid topics write it, "square pyramid"; "Error Q52"
+// for any other number.
+CString solidName(int type);

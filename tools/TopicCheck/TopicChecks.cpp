@@ -62,6 +62,7 @@
 #include "MultistepPythagoreanCheck.h"
 #include "MultistepSpecialRightTrianglesCheck.h"
 #include "MultistepTrigCheck.h"
+#include "NetsOfSolidsCheck.h"
 #include "MutuallyExclusiveWordProblemsCheck.h"
 #include "NameArcsCentralAnglesCheck.h"
 #include "NumericHelpers.h"
@@ -1746,6 +1747,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<IndependenceWordProblemsCheck>>(); }},
         {"MSimilarSolidsGenerator", 417,
          [] { return std::make_unique<OwnStatementCheck<SimilarSolidsCheck>>(); }},
+        {"MNetsOfSolidsGenerator", 416,
+         [] { return std::make_unique<OwnStatementCheck<NetsOfSolidsCheck>>(); }},
     };
     return list;
 }

@@ -1,0 +1,228 @@
+#include "MNetsOfSolidsGenerator.h"
+
+#include "IdentityPacking.h"
+#include "MAttemptBudget.h"
+#include "MExpQuestion.h"
+#include "MGeometryElement.h"
+#include "MMathObject.h"
+#include "MShape.h"
+#include "NumericHelpers.h"
+#include "PresetTable.h"
+#include "RandomNumbers.h"
+#include "SolidTypes.h"
+#include "TopicQuestions.h"
+
+#include <utility>
+
+M_IMPLEMENT_SERIAL(MNetsOfSolidsGenerator, "CObject", 1)
+M_IMPLEMENT_PRESETS_OF(MNetsOfSolidsGenerator)
+
+namespace {
+
+using V = MNetsOfSolidsValues;
+
+// The figures of one question are built at most this many times, the retries for the solid's
+// and the bare net's labels and those for the labelled net's together; then they are shown as
+// they are.
+constexpr int kMostFigureBuilds = 200;
+// The free-response space below a question is where the student sketches.
+constexpr int kSketchSpaceTrailing = 1300;
+// 0x00BBGGRR
+constexpr int kAnswerRed = 255;
+
+// The prompt, the set's directions and its description, by complexity and measurements.
+struct NetTexts
+{
+    const char* prompt;
+    const char* directions;
+    const char* description;
+};
+
+NetTexts textsFor(int complexity, bool measurements)
+{
+    switch (complexity) {
+    case V::Identify:
+        return {"Identify the solid that this is the net of: ",
+                "Identify each solid given its net.", "Identifying Solids Given Nets"};
+    case V::LabelNet:
+        return {"Copy the measurements given onto the net: ",
+                "Copy the measurements given onto the net of each solid.",
+                "Labeling a Net Given a Solid"};
+    case V::SketchNet:
+        if (measurements)
+            return {"Sketch the net of each solid.  Label the same measurements: ",
+                    "Sketch the net of each solid.  Label the measurements given.",
+                    "Sketching a Net Given a Solid, With Measurements"};
+        return {"Sketch the net of each solid: ", "Sketch the net of each solid.",
+                "Sketching a Net Given a Solid"};
+    default:
+        if (measurements)
+            return {"Sketch the solid.  Label the same measurements: ",
+                    "Sketch the solid that can be created from each net.  Label the measurements "
+                    "given.",
+                    "Sketching a Solid Given a Net, With Measurements"};
+        return {"Sketch the solid that can be made: ",
+                "Sketch that solid that can be created from each net.",
+                "Sketching a Solid Given a Net"};
+    }
+}
+
+// Copies of the shape's leaves, nested shapes opened, in drawing order.
+void addLeavesOf(const MShape& shape, MShape& into)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        const MGeometryElement* element = shape.elementAt(i);
+        if (const auto* inner = dynamic_cast<const MShape*>(element))
+            addLeavesOf(*inner, into);
+        else
+            into.addElement(element->clone());
+    }
+}
+
+qint32 hundredths(double value)
+{
+    return packIdentity({{1, roundToInt(value * 100)}});
+}
+
+} // namespace
+
+MNetsOfSolidsGenerator::MNetsOfSolidsGenerator() : blankLabel(MPoint(0, 0), MLabel::Centred)
+{
+    const NetTexts texts = textsFor(complexity, withMeasurements != 0);
+    setTopicDirections(CString(texts.directions));
+    setDescription(CString(texts.description));
+}
+
+MNetsOfSolidsGenerator::~MNetsOfSolidsGenerator() = default;
+
+void MNetsOfSolidsGenerator::applyConsistencyRules()
+{
+    V::applyConsistencyRules();
+}
+
+void MNetsOfSolidsGenerator::clearFigures()
+{
+    solidFigure.reset();
+    netFigure.reset();
+    labelledNet.reset();
+}
+
+bool MNetsOfSolidsGenerator::makeProblem(MMathList& statement, MMathList& answer, qint32 ids[6],
+                                         MAttemptBudget& budget)
+{
+    const MNetsOfSolidsOptions& o = *options;
+    height = sideA = sideB = sideC = radius = apothem = 0;
+    slantHeight = slantHeight2 = slantHeight3 = 0;
+    showDiameter = 0;
+    clearFigures();
+    creativeNet = o.fancyNets && percentChance(65) && o.complexity != V::SketchNet ? 1 : 0;
+
+    // The trapezoidal prism (4) is no solid of this topic; a set with every switch off draws the
+    // triangular prism, so some type is always enabled.
+    solidType = 0;
+    while (budget.spend()) {
+        const int type = randomInt(1, 13);
+        if (o.isSolidEnabled(type)) {
+            solidType = type;
+            break;
+        }
+    }
+    if (solidType == 0)
+        return false;
+
+    // The figure maker retries on colliding labels itself; these attempts also insist on a
+    // labelled net whose labels stay clear of each other.
+    figureBuildsLeft = kMostFigureBuilds;
+    for (;;) {
+        clearFigures();
+        if (!makeFigures(budget))
+            return false;
+        if (!labelledNet || !labelledNet->crosses(0, false) || figureBuildsLeft <= 0)
+            break;
+    }
+    if (!solidFigure || !netFigure)
+        return false;
+
+    const bool showsNet = o.complexity == V::Identify || o.complexity == V::SketchSolid;
+    statement = MMathList(MMathObject(showsNet ? *netFigure : *solidFigure));
+    answer = makeAnswer();
+
+    ids[0] = hundredths(height);
+    ids[1] = hundredths(sideA);
+    ids[2] = hundredths(sideB);
+    ids[3] = hundredths(sideC);
+    ids[4] = hundredths(radius);
+    ids[5] = solidType;
+    return true;
+}
+
+// The labelled net keeps only what the bare net lacks, its labels, so the answer of complexity 1
+// is the bare net with the labels over it.
+MMathList MNetsOfSolidsGenerator::makeAnswer()
+{
+    const int complexity = options->complexity;
+    if (complexity == V::Identify)
+        return MMathList(MMathObject(solidName(solidType)));
+    // The labelled net as drawn: the answer of complexity 1 shows it whole, the key only its
+    // labels. What is left of the net's polygons once their sides are gone is no polygon that
+    // loads back, so the labels (and the apothem's measure line) become plain leaves.
+    Figure whole;
+    if (labelledNet) {
+        whole = std::make_unique<MShape>(*labelledNet);
+        labelledNet->removeMatchingElements(*netFigure);
+        auto labels = std::make_unique<MShape>();
+        addLeavesOf(*labelledNet, *labels);
+        labelledNet = std::move(labels);
+    }
+    const double before = netFigure->size().width();
+    fitChoiceFigure(*netFigure, labelledNet.get());
+    fitChoiceFigure(*solidFigure, nullptr);
+    if (complexity == V::LabelNet && labelledNet) {
+        whole->pinLabels();
+        if (before > 0)
+            whole->scale(netFigure->size().width() / before);
+        labelledNet->setColor(kAnswerRed, nullptr, true);
+        return MMathList(MMathObject(*whole));
+    }
+    if (complexity == V::SketchSolid)
+        return MMathList(MMathObject(*solidFigure));
+    return MMathList(MMathObject(*netFigure));
+}
+
+void MNetsOfSolidsGenerator::setQuestionTexts(MExpQuestion& question)
+{
+    const NetTexts texts = textsFor(options->complexity, options->withMeasurements != 0);
+    setTopicDirections(CString(texts.directions));
+    setDescription(CString(texts.description));
+    question.setPrompt(texts.prompt);
+}
+
+MQuestion* MNetsOfSolidsGenerator::makeQuestion()
+{
+    if (!options)
+        return nullptr;
+    const MNetsOfSolidsOptions& o = *options;
+    resetQuestionState();
+    MAttemptBudget budget;
+    MMathList statement;
+    MMathList answer;
+    qint32 ids[6] = {};
+    if (!makeProblem(statement, answer, ids, budget)) {
+        clearFigures();
+        return nullptr;
+    }
+    std::unique_ptr<MExpQuestion> question =
+        startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids);
+    setQuestionTexts(*question);
+    setStatementAndAnswer(*question, statement, answer);
+    // Free response shows the bare net to write on; the key draws the labels over it in red.
+    if (o.complexity == V::LabelNet && netFigure && labelledNet) {
+        question->setWorkShape(*netFigure);
+        question->setAnswerShape(*labelledNet);
+    }
+    clearFigures();
+    int next = 1;
+    addWrongChoices(next, *question, budget);
+    setSpaceTrailing(o.multipleChoice ? kMultipleChoiceSpaceTrailing : kSketchSpaceTrailing);
+    return finishTopicQuestion(*this, std::move(question), TopicTrailingSpace::FromSet);
+}
