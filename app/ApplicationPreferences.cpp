@@ -1,5 +1,6 @@
 #include "ApplicationPreferences.h"
 
+#include "MNetworkSettings.h"
 #include "MPreferences.h"
 #include "ProgramInfo.h"
 
@@ -29,6 +30,8 @@ MPreferences& applicationPreferences()
     // the generators and the document never read the defaults held below in its place.
     static const bool installed = [] {
         MPreferenceValues::install(&preferences, &keepApplicationPreferences);
+        // The request builder below the application reads "UseHttps" through this reader.
+        MNetworkSettings::installUseHttpsReader([] { return int(preferences.useHttps); });
         return true;
     }();
     Q_UNUSED(installed);

@@ -178,6 +178,10 @@ public slots:
     void on_actionHelp_triggered();
     void on_actionAbout_triggered();
     void on_actionPresentation_View_triggered();
+    // "Nets of solids...": the nets tool, modal over the window; it prints on its own and leaves
+    // the assignment alone.
+    void onActionNetsOfSolids();
+
 private:
     // Puts the assignment view into the page area and links it to the set list.
     void setUpAssignmentView();
@@ -188,5 +192,5 @@ private:
 };
 
 // The pages of one version that fall in first..last on an open painter.
-void printVersionPages(MDocument& document, QPainter* painter, int first, int last,
-                       int answerMode, bool printsQuestions, bool firstVersion);
+void printVersionPages(MDocument& document, QPainter* painter, int first, int last, int answerMode,
+                       bool printsQuestions, bool firstVersion);

@@ -38,6 +38,8 @@ MainWindow::MainWindow(QWidget* parent) : MUndoRedoWindow(parent), ui(new Ui::Ma
     ui->setupUi(this);
     ui->splitter->setChildrenCollapsible(false);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    ui->menuUtilities->addAction(ui->actionNetsOfSolids);
+    connect(ui->actionNetsOfSolids, &QAction::triggered, this, &MainWindow::onActionNetsOfSolids);
 
     m_setList = new MSetList(ui->currentGenerators, ui->statusNumPagesLabel,
                              ui->statusNumQuestionsLabel, ui->statusNumSetsLabel, document(), this);

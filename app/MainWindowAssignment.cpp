@@ -5,6 +5,7 @@
 #include "MApplicationRecord.h"
 #include "MDocument.h"
 #include "MGenerator.h"
+#include "MNetsOfSolidsUtilityDlg.h"
 #include "MPreferences.h"
 #include "MPresentationView.h"
 #include "MPrompter.h"
@@ -96,6 +97,12 @@ void MainWindow::on_actionAbout_triggered()
 {
     MAboutBox box(this);
     MPrompter::current()->runDialog(&box);
+}
+
+void MainWindow::onActionNetsOfSolids()
+{
+    MNetsOfSolidsUtilityDlg tool(this);
+    MPrompter::current()->runDialog(&tool);
 }
 
 void MainWindow::on_actionPresentation_View_triggered()

@@ -1,8 +1,9 @@
 #include "ProgramInfo.h"
 
+#include "MNetworkSettings.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QStringList>
 
 namespace {
@@ -157,9 +158,7 @@ QString ProgramInfo::organisationName()
 // A setting, so a test server or a mirror can stand in for the maker's own host.
 QString ProgramInfo::makerWebHost()
 {
-    return QSettings()
-        .value(QStringLiteral("Online/WebHost"), QStringLiteral("https://www.quenbysoftware.com"))
-        .toString();
+    return MNetworkSettings::load().webHost;
 }
 
 QString ProgramInfo::makerDomain()

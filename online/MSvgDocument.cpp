@@ -5,28 +5,9 @@
 #include <QDomNamedNodeMap>
 #include <QXmlStreamReader>
 
+#include <utility>
+
 // ---- nodes ----
-
-MSvgNode::NodeType MSvgNode::nodeType() const
-{
-    return m_document ? m_document->m_nodes[size_t(m_id)].type : BaseNode;
-}
-
-bool MSvgNode::isText() const
-{
-    const NodeType type = nodeType();
-    return type == TextNode || type == CDATASectionNode;
-}
-
-MSvgElement MSvgNode::toElement() const
-{
-    return isElement() ? MSvgElement(m_document, m_id) : MSvgElement();
-}
-
-QString MSvgNode::nodeName() const
-{
-    return m_document ? m_document->m_nodes[size_t(m_id)].name : QString();
-}
 
 QString MSvgNode::nodeValue() const
 {
@@ -37,40 +18,6 @@ void MSvgNode::setNodeValue(const QString& value)
 {
     if (m_document)
         m_document->m_nodes[size_t(m_id)].value = value;
-}
-
-namespace {
-
-MSvgNode handle(MSvgDocument* document, int id)
-{
-    return id < 0 ? MSvgNode() : MSvgNode(document, id);
-}
-
-} // namespace
-
-MSvgNode MSvgNode::parentNode() const
-{
-    return m_document ? handle(m_document, m_document->m_nodes[size_t(m_id)].parent) : MSvgNode();
-}
-
-MSvgNode MSvgNode::firstChild() const
-{
-    return m_document ? handle(m_document, m_document->m_nodes[size_t(m_id)].first) : MSvgNode();
-}
-
-MSvgNode MSvgNode::lastChild() const
-{
-    return m_document ? handle(m_document, m_document->m_nodes[size_t(m_id)].last) : MSvgNode();
-}
-
-MSvgNode MSvgNode::nextSibling() const
-{
-    return m_document ? handle(m_document, m_document->m_nodes[size_t(m_id)].next) : MSvgNode();
-}
-
-MSvgNode MSvgNode::previousSibling() const
-{
-    return m_document ? handle(m_document, m_document->m_nodes[size_t(m_id)].previous) : MSvgNode();
 }
 
 int MSvgNode::childCount() const
@@ -244,12 +191,12 @@ MSvgElement MSvgDocument::createElement(const QString& tag)
     return MSvgElement(this, makeNode(MSvgNode::ElementNode, tag, QString()));
 }
 
-int MSvgDocument::makeNode(MSvgNode::NodeType type, const QString& name, const QString& value)
+int MSvgDocument::makeNode(MSvgNode::NodeType type, QString name, QString value)
 {
     Node node;
     node.type = type;
-    node.name = name;
-    node.value = value;
+    node.name = std::move(name);
+    node.value = std::move(value);
     m_nodes.push_back(std::move(node));
     return int(m_nodes.size()) - 1;
 }

@@ -44,8 +44,10 @@ public:
     bool isComment() const { return nodeType() == CommentNode; }
     MSvgElement toElement() const;
 
-    // Tag name of an element, target of a processing instruction, empty for text.
-    QString nodeName() const;
+    // Tag name of an element, target of a processing instruction, empty for text. A reference
+    // into the document, so that comparing names costs no count change; valid until the
+    // document makes a node.
+    const QString& nodeName() const;
     // Text of a text node, comment or processing instruction.
     QString nodeValue() const;
     void setNodeValue(const QString& value);
@@ -75,6 +77,9 @@ public:
 
 protected:
     friend class MSvgDocument;
+    // The node of a link field, none for a missing link.
+    MSvgNode linked(int id) const { return id < 0 ? MSvgNode() : MSvgNode(m_document, id); }
+
     MSvgDocument* m_document = nullptr;
     int m_id = 0;
 };
@@ -93,7 +98,7 @@ public:
     MSvgElement() = default;
     MSvgElement(MSvgDocument* document, int id) : MSvgNode(document, id) {}
 
-    QString tagName() const { return nodeName(); }
+    const QString& tagName() const { return nodeName(); }
     void setTagName(const QString& tag);
     bool hasAttribute(const QString& name) const;
     // The value, or the fallback when the element has no such attribute.
@@ -155,7 +160,7 @@ private:
         int next = -1;
     };
 
-    int makeNode(MSvgNode::NodeType type, const QString& name, const QString& value);
+    int makeNode(MSvgNode::NodeType type, QString name, QString value);
     void detach(int id);
     void link(int id, int parent, int before);
     // Whether ancestor is id or one of its ancestors.
@@ -175,3 +180,53 @@ private:
 
     std::vector<Node> m_nodes;
 };
+
+// The steps of every walk over the tree, inline so that a pass pays no call for each node it
+// visits.
+
+inline MSvgNode::NodeType MSvgNode::nodeType() const
+{
+    return m_document ? m_document->m_nodes[size_t(m_id)].type : BaseNode;
+}
+
+inline bool MSvgNode::isText() const
+{
+    const NodeType type = nodeType();
+    return type == TextNode || type == CDATASectionNode;
+}
+
+inline MSvgElement MSvgNode::toElement() const
+{
+    return isElement() ? MSvgElement(m_document, m_id) : MSvgElement();
+}
+
+inline const QString& MSvgNode::nodeName() const
+{
+    static const QString none;
+    return m_document ? m_document->m_nodes[size_t(m_id)].name : none;
+}
+
+inline MSvgNode MSvgNode::parentNode() const
+{
+    return m_document ? linked(m_document->m_nodes[size_t(m_id)].parent) : MSvgNode();
+}
+
+inline MSvgNode MSvgNode::firstChild() const
+{
+    return m_document ? linked(m_document->m_nodes[size_t(m_id)].first) : MSvgNode();
+}
+
+inline MSvgNode MSvgNode::lastChild() const
+{
+    return m_document ? linked(m_document->m_nodes[size_t(m_id)].last) : MSvgNode();
+}
+
+inline MSvgNode MSvgNode::nextSibling() const
+{
+    return m_document ? linked(m_document->m_nodes[size_t(m_id)].next) : MSvgNode();
+}
+
+inline MSvgNode MSvgNode::previousSibling() const
+{
+    return m_document ? linked(m_document->m_nodes[size_t(m_id)].previous) : MSvgNode();
+}

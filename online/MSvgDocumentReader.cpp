@@ -12,7 +12,7 @@
 #include "MSvgDocument.h"
 
 #include <cstring>
-#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -326,13 +326,13 @@ private:
         uint slot = hash % kSlots;
         for (int probes = 0; probes < kSlots; ++probes, slot = (slot + 1) % kSlots) {
             Shared& shared = m_shared[slot];
-            if (shared.bytes.empty()) {
-                shared.bytes.assign(text, size_t(size));
+            if (!shared.bytes) {
+                shared.bytes = text;
+                shared.size = size;
                 shared.text = QString::fromLatin1(text, size);
                 return shared.text;
             }
-            if (shared.bytes.size() == size_t(size) &&
-                memcmp(shared.bytes.data(), text, size_t(size)) == 0)
+            if (shared.size == size && memcmp(shared.bytes, text, size_t(size)) == 0)
                 return shared.text;
         }
         return QString::fromLatin1(text, size);
@@ -342,9 +342,11 @@ private:
     const char* m_end;
     static constexpr int kSlots = 512;
     static constexpr int kSharedValueSize = 48;
+    // The bytes stay in the input, which outlives the reader: nothing is copied to look up.
     struct Shared
     {
-        std::string bytes;
+        const char* bytes = nullptr;
+        int size = 0;
         QString text;
     };
     std::vector<Shared> m_shared = std::vector<Shared>(kSlots);
@@ -466,7 +468,7 @@ MSvgDocument::ReadOutcome MSvgDocument::readCommon(const QByteArray& xml)
         if (++depth > kMaxDepth || ++elements > kMaxElements)
             return ReadOutcome::Refused;
         rootSeen = true;
-        const int id = makeNode(MSvgNode::ElementNode, name, QString());
+        const int id = makeNode(MSvgNode::ElementNode, std::move(name), QString());
         // A drawn element of the program's SVG carries up to a dozen attributes.
         m_nodes[size_t(id)].attributes.reserve(12);
         for (;;) {
@@ -506,7 +508,8 @@ MSvgDocument::ReadOutcome MSvgDocument::readCommon(const QByteArray& xml)
                     value == QLatin1String("http://www.w3.org/2000/xmlns/"))
                     return ReadOutcome::Unsure;
             }
-            attributes.push_back({attributeName, value});
+            // Moved, not copied: a copy of a shared string is a locked count change.
+            attributes.push_back({std::move(attributeName), std::move(value)});
         }
         link(id, current, -1);
         if (reader.peek() == '/') {

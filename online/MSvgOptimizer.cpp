@@ -8,7 +8,6 @@
 #include "MSvgValuePasses.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -37,22 +36,23 @@ bool writeNode(QString& out, const MSvgNode& node, const QString& prefix, const 
 {
     if (node.isElement()) {
         const MSvgElement element = node.toElement();
-        const QString tag = element.tagName();
+        const QString& tag = element.tagName();
         out += prefix;
         out += QLatin1Char('<');
         out += tag;
+        // Sorted by name through pointers: the strings themselves are not copied.
         const std::vector<MSvgAttribute>& map = element.attributes();
-        std::vector<std::pair<QString, QString>> attributes;
+        std::vector<const MSvgAttribute*> attributes;
         attributes.reserve(map.size());
         for (const MSvgAttribute& attr : map)
-            attributes.emplace_back(attr.name, attr.value);
+            attributes.push_back(&attr);
         std::sort(attributes.begin(), attributes.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [name, value] : attributes) {
+                  [](const MSvgAttribute* a, const MSvgAttribute* b) { return a->name < b->name; });
+        for (const MSvgAttribute* attr : attributes) {
             out += QLatin1Char(' ');
-            out += name;
+            out += attr->name;
             out += QLatin1String("=\"");
-            appendEscaped(out, value, true);
+            appendEscaped(out, attr->value, true);
             out += QLatin1Char('"');
         }
         if (!element.hasChildNodes()) {

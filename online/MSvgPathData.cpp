@@ -4,10 +4,12 @@
 #include "MSvgStyleTable.h"
 
 #include <QLocale>
+#include <QStringView>
 
 namespace {
 
-bool toNumber(const QString& text, double& value)
+// Numbers are read from views into the command text: no string is made for them.
+bool toNumber(QStringView text, double& value)
 {
     bool ok = false;
     value = QLocale::c().toDouble(text, &ok);
@@ -15,9 +17,9 @@ bool toNumber(const QString& text, double& value)
 }
 
 // "x,y" -> a point; false unless exactly two numbers.
-bool readPoint(const QString& text, MSvgPathData::Point& point)
+bool readPoint(QStringView text, MSvgPathData::Point& point)
 {
-    const int comma = text.indexOf(QLatin1Char(','));
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
     if (comma < 0 || text.indexOf(QLatin1Char(','), comma + 1) >= 0)
         return false;
     return toNumber(text.left(comma), point.x) && toNumber(text.mid(comma + 1), point.y);
@@ -112,7 +114,7 @@ QStringList MSvgPathData::splitPathCommands(const QString& d)
 // the absolute form at equal length.
 QString MSvgPathData::compactLineTo(const QString& command, Point& current)
 {
-    const QString coordinates = command.mid(1);
+    const QStringView coordinates = QStringView(command).mid(1);
     Point to;
     if (!readPoint(coordinates, to))
         return QString();
@@ -129,7 +131,7 @@ QString MSvgPathData::compactLineTo(const QString& command, Point& current)
         absolute = QLatin1Char('H') + numberText(to.x);
     } else {
         absolute = command;
-        const QString yText = coordinates.mid(coordinates.indexOf(QLatin1Char(',')) + 1);
+        const QStringView yText = coordinates.mid(coordinates.indexOf(QLatin1Char(',')) + 1);
         if (yText.startsWith(QLatin1Char('-')))
             absolute = replaced(absolute, ",-", "-");
         const QString dyText = numberText(dy);
@@ -148,7 +150,7 @@ QString MSvgPathData::compactCurveTo(const QString& command, Point& current)
         return QString();
     Point p[3];
     for (int i = 0; i < 3; ++i) {
-        if (!readPoint(i == 0 ? texts.at(0).mid(1) : texts.at(i), p[i]))
+        if (!readPoint(i == 0 ? QStringView(texts.at(0)).mid(1) : QStringView(texts.at(i)), p[i]))
             return QString();
     }
     const QString absolute = replaced(replaced(command, " -", "-"), ",-", "-");
@@ -186,7 +188,7 @@ QString MSvgPathData::compactPathData(const QString& d, bool closeWhenReturning)
             // A line back to the start keeps the start's own numbers: relative steps summed
             // by the reader miss it by a rounding error, and Qt joins the ends of a subpath
             // only when they meet exactly.
-            if (!readPoint(command.mid(1), current))
+            if (!readPoint(QStringView(command).mid(1), current))
                 return d;
             shorter = command.mid(1).contains(QLatin1String(",-")) ? replaced(command, ",-", "-")
                                                                    : command;

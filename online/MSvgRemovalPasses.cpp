@@ -5,20 +5,43 @@
 
 #include <QVector>
 
+#include <vector>
+
 namespace {
 
-const char* const kFontAttributes[] = {"font-family", "font-size", "font-style", "font-variant",
-                                       "font-weight"};
-// What a stroke of "none" makes meaningless; "stroke" itself stays.
-const char* const kStrokeDetails[] = {"stroke-dasharray", "stroke-dashoffset", "stroke-linecap",
-                                      "stroke-linejoin",  "stroke-miterlimit", "stroke-opacity",
-                                      "stroke-width"};
-const char* const kFillDetails[] = {"fill-rule", "fill-opacity"};
+// The names are strings made once: a name made from Latin-1 text on every call would cost an
+// allocation for each element and name.
+using Names = std::vector<QString>;
 
-template <size_t N> void removeAll(MSvgElement& element, const char* const (&names)[N])
+const Names& fontAttributes()
 {
-    for (const char* name : names)
-        element.removeAttribute(QLatin1String(name));
+    static const Names names = {QStringLiteral("font-family"), QStringLiteral("font-size"),
+                                QStringLiteral("font-style"), QStringLiteral("font-variant"),
+                                QStringLiteral("font-weight")};
+    return names;
+}
+
+// What a stroke of "none" makes meaningless; "stroke" itself stays.
+const Names& strokeDetails()
+{
+    static const Names names = {
+        QStringLiteral("stroke-dasharray"),  QStringLiteral("stroke-dashoffset"),
+        QStringLiteral("stroke-linecap"),    QStringLiteral("stroke-linejoin"),
+        QStringLiteral("stroke-miterlimit"), QStringLiteral("stroke-opacity"),
+        QStringLiteral("stroke-width")};
+    return names;
+}
+
+const Names& fillDetails()
+{
+    static const Names names = {QStringLiteral("fill-rule"), QStringLiteral("fill-opacity")};
+    return names;
+}
+
+void removeAll(MSvgElement& element, const Names& names)
+{
+    for (const QString& name : names)
+        element.removeAttribute(name);
 }
 
 // The text of every descendant, joined.
@@ -99,7 +122,7 @@ void MSvgRemovalPasses::removeGroupFontAttributes(MSvgDocument& document)
     for (MSvgElement group :
          MSvgDomWalk::elements(document.documentElement(), QStringLiteral("g"))) {
         if (!MSvgStyleTable::containsText(group))
-            removeAll(group, kFontAttributes);
+            removeAll(group, fontAttributes());
     }
 }
 
@@ -108,15 +131,18 @@ void MSvgRemovalPasses::cleanTopLevelElements(MSvgDocument& document)
     for (MSvgElement e = document.documentElement().firstChildElement(); !e.isNull();
          e = e.nextSiblingElement()) {
         if (!MSvgStyleTable::isTextElement(e))
-            removeAll(e, kFontAttributes);
+            removeAll(e, fontAttributes());
         if (MSvgStyleTable::strokeIsNone(e))
-            removeAll(e, kStrokeDetails);
+            removeAll(e, strokeDetails());
         if (MSvgStyleTable::fillIsNone(e))
-            removeAll(e, kFillDetails);
-        for (const MSvgAttribute& attr : attributesOf(e)) {
-            const SvgStyleProperty* property = MSvgStyleTable::find(attr.name);
-            if (property && attr.value == property->defaultValue)
-                e.removeAttribute(attr.name);
+            removeAll(e, fillDetails());
+        // Each attribute is judged by itself, so the element's own list is walked from its
+        // end, without a copy: a removal moves only attributes already judged.
+        const std::vector<MSvgAttribute>& attributes = e.attributes();
+        for (size_t i = attributes.size(); i-- > 0;) {
+            const SvgStyleProperty* property = MSvgStyleTable::find(attributes[i].name);
+            if (property && attributes[i].value == property->defaultValue)
+                e.removeAttribute(QString(attributes[i].name));
         }
     }
 }

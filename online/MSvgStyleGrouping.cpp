@@ -131,11 +131,16 @@ struct SkipRule
     }
 };
 
+// Mostly the marker or a value the reader shared: one string, equal without reading.
+bool sameText(const QString& a, const QString& b)
+{
+    return a.constData() == b.constData() || a == b;
+}
+
 void count(MSvgStyleGrouping::PropertyUsage& usage, const QString& value)
 {
     for (auto& entry : usage.counts) {
-        // Mostly the marker or a value the reader shared: one string, equal without reading.
-        if (entry.first.constData() == value.constData() || entry.first == value) {
+        if (sameText(entry.first, value)) {
             ++entry.second;
             return;
         }
@@ -183,7 +188,9 @@ MSvgStyleGrouping::Usage emptyUsage()
 
 void addToUsage(MSvgStyleGrouping::Usage& usage, const MSvgElement& e, InheritedValues& inherited)
 {
-    count(usage[0], e.attribute(transformName(), QStringLiteral("none")));
+    static const QString none = QStringLiteral("none");
+    const QString* transform = e.findAttribute(transformName());
+    count(usage[0], transform ? *transform : none);
     const SkipRule skip(e, inherited);
     const std::vector<UsageRow>& rows = usageRows();
     for (int i = 1; i < usage.size(); ++i) {
@@ -217,7 +224,8 @@ int evaluate(const MSvgStyleGrouping::Usage& usage, const MSvgElement& start,
     int total = 0;
     for (int i = 0; i < usage.size(); ++i) {
         const MSvgStyleGrouping::PropertyUsage& property = usage[i];
-        if (property.name == transformName()) {
+        // Row 0 is the transform's.
+        if (i == 0) {
             if (property.counts.size() == 1 &&
                 property.counts.first().first != QLatin1String("none")) {
                 const auto& only = property.counts.first();
@@ -232,7 +240,7 @@ int evaluate(const MSvgStyleGrouping::Usage& usage, const MSvgElement& start,
         }
         int inheritedCount = 0;
         for (const auto& entry : property.counts) {
-            if (entry.first == MSvgStyleGrouping::inheritedMarker())
+            if (sameText(entry.first, MSvgStyleGrouping::inheritedMarker()))
                 inheritedCount = entry.second;
         }
         QString inherited;
@@ -240,7 +248,7 @@ int evaluate(const MSvgStyleGrouping::Usage& usage, const MSvgElement& start,
         int best = 0;
         QString bestValue;
         for (const auto& entry : property.counts) {
-            if (entry.first == MSvgStyleGrouping::inheritedMarker() || entry.second <= 1)
+            if (entry.second <= 1 || sameText(entry.first, MSvgStyleGrouping::inheritedMarker()))
                 continue;
             if (!inheritedKnown) {
                 inherited = inheritedValues.of(start, i);

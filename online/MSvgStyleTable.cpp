@@ -136,7 +136,7 @@ bool MSvgStyleTable::isTextElement(const MSvgNode& node)
 {
     if (!node.isElement())
         return false;
-    const QString tag = node.toElement().tagName();
+    const QString& tag = node.nodeName();
     return tag == QLatin1String("text") || tag == QLatin1String("textarea");
 }
 

@@ -78,11 +78,23 @@ void MSvgValuePasses::normalizeColors(MSvgDocument& document, const MSvgNode& no
 {
     static const QString stroke = QStringLiteral("stroke");
     static const QString fill = QStringLiteral("fill");
+    // A figure paints with a few colours, repeated on every element: as for transforms, the
+    // last answer is kept.
+    QString lastGiven;
+    QString lastResult;
+    const auto shortened = [&lastGiven, &lastResult](const QString& color) -> const QString& {
+        if (lastGiven.isNull() ||
+            (color.constData() != lastGiven.constData() && color != lastGiven)) {
+            lastGiven = color;
+            lastResult = shortColor(color);
+        }
+        return lastResult;
+    };
     for (MSvgElement e : MSvgDomWalk::elements(startOf(document, node))) {
-        if (e.hasAttribute(stroke))
-            e.setAttribute(stroke, shortColor(e.attribute(stroke)));
-        if (e.hasAttribute(fill))
-            e.setAttribute(fill, shortColor(e.attribute(fill)));
+        if (const QString* value = e.findAttribute(stroke))
+            e.setAttribute(stroke, shortened(*value));
+        if (const QString* value = e.findAttribute(fill))
+            e.setAttribute(fill, shortened(*value));
     }
 }
 

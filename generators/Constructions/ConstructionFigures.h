@@ -1,5 +1,6 @@
 // Figure pieces that several construction topics draw: the given triangle, the given point, the
-// dot where a construction starts, a bisected segment.
+// dot where a construction starts, a bisected segment, a bisected angle, the circles about and in
+// a triangle.
 #pragma once
 
 #include "MPoint.h"
@@ -7,6 +8,7 @@
 class MElementStyle;
 class MLineSegment;
 class MPointElement;
+class MShape;
 class MTriangle;
 
 // Colours as 0x00BBGGRR.
@@ -31,3 +33,15 @@ MPointElement* newLocatedPoint(const MPoint& at, const MElementStyle& style);
 MLineSegment* newTurnedSegment(double length);
 // The angle a random multiple of 5 degrees, 0 to 355.
 double randomTurnOfFive();
+
+// Added to the triangle: the perpendicular bisector of each side with its arcs, reaching
+// pastCentre beyond the circumcenter, dashed; then the circumscribed circle in the answer style.
+void addCircumscribedCircle(MTriangle& triangle, double pastCentre);
+// Added to the triangle: the bisector of each angle with its arcs, dashed; then the inscribed
+// circle in the answer style.
+void addInscribedCircle(MTriangle& triangle);
+// A random angle of 15 to 170 degrees (a multiple of 5) whose two rays, 1000 long, start at the
+// origin, turned back by a third of itself (25 %) or by itself (30 %) and then by a random
+// quarter turn; work gets the angle and answer its bisector construction (arcs 600 from the
+// vertex, the bisector in the answer style) without the rays.
+void makeBisectedAngle(MShape*& work, MShape*& answer);

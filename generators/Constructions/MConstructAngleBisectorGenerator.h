@@ -13,9 +13,6 @@ class MConstructAngleBisectorGenerator : public MConstructionGenerator
 
 public:
     static constexpr int kTopicCode = 405;
-    // The compass opening on the rays of a single angle, which are 1000 long.
-    static constexpr double kAngleRay = 1000;
-    static constexpr double kAngleOpening = 600;
 
     enum Construction
     {

@@ -6,7 +6,6 @@
 #include "MLineSegment.h"
 #include "MPointElement.h"
 #include "MShape.h"
-#include "MSimpleCircle.h"
 #include "MTriangle.h"
 #include "PresetTable.h"
 
@@ -99,14 +98,9 @@ void MConstructPerpBisectorGenerator::buildFigures(MShape*& work, MShape*& answe
             for (int side = 1; side <= 3; ++side)
                 bisectSide(*triangle, side, MElementStyle::answerStyle(), true);
             break;
-        default: {
-            for (int side = 1; side <= 3; ++side)
-                bisectSide(*triangle, side, MElementStyle::workStyle(), true);
-            auto* circle = new MSimpleCircle(centre, triangle->circumradius(), CString());
-            circle->style() = MElementStyle::answerStyle();
-            triangle->addElement(circle);
+        default:
+            addCircumscribedCircle(*triangle, kPastCircumcenter);
             break;
-        }
         }
         answer = triangle.release();
     }

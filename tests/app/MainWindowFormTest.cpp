@@ -81,6 +81,7 @@ TEST(MainWindowFormTest, EveryActionHasItsTextsShortcutAndIcon)
         {"actionScrambleChoices", "Scramble all choices", "Scramble all choices", "Alt+Shift+C", "office-scramble-choices.ico"},
         {"actionRespace", "Respace within each page", "Distribute dead space at bottom of each page to questions", "", nullptr},
         {"actionPreferences", "Preferences...", nullptr, "", nullptr},
+        {"actionNetsOfSolids", "Nets of solids...", nullptr, "", nullptr},
         {"actionHelp", "Help", nullptr, "", "office-help.ico"},
         {"actionCheckForUpdates", "Check for updates...", nullptr, "", nullptr},
         {"actionFeedback", "Send feedback...", nullptr, "", nullptr},
@@ -119,12 +120,11 @@ TEST(MainWindowFormTest, EveryActionHasItsTextsShortcutAndIcon)
     EXPECT_EQ(presentation->shortcutContext(), Qt::WindowShortcut);
     EXPECT_EQ(presentation->priority(), QAction::NormalPriority);
 
-    // The graph-paper window, the nets of solids and the online service come with their own
-    // work; until then nothing in the form leads to them.
+    // The graph-paper window and the online service come with their own work; until then
+    // nothing in the form leads to them.
     for (const char* absent :
-         {"actionGraphAndGraphPaper", "actionNetsOfSolids", "actionPlenartSignIn",
-          "actionPlenartPostAssignment", "actionPlenartSignOut", "actionAboutTarvelle",
-          "menuUtilities", "menuMath_Plenart_2"})
+         {"actionGraphAndGraphPaper", "actionPlenartSignIn", "actionPlenartPostAssignment",
+          "actionPlenartSignOut", "actionAboutTarvelle", "menuMath_Plenart_2"})
         EXPECT_FALSE(form.window.findChild<QObject*>(QString::fromLatin1(absent))) << absent;
 }
 
@@ -157,6 +157,8 @@ TEST(MainWindowFormTest, MenusAndToolBarListTheirEntriesInOrder)
          {"actionModifyHeading", "actionScale", "actionStartingNumber", "-", "actionRegenerateAll",
           "actionAllFreeResponse", "actionAllMultipleChoice", "actionScrambleQuestions",
           "actionScrambleChoices", "-", "actionPreferences"}},
+        // The window's assembly appends "Nets of solids..."; the form's menu starts empty.
+        {"menuUtilities", "Utilities", {}},
         {"menuHelp",
          "Help",
          {"actionHelp", "-", "actionCheckForUpdates", "actionFeedback", "-", "actionAbout"}},

@@ -72,32 +72,6 @@ int styled(const MShape& shape, const MElementStyle& style)
     return count;
 }
 
-// The leaves of the shape, nested shapes opened.
-std::vector<const MGeometryElement*> leaves(const MShape& shape)
-{
-    std::vector<const MGeometryElement*> found;
-    std::function<void(const MShape&)> walk = [&](const MShape& inner) {
-        for (int i = 0; i < inner.count(); ++i) {
-            if (auto* nested = dynamic_cast<const MShape*>(inner.elementAt(i)))
-                walk(*nested);
-            else
-                found.push_back(inner.elementAt(i));
-        }
-    };
-    walk(shape);
-    return found;
-}
-
-std::unique_ptr<MGenerator> setWith(int construction, int showWork)
-{
-    std::unique_ptr<MGenerator> set = makeTopicSet(kAltitudes);
-    auto& topic = dynamic_cast<MConstructionGenerator&>(*set);
-    topic.constructionOptions()->construction = construction;
-    topic.constructionOptions()->showWork = showWork;
-    topic.optionsFromDialog();
-    return set;
-}
-
 // Every triangle drawn has all angles from 15 to 165 degrees, its largest at least 5 away from a
 // right angle, and the same turning sense (a turn keeps it; a mirror image would reverse it).
 TEST(AltitudesConstructionTopic, TrianglesAreClearlyAcuteOrObtuseAndNeverMirrored)
@@ -129,7 +103,7 @@ TEST(AltitudesConstructionTopic, TrianglesAreClearlyAcuteOrObtuseAndNeverMirrore
 // outside the opposite side (read from the given corners), and nothing of the work remains.
 TEST(AltitudesConstructionTopic, SideExtendedOnlyWhenTheFootFallsOutside)
 {
-    std::unique_ptr<MGenerator> set = setWith(0, 0);
+    std::unique_ptr<MGenerator> set = makeConstructionSet(kAltitudes, 0, 0);
     int outside = 0;
     for (auto& q : makeTopicQuestions(*set, 40, 5)) {
         ASSERT_NE(nullptr, q);
@@ -176,7 +150,7 @@ TEST(AltitudesConstructionTopic, AltitudesContinuedOnlyToAnOutsideOrthocenter)
 {
     for (int shown : {1, 0}) {
         SCOPED_TRACE(shown);
-        std::unique_ptr<MGenerator> set = setWith(2, shown);
+        std::unique_ptr<MGenerator> set = makeConstructionSet(kAltitudes, 2, shown);
         int acute = 0;
         for (auto& q : makeTopicQuestions(*set, 30, 9)) {
             ASSERT_NE(nullptr, q);
@@ -189,7 +163,7 @@ TEST(AltitudesConstructionTopic, AltitudesContinuedOnlyToAnOutsideOrthocenter)
             EXPECT_EQ(isAcute ? 3 : 6, styled(answer, MElementStyle::answerStyle()));
             EXPECT_EQ(shown ? 12 : 0, styled(answer, MElementStyle::arcStyle()));
             if (!shown)
-                EXPECT_EQ(isAcute ? 3u : 6u, leaves(answer).size());
+                EXPECT_EQ(isAcute ? 3u : 6u, topicLeaves(answer).size());
         }
         EXPECT_GT(acute, 0);
         EXPECT_LT(acute, 30);
@@ -201,12 +175,12 @@ TEST(AltitudesConstructionTopic, AltitudesContinuedOnlyToAnOutsideOrthocenter)
 TEST(AltitudesConstructionTopic, OrthocenterAloneWhenTheWorkIsHidden)
 {
     for (int shown : {0, 1}) {
-        std::unique_ptr<MGenerator> set = setWith(1, shown);
+        std::unique_ptr<MGenerator> set = makeConstructionSet(kAltitudes, 1, shown);
         for (auto& q : makeTopicQuestions(*set, 10, 3)) {
             ASSERT_NE(nullptr, q);
             const MShape& answer = *q->answerShape();
             if (!shown) {
-                const auto drawn = leaves(answer);
+                const auto drawn = topicLeaves(answer);
                 ASSERT_EQ(1u, drawn.size());
                 EXPECT_NE(nullptr, dynamic_cast<const MPointElement*>(drawn[0]));
             } else {

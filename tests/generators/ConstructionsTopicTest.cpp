@@ -36,16 +36,6 @@ MConstructionGenerator& constructionOf(MGenerator& set)
     return dynamic_cast<MConstructionGenerator&>(set);
 }
 
-std::unique_ptr<MExpQuestion> questionOf(MGenerator& set, quint32 seed)
-{
-    threadSrand(seed);
-    std::unique_ptr<MQuestion> made(set.generateQuestion());
-    auto* question = dynamic_cast<MExpQuestion*>(made.get());
-    if (question)
-        made.release();
-    return std::unique_ptr<MExpQuestion>(question);
-}
-
 // Elements of the shape whose style counts as work: arcs, dashed guides, construction dots.
 int workElements(const MShape& shape)
 {
@@ -147,7 +137,7 @@ TEST(ConstructionsTopic, QuestionsStayInFreeResponse)
     std::unique_ptr<MGenerator> set =
         makeTopicSet(kAngleBisector, TopicStart::Defaults, MQuestion::MultipleChoice);
     EXPECT_EQ(0, set->setAnswerFormat(MQuestion::MultipleChoice));
-    std::unique_ptr<MExpQuestion> question = questionOf(*set, 3);
+    std::unique_ptr<MExpQuestion> question = makeTopicQuestion(*set, 3);
     ASSERT_NE(nullptr, question);
     EXPECT_EQ(MQuestion::FreeResponse, question->answerFormat());
     EXPECT_EQ(405, question->idConst(0));
@@ -173,9 +163,9 @@ TEST(ConstructionsTopic, HiddenWorkLeavesTheFigureInPlace)
             SCOPED_TRACE(construction);
             dialog->construction = construction;
             dialog->showWork = 1;
-            std::unique_ptr<MExpQuestion> shown = questionOf(*set, 11);
+            std::unique_ptr<MExpQuestion> shown = makeTopicQuestion(*set, 11);
             dialog->showWork = 0;
-            std::unique_ptr<MExpQuestion> hidden = questionOf(*set, 11);
+            std::unique_ptr<MExpQuestion> hidden = makeTopicQuestion(*set, 11);
             ASSERT_TRUE(shown && hidden);
             EXPECT_LT(0, workElements(*shown->answerShape()));
             EXPECT_EQ(0, workElements(*hidden->answerShape()));
@@ -253,10 +243,10 @@ TEST(ConstructionsTopic, FigureScaledToTheDiagramWidth)
 TEST(ConstructionsTopic, TightSpacingFromAFile)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kPerpBisector);
-    std::unique_ptr<MExpQuestion> loose = questionOf(*set, 5);
+    std::unique_ptr<MExpQuestion> loose = makeTopicQuestion(*set, 5);
     EXPECT_EQ(480, loose->spaceTrailing());
     loadBytes(*set, savedTopicWith(kPerpBisector, topicInts({1, 1, 1, 1, 0})));
-    std::unique_ptr<MExpQuestion> tight = questionOf(*set, 5);
+    std::unique_ptr<MExpQuestion> tight = makeTopicQuestion(*set, 5);
     EXPECT_EQ(400, set->spaceTrailing());
     EXPECT_EQ(400, tight->spaceTrailing());
 }
@@ -270,15 +260,15 @@ TEST(ConstructionsTopic, IdentityIsTheConstructionAndTheFiguresShape)
     MConstructionOptions* dialog = topic.constructionOptions();
     dialog->construction = MConstructPerpBisectorGenerator::kCircumcenter;
     dialog->diagramSize = 0;
-    std::unique_ptr<MExpQuestion> small = questionOf(*set, 21);
+    std::unique_ptr<MExpQuestion> small = makeTopicQuestion(*set, 21);
     dialog->diagramSize = 2;
-    std::unique_ptr<MExpQuestion> large = questionOf(*set, 21);
+    std::unique_ptr<MExpQuestion> large = makeTopicQuestion(*set, 21);
     ASSERT_TRUE(small && large);
     EXPECT_GT(large->workShape()->size().width(), 2 * small->workShape()->size().width());
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(small->idConst(i), large->idConst(i)) << i;
     EXPECT_EQ(MConstructPerpBisectorGenerator::kCircumcenter, small->idConst(1));
     dialog->construction = MConstructPerpBisectorGenerator::kCircumscribedCircle;
-    std::unique_ptr<MExpQuestion> other = questionOf(*set, 21);
+    std::unique_ptr<MExpQuestion> other = makeTopicQuestion(*set, 21);
     EXPECT_NE(small->idConst(1), other->idConst(1));
 }

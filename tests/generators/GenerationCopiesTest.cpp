@@ -14,6 +14,7 @@
 #include "TopicQuestions.h"
 #include "TopicTestSupport.h"
 
+#include <QHash>
 #include <QPushButton>
 #include <QSemaphore>
 
@@ -57,9 +58,12 @@ TEST(GenerationCopiesTest, CopiesMadeInAFormlessScopeKeepTheOptionsWithoutAForm)
 // arrives in the set's format, with its answer among the shown choices and distinct choices.
 TEST(GenerationCopiesTest, EveryTopicMakesItsQuestionsOnFormlessCopies)
 {
-    constexpr int kWanted = 8;
+    // Hard options of the angle constructions ask for a fixed angle: no given figure, so every
+    // question is the same one and a set holds it once.
+    const QHash<QString, int> fewerDistinct = {{QStringLiteral("MConstructAnglesGenerator"), 1}};
     for (const char* className : builtTopicClasses()) {
         SCOPED_TRACE(className);
+        const int wanted = fewerDistinct.value(QString::fromLatin1(className), 8);
         CRuntimeClass* record = findRuntimeClass(CString(className));
         ASSERT_NE(record, nullptr);
         std::unique_ptr<CObject> object(record->createObject());
@@ -79,7 +83,7 @@ TEST(GenerationCopiesTest, EveryTopicMakesItsQuestionsOnFormlessCopies)
         MRegenerateThreadController controller(1);
         controller.setClock(time.clock());
         controller.setPoolThreadCount(4);
-        controller.addJob(set, kWanted);
+        controller.addJob(set, wanted);
         QSemaphore finished;
         QObject::connect(
             &controller, &MGeneratorThreadController::finished, &controller,
@@ -88,9 +92,9 @@ TEST(GenerationCopiesTest, EveryTopicMakesItsQuestionsOnFormlessCopies)
         ASSERT_TRUE(finished.tryAcquire(1, 60000));
         controller.finish();
 
-        ASSERT_EQ(set->questionCount(), kWanted);
+        ASSERT_EQ(set->questionCount(), wanted);
         EXPECT_EQ(set->answerFormat(), format);
-        for (int i = 0; i < kWanted; ++i) {
+        for (int i = 0; i < wanted; ++i) {
             auto* question = dynamic_cast<MExpQuestion*>(set->questionAt(i));
             ASSERT_NE(question, nullptr);
             const QStringList faults = topicQuestionShapeFaults(*question, kAnyTopicCode, format);

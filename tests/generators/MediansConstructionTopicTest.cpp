@@ -33,10 +33,10 @@ struct Leaves
     int arcs = 0;
 };
 
-void collect(const MShape& shape, Leaves& out)
+Leaves leavesOf(const MShape& shape)
 {
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
+    Leaves out;
+    for (const MGeometryElement* element : topicLeaves(shape)) {
         if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element))
             out.segments.push_back(segment);
         else if (auto* label = dynamic_cast<const MLabel*>(element))
@@ -46,41 +46,8 @@ void collect(const MShape& shape, Leaves& out)
                 out.dots.push_back(dot);
         } else if (dynamic_cast<const MSimpleArc*>(element))
             ++out.arcs;
-        else if (auto* inner = dynamic_cast<const MShape*>(element))
-            collect(*inner, out);
     }
-}
-
-Leaves leavesOf(const MShape& shape)
-{
-    Leaves out;
-    collect(shape, out);
     return out;
-}
-
-int styled(const std::vector<const MSimpleLineSegment*>& segments, const MElementStyle& style)
-{
-    return int(std::count_if(segments.begin(), segments.end(), [&](const MSimpleLineSegment* s) {
-        return s->style().isEqual(style);
-    }));
-}
-
-std::unique_ptr<MExpQuestion> questionOf(MGenerator& set, quint32 seed)
-{
-    threadSrand(seed);
-    std::unique_ptr<MQuestion> made(set.generateQuestion());
-    auto* question = dynamic_cast<MExpQuestion*>(made.get());
-    if (question)
-        made.release();
-    return std::unique_ptr<MExpQuestion>(question);
-}
-
-void choose(MGenerator& set, int construction, int showWork)
-{
-    auto& topic = dynamic_cast<MConstructionGenerator&>(set);
-    topic.constructionOptions()->construction = construction;
-    topic.constructionOptions()->showWork = showWork;
-    topic.optionsFromDialog();
 }
 
 } // namespace
@@ -107,9 +74,9 @@ TEST(MediansConstructionTopic, TextsAndTheGivenTriangle)
     ASSERT_TRUE(set);
     for (int construction = 0; construction < 3; ++construction) {
         const auto& c = cases[construction];
-        choose(*set, construction, 1);
+        chooseConstruction(*set, construction, 1);
         for (quint32 seed = 1; seed <= 20; ++seed) {
-            std::unique_ptr<MExpQuestion> question = questionOf(*set, seed);
+            std::unique_ptr<MExpQuestion> question = makeTopicQuestion(*set, seed);
             ASSERT_TRUE(question && question->workShape() && question->answerShape());
             EXPECT_EQ(std::string(c.directions), std::string(set->directions().text()));
             EXPECT_EQ(std::string(c.title), std::string(set->description().text()));
@@ -144,8 +111,8 @@ TEST(MediansConstructionTopic, TextsAndTheGivenTriangle)
             EXPECT_TRUE(drawn.labels.empty());
             // Only the construction's red and dashed lines: no side of the given triangle.
             EXPECT_EQ(int(drawn.segments.size()),
-                      styled(drawn.segments, MElementStyle::answerStyle()) +
-                          styled(drawn.segments, MElementStyle::workStyle()));
+                      countStyled(drawn.segments, MElementStyle::answerStyle()) +
+                          countStyled(drawn.segments, MElementStyle::workStyle()));
         }
     }
 }
@@ -166,14 +133,14 @@ TEST(MediansConstructionTopic, WhatTheAnswerKeeps)
     };
     std::unique_ptr<MGenerator> set = makeTopicSet(kMedians);
     for (const auto& c : cases) {
-        choose(*set, c.construction, c.showWork);
-        std::unique_ptr<MExpQuestion> question = questionOf(*set, 7);
+        chooseConstruction(*set, c.construction, c.showWork);
+        std::unique_ptr<MExpQuestion> question = makeTopicQuestion(*set, 7);
         ASSERT_TRUE(question && question->answerShape());
         const Leaves drawn = leavesOf(*question->answerShape());
         const int line = c.construction * 2 + c.showWork;
         EXPECT_EQ(c.arcs, drawn.arcs) << line;
-        EXPECT_EQ(c.dashed, styled(drawn.segments, MElementStyle::workStyle())) << line;
-        EXPECT_EQ(c.redSegments, styled(drawn.segments, MElementStyle::answerStyle())) << line;
+        EXPECT_EQ(c.dashed, countStyled(drawn.segments, MElementStyle::workStyle())) << line;
+        EXPECT_EQ(c.redSegments, countStyled(drawn.segments, MElementStyle::answerStyle())) << line;
         ASSERT_EQ(size_t(c.redDots), drawn.dots.size()) << line;
         if (c.redDots)
             EXPECT_EQ(100, drawn.dots[0]->style().width());
@@ -187,7 +154,7 @@ TEST(MediansConstructionTopic, CentroidPresetStartsOnTheCentroid)
     auto* topic = dynamic_cast<MConstructMediansGenerator*>(set.get());
     ASSERT_NE(nullptr, topic);
     EXPECT_EQ(MConstructMediansGenerator::kCentroid, topic->construction);
-    std::unique_ptr<MExpQuestion> question = questionOf(*set, 3);
+    std::unique_ptr<MExpQuestion> question = makeTopicQuestion(*set, 3);
     ASSERT_TRUE(question);
     EXPECT_EQ(MConstructMediansGenerator::kTopicCode, question->idConst(0));
     EXPECT_EQ("Construction: Locate the Centroid of a Triangle",
@@ -206,7 +173,7 @@ TEST(MediansConstructionTopic, StoredConstructionOutOfRangeIsClamped)
     for (const auto& c : cases) {
         loadBytes(*set, savedTopicWith(kMedians, topicInts({1, 0, 1, 1, c.stored})));
         EXPECT_EQ(topicInts({1, 0, 1, 1, c.loaded}), set->optionsData()) << c.stored;
-        std::unique_ptr<MExpQuestion> question = questionOf(*set, 9);
+        std::unique_ptr<MExpQuestion> question = makeTopicQuestion(*set, 9);
         ASSERT_TRUE(question && question->workShape() && question->answerShape());
         EXPECT_EQ(c.loaded, question->idConst(1));
     }

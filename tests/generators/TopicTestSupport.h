@@ -1,10 +1,12 @@
 // What the topic tests repeat: a set of a topic class made by name with a preset and an answer
-// format, its questions from a seed, archive round trips, the shape every question has, and the
-// int lists a topic writes after its base part.
+// format, its questions from a seed, a construction set's choice, a figure's leaves, archive round
+// trips, the shape every question has, and the int lists a topic writes after its base part.
 #pragma once
 
 #include "ArchiveTestSupport.h"
 #include "CRuntimeClass.h"
+#include "MConstructionGenerator.h"
+#include "MElementStyle.h"
 #include "MExpQuestion.h"
 #include "MGenerator.h"
 #include "MLabel.h"
@@ -23,6 +25,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
 
 #include <memory>
@@ -38,7 +42,7 @@ enum class TopicStart
 };
 
 constexpr TopicStart kEveryTopicStart[] = {TopicStart::Defaults, TopicStart::Easy,
-                                             TopicStart::Medium, TopicStart::Hard};
+                                           TopicStart::Medium, TopicStart::Hard};
 
 inline const char* topicStartName(TopicStart preset)
 {
@@ -57,9 +61,8 @@ inline const char* topicStartName(TopicStart preset)
 // A new set of the class created through its class record (null when the name has none or is
 // no question set). A preset is chosen in the set's options dialog and taken as OK takes it; an
 // answer format of 8 or 9 is then switched on (0 keeps the set's own).
-inline std::unique_ptr<MGenerator> makeTopicSet(const char* className,
-                                                TopicStart preset = TopicStart::Defaults,
-                                                int answerFormat = 0)
+inline std::unique_ptr<MGenerator>
+makeTopicSet(const char* className, TopicStart preset = TopicStart::Defaults, int answerFormat = 0)
 {
     CRuntimeClass* record = findRuntimeClass(CString(className));
     if (!record)
@@ -102,6 +105,55 @@ inline std::vector<std::unique_ptr<MExpQuestion>> makeTopicQuestions(MGenerator&
         made.emplace_back(typed);
     }
     return made;
+}
+
+// The one question made from the seed, as makeTopicQuestions makes its first.
+inline std::unique_ptr<MExpQuestion> makeTopicQuestion(MGenerator& set, quint32 seed)
+{
+    return std::move(makeTopicQuestions(set, 1, seed).front());
+}
+
+// A construction set's construction and work shown or hidden, taken as OK takes them.
+inline void chooseConstruction(MGenerator& set, int construction, int showWork)
+{
+    auto& topic = dynamic_cast<MConstructionGenerator&>(set);
+    topic.constructionOptions()->construction = construction;
+    topic.constructionOptions()->showWork = showWork;
+    topic.optionsFromDialog();
+}
+
+// A new construction set of the class with the construction and the work shown or hidden.
+inline std::unique_ptr<MGenerator> makeConstructionSet(const char* className, int construction,
+                                                       int showWork)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(className);
+    chooseConstruction(*set, construction, showWork);
+    return set;
+}
+
+// The segments drawn in the style.
+inline int countStyled(const std::vector<const MSimpleLineSegment*>& segments,
+                       const MElementStyle& style)
+{
+    return int(std::count_if(segments.begin(), segments.end(), [&](const MSimpleLineSegment* s) {
+        return s->style().isEqual(style);
+    }));
+}
+
+// The leaves of the shape, nested shapes opened.
+inline std::vector<const MGeometryElement*> topicLeaves(const MShape& shape)
+{
+    std::vector<const MGeometryElement*> found;
+    std::function<void(const MShape&)> walk = [&](const MShape& inner) {
+        for (int i = 0; i < inner.count(); ++i) {
+            if (auto* nested = dynamic_cast<const MShape*>(inner.elementAt(i)))
+                walk(*nested);
+            else
+                found.push_back(inner.elementAt(i));
+        }
+    };
+    walk(shape);
+    return found;
 }
 
 // What the object's serialize writes.

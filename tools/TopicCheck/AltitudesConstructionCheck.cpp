@@ -1,23 +1,14 @@
 #include "AltitudesConstructionCheck.h"
 
-#include "FigureLeaves.h"
+#include "ConstructionFigureReading.h"
 #include "MElementStyle.h"
-#include "MLabel.h"
-#include "MPointElement.h"
 #include "MShape.h"
-#include "MSimpleArc.h"
-#include "MSimpleCircle.h"
-#include "MSimpleLineSegment.h"
-#include "MSimplePolygon.h"
-#include "WideWorkStyle.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace {
-
-constexpr int kWhite = 0xFFFFFF;
 
 struct Pt
 {
@@ -97,52 +88,35 @@ Pt ptOf(const MPoint& p)
 
 Read readFigure(const MShape& shape)
 {
-    FigureLeaves leaves;
-    collectLeaves(shape, leaves);
+    const ConstructionFigureReading reading = ConstructionFigureReading::read(shape);
     Read r;
-    const MElementStyle answer = MElementStyle::answerStyle();
-    const MElementStyle hidden[3] = {MElementStyle::arcStyle(), MElementStyle::workStyle(),
-                                     wideWorkStyle()};
-    auto isHidden = [&](const MGeometryElement& e) {
-        return std::any_of(std::begin(hidden), std::end(hidden),
-                           [&](const MElementStyle& s) { return e.style().isEqual(s); });
-    };
-    for (const MSimpleLineSegment* s : leaves.segments) {
-        const Seg seg{ptOf(s->startPoint()), ptOf(s->endPoint())};
+    for (const ConstructionFigureReading::Segment& s : reading.segments) {
+        const Seg seg{ptOf(s.a), ptOf(s.b)};
         ++r.elements;
-        r.hidden += isHidden(*s) ? 1 : 0;
-        if (s->style().isEqual(answer))
+        if (s.look.answer)
             r.red.push_back(seg);
-        else if (s->style().isEqual(MElementStyle::workStyle()))
+        else if (s.look.work)
             r.work.push_back(seg);
-        else if (s->style().isEqual(MElementStyle::auxiliaryStyle()))
+        else if (s.look.auxiliary)
             r.auxiliary.push_back(seg);
         else
             r.plain.push_back(seg);
     }
-    for (const MSimpleArc* arc : leaves.arcs) {
-        ++r.elements;
-        ++r.arcs;
-        r.hidden += isHidden(*arc) ? 1 : 0;
-    }
-    for (const MPointElement* p : leaves.points) {
-        if ((p->style().colorRef() & 0xFFFFFF) == kWhite)
+    r.arcs = int(reading.arcs.size());
+    r.elements += r.arcs;
+    const int answerColour = MElementStyle::answerStyle().colorRef();
+    for (const ConstructionFigureReading::Dot& d : reading.dots) {
+        if (d.look.white)
             continue;
         ++r.elements;
-        r.hidden += isHidden(*p) ? 1 : 0;
-        if (p->style().colorRef() == answer.colorRef())
-            r.redPoints.push_back(ptOf(p->location()));
+        if (d.look.colour == answerColour)
+            r.redPoints.push_back(ptOf(d.at));
     }
-    r.elements += int(leaves.polygons.size() + leaves.circles.size() + leaves.labels.size());
-    for (const MSimpleCircle* c : leaves.circles)
-        r.hidden += isHidden(*c) ? 1 : 0;
-    for (const MLabel* label : leaves.labels) {
-        int minX = 0, maxX = 0, minY = 0, maxY = 0;
-        if (!label->bounds(0, 0, minX, maxX, minY, maxY, false))
-            continue;
-        r.labels.push_back({QString::fromUtf8(label->content().plainText().text()).trimmed(),
-                            Pt{(minX + maxX) / 2.0, (minY + maxY) / 2.0}});
-    }
+    r.elements += reading.polygons + int(reading.circles.size()) + reading.labelCount;
+    // White dots are never drawn in a hidden style, so every hidden one is counted.
+    r.hidden = reading.hiddenStyled() + reading.hiddenCircles();
+    for (const ConstructionFigureReading::Label& label : reading.labels)
+        r.labels.push_back({label.text, ptOf(label.centre)});
     return r;
 }
 

@@ -3,42 +3,26 @@
 // not extended, work left in the answer) refused; then every construction of the topic, with the
 // work shown and hidden, checking out.
 #include "AltitudesConstructionCheck.h"
-#include "TopicChecks.h"
+#include "ConstructionFigureDrawing.h"
+#include "ConstructionWalk.h"
 
-#include "MConstructionGenerator.h"
 #include "MElementStyle.h"
-#include "MExpQuestion.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MPointElement.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
-#include "RandomNumbers.h"
-#include "TopicTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
+using namespace ConstructionFigureDrawing;
+
 using Build = std::function<void(MShape&)>;
 
-void line(MShape& shape, double x1, double y1, double x2, double y2, const MElementStyle& style)
-{
-    auto* segment = new MSimpleLineSegment(x1, y1, x2, y2, CString());
-    segment->style() = style;
-    shape.addElement(segment);
-}
-void red(MShape& shape, double x1, double y1, double x2, double y2)
-{
-    line(shape, x1, y1, x2, y2, MElementStyle::answerStyle());
-}
-void dashed(MShape& shape, double x1, double y1, double x2, double y2)
-{
-    line(shape, x1, y1, x2, y2, MElementStyle::workStyle());
-}
 void extension(MShape& shape, double x1, double y1, double x2, double y2)
 {
     line(shape, x1, y1, x2, y2, MElementStyle::auxiliaryStyle());
@@ -242,35 +226,7 @@ TEST(AltitudesConstructionCheck, HandDrawnConstructions)
 // turns, passes the check; a few seeds each (ONDREL_TOPIC_SEEDS asks for more).
 TEST(AltitudesConstructionCheck, EveryConstructionOfTheTopicChecksOut)
 {
-    const char* asked = std::getenv("ONDREL_TOPIC_SEEDS");
-    const int seeds = asked ? std::max(1, std::atoi(asked)) : 4;
-    const QString className = QStringLiteral("MConstructAltitudesGenerator");
-    std::unique_ptr<MGenerator> set = makeTopicSet("MConstructAltitudesGenerator");
-    auto* topic = dynamic_cast<MConstructionGenerator*>(set.get());
-    ASSERT_NE(nullptr, topic);
-    MConstructionOptions* dialog = topic->constructionOptions();
-    ASSERT_EQ(3, dialog->constructionCount());
-    int turn = 0;
-    for (int construction = 0; construction < 3; ++construction) {
-        for (int shown : {0, 1}) {
-            dialog->construction = construction;
-            dialog->showWork = shown;
-            dialog->diagramSize = turn++ % 3;
-            topic->optionsFromDialog();
-            for (int seed = 1; seed <= seeds; ++seed) {
-                threadSrand(quint32(seed));
-                const QString where = QStringLiteral("construction %1 work %2 seed %3")
-                                          .arg(construction)
-                                          .arg(shown)
-                                          .arg(seed);
-                std::unique_ptr<MQuestion> made(set->generateQuestion());
-                auto* question = dynamic_cast<MExpQuestion*>(made.get());
-                ASSERT_NE(nullptr, question) << where.toStdString();
-                const QStringList faults = checkMadeQuestion(className, *question, *set, 9, where);
-                EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
-            }
-        }
-    }
+    walkEveryConstruction("MConstructAltitudesGenerator", 3, 4);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "ConstructionCheck.h"
 
 #include "AltitudesConstructionCheck.h"
+#include "AnglesConstructionCheck.h"
+#include "CirclesConstructionCheck.h"
 #include "FigureLeaves.h"
 #include "MConstructionGenerator.h"
 #include "MElementStyle.h"
@@ -13,6 +15,7 @@
 #include "MSimpleCircle.h"
 #include "MSimpleLineSegment.h"
 #include "MediansConstructionCheck.h"
+#include "TrianglesConstructionCheck.h"
 #include "WideWorkStyle.h"
 
 #include <QRegularExpression>
@@ -369,6 +372,12 @@ bool ConstructionCheck::read(const MShape& work, const MShape& answer, const QSt
         return MediansConstructionCheck::read(work, answer, title, workShown, fault);
     if (AltitudesConstructionCheck::handles(title))
         return AltitudesConstructionCheck::check(work, answer, title, workShown, fault);
+    if (CirclesConstructionCheck::handles(title))
+        return CirclesConstructionCheck::check(work, answer, title, workShown, fault);
+    if (AnglesConstructionCheck::handles(title))
+        return AnglesConstructionCheck::check(work, answer, title, workShown, fault);
+    if (TrianglesConstructionCheck::handles(title))
+        return TrianglesConstructionCheck::check(work, answer, title, workShown, fault);
     const Drawn given = readDrawn(work);
     const Drawn drawn = readDrawn(answer);
     auto fail = [&fault](const QString& why) {
@@ -540,9 +549,15 @@ bool ConstructionCheck::isRight(const MMathList& choice) const
         return false;
     const MShape& figure = *choice.itemAt(0)->shape();
     const QSize size = figure.size();
-    return drawnCount(figure) == m_figureLeaves &&
-           size.width() <= kAnswerKeySize + kFixedSizeRoom &&
-           size.height() <= kAnswerKeySize + kFixedSizeRoom;
+    // A caption at the figure's edge may pass the limit by its own width.
+    const int least = int(kFixedSizeRoom);
+    QSize room(least, least);
+    FigureLeaves leaves;
+    collectLeaves(figure, leaves);
+    for (const MLabel* label : leaves.labels)
+        room = room.expandedTo(label->size());
+    return drawnCount(figure) == m_figureLeaves && size.width() <= kAnswerKeySize + room.width() &&
+           size.height() <= kAnswerKeySize + room.height();
 }
 
 QString ConstructionCheck::answerFormFault(const MMathList&) const

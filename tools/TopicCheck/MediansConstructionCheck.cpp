@@ -1,14 +1,8 @@
 #include "MediansConstructionCheck.h"
 
-#include "FigureLeaves.h"
-#include "MElementStyle.h"
-#include "MLabel.h"
+#include "ConstructionFigureReading.h"
 #include "MPoint.h"
-#include "MPointElement.h"
 #include "MShape.h"
-#include "MSimpleArc.h"
-#include "MSimpleLineSegment.h"
-#include "WideWorkStyle.h"
 
 #include <QRectF>
 
@@ -41,42 +35,19 @@ struct Figure
 
 Figure readFigure(const MShape& shape)
 {
-    FigureLeaves leaves;
-    collectLeaves(shape, leaves);
+    const ConstructionFigureReading r = ConstructionFigureReading::read(shape);
     Figure f;
-    const MElementStyle answerStyle = MElementStyle::answerStyle();
-    const MElementStyle workStyle = MElementStyle::workStyle();
-    const MElementStyle hidden[3] = {MElementStyle::arcStyle(), workStyle, wideWorkStyle()};
-    auto isHidden = [&](const MElementStyle& style) {
-        return std::any_of(std::begin(hidden), std::end(hidden),
-                           [&](const MElementStyle& h) { return style.isEqual(h); });
-    };
-    for (const MSimpleLineSegment* s : leaves.segments) {
-        const Segment seg{s->startPoint(), s->endPoint()};
-        if (s->style().isEqual(answerStyle))
-            f.red.push_back(seg);
-        else if (s->style().isEqual(workStyle))
-            f.dashed.push_back(seg);
-        else
-            f.plain.push_back(seg);
-        f.hiddenStyled += isHidden(s->style()) ? 1 : 0;
-    }
-    for (const MSimpleArc* arc : leaves.arcs)
-        f.hiddenStyled += isHidden(arc->style()) ? 1 : 0;
-    for (const MPointElement* p : leaves.points) {
-        f.hiddenStyled += isHidden(p->style()) ? 1 : 0;
-        if (p->style().isEqual(answerStyle) ||
-            (p->style().colorRef() & 0xFFFFFF) == (answerStyle.colorRef() & 0xFFFFFF))
-            f.redDots.push_back(p->location());
+    for (const ConstructionFigureReading::Segment& s : r.segments)
+        (s.look.answer ? f.red : s.look.work ? f.dashed : f.plain).push_back({s.a, s.b});
+    for (const ConstructionFigureReading::Dot& d : r.dots) {
+        if (d.look.answerColour)
+            f.redDots.push_back(d.at);
         else
             ++f.otherDots;
     }
-    for (const MLabel* label : leaves.labels) {
-        int minX = 0, maxX = 0, minY = 0, maxY = 0;
-        if (label->bounds(0, 0, minX, maxX, minY, maxY, false))
-            f.labels.push_back({QString::fromUtf8(label->content().plainText().text()).trimmed(),
-                                MPoint((minX + maxX) / 2.0, (minY + maxY) / 2.0)});
-    }
+    for (const ConstructionFigureReading::Label& label : r.labels)
+        f.labels.push_back({label.text, label.centre});
+    f.hiddenStyled = r.hiddenStyled();
     return f;
 }
 

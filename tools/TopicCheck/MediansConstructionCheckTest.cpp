@@ -3,25 +3,23 @@
 // centroid, work left in the answer) refused; then every construction of the medians topic, with
 // the work shown and hidden, checking out.
 #include "MediansConstructionCheck.h"
-#include "TopicChecks.h"
+#include "ConstructionFigureDrawing.h"
+#include "ConstructionWalk.h"
 
-#include "MConstructionGenerator.h"
 #include "MElementStyle.h"
-#include "MExpQuestion.h"
 #include "MLabel.h"
 #include "MPointElement.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "MTriangle.h"
-#include "RandomNumbers.h"
-#include "TopicTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 namespace {
+
+using namespace ConstructionFigureDrawing;
 
 // The triangle (0, 0), (600, 0), (0, 300): the middles of its sides are (300, 0), (300, 150) and
 // (0, 150); the centroid, two thirds along each median, is (200, 100).
@@ -34,23 +32,6 @@ void labelledA(MShape& shape)
 {
     triangle(shape);
     shape.addElement(new MLabel("A", MPoint(-30, -30), MLabel::Centred));
-}
-
-void line(MShape& shape, const MElementStyle& style, double x1, double y1, double x2, double y2)
-{
-    auto* segment = new MSimpleLineSegment(x1, y1, x2, y2, CString());
-    segment->style() = style;
-    shape.addElement(segment);
-}
-
-void red(MShape& shape, double x1, double y1, double x2, double y2)
-{
-    line(shape, MElementStyle::answerStyle(), x1, y1, x2, y2);
-}
-
-void dashed(MShape& shape, double x1, double y1, double x2, double y2)
-{
-    line(shape, MElementStyle::workStyle(), x1, y1, x2, y2);
 }
 
 void redDot(MShape& shape, double x, double y)
@@ -169,34 +150,5 @@ TEST(MediansConstructionCheck, RightConstructionsPassAndWrongOnesAreRefused)
 // turns, passes the check (ONDREL_TOPIC_SEEDS asks for more seeds).
 TEST(MediansConstructionCheck, EveryConstructionOfTheTopicChecksOut)
 {
-    const char* asked = std::getenv("ONDREL_TOPIC_SEEDS");
-    const int seeds = asked ? std::max(1, std::atoi(asked)) : 3;
-    const char className[] = "MConstructMediansGenerator";
-    std::unique_ptr<MGenerator> set = makeTopicSet(className);
-    auto* topic = dynamic_cast<MConstructionGenerator*>(set.get());
-    ASSERT_NE(nullptr, topic);
-    MConstructionOptions* dialog = topic->constructionOptions();
-    ASSERT_EQ(3, dialog->constructionCount());
-    int turn = 0;
-    for (int construction = 0; construction < 3; ++construction) {
-        for (int shown : {0, 1}) {
-            dialog->construction = construction;
-            dialog->showWork = shown;
-            dialog->diagramSize = turn++ % 3;
-            topic->optionsFromDialog();
-            for (int seed = 1; seed <= seeds; ++seed) {
-                threadSrand(quint32(seed));
-                const QString where = QStringLiteral("construction %1 work %2 seed %3")
-                                          .arg(construction)
-                                          .arg(shown)
-                                          .arg(seed);
-                std::unique_ptr<MQuestion> made(set->generateQuestion());
-                auto* question = dynamic_cast<MExpQuestion*>(made.get());
-                ASSERT_NE(nullptr, question) << where.toStdString();
-                const QStringList faults =
-                    checkMadeQuestion(QLatin1String(className), *question, *set, 9, where);
-                EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
-            }
-        }
-    }
+    walkEveryConstruction("MConstructMediansGenerator", 3, 3);
 }
