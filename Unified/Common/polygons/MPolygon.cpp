@@ -56,8 +56,17 @@ MPolygon* MPolygon::clone() const
 void MPolygon::serialize(CArchive& ar)
 {
     if (ar.isStoring()) {
+        // A side whose drawn segment was taken away (MShape::removeMatchingElements) is a side no
+        // more: the saved count names only the intact sides before it, so the form loads back.
+        qint32 intact = 0;
+        while (intact < m_sideCount) {
+            const auto* segment = dynamic_cast<const MLineSegment*>(elementAt(intact));
+            if (!segment || !segment->hasBase())
+                break;
+            ++intact;
+        }
         MShape::serialize(ar);
-        ar << kVersion << m_sideCount;
+        ar << kVersion << intact;
         return;
     }
     // The shape's loader appends, so whatever this polygon held would stay in front of the saved

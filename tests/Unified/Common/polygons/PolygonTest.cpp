@@ -472,6 +472,41 @@ TEST(PolygonTest, ArchiveRoundTrip)
     expectPoint(reused.vertex(2), 50, 100);
 }
 
+// A labelled copy of a figure with the bare figure's lines taken out keeps only its labels; the
+// polygon around them must still load back. Taking a decoration alone keeps every side.
+TEST(PolygonTest, RemovingMatchedSidesLeavesAPolygonThatLoadsBack)
+{
+    MShape bare;
+    bare.addCopy(dart());
+    MShape labelled(bare);
+    auto* polygon = dynamic_cast<MPolygon*>(labelled.elementAt(0));
+    ASSERT_NE(polygon, nullptr);
+    for (int side : {1, 3})
+        polygon->labelSide(side, MLabel("7", MPoint(0, 0), 0x44, CString()), 20, 0, true);
+
+    EXPECT_TRUE(labelled.removeMatchingElements(bare));
+    EXPECT_EQ(labelled.leafCount(), 2);
+    const QByteArray stored = storeTagged(labelled);
+    std::unique_ptr<CObject> object;
+    ASSERT_NO_THROW(object = loadTagged(stored));
+    auto* loaded = dynamic_cast<MShape*>(object.get());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->leafCount(), 2);
+    EXPECT_EQ(storeTagged(*loaded), stored);
+
+    MPolygon marked = dart();
+    marked.addElement(new MLabel("D", MPoint(50, 50), 0x44, CString("Label")));
+    EXPECT_TRUE(marked.removeEqualElements(MLabel("D", MPoint(50, 50), 0x44, CString("Label"))));
+    ASSERT_NO_THROW(object = loadTagged(storeTagged(marked)));
+    ASSERT_NE(dynamic_cast<MPolygon*>(object.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<MPolygon*>(object.get())->sideCount(), 4);
+    // The third side without its segment: the first two stay sides.
+    EXPECT_TRUE(marked.removeEqualElements(MSimpleLineSegment(marked.vertex(3), marked.vertex(4))));
+    ASSERT_NO_THROW(object = loadTagged(storeTagged(marked)));
+    ASSERT_NE(dynamic_cast<MPolygon*>(object.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<MPolygon*>(object.get())->sideCount(), 2);
+}
+
 // The side count is the last int32 of the form; it must name sides that are really stored.
 TEST(PolygonTest, ArchiveRefusesNewerVersionsAndDamagedSideCounts)
 {
