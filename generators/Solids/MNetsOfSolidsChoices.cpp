@@ -150,6 +150,10 @@ void MNetsOfSolidsGenerator::addMislabelledChoices(int type, int percent)
             // (turned over): only misplaced labels make that entry wrong.
             const bool sameSolid =
                 v[3] == h && v[0] * v[1] * v[2] == a * b * c && v[0] + v[1] + v[2] == a + b + c;
+            // Drawn as a solid, such a prism is the question's own with its base read the other
+            // way round: a second right answer, so only a net offers it.
+            if (sameSolid && options->complexity == V::SketchSolid)
+                continue;
             const bool keepShape = sameShape(true, v[0], v[1], v[2]) || sameSolid;
             makeTriangularPrism(solid, net, v[0], v[1], v[2], v[3], true, keepShape, nullptr);
             offer(solid, net);

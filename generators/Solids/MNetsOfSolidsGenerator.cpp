@@ -67,18 +67,6 @@ NetTexts textsFor(int complexity, bool measurements)
     }
 }
 
-// Copies of the shape's leaves, nested shapes opened, in drawing order.
-void addLeavesOf(const MShape& shape, MShape& into)
-{
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (const auto* inner = dynamic_cast<const MShape*>(element))
-            addLeavesOf(*inner, into);
-        else
-            into.addElement(element->clone());
-    }
-}
-
 qint32 hundredths(double value)
 {
     return packIdentity({{1, roundToInt(value * 100)}});
@@ -163,21 +151,17 @@ MMathList MNetsOfSolidsGenerator::makeAnswer()
     const int complexity = options->complexity;
     if (complexity == V::Identify)
         return MMathList(MMathObject(solidName(solidType)));
-    // The labelled net as drawn: the answer of complexity 1 shows it whole, the key only its
-    // labels. What is left of the net's polygons once their sides are gone is no polygon that
-    // loads back, so the labels (and the apothem's measure line) become plain leaves.
+    // The answer of complexity 1 is the labelled net as drawn, each label beside its line; the
+    // key draws only the labels over the bare net.
     Figure whole;
     if (labelledNet) {
         whole = std::make_unique<MShape>(*labelledNet);
         labelledNet->removeMatchingElements(*netFigure);
-        auto labels = std::make_unique<MShape>();
-        addLeavesOf(*labelledNet, *labels);
-        labelledNet = std::move(labels);
     }
     const double before = netFigure->size().width();
     fitChoiceFigure(*netFigure, labelledNet.get());
     fitChoiceFigure(*solidFigure, nullptr);
-    if (complexity == V::LabelNet && labelledNet) {
+    if (complexity == V::LabelNet && whole) {
         whole->pinLabels();
         if (before > 0)
             whole->scale(netFigure->size().width() / before);

@@ -7,6 +7,7 @@
 #include "MPolygon.h"
 #include "MShape.h"
 #include "MSimpleArc.h"
+#include "MSimpleBezierFigure.h"
 #include "MSimpleCircle.h"
 #include "MSimpleEllipse.h"
 #include "MSimpleLineSegment.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <functional>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -145,6 +147,18 @@ Faces facesOf(const MShape& figure)
 bool sameLength(double a, double b)
 {
     return std::fabs(a - b) <= kSameLength * std::max(a, b);
+}
+
+// Measures read off a drawing agree with labels to within their rounding to tenths.
+bool sameValues(const std::vector<double>& a, const std::vector<double>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::fabs(a[i] - b[i]) > kScaleTolerance * std::max(a[i], b[i]) + 0.05)
+            return false;
+    }
+    return true;
 }
 
 bool isSquare(const std::vector<double>& sides)
@@ -338,7 +352,8 @@ enum Role
     BaseEdge = 1,
     Lateral = 2,
     BoxEdge = 4,
-    MeasureLine = 8
+    MeasureLine = 8,
+    SlantLine = 16
 };
 
 struct PlacedLabel
@@ -346,56 +361,211 @@ struct PlacedLabel
     double value = 0;
     double length = 0;
     bool onPolygonSide = false;
+    MPoint start;
+    MPoint end;
+    // A label at the end of a leader curve: the leader starts beside the line it measures.
+    bool onLeader = false;
+    MPoint leaderStart;
     QString group;
 };
 
-// Every number label with the first line of its group, the group's name and whether the group
-// is a side of a polygon.
-void collectPlaced(const MShape& shape, bool shapeIsPolygon, std::vector<PlacedLabel>& out)
+// Whether the line joins two neighbouring corners of the polygon: one of its sides, not a measure
+// line (an apothem, a slant height) drawn inside it.
+bool isSideOf(const MSimpleLineSegment& line, const MPolygon& polygon)
+{
+    const auto near = [](const MPoint& p, const MPoint& q) {
+        return std::hypot(p.x - q.x, p.y - q.y) < 1;
+    };
+    const int n = polygon.sideCount();
+    for (int i = 1; i <= n; ++i) {
+        const MPoint a = polygon.vertex(i);
+        const MPoint b = polygon.vertex(i % n + 1);
+        if ((near(line.startPoint(), a) && near(line.endPoint(), b)) ||
+            (near(line.startPoint(), b) && near(line.endPoint(), a)))
+            return true;
+    }
+    return false;
+}
+
+// Every number label with the first line of its group, the group's name and whether that line is
+// a side of the polygon holding the group.
+void collectPlaced(const MShape& shape, const MPolygon* parent, std::vector<PlacedLabel>& out)
 {
     const MSimpleLineSegment* line = nullptr;
-    for (int i = 0; i < shape.count() && !line; ++i)
-        line = dynamic_cast<const MSimpleLineSegment*>(shape.elementAt(i));
+    const MSimpleBezierFigure* leader = nullptr;
+    for (int i = 0; i < shape.count(); ++i) {
+        if (!line)
+            line = dynamic_cast<const MSimpleLineSegment*>(shape.elementAt(i));
+        if (!leader)
+            leader = dynamic_cast<const MSimpleBezierFigure*>(shape.elementAt(i));
+    }
     for (int i = 0; i < shape.count(); ++i) {
         const MGeometryElement* element = shape.elementAt(i);
         double value = 0;
         if (const auto* label = dynamic_cast<const MLabel*>(element)) {
             if (readNumber(*label, value)) {
                 PlacedLabel placed;
+                if (!line && leader) {
+                    placed.onLeader = true;
+                    placed.leaderStart = leader->startPoint();
+                }
                 placed.value = value;
                 placed.length = line ? line->length() : 0;
-                placed.onPolygonSide = line && shapeIsPolygon;
+                placed.onPolygonSide = line && parent && isSideOf(*line, *parent);
+                if (line) {
+                    placed.start = line->startPoint();
+                    placed.end = line->endPoint();
+                }
                 placed.group = QString::fromUtf8(shape.name().text());
                 out.push_back(placed);
             }
         } else if (const auto* inner = dynamic_cast<const MShape*>(element)) {
             // A label on a polygon's side stands in the side's group, a child of the polygon.
-            const bool sideGroup = dynamic_cast<const MPolygon*>(&shape) != nullptr;
-            collectPlaced(*inner, sideGroup, out);
+            collectPlaced(*inner, dynamic_cast<const MPolygon*>(&shape), out);
         }
     }
 }
 
-using RoleMap = std::vector<std::pair<double, int>>;
-
-void addRole(RoleMap& map, double value, int role)
+bool isPyramid(int kind)
 {
-    for (auto& entry : map) {
-        if (std::fabs(entry.first - value) < 1e-9) {
-            entry.second |= role;
-            return;
-        }
-    }
-    map.emplace_back(value, role);
+    return kind >= 7 && kind <= 11;
 }
 
-int roleOf(const RoleMap& map, double value)
+bool samePoint(const MPoint& p, const MPoint& q)
 {
-    for (const auto& entry : map) {
-        if (std::fabs(entry.first - value) < 1e-9)
-            return entry.second;
+    return std::hypot(p.x - q.x, p.y - q.y) < 2;
+}
+
+// Whether p lies on the segment from a to b, within a couple of drawing units.
+bool liesOn(const MPoint& p, const MPoint& a, const MPoint& b)
+{
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    if (length < 1)
+        return samePoint(p, a);
+    const double cross = ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / length;
+    const double along = ((b.x - a.x) * (p.x - a.x) + (b.y - a.y) * (p.y - a.y)) / length;
+    return std::fabs(cross) < 2 && along > -2 && along < length + 2;
+}
+
+bool parallel(const MPoint& a, const MPoint& b, const MPoint& c, const MPoint& d)
+{
+    const double u = std::hypot(b.x - a.x, b.y - a.y);
+    const double v = std::hypot(d.x - c.x, d.y - c.y);
+    if (u < 1 || v < 1)
+        return false;
+    const double sine = ((b.x - a.x) * (d.y - c.y) - (b.y - a.y) * (d.x - c.x)) / (u * v);
+    return std::fabs(sine) < 0.02;
+}
+
+// Every straight line the figure draws.
+std::vector<std::pair<MPoint, MPoint>> drawnLines(const MShape& figure)
+{
+    std::vector<std::pair<MPoint, MPoint>> lines;
+    visit(figure, [&lines](const MGeometryElement& element) {
+        if (const auto* line = dynamic_cast<const MSimpleLineSegment*>(&element))
+            lines.emplace_back(line->startPoint(), line->endPoint());
+    });
+    return lines;
+}
+
+// The label of the base edge a slant height's foot stands on: of the labelled base edge through
+// an end of the slant line, else of a labelled base edge parallel to a drawn line through that
+// end. The apex end (where most lines meet) is no foot.
+double footEdgeOf(const PlacedLabel& slant, const std::vector<PlacedLabel>& placed,
+                  const std::vector<int>& roles,
+                  const std::vector<std::pair<MPoint, MPoint>>& lines)
+{
+    const auto through = [&lines](const MPoint& p) {
+        int count = 0;
+        for (const auto& line : lines)
+            count += samePoint(line.first, p) || samePoint(line.second, p);
+        return count;
+    };
+    for (const MPoint& foot : {slant.start, slant.end}) {
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            if (roles[i] == BaseEdge && liesOn(foot, placed[i].start, placed[i].end) &&
+                !samePoint(foot, placed[i].start) && !samePoint(foot, placed[i].end))
+                return placed[i].value;
+        }
+    }
+    // The foot's edge may be unlabelled (or drawn in pieces): a labelled base edge parallel to a
+    // line through the foot names it.
+    const MPoint foot = through(slant.start) <= through(slant.end) ? slant.start : slant.end;
+    for (const auto& line : lines) {
+        if ((samePoint(line.first, slant.start) && samePoint(line.second, slant.end)) ||
+            (samePoint(line.first, slant.end) && samePoint(line.second, slant.start)))
+            continue;
+        if (!liesOn(foot, line.first, line.second))
+            continue;
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            if (roles[i] == BaseEdge &&
+                parallel(line.first, line.second, placed[i].start, placed[i].end))
+                return placed[i].value;
+        }
     }
     return 0;
+}
+
+double distanceToSegment(const MPoint& p, const MPoint& a, const MPoint& b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double squared = dx * dx + dy * dy;
+    double t = squared > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / squared : 0;
+    t = std::max(0.0, std::min(1.0, t));
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// A label on a leader measures the drawn line nearest to where its leader starts.
+void resolveLeaders(std::vector<PlacedLabel>& placed,
+                    const std::vector<std::pair<MPoint, MPoint>>& lines)
+{
+    for (PlacedLabel& p : placed) {
+        if (!p.onLeader)
+            continue;
+        double best = 1e18;
+        for (const auto& line : lines) {
+            const double d = distanceToSegment(p.leaderStart, line.first, line.second);
+            if (d < best) {
+                best = d;
+                p.start = line.first;
+                p.end = line.second;
+            }
+        }
+        p.length = std::hypot(p.end.x - p.start.x, p.end.y - p.start.y);
+    }
+}
+
+// How many drawn lines end at the point.
+int linesEndingAt(const MPoint& point, const std::vector<std::pair<MPoint, MPoint>>& lines)
+{
+    int count = 0;
+    for (const auto& line : lines)
+        count += samePoint(line.first, point) || samePoint(line.second, point);
+    return count;
+}
+
+// A pyramid's slant height runs from a corner of the figure (the apex, or a lateral face's tip in
+// a net) down to a base edge; its apothem starts at the base's centre, where no edge ends.
+bool isSlantLine(const PlacedLabel& p, const std::vector<std::pair<MPoint, MPoint>>& lines)
+{
+    return linesEndingAt(p.start, lines) >= 3 || linesEndingAt(p.end, lines) >= 3;
+}
+
+// The roles with the slant heights' foot edges.
+NetsOfSolidsCheck::Roles withFeet(const std::vector<PlacedLabel>& placed,
+                                  const std::vector<int>& roles, const MShape& figure)
+{
+    const auto lines = drawnLines(figure);
+    NetsOfSolidsCheck::Roles out;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        NetsOfSolidsCheck::LabelRole role;
+        role.value = placed[i].value;
+        role.role = roles[i];
+        if (roles[i] == SlantLine)
+            role.footEdge = footEdgeOf(placed[i], placed, roles, lines);
+        out.push_back(role);
+    }
+    return out;
 }
 
 // The side length every rectangle of a prism's net has: the prism's height.
@@ -426,10 +596,12 @@ double lateralLength(const Faces& faces)
 NetsOfSolidsCheck::Roles NetsOfSolidsCheck::netRoles(const MShape& net, int kind)
 {
     std::vector<PlacedLabel> placed;
-    collectPlaced(net, false, placed);
+    collectPlaced(net, nullptr, placed);
+    const auto lines = drawnLines(net);
+    resolveLeaders(placed, lines);
     const Faces faces = facesOf(net);
     const double lateral = lateralLength(faces);
-    RoleMap roles;
+    std::vector<int> roles;
     for (const PlacedLabel& p : placed) {
         int role = MeasureLine;
         if (kind == 2 || kind == 3)
@@ -444,16 +616,22 @@ NetsOfSolidsCheck::Roles NetsOfSolidsCheck::netRoles(const MShape& net, int kind
                            sameLength(p.length, lateral)
                        ? Lateral
                        : BaseEdge;
-        addRole(roles, p.value, role);
+        // A measure line across a lateral face (a triangle) is a slant height; one in the base
+        // is its apothem.
+        else if (isPyramid(kind) && isSlantLine(p, lines))
+            role = SlantLine;
+        roles.push_back(role);
     }
-    return roles;
+    return withFeet(placed, roles, net);
 }
 
 NetsOfSolidsCheck::Roles NetsOfSolidsCheck::solidRoles(const MShape& solid, int kind)
 {
     std::vector<PlacedLabel> placed;
-    collectPlaced(solid, false, placed);
-    RoleMap roles;
+    collectPlaced(solid, nullptr, placed);
+    const auto lines = drawnLines(solid);
+    resolveLeaders(placed, lines);
+    std::vector<int> roles;
     for (const PlacedLabel& p : placed) {
         int role = MeasureLine;
         const bool sideLine = p.group.contains(QLatin1String("Edge")) ||
@@ -465,20 +643,74 @@ NetsOfSolidsCheck::Roles NetsOfSolidsCheck::solidRoles(const MShape& solid, int 
             role = BaseEdge;
         else if (sideLine)
             role = Lateral;
-        addRole(roles, p.value, role);
+        else if (isPyramid(kind) && isSlantLine(p, lines))
+            role = SlantLine;
+        // A cone's slant side rises from its base; its radius or diameter lies level.
+        else if (kind == 13 && p.length > 0 &&
+                 std::fabs(p.end.y - p.start.y) > 0.1 * std::fabs(p.end.x - p.start.x))
+            role = Lateral;
+        roles.push_back(role);
     }
-    return roles;
+    return withFeet(placed, roles, solid);
 }
 
-bool NetsOfSolidsCheck::sameRoles(const Roles& a, const Roles& b)
+bool NetsOfSolidsCheck::sameRoles(Roles a, Roles b)
 {
+    const auto order = [](const LabelRole& x, const LabelRole& y) {
+        return std::make_tuple(x.value, x.role, x.footEdge) <
+               std::make_tuple(y.value, y.role, y.footEdge);
+    };
+    const auto same = [](const LabelRole& x, const LabelRole& y) {
+        return std::fabs(x.value - y.value) < 1e-9 && x.role == y.role &&
+               std::fabs(x.footEdge - y.footEdge) < 1e-9;
+    };
+    // A net may repeat a label on every edge of that length; each distinct one counts once.
+    for (Roles* list : {&a, &b}) {
+        std::sort(list->begin(), list->end(), order);
+        list->erase(std::unique(list->begin(), list->end(), same), list->end());
+    }
     if (a.size() != b.size())
         return false;
-    for (const auto& entry : a) {
-        if ((roleOf(b, entry.first) & entry.second) == 0)
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::fabs(a[i].value - b[i].value) > 1e-9 || a[i].role != b[i].role ||
+            std::fabs(a[i].footEdge - b[i].footEdge) > 1e-9)
             return false;
     }
     return true;
+}
+
+std::vector<double> NetsOfSolidsCheck::triangleSides(const MShape& net)
+{
+    std::vector<PlacedLabel> placed;
+    collectPlaced(net, nullptr, placed);
+    std::vector<double> scales;
+    for (const PlacedLabel& p : placed) {
+        if (p.onPolygonSide && p.value > 0)
+            scales.push_back(p.length / p.value);
+    }
+    const Faces faces = facesOf(net);
+    const auto triangle = std::find_if(faces.polygons.begin(), faces.polygons.end(),
+                                       [](const std::vector<double>& s) { return s.size() == 3; });
+    if (scales.empty() || triangle == faces.polygons.end())
+        return {};
+    std::sort(scales.begin(), scales.end());
+    const double scale = scales[scales.size() / 2];
+    std::vector<double> sides;
+    for (double side : *triangle)
+        sides.push_back(side / scale);
+    std::sort(sides.begin(), sides.end());
+    return sides;
+}
+
+std::vector<double> NetsOfSolidsCheck::baseEdgeLabels(const MShape& solid, int kind)
+{
+    std::vector<double> values;
+    for (const LabelRole& role : solidRoles(solid, kind)) {
+        if (role.role == BaseEdge)
+            values.push_back(role.value);
+    }
+    std::sort(values.begin(), values.end());
+    return values;
 }
 
 bool NetsOfSolidsCheck::read(const MExpQuestion& question, const MGenerator& set, QString& fault)
@@ -515,6 +747,7 @@ bool NetsOfSolidsCheck::read(const MExpQuestion& question, const MGenerator& set
             return false;
         }
         m_roles = netRoles(*figure, m_kind);
+        m_triangle = m_kind == 1 ? triangleSides(*figure) : std::vector<double>();
         fault = proportionFault(*figure);
         return fault.isEmpty();
     }
@@ -540,7 +773,8 @@ bool NetsOfSolidsCheck::isRight(const MMathList& choice) const
     if (m_complexity == 3) {
         const int kind = solidKind(*figure);
         return family(kind) == family(m_kind) && labelValues(*figure) == m_labels &&
-               sameRoles(solidRoles(*figure, kind), m_roles);
+               sameRoles(solidRoles(*figure, kind), m_roles) &&
+               (m_triangle.empty() || sameValues(baseEdgeLabels(*figure, kind), m_triangle));
     }
     // A net of the solid shown, with the solid's measures on lines of those lengths.
     if (family(netKind(*figure)) != family(m_kind))

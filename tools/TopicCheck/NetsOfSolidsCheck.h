@@ -34,13 +34,27 @@ public:
     // Empty when every labelled line has the length its label says, to one scale.
     static QString proportionFault(const MShape& net);
 
-    // Each label value with the kinds of line it stands on: base edge 1, lateral length 2 (a
-    // prism's height, a cylinder's height, a cone's slant side), box edge 4, measure line 8.
-    using Roles = std::vector<std::pair<double, int>>;
+    // Each label with the kind of line it stands on: base edge 1, lateral length 2 (a prism's
+    // height, a cylinder's height, a cone's slant side), box edge 4, a measure line in a base
+    // (apothem, radius, diameter) 8, a pyramid's slant height 16. A slant height also carries the
+    // label of the base edge its foot stands on (or of a labelled base edge parallel to it), so
+    // exchanged base labels show; 0 for every other label.
+    struct LabelRole
+    {
+        double value = 0;
+        int role = 0;
+        double footEdge = 0;
+    };
+    using Roles = std::vector<LabelRole>;
     static Roles netRoles(const MShape& net, int kind);
     static Roles solidRoles(const MShape& solid, int kind);
-    // Every value stands on a line of one kind in both.
-    static bool sameRoles(const Roles& a, const Roles& b);
+    // The same labels on the same kinds of line in both, each label matched once.
+    static bool sameRoles(Roles a, Roles b);
+    // A triangular prism's net: its triangles' sides in label units (by the scale of its labelled
+    // lines), ascending; empty when the net has no triangle or no labelled line.
+    static std::vector<double> triangleSides(const MShape& net);
+    // The labels of a drawn solid's base edges, ascending, one per edge.
+    static std::vector<double> baseEdgeLabels(const MShape& solid, int kind);
 
     bool read(const MExpQuestion& question, const MGenerator& set, QString& fault);
     bool isRight(const MMathList& choice) const;
@@ -51,4 +65,5 @@ private:
     int m_kind = 0;
     std::vector<double> m_labels;
     Roles m_roles;
+    std::vector<double> m_triangle;
 };

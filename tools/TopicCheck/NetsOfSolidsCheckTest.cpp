@@ -102,6 +102,70 @@ TEST(NetsOfSolidsCheck, LabelsMustMatchTheLinesTheyStandOn)
     EXPECT_NE(QString(), NetsOfSolidsCheck::proportionFault(*wrongCone));
 }
 
+// A pyramid drawn and its net agree on which label is the slant height, which the apothem and
+// which base edge the slant height stands on; exchanging labels shows.
+TEST(NetsOfSolidsCheck, SlantHeightsApothemsAndTheirEdgesAreToldApart)
+{
+    threadSrand(5);
+    using Roles = NetsOfSolidsCheck::Roles;
+    const auto hexagonal = [](const char* edge, const char* slant, const char* apothem) {
+        auto solid = std::make_unique<MPolygonPyramidEx>(6, 300, 600, CString());
+        solid->labelBaseEdge(measure(edge));
+        solid->addSlantHeight(measure(slant));
+        solid->addApothem(measure(apothem));
+        return solid;
+    };
+    const auto right = hexagonal("3", "6.5", "2.6");
+    const auto exchanged = hexagonal("3", "2.6", "6.5");
+    std::unique_ptr<MShape> hexNet(
+        right->makeNet(measure("3"), measure("2.6"), measure("6.5"), 0, nullptr));
+    const Roles hexRoles = NetsOfSolidsCheck::netRoles(*hexNet, 11);
+    EXPECT_TRUE(NetsOfSolidsCheck::sameRoles(NetsOfSolidsCheck::solidRoles(*right, 11), hexRoles));
+    EXPECT_FALSE(
+        NetsOfSolidsCheck::sameRoles(NetsOfSolidsCheck::solidRoles(*exchanged, 11), hexRoles));
+
+    // The slant height of a rectangular pyramid belongs to the faces on one pair of edges.
+    const auto rectangular = [](const char* a, const char* b) {
+        auto solid = std::make_unique<MRectangularPyramidEx>(400, 600, 500, CString());
+        solid->labelSideA(measure(a), false);
+        solid->labelSideB(measure(b), false);
+        solid->addSlantHeight(measure("5.4"));
+        return solid;
+    };
+    const auto box = rectangular("4", "6");
+    std::unique_ptr<MShape> boxNet(
+        box->makeNet(measure("4"), measure("6"), kBlank, measure("5.4"), 0, nullptr));
+    const Roles boxRoles = NetsOfSolidsCheck::netRoles(*boxNet, 9);
+    EXPECT_TRUE(NetsOfSolidsCheck::sameRoles(NetsOfSolidsCheck::solidRoles(*box, 9), boxRoles));
+    EXPECT_FALSE(NetsOfSolidsCheck::sameRoles(
+        NetsOfSolidsCheck::solidRoles(*rectangular("6", "4"), 9), boxRoles));
+}
+
+// The triangles of a prism's net give its base's sides; the solid must label the same three.
+TEST(NetsOfSolidsCheck, TriangularPrismBaseSidesComeFromTheNet)
+{
+    threadSrand(6);
+    const auto prism = [](const char* a, const char* b, const char* c) {
+        auto solid = std::make_unique<MTriangularPrismEx>(300, 400, 300, 600, CString());
+        solid->labelSide(1, measure(a));
+        solid->labelSide(2, measure(b));
+        solid->labelSide(3, measure(c));
+        solid->labelHeight(measure("6"));
+        return solid;
+    };
+    const auto right = prism("3", "4", "3");
+    std::unique_ptr<MShape> net(
+        right->makeNet(measure("3"), measure("4"), measure("3"), measure("6"), kBlank, 0, nullptr));
+    const std::vector<double> sides = NetsOfSolidsCheck::triangleSides(*net);
+    ASSERT_EQ(3u, sides.size());
+    EXPECT_NEAR(3, sides[0], 0.05);
+    EXPECT_NEAR(3, sides[1], 0.05);
+    EXPECT_NEAR(4, sides[2], 0.05);
+    EXPECT_EQ((std::vector<double>{3, 3, 4}), NetsOfSolidsCheck::baseEdgeLabels(*right, 1));
+    EXPECT_EQ((std::vector<double>{3, 4, 4}),
+              NetsOfSolidsCheck::baseEdgeLabels(*prism("4", "3", "4"), 1));
+}
+
 TEST(NetsOfSolidsCheck, FamiliesJoinSquaresAndRectangles)
 {
     EXPECT_EQ(3, NetsOfSolidsCheck::family(2));
