@@ -645,8 +645,9 @@ NetsOfSolidsCheck::Roles NetsOfSolidsCheck::solidRoles(const MShape& solid, int 
             role = Lateral;
         else if (isPyramid(kind) && isSlantLine(p, lines))
             role = SlantLine;
-        // A cone's slant side rises from its base; its radius or diameter lies level.
-        else if (kind == 13 && p.length > 0 &&
+        // A cylinder's height and a cone's slant side rise from the base; a radius or diameter
+        // lies level.
+        else if ((kind == 12 || kind == 13) && p.length > 0 &&
                  std::fabs(p.end.y - p.start.y) > 0.1 * std::fabs(p.end.x - p.start.x))
             role = Lateral;
         roles.push_back(role);
@@ -760,6 +761,7 @@ bool NetsOfSolidsCheck::read(const MExpQuestion& question, const MGenerator& set
         fault = QStringLiteral("the solid shows no measurements to copy");
         return false;
     }
+    m_roles = solidRoles(*figure, m_kind);
     return true;
 }
 
@@ -776,10 +778,13 @@ bool NetsOfSolidsCheck::isRight(const MMathList& choice) const
                sameRoles(solidRoles(*figure, kind), m_roles) &&
                (m_triangle.empty() || sameValues(baseEdgeLabels(*figure, kind), m_triangle));
     }
-    // A net of the solid shown, with the solid's measures on lines of those lengths.
-    if (family(netKind(*figure)) != family(m_kind))
+    // A net of the solid shown, with the solid's measures on lines of those lengths and of the
+    // same kinds: a cylinder 4 high with radius 5 is no net of one 5 high with radius 4.
+    const int kind = netKind(*figure);
+    if (family(kind) != family(m_kind))
         return false;
-    return labelValues(*figure) == m_labels && proportionFault(*figure).isEmpty();
+    return labelValues(*figure) == m_labels && proportionFault(*figure).isEmpty() &&
+           sameRoles(netRoles(*figure, kind), m_roles);
 }
 
 QString NetsOfSolidsCheck::answerFormFault(const MMathList& answer) const

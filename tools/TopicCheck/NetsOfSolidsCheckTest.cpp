@@ -139,6 +139,17 @@ TEST(NetsOfSolidsCheck, SlantHeightsApothemsAndTheirEdgesAreToldApart)
     EXPECT_TRUE(NetsOfSolidsCheck::sameRoles(NetsOfSolidsCheck::solidRoles(*box, 9), boxRoles));
     EXPECT_FALSE(NetsOfSolidsCheck::sameRoles(
         NetsOfSolidsCheck::solidRoles(*rectangular("6", "4"), 9), boxRoles));
+
+    // A cylinder 5 high with radius 4 has no net with radius 5 and height 4.
+    MCylinder cylinder(500, 400, 0, CString());
+    cylinder.labelRadius(measure("4"));
+    cylinder.labelHeight(measure("5"), true, 0.0, 40);
+    const Roles drawn = NetsOfSolidsCheck::solidRoles(cylinder, 12);
+    std::unique_ptr<MShape> own(cylinder.makeNet(measure("4"), kBlank, measure("5"), 0, nullptr));
+    const MCylinder other(400, 500, 0, CString());
+    std::unique_ptr<MShape> swapped(other.makeNet(measure("5"), kBlank, measure("4"), 0, nullptr));
+    EXPECT_TRUE(NetsOfSolidsCheck::sameRoles(NetsOfSolidsCheck::netRoles(*own, 12), drawn));
+    EXPECT_FALSE(NetsOfSolidsCheck::sameRoles(NetsOfSolidsCheck::netRoles(*swapped, 12), drawn));
 }
 
 // The triangles of a prism's net give its base's sides; the solid must label the same three.
