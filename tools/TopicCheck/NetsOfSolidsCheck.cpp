@@ -24,6 +24,8 @@ namespace {
 // Labels show whole numbers or tenths: a length of 3 may stand for 2.95 .. 3.05.
 constexpr double kScaleTolerance = 0.03;
 constexpr double kSameLength = 0.01;
+// Measure lines (slant heights, apothems, radii) are drawn in red, 0x00BBGGRR.
+constexpr int kMeasureColour = 0x0000FF;
 
 struct Faces
 {
@@ -515,10 +517,26 @@ double distanceToSegment(const MPoint& p, const MPoint& a, const MPoint& b)
     return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
-// A label on a leader measures the drawn line nearest to where its leader starts.
-void resolveLeaders(std::vector<PlacedLabel>& placed,
-                    const std::vector<std::pair<MPoint, MPoint>>& lines)
+// The lines drawn in the measure colour (red): slant heights, apothems, radii.
+std::vector<std::pair<MPoint, MPoint>> measureLines(const MShape& figure)
 {
+    std::vector<std::pair<MPoint, MPoint>> lines;
+    visit(figure, [&lines](const MGeometryElement& element) {
+        const auto* line = dynamic_cast<const MSimpleLineSegment*>(&element);
+        if (line && (element.style().colorRef() & 0xFFFFFF) == kMeasureColour)
+            lines.emplace_back(line->startPoint(), line->endPoint());
+    });
+    return lines;
+}
+
+// A label on a leader measures the red measure line nearest to where its leader starts (any
+// drawn line when the figure has no measure line).
+void resolveLeaders(std::vector<PlacedLabel>& placed, const MShape& figure,
+                    std::vector<std::pair<MPoint, MPoint>> lines)
+{
+    const auto measures = measureLines(figure);
+    if (!measures.empty())
+        lines = measures;
     for (PlacedLabel& p : placed) {
         if (!p.onLeader)
             continue;
@@ -553,15 +571,17 @@ bool isSlantLine(const PlacedLabel& p, const std::vector<std::pair<MPoint, MPoin
 
 // The roles with the slant heights' foot edges.
 NetsOfSolidsCheck::Roles withFeet(const std::vector<PlacedLabel>& placed,
-                                  const std::vector<int>& roles, const MShape& figure)
+                                  const std::vector<int>& roles, const MShape& figure, int kind)
 {
+    // Every base edge of a pentagonal or hexagonal pyramid has the one label.
+    const bool regular = kind == 10 || kind == 11;
     const auto lines = drawnLines(figure);
     NetsOfSolidsCheck::Roles out;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         NetsOfSolidsCheck::LabelRole role;
         role.value = placed[i].value;
         role.role = roles[i];
-        if (roles[i] == SlantLine)
+        if (roles[i] == SlantLine && !regular)
             role.footEdge = footEdgeOf(placed[i], placed, roles, lines);
         out.push_back(role);
     }
@@ -598,7 +618,7 @@ NetsOfSolidsCheck::Roles NetsOfSolidsCheck::netRoles(const MShape& net, int kind
     std::vector<PlacedLabel> placed;
     collectPlaced(net, nullptr, placed);
     const auto lines = drawnLines(net);
-    resolveLeaders(placed, lines);
+    resolveLeaders(placed, net, lines);
     const Faces faces = facesOf(net);
     const double lateral = lateralLength(faces);
     std::vector<int> roles;
@@ -622,7 +642,7 @@ NetsOfSolidsCheck::Roles NetsOfSolidsCheck::netRoles(const MShape& net, int kind
             role = SlantLine;
         roles.push_back(role);
     }
-    return withFeet(placed, roles, net);
+    return withFeet(placed, roles, net, kind);
 }
 
 NetsOfSolidsCheck::Roles NetsOfSolidsCheck::solidRoles(const MShape& solid, int kind)
@@ -630,7 +650,7 @@ NetsOfSolidsCheck::Roles NetsOfSolidsCheck::solidRoles(const MShape& solid, int 
     std::vector<PlacedLabel> placed;
     collectPlaced(solid, nullptr, placed);
     const auto lines = drawnLines(solid);
-    resolveLeaders(placed, lines);
+    resolveLeaders(placed, solid, lines);
     std::vector<int> roles;
     for (const PlacedLabel& p : placed) {
         int role = MeasureLine;
@@ -652,7 +672,7 @@ NetsOfSolidsCheck::Roles NetsOfSolidsCheck::solidRoles(const MShape& solid, int 
             role = Lateral;
         roles.push_back(role);
     }
-    return withFeet(placed, roles, solid);
+    return withFeet(placed, roles, solid, kind);
 }
 
 bool NetsOfSolidsCheck::sameRoles(Roles a, Roles b)
