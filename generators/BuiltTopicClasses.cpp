@@ -71,6 +71,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MCircleSegmentsGenerator",
         "MPropertiesCircleGenerator",
         "MEquationsCircleGenerator",
+        "MSolidsGenerator",
         "MSimilarSolidsGenerator",
         "MConstructLineSegmentsGenerator",
         "MConstructPerpBisectorGenerator",

@@ -53,6 +53,27 @@ bool isRoundSolid(int type)
     return type >= kCylinder && type <= kSphere;
 }
 
+CString solidName(int type)
+{
+    static const char* const names[] = {"triangular prism",
+                                        "square prism",
+                                        "rectangular prism",
+                                        "trapezoidal prism",
+                                        "pentagonal prism",
+                                        "hexagonal prism",
+                                        "triangular pyramid",
+                                        "square pyramid",
+                                        "rectangular pyramid",
+                                        "pentagonal pyramid",
+                                        "hexagonal pyramid",
+                                        "cylinder",
+                                        "cone",
+                                        "sphere"};
+    if (type < 1 || type > int(sizeof(names) / sizeof(names[0])))
+        return CString("Error Q52");
+    return CString(names[type - 1]);
+}
+
 MLabel solidDimensionLabel(const CString& text)
 {
     return MLabel(MMathObject(text), MPoint(0, 0), MLabel::Centred);

@@ -34,6 +34,10 @@ int randomSolidType(MAttemptBudget& budget);
 int solidDimensionCount(int type);
 // Cylinders, cones and spheres.
 bool isRoundSolid(int type);
+// The name of a solid type of the solid-figure topics, 1 .. 14 ("triangular prism" .. "sphere",
+// the square prism 2, the trapezoidal prism 4 and the square pyramid 8 included); "Error Q52"
+// for any other number.
+CString solidName(int type);
 
 // A measure label: the text at (0, 0), centred on its anchor, with an empty name.
 MLabel solidDimensionLabel(const CString& text);

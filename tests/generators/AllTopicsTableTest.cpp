@@ -599,16 +599,22 @@ TEST(AllTopicsTableFormat, AnswerFormatTakesEightAndNineAndNothingElse)
 
         // A new set's questions follow the switch, in the format made and afterwards.
         std::unique_ptr<MGenerator> fresh = makeTopicSet(topic.name);
+        // A question equal to the one the set holds is refused; a topic of few distinct
+        // questions (a cone whose height is fixed by its radius) takes the next seed.
         for (int format : {MQuestion::MultipleChoice, MQuestion::FreeResponse}) {
             fresh->setAnswerFormat(format);
-            threadSrand(quint32(format) * 10);
-            MQuestion* question = fresh->generateQuestion();
-            auto* typed = dynamic_cast<MExpQuestion*>(question);
-            ASSERT_NE(nullptr, typed) << format;
-            EXPECT_EQ(QStringList(), topicQuestionShapeFaults(*typed, kAnyTopicCode, format))
-                << format;
-            if (!fresh->addQuestion(question))
-                delete question;
+            const int held = fresh->questionCount();
+            for (quint32 seed = quint32(format) * 10;
+                 seed < quint32(format) * 10 + 10 && fresh->questionCount() == held; ++seed) {
+                threadSrand(seed);
+                MQuestion* question = fresh->generateQuestion();
+                auto* typed = dynamic_cast<MExpQuestion*>(question);
+                ASSERT_NE(nullptr, typed) << format;
+                EXPECT_EQ(QStringList(), topicQuestionShapeFaults(*typed, kAnyTopicCode, format))
+                    << format;
+                if (!fresh->addQuestion(question))
+                    delete question;
+            }
         }
         ASSERT_EQ(2, fresh->questionCount());
         // The last switch took every question of the set with it.

@@ -2,7 +2,6 @@
 
 #include "FigureLeaves.h"
 #include "MBezierFigure.h"
-#include "MElementStyle.h"
 #include "MExpQuestion.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
@@ -14,6 +13,7 @@
 #include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
 #include "MarkedAngles.h"
+#include "SolidMarks.h"
 
 #include <QRegularExpression>
 
@@ -24,9 +24,6 @@
 namespace {
 
 using Measure = SimilarSolidsCheck::Measure;
-
-constexpr int kDashedLine = 1;
-constexpr int kRed = 0xFF;
 
 const QString kSquared = QString(QChar(0x00B2));
 const QString kCubed = QString(QChar(0x00B3));
@@ -134,27 +131,6 @@ QString lineText(const MVerticalList& column, int line)
     return list ? MarkedAngles::choiceText(*list) : QString();
 }
 
-void collectEllipses(const MShape& shape, double& widest)
-{
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* ellipse = dynamic_cast<const MSimpleEllipse*>(element))
-            widest = std::max(widest, ellipse->horizontalDiameter());
-        else if (auto* inner = dynamic_cast<const MShape*>(element))
-            collectEllipses(*inner, widest);
-    }
-}
-
-std::vector<const MLabel*> labelsIn(const MGeometryElement& element)
-{
-    if (auto* label = dynamic_cast<const MLabel*>(&element))
-        return {label};
-    FigureLeaves leaves;
-    if (auto* shape = dynamic_cast<const MShape*>(&element))
-        collectLeaves(*shape, leaves);
-    return leaves.labels;
-}
-
 // "12 cm" -> 12, "cm"
 bool readDimension(const MLabel& label, qint64& value, QString& unit, QString& fault)
 {
@@ -174,21 +150,13 @@ bool readDimension(const MLabel& label, qint64& value, QString& unit, QString& f
     return true;
 }
 
-// A measure drawn over a solid: a red dashed line.
-bool isDashedRed(const MGeometryElement& element)
-{
-    const MElementStyle& style = element.style();
-    return (style.lineStyle() & 0xF) == kDashedLine && style.colorRef() == kRed;
-}
-
 // Cylinder, cone or sphere: the radius or diameter on a red dashed segment (or on a leader
 // from it), the height or slant height on a side. A segment as long as the base is wide is a
 // diameter.
 bool readRoundSolid(const MShape& shape, int heights, SimilarSolidsCheck::Solid& solid,
                     QString& fault)
 {
-    double width = 0;
-    collectEllipses(shape, width);
+    const double width = widestEllipse(shape);
     std::vector<const MLabel*> radial;
     std::vector<const MLabel*> sides;
     std::optional<bool> diameter;
@@ -199,7 +167,7 @@ bool readRoundSolid(const MShape& shape, int heights, SimilarSolidsCheck::Solid&
             const MPoint s = segment->startPoint();
             const MPoint e = segment->endPoint();
             const double length = std::hypot(e.x - s.x, e.y - s.y);
-            if (segment->baseSegment() && isDashedRed(*segment->baseSegment())) {
+            if (segment->baseSegment() && isDashedRedLine(*segment->baseSegment())) {
                 diameter = length > 0.75 * width;
                 radial.insert(radial.end(), labels.begin(), labels.end());
             } else {
@@ -246,7 +214,7 @@ bool SimilarSolidsCheck::readSolid(const MShape& shape, Solid& solid, QString& f
         int sides = 0;
         for (int i = 0; i < shape.count(); ++i) {
             auto* segment = dynamic_cast<const MLineSegment*>(shape.elementAt(i));
-            if (segment && segment->baseSegment() && !isDashedRed(*segment->baseSegment()))
+            if (segment && segment->baseSegment() && !isDashedRedLine(*segment->baseSegment()))
                 ++sides;
         }
         solid.kind = QStringLiteral("round %1 %2").arg(ellipses).arg(sides > 0 ? 1 : 0);

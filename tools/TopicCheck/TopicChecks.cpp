@@ -86,6 +86,7 @@
 #include "SimilarSolidsCheck.h"
 #include "SimilarTrianglesCheck.h"
 #include "SlopeCheck.h"
+#include "SolidsCheck.h"
 #include "SpecialTrianglesCheck.h"
 #include "TangentsCheck.h"
 #include "TransformationsCheck.h"
@@ -1755,6 +1756,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<SimilarSolidsCheck>>(); }},
         {"MNetsOfSolidsGenerator", 416,
          [] { return std::make_unique<OwnStatementCheck<NetsOfSolidsCheck>>(); }},
+        {"MSolidsGenerator", 415,
+         [] { return std::make_unique<OwnStatementCheck<SolidsCheck>>(); }},
     };
     return list;
 }
