@@ -72,14 +72,31 @@ void MNetsOfSolidsGenerator::fitChoiceFigure(MShape& first, MShape* second) cons
         second->scale(first.size().width() / before);
 }
 
-void MNetsOfSolidsGenerator::offerFigureChoice(Figure solid, Figure net, int percent)
+void MNetsOfSolidsGenerator::offerFigureChoice(const EntryBuilder& build, bool keepShape,
+                                               bool switchable, int percent, MAttemptBudget& budget)
 {
-    if (!solid || !net || !percentChance(percent))
-        return;
     const int complexity = options->complexity;
-    MShape& offered = complexity == V::LabelNet || complexity == V::SketchNet ? *net : *solid;
-    fitChoiceFigure(offered, nullptr);
-    addDeferredChoice(MMathObject(offered));
+    const bool offersNet = complexity == V::LabelNet || complexity == V::SketchNet;
+    Figure solid;
+    Figure net;
+    const auto fitted = [&](bool keep) -> MShape* {
+        build(solid, net, keep);
+        MShape* offered = offersNet ? net.get() : solid.get();
+        if (offered)
+            fitChoiceFigure(*offered, nullptr);
+        return offered;
+    };
+    MShape* offered = fitted(keepShape);
+    if (!offered || !percentChance(percent))
+        return;
+    if (offered->labelsOverlap(0, false)) {
+        if (!switchable || !budget.spend())
+            return;
+        offered = fitted(!keepShape);
+        if (!offered || offered->labelsOverlap(0, false))
+            return;
+    }
+    addDeferredChoice(MMathObject(*offered));
 }
 
 void MNetsOfSolidsGenerator::addWrongChoices(int& next, MExpQuestion& question,
@@ -93,7 +110,7 @@ void MNetsOfSolidsGenerator::addWrongChoices(int& next, MExpQuestion& question,
                 addDeferredChoice(MMathObject(solidName(type)));
         }
     } else if (o.complexity == V::LabelNet || o.withMeasurements == 1) {
-        addMislabelledChoices(solidType, kAlwaysOffered);
+        addMislabelledChoices(solidType, kAlwaysOffered, budget);
         mode = InOrder;
     } else {
         // Other solids with sizes of their own, in the question's options and arrangement.
@@ -119,23 +136,19 @@ void MNetsOfSolidsGenerator::addWrongChoices(int& next, MExpQuestion& question,
 
 // Entries in the builder's order of values; the pool keeps them in this order, so the first four
 // accepted become the choices.
-void MNetsOfSolidsGenerator::addMislabelledChoices(int type, int percent)
+void MNetsOfSolidsGenerator::addMislabelledChoices(int type, int percent, MAttemptBudget& budget)
 {
     const bool labelNet = options->complexity == V::LabelNet;
     const double h = height, a = sideA, b = sideB, c = sideC, r = radius, ap = apothem;
-    // G: the figures keep the question's sizes and only the labels change.
-    const auto sameShape = [&](bool triangle, double x, double y, double z) {
-        if (labelNet)
-            return true;
-        if (triangle && !isTriangle(x, y, z))
-            return true;
-        return percentChance(50);
+    // G: the figures keep the question's sizes and only the labels change. A net to label always
+    // keeps them, and so does a triangle the values cannot draw; only an entry free to take
+    // either size switches when its labels overlap.
+    const auto offer = [&](const EntryBuilder& build, bool fixedShape) {
+        const bool switchable = !labelNet && !fixedShape;
+        const bool keepShape = !switchable || percentChance(50);
+        offerFigureChoice(build, keepShape, switchable, percent, budget);
     };
-    const auto offer = [&](Figure& solid, Figure& net) {
-        offerFigureChoice(std::move(solid), std::move(net), percent);
-    };
-    Figure solid;
-    Figure net;
+    const auto drawsNoTriangle = [](double x, double y, double z) { return !isTriangle(x, y, z); };
     switch (type) {
     case 1: {
         const bool isosceles = a == c;
@@ -154,9 +167,11 @@ void MNetsOfSolidsGenerator::addMislabelledChoices(int type, int percent)
             // way round: a second right answer, so only a net offers it.
             if (sameSolid && options->complexity == V::SketchSolid)
                 continue;
-            const bool keepShape = sameShape(true, v[0], v[1], v[2]) || sameSolid;
-            makeTriangularPrism(solid, net, v[0], v[1], v[2], v[3], true, keepShape, nullptr);
-            offer(solid, net);
+            offer(
+                [&](Figure& solid, Figure& net, bool keep) {
+                    makeTriangularPrism(solid, net, v[0], v[1], v[2], v[3], true, keep, nullptr);
+                },
+                sameSolid || drawsNoTriangle(v[0], v[1], v[2]));
         }
         break;
     }
@@ -166,15 +181,15 @@ void MNetsOfSolidsGenerator::addMislabelledChoices(int type, int percent)
         if (type == 2)
             entries = {
                 {half(a), 2 * b, h}, {a, a, 2 * h}, {2 * a, 2 * a, h}, {2 * a, 2 * a, 2 * h}};
-        else if (labelNet) {
-            makeRectangularPrism(solid, net, b, a, h, true, true, nullptr);
-            offer(solid, net);
-        }
+        else if (labelNet)
+            entries.insert(entries.begin(), {b, a, h});
         for (const auto& e : entries) {
             const double* v = e.data();
-            makeRectangularPrism(solid, net, v[0], v[1], v[2], true, sameShape(false, 0, 0, 0),
-                                 nullptr);
-            offer(solid, net);
+            offer(
+                [&](Figure& solid, Figure& net, bool keep) {
+                    makeRectangularPrism(solid, net, v[0], v[1], v[2], true, keep, nullptr);
+                },
+                false);
         }
         break;
     }
@@ -182,9 +197,11 @@ void MNetsOfSolidsGenerator::addMislabelledChoices(int type, int percent)
     case 6:
         for (const auto& e : Entries{{h, a, ap}, {a, ap, h}, {h, ap, a}, {ap, h, a}, {ap, a, h}}) {
             const double* v = e.data();
-            makeRegularPrism(solid, net, v[0], v[1], v[2], true, sameShape(false, 0, 0, 0),
-                             nullptr);
-            offer(solid, net);
+            offer(
+                [&](Figure& solid, Figure& net, bool keep) {
+                    makeRegularPrism(solid, net, v[0], v[1], v[2], true, keep, nullptr);
+                },
+                false);
         }
         break;
     case 7: {
@@ -197,9 +214,12 @@ void MNetsOfSolidsGenerator::addMislabelledChoices(int type, int percent)
                                         {c, a, s, b}, {c, s, a, b}};
         for (const auto& e : isosceles ? isoscelesEntries : scaleneEntries) {
             const double* v = e.data();
-            makeTriangularPyramid(solid, net, v[0], v[1], v[2], v[3], h, true,
-                                  sameShape(true, v[0], v[1], v[2]), nullptr);
-            offer(solid, net);
+            offer(
+                [&](Figure& solid, Figure& net, bool keep) {
+                    makeTriangularPyramid(solid, net, v[0], v[1], v[2], v[3], h, true, keep,
+                                          nullptr);
+                },
+                drawsNoTriangle(v[0], v[1], v[2]));
         }
         break;
     }
@@ -211,9 +231,11 @@ void MNetsOfSolidsGenerator::addMislabelledChoices(int type, int percent)
             entries = {{b, a, h, s}, {s, b, h, a}, {a, s, h, b}, {b, s, h, a}, {s, a, h, b}};
         for (const auto& e : entries) {
             const double* v = e.data();
-            makeRectangularPyramid(solid, net, v[0], v[1], v[2], v[3], true,
-                                   sameShape(false, 0, 0, 0), nullptr);
-            offer(solid, net);
+            offer(
+                [&](Figure& solid, Figure& net, bool keep) {
+                    makeRectangularPyramid(solid, net, v[0], v[1], v[2], v[3], true, keep, nullptr);
+                },
+                false);
         }
         break;
     }
@@ -223,16 +245,19 @@ void MNetsOfSolidsGenerator::addMislabelledChoices(int type, int percent)
         for (const auto& e :
              Entries{{s, h, ap, a}, {a, h, s, ap}, {ap, h, a, s}, {s, h, a, ap}, {ap, h, s, a}}) {
             const double* v = e.data();
-            makeRegularPyramid(solid, net, v[0], v[1], v[2], v[3], true, sameShape(false, 0, 0, 0),
-                               nullptr);
-            offer(solid, net);
+            offer(
+                [&](Figure& solid, Figure& net, bool keep) {
+                    makeRegularPyramid(solid, net, v[0], v[1], v[2], v[3], true, keep, nullptr);
+                },
+                false);
         }
         break;
     }
     case 12: {
         const auto entry = [&](double x, double y) {
-            makeCylinder(solid, net, x, y, true, sameShape(false, 0, 0, 0), nullptr);
-            offer(solid, net);
+            offer([&](Figure& solid, Figure& net,
+                      bool keep) { makeCylinder(solid, net, x, y, true, keep, nullptr); },
+                  false);
         };
         if (differs(r, h))
             entry(h, r);
@@ -249,8 +274,9 @@ void MNetsOfSolidsGenerator::addMislabelledChoices(int type, int percent)
     case 13: {
         const double s = slantHeight;
         const auto entry = [&](double x, double y) {
-            makeCone(solid, net, x, y, true, sameShape(false, 0, 0, 0), nullptr);
-            offer(solid, net);
+            offer([&](Figure& solid, Figure& net,
+                      bool keep) { makeCone(solid, net, x, y, true, keep, nullptr); },
+                  false);
         };
         if (differs(s, showDiameter ? 2 * r : r))
             entry(s, r);

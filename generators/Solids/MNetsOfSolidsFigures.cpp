@@ -30,6 +30,8 @@ using V = MNetsOfSolidsValues;
 // Figures are built again on colliding labels only while the budget keeps this many draws for
 // the sizes of the figures still to come.
 constexpr int kSizeDrawReserve = 400;
+// Below this many draws left, figures whose labels only cross lines are kept.
+constexpr int kReadableBelow = 1200;
 // Identification questions show the net (and keep the solid) at most this big, in twips.
 constexpr double kIdentifyFigureSize = 1728;
 // The largest measure of each family becomes this many drawing units.
@@ -64,6 +66,11 @@ bool collides(const std::unique_ptr<MShape>& figure)
     return figure && figure->crosses(0, false);
 }
 
+bool overlaps(const std::unique_ptr<MShape>& figure)
+{
+    return figure && figure->labelsOverlap(0, false);
+}
+
 // The net with the labels on (labelsOn), bare (no labelled output), or both in one arrangement:
 // the labelled one to its output and the bare one to the net. makeNet(filled, bare) builds the net
 // with the label slots filled or blank, handing the bare copy to *bare when asked.
@@ -84,8 +91,7 @@ void buildNets(const MakeNet& makeNet, bool labelsOn, std::unique_ptr<MShape>& n
 
 CString MNetsOfSolidsGenerator::formatMeasure(double measure) const
 {
-    CString text;
-    text.format("%g", measure);
+    CString text = measureNumberText(measure);
     if (!unitText.isEmpty())
         text = text + " " + unitText;
     return text;
@@ -297,6 +303,11 @@ bool MNetsOfSolidsGenerator::makeFigures(MAttemptBudget& budget)
         if (--figureBuildsLeft <= 0 || budget.left() <= kSizeDrawReserve || !budget.spend())
             break;
         if (!collides(solidFigure) && !collides(netFigure) && !collides(labelledNet))
+            break;
+        // Some solids cross a line with a label in nearly every size (the slant height inside a
+        // triangular pyramid): late in the budget, labels clear of each other will do.
+        if (budget.left() <= kReadableBelow && !overlaps(solidFigure) && !overlaps(netFigure) &&
+            !overlaps(labelledNet))
             break;
     }
     // The labelled net served only the label checks unless the answer shows it.

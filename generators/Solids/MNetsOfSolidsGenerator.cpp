@@ -125,7 +125,9 @@ bool MNetsOfSolidsGenerator::makeProblem(MMathList& statement, MMathList& answer
         clearFigures();
         if (!makeFigures(budget))
             return false;
-        if (!labelledNet || !labelledNet->crosses(0, false) || figureBuildsLeft <= 0)
+        if (figureBuildsLeft <= 0)
+            break;
+        if ((!labelledNet || !labelledNet->crosses(0, false)) && !fittedAnswerOverlaps())
             break;
     }
     if (!solidFigure || !netFigure)
@@ -142,6 +144,28 @@ bool MNetsOfSolidsGenerator::makeProblem(MMathList& statement, MMathList& answer
     ids[4] = hundredths(radius);
     ids[5] = solidType;
     return true;
+}
+
+bool MNetsOfSolidsGenerator::fittedAnswerOverlaps() const
+{
+    const int complexity = options->complexity;
+    if (complexity == V::Identify || !solidFigure || !netFigure)
+        return false;
+    if (complexity == V::SketchSolid) {
+        std::unique_ptr<MShape> solid(solidFigure->clone());
+        fitChoiceFigure(*solid, nullptr);
+        return solid->labelsOverlap(0, false);
+    }
+    std::unique_ptr<MShape> net(netFigure->clone());
+    const double before = net->size().width();
+    fitChoiceFigure(*net, nullptr);
+    if (complexity == V::SketchNet || !labelledNet)
+        return net->labelsOverlap(0, false);
+    std::unique_ptr<MShape> whole(labelledNet->clone());
+    whole->pinLabels();
+    if (before > 0)
+        whole->scale(net->size().width() / before);
+    return whole->labelsOverlap(0, false);
 }
 
 // The labelled net keeps only what the bare net lacks, its labels, so the answer of complexity 1

@@ -10,6 +10,7 @@
 #include "MNetsOfSolidsOptions.h"
 #include "MTopicGenerator.h"
 
+#include <functional>
 #include <memory>
 
 class MAttemptBudget;
@@ -34,7 +35,8 @@ public:
 
     MQuestion* makeQuestion() override;
 
-    // "%g" of the measure, then a blank and the unit when there is one.
+    // The measure as measureNumberText writes it (never in exponent form), then a blank and the
+    // unit when there is one.
     CString formatMeasure(double measure) const;
 
 protected:
@@ -49,16 +51,24 @@ private:
     bool makeProblem(MMathList& statement, MMathList& answer, qint32 ids[6],
                      MAttemptBudget& budget);
     MMathList makeAnswer();
+    // The answer's figure, fitted as makeAnswer fits it, has overlapping labels: the labelled net
+    // over the bare one (complexity 1), the net (2) or the solid (3).
+    bool fittedAnswerOverlaps() const;
     void setQuestionTexts(MExpQuestion& question);
     void clearFigures();
 
     // ---- The wrong choices (MNetsOfSolidsChoices.cpp) ----
     void addWrongChoices(int& next, MExpQuestion& question, MAttemptBudget& budget);
     // The question's own solid with its measures exchanged or changed, labels on.
-    void addMislabelledChoices(int type, int percent);
-    // With the percent's chance the net (complexities 1, 2) or the solid (0, 3), fitted, joins the
-    // pool; both go either way.
-    void offerFigureChoice(Figure solid, Figure net, int percent);
+    void addMislabelledChoices(int type, int percent, MAttemptBudget& budget);
+    // One entry of the mislabelled choices: build(solid, net, keepShape) makes its figures. With
+    // the percent's chance the net (complexities 1, 2) or the solid (0, 3), fitted, joins the
+    // pool. When the fitted figure's labels overlap, the entry is built once more with the other
+    // shape switch where switchable (a draw from the budget); an entry whose labels overlap either
+    // way is left out.
+    using EntryBuilder = std::function<void(Figure&, Figure&, bool)>;
+    void offerFigureChoice(const EntryBuilder& build, bool keepShape, bool switchable, int percent,
+                           MAttemptBudget& budget);
     // Pins the first figure's labels and shrinks it to the choice limits; the second, when given,
     // is pinned and scaled about the origin by the same ratio.
     void fitChoiceFigure(MShape& first, MShape* second) const;

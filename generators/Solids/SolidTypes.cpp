@@ -9,6 +9,10 @@
 #include "MVector.h"
 #include "RandomNumbers.h"
 
+#include <QString>
+
+#include <cmath>
+
 namespace {
 
 // Tick colour, 0x00BBGGRR.
@@ -90,23 +94,21 @@ void markSolidBaseSides(MShape& solid, int sides, int count, double size)
     }
 }
 
-CString solidName(int type)
+// A number as "%g" writes it, but never in exponent form and with every decimal it has up to
+// the hundred-thousandth: a volume of 1000000 reads "1000000", not "1e+06", and 123456.78 keeps
+// its hundredths.
+CString measureNumberText(double x)
 {
-    static const char* const names[] = {"triangular prism",
-                                        "square prism",
-                                        "rectangular prism",
-                                        "trapezoidal prism",
-                                        "pentagonal prism",
-                                        "hexagonal prism",
-                                        "triangular pyramid",
-                                        "square pyramid",
-                                        "rectangular pyramid",
-                                        "pentagonal pyramid",
-                                        "hexagonal pyramid",
-                                        "cylinder",
-                                        "cone",
-                                        "sphere"};
-    if (type < 1 || type > 14)
-        return CString("Error Q52");
-    return CString(names[type - 1]);
+    if (!std::isfinite(x))
+        return CString("0");
+    QString text = QString::number(x, 'f', 5);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return CString(text);
 }

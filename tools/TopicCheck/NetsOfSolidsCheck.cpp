@@ -34,6 +34,7 @@ struct Faces
     int ellipses = 0;
     int arcs = 0;
     double arcRadius = 0;
+    MPoint arcCentre;
     // The drawn lines' end points, to whole units, and which pairs a line joins.
     std::vector<std::pair<qint64, qint64>> points;
     std::set<std::pair<int, int>> joined;
@@ -136,6 +137,7 @@ Faces facesOf(const MShape& figure)
         } else if (const auto* arc = dynamic_cast<const MSimpleArc*>(&element)) {
             ++faces.arcs;
             faces.arcRadius = arc->radius();
+            faces.arcCentre = arc->center();
         } else if (const auto* line = dynamic_cast<const MSimpleLineSegment*>(&element)) {
             const int a = faces.pointIndex(line->startPoint());
             const int b = faces.pointIndex(line->endPoint());
@@ -370,6 +372,16 @@ struct PlacedLabel
     MPoint leaderStart;
     QString group;
 };
+
+// Whether the label's line starts or ends at the point: a slant height is a radius of the
+// lateral sector, where the base's diameter, as long when the sector is half a disc, is not.
+bool endsAt(const PlacedLabel& p, const MPoint& point)
+{
+    const auto near = [&](const MPoint& q) {
+        return std::hypot(q.x - point.x, q.y - point.y) <= kSameLength * std::max(1.0, p.length);
+    };
+    return near(p.start) || near(p.end);
+}
 
 // Whether the line joins two neighbouring corners of the polygon: one of its sides, not a measure
 // line (an apothem, a slant height) drawn inside it.
@@ -629,8 +641,10 @@ NetsOfSolidsCheck::Roles NetsOfSolidsCheck::netRoles(const MShape& net, int kind
         else if (kind == 12)
             role = p.onPolygonSide ? Lateral : MeasureLine;
         else if (kind == 13)
-            role = faces.arcRadius > 0 && sameLength(p.length, faces.arcRadius) ? Lateral
-                                                                                : MeasureLine;
+            role = faces.arcRadius > 0 && sameLength(p.length, faces.arcRadius) &&
+                           endsAt(p, faces.arcCentre)
+                       ? Lateral
+                       : MeasureLine;
         else if (p.onPolygonSide)
             role = (kind == 1 || kind == 5 || kind == 6) && lateral > 0 &&
                            sameLength(p.length, lateral)
@@ -782,6 +796,9 @@ bool NetsOfSolidsCheck::read(const MExpQuestion& question, const MGenerator& set
         return false;
     }
     m_roles = solidRoles(*figure, m_kind);
+    // A triangular base of sides 12, 12, 19 is not one of 12, 19, 19: the same lengths label both
+    // nets, so only the net's triangle tells them apart.
+    m_triangle = m_kind == 1 ? baseEdgeLabels(*figure, m_kind) : std::vector<double>();
     return true;
 }
 
@@ -804,7 +821,8 @@ bool NetsOfSolidsCheck::isRight(const MMathList& choice) const
     if (family(kind) != family(m_kind))
         return false;
     return labelValues(*figure) == m_labels && proportionFault(*figure).isEmpty() &&
-           sameRoles(netRoles(*figure, kind), m_roles);
+           sameRoles(netRoles(*figure, kind), m_roles) &&
+           (m_triangle.size() != 3 || sameValues(triangleSides(*figure), m_triangle));
 }
 
 QString NetsOfSolidsCheck::answerFormFault(const MMathList& answer) const
