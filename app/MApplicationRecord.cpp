@@ -22,6 +22,7 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTranslator>
+#include <QUrl>
 
 namespace {
 
@@ -34,6 +35,18 @@ void logLine(const QString& text)
 QNetworkProxy noProxy()
 {
     return QNetworkProxy(QNetworkProxy::NoProxy, QString(), 0, QString(), QString());
+}
+
+SystemProxyLookup& installedProxyLookup()
+{
+    static SystemProxyLookup lookup;
+    return lookup;
+}
+
+// The mask of encodeProxyPassword for a byte that follows previous.
+char passwordMask(unsigned char previous)
+{
+    return char((previous * 7 + 0x3D) & 0xFF);
 }
 
 } // namespace
@@ -91,13 +104,18 @@ void MApplicationRecord::initialise()
     installLogMessageHandler();
     logStartBanner();
 
-    m_networkManager = new QNetworkAccessManager(qApp);
+    // The proxy is chosen and logged now; the network manager, whose making loads the network
+    // bearer plugins, waits for the first use of the network.
     applyProxySettings();
     primeImageWriter();
 }
 
 QNetworkAccessManager* MApplicationRecord::networkManager()
 {
+    if (!m_networkManager) {
+        m_networkManager = new QNetworkAccessManager(qApp);
+        m_networkManager->setProxy(m_proxy);
+    }
     if (!m_sslVersionsLogged) {
         m_sslVersionsLogged = true;
         logSslVersions();
@@ -122,26 +140,34 @@ void MApplicationRecord::logStartBanner()
 void MApplicationRecord::applyProxySettings()
 {
     QSettings settings;
+    settings.beginGroup(QStringLiteral("Proxy"));
+    moveOlderProxyPassword(settings);
+    settings.endGroup();
     const int choice = settings.value(QStringLiteral("Proxy/ProxyChoice"), 1).toInt();
     if (choice == 0) {
         logLine(QStringLiteral("Proxy selection: None"));
-        m_networkManager->setProxy(noProxy());
+        m_proxy = noProxy();
     } else if (choice == 1) {
         const QNetworkProxy proxy = systemProxy();
         if (proxy.type() == QNetworkProxy::NoProxy) {
-            m_networkManager->setProxy(noProxy());
+            m_proxy = noProxy();
             logLine(QStringLiteral("No system proxy detected.  Not using a proxy"));
         } else {
             logLine(QStringLiteral("Using the system proxy"));
             logProxy(proxy);
-            m_networkManager->setProxy(proxy);
+            m_proxy = proxy;
         }
     } else if (choice == 2) {
         const QNetworkProxy proxy = customProxyFromSettings(settings);
         logLine(QStringLiteral("Using a custom proxy"));
         logProxy(proxy);
-        m_networkManager->setProxy(proxy);
+        m_proxy = proxy;
+    } else {
+        // Any other choice leaves the proxy as it is.
+        return;
     }
+    if (m_networkManager)
+        m_networkManager->setProxy(m_proxy);
 }
 
 void MApplicationRecord::logSslVersions()
@@ -179,21 +205,37 @@ QNetworkProxy preferredProxy(const QList<QNetworkProxy>& candidates)
 QNetworkProxy systemProxy()
 {
     QNetworkProxyQuery query;
-    query.setPeerHostName(ProgramInfo::makerWebHost());
+    // The maker's web host is kept as a base address; the query wants its host name alone.
+    query.setPeerHostName(QUrl(ProgramInfo::makerWebHost()).host());
     query.setProtocolTag(QStringLiteral("http"));
-    return preferredProxy(QNetworkProxyFactory::systemProxyForQuery(query));
+    const SystemProxyLookup& lookup = installedProxyLookup();
+    return preferredProxy(lookup ? lookup(query)
+                                 : QNetworkProxyFactory::systemProxyForQuery(query));
+}
+
+SystemProxyLookup setSystemProxyLookup(SystemProxyLookup lookup)
+{
+    SystemProxyLookup previous = std::move(installedProxyLookup());
+    installedProxyLookup() = std::move(lookup);
+    return previous;
 }
 
 QNetworkProxy customProxyFromSettings(QSettings& settings)
 {
     settings.beginGroup(QStringLiteral("Proxy"));
     const QString host = settings.value(QStringLiteral("HostName")).toString();
-    const quint16 port = quint16(settings.value(QStringLiteral("Port"), 0u).toUInt());
+    // A port outside the 16-bit range is no port (it must not wrap round to another one).
+    const uint storedPort = settings.value(QStringLiteral("Port"), 0u).toUInt();
+    const quint16 port = storedPort <= 0xFFFF ? quint16(storedPort) : quint16(0);
     const int type = settings.value(QStringLiteral("Type"), 0).toInt();
     const QString user = settings.value(QStringLiteral("UserName")).toString();
+    const QString older = moveOlderProxyPassword(settings);
     settings.endGroup();
-    const QString password =
+    QString password =
         MCredentialStore::current().readPassword(MCredentialStore::proxyPasswordKey());
+    // Where no store could take the older password it still serves this run.
+    if (password.isEmpty())
+        password = older;
     return QNetworkProxy(type == 0 ? QNetworkProxy::Socks5Proxy : QNetworkProxy::HttpProxy, host,
                          port, user, password);
 }
@@ -202,6 +244,52 @@ QNetworkProxy customProxyFromSettings()
 {
     QSettings settings;
     return customProxyFromSettings(settings);
+}
+
+QString moveOlderProxyPassword(QSettings& settings)
+{
+    const QString key = QStringLiteral("Design");
+    if (!settings.contains(key))
+        return QString();
+    QByteArray encoded = settings.value(key).toByteArray();
+    const QString password = decodeProxyPassword(encoded);
+    encoded.fill('\0');
+    encoded.clear();
+    MCredentialStore& store = MCredentialStore::current();
+    const QString stored = store.readPassword(MCredentialStore::proxyPasswordKey());
+    if (stored.isEmpty() && !password.isEmpty())
+        store.writePassword(MCredentialStore::proxyPasswordKey(), password);
+    settings.setValue(key, QByteArray(64, '\0'));
+    settings.sync();
+    settings.remove(key);
+    settings.sync();
+    return password;
+}
+
+QByteArray encodeProxyPassword(const QString& password)
+{
+    QByteArray bytes = password.toUtf8();
+    unsigned char previous = 0;
+    for (char& byte : bytes) {
+        const unsigned char plain = static_cast<unsigned char>(byte);
+        byte = char(plain ^ static_cast<unsigned char>(passwordMask(previous)));
+        previous = plain;
+    }
+    return bytes;
+}
+
+QString decodeProxyPassword(const QByteArray& bytes)
+{
+    QByteArray plain = bytes;
+    unsigned char previous = 0;
+    for (char& byte : plain) {
+        byte = char(static_cast<unsigned char>(byte) ^
+                    static_cast<unsigned char>(passwordMask(previous)));
+        previous = static_cast<unsigned char>(byte);
+    }
+    const QString password = QString::fromUtf8(plain);
+    plain.fill('\0');
+    return password;
 }
 
 bool storeProxyPassword(const QString& password)

@@ -8,8 +8,11 @@
 #include <QNetworkProxy>
 #include <QString>
 
+#include <functional>
+
 class MainWindow;
 class QNetworkAccessManager;
+class QNetworkProxyQuery;
 class QSettings;
 
 // One per process (applicationRecord()). The document and the preferences are the program's
@@ -23,14 +26,15 @@ public:
     MApplicationRecord(const MApplicationRecord&) = delete;
     MApplicationRecord& operator=(const MApplicationRecord&) = delete;
 
-    // Identity, preferences, the empty assignment, the log, the network manager and its proxy.
-    // Needs the application object.
+    // Identity, preferences, the empty assignment, the log and the network proxy. Needs the
+    // application object.
     void initialise();
     void logStartBanner();
+    // Chooses and logs the proxy of the settings, for the network manager now or when it is made.
     void applyProxySettings();
     void logSslVersions();
-    // The network manager for every request; its first use loads the TLS library and logs its
-    // versions, which start-up therefore leaves alone.
+    // The network manager for every request, made at its first use with the chosen proxy; that
+    // use loads the TLS library and logs its versions, which start-up therefore leaves alone.
     QNetworkAccessManager* networkManager();
     void primeImageWriter();
 
@@ -41,6 +45,7 @@ public:
     MLogFile m_logFile;
     MainWindow* m_mainWindow = nullptr;
     QNetworkAccessManager* m_networkManager = nullptr;
+    QNetworkProxy m_proxy;
     bool m_sslVersionsLogged = false;
     bool m_useUnicodeSymbols = false;
     QString m_osName = QStringLiteral("Win");
@@ -57,10 +62,22 @@ bool loadTranslation(const QString& fileName);
 QNetworkProxy systemProxy();
 // Chooses as systemProxy does from a list.
 QNetworkProxy preferredProxy(const QList<QNetworkProxy>& candidates);
+// Where systemProxy asks for the system's proxies; unset (the default) asks the platform. Tests
+// install their own. Returns the lookup installed before.
+using SystemProxyLookup = std::function<QList<QNetworkProxy>(const QNetworkProxyQuery&)>;
+SystemProxyLookup setSystemProxyLookup(SystemProxyLookup lookup);
 // Group "Proxy": "HostName", "Port", "Type" (0 SOCKS5, else HTTP), "UserName"; the password
 // comes from the credential store, never from the settings.
 QNetworkProxy customProxyFromSettings(QSettings& settings);
 QNetworkProxy customProxyFromSettings();
+// Older editions kept the password in "Proxy"/"Design" as encodeProxyPassword bytes. Such a value
+// is moved to the credential store (unless the store already holds one) and erased from the
+// settings: overwritten, synced, removed. Returns the password it found (empty when none).
+QString moveOlderProxyPassword(QSettings& settings);
+// The reversible byte transform of those older values: one byte out per UTF-8 byte in, each
+// depending on its byte and the one before. decodeProxyPassword is its exact inverse.
+QByteArray encodeProxyPassword(const QString& password);
+QString decodeProxyPassword(const QByteArray& bytes);
 // Keeps the custom proxy's password in the credential store (an empty one removes it). False
 // where no store exists: the password is then not kept.
 bool storeProxyPassword(const QString& password);

@@ -1,6 +1,8 @@
 #include "MPreferencePageGeneral.h"
 
 #include "ApplicationPreferences.h"
+#include "FormLines.h"
+#include "MConfigureProxy.h"
 #include "MExpression.h"
 #include "MGeometryGraph.h"
 #include "MPreferences.h"
@@ -17,15 +19,6 @@
 
 namespace {
 
-QFrame* horizontalLine(QWidget* parent, const char* name)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(QLatin1String(name));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
 // Figure colours are 0x00BBGGRR.
 constexpr int kGreen = 0x00AA00;
 constexpr int kBlue = 0xFF0000;
@@ -40,7 +33,6 @@ MPreferencePageGeneral::MPreferencePageGeneral(MPreferences* working, QWidget* p
     setupForm();
     m_ui->diagramPreview->setContentsMargins(10, 10, 10, 10);
     m_ui->diagramPreview->updateGeometry();
-    m_ui->showNotifications->hide();
     updateControls();
 }
 
@@ -111,11 +103,6 @@ void MPreferencePageGeneral::setupForm()
     m_ui->proxySettings->setObjectName(QStringLiteral("proxySettings"));
     layout->addWidget(m_ui->networkSettingsLabel);
     layout->addWidget(m_ui->proxySettings);
-    // The proxy settings dialog belongs to the online services; until the program has it, the
-    // link and its heading stay out of sight rather than offer a command that does nothing.
-    m_ui->line_3->hide();
-    m_ui->networkSettingsLabel->hide();
-    m_ui->proxySettings->hide();
 
     layout->addStretch(1);
     QMetaObject::connectSlotsByName(this);
@@ -196,4 +183,11 @@ void MPreferencePageGeneral::on_lineBoldness_currentIndexChanged(int index)
     if (index >= 0 && index <= 2)
         m_prefs->lineThickness = kLineThickness[index];
     updateDiagramPreview();
+}
+
+void MPreferencePageGeneral::on_proxySettings_linkActivated(const QString&)
+{
+    // The dialog stores and applies its own settings, outside the working copy.
+    MConfigureProxy dialog(this);
+    dialog.exec();
 }

@@ -13,8 +13,9 @@ class QLabel;
 
 // Edits "PageNum", "Auto check for updates", "ShowNotifications", "MergeMethod" and
 // "LineThickness" in the dialog's working copy. The notification switch stays hidden but keeps,
-// shows and resets its value. The preview is a small coordinate plane with a curve, scaled by the
-// ratio of the thickness being edited to the one in force (painting applies the one in force).
+// shows and resets its value. The proxy link opens the proxy dialog. The preview is a small
+// coordinate plane with a curve, scaled by the ratio of the thickness being edited to the one in
+// force (painting applies the one in force).
 class MPreferencePageGeneral : public MPreferencePage
 {
     Q_OBJECT
@@ -58,6 +59,7 @@ public slots:
     void on_showNotifications_clicked(bool checked);
     void on_mergeMethodCombo_currentIndexChanged(int index);
     void on_lineBoldness_currentIndexChanged(int index);
+    void on_proxySettings_linkActivated(const QString& link);
 
 private:
     void setupForm();

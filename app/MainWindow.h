@@ -9,6 +9,9 @@
 #include <functional>
 
 class MDocument;
+class MUpdateEnvironment;
+class MWinUpdateCheckTask;
+class MNotificationsTask;
 class MPrintOptionsDlg;
 class MScreenAssignment;
 class QUrl;
@@ -125,6 +128,28 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // ---- end of start-up and close ----
 
+    // ---- Update checks (MainWindowUpdates.cpp) ----
+public slots:
+    void startUpdateCheck();
+    void updateAvailable();
+    void on_actionCheckForUpdates_triggered();
+    void closeAndRunInstaller(const QString& installerPath);
+
+public:
+    // Where the update check, the wizard and the installer hand-off take their hosts, clock,
+    // verifier and launcher from; the running program's unless replaced.
+    using UpdateEnvironmentSource = std::function<MUpdateEnvironment()>;
+    void setUpdateEnvironmentSource(UpdateEnvironmentSource source);
+    MWinUpdateCheckTask* updateCheckTask() const { return m_updateCheckTask; }
+    bool updateCheckStarted() const { return m_updateCheckStarted; }
+
+private:
+    MUpdateEnvironment updateEnvironment() const;
+    UpdateEnvironmentSource m_updateEnvironmentSource;
+    bool m_updateCheckStarted = false;
+    MWinUpdateCheckTask* m_updateCheckTask = nullptr;
+    // ---- end of update checks ----
+
     // ---- Printing and PDF (MainWindowPrint.cpp) ----
 public slots:
     void on_actionPrint_triggered();
@@ -189,6 +214,19 @@ private:
     void redrawAssignment();
     MScreenAssignment* m_assignmentView = nullptr;
     // ---- end of assignment commands ----
+
+    // ---- Notifications and the feedback form (MainWindowNotifications.cpp) ----
+public:
+    // At most one of the start-up checks runs: none when the update check started, none when
+    // the teacher turned notifications off, and otherwise only once the stored day has come.
+    void startNotificationCheck();
+    MNotificationsTask* notificationsTask() const { return m_notificationsTask; }
+public slots:
+    void on_actionFeedback_triggered();
+
+private:
+    MNotificationsTask* m_notificationsTask = nullptr;
+    // ---- end of notifications ----
 };
 
 // The pages of one version that fall in first..last on an open painter.

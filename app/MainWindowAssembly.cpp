@@ -129,9 +129,6 @@ MainWindow::MainWindow(QWidget* parent) : MUndoRedoWindow(parent), ui(new Ui::Ma
     // The form connects Exit to close() and every on_<action>_triggered slot by name; a second,
     // hand-made connection would run a command twice per trigger.
 
-    // Update checks and feedback have no command behind them yet: hidden rather than dead.
-    ui->actionCheckForUpdates->setVisible(false);
-    ui->actionFeedback->setVisible(false);
 
     ui->searchFilter->installEventFilter(this);
     ui->scrollArea->installEventFilter(this);

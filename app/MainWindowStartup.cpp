@@ -17,6 +17,8 @@ void MainWindow::applicationStartup()
     else
         show();
     openCommandLineFile(QCoreApplication::arguments());
+    startUpdateCheck();
+    startNotificationCheck();
 }
 
 void MainWindow::openCommandLineFile(const QStringList& arguments)

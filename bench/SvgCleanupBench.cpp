@@ -4,7 +4,6 @@
 #include "MPlenartImage.h"
 #include "MSvgOptimizer.h"
 #include "QuestionImageCorpus.h"
-#include "RandomNumbers.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -70,38 +69,6 @@ Q_NEVER_INLINE QByteArray clean(const Figure& figure)
     return optimizer.toXml(-1);
 }
 
-// Seeded damage to a figure, as the fuzz test of the question images does it.
-QByteArray damaged(QByteArray svg, quint32 seed)
-{
-    static const char* const pieces[] = {"<g>", "</g>", "\"", "&", "<!--", "<?pi x?>", "<text>",
-                                         " d=\"M", " transform=\"matrix(1,0,0,1,0,0)\"", "z",
-                                         "-", ",", " ", "<!DOCTYPE svg [<!ENTITY e \"x\">]>",
-                                         "\xff"};
-    threadSrand(seed);
-    const int edits = 1 + threadRand() % 4;
-    for (int e = 0; e < edits && !svg.isEmpty(); ++e) {
-        const int at = threadRand() % svg.size();
-        switch (threadRand() % 5) {
-        case 0:
-            svg[at] = char(threadRand() % 256);
-            break;
-        case 1:
-            svg.remove(at, 1 + threadRand() % 40);
-            break;
-        case 2:
-            svg.insert(at, pieces[threadRand() % int(std::size(pieces))]);
-            break;
-        case 3:
-            svg.insert(at, svg.mid(at, 1 + threadRand() % 200));
-            break;
-        default:
-            svg.truncate(at);
-            break;
-        }
-    }
-    return svg;
-}
-
 // With ONDREL_SVG_DUMP set to a file name, the cleaned bytes of every figure and of seeded
 // damaged copies go there, one line of digest per case, so that a change to the clean-up can
 // be checked byte for byte against the output of the code before it.
@@ -126,7 +93,7 @@ void dumpOutputs(const std::vector<Figure>& figures)
         full.write(out + '\n');
         for (quint32 c = 0; c < 40; ++c) {
             Figure copy = figures[f];
-            copy.svg = damaged(copy.svg, quint32(f * 1000 + c));
+            copy.svg = damagedFigure(copy.svg, quint32(f * 1000 + c));
             line("damaged", f * 1000 + c, clean(copy));
         }
     }

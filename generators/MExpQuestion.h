@@ -143,15 +143,15 @@ public:
     // The written answer of free response, in answer colours.
     MMathList displayedAnswer() const;
     // The shown choices in one row, 720 apart, from pos; false when wider than available unless
-    // force.
-    bool layoutChoicesInRow(QPainter* painter, QPoint& pos, int available, int xs[kChoiceCount],
-                            int ys[kChoiceCount], MSize& size, int force);
+    // force. The entries are the measured choice entries (measureChoiceEntries).
+    bool layoutChoicesInRow(const MExtent entries[kChoiceCount], QPoint& pos, int available,
+                            int xs[kChoiceCount], int ys[kChoiceCount], MSize& size, int force);
     // Rows of firstRow, secondRow and the remaining entries in aligned columns.
     bool layoutChoiceGrid(int firstRow, int secondRow, const QPoint& pos, int available,
                           const MExtent entries[kChoiceCount], int xs[kChoiceCount],
                           int ys[kChoiceCount], MSize& size, int force);
-    // The 2-2-1 or the 3-2 grid, whichever fits and is shorter.
-    bool layoutChoicesInGrid(QPainter* painter, const QPoint& pos, int available,
+    // The 2-2-1 or the 3-2 grid of the measured entries, whichever fits and is shorter.
+    bool layoutChoicesInGrid(const MExtent entries[kChoiceCount], const QPoint& pos, int available,
                              int xs[kChoiceCount], int ys[kChoiceCount], MSize& size, int force);
     void drawChoices(QPainter* painter, const QFont& font, const MExtent& star, QPoint& pos,
                      int& maxRight, const int xs[kChoiceCount], const int ys[kChoiceCount],
@@ -177,6 +177,8 @@ protected:
     MMathList shownContent(int position) const;
     // The measured label "%c)  " joined with the measured content of position i.
     MExtent measureChoiceEntry(QPainter* painter, int position) const;
+    // Every shown entry measured once, for all the layouts tried with them; the rest empty.
+    void measureChoiceEntries(QPainter* painter, MExtent entries[kChoiceCount]) const;
     // Deletes the graphs and figures and sets every content field to its default.
     void resetContent();
     void exchangeChoices(int a, int b);

@@ -79,14 +79,18 @@ MExtent MExpQuestion::measureChoiceEntry(QPainter* painter, int position) const
     return label.joinedHorizontally(measureList(painter, shownContent(position)));
 }
 
-bool MExpQuestion::layoutChoicesInRow(QPainter* painter, QPoint& pos, int available,
-                                      int xs[kChoiceCount], int ys[kChoiceCount], MSize& size,
-                                      int force)
+void MExpQuestion::measureChoiceEntries(QPainter* painter, MExtent entries[kChoiceCount]) const
 {
     const int shown = shownChoiceCount();
-    MExtent entries[kChoiceCount];
-    for (int i = 0; i < shown; ++i)
-        entries[i] = measureChoiceEntry(painter, i);
+    for (int i = 0; i < kChoiceCount; ++i)
+        entries[i] = i < shown ? measureChoiceEntry(painter, i) : MExtent();
+}
+
+bool MExpQuestion::layoutChoicesInRow(const MExtent entries[kChoiceCount], QPoint& pos,
+                                      int available, int xs[kChoiceCount], int ys[kChoiceCount],
+                                      MSize& size, int force)
+{
+    const int shown = shownChoiceCount();
     MExtent row = entries[0];
     for (int i = 1; i < shown; ++i)
         row.joinHorizontally(MExtent(kChoiceColumnGap, 0, 0)).joinHorizontally(entries[i]);
@@ -148,15 +152,11 @@ bool MExpQuestion::layoutChoiceGrid(int firstRow, int secondRow, const QPoint& p
     return true;
 }
 
-bool MExpQuestion::layoutChoicesInGrid(QPainter* painter, const QPoint& pos, int available,
-                                       int xs[kChoiceCount], int ys[kChoiceCount], MSize& size,
-                                       int force)
+bool MExpQuestion::layoutChoicesInGrid(const MExtent entries[kChoiceCount], const QPoint& pos,
+                                       int available, int xs[kChoiceCount], int ys[kChoiceCount],
+                                       MSize& size, int force)
 {
     const int shown = shownChoiceCount();
-    MExtent entries[kChoiceCount];
-    for (int i = 0; i < shown; ++i)
-        entries[i] = measureChoiceEntry(painter, i);
-
     int xsA[kChoiceCount] = {}, ysA[kChoiceCount] = {};
     MSize sizeA;
     layoutChoiceGrid(2, 2, pos, available, entries, xsA, ysA, sizeA, 1);
@@ -346,10 +346,12 @@ void MExpQuestion::drawQuestion(MSize& out, QPainter* painter, const QPoint& pos
         int ys[kChoiceCount] = {};
         MSize choices;
         QPoint at(x0, y);
-        if (!presentation && layoutChoicesInRow(painter, at, available, xs, ys, choices, 0)) {
+        MExtent entries[kChoiceCount];
+        measureChoiceEntries(painter, entries);
+        if (!presentation && layoutChoicesInRow(entries, at, available, xs, ys, choices, 0)) {
             drawChoices(painter, font, star, at, maxRight, xs, ys, choices, 0, measureOnly);
             y = at.y();
-        } else if (layoutChoicesInGrid(painter, at, available, xs, ys, choices, presentation)) {
+        } else if (layoutChoicesInGrid(entries, at, available, xs, ys, choices, presentation)) {
             drawChoices(painter, font, star, at, maxRight, xs, ys, choices, presentation,
                         measureOnly);
             y = at.y();
@@ -357,7 +359,7 @@ void MExpQuestion::drawQuestion(MSize& out, QPainter* painter, const QPoint& pos
             // One per line.
             const int shown = shownChoiceCount();
             for (int i = 0; i < shown; ++i) {
-                const MExtent entry = measureChoiceEntry(painter, i);
+                const MExtent& entry = entries[i];
                 y -= entry.ascent();
                 if (!measureOnly) {
                     if (m_answersRevealed && i == m_answerIndex) {
@@ -447,9 +449,7 @@ bool MExpQuestion::prefersGridChoices(int maxWidth)
 {
     MScratchPainter scratch;
     MExtent entries[kChoiceCount];
-    const int shown = shownChoiceCount();
-    for (int i = 0; i < shown; ++i)
-        entries[i] = measureChoiceEntry(scratch.get(), i);
+    measureChoiceEntries(scratch.get(), entries);
     int xs[kChoiceCount] = {};
     int ys[kChoiceCount] = {};
     MSize size;

@@ -60,13 +60,22 @@ QNetworkRequest MNetworkRequestHelper::buildRequest() const
     return request;
 }
 
+QString MNetworkRequestHelper::encodedForm() const
+{
+    // The query encoder leaves a '+' as it is, which every form reader takes for a blank: a
+    // message's "1+1" would arrive as "1 1". Blanks are already %20 here, so each '+' left is
+    // one the text holds.
+    QString encoded = formQuery ? formQuery->toString(QUrl::FullyEncoded) : QString();
+    return encoded.replace(QLatin1Char('+'), QLatin1String("%2B"));
+}
+
 QNetworkReply* MNetworkRequestHelper::get()
 {
     if (!m_manager || url.isEmpty() || !url.isValid())
         return nullptr;
     // The form replaces whatever query the URL had.
     if (formQuery)
-        url.setQuery(*formQuery);
+        url.setQuery(encodedForm(), QUrl::StrictMode);
     return m_manager->get(buildRequest());
 }
 
@@ -79,7 +88,7 @@ QNetworkReply* MNetworkRequestHelper::post()
                       QStringLiteral("application/x-www-form-urlencoded"));
     QByteArray body;
     if (formQuery)
-        body = formQuery->toString(QUrl::FullyEncoded).toLatin1();
+        body = encodedForm().toLatin1();
     // A raw body is sent alone, never joined to the form.
     if (!rawBody.isEmpty())
         body = rawBody;

@@ -44,6 +44,8 @@ public:
 
 private:
     QNetworkRequest buildRequest() const;
+    // The form as a query text, every reserved character percent-encoded.
+    QString encodedForm() const;
 
     QNetworkAccessManager* m_manager;
 };

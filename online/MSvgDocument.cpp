@@ -1,10 +1,11 @@
 #include "MSvgDocument.h"
 
 #include <QDomDocument>
-#include <QDomImplementation>
 #include <QDomNamedNodeMap>
+#include <QStringList>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <utility>
 
 // ---- nodes ----
@@ -288,6 +289,26 @@ bool withinBounds(const QByteArray& xml)
     return !reader.hasError();
 }
 
+// The attribute names of every element in source order, elements in document order. Qt's DOM
+// keeps an element's attributes in a hash, whose order changes from process to process; the
+// order read here keeps the document, and what is made of it, the same in every process.
+std::vector<QStringList> attributeOrder(const QByteArray& xml)
+{
+    std::vector<QStringList> order;
+    QXmlStreamReader reader(xml);
+    // Without namespace rules, as the DOM reads: namespace declarations stay attributes.
+    reader.setNamespaceProcessing(false);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        QStringList names;
+        for (const QXmlStreamAttribute& attribute : reader.attributes())
+            names << attribute.qualifiedName().toString();
+        order.push_back(std::move(names));
+    }
+    return order;
+}
+
 } // namespace
 
 bool MSvgDocument::readStandard(const QByteArray& xml)
@@ -298,20 +319,45 @@ bool MSvgDocument::readStandard(const QByteArray& xml)
     if (!parsed.setContent(xml, false))
         return false;
     makeNode(MSvgNode::DocumentNode, QStringLiteral("#document"), QString());
-    copyFrom(parsed, 0);
+    const std::vector<QStringList> order = attributeOrder(xml);
+    size_t element = 0;
+    copyFrom(parsed, 0, order, element);
     return true;
 }
 
-void MSvgDocument::copyFrom(const QDomNode& from, int to)
+void MSvgDocument::copyFrom(const QDomNode& from, int to, const std::vector<QStringList>& order,
+                            size_t& element)
 {
     for (QDomNode child = from.firstChild(); !child.isNull(); child = child.nextSibling()) {
         int id = -1;
         if (child.isElement()) {
             id = makeNode(MSvgNode::ElementNode, child.nodeName(), QString());
+            // Source order first; a name the source list lacks (the two readers should
+            // never disagree) follows in name order, so that the order never depends on
+            // the hash.
             const QDomNamedNodeMap map = child.attributes();
-            for (int i = 0; i < map.count(); ++i) {
-                const QDomAttr attr = map.item(i).toAttr();
-                m_nodes[size_t(id)].attributes.push_back({attr.name(), attr.value()});
+            std::vector<std::pair<QString, QString>> rest;
+            std::vector<MSvgAttribute>& attributes = m_nodes[size_t(id)].attributes;
+            if (element < order.size()) {
+                for (const QString& name : order[element]) {
+                    const QDomNode attr = map.namedItem(name);
+                    if (!attr.isNull())
+                        attributes.push_back({name, attr.nodeValue()});
+                }
+            }
+            ++element;
+            if (int(attributes.size()) != map.count()) {
+                for (int i = 0; i < map.count(); ++i) {
+                    const QDomAttr attr = map.item(i).toAttr();
+                    const bool placed = std::any_of(
+                        attributes.begin(), attributes.end(),
+                        [&attr](const MSvgAttribute& a) { return a.name == attr.name(); });
+                    if (!placed)
+                        rest.emplace_back(attr.name(), attr.value());
+                }
+                std::sort(rest.begin(), rest.end());
+                for (auto& [name, value] : rest)
+                    attributes.push_back({std::move(name), std::move(value)});
             }
         } else if (child.isDocumentType()) {
             const QDomDocumentType type = child.toDocumentType();
@@ -331,66 +377,6 @@ void MSvgDocument::copyFrom(const QDomNode& from, int to)
             continue;
         }
         link(id, to, -1);
-        copyFrom(child, id);
+        copyFrom(child, id, order, element);
     }
-}
-
-// ---- standard serialisation ----
-
-namespace {
-
-void copyChildren(const MSvgNode& from, QDomDocument& document, QDomNode to)
-{
-    for (MSvgNode child = from.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        QDomNode made;
-        switch (child.nodeType()) {
-        case MSvgNode::ElementNode: {
-            QDomElement element = document.createElement(child.nodeName());
-            for (const MSvgAttribute& a : child.toElement().attributes())
-                element.setAttribute(a.name, a.value);
-            made = element;
-            break;
-        }
-        case MSvgNode::TextNode:
-            made = document.createTextNode(child.nodeValue());
-            break;
-        case MSvgNode::CDATASectionNode:
-            made = document.createCDATASection(child.nodeValue());
-            break;
-        case MSvgNode::CommentNode:
-            made = document.createComment(child.nodeValue());
-            break;
-        case MSvgNode::ProcessingInstructionNode:
-            made = document.createProcessingInstruction(child.nodeName(), child.nodeValue());
-            break;
-        case MSvgNode::EntityReferenceNode:
-            made = document.createEntityReference(child.nodeName());
-            break;
-        default:
-            continue;
-        }
-        to.appendChild(made);
-        copyChildren(child, document, made);
-    }
-}
-
-} // namespace
-
-QByteArray MSvgDocument::toByteArray(int indent) const
-{
-    if (isNull())
-        return QByteArray();
-    QDomDocument document;
-    const MSvgNode top = documentNode();
-    for (MSvgNode child = top.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        if (child.nodeType() == MSvgNode::DocumentTypeNode)
-            document = QDomDocument(QDomImplementation().createDocumentType(
-                child.nodeName(), child.nodeValue(),
-                m_nodes[size_t(child.m_id)].attributes.front().value));
-    }
-    // A default document only comes to exist with its first node; the copy below must share it.
-    if (document.isNull())
-        document.createTextNode(QString());
-    copyChildren(top, document, document);
-    return document.toByteArray(indent);
 }

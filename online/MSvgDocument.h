@@ -11,6 +11,7 @@
 class MSvgDocument;
 class MSvgElement;
 class QDomNode;
+class QStringList;
 
 // A handle to one node of a document: the document and the node's slot. Handles stay valid
 // while nodes are moved or taken out of the tree (a removed node keeps its slot and subtree,
@@ -140,7 +141,8 @@ public:
     MSvgElement createElement(const QString& tag);
 
     // The document as standard XML text (declaration of the input, document type, every node
-    // kind), for the writer's fallback and for comparisons in tests.
+    // kind), for the writer's fallback and for comparisons in tests: the text Qt's DOM writer
+    // makes of the same tree, except that attributes keep their order (MSvgDocumentWriter.cpp).
     QByteArray toByteArray(int indent) const;
 
 private:
@@ -176,7 +178,10 @@ private:
     ReadOutcome readCommon(const QByteArray& xml);
     // Qt's readers: the bounds, then the document; exact for every input, and slower.
     bool readStandard(const QByteArray& xml);
-    void copyFrom(const QDomNode& from, int to);
+    // Copies the children of a DOM node; each element's attributes come in the order of its
+    // entry in order, element counting elements in document order.
+    void copyFrom(const QDomNode& from, int to, const std::vector<QStringList>& order,
+                  size_t& element);
 
     std::vector<Node> m_nodes;
 };

@@ -42,7 +42,8 @@ public:
 
     // The document as XML: attributes sorted by name, no comments, only the root element after
     // the declaration. A negative indent writes everything on one line. A node the writer does
-    // not know is logged and Qt's own serialisation is returned instead.
+    // not know is logged and the document's standard serialisation (MSvgDocument::toByteArray) is
+    // returned instead.
     QByteArray toXml(int indent) const;
 
     // Whether the bytes are within the bounds above (well-formed as far as the bounds go).

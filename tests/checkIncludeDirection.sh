@@ -2,7 +2,7 @@
 # Fails on any include that runs against the direction of the layers, listing each one.
 # The floors, lowest first: the engine's base/; its other folders (values to plane, which call one
 # another); its helpers/ for topic helpers; online/ (the question export records generators write);
-# generators/ with its chapter folders; document/; app/. A folder may include its own floor and
+# generators/ with its chapter folders; document/; customquestions/; app/. A folder may include its own floor and
 # the floors below; base/ includes nothing of the engine's other folders, and no engine folder but
 # helpers/ includes helpers/. Sources include each other by file name, so every header name is
 # mapped to the folder that holds it; names of Qt, the standard library and generated forms are
@@ -72,6 +72,10 @@ BEGIN {
     forbidden["generators", "document"] = 1
     forbidden["generators", "app"] = 1
     forbidden["document", "app"] = 1
+    forbidden["online", "customquestions"] = 1
+    forbidden["generators", "customquestions"] = 1
+    forbidden["document", "customquestions"] = 1
+    forbidden["customquestions", "app"] = 1
 }
 END {
     if (faults) {

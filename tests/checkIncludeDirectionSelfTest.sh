@@ -9,12 +9,12 @@ tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 
 mkdir -p "$tree"/Unified/Common/{base,values,expressions,helpers} "$tree"/generators/Chapter \
-    "$tree"/{online,document,app}
+    "$tree"/{online,document,customquestions,app}
 for header in base/Ground values/Value expressions/Formula helpers/TopicHelper; do
     touch "$tree/Unified/Common/$header.h"
 done
 for header in generators/MTopic generators/Chapter/MChapterTopic online/MExportRecord \
-    document/MPage app/MWindow; do
+    document/MPage customquestions/MGraphRecord app/MWindow; do
     touch "$tree/$header.h"
 done
 
@@ -34,18 +34,24 @@ add generators/Chapter ChapterUp '#include "MPage.h"' '#include "MWindow.h"'
 add online ExportUp '#include "MChapterTopic.h"'
 add document PageOk '#include "MTopic.h"' '#include "MExportRecord.h"'
 add document PageUp '#include "MWindow.h"'
-add app WindowOk '#include "MPage.h"' '#include "MTopic.h"' '#include "Formula.h"'
+add document PageToGraph '#include "MGraphRecord.h"'
+add customquestions GraphOk '#include "MPage.h"' '#include "MTopic.h"' '#include "Formula.h"'
+add customquestions GraphUp '#include "MWindow.h"'
+add app WindowOk '#include "MPage.h"' '#include "MTopic.h"' '#include "Formula.h"' \
+    '#include "MGraphRecord.h"'
 
 expected="Unified/Common/base/GroundUp.cpp:1 includes Unified/Common/values/Value.h (base/ -> engine/)
 Unified/Common/base/GroundUp.cpp:2 includes Unified/Common/expressions/Formula.h (base/ -> engine/)
 Unified/Common/expressions/FormulaToTopic.cpp:1 includes generators/MTopic.h (engine/ -> generators/)
 Unified/Common/helpers/HelperToExport.cpp:1 includes online/MExportRecord.h (helpers/ -> online/)
 Unified/Common/values/ValueToHelpers.cpp:1 includes Unified/Common/helpers/TopicHelper.h (engine/ -> helpers/)
+customquestions/GraphUp.cpp:1 includes app/MWindow.h (customquestions/ -> app/)
+document/PageToGraph.cpp:1 includes customquestions/MGraphRecord.h (document/ -> customquestions/)
 document/PageUp.cpp:1 includes app/MWindow.h (document/ -> app/)
 generators/Chapter/ChapterUp.cpp:1 includes document/MPage.h (generators/ -> document/)
 generators/Chapter/ChapterUp.cpp:2 includes app/MWindow.h (generators/ -> app/)
 online/ExportUp.cpp:1 includes generators/Chapter/MChapterTopic.h (online/ -> generators/)
-9 includes against the direction of the layers"
+11 includes against the direction of the layers"
 
 actual=$("$check" "$tree")
 status=$?
@@ -63,7 +69,8 @@ fi
 rm "$tree"/Unified/Common/base/GroundUp.cpp "$tree"/Unified/Common/values/ValueToHelpers.cpp \
     "$tree"/Unified/Common/expressions/FormulaToTopic.cpp \
     "$tree"/Unified/Common/helpers/HelperToExport.cpp "$tree"/document/PageUp.cpp \
-    "$tree"/generators/Chapter/ChapterUp.cpp "$tree"/online/ExportUp.cpp
+    "$tree"/generators/Chapter/ChapterUp.cpp "$tree"/online/ExportUp.cpp \
+    "$tree"/document/PageToGraph.cpp "$tree"/customquestions/GraphUp.cpp
 if ! "$check" "$tree" > /dev/null; then
     echo "a tree without upward includes was refused:"
     "$check" "$tree"

@@ -232,9 +232,8 @@ TEST(MainWindowEndToEndTest, EveryShownMenuCommandHasExactlyOneConnection)
         ++checked;
     }
     EXPECT_GE(checked, 30);
-    // Commands that nothing builds yet stay out of sight.
-    EXPECT_FALSE(shell.window->form().actionCheckForUpdates->isVisible());
-    EXPECT_FALSE(shell.window->form().actionFeedback->isVisible());
+    EXPECT_TRUE(shell.window->form().actionCheckForUpdates->isVisible());
+    EXPECT_TRUE(shell.window->form().actionFeedback->isVisible());
 }
 
 // A zoom other than 100 % kept from the last run: the pages are painted once the window shows.

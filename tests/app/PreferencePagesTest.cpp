@@ -62,7 +62,8 @@ TEST_F(PreferencePages, GeneralKeepsAnUnlistedThicknessUntilAChoiceIsMade)
     MPreferencePageGeneral page(&working, nullptr);
     EXPECT_EQ(page.form().lineBoldness->currentText(), QString("Normal"));
     EXPECT_DOUBLE_EQ(working.lineThickness, 1.2);
-    EXPECT_TRUE(page.form().showNotifications->isHidden());
+    // The start-up notifications check exists, so its switch is offered.
+    EXPECT_FALSE(page.form().showNotifications->isHidden());
 
     page.form().lineBoldness->setCurrentIndex(1);
     page.form().lineBoldness->setCurrentIndex(0);
@@ -105,7 +106,8 @@ TEST_F(PreferencePages, GeneralControlsAndRestoreDefaults)
     EXPECT_FALSE(page.form().showNotifications->isChecked());
     EXPECT_EQ(page.form().mergeMethodCombo->currentIndex(), 1);
     EXPECT_EQ(page.form().lineBoldness->currentText(), QString("Boldest"));
-    EXPECT_TRUE(page.form().proxySettings->isHidden()) << "no proxy dialog to open yet";
+    EXPECT_FALSE(page.form().proxySettings->isHidden());
+    EXPECT_EQ(page.form().proxySettings->text(), QString("<a href=\"1\">Configure proxy</a>"));
 
     page.restoreDefaults();
     EXPECT_EQ(working.pageNum, 1);

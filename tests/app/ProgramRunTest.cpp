@@ -42,6 +42,10 @@ TEST(ProgramRunTest, RunsWithAFileArgumentAndEndsNormally)
         QSettings settings(home.filePath(".config/Quenby Software/Ondrel Geometry.conf"),
                            QSettings::NativeFormat);
         settings.setValue("Proxy/ProxyChoice", 0);
+        // The weekly update check stays off: the run never reaches the maker's host.
+        settings.setValue("Defaults/Auto check for updates", 0);
+        // Nor does the start-up notifications check.
+        settings.setValue("Defaults/ShowNotifications", 0);
     }
     program.start(ONDREL_PROGRAM_RUN_CHILD, {assignment});
     if (!program.waitForFinished(60000)) {
@@ -63,6 +67,8 @@ TEST(ProgramRunTest, RunsWithAFileArgumentAndEndsNormally)
     // Nothing used the network, so the TLS library was neither loaded nor logged.
     EXPECT_FALSE(text.contains("SSL"));
     EXPECT_TRUE(text.contains("Opening assignment passed as command line parameter"));
+    EXPECT_TRUE(text.contains("Not checking for updates.  Option is off."));
+    EXPECT_TRUE(text.contains("Not checking for notifications.  The option is off."));
     EXPECT_TRUE(text.contains("Program ending normally."));
 
     QSettings settings(home.filePath(".config/Quenby Software/Ondrel Geometry.conf"),

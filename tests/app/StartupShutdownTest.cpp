@@ -9,6 +9,7 @@
 #include "StartupGlobals.h"
 
 #include <QCloseEvent>
+#include <QNetworkAccessManager>
 #include <QSettings>
 #include <QTextStream>
 #include <gtest/gtest.h>
@@ -173,8 +174,9 @@ TEST(StartupShutdownTest, TheTlsVersionsAreLoggedOnceWhenTheNetworkIsFirstUsed)
     const QString log = dir.filePath("debug.log");
     LogScope logScope(log);
     applicationRecord().m_sslVersionsLogged = false;
-    EXPECT_EQ(applicationRecord().networkManager(), applicationRecord().m_networkManager);
-    applicationRecord().networkManager();
+    QNetworkAccessManager* manager = applicationRecord().networkManager();
+    EXPECT_EQ(manager, applicationRecord().m_networkManager);
+    EXPECT_EQ(applicationRecord().networkManager(), manager);
     const QString text = readAll(log);
     // Either the two version lines or the one warning, and only once.
     if (text.contains("SSL is not supported")) {
@@ -198,4 +200,61 @@ TEST(StartupShutdownTest, TheEmptyPageIsPaintedWhenTheWindowFirstShowsIt)
     EXPECT_FALSE(shown.isNull());
     EXPECT_TRUE(view->pageWidget(1)->imageIsCurrent());
     shell.window->hide();
+}
+
+// The page the window shows once it appears is the page a rendering made while the window was
+// built (as start-up once did) shows: the same pixels, paper and shadow alike.
+TEST(StartupShutdownTest, TheLatePaintedEmptyPageLooksAsAnEarlyPaintedOne)
+{
+    const auto shownPage = [](bool renderWhileBuilding) {
+        ShellWindow shell;
+        MScreenPage* page = shell.window->assignmentView()->pageWidget(1);
+        qint64 early = 0;
+        if (renderWhileBuilding) {
+            page->renderPage();
+            early = page->pageImage().cacheKey();
+        }
+        EXPECT_EQ(page->imageIsCurrent(), renderWhileBuilding);
+        shell.window->show();
+        const QImage shown = page->grab().toImage();
+        // The early picture is the one shown, not one rendered again on showing.
+        if (renderWhileBuilding)
+            EXPECT_EQ(page->pageImage().cacheKey(), early);
+        shell.window->hide();
+        return shown;
+    };
+    const QImage early = shownPage(true);
+    const QImage late = shownPage(false);
+    ASSERT_FALSE(late.isNull());
+    // Paper and shadow both drawn: the corner is shadow margin, the middle is paper.
+    EXPECT_NE(late.pixel(1, 1), late.pixel(late.width() / 2, late.height() / 2));
+    EXPECT_EQ(late.size(), early.size());
+    EXPECT_TRUE(late == early);
+}
+
+// Start-up chooses and logs the proxy but makes no network manager; the first use of the
+// network makes it, with that proxy.
+TEST(StartupShutdownTest, TheNetworkManagerIsMadeAtFirstUseWithTheChosenProxy)
+{
+    ShellWindow shell;
+    LogScope logScope(shell.path("debug.log"));
+    delete applicationRecord().m_networkManager;
+    applicationRecord().m_networkManager = nullptr;
+    QSettings().setValue("Proxy/ProxyChoice", 2);
+    QSettings().setValue("Proxy/HostName", "proxy.example");
+    QSettings().setValue("Proxy/Port", 3128);
+    QSettings().setValue("Proxy/Type", 1);
+    applicationRecord().applyProxySettings();
+    EXPECT_EQ(applicationRecord().m_networkManager, nullptr);
+    EXPECT_TRUE(readAll(shell.path("debug.log")).contains("Using a custom proxy"));
+
+    const QNetworkProxy proxy = applicationRecord().networkManager()->proxy();
+    EXPECT_EQ(proxy.type(), QNetworkProxy::HttpProxy);
+    EXPECT_EQ(proxy.hostName(), QString("proxy.example"));
+    EXPECT_EQ(proxy.port(), 3128);
+    // A later choice reaches the manager that now exists.
+    QSettings().setValue("Proxy/ProxyChoice", 0);
+    applicationRecord().applyProxySettings();
+    EXPECT_EQ(applicationRecord().networkManager()->proxy().type(), QNetworkProxy::NoProxy);
+    QSettings().remove("Proxy");
 }

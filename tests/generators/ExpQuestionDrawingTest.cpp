@@ -38,7 +38,7 @@ MMathList text(const char* words)
 class TExpQuestion : public MExpQuestion
 {
 public:
-    using MExpQuestion::measureChoiceEntry;
+    using MExpQuestion::measureChoiceEntries;
     void setStillShowAnswerDirectly(int on) { m_stillShowAnswer = on; }
     // Generators assign the graphs themselves; the question owns them from then on.
     void setGraphsDirectly(CObject* questionGraph, CObject* answerGraph)
@@ -294,8 +294,7 @@ TEST(ExpQuestionDrawingTest, GridChoiceByWidthAndHeight)
         TExpQuestion question;
         setUpMultipleChoice(question, c.choices, c.shown, 0);
         MExtent entries[5];
-        for (int i = 0; i < c.shown; ++i)
-            entries[i] = question.measureChoiceEntry(nullptr, i);
+        question.measureChoiceEntries(nullptr, entries);
         int xs[5], ys[5];
         MSize gridA, gridB;
         question.layoutChoiceGrid(2, 2, QPoint(0, 0), 0, entries, xs, ys, gridA, 1);
@@ -303,7 +302,7 @@ TEST(ExpQuestionDrawingTest, GridChoiceByWidthAndHeight)
         const int widths[] = {gridA.width - 1, gridA.width, gridB.width - 1, gridB.width,
                               gridA.width + gridB.width};
         MSize size;
-        const bool ok = question.layoutChoicesInGrid(nullptr, QPoint(0, 0), widths[c.width], xs, ys,
+        const bool ok = question.layoutChoicesInGrid(entries, QPoint(0, 0), widths[c.width], xs, ys,
                                                      size, c.force);
         EXPECT_EQ(c.expected != None, ok) << c.name;
         if (c.expected != None) {

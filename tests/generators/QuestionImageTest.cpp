@@ -2,12 +2,14 @@
 // SVG never breaks it, and one drawing gives the same bytes and id on every thread and in every
 // process.
 #include "MPlenartImage.h"
+#include "MPlenartSigner.h"
 #include "MSvgDomWalk.h"
 #include "MSvgOptimizer.h"
 #include "MSvgPathData.h"
 #include "QuestionImageCorpus.h"
 #include "RandomNumbers.h"
 #include "TestSigningKey.h"
+#include "TextAndDataHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,83 @@ QByteArray figureIds(const std::vector<QuestionImageSample>& samples)
 
 const char kChildVariable[] = "ONDREL_QUESTION_IMAGE_IDS";
 
+// A processing instruction put in after a seeded tag of the drawing: input the compact writer
+// leaves to the standard serialisation.
+QByteArray withInstruction(QByteArray svg, quint32 seed)
+{
+    std::vector<int> tagEnds;
+    for (int at = svg.indexOf("<svg"); at >= 0; at = svg.indexOf('>', at + 1))
+        tagEnds.push_back(at + 1);
+    threadSrand(seed);
+    if (tagEnds.size() > 2)
+        svg.insert(tagEnds[size_t(1 + threadRand() % int(tagEnds.size() - 2))], "<?pi x?>");
+    return svg;
+}
+
+// The uncleaned SVG of a few figures.
+std::vector<QByteArray> damageFigures()
+{
+    std::vector<QByteArray> figures;
+    for (const QuestionImageSample& sample : questionImageCorpus(1, kIdSeed)) {
+        if (figures.size() == 6)
+            break;
+        figures.push_back(MPlenartImage::renderUncleanedSvg(*sample.question));
+    }
+    return figures;
+}
+
+// The cleaned damaged copies of the figures, one line each: the case, the image id the bytes
+// would get and their length. Some cases take the standard serialisation, whose attribute order
+// must not follow the process's hash seed either; their count comes back too.
+QByteArray damagedFigureIds(const std::vector<QByteArray>& figures, int* fallbacks = nullptr)
+{
+    QByteArray ids;
+    int standard = 0;
+    const auto add = [&ids, &standard](const QByteArray& name, const QByteArray& svg) {
+        const QByteArray out = cleaned(svg);
+        if (!out.isEmpty() && !out.startsWith("<?xml version='1.0' encoding='UTF-8'?><svg"))
+            ++standard;
+        ids += name + ' ' + MPlenartSigner::plenartHmac(gzipCompress(out, 9)).toHex() + ' ' +
+               QByteArray::number(out.size()) + '\n';
+    };
+    for (size_t f = 0; f < figures.size(); ++f) {
+        for (quint32 c = 0; c < 20; ++c) {
+            const quint32 seed = quint32(f) * 1000 + c;
+            add("damaged " + QByteArray::number(seed), damagedFigure(figures[f], seed));
+            if (c < 4)
+                add("instruction " + QByteArray::number(seed), withInstruction(figures[f], seed));
+        }
+    }
+    if (fallbacks)
+        *fallbacks = standard;
+    return ids;
+}
+
+// Starts this test program again with a fixed hash seed to run one child test, and returns what
+// that test printed between its markers.
+QByteArray childOutput(const char* test, const char* hashSeed)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kChildVariable, "1");
+    environment.insert("QT_HASH_SEED", hashSeed);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=QuestionImageChild.") + test});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+        ADD_FAILURE() << test << " failed: " << child.readAllStandardError().constData();
+        return QByteArray();
+    }
+    const QByteArray out = child.readAllStandardOutput();
+    const int begin = out.indexOf("IDS<<");
+    const int end = out.indexOf(">>IDS");
+    if (begin < 0 || end <= begin) {
+        ADD_FAILURE() << test << " printed no ids: " << out.constData();
+        return QByteArray();
+    }
+    return out.mid(begin + 5, end - begin - 5);
+}
+
 } // namespace
 
 class QuestionImage : public ::testing::Test
@@ -149,48 +228,11 @@ TEST_F(QuestionImage, DamagedSvgIsHandled)
     for (const QuestionImageSample& sample : questionImageCorpus(1, 77))
         figures.push_back(MPlenartImage::renderUncleanedSvg(*sample.question));
     ASSERT_FALSE(figures.empty());
-    const char* const pieces[] = {"<g>",
-                                  "</g>",
-                                  "\"",
-                                  "&",
-                                  "<!--",
-                                  "<?pi x?>",
-                                  "<text>",
-                                  " d=\"M",
-                                  " transform=\"matrix(1,0,0,1,0,0)\"",
-                                  "z",
-                                  "-",
-                                  ",",
-                                  " ",
-                                  "<!DOCTYPE svg [<!ENTITY e \"x\">]>",
-                                  "\xff"};
     const int kCasesPerFigure = 40;
     for (size_t f = 0; f < figures.size(); ++f) {
         for (int c = 0; c < kCasesPerFigure; ++c) {
             const quint32 seed = quint32(f * 1000 + size_t(c));
-            threadSrand(seed);
-            QByteArray svg = figures[f];
-            const int edits = 1 + threadRand() % 4;
-            for (int e = 0; e < edits && !svg.isEmpty(); ++e) {
-                const int at = threadRand() % svg.size();
-                switch (threadRand() % 5) {
-                case 0:
-                    svg[at] = char(threadRand() % 256);
-                    break;
-                case 1:
-                    svg.remove(at, 1 + threadRand() % 40);
-                    break;
-                case 2:
-                    svg.insert(at, pieces[threadRand() % int(std::size(pieces))]);
-                    break;
-                case 3:
-                    svg.insert(at, svg.mid(at, 1 + threadRand() % 200));
-                    break;
-                default:
-                    svg.truncate(at);
-                    break;
-                }
-            }
+            const QByteArray svg = damagedFigure(figures[f], seed);
             const QByteArray out = cleaned(svg);
             EXPECT_LE(out.size(), 2 * svg.size() + 200) << "seed " << seed;
             if (out.isEmpty())
@@ -241,20 +283,29 @@ TEST_F(QuestionImage, SameBytesAndIdOnEveryThread)
 // Another process has another hash seed; the ids are the same.
 TEST_F(QuestionImage, SameIdInAnotherProcess)
 {
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(kChildVariable, "1");
-    environment.insert("QT_HASH_SEED", "12345");
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=QuestionImageChild.PrintsIds"});
-    ASSERT_TRUE(child.waitForFinished(-1));
-    ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardError().constData();
-    const QByteArray out = child.readAllStandardOutput();
-    const int begin = out.indexOf("IDS<<");
-    const int end = out.indexOf(">>IDS");
-    ASSERT_TRUE(begin >= 0 && end > begin) << out.constData();
-    EXPECT_EQ(out.mid(begin + 5, end - begin - 5), figureIds(questionImageCorpus(1, kIdSeed)));
+    EXPECT_EQ(childOutput("PrintsIds", "12345"), figureIds(questionImageCorpus(1, kIdSeed)));
+}
+
+// Damaged figures clean to the same bytes whatever the hash seed: in two other processes with
+// seeds of their own, and here; on two threads as well.
+TEST_F(QuestionImage, DamagedFiguresCleanAlikeInEveryProcessAndThread)
+{
+    const std::vector<QByteArray> figures = damageFigures();
+    int fallbacks = 0;
+    const QByteArray here = damagedFigureIds(figures, &fallbacks);
+    ASSERT_FALSE(here.isEmpty());
+    EXPECT_GT(fallbacks, 0) << "no damaged figure reached the standard serialisation";
+    EXPECT_EQ(childOutput("PrintsDamagedIds", "1"), here);
+    EXPECT_EQ(childOutput("PrintsDamagedIds", "2"), here);
+
+    std::vector<QByteArray> results(2);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < results.size(); ++t)
+        threads.emplace_back([&results, &figures, t] { results[t] = damagedFigureIds(figures); });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (size_t t = 0; t < results.size(); ++t)
+        EXPECT_EQ(results[t], here) << "thread " << t;
 }
 
 // The other side of SameIdInAnotherProcess; does nothing unless started by it.
@@ -266,5 +317,15 @@ TEST(QuestionImageChild, PrintsIds)
     const QByteArray ids = figureIds(questionImageCorpus(1, kIdSeed));
     ASSERT_FALSE(ids.isEmpty());
     printf("IDS<<%s>>IDS\n", ids.constData());
+    fflush(stdout);
+}
+
+// The other side of DamagedFiguresCleanAlikeInEveryProcessAndThread.
+TEST(QuestionImageChild, PrintsDamagedIds)
+{
+    if (qEnvironmentVariableIsEmpty(kChildVariable))
+        GTEST_SKIP() << "runs only as the child of DamagedFiguresCleanAlikeInEveryProcessAndThread";
+    const TestSigningKeyScope signingKey;
+    printf("IDS<<%s>>IDS\n", damagedFigureIds(damageFigures()).constData());
     fflush(stdout);
 }

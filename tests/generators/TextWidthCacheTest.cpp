@@ -1,6 +1,7 @@
 // The per-thread text widths against Qt's own measuring: every text the built topics draw, and a
 // table of texts that are hard to add up from characters (kerning, ligatures, spaces, symbols,
 // text Qt takes from another font). Equal to the unit, never approximately.
+#include "BuiltTopicClasses.h"
 #include "CRuntimeClass.h"
 #include "Fonts.h"
 #include "MExpQuestion.h"
@@ -51,16 +52,14 @@ struct TextRun
     QString text;
 };
 
-// The text runs the questions of every built topic draw, in every answer format and in the key.
+// The text runs the questions of every built topic draw, in every answer format and in the key:
+// the runs the choice fitting and the layouts measure are the ones drawn.
 QVector<TextRun> topicRuns()
 {
-    const char* const topics[] = {"MMultiStepEquationsGenerator", "MSimplifyRadicalGenerator",
-                                  "MAddRadicalsGenerator",        "MMultiplyRadicalsGenerator",
-                                  "MDivideRadicalsGenerator",     "MMeasuringLengthGenerator"};
     PageScope page(14832, 2);
     QVector<TextRun> runs;
     QSet<QString> seen;
-    for (const char* topic : topics) {
+    for (const char* topic : builtTopicClasses()) {
         CRuntimeClass* record = findRuntimeClass(CString(topic));
         if (!record)
             continue;
@@ -75,7 +74,7 @@ QVector<TextRun> topicRuns()
             else
                 set->optionsDialog()->setHardOptions();
             set->optionsFromDialog();
-            for (quint32 seed = 1; seed <= 8; ++seed) {
+            for (quint32 seed = 1; seed <= 3; ++seed) {
                 threadSrand(seed * 104729u);
                 std::unique_ptr<MQuestion> question(set->generateQuestion());
                 if (!question)
@@ -117,16 +116,15 @@ TEST(TextWidthCache, EveryTextTheTopicsDrawMeasuresAsQtMeasuresIt)
         const int expected = QFontMetrics(run.font).horizontalAdvance(run.text);
         // Asked twice: the first fills the tables, the second reads them.
         for (int pass = 0; pass < 2; ++pass) {
-            EXPECT_EQ(expected, MTextWidthCache::forCurrentThread().width(run.font, run.text,
-                                                                           nullptr))
+            EXPECT_EQ(expected,
+                      MTextWidthCache::forCurrentThread().width(run.font, run.text, nullptr))
                 << run.text.toStdString() << " in " << run.font.key().toStdString();
-            EXPECT_EQ(qtWidthOnPainter(canvas.painter, run.font, run.text),
-                      MTextWidthCache::forCurrentThread().width(run.font, run.text,
-                                                                &canvas.painter))
+            EXPECT_EQ(
+                qtWidthOnPainter(canvas.painter, run.font, run.text),
+                MTextWidthCache::forCurrentThread().width(run.font, run.text, &canvas.painter))
                 << run.text.toStdString() << " in " << run.font.key().toStdString();
         }
-        served +=
-            MTextWidthCache::forCurrentThread().servedFromTables(run.font, run.text, nullptr);
+        served += MTextWidthCache::forCurrentThread().servedFromTables(run.font, run.text, nullptr);
     }
     // The tables, not Qt, answer nearly all of them, or nothing was gained.
     EXPECT_GE(served * 10, runs.size() * 9) << served << " of " << runs.size();
@@ -164,8 +162,10 @@ TEST(TextWidthCache, HardTextsMeasureAsQtMeasuresThem)
         {u"11/17", 1},
         {u"(x + 1)(x - 1) = 0", 1},
         {u"A)  ", 1},
+        {u"A)", 1},
         {u"\u2212\u2264\u2265\u2260\u00D7\u00F7\u22C5\u221A\u221E\u2248", -1},
         {u"3\u00B0", 1},
+        {u"a\u00D7b \u00B0C \u2264 \u00BD", -1},
         {u"\u03C0", 1},
         {u"\u03B8", 1},
         {u"ffi", -1},

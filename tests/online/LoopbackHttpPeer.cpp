@@ -1,26 +1,45 @@
 #include "LoopbackHttpPeer.h"
+#include "LoopbackTlsServer.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>
 
-LoopbackHttpPeer::LoopbackHttpPeer(QObject* parent) : QObject(parent)
-{
-    connect(&m_server, &QTcpServer::newConnection, this, &LoopbackHttpPeer::acceptConnection);
-}
+LoopbackHttpPeer::LoopbackHttpPeer(QObject* parent) : QObject(parent) {}
 
 bool LoopbackHttpPeer::listen()
 {
-    return m_server.listen(QHostAddress::LocalHost, 0);
+    if (m_server)
+        return false;
+    m_server = std::make_unique<QTcpServer>();
+    connect(m_server.get(), &QTcpServer::newConnection, this, &LoopbackHttpPeer::acceptConnection);
+    return m_server->listen(QHostAddress::LocalHost, 0);
+}
+
+bool LoopbackHttpPeer::listenTls(const QSslCertificate& certificate, const QSslKey& key)
+{
+    if (m_server)
+        return false;
+    m_tls = true;
+    m_server = std::make_unique<LoopbackTlsServer>(certificate, key);
+    connect(m_server.get(), &QTcpServer::newConnection, this, &LoopbackHttpPeer::acceptConnection);
+    return m_server->listen(QHostAddress::LocalHost, 0);
 }
 
 quint16 LoopbackHttpPeer::port() const
 {
-    return m_server.serverPort();
+    return m_server ? m_server->serverPort() : quint16(0);
 }
 
 QString LoopbackHttpPeer::baseAddress() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(port());
+    return QStringLiteral("%1://127.0.0.1:%2")
+        .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"))
+        .arg(port());
+}
+
+void LoopbackHttpPeer::requireProxyCredentials(const QString& user, const QString& password)
+{
+    m_proxyAuthorization = "Basic " + (user + QLatin1Char(':') + password).toUtf8().toBase64();
 }
 
 QUrl LoopbackHttpPeer::url(const QString& pathAndQuery) const
@@ -35,7 +54,7 @@ void LoopbackHttpPeer::serve(const QString& path, const Answer& answer)
 
 void LoopbackHttpPeer::acceptConnection()
 {
-    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
@@ -91,9 +110,20 @@ QByteArray LoopbackHttpPeer::headerBytes(const Answer& answer) const
 
 void LoopbackHttpPeer::answer(QTcpSocket* socket, const Request& request)
 {
-    const QString path = QString::fromLatin1(request.target).section(QLatin1Char('?'), 0, 0);
+    // A proxy request names the whole address; the answer goes by its path all the same.
+    const QString target = QString::fromLatin1(request.target);
+    const QString path = target.startsWith(QLatin1Char('/'))
+                             ? target.section(QLatin1Char('?'), 0, 0)
+                             : QUrl(target).path();
     Answer found;
-    if (m_answers.contains(path)) {
+    if (!m_proxyAuthorization.isEmpty() &&
+        request.headers.value("proxy-authorization") != m_proxyAuthorization) {
+        found.status = 407;
+        found.reason = "Proxy Authentication Required";
+        found.headers.append(
+            qMakePair(QByteArray("Proxy-Authenticate"), QByteArray("Basic realm=\"loopback\"")));
+        found.body = "credentials needed";
+    } else if (m_answers.contains(path)) {
         found = m_answers.value(path);
     } else {
         found.status = 404;

@@ -12,12 +12,19 @@
 #include <QTcpServer>
 #include <QUrl>
 
+#include <memory>
+
+class QSslCertificate;
+class QSslKey;
 class QTcpSocket;
 
 // Listens on 127.0.0.1 at a port the system picks. Every answer closes its connection. An answer
 // marked held sends its status line and headers at once and then waits: each sendNextChunk writes
 // the next piece of the body, and the connection closes after the last piece (or on
 // closeHeld). Nothing here runs on a timer; tests wait on the client's signals.
+// Over TLS (listenTls) the same answers travel encrypted with the test certificate. As an HTTP
+// proxy the peer takes absolute targets ("GET http://host/path") and answers them by their path;
+// once proxy credentials are required, a request without them gets 407.
 class LoopbackHttpPeer : public QObject
 {
     Q_OBJECT
@@ -50,8 +57,10 @@ public:
     explicit LoopbackHttpPeer(QObject* parent = nullptr);
 
     bool listen();
+    // Listens as listen does, every connection encrypted with the certificate and key.
+    bool listenTls(const QSslCertificate& certificate, const QSslKey& key);
     quint16 port() const;
-    // "http://127.0.0.1:port"
+    // "http://127.0.0.1:port", or "https://…" over TLS
     QString baseAddress() const;
     QUrl url(const QString& pathAndQuery) const;
 
@@ -64,6 +73,10 @@ public:
     bool sendNextChunk();
     void closeHeld();
 
+    // From now on every request whose "Proxy-Authorization" is not Basic user:password is
+    // answered 407 with "Proxy-Authenticate: Basic realm=…".
+    void requireProxyCredentials(const QString& user, const QString& password);
+
     const QList<Request>& requests() const { return m_requests; }
 
 signals:
@@ -75,7 +88,9 @@ private:
     void answer(QTcpSocket* socket, const Request& request);
     QByteArray headerBytes(const Answer& answer) const;
 
-    QTcpServer m_server;
+    std::unique_ptr<QTcpServer> m_server;
+    bool m_tls = false;
+    QByteArray m_proxyAuthorization;
     QMap<QString, Answer> m_answers;
     QMap<QTcpSocket*, QByteArray> m_pending;
     QList<Request> m_requests;

@@ -7,6 +7,7 @@
 #include <QPen>
 
 #include <limits>
+#include <optional>
 
 std::atomic<bool> onlineExportFlag{false};
 
@@ -217,8 +218,14 @@ QString textForDrawing(const QFont& font, const QString& text)
 MExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text, QPoint& pen,
                     bool measureOnly)
 {
-    const QFont drawingFont = fontForDrawing(font);
-    const QString drawingText = textForDrawing(font, text);
+    // Only symbol-font runs are mapped; the others are drawn and measured as they come, without
+    // a copy of their font (a run is measured many times while a question is laid out).
+    const bool symbol = isSymbolFont(font);
+    std::optional<QFont> mappedFont;
+    if (symbol)
+        mappedFont = fontForDrawing(font);
+    const QFont& drawingFont = symbol ? *mappedFont : font;
+    const QString drawingText = symbol ? textForDrawing(font, text) : text;
 
     int width = 0;
     if (painter && painter->isActive()) {
@@ -243,7 +250,7 @@ MExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text, Q
     const int size = font.pixelSize();
     int ascent = 0;
     int descent = 0;
-    if (isSymbolFont(font)) {
+    if (symbol) {
         ascent = size;
         descent = scaleTruncated(size, 53, 240);
     } else {

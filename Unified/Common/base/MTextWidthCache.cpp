@@ -77,14 +77,6 @@ int roundedFromFixed(qint64 sum)
 
 } // namespace
 
-bool MTextWidthCache::Key::operator==(const Key& other) const
-{
-    return pixelSize == other.pixelSize && dpi == other.dpi && style == other.style &&
-           weight == other.weight && stretch == other.stretch && strategy == other.strategy &&
-           hinting == other.hinting && styleHint == other.styleHint && kerning == other.kerning &&
-           family == other.family;
-}
-
 MTextWidthCache& MTextWidthCache::forCurrentThread()
 {
     thread_local MTextWidthCache cache;
@@ -99,8 +91,26 @@ bool MTextWidthCache::usableFont(const QFont& font)
            font.capitalization() == QFont::MixedCase && font.styleName().isEmpty();
 }
 
+bool MTextWidthCache::keyMatches(const Key& key, const QFont& font, int dpi)
+{
+    return key.pixelSize == font.pixelSize() && key.dpi == dpi && key.style == int(font.style()) &&
+           key.weight == font.weight() && key.stretch == font.stretch() &&
+           key.strategy == int(font.styleStrategy()) &&
+           key.hinting == int(font.hintingPreference()) && key.styleHint == int(font.styleHint()) &&
+           key.kerning == font.kerning() && key.family == font.family();
+}
+
 MTextWidthCache::Table& MTextWidthCache::tableFor(const QFont& font, QPainter* painter)
 {
+    const int dpi = painter && painter->device() ? painter->device()->logicalDpiY() : 0;
+    if (m_last && keyMatches(m_last->key, font, dpi))
+        return *m_last;
+    for (const std::unique_ptr<Table>& table : m_tables) {
+        if (keyMatches(table->key, font, dpi)) {
+            m_last = table.get();
+            return *m_last;
+        }
+    }
     Key key;
     key.family = font.family();
     key.pixelSize = font.pixelSize();
@@ -111,22 +121,23 @@ MTextWidthCache::Table& MTextWidthCache::tableFor(const QFont& font, QPainter* p
     key.hinting = int(font.hintingPreference());
     key.styleHint = int(font.styleHint());
     key.kerning = font.kerning();
-    key.dpi = painter && painter->device() ? painter->device()->logicalDpiY() : 0;
-    for (Table& table : m_tables) {
-        if (table.key == key)
-            return table;
-    }
-    m_tables.emplace_back();
-    m_tables.back().key = key;
-    return m_tables.back();
+    key.dpi = dpi;
+    m_tables.push_back(std::make_unique<Table>());
+    m_last = m_tables.back().get();
+    m_last->key = key;
+    return *m_last;
 }
 
 const MTextWidthCache::Glyph& MTextWidthCache::glyph(Table& table, const QFont& font, ushort c,
-                                                      QPainter* painter)
+                                                     QPainter* painter)
 {
-    auto found = table.glyphs.constFind(c);
-    if (found != table.glyphs.constEnd())
-        return *found;
+    if (c < 256 && table.latinKnown[c])
+        return table.latin[c];
+    if (c >= 256) {
+        auto found = table.glyphs.constFind(c);
+        if (found != table.glyphs.constEnd())
+            return *found;
+    }
     Glyph g;
     g.advance = kNotServed;
     if (plainCharacter(c)) {
@@ -141,16 +152,31 @@ const MTextWidthCache::Glyph& MTextWidthCache::glyph(Table& table, const QFont& 
         const QChar::Script script = QChar(c).script();
         g.joins = script == QChar::Script_Common || script == QChar::Script_Latin;
     }
+    if (c < 256) {
+        table.latin[c] = g;
+        table.latinKnown[c] = true;
+        return table.latin[c];
+    }
     return *table.glyphs.insert(c, g);
 }
 
-qint32 MTextWidthCache::pair(Table& table, const QFont& font, ushort a, ushort b,
-                             QPainter* painter)
+qint32 MTextWidthCache::pair(Table& table, const QFont& font, ushort a, ushort b, QPainter* painter)
 {
+    qint32* slot = nullptr;
+    if (a >= kFirstAscii && a < kFirstAscii + kAsciiCount && b >= kFirstAscii &&
+        b < kFirstAscii + kAsciiCount) {
+        if (table.asciiPairs.empty())
+            table.asciiPairs.assign(size_t(kAsciiCount) * kAsciiCount, kUnknown);
+        slot = &table.asciiPairs[size_t(a - kFirstAscii) * kAsciiCount + (b - kFirstAscii)];
+        if (*slot != kUnknown)
+            return *slot;
+    }
     const quint32 code = (quint32(a) << 16) | b;
-    auto found = table.pairs.constFind(code);
-    if (found != table.pairs.constEnd())
-        return *found;
+    if (!slot) {
+        auto found = table.pairs.constFind(code);
+        if (found != table.pairs.constEnd())
+            return *found;
+    }
     const QString text = QString(QChar{a}) + QChar{b};
     const qint32 adjustment = measuredWith(font, painter, [&](const QFont& measured) {
         // Two characters set as one glyph (a ligature) do not add up from their parts.
@@ -159,7 +185,10 @@ qint32 MTextWidthCache::pair(Table& table, const QFont& font, ushort a, ushort b
         return qtWidth64(measured, text) - qtWidth64(measured, QString(QChar{a})) -
                qtWidth64(measured, QString(QChar{b}));
     });
-    table.pairs.insert(code, adjustment);
+    if (slot)
+        *slot = adjustment;
+    else
+        table.pairs.insert(code, adjustment);
     return adjustment;
 }
 

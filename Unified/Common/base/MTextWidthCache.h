@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class QFont;
@@ -50,24 +51,32 @@ private:
         int styleHint = 0;
         bool kerning = true;
         int dpi = 0; // 0: measured without a painter
-        bool operator==(const Key& other) const;
     };
     struct Glyph
     {
         qint32 advance = 0; // 1/64 pixel; kNotServed: any text holding it goes to Qt
         bool joins = false; // may stand in a run with other characters (Latin or common script)
     };
-    // Advances and pair adjustments of one font, in 1/64 pixel.
+    // Advances and pair adjustments of one font, in 1/64 pixel. Latin-1 characters and pairs of
+    // printable ASCII characters, nearly every run the questions measure, sit in flat arrays
+    // filled as they are met; the rest in hashes.
     struct Table
     {
         Key key;
+        Glyph latin[256];
+        bool latinKnown[256] = {};
+        std::vector<qint32> asciiPairs; // kUnknown until measured; made on the first pair
         QHash<ushort, Glyph> glyphs;
         QHash<quint32, qint32> pairs; // kNotServed: a ligature or other non-pairwise shaping
     };
     static constexpr qint32 kNotServed = -0x7FFFFFFF;
+    static constexpr qint32 kUnknown = -0x7FFFFFFE;
+    static constexpr ushort kFirstAscii = 0x20;
+    static constexpr ushort kAsciiCount = 0x7F - kFirstAscii;
 
     static bool usableFont(const QFont& font);
     static bool usablePainter(QPainter* painter);
+    static bool keyMatches(const Key& key, const QFont& font, int dpi);
     Table& tableFor(const QFont& font, QPainter* painter);
     const Glyph& glyph(Table& table, const QFont& font, ushort c, QPainter* painter);
     qint32 pair(Table& table, const QFont& font, ushort a, ushort b, QPainter* painter);
@@ -75,5 +84,7 @@ private:
     bool tableWidth(Table& table, const QFont& font, const QString& text, QPainter* painter,
                     qint64& sum);
 
-    std::vector<Table> m_tables;
+    // Tables by address, stable while more are added; the one used last is tried first.
+    std::vector<std::unique_ptr<Table>> m_tables;
+    Table* m_last = nullptr;
 };

@@ -1,11 +1,12 @@
 #include "MLabel.h"
 
-#include "Angles.h"
 #include "AngleHelpers.h"
+#include "Angles.h"
 #include "CArchive.h"
 #include "MException.h"
 #include "MExtent.h"
 #include "MFancyText.h"
+#include "MInkMemo.h"
 #include "MMathObject.h"
 #include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
@@ -424,7 +425,7 @@ MExtent MLabel::contentExtent(bool ink) const
         return m_nominal;
     }
     if (!m_inkMeasured) {
-        m_ink = m_content.measureInk();
+        m_ink = MInkMemo::inkExtent(m_content);
         m_inkMeasured = true;
     }
     return m_ink;

@@ -4,15 +4,11 @@
 #include "MShape.h"
 
 #include "AngleHelpers.h"
-#include "CArchive.h"
-#include "PlaneFigureHelpers.h"
+#include "MInkMemo.h"
 #include "MLabel.h"
 #include "MSimpleArc.h"
 #include "MSimpleLineSegment.h"
-
-#include <QBuffer>
-#include <QByteArray>
-#include <QHash>
+#include "PlaneFigureHelpers.h"
 
 #include <cmath>
 #include <memory>
@@ -30,33 +26,11 @@ const int kModeInkInAngle = 'A'; // the text's ink wedged between the arms
 // reads as one mark on a large radius.
 const double kMaxArcStep = 90;
 
-// The ink boxes a thread keeps at most; past that it starts afresh.
-const int kMaxKnownInkBoxes = 256;
-
-// The ink box of a label's content at zoom 1 (printableInkRect). Finding it paints the content,
-// and a figure drawn again until its labels fit wedges the same few letters every time, so each
-// thread keeps the boxes it found, by the content's stored bytes: they hold everything its
-// drawing depends on.
+// The ink box of a label's content at zoom 1. A figure drawn again until its labels fit wedges the
+// same few letters every time, so the thread's ink record answers the repeats.
 MRect contentInkRect(const MMathList& content)
 {
-    thread_local QHash<QByteArray, MRect> known;
-    QByteArray key;
-    {
-        QBuffer buffer(&key);
-        buffer.open(QIODevice::WriteOnly);
-        CArchive ar(&buffer, CArchive::Store);
-        // Storing only reads the list; serialize serves both directions, hence the cast.
-        const_cast<MMathList&>(content).serialize(ar);
-        ar.detachDevice();
-    }
-    const auto found = known.constFind(key);
-    if (found != known.constEnd())
-        return *found;
-    const MRect ink = printableInkRect(content, 1.0);
-    if (known.size() >= kMaxKnownInkBoxes)
-        known.clear();
-    known.insert(key, ink);
-    return ink;
+    return MInkMemo::inkRectAtUnitZoom(content);
 }
 
 // Half the diagonal of the label's box: how far a centred box must stand off to clear a point.

@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "MExpression.h"
 #include "MFancyText.h"
+#include "MInkMemo.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathList.h"
@@ -163,7 +164,7 @@ MMathObject makeSegmentMeasureNotation(const CString& pointNames)
 MMathList makeArcNotation(const CString& pointNames, const CString& prefix)
 {
     const MMathList names = italicNames(pointNames);
-    const MExtent ink = names.measureInk();
+    const MExtent ink = MInkMemo::inkExtent(names);
     const double w = ink.width();
     const double a = ink.ascent();
     const MPoint p0(0, a + 32);

@@ -3,9 +3,23 @@
 #include "CArchive.h"
 #include "MException.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr qint32 kVersion = 1;
+
+// A stored thickness is drawn as a pen width: anything outside what a teacher could have picked
+// by a wide margin, or not a number, reads as the normal thickness.
+constexpr double kLeastThickness = 0.1;
+constexpr double kGreatestThickness = 10.0;
+
+double loadedThickness(double stored)
+{
+    if (!std::isfinite(stored) || stored < kLeastThickness || stored > kGreatestThickness)
+        return MUserGraphElement::kNormal;
+    return stored;
+}
 
 } // namespace
 
@@ -43,8 +57,9 @@ void MUserGraphElement::serialize(CArchive& ar)
     double newThickness = 0;
     ar >> newCommand >> newColour >> newThickness >> newName;
     command = newCommand;
-    colour = newColour;
-    thickness = newThickness;
+    // Colours are 0x00BBGGRR; a stray top byte is dropped.
+    colour = newColour & 0x00FFFFFF;
+    thickness = loadedThickness(newThickness);
     name = newName;
     error = CString();
     result = nullptr;

@@ -89,6 +89,12 @@ void MUserGraphElementList::setAllColours(int colour)
         element->colour = colour;
 }
 
+void MUserGraphElementList::setAllCommands(const CString& command)
+{
+    for (MUserGraphElement* element : m_elements)
+        element->command = command;
+}
+
 void MUserGraphElementList::setAllNames(const CString& name)
 {
     for (MUserGraphElement* element : m_elements)

@@ -30,6 +30,7 @@ public:
     // Appends default elements until there are at least n.
     void ensureCount(int n);
     void setAllColours(int colour);
+    void setAllCommands(const CString& command);
     void setAllNames(const CString& name);
     void setAllThicknesses(double thickness);
     // Empties the list without deleting the elements (their editor owns them elsewhere).

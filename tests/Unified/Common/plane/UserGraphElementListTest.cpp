@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -76,8 +78,8 @@ TEST(UserGraphElementTest, StoredForm)
     e.name = "n";
     e.error = "not saved";
     const QByteArray bytes = storedBytes([&e](CArchive& ar) { e.serialize(ar); });
-    EXPECT_EQ(hexOf(bytes), hexOf(le32(1) + hexBytes("02 61 62") + le32(0x123456)
-                                  + hexBytes("00 00 00 00 00 00 f8 3f") + hexBytes("01 6e")));
+    EXPECT_EQ(hexOf(bytes), hexOf(le32(1) + hexBytes("02 61 62") + le32(0x123456) +
+                                  hexBytes("00 00 00 00 00 00 f8 3f") + hexBytes("01 6e")));
     LoadingArchive in(bytes);
     MUserGraphElement back;
     back.error = "old";
@@ -87,6 +89,45 @@ TEST(UserGraphElementTest, StoredForm)
     EXPECT_EQ(back.thickness, 1.5);
     EXPECT_EQ(back.name, CString("n"));
     EXPECT_TRUE(back.error.isEmpty());
+}
+
+TEST(UserGraphElementTest, LoadedColourAndThicknessAreBounded)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        qint32 colour;
+        double thickness;
+        int expectedColour;
+        double expectedThickness;
+    };
+    const Case cases[] = {
+        {0x123456, 0.65, 0x123456, 0.65},
+        {0x123456, 1.5, 0x123456, 1.5},
+        {qint32(0xFF123456), 1.0, 0x123456, 1.0},
+        {-1, 1.0, 0xFFFFFF, 1.0},
+        {0, nan, 0, 1.0},
+        {0, inf, 0, 1.0},
+        {0, -inf, 0, 1.0},
+        {0, 0.0, 0, 1.0},
+        {0, -2.0, 0, 1.0},
+        {0, 1e300, 0, 1.0},
+        {0, 10.0, 0, 10.0},
+        {0, 0.1, 0, 0.1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.colour << " " << c.thickness);
+        QByteArray thicknessBytes(8, 0);
+        memcpy(thicknessBytes.data(), &c.thickness, 8);
+        const QByteArray bytes =
+            le32(1) + hexBytes("00") + le32(c.colour) + thicknessBytes + hexBytes("00");
+        LoadingArchive in(bytes);
+        MUserGraphElement back;
+        back.serialize(in.archive);
+        EXPECT_EQ(back.colour, c.expectedColour);
+        EXPECT_EQ(back.thickness, c.expectedThickness);
+    }
 }
 
 TEST(UserGraphElementListTest, RoundTripReplacesTheElements)
@@ -151,7 +192,9 @@ TEST(UserGraphElementListTest, ListOperations)
     list.setAllColours(0x0000FF);
     list.setAllThicknesses(0.65);
     list.setAllNames(CString("all"));
+    list.setAllCommands(CString());
     for (int i = 0; i < list.count(); ++i) {
+        EXPECT_TRUE(list.elementAt(i)->command.isEmpty());
         EXPECT_EQ(list.elementAt(i)->colour, 0x0000FF);
         EXPECT_EQ(list.elementAt(i)->thickness, 0.65);
         EXPECT_EQ(list.elementAt(i)->name, CString("all"));

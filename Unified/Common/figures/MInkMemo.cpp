@@ -1,0 +1,96 @@
+#include "MInkMemo.h"
+
+#include "CArchive.h"
+#include "Fonts.h"
+#include "MFigurePreferences.h"
+#include "MMathList.h"
+#include "MTextPreferences.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDataStream>
+#include <QHash>
+
+#include <cstring>
+
+namespace {
+
+// Which measurement an entry holds; both kinds share one record.
+enum class Measure : quint8
+{
+    Extent = 1,
+    RectAtUnitZoom = 2
+};
+
+struct Found
+{
+    MExtent extent;
+    MRect rect;
+};
+
+QHash<QByteArray, Found>& threadRecord()
+{
+    thread_local QHash<QByteArray, Found> record;
+    return record;
+}
+
+// Everything the content's painting reads, the measurement's kind first.
+QByteArray keyFor(const MMathList& content, Measure measure)
+{
+    QByteArray key;
+    {
+        QDataStream out(&key, QIODevice::WriteOnly);
+        const double thickness = MFigurePreferences::lineThicknessFactor();
+        quint64 thicknessBits = 0;
+        std::memcpy(&thicknessBits, &thickness, sizeof thicknessBits);
+        const MExtent nominal = content.measure(nullptr);
+        out << quint8(measure) << quint8(onlineExportFlag.load() ? 1 : 0)
+            << qint32(MTextPreferences::greatIntStyle())
+            << qint32(MTextPreferences::combinatoricsStyle())
+            << qint32(MTextPreferences::vectorStyle()) << qint32(MTextPreferences::editionNumber())
+            << thicknessBits << nominal.width() << nominal.height() << nominal.descent();
+    }
+    QBuffer buffer(&key);
+    buffer.open(QIODevice::WriteOnly | QIODevice::Append);
+    CArchive ar(&buffer, CArchive::Store);
+    // Storing only reads the list; serialize serves both directions, hence the cast.
+    const_cast<MMathList&>(content).serialize(ar);
+    ar.detachDevice();
+    return key;
+}
+
+template <class Paint> Found lookUp(const MMathList& content, Measure measure, Paint paint)
+{
+    QHash<QByteArray, Found>& record = threadRecord();
+    QByteArray key = keyFor(content, measure);
+    const auto hit = record.constFind(key);
+    if (hit != record.constEnd())
+        return *hit;
+    Found found;
+    paint(found);
+    if (record.size() >= MInkMemo::kMaxEntries)
+        record.clear();
+    record.insert(std::move(key), found);
+    return found;
+}
+
+} // namespace
+
+MExtent MInkMemo::inkExtent(const MMathList& content)
+{
+    return lookUp(content, Measure::Extent,
+                  [&](Found& found) { found.extent = content.measureInk(); })
+        .extent;
+}
+
+MRect MInkMemo::inkRectAtUnitZoom(const MMathList& content)
+{
+    return lookUp(content, Measure::RectAtUnitZoom,
+                  [&](Found& found) { found.rect = printableInkRect(content, 1.0); })
+        .rect;
+}
+
+int MInkMemo::size()
+{
+    return threadRecord().size();
+}

@@ -1,0 +1,166 @@
+#include "MNotificationsTask.h"
+
+#include "ApplicationPreferences.h"
+#include "MApplicationRecord.h"
+#include "MNetworkRequestHelper.h"
+#include "MNetworkSettings.h"
+#include "MNotificationsDlg.h"
+#include "MPreferences.h"
+#include "MPrompter.h"
+#include "NetworkReplies.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QNetworkReply>
+#include <QScreen>
+#include <QSettings>
+#include <QWidget>
+
+namespace {
+
+const char* const kLastReceivedKey = "Notifications/LastNotificationReceived";
+
+void logInfo(const CString& line)
+{
+    applicationRecord().m_logFile.add(MLogFile::Information, line, true);
+}
+
+} // namespace
+
+MNotificationsTask::MNotificationsTask(QObject* parent) : QObject(parent) {}
+
+MNotificationsTask::~MNotificationsTask()
+{
+    delete xmlReply;
+    delete imageReply;
+}
+
+QDate MNotificationsTask::today() const
+{
+    return m_clock ? m_clock() : QDate::currentDate();
+}
+
+QString MNotificationsTask::userAgent(const char* opening) const
+{
+    const ProgramInfo& program = applicationRecord().m_programInfo;
+    return QString::fromLatin1(opening) + QString::fromUtf8(program.m_name.text()) +
+           QStringLiteral(" ") + QString::fromUtf8(program.m_version.print(2).text());
+}
+
+void MNotificationsTask::start()
+{
+    logInfo(CString("Beginning notifications task"));
+    if (!m_manager)
+        m_manager = applicationRecord().networkManager();
+    MNetworkRequestHelper request(m_manager);
+    request.url = MNetworkSettings::load().webAddress(
+        QString::fromLatin1(MNetworkSettings::kNotificationsPath));
+    request.useHttps();
+    request.userAgent = userAgent("Notification check - ");
+    xmlReply = request.get();
+    if (xmlReply)
+        connect(xmlReply, &QNetworkReply::finished, this,
+                &MNotificationsTask::parameterReplyFinished);
+}
+
+void MNotificationsTask::parameterReplyFinished()
+{
+    if (!xmlReply)
+        return;
+    MPreferences& preferences = applicationPreferences();
+    if (!replySucceeded(xmlReply)) {
+        const QNetworkReply::NetworkError error = xmlReply->error();
+        int days = 3;
+        CString line;
+        if (error == QNetworkReply::ContentNotFoundError) {
+            line = CString("Error getting notification file - Content not found");
+            days = 7;
+        } else if (error == QNetworkReply::TimeoutError) {
+            line = CString("Error getting notification file - Timeout");
+        } else {
+            line.format("Error getting notification file - error %i", static_cast<int>(error));
+        }
+        logInfo(line);
+        preferences.nextNotificationCheck = today().addDays(days);
+        return;
+    }
+
+    const int lastReceived = QSettings().value(QLatin1String(kLastReceivedKey), 0).toInt();
+    const ProgramInfo& program = applicationRecord().m_programInfo;
+    const QDate now = today();
+    notifications.clear();
+    for (const MNotificationInfo& entry :
+         MNotificationInfo::readFile(xmlReply->read(MNotificationInfo::kMaxFileBytes)))
+        if (entry.isApplicable(lastReceived, now, program.m_edition, program.m_version))
+            notifications.append(entry);
+
+    const int count = notifications.size();
+    if (count >= 1) {
+        chosenIndex = 0;
+        for (int i = 1; i < count; ++i)
+            if (notifications.at(i).id < notifications.at(chosenIndex).id)
+                chosenIndex = i;
+        const MNotificationInfo& entry = notifications.at(chosenIndex);
+        const qreal ratio = m_devicePixelRatio > 0 ? m_devicePixelRatio
+                            : QGuiApplication::primaryScreen()
+                                ? QGuiApplication::primaryScreen()->devicePixelRatio()
+                                : 1.0;
+        const QUrl url = entry.imageUrlForScreen(ratio);
+        useHighResolution = url == entry.image2xUrl;
+        if (url.isValid() && !imageReply) {
+            MNetworkRequestHelper request(m_manager);
+            request.url = url;
+            request.useHttps();
+            request.userAgent = userAgent("Notification getting image - ");
+            imageReply = request.get();
+            if (imageReply)
+                connect(imageReply, &QNetworkReply::finished, this,
+                        &MNotificationsTask::imageReplyFinished);
+        }
+    }
+    preferences.nextNotificationCheck = now.addDays(count >= 2 ? 1 : 7);
+}
+
+QPixmap MNotificationsTask::decodeImage(const QByteArray& bytes)
+{
+    if (bytes.isEmpty() || bytes.size() > kMaxImageBytes)
+        return QPixmap();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // The header's size comes before any pixel is decoded; a format that cannot tell it is not
+    // trusted with the memory.
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kMaxImageSide || size.height() > kMaxImageSide)
+        return QPixmap();
+    const QImage image = reader.read();
+    if (image.isNull() || image.width() > kMaxImageSide || image.height() > kMaxImageSide)
+        return QPixmap();
+    return QPixmap::fromImage(image);
+}
+
+void MNotificationsTask::imageReplyFinished()
+{
+    if (!imageReply || chosenIndex < 0 || chosenIndex >= notifications.size())
+        return;
+    QPixmap pixmap = decodeImage(imageReply->read(kMaxImageBytes + 1));
+    if (pixmap.isNull())
+        return;
+    if (useHighResolution)
+        pixmap.setDevicePixelRatio(2.0);
+    const MNotificationInfo& entry = notifications.at(chosenIndex);
+    QSettings().setValue(QLatin1String(kLastReceivedKey), entry.id);
+    show(pixmap, entry.clickUrl);
+}
+
+void MNotificationsTask::show(const QPixmap& pixmap, const QUrl& clickUrl)
+{
+    if (m_shower) {
+        m_shower(pixmap, clickUrl);
+        return;
+    }
+    MNotificationsDlg dialog(pixmap, clickUrl, qobject_cast<QWidget*>(parent()));
+    MPrompter::current()->runDialog(&dialog);
+}
