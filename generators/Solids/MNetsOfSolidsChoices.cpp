@@ -89,11 +89,11 @@ void MNetsOfSolidsGenerator::offerFigureChoice(const EntryBuilder& build, bool k
     MShape* offered = fitted(keepShape);
     if (!offered || !percentChance(percent))
         return;
-    if (offered->labelsOverlap(0, false)) {
+    if (lettersOverlap(offered)) {
         if (!switchable || !budget.spend())
             return;
         offered = fitted(!keepShape);
-        if (!offered || offered->labelsOverlap(0, false))
+        if (!offered || lettersOverlap(offered))
             return;
     }
     addDeferredChoice(MMathObject(*offered));

@@ -30,7 +30,8 @@ using V = MNetsOfSolidsValues;
 // Figures are built again on colliding labels only while the budget keeps this many draws for
 // the sizes of the figures still to come.
 constexpr int kSizeDrawReserve = 400;
-// Below this many draws left, figures whose labels only cross lines are kept.
+// Below this many builds or draws left, figures whose labels only cross lines are kept.
+constexpr int kReadableBuildsLeft = 100;
 constexpr int kReadableBelow = 1200;
 // Identification questions show the net (and keep the solid) at most this big, in twips.
 constexpr double kIdentifyFigureSize = 1728;
@@ -64,11 +65,6 @@ double ratioOf(double a, double b)
 bool collides(const std::unique_ptr<MShape>& figure)
 {
     return figure && figure->crosses(0, false);
-}
-
-bool overlaps(const std::unique_ptr<MShape>& figure)
-{
-    return figure && figure->labelsOverlap(0, false);
 }
 
 // The net with the labels on (labelsOn), bare (no labelled output), or both in one arrangement:
@@ -305,9 +301,10 @@ bool MNetsOfSolidsGenerator::makeFigures(MAttemptBudget& budget)
         if (!collides(solidFigure) && !collides(netFigure) && !collides(labelledNet))
             break;
         // Some solids cross a line with a label in nearly every size (the slant height inside a
-        // triangular pyramid): late in the budget, labels clear of each other will do.
-        if (budget.left() <= kReadableBelow && !overlaps(solidFigure) && !overlaps(netFigure) &&
-            !overlaps(labelledNet))
+        // triangular pyramid): late in the builds or the budget, labels that print apart will do.
+        if ((figureBuildsLeft <= kReadableBuildsLeft || budget.left() <= kReadableBelow) &&
+            !lettersOverlap(solidFigure.get()) && !lettersOverlap(netFigure.get()) &&
+            !lettersOverlap(labelledNet.get()))
             break;
     }
     // The labelled net served only the label checks unless the answer shows it.

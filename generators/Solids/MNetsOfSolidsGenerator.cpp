@@ -21,9 +21,9 @@ namespace {
 
 using V = MNetsOfSolidsValues;
 
-// The figures of one question are built at most this many times, the retries for the solid's
-// and the bare net's labels and those for the labelled net's together; then they are shown as
-// they are.
+// The figures of one question are built this many times to find labels clear of each other and
+// of the lines, the retries for the solid's and the bare net's labels and those for the labelled
+// net's together; later builds only need labels that print apart.
 constexpr int kMostFigureBuilds = 200;
 // The free-response space below a question is where the student sketches.
 constexpr int kSketchSpaceTrailing = 1300;
@@ -95,6 +95,21 @@ void MNetsOfSolidsGenerator::clearFigures()
     labelledNet.reset();
 }
 
+bool MNetsOfSolidsGenerator::chooseSolidType(MAttemptBudget& budget)
+{
+    // The trapezoidal prism (4) is no solid of this topic; a set with every switch off draws the
+    // triangular prism, so some type is always enabled.
+    solidType = 0;
+    while (budget.spend()) {
+        const int type = randomInt(1, 13);
+        if (options->isSolidEnabled(type)) {
+            solidType = type;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool MNetsOfSolidsGenerator::makeProblem(MMathList& statement, MMathList& answer, qint32 ids[6],
                                          MAttemptBudget& budget)
 {
@@ -105,36 +120,27 @@ bool MNetsOfSolidsGenerator::makeProblem(MMathList& statement, MMathList& answer
     clearFigures();
     creativeNet = o.fancyNets && percentChance(65) && o.complexity != V::SketchNet ? 1 : 0;
 
-    // The trapezoidal prism (4) is no solid of this topic; a set with every switch off draws the
-    // triangular prism, so some type is always enabled.
-    solidType = 0;
-    while (budget.spend()) {
-        const int type = randomInt(1, 13);
-        if (o.isSolidEnabled(type)) {
-            solidType = type;
-            break;
-        }
-    }
-    if (solidType == 0)
-        return false;
-
     // The figure maker retries on colliding labels itself; these attempts also insist on a
-    // labelled net whose labels stay clear of each other.
-    figureBuildsLeft = kMostFigureBuilds;
+    // labelled net whose labels stay clear of each other. Once the builds are spent, figures are
+    // drawn again only until what the question shows prints its labels apart.
     for (;;) {
         clearFigures();
         if (!makeFigures(budget))
             return false;
-        if (figureBuildsLeft <= 0)
+        if (figureBuildsLeft > 0) {
+            if ((!labelledNet || !labelledNet->crosses(0, false)) && !fittedAnswerOverlaps(false))
+                break;
+            continue;
+        }
+        if (!statementOverlaps() && !fittedAnswerOverlaps(true))
             break;
-        if ((!labelledNet || !labelledNet->crosses(0, false)) && !fittedAnswerOverlaps())
-            break;
+        if (!budget.spend())
+            return false;
     }
     if (!solidFigure || !netFigure)
         return false;
 
-    const bool showsNet = o.complexity == V::Identify || o.complexity == V::SketchSolid;
-    statement = MMathList(MMathObject(showsNet ? *netFigure : *solidFigure));
+    statement = MMathList(MMathObject(showsNet() ? *netFigure : *solidFigure));
     answer = makeAnswer();
 
     ids[0] = hundredths(height);
@@ -146,7 +152,22 @@ bool MNetsOfSolidsGenerator::makeProblem(MMathList& statement, MMathList& answer
     return true;
 }
 
-bool MNetsOfSolidsGenerator::fittedAnswerOverlaps() const
+bool MNetsOfSolidsGenerator::showsNet() const
+{
+    return options->complexity == V::Identify || options->complexity == V::SketchSolid;
+}
+
+bool MNetsOfSolidsGenerator::lettersOverlap(const MShape* figure)
+{
+    return figure && figure->labelsOverlap(0, true);
+}
+
+bool MNetsOfSolidsGenerator::statementOverlaps() const
+{
+    return lettersOverlap(showsNet() ? netFigure.get() : solidFigure.get());
+}
+
+bool MNetsOfSolidsGenerator::fittedAnswerOverlaps(bool byLetters) const
 {
     const int complexity = options->complexity;
     if (complexity == V::Identify || !solidFigure || !netFigure)
@@ -154,18 +175,18 @@ bool MNetsOfSolidsGenerator::fittedAnswerOverlaps() const
     if (complexity == V::SketchSolid) {
         std::unique_ptr<MShape> solid(solidFigure->clone());
         fitChoiceFigure(*solid, nullptr);
-        return solid->labelsOverlap(0, false);
+        return solid->labelsOverlap(0, byLetters);
     }
     std::unique_ptr<MShape> net(netFigure->clone());
     const double before = net->size().width();
     fitChoiceFigure(*net, nullptr);
     if (complexity == V::SketchNet || !labelledNet)
-        return net->labelsOverlap(0, false);
+        return net->labelsOverlap(0, byLetters);
     std::unique_ptr<MShape> whole(labelledNet->clone());
     whole->pinLabels();
     if (before > 0)
         whole->scale(net->size().width() / before);
-    return whole->labelsOverlap(0, false);
+    return whole->labelsOverlap(0, byLetters);
 }
 
 // The labelled net keeps only what the bare net lacks, its labels, so the answer of complexity 1
@@ -212,25 +233,40 @@ MQuestion* MNetsOfSolidsGenerator::makeQuestion()
     const MNetsOfSolidsOptions& o = *options;
     resetQuestionState();
     MAttemptBudget budget;
-    MMathList statement;
-    MMathList answer;
-    qint32 ids[6] = {};
-    if (!makeProblem(statement, answer, ids, budget)) {
-        clearFigures();
+    if (!chooseSolidType(budget))
         return nullptr;
+    // The builds of the figures are counted for the whole question, so a solid drawn again for
+    // want of choices takes the first figures whose labels print apart.
+    figureBuildsLeft = kMostFigureBuilds;
+    for (;;) {
+        MMathList statement;
+        MMathList answer;
+        qint32 ids[6] = {};
+        if (!makeProblem(statement, answer, ids, budget)) {
+            clearFigures();
+            return nullptr;
+        }
+        std::unique_ptr<MExpQuestion> question =
+            startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids);
+        setQuestionTexts(*question);
+        setStatementAndAnswer(*question, statement, answer);
+        // Free response shows the bare net to write on; the key draws the labels over it in red.
+        if (o.complexity == V::LabelNet && netFigure && labelledNet) {
+            question->setWorkShape(*netFigure);
+            question->setAnswerShape(*labelledNet);
+        }
+        clearFigures();
+        int next = 1;
+        addWrongChoices(next, *question, budget);
+        // Every choice position holds a choice of its own; when the mislabelled entries of these
+        // measures collide too often to fill them, the solid is drawn again with other measures.
+        if (next < MExpQuestion::kChoiceCount) {
+            resetQuestionState();
+            if (!budget.spend())
+                return nullptr;
+            continue;
+        }
+        setSpaceTrailing(o.multipleChoice ? kMultipleChoiceSpaceTrailing : kSketchSpaceTrailing);
+        return finishTopicQuestion(*this, std::move(question), TopicTrailingSpace::FromSet);
     }
-    std::unique_ptr<MExpQuestion> question =
-        startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids);
-    setQuestionTexts(*question);
-    setStatementAndAnswer(*question, statement, answer);
-    // Free response shows the bare net to write on; the key draws the labels over it in red.
-    if (o.complexity == V::LabelNet && netFigure && labelledNet) {
-        question->setWorkShape(*netFigure);
-        question->setAnswerShape(*labelledNet);
-    }
-    clearFigures();
-    int next = 1;
-    addWrongChoices(next, *question, budget);
-    setSpaceTrailing(o.multipleChoice ? kMultipleChoiceSpaceTrailing : kSketchSpaceTrailing);
-    return finishTopicQuestion(*this, std::move(question), TopicTrailingSpace::FromSet);
 }

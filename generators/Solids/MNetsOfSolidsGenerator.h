@@ -46,14 +46,24 @@ private:
     using V = MNetsOfSolidsValues;
     using Figure = std::unique_ptr<MShape>;
 
-    // The solid, its figures, the statement, the answer and the identity values; false once the
-    // budget is spent.
+    // solidType among the enabled solids; false once the budget is spent.
+    bool chooseSolidType(MAttemptBudget& budget);
+    // The sizes of solidType, its figures, the statement, the answer and the identity values;
+    // false once the budget is spent.
     bool makeProblem(MMathList& statement, MMathList& answer, qint32 ids[6],
                      MAttemptBudget& budget);
     MMathList makeAnswer();
-    // The answer's figure, fitted as makeAnswer fits it, has overlapping labels: the labelled net
-    // over the bare one (complexity 1), the net (2) or the solid (3).
-    bool fittedAnswerOverlaps() const;
+    // The answer's figure, fitted as makeAnswer fits it, has overlapping labels (by their printed
+    // letters, or by their whole boxes): the labelled net over the bare one (complexity 1), the
+    // net (2) or the solid (3).
+    bool fittedAnswerOverlaps(bool byLetters) const;
+    // The statement's figure prints two labels over each other.
+    bool statementOverlaps() const;
+    // The statement shows the net (complexities 0 and 3), else the solid.
+    bool showsNet() const;
+    // Two labels' printed letters overlap: what the page shows, where the whole boxes of two
+    // labels may share blank leading.
+    static bool lettersOverlap(const MShape* figure);
     void setQuestionTexts(MExpQuestion& question);
     void clearFigures();
 
@@ -63,9 +73,9 @@ private:
     void addMislabelledChoices(int type, int percent, MAttemptBudget& budget);
     // One entry of the mislabelled choices: build(solid, net, keepShape) makes its figures. With
     // the percent's chance the net (complexities 1, 2) or the solid (0, 3), fitted, joins the
-    // pool. When the fitted figure's labels overlap, the entry is built once more with the other
-    // shape switch where switchable (a draw from the budget); an entry whose labels overlap either
-    // way is left out.
+    // pool. When the fitted figure prints two labels over each other, the entry is built once
+    // more with the other shape switch where switchable (a draw from the budget); an entry whose
+    // labels overlap either way is left out.
     using EntryBuilder = std::function<void(Figure&, Figure&, bool)>;
     void offerFigureChoice(const EntryBuilder& build, bool keepShape, bool switchable, int percent,
                            MAttemptBudget& budget);

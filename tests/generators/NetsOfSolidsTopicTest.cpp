@@ -157,3 +157,25 @@ TEST(NetsOfSolidsTopic, PresetsSetTheirColumns)
         EXPECT_EQ(expected, set->optionsData()) << topicStartName(c.preset);
     }
 }
+
+// Triangular pyramids, whose nets have the fewest mislabelled entries and the most crowded labels,
+// as a net to label in multiple choice: every question fills its five choices with distinct nets
+// and no net prints two labels over each other.
+TEST(NetsOfSolidsTopic, LabellingPyramidNetsFillsEveryChoiceWithReadableNets)
+{
+    std::unique_ptr<MGenerator> set = setWith({1, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1});
+    auto questions = makeTopicQuestions(*set, 16, 5);
+    for (size_t n = 0; n < questions.size(); ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_NE(nullptr, questions[n]);
+        const MExpQuestion& q = *questions[n];
+        EXPECT_EQ(QStringList(), topicQuestionShapeFaults(q, kCode, 8));
+        for (int i = 0; i < MExpQuestion::kChoiceCount; ++i) {
+            MMathList choice;
+            q.getChoice(i, choice);
+            const MShape* net = choice.count() ? choice.itemAt(0)->shape() : nullptr;
+            ASSERT_NE(nullptr, net) << i;
+            EXPECT_FALSE(net->labelsOverlap(0, true)) << i;
+        }
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "MExpQuestion.h"
 #include "MLabel.h"
+#include "MLineSegment.h"
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MPolygon.h"
@@ -529,15 +530,28 @@ double distanceToSegment(const MPoint& p, const MPoint& a, const MPoint& b)
     return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
-// The lines drawn in the measure colour (red): slant heights, apothems, radii.
+// The lines drawn in the measure colour (red): slant heights, apothems, radii. A shape inside a
+// line's own group is that line's mark (the right angle at its foot), no measure line: on a
+// short slant height the mark can come nearer to the label's leader than the line itself.
+void collectMeasureLines(const MShape& shape, std::vector<std::pair<MPoint, MPoint>>& lines)
+{
+    const bool lineGroup = dynamic_cast<const MLineSegment*>(&shape) != nullptr;
+    for (int i = 0; i < shape.count(); ++i) {
+        const MGeometryElement* element = shape.elementAt(i);
+        if (const auto* line = dynamic_cast<const MSimpleLineSegment*>(element)) {
+            if ((element->style().colorRef() & 0xFFFFFF) == kMeasureColour)
+                lines.emplace_back(line->startPoint(), line->endPoint());
+        } else if (const auto* inner = dynamic_cast<const MShape*>(element)) {
+            if (!lineGroup || dynamic_cast<const MLineSegment*>(inner))
+                collectMeasureLines(*inner, lines);
+        }
+    }
+}
+
 std::vector<std::pair<MPoint, MPoint>> measureLines(const MShape& figure)
 {
     std::vector<std::pair<MPoint, MPoint>> lines;
-    visit(figure, [&lines](const MGeometryElement& element) {
-        const auto* line = dynamic_cast<const MSimpleLineSegment*>(&element);
-        if (line && (element.style().colorRef() & 0xFFFFFF) == kMeasureColour)
-            lines.emplace_back(line->startPoint(), line->endPoint());
-    });
+    collectMeasureLines(figure, lines);
     return lines;
 }
 

@@ -2,9 +2,11 @@
 
 #include "MCone.h"
 #include "MCylinder.h"
+#include "MExpQuestion.h"
 #include "MLabel.h"
 #include "MMathList.h"
 #include "MMathObject.h"
+#include "MNetsOfSolidsGenerator.h"
 #include "MPolygonPyramidEx.h"
 #include "MRectangularPrismEx.h"
 #include "MRectangularPyramidEx.h"
@@ -13,7 +15,11 @@
 #include "MTriangularPyramidEx.h"
 #include "RandomNumbers.h"
 
+#include <QByteArray>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include <memory>
 
@@ -25,6 +31,44 @@ MLabel measure(const char* shown)
 }
 
 const MLabel kBlank(MPoint(0, 0), MLabel::Centred);
+
+// The prompts of complexities 2 (a solid shown, its net sketched) and 3 (a net shown).
+const char* const kSketchTheNet = "Sketch the net of each solid.  Label the same measurements: ";
+const char* const kSketchTheSolid = "Sketch the solid.  Label the same measurements: ";
+
+MMathList figureList(const MShape& figure)
+{
+    return MMathList(MMathObject(figure));
+}
+
+// A question as the topic writes it: the prompt and one figure as the statement.
+std::unique_ptr<MExpQuestion> questionShowing(const char* prompt, const MShape& figure)
+{
+    auto question = std::make_unique<MExpQuestion>();
+    question->setPrompt(prompt);
+    question->setStatement(figureList(figure));
+    return question;
+}
+
+// A triangular prism drawn 50 units per unit with its base sides and length labelled.
+std::unique_ptr<MTriangularPrismEx> labelledPrism(double a, double b, double c, double h)
+{
+    auto prism = std::make_unique<MTriangularPrismEx>(50 * a, 50 * b, 50 * c, 50 * h, CString());
+    const auto text = [](double v) { return measure(QByteArray::number(v).constData()); };
+    prism->labelSide(1, text(a));
+    prism->labelSide(2, text(b));
+    prism->labelSide(3, text(c));
+    prism->labelHeight(text(h));
+    return prism;
+}
+
+std::unique_ptr<MShape> labelledNet(const MTriangularPrismEx& prism, double a, double b, double c,
+                                    double h)
+{
+    const auto text = [](double v) { return measure(QByteArray::number(v).constData()); };
+    return std::unique_ptr<MShape>(
+        prism.makeNet(text(a), text(b), text(c), text(h), kBlank, 0, nullptr));
+}
 
 } // namespace
 
@@ -152,6 +196,31 @@ TEST(NetsOfSolidsCheck, SlantHeightsApothemsAndTheirEdgesAreToldApart)
     EXPECT_FALSE(NetsOfSolidsCheck::sameRoles(NetsOfSolidsCheck::netRoles(*swapped, 12), drawn));
 }
 
+// On a pyramid of base 10 by 39 and height 13 the slant height 13.9 is short beside the base:
+// the right angle marked at its foot comes nearer the label's leader than the slant line does,
+// and is still no measure of its own.
+TEST(NetsOfSolidsCheck, ShortSlantHeightKeepsItsLabelPastTheRightAngleMark)
+{
+    const double unit = 1000.0 / 39;
+    for (quint32 seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(seed);
+        threadSrand(seed);
+        MRectangularPyramidEx solid(10 * unit, 39 * unit, 13 * unit, CString());
+        solid.labelSideA(measure("10"), false);
+        solid.labelSideB(measure("39"), false);
+        solid.addSlantHeight(measure("13.9"));
+        const NetsOfSolidsCheck::Roles roles = NetsOfSolidsCheck::solidRoles(solid, 9);
+        const auto slant =
+            std::find_if(roles.begin(), roles.end(), [](const auto& r) { return r.value == 13.9; });
+        ASSERT_NE(roles.end(), slant);
+        EXPECT_EQ(16, slant->role);
+        EXPECT_EQ(39, slant->footEdge);
+        std::unique_ptr<MShape> net(
+            solid.makeNet(measure("10"), measure("39"), kBlank, measure("13.9"), 0, nullptr));
+        EXPECT_TRUE(NetsOfSolidsCheck::sameRoles(NetsOfSolidsCheck::netRoles(*net, 9), roles));
+    }
+}
+
 // The triangles of a prism's net give its base's sides; the solid must label the same three.
 TEST(NetsOfSolidsCheck, TriangularPrismBaseSidesComeFromTheNet)
 {
@@ -183,4 +252,62 @@ TEST(NetsOfSolidsCheck, FamiliesJoinSquaresAndRectangles)
     EXPECT_EQ(9, NetsOfSolidsCheck::family(8));
     EXPECT_EQ(1, NetsOfSolidsCheck::family(1));
     EXPECT_EQ(13, NetsOfSolidsCheck::family(13));
+}
+
+// An isosceles base of sides 12, 19, 12 and one of 19, 12, 19 carry the same three numbers on
+// the same kinds of line: only the net's triangle, measured by the scale of its labelled lines,
+// tells the prisms apart, whichever of the two figures the question shows.
+TEST(NetsOfSolidsCheck, IsoscelesPrismBasesAreToldApartByTheNetTriangle)
+{
+    threadSrand(7);
+    MNetsOfSolidsGenerator set;
+    const auto own = labelledPrism(12, 19, 12, 30);
+    const auto other = labelledPrism(19, 12, 19, 30);
+    const std::unique_ptr<MShape> ownNet = labelledNet(*own, 12, 19, 12, 30);
+    const std::unique_ptr<MShape> otherNet = labelledNet(*other, 19, 12, 19, 30);
+    ASSERT_EQ(QString(), NetsOfSolidsCheck::proportionFault(*otherNet));
+    const struct
+    {
+        const char* prompt;
+        const MShape* shown;
+        const MShape* right;
+        const MShape* wrong;
+    } cases[] = {
+        {kSketchTheNet, own.get(), ownNet.get(), otherNet.get()},
+        {kSketchTheSolid, ownNet.get(), own.get(), other.get()},
+        {kSketchTheNet, other.get(), otherNet.get(), ownNet.get()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prompt);
+        const auto question = questionShowing(c.prompt, *c.shown);
+        NetsOfSolidsCheck check;
+        QString fault;
+        ASSERT_TRUE(check.read(*question, set, fault)) << fault.toStdString();
+        EXPECT_TRUE(check.isRight(figureList(*c.right)));
+        EXPECT_FALSE(check.isRight(figureList(*c.wrong)));
+    }
+}
+
+// A cone of radius 5 and slant height 10 rolls out into a half disc whose radius is as long as
+// the base's diameter: the slant height is the line that ends at the sector's centre, so the net
+// with the diameter 10 and the slant height 10 shows both, and one with only the diameter lacks
+// the slant height.
+TEST(NetsOfSolidsCheck, ConeSlantHeightEndsAtTheSectorCentre)
+{
+    threadSrand(8);
+    MNetsOfSolidsGenerator set;
+    MCone cone(50 * std::sqrt(75.0), 250, 0, CString());
+    cone.labelDiameter(measure("10"));
+    cone.labelSlantHeight(measure("10"));
+    const std::unique_ptr<MShape> right(
+        cone.makeNet(kBlank, measure("10"), measure("10"), 0, nullptr));
+    const std::unique_ptr<MShape> diameterOnly(
+        cone.makeNet(kBlank, measure("10"), kBlank, 0, nullptr));
+    ASSERT_EQ(QString(), NetsOfSolidsCheck::proportionFault(*right));
+    const auto question = questionShowing(kSketchTheNet, cone);
+    NetsOfSolidsCheck check;
+    QString fault;
+    ASSERT_TRUE(check.read(*question, set, fault)) << fault.toStdString();
+    EXPECT_TRUE(check.isRight(figureList(*right)));
+    EXPECT_FALSE(check.isRight(figureList(*diameterOnly)));
 }
