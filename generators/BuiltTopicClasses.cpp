@@ -72,6 +72,7 @@ const std::vector<const char*>& builtTopicClasses()
         "MPropertiesCircleGenerator",
         "MEquationsCircleGenerator",
         "MSolidsGenerator",
+        "MNetsOfSolidsGenerator",
         "MSimilarSolidsGenerator",
         "MConstructLineSegmentsGenerator",
         "MConstructPerpBisectorGenerator",

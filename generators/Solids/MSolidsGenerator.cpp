@@ -93,25 +93,6 @@ MMathList textList(const CString& text)
     return MMathList(MMathObject(text));
 }
 
-// A number as "%g" writes it, but never in exponent form and with every decimal it has up to
-// the hundred-thousandth: a volume of 1000000 reads "1000000", not "1e+06", and 123456.78 keeps
-// its hundredths.
-CString numberText(double x)
-{
-    if (!std::isfinite(x))
-        return CString("0");
-    QString text = QString::number(x, 'f', 5);
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    if (text == QLatin1String("-0"))
-        text = QStringLiteral("0");
-    return CString(text);
-}
-
 // The exact coefficient times pi: a whole number or a short decimal as it is, a value such as
 // 32/3 that no short decimal writes as the fraction, else the decimal.
 MExpression timesPi(double coefficient)
@@ -134,7 +115,7 @@ MExpression timesPi(double coefficient)
 // "%g %s" with the unit and the power sign.
 CString measureWithUnit(double value, const CString& unit, const char* power)
 {
-    return numberText(value) + " " + unit + power;
+    return measureNumberText(value) + " " + unit + power;
 }
 
 // The step of the grid wrong values are drawn on: the value's own decimals.
@@ -477,7 +458,7 @@ MMathList MSolidsGenerator::nearbyWrongChoice(double& m, double& o) const
 CString MSolidsGenerator::describeSolid() const
 {
     const bool volumeAsked = questionComplexity() == V::Volume;
-    auto g = [this](double value) { return numberText(value) + " " + unit; };
+    auto g = [this](double value) { return measureNumberText(value) + " " + unit; };
     const CString name = solidName(solidType);
     switch (solidType) {
     case 1:
@@ -579,7 +560,7 @@ void MSolidsGenerator::fitFigure(double factor)
 
 CString MSolidsGenerator::measureText(double value) const
 {
-    return numberText(value) + " " + unit;
+    return measureNumberText(value) + " " + unit;
 }
 
 CString MSolidsGenerator::wholeMeasureText(double value) const

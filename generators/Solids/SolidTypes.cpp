@@ -9,6 +9,10 @@
 #include "MVector.h"
 #include "RandomNumbers.h"
 
+#include <QString>
+
+#include <cmath>
+
 namespace {
 
 // Tick colour, 0x00BBGGRR.
@@ -88,4 +92,23 @@ void markSolidBaseSides(MShape& solid, int sides, int count, double size)
         if (MLineSegment* side = base->side(i))
             side->addTicks(count, 0.5, size, kTickRed, MVector(0, 0));
     }
+}
+
+// A number as "%g" writes it, but never in exponent form and with every decimal it has up to
+// the hundred-thousandth: a volume of 1000000 reads "1000000", not "1e+06", and 123456.78 keeps
+// its hundredths.
+CString measureNumberText(double x)
+{
+    if (!std::isfinite(x))
+        return CString("0");
+    QString text = QString::number(x, 'f', 5);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return CString(text);
 }

@@ -41,6 +41,9 @@ CString solidName(int type);
 
 // A measure label: the text at (0, 0), centred on its anchor, with an empty name.
 MLabel solidDimensionLabel(const CString& text);
+// A number as "%g" writes it, but never in exponent form and with every decimal it has up to
+// the hundred-thousandth: 1000000 reads "1000000", not "1e+06".
+CString measureNumberText(double x);
 // count ticks in red at the middle of sides 1 .. sides of the solid's drawn base (its first
 // child), each 70 x size long; nothing when the solid has no base polygon there.
 void markSolidBaseSides(MShape& solid, int sides, int count, double size);

@@ -62,6 +62,7 @@
 #include "MultistepPythagoreanCheck.h"
 #include "MultistepSpecialRightTrianglesCheck.h"
 #include "MultistepTrigCheck.h"
+#include "NetsOfSolidsCheck.h"
 #include "MutuallyExclusiveWordProblemsCheck.h"
 #include "NameArcsCentralAnglesCheck.h"
 #include "NumericHelpers.h"
@@ -1753,6 +1754,8 @@ const std::vector<TopicEntry>& topics()
          [] { return std::make_unique<OwnStatementCheck<IndependenceWordProblemsCheck>>(); }},
         {"MSimilarSolidsGenerator", 417,
          [] { return std::make_unique<OwnStatementCheck<SimilarSolidsCheck>>(); }},
+        {"MNetsOfSolidsGenerator", 416,
+         [] { return std::make_unique<OwnStatementCheck<NetsOfSolidsCheck>>(); }},
         {"MSolidsGenerator", 415,
          [] { return std::make_unique<OwnStatementCheck<SolidsCheck>>(); }},
     };
