@@ -1,5 +1,7 @@
 #include "MCustomQuestionOptions.h"
 
+#include "MAddGraphToChoiceDlg.h"
+#include "MAddGraphToQuestionDlg.h"
 #include "MCustomQuestionForm.h"
 #include "MDataExchange.h"
 #include "MMathTextSyntaxHighlighter.h"
@@ -171,14 +173,22 @@ void MCustomQuestionOptions::refreshAfterShow()
 
 bool MCustomQuestionOptions::editQuestionGraph(MUserQuestionGraph& graph)
 {
-    Q_UNUSED(graph);
-    return false;
+    MAddGraphToQuestionDlg dialog(this);
+    dialog.setGraph(graph);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    graph = dialog.graph();
+    return true;
 }
 
 bool MCustomQuestionOptions::editChoiceGraph(MUserChoiceGraph& graph)
 {
-    Q_UNUSED(graph);
-    return false;
+    MAddGraphToChoiceDlg dialog(this);
+    dialog.setGraph(graph);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    graph = dialog.graph();
+    return true;
 }
 
 void MCustomQuestionOptions::on_configGraph_clicked()

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
@@ -21,11 +22,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -615,4 +618,63 @@ TEST_F(DialogFixture, EditingHidesExamplesDirectionsGraphsAndWrapsToTheWholePage
     showDialog();
     for (QWidget* widget : hidden)
         EXPECT_TRUE(widget->isVisible()) << widget->objectName().toStdString();
+}
+
+// The configure buttons open the program's graph dialogs on a copy of the graph; what the
+// teacher types there comes back only with OK.
+TEST(CustomQuestionGraphDialogsTest, OkBringsTheEditedGraphBackAndCancelDoesNot)
+{
+    MCustomQuestionOptions dialog;
+    TypedQuestionSet set(&dialog);
+    MCustomQuestionForm& form = *dialog.form();
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QTest::mouseClick(form.addGraph, Qt::LeftButton);
+    QTest::mouseClick(form.choiceHasGraph[1], Qt::LeftButton);
+
+    const struct
+    {
+        QToolButton* button;
+        const char* dialogName;
+        QDialogButtonBox::StandardButton press;
+        int expectedXMax;
+    } cases[] = {
+        {form.configGraph, "MAddGraphToQuestionDlg", QDialogButtonBox::Cancel, 8},
+        {form.configGraph, "MAddGraphToQuestionDlg", QDialogButtonBox::Ok, 12},
+        {form.choiceConfigGraph[1], "MAddGraphToChoiceDlg", QDialogButtonBox::Cancel, 8},
+        {form.choiceConfigGraph[1], "MAddGraphToChoiceDlg", QDialogButtonBox::Ok, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.dialogName) + (c.press == QDialogButtonBox::Ok ? " OK" : ""));
+        QString opened;
+        // Answers from inside the graph dialog's own event loop, once it is the modal window.
+        std::function<void()> answer = [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == &dialog) {
+                QTimer::singleShot(0, &dialog, answer);
+                return;
+            }
+            opened = modal->objectName();
+            auto* xMax = modal->findChild<QSpinBox*>("xMax");
+            auto* buttons = modal->findChild<QDialogButtonBox*>("buttonBox");
+            if (xMax) {
+                xMax->selectAll();
+                QTest::keyClicks(xMax, "12");
+                xMax->interpretText();
+            }
+            if (buttons)
+                QTest::mouseClick(buttons->button(c.press), Qt::LeftButton);
+            else
+                modal->close();
+        };
+        QTimer::singleShot(0, &dialog, answer);
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        EXPECT_EQ(opened, QString(c.dialogName));
+        const MGraphSettings& settings = c.button == form.configGraph
+                                             ? dialog.questionGraph.settings
+                                             : dialog.choiceGraph[1].settings;
+        EXPECT_EQ(settings.xMax(), c.expectedXMax);
+    }
+    EXPECT_EQ(dialog.answerGraph.settings.xMax(), 8);
+    EXPECT_EQ(dialog.choiceGraph[0].settings.xMax(), 8);
 }
