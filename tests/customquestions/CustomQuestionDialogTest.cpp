@@ -142,11 +142,6 @@ struct DialogFixture : public ::testing::Test
     }
 };
 
-QString iconKind(const QAction* action)
-{
-    return action->icon().isNull() ? QStringLiteral("no icon") : QStringLiteral("icon");
-}
-
 // Each entry as "submenu/title=template", separators as "--", in menu order.
 QStringList menuListing(const QMenu* menu, const QString& prefix = QString())
 {
@@ -376,7 +371,8 @@ TEST_F(DialogFixture, MenuIconsShowTheirTemplateCentred)
         if (action->isSeparator())
             continue;
         SCOPED_TRACE(action->text().toStdString());
-        ASSERT_EQ(iconKind(action), QString("icon"));
+        ASSERT_FALSE(action->icon().isNull());
+        EXPECT_EQ(action->icon().availableSizes(), QList<QSize>{QSize(32, 32)});
         const QImage image = action->icon().pixmap(32, 32).toImage();
         ASSERT_EQ(image.size(), QSize(32, 32));
         const QRect ink = inkBox(image);
@@ -677,4 +673,26 @@ TEST(CustomQuestionGraphDialogsTest, OkBringsTheEditedGraphBackAndCancelDoesNot)
     }
     EXPECT_EQ(dialog.answerGraph.settings.xMax(), 8);
     EXPECT_EQ(dialog.choiceGraph[0].settings.xMax(), 8);
+}
+
+// Run by its own test entry with the screen at twice the density (QT_SCALE_FACTOR=2); skipped
+// elsewhere.
+TEST(DoubleDensityCustomQuestionTest, IconsAreDrawnForTheDenserScreen)
+{
+    MCustomQuestionOptions dialog;
+    if (dialog.iconPixelRatio() != 2)
+        GTEST_SKIP() << "the screen is not at twice the density";
+    MCustomQuestionForm& form = *dialog.form();
+    for (QToolButton* button :
+         {form.addGraph, form.configGraph, form.answerHasGraph, form.choiceConfigGraph[3]})
+        EXPECT_EQ(button->iconSize(), QSize(15, 15)) << button->objectName().toStdString();
+    dialog.show();
+    QList<QAction*> actions = dialog.symbolMenu()->actions();
+    for (QAction* action : dialog.mathMenu()->actions())
+        actions << (action->menu() ? action->menu()->actions() : QList<QAction*>{action});
+    for (QAction* action : actions) {
+        if (!action->isSeparator())
+            EXPECT_EQ(action->icon().availableSizes(), QList<QSize>{QSize(64, 64)})
+                << action->text().toStdString();
+    }
 }
