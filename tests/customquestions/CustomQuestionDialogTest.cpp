@@ -193,10 +193,11 @@ TEST_F(DialogFixture, AFreshDialogStartsEmptyWithFreeResponseAndHalfPageWrap)
     for (QToolButton* configure : {form.configGraph, form.answerConfigGraph,
                                    form.choiceConfigGraph[0], form.choiceConfigGraph[3]})
         EXPECT_FALSE(configure->isEnabled()) << configure->objectName().toStdString();
-    // The graph buttons carry their pictures at 16 x 16.
+    // The graph buttons carry their pictures at 16 x 16 (15 x 15 at twice the density).
     EXPECT_FALSE(form.addGraph->icon().isNull());
     EXPECT_FALSE(form.configGraph->icon().isNull());
-    EXPECT_EQ(form.addGraph->iconSize(), QSize(16, 16));
+    const int iconSide = dialog.iconPixelRatio() == 2 ? 15 : 16;
+    EXPECT_EQ(form.addGraph->iconSize(), QSize(iconSide, iconSide));
     EXPECT_EQ(form.ok, dialog.findChild<QPushButton*>("ok"));
     EXPECT_TRUE(form.ok->isDefault());
     // One question in the preview.
@@ -372,7 +373,8 @@ TEST_F(DialogFixture, MenuIconsShowTheirTemplateCentred)
             continue;
         SCOPED_TRACE(action->text().toStdString());
         ASSERT_FALSE(action->icon().isNull());
-        EXPECT_EQ(action->icon().availableSizes(), QList<QSize>{QSize(32, 32)});
+        const int side = 32 * dialog.iconPixelRatio();
+        EXPECT_EQ(action->icon().availableSizes(), QList<QSize>{QSize(side, side)});
         const QImage image = action->icon().pixmap(32, 32).toImage();
         ASSERT_EQ(image.size(), QSize(32, 32));
         const QRect ink = inkBox(image);
