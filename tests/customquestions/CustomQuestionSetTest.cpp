@@ -461,3 +461,23 @@ TEST(CustomQuestionReadOnlyForm, EveryEditionsCustomSetComesBackAsItself)
         EXPECT_EQ(hexOf(setBytes(*custom)), hexOf(sourceBytes));
     }
 }
+
+// Generation workers make questions on copies of the set read back from its bytes: each copy
+// makes what the set itself makes.
+TEST(CustomQuestionMaking, WorkerCopiesMakeTheSetsQuestion)
+{
+    MCustomQuestionGenerator set;
+    set.options = radicalFractionAndGraph();
+    set.optionsToDialog();
+    const QList<MGenerator*> copies = set.cloneOptions(2);
+    ASSERT_EQ(copies.size(), 2);
+    threadSrand(8);
+    std::unique_ptr<MQuestion> own(set.makeQuestion());
+    const QByteArray ownBytes = storedBytes([&](CArchive& ar) { own->serialize(ar); });
+    for (MGenerator* copy : copies) {
+        threadSrand(8);
+        std::unique_ptr<MQuestion> made(copy->makeQuestion());
+        EXPECT_EQ(hexOf(storedBytes([&](CArchive& ar) { made->serialize(ar); })), hexOf(ownBytes));
+        delete copy;
+    }
+}
