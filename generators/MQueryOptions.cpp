@@ -246,6 +246,13 @@ void MQueryOptions::disconnectPlainTextEdits()
     }
 }
 
+void MQueryOptions::connectPlainTextEdits()
+{
+    for (QPlainTextEdit* edit : findChildren<QPlainTextEdit*>())
+        connect(edit, &QPlainTextEdit::textChanged, this, &MQueryOptions::optionsChanged,
+                Qt::UniqueConnection);
+}
+
 // ---- Showing ----
 
 void MQueryOptions::showEvent(QShowEvent* event)

@@ -59,6 +59,8 @@ public:
     void setExampleCount(unsigned n);
     // For forms whose plain text edits must not remake the samples; after setupCommonControls.
     void disconnectPlainTextEdits();
+    // Connects them again, as setupCommonControls did.
+    void connectPlainTextEdits();
 
     // The sample shown in place index, or null.
     MQuestion* previewQuestion(int index) const;
