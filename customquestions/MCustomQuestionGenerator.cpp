@@ -2,13 +2,13 @@
 
 #include "ApplicationDocument.h"
 #include "CArchive.h"
+#include "MCustomQuestionOptions.h"
 #include "MDocument.h"
 #include "MException.h"
 #include "MExpQuestion.h"
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MPreferenceValues.h"
-#include "MQueryOptions.h"
 #include "QuestionTextEditing.h"
 
 #include <QCryptographicHash>
@@ -57,13 +57,23 @@ bool MCustomQuestionGenerator::Options::anyChoicePresent() const
     return false;
 }
 
-MCustomQuestionGenerator::MCustomQuestionGenerator()
+MCustomQuestionGenerator::MCustomQuestionGenerator() : m_dialog(new MCustomQuestionOptions(nullptr))
 {
+    m_dialog->generator = this;
+    setOptionsDialog(m_dialog);
     setTopicDirections(CString());
     setDescription(CString("Custom Question"));
 }
 
-MCustomQuestionGenerator::~MCustomQuestionGenerator() = default;
+// The dialog may still be handling the event that deleted the set.
+MCustomQuestionGenerator::~MCustomQuestionGenerator()
+{
+    setOptionsDialog(nullptr);
+    if (m_dialog) {
+        m_dialog->generator = nullptr;
+        m_dialog->deleteLater();
+    }
+}
 
 // Saved form, after the base part:
 //   int32 version 3, multiple choice, answer position k (written 0); CString question;
@@ -155,7 +165,8 @@ int MCustomQuestionGenerator::setAnswerFormat(int format)
         return 0;
     const int result = MGenerator::setAnswerFormat(format);
     options.multipleChoice = format != kFreeResponse ? 1 : 0;
-    m_exchanged.multipleChoice = options.multipleChoice;
+    if (m_dialog)
+        m_dialog->multipleChoice = options.multipleChoice;
     return result;
 }
 
@@ -175,7 +186,7 @@ void MCustomQuestionGenerator::identityCharacters(const CString& text, int out[6
 
 MQuestion* MCustomQuestionGenerator::makeQuestion()
 {
-    const Options& values = m_exchanged;
+    const Options values = exchangedOptions();
     const MDocument& document = applicationDocument();
     const int width =
         values.wrapMode == kWrapHalfPage ? document.narrowTextWidth() : document.fullTextWidth();
@@ -224,7 +235,7 @@ MQuestion* MCustomQuestionGenerator::makeQuestion()
             ++position;
     }
     // The dialog's live samples show the answer first, where the teacher typed it.
-    const MQueryOptions* dialog = optionsDialog();
+    const MCustomQuestionOptions* dialog = m_dialog;
     if (!dialog || !dialog->isVisible())
         question->scrambleChoices(1);
     return question.release();
@@ -232,12 +243,57 @@ MQuestion* MCustomQuestionGenerator::makeQuestion()
 
 void MCustomQuestionGenerator::optionsToDialog()
 {
-    m_exchanged = options;
+    MCustomQuestionOptions* dialog = m_dialog;
+    if (!dialog)
+        return;
+    dialog->multipleChoice = options.multipleChoice;
+    dialog->questionText = options.questionText;
+    dialog->answerText = options.answerText;
+    dialog->wrapMode = options.wrapMode;
+    dialog->questionHasGraph = options.questionGraphShown;
+    dialog->questionGraph = options.questionGraph;
+    dialog->answerHasGraph = options.answerGraphShown;
+    dialog->answerGraph = options.answerGraph;
+    for (int i = 0; i < kWrongChoices; ++i) {
+        dialog->choiceText[i] = options.choiceTexts[i];
+        dialog->choiceHasGraph[i] = options.choiceGraphsShown[i];
+        dialog->choiceGraph[i] = options.choiceGraphs[i];
+    }
+    dialog->lastModified = options.lastModified;
 }
 
 void MCustomQuestionGenerator::optionsFromDialog()
 {
-    options = m_exchanged;
+    if (m_dialog)
+        options = exchangedOptions();
+}
+
+MCustomQuestionOptions* MCustomQuestionGenerator::typedOptions() const
+{
+    return m_dialog;
+}
+
+MCustomQuestionGenerator::Options MCustomQuestionGenerator::exchangedOptions() const
+{
+    const MCustomQuestionOptions* dialog = m_dialog;
+    if (!dialog)
+        return options;
+    Options values;
+    values.multipleChoice = dialog->multipleChoice != 0 ? 1 : 0;
+    values.questionText = dialog->questionText;
+    values.answerText = dialog->answerText;
+    values.wrapMode = dialog->wrapMode == kWrapHalfPage ? kWrapHalfPage : kWrapWholePage;
+    values.questionGraphShown = dialog->questionHasGraph != 0 ? 1 : 0;
+    values.questionGraph = dialog->questionGraph;
+    values.answerGraphShown = dialog->answerHasGraph != 0 ? 1 : 0;
+    values.answerGraph = dialog->answerGraph;
+    for (int i = 0; i < kWrongChoices; ++i) {
+        values.choiceTexts[i] = dialog->choiceText[i];
+        values.choiceGraphsShown[i] = dialog->choiceHasGraph[i] != 0 ? 1 : 0;
+        values.choiceGraphs[i] = dialog->choiceGraph[i];
+    }
+    values.lastModified = dialog->lastModified;
+    return values;
 }
 
 QByteArray MCustomQuestionGenerator::optionsData()
@@ -288,6 +344,8 @@ bool MCustomQuestionGenerator::editQuestion(MQuestion* question)
     local.fillFromQuestion(*target);
     local.setAnswerFormat(target->answerFormat());
     local.options.lastModified = target->lastModified();
+    if (local.m_dialog)
+        local.m_dialog->editing = 1;
     const int result = local.runOptionsDialog(0, 0, -1, CString("Add && Continue"));
     if (result != 1 && result != kAddAndContinue)
         return false;

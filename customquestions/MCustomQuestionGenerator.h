@@ -8,7 +8,9 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QPointer>
 
+class MCustomQuestionOptions;
 class MExpQuestion;
 class MQuestion;
 
@@ -19,10 +21,12 @@ class MQuestion;
 // (editQuestion): a local set is filled from the question, edited in its dialog and its one
 // question written back in place.
 //
-// Question making reads the values last exchanged with the options dialog (optionsToDialog,
-// optionsFromDialog), never the set's own: a generation worker's copy holds them after it is read
-// back, and making reads nothing else but the open document's text widths and the preference
-// "NumChoices". Everything else runs on the GUI thread.
+// Owns its options dialog (an MCustomQuestionOptions made without parent, as the topics' are),
+// which it schedules for deletion when it goes. Question making reads the dialog's fields, not
+// the set's own: while the dialog is open they follow the teacher's typing, and a generation
+// worker's copy holds them once it is read back. Making reads nothing else but the open
+// document's text widths and the preference "NumChoices". Everything else runs on the GUI
+// thread.
 class MCustomQuestionGenerator : public MGenerator
 {
     M_DECLARE_SERIAL(MCustomQuestionGenerator)
@@ -81,8 +85,10 @@ public:
 
     // The set's own values, which the dialog edits and the file keeps.
     Options options;
-    // The values question making reads: those last put into or taken from the dialog.
-    const Options& exchangedOptions() const { return m_exchanged; }
+    // The values question making reads: the dialog's fields (the set's own values when the
+    // dialog is gone).
+    Options exchangedOptions() const;
+    MCustomQuestionOptions* typedOptions() const;
 
     // The six identity characters of a statement's mark-up (signed bytes).
     static void identityCharacters(const CString& text, int out[6]);
@@ -103,5 +109,5 @@ public:
     static void writeBackInto(const MExpQuestion& made, MExpQuestion& target);
 
 private:
-    Options m_exchanged;
+    QPointer<MCustomQuestionOptions> m_dialog;
 };

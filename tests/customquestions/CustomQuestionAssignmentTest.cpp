@@ -2,10 +2,13 @@
 // assignment view's "Edit" command on a custom question and on a generated one.
 #include "ApplicationDocument.h"
 #include "CustomQuestionTestSupport.h"
+#include "MCustomQuestionForm.h"
 #include "MCustomQuestionGenerator.h"
+#include "MCustomQuestionOptions.h"
 #include "MDocument.h"
 #include "MPermutationsGenerator.h"
 #include "MReadOnlyGenerator.h"
+#include "MResizingPlainTextEdit.h"
 #include "MScreenAssignment.h"
 #include "MScreenPage.h"
 #include "MShape.h"
@@ -17,13 +20,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QImage>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -50,6 +59,66 @@ int inkedPixels(const QImage& image)
         }
     }
     return inked;
+}
+
+// Answers every custom question dialog the moment it is shown, as the teacher would: the
+// action runs from the event loop the dialog's run started, once its first show is done.
+class CustomDialogAnswerer : public QObject
+{
+public:
+    explicit CustomDialogAnswerer(std::function<void(MCustomQuestionOptions*)> action)
+        : m_action(std::move(action))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~CustomDialogAnswerer() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<MCustomQuestionOptions*>(watched);
+        if (dialog && event->type() == QEvent::Show && !event->spontaneous()) {
+            ++shown;
+            actWhenRunning(dialog);
+        }
+        return false;
+    }
+    // The first samples are made while the dialog shows, processing events: the teacher acts
+    // once they are made and the dialog's own run waits for input.
+    void actWhenRunning(MCustomQuestionOptions* dialog)
+    {
+        QMetaObject::invokeMethod(
+            dialog,
+            [this, dialog] {
+                if (dialog->isVisible() && !dialog->isMakingSamples() && dialog->isFitted())
+                    m_action(dialog);
+                else
+                    actWhenRunning(dialog);
+            },
+            Qt::QueuedConnection);
+    }
+    int shown = 0;
+
+private:
+    std::function<void(MCustomQuestionOptions*)> m_action;
+};
+
+// The mark-up of each choice a question holds up to its maximum, sorted.
+std::vector<std::string> choiceTexts(const MExpQuestion& question)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < question.maxChoices(); ++i) {
+        MMathList choice;
+        question.getChoice(i, choice);
+        texts.push_back(choice.inputText().text());
+    }
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
+std::string answerText(const MExpQuestion& question)
+{
+    MMathList answer;
+    question.getChoice(question.answerIndex(), answer);
+    return answer.inputText().text();
 }
 
 class CustomQuestionAssignmentTest : public ::testing::Test
@@ -254,6 +323,77 @@ TEST_F(CustomQuestionEditCommandTest, GeneratedQuestionIsRewrittenStampedAndMark
     question->setWorkShape(MShape());
     EXPECT_FALSE(MCustomQuestionGenerator::canEditQuestion(question));
     EXPECT_FALSE(editEnabledFor(question));
+}
+
+// The Edit command on a generated question opens the custom question dialog in its editing form
+// on the question's own texts; what the teacher types there is written back into the question.
+TEST_F(CustomQuestionEditCommandTest, GeneratedQuestionIsEditedInTheCustomQuestionDialog)
+{
+    MCustomQuestionGenerator::installQuestionEditing();
+    MGenerator* set = addGeneratedSet();
+    auto* question = dynamic_cast<MExpQuestion*>(set->questionAt(0));
+    ASSERT_NE(question, nullptr);
+    set->setAnswerFormat(8);
+    showView();
+    const std::vector<std::string> choicesBefore = choiceTexts(*question);
+    const std::string answerBefore = answerText(*question);
+    const std::string statementBefore = question->statement().inputText().text();
+    const QString typed = QStringLiteral("How many ways can [5] books be arranged?");
+
+    struct Seen
+    {
+        int editing = 0;
+        bool exampleShown = true;
+        bool wrapShown = true;
+        QString question;
+        QString answer;
+    } seen;
+    bool accept = false;
+    CustomDialogAnswerer answerer([&](MCustomQuestionOptions* dialog) {
+        seen.editing = dialog->editing;
+        seen.exampleShown = dialog->form()->example->isVisible();
+        seen.wrapShown = dialog->form()->wrapping->isVisible();
+        seen.question = dialog->form()->questionText->toPlainText();
+        seen.answer = dialog->form()->answerText->toPlainText();
+        dialog->form()->questionText->setPlainText(typed);
+        (accept ? dialog->form()->ok : dialog->form()->cancel)->click();
+    });
+
+    // Cancelled: the question stays as it was and the document unchanged.
+    {
+        document().notifyChanged(false);
+        QSignalSpy changed(&document(), &MDocument::changed);
+        view->selectQuestionsExclusive({question});
+        editAction()->trigger();
+        EXPECT_EQ(answerer.shown, 1);
+        EXPECT_EQ(changed.count(), 0);
+        EXPECT_EQ(std::string(question->statement().inputText().text()), statementBefore);
+        EXPECT_TRUE(question->lastModified().isNull());
+    }
+    EXPECT_EQ(seen.editing, 1);
+    EXPECT_FALSE(seen.exampleShown);
+    EXPECT_FALSE(seen.wrapShown);
+    EXPECT_EQ(seen.question.toStdString(), statementBefore);
+    EXPECT_EQ(seen.answer.toStdString(), answerBefore);
+
+    accept = true;
+    document().notifyChanged(false);
+    QSignalSpy changed(&document(), &MDocument::changed);
+    view->selectQuestionsExclusive({question});
+    editAction()->trigger();
+    EXPECT_EQ(answerer.shown, 2);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(document().isModified());
+    EXPECT_FALSE(question->lastModified().isNull());
+    EXPECT_EQ(question->modificationStatus(), MQuestion::ModifiedByUser);
+    // The typed statement, wrapped to the whole page; the same answer and choices.
+    MMathList expected;
+    expected.setText(CString(typed), applicationDocument().fullTextWidth(), nullptr);
+    EXPECT_EQ(std::string(question->statement().inputText().text()),
+              std::string(expected.inputText().text()));
+    EXPECT_EQ(answerText(*question), answerBefore);
+    EXPECT_EQ(choiceTexts(*question), choicesBefore);
+    EXPECT_EQ(question->answerFormat(), 8);
 }
 
 } // namespace
