@@ -5,6 +5,7 @@
 #include "GreekKeywordList.h"
 #include "LogMessageHandler.h"
 #include "MCredentialStore.h"
+#include "MCustomQuestionGenerator.h"
 #include "MDocument.h"
 #include "MPreferences.h"
 #include "ReadOnlySetForms.h"
@@ -92,6 +93,8 @@ void MApplicationRecord::initialise()
     preferences.load();
     // Sets travel through assignment files in their read-only form from here on.
     installReadOnlySetForms();
+    // The assignment view edits generated questions in the custom question editor.
+    MCustomQuestionGenerator::installQuestionEditing();
     MDocument& document = applicationDocument();
     document.resetFromPreferences();
     document.notifyChanged(false);

@@ -6,9 +6,11 @@
 #include "MSize.h"
 #include "PainterSetup.h"
 #include "PrintableClipboard.h"
+#include "QuestionTextEditing.h"
 #include "SetKinds.h"
 #include "ViewportHelpers.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QPainter>
 
@@ -30,10 +32,20 @@ void MScreenAssignment::onActionQuestionEdit()
 {
     if (m_selection.size() != 1 || !m_document)
         return;
-    MGenerator* set = owningSet(m_selection.first());
-    // A custom question is edited in its set's own dialog.
-    if (set && isCustomQuestionSet(set))
+    MQuestion* question = m_selection.first();
+    MGenerator* set = owningSet(question);
+    if (!set)
+        return;
+    // A custom question is edited in its set's own dialog; any other question in the custom
+    // question editor, written back in place.
+    if (isCustomQuestionSet(set)) {
         onActionQuestionChangeOptions();
+        return;
+    }
+    if (isQuestionEditableAsText(question) && editQuestionAsText(question)) {
+        question->setLastModified(QDateTime::currentDateTime());
+        m_document->notifyChanged(true);
+    }
 }
 
 void MScreenAssignment::onActionQuestionRegen()

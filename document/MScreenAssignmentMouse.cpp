@@ -7,6 +7,7 @@
 #include "MQuestion.h"
 #include "MScreenAssignment.h"
 #include "MScreenPage.h"
+#include "QuestionTextEditing.h"
 #include "SetKinds.h"
 
 #include <QAction>
@@ -132,9 +133,10 @@ void MScreenAssignment::buildContextMenu()
         anyReadOnly |= isReadOnlySet(set);
         anyWritable |= !isReadOnlySet(set);
     }
-    // Questions of custom sets are edited through their set's dialog; no other question can
-    // be edited as text yet.
-    const bool editable = single && sets.size() == 1 && isCustomQuestionSet(sets.first());
+    // Questions of custom sets are edited through their set's dialog, others as text.
+    const bool editable =
+        single && sets.size() == 1 &&
+        (isCustomQuestionSet(sets.first()) || isQuestionEditableAsText(m_selection.first()));
 
     m_actionChangeOptions->setEnabled(sets.size() == 1 && !anyReadOnly);
     m_actionEdit->setEnabled(editable);

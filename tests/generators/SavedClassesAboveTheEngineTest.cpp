@@ -237,6 +237,18 @@ TEST(SavedClassesAboveTheEngine, EveryRegisteredNameCreatesItsOwnClass)
     RecordProperty("registeredSavedClasses", registered);
 }
 
+// The classes every assignment may hold are registered in every program that opens one, the
+// custom question set among them although it lives above the document.
+TEST(SavedClassesAboveTheEngine, ClassesOfEveryAssignmentAreRegistered)
+{
+    for (const char* name : {"MMFCDocument", "MReadOnlyGenerator", "MExpQuestion", "MHeading",
+                             "MCustomQuestionGenerator"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(listed(name));
+        EXPECT_NE(findRuntimeClass(name), nullptr);
+    }
+}
+
 // The built list names only registered classes of the file format, and its presets likewise.
 TEST(SavedClassesAboveTheEngine, BuiltTopicsAndTheirPresetsAreRegistered)
 {

@@ -620,6 +620,8 @@ TEST(TopicCatalogue, RowsStillWithoutTheirClass)
         built.insert(QString::fromUtf8(name));
     for (const char* name : builtPresetClasses())
         built.insert(QString::fromUtf8(name));
+    // The teacher's own question is a set of the catalogue made outside the topic kit.
+    built.insert(QStringLiteral("MCustomQuestionGenerator"));
     QStringList found;
     QStringList expected;
     for (const QString& name : named) {
