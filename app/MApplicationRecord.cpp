@@ -6,6 +6,7 @@
 #include "LogMessageHandler.h"
 #include "MCredentialStore.h"
 #include "MDocument.h"
+#include "MPlenartInterface.h"
 #include "MPreferences.h"
 #include "ReadOnlySetForms.h"
 
@@ -108,6 +109,7 @@ void MApplicationRecord::initialise()
     // bearer plugins, waits for the first use of the network.
     applyProxySettings();
     primeImageWriter();
+    startPlenartInterface();
 }
 
 QNetworkAccessManager* MApplicationRecord::networkManager()

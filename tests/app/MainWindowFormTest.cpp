@@ -82,6 +82,9 @@ TEST(MainWindowFormTest, EveryActionHasItsTextsShortcutAndIcon)
         {"actionRespace", "Respace within each page", "Distribute dead space at bottom of each page to questions", "", nullptr},
         {"actionPreferences", "Preferences...", nullptr, "", nullptr},
         {"actionNetsOfSolids", "Nets of solids...", nullptr, "", nullptr},
+        {"actionPlenartSignIn", "Sign in...", nullptr, "", nullptr},
+        {"actionPlenartSignOut", "Sign out", nullptr, "", nullptr},
+        {"actionAboutTarvelle", "About Tarvelle...", "About Tarvelle", "", nullptr},
         {"actionHelp", "Help", nullptr, "", "office-help.ico"},
         {"actionCheckForUpdates", "Check for updates...", nullptr, "", nullptr},
         {"actionFeedback", "Send feedback...", nullptr, "", nullptr},
@@ -120,11 +123,9 @@ TEST(MainWindowFormTest, EveryActionHasItsTextsShortcutAndIcon)
     EXPECT_EQ(presentation->shortcutContext(), Qt::WindowShortcut);
     EXPECT_EQ(presentation->priority(), QAction::NormalPriority);
 
-    // The graph-paper window and the online service come with their own work; until then
-    // nothing in the form leads to them.
-    for (const char* absent :
-         {"actionGraphAndGraphPaper", "actionPlenartSignIn", "actionPlenartPostAssignment",
-          "actionPlenartSignOut", "actionAboutTarvelle", "menuMath_Plenart_2"})
+    // The graph-paper window and the posting of an assignment come with their own work; until
+    // then nothing in the form leads to them.
+    for (const char* absent : {"actionGraphAndGraphPaper", "actionPlenartPostAssignment"})
         EXPECT_FALSE(form.window.findChild<QObject*>(QString::fromLatin1(absent))) << absent;
 }
 
@@ -159,6 +160,9 @@ TEST(MainWindowFormTest, MenusAndToolBarListTheirEntriesInOrder)
           "actionScrambleChoices", "-", "actionPreferences"}},
         // The window's assembly appends "Nets of solids..."; the form's menu starts empty.
         {"menuUtilities", "Utilities", {}},
+        {"menuMath_Plenart_2",
+         "Tarvelle",
+         {"actionPlenartSignIn", "actionPlenartSignOut", "actionAboutTarvelle"}},
         {"menuHelp",
          "Help",
          {"actionHelp", "-", "actionCheckForUpdates", "actionFeedback", "-", "actionAbout"}},
