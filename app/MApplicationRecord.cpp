@@ -7,6 +7,7 @@
 #include "MCredentialStore.h"
 #include "MCustomQuestionGenerator.h"
 #include "MDocument.h"
+#include "MPlenartInterface.h"
 #include "MPreferences.h"
 #include "ReadOnlySetForms.h"
 
@@ -111,6 +112,7 @@ void MApplicationRecord::initialise()
     // bearer plugins, waits for the first use of the network.
     applyProxySettings();
     primeImageWriter();
+    startPlenartInterface();
 }
 
 QNetworkAccessManager* MApplicationRecord::networkManager()

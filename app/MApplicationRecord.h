@@ -9,7 +9,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class MPlenartInterface;
 class MainWindow;
 class QNetworkAccessManager;
 class QNetworkProxyQuery;
@@ -37,6 +39,11 @@ public:
     // use loads the TLS library and logs its versions, which start-up therefore leaves alone.
     QNetworkAccessManager* networkManager();
     void primeImageWriter();
+    // The online class service's client, made at its first use and configured from the settings,
+    // the preferences, the credential store and the secrets file (MApplicationRecordPlenart.cpp).
+    MPlenartInterface& plenartInterface();
+    // Configures the client and loads its stored sign-in; after the preferences are loaded.
+    void startPlenartInterface();
 
     // <data location>/debug.log, with one "/" between.
     static QString logPathIn(const QString& dataFolder);
@@ -49,6 +56,7 @@ public:
     bool m_sslVersionsLogged = false;
     bool m_useUnicodeSymbols = false;
     QString m_osName = QStringLiteral("Win");
+    std::unique_ptr<MPlenartInterface> m_plenartInterface;
 };
 
 MApplicationRecord& applicationRecord();

@@ -1,30 +1,14 @@
 #include "MOpenAssignmentLink.h"
 
 #include "ApplicationDocument.h"
-#include "ApplicationPreferences.h"
+#include "MApplicationRecord.h"
 #include "MDocument.h"
 #include "MHeading.h"
-#include "MPreferences.h"
-
-#include <QSettings>
-#include <QString>
+#include "MPlenartInterface.h"
 
 namespace {
 
 MOpenAssignmentLink* installedLink = nullptr;
-
-// Overwrites the stored value with filler and then with nothing before removing it, syncing each
-// time, so the old value does not linger in the settings file's free space.
-void eraseSignInKey(QSettings& store, const char* key)
-{
-    const QString name = QStringLiteral("Plenart/") + QLatin1String(key);
-    store.setValue(name, QString(256, QLatin1Char('x')));
-    store.sync();
-    store.setValue(name, QString());
-    store.sync();
-    store.remove(name);
-    store.sync();
-}
 
 } // namespace
 
@@ -65,12 +49,7 @@ void MOpenAssignmentLink::notifyChanged(bool modified)
 
 void MOpenAssignmentLink::applySignInPreferences()
 {
-    const MPreferences& inForce = applicationPreferences();
-    auto store = MPreferences::openNamedStore();
-    if (inForce.plenartRememberEmail == 0)
-        eraseSignInKey(*store, "email");
-    if (inForce.plenartAutoSignOut != 0)
-        eraseSignInKey(*store, "token");
+    applicationRecord().plenartInterface().applyPreferences();
 }
 
 MOpenAssignmentLink* MOpenAssignmentLink::current()

@@ -4,20 +4,25 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 MPreferencePagePlenart::MPreferencePagePlenart(MPreferences* working, QWidget* parent)
     : MPreferencePage(working, parent)
 {
     setObjectName(QStringLiteral("MPreferencePagePlenart"));
+    setWindowTitle(QStringLiteral("Tarvelle"));
+    resize(367, 227);
     auto* layout = new QVBoxLayout(this);
-    m_rememberEmail = new QCheckBox(tr("Remember my e-mail address"), this);
+    const QMargins margins = layout->contentsMargins();
+    layout->setContentsMargins(20, margins.top(), 20, margins.bottom());
+    m_rememberEmail = new QCheckBox(tr("Remember last email used to sign in"), this);
     m_rememberEmail->setObjectName(QStringLiteral("rememberEmail"));
-    m_autoSignOut = new QCheckBox(tr("Sign out automatically when the program closes"), this);
+    m_autoSignOut = new QCheckBox(tr("Automatically sign out when program closes"), this);
     m_autoSignOut->setObjectName(QStringLiteral("autoSignOut"));
     layout->addWidget(m_rememberEmail);
     layout->addWidget(m_autoSignOut);
-    layout->addStretch(1);
+    layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     QMetaObject::connectSlotsByName(this);
     updateControls();
 }

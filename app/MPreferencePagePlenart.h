@@ -7,7 +7,8 @@
 class QCheckBox;
 
 // Edits "PlenartRememberEmail" and "PlenartAutoSignOut" in the working copy; OK erases the stored
-// e-mail or token when these now ask for it (MOpenAssignmentLink::applySignInPreferences).
+// e-mail or token when these now ask for it (MOpenAssignmentLink::applySignInPreferences, which
+// runs the online client's applyPreferences).
 class MPreferencePagePlenart : public MPreferencePage
 {
     Q_OBJECT

@@ -230,6 +230,15 @@ public slots:
 private:
     MNotificationsTask* m_notificationsTask = nullptr;
     // ---- end of notifications ----
+
+    // ---- The online class service's menu (MainWindowPlenart.cpp) ----
+public slots:
+    void on_actionPlenartSignIn_triggered();
+    void on_actionPlenartSignOut_triggered();
+    void on_actionAboutTarvelle_triggered();
+    // "Sign in..." enabled exactly while signed out, "Sign out" exactly while signed in.
+    void updatePlenartSignedInStatus();
+    // ---- end of the online class service ----
 };
 
 // The pages of one version that fall in first..last on an open painter.

@@ -5,6 +5,7 @@
 #include "ApplicationPreferences.h"
 #include "MApplicationRecord.h"
 #include "MDocument.h"
+#include "MPlenartInterface.h"
 #include "MPreferences.h"
 #include "MScreenAssignment.h"
 #include "MSetList.h"
@@ -126,9 +127,13 @@ MainWindow::MainWindow(QWidget* parent) : MUndoRedoWindow(parent), ui(new Ui::Ma
     m_topicList = new MTopicList(ui->searchFilter, ui->listOrder, ui->listWidget, document(), this);
 
     connect(&document(), &MDocument::changed, this, [this] { onDocumentChanged(); });
+    MPlenartInterface& plenart = applicationRecord().plenartInterface();
+    connect(&plenart, &MPlenartInterface::signedIn, this, &MainWindow::updatePlenartSignedInStatus);
+    connect(&plenart, &MPlenartInterface::signedOut, this,
+            &MainWindow::updatePlenartSignedInStatus);
+    updatePlenartSignedInStatus();
     // The form connects Exit to close() and every on_<action>_triggered slot by name; a second,
     // hand-made connection would run a command twice per trigger.
-
 
     ui->searchFilter->installEventFilter(this);
     ui->scrollArea->installEventFilter(this);

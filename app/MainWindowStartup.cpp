@@ -5,6 +5,7 @@
 #include "ApplicationPreferences.h"
 #include "MApplicationRecord.h"
 #include "MDocument.h"
+#include "MPlenartInterface.h"
 #include "MPreferences.h"
 
 #include <QCloseEvent>
@@ -43,6 +44,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     m_closeAccepted = true;
     saveSettings();
+    applicationRecord().plenartInterface().saveState();
     applicationPreferences().save(applicationRecord().m_programInfo.m_version);
     document().resetFromPreferences();
     // The emptied document is nothing the teacher could still want to save.

@@ -83,6 +83,9 @@ TEST(MainWindowFormTest, EveryActionHasItsTextsShortcutAndIcon)
         {"actionPreferences", "Preferences...", nullptr, "", nullptr},
         {"actionGraphAndGraphPaper", "Graph and graph paper...", "Create and print graphs", "", nullptr},
         {"actionNetsOfSolids", "Nets of solids...", nullptr, "", nullptr},
+        {"actionPlenartSignIn", "Sign in...", nullptr, "", nullptr},
+        {"actionPlenartSignOut", "Sign out", nullptr, "", nullptr},
+        {"actionAboutTarvelle", "About Tarvelle...", "About Tarvelle", "", nullptr},
         {"actionHelp", "Help", nullptr, "", "office-help.ico"},
         {"actionCheckForUpdates", "Check for updates...", nullptr, "", nullptr},
         {"actionFeedback", "Send feedback...", nullptr, "", nullptr},
@@ -121,10 +124,9 @@ TEST(MainWindowFormTest, EveryActionHasItsTextsShortcutAndIcon)
     EXPECT_EQ(presentation->shortcutContext(), Qt::WindowShortcut);
     EXPECT_EQ(presentation->priority(), QAction::NormalPriority);
 
-    // The online service comes with its own work; until then nothing in the form leads to it.
-    for (const char* absent : {"actionPlenartSignIn", "actionPlenartPostAssignment",
-                               "actionPlenartSignOut", "actionAboutTarvelle", "menuMath_Plenart_2"})
-        EXPECT_FALSE(form.window.findChild<QObject*>(QString::fromLatin1(absent))) << absent;
+    // The posting of an assignment comes with its own work; until then nothing in the form leads
+    // to it.
+    EXPECT_FALSE(form.window.findChild<QObject*>(QStringLiteral("actionPlenartPostAssignment")));
 }
 
 TEST(MainWindowFormTest, MenusAndToolBarListTheirEntriesInOrder)
@@ -158,6 +160,9 @@ TEST(MainWindowFormTest, MenusAndToolBarListTheirEntriesInOrder)
           "actionScrambleChoices", "-", "actionPreferences"}},
         // The window's assembly appends "Nets of solids...".
         {"menuUtilities", "Utilities", {"actionGraphAndGraphPaper"}},
+        {"menuMath_Plenart_2",
+         "Tarvelle",
+         {"actionPlenartSignIn", "actionPlenartSignOut", "actionAboutTarvelle"}},
         {"menuHelp",
          "Help",
          {"actionHelp", "-", "actionCheckForUpdates", "actionFeedback", "-", "actionAbout"}},

@@ -1,0 +1,111 @@
+#include "MPlenartSignInDlg.h"
+
+#include "CredentialBytes.h"
+#include "MPlenartInterface.h"
+#include "MPlenartSettings.h"
+#include "MainWindow.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* linkLabel(QWidget* parent, const char* name, const char* text)
+{
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    return label;
+}
+
+} // namespace
+
+MPlenartSignInDlg::MPlenartSignInDlg(MPlenartInterface& client, QWidget* parent)
+    : QDialog(parent), m_client(client)
+{
+    setObjectName(QStringLiteral("MPlenartSignInDlg"));
+    setWindowTitle(QStringLiteral("Tarvelle"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    resize(333, 112);
+    setMinimumWidth(300);
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(tr("Sign in to Tarvelle"), this);
+    label->setObjectName(QStringLiteral("label"));
+    layout->addWidget(label);
+    m_emailEdit = new QLineEdit(this);
+    m_emailEdit->setObjectName(QStringLiteral("emailEdit"));
+    m_emailEdit->setPlaceholderText(tr("Email address"));
+    layout->addWidget(m_emailEdit);
+    m_passwordEdit = new QLineEdit(this);
+    m_passwordEdit->setObjectName(QStringLiteral("passwordEdit"));
+    m_passwordEdit->setEchoMode(QLineEdit::Password);
+    m_passwordEdit->setPlaceholderText(tr("Password"));
+    layout->addWidget(m_passwordEdit);
+    auto* row = new QHBoxLayout;
+    row->setObjectName(QStringLiteral("horizontalLayout"));
+    row->addWidget(linkLabel(this, "aboutLabel", "<a href=\"2\">About</a>"));
+    row->addItem(new QSpacerItem(5, 5, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    row->addWidget(linkLabel(this, "signUpLabel", "<a href=\"1\">Sign up</a>"));
+    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    m_buttonBox->setOrientation(Qt::Horizontal);
+    row->addWidget(m_buttonBox);
+    layout->addLayout(row);
+
+    connect(&m_client, &MPlenartInterface::doneSignIn, this, &MPlenartSignInDlg::doneSignIn);
+    connect(m_emailEdit, &QLineEdit::textEdited, this, &MPlenartSignInDlg::fields_edited);
+    connect(m_passwordEdit, &QLineEdit::textEdited, this, &MPlenartSignInDlg::fields_edited);
+    connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QMetaObject::connectSlotsByName(this);
+}
+
+void MPlenartSignInDlg::setEmail(const QString& email)
+{
+    m_emailEdit->setText(email);
+    if (!email.isEmpty())
+        m_passwordEdit->setFocus();
+}
+
+void MPlenartSignInDlg::on_buttonBox_accepted()
+{
+    m_buttonBox->setEnabled(false);
+    QString email = m_emailEdit->text();
+    QString password = m_passwordEdit->text();
+    m_client.signIn(email, password);
+    wipeString(email);
+    wipeString(password);
+}
+
+void MPlenartSignInDlg::doneSignIn(bool success)
+{
+    if (success) {
+        m_passwordEdit->clear();
+        accept();
+        return;
+    }
+    m_emailEdit->setStyleSheet(QStringLiteral("color: red"));
+    m_passwordEdit->setStyleSheet(QStringLiteral("color: red"));
+    m_passwordEdit->selectAll();
+    m_buttonBox->setEnabled(true);
+}
+
+void MPlenartSignInDlg::fields_edited()
+{
+    m_emailEdit->setStyleSheet(QStringLiteral("color:black"));
+    m_passwordEdit->setStyleSheet(QStringLiteral("color:black"));
+}
+
+void MPlenartSignInDlg::on_signUpLabel_linkActivated(const QString&)
+{
+    MainWindow::openUrl(MPlenartSettings::load().signUpPage());
+}
+
+void MPlenartSignInDlg::on_aboutLabel_linkActivated(const QString&)
+{
+    MainWindow::openUrl(MPlenartSettings::load().homePage());
+}

@@ -1,0 +1,28 @@
+// The main window's menu of the online class service: sign in, sign out and the platform's page.
+#include "MApplicationRecord.h"
+#include "MPlenartInterface.h"
+#include "MPlenartSettings.h"
+#include "MainWindow.h"
+#include "ui_MainWindow.h"
+
+void MainWindow::on_actionPlenartSignIn_triggered()
+{
+    applicationRecord().plenartInterface().runSignInDialog();
+}
+
+void MainWindow::on_actionPlenartSignOut_triggered()
+{
+    applicationRecord().plenartInterface().signOutAndForgetCourses();
+}
+
+void MainWindow::on_actionAboutTarvelle_triggered()
+{
+    openUrl(MPlenartSettings::load().homePage());
+}
+
+void MainWindow::updatePlenartSignedInStatus()
+{
+    const bool signedIn = applicationRecord().plenartInterface().isSignedIn();
+    ui->actionPlenartSignIn->setEnabled(!signedIn);
+    ui->actionPlenartSignOut->setEnabled(signedIn);
+}
