@@ -26,6 +26,11 @@ inline void PrintTo(const QString& text, std::ostream* out)
     *out << '"' << text.toStdString() << '"';
 }
 
+inline void PrintTo(const QDateTime& time, std::ostream* out)
+{
+    *out << time.toString(Qt::ISODateWithMs).toStdString();
+}
+
 // Records the course requests; the test answers them with the two signals the client sends.
 class ScriptedCourseService : public QObject
 {
