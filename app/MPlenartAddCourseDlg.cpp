@@ -21,7 +21,7 @@ MPlenartAddCourseDlg::MPlenartAddCourseDlg(QWidget* parent)
 
     // The summary keeps the width of its longest sentence, so the dialog does not jump as the
     // duration changes.
-    ui->summaryLabel->setMinimumSize(ui->summaryLabel->sizeHint());
+    ui->summaryLabel->setMinimumWidth(ui->summaryLabel->sizeHint().width());
     ui->summaryLabel->setStyleSheet(QStringLiteral("color:blue"));
 
     const MPlenartCourseSource& source = MPlenartCourseSource::current();

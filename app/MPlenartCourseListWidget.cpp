@@ -135,7 +135,7 @@ void MPlenartCourseListWidget::on_refreshButton_clicked()
     m_noticeTimer->stop();
     ui->notice->clear();
     const MPlenartCourseSource& source = MPlenartCourseSource::current();
-    if (source.updateCourseList)
+    if (source.updateCourseList && source.notifier)
         source.updateCourseList();
     else
         courseListGotUpdated(false); // no service to ask
@@ -151,7 +151,7 @@ void MPlenartCourseListWidget::on_newCourseButton_clicked()
     m_noticeTimer->stop();
     ui->notice->clear();
     const MPlenartCourseSource& source = MPlenartCourseSource::current();
-    if (source.addCourse)
+    if (source.addCourse && source.notifier)
         source.addCourse(dialog.title(), dialog.startDate(), dialog.cloneFrom(),
                          dialog.numSemesters());
     else

@@ -9,6 +9,7 @@
 #include <functional>
 
 class MPlenartCourseList;
+class MPlenartInterface;
 class QObject;
 
 // A record of plain functions over the service's client, installed once the client exists (the
@@ -24,6 +25,10 @@ public:
     std::function<void(const QString& title, const QDate& startDate, const QString& cloneFrom,
                        int numSemesters)>
         addCourse;
+
+    // The source over the service's client: its course list, its two course requests and the
+    // signals that end them. The client must outlive the source's use.
+    static MPlenartCourseSource overClient(MPlenartInterface& client);
 
     // The installed source; empty before one is installed.
     static const MPlenartCourseSource& current();

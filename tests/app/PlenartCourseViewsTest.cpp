@@ -3,6 +3,7 @@
 #include "MPlenartAddCourseDlg.h"
 #include "MPlenartCourseListModel.h"
 #include "MPlenartCourseListWidget.h"
+#include "MPlenartInterface.h"
 #include "PlenartCourseTestSupport.h"
 #include "ui_MPlenartAddCourseDlg.h"
 #include "ui_MPlenartCourseListWidget.h"
@@ -22,6 +23,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -272,6 +274,33 @@ TEST_F(PlenartCourseList, ANewCourseIsAskedForWithWhatTheTeacherEntered)
     widget.form().newCourseButton->click();
     emit service.doneAddCourse(false);
     EXPECT_EQ(widget.form().notice->text(), QString("Add course failed"));
+}
+
+TEST_F(PlenartCourseList, OverTheServiceClientItsAnswersReachTheWidget)
+{
+    // A client with no network: every course request fails, a moment later.
+    auto client = std::make_unique<MPlenartInterface>();
+    MPlenartCourseSource::install(MPlenartCourseSource::overClient(*client));
+    MPlenartCourseListWidget widget(nullptr);
+    EXPECT_FALSE(widget.form().tableView->isEnabled()) << "never fetched: fetched at once";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(widget.form().tableView->isEnabled());
+    EXPECT_EQ(widget.form().notice->text(), QString("Refresh failed"));
+
+    whenAddCourseOpens([](MPlenartAddCourseDlg& dialog) {
+        QTest::keyClicks(dialog.form().title, "Geometry E");
+        dialog.form().buttonBox->button(QDialogButtonBox::Ok)->click();
+    });
+    widget.form().newCourseButton->click();
+    EXPECT_TRUE(widget.form().notice->text().isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(widget.form().notice->text(), QString("Add course failed"));
+
+    // Once the client is gone, a refresh fails at once instead of waiting for ever.
+    client.reset();
+    widget.form().refreshButton->click();
+    EXPECT_TRUE(widget.form().tableView->isEnabled());
+    EXPECT_EQ(widget.form().notice->text(), QString("Refresh failed"));
 }
 
 using PlenartAddCourse = PlenartCourseFixture;
