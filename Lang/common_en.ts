@@ -38,4 +38,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>MPlenartAssignmentOptionsDlg</name>
+    <message numerus="yes">
+        <source>Posting to %n class(es)</source>
+        <translation>
+            <numerusform>Posting to %n class</numerusform>
+            <numerusform>Posting to %n classes</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>
