@@ -1,11 +1,14 @@
 // Exporting an assignment for the online service on worker threads: the records match what one
 // thread makes, each set receives them in question-number order, the progress counts follow the
 // workers, and the document's own questions are never touched.
+#include "Fonts.h"
 #include "MExpQuestion.h"
 #include "MExportToPlenartThreadController.h"
 #include "MGenerator.h"
+#include "MPlenartExportJob.h"
 #include "MPlenartQuestion.h"
 #include "MPlenartQuestionSet.h"
+#include "MPlenartSigner.h"
 #include "MReadOnlyGenerator.h"
 #include "RandomNumbers.h"
 #include "TestSigningKey.h"
@@ -13,6 +16,8 @@
 #include "TopicTestSupport.h"
 
 #include <QJsonArray>
+#include <QRunnable>
+#include <QSemaphore>
 #include <QThreadPool>
 #include <QVector>
 #include <QtTest/QTest>
@@ -111,49 +116,59 @@ protected:
 };
 
 // Topics with figures, graphs and plain text: the records made by four workers equal the records
-// one thread makes, and the document's questions keep their saved bytes.
+// one thread makes, and the document's questions keep their saved bytes. The export runs with
+// the online symbol forms switched on, as the posting flow runs it, and also without.
 TEST_F(PlenartExportThreads, WorkersMakeTheRecordsOneThreadMakes)
 {
     const char* topics[] = {"MArcsChordsGenerator", "MSimilarTrianglesGenerator",
                             "MSolidsGenerator", "MPlottingPointsGenerator",
                             "MPermutationsGenerator"};
-    std::vector<std::unique_ptr<MGenerator>> sets;
-    std::vector<std::unique_ptr<MPlenartQuestionSet>> records;
-    std::vector<QJsonArray> expected;
-    std::vector<QByteArray> savedBefore;
-    quint32 seed = kSeed;
-    for (const char* topic : topics) {
-        sets.push_back(filledSet(topic, 4, seed++));
-        ASSERT_TRUE(sets.back()) << topic;
-        ASSERT_EQ(sets.back()->questionCount(), 4) << topic;
-        expected.push_back(exportedOnThisThread(*sets.back()));
-        savedBefore.push_back(savedBytes(*sets.back()));
-        records.emplace_back(sets.back()->exportDescriptor());
-    }
+    for (const bool onlineForms : {true, false}) {
+        // Set and cleared on this thread, around work it waits for.
+        struct FlagScope
+        {
+            explicit FlagScope(bool on) { onlineExportFlag.store(on); }
+            ~FlagScope() { onlineExportFlag.store(false); }
+        } flag(onlineForms);
 
-    QThreadPool pool;
-    pool.setMaxThreadCount(4);
-    MExportToPlenartThreadController controller;
-    controller.setThreadPool(&pool);
-    for (size_t i = 0; i < sets.size(); ++i)
-        controller.addJobs(sets[i].get(), records[i].get());
-    SignalLog log(controller);
-    controller.start();
-    ASSERT_TRUE(log.waitForFinished());
-    ASSERT_TRUE(controller.isFinished());
-    EXPECT_EQ(log.finished.front(), std::make_pair(20, 20));
-    EXPECT_EQ(controller.failureCount(), 0);
+        std::vector<std::unique_ptr<MGenerator>> sets;
+        std::vector<std::unique_ptr<MPlenartQuestionSet>> records;
+        std::vector<QJsonArray> expected;
+        std::vector<QByteArray> savedBefore;
+        quint32 seed = kSeed;
+        for (const char* topic : topics) {
+            sets.push_back(filledSet(topic, 3, seed++));
+            ASSERT_TRUE(sets.back()) << topic;
+            ASSERT_EQ(sets.back()->questionCount(), 3) << topic;
+            expected.push_back(exportedOnThisThread(*sets.back()));
+            savedBefore.push_back(savedBytes(*sets.back()));
+            records.emplace_back(sets.back()->exportDescriptor());
+        }
 
-    int images = 0;
-    for (size_t i = 0; i < sets.size(); ++i) {
-        EXPECT_EQ(questionsJson(*records[i]), expected[i]) << topics[i];
-        EXPECT_EQ(savedBytes(*sets[i]), savedBefore[i]) << topics[i];
-        QHash<QByteArray, MPlenartImage*> table;
-        records[i]->collectImages(table);
-        images += table.size();
+        QThreadPool pool;
+        pool.setMaxThreadCount(4);
+        MExportToPlenartThreadController controller;
+        controller.setThreadPool(&pool);
+        for (size_t i = 0; i < sets.size(); ++i)
+            controller.addJobs(sets[i].get(), records[i].get());
+        SignalLog log(controller);
+        controller.start();
+        ASSERT_TRUE(log.waitForFinished());
+        ASSERT_TRUE(controller.isFinished());
+        EXPECT_EQ(log.finished.front(), std::make_pair(15, 15));
+        EXPECT_EQ(controller.failureCount(), 0);
+
+        int images = 0;
+        for (size_t i = 0; i < sets.size(); ++i) {
+            EXPECT_EQ(questionsJson(*records[i]), expected[i]) << topics[i] << onlineForms;
+            EXPECT_EQ(savedBytes(*sets[i]), savedBefore[i]) << topics[i];
+            QHash<QByteArray, MPlenartImage*> table;
+            records[i]->collectImages(table);
+            images += table.size();
+        }
+        // The figure topics did go through the image route.
+        EXPECT_GT(images, 6);
     }
-    // The figure topics did go through the image route.
-    EXPECT_GT(images, 8);
 }
 
 // Progress as the workers take their jobs: with N workers the first report counts N - 1 workers
@@ -295,4 +310,80 @@ TEST_F(PlenartExportThreads, OnlyTopicSetsCanMakeAdditionalQuestions)
     ASSERT_TRUE(readOnly);
     std::unique_ptr<MPlenartQuestionSet> readOnlyRecord(readOnly->exportDescriptor());
     EXPECT_FALSE(readOnlyRecord->canGenerateAdditionalQuestions());
+}
+
+// The estimate of the time still needed, with the test standing in for the only worker and
+// moving the clock itself: 1000 ms before any question is done, then the mean time per done
+// question times the questions pending or held, and 0 once finished.
+TEST_F(PlenartExportThreads, EstimateFollowsTheMeanTimePerQuestion)
+{
+    std::unique_ptr<MGenerator> set = testTopicSet(3, kSeed);
+    MPlenartQuestionSet record;
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    // Holds the pool's only thread, so the worker start queues is never run; the test takes
+    // the jobs in its place.
+    QSemaphore release;
+    pool.start(QRunnable::create([&release] { release.acquire(); }));
+
+    std::atomic<qint64> nanoseconds{5000};
+    MExportToPlenartThreadController controller;
+    controller.setThreadPool(&pool);
+    controller.setClock([&nanoseconds] { return nanoseconds.load(); });
+    controller.addJobs(set.get(), &record);
+    QVector<std::pair<int, int>> reports;
+    QObject::connect(&controller, &MExportToPlenartThreadController::progress,
+                     [&](int done, int total) {
+                         reports.append({done, total});
+                     });
+    controller.start();
+    pool.clear();
+
+    MPlenartExportJob* job = controller.takeNextJob(nullptr);
+    ASSERT_NE(job, nullptr);
+    nanoseconds += 30000000;
+    EXPECT_EQ(controller.elapsedMs(), 30);
+    EXPECT_EQ(controller.remainingMs(), 1000);
+    job = controller.takeNextJob(job);
+    // 30 ms for one question; one pending, one held.
+    EXPECT_EQ(controller.remainingMs(), 60);
+    nanoseconds += 20000000;
+    job = controller.takeNextJob(job);
+    // 25 ms a question; one held.
+    EXPECT_EQ(controller.remainingMs(), 25);
+    nanoseconds += 1000;
+    EXPECT_EQ(controller.remainingMs(), 25);
+    EXPECT_EQ(controller.takeNextJob(job), nullptr);
+    controller.workerLeft();
+    EXPECT_TRUE(controller.isFinished());
+    EXPECT_EQ(controller.remainingMs(), 0);
+    EXPECT_EQ(reports, (QVector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}}));
+    // The jobs were handed back without records: none reaches the set, each is counted.
+    EXPECT_EQ(controller.failureCount(), 3);
+    EXPECT_TRUE(record.questions.isEmpty());
+
+    release.release();
+    pool.waitForDone();
+}
+
+// A question that cannot be exported (here: no image key for its figure) leaves no record and is
+// counted; the others are exported all the same.
+TEST_F(PlenartExportThreads, AQuestionThatCannotBeExportedIsCounted)
+{
+    std::unique_ptr<MGenerator> figures = filledSet("MArcsChordsGenerator", 2, kSeed);
+    std::unique_ptr<MGenerator> texts = testTopicSet(3, kSeed);
+    MPlenartQuestionSet figureRecord, textRecord;
+    MPlenartSigner::setKeySource(nullptr);
+    QThreadPool pool;
+    pool.setMaxThreadCount(2);
+    MExportToPlenartThreadController controller;
+    controller.setThreadPool(&pool);
+    controller.addJobs(figures.get(), &figureRecord);
+    controller.addJobs(texts.get(), &textRecord);
+    SignalLog log(controller);
+    controller.start();
+    ASSERT_TRUE(log.waitForFinished());
+    EXPECT_EQ(controller.failureCount(), 2);
+    EXPECT_TRUE(figureRecord.questions.isEmpty());
+    EXPECT_EQ(textRecord.questions.size(), 3);
 }
