@@ -5,8 +5,8 @@
 
 class MExportToPlenartThreadController;
 
-// Handed to the thread pool by MExportToPlenartThreadController::start, deleted by the pool after
-// it ran. It takes jobs from its controller until none is left, making each job's record from the
+// Made and run by the task MExportToPlenartThreadController::start hands to the generation worker
+// pool. It takes jobs from its controller until none is left, making each job's record from the
 // job's own copy of the question, while its thread reads the controller's copies of the page
 // settings and preferences. It never touches widgets, pixmaps or the document.
 class MExportToPlenartThread : public QRunnable

@@ -1,22 +1,17 @@
 #include "MExportToPlenartThreadController.h"
 
 #include "MExportToPlenartThread.h"
+#include "MGenerationWorkerPool.h"
 #include "MGenerator.h"
 #include "MPlenartExportJob.h"
 #include "MPlenartQuestion.h"
 #include "MPlenartQuestionSet.h"
 
 #include <QHash>
-#include <QThreadPool>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-constexpr int kWorkerPriority = 1;
-
-} // namespace
 
 MExportToPlenartThreadController::MExportToPlenartThreadController(QObject* parent)
     : QObject(parent)
@@ -47,10 +42,16 @@ void MExportToPlenartThreadController::addJobs(MGenerator* set, MPlenartQuestion
     }
 }
 
-void MExportToPlenartThreadController::setThreadPool(QThreadPool* pool)
+void MExportToPlenartThreadController::setMaxWorkers(int count)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_pool = pool;
+    m_maxWorkers = std::max(0, count);
+}
+
+void MExportToPlenartThreadController::setTaskStarter(TaskStarter starter)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_starter = std::move(starter);
 }
 
 void MExportToPlenartThreadController::setClock(Clock clock)
@@ -78,12 +79,19 @@ void MExportToPlenartThreadController::start()
             m_clockOrigin = m_clock();
         else
             m_timer.start();
-        QThreadPool* pool = m_pool ? m_pool : QThreadPool::globalInstance();
-        const int workers = std::min(m_pending.size(), std::max(1, pool->maxThreadCount()));
+        const int most = m_maxWorkers > 0 ? m_maxWorkers : std::max(1, QThread::idealThreadCount());
+        const int workers = std::min(m_pending.size(), most);
         for (int i = 0; i < workers; ++i) {
             ++m_running;
             ++m_activeWorkers;
-            pool->start(new MExportToPlenartThread(this), kWorkerPriority);
+            auto task = [this] {
+                MExportToPlenartThread worker(this);
+                worker.run();
+            };
+            if (m_starter)
+                m_starter(task);
+            else
+                MGenerationWorkerPool::instance().start(task);
         }
         if (m_pending.isEmpty()) {
             m_isFinished = true;

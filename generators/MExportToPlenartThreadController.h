@@ -1,5 +1,5 @@
-// Turns the questions of an assignment into export records for the online class service on the
-// threads of a pool, one job per question.
+// Turns the questions of an assignment into export records for the online class service on
+// worker threads, one job per question.
 #pragma once
 
 #include "MExpQuestion.h"
@@ -15,7 +15,6 @@
 
 class MGenerator;
 class MPlenartExportJob;
-class QThreadPool;
 struct MPlenartQuestionSet;
 
 // Made by the assignment being posted, filled with addJobs on the GUI thread, started once; then
@@ -29,7 +28,10 @@ struct MPlenartQuestionSet;
 // mutex is released (a receiver connected directly may read isFinished or remainingMs); they
 // reach the progress dialog queued.
 //
-// The workers measure and read preferences against copies start takes on the GUI thread, never
+// The workers run on the threads of the generation worker pool (MGenerationWorkerPool), which
+// keeps each thread's fonts warm between runs and joins its threads while the application still
+// exists; rendering questions on short-lived threads would build and tear down a font cache each
+// time. They measure and read preferences against copies start takes on the GUI thread, never
 // against the live document or the preferences record in force. Destroying the controller while
 // workers run stops them after their current question and waits for them; the records not yet
 // delivered go with the jobs.
@@ -40,6 +42,8 @@ class MExportToPlenartThreadController : public QObject
 public:
     // Nanoseconds from any fixed origin, never going back; called under the mutex on any thread.
     using Clock = std::function<qint64()>;
+    // Runs a worker's task on some thread; the task calls workerLeft as its last step.
+    using TaskStarter = std::function<void(std::function<void()>)>;
 
     explicit MExportToPlenartThreadController(QObject* parent = nullptr);
     ~MExportToPlenartThreadController() override;
@@ -49,9 +53,11 @@ public:
     // GUI thread, before start: one job per question of the set, in the set's order, each with a
     // copy of its question; custom-question sets mark their records as modified by the user.
     void addJobs(MGenerator* set, MPlenartQuestionSet* record);
-    // Before start: the pool the workers run on (the global pool otherwise; not owned) and the
-    // clock the estimates read (a QElapsedTimer started by start otherwise).
-    void setThreadPool(QThreadPool* pool);
+    // Before start: the most workers (0, the default: the machine's ideal thread count), where
+    // their tasks run (the generation worker pool otherwise; tests run the task themselves) and
+    // the clock the estimates read (a QElapsedTimer started by start otherwise).
+    void setMaxWorkers(int count);
+    void setTaskStarter(TaskStarter starter);
     void setClock(Clock clock);
 
     // Worker side: books the job the worker finished (or none) and gives it the next one, or
@@ -74,8 +80,8 @@ public:
     MPreferenceValues preferencesSnapshot() const;
 
 public slots:
-    // GUI thread, once: min(jobs, the pool's maximum thread count) workers, at priority 1. With
-    // no job the run is finished at once and finished(0, 0) is emitted.
+    // GUI thread, once: min(jobs, the most workers) workers. With no job the run is finished at
+    // once and finished(0, 0) is emitted.
     void start();
 
 signals:
@@ -99,7 +105,8 @@ private:
     QElapsedTimer m_timer;
     Clock m_clock;
     qint64 m_clockOrigin = 0;
-    QThreadPool* m_pool = nullptr;
+    int m_maxWorkers = 0;
+    TaskStarter m_starter;
     MExpQuestion::PageSettings m_pageSettings{};
     MPreferenceValues m_preferences;
     // Workers inside their run, waited for by the destructor.

@@ -17,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QThreadPool>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -78,10 +77,8 @@ TEST_F(PlenartExportDialogs, ExportProgressFollowsTheControllerAndIgnoresEscape)
 {
     auto set = printedSet(100, 3, 1);
     MPlenartQuestionSet record;
-    QThreadPool pool;
-    pool.setMaxThreadCount(1);
     MExportToPlenartThreadController controller;
-    controller.setThreadPool(&pool);
+    controller.setMaxWorkers(1);
     controller.addJobs(set.get(), &record);
 
     MExportToPlenartProgressDlg dialog(&controller, nullptr);

@@ -16,9 +16,6 @@
 #include "TopicTestSupport.h"
 
 #include <QJsonArray>
-#include <QRunnable>
-#include <QSemaphore>
-#include <QThreadPool>
 #include <QVector>
 #include <QtTest/QTest>
 
@@ -145,10 +142,8 @@ TEST_F(PlenartExportThreads, WorkersMakeTheRecordsOneThreadMakes)
             records.emplace_back(sets.back()->exportDescriptor());
         }
 
-        QThreadPool pool;
-        pool.setMaxThreadCount(4);
         MExportToPlenartThreadController controller;
-        controller.setThreadPool(&pool);
+        controller.setMaxWorkers(4);
         for (size_t i = 0; i < sets.size(); ++i)
             controller.addJobs(sets[i].get(), records[i].get());
         SignalLog log(controller);
@@ -178,7 +173,7 @@ TEST_F(PlenartExportThreads, ProgressCountsFollowTheWorkers)
     struct Case
     {
         int jobs;
-        int poolThreads;
+        int maxWorkers;
         int workers;
     };
     const Case cases[] = {{1, 1, 1}, {1, 4, 1}, {10, 4, 4}, {3, 8, 3}, {7, 1, 1}};
@@ -186,10 +181,8 @@ TEST_F(PlenartExportThreads, ProgressCountsFollowTheWorkers)
         std::unique_ptr<MGenerator> set = testTopicSet(c.jobs, kSeed + quint32(c.jobs));
         ASSERT_EQ(set->questionCount(), c.jobs);
         MPlenartQuestionSet record;
-        QThreadPool pool;
-        pool.setMaxThreadCount(c.poolThreads);
         MExportToPlenartThreadController controller;
-        controller.setThreadPool(&pool);
+        controller.setMaxWorkers(c.maxWorkers);
         controller.addJobs(set.get(), &record);
         EXPECT_EQ(controller.remainingMs(), 1000);
         SignalLog log(controller);
@@ -259,10 +252,8 @@ TEST_F(PlenartExportThreads, RecordsArriveInQuestionNumberOrder)
     };
 
     MPlenartQuestionSet firstRecord, secondRecord;
-    QThreadPool pool;
-    pool.setMaxThreadCount(4);
     MExportToPlenartThreadController controller;
-    controller.setThreadPool(&pool);
+    controller.setMaxWorkers(4);
     controller.addJobs(first.get(), &firstRecord);
     controller.addJobs(second.get(), &secondRecord);
     SignalLog log(controller);
@@ -285,17 +276,14 @@ TEST_F(PlenartExportThreads, DestroyingWhileRunningStopsTheWorkers)
 {
     std::unique_ptr<MGenerator> set = testTopicSet(40, kSeed);
     MPlenartQuestionSet record;
-    QThreadPool pool;
-    pool.setMaxThreadCount(4);
     {
         MExportToPlenartThreadController controller;
-        controller.setThreadPool(&pool);
+        controller.setMaxWorkers(4);
         controller.addJobs(set.get(), &record);
         controller.start();
     }
     EXPECT_TRUE(record.questions.isEmpty() || record.questions.size() == 40)
         << record.questions.size();
-    EXPECT_EQ(pool.activeThreadCount(), 0);
 }
 
 // Sets from another edition make no new questions.
@@ -319,17 +307,13 @@ TEST_F(PlenartExportThreads, EstimateFollowsTheMeanTimePerQuestion)
 {
     std::unique_ptr<MGenerator> set = testTopicSet(3, kSeed);
     MPlenartQuestionSet record;
-    QThreadPool pool;
-    pool.setMaxThreadCount(1);
-    // Holds the pool's only thread, so the worker start queues is never run; the test takes
-    // the jobs in its place.
-    QSemaphore release;
-    pool.start(QRunnable::create([&release] { release.acquire(); }));
-
     std::atomic<qint64> nanoseconds{5000};
     MExportToPlenartThreadController controller;
-    controller.setThreadPool(&pool);
+    controller.setMaxWorkers(1);
     controller.setClock([&nanoseconds] { return nanoseconds.load(); });
+    // The one worker's task is never run: the test takes the jobs in its place.
+    int tasks = 0;
+    controller.setTaskStarter([&tasks](const std::function<void()>&) { ++tasks; });
     controller.addJobs(set.get(), &record);
     QVector<std::pair<int, int>> reports;
     QObject::connect(&controller, &MExportToPlenartThreadController::progress,
@@ -337,7 +321,7 @@ TEST_F(PlenartExportThreads, EstimateFollowsTheMeanTimePerQuestion)
                          reports.append({done, total});
                      });
     controller.start();
-    pool.clear();
+    EXPECT_EQ(tasks, 1);
 
     MPlenartExportJob* job = controller.takeNextJob(nullptr);
     ASSERT_NE(job, nullptr);
@@ -361,9 +345,6 @@ TEST_F(PlenartExportThreads, EstimateFollowsTheMeanTimePerQuestion)
     // The jobs were handed back without records: none reaches the set, each is counted.
     EXPECT_EQ(controller.failureCount(), 3);
     EXPECT_TRUE(record.questions.isEmpty());
-
-    release.release();
-    pool.waitForDone();
 }
 
 // A question that cannot be exported (here: no image key for its figure) leaves no record and is
@@ -374,10 +355,8 @@ TEST_F(PlenartExportThreads, AQuestionThatCannotBeExportedIsCounted)
     std::unique_ptr<MGenerator> texts = testTopicSet(3, kSeed);
     MPlenartQuestionSet figureRecord, textRecord;
     MPlenartSigner::setKeySource(nullptr);
-    QThreadPool pool;
-    pool.setMaxThreadCount(2);
     MExportToPlenartThreadController controller;
-    controller.setThreadPool(&pool);
+    controller.setMaxWorkers(2);
     controller.addJobs(figures.get(), &figureRecord);
     controller.addJobs(texts.get(), &textRecord);
     SignalLog log(controller);
