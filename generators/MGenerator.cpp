@@ -10,6 +10,7 @@
 #include "MPlenartQuestionSet.h"
 #include "MPreferenceValues.h"
 #include "MQuestion.h"
+#include "MReadOnlyGenerator.h"
 #include "MSerializeHelper.h"
 #include "RandomNumbers.h"
 #include "StartupGlobals.h"
@@ -529,9 +530,8 @@ int MGenerator::anyQuestionHasFigure() const
 
 int MGenerator::noneOfTheseState() const
 {
-    const int showing = int(std::count_if(m_questions.begin(), m_questions.end(), [](auto* q) {
-        return q->noneOfTheseIndex() != -1;
-    }));
+    const int showing = int(std::count_if(m_questions.begin(), m_questions.end(),
+                                          [](auto* q) { return q->noneOfTheseIndex() != -1; }));
     if (showing == 0)
         return 0;
     return showing == m_questions.size() ? 2 : 1;
@@ -577,8 +577,8 @@ MQuestion* MGenerator::generateQuestion()
         return question;
 
     const int noneOfThese = MPreferenceValues::current().noneOfThese;
-    if (noneOfThese == kNoneOfTheseAlways
-        || (noneOfThese == kNoneOfTheseSometimes && percentChance(50)))
+    if (noneOfThese == kNoneOfTheseAlways ||
+        (noneOfThese == kNoneOfTheseSometimes && percentChance(50)))
         question->placeNoneOfThese();
     return question;
 }
@@ -755,15 +755,17 @@ MPlenartQuestionSet* MGenerator::exportDescriptor()
     info->originalProduct = QString::fromUtf8(sourceEditionCode().text());
     for (const MQuestion* question : m_questions)
         info->numChoices = std::max<qint32>(info->numChoices, question->numChoices());
-    info->modifiedByUser =
-        (m_useCustomDirections && m_customDirections != m_directions)
-        || className() == "MCustomQuestionGenerator";
+    info->modifiedByUser = (m_useCustomDirections && m_customDirections != m_directions) ||
+                           className() == "MCustomQuestionGenerator";
     info->usesGreatestInteger = anyQuestionUses(kGreatestIntegerKind) != 0;
     info->usesCombinatorics =
         anyQuestionUses(kPermutationKind) != 0 || anyQuestionUses(kCombinationKind) != 0;
     info->usesVectors = anyQuestionUses(kVectorKind) != 0;
     info->usesFigures = anyQuestionHasFigure() != 0;
     info->noneOfTheseMode = noneOfTheseState();
+    // Another edition's set cannot make questions here, and typed questions cannot be made.
+    info->additionalQuestionsPossible =
+        !dynamic_cast<const MReadOnlyGenerator*>(this) && className() != "MCustomQuestionGenerator";
 
     // The directions are mark-up, read at a width that wraps nothing.
     const CString text = directions();

@@ -13,19 +13,6 @@ namespace {
 
 thread_local const MExpQuestion::PageSettings* workerPageSettings = nullptr;
 
-// Pool threads run other tasks after this worker ends, so the page settings go with it.
-class PageSettingsScope
-{
-public:
-    explicit PageSettingsScope(const MExpQuestion::PageSettings* settings)
-    {
-        workerPageSettings = settings;
-    }
-    ~PageSettingsScope() { workerPageSettings = nullptr; }
-    PageSettingsScope(const PageSettingsScope&) = delete;
-    PageSettingsScope& operator=(const PageSettingsScope&) = delete;
-};
-
 // A topic that throws must not take the program down from a pool thread: its attempt simply
 // failed, and the controller books it like any refused question.
 MQuestion* makeOneQuestion(MGenerator* copy)
@@ -41,6 +28,17 @@ MQuestion* makeOneQuestion(MGenerator* copy)
 }
 
 } // namespace
+
+MGeneratorThread::PageSettingsScope::PageSettingsScope(const MExpQuestion::PageSettings* settings)
+    : m_previous(workerPageSettings)
+{
+    workerPageSettings = settings;
+}
+
+MGeneratorThread::PageSettingsScope::~PageSettingsScope()
+{
+    workerPageSettings = m_previous;
+}
 
 MGeneratorThread::MGeneratorThread(MGeneratorThreadController* controller, int seed)
     : m_seed(seed), m_controller(controller)

@@ -35,6 +35,21 @@ public:
     // is not running a worker.
     static const MExpQuestion::PageSettings* currentPageSettings();
 
+    // Makes currentPageSettings return settings on the calling thread until the scope ends; pool
+    // threads run other tasks afterwards, so the settings go with the task. The export workers
+    // measure against their controller's snapshot the same way.
+    class PageSettingsScope
+    {
+    public:
+        explicit PageSettingsScope(const MExpQuestion::PageSettings* settings);
+        ~PageSettingsScope();
+        PageSettingsScope(const PageSettingsScope&) = delete;
+        PageSettingsScope& operator=(const PageSettingsScope&) = delete;
+
+    private:
+        const MExpQuestion::PageSettings* m_previous;
+    };
+
 private:
     QSemaphore m_wakeUp{0};
     int m_seed;
