@@ -79,18 +79,6 @@ std::string inputOf(const MMathList& list)
     return list.inputText().text();
 }
 
-// The shown choices' mark-up, in shown order.
-std::vector<std::string> shownChoices(const MExpQuestion& question)
-{
-    std::vector<std::string> out;
-    for (int i = 0; i < question.numChoices(); ++i) {
-        MMathList choice;
-        question.getChoice(i, choice);
-        out.push_back(inputOf(choice));
-    }
-    return out;
-}
-
 } // namespace
 
 TEST(CustomQuestionSavedForm, WritesVersionThreeAndReadsItBackToTheSameBytes)

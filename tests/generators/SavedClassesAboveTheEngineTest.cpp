@@ -284,8 +284,9 @@ TEST(SavedClassesAboveTheEngine, EveryRegisteredClassClonesToItsSavedState)
         std::unique_ptr<CObject> second(cloneObject(copy.get()));
         ASSERT_NE(second, nullptr);
         EXPECT_EQ(hexOf(saved(second.get())), hexOf(saved(copy.get())));
-        if (std::strcmp(entry.name, "MReadOnlyGenerator") != 0)
+        if (std::strcmp(entry.name, "MReadOnlyGenerator") != 0) {
             EXPECT_EQ(hexOf(saved(copy.get())), hexOf(saved(original.get())));
+        }
         ++cloned;
     }
     EXPECT_GE(cloned, int(builtTopicClasses().size()));

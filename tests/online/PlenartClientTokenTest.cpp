@@ -202,9 +202,11 @@ TEST_F(PlenartClient, UnusableTokensAreLoggedWithoutTheirContent)
     QFile file(dir.filePath("debug.log"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
-    for (const auto& c : cases)
-        if (c.logged)
+    for (const auto& c : cases) {
+        if (c.logged) {
             EXPECT_TRUE(text.contains(c.logged)) << c.logged << "\n" << text.constData();
+        }
+    }
     EXPECT_FALSE(text.contains("private-name"));
     EXPECT_EQ(text.count("parseWebToken"), 5) << "an empty token is not logged";
 }

@@ -63,8 +63,9 @@ void checkToken(const QString& token, const char* what)
     QString error;
     const QDateTime expiry = MPlenartInterface::tokenExpiry(token, &error);
     EXPECT_EQ(expiry.isValid(), error.isEmpty() && !token.isEmpty()) << what;
-    if (expiry.isValid())
+    if (expiry.isValid()) {
         EXPECT_LE(expiry.date().year(), 9999) << what;
+    }
     EXPECT_LE(error.size(), 200) << what << " reasons stay short and never quote the payload";
 }
 
