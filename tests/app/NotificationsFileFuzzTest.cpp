@@ -3,6 +3,7 @@
 #include "MNotificationInfo.h"
 #include "MNotificationsTask.h"
 #include "RandomNumbers.h"
+#include "TextDamage.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -69,24 +70,7 @@ TEST(NotificationsFileFuzzTest, RandomDamageStaysWithinBounds)
     for (quint32 seed : {2026u, 49u, 160u}) {
         threadSrand(seed);
         for (int i = 0; i < 400; ++i) {
-            QByteArray data = xml;
-            for (int n = randomInt(1, 6); n > 0; --n) {
-                const int at = randomInt(0, data.size() - 1);
-                switch (randomInt(0, 3)) {
-                case 0:
-                    data[at] = char(randomInt(0, 255));
-                    break;
-                case 1:
-                    data.remove(at, randomInt(1, 40));
-                    break;
-                case 2:
-                    data.insert(at, pieces[randomInt(0, 9)]);
-                    break;
-                default:
-                    data.insert(at, data.mid(randomInt(0, data.size() - 1), randomInt(1, 200)));
-                    break;
-                }
-            }
+            const QByteArray data = damagedText(xml, pieces, 40, 200);
             expectBounded(MNotificationInfo::readFile(data), "damaged", seed);
         }
     }

@@ -2,6 +2,7 @@
 // reads without a fault, and what is read stays within the course list's bounds.
 #include "MPlenartCourseList.h"
 #include "RandomNumbers.h"
+#include "TextDamage.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>
@@ -60,24 +61,7 @@ TEST(PlenartCourseJsonFuzzTest, RandomDamageStaysWithinBounds)
     for (quint32 seed : {2026u, 50u, 124u}) {
         threadSrand(seed);
         for (int i = 0; i < 500; ++i) {
-            QByteArray data = json;
-            for (int n = randomInt(1, 6); n > 0; --n) {
-                const int at = randomInt(0, data.size() - 1);
-                switch (randomInt(0, 3)) {
-                case 0:
-                    data[at] = char(randomInt(0, 255));
-                    break;
-                case 1:
-                    data.remove(at, randomInt(1, 30));
-                    break;
-                case 2:
-                    data.insert(at, pieces[randomInt(0, 9)]);
-                    break;
-                default:
-                    data.insert(at, data.mid(randomInt(0, data.size() - 1), randomInt(1, 200)));
-                    break;
-                }
-            }
+            const QByteArray data = damagedText(json, pieces, 30, 200);
             readAndCheck(data, "damaged", seed);
         }
     }

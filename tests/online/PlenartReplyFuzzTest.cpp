@@ -3,6 +3,7 @@
 // and what they yield stays within the client's bounds.
 #include "MPlenartInterface.h"
 #include "RandomNumbers.h"
+#include "TextDamage.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>
@@ -12,25 +13,7 @@ namespace {
 QByteArray damaged(const QByteArray& sample)
 {
     static const char* const pieces[] = {"{", "}", "[", "]", ",", "\"", "1e308", ".", "=", "-_"};
-    QByteArray data = sample;
-    for (int n = randomInt(1, 6); n > 0; --n) {
-        const int at = randomInt(0, data.size() - 1);
-        switch (randomInt(0, 3)) {
-        case 0:
-            data[at] = char(randomInt(0, 255));
-            break;
-        case 1:
-            data.remove(at, randomInt(1, 20));
-            break;
-        case 2:
-            data.insert(at, pieces[randomInt(0, 9)]);
-            break;
-        default:
-            data.insert(at, data.mid(randomInt(0, data.size() - 1), randomInt(1, 100)));
-            break;
-        }
-    }
-    return data;
+    return damagedText(sample, pieces, 20, 100);
 }
 
 QByteArray neededImagesReply()
