@@ -16,17 +16,8 @@ MMessageWithDetailsDlg::MMessageWithDetailsDlg(const QString& message, const QSt
     // A title bar without buttons: OK or Escape ends the dialog.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     if (!details.isEmpty()) {
-        detailsSection = new Section(tr("Details"), 100, this);
-        auto* content = new QVBoxLayout;
-        content->setContentsMargins(0, 0, 0, 0);
-        detailsText = new QPlainTextEdit(detailsSection);
-        detailsText->setTextInteractionFlags(Qt::NoTextInteraction);
-        detailsText->setFrameShape(QFrame::NoFrame);
-        detailsText->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-        detailsText->viewport()->setCursor(Qt::ArrowCursor);
+        detailsSection = Section::makeDetails(this, detailsText);
         detailsText->insertPlainText(details);
-        content->addWidget(detailsText);
-        detailsSection->setContentLayout(content);
         m_ui.verticalLayout->insertWidget(1, detailsSection);
     }
     m_ui.messageLabel->setText(message);

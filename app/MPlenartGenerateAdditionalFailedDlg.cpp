@@ -14,7 +14,6 @@ namespace {
 
 // The button margin counted when the button has no style.
 constexpr int kFallbackButtonMargin = 6;
-constexpr int kDetailsAnimationMs = 100;
 
 } // namespace
 
@@ -34,16 +33,7 @@ MPlenartGenerateAdditionalFailedDlg::MPlenartGenerateAdditionalFailedDlg(QWidget
         retry->setMinimumHeight(hint.height());
     }
 
-    detailsSection = new Section(tr("Details"), kDetailsAnimationMs, this);
-    auto* content = new QVBoxLayout;
-    content->setContentsMargins(0, 0, 0, 0);
-    detailsText = new QPlainTextEdit(detailsSection);
-    detailsText->setTextInteractionFlags(Qt::NoTextInteraction);
-    detailsText->setFrameShape(QFrame::NoFrame);
-    detailsText->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    detailsText->viewport()->setCursor(Qt::ArrowCursor);
-    content->addWidget(detailsText);
-    detailsSection->setContentLayout(content);
+    detailsSection = Section::makeDetails(this, detailsText);
     m_ui.verticalLayout->insertWidget(1, detailsSection);
 
     connect(m_ui.buttonBox, &QDialogButtonBox::clicked, this,

@@ -3,9 +3,11 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QParallelAnimationGroup>
+#include <QPlainTextEdit>
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 Section::Section(const QString& title, int animationDuration, QWidget* parent)
     : QWidget(parent), animationDuration(animationDuration), mainLayout(new QGridLayout(this)),
@@ -69,4 +71,19 @@ void Section::setContentLayout(QLayout* layout)
     contentAnimation->setDuration(animationDuration);
     contentAnimation->setStartValue(0);
     contentAnimation->setEndValue(contentHeight);
+}
+
+Section* Section::makeDetails(QWidget* parent, QPlainTextEdit*& text)
+{
+    auto* section = new Section(tr("Details"), 100, parent);
+    auto* content = new QVBoxLayout;
+    content->setContentsMargins(0, 0, 0, 0);
+    text = new QPlainTextEdit(section);
+    text->setTextInteractionFlags(Qt::NoTextInteraction);
+    text->setFrameShape(QFrame::NoFrame);
+    text->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    text->viewport()->setCursor(Qt::ArrowCursor);
+    content->addWidget(text);
+    section->setContentLayout(content);
+    return section;
 }

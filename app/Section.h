@@ -8,6 +8,7 @@ class QFrame;
 class QGridLayout;
 class QLayout;
 class QParallelAnimationGroup;
+class QPlainTextEdit;
 class QScrollArea;
 class QToolButton;
 
@@ -19,6 +20,10 @@ class Section : public QWidget
 
 public:
     Section(const QString& title, int animationDuration, QWidget* parent);
+
+    // The "Details" section of a message: a frameless plain text that cannot be edited or
+    // selected, returned through text for the caller to fill.
+    static Section* makeDetails(QWidget* parent, QPlainTextEdit*& text);
 
     // Replaces the content (the old layout and its items are deleted) and sets the heights the
     // animation runs between.

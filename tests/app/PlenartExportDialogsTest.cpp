@@ -1,5 +1,6 @@
 // The dialogs a teacher sees while an assignment is prepared for the online service: the export
 // progress, the additional-questions progress and the shortfall question.
+#include "ExportedSets.h"
 #include "MExportToPlenartProgressDlg.h"
 #include "MExportToPlenartThreadController.h"
 #include "MPlenartGenerateAdditionalFailedDlg.h"
@@ -41,22 +42,6 @@ std::unique_ptr<TestTopicGenerator> printedSet(int distinct, int count, quint32 
             delete question;
     }
     return set;
-}
-
-std::unique_ptr<MPlenartQuestionSet> exported(MGenerator& set)
-{
-    std::unique_ptr<MPlenartQuestionSet> record(set.exportDescriptor());
-    for (int i = 0; i < set.questionCount(); ++i)
-        record->questions.append(set.questionAt(i)->makeExportRecord());
-    return record;
-}
-
-// One millisecond a reading: a set that cannot find a new question parks after a fixed number
-// of attempts.
-MGeneratorThreadController::Clock steppingClock()
-{
-    auto now = std::make_shared<std::atomic<qint64>>(1);
-    return [now] { return now->fetch_add(1) + 1; };
 }
 
 void pressEscapeAndEnter(QDialog& dialog)

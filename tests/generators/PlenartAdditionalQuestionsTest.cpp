@@ -1,5 +1,6 @@
 // Additional questions for an online assignment: how many each set asks for, and that only
 // questions new to the whole assignment are kept, numbered from 1001 in the order accepted.
+#include "ExportedSets.h"
 #include "MExpQuestion.h"
 #include "MGenerator.h"
 #include "MPlenartGenerateAdditionalQuestionsThreadController.h"
@@ -50,25 +51,6 @@ std::unique_ptr<TestTopicGenerator> setWith(int distinct, const QSet<int>& ident
             question.release();
     }
     return set;
-}
-
-// The record the posting flow keeps of a set: the descriptor and one record per question.
-std::unique_ptr<MPlenartQuestionSet> exported(MGenerator& set)
-{
-    std::unique_ptr<MPlenartQuestionSet> record(set.exportDescriptor());
-    for (int i = 0; i < set.questionCount(); ++i)
-        record->questions.append(set.questionAt(i)->makeExportRecord());
-    return record;
-}
-
-// Moves on by a millisecond at every reading, so a set is parked after a fixed number of
-// attempts without a new question (hundreds under the stall limit), however fast or slow the
-// workers run: a set that can still find a new question in one of nine draws practically never
-// parks before it has found it.
-MGeneratorThreadController::Clock steppingClock()
-{
-    auto now = std::make_shared<std::atomic<qint64>>(1);
-    return [now] { return now->fetch_add(1) + 1; };
 }
 
 struct FinishLog
