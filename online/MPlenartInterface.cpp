@@ -38,11 +38,11 @@ constexpr qint64 kMaxExpSeconds = 253402300799;
 std::mutex g_tableMutex;
 MPlenartInterface::CredentialTableSource g_tableSource;
 
-void logLine(const QString& text)
+// "MPlenartInterface::where -- text", at warning level.
+void logLine(const char* where, const QString& text)
 {
     if (MLogFile* log = MLogFile::applicationLog())
-        log->addFormatted(MLogFile::Warning, "%s -- %s", "MPlenartInterface",
-                          text.toLocal8Bit().constData());
+        log->addFormatted(MLogFile::Warning, "%s -- %s", where, text.toLocal8Bit().constData());
 }
 
 QString settingsKey(const QString& key)
@@ -382,7 +382,8 @@ void MPlenartInterface::signIn(const QString& email, const QString& password)
     QString scrambledEmail = scrambleCredential(email);
     QString scrambledPassword = scrambleCredential(password);
     if (!manager() || scrambledEmail.isEmpty() || scrambledPassword.isEmpty()) {
-        logLine(QStringLiteral("signIn -- no network manager or credential table configured"));
+        logLine("MPlenartInterface::signIn",
+                QStringLiteral("no network manager or credential table configured"));
         wipeString(scrambledEmail);
         wipeString(scrambledPassword);
         QMetaObject::invokeMethod(
@@ -509,7 +510,7 @@ void MPlenartInterface::postAssignment(const QJsonObject& assignment,
         if (!assignmentFile.isEmpty())
             fileSignature = plenartHmac(assignmentFile).toHex();
     } catch (const MPlenartSigner::MissingSigningKey&) {
-        logLine(QStringLiteral("postAssignment -- no signing key configured"));
+        logLine("MPlenartInterface::postAssignment", QStringLiteral("no signing key configured"));
         failLater(&MPlenartInterface::donePostAssignment,
                   QStringLiteral("The online class service is not configured on this computer."));
         return;
@@ -693,7 +694,8 @@ void MPlenartInterface::storeToken()
     if (!m_tokenStore || m_token.isEmpty())
         return;
     if (!m_tokenStore->write(m_token))
-        logLine(QStringLiteral("saveState -- no credential store; the sign-in lasts this run"));
+        logLine("MPlenartInterface::saveState",
+                QStringLiteral("no credential store; the sign-in lasts this run"));
 }
 
 void MPlenartInterface::saveState()
@@ -751,7 +753,7 @@ bool MPlenartInterface::parseWebToken()
     m_expiry = tokenExpiry(m_token, &error);
     if (!m_expiry.isValid()) {
         if (!error.isEmpty())
-            logLine(QStringLiteral("parseWebToken -- ") + error);
+            logLine("MPlenartInterface::parseWebToken", error);
         return false;
     }
     if (m_expiry < now())

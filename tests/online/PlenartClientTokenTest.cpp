@@ -208,5 +208,6 @@ TEST_F(PlenartClient, UnusableTokensAreLoggedWithoutTheirContent)
         }
     }
     EXPECT_FALSE(text.contains("private-name"));
-    EXPECT_EQ(text.count("parseWebToken"), 5) << "an empty token is not logged";
+    EXPECT_EQ(text.count("MPlenartInterface::parseWebToken -- "), 5)
+        << "an empty token is not logged";
 }
