@@ -16,6 +16,7 @@
 #include "RandomNumbers.h"
 #include "ReadOnlySetForms.h"
 #include "SavedSetForms.h"
+#include "ShownDialogAnswerer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,46 +61,6 @@ int inkedPixels(const QImage& image)
     }
     return inked;
 }
-
-// Answers every custom question dialog the moment it is shown, as the teacher would: the
-// action runs from the event loop the dialog's run started, once its first show is done.
-class CustomDialogAnswerer : public QObject
-{
-public:
-    explicit CustomDialogAnswerer(std::function<void(MCustomQuestionOptions*)> action)
-        : m_action(std::move(action))
-    {
-        qApp->installEventFilter(this);
-    }
-    ~CustomDialogAnswerer() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* dialog = qobject_cast<MCustomQuestionOptions*>(watched);
-        if (dialog && event->type() == QEvent::Show && !event->spontaneous()) {
-            ++shown;
-            actWhenRunning(dialog);
-        }
-        return false;
-    }
-    // The first samples are made while the dialog shows, processing events: the teacher acts
-    // once they are made and the dialog's own run waits for input.
-    void actWhenRunning(MCustomQuestionOptions* dialog)
-    {
-        QMetaObject::invokeMethod(
-            dialog,
-            [this, dialog] {
-                if (dialog->isVisible() && !dialog->isMakingSamples() && dialog->isFitted())
-                    m_action(dialog);
-                else
-                    actWhenRunning(dialog);
-            },
-            Qt::QueuedConnection);
-    }
-    int shown = 0;
-
-private:
-    std::function<void(MCustomQuestionOptions*)> m_action;
-};
 
 // The mark-up of each choice a question holds up to its maximum, sorted.
 std::vector<std::string> choiceTexts(const MExpQuestion& question)
@@ -349,7 +310,7 @@ TEST_F(CustomQuestionEditCommandTest, GeneratedQuestionIsEditedInTheCustomQuesti
         QString answer;
     } seen;
     bool accept = false;
-    CustomDialogAnswerer answerer([&](MCustomQuestionOptions* dialog) {
+    ShownDialogAnswerer<MCustomQuestionOptions> answerer([&](MCustomQuestionOptions* dialog) {
         seen.editing = dialog->editing;
         seen.exampleShown = dialog->form()->example->isVisible();
         seen.wrapShown = dialog->form()->wrapping->isVisible();

@@ -1,0 +1,287 @@
+// A teacher's own question through the whole window built from its form: the "Enter your own
+// question" row, typing with a radical and a fraction, a graph from the graph dialog, the
+// preview, OK, save, and the file opened again in a fresh window prints the same pages.
+#include "MainWindowShellSupport.h"
+
+#include "GraphDialogTestSupport.h"
+#include "MAddGraphToQuestionDlg.h"
+#include "MCustomQuestionForm.h"
+#include "MCustomQuestionGenerator.h"
+#include "MCustomQuestionOptions.h"
+#include "MExpQuestion.h"
+#include "MExpression.h"
+#include "MGeometryGraph.h"
+#include "MPreviewWidget.h"
+#include "MQuestionWidget.h"
+#include "MResizingPlainTextEdit.h"
+#include "MScreenAssignment.h"
+#include "MScreenPage.h"
+#include "MVerticalList.h"
+#include "ShownDialogAnswerer.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char kStatement[] = "Simplify [sqrt(8)/4] and read the slope of the line.";
+const char kAnswer[] = "[1/2]";
+const char* const kWrongChoices[] = {"[sqrt(2)/2]", "[2]", "[3/4]"};
+const char kLine[] = "y = x/2 + 1";
+
+bool holdsNodeOfKind(const MExpression* node, int kind)
+{
+    if (!node)
+        return false;
+    if (node->kind == kind)
+        return true;
+    for (int i = 0; i < node->children.count(); ++i)
+        if (holdsNodeOfKind(node->children.at(i), kind))
+            return true;
+    return false;
+}
+
+// Whether a line of the statement holds an expression with a node of the kind, also inside the
+// lines its text wraps to.
+bool lineHoldsNodeOfKind(const MMathList& line, int kind)
+{
+    for (int i = 0; i < line.count(); ++i) {
+        const MMathObject* item = line.itemAt(i);
+        if (holdsNodeOfKind(item->expression(), kind))
+            return true;
+        if (MVerticalList* wrapped = item->verticalList()) {
+            for (int l = 0; l < wrapped->count(); ++l)
+                if (lineHoldsNodeOfKind(*wrapped->line(l, false), kind))
+                    return true;
+        }
+    }
+    return false;
+}
+
+// A line's mark-up with the breaks its wrapping put in read as the spaces they replaced.
+std::string unwrapped(const MMathList& line)
+{
+    return QString::fromStdString(line.inputText().text())
+        .replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+        .toStdString();
+}
+
+// What a question with a graph under its text shows: the text's line, then the plane.
+struct ShownStatement
+{
+    const MMathList* text = nullptr;
+    const MGeometryGraph* plane = nullptr;
+};
+
+// The pointers point into statement, which the caller keeps.
+ShownStatement shownStatement(const MMathList& statement)
+{
+    ShownStatement shown;
+    const MMathObject* only = statement.count() == 1 ? statement.itemAt(0) : nullptr;
+    if (!only || !only->verticalList())
+        return shown;
+    MVerticalList* lines = only->verticalList();
+    for (int i = 0; i < lines->count(); ++i) {
+        const MMathList* line = lines->line(i, false);
+        if (!shown.text && line->count() > 0 && !line->singleShape())
+            shown.text = line;
+        if (const auto* plane = dynamic_cast<const MGeometryGraph*>(line->singleShape()))
+            shown.plane = plane;
+    }
+    return shown;
+}
+
+// The typed mark-up read by the program's parser, written back: what a question showing the
+// typed text must give as its own mark-up.
+std::string readBack(const char* markup)
+{
+    MMathList typed;
+    typed.setText(CString(markup), MCustomQuestionGenerator::kChoiceWidth, nullptr);
+    return typed.inputText().text();
+}
+
+std::vector<std::string> choiceTexts(const MExpQuestion& question)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < question.maxChoices(); ++i) {
+        MMathList choice;
+        question.getChoice(i, choice);
+        texts.push_back(choice.inputText().text());
+    }
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
+// The pages the window shows, painted as on the screen.
+QList<QImage> shownPages(MainWindow& window)
+{
+    QCoreApplication::processEvents();
+    QList<QImage> pages;
+    MScreenAssignment* view = window.assignmentView();
+    for (int n = 1; n <= view->pageWidgetCount(); ++n)
+        pages.append(view->pageWidget(n)->grab().toImage());
+    return pages;
+}
+
+// A dialog that OK left open fails the test and is closed, so its run ends.
+void closeIfStillOpen(QDialog* dialog)
+{
+    if (!dialog->isVisible())
+        return;
+    ADD_FAILURE() << "OK left " << dialog->metaObject()->className() << " open";
+    dialog->reject();
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QListWidgetItem* rowTitled(QListWidget* list, const QString& title)
+{
+    for (int i = list->count() - 1; i >= 0; --i)
+        if (list->item(i)->text().trimmed() == title)
+            return list->item(i);
+    return nullptr;
+}
+
+} // namespace
+
+TEST(CustomQuestionEndToEndTest, TypedQuestionWithGraphIsAddedSavedAndReopensAsTheSamePages)
+{
+    QTemporaryDir files;
+    const QString file = files.filePath("Own question.wy-vq");
+    QList<QImage> pagesBefore;
+    QByteArray assignmentBefore;
+    {
+        ShellWindow shell;
+        MainWindow& window = *shell.window;
+        Ui::MainWindow& ui = window.form();
+        window.resize(1000, 700);
+        window.show();
+
+        // The graph dialog: a line typed on the question's plane, then OK.
+        ShownDialogAnswerer<MAddGraphToQuestionDlg> graphAnswerer([](MAddGraphToQuestionDlg* d) {
+            typeCommand(d->findChild<MUserGraphElementListWidget*>("questionElements"), 0, kLine);
+            QTest::mouseClick(
+                d->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok),
+                Qt::LeftButton);
+            closeIfStillOpen(d);
+        });
+        // The question dialog: typed texts, a graph, the preview looked at, then OK.
+        int previewChecked = 0;
+        ShownDialogAnswerer<MCustomQuestionOptions> answerer([&](MCustomQuestionOptions* dialog) {
+            MCustomQuestionForm& form = *dialog->form();
+            QTest::mouseClick(form.multipleChoice, Qt::LeftButton);
+            QTest::keyClicks(form.questionText, kStatement);
+            QTest::keyClicks(form.answerText, kAnswer);
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClicks(form.choiceText[i], kWrongChoices[i]);
+            QTest::mouseClick(form.addGraph, Qt::LeftButton);
+            QTest::mouseClick(form.configGraph, Qt::LeftButton);
+            EXPECT_EQ(graphAnswerer.shown, 1);
+
+            // The preview draws the typed statement with its radical and fraction, the plane
+            // under it carrying one more element than a bare plane: the typed line.
+            auto* shown = dynamic_cast<MExpQuestion*>(dialog->previewQuestion(0));
+            EXPECT_NE(shown, nullptr);
+            if (shown) {
+                EXPECT_EQ(dialog->previewWidget()->widgetAt(0)->question(), shown);
+                const MMathList drawn = shown->statement();
+                const ShownStatement statement = shownStatement(drawn);
+                EXPECT_NE(statement.text, nullptr);
+                EXPECT_NE(statement.plane, nullptr);
+                if (statement.text && statement.plane) {
+                    EXPECT_EQ(unwrapped(*statement.text), readBack(kStatement));
+                    EXPECT_TRUE(lineHoldsNodeOfKind(*statement.text, MExpression::Root));
+                    EXPECT_TRUE(lineHoldsNodeOfKind(*statement.text, MExpression::Quotient));
+                    std::unique_ptr<MGeometryGraph> bare(
+                        dialog->questionGraph.settings.makeGraph());
+                    EXPECT_EQ(statement.plane->count(), bare->count() + 1);
+                    ++previewChecked;
+                }
+            }
+            QTest::mouseClick(form.ok, Qt::LeftButton);
+            closeIfStillOpen(dialog);
+        });
+
+        const QList<QImage> emptyPages = shownPages(window);
+        ASSERT_FALSE(emptyPages.isEmpty());
+        QListWidgetItem* row = rowTitled(ui.listWidget, QStringLiteral("Enter your own question"));
+        ASSERT_NE(row, nullptr);
+        ui.listWidget->setCurrentItem(row);
+        QTest::keyClick(ui.searchFilter, Qt::Key_Return);
+        EXPECT_EQ(answerer.shown, 1);
+        EXPECT_EQ(previewChecked, 1);
+
+        // OK added the set with its one question, made from what was typed.
+        ASSERT_EQ(applicationDocument().sets().count(), 1);
+        MGenerator* set = documentSetAt(applicationDocument(), 0);
+        EXPECT_EQ(set->className(), CString("MCustomQuestionGenerator"));
+        ASSERT_EQ(set->questionCount(), 1);
+        auto* question = dynamic_cast<MExpQuestion*>(set->questionAt(0));
+        ASSERT_NE(question, nullptr);
+        const MMathList made = question->statement();
+        const ShownStatement statement = shownStatement(made);
+        ASSERT_NE(statement.text, nullptr);
+        EXPECT_EQ(unwrapped(*statement.text), readBack(kStatement));
+        EXPECT_NE(statement.plane, nullptr);
+        std::vector<std::string> typedChoices = {readBack(kAnswer)};
+        for (const char* wrong : kWrongChoices)
+            typedChoices.push_back(readBack(wrong));
+        std::sort(typedChoices.begin(), typedChoices.end());
+        EXPECT_EQ(choiceTexts(*question), typedChoices);
+        MMathList answer;
+        question->getChoice(question->answerIndex(), answer);
+        EXPECT_EQ(answer.inputText().text(), readBack(kAnswer));
+        EXPECT_EQ(ui.currentGenerators->count(), 1);
+        EXPECT_TRUE(window.isWindowModified());
+
+        // Saved through the command: the file holds this assignment.
+        shell.prompter.savePath = file;
+        ui.actionSave->trigger();
+        EXPECT_FALSE(window.isWindowModified());
+        MDocument written;
+        QFile saved(file);
+        ASSERT_TRUE(written.loadFromDevice(&saved));
+        assignmentBefore = applicationDocument().toByteArray();
+        EXPECT_EQ(written.toByteArray(), assignmentBefore);
+        pagesBefore = shownPages(window);
+        // The page now prints the question, its graph's line drawn across the square plane in
+        // the question elements' dark blue, rising one for every two across: the answer's slope.
+        ASSERT_FALSE(pagesBefore.isEmpty());
+        EXPECT_NE(pagesBefore[0], emptyPages[0]);
+        EXPECT_TRUE(pixelsWhere(emptyPages[0], isDarkBlue).isEmpty());
+        const QRect line = pixelsWhere(pagesBefore[0], isDarkBlue);
+        EXPECT_NEAR(double(line.height()) / line.width(), 0.5, 0.03);
+        EXPECT_GT(line.width(), pagesBefore[0].width() / 5);
+        if (qEnvironmentVariableIsSet("ONDREL_KEEP_PAGE"))
+            pagesBefore[0].save(qEnvironmentVariable("ONDREL_KEEP_PAGE"));
+    }
+    ASSERT_FALSE(pagesBefore.isEmpty());
+    const QByteArray onDisk = fileBytes(file);
+
+    ShellWindow reopened;
+    MainWindow& window = *reopened.window;
+    window.resize(1000, 700);
+    window.show();
+    reopened.prompter.openPath = file;
+    window.form().actionOpen->trigger();
+    EXPECT_EQ(window.currentFile(), file);
+    ASSERT_EQ(applicationDocument().sets().count(), 1);
+    EXPECT_EQ(documentSetAt(applicationDocument(), 0)->className(),
+              CString("MCustomQuestionGenerator"));
+    EXPECT_EQ(applicationDocument().toByteArray(), assignmentBefore);
+    EXPECT_EQ(fileBytes(file), onDisk);
+    const QList<QImage> pagesAfter = shownPages(window);
+    ASSERT_EQ(pagesAfter.size(), pagesBefore.size());
+    for (int i = 0; i < pagesAfter.size(); ++i)
+        EXPECT_TRUE(pagesAfter[i] == pagesBefore[i]) << "page " << i + 1;
+}
