@@ -176,6 +176,10 @@ QString MSvgPathData::compactPathData(const QString& d, bool closeWhenReturning)
     const QString start = commands.first().mid(1);
     const bool returns = commands.size() > 1 && commands.last().startsWith(QLatin1Char('L')) &&
                          commands.last().mid(1) == start;
+    // A curve back to the start (a drawn ellipse) keeps its absolute end for the same reason as
+    // a line below: Qt strokes a thin subpath whose ends do not meet exactly with a cap at each.
+    const bool curveReturns = commands.size() > 1 && commands.last().startsWith(QLatin1Char('C')) &&
+                              commands.last().split(QLatin1Char(' ')).constLast() == start;
     if (closeWhenReturning && returns)
         commands.last() = QStringLiteral("z");
     Point current;
@@ -194,9 +198,11 @@ QString MSvgPathData::compactPathData(const QString& d, bool closeWhenReturning)
                                                                    : command;
         } else if (command.startsWith(QLatin1Char('L')))
             shorter = compactLineTo(command, current);
-        else if (command.startsWith(QLatin1Char('C')))
+        else if (command.startsWith(QLatin1Char('C'))) {
             shorter = compactCurveTo(command, current);
-        else
+            if (curveReturns && i == commands.size() - 1 && !shorter.isEmpty())
+                shorter = replaced(replaced(command, " -", "-"), ",-", "-");
+        } else
             continue;
         // Coordinates that do not read as the command needs: the data stays as written.
         if (shorter.isEmpty())

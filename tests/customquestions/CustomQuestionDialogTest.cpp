@@ -382,8 +382,9 @@ TEST_F(DialogFixture, MenuIconsShowTheirTemplateCentred)
         // Centred within a pixel or two across; mark-up by its ink down as well (a symbol sits
         // where its font puts it in the line).
         EXPECT_LE(std::abs(ink.left() - (31 - ink.right())), 2);
-        if (action->data().toString().contains('['))
+        if (action->data().toString().contains('[')) {
             EXPECT_LE(std::abs(ink.top() - (31 - ink.bottom())), 2);
+        }
         ++checked;
     }
     EXPECT_EQ(checked, 38);
@@ -693,8 +694,9 @@ TEST(DoubleDensityCustomQuestionTest, IconsAreDrawnForTheDenserScreen)
     for (QAction* action : dialog.mathMenu()->actions())
         actions << (action->menu() ? action->menu()->actions() : QList<QAction*>{action});
     for (QAction* action : actions) {
-        if (!action->isSeparator())
+        if (!action->isSeparator()) {
             EXPECT_EQ(action->icon().availableSizes(), QList<QSize>{QSize(64, 64)})
                 << action->text().toStdString();
+        }
     }
 }

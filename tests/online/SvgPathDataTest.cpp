@@ -53,6 +53,21 @@ TEST(SvgPathData, CompactWithClosing)
     };
     for (const SvgCase& c : open)
         EXPECT_EQ(MSvgPathData::compactPathData(c.input, false), QString(c.expected)) << c.input;
+
+    // A curve back to the start (a drawn ellipse) ends on the start's own numbers, closing or not.
+    const SvgCase curves[] = {
+        {"M164.861,-1183 C178.482,-1083.17 400.314,-1006.18 661,-1006.18 C921.686,-1006.18 "
+         "1143.52,-1083.17 1157.14,-1183 C1171.55,-1288.63 949.77,-1378.87 661,-1378.87 "
+         "C372.23,-1378.87 150.449,-1288.63 164.861,-1183",
+         "M164.861-1183c13.621,99.83 235.453,176.82 496.139,176.82c260.686,0 482.52-76.99 "
+         "496.14-176.82c14.41-105.63-207.37-195.87-496.14-195.87C372.23-1378.87 150.449-1288.63 "
+         "164.861-1183"},
+        {"M10,20 C11,21 12,22 13,23 C12,22 11,21 10,20", "M10,20c1,1 2,2 3,3C12,22 11,21 10,20"},
+    };
+    for (const SvgCase& c : curves) {
+        for (const bool closing : {false, true})
+            EXPECT_EQ(MSvgPathData::compactPathData(c.input, closing).toStdString(), c.expected);
+    }
 }
 
 TEST(SvgPathData, Polylines)
