@@ -3,6 +3,7 @@
 // preview, OK, save, and the file opened again in a fresh window prints the same pages.
 #include "MainWindowShellSupport.h"
 
+#include "CustomQuestionTestSupport.h"
 #include "GraphDialogTestSupport.h"
 #include "MAddGraphToQuestionDlg.h"
 #include "MCustomQuestionForm.h"
@@ -104,18 +105,6 @@ std::string readBack(const char* markup)
     MMathList typed;
     typed.setText(CString(markup), MCustomQuestionGenerator::kChoiceWidth, nullptr);
     return typed.inputText().text();
-}
-
-std::vector<std::string> choiceTexts(const MExpQuestion& question)
-{
-    std::vector<std::string> texts;
-    for (int i = 0; i < question.maxChoices(); ++i) {
-        MMathList choice;
-        question.getChoice(i, choice);
-        texts.push_back(choice.inputText().text());
-    }
-    std::sort(texts.begin(), texts.end());
-    return texts;
 }
 
 // The pages the window shows, painted as on the screen.

@@ -16,22 +16,9 @@
 
 namespace {
 
-class ChoiceGraphDialog : public ::testing::Test
+class ChoiceGraphDialog : public GraphDialogTest<MAddGraphToChoiceDlg>
 {
 protected:
-    void SetUp() override { storeSizeUnits(QVariant()); }
-    void TearDown() override { storeSizeUnits(QVariant()); }
-
-    template <typename W> W* child(const char* name)
-    {
-        W* found = dlg.findChild<W*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    void click(const char* name)
-    {
-        QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton);
-    }
     MPrintableWidget* preview() { return child<MPrintableWidget>("preview"); }
     const MMathObject* shownItem()
     {
@@ -52,8 +39,6 @@ protected:
         EXPECT_NE(lines[first ? 0 : 2].plane, nullptr);
         return first;
     }
-
-    MAddGraphToChoiceDlg dlg;
 };
 
 QByteArray savedBytes(MUserChoiceGraph& graph)

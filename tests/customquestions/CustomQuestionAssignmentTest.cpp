@@ -62,19 +62,6 @@ int inkedPixels(const QImage& image)
     return inked;
 }
 
-// The mark-up of each choice a question holds up to its maximum, sorted.
-std::vector<std::string> choiceTexts(const MExpQuestion& question)
-{
-    std::vector<std::string> texts;
-    for (int i = 0; i < question.maxChoices(); ++i) {
-        MMathList choice;
-        question.getChoice(i, choice);
-        texts.push_back(choice.inputText().text());
-    }
-    std::sort(texts.begin(), texts.end());
-    return texts;
-}
-
 std::string answerText(const MExpQuestion& question)
 {
     MMathList answer;

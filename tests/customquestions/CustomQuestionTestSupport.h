@@ -7,7 +7,12 @@
 #include "MExpQuestion.h"
 #include "MUserGraphElement.h"
 
+#include "MMathList.h"
+
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 inline QByteArray setBytes(MGenerator& set)
 {
@@ -48,4 +53,17 @@ inline std::unique_ptr<MExpQuestion> madeQuestion(const MCustomQuestionGenerator
     set.options = options;
     set.optionsToDialog();
     return std::unique_ptr<MExpQuestion>(dynamic_cast<MExpQuestion*>(set.makeQuestion()));
+}
+
+// The mark-up of each choice a question holds up to its maximum, sorted.
+inline std::vector<std::string> choiceTexts(const MExpQuestion& question)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < question.maxChoices(); ++i) {
+        MMathList choice;
+        question.getChoice(i, choice);
+        texts.push_back(choice.inputText().text());
+    }
+    std::sort(texts.begin(), texts.end());
+    return texts;
 }

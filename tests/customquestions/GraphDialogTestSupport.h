@@ -14,6 +14,7 @@
 #include "MVerticalList.h"
 #include "ProgramInfo.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
@@ -25,6 +26,8 @@
 #include <QUrl>
 
 #include <functional>
+
+#include <gtest/gtest.h>
 #include <vector>
 
 // Clicks into the line's command field and types the command, key by key.
@@ -117,6 +120,28 @@ inline void storeSizeUnits(const QVariant& value)
     else
         store.remove(QStringLiteral("Defaults/MarginUnits"));
 }
+
+// A graph dialog under test: its children found by name, a button clicked, and the remembered
+// size unit forgotten before and after.
+template <typename Dialog> class GraphDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { storeSizeUnits(QVariant()); }
+    void TearDown() override { storeSizeUnits(QVariant()); }
+
+    template <typename W> W* child(const char* name)
+    {
+        W* found = dlg.template findChild<W*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    void click(const char* name)
+    {
+        QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton);
+    }
+
+    Dialog dlg;
+};
 
 // Takes the help page a dialog opens, in place of the browser.
 class OpenedPages : public QObject

@@ -25,22 +25,9 @@
 
 namespace {
 
-class QuestionGraphDialog : public ::testing::Test
+class QuestionGraphDialog : public GraphDialogTest<MAddGraphToQuestionDlg>
 {
 protected:
-    void SetUp() override { storeSizeUnits(QVariant()); }
-    void TearDown() override { storeSizeUnits(QVariant()); }
-
-    template <typename W> W* child(const char* name)
-    {
-        W* found = dlg.findChild<W*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    void click(const char* name)
-    {
-        QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton);
-    }
     MUserGraphElementListWidget* questionElements()
     {
         return child<MUserGraphElementListWidget>("questionElements");
@@ -57,8 +44,6 @@ protected:
         const auto* list = dynamic_cast<const MMathList*>(preview->shownObject());
         return list ? list->itemAt(0) : nullptr;
     }
-
-    MAddGraphToQuestionDlg dlg;
 };
 
 MUserGraphElement* element(const char* command, int colour)
