@@ -27,6 +27,7 @@ const char* const kPaths[] = {"/assignment_/queryimages", "/assignment_/uploadim
                               "/faculty_/quenbyaddcourse"};
 
 const char* const kGenerationProperty = "plenartGeneration";
+const char* const kOversizedProperty = "plenartOversized";
 
 const char* const kEraseFiller =
     "abcdefghijklmnopqrstuvwxyz-10-9-8-7-6-5-4-3-2-1-0-alpha-beta-gamma-kappa-epsilon-zeta-eta-"
@@ -245,7 +246,10 @@ MPlenartActionResult MPlenartInterface::processReply(QNetworkReply* reply,
     document = QJsonDocument();
     if (reply->error() != QNetworkReply::NoError) {
         result.failed = true;
-        result.message = networkErrorText(reply->error());
+        result.message =
+            reply->property(kOversizedProperty).toBool()
+                ? QStringLiteral("The reply of the online class service was too large.")
+                : networkErrorText(reply->error());
         return result;
     }
     result.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -340,6 +344,13 @@ QNetworkReply* MPlenartInterface::send(QNetworkReply* reply, void (MPlenartInter
         reply->setProperty(kGenerationProperty, m_generation);
         m_tokenReplies.append(reply);
     }
+    // The manager holds a reply's whole body in memory until it has finished.
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > kMaxReplyBytes || total > kMaxReplyBytes) {
+            reply->setProperty(kOversizedProperty, true);
+            reply->abort();
+        }
+    });
     connect(reply, &QNetworkReply::finished, this, slot);
     return reply;
 }

@@ -95,6 +95,9 @@ public:
     static constexpr int kMaxTokenLength = 16384;
     static constexpr int kMaxNeededImages = 100000;
     static constexpr int kImageIdLength = 32;
+    // A reply announcing or bringing more is stopped and fails; the largest real replies (a full
+    // course list, every image id) stay well below it.
+    static constexpr qint64 kMaxReplyBytes = 32 * 1024 * 1024;
     static constexpr int kRefreshLeadSeconds = 1200;
     static constexpr int kRetryMilliseconds = 120000;
     static constexpr int kRetryMinimumSeconds = 130;

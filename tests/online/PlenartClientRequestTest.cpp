@@ -305,6 +305,10 @@ TEST_F(PlenartClient, RepliesBecomeResultsWithTheTextsTheTeacherSees)
          networkErrorText(QNetworkReply::InternalServerError), QString()},
         {"invalid JSON", 200, "application/json", "{\"NeededImages\":[", 200, true,
          parseError.errorString(), "application/json"},
+        // Stopped once it passes the bound, never held whole.
+        {"oversized", 200, "application/json",
+         QByteArray(int(MPlenartInterface::kMaxReplyBytes) + 1, ' '), 0, true,
+         "The reply of the online class service was too large.", QString()},
     };
     QSignalSpy queried(&client, &MPlenartInterface::doneQueryImages);
     for (const Case& c : cases) {
