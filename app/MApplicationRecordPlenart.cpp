@@ -4,6 +4,7 @@
 
 #include "ApplicationPreferences.h"
 #include "MCredentialStore.h"
+#include "MPlenartCourseSource.h"
 #include "MPlenartInterface.h"
 #include "MPlenartSettings.h"
 #include "MPlenartSignInDlg.h"
@@ -48,6 +49,8 @@ MPlenartInterface& MApplicationRecord::plenartInterface()
         });
         client.setSettingsFactory([] { return MPreferences::openNamedStore(); });
         client.setTokenStore(&g_tokenStore);
+        // The course views of the posting dialogs reach the service through this client.
+        MPlenartCourseSource::install(MPlenartCourseSource::overClient(client));
     }
     return *m_plenartInterface;
 }

@@ -234,6 +234,8 @@ private:
     // ---- The online class service's menu (MainWindowPlenart.cpp) ----
 public slots:
     void on_actionPlenartSignIn_triggered();
+    // Posts the open assignment to the service (MPlenartAssignment).
+    void on_actionPlenartPostAssignment_triggered();
     void on_actionPlenartSignOut_triggered();
     void on_actionAboutTarvelle_triggered();
     // "Sign in..." enabled exactly while signed out, "Sign out" exactly while signed in.

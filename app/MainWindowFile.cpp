@@ -394,7 +394,7 @@ void MainWindow::updateActions()
     const int sets = doc.nonEmptySetCount();
     const bool any = questions > 0;
     for (QAction* action : {ui->actionToggleAnswers, ui->actionScrambleChoices, ui->actionRespace,
-                            ui->actionPresentation_View})
+                            ui->actionPresentation_View, ui->actionPlenartPostAssignment})
         action->setEnabled(any);
     m_desiredLengthButton->setEnabled(any);
     ui->onePageLonger->setEnabled(any);

@@ -1,6 +1,7 @@
 #include "MScreenPage.h"
 
 #include "CPtrList.h"
+#include "Fonts.h"
 #include "MDocument.h"
 #include "MPreferenceValues.h"
 #include "MQuestion.h"
@@ -111,9 +112,11 @@ void MScreenPage::invalidateImage()
     update();
 }
 
+// While an assignment is exported for the online service the symbol fonts draw Unicode text:
+// the page keeps showing its last picture and renders when it is next painted after the export.
 void MScreenPage::paintEvent(QPaintEvent*)
 {
-    if (m_imageStale)
+    if (m_imageStale && !onlineExportFlag.load())
         renderPage();
     QPainter painter(this);
     painter.drawPixmap(

@@ -84,6 +84,7 @@ TEST(MainWindowFormTest, EveryActionHasItsTextsShortcutAndIcon)
         {"actionGraphAndGraphPaper", "Graph and graph paper...", "Create and print graphs", "", nullptr},
         {"actionNetsOfSolids", "Nets of solids...", nullptr, "", nullptr},
         {"actionPlenartSignIn", "Sign in...", nullptr, "", nullptr},
+        {"actionPlenartPostAssignment", "Post assignment...", nullptr, "", nullptr},
         {"actionPlenartSignOut", "Sign out", nullptr, "", nullptr},
         {"actionAboutTarvelle", "About Tarvelle...", "About Tarvelle", "", nullptr},
         {"actionHelp", "Help", nullptr, "", "office-help.ico"},
@@ -123,10 +124,6 @@ TEST(MainWindowFormTest, EveryActionHasItsTextsShortcutAndIcon)
     auto* presentation = form.ui.actionPresentation_View;
     EXPECT_EQ(presentation->shortcutContext(), Qt::WindowShortcut);
     EXPECT_EQ(presentation->priority(), QAction::NormalPriority);
-
-    // The posting of an assignment comes with its own work; until then nothing in the form leads
-    // to it.
-    EXPECT_FALSE(form.window.findChild<QObject*>(QStringLiteral("actionPlenartPostAssignment")));
 }
 
 TEST(MainWindowFormTest, MenusAndToolBarListTheirEntriesInOrder)
@@ -162,7 +159,8 @@ TEST(MainWindowFormTest, MenusAndToolBarListTheirEntriesInOrder)
         {"menuUtilities", "Utilities", {"actionGraphAndGraphPaper"}},
         {"menuMath_Plenart_2",
          "Tarvelle",
-         {"actionPlenartSignIn", "actionPlenartSignOut", "actionAboutTarvelle"}},
+         {"actionPlenartSignIn", "actionPlenartPostAssignment", "actionPlenartSignOut",
+          "actionAboutTarvelle"}},
         {"menuHelp",
          "Help",
          {"actionHelp", "-", "actionCheckForUpdates", "actionFeedback", "-", "actionAbout"}},

@@ -1,3 +1,4 @@
+#include "Fonts.h"
 #include "MScreenPage.h"
 #include "MScreenPageView.h"
 #include "PageTestFixture.h"
@@ -257,4 +258,18 @@ TEST_F(ScreenPageTest, PageImageIsRenderedOnlyWhenNeeded)
     EXPECT_TRUE(page.imageIsCurrent());
     EXPECT_EQ(page.pageImage().size(), page.sizeHint() * page.pixelRatio());
     EXPECT_EQ(shown.pixel(shown.width() / 2, shown.height() / 2) | 0xFF000000u, 0xFFFFFFFFu);
+}
+
+// While an assignment is exported for the online service the symbol fonts draw Unicode text:
+// a page painted then keeps its old picture and renders at its first paint afterwards.
+TEST_F(ScreenPageTest, PaintRendersNothingWhileAnOnlineExportRuns)
+{
+    TestView view;
+    MScreenPage page(1, &document(), &view);
+    onlineExportFlag = true;
+    page.grab();
+    onlineExportFlag = false;
+    EXPECT_FALSE(page.imageIsCurrent());
+    page.grab();
+    EXPECT_TRUE(page.imageIsCurrent());
 }

@@ -52,6 +52,11 @@ void LoopbackHttpPeer::serve(const QString& path, const Answer& answer)
     m_answers.insert(path, answer);
 }
 
+void LoopbackHttpPeer::serveWith(const QString& path, Responder responder)
+{
+    m_responders.insert(path, std::move(responder));
+}
+
 void LoopbackHttpPeer::acceptConnection()
 {
     while (QTcpSocket* socket = m_server->nextPendingConnection()) {
@@ -123,6 +128,8 @@ void LoopbackHttpPeer::answer(QTcpSocket* socket, const Request& request)
         found.headers.append(
             qMakePair(QByteArray("Proxy-Authenticate"), QByteArray("Basic realm=\"loopback\"")));
         found.body = "credentials needed";
+    } else if (m_responders.contains(path)) {
+        found = m_responders.value(path)(request);
     } else if (m_answers.contains(path)) {
         found = m_answers.value(path);
     } else {

@@ -12,6 +12,7 @@
 #include <QTcpServer>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class QSslCertificate;
@@ -66,6 +67,9 @@ public:
 
     // The answer for a path (the target without its query); other paths get 404.
     void serve(const QString& path, const Answer& answer);
+    // The answer for a path made from the request itself, when it arrives; before serve's.
+    using Responder = std::function<Answer(const Request&)>;
+    void serveWith(const QString& path, Responder responder);
 
     // For the held answer now waiting: sends its headers (when held back), the next chunk, or
     // closes after the last. False when no answer waits or nothing is left.
@@ -92,6 +96,7 @@ private:
     bool m_tls = false;
     QByteArray m_proxyAuthorization;
     QMap<QString, Answer> m_answers;
+    QMap<QString, Responder> m_responders;
     QMap<QTcpSocket*, QByteArray> m_pending;
     QList<Request> m_requests;
     QPointer<QTcpSocket> m_heldSocket;
