@@ -86,7 +86,9 @@ TEST_F(PlenartExportDialogs, ExportProgressFollowsTheControllerAndIgnoresEscape)
     dialog.checkFinished();
     EXPECT_TRUE(dialog.isVisible());
 
-    // The controller's own finished closes it, with the bar full.
+    // The controller's own finished closes it, with the bar full. The finish check is stopped:
+    // under load its tick can come before the queued finished and close the dialog first.
+    dialog.finishTimer()->stop();
     controller.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, kRunTimeoutMs));
     EXPECT_EQ(dialog.result(), int(QDialog::Accepted));

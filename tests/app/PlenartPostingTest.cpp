@@ -457,40 +457,34 @@ TEST_F(PlenartPosting, PostsTheAssignmentWithTheImagesTheServiceLacks)
 // How many requests the service's answers lead to, and what the teacher is told.
 TEST_F(PlenartPosting, TheServicesAnswersDecideTheRequestsAndTheOutcome)
 {
-    const QByteArray foreignId = MPlenartInterface::toBase64Url(QByteArray(32, '\x5a')).toLatin1();
+    // An id of the right length that no image of the assignment has.
+    const QByteArray needsForeign =
+        "{\"NeededImages\":[\"" +
+        MPlenartInterface::toBase64Url(QByteArray(32, '\x5a')).toLatin1() + "\"]}";
     struct Case
     {
         const char* what;
         bool figures;
-        QByteArray neededImages;
+        // The query's answer.
+        QByteArray queryBody;
         int uploadStatus;
         int postStatus;
         QStringList requests;
         int uploadedImages;
         QString details; // empty: "Assignment successfully posted."
     };
+    // clang-format off
     const Case cases[] = {
-        {"no images: only the post", false, "[]", 200, 200, {kPost}, -1, ""},
-        {"nothing needed: no upload", true, "[]", 200, 200, {kQuery, kPost}, -1, ""},
-        {"needs only images it does not have",
-         true,
-         "[\"" + foreignId + "\"]",
-         200,
-         200,
-         {kQuery, kUpload, kPost},
-         0,
-         ""},
-        {"201 is success", false, "[]", 200, 201, {kPost}, -1, ""},
-        {"failed upload: no post",
-         true,
-         "[\"" + foreignId + "\"]",
-         500,
-         200,
-         {kQuery, kUpload},
-         0,
+        {"no images: only the post", false, "", 200, 200, {kPost}, -1, ""},
+        {"nothing needed: no upload", true, R"({"NeededImages":[]})", 200, 200, {kQuery, kPost}, -1, ""},
+        {"no NeededImages: posted at once", true, "{}", 200, 200, {kQuery, kPost}, -1, ""},
+        {"needs only images it lacks", true, needsForeign, 200, 200, {kQuery, kUpload, kPost}, 0, ""},
+        {"201 is success", false, "", 200, 201, {kPost}, -1, ""},
+        {"failed upload: no post", true, needsForeign, 500, 200, {kQuery, kUpload}, 0,
          networkErrorText(QNetworkReply::InternalServerError)},
-        {"post without content", false, "[]", 200, 204, {kPost}, -1, "HTTP Code 204"},
+        {"post without content", false, "", 200, 204, {kPost}, -1, "HTTP Code 204"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         shell.prompter.titles.clear();
@@ -502,7 +496,7 @@ TEST_F(PlenartPosting, TheServicesAnswersDecideTheRequestsAndTheOutcome)
         if (c.figures)
             addSet(topicSet("MArcsChordsGenerator", 2, 7));
         addSet(makeCountingSet(2, 5));
-        serveJson(kQuery, "{\"NeededImages\":" + c.neededImages + "}");
+        serveJson(kQuery, c.queryBody);
         serveJson(kUpload, "{}", c.uploadStatus);
         serveJson(kPost, "{}", c.postStatus);
 
