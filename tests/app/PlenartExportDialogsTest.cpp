@@ -180,6 +180,8 @@ TEST_F(PlenartExportDialogs, AdditionalQuestionsDialogEndsAcceptedWhenAllAreMade
     dialog.setShortfallPrompt([&](MPlenartGenerateAdditionalFailedDlg&) { return ++prompts, 0; });
     EXPECT_EQ(dialog.exec(), int(QDialog::Accepted));
     EXPECT_EQ(prompts, 0);
+    // Read under the controller's bookkeeping lock, after the last worker booked its result.
+    EXPECT_TRUE(controller.missingQuestionWarnings().isEmpty());
     EXPECT_EQ(record->additionalQuestions.size(), 9);
     EXPECT_EQ(table.size(), 12);
 }
