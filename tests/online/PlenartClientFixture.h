@@ -116,11 +116,13 @@ protected:
         return answer;
     }
 
-    // Waits for the signal the reply's slot emits; a spy wait ends as soon as it comes.
+    // Waits for the signal the reply's slot emits; a spy wait ends as soon as it comes. The
+    // bound is only a safety net: a 32 MiB reply under the sanitizers on a loaded machine takes
+    // more than ten seconds.
     static bool waitFor(QSignalSpy& spy, int count = 1)
     {
         while (spy.count() < count)
-            if (!spy.wait(10000))
+            if (!spy.wait(60000))
                 return false;
         return true;
     }
