@@ -239,12 +239,13 @@ protected:
         applicationDocument().renumberQuestions();
         applicationDocument().notifyChanged(true);
     }
-    // Two sets of counting questions and one with figures.
+    // Two sets of counting questions and two topics with figures.
     void addSetsWithFigures()
     {
         addSet(makeCountingSet(3, 11));
         addSet(topicSet("MArcsChordsGenerator", 3, 20261218));
         addSet(makeCountingSet(2, 12));
+        addSet(topicSet("MSegmentAdditionGenerator", 2, 20261219));
     }
 
     // The teacher's answers to the dialogs of the flow.
@@ -441,10 +442,12 @@ TEST_F(PlenartPosting, PostsTheAssignmentWithTheImagesTheServiceLacks)
     EXPECT_EQ(assignment.value("DueDate").toString(), QString("2026-12-19T03:00:00Z"));
     EXPECT_EQ(assignment.value("Options").toObject(), QJsonObject({{"Content", "SameQuestions"}}));
     const QJsonArray generators = assignment.value("Generator").toArray();
-    ASSERT_EQ(generators.size(), 3);
+    ASSERT_EQ(generators.size(), 4);
     EXPECT_EQ(generators[1].toObject().value("ClassName").toString(),
               QString("MArcsChordsGenerator"));
-    EXPECT_EQ(idConsts(assignment, "Question").size(), 8);
+    EXPECT_EQ(generators[3].toObject().value("ClassName").toString(),
+              QString("MSegmentAdditionGenerator"));
+    EXPECT_EQ(idConsts(assignment, "Question").size(), 10);
 
     EXPECT_EQ(postParts[1].second, documentBytes);
     MDocument reopened;
