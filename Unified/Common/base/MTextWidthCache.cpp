@@ -100,9 +100,8 @@ bool MTextWidthCache::keyMatches(const Key& key, const QFont& font, int dpi)
            key.kerning == font.kerning() && key.family == font.family();
 }
 
-MTextWidthCache::Table& MTextWidthCache::tableFor(const QFont& font, QPainter* painter)
+MTextWidthCache::Table& MTextWidthCache::keyedTable(const QFont& font, int dpi)
 {
-    const int dpi = painter && painter->device() ? painter->device()->logicalDpiY() : 0;
     if (m_last && keyMatches(m_last->key, font, dpi))
         return *m_last;
     for (const std::unique_ptr<Table>& table : m_tables) {
@@ -126,6 +125,30 @@ MTextWidthCache::Table& MTextWidthCache::tableFor(const QFont& font, QPainter* p
     m_last = m_tables.back().get();
     m_last->key = key;
     return *m_last;
+}
+
+MTextWidthCache::Table* MTextWidthCache::tableFor(const QFont& font, QPainter* painter)
+{
+    const int dpi = painter && painter->device() ? painter->device()->logicalDpiY() : 0;
+    const uint mask = font.resolve();
+    for (int i = 0; i < kRecentFonts; ++i) {
+        const RecentFont& recent = m_recent[(m_lastRecent + i) % kRecentFonts];
+        if (recent.font && recent.dpi == dpi && recent.resolveMask == mask &&
+            recent.font->isCopyOf(font)) {
+            m_lastRecent = (m_lastRecent + i) % kRecentFonts;
+            return recent.table;
+        }
+    }
+    // Tables are never removed, so the one a font leads to stays its table.
+    Table* table = usableFont(font) ? &keyedTable(font, dpi) : nullptr;
+    const QFont kept(font);
+    m_lastRecent = (m_lastRecent + kRecentFonts - 1) % kRecentFonts;
+    RecentFont& recent = m_recent[m_lastRecent];
+    recent.font = kept;
+    recent.resolveMask = mask;
+    recent.dpi = dpi;
+    recent.table = table;
+    return table;
 }
 
 const MTextWidthCache::Glyph& MTextWidthCache::glyph(Table& table, const QFont& font, ushort c,
@@ -225,10 +248,10 @@ int MTextWidthCache::width(const QFont& font, const QString& text, QPainter* pai
 {
     if (text.isEmpty())
         return 0;
-    if (usableFont(font) && usablePainter(painter)) {
-        Table& table = tableFor(font, painter);
+    if (usablePainter(painter)) {
         qint64 sum = 0;
-        if (tableWidth(table, font, text, painter, sum))
+        Table* table = tableFor(font, painter);
+        if (table && tableWidth(*table, font, text, painter, sum))
             return roundedFromFixed(sum);
     }
     return measuredWith(font, painter, [&](const QFont& measured) {
@@ -240,8 +263,9 @@ bool MTextWidthCache::servedFromTables(const QFont& font, const QString& text, Q
 {
     if (text.isEmpty())
         return true;
-    if (!usableFont(font) || !usablePainter(painter))
+    if (!usablePainter(painter))
         return false;
+    Table* table = tableFor(font, painter);
     qint64 sum = 0;
-    return tableWidth(tableFor(font, painter), font, text, painter, sum);
+    return table && tableWidth(*table, font, text, painter, sum);
 }
