@@ -131,20 +131,29 @@ MTextWidthCache::Table* MTextWidthCache::tableFor(const QFont& font, QPainter* p
 {
     const int dpi = painter && painter->device() ? painter->device()->logicalDpiY() : 0;
     const uint mask = font.resolve();
-    for (int i = 0; i < kRecentFonts; ++i) {
-        const RecentFont& recent = m_recent[(m_lastRecent + i) % kRecentFonts];
-        if (recent.font && recent.dpi == dpi && recent.resolveMask == mask &&
-            recent.font->isCopyOf(font)) {
-            m_lastRecent = (m_lastRecent + i) % kRecentFonts;
+    // Most recently met first: a run's font is nearly always one of the last two.
+    for (int i = 0; i < m_recentCount; ++i) {
+        const unsigned char index = m_recentOrder[i];
+        const RecentFont& recent = m_recent[index];
+        if (recent.dpi == dpi && recent.resolveMask == mask && recent.font->isCopyOf(font)) {
+            for (int j = i; j > 0; --j)
+                m_recentOrder[j] = m_recentOrder[j - 1];
+            m_recentOrder[0] = index;
             return recent.table;
         }
     }
     // Tables are never removed, so the one a font leads to stays its table.
     Table* table = usableFont(font) ? &keyedTable(font, dpi) : nullptr;
-    const QFont kept(font);
-    m_lastRecent = (m_lastRecent + kRecentFonts - 1) % kRecentFonts;
-    RecentFont& recent = m_recent[m_lastRecent];
-    recent.font = kept;
+    if (m_recentCount < kRecentFonts) {
+        m_recentOrder[m_recentCount] = static_cast<unsigned char>(m_recentCount);
+        ++m_recentCount;
+    }
+    const unsigned char index = m_recentOrder[m_recentCount - 1];
+    for (int j = m_recentCount - 1; j > 0; --j)
+        m_recentOrder[j] = m_recentOrder[j - 1];
+    m_recentOrder[0] = index;
+    RecentFont& recent = m_recent[index];
+    recent.font = font;
     recent.resolveMask = mask;
     recent.dpi = dpi;
     recent.table = table;

@@ -106,5 +106,7 @@ private:
     std::vector<std::unique_ptr<Table>> m_tables;
     Table* m_last = nullptr;
     std::array<RecentFont, kRecentFonts> m_recent;
-    int m_lastRecent = 0;
+    // Indices into m_recent, most recently met first; the last is replaced when all are in use.
+    std::array<unsigned char, kRecentFonts> m_recentOrder{};
+    int m_recentCount = 0;
 };
