@@ -1,5 +1,6 @@
 #include "Fonts.h"
 
+#include "MDerivedFontCache.h"
 #include "MTextWidthCache.h"
 #include "MThreadFontTable.h"
 
@@ -105,6 +106,91 @@ QFont symbolFamilyFont(QFont font)
     return font;
 }
 
+// The derivations the per-thread cache keeps. Each copies its font and changes one attribute, and
+// depends on nothing else: the symbol forms take the family as their name says, not from the
+// export flag, so a kept online form is never handed out outside an export or the other way.
+QFont symbolFamilyUpright(const QFont& font)
+{
+    QFont copy(font);
+    copy.setFamily(QLatin1String(kSymbolFamily));
+    copy.setStyle(QFont::StyleNormal);
+    return copy;
+}
+
+QFont symbolFamilyItalic(const QFont& font)
+{
+    QFont copy(font);
+    copy.setFamily(QLatin1String(kSymbolFamily));
+    copy.setStyle(QFont::StyleItalic);
+    return copy;
+}
+
+QFont textFamilyUpright(const QFont& font)
+{
+    QFont copy(font);
+    copy.setFamily(QLatin1String(kTextFamily));
+    copy.setStyle(QFont::StyleNormal);
+    return copy;
+}
+
+QFont textFamilyItalic(const QFont& font)
+{
+    QFont copy(font);
+    copy.setFamily(QLatin1String(kTextFamily));
+    copy.setStyle(QFont::StyleItalic);
+    return copy;
+}
+
+QFont italicCopy(const QFont& font)
+{
+    QFont copy(font);
+    copy.setStyle(QFont::StyleItalic);
+    return copy;
+}
+
+QFont uprightCopy(const QFont& font)
+{
+    QFont copy(font);
+    copy.setStyle(QFont::StyleNormal);
+    return copy;
+}
+
+QFont scriptCopy(const QFont& font)
+{
+    return withPixelSize(font, scaleTruncated(font.pixelSize(), 8, 12));
+}
+
+QFont textFamilyCopy(const QFont& font)
+{
+    QFont copy(font);
+    copy.setFamily(QLatin1String(kTextFamily));
+    return copy;
+}
+
+// Symbol characters as the Unicode characters they stand for; the text itself when none changes
+// (digits, signs and blanks map to themselves), so most runs are not copied.
+QString mappedSymbolText(const QString& text)
+{
+    const auto changes = [](ushort code) {
+        return code >= 0x20 && code <= 0xFE && kSymbolToUnicode[code - 0x20] != 0 &&
+               kSymbolToUnicode[code - 0x20] != code;
+    };
+    const ushort* chars = text.utf16();
+    const int n = text.size();
+    int first = 0;
+    while (first < n && !changes(chars[first]))
+        ++first;
+    if (first == n)
+        return text;
+    QString mapped(text);
+    for (int i = first; i < n; ++i) {
+        const ushort code = chars[i];
+        if (changes(code))
+            mapped[i] = QChar(kSymbolToUnicode[code - 0x20]);
+    }
+    return mapped;
+}
+
 } // namespace
 
 const QFont* baseFont()
@@ -124,23 +210,26 @@ const QFont* baseFont()
 
 QFont italicFont(const QFont& font)
 {
-    QFont copy(font);
-    copy.setStyle(QFont::StyleItalic);
-    return copy;
+    return MDerivedFontCache::forCurrentThread().derived(font, MDerivedFontCache::Italic,
+                                                         italicCopy);
 }
 
 QFont uprightFont(const QFont& font)
 {
-    QFont copy(font);
-    copy.setStyle(QFont::StyleNormal);
-    return copy;
+    return MDerivedFontCache::forCurrentThread().derived(font, MDerivedFontCache::Upright,
+                                                         uprightCopy);
 }
 
 QFont toSymbolFont(const QFont& base, bool italic)
 {
-    QFont font = symbolFamilyFont(base);
-    font.setStyle(italic ? QFont::StyleItalic : QFont::StyleNormal);
-    return font;
+    using Cache = MDerivedFontCache;
+    if (onlineExportFlag.load())
+        return Cache::forCurrentThread().derived(
+            base, italic ? Cache::OnlineSymbolItalic : Cache::OnlineSymbolUpright,
+            italic ? textFamilyItalic : textFamilyUpright);
+    return Cache::forCurrentThread().derived(base,
+                                             italic ? Cache::SymbolItalic : Cache::SymbolUpright,
+                                             italic ? symbolFamilyItalic : symbolFamilyUpright);
 }
 
 QFont smallSymbolFont()
@@ -153,7 +242,8 @@ QFont smallSymbolFont()
 
 QFont scriptFont(const QFont& font)
 {
-    return withPixelSize(font, scaleTruncated(font.pixelSize(), 8, 12));
+    return MDerivedFontCache::forCurrentThread().derived(font, MDerivedFontCache::Script,
+                                                         scriptCopy);
 }
 
 QFont scaledFont(const QFont& font, int numerator, int denominator)
@@ -175,7 +265,7 @@ int subscriptPixelSize(const QFont& font)
 
 bool isSymbolFont(const QFont& font)
 {
-    return font.family().startsWith(QLatin1String(kSymbolFamily), Qt::CaseSensitive);
+    return MDerivedFontCache::forCurrentThread().isSymbol(font);
 }
 
 QString symbolText(int code)
@@ -195,37 +285,32 @@ QString symbolText(int code)
 
 QFont fontForDrawing(const QFont& font)
 {
-    if (!isSymbolFont(font))
+    MDerivedFontCache& cache = MDerivedFontCache::forCurrentThread();
+    if (!cache.isSymbol(font))
         return font;
-    QFont copy(font);
-    copy.setFamily(QLatin1String(kTextFamily));
-    return copy;
+    return cache.derived(font, MDerivedFontCache::Drawing, textFamilyCopy);
 }
 
 QString textForDrawing(const QFont& font, const QString& text)
 {
     if (!isSymbolFont(font))
         return text;
-    QString mapped(text);
-    for (QChar& c : mapped) {
-        const ushort code = c.unicode();
-        if (code >= 0x20 && code <= 0xFE && kSymbolToUnicode[code - 0x20] != 0)
-            c = QChar(kSymbolToUnicode[code - 0x20]);
-    }
-    return mapped;
+    return mappedSymbolText(text);
 }
 
 MExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text, QPoint& pen,
                     bool measureOnly)
 {
     // Only symbol-font runs are mapped; the others are drawn and measured as they come, without
-    // a copy of their font (a run is measured many times while a question is laid out).
-    const bool symbol = isSymbolFont(font);
+    // a copy of their font (a run is measured many times while a question is laid out). The
+    // drawing font of a symbol run is the one kept for its font.
+    MDerivedFontCache& cache = MDerivedFontCache::forCurrentThread();
+    const bool symbol = cache.isSymbol(font);
     std::optional<QFont> mappedFont;
     if (symbol)
-        mappedFont = fontForDrawing(font);
+        mappedFont = cache.derived(font, MDerivedFontCache::Drawing, textFamilyCopy);
     const QFont& drawingFont = symbol ? *mappedFont : font;
-    const QString drawingText = symbol ? textForDrawing(font, text) : text;
+    const QString drawingText = symbol ? mappedSymbolText(text) : text;
 
     int width = 0;
     if (painter && painter->isActive()) {

@@ -100,9 +100,8 @@ bool MTextWidthCache::keyMatches(const Key& key, const QFont& font, int dpi)
            key.kerning == font.kerning() && key.family == font.family();
 }
 
-MTextWidthCache::Table& MTextWidthCache::tableFor(const QFont& font, QPainter* painter)
+MTextWidthCache::Table& MTextWidthCache::keyedTable(const QFont& font, int dpi)
 {
-    const int dpi = painter && painter->device() ? painter->device()->logicalDpiY() : 0;
     if (m_last && keyMatches(m_last->key, font, dpi))
         return *m_last;
     for (const std::unique_ptr<Table>& table : m_tables) {
@@ -126,6 +125,39 @@ MTextWidthCache::Table& MTextWidthCache::tableFor(const QFont& font, QPainter* p
     m_last = m_tables.back().get();
     m_last->key = key;
     return *m_last;
+}
+
+MTextWidthCache::Table* MTextWidthCache::tableFor(const QFont& font, QPainter* painter)
+{
+    const int dpi = painter && painter->device() ? painter->device()->logicalDpiY() : 0;
+    const uint mask = font.resolve();
+    // Most recently met first: a run's font is nearly always one of the last two.
+    for (int i = 0; i < m_recentCount; ++i) {
+        const unsigned char index = m_recentOrder[i];
+        const RecentFont& recent = m_recent[index];
+        if (recent.dpi == dpi && recent.resolveMask == mask && recent.font->isCopyOf(font)) {
+            for (int j = i; j > 0; --j)
+                m_recentOrder[j] = m_recentOrder[j - 1];
+            m_recentOrder[0] = index;
+            return recent.table;
+        }
+    }
+    // Tables are never removed, so the one a font leads to stays its table.
+    Table* table = usableFont(font) ? &keyedTable(font, dpi) : nullptr;
+    if (m_recentCount < kRecentFonts) {
+        m_recentOrder[m_recentCount] = static_cast<unsigned char>(m_recentCount);
+        ++m_recentCount;
+    }
+    const unsigned char index = m_recentOrder[m_recentCount - 1];
+    for (int j = m_recentCount - 1; j > 0; --j)
+        m_recentOrder[j] = m_recentOrder[j - 1];
+    m_recentOrder[0] = index;
+    RecentFont& recent = m_recent[index];
+    recent.font = font;
+    recent.resolveMask = mask;
+    recent.dpi = dpi;
+    recent.table = table;
+    return table;
 }
 
 const MTextWidthCache::Glyph& MTextWidthCache::glyph(Table& table, const QFont& font, ushort c,
@@ -225,10 +257,10 @@ int MTextWidthCache::width(const QFont& font, const QString& text, QPainter* pai
 {
     if (text.isEmpty())
         return 0;
-    if (usableFont(font) && usablePainter(painter)) {
-        Table& table = tableFor(font, painter);
+    if (usablePainter(painter)) {
         qint64 sum = 0;
-        if (tableWidth(table, font, text, painter, sum))
+        Table* table = tableFor(font, painter);
+        if (table && tableWidth(*table, font, text, painter, sum))
             return roundedFromFixed(sum);
     }
     return measuredWith(font, painter, [&](const QFont& measured) {
@@ -240,8 +272,9 @@ bool MTextWidthCache::servedFromTables(const QFont& font, const QString& text, Q
 {
     if (text.isEmpty())
         return true;
-    if (!usableFont(font) || !usablePainter(painter))
+    if (!usablePainter(painter))
         return false;
+    Table* table = tableFor(font, painter);
     qint64 sum = 0;
-    return tableWidth(tableFor(font, painter), font, text, painter, sum);
+    return table && tableWidth(*table, font, text, painter, sum);
 }

@@ -1,13 +1,15 @@
 // Text widths of the fixed fonts, from advance and pair tables each thread builds for itself.
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QString>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
-class QFont;
 class QPainter;
 
 // Qt measures a text by shaping it, and every shaping call takes Qt's process-wide font-database
@@ -21,8 +23,12 @@ class QPainter;
 // surrogates, controls, letter or word spacing) is measured by Qt as before.
 //
 // Each thread owns its tables and only ever reads or fills its own, so lookups take no lock.
-// They hold plain numbers, never Qt font objects, so they can end with their thread in any order
-// relative to Qt's own per-thread font storage.
+// The tables hold plain numbers. To find a font's table without reading its attributes on every
+// run, the cache also keeps copies of the few fonts met last with the table each leads to; a font
+// is recognised only as an unchanged copy of one of them (QFont::isCopyOf, same resolve mask and
+// device resolution). Those copies end with the thread, in either order against Qt's per-thread
+// font cache: a font ending after it only gives up its share of the engine data, whose engines
+// the font cache released itself.
 class MTextWidthCache
 {
 public:
@@ -76,8 +82,20 @@ private:
 
     static bool usableFont(const QFont& font);
     static bool usablePainter(QPainter* painter);
+    // A font recently met, with its table (null: a font the tables cannot serve).
+    struct RecentFont
+    {
+        std::optional<QFont> font;
+        uint resolveMask = 0;
+        int dpi = 0;
+        Table* table = nullptr;
+    };
+    static constexpr int kRecentFonts = 8;
+
     static bool keyMatches(const Key& key, const QFont& font, int dpi);
-    Table& tableFor(const QFont& font, QPainter* painter);
+    Table& keyedTable(const QFont& font, int dpi);
+    // The font's table on the painter's device, or null when the font cannot be served.
+    Table* tableFor(const QFont& font, QPainter* painter);
     const Glyph& glyph(Table& table, const QFont& font, ushort c, QPainter* painter);
     qint32 pair(Table& table, const QFont& font, ushort a, ushort b, QPainter* painter);
     // Sum in 1/64 pixel, or false when the text must be measured by Qt.
@@ -87,4 +105,8 @@ private:
     // Tables by address, stable while more are added; the one used last is tried first.
     std::vector<std::unique_ptr<Table>> m_tables;
     Table* m_last = nullptr;
+    std::array<RecentFont, kRecentFonts> m_recent;
+    // Indices into m_recent, most recently met first; the last is replaced when all are in use.
+    std::array<unsigned char, kRecentFonts> m_recentOrder{};
+    int m_recentCount = 0;
 };

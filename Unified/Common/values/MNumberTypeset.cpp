@@ -48,12 +48,13 @@ MExtent& MNumber::typeset(MExtent& out, QPainter* painter, QPoint& pen, const QF
     out = MExtent();
     const QFont& given = font ? *font : *baseFont();
     const QFont symbolFont = toSymbolFont(given, false);
-    const QString minus = symbolText(kMinusSign);
+    // Made where a sign is set; most numbers have none.
+    const auto minus = [] { return symbolText(kMinusSign); };
 
     switch (m_kind) {
     case KindDecimal:
         if (m_value < 0 && !noSign)
-            setRun(out, painter, pen, symbolFont, minus, measureOnly);
+            setRun(out, painter, pen, symbolFont, minus(), measureOnly);
         setRun(out, painter, pen, symbolFont, QString::fromLatin1(decimalText().text()),
                measureOnly);
         break;
@@ -63,12 +64,12 @@ MExtent& MNumber::typeset(MExtent& out, QPainter* painter, QPoint& pen, const QF
             break;
         if (isImaginary() && v == -1) {
             if (!noSign)
-                setRun(out, painter, pen, symbolFont, minus, measureOnly);
+                setRun(out, painter, pen, symbolFont, minus(), measureOnly);
             break;
         }
         if (v < 0) {
             if (!noSign)
-                setRun(out, painter, pen, symbolFont, minus, measureOnly);
+                setRun(out, painter, pen, symbolFont, minus(), measureOnly);
             if (!(hideOne && v == -1))
                 setRun(out, painter, pen, symbolFont, QString::number(-v), measureOnly);
         } else if (!(hideOne && v == 1)) {

@@ -1,0 +1,64 @@
+#include "MDerivedFontCache.h"
+
+#include <QLatin1String>
+
+MDerivedFontCache& MDerivedFontCache::forCurrentThread()
+{
+    thread_local MDerivedFontCache cache;
+    return cache;
+}
+
+void MDerivedFontCache::moveToFront(int position)
+{
+    const unsigned char index = m_order[position];
+    for (int i = position; i > 0; --i)
+        m_order[i] = m_order[i - 1];
+    m_order[0] = index;
+}
+
+MDerivedFontCache::Entry& MDerivedFontCache::entryFor(const QFont& font)
+{
+    const uint mask = font.resolve();
+    for (int i = 0; i < m_used; ++i) {
+        const unsigned char index = m_order[i];
+        Entry& entry = m_entries[index];
+        if (entry.resolveMask == mask && entry.font->isCopyOf(font)) {
+            moveToFront(i);
+            return entry;
+        }
+    }
+
+    // The font may be one this cache holds (a derived font passed back in), so it is copied
+    // before the entry it might live in is emptied.
+    const QFont kept(font);
+    int index = 0;
+    if (m_used < kEntries) {
+        index = m_used;
+        m_order[m_used] = static_cast<unsigned char>(m_used);
+        ++m_used;
+    } else {
+        index = m_order[kEntries - 1];
+    }
+    moveToFront(m_used - 1);
+
+    Entry& entry = m_entries[index];
+    entry = Entry();
+    entry.font = kept;
+    entry.resolveMask = mask;
+    entry.symbol = kept.family().startsWith(QLatin1String("Symbol"), Qt::CaseSensitive);
+    return entry;
+}
+
+bool MDerivedFontCache::isSymbol(const QFont& font)
+{
+    return entryFor(font).symbol;
+}
+
+QFont MDerivedFontCache::derived(const QFont& font, Derivation which, Make make)
+{
+    Entry& entry = entryFor(font);
+    std::optional<QFont>& slot = entry.derived[which];
+    if (!slot)
+        slot = make(*entry.font);
+    return *slot;
+}
