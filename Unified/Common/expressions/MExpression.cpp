@@ -138,6 +138,33 @@ MExpression& MExpression::operator=(MExpression&& other) noexcept
 {
     if (this == &other)
         return *this;
+    // A node with neither children nor an object, the usual target (a leaf or a fresh node
+    // being given its value), holds nothing the source could be part of, so the source is read
+    // directly; it is left as the general way below leaves it.
+    if (children.isEmpty() && !holdsAnyContentObject()) {
+        kind = other.kind;
+        if (kind == TermLeaf)
+            term = std::move(other.term);
+        else
+            MTerm emptied(std::move(other.term));
+        matrix = std::exchange(other.matrix, nullptr);
+        summation = std::exchange(other.summation, nullptr);
+        evaluation = std::exchange(other.evaluation, nullptr);
+        integral = std::exchange(other.integral, nullptr);
+        vectorVariable = std::exchange(other.vectorVariable, nullptr);
+        vector2D = std::exchange(other.vector2D, nullptr);
+        vector3D = std::exchange(other.vector3D, nullptr);
+        children = std::move(other.children);
+        quotientStyle = other.quotientStyle;
+        productSignStyle = other.productSignStyle;
+        negativeNumberStyle = other.negativeNumberStyle;
+        imaginaryStyle = other.imaginaryStyle;
+        angleUnit = other.angleUnit;
+        state = other.state;
+        extentValid = other.extentValid;
+        cachedExtent = other.cachedExtent;
+        return *this;
+    }
     // Take everything out of the source before deleting our children: the source may be one
     // of them.
     MExpression taken(std::move(other));
@@ -383,4 +410,3 @@ void MExpression::invalidateCache()
     for (MExpression* child : children)
         child->invalidateCache();
 }
-

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace ExpressionRules;
@@ -140,19 +141,30 @@ bool mergeEqualFactorsAt(MExpression& node)
     int n = 0;
     while (n < node.children.count()) {
         const MExpression* factor = node.children.at(n);
-        MExpression base;
-        MExpression exponent(1);
-        if (isTwoChild(*factor, MExpression::Power)) {
-            base = *factor->children.at(0);
-            exponent = *factor->children.at(1);
-        } else {
-            base = *factor;
-        }
+        const bool isPower = isTwoChild(*factor, MExpression::Power);
+        const MExpression& factorBase = isPower ? *factor->children.at(0) : *factor;
+        // The base is worked with as it is now. The comparisons below may still combine like
+        // letters inside the factor's own terms (a query that keeps the value), so the base is
+        // copied first, unless it is a term leaf whose letters are combined already, which
+        // nothing here changes: that one is read in place.
+        std::optional<MExpression> baseCopy;
+        if (factorBase.kind != MExpression::TermLeaf || !factorBase.term.variables().isCombined())
+            baseCopy.emplace(factorBase);
+        const MExpression& base = baseCopy ? *baseCopy : factorBase;
+        // The exponent is copied out only when a merge adds to it; nothing reads it before.
+        MExpression exponent;
+        bool exponentMade = false;
+        const auto addToExponent = [&](const MExpression& addend) {
+            if (!exponentMade) {
+                exponent = isPower ? *factor->children.at(1) : MExpression(1);
+                exponentMade = true;
+            }
+            exponent = std::move(exponent) + addend;
+        };
         // The base's record is the factor's own (or its base's): the base is a copy of it.
         FactorRecords& own = records[size_t(n)];
-        MSimplifiedCopy* baseRecord = isTwoChild(*factor, MExpression::Power)
-                                          ? &recordOf(own.base, *factor->children.at(0))
-                                          : &recordOf(own.whole, *factor);
+        MSimplifiedCopy* baseRecord =
+            isPower ? &recordOf(own.base, factorBase) : &recordOf(own.whole, *factor);
         // A base 1 or -1 gathers nothing worth a power (and as a term it would divide anything).
         const bool unitBase = base.equalsInteger(1) || base.equalsInteger(-1);
         int merges = 0;
@@ -177,16 +189,16 @@ bool mergeEqualFactorsAt(MExpression& node)
             if (isTwoChild(*other, MExpression::Power) &&
                 MExpression::isEqualReusing(recordOf(otherRecords.base, *other->children.at(0)),
                                             *baseRecord)) {
-                exponent = std::move(exponent) + *other->children.at(1);
+                addToExponent(*other->children.at(1));
                 removed = true;
             } else if (MExpression::isEqualReusing(recordOf(otherRecords.whole, *other),
                                                    *baseRecord)) {
-                exponent = std::move(exponent) + MExpression(1);
+                addToExponent(MExpression(1));
                 removed = true;
             } else if (base.kind == MExpression::TermLeaf && other->kind == MExpression::TermLeaf) {
                 const int k = divideRepeatedly(other->term, base.term);
                 for (int step = 0; step < k; ++step)
-                    exponent = std::move(exponent) + MExpression(1);
+                    addToExponent(MExpression(1));
                 if (k > 0) {
                     other->markChanged();
                     otherRecords = FactorRecords();
@@ -495,7 +507,7 @@ void MExpression::splitForRoot(int n, MExpression& outside, MExpression& inside)
 // log_x(x^3) = 3, log_x(sqrt x) = 1/2, log_b(1) = 0
 bool exactLogarithm(const MExpression& x, const MExpression& b, MExpression& out)
 {
-    if (x.isEqual(MExpression(1))) {
+    if (equalsNumber(x, 1)) {
         out = MExpression(0);
         return true;
     }

@@ -3,8 +3,8 @@
 
 #include "MEvaluation.h"
 #include "MExpression.h"
-#include "MIntegral.h"
 #include "MExpressionVectorNodes.h"
+#include "MIntegral.h"
 #include "MMatrix.h"
 #include "MSummation.h"
 
@@ -206,18 +206,53 @@ bool MExpression::childrenMatchUnordered(const MExpression& other) const
     const auto matched = [&](int j) {
         return n > kInlineMarks ? manyMarks[size_t(j)] : inlineMarks[j];
     };
-    for (const MExpression* child : children) {
+    const auto mark = [&](int j) {
+        if (n > kInlineMarks)
+            manyMarks[size_t(j)] = true;
+        else
+            inlineMarks[j] = true;
+    };
+    const auto simplified = [](const MNodeList& list) {
+        for (const MExpression* child : list) {
+            if (child->state != Simplified)
+                return false;
+        }
+        return true;
+    };
+    if (simplified(children) && simplified(other.children)) {
+        for (const MExpression* child : children) {
+            int found = -1;
+            for (int j = 0; j < n && found < 0; ++j) {
+                if (!matched(j) && other.children.at(j)->isEqual(*child))
+                    found = j;
+            }
+            if (found < 0)
+                return false;
+            mark(found);
+        }
+        return true;
+    }
+    // A child that is not simplified is compared through a simplified copy of it. Every child
+    // here may meet every child there, so each copy is made once, on first need, and kept for
+    // the other pairs: the simplifier is deterministic, so a kept copy is the one each pair
+    // would have made.
+    std::vector<MSimplifiedCopy> mine;
+    std::vector<MSimplifiedCopy> theirs;
+    mine.reserve(size_t(n));
+    theirs.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        mine.emplace_back(*children.at(i));
+        theirs.emplace_back(*other.children.at(i));
+    }
+    for (int i = 0; i < n; ++i) {
         int found = -1;
         for (int j = 0; j < n && found < 0; ++j) {
-            if (!matched(j) && other.children.at(j)->isEqual(*child))
+            if (!matched(j) && isEqualReusing(theirs[size_t(j)], mine[size_t(i)]))
                 found = j;
         }
         if (found < 0)
             return false;
-        if (n > kInlineMarks)
-            manyMarks[size_t(found)] = true;
-        else
-            inlineMarks[found] = true;
+        mark(found);
     }
     return true;
 }

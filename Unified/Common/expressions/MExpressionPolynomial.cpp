@@ -138,6 +138,9 @@ int MExpression::degree(int ignorePi, int ignoreE) const
 {
     if (!containsVariables(0))
         return 0;
+    // A simplified tree with nothing to replace reads the same as its copy would.
+    if (!ignorePi && !ignoreE && state == Simplified)
+        return isPolynomial() ? shapeDegree(*this) : -1;
     MExpression copy(*this);
     if (ignorePi)
         copy.replaceAll(MExpression(MTerm(int(SymbolPi), 1, 1)), MExpression(1));

@@ -288,19 +288,31 @@ bool haveDifferentFunctionNodes(const MExpression& a, const MExpression& b)
     std::vector<const MExpression*> right;
     a.collectFunctionNodes(left);
     b.collectFunctionNodes(right);
-    const auto hasPartner = [](const MExpression* node, const std::vector<const MExpression*>& in) {
-        for (const MExpression* candidate : in) {
-            if (candidate->kind == node->kind && candidate->isEqual(*node))
+    // Every node is compared with those of the other tree, both ways round: the simplified copy
+    // a comparison may need of a node is made once and kept for the other comparisons.
+    const auto recordsOf = [](const std::vector<const MExpression*>& nodes) {
+        std::vector<MSimplifiedCopy> records;
+        records.reserve(nodes.size());
+        for (const MExpression* node : nodes)
+            records.emplace_back(*node);
+        return records;
+    };
+    std::vector<MSimplifiedCopy> leftRecords = recordsOf(left);
+    std::vector<MSimplifiedCopy> rightRecords = recordsOf(right);
+    const auto hasPartner = [](MSimplifiedCopy& node, std::vector<MSimplifiedCopy>& in) {
+        for (MSimplifiedCopy& candidate : in) {
+            if (candidate.node().kind == node.node().kind &&
+                MExpression::isEqualReusing(candidate, node))
                 return true;
         }
         return false;
     };
-    for (const MExpression* node : left) {
-        if (!hasPartner(node, right))
+    for (MSimplifiedCopy& node : leftRecords) {
+        if (!hasPartner(node, rightRecords))
             return true;
     }
-    for (const MExpression* node : right) {
-        if (!hasPartner(node, left))
+    for (MSimplifiedCopy& node : rightRecords) {
+        if (!hasPartner(node, leftRecords))
             return true;
     }
     return false;

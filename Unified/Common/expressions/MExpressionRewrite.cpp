@@ -52,7 +52,16 @@ qint64 magnitude(int value)
     return std::llabs(static_cast<qint64>(value));
 }
 
-bool replaceInTree(MExpression& node, const MExpression& pattern, const MExpression& replacement)
+// Whether term leaves give up factors of the pattern (step 2 below); the same for every leaf of
+// one replacement, so it is worked out once.
+bool patternDividesLeaves(const MExpression& pattern)
+{
+    return pattern.kind == MExpression::TermLeaf && !pattern.equalsInteger(1) &&
+           !pattern.equalsInteger(-1) && dividesTermsFinitely(pattern.term);
+}
+
+bool replaceInTree(MExpression& node, const MExpression& pattern, const MExpression& replacement,
+                   bool dividesLeaves)
 {
     // 1: a node equal to the pattern becomes the replacement.
     if (node.isEqual(pattern)) {
@@ -63,8 +72,7 @@ bool replaceInTree(MExpression& node, const MExpression& pattern, const MExpress
     }
     // 2: a term leaf gives up every factor of the pattern's term: 6x^2 with x -> y gives 6*y*y.
     if (node.kind == MExpression::TermLeaf) {
-        if (pattern.kind != MExpression::TermLeaf || pattern.equalsInteger(1) ||
-            pattern.equalsInteger(-1) || !dividesTermsFinitely(pattern.term))
+        if (!dividesLeaves)
             return false;
         MTerm rest = node.term;
         int k = 0;
@@ -84,7 +92,7 @@ bool replaceInTree(MExpression& node, const MExpression& pattern, const MExpress
     // 3: otherwise the children.
     bool changed = false;
     for (MExpression* child : node.children)
-        changed = replaceInTree(*child, pattern, replacement) || changed;
+        changed = replaceInTree(*child, pattern, replacement, dividesLeaves) || changed;
     if (changed)
         node.markChanged();
     return changed;
@@ -182,7 +190,7 @@ bool MExpression::replaceAll(const MExpression& pattern, const MExpression& repl
     // The pattern or the replacement may be a node of this very tree; work from copies.
     const MExpression patternCopy(pattern);
     const MExpression replacementCopy(replacement);
-    return replaceInTree(*this, patternCopy, replacementCopy);
+    return replaceInTree(*this, patternCopy, replacementCopy, patternDividesLeaves(patternCopy));
 }
 
 // 3 + x^2 + 2x -> x^2 + 2x + 3

@@ -124,6 +124,25 @@ inline bool mayCancelCommonFactors(const MExpression& node)
            top != MExpression::Invalid && bottom != MExpression::Invalid;
 }
 
+// node.isEqual(MExpression(n)), answered in place for the nodes the rules ask it of most: a
+// simplified term leaf with a whole coefficient and combined letters is that number exactly when
+// it has no letters and the same real coefficient, and a simplified node of another kind never
+// equals a number. Any other node is compared with the number built.
+inline bool equalsNumber(const MExpression& node, int n)
+{
+    if (node.kind == MExpression::TermLeaf) {
+        const MTerm& term = node.term;
+        const MNumber& coefficient = term.coefficient();
+        if (term.isSimplified() && coefficient.kind() == MNumber::KindInteger &&
+            term.variables().isCombined())
+            return coefficient.integer() == n && !coefficient.isImaginary() &&
+                   term.variables().count() == 0;
+    } else if (node.kind != MExpression::Invalid && node.state == MExpression::Simplified) {
+        return false;
+    }
+    return node.isEqual(MExpression(n));
+}
+
 // The node becomes the integer n, marked not simplified.
 inline void becomeInteger(MExpression& node, int n)
 {

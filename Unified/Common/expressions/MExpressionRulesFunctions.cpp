@@ -40,6 +40,31 @@ bool plainLetter(const MExpression& node, char& letter)
     return plain;
 }
 
+// Whether the k-th root of the radicand, a simplified term leaf, has nothing to take out: what
+// the extraction below finds for it, read off without the copy, the factoring and the split.
+// After factoring, such a leaf is unchanged (a whole coefficient is no quotient, a simplified
+// term stays as it is), and the split takes out of it the k-th root of its coefficient and the
+// whole k-th powers of its letters. Only the case of a real coefficient that is not negative is
+// settled here; any other answers false and goes the long way.
+bool nothingToTakeOut(const MExpression& radicand, int k)
+{
+    if (radicand.kind != MExpression::TermLeaf || !radicand.term.isSimplified())
+        return false;
+    const MNumber& coefficient = radicand.term.coefficient();
+    if (coefficient.kind() != MNumber::KindInteger || !coefficient.isReal() ||
+        coefficient.isLess(MNumber(0)))
+        return false;
+    const MVariableList& factors = radicand.term.variables();
+    for (int i = 0; i < factors.count(); ++i) {
+        if (factors.at(i).exponent >= k)
+            return false;
+    }
+    MNumber outside;
+    MNumber inside;
+    coefficient.extractRoot(k, outside, inside);
+    return outside.kind() == MNumber::KindInteger && outside.isReal() && outside.integer() == 1;
+}
+
 } // namespace
 
 // index simplified (0 -> invalid) -> root of a root -> perfect powers out -> radicand simplified
@@ -49,7 +74,7 @@ void MExpression::simplifyRoot()
     if (kind != Root || children.count() != 2)
         return;
     children.at(0)->simplifyNode();
-    if (children.at(0)->kind == Invalid || children.at(0)->isEqual(MExpression(0))) {
+    if (children.at(0)->kind == Invalid || equalsNumber(*children.at(0), 0)) {
         reset();
         return;
     }
@@ -88,7 +113,7 @@ void MExpression::factorRoot()
     if (kind != Root || children.count() != 2)
         return;
     children.at(0)->simplifyNode();
-    if (children.at(0)->kind == Invalid || children.at(0)->isEqual(MExpression(0))) {
+    if (children.at(0)->kind == Invalid || equalsNumber(*children.at(0), 0)) {
         reset();
         return;
     }
@@ -111,6 +136,9 @@ void MExpression::extractRootFactors(int finish)
     // Only a whole index of 2 or more has perfect powers to take out; a root of index 1 is left
     // to the trivial-root rule, and other indices leave the root as it is.
     if (!children.at(0)->getInteger(k) || k < 2)
+        return;
+    // Most roots met again hold a radicand already cleared of powers.
+    if (nothingToTakeOut(*children.at(1), k))
         return;
     // Worked on a copy, so that a root with nothing to take out is left exactly as it was.
     MExpression radicand(*children.at(1));
@@ -153,7 +181,7 @@ void MExpression::extractRootFactors(int finish)
     outside.removeUnitFactor();
     outside.collapseSingleChild();
     if (outside.kind == Invalid || inside.kind == Invalid || isOne(outside) ||
-        outside.isEqual(MExpression(1)))
+        equalsNumber(outside, 1))
         return;
     resimplify(outside, finish);
     resimplify(inside, finish);

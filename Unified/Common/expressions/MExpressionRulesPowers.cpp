@@ -70,7 +70,8 @@ int multisetCount(int k, int n)
 bool wholePowerFits(qint32 v, int n)
 {
     const qint64 magnitude = v < 0 ? -qint64(v) : qint64(v);
-    return magnitude <= 1 || (magnitude <= 2147483647 && integerPower(int(magnitude), unsigned(n)) != 0);
+    return magnitude <= 1 ||
+           (magnitude <= 2147483647 && integerPower(int(magnitude), unsigned(n)) != 0);
 }
 
 // Whether the exact numbers of base^n stay exact: an integer or fraction coefficient whose n-th
@@ -164,10 +165,9 @@ void MExpression::flattenPowerOfPower()
     MExpression* inner = children.at(0);
     // Only a constant c: (x^2)^y stays x^(2y), as the callers expect of a letter exponent.
     const MExpression* outer = children.at(1);
-    const bool constantOuter =
-        isConstantLeaf(outer) ||
-        (isTwoChild(*outer, Quotient) && isConstantLeaf(outer->children.at(0)) &&
-         isConstantLeaf(outer->children.at(1)));
+    const bool constantOuter = isConstantLeaf(outer) || (isTwoChild(*outer, Quotient) &&
+                                                         isConstantLeaf(outer->children.at(0)) &&
+                                                         isConstantLeaf(outer->children.at(1)));
     int whole = 0;
     if (constantOuter && !outer->getInteger(whole) && hasEvenNumerator(*inner->children.at(1)) &&
         !inner->children.at(0)->isNonNegative() && !inner->children.at(0)->isImaginary()) {
@@ -476,17 +476,17 @@ bool MExpression::simplifyTrivialRoot()
     const MExpression* radicand = children.at(1);
     // Equal in value, not only in shape: under factoring the radicand is left as the rule that
     // built it gave it, so root(3, 0^2) must still be seen as the root of 0.
-    if (index->isEqual(MExpression(0))) {
+    if (equalsNumber(*index, 0)) {
         reset();
         return true;
     }
-    if (index->isEqual(MExpression(1))) {
+    if (equalsNumber(*index, 1)) {
         becomeCopyOf(*this, *radicand);
         simplifyNode();
         return true;
     }
-    const bool zero = radicand->isEqual(MExpression(0));
-    if (zero || radicand->isEqual(MExpression(1))) {
+    const bool zero = equalsNumber(*radicand, 0);
+    if (zero || equalsNumber(*radicand, 1)) {
         becomeInteger(*this, zero ? 0 : 1);
         return true;
     }
@@ -592,7 +592,7 @@ bool MExpression::simplifyTrivialLogarithm()
         reset();
         return false;
     }
-    if (children.at(1)->isEqual(MExpression(1))) {
+    if (equalsNumber(*children.at(1), 1)) {
         becomeInteger(*this, 0);
         return true;
     }
@@ -606,7 +606,7 @@ bool MExpression::hasOnlySquareRoots() const
     if (kind == TermLeaf)
         return true;
     if (kind == Root)
-        return children.count() == 2 && children.at(0)->isEqual(MExpression(2));
+        return children.count() == 2 && equalsNumber(*children.at(0), 2);
     for (const MExpression* child : children) {
         if (!child->hasOnlySquareRoots())
             return false;

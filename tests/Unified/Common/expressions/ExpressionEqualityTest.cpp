@@ -1,6 +1,7 @@
 // Equality in value of expressions, the containment search and variable counting built on it,
 // and the expression fingerprint that generators compare before the full equality.
 #include "MExpression.h"
+#include "MExpressionRuleSupport.h"
 #include "MNumber.h"
 
 #include <gtest/gtest.h>
@@ -324,6 +325,110 @@ TEST(ExpressionEquality, UnsimplifiedTreesCompareThroughSimplifiedCopies)
     EXPECT_TRUE(sum.isEqual(term(5, 'x')));
     EXPECT_TRUE(E(term(5, 'x')).isEqual(sum));
     EXPECT_FALSE(sum.isEqual(term(6, 'x')));
+}
+
+// A simplified sum whose operands are not: each operand meets the other side's operands through
+// simplified copies, every operand matched once.
+TEST(ExpressionEquality, SimplifiedSumsMatchOperandsNotYetSimplified)
+{
+    const E fiveX = term(2, 'x') + term(3, 'x');
+    const E twoX = letter('x') + letter('x');
+    const auto outer = [](std::initializer_list<E> operands) {
+        E sum = flat(E::Sum, operands);
+        sum.state = E::Simplified;
+        return sum;
+    };
+    const struct
+    {
+        const char* name;
+        E a;
+        E b;
+        bool equal;
+    } cases[] = {
+        {"(2x+3x) + 1, 1 + 5x", outer({fiveX, num(1)}), outer({num(1), term(5, 'x')}), true},
+        {"(2x+3x) + (x+x), 2x + 5x", outer({fiveX, twoX}), outer({term(2, 'x'), term(5, 'x')}),
+         true},
+        {"(2x+3x) + (2x+3x), 5x + 5x", outer({fiveX, fiveX}), outer({term(5, 'x'), term(5, 'x')}),
+         true},
+        {"(2x+3x) + (2x+3x), 5x + 6x", outer({fiveX, fiveX}), outer({term(5, 'x'), term(6, 'x')}),
+         false},
+        {"(x+x) + 1, 2x + 2", outer({twoX, num(1)}), outer({term(2, 'x'), num(2)}), false},
+        {"(x+x) + (2x+3x), (2x+3x) + (x+x)", outer({twoX, fiveX}), outer({fiveX, twoX}), true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.a.isEqual(c.b), c.equal) << c.name;
+        EXPECT_EQ(c.b.isEqual(c.a), c.equal) << c.name;
+    }
+    // The operands were compared through copies: they are as they were.
+    E kept = outer({fiveX, twoX});
+    outer({term(2, 'x'), term(5, 'x')}).isEqual(kept);
+    EXPECT_TRUE(kept.children.at(0)->isIdentical(fiveX));
+    EXPECT_EQ(kept.children.at(0)->state, E::NotSimplified);
+}
+
+// Function nodes of two trees are paired by value, also when not simplified.
+TEST(ExpressionEquality, FunctionNodesArePairedByValue)
+{
+    const E sinFiveX = unary(E::Sine, term(2, 'x') + term(3, 'x'));
+    const E sinTwoX = unary(E::Sine, letter('x') + letter('x'));
+    const struct
+    {
+        const char* name;
+        E a;
+        E b;
+        bool different;
+    } cases[] = {
+        {"sin(2x+3x) y, sin(5x) z", sinFiveX * letter('y'),
+         unary(E::Sine, term(5, 'x')) * letter('z'), false},
+        {"sin(x+x), cos(2x)", sinTwoX, unary(E::Cosine, term(2, 'x')), true},
+        {"sin x + sin(x+x), sin 2x + sin x", unary(E::Sine, letter('x')) + sinTwoX,
+         unary(E::Sine, term(2, 'x')) + unary(E::Sine, letter('x')), false},
+        {"sin x + sin x, sin x + sin(x+x)",
+         unary(E::Sine, letter('x')) + unary(E::Sine, letter('x')),
+         unary(E::Sine, letter('x')) + sinTwoX, true},
+        {"x + 1, 2x", letter('x') + num(1), term(2, 'x'), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(haveDifferentFunctionNodes(c.a, c.b), c.different) << c.name;
+        EXPECT_EQ(haveDifferentFunctionNodes(c.b, c.a), c.different) << c.name;
+    }
+}
+
+// The rules' quick test against a number answers what the full equality answers.
+TEST(ExpressionEquality, QuickNumberTestAgreesWithEquality)
+{
+    const E repeatedLetter(MTerm("xx"));
+    E notSimplifiedOne(MTerm(MNumber(1)));
+    notSimplifiedOne.term.setSimplified(0);
+    const E nodes[] = {
+        num(0),
+        num(1),
+        num(-1),
+        num(2),
+        E(MTerm(MNumber(1, true))),
+        E(MTerm(MNumber(0, true))),
+        letter('x'),
+        term(2, 'x'),
+        E(1.0),
+        E(0.5),
+        E(MTerm(MNumber(2, 2, false, false))),
+        repeatedLetter,
+        notSimplifiedOne,
+        num(0) + num(1),
+        simplified(letter('x') + num(1)),
+        node(E::Power, num(1), num(5)),
+        node(E::Power, num(2), num(0)),
+        simplified(node(E::Power, letter('x'), num(0))),
+        node(E::Root, num(2), num(4)),
+        node(E::Root, num(2), num(1)),
+        invalid(),
+    };
+    for (const E& n : nodes) {
+        for (int value : {0, 1, -1, 2}) {
+            EXPECT_EQ(ExpressionRules::equalsNumber(n, value), n.isEqual(E(value)))
+                << n.toString().text() << " against " << value;
+        }
+    }
 }
 
 TEST(ExpressionEquality, QuotientOfNumbersEqualsTheFraction)

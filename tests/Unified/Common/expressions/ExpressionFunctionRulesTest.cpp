@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -199,11 +200,16 @@ TEST(ExpressionSpecialFunctionRules, NestedLeibnizMerges)
 TEST(ExpressionExactValues, TrigonometricFunctionsAtSpecialAngles)
 {
     const Case degrees[] = {
-        {"sin(30)", "1 / 2"},      {"sin(31)", "sin(31)"},
-        {"sin(x)", "sin(x)"},      {"cos(45)", "root(2, 2) / 2"},
-        {"tan(60)", "root(2, 3)"}, {"tan(90)", "Illegal expression 62.7"},
-        {"cot(135)", "-1"},        {"cos(180)", "-1"},
-        {"sin(-390)", "-1 / 2"},   {"csc(0)", "Illegal expression 62.7"},
+        {"sin(30)", "1 / 2"},
+        {"sin(31)", "sin(31)"},
+        {"sin(x)", "sin(x)"},
+        {"cos(45)", "root(2, 2) / 2"},
+        {"tan(60)", "root(2, 3)"},
+        {"tan(90)", "Illegal expression 62.7"},
+        {"cot(135)", "-1"},
+        {"cos(180)", "-1"},
+        {"sin(-390)", "-1 / 2"},
+        {"csc(0)", "Illegal expression 62.7"},
         {"cos(345)", "(root(2, 6) + root(2, 2)) / 4"},
     };
     expectTable(degrees, kSimplifyExpand);
@@ -327,6 +333,40 @@ TEST(ExpressionRootAndLogarithmRules, RootsFinishedInOneRun)
         again.simplify(c.operation);
         EXPECT_EQ(std::string(again.toString().text()), std::string(e.toString().text()))
             << c.typed << " again under " << c.operation;
+    }
+}
+
+// Whole powers leave the root, the rest stays inside; a root with nothing to take out is left as
+// it was. Each result keeps the value of the root at x = 3.
+TEST(ExpressionRootAndLogarithmRules, WholePowersLeaveTheRoot)
+{
+    const Case cases[] = {
+        {"sqrt(12)", "2 * root(2, 3)"},
+        {"sqrt(7)", "root(2, 7)"},
+        {"root(3,16)", "2 * root(3, 2)"},
+        {"root(3,9)", "root(3, 9)"},
+        {"root(3,-16)", "-2 * root(3, 2)"},
+        {"sqrt(x)", "root(2, x)"},
+        {"root(4,3x^3)", "root(4, 3xxx)"},
+        {"sqrt(5x^2)", "|x| * root(2, 5)"},
+        {"root(3,8x^4)", "2x * root(3, x)"},
+        {"sqrt(0)", "0"},
+        {"sqrt(1)", "1"},
+    };
+    expectTable(cases, kSimplifyExpand);
+    for (const Case& c : cases) {
+        double before = 0;
+        double after = 0;
+        ASSERT_TRUE(E(c.typed).evaluate(before, 'x', 3.0)) << c.typed;
+        E simplified(c.typed);
+        simplified.simplify(kSimplifyExpand);
+        ASSERT_TRUE(simplified.evaluate(after, 'x', 3.0)) << c.typed;
+        EXPECT_NEAR(before, after, 1e-9 * std::max(1.0, std::fabs(before))) << c.typed;
+        // A second run finds nothing more to do.
+        E again(simplified);
+        again.setState(E::NotSimplified, 1);
+        again.simplify(kSimplifyExpand);
+        EXPECT_TRUE(again.isIdentical(simplified)) << c.typed;
     }
 }
 

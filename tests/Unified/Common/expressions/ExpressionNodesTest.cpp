@@ -156,6 +156,46 @@ TEST(ExpressionNodesTest, MoveLeavesSourceEmpty)
     // The moved-from nodes are destroyed at scope end; a double delete would show under ASan.
 }
 
+// A node without children or object takes the source over directly, a node with children the
+// general way: both leave the same node, and a source emptied the same way.
+TEST(ExpressionNodesTest, MoveAssignmentGivesTheSameResultIntoAnyTarget)
+{
+    const MExpression leafTarget(7);
+    const MExpression treeTarget = node(MExpression::Product, letter('a'), letter('b'));
+    const struct
+    {
+        const char* name;
+        MExpression source;
+    } sources[] = {
+        {"sum with a heap child list",
+         [] {
+             MExpression sum = node(MExpression::Sum, letter('x'), letter('y'));
+             sum.children.append(new MExpression(3));
+             return sum;
+         }()},
+        {"letter leaf", letter('z')},
+        {"product leaf", MExpression(MTerm('x', 2)) * MExpression(MTerm('y', 1))},
+    };
+    for (const auto& c : sources) {
+        for (const MExpression* start : {&leafTarget, &treeTarget}) {
+            MExpression target(*start);
+            MExpression source(c.source);
+            source.quotientStyle = MExpression::QuotientInline;
+            source.state = MExpression::Factored;
+            target = std::move(source);
+            EXPECT_TRUE(target.isIdentical(c.source)) << c.name;
+            EXPECT_EQ(target.quotientStyle, MExpression::QuotientInline) << c.name;
+            EXPECT_EQ(target.state, MExpression::Factored) << c.name;
+            EXPECT_EQ(target.children.count(), c.source.children.count()) << c.name;
+            // The emptied source keeps its kind and codes and owns nothing.
+            EXPECT_EQ(source.kind, c.source.kind) << c.name;
+            EXPECT_EQ(source.children.count(), 0) << c.name;
+            EXPECT_EQ(source.term.variables().count(), 0) << c.name;
+            EXPECT_EQ(source.quotientStyle, MExpression::QuotientInline) << c.name;
+        }
+    }
+}
+
 // Rewrites assign a node one of its own descendants; the source must not be deleted before it
 // is read.
 TEST(ExpressionNodesTest, AssigningOwnDescendantDoesNotUseFreedNodes)

@@ -22,16 +22,23 @@ TEST(ExpressionPolynomial, Degrees)
         int degree;
     };
     const Case cases[] = {
-        {"5", 0},           {"0", 0},          {"x", 1},             {"3x^2*y", 3},
-        {"x^2*y^3", 5},     {"x^2 + x*y^3", 4}, {"x/(x+1)", -1},      {"(x^2+1)/2", 2},
-        {"x^3 - 2x + 1", 3}, {"e^2", 0},        {"e*x^2", 2},         {"sqrt(2)*x", 1},
-        {"sqrt(x)", -1},    {"abs(x)", -1},     {"sin(x)", -1},       {"x^2 + 2^x", -1},
-        {"log(2, 8)x", 1},  {"(x+1)(x-1)", 2},  {"norm(x)", -1},      {"1/x", -1},
+        {"5", 0},          {"0", 0},          {"x", 1},
+        {"3x^2*y", 3},     {"x^2*y^3", 5},    {"x^2 + x*y^3", 4},
+        {"x/(x+1)", -1},   {"(x^2+1)/2", 2},  {"x^3 - 2x + 1", 3},
+        {"e^2", 0},        {"e*x^2", 2},      {"sqrt(2)*x", 1},
+        {"sqrt(x)", -1},   {"abs(x)", -1},    {"sin(x)", -1},
+        {"x^2 + 2^x", -1}, {"log(2, 8)x", 1}, {"(x+1)(x-1)", 2},
+        {"norm(x)", -1},   {"1/x", -1},
     };
     for (const Case& c : cases) {
         const MExpression e(c.text);
         EXPECT_EQ(e.degree(0, 0), c.degree) << c.text;
         EXPECT_EQ(e.isPolynomial(), c.degree >= 0) << c.text;
+        // A simplified tree is read as it stands, without a copy; its degree is the same.
+        MExpression simplified(e);
+        simplified.simplify(kSimplifyExpand);
+        ASSERT_EQ(simplified.state, MExpression::Simplified) << c.text;
+        EXPECT_EQ(simplified.degree(0, 0), c.degree) << c.text;
     }
 
     // An imaginary coefficient is no polynomial's.
