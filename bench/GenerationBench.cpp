@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -107,22 +108,39 @@ void BM_Generate100Questions(benchmark::State& state)
         return;
     }
     threadSrand(2026);
+    // Where a pass spends its time on the bench thread, summed over the passes: making the
+    // controller and the job's copies, the crew's run from start to finished, finish, and ending
+    // the controller.
+    using Clock = std::chrono::steady_clock;
+    Clock::duration phases[4] = {};
     for (auto _ : state) {
         state.PauseTiming();
         set->deleteAllQuestions();
         state.ResumeTiming();
-        MRegenerateThreadController controller(1);
-        controller.setPoolThreadCount(int(state.range(1)));
-        controller.addJob(set.get(), kQuestions);
-        // The signal comes from a worker; a direct connection lets the bench thread wait on it
-        // without an event loop.
-        QSemaphore finished;
-        QObject::connect(
-            &controller, &MGeneratorThreadController::finished, &controller,
-            [&finished](int, int) { finished.release(); }, Qt::DirectConnection);
-        controller.start();
-        finished.acquire();
-        controller.finish();
+        Clock::time_point mark = Clock::now();
+        auto phaseEnds = [&mark, &phases](int phase) {
+            const Clock::time_point now = Clock::now();
+            phases[phase] += now - mark;
+            mark = now;
+        };
+        {
+            MRegenerateThreadController controller(1);
+            controller.setPoolThreadCount(int(state.range(1)));
+            controller.addJob(set.get(), kQuestions);
+            // The signal comes from a worker; a direct connection lets the bench thread wait on
+            // it without an event loop.
+            QSemaphore finished;
+            QObject::connect(
+                &controller, &MGeneratorThreadController::finished, &controller,
+                [&finished](int, int) { finished.release(); }, Qt::DirectConnection);
+            phaseEnds(0);
+            controller.start();
+            finished.acquire();
+            phaseEnds(1);
+            controller.finish();
+            phaseEnds(2);
+        }
+        phaseEnds(3);
         if (set->questionCount() != kQuestions) {
             state.SkipWithError(QByteArray("the set received only " +
                                            QByteArray::number(set->questionCount()) + " questions")
@@ -131,6 +149,12 @@ void BM_Generate100Questions(benchmark::State& state)
         }
     }
     state.SetItemsProcessed(state.iterations() * kQuestions);
+    const char* phaseNames[4] = {"setup_ms", "run_ms", "finish_ms", "end_ms"};
+    for (int phase = 0; phase < 4; ++phase) {
+        state.counters[phaseNames[phase]] =
+            benchmark::Counter(std::chrono::duration<double, std::milli>(phases[phase]).count(),
+                               benchmark::Counter::kAvgIterations);
+    }
     stopPoolAtExit();
 }
 // Easy options of some topics allow fewer than 100 distinct questions, so the sets take the

@@ -11,7 +11,7 @@ class MGeneratorThreadController;
 
 // Made and owned by MGeneratorThreadController, whose start runs it on a thread of the generation
 // pool. Between questions it sleeps on its own semaphore, which only the controller
-// releases (under its mutex), so an idle worker costs nothing and is woken individually.
+// releases, so an idle worker costs nothing and is woken individually; it ends when stopped.
 //
 // It makes questions on a private copy of a set handed out by the controller and never touches
 // the real sets, widgets or the document: while it runs, its thread measures against the page
@@ -25,10 +25,11 @@ public:
 
     void run();
 
-    // Controller side, under its mutex: one more round of asking for work.
+    // Controller side: one more round of asking for work (or, once stopped, the end).
     void wake() { m_wakeUp.release(); }
     // Controller side, under its mutex: the next wake-up ends the worker.
     void stop() { m_stopped.store(true); }
+    bool stopped() const { return m_stopped.load(); }
     int seed() const { return m_seed; }
 
     // The page settings the calling thread's worker measures against; null on any thread that

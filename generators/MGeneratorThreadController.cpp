@@ -19,10 +19,18 @@ namespace {
 
 std::atomic<int> defaultPoolThreadCount{0};
 
+// The machine's cores, asked once: the answer comes from a system call that reads the kernel's
+// processor list, and every controller would otherwise pay it again.
+int machineThreadCount()
+{
+    static const int count = std::max(QThread::idealThreadCount(), 1);
+    return count;
+}
+
 } // namespace
 
 MGeneratorThreadController::MGeneratorThreadController(QObject* parent)
-    : QObject(parent), m_poolThreadCount(std::max(QThread::idealThreadCount(), 1))
+    : QObject(parent), m_poolThreadCount(machineThreadCount())
 {
     if (const int count = defaultPoolThreadCount.load(); count > 0)
         m_poolThreadCount = count;
@@ -156,35 +164,47 @@ int MGeneratorThreadController::start()
     // Likewise the preferences: a dialog may change them on the GUI thread while workers run.
     const MPreferenceValues preferences = MPreferenceValues::current();
 
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_started || m_stopping)
-        return m_totalWanted;
-    m_started = true;
-    m_pageSettings = settings;
-    m_preferences = preferences;
-    m_clock.start();
-    m_workerCount = std::min(m_totalWanted, m_poolThreadCount);
-    for (int i = 0; i < m_workerCount; ++i) {
-        auto* worker = new MGeneratorThread(this, threadRand());
-        m_workers.append(worker);
-        m_workerState.insert(worker, kBusy);
-        ++m_busyWorkers;
+    QList<MGeneratorThread*> crew;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_started || m_stopping)
+            return m_totalWanted;
+        m_started = true;
+        m_pageSettings = settings;
+        m_preferences = preferences;
+        m_clock.start();
+        m_workerCount = std::min(m_totalWanted, m_poolThreadCount);
+        for (int i = 0; i < m_workerCount; ++i) {
+            auto* worker = new MGeneratorThread(this, threadRand());
+            m_workers.append(worker);
+            m_workerState.insert(worker, kBusy);
+            ++m_busyWorkers;
+            // Released before the worker runs, so that its first wait passes without sleeping
+            // and nobody has to be woken.
+            worker->wake();
+        }
         {
             std::lock_guard<std::mutex> running(m_runningMutex);
-            ++m_runningWorkers;
+            m_runningWorkers += m_workerCount;
         }
+        crew = m_workers;
+        if (m_workerCount == 0)
+            postFinished();
+    }
+    // The workers are handed to the pool with the mutex released: a worker that starts at once
+    // takes the mutex for its snapshots and its first job, and would otherwise sleep until the
+    // whole crew is handed over. Every worker counts as busy already, so none can end the pass
+    // before the last one is running, and nothing on this thread can stop the run meanwhile.
+    for (MGeneratorThread* worker : qAsConst(crew)) {
         // The worker counts as ended only once its thread is back in the pool, so that a run
         // started right after this controller is gone finds the thread free.
         auto returned = [this] {
             std::lock_guard<std::mutex> running(m_runningMutex);
-            --m_runningWorkers;
-            m_runningChanged.notify_all();
+            if (--m_runningWorkers == 0)
+                m_runningChanged.notify_all();
         };
         MGenerationWorkerPool::instance().start([worker] { worker->run(); }, returned);
-        worker->wake();
     }
-    if (m_workerCount == 0)
-        postFinished();
     return m_totalWanted;
 }
 
@@ -233,10 +253,28 @@ void MGeneratorThreadController::wakeWorker(MGeneratorThread* worker)
     ++m_busyWorkers;
 }
 
-void MGeneratorThreadController::sendToSleep(MGeneratorThread* worker)
+void MGeneratorThreadController::sendToSleep(MGeneratorThread* worker, StoppedWorkers& stopped)
 {
     m_workerState.insert(worker, kIdle);
     --m_busyWorkers;
+    // With every question made nothing is in flight either, and neither retry nor a late success
+    // has work to wake anyone for.
+    if (m_totalDone < m_totalWanted)
+        return;
+    for (MGeneratorThread* idle : qAsConst(m_workers)) {
+        if (m_workerState.value(idle) == kIdle && !idle->stopped()) {
+            idle->stop();
+            stopped.append(idle);
+        }
+    }
+}
+
+void MGeneratorThreadController::wakeStopped(const StoppedWorkers& stopped)
+{
+    // The caller is a worker still counted as running, so the controller and its workers
+    // outlive these calls.
+    for (MGeneratorThread* worker : stopped)
+        worker->wake();
 }
 
 void MGeneratorThreadController::postFinished()
@@ -282,6 +320,7 @@ void MGeneratorThreadController::emitBooked(const BookedSignal& signal)
 MGenerator* MGeneratorThreadController::nextJob(MGeneratorThread* worker, MGenerationJob*& taken)
 {
     BookedSignal signal;
+    StoppedWorkers stopped;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_stopping) {
@@ -300,12 +339,13 @@ MGenerator* MGeneratorThreadController::nextJob(MGeneratorThread* worker, MGener
                 return copy;
             }
         }
-        sendToSleep(worker);
+        sendToSleep(worker, stopped);
         if (m_busyWorkers == 0 && !m_stopping)
             signal = bookSignal(BookedSignal::Finished);
     }
     taken = nullptr;
     emitBooked(signal);
+    wakeStopped(stopped);
     return nullptr;
 }
 
@@ -317,6 +357,7 @@ void MGeneratorThreadController::reportResult(MGeneratorThread* worker, MGenerat
     // when the job is made.
     const bool success = question && job && acceptQuestion(job->set, question);
     BookedSignal signal;
+    StoppedWorkers stopped;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!job || m_stopping) {
@@ -325,22 +366,23 @@ void MGeneratorThreadController::reportResult(MGeneratorThread* worker, MGenerat
                 job->releaseCopy(copy);
                 --job->inFlight;
             }
-            sendToSleep(worker);
+            sendToSleep(worker, stopped);
             return;
         }
         job->releaseCopy(copy);
         --job->inFlight;
-        bookResult(worker, job, success);
+        bookResult(worker, job, success, stopped);
         if (success && m_busyWorkers > 0)
             signal = bookSignal(BookedSignal::Progress);
         else if (m_busyWorkers == 0)
             signal = bookSignal(BookedSignal::Finished);
     }
     emitBooked(signal);
+    wakeStopped(stopped);
 }
 
 void MGeneratorThreadController::bookResult(MGeneratorThread* worker, MGenerationJob* job,
-                                            bool success)
+                                            bool success, StoppedWorkers& stopped)
 {
     if (success) {
         ++job->done;
@@ -376,5 +418,5 @@ void MGeneratorThreadController::bookResult(MGeneratorThread* worker, MGeneratio
     if (m_totalWanted - m_totalParked - m_busyWorkers - m_totalDone >= 0)
         worker->wake();
     else
-        sendToSleep(worker);
+        sendToSleep(worker, stopped);
 }

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QVarLengthArray>
 
 #include <condition_variable>
 #include <functional>
@@ -25,8 +26,9 @@ class MQuestion;
 // retry, its caller destroys the controller.
 //
 // Owns its jobs (with their set copies) and its workers, which run on threads of the generation
-// pool (MGenerationWorkerPool) and sleep there between passes; the pool serves nothing but
-// generation and never makes a worker wait for a thread.
+// pool (MGenerationWorkerPool) and sleep there between passes; once every question wanted is
+// made, they end and give their threads back. The pool serves nothing but generation and never
+// makes a worker wait for a thread.
 //
 // One non-recursive mutex guards every field here and in the jobs; a worker holds it only to take
 // a job and to book a result. The derived controller's acceptQuestion runs before the booking,
@@ -126,11 +128,21 @@ protected:
     std::mutex& bookkeepingMutex() const { return m_mutex; }
 
 private:
+    // Workers stopped under the mutex, to be woken once it is released.
+    using StoppedWorkers = QVarLengthArray<MGeneratorThread*, 8>;
     void wakeWorker(MGeneratorThread* worker);
-    void sendToSleep(MGeneratorThread* worker);
+    // Marks the worker idle. Once every question wanted is made nothing can wake a worker for
+    // work again, so every idle worker is stopped then and listed in stopped, for the caller to
+    // wake after releasing the mutex: the crew gives its threads back at the end of the pass,
+    // rather than when the controller ends.
+    void sendToSleep(MGeneratorThread* worker, StoppedWorkers& stopped);
+    // Without the mutex, on a worker that still counts as running: wakes the stopped workers so
+    // that they end.
+    void wakeStopped(const StoppedWorkers& stopped);
     // Under the mutex: counts a finished attempt of the worker's job, parks or un-parks the job,
     // and wakes the worker again or sends it to sleep.
-    void bookResult(MGeneratorThread* worker, MGenerationJob* job, bool success);
+    void bookResult(MGeneratorThread* worker, MGenerationJob* job, bool success,
+                    StoppedWorkers& stopped);
     qint64 now() const;
     // Posts finished to the receivers' next event-loop turn.
     void postFinished();

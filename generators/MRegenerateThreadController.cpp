@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 
 MRegenerateThreadController::MRegenerateThreadController(int keepSettings)
     : MGeneratorThreadController(nullptr), m_keepSettings(keepSettings)
@@ -70,11 +71,17 @@ void MRegenerateThreadController::finish()
         if (!kept)
             kept = new CObList;
         set->takeQuestions(*kept);
+        // acceptQuestion let through only valid questions that differ from one another, and
+        // the set is empty now: they go in unchecked, numbered in order from the set's start as
+        // adding them one by one would number them.
+        qint64 numbered = 0;
         for (MQuestion* question : qAsConst(arrived)) {
-            // The set is empty and the questions differ, so none is refused; if one were, it
-            // must not leak.
-            if (!set->addQuestion(question))
-                delete question;
+            if (question->numbered()) {
+                question->setNumber(int(std::min<qint64>(set->startNumber() + numbered,
+                                                         std::numeric_limits<int>::max())));
+                ++numbered;
+            }
+            set->appendQuestion(question);
         }
         set->scrambleQuestions();
         set->applyQuestionSettings(m_keepSettings != 0 ? kept : nullptr);

@@ -727,6 +727,29 @@ TEST_F(GenerationThreadsTest, LaterRunsReuseTheThreadsOfEarlierRuns)
     EXPECT_GE(threadsAfterFirstRun, 3);
 }
 
+// Once a pass has every question it wanted nothing can wake a worker for work again, so the crew
+// gives its threads back at once rather than when the controller ends; a retry still reports.
+TEST_F(GenerationThreadsTest, AFullPassGivesItsThreadsBackBeforeTheControllerEnds)
+{
+    const MGenerationWorkerPool& pool = MGenerationWorkerPool::instance();
+    TestTopicGenerator set;
+    makeTopic(set, 30000);
+    ProbeController controller;
+    controller.setPoolThreadCount(3);
+    controller.addJob(&set, 12);
+    Recorder recorder(controller);
+    controller.start();
+    ASSERT_TRUE(recorder.waitForFinished(1));
+    ASSERT_TRUE(waitUntil([&pool] { return pool.idleThreadCount() == pool.threadCount(); }));
+    const int calls = TestTopicGenerator::makeCalls.load();
+    controller.retry();
+    ASSERT_TRUE(recorder.waitForFinished(2));
+    EXPECT_EQ(recorder.finished, (QVector<std::pair<int, int>>{{12, 12}, {12, 12}}));
+    EXPECT_EQ(TestTopicGenerator::makeCalls.load(), calls);
+    controller.finish();
+    EXPECT_EQ(set.questionCount(), 12);
+}
+
 // Controllers the program makes itself (versions, regeneration) take the crew size set as the
 // default when they are made; a controller made after it is cleared has the machine's cores.
 TEST_F(GenerationThreadsTest, ControllersTakeTheDefaultCrewSizeWhenMade)
