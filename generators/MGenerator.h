@@ -24,8 +24,9 @@ class QPainter;
 
 // Every topic generator derives from this class and overrides makeQuestion and the two option
 // exchanges. The set owns its questions; it is used on the GUI thread, except that generation
-// workers call generateQuestion on private copies made by cloneOptions, and addQuestion on the
-// real set only under their controller's mutex.
+// workers call generateQuestion on private copies made by cloneOptions; their controller checks
+// each question against the others it took under its own mutex and hands them to the real set on
+// the GUI thread when the run finishes.
 //
 // The virtual interface keeps the order every topic shares: the CObject slots, then
 // setAnswerFormat, answerFormat, runOptionsDialog, drawQuestions, drawAnswers, invalidateLayout,
