@@ -71,18 +71,19 @@ MMathList MMeasuringLengthGenerator::buildMeasurementAnswer(double length, doubl
     const MMeasuringLengthOptions& o = *options;
     static const char* const unitTexts[3] = {"\"", " cm", " mm"};
     const char* unit = unitTexts[qBound(0, o.unitKind, 2)];
+    // The holders are built in the list, not copied into it.
     MMathList list;
-    list.append(MMathObject(measureExpression(length)));
-    list.append(MMathObject(unit));
+    list.appendOwned(new MMathObject(measureExpression(length)));
+    list.appendOwned(new MMathObject(unit));
     if (o.stateMaxError) {
-        list.append(MMathObject(",  "));
-        list.append(MMathObject(measureExpression(error)));
-        list.append(MMathObject(unit));
+        list.appendOwned(new MMathObject(",  "));
+        list.appendOwned(new MMathObject(measureExpression(error)));
+        list.appendOwned(new MMathObject(unit));
     }
     if (o.statePercentError) {
-        list.append(MMathObject(",  "));
-        list.append(MMathObject(MExpression(MNumber(roundToFraction(percent, 10)))));
-        list.append(MMathObject("%"));
+        list.appendOwned(new MMathObject(",  "));
+        list.appendOwned(new MMathObject(MExpression(MNumber(roundToFraction(percent, 10)))));
+        list.appendOwned(new MMathObject("%"));
     }
     return list;
 }
@@ -100,7 +101,9 @@ MMathList MMeasuringLengthGenerator::buildSegmentFigure()
     }
     if (options->rotateSegments && percentChance(50))
         segment.rotate(MPoint(0, 0), randomInt(-10, 10));
-    return MMathList(MMathObject(static_cast<const MShape&>(segment)));
+    MMathList figure;
+    figure.appendOwned(new MMathObject(static_cast<const MShape&>(segment)));
+    return figure;
 }
 
 void MMeasuringLengthGenerator::makeMeasurement(MMathList& statement, MMathList& answer,

@@ -1,5 +1,7 @@
 #include "CPtrList.h"
 
+#include <utility>
+
 CPtrList::~CPtrList()
 {
     clear();
@@ -16,6 +18,13 @@ void CPtrList::clear()
     m_head = nullptr;
     m_tail = nullptr;
     m_count = 0;
+}
+
+void CPtrList::swap(CPtrList& other) noexcept
+{
+    std::swap(m_head, other.m_head);
+    std::swap(m_tail, other.m_tail);
+    std::swap(m_count, other.m_count);
 }
 
 CPtrList::Position CPtrList::append(void* item)

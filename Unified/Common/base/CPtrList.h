@@ -24,6 +24,9 @@ public:
     CPtrList& operator=(const CPtrList&) = delete;
 
     void clear();
+    // Exchanges the two lists' nodes without copying them; positions stay valid and now belong
+    // to the other list.
+    void swap(CPtrList& other) noexcept;
 
     Position headPosition() const { return m_head; }
     Position tailPosition() const { return m_tail; }

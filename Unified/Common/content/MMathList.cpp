@@ -55,8 +55,7 @@ MMathList::MMathList(const MMathList& other) : CObject(), MPrintable(other)
 
 MMathList::MMathList(MMathList&& other) : CObject(), MPrintable(other)
 {
-    m_items.append(other.m_items);
-    other.m_items.clear();
+    m_items.swap(other.m_items);
     copyCacheFrom(other);
     other.m_cacheValid = 0;
     other.m_cachedExtent = MExtent();
@@ -89,16 +88,14 @@ MMathList& MMathList::operator=(MMathList&& other)
         return *this;
     // Other's items leave it before ours are deleted, for the same reason as in the copy.
     CObList taken;
-    taken.append(other.m_items);
-    other.m_items.clear();
+    taken.swap(other.m_items);
     const qint32 valid = other.m_cacheValid;
     const MExtent extent = other.m_cachedExtent;
     other.m_cacheValid = 0;
     other.m_cachedExtent = MExtent();
 
     deleteItems(m_items);
-    m_items.append(taken);
-    taken.clear();
+    m_items.swap(taken);
     m_cacheValid = valid;
     m_cachedExtent = valid ? extent : MExtent();
     return *this;
@@ -137,7 +134,10 @@ void MMathList::appendOwned(MMathObject* item)
 {
     if (!item)
         return;
+    // Owned from the call on, also when no room is left for it in the list.
+    std::unique_ptr<MMathObject> owned(item);
     m_items.append(item);
+    owned.release();
     m_cacheValid = 0;
 }
 

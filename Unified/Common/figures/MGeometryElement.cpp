@@ -320,13 +320,16 @@ void MGeometryElement::scaleToArea(double area)
 
 void MGeometryElement::shrinkToFit(double maxArea, double maxHeight, double maxWidth)
 {
+    // Measured again only after a step has scaled the figure.
     QSize current = size();
-    if (maxArea > 0 && maxArea < double(current.width()) * current.height())
+    if (maxArea > 0 && maxArea < double(current.width()) * current.height()) {
         scaleToArea(maxArea);
-    current = size();
-    if (maxHeight > 0 && maxHeight < current.height())
+        current = size();
+    }
+    if (maxHeight > 0 && maxHeight < current.height()) {
         scaleToHeight(maxHeight);
-    current = size();
+        current = size();
+    }
     if (maxWidth > 0 && maxWidth < current.width())
         scaleToWidth(maxWidth);
 }

@@ -7,7 +7,6 @@
 #include "LineCalculations.h"
 #include "MLabel.h"
 #include "MPointElement.h"
-#include "PlaneFigureHelpers.h"
 #include "MSimpleArc.h"
 #include "MSimpleBezierFigure.h"
 #include "MSimpleCircle.h"
@@ -15,6 +14,7 @@
 #include "MSimpleLineSegment.h"
 #include "MSimplePolyLine.h"
 #include "MSimplePolygon.h"
+#include "PlaneFigureHelpers.h"
 
 #include <algorithm>
 #include <functional>
@@ -98,6 +98,126 @@ bool leavesEqual(const MGeometryElement& a, const MGeometryElement& b)
     if (!decided)
         equal = sameAs<MSimplePolyLine>(a, b, decided, &MSimplePolyLine::isSamePolyLine);
     return equal;
+}
+
+// The primitive classes of leavesEqual, in its order; LeafOther for a leaf of none of them.
+enum LeafClass
+{
+    LeafLabel,
+    LeafPoint,
+    LeafSegment,
+    LeafArc,
+    LeafCircle,
+    LeafEllipse,
+    LeafPolygon,
+    LeafCurve,
+    LeafPolyLine,
+    LeafOther
+};
+
+LeafClass leafClassOf(const MGeometryElement* leaf)
+{
+    if (isA<MLabel>(leaf))
+        return LeafLabel;
+    if (isA<MPointElement>(leaf))
+        return LeafPoint;
+    if (isA<MSimpleLineSegment>(leaf))
+        return LeafSegment;
+    if (isA<MSimpleArc>(leaf))
+        return LeafArc;
+    if (isA<MSimpleCircle>(leaf))
+        return LeafCircle;
+    if (isA<MSimpleEllipse>(leaf))
+        return LeafEllipse;
+    if (isA<MSimplePolygon>(leaf))
+        return LeafPolygon;
+    if (isA<MSimpleBezierFigure>(leaf))
+        return LeafCurve;
+    if (isA<MSimplePolyLine>(leaf))
+        return LeafPolyLine;
+    return LeafOther;
+}
+
+// The leaves of a shape in forEachLeaf's order, each with its class worked out once.
+struct ClassedLeaves
+{
+    std::vector<const MGeometryElement*> leaves;
+    std::vector<LeafClass> classes;
+};
+
+ClassedLeaves classedLeaves(const MShape& shape)
+{
+    ClassedLeaves result;
+    forEachLeaf(shape, [&result](MGeometryElement* leaf) {
+        result.leaves.push_back(leaf);
+        result.classes.push_back(leafClassOf(leaf));
+    });
+    return result;
+}
+
+template <class T>
+bool sameOfClass(const MGeometryElement& a, const MGeometryElement& b,
+                 bool (T::*isSame)(const T&) const)
+{
+    return (static_cast<const T&>(a).*isSame)(static_cast<const T&>(b));
+}
+
+// leavesEqual(a, b) for leaves whose classes are known. Every primitive class derives from
+// MGeometryElement alone and none from another, so a leaf is of one class at most: leaves of
+// two different classes never compare equal, as leavesEqual finds by its casts.
+bool classedLeavesEqual(const MGeometryElement& a, LeafClass classOfA, const MGeometryElement& b,
+                        LeafClass classOfB)
+{
+    if (classOfA != classOfB)
+        return false;
+    switch (classOfA) {
+    case LeafLabel:
+        return sameOfClass<MLabel>(a, b, &MLabel::isSameLabel);
+    case LeafPoint:
+        return sameOfClass<MPointElement>(a, b, &MPointElement::isSamePoint);
+    case LeafSegment:
+        return sameOfClass<MSimpleLineSegment>(a, b, &MSimpleLineSegment::isSameSegment);
+    case LeafArc:
+        return sameOfClass<MSimpleArc>(a, b, &MSimpleArc::isSameArc);
+    case LeafCircle:
+        return sameOfClass<MSimpleCircle>(a, b, &MSimpleCircle::isSameCircle);
+    case LeafEllipse:
+        return sameOfClass<MSimpleEllipse>(a, b, &MSimpleEllipse::isSameEllipse);
+    case LeafPolygon:
+        return sameOfClass<MSimplePolygon>(a, b, &MSimplePolygon::isSamePolygon);
+    case LeafCurve:
+        return sameOfClass<MSimpleBezierFigure>(a, b, &MSimpleBezierFigure::isSameCurve);
+    case LeafPolyLine:
+        return sameOfClass<MSimplePolyLine>(a, b, &MSimplePolyLine::isSamePolyLine);
+    case LeafOther:
+        break;
+    }
+    return false;
+}
+
+// Whether every leaf of mine has an equal leaf among theirs.
+bool containsLeaves(const ClassedLeaves& mine, const ClassedLeaves& theirs)
+{
+    const size_t theirCount = theirs.leaves.size();
+    for (size_t i = 0; i < mine.leaves.size(); ++i) {
+        const MGeometryElement& leaf = *mine.leaves[i];
+        const LeafClass leafClass = mine.classes[i];
+        // Copies of one figure, as the choices of a question mostly are, hold their leaves in the
+        // same order: the leaf at the same place is tried before the whole list is searched.
+        if (i < theirCount &&
+            classedLeavesEqual(*theirs.leaves[i], theirs.classes[i], leaf, leafClass))
+            continue;
+        bool found = false;
+        for (size_t j = 0; j < theirCount; ++j) {
+            if (classedLeavesEqual(*theirs.leaves[j], theirs.classes[j], leaf, leafClass)) {
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            return false;
+    }
+    return true;
 }
 
 // Copies of the leaves of a shape: what the matching operations compare with, so that deleting
@@ -189,32 +309,15 @@ bool MShape::hasEqualElement(const MGeometryElement& element) const
 
 bool MShape::containsElementsOf(const MShape& other) const
 {
-    std::vector<const MGeometryElement*> mine;
-    std::vector<const MGeometryElement*> theirs;
-    forEachLeaf(*this, [&mine](MGeometryElement* leaf) { mine.push_back(leaf); });
-    forEachLeaf(other, [&theirs](MGeometryElement* leaf) { theirs.push_back(leaf); });
-    for (size_t i = 0; i < mine.size(); ++i) {
-        // Copies of one figure, as the choices of a question mostly are, hold their leaves in the
-        // same order: the leaf at the same place is tried before the whole list is searched.
-        if (i < theirs.size() && leavesEqual(*theirs[i], *mine[i]))
-            continue;
-        bool found = false;
-        for (const MGeometryElement* candidate : theirs) {
-            if (leavesEqual(*candidate, *mine[i])) {
-                found = true;
-                break;
-            }
-        }
-        if (!found)
-            return false;
-    }
-    return true;
+    return containsLeaves(classedLeaves(*this), classedLeaves(other));
 }
 
 bool MShape::isEqualShape(const MShape& other) const
 {
-    return leafCount() == other.leafCount() && containsElementsOf(other) &&
-           other.containsElementsOf(*this);
+    const ClassedLeaves mine = classedLeaves(*this);
+    const ClassedLeaves theirs = classedLeaves(other);
+    return mine.leaves.size() == theirs.leaves.size() && containsLeaves(mine, theirs) &&
+           containsLeaves(theirs, mine);
 }
 
 bool MShape::isNotEqualShape(const MShape& other) const

@@ -1,8 +1,8 @@
 #include "MSimpleArc.h"
 
 #include "Angles.h"
-#include "FigureHelpers.h"
 #include "CArchive.h"
+#include "FigureHelpers.h"
 #include "MException.h"
 #include "MSimpleLineSegment.h"
 #include "NumericHelpers.h"
@@ -21,6 +21,32 @@ namespace {
 // A sweep is below 360 degrees; the bound also stops a damaged file's angles from sampling for
 // ever.
 const int kMaxBoundSamples = 360;
+
+// The cosine and sine of a one-degree turn, taken once from the rotation itself: turning (1, 0)
+// about the origin gives exactly (cos, sin).
+struct DegreeTurn
+{
+    double cosine;
+    double sine;
+};
+
+const DegreeTurn& oneDegreeTurn()
+{
+    static const DegreeTurn turn = [] {
+        const MPoint turned = rotatePointAbout(MPoint(1, 0), MPoint(0, 0), 1);
+        return DegreeTurn{turned.x, turned.y};
+    }();
+    return turn;
+}
+
+// v turned one degree about the origin, with the very operations of rotatePointAbout.
+MVector turnedOneDegree(const MVector& v, const DegreeTurn& turn)
+{
+    const double dx = v.x - 0.0;
+    const double dy = v.y - 0.0;
+    return MVector(0.0 + dx * turn.cosine - turn.sine * dy,
+                   0.0 + dy * turn.cosine + turn.sine * dx);
+}
 
 } // namespace
 
@@ -196,8 +222,10 @@ bool MSimpleArc::bounds(int x, int y, int& minX, int& maxX, int& minY, int& maxY
     qint64 highX = lowX;
     qint64 lowY = qint64(y) + roundToInt(p.y);
     qint64 highY = lowY;
+    // One-degree steps, turning the last point again as the samples always have.
+    const DegreeTurn& turn = oneDegreeTurn();
     for (int k = 1; k <= kMaxBoundSamples && m_startAngle + k <= m_endAngle; ++k) {
-        v = v.rotated(1);
+        v = turnedOneDegree(v, turn);
         p = m_center + v;
         const qint64 px = qint64(x) + roundToInt(p.x);
         const qint64 py = qint64(y) + roundToInt(p.y);

@@ -19,6 +19,7 @@
 
 #include <climits>
 #include <memory>
+#include <utility>
 
 M_IMPLEMENT_SERIAL(MMathObject, "CObject", 1)
 
@@ -36,9 +37,18 @@ qint32 absoluteSize(int size)
 
 MMathObject::MMathObject() = default;
 
-MMathObject::MMathObject(const MMathObject& other) : CObject(), MPrintable()
+MMathObject::MMathObject(const MMathObject& other)
+    : CObject(), MPrintable(), m_fontSize(other.m_fontSize), m_color(other.m_color),
+      m_fontWeight(other.m_fontWeight), m_italic(other.m_italic), m_underline(other.m_underline)
 {
-    copyFrom(other);
+    // A copy failing part-way (out of memory) leaves no half-built holder behind: the destructor
+    // does not run for a constructor that throws.
+    try {
+        copyContentOf(other);
+    } catch (...) {
+        deleteContent();
+        throw;
+    }
 }
 
 MMathObject::MMathObject(const MExpression& expression)
@@ -115,7 +125,7 @@ MMathObject::MMathObject(const MCompoundInequality& compound)
 
 MMathObject::~MMathObject()
 {
-    clear();
+    deleteContent();
 }
 
 MMathObject& MMathObject::operator=(const MMathObject& other)
@@ -126,36 +136,7 @@ MMathObject& MMathObject::operator=(const MMathObject& other)
 
 void MMathObject::clear()
 {
-    delete m_graph;
-    m_graph = nullptr;
-    delete m_expression;
-    delete m_equation;
-    delete m_inequality;
-    delete m_solutionSet;
-    delete m_plainText;
-    delete m_orderedPair;
-    delete m_verticalList;
-    delete m_tuple;
-    delete m_fancyText;
-    delete m_shape;
-    delete m_approximation;
-    delete m_lineGraph;
-    delete m_compound;
-    delete m_simplifiedExpression;
-    m_expression = nullptr;
-    m_equation = nullptr;
-    m_inequality = nullptr;
-    m_solutionSet = nullptr;
-    m_plainText = nullptr;
-    m_orderedPair = nullptr;
-    m_verticalList = nullptr;
-    m_tuple = nullptr;
-    m_fancyText = nullptr;
-    m_shape = nullptr;
-    m_approximation = nullptr;
-    m_lineGraph = nullptr;
-    m_compound = nullptr;
-    m_simplifiedExpression = nullptr;
+    deleteContent();
     m_kind = KindEmpty;
     m_fontSize = 0;
     m_color = 0;
@@ -164,112 +145,172 @@ void MMathObject::clear()
     m_underline = 0;
 }
 
-void MMathObject::copyFrom(const MMathObject& other)
+// Only the pointer of the holder's kind (and an expression's simplified copy) is ever set, so
+// only that one is deleted.
+void MMathObject::deleteContent()
 {
-    if (this == &other)
-        return;
-    // The copies are made before the old content goes: other may live inside what this holder
-    // owns (a subscript of a term of our own expression). Whatever was held before is replaced,
-    // never left beside the new object, so one holder keeps one object.
-    std::unique_ptr<MExpression> expression;
-    std::unique_ptr<MExpression> simplified;
-    std::unique_ptr<MEquation> equation;
-    std::unique_ptr<MInequality> inequality;
-    std::unique_ptr<MSolutionSet> solutionSet;
-    std::unique_ptr<CString> plainText;
-    std::unique_ptr<MOrderedPair> orderedPair;
-    std::unique_ptr<MVerticalList> verticalList;
-    std::unique_ptr<MOrderedNTuple> tuple;
-    std::unique_ptr<MFancyText> fancyText;
-    std::unique_ptr<MShape> shape;
-    std::unique_ptr<MGraph> graph;
-    if (other.m_kind == KindGraph && other.m_graph)
-        graph.reset(new MGraph(*other.m_graph));
-    std::unique_ptr<MApproximation> approximation;
-    std::unique_ptr<MLineGraph> lineGraph;
-    std::unique_ptr<MCompoundInequality> compound;
-    switch (other.m_kind) {
+    switch (m_kind) {
+    case KindGraph:
+        delete m_graph;
+        m_graph = nullptr;
+        break;
     case KindExpression:
-        if (other.m_expression)
-            expression.reset(new MExpression(*other.m_expression));
-        if (other.m_simplifiedExpression)
-            simplified.reset(new MExpression(*other.m_simplifiedExpression));
+        delete m_expression;
+        m_expression = nullptr;
         break;
     case KindEquation:
-        if (other.m_equation)
-            equation.reset(new MEquation(*other.m_equation));
+        delete m_equation;
+        m_equation = nullptr;
         break;
     case KindInequality:
-        if (other.m_inequality)
-            inequality.reset(new MInequality(*other.m_inequality));
+        delete m_inequality;
+        m_inequality = nullptr;
         break;
     case KindSolutionSet:
-        if (other.m_solutionSet)
-            solutionSet.reset(new MSolutionSet(*other.m_solutionSet));
+        delete m_solutionSet;
+        m_solutionSet = nullptr;
         break;
     case KindPlainText:
-        if (other.m_plainText)
-            plainText.reset(new CString(*other.m_plainText));
+        delete m_plainText;
+        m_plainText = nullptr;
         break;
     case KindOrderedPair:
-        if (other.m_orderedPair)
-            orderedPair.reset(new MOrderedPair(*other.m_orderedPair));
+        delete m_orderedPair;
+        m_orderedPair = nullptr;
         break;
     case KindVerticalList:
-        if (other.m_verticalList)
-            verticalList.reset(new MVerticalList(*other.m_verticalList));
+        delete m_verticalList;
+        m_verticalList = nullptr;
         break;
     case KindTuple:
-        if (other.m_tuple)
-            tuple.reset(new MOrderedNTuple(*other.m_tuple));
+        delete m_tuple;
+        m_tuple = nullptr;
         break;
     case KindFancyText:
-        if (other.m_fancyText)
-            fancyText.reset(new MFancyText(*other.m_fancyText));
+        delete m_fancyText;
+        m_fancyText = nullptr;
         break;
     case KindShape:
-        // By the figure's own clone, so a prism or a polygon stays what it is in the copy.
-        if (other.m_shape)
-            shape.reset(other.m_shape->clone());
+        delete m_shape;
+        m_shape = nullptr;
         break;
     case KindApproximation:
-        if (other.m_approximation)
-            approximation.reset(new MApproximation(*other.m_approximation));
+        delete m_approximation;
+        m_approximation = nullptr;
         break;
     case KindLineGraph:
-        if (other.m_lineGraph)
-            lineGraph.reset(new MLineGraph(*other.m_lineGraph));
+        delete m_lineGraph;
+        m_lineGraph = nullptr;
         break;
     case KindCompoundInequality:
-        if (other.m_compound)
-            compound.reset(new MCompoundInequality(*other.m_compound));
+        delete m_compound;
+        m_compound = nullptr;
         break;
     default:
         break;
     }
+    delete m_simplifiedExpression;
+    m_simplifiedExpression = nullptr;
+}
 
-    clear();
+void MMathObject::copyContentOf(const MMathObject& other)
+{
     m_kind = other.m_kind;
-    m_expression = expression.release();
-    m_simplifiedExpression = simplified.release();
-    m_equation = equation.release();
-    m_inequality = inequality.release();
-    m_solutionSet = solutionSet.release();
-    m_plainText = plainText.release();
-    m_orderedPair = orderedPair.release();
-    m_verticalList = verticalList.release();
-    m_tuple = tuple.release();
-    m_fancyText = fancyText.release();
-    m_shape = shape.release();
-    m_graph = graph.release();
-    m_approximation = approximation.release();
-    m_lineGraph = lineGraph.release();
-    m_compound = compound.release();
+    switch (other.m_kind) {
+    case KindGraph:
+        if (other.m_graph)
+            m_graph = new MGraph(*other.m_graph);
+        break;
+    case KindExpression:
+        if (other.m_expression)
+            m_expression = new MExpression(*other.m_expression);
+        if (other.m_simplifiedExpression)
+            m_simplifiedExpression = new MExpression(*other.m_simplifiedExpression);
+        break;
+    case KindEquation:
+        if (other.m_equation)
+            m_equation = new MEquation(*other.m_equation);
+        break;
+    case KindInequality:
+        if (other.m_inequality)
+            m_inequality = new MInequality(*other.m_inequality);
+        break;
+    case KindSolutionSet:
+        if (other.m_solutionSet)
+            m_solutionSet = new MSolutionSet(*other.m_solutionSet);
+        break;
+    case KindPlainText:
+        if (other.m_plainText)
+            m_plainText = new CString(*other.m_plainText);
+        break;
+    case KindOrderedPair:
+        if (other.m_orderedPair)
+            m_orderedPair = new MOrderedPair(*other.m_orderedPair);
+        break;
+    case KindVerticalList:
+        if (other.m_verticalList)
+            m_verticalList = new MVerticalList(*other.m_verticalList);
+        break;
+    case KindTuple:
+        if (other.m_tuple)
+            m_tuple = new MOrderedNTuple(*other.m_tuple);
+        break;
+    case KindFancyText:
+        if (other.m_fancyText)
+            m_fancyText = new MFancyText(*other.m_fancyText);
+        break;
+    case KindShape:
+        // By the figure's own clone, so a prism or a polygon stays what it is in the copy.
+        if (other.m_shape)
+            m_shape = other.m_shape->clone();
+        break;
+    case KindApproximation:
+        if (other.m_approximation)
+            m_approximation = new MApproximation(*other.m_approximation);
+        break;
+    case KindLineGraph:
+        if (other.m_lineGraph)
+            m_lineGraph = new MLineGraph(*other.m_lineGraph);
+        break;
+    case KindCompoundInequality:
+        if (other.m_compound)
+            m_compound = new MCompoundInequality(*other.m_compound);
+        break;
+    default:
+        break;
+    }
+}
+
+void MMathObject::copyFrom(const MMathObject& other)
+{
+    if (this == &other)
+        return;
+    // The copy is made before the old content goes: other may live inside what this holder
+    // owns (a subscript of a term of our own expression). Whatever was held before is replaced,
+    // never left beside the new object, so one holder keeps one object.
+    MMathObject copy(other);
+    std::swap(m_kind, copy.m_kind);
+    std::swap(m_graph, copy.m_graph);
+    std::swap(m_expression, copy.m_expression);
+    std::swap(m_equation, copy.m_equation);
+    std::swap(m_inequality, copy.m_inequality);
+    std::swap(m_solutionSet, copy.m_solutionSet);
+    std::swap(m_plainText, copy.m_plainText);
+    std::swap(m_orderedPair, copy.m_orderedPair);
+    std::swap(m_verticalList, copy.m_verticalList);
+    std::swap(m_tuple, copy.m_tuple);
+    std::swap(m_fancyText, copy.m_fancyText);
+    std::swap(m_shape, copy.m_shape);
+    std::swap(m_approximation, copy.m_approximation);
+    std::swap(m_lineGraph, copy.m_lineGraph);
+    std::swap(m_compound, copy.m_compound);
+    std::swap(m_simplifiedExpression, copy.m_simplifiedExpression);
     m_fontSize = other.m_fontSize;
     m_color = other.m_color;
     m_fontWeight = other.m_fontWeight;
     m_italic = other.m_italic;
     m_underline = other.m_underline;
+    // The old content leaves with the copy.
 }
 
 void* MMathObject::heldObject() const

@@ -6,6 +6,7 @@
 #include "CString.h"
 #include "MExtent.h"
 #include "MPrintable.h"
+#include "SmallBlockPool.h"
 
 class CArchive;
 class MApproximation;
@@ -99,6 +100,21 @@ public:
 
     // As copyFrom.
     MMathObject& operator=(const MMathObject& other);
+
+    // Every statement, choice and label is a row of holders, copied and dropped many times while
+    // a question is built: freed holders wait in the per-thread pool (SmallBlockPool.h).
+    static void* operator new(std::size_t size)
+    {
+        return size == sizeof(MMathObject) ? SmallBlockPool::takeSized<sizeof(MMathObject)>()
+                                           : SmallBlockPool::take(size);
+    }
+    static void operator delete(void* block, std::size_t size) noexcept
+    {
+        if (size == sizeof(MMathObject))
+            SmallBlockPool::giveBackSized<sizeof(MMathObject)>(block);
+        else
+            SmallBlockPool::giveBack(block, size);
+    }
 
     // ---- Content and attributes (MMathObject.cpp) ----
 
@@ -231,6 +247,11 @@ private:
     // parseText's approximation step: the holder becomes the approximation when the text with
     // its one "~" dropped has one "=" and two valid sides, else it stays empty.
     void parseApproximation(const CString& text);
+    // Deletes the held object and the simplified copy, leaving the kind and attributes.
+    void deleteContent();
+    // Sets the kind and deep-copies the other's held object and simplified copy into this
+    // holder, which holds nothing yet.
+    void copyContentOf(const MMathObject& other);
     // Builds simplifiedExpression of an expression holder when it is missing.
     void ensureSimplified() const;
     bool hasDefaultStyling() const;

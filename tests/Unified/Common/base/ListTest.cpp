@@ -134,6 +134,29 @@ TEST(ListTest, AppendAndPrependOtherLists)
     EXPECT_EQ(contents(self), "abcabcabcabc");
 }
 
+TEST(ListTest, SwapExchangesTheNodesThemselves)
+{
+    CPtrList left;
+    CPtrList right;
+    fill(left, "abc");
+    fill(right, "xy");
+    const CPtrList::Position b = left.positionAt(1);
+    left.swap(right);
+    EXPECT_EQ(contents(left), "xy");
+    EXPECT_EQ(contents(right), "abc");
+    // The position still names b, now in the other list.
+    EXPECT_EQ(right.positionOf(item('b')), b);
+    right.insertAfter(b, item('z'));
+    EXPECT_EQ(contents(right), "abzc");
+
+    CPtrList empty;
+    empty.swap(right);
+    EXPECT_EQ(contents(empty), "abzc");
+    EXPECT_EQ(contents(right), "");
+    right.append(item('q'));
+    EXPECT_EQ(contents(right), "q");
+}
+
 TEST(ListTest, ObjectListStoresRepeatedObjectOnce)
 {
     TPoint point(5, 6);

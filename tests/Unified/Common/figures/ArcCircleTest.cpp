@@ -12,6 +12,8 @@
 #include "MSimpleArc.h"
 #include "MSimpleCircle.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -95,6 +97,39 @@ TEST(ArcCircleTest, ArcsMinorAndSides)
     EXPECT_STREQ(start->name().text(), "Arc Group Start Side Group");
     MLineSegment* end = arc.addEndSide();
     expectPoint(end->endPoint(), -50, 86.6025, 1e-4);
+}
+
+// The bounds sample the arc in one-degree steps, each turning the last point again.
+TEST(ArcCircleTest, BoundsFollowTheArcInOneDegreeSteps)
+{
+    struct Case
+    {
+        double x, y, radius, start, end;
+    };
+    const Case cases[] = {{0, 0, 500, 0, 90},      {0, 0, 500, 30, 30},    {17, -4, 1000, 350, 20},
+                          {-3, 8, 2500, 0, 359.5}, {0, 0, 123.4, 91, 269}, {5, 5, 60000, 200, 340}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << ".." << c.end << " r " << c.radius);
+        const MSimpleArc arc(MPoint(c.x, c.y), c.radius, c.start, c.end, CString(), false);
+        // The same samples worked out one rotation at a time.
+        MVector v = MVector(arc.startAngle()) * c.radius;
+        int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
+        for (int k = 0; k <= 360 && arc.startAngle() + k <= arc.endAngle(); ++k) {
+            if (k > 0)
+                v = v.rotated(1);
+            const MPoint p = MPoint(c.x, c.y) + v;
+            minX = std::min(minX, 7 + int(std::lround(p.x)));
+            maxX = std::max(maxX, 7 + int(std::lround(p.x)));
+            minY = std::min(minY, -2 + int(std::lround(p.y)));
+            maxY = std::max(maxY, -2 + int(std::lround(p.y)));
+        }
+        int bounds[4] = {};
+        ASSERT_TRUE(arc.bounds(7, -2, bounds[0], bounds[1], bounds[2], bounds[3], false));
+        EXPECT_EQ(bounds[0], minX);
+        EXPECT_EQ(bounds[1], maxX);
+        EXPECT_EQ(bounds[2], minY);
+        EXPECT_EQ(bounds[3], maxY);
+    }
 }
 
 TEST(ArcCircleTest, LabelsOutsideAndInside)

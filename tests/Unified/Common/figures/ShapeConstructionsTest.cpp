@@ -345,6 +345,33 @@ TEST(ShapeMatching, EqualShapesHoldEqualLeavesInAnyOrder)
     EXPECT_FALSE(other->hasEqualElement(MShape()));
 }
 
+// A leaf matches only a leaf of its own class: one leaf of each class at one place, every pair
+// of them in shapes of two leaves, in both orders.
+TEST(ShapeMatching, LeavesMatchOnlyLeavesOfTheirOwnClass)
+{
+    const std::vector<std::function<MGeometryElement*()>> makers = {
+        [] { return new MPointElement(MPoint(3, 4)); },
+        [] { return segment(3, 4, 3, 4); },
+        [] { return new MSimpleArc(MPoint(3, 4), 5, 10, 80, CString(), false); },
+        [] { return new MSimpleCircle(MPoint(3, 4), 5); },
+    };
+    for (size_t i = 0; i < makers.size(); ++i) {
+        for (size_t j = 0; j < makers.size(); ++j) {
+            SCOPED_TRACE(testing::Message() << "leaves " << i << " and " << j);
+            std::unique_ptr<MShape> mine = shapeOf({makers[i](), makers[j]()});
+            std::unique_ptr<MShape> same = shapeOf({makers[i](), makers[j]()});
+            std::unique_ptr<MShape> swapped = shapeOf({makers[j](), makers[i]()});
+            EXPECT_TRUE(mine->isEqualShape(*same));
+            EXPECT_TRUE(mine->isEqualShape(*swapped));
+            for (size_t k = 0; k < makers.size(); ++k) {
+                std::unique_ptr<MShape> other = shapeOf({makers[i](), makers[k]()});
+                EXPECT_EQ(mine->isEqualShape(*other), k == j) << "third leaf " << k;
+                EXPECT_EQ(other->containsElementsOf(*mine), k == j || k == i) << "third " << k;
+            }
+        }
+    }
+}
+
 TEST(ShapeMatching, RemovingMatchesTakesEveryCopy)
 {
     std::unique_ptr<MShape> shape = shapeOf(
