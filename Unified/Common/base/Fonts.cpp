@@ -109,36 +109,32 @@ QFont symbolFamilyFont(QFont font)
 // The derivations the per-thread cache keeps. Each copies its font and changes one attribute, and
 // depends on nothing else: the symbol forms take the family as their name says, not from the
 // export flag, so a kept online form is never handed out outside an export or the other way.
-QFont symbolFamilyUpright(const QFont& font)
+QFont withFamilyAndStyle(const QFont& font, const char* family, QFont::Style style)
 {
     QFont copy(font);
-    copy.setFamily(QLatin1String(kSymbolFamily));
-    copy.setStyle(QFont::StyleNormal);
+    copy.setFamily(QLatin1String(family));
+    copy.setStyle(style);
     return copy;
+}
+
+QFont symbolFamilyUpright(const QFont& font)
+{
+    return withFamilyAndStyle(font, kSymbolFamily, QFont::StyleNormal);
 }
 
 QFont symbolFamilyItalic(const QFont& font)
 {
-    QFont copy(font);
-    copy.setFamily(QLatin1String(kSymbolFamily));
-    copy.setStyle(QFont::StyleItalic);
-    return copy;
+    return withFamilyAndStyle(font, kSymbolFamily, QFont::StyleItalic);
 }
 
 QFont textFamilyUpright(const QFont& font)
 {
-    QFont copy(font);
-    copy.setFamily(QLatin1String(kTextFamily));
-    copy.setStyle(QFont::StyleNormal);
-    return copy;
+    return withFamilyAndStyle(font, kTextFamily, QFont::StyleNormal);
 }
 
 QFont textFamilyItalic(const QFont& font)
 {
-    QFont copy(font);
-    copy.setFamily(QLatin1String(kTextFamily));
-    copy.setStyle(QFont::StyleItalic);
-    return copy;
+    return withFamilyAndStyle(font, kTextFamily, QFont::StyleItalic);
 }
 
 QFont italicCopy(const QFont& font)

@@ -134,6 +134,37 @@ MExpression& MExpression::operator=(const MExpression& other)
     return *this = std::move(copy);
 }
 
+namespace {
+
+// Moves every field of from into to, whose children and objects are already gone; from is left
+// holding no children, no objects and an emptied term.
+void takeFields(MExpression& to, MExpression& from)
+{
+    to.kind = from.kind;
+    if (to.kind == MExpression::TermLeaf)
+        to.term = std::move(from.term);
+    else
+        MTerm emptied(std::move(from.term));
+    to.matrix = std::exchange(from.matrix, nullptr);
+    to.summation = std::exchange(from.summation, nullptr);
+    to.evaluation = std::exchange(from.evaluation, nullptr);
+    to.integral = std::exchange(from.integral, nullptr);
+    to.vectorVariable = std::exchange(from.vectorVariable, nullptr);
+    to.vector2D = std::exchange(from.vector2D, nullptr);
+    to.vector3D = std::exchange(from.vector3D, nullptr);
+    to.children = std::move(from.children);
+    to.quotientStyle = from.quotientStyle;
+    to.productSignStyle = from.productSignStyle;
+    to.negativeNumberStyle = from.negativeNumberStyle;
+    to.imaginaryStyle = from.imaginaryStyle;
+    to.angleUnit = from.angleUnit;
+    to.state = from.state;
+    to.extentValid = from.extentValid;
+    to.cachedExtent = from.cachedExtent;
+}
+
+} // namespace
+
 MExpression& MExpression::operator=(MExpression&& other) noexcept
 {
     if (this == &other)
@@ -142,27 +173,7 @@ MExpression& MExpression::operator=(MExpression&& other) noexcept
     // being given its value), holds nothing the source could be part of, so the source is read
     // directly; it is left as the general way below leaves it.
     if (children.isEmpty() && !holdsAnyContentObject()) {
-        kind = other.kind;
-        if (kind == TermLeaf)
-            term = std::move(other.term);
-        else
-            MTerm emptied(std::move(other.term));
-        matrix = std::exchange(other.matrix, nullptr);
-        summation = std::exchange(other.summation, nullptr);
-        evaluation = std::exchange(other.evaluation, nullptr);
-        integral = std::exchange(other.integral, nullptr);
-        vectorVariable = std::exchange(other.vectorVariable, nullptr);
-        vector2D = std::exchange(other.vector2D, nullptr);
-        vector3D = std::exchange(other.vector3D, nullptr);
-        children = std::move(other.children);
-        quotientStyle = other.quotientStyle;
-        productSignStyle = other.productSignStyle;
-        negativeNumberStyle = other.negativeNumberStyle;
-        imaginaryStyle = other.imaginaryStyle;
-        angleUnit = other.angleUnit;
-        state = other.state;
-        extentValid = other.extentValid;
-        cachedExtent = other.cachedExtent;
+        takeFields(*this, other);
         return *this;
     }
     // Take everything out of the source before deleting our children: the source may be one
@@ -172,25 +183,7 @@ MExpression& MExpression::operator=(MExpression&& other) noexcept
         children.deleteAll();
     if (holdsAnyContentObject())
         deleteEmbeddedObjects();
-    kind = taken.kind;
-    if (kind == TermLeaf)
-        term = std::move(taken.term);
-    matrix = std::exchange(taken.matrix, nullptr);
-    summation = std::exchange(taken.summation, nullptr);
-    evaluation = std::exchange(taken.evaluation, nullptr);
-    integral = std::exchange(taken.integral, nullptr);
-    vectorVariable = std::exchange(taken.vectorVariable, nullptr);
-    vector2D = std::exchange(taken.vector2D, nullptr);
-    vector3D = std::exchange(taken.vector3D, nullptr);
-    children = std::move(taken.children);
-    quotientStyle = taken.quotientStyle;
-    productSignStyle = taken.productSignStyle;
-    negativeNumberStyle = taken.negativeNumberStyle;
-    imaginaryStyle = taken.imaginaryStyle;
-    angleUnit = taken.angleUnit;
-    state = taken.state;
-    extentValid = taken.extentValid;
-    cachedExtent = taken.cachedExtent;
+    takeFields(*this, taken);
     return *this;
 }
 
