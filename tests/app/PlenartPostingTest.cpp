@@ -423,7 +423,7 @@ TEST_F(PlenartPosting, PostsTheAssignmentWithTheImagesTheServiceLacks)
         const QByteArray name = header.mid(at, header.indexOf('"', at) - at);
         EXPECT_EQ(name, base64Url(hmac(parts[i].second)).toLatin1());
         QByteArray svg;
-        ASSERT_TRUE(gunzipMember(parts[i].second, svg)) << name.constData();
+        ASSERT_TRUE(gunzip(parts[i].second, svg)) << name.constData();
         EXPECT_TRUE(isWellFormedSvg(svg)) << name.constData();
         uploaded.insert(MPlenartInterface::fromBase64Url(QString::fromLatin1(name)));
     }

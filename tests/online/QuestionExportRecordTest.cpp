@@ -4,6 +4,7 @@
 #include "MPlenartQuestion.h"
 #include "MPlenartQuestionPart.h"
 
+#include "GzipTestSupport.h"
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MPrintable.h"
@@ -79,34 +80,6 @@ QByteArray sha256(const QByteArray& data)
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
 }
 
-quint32 littleEndian32(const QByteArray& bytes, int at)
-{
-    quint32 value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | quint8(bytes.at(at + i));
-    return value;
-}
-
-// Unpacks the gzip member's deflate stream through qUncompress by wrapping it as zlib data.
-QByteArray gunzip(const QByteArray& gzip, const QByteArray& original)
-{
-    quint32 a = 1, b = 0;
-    for (char c : original) {
-        a = (a + quint8(c)) % 65521;
-        b = (b + a) % 65521;
-    }
-    const quint32 adler = (b << 16) | a;
-    QByteArray zlib;
-    const quint32 size = quint32(original.size());
-    for (int shift = 24; shift >= 0; shift -= 8)
-        zlib.append(char((size >> shift) & 0xFF));
-    zlib.append("\x78\xda", 2);
-    zlib.append(gzip.mid(10, gzip.size() - 18));
-    for (int shift = 24; shift >= 0; shift -= 8)
-        zlib.append(char((adler >> shift) & 0xFF));
-    return qUncompress(zlib);
-}
-
 } // namespace
 
 // Images are named with the labelled test key.
@@ -123,7 +96,9 @@ TEST_F(QuestionExportRecord, GzipFormat)
     EXPECT_EQ(gz.left(10), QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x0b", 10));
     EXPECT_EQ(littleEndian32(gz, gz.size() - 8), 0xCBF43926u); // CRC-32 check value
     EXPECT_EQ(littleEndian32(gz, gz.size() - 4), 9u);
-    EXPECT_EQ(gunzip(gz, data), data);
+    QByteArray unpacked;
+    ASSERT_TRUE(gunzip(gz, unpacked));
+    EXPECT_EQ(unpacked, data);
 
     const QByteArray empty = gzipCompress(QByteArray(), 9);
     EXPECT_EQ(empty.size(), 20);
@@ -188,7 +163,9 @@ TEST_F(QuestionExportRecord, EqualDrawingsGiveEqualImages)
     EXPECT_EQ(first.svg(), second.svg());
     EXPECT_EQ(first.compressed(), second.compressed());
     EXPECT_EQ(first.id(), second.id());
-    EXPECT_EQ(gunzip(first.compressed(), first.svg()), first.svg());
+    QByteArray unpacked;
+    ASSERT_TRUE(gunzip(first.compressed(), unpacked));
+    EXPECT_EQ(unpacked, first.svg());
     // HMAC-SHA-256 of the compressed bytes followed by the suffix, worked out here directly.
     QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, testSigningKey().key);
     hmac.addData(first.compressed() + testSigningKey().suffix);

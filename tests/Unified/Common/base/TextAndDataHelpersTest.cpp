@@ -1,12 +1,12 @@
 #include "TextAndDataHelpers.h"
 
+#include "GzipTestSupport.h"
+
 #include "NumberWords.h"
 #include "RandomNumbers.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -97,33 +97,6 @@ TEST(TextAndDataHelpersTest, ExtractEmailAddresses)
         extractEmailAddresses(c.text, addresses);
         EXPECT_EQ(toVector(addresses), c.addresses) << c.text;
     }
-}
-
-// A standard gzip reader: zlib's inflate with gzip framing, which checks the CRC and length.
-bool gunzip(const QByteArray& member, QByteArray& out)
-{
-    z_stream stream;
-    std::memset(&stream, 0, sizeof stream);
-    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
-        return false;
-    out = QByteArray(1 << 20, '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(member.constData()));
-    stream.avail_in = uInt(member.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = uInt(out.size());
-    const int result = inflate(&stream, Z_FINISH);
-    out.resize(int(stream.total_out));
-    const bool whole = result == Z_STREAM_END && stream.avail_in == 0;
-    inflateEnd(&stream);
-    return whole;
-}
-
-quint32 littleEndian32(const QByteArray& bytes, int at)
-{
-    quint32 value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | quint8(bytes.at(at + i));
-    return value;
 }
 
 TEST(TextAndDataHelpersTest, GzipMember)
