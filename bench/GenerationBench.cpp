@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QEvent>
 #include <QSemaphore>
 
 #include <benchmark/benchmark.h>
@@ -116,6 +117,10 @@ void BM_Generate100Questions(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         set->deleteAllQuestions();
+        // The copies' options dialogs go to deleteLater with their sets; the program's event loop
+        // deletes them between runs, and so does this loop, or they would pile up in the posted
+        // event queue that every run's set-up walks.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
         Clock::time_point mark = Clock::now();
         auto phaseEnds = [&mark, &phases](int phase) {
