@@ -61,14 +61,15 @@ const NamedColor kNamedColors[] = {
 
 } // namespace
 
-MElementStyle::MElementStyle()
-{
-    setDefaults();
-}
+// The style starts as setDefaults leaves it, built directly. A default QPen or QBrush (and every
+// new QPen, whose brush starts as the default one) shares one process-wide instance whose
+// reference count every thread making figures would raise and drop for each element; that one
+// count, bounced between the cores, cost the generation workers more than the figures themselves.
+// So the brush is made in its colour at once and the pen only when the element is drawn.
+MElementStyle::MElementStyle() : m_color(0, 0, 0, 255), m_brush(m_color, Qt::SolidPattern) {}
 
-MElementStyle::MElementStyle(int rgb, int width, int lineStyle)
+MElementStyle::MElementStyle(int rgb, int width, int lineStyle) : MElementStyle()
 {
-    setDefaults();
     setColor(rgb, 255);
     m_width = width;
     setLineStyle(lineStyle);
@@ -124,7 +125,7 @@ void MElementStyle::setDefaults()
 {
     m_color = QColor(0, 0, 0, 255);
     m_width = 10;
-    m_pen = QPen(m_color);
+    m_pen.reset();
     m_brush = QBrush(m_color, Qt::SolidPattern);
     m_lineStyle = 0x2000;
 }
@@ -183,9 +184,12 @@ bool MElementStyle::isEqual(const MElementStyle& other) const
 
 QPen MElementStyle::pen(int widthOverride) const
 {
+    if (!m_pen)
+        m_pen.emplace(QColor(0, 0, 0, 255));
+    QPen& pen = *m_pen;
     const int width = widthOverride > 0 ? widthOverride : m_width;
-    m_pen.setWidth(penWidthFrom(MFigurePreferences::lineThicknessFactor() * width));
-    m_pen.setColor(m_color);
+    pen.setWidth(penWidthFrom(MFigurePreferences::lineThicknessFactor() * width));
+    pen.setColor(m_color);
 
     const int pattern = patternOf(m_lineStyle);
     int cap = capOf(m_lineStyle);
@@ -195,22 +199,22 @@ QPen MElementStyle::pen(int widthOverride) const
 
     switch (pattern) {
     case 0:
-        m_pen.setStyle(Qt::SolidLine);
+        pen.setStyle(Qt::SolidLine);
         break;
     case 1:
-        m_pen.setStyle(Qt::DashLine);
+        pen.setStyle(Qt::DashLine);
         break;
     case 2:
-        m_pen.setStyle(Qt::DotLine);
+        pen.setStyle(Qt::DotLine);
         break;
     case 3:
-        m_pen.setStyle(Qt::DashDotLine);
+        pen.setStyle(Qt::DashDotLine);
         break;
     case 4:
-        m_pen.setStyle(Qt::DashDotDotLine);
+        pen.setStyle(Qt::DashDotDotLine);
         break;
     case 7:
-        m_pen.setDashPattern(QVector<qreal>{5, 4});
+        pen.setDashPattern(QVector<qreal>{5, 4});
         break;
     default:
         break;
@@ -218,13 +222,13 @@ QPen MElementStyle::pen(int widthOverride) const
 
     switch (cap) {
     case 0:
-        m_pen.setCapStyle(Qt::RoundCap);
+        pen.setCapStyle(Qt::RoundCap);
         break;
     case 1:
-        m_pen.setCapStyle(Qt::SquareCap);
+        pen.setCapStyle(Qt::SquareCap);
         break;
     case 2:
-        m_pen.setCapStyle(Qt::FlatCap);
+        pen.setCapStyle(Qt::FlatCap);
         break;
     default:
         break;
@@ -232,18 +236,18 @@ QPen MElementStyle::pen(int widthOverride) const
 
     switch (joinOf(m_lineStyle)) {
     case 0:
-        m_pen.setJoinStyle(Qt::RoundJoin);
+        pen.setJoinStyle(Qt::RoundJoin);
         break;
     case 1:
-        m_pen.setJoinStyle(Qt::BevelJoin);
+        pen.setJoinStyle(Qt::BevelJoin);
         break;
     case 2:
-        m_pen.setJoinStyle(Qt::MiterJoin);
+        pen.setJoinStyle(Qt::MiterJoin);
         break;
     default:
         break;
     }
-    return m_pen;
+    return pen;
 }
 
 QBrush MElementStyle::brush() const

@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QPen>
 
+#include <optional>
+
 // Every figure element embeds one; shapes copy theirs to their children and generators set
 // colours, widths and patterns to mark work lines, answers and auxiliary lines. Pen widths are
 // scaled by the line-thickness preference (MFigurePreferences) when the pen is made.
@@ -81,6 +83,8 @@ private:
     QColor m_color;
     int m_width = 10;
     int m_lineStyle = 0x2000;
-    mutable QPen m_pen;
+    // Made by the first pen() as setDefaults would make it: a new QPen touches state all threads
+    // share (see the constructor).
+    mutable std::optional<QPen> m_pen;
     mutable QBrush m_brush;
 };
