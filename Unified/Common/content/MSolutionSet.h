@@ -9,6 +9,7 @@
 
 #include <QFont>
 
+#include <optional>
 #include <vector>
 
 class CArchive;
@@ -144,7 +145,9 @@ private:
     std::vector<Node> m_nodes;
     mutable bool m_extentCached = false;
     mutable MExtent m_cachedExtent;
-    mutable QFont m_cachedFont;
+    // Empty until the first measurement: a default QFont copies the application's font under a
+    // process-wide lock, and sets are made by the thousand on every generation worker.
+    mutable std::optional<QFont> m_cachedFont;
     qint32 m_mode = Listed;
     qint32 m_countMultiplicities = 0;
     CString m_emptySetText;
