@@ -1,6 +1,8 @@
 #include "MGenerationWorkerPool.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -45,20 +47,38 @@ MGenerationWorkerPool::~MGenerationWorkerPool()
 
 void MGenerationWorkerPool::start(std::function<void()> task, std::function<void()> returned)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_postRoutineAdded && QCoreApplication::instance()) {
-        // Post routines run on the GUI thread at the start of the application's destruction.
-        qAddPostRoutine(shutDownPool);
-        m_postRoutineAdded = true;
+    std::vector<Task> tasks;
+    tasks.push_back(Task{std::move(task), std::move(returned)});
+    startAll(std::move(tasks));
+}
+
+void MGenerationWorkerPool::startAll(std::vector<Task> tasks)
+{
+    if (tasks.empty())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_postRoutineAdded && QCoreApplication::instance()) {
+            // Post routines run on the GUI thread at the start of the application's destruction.
+            qAddPostRoutine(shutDownPool);
+            m_postRoutineAdded = true;
+        }
+        m_stopping = false;
+        for (Task& task : tasks) {
+            m_tasks.push_back(std::move(task));
+            // Tasks never wait behind one another: every queued task needs an idle thread of its
+            // own.
+            if (int(m_tasks.size()) > m_idle) {
+                ++m_idle;
+                m_threads.emplace_back([this] { threadMain(); });
+            }
+        }
     }
-    m_stopping = false;
-    m_tasks.push_back(Task{std::move(task), std::move(returned)});
-    // Tasks never wait behind one another: every queued task needs an idle thread of its own.
-    if (int(m_tasks.size()) > m_idle) {
-        ++m_idle;
-        m_threads.emplace_back([this] { threadMain(); });
-    }
-    m_wake.notify_one();
+    // Waking a sleeping thread costs the waker a system call and the woken thread a trip
+    // through the scheduler. This thread wakes two, and every thread that takes a task wakes one
+    // more while tasks are left, so the crew starts in parallel chains rather than one by one.
+    for (size_t i = 0; i < std::min<size_t>(tasks.size(), 2); ++i)
+        m_wake.notify_one();
 }
 
 int MGenerationWorkerPool::threadCount() const
@@ -101,7 +121,10 @@ void MGenerationWorkerPool::threadMain()
         Task task = std::move(m_tasks.front());
         m_tasks.pop_front();
         --m_idle;
+        const bool more = !m_tasks.empty();
         lock.unlock();
+        if (more)
+            m_wake.notify_one();
         task.run();
         lock.lock();
         ++m_idle;

@@ -31,6 +31,16 @@ public:
     // than making the pool grow by starting the next run a moment too early.
     void start(std::function<void()> task, std::function<void()> returned = {});
 
+    struct Task
+    {
+        std::function<void()> run;
+        std::function<void()> returned;
+    };
+    // Several tasks at once, as start runs each: the pool's lock is taken once and the threads
+    // are woken after it is released, so that none of them wakes only to wait for the lock while
+    // the next task is queued.
+    void startAll(std::vector<Task> tasks);
+
     // Threads alive and threads not running a task (tests and benchmarks).
     int threadCount() const;
     int idleThreadCount() const;
@@ -49,11 +59,6 @@ private:
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
-    struct Task
-    {
-        std::function<void()> run;
-        std::function<void()> returned;
-    };
     std::deque<Task> m_tasks;
     std::vector<std::thread> m_threads;
     int m_idle = 0;

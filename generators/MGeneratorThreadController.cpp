@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,7 +49,7 @@ MGeneratorThreadController::~MGeneratorThreadController()
 void MGeneratorThreadController::shutDown()
 {
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<MAdaptiveMutex> lock(m_mutex);
         if (!m_stopping) {
             m_stopping = true;
             stopWorkers();
@@ -56,7 +57,7 @@ void MGeneratorThreadController::shutDown()
     }
     // Signals booked before the stop may still be on their way out; none is emitted from now on.
     {
-        std::lock_guard<std::mutex> signalLock(m_signalMutex);
+        std::lock_guard<MAdaptiveMutex> signalLock(m_signalMutex);
         m_silenced = true;
     }
     // Workers in the middle of a question come back through reportResult, which now discards
@@ -66,7 +67,7 @@ void MGeneratorThreadController::shutDown()
         m_runningChanged.wait(running, [this] { return m_runningWorkers == 0; });
     }
     // Orders everything the workers booked before whatever the destructors free next.
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<MAdaptiveMutex> lock(m_mutex);
 }
 
 void MGeneratorThreadController::stopWorkers()
@@ -91,7 +92,7 @@ void MGeneratorThreadController::setPoolThreadCount(int count)
 
 void MGeneratorThreadController::setStallLimit(qint64 milliseconds)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<MAdaptiveMutex> lock(m_mutex);
     m_stallLimit = milliseconds;
 }
 
@@ -102,31 +103,31 @@ void MGeneratorThreadController::setDefaultPoolThreadCount(int count)
 
 void MGeneratorThreadController::setClock(Clock clock)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<MAdaptiveMutex> lock(m_mutex);
     m_externalClock = std::move(clock);
 }
 
 qint64 MGeneratorThreadController::stallLimit() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<MAdaptiveMutex> lock(m_mutex);
     return m_stallLimit;
 }
 
 int MGeneratorThreadController::totalWanted() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<MAdaptiveMutex> lock(m_mutex);
     return m_totalWanted;
 }
 
 int MGeneratorThreadController::totalDone() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<MAdaptiveMutex> lock(m_mutex);
     return m_totalDone;
 }
 
 int MGeneratorThreadController::workerCount() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<MAdaptiveMutex> lock(m_mutex);
     return m_workerCount;
 }
 
@@ -137,7 +138,7 @@ void MGeneratorThreadController::addJob(MGenerator* set, int count)
     auto* job = new MGenerationJob(set, count, m_poolThreadCount);
     {
         // Nothing runs yet; the lock only keeps the fields' publication ordered for the workers.
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<MAdaptiveMutex> lock(m_mutex);
         m_jobs.append(job);
         m_totalWanted += count;
     }
@@ -147,13 +148,13 @@ void MGeneratorThreadController::addJob(MGenerator* set, int count)
 
 MExpQuestion::PageSettings MGeneratorThreadController::pageSettingsSnapshot() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<MAdaptiveMutex> lock(m_mutex);
     return m_pageSettings;
 }
 
 MPreferenceValues MGeneratorThreadController::preferencesSnapshot() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<MAdaptiveMutex> lock(m_mutex);
     return m_preferences;
 }
 
@@ -166,7 +167,7 @@ int MGeneratorThreadController::start()
 
     QList<MGeneratorThread*> crew;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<MAdaptiveMutex> lock(m_mutex);
         if (m_started || m_stopping)
             return m_totalWanted;
         m_started = true;
@@ -195,6 +196,8 @@ int MGeneratorThreadController::start()
     // takes the mutex for its snapshots and its first job, and would otherwise sleep until the
     // whole crew is handed over. Every worker counts as busy already, so none can end the pass
     // before the last one is running, and nothing on this thread can stop the run meanwhile.
+    std::vector<MGenerationWorkerPool::Task> tasks;
+    tasks.reserve(size_t(crew.size()));
     for (MGeneratorThread* worker : qAsConst(crew)) {
         // The worker counts as ended only once its thread is back in the pool, so that a run
         // started right after this controller is gone finds the thread free.
@@ -203,14 +206,15 @@ int MGeneratorThreadController::start()
             if (--m_runningWorkers == 0)
                 m_runningChanged.notify_all();
         };
-        MGenerationWorkerPool::instance().start([worker] { worker->run(); }, returned);
+        tasks.push_back(MGenerationWorkerPool::Task{[worker] { worker->run(); }, returned});
     }
+    MGenerationWorkerPool::instance().startAll(std::move(tasks));
     return m_totalWanted;
 }
 
 void MGeneratorThreadController::retry()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<MAdaptiveMutex> lock(m_mutex);
     if (!m_started || m_stopping)
         return;
     m_stallLimit += kRetryStallStep;
@@ -305,7 +309,7 @@ void MGeneratorThreadController::emitBooked(const BookedSignal& signal)
     // bookings is kept here instead: a progress overtaken by a later signal is stale, and is
     // dropped so that nothing of a pass arrives after its finished. A finished is never
     // dropped; no signal is booked after it until retry, which follows its arrival.
-    std::lock_guard<std::mutex> lock(m_signalMutex);
+    std::lock_guard<MAdaptiveMutex> lock(m_signalMutex);
     if (m_silenced)
         return;
     if (signal.kind == BookedSignal::Progress && signal.order < m_signalsEmitted)
@@ -322,7 +326,7 @@ MGenerator* MGeneratorThreadController::nextJob(MGeneratorThread* worker, MGener
     BookedSignal signal;
     StoppedWorkers stopped;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<MAdaptiveMutex> lock(m_mutex);
         if (!m_stopping) {
             for (MGenerationJob* job : qAsConst(m_jobs)) {
                 if (job->remaining() <= 0)
@@ -359,7 +363,7 @@ void MGeneratorThreadController::reportResult(MGeneratorThread* worker, MGenerat
     BookedSignal signal;
     StoppedWorkers stopped;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<MAdaptiveMutex> lock(m_mutex);
         if (!job || m_stopping) {
             // Stopping: the worker ends on its next wake-up, and nothing is booked any more.
             if (job) {

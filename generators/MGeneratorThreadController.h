@@ -1,6 +1,7 @@
 // The bookkeeping of a generation run: jobs, workers, and which finished question goes where.
 #pragma once
 
+#include "MAdaptiveMutex.h"
 #include "MExpQuestion.h"
 #include "MPreferenceValues.h"
 
@@ -125,7 +126,7 @@ protected:
     // The jobs in the order they were added; read them only while every worker sleeps.
     const QList<MGenerationJob*>& jobs() const { return m_jobs; }
     // Derived controllers take it to read what the workers booked.
-    std::mutex& bookkeepingMutex() const { return m_mutex; }
+    MAdaptiveMutex& bookkeepingMutex() const { return m_mutex; }
 
 private:
     // Workers stopped under the mutex, to be woken once it is released.
@@ -173,9 +174,10 @@ private:
     int m_workerCount = 0;
     int m_busyWorkers = 0;
     QList<MGeneratorThread*> m_workers;
-    // A standard mutex rather than QMutex: ThreadSanitizer sees its hand-overs, while Qt 5's
-    // contended QMutex path runs in uninstrumented library code and its ordering stays hidden.
-    mutable std::mutex m_mutex;
+    // A standard mutex underneath rather than QMutex: ThreadSanitizer sees its hand-overs, while
+    // Qt 5's contended QMutex path runs in uninstrumented library code and its ordering stays
+    // hidden. Workers take it for a few instructions at a time, so they retry before sleeping.
+    mutable MAdaptiveMutex m_mutex;
     QList<MGenerationJob*> m_jobs;
     QHash<MGeneratorThread*, int> m_workerState;
     QElapsedTimer m_clock;
@@ -194,7 +196,7 @@ private:
     std::condition_variable m_runningChanged;
     int m_runningWorkers = 0;
     // Orders the emissions; guards the two fields below. Never taken together with m_mutex.
-    std::mutex m_signalMutex;
+    MAdaptiveMutex m_signalMutex;
     quint64 m_signalsEmitted = 0;
     bool m_silenced = false;
 };

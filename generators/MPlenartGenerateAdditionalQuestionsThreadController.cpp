@@ -75,7 +75,7 @@ bool MPlenartGenerateAdditionalQuestionsThreadController::acceptQuestion(MGenera
         return false;
 
     const QByteArray key = set->identityKey(*record);
-    std::lock_guard<std::mutex> lock(m_acceptMutex);
+    std::lock_guard<MAdaptiveMutex> lock(m_acceptMutex);
     if (m_identityTable->contains(key))
         return false;
     (*m_identityTable)[key].append(m_nextNumber++);
@@ -86,7 +86,7 @@ bool MPlenartGenerateAdditionalQuestionsThreadController::acceptQuestion(MGenera
 QStringList MPlenartGenerateAdditionalQuestionsThreadController::missingQuestionWarnings() const
 {
     QStringList warnings;
-    std::lock_guard<std::mutex> lock(bookkeepingMutex());
+    std::lock_guard<MAdaptiveMutex> lock(bookkeepingMutex());
     for (const MGenerationJob* job : jobs()) {
         const int missing = job->wanted - job->done;
         if (missing < 1)

@@ -2,6 +2,7 @@
 // questions that differ from every question already in the assignment.
 #pragma once
 
+#include "MAdaptiveMutex.h"
 #include "MGeneratorThreadController.h"
 #include "MPlenartQuestionSet.h"
 
@@ -55,6 +56,6 @@ private:
     bool m_askAdditionalQuestions;
     double m_multiplier;
     // Guards the table, the set records' additional lists and nextNumber while workers run.
-    std::mutex m_acceptMutex;
+    MAdaptiveMutex m_acceptMutex;
     int m_nextNumber = kFirstNumber;
 };

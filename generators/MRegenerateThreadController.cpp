@@ -38,7 +38,7 @@ bool MRegenerateThreadController::acceptQuestion(MGenerator* set, MQuestion* que
         return false;
     }
     {
-        std::lock_guard<std::mutex> lock(m_acceptMutex);
+        std::lock_guard<MAdaptiveMutex> lock(m_acceptMutex);
         QList<MQuestion*>& taken = m_newQuestions[set];
         const bool duplicate =
             std::any_of(taken.cbegin(), taken.cend(), [question](const MQuestion* held) {
@@ -55,8 +55,8 @@ bool MRegenerateThreadController::acceptQuestion(MGenerator* set, MQuestion* que
 
 void MRegenerateThreadController::finish()
 {
-    std::lock_guard<std::mutex> lock(bookkeepingMutex());
-    std::lock_guard<std::mutex> accepted(m_acceptMutex);
+    std::lock_guard<MAdaptiveMutex> lock(bookkeepingMutex());
+    std::lock_guard<MAdaptiveMutex> accepted(m_acceptMutex);
     QSet<MGenerator*> finished;
     for (const MGenerationJob* job : jobs()) {
         MGenerator* set = job->set;

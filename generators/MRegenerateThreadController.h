@@ -1,6 +1,7 @@
 // The generation controller for question sets: a set's questions are replaced by the new ones.
 #pragma once
 
+#include "MAdaptiveMutex.h"
 #include "MGeneratorThreadController.h"
 
 #include <QHash>
@@ -45,7 +46,7 @@ private:
     // Per set, the questions it held before finish gave it new ones; lists and questions owned.
     QHash<MGenerator*, CObList*> m_keptQuestions;
     // Guards m_newQuestions: workers accept questions outside the bookkeeping mutex.
-    std::mutex m_acceptMutex;
+    MAdaptiveMutex m_acceptMutex;
     // Per set, the accepted questions waiting for finish, in the order they were accepted.
     QHash<MGenerator*, QList<MQuestion*>> m_newQuestions;
 };

@@ -54,17 +54,17 @@ public:
 
     int jobCount() const
     {
-        std::lock_guard<std::mutex> lock(bookkeepingMutex());
+        std::lock_guard<MAdaptiveMutex> lock(bookkeepingMutex());
         return jobs().size();
     }
     int copyCount(int job) const
     {
-        std::lock_guard<std::mutex> lock(bookkeepingMutex());
+        std::lock_guard<MAdaptiveMutex> lock(bookkeepingMutex());
         return jobs().at(job)->copyCount();
     }
     bool isCopyOf(int job, const MGenerator* maker) const
     {
-        std::lock_guard<std::mutex> lock(bookkeepingMutex());
+        std::lock_guard<MAdaptiveMutex> lock(bookkeepingMutex());
         for (const MGenerationJob::Copy& entry : jobs().at(job)->copies) {
             if (entry.copy == maker)
                 return true;
@@ -73,7 +73,7 @@ public:
     }
     bool parked(int job) const
     {
-        std::lock_guard<std::mutex> lock(bookkeepingMutex());
+        std::lock_guard<MAdaptiveMutex> lock(bookkeepingMutex());
         return jobs().at(job)->parked;
     }
 
