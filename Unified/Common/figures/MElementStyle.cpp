@@ -61,12 +61,13 @@ const NamedColor kNamedColors[] = {
 
 } // namespace
 
-// The style starts as setDefaults leaves it, built directly. A default QPen or QBrush (and every
-// new QPen, whose brush starts as the default one) shares one process-wide instance whose
-// reference count every thread making figures would raise and drop for each element; that one
-// count, bounced between the cores, cost the generation workers more than the figures themselves.
-// So the brush is made in its colour at once and the pen only when the element is drawn.
-MElementStyle::MElementStyle() : m_color(0, 0, 0, 255), m_brush(m_color, Qt::SolidPattern) {}
+// The style starts as setDefaults leaves it, without a pen or brush yet: those are made when the
+// element is first drawn. A default QPen or QBrush (and every new QPen, whose brush starts as the
+// default one) shares one process-wide instance whose reference count every thread making
+// figures would raise and drop for each element; that one count, bounced between the cores, cost
+// the generation workers more than the figures themselves. And most elements are copies made
+// while generators try placements, which take the copied style's pen and brush anyway.
+MElementStyle::MElementStyle() : m_color(0, 0, 0, 255) {}
 
 MElementStyle::MElementStyle(int rgb, int width, int lineStyle) : MElementStyle()
 {
@@ -126,7 +127,7 @@ void MElementStyle::setDefaults()
     m_color = QColor(0, 0, 0, 255);
     m_width = 10;
     m_pen.reset();
-    m_brush = QBrush(m_color, Qt::SolidPattern);
+    m_brush.reset();
     m_lineStyle = 0x2000;
 }
 
@@ -252,8 +253,10 @@ QPen MElementStyle::pen(int widthOverride) const
 
 QBrush MElementStyle::brush() const
 {
-    m_brush.setColor(m_color);
-    return m_brush;
+    if (!m_brush)
+        m_brush.emplace(m_color, Qt::SolidPattern);
+    m_brush->setColor(m_color);
+    return *m_brush;
 }
 
 CString MElementStyle::colorName() const

@@ -83,8 +83,8 @@ private:
     QColor m_color;
     int m_width = 10;
     int m_lineStyle = 0x2000;
-    // Made by the first pen() as setDefaults would make it: a new QPen touches state all threads
-    // share (see the constructor).
+    // Made by the first pen() and brush() as setDefaults would make them: a new QPen touches
+    // state all threads share (see the constructor).
     mutable std::optional<QPen> m_pen;
-    mutable QBrush m_brush;
+    mutable std::optional<QBrush> m_brush;
 };
