@@ -1,8 +1,6 @@
 #include "MGenerationWorkerPool.h"
 
 #include <QCoreApplication>
-
-#include <algorithm>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -74,10 +72,7 @@ void MGenerationWorkerPool::startAll(std::vector<Task> tasks)
             }
         }
     }
-    // Waking a sleeping thread costs the waker a system call and the woken thread a trip
-    // through the scheduler. This thread wakes two, and every thread that takes a task wakes one
-    // more while tasks are left, so the crew starts in parallel chains rather than one by one.
-    for (size_t i = 0; i < std::min<size_t>(tasks.size(), 2); ++i)
+    for (size_t i = 0; i < tasks.size(); ++i)
         m_wake.notify_one();
 }
 
@@ -121,10 +116,7 @@ void MGenerationWorkerPool::threadMain()
         Task task = std::move(m_tasks.front());
         m_tasks.pop_front();
         --m_idle;
-        const bool more = !m_tasks.empty();
         lock.unlock();
-        if (more)
-            m_wake.notify_one();
         task.run();
         lock.lock();
         ++m_idle;
