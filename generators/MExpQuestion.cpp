@@ -198,6 +198,50 @@ template <class T> void replaceOwned(T*& slot, T* object)
     slot = object;
 }
 
+// Whether moving the list leaves the question holding what a copy would. A copy takes a figure
+// through each element's clone, and some figure classes clone as their base class, so a list
+// holding a figure or a graph is copied; the other kinds copy their content exactly.
+bool moveMatchesCopy(const MMathList& list)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        const MMathObject& item = *list.itemAt(i);
+        switch (item.kind()) {
+        case MMathObject::KindEmpty:
+        case MMathObject::KindExpression:
+        case MMathObject::KindEquation:
+        case MMathObject::KindInequality:
+        case MMathObject::KindSolutionSet:
+        case MMathObject::KindPlainText:
+        case MMathObject::KindCompoundInequality:
+        case MMathObject::KindOrderedPair:
+        case MMathObject::KindFancyText:
+        case MMathObject::KindTuple:
+        case MMathObject::KindApproximation:
+            break;
+        case MMathObject::KindVerticalList: {
+            const MVerticalList* lines = item.verticalList();
+            for (int j = 0; lines && j < lines->count(); ++j) {
+                if (!moveMatchesCopy(*lines->lineAt(j)))
+                    return false;
+            }
+            break;
+        }
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+// Stores the list in the slot, taking it over where that gives what a copy gives.
+void storeTaken(MMathList& slot, MMathList&& list)
+{
+    if (moveMatchesCopy(list))
+        slot = std::move(list);
+    else
+        slot = list;
+}
+
 MMathList integerZero()
 {
     return MMathList(MMathObject(MExpression(0)));
@@ -304,6 +348,12 @@ void MExpQuestion::setStatement(const MMathList& statement)
     m_layoutValid = 0;
 }
 
+void MExpQuestion::setStatement(MMathList&& statement)
+{
+    storeTaken(m_statement, std::move(statement));
+    m_layoutValid = 0;
+}
+
 int MExpQuestion::getChoice(int index, MMathList& out) const
 {
     if (unsigned(index) >= unsigned(kChoiceCount))
@@ -312,21 +362,43 @@ int MExpQuestion::getChoice(int index, MMathList& out) const
     return 1;
 }
 
-int MExpQuestion::setChoice(int index, const MMathList& choice, int isAnswer)
+bool MExpQuestion::acceptsChoice(int index, const MMathList& choice) const
 {
     if (unsigned(index) >= unsigned(kChoiceCount))
-        return 0;
+        return false;
     // Only the positions already filled are compared: generators fill them in order.
     for (int i = 0; i < index; ++i) {
         if (m_choices[i] == choice)
-            return 0;
+            return false;
     }
-    m_choices[index] = choice;
+    return true;
+}
+
+void MExpQuestion::choiceStored(int index, int isAnswer)
+{
     if (isAnswer)
         m_answerIndex = index;
     if (index == kChoiceCount - 1)
         fitChoicesToPage();
     m_layoutValid = 0;
+}
+
+int MExpQuestion::setChoice(int index, const MMathList& choice, int isAnswer)
+{
+    if (!acceptsChoice(index, choice))
+        return 0;
+    m_choices[index] = choice;
+    choiceStored(index, isAnswer);
+    return 1;
+}
+
+// A moved list keeps its items and any measurement cached in them, as a copy does.
+int MExpQuestion::setChoice(int index, MMathList&& choice, int isAnswer)
+{
+    if (!acceptsChoice(index, choice))
+        return 0;
+    storeTaken(m_choices[index], std::move(choice));
+    choiceStored(index, isAnswer);
     return 1;
 }
 

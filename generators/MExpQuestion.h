@@ -92,11 +92,16 @@ public:
 
     MMathList statement() const { return m_statement; }
     void setStatement(const MMathList& statement);
+    // Takes the statement over where moving gives what a copy gives; otherwise copies it.
+    void setStatement(MMathList&& statement);
     // Index 0..4: copies the choice out, 1; any other index 0.
     int getChoice(int index, MMathList& out) const;
     // Refused (0) for an index outside 0..4 and for a choice equal to one at a lower position.
-    // Setting position 4 fits the choices to the page.
+    // Setting position 4 fits the choices to the page. The second form takes an accepted choice
+    // over, as setStatement does (the caller's list is left empty or unchanged); a refused one
+    // stays with the caller.
     int setChoice(int index, const MMathList& choice, int isAnswer);
+    int setChoice(int index, MMathList&& choice, int isAnswer);
     int setChoice(int index, const MMathObject& item, int isAnswer);
     int answerIndex() const { return m_answerIndex; }
 
@@ -182,6 +187,11 @@ protected:
     // Deletes the graphs and figures and sets every content field to its default.
     void resetContent();
     void exchangeChoices(int a, int b);
+    // Whether setChoice takes the choice at the index: the index is 0..4 and no lower position
+    // holds an equal choice.
+    bool acceptsChoice(int index, const MMathList& choice) const;
+    // What follows storing a choice at an accepted index.
+    void choiceStored(int index, int isAnswer);
 
     MMathList m_statement;
     MMathList m_choices[kChoiceCount];

@@ -7,6 +7,7 @@
 #include "MPreferenceValues.h"
 
 #include <algorithm>
+#include <utility>
 
 int preferredNumChoices()
 {
@@ -42,9 +43,24 @@ void setStatementAndAnswer(MExpQuestion& question, const MMathList& statement,
     question.setChoice(0, answer, 1);
 }
 
+void setStatementAndAnswer(MExpQuestion& question, MMathList&& statement, MMathList&& answer)
+{
+    question.setStatement(std::move(statement));
+    question.setChoice(0, std::move(answer), 1);
+}
+
 bool offerChoice(MExpQuestion& question, int& next, const MMathList& choice)
 {
     if (next < 1 || next >= MExpQuestion::kChoiceCount || !question.setChoice(next, choice, 0))
+        return false;
+    ++next;
+    return true;
+}
+
+bool offerChoice(MExpQuestion& question, int& next, MMathList&& choice)
+{
+    if (next < 1 || next >= MExpQuestion::kChoiceCount ||
+        !question.setChoice(next, std::move(choice), 0))
         return false;
     ++next;
     return true;
@@ -58,7 +74,7 @@ bool fillChoicesByLoop(MExpQuestion& question, int& next, const WrongAnswerMaker
             return false;
         MMathList candidate;
         if (makeWrongAnswer(candidate))
-            offerChoice(question, next, candidate);
+            offerChoice(question, next, std::move(candidate));
     }
     return true;
 }

@@ -58,10 +58,13 @@ CString promptFromDirections(const CString& directions);
 // The statement, and the answer as choice 0.
 void setStatementAndAnswer(MExpQuestion& question, const MMathList& statement,
                            const MMathList& answer);
+void setStatementAndAnswer(MExpQuestion& question, MMathList&& statement, MMathList&& answer);
 
 // Offers the choice at position next, which moves on when the question takes it (a choice equal
 // to an earlier one is refused). False when refused or when positions 1..4 are already full.
+// The second form hands a taken choice over to the question instead of copying it.
 bool offerChoice(MExpQuestion& question, int& next, const MMathList& choice);
+bool offerChoice(MExpQuestion& question, int& next, MMathList&& choice);
 
 // One candidate wrong answer into the list; false when this draw gave none (the attempt is
 // spent all the same).

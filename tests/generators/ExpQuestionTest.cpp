@@ -9,8 +9,8 @@
 #include "MExpression.h"
 #include "MLabel.h"
 #include "MMathObject.h"
-#include "MPlenartQuestionPart.h"
 #include "MPlenartQuestion.h"
+#include "MPlenartQuestionPart.h"
 #include "MPointElement.h"
 #include "MPreferences.h"
 #include "MShape.h"
@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -46,6 +48,9 @@ class TExpQuestion : public MExpQuestion
 {
 public:
     using MExpQuestion::shownContent;
+    // The lists as held, not copies of them.
+    const MMathList& heldStatement() const { return m_statement; }
+    const MMathList& heldChoice(int index) const { return m_choices[index]; }
     void setAnswerIndexDirectly(int index) { m_answerIndex = index; }
     void setStillShowAnswerDirectly(int on) { m_stillShowAnswer = on; }
     // Stands in for a graph of a class that writes nothing of its own.
@@ -157,6 +162,49 @@ TEST(ExpQuestionChoicesTest, SetChoiceRefusesEarlierDuplicatesAndBadIndexes)
         if (c.expected == 0 && c.index == 2) {
             EXPECT_EQ(number(0), question.shownContent(2)) << "unchanged";
         }
+    }
+}
+
+// Handing a list over must leave the question holding what a copy of it would: the same saved
+// form and, for a figure of a class that copies as its base class, the copied class. A refused
+// list stays with the caller.
+TEST(ExpQuestionChoicesTest, HandedOverListsAreHeldAsCopiesWouldBe)
+{
+    const auto lines = [] {
+        MMathList list;
+        list.appendLine(text("first"));
+        list.appendLine(number(2));
+        return list;
+    };
+    const auto figure = [] {
+        auto* derived = new TDerivedShape;
+        derived->addElement(new MSimpleLineSegment(0, 0, 500, 0, "s"));
+        MMathList list = text("See: ");
+        list.appendShape(derived);
+        return list;
+    };
+    const std::function<MMathList()> makers[] = {[] { return number(7); },
+                                                 [] { return text("seven"); }, lines, figure};
+    for (size_t c = 0; c < std::size(makers); ++c) {
+        TExpQuestion copied;
+        TExpQuestion taken;
+        const MMathList source = makers[c]();
+        copied.setStatement(source);
+        copied.setChoice(0, source, 1);
+        MMathList statement = makers[c]();
+        MMathList choice = makers[c]();
+        taken.setStatement(std::move(statement));
+        ASSERT_EQ(1, taken.setChoice(0, std::move(choice), 1)) << c;
+        EXPECT_EQ(saved(copied), saved(taken)) << c;
+        for (const MMathList* held : {&taken.heldStatement(), &taken.heldChoice(0)}) {
+            const MShape* shape = held->itemAt(held->count() - 1)->shape();
+            if (shape)
+                EXPECT_EQ(typeid(MShape), typeid(*shape)) << c;
+        }
+
+        MMathList refused = makers[c]();
+        EXPECT_EQ(0, taken.setChoice(1, std::move(refused), 0)) << c;
+        EXPECT_EQ(source, refused) << c;
     }
 }
 
