@@ -1,6 +1,7 @@
 // The per-thread derived fonts: every font handed out is the font the derivation builds afresh,
 // whatever the cache kept before (changed fonts, resolve masks, the export flag, eviction, other
 // threads).
+#include "FontTestSupport.h"
 #include "Fonts.h"
 #include "MDerivedFontCache.h"
 #include "MTextWidthCache.h"
@@ -12,20 +13,6 @@
 #include <vector>
 
 namespace {
-
-class OnlineExport
-{
-public:
-    OnlineExport() { onlineExportFlag = true; }
-    ~OnlineExport() { onlineExportFlag = false; }
-};
-
-QFont textFont(int pixelSize)
-{
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 // The derivations built by hand, without the cache.
 QFont freshSymbol(const QFont& font, bool italic, bool online)

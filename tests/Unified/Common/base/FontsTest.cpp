@@ -1,3 +1,4 @@
+#include "FontTestSupport.h"
 #include "Fonts.h"
 #include "PainterSetup.h"
 #include "RecordingPaintDevice.h"
@@ -10,21 +11,6 @@
 #include <thread>
 
 namespace {
-
-// Sets the online-export flag for one test and always clears it again.
-class OnlineExport
-{
-public:
-    OnlineExport() { onlineExportFlag = true; }
-    ~OnlineExport() { onlineExportFlag = false; }
-};
-
-QFont textFont(int pixelSize)
-{
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 QFont symbolFont(int pixelSize)
 {
