@@ -216,13 +216,43 @@ QSize MSimpleArc::paint(QPainter* painter, const QPoint& origin, bool measureOnl
 // only when the sweep is a whole number of degrees.
 bool MSimpleArc::bounds(int x, int y, int& minX, int& maxX, int& minY, int& maxY, bool) const
 {
+    // Rounding never reverses the order of two numbers, so the outermost samples round to the
+    // outermost rounded samples: the samples are compared unrounded and only the extremes
+    // rounded. A sample that is not a number rounds to 0 wherever it lies; then every sample is
+    // rounded before it is compared.
+    MVector v = MVector(m_startAngle) * m_radius;
+    MPoint p = m_center + v;
+    double lowX = p.x, highX = p.x, lowY = p.y, highY = p.y;
+    bool numbers = !std::isnan(p.x) && !std::isnan(p.y);
+    // One-degree steps, turning the last point again as the samples always have.
+    const DegreeTurn& turn = oneDegreeTurn();
+    for (int k = 1; k <= kMaxBoundSamples && m_startAngle + k <= m_endAngle; ++k) {
+        v = turnedOneDegree(v, turn);
+        p = m_center + v;
+        numbers = numbers && !std::isnan(p.x) && !std::isnan(p.y);
+        lowX = std::min(lowX, p.x);
+        highX = std::max(highX, p.x);
+        lowY = std::min(lowY, p.y);
+        highY = std::max(highY, p.y);
+    }
+    if (!numbers)
+        return roundedSampleBounds(x, y, minX, maxX, minY, maxY);
+    minX = saturateToInt(qint64(x) + roundToInt(lowX));
+    maxX = saturateToInt(qint64(x) + roundToInt(highX));
+    minY = saturateToInt(qint64(y) + roundToInt(lowY));
+    maxY = saturateToInt(qint64(y) + roundToInt(highY));
+    return true;
+}
+
+bool MSimpleArc::roundedSampleBounds(int x, int y, int& minX, int& maxX, int& minY,
+                                     int& maxY) const
+{
     MVector v = MVector(m_startAngle) * m_radius;
     MPoint p = m_center + v;
     qint64 lowX = qint64(x) + roundToInt(p.x);
     qint64 highX = lowX;
     qint64 lowY = qint64(y) + roundToInt(p.y);
     qint64 highY = lowY;
-    // One-degree steps, turning the last point again as the samples always have.
     const DegreeTurn& turn = oneDegreeTurn();
     for (int k = 1; k <= kMaxBoundSamples && m_startAngle + k <= m_endAngle; ++k) {
         v = turnedOneDegree(v, turn);

@@ -53,6 +53,8 @@ public:
     bool isSameArc(const MSimpleArc& other) const;
 
 private:
+    // The bounds of the samples, each rounded before it is compared.
+    bool roundedSampleBounds(int x, int y, int& minX, int& maxX, int& minY, int& maxY) const;
     // Sets the angles from the images of the centre, the end points and the arc's middle.
     void takeAnglesFromImages(const MPoint& centre, const MPoint& start, const MPoint& end,
                               const MPoint& middle);

@@ -107,7 +107,9 @@ TEST(ArcCircleTest, BoundsFollowTheArcInOneDegreeSteps)
         double x, y, radius, start, end;
     };
     const Case cases[] = {{0, 0, 500, 0, 90},      {0, 0, 500, 30, 30},    {17, -4, 1000, 350, 20},
-                          {-3, 8, 2500, 0, 359.5}, {0, 0, 123.4, 91, 269}, {5, 5, 60000, 200, 340}};
+                          {-3, 8, 2500, 0, 359.5}, {0, 0, 123.4, 91, 269}, {5, 5, 60000, 200, 340},
+                          // extremes on halves, which round away from zero on both sides
+                          {-0.5, 2.5, 1, 0, 180},  {0.5, -0.5, 2, 90, 360}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << ".." << c.end << " r " << c.radius);
         const MSimpleArc arc(MPoint(c.x, c.y), c.radius, c.start, c.end, CString(), false);
@@ -130,6 +132,15 @@ TEST(ArcCircleTest, BoundsFollowTheArcInOneDegreeSteps)
         EXPECT_EQ(bounds[2], minY);
         EXPECT_EQ(bounds[3], maxY);
     }
+
+    // Samples that are not numbers round to 0, as each of them always has.
+    const MSimpleArc broken(MPoint(0, 0), std::nan(""), 0, 90, CString(), false);
+    int bounds[4] = {};
+    ASSERT_TRUE(broken.bounds(7, -2, bounds[0], bounds[1], bounds[2], bounds[3], false));
+    EXPECT_EQ(bounds[0], 7);
+    EXPECT_EQ(bounds[1], 7);
+    EXPECT_EQ(bounds[2], -2);
+    EXPECT_EQ(bounds[3], -2);
 }
 
 TEST(ArcCircleTest, LabelsOutsideAndInside)
