@@ -26,10 +26,21 @@ const int kQuadrilateralAttempts = 100;
 // 100 attempts only by rare bad luck.
 const int kQuadrilateralLengthDraws = 100;
 
-// x mod m for the magnitude of a whole double, without leaving the doubles.
+// The remainder of a whole double by a whole modulus, as std::fmod gives it. fmod divides bit by
+// bit, which is slow for large numbers; below 2^63 both are exact integers and the integer
+// remainder is the same number.
+double wholeRemainder(double whole, double m)
+{
+    const double limit = 9223372036854775808.0; // 2^63
+    if (std::fabs(whole) < limit && m >= 1 && m < limit && std::trunc(m) == m && whole != 0)
+        return double(qint64(whole) % qint64(m));
+    return std::fmod(whole, m);
+}
+
+// x mod m for the magnitude of a whole double.
 double wholeMod(double x, double m)
 {
-    return std::fmod(std::fabs(std::trunc(x)), m);
+    return wholeRemainder(std::fabs(std::trunc(x)), m);
 }
 
 } // namespace
@@ -218,7 +229,7 @@ double pseudoRandomFraction(double x)
     if (!std::isfinite(x))
         return 0;
     // A truncation beyond 32 bits wraps round, as the 32-bit arithmetic below would.
-    const quint32 bits = quint32(qint64(std::fmod(std::trunc(x), 4294967296.0)));
+    const quint32 bits = quint32(qint64(wholeRemainder(std::trunc(x), 4294967296.0)));
     const qint64 p = std::llabs(qint64(qint32((bits * 17u) & bits))) % 19;
     const qint64 q = std::llabs(qint64(qint32((bits * 19u) ^ bits))) % 17;
     const double r = wholeMod(2 * x * x + 3 * x * x, 13);

@@ -263,6 +263,28 @@ TEST(FigureHelpersTest, BezierTangentPoint)
     EXPECT_TRUE(bezierTangentPoint(p0, p1, p2, p3, MPoint(0, -25), nullptr, nullptr));
 }
 
+// The formula worked in doubles with the library's remainder, from small values to ones whose
+// cube passes 2^63 and whose square does too.
+TEST(FigureHelpersTest, PseudoRandomFractionFollowsItsFormulaAtEveryMagnitude)
+{
+    const auto mod = [](double x, double m) { return std::fmod(std::fabs(std::trunc(x)), m); };
+    const auto formula = [&mod](double x) {
+        const quint32 bits = quint32(qint64(std::fmod(std::trunc(x), 4294967296.0)));
+        const qint64 p = std::llabs(qint64(qint32((bits * 17u) & bits))) % 19;
+        const qint64 q = std::llabs(qint64(qint32((bits * 19u) ^ bits))) % 17;
+        const double g = std::min(double(std::max(p, q)),
+                                  std::max(mod(2 * x * x + 3 * x * x, 13), mod(x * x * x, 17)));
+        const double h = mod(x * (x + g), 51);
+        const double l = std::trunc(std::log(std::exp(h) + std::fabs(101 * x)) * (3 * x + 1559) + g);
+        const double result = mod(l, 7001) / 7000.0;
+        return std::isfinite(result) ? result : 0;
+    };
+    for (double x : {0.5, 1.0, -7.25, 88.0, 1234.5, -65536.0, 2097151.0, 2097152.0, -3e6, 4294967296.0,
+                     -4294967297.5, 3.037e9, 9.2e18, -1e19, 3e150}) {
+        EXPECT_EQ(pseudoRandomFraction(x), formula(x)) << x;
+    }
+}
+
 TEST(FigureHelpersTest, PseudoRandomFractionIsRepeatable)
 {
     // Worked through the formula by hand (a calculator for the logarithms).
