@@ -19,10 +19,9 @@ struct PainterSnapshot
         : font(painter.font()), pen(painter.pen()), brush(painter.brush()),
           background(painter.background()), brushOrigin(painter.brushOrigin()),
           transform(painter.worldTransform()), window(painter.window()),
-          viewport(painter.viewport()), opacity(painter.opacity()),
-          hints(painter.renderHints()), backgroundMode(painter.backgroundMode()),
-          composition(painter.compositionMode()), direction(painter.layoutDirection()),
-          worldMatrixEnabled(painter.worldMatrixEnabled()),
+          viewport(painter.viewport()), opacity(painter.opacity()), hints(painter.renderHints()),
+          backgroundMode(painter.backgroundMode()), composition(painter.compositionMode()),
+          direction(painter.layoutDirection()), worldMatrixEnabled(painter.worldMatrixEnabled()),
           viewTransformEnabled(painter.viewTransformEnabled()), clipping(painter.hasClipping())
     {
     }
@@ -34,8 +33,7 @@ struct PainterSnapshot
                painter.worldTransform() == transform && painter.window() == window &&
                painter.viewport() == viewport && painter.opacity() == opacity &&
                painter.renderHints() == hints && painter.backgroundMode() == backgroundMode &&
-               painter.compositionMode() == composition &&
-               painter.layoutDirection() == direction &&
+               painter.compositionMode() == composition && painter.layoutDirection() == direction &&
                painter.worldMatrixEnabled() == worldMatrixEnabled &&
                painter.viewTransformEnabled() == viewTransformEnabled &&
                painter.hasClipping() == clipping;

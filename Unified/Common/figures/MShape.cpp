@@ -1,5 +1,6 @@
 #include "MShape.h"
 
+#include "ElementClasses.h"
 #include "MExtent.h"
 #include "MLabel.h"
 #include "NumericHelpers.h"
@@ -20,7 +21,7 @@ MGeometryElement* elementIn(void* item)
 
 MShape* shapeIn(void* item)
 {
-    return dynamic_cast<MShape*>(static_cast<CObject*>(item));
+    return asShape(static_cast<MGeometryElement*>(static_cast<CObject*>(item)));
 }
 
 int saturate(qint64 value)
@@ -85,7 +86,7 @@ bool MShape::canAdopt(const MGeometryElement* element) const
         return false;
     if (m_elements.positionOf(element))
         return false;
-    const MShape* shape = dynamic_cast<const MShape*>(element);
+    const MShape* shape = asShape(element);
     return !(shape && shape->containsElement(this));
 }
 
@@ -170,7 +171,7 @@ bool MShape::containsElement(const MGeometryElement* element) const
         MGeometryElement* child = elementIn(m_elements.next(position));
         if (child == element)
             return true;
-        if (MShape* shape = dynamic_cast<MShape*>(child)) {
+        if (MShape* shape = asShape(child)) {
             if (shape->containsElement(element))
                 return true;
         }
@@ -186,7 +187,7 @@ MGeometryElement* MShape::findElement(const CString& name, bool ignoreCase) cons
     while (position) {
         MGeometryElement* child = elementIn(m_elements.next(position));
         // A child shape tests its own name before its children.
-        if (MShape* shape = dynamic_cast<MShape*>(child)) {
+        if (MShape* shape = asShape(child)) {
             if (MGeometryElement* found = shape->findElement(name, ignoreCase))
                 return found;
         } else if (child->hasName(name, ignoreCase)) {
@@ -208,7 +209,7 @@ MGeometryElement* MShape::takeElement(const CString& name, bool ignoreCase)
             m_elements.removeAt(current);
             return child;
         }
-        if (MShape* shape = dynamic_cast<MShape*>(child)) {
+        if (MShape* shape = asShape(child)) {
             if (MGeometryElement* found = shape->takeElement(name, ignoreCase))
                 return found;
         }
@@ -395,7 +396,7 @@ void MShape::propagateStyle()
     while (position) {
         MGeometryElement* child = elementIn(m_elements.next(position));
         child->style() = style();
-        if (MShape* shape = dynamic_cast<MShape*>(child))
+        if (MShape* shape = asShape(child))
             shape->propagateStyle();
     }
 }
@@ -409,10 +410,10 @@ void MShape::setColor(int rgb, const int* exceptRgb, bool keepAlpha)
         MElementStyle& childStyle = child->style();
         if (!exceptRgb || childStyle.colorRef() != *exceptRgb)
             childStyle.setColor(rgb, keepAlpha ? childStyle.color().alpha() : 255);
-        if (MShape* shape = dynamic_cast<MShape*>(child))
+        if (MShape* shape = asShape(child))
             shape->setColor(rgb, exceptRgb, keepAlpha);
         // Text colour is the label's content, not its style, so the exception does not apply.
-        if (MLabel* label = dynamic_cast<MLabel*>(child))
+        if (MLabel* label = asLabel(child))
             label->setTextColor(rgb);
     }
 }
@@ -424,7 +425,7 @@ void MShape::scaleLineWidths(double factor)
     CObList::Position position = m_elements.headPosition();
     while (position) {
         MGeometryElement* child = elementIn(m_elements.next(position));
-        if (MShape* shape = dynamic_cast<MShape*>(child))
+        if (MShape* shape = asShape(child))
             shape->scaleLineWidths(factor);
         else
             child->style().scaleWidth(factor);

@@ -4,6 +4,7 @@
 #include "MShape.h"
 
 #include "CPtrList.h"
+#include "ElementClasses.h"
 #include "LineCalculations.h"
 #include "MLabel.h"
 #include "MPointElement.h"
@@ -34,7 +35,7 @@ void forEachLeaf(const MShape& shape, const std::function<void(MGeometryElement*
     CObList::Position position = shape.elements().headPosition();
     while (position) {
         MGeometryElement* child = elementIn(shape.elements().next(position));
-        if (const MShape* inner = dynamic_cast<const MShape*>(child))
+        if (const MShape* inner = asShape(child))
             forEachLeaf(*inner, visit);
         else
             visit(child);
@@ -47,7 +48,7 @@ bool anyLeaf(const MShape& shape, const std::function<bool(const MGeometryElemen
     CObList::Position position = shape.elements().headPosition();
     while (position) {
         const MGeometryElement* child = elementIn(shape.elements().next(position));
-        if (const MShape* inner = dynamic_cast<const MShape*>(child)) {
+        if (const MShape* inner = asShape(child)) {
             if (anyLeaf(*inner, test))
                 return true;
         } else if (test(child)) {
@@ -57,85 +58,9 @@ bool anyLeaf(const MShape& shape, const std::function<bool(const MGeometryElemen
     return false;
 }
 
-template <class T> bool isA(const MGeometryElement* element)
+template <LeafClass wanted> bool ofClass(const MGeometryElement* leaf)
 {
-    return dynamic_cast<const T*>(element) != nullptr;
-}
-
-// Both of the class, and equal by that class's own test.
-template <class T>
-bool sameAs(const MGeometryElement& a, const MGeometryElement& b, bool& decided,
-            bool (T::*isSame)(const T&) const)
-{
-    const T* first = dynamic_cast<const T*>(&a);
-    if (!first)
-        return false;
-    decided = true;
-    const T* second = dynamic_cast<const T*>(&b);
-    return second && (first->*isSame)(*second);
-}
-
-// The primitive classes in the order their equality is tried; a leaf of any other class equals
-// nothing.
-bool leavesEqual(const MGeometryElement& a, const MGeometryElement& b)
-{
-    bool decided = false;
-    bool equal = sameAs<MLabel>(a, b, decided, &MLabel::isSameLabel);
-    if (!decided)
-        equal = sameAs<MPointElement>(a, b, decided, &MPointElement::isSamePoint);
-    if (!decided)
-        equal = sameAs<MSimpleLineSegment>(a, b, decided, &MSimpleLineSegment::isSameSegment);
-    if (!decided)
-        equal = sameAs<MSimpleArc>(a, b, decided, &MSimpleArc::isSameArc);
-    if (!decided)
-        equal = sameAs<MSimpleCircle>(a, b, decided, &MSimpleCircle::isSameCircle);
-    if (!decided)
-        equal = sameAs<MSimpleEllipse>(a, b, decided, &MSimpleEllipse::isSameEllipse);
-    if (!decided)
-        equal = sameAs<MSimplePolygon>(a, b, decided, &MSimplePolygon::isSamePolygon);
-    if (!decided)
-        equal = sameAs<MSimpleBezierFigure>(a, b, decided, &MSimpleBezierFigure::isSameCurve);
-    if (!decided)
-        equal = sameAs<MSimplePolyLine>(a, b, decided, &MSimplePolyLine::isSamePolyLine);
-    return equal;
-}
-
-// The primitive classes of leavesEqual, in its order; LeafOther for a leaf of none of them.
-enum LeafClass
-{
-    LeafLabel,
-    LeafPoint,
-    LeafSegment,
-    LeafArc,
-    LeafCircle,
-    LeafEllipse,
-    LeafPolygon,
-    LeafCurve,
-    LeafPolyLine,
-    LeafOther
-};
-
-LeafClass leafClassOf(const MGeometryElement* leaf)
-{
-    if (isA<MLabel>(leaf))
-        return LeafLabel;
-    if (isA<MPointElement>(leaf))
-        return LeafPoint;
-    if (isA<MSimpleLineSegment>(leaf))
-        return LeafSegment;
-    if (isA<MSimpleArc>(leaf))
-        return LeafArc;
-    if (isA<MSimpleCircle>(leaf))
-        return LeafCircle;
-    if (isA<MSimpleEllipse>(leaf))
-        return LeafEllipse;
-    if (isA<MSimplePolygon>(leaf))
-        return LeafPolygon;
-    if (isA<MSimpleBezierFigure>(leaf))
-        return LeafCurve;
-    if (isA<MSimplePolyLine>(leaf))
-        return LeafPolyLine;
-    return LeafOther;
+    return elementClassOf(*leaf).leaf == wanted;
 }
 
 // The leaves of a shape in forEachLeaf's order, each with its class worked out once.
@@ -150,7 +75,7 @@ ClassedLeaves classedLeaves(const MShape& shape)
     ClassedLeaves result;
     forEachLeaf(shape, [&result](MGeometryElement* leaf) {
         result.leaves.push_back(leaf);
-        result.classes.push_back(leafClassOf(leaf));
+        result.classes.push_back(elementClassOf(*leaf).leaf);
     });
     return result;
 }
@@ -162,34 +87,33 @@ bool sameOfClass(const MGeometryElement& a, const MGeometryElement& b,
     return (static_cast<const T&>(a).*isSame)(static_cast<const T&>(b));
 }
 
-// leavesEqual(a, b) for leaves whose classes are known. Every primitive class derives from
-// MGeometryElement alone and none from another, so a leaf is of one class at most: leaves of
-// two different classes never compare equal, as leavesEqual finds by its casts.
+// Leaves of two different classes never compare equal; leaves of one class compare by that
+// class's own test, and leaves of none of them equal nothing.
 bool classedLeavesEqual(const MGeometryElement& a, LeafClass classOfA, const MGeometryElement& b,
                         LeafClass classOfB)
 {
     if (classOfA != classOfB)
         return false;
     switch (classOfA) {
-    case LeafLabel:
+    case LeafClass::Label:
         return sameOfClass<MLabel>(a, b, &MLabel::isSameLabel);
-    case LeafPoint:
+    case LeafClass::Point:
         return sameOfClass<MPointElement>(a, b, &MPointElement::isSamePoint);
-    case LeafSegment:
+    case LeafClass::Segment:
         return sameOfClass<MSimpleLineSegment>(a, b, &MSimpleLineSegment::isSameSegment);
-    case LeafArc:
+    case LeafClass::Arc:
         return sameOfClass<MSimpleArc>(a, b, &MSimpleArc::isSameArc);
-    case LeafCircle:
+    case LeafClass::Circle:
         return sameOfClass<MSimpleCircle>(a, b, &MSimpleCircle::isSameCircle);
-    case LeafEllipse:
+    case LeafClass::Ellipse:
         return sameOfClass<MSimpleEllipse>(a, b, &MSimpleEllipse::isSameEllipse);
-    case LeafPolygon:
+    case LeafClass::Polygon:
         return sameOfClass<MSimplePolygon>(a, b, &MSimplePolygon::isSamePolygon);
-    case LeafCurve:
+    case LeafClass::Curve:
         return sameOfClass<MSimpleBezierFigure>(a, b, &MSimpleBezierFigure::isSameCurve);
-    case LeafPolyLine:
+    case LeafClass::PolyLine:
         return sameOfClass<MSimplePolyLine>(a, b, &MSimplePolyLine::isSamePolyLine);
-    case LeafOther:
+    case LeafClass::Other:
         break;
     }
     return false;
@@ -291,7 +215,7 @@ int MShape::normalizedSignature(bool normalize)
     CObList::Position position = elements().headPosition();
     while (position) {
         MGeometryElement* child = elementIn(elements().next(position));
-        if (MShape* inner = dynamic_cast<MShape*>(child))
+        if (MShape* inner = asShape(child))
             sum += quint32(inner->normalizedSignature(false));
         else
             sum += quint32(child->positionSignature());
@@ -303,8 +227,10 @@ int MShape::normalizedSignature(bool normalize)
 
 bool MShape::hasEqualElement(const MGeometryElement& element) const
 {
-    return anyLeaf(
-        *this, [&element](const MGeometryElement* leaf) { return leavesEqual(*leaf, element); });
+    const LeafClass elementClass = elementClassOf(element).leaf;
+    return anyLeaf(*this, [&element, elementClass](const MGeometryElement* leaf) {
+        return classedLeavesEqual(*leaf, elementClassOf(*leaf).leaf, element, elementClass);
+    });
 }
 
 bool MShape::containsElementsOf(const MShape& other) const
@@ -335,13 +261,15 @@ bool MShape::removeEqualElements(const MGeometryElement& element)
         target = kept.get();
     }
 
+    const LeafClass targetClass = elementClassOf(*target).leaf;
     bool removed = false;
     int index = 0;
     while (MGeometryElement* child = elementAt(index)) {
-        if (MShape* inner = dynamic_cast<MShape*>(child)) {
-            removed = inner->removeEqualElements(*target) || removed;
+        const ElementClass childClass = elementClassOf(*child);
+        if (childClass.shape) {
+            removed = static_cast<MShape*>(child)->removeEqualElements(*target) || removed;
             ++index;
-        } else if (leavesEqual(*child, *target)) {
+        } else if (classedLeavesEqual(*child, childClass.leaf, *target, targetClass)) {
             delete takeElementAt(index);
             removed = true;
         } else {
@@ -414,7 +342,7 @@ CObList* MShape::labels() const
 {
     CObList* list = new CObList;
     forEachLeaf(*this, [list](MGeometryElement* leaf) {
-        if (MLabel* label = dynamic_cast<MLabel*>(leaf))
+        if (MLabel* label = asLabel(leaf))
             list->append(label);
     });
     return list;
@@ -423,7 +351,7 @@ CObList* MShape::labels() const
 void MShape::collectLabels(CPtrList& out) const
 {
     forEachLeaf(*this, [&out](MGeometryElement* leaf) {
-        if (MLabel* label = dynamic_cast<MLabel*>(leaf))
+        if (MLabel* label = asLabel(leaf))
             out.append(label);
     });
 }
@@ -431,8 +359,8 @@ void MShape::collectLabels(CPtrList& out) const
 void MShape::collectSegments(CPtrList& out) const
 {
     forEachLeaf(*this, [&out](MGeometryElement* leaf) {
-        if (MSimpleLineSegment* segment = dynamic_cast<MSimpleLineSegment*>(leaf))
-            out.append(segment);
+        if (elementClassOf(*leaf).leaf == LeafClass::Segment)
+            out.append(static_cast<MSimpleLineSegment*>(leaf));
     });
 }
 
@@ -443,7 +371,7 @@ bool MShape::hasUniformStyle() const
         const MGeometryElement* child = elementIn(elements().next(position));
         if (!child->style().isEqual(style()))
             return false;
-        const MShape* inner = dynamic_cast<const MShape*>(child);
+        const MShape* inner = asShape(child);
         if (inner && !inner->hasUniformStyle())
             return false;
     }
@@ -457,7 +385,7 @@ bool MShape::hasUniformColor() const
         const MGeometryElement* child = elementIn(elements().next(position));
         if (child->style().colorRef() != style().colorRef())
             return false;
-        const MShape* inner = dynamic_cast<const MShape*>(child);
+        const MShape* inner = asShape(child);
         if (inner && !inner->hasUniformColor())
             return false;
     }
@@ -475,7 +403,7 @@ void MShape::extractElementsWithStyle(const MElementStyle& wanted, MShape* desti
         return;
     int index = 0;
     while (MGeometryElement* child = elementAt(index)) {
-        MShape* inner = dynamic_cast<MShape*>(child);
+        MShape* inner = asShape(child);
         if (inner && !inner->hasUniformStyle()) {
             inner->extractElementsWithStyle(wanted, destination);
             ++index;
@@ -495,7 +423,7 @@ void MShape::extractElementsWithColor(int rgb, MShape* destination)
     const int wanted = rgb & 0xFFFFFF;
     int index = 0;
     while (MGeometryElement* child = elementAt(index)) {
-        MShape* inner = dynamic_cast<MShape*>(child);
+        MShape* inner = asShape(child);
         if (inner && !inner->hasUniformColor()) {
             inner->extractElementsWithColor(rgb, destination);
             ++index;
@@ -514,10 +442,10 @@ void MShape::extractLabels(MShape* destination)
         return;
     int index = 0;
     while (MGeometryElement* child = elementAt(index)) {
-        if (MShape* inner = dynamic_cast<MShape*>(child)) {
+        if (MShape* inner = asShape(child)) {
             inner->extractLabels(destination);
             ++index;
-        } else if (dynamic_cast<MLabel*>(child)) {
+        } else if (asLabel(child)) {
             moveOrDelete(takeElementAt(index), destination);
             index = 0;
         } else {
@@ -530,37 +458,37 @@ void MShape::extractLabels(MShape* destination)
 
 bool MShape::containsArc() const
 {
-    return anyLeaf(*this, isA<MSimpleArc>);
+    return anyLeaf(*this, ofClass<LeafClass::Arc>);
 }
 
 bool MShape::containsBezier() const
 {
-    return anyLeaf(*this, isA<MSimpleBezierFigure>);
+    return anyLeaf(*this, ofClass<LeafClass::Curve>);
 }
 
 bool MShape::containsCircle() const
 {
-    return anyLeaf(*this, isA<MSimpleCircle>);
+    return anyLeaf(*this, ofClass<LeafClass::Circle>);
 }
 
 bool MShape::containsEllipse() const
 {
-    return anyLeaf(*this, isA<MSimpleEllipse>);
+    return anyLeaf(*this, ofClass<LeafClass::Ellipse>);
 }
 
 bool MShape::containsSegment() const
 {
-    return anyLeaf(*this, isA<MSimpleLineSegment>);
+    return anyLeaf(*this, ofClass<LeafClass::Segment>);
 }
 
 bool MShape::containsPolyLine() const
 {
-    return anyLeaf(*this, isA<MSimplePolyLine>);
+    return anyLeaf(*this, ofClass<LeafClass::PolyLine>);
 }
 
 bool MShape::containsPolygon() const
 {
-    return anyLeaf(*this, isA<MSimplePolygon>);
+    return anyLeaf(*this, ofClass<LeafClass::Polygon>);
 }
 
 bool MShape::hasLinework() const

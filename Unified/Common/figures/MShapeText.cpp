@@ -16,6 +16,7 @@
 //   "piecewise"                  the function's text, read from the whole inner text
 #include "MShape.h"
 
+#include "ElementClasses.h"
 #include "MLabel.h"
 #include "MMathList.h"
 #include "MPiecewiseFunction.h"
@@ -152,10 +153,10 @@ bool MShape::hasInvalidContent() const
     CObList::Position position = m_elements.headPosition();
     while (position) {
         const CObject* element = static_cast<CObject*>(m_elements.next(position));
-        if (const auto* label = dynamic_cast<const MLabel*>(element)) {
+        if (const auto* label = asLabel(static_cast<const MGeometryElement*>(element))) {
             if (label->hasInvalidContent())
                 return true;
-        } else if (const auto* shape = dynamic_cast<const MShape*>(element)) {
+        } else if (const auto* shape = asShape(static_cast<const MGeometryElement*>(element))) {
             if (shape->hasInvalidContent())
                 return true;
         }
@@ -168,10 +169,10 @@ bool MShape::containsKind(int expressionKind) const
     CObList::Position position = m_elements.headPosition();
     while (position) {
         const CObject* element = static_cast<CObject*>(m_elements.next(position));
-        if (const auto* label = dynamic_cast<const MLabel*>(element)) {
+        if (const auto* label = asLabel(static_cast<const MGeometryElement*>(element))) {
             if (label->content().containsKind(expressionKind))
                 return true;
-        } else if (const auto* shape = dynamic_cast<const MShape*>(element)) {
+        } else if (const auto* shape = asShape(static_cast<const MGeometryElement*>(element))) {
             if (shape->containsKind(expressionKind))
                 return true;
         }
@@ -184,9 +185,9 @@ void MShape::invalidateLabelCaches()
     CObList::Position position = m_elements.headPosition();
     while (position) {
         CObject* element = static_cast<CObject*>(m_elements.next(position));
-        if (auto* label = dynamic_cast<MLabel*>(element))
+        if (auto* label = asLabel(static_cast<MGeometryElement*>(element)))
             label->invalidateCache();
-        else if (auto* shape = dynamic_cast<MShape*>(element))
+        else if (auto* shape = asShape(static_cast<MGeometryElement*>(element)))
             shape->invalidateLabelCaches();
     }
 }
@@ -199,10 +200,10 @@ bool MShape::maxMagnitude(double& out) const
     while (position) {
         const CObject* element = static_cast<CObject*>(m_elements.next(position));
         double value = 0;
-        if (const auto* label = dynamic_cast<const MLabel*>(element)) {
+        if (const auto* label = asLabel(static_cast<const MGeometryElement*>(element))) {
             if (!label->maxMagnitude(value))
                 return false;
-        } else if (const auto* shape = dynamic_cast<const MShape*>(element)) {
+        } else if (const auto* shape = asShape(static_cast<const MGeometryElement*>(element))) {
             if (!shape->maxMagnitude(value))
                 return false;
         } else {

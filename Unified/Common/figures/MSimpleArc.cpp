@@ -244,8 +244,7 @@ bool MSimpleArc::bounds(int x, int y, int& minX, int& maxX, int& minY, int& maxY
     return true;
 }
 
-bool MSimpleArc::roundedSampleBounds(int x, int y, int& minX, int& maxX, int& minY,
-                                     int& maxY) const
+bool MSimpleArc::roundedSampleBounds(int x, int y, int& minX, int& maxX, int& minY, int& maxY) const
 {
     MVector v = MVector(m_startAngle) * m_radius;
     MPoint p = m_center + v;

@@ -92,7 +92,12 @@ TEST(ScratchPainterTest, EachChangedStateIsUndone)
         std::function<void(QPainter*)> change;
     };
     const Case cases[] = {
-        {"font", [](QPainter* p) { QFont f = p->font(); f.setPixelSize(321); p->setFont(f); }},
+        {"font",
+         [](QPainter* p) {
+             QFont f = p->font();
+             f.setPixelSize(321);
+             p->setFont(f);
+         }},
         {"pen", [](QPainter* p) { p->setPen(QPen(Qt::green, 9)); }},
         {"brush", [](QPainter* p) { p->setBrush(Qt::red); }},
         {"background", [](QPainter* p) { p->setBackground(Qt::yellow); }},
@@ -109,7 +114,12 @@ TEST(ScratchPainterTest, EachChangedStateIsUndone)
         {"world matrix", [](QPainter* p) { p->setWorldMatrixEnabled(false); }},
         {"view transform", [](QPainter* p) { p->setViewTransformEnabled(false); }},
         {"clip", [](QPainter* p) { p->setClipRect(0, 0, 1, 1); }},
-        {"set back by hand", [](QPainter* p) { const QPen pen = p->pen(); p->setPen(Qt::red); p->setPen(pen); }},
+        {"set back by hand",
+         [](QPainter* p) {
+             const QPen pen = p->pen();
+             p->setPen(Qt::red);
+             p->setPen(pen);
+         }},
     };
     QImage image(5, 5, QImage::Format_ARGB32_Premultiplied);
     QPainter reference(&image);

@@ -106,10 +106,15 @@ TEST(ArcCircleTest, BoundsFollowTheArcInOneDegreeSteps)
     {
         double x, y, radius, start, end;
     };
-    const Case cases[] = {{0, 0, 500, 0, 90},      {0, 0, 500, 30, 30},    {17, -4, 1000, 350, 20},
-                          {-3, 8, 2500, 0, 359.5}, {0, 0, 123.4, 91, 269}, {5, 5, 60000, 200, 340},
+    const Case cases[] = {{0, 0, 500, 0, 90},
+                          {0, 0, 500, 30, 30},
+                          {17, -4, 1000, 350, 20},
+                          {-3, 8, 2500, 0, 359.5},
+                          {0, 0, 123.4, 91, 269},
+                          {5, 5, 60000, 200, 340},
                           // extremes on halves, which round away from zero on both sides
-                          {-0.5, 2.5, 1, 0, 180},  {0.5, -0.5, 2, 90, 360}};
+                          {-0.5, 2.5, 1, 0, 180},
+                          {0.5, -0.5, 2, 90, 360}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << ".." << c.end << " r " << c.radius);
         const MSimpleArc arc(MPoint(c.x, c.y), c.radius, c.start, c.end, CString(), false);

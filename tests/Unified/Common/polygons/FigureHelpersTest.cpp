@@ -275,12 +275,13 @@ TEST(FigureHelpersTest, PseudoRandomFractionFollowsItsFormulaAtEveryMagnitude)
         const double g = std::min(double(std::max(p, q)),
                                   std::max(mod(2 * x * x + 3 * x * x, 13), mod(x * x * x, 17)));
         const double h = mod(x * (x + g), 51);
-        const double l = std::trunc(std::log(std::exp(h) + std::fabs(101 * x)) * (3 * x + 1559) + g);
+        const double l =
+            std::trunc(std::log(std::exp(h) + std::fabs(101 * x)) * (3 * x + 1559) + g);
         const double result = mod(l, 7001) / 7000.0;
         return std::isfinite(result) ? result : 0;
     };
-    for (double x : {0.5, 1.0, -7.25, 88.0, 1234.5, -65536.0, 2097151.0, 2097152.0, -3e6, 4294967296.0,
-                     -4294967297.5, 3.037e9, 9.2e18, -1e19, 3e150}) {
+    for (double x : {0.5, 1.0, -7.25, 88.0, 1234.5, -65536.0, 2097151.0, 2097152.0, -3e6,
+                     4294967296.0, -4294967297.5, 3.037e9, 9.2e18, -1e19, 3e150}) {
         EXPECT_EQ(pseudoRandomFraction(x), formula(x)) << x;
     }
 }
