@@ -13,6 +13,8 @@
 #include "NumericHelpers.h"
 #include "PointPrimitives.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
@@ -41,6 +43,63 @@ MMathObject textLabelItem(const CString& text)
 bool isFinite(const MPoint& p)
 {
     return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+// Each thread's record of the nominal extents of the styled runs that stand alone as a label's
+// content. A figure's labels are new objects, but their texts (vertex letters, lengths, names)
+// come back again and again, and finding a run here costs far less than typesetting it. A lone
+// run's measurement reads only its text, style bits, size and family (its colour only paints) on
+// the thread's scratch painter, which is set up the same for every measurement; so the key holds
+// exactly those and a hit is the value a fresh measurement gives. Past kMaxRunEntries the record
+// starts afresh.
+const int kMaxRunEntries = 1024;
+
+QHash<QByteArray, MExtent>& runRecord()
+{
+    thread_local QHash<QByteArray, MExtent> record;
+    return record;
+}
+
+QByteArray runKey(const MFancyText& run)
+{
+    const CString& text = run.text();
+    const CString& family = run.family();
+    const qint32 fields[3] = {run.styleBits(), run.pointSize(), qint32(family.length())};
+    QByteArray key;
+    key.reserve(int(sizeof fields) + family.length() + text.length());
+    key.append(reinterpret_cast<const char*>(fields), int(sizeof fields));
+    key.append(family.text(), family.length());
+    key.append(text.text(), text.length());
+    return key;
+}
+
+// The lone styled run of the content, or null.
+const MFancyText* loneRun(const MMathList& content)
+{
+    if (content.count() != 1)
+        return nullptr;
+    const MMathObject* item = content.itemAt(0);
+    if (!item || item->kind() != MMathObject::KindFancyText)
+        return nullptr;
+    return item->fancyText();
+}
+
+// MPrintable::measure of the content on the scratch painter.
+MExtent nominalExtentOf(const MMathList& content)
+{
+    const MFancyText* run = loneRun(content);
+    if (!run)
+        return content.measure(nullptr);
+    QHash<QByteArray, MExtent>& record = runRecord();
+    QByteArray key = runKey(*run);
+    const auto hit = record.constFind(key);
+    if (hit != record.constEnd())
+        return *hit;
+    const MExtent extent = content.measure(nullptr);
+    if (record.size() >= kMaxRunEntries)
+        record.clear();
+    record.insert(std::move(key), extent);
+    return extent;
 }
 
 } // namespace
@@ -419,7 +478,7 @@ MExtent MLabel::contentExtent(bool ink) const
     // The scratch painter is set up at zoom 1, so a label measures the same on every device.
     if (!ink) {
         if (!m_nominalMeasured) {
-            m_nominal = m_content.measure(nullptr);
+            m_nominal = nominalExtentOf(m_content);
             m_nominalMeasured = true;
         }
         return m_nominal;

@@ -381,8 +381,7 @@ TEST(LabelTest, InkBoundsFollowColourAndContent)
     expectExtent(boundsOf(loaded, true), wideInk.minX, wideInk.maxX, wideInk.minY, wideInk.maxY);
     MLabel assigned(label);
     assigned = wide;
-    expectExtent(boundsOf(assigned, true), wideInk.minX, wideInk.maxX, wideInk.minY,
-                 wideInk.maxY);
+    expectExtent(boundsOf(assigned, true), wideInk.minX, wideInk.maxX, wideInk.minY, wideInk.maxY);
     const MLabel copied(wide);
     expectExtent(boundsOf(copied, true), wideInk.minX, wideInk.maxX, wideInk.minY, wideInk.maxY);
 }
@@ -402,11 +401,73 @@ TEST(LabelTest, NominalBoundsFollowContent)
     expectExtent(boundsOf(loaded, false), wideBox.minX, wideBox.maxX, wideBox.minY, wideBox.maxY);
     MLabel assigned(label);
     assigned = wide;
-    expectExtent(boundsOf(assigned, false), wideBox.minX, wideBox.maxX, wideBox.minY,
-                 wideBox.maxY);
+    expectExtent(boundsOf(assigned, false), wideBox.minX, wideBox.maxX, wideBox.minY, wideBox.maxY);
     const MLabel copied(wide);
     expectExtent(boundsOf(copied, false), wideBox.minX, wideBox.maxX, wideBox.minY, wideBox.maxY);
     expectExtent(boundsOf(label, false), narrow.minX, narrow.maxX, narrow.minY, narrow.maxY);
+}
+
+// A label holding one styled run finds its box again for every run it has met before; each row
+// changes one thing the run's measurement reads (or, for the colour, one it does not) and the
+// label must still measure what a fresh measurement of its own content gives. The base run is
+// measured first, then the changed one, then the base again, so a record keyed too loosely
+// would hand one of them the other's box. Copies and labels loaded over measured ones measure
+// the same.
+TEST(LabelTest, StyledRunBoxFollowsEveryMeasuredField)
+{
+    struct Row
+    {
+        const char* what;
+        const char* text;
+        int style;
+        int points;
+        const char* family;
+        int colour;
+        bool changesBox;
+    };
+    const Row base{"base", "Ab", MFancyText::Italic, 8, "Arial", 0, false};
+    const Row rows[] = {
+        {"text", "AW", MFancyText::Italic, 8, "Arial", 0, true},
+        {"text with a descender", "Ag", MFancyText::Italic, 8, "Arial", 0, true},
+        {"upright", "Ab", 0, 8, "Arial", 0, false},
+        {"bold", "Ab", MFancyText::Italic | MFancyText::Bold, 8, "Arial", 0, true},
+        {"size", "Ab", MFancyText::Italic, 14, "Arial", 0, true},
+        {"family", "Ab", MFancyText::Italic, 8, "Times New Roman", 0, true},
+        // As long a name as the row before.
+        {"family of the same length", "Ab", MFancyText::Italic, 8, "Liberation Mono", 0, true},
+        {"symbol family", "Ab", MFancyText::Italic, 8, "Symbol", 0, true},
+        {"colour", "Ab", MFancyText::Italic, 8, "Arial", 0x0000FF, false},
+    };
+    auto runOf = [](const Row& row) {
+        return MMathObject(MFancyText(row.text, row.style, row.points, row.family, row.colour));
+    };
+    auto labelOf = [&runOf](const Row& row) { return MLabel(runOf(row), MPoint(0, 0), 0); };
+    // The label's box must be what a newly made list of the row's run measures, placed at the
+    // anchor with code 0.
+    auto expectFresh = [&runOf](const MLabel& label, const Row& row) {
+        const MExtent e = MMathList(runOf(row)).measure(nullptr);
+        expectExtent(boundsOf(label, false), 0, e.width(), -e.descent(), e.ascent());
+        return e;
+    };
+    const MExtent baseBox = expectFresh(labelOf(base), base);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const MLabel label = labelOf(row);
+        const MExtent box = expectFresh(label, row);
+        if (row.changesBox)
+            EXPECT_TRUE(box.width() != baseBox.width() || box.height() != baseBox.height() ||
+                        box.descent() != baseBox.descent());
+        expectFresh(labelOf(base), base);
+        expectFresh(labelOf(row), row);
+
+        const MLabel copied(label);
+        expectFresh(copied, row);
+        // A label already measured with the base run takes the row's run from its saved form.
+        MLabel loaded = labelOf(base);
+        expectFresh(loaded, base);
+        loadInto(loaded, label.serializedBytes(false, -1));
+        expectFresh(loaded, row);
+    }
 }
 
 TEST(LabelTest, EmptyLabelHasNoExtent)
