@@ -28,9 +28,9 @@ struct ElementClass
     bool shape = false;
 };
 
-// What casts to the classes would find. A cast walks the class tree and compares type names, and
-// the shape operations ask about every leaf, often many times over, so each thread works the
-// answer out once per dynamic class and keeps it by the class's type.
+// What casts to the classes would find, answered by the element's class (a cast walks the class
+// tree and compares type names, and the shape operations ask about every leaf, often many times
+// over).
 ElementClass elementClassOf(const MGeometryElement& element);
 
 // The element as a shape or a label when it is one, else null: what dynamic_cast gives.

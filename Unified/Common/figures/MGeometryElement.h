@@ -3,6 +3,7 @@
 
 #include "CObject.h"
 #include "CString.h"
+#include "ElementClasses.h"
 #include "MElementStyle.h"
 #include "MPoint.h"
 #include "MPrintable.h"
@@ -43,6 +44,9 @@ public:
 
     // A new element of the same class with every field copied; the caller owns it.
     virtual MGeometryElement* clone() const = 0;
+    // Which of the classes the figure operations tell apart the element is of: each of them
+    // answers for itself and the classes derived from it, as a cast to it would.
+    virtual ElementClass elementClass() const { return ElementClass(); }
 
     // Every coordinate times the factor, about the origin; radii and lengths scale with it.
     virtual void scale(double factor) = 0;

@@ -69,6 +69,7 @@ public:
     // int32 rotation (schema 3 only).
     void serialize(CArchive& ar) override;
     MLabel* clone() const override;
+    ElementClass elementClass() const override { return {LeafClass::Label, false}; }
 
     // With a reference position the label keeps its offset from the scaled reference; without
     // one its anchor and box position are scaled.

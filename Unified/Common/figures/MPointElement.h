@@ -20,6 +20,7 @@ public:
 
     void serialize(CArchive& ar) override;
     MPointElement* clone() const override;
+    ElementClass elementClass() const override { return {LeafClass::Point, false}; }
 
     void scale(double factor) override;
     void rotate(MPoint centre, double degrees) override;

@@ -46,6 +46,7 @@ public:
 
     void serialize(CArchive& ar) override;
     MShape* clone() const override;
+    ElementClass elementClass() const override { return {LeafClass::Other, true}; }
 
     // For named figure families saved as the shape form followed by their own int32 schema.
     // Storing writes both. Loading first drops what this object held (the shape's loader appends,

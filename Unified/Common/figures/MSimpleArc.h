@@ -23,6 +23,7 @@ public:
 
     void serialize(CArchive& ar) override;
     MSimpleArc* clone() const override;
+    ElementClass elementClass() const override { return {LeafClass::Arc, false}; }
 
     // A negative factor turns the arc through the origin: radius by the size of the factor,
     // angles turned by 180 degrees.

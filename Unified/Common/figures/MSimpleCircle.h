@@ -21,6 +21,7 @@ public:
 
     void serialize(CArchive& ar) override;
     MSimpleCircle* clone() const override;
+    ElementClass elementClass() const override { return {LeafClass::Circle, false}; }
 
     // The radius scales by the size of the factor: a negative factor turns the circle through
     // the origin and keeps it a circle.

@@ -26,6 +26,7 @@ public:
 
     void serialize(CArchive& ar) override;
     MSimpleEllipse* clone() const override;
+    ElementClass elementClass() const override { return {LeafClass::Ellipse, false}; }
 
     void scale(double factor) override;
     void rotate(MPoint centre, double degrees) override;

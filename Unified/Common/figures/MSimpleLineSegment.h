@@ -24,6 +24,7 @@ public:
 
     void serialize(CArchive& ar) override;
     MSimpleLineSegment* clone() const override;
+    ElementClass elementClass() const override { return {LeafClass::Segment, false}; }
 
     void scale(double factor) override;
     void rotate(MPoint centre, double degrees) override;

@@ -23,6 +23,7 @@ public:
 
     void serialize(CArchive& ar) override;
     MSimplePolyLine* clone() const override;
+    ElementClass elementClass() const override { return {LeafClass::PolyLine, false}; }
 
     QSize paint(QPainter* painter, const QPoint& origin, bool measureOnly) const override;
     bool bounds(int x, int y, int& minX, int& maxX, int& minY, int& maxY,

@@ -25,6 +25,7 @@ public:
 
     void serialize(CArchive& ar) override;
     MSimplePolygon* clone() const override;
+    ElementClass elementClass() const override { return {LeafClass::Polygon, false}; }
 
     QSize paint(QPainter* painter, const QPoint& origin, bool measureOnly) const override;
     bool bounds(int x, int y, int& minX, int& maxX, int& minY, int& maxY,

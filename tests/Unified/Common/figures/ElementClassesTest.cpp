@@ -91,7 +91,7 @@ std::vector<std::unique_ptr<MGeometryElement>> oneOfEach()
 
 } // namespace
 
-// Every figure class gets what the casts would give, asked once or again, on any thread.
+// Every figure class answers what the casts would find, asked once or again, on any thread.
 TEST(ElementClassesTest, EveryFigureClassIsWhatTheCastsFind)
 {
     const auto elements = oneOfEach();
