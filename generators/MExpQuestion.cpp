@@ -198,45 +198,10 @@ template <class T> void replaceOwned(T*& slot, T* object)
     slot = object;
 }
 
-// Whether moving the list leaves the question holding what a copy would. A copy takes a figure
-// through each element's clone, and some figure classes clone as their base class, so a list
-// holding a figure or a graph is copied; the other kinds copy their content exactly.
-bool moveMatchesCopy(const MMathList& list)
-{
-    for (int i = 0; i < list.count(); ++i) {
-        const MMathObject& item = *list.itemAt(i);
-        switch (item.kind()) {
-        case MMathObject::KindEmpty:
-        case MMathObject::KindExpression:
-        case MMathObject::KindEquation:
-        case MMathObject::KindInequality:
-        case MMathObject::KindSolutionSet:
-        case MMathObject::KindPlainText:
-        case MMathObject::KindCompoundInequality:
-        case MMathObject::KindOrderedPair:
-        case MMathObject::KindFancyText:
-        case MMathObject::KindTuple:
-        case MMathObject::KindApproximation:
-            break;
-        case MMathObject::KindVerticalList: {
-            const MVerticalList* lines = item.verticalList();
-            for (int j = 0; lines && j < lines->count(); ++j) {
-                if (!moveMatchesCopy(*lines->lineAt(j)))
-                    return false;
-            }
-            break;
-        }
-        default:
-            return false;
-        }
-    }
-    return true;
-}
-
 // Stores the list in the slot, taking it over where that gives what a copy gives.
 void storeTaken(MMathList& slot, MMathList&& list)
 {
-    if (moveMatchesCopy(list))
+    if (list.moveMatchesCopy())
         slot = std::move(list);
     else
         slot = list;

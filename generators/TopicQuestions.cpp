@@ -49,6 +49,12 @@ void setStatementAndAnswer(MExpQuestion& question, MMathList&& statement, MMathL
     question.setChoice(0, std::move(answer), 1);
 }
 
+void setStatementAndAnswer(MExpQuestion& question, MMathList&& statement, const MMathList& answer)
+{
+    question.setStatement(std::move(statement));
+    question.setChoice(0, answer, 1);
+}
+
 bool offerChoice(MExpQuestion& question, int& next, const MMathList& choice)
 {
     if (next < 1 || next >= MExpQuestion::kChoiceCount || !question.setChoice(next, choice, 0))

@@ -59,6 +59,8 @@ CString promptFromDirections(const CString& directions);
 void setStatementAndAnswer(MExpQuestion& question, const MMathList& statement,
                            const MMathList& answer);
 void setStatementAndAnswer(MExpQuestion& question, MMathList&& statement, MMathList&& answer);
+// The statement handed over, the answer copied (for topics whose answer stays in use).
+void setStatementAndAnswer(MExpQuestion& question, MMathList&& statement, const MMathList& answer);
 
 // Offers the choice at position next, which moves on when the question takes it (a choice equal
 // to an earlier one is refused). False when refused or when positions 1..4 are already full.

@@ -1,5 +1,6 @@
 #include "MAngleAdditionGenerator.h"
 
+#include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
 #include "MLabel.h"
@@ -9,7 +10,6 @@
 #include "MShape.h"
 #include "MVector.h"
 #include "MVerticalList.h"
-#include "LabelMakers.h"
 #include "NarrowTextWidth.h"
 #include "NotationBuilders.h"
 #include "NumericHelpers.h"
@@ -180,7 +180,7 @@ bool MAngleAdditionGenerator::buildQuestionContent(MMathList& statement, MMathLi
     lines.addLine(text);
     lines.addLine(MMathObject(" "));
     lines.addLine(MMathObject(static_cast<const MShape&>(*figure)));
-    statement = MMathList(MMathObject(lines));
+    statement = MMathList(MMathObject(std::move(lines)));
     figure.reset();
 
     ids[0] = kind == 1 ? 0 : askedMeasure;
@@ -219,7 +219,7 @@ MQuestion* MAngleAdditionGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids);
     updateTexts(*question);
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
 
     int next = 1;
     dealDeferredChoices(next, question.get(), InOrder, 0);

@@ -23,11 +23,11 @@ M_IMPLEMENT_PRESETS_OF(MAngleMeasureGenerator)
 
 namespace {
 
-const int kRed = 255;          // 0x00BBGGRR
-const int kWhite = 0xFFFFFF;   // invisible on paper
-const int kChoiceRay = 1000;   // the rays of a drawing offered as a choice
-const int kNearestWrong = 10;  // a wrong measure differs from the answer by more than this
-const int kNoRaySpace = 1000;  // room to draw an angle from nothing
+const int kRed = 255;         // 0x00BBGGRR
+const int kWhite = 0xFFFFFF;  // invisible on paper
+const int kChoiceRay = 1000;  // the rays of a drawing offered as a choice
+const int kNearestWrong = 10; // a wrong measure differs from the answer by more than this
+const int kNoRaySpace = 1000; // room to draw an angle from nothing
 
 const char* const kDegreeSign = "\xC2\xB0";
 
@@ -93,8 +93,7 @@ MMathList MAngleMeasureGenerator::makeAngleChoice(int measure) const
 }
 
 void MAngleMeasureGenerator::buildAngleFigure(MMathList& statement, MMathList& answer,
-                                              MShape& workShape, MShape& answerShape,
-                                              qint32 ids[6])
+                                              MShape& workShape, MShape& answerShape, qint32 ids[6])
 {
     pickAngle();
     for (int i = 0; i < 6; ++i)
@@ -109,8 +108,8 @@ void MAngleMeasureGenerator::buildAngleFigure(MMathList& statement, MMathList& a
         answer = MMathList(MMathObject(makeAngleShape(currentAngle, kChoiceRay, "Answer")));
         if (ray <= 0)
             return;
-        workShape.addElement(new MSimpleLineSegment(MPoint(0, 0), MPoint(ray, 0),
-                                                    CString("Angle Start Ray")));
+        workShape.addElement(
+            new MSimpleLineSegment(MPoint(0, 0), MPoint(ray, 0), CString("Angle Start Ray")));
         auto* origin = new MPointElement(0, 0, CString("Origin"));
         workShape.addElement(origin);
         origin->style().setWidth(50);
@@ -159,8 +158,7 @@ void MAngleMeasureGenerator::buildAngleFigure(MMathList& statement, MMathList& a
     }
 }
 
-bool MAngleMeasureGenerator::offerWrongChoices(MExpQuestion& question,
-                                               MAttemptBudget& budget) const
+bool MAngleMeasureGenerator::offerWrongChoices(MExpQuestion& question, MAttemptBudget& budget) const
 {
     int next = 1;
     const auto offer = [&](int c) {
@@ -222,13 +220,12 @@ MQuestion* MAngleMeasureGenerator::makeQuestion()
         if (o.complexity != 0)
             question->setAlwaysShowWorkShape(1);
     }
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     if (!offerWrongChoices(*question, budget))
         return nullptr;
     if (o.complexity == 0 && o.rayIndex == 4 && !o.multipleChoice) {
         storeSpaceTrailing(kNoRaySpace);
         question->setSpaceTrailing(kNoRaySpace);
     }
-    return finishTopicQuestion(*this, std::move(question),
-                               TopicTrailingSpace::QuestionKeepsItsOwn);
+    return finishTopicQuestion(*this, std::move(question), TopicTrailingSpace::QuestionKeepsItsOwn);
 }

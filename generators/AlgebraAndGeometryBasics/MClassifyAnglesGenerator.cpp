@@ -1,5 +1,6 @@
 #include "MClassifyAnglesGenerator.h"
 
+#include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
 #include "MLabel.h"
@@ -8,14 +9,13 @@
 #include "MPointElement.h"
 #include "MShape.h"
 #include "MVector.h"
-#include "LabelMakers.h"
 #include "NotationBuilders.h"
 #include "PlaneFigureHelpers.h"
+#include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "RandomPointNames.h"
 #include "RotateLeftOne.h"
-#include "PresetTable.h"
 #include "TopicQuestions.h"
 
 #include <cctype>
@@ -65,8 +65,7 @@ MShape* MClassifyAnglesGenerator::makeAngleFigure(int measure, const CString& na
     if (length == 3) {
         const MPoint p1 = arm1->pointAt(0.7);
         arm1->addElement(new MPointElement(p1));
-        arm1->addLabelAtPoint(*italicLabel(name.charAt(0)), p1, MVector(0, -1), 80, '7',
-                              CString());
+        arm1->addLabelAtPoint(*italicLabel(name.charAt(0)), p1, MVector(0, -1), 80, '7', CString());
         const MPoint p2 = arm2->pointAt(0.7);
         arm2->addElement(new MPointElement(p2));
         arm2->addLabelAtPoint(*italicLabel(name.charAt(2)), p2, MVector(double(measure + 90)), 80,
@@ -77,9 +76,8 @@ MShape* MClassifyAnglesGenerator::makeAngleFigure(int measure, const CString& na
         if (measure == 180)
             arm2->addElement(new MPointElement(vertex));
         const char vertexName = length == 3 ? name.charAt(1) : name.charAt(0);
-        arm2->addLabelAtPoint(*italicLabel(vertexName), vertex,
-                              MVector(double(measure / 2 + 180)), measure == 180 ? 80 : 15, '7',
-                              CString());
+        arm2->addLabelAtPoint(*italicLabel(vertexName), vertex, MVector(double(measure / 2 + 180)),
+                              measure == 180 ? 80 : 15, '7', CString());
     }
 
     // One arm always lies along an axis.
@@ -217,7 +215,7 @@ MQuestion* MClassifyAnglesGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids);
     setDirectionsAndDescription(*question);
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
 
     int next = 1;
     addClassFigureChoices(*question, next);

@@ -878,7 +878,7 @@ MQuestion* MGeometricDiagramsGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids);
     setDiagramTexts(*question);
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), std::move(answer));
     int next = 1;
     dealDeferredChoices(next, question.get(), InOrder, 0);
     if (o.complexity == 0) {
@@ -946,7 +946,7 @@ bool MGeometricDiagramsGenerator::buildDiagramStatement(MMathList& statement, MM
     auto* list = new MVerticalList;
     MMathList stacked;
     stacked.appendOwned(new MMathObject(list));
-    list->addLine(figure);
+    list->addLine(std::move(figure));
     list->addLine(textList(""));
     // With no fact recorded there is nothing given to ask about.
     if (factItemCount > 0 && percentChance(50)) {
@@ -957,7 +957,7 @@ bool MGeometricDiagramsGenerator::buildDiagramStatement(MMathList& statement, MM
         MMathList notGiven;
         if (!buildNotGivenStatement(notGiven, budget))
             return false;
-        list->addLine(notGiven);
+        list->addLine(std::move(notGiven));
         answer = textList(kNotGiven);
         addDeferredChoice(textList(kGiven));
     }

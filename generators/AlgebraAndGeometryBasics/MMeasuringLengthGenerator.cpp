@@ -218,7 +218,7 @@ MQuestion* MMeasuringLengthGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids);
     setMeasuringTexts(question.get());
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
 
     const auto wrongMeasurement = [this](MMathList& candidate) {
         return buildWrongMeasurement(candidate);

@@ -281,7 +281,7 @@ void MSegmentAdditionGenerator::placeFigure(MLineSegment& figure, int alignment,
     MVerticalList lines;
     lines.addLine(before);
     lines.addLine(drawn);
-    statement = MMathList(MMathObject(lines));
+    statement = MMathList(MMathObject(std::move(lines)));
 }
 
 void MSegmentAdditionGenerator::buildThreePointFigure(int a, int b, const MMeasurementData* records,
@@ -333,7 +333,7 @@ void MSegmentAdditionGenerator::buildThreePointFigure(int a, int b, const MMeasu
         lines.addLine(MMathObject(" "));
         figure.setInlineAlignment(kFigureAlignment);
         lines.addLine(MMathObject(static_cast<const MShape&>(figure)));
-        statement = MMathList(MMathObject(lines));
+        statement = MMathList(MMathObject(std::move(lines)));
         return;
     }
     placeFigure(figure, kFigureAlignment, find);

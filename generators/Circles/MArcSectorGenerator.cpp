@@ -249,7 +249,7 @@ MQuestion* MArcSectorGenerator::makeQuestion()
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids, texts.prompt);
     setDescription(texts.description);
     setTopicDirections(texts.directions);
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     int next = 1;
     if (!fillChoicesByLoop(
             *question, next, [this](MMathList& candidate) { return makeWrongChoice(candidate); },

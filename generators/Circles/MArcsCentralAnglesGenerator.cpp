@@ -185,9 +185,9 @@ void MArcsCentralAnglesGenerator::setUpCentralAngles()
         first -= 360;
     for (int i = 0; i < angleCount; ++i) {
         const double next = i + 1 < angleCount ? directions[i + 1] : first;
-        centralAngles[i] = MThreePointAngle(radiusEnds[i], MPoint(0, 0),
-                                            radiusEnds[(i + 1) % angleCount],
-                                            directions[i] - next > 180 ? 1 : 0);
+        centralAngles[i] =
+            MThreePointAngle(radiusEnds[i], MPoint(0, 0), radiusEnds[(i + 1) % angleCount],
+                             directions[i] - next > 180 ? 1 : 0);
     }
 }
 
@@ -219,7 +219,8 @@ void MArcsCentralAnglesGenerator::placeRadiusEnds(const double* degrees)
 
 void MArcsCentralAnglesGenerator::markCongruent(int index, double factor)
 {
-    markRadius[index] = figure->addAngleArcsFor(1, centralAngles[index], 0, factor, CString(), kRed);
+    markRadius[index] =
+        figure->addAngleArcsFor(1, centralAngles[index], 0, factor, CString(), kRed);
 }
 
 void MArcsCentralAnglesGenerator::addCentreLetter()
@@ -241,8 +242,7 @@ void MArcsCentralAnglesGenerator::addCentreLetter()
     }
     if (!found) {
         const int d = randomInt(0, angleCount - 1);
-        chosen = MThreePointAngle(radiusEnds[d], MPoint(0, 0), radiusEnds[(d + 1) % angleCount],
-                                  0);
+        chosen = MThreePointAngle(radiusEnds[d], MPoint(0, 0), radiusEnds[(d + 1) % angleCount], 0);
     }
     std::unique_ptr<MLabel> letter(makeItalicLabel(pointLetters.charAt(0), kLabelPoints, kBlack));
     figure->addAngleLabelFor(*letter, chosen, kAngleLabelRadius, kModeSide, CString(), 0);
@@ -1000,8 +1000,7 @@ bool MArcsCentralAnglesGenerator::buildQuestion(MMathList& statement, MMathList&
     statement = makeStatement();
     answer = makeAnswer();
     figure.reset();
-    const qint32 record[6] = {xValue, angleCount, answerMeasure, identityFromBits(labelHash), 0,
-                              0};
+    const qint32 record[6] = {xValue, angleCount, answerMeasure, identityFromBits(labelHash), 0, 0};
     std::copy(record, record + 6, ids);
     return true;
 }
@@ -1014,7 +1013,7 @@ MMathList MArcsCentralAnglesGenerator::makeStatement() const
         lines.addLine(MMathObject(" "));
     }
     lines.addLine(MMathObject(static_cast<const MShape&>(*figure)));
-    return MMathList(MMathObject(lines));
+    return MMathList(MMathObject(std::move(lines)));
 }
 
 MMathList MArcsCentralAnglesGenerator::makeAnswer() const
@@ -1046,8 +1045,7 @@ bool MArcsCentralAnglesGenerator::makeWrongAnswer(MMathList& candidate,
             b = roundToMultiple(b, 5);
         // A wrong measure on the other side of 90 or 180 from the answer is too easy to rule
         // out, so it is mostly drawn again from there.
-        const bool otherSide = (answerMeasure < 90 && b >= 90) ||
-                               (answerMeasure > 90 && b <= 90) ||
+        const bool otherSide = (answerMeasure < 90 && b >= 90) || (answerMeasure > 90 && b <= 90) ||
                                (answerMeasure > 180 && b <= 180);
         if (otherSide && percentChance(90)) {
             base = b;
@@ -1095,7 +1093,7 @@ MQuestion* MArcsCentralAnglesGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, options->multipleChoice, kTopicCode, ids,
                            promptFromDirections(topicDirections()).text());
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     int next = 1;
     dealDeferredChoices(next, question.get(), InOrder, 0);
     const auto wrong = [this, &budget](MMathList& candidate) {

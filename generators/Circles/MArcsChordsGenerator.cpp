@@ -27,10 +27,9 @@ namespace {
 const char kDirections[] =
     "Find the length of the segment indicated.  Round your answer to the nearest tenth if "
     "necessary.";
-const char* const kDescriptions[4] = {
-    "Arcs and Chords: Zero Steps", "Arcs and Chords: One Step",
-    "Arcs and Chords: Pythagorean Theorem Required",
-    "Arcs and Chords: Pythagorean Theorem + One Step"};
+const char* const kDescriptions[4] = {"Arcs and Chords: Zero Steps", "Arcs and Chords: One Step",
+                                      "Arcs and Chords: Pythagorean Theorem Required",
+                                      "Arcs and Chords: Pythagorean Theorem + One Step"};
 
 // Drawing units (1/1440 inch).
 constexpr double kRadius = 1400;
@@ -375,8 +374,8 @@ bool MArcsChordsGenerator::buildQuestion(MMathList& statement, MMathList& answer
             continue;
         statement = MMathList(MMathObject(static_cast<const MShape&>(circle)));
         answer = numberList(answerValue);
-        const qint32 record[6] = {options->complexity, roundToInt(1000 * answerValue),
-                                  roundToInt(halfAngle), 0, 0, 0};
+        const qint32 record[6] = {
+            options->complexity, roundToInt(1000 * answerValue), roundToInt(halfAngle), 0, 0, 0};
         std::copy(record, record + 6, ids);
         return true;
     }
@@ -394,18 +393,18 @@ MQuestion* MArcsChordsGenerator::makeQuestion()
     qint32 ids[6] = {};
     if (!buildQuestion(statement, answer, ids, budget))
         return nullptr;
-    std::unique_ptr<MExpQuestion> question = startTopicQuestion(
-        *this, options->multipleChoice, kTopicCode, ids,
-        promptFromDirections(CString(kDirections)).text());
+    std::unique_ptr<MExpQuestion> question =
+        startTopicQuestion(*this, options->multipleChoice, kTopicCode, ids,
+                           promptFromDirections(CString(kDirections)).text());
     setTopicDirections(kDirections);
     setDescription(kDescriptions[qBound(0, int(options->complexity), 3)]);
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
 
     int next = 1;
     const double value = answerValue;
     const auto nearby = [value](MMathList& candidate) {
-        const double wrong = randomValueNear(value, kTenth, kSpread, kLowest, kHighest, false, 0.0,
-                                             kLeastChoices);
+        const double wrong =
+            randomValueNear(value, kTenth, kSpread, kLowest, kHighest, false, 0.0, kLeastChoices);
         if (!std::isfinite(wrong))
             return false;
         candidate = numberList(wrong);

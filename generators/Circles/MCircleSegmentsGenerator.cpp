@@ -835,7 +835,7 @@ MQuestion* MCircleSegmentsGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, options->multipleChoice, kTopicCode, identity);
     setQuestionTexts(*question);
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     int next = 1;
     const WrongAnswerMaker wrong = [this](MMathList& choice) { return makeWrongChoice(choice); };
     if (!fillChoicesByLoop(*question, next, wrong, budget))

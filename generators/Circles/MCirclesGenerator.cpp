@@ -195,8 +195,7 @@ std::unique_ptr<MCircle> MCirclesGenerator::makeCircleFigure(MAttemptBudget& bud
     CString text;
     if (given != V::DiagramToMeasure) {
         const double r = radius;
-        const MExpression value =
-            given == V::DiagramWithRadius ? radiusValue(r) : diameterValue(r);
+        const MExpression value = given == V::DiagramWithRadius ? radiusValue(r) : diameterValue(r);
         text.format("%s %s", plainValue(value).text(), unit.text());
     }
     while (budget.spend()) {
@@ -328,7 +327,7 @@ MQuestion* MCirclesGenerator::makeQuestion()
     setTexts(find, given, options->roundTo, options->valueOfPi);
     std::unique_ptr<MExpQuestion> question = startTopicQuestion(
         *this, options->multipleChoice, kTopicCode, ids, kTexts[find][given == 0].prompt);
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
 
     savedRadius = radius;
     int next = 1;

@@ -339,7 +339,7 @@ MMathList MEquationsCircleGenerator::makeStatement()
     default:
         return MMathList();
     }
-    return MMathList(MMathObject(lines));
+    return MMathList(MMathObject(std::move(lines)));
 }
 
 bool MEquationsCircleGenerator::setUpQuestion(MMathList& statement, MMathList& answer,
@@ -384,7 +384,7 @@ MQuestion* MEquationsCircleGenerator::makeQuestion()
     const int given = qBound(0, int(options->given), int(V::GivenCount) - 1);
     setDescription(CString("Circles: Writing The Equation Given ") + kDescriptionSuffix[given]);
     setTopicDirections("Use the information provided to write the equation of each circle.");
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     int next = 1;
     const auto wrong = [this, &budget](MMathList& candidate) {
         return makeWrongChoice(candidate, budget);

@@ -500,7 +500,7 @@ MMathList MInscribedAnglesGenerator::makeStatement()
     lines.addLine(MMathObject(static_cast<const MShape&>(*figure)));
     delete figure;
     figure = nullptr;
-    return MMathList(MMathObject(lines));
+    return MMathList(MMathObject(std::move(lines)));
 }
 
 MMathList MInscribedAnglesGenerator::makeYesChoice(const MMathList& angle,
@@ -601,7 +601,7 @@ MQuestion* MInscribedAnglesGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, options->multipleChoice, kTopicCode, ids,
                            promptFromDirections(topicDirections()).text());
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     int next = 1;
     dealStateChoices(next, *question);
     if (!fillChoicesByLoop(

@@ -220,7 +220,7 @@ void MNameArcsCentralAnglesGenerator::makeStatementAndAnswer(MMathList& statemen
     lines.addLine(given);
     lines.addLine(MMathObject(" "));
     lines.addLine(MMathObject(static_cast<const MShape&>(*figure)));
-    statement = MMathList(MMathObject(lines));
+    statement = MMathList(MMathObject(std::move(lines)));
 }
 
 bool MNameArcsCentralAnglesGenerator::buildQuestion(MMathList& statement, MMathList& answer,
@@ -296,7 +296,7 @@ MQuestion* MNameArcsCentralAnglesGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, options->multipleChoice, kTopicCode, ids,
                            promptFromDirections(topicDirections()).text());
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     int next = 1;
     dealNamingChoices(next, *question);
     showOnlyOfferedChoices(*question, next);

@@ -49,7 +49,7 @@ MMathList column(const MMathList& line)
 {
     MVerticalList lines;
     lines.addLine(line);
-    return MMathList(MMathObject(lines));
+    return MMathList(MMathObject(std::move(lines)));
 }
 
 } // namespace
@@ -108,7 +108,7 @@ MMathList MPropertiesCircleGenerator::makeIdentifyText(const MConicCircle& given
         line.append(MMathObject(given.radius()));
         lines.addLine(line);
     }
-    return MMathList(MMathObject(lines));
+    return MMathList(MMathObject(std::move(lines)));
 }
 
 bool MPropertiesCircleGenerator::drawAnswerGraph(MGeometryGraph& plane, const MConicCircle& given,
@@ -285,7 +285,7 @@ MQuestion* MPropertiesCircleGenerator::makeQuestion()
     }
     workGraph.reset();
     answerGraph.reset();
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
 
     int next = 1;
     addRadiusMistakes(next, *question);

@@ -797,7 +797,7 @@ MMathList MSecantTangentAnglesGenerator::makeStatement()
     lines.addLine(MMathObject(static_cast<const MShape&>(*figure)));
     delete figure;
     figure = nullptr;
-    return MMathList(MMathObject(lines));
+    return MMathList(MMathObject(std::move(lines)));
 }
 
 MMathList MSecantTangentAnglesGenerator::makeAnswer() const
@@ -868,7 +868,7 @@ MQuestion* MSecantTangentAnglesGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, options->multipleChoice, kTopicCode, ids,
                            promptFromDirections(topicDirections()).text());
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     int next = 1;
     dealDeferredChoices(next, question.get(), InOrder, 0);
     const auto wrong = [this](MMathList& candidate) { return makeWrongChoice(candidate); };

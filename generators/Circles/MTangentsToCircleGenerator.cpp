@@ -956,7 +956,7 @@ MQuestion* MTangentsToCircleGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, options->multipleChoice, kTopicCode, ids,
                            promptFromDirections(topicDirections()).text());
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     if (options->questionKind == TangentTest) {
         offerTwoChoices(*question, textList(kTangent), textList(kNotTangent));
     } else {

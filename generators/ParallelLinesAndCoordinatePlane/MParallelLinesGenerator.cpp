@@ -174,7 +174,7 @@ MQuestion* MParallelLinesGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, m_current.multipleChoice, kTopicCode, ids);
     setQuestionTexts(*question);
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     int next = 1;
     if (m_current.questionKind == 0) {
         dealRelationshipChoices(next, *question);

@@ -66,7 +66,8 @@ MMathList joinColumns(MVerticalList* columns, int count, const char* separator)
     return joined;
 }
 
-struct LabelBox {
+struct LabelBox
+{
     int minX = 0, maxX = 0, minY = 0, maxY = 0;
 };
 
@@ -110,7 +111,8 @@ bool labelsCollide(const MShape& plane)
 // Blank planes and letters with their ink already measured, kept per thread: every redraw and
 // every wrong choice makes new planes, and measuring ink paints each label into an image. A copy
 // keeps its labels' measurements, and nothing this topic does to a copy changes their ink.
-struct MeasuredPlane {
+struct MeasuredPlane
+{
     int low = 0;
     int high = 0;
     double size = 0;
@@ -159,7 +161,8 @@ std::unique_ptr<MGeometryGraph> measuredBlankPlane(int low, int high, double siz
 
 MLabel* measuredLetter(char letter, int colour)
 {
-    struct Kept {
+    struct Kept
+    {
         char letter = 0;
         int colour = 0;
         std::unique_ptr<MLabel> label;
@@ -581,8 +584,8 @@ bool MPlottingPointsGenerator::buildQuestion(MMathList& statement, MMathList& an
         // Every plane shown, in the statement and the answer too, keeps its letters apart.
         statement = makeStatement();
         answer = makeAnswer(points);
-    } while (revealedCollide || (workGraph && labelsCollide(*workGraph)) || lettersCollide(statement) ||
-             lettersCollide(answer));
+    } while (revealedCollide || (workGraph && labelsCollide(*workGraph)) ||
+             lettersCollide(statement) || lettersCollide(answer));
     if (answerGraph)
         answerGraph->removeMatchingElements(*workGraph);
     ids[0] = current.questionType * 100 + numPoints;
@@ -613,7 +616,7 @@ MQuestion* MPlottingPointsGenerator::makeQuestion()
     }
     workGraph.reset();
     answerGraph.reset();
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
 
     int next = 1;
     if (!addSinglePointChoices(next, *question, budget))

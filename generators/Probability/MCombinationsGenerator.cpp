@@ -180,7 +180,7 @@ MQuestion* MCombinationsGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids);
     setDirectionsAndTitle();
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     int next = 1;
     dealDeferredChoices(next, question.get(), InOrder, 0);
     if (o.complexity == ListAll) {

@@ -42,7 +42,7 @@ CString drawSport(int& n)
     {
         const char* name;
         int low, high;
-    } kSports[] = {{"dodgeball", 8, 12},  {"soccer", 14, 18},       {"basketball", 6, 15},
+    } kSports[] = {{"dodgeball", 8, 12}, {"soccer", 14, 18},       {"basketball", 6, 15},
                    {"lacrosse", 12, 18}, {"field hockey", 12, 16}, {"softball", 10, 18}};
     const auto& sport = kSports[randomInt(1, 6) - 1];
     n = randomInt(sport.low, sport.high);
@@ -366,7 +366,7 @@ MQuestion* MCombinatoricsWordProblemsGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids);
     setDirectionsAndTitle();
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     int next = 1;
     dealDeferredChoices(next, question.get(), InOrder, 0);
     if (o.complexity == StateKind) {

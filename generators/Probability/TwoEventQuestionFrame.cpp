@@ -23,7 +23,7 @@ MQuestion* TwoEventQuestionFrame::makeTwoEventQuestion(MGenerator& set, int topi
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(set, multipleChoice, topicCode, ids);
     setDirectionsAndDescription();
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     if (questionType == 0) {
         offerTwoChoices(*question, answer, makeAnswer(oppositeRelation(relation), MExpression()));
     } else {

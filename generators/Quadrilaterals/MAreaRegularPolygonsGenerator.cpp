@@ -154,7 +154,7 @@ MQuestion* MAreaRegularPolygonsGenerator::makeQuestion()
     const CString prompt = promptFromDirections(topicDirections());
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, options->multipleChoice, kTopicCode, ids, prompt.text());
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
 
     int next = 1;
     // The pool stays empty in this topic; dealing it keeps the order every topic follows.

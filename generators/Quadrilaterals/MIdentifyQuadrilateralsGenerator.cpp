@@ -301,7 +301,7 @@ MQuestion* MIdentifyQuadrilateralsGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, m_current.multipleChoice, kTopicCode, ids);
     setDirectionsAndDescription(*question);
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
 
     int next = 1;
     clearDeferredChoices();

@@ -430,14 +430,14 @@ MMathList MPropertiesParallelogramsGenerator::makeStatement()
     const MMathObject drawn(static_cast<const MShape&>(*figure));
     MMathList statement;
     if (sideBySide) {
-        statement.append(MMathObject(lines));
+        statement.append(MMathObject(std::move(lines)));
         statement.append(MMathObject("     "));
         statement.append(drawn);
     } else {
         if (hasLine)
             lines.addLine(MMathObject(" "));
         lines.addLine(drawn);
-        statement.append(MMathObject(lines));
+        statement.append(MMathObject(std::move(lines)));
     }
     figure.reset();
     return statement;
@@ -506,7 +506,7 @@ MQuestion* MPropertiesParallelogramsGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, options->multipleChoice, kTopicCode, identityValues);
     setDirectionsAndDescription(*question);
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     int next = 1;
     dealDeferredChoices(next, question.get(), InOrder, 0);
     const auto wrongAnswer = [this](MMathList& candidate) { return makeWrongAnswer(candidate); };

@@ -70,7 +70,7 @@ MQuestion* MQuadrilateralAnglesGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, m_current.multipleChoice, kTopicCode, ids);
     setDirectionsAndDescription(*question);
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     int next = 1;
     dealDeferredChoices(next, question.get(), InOrder, 0);
     const auto wrongChoice = [this](MMathList& candidate) { return makeWrongAnswer(candidate); };
@@ -214,7 +214,7 @@ MMathList MQuadrilateralAnglesGenerator::makeStatement()
     const MShape figure(*m_figure);
     m_figure.reset();
     lines.addLine(MMathList(MMathObject(figure)));
-    return MMathList(MMathObject(lines));
+    return MMathList(MMathObject(std::move(lines)));
 }
 
 MMathList MQuadrilateralAnglesGenerator::makeAnswer() const

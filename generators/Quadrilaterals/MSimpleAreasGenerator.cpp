@@ -497,7 +497,7 @@ MQuestion* MSimpleAreasGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, identityValues,
                            missing ? "Find the missing measurement: " : "Find the area: ");
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     int next = 1;
     if (!missing) {
         if (percentChance(80))

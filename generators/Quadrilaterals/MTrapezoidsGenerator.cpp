@@ -151,7 +151,7 @@ MQuestion* MTrapezoidsGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, m_current.multipleChoice, kTopicCode, ids);
     setDirectionsAndDescription(*question);
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     int next = 1;
     dealDeferredChoices(next, question.get(), InOrder, 0);
     const auto wrongChoice = [this](MMathList& candidate) { return makeWrongAnswer(candidate); };
@@ -500,7 +500,7 @@ MMathList MTrapezoidsGenerator::trapezoidStatement()
     m_median = nullptr;
     MMathList statement;
     if (given) {
-        statement.append(MMathObject(lines));
+        statement.append(MMathObject(std::move(lines)));
         statement.append(MMathObject("     "));
         statement.append(figure);
         return statement;
@@ -508,7 +508,7 @@ MMathList MTrapezoidsGenerator::trapezoidStatement()
     if (hasLine)
         lines.addLine(MMathList(MMathObject(" ")));
     lines.addLine(MMathList(figure));
-    statement.append(MMathObject(lines));
+    statement.append(MMathObject(std::move(lines)));
     return statement;
 }
 

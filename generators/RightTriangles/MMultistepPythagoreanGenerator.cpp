@@ -410,7 +410,7 @@ MQuestion* MMultistepPythagoreanGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, options->multipleChoice, kTopicCode, identityValues);
     setDirectionsAndDescription(*question);
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     int next = 1;
     dealDeferredChoices(next, question.get(), InOrder, 0);
     const auto wrongAnswer = [this](MMathList& candidate) {

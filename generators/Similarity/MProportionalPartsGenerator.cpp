@@ -428,7 +428,7 @@ MQuestion* MProportionalPartsGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, identityValues);
     setDirectionsAndDescription(*question);
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     int next = 1;
     const auto wrongAnswer = [this, &budget](MMathList& candidate) {
         return makeRandomWrongAnswer(candidate, budget);

@@ -323,7 +323,7 @@ MQuestion* MRightTriangleSimilarityGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, identityValues);
     setDirectionsAndPrompt(*question);
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     int next = 1;
     addPooledChoices();
     dealDeferredChoices(next, question.get(), ShuffledByChance, 35);

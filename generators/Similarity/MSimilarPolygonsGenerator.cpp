@@ -107,7 +107,7 @@ void MSimilarPolygonsGenerator::makeStatementAndAnswer()
         MMathList scale(MMathObject("scale factor from A to B = "));
         scale.append(ratioList(scaleA, scaleB));
         lines.addLine(scale);
-        statement = MMathList(MMathObject(lines));
+        statement = MMathList(MMathObject(std::move(lines)));
     } else {
         statement = MMathList(shown);
     }
@@ -172,7 +172,7 @@ MQuestion* MSimilarPolygonsGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, identityValues);
     setTexts(*question);
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     int next = 1;
     dealDeferredChoices(next, question.get(), InOrder, 0);
     if (o.complexity == 0) {

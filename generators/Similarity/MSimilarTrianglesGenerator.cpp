@@ -79,7 +79,7 @@ MQuestion* MSimilarTrianglesGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids);
     setDirectionsAndPrompt(*question);
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     int next = 1;
     // "not similar" is offered first when the pair is similar.
     if (o.questionKind == 0 && isSimilar) {
@@ -191,7 +191,7 @@ MMathList MSimilarTrianglesGenerator::makeStatement()
         MMathList blank = makeTriangleNotation(secondNames);
         blank.append(MMathObject(" ~ ______"));
         lines.addLine(blank);
-        statement = MMathList(MMathObject(lines));
+        statement = MMathList(MMathObject(std::move(lines)));
     } else if (o.questionKind == 0 || layoutCode == 2) {
         // A test never states the similarity it asks about.
         statement = MMathList(drawn);
@@ -203,7 +203,7 @@ MMathList MSimilarTrianglesGenerator::makeStatement()
         lines.addLine(similarity);
         lines.addLine(textItem(" "));
         lines.addLine(MMathList(drawn));
-        statement = MMathList(MMathObject(lines));
+        statement = MMathList(MMathObject(std::move(lines)));
     }
     clearFigure();
     return statement;

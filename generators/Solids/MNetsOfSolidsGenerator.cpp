@@ -249,7 +249,7 @@ MQuestion* MNetsOfSolidsGenerator::makeQuestion()
         std::unique_ptr<MExpQuestion> question =
             startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids);
         setQuestionTexts(*question);
-        setStatementAndAnswer(*question, statement, answer);
+        setStatementAndAnswer(*question, std::move(statement), answer);
         // Free response shows the bare net to write on; the key draws the labels over it in red.
         if (o.complexity == V::LabelNet && netFigure && labelledNet) {
             question->setWorkShape(*netFigure);

@@ -151,7 +151,7 @@ bool MSimilarSolidsGenerator::makeStatement(MMathList& statement, MAttemptBudget
             lines.addLine(MMathObject(" "));
             lines.addLine(volumes ? withCaption("V = ", volumeText(solid.volume))
                                   : withCaption("SA = ", areaText(solid.surfaceArea)));
-            return MMathObject(lines);
+            return MMathObject(std::move(lines));
         };
         statement.append(column(*left, solid1));
         statement.append(MMathObject(kFigureGap));
@@ -167,7 +167,7 @@ bool MSimilarSolidsGenerator::makeStatement(MMathList& statement, MAttemptBudget
         lines.addLine(given);
         lines.addLine(withCaption("SA = ", areaText(solid1.surfaceArea)));
         lines.addLine(withCaption("V = ", volumeText(solid1.volume)));
-        statement.append(MMathObject(lines));
+        statement.append(MMathObject(std::move(lines)));
         return true;
     }
     const bool missingVolume = kind == V::MissingVolume;
@@ -348,7 +348,7 @@ MQuestion* MSimilarSolidsGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids);
     setQuestionTexts(*question);
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     int next = 1;
     if (o.questionKind == V::StateIfSimilar && !o.stateScaleFactor)
         offerTwoChoices(*question, textList("Yes"), textList("No"));

@@ -191,7 +191,7 @@ MQuestion* MSolidsGenerator::makeQuestion()
     if (made) {
         question = startTopicQuestion(*this, options->multipleChoice, kTopicCode, ids);
         setQuestionTexts(*question);
-        setStatementAndAnswer(*question, statement, answer);
+        setStatementAndAnswer(*question, std::move(statement), answer);
         if (!addWrongChoices(*question))
             question.reset();
     }

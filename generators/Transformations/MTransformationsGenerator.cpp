@@ -439,7 +439,7 @@ MQuestion* MTransformationsGenerator::makeQuestion()
     }
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, options->multipleChoice, kTopicCode, ids, prompt.text());
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     if (workGraph) {
         auto* container = new MShape("Container Shape");
         container->addElement(workGraph.release());

@@ -210,7 +210,7 @@ MMathList MTransformationsGenerator::statementForRule()
             lines.addLine(givenList());
             lines.addLine(lineOf(MMathObject("                    to")));
             lines.addLine(image);
-            statement.append(MMathObject(lines));
+            statement.append(MMathObject(std::move(lines)));
         }
         return statement;
     }
@@ -232,7 +232,7 @@ MMathList MTransformationsGenerator::statementForGraph()
         MVerticalList lines;
         lines.addLine(ruleText());
         lines.addLine(givenList());
-        statement.append(MMathObject(lines));
+        statement.append(MMathObject(std::move(lines)));
         placeInAnswerShape(*givenFigure, vertexLetters, "", kGrey);
     } else {
         statement = ruleText();
@@ -259,7 +259,7 @@ MMathList MTransformationsGenerator::statementForCoordinates()
         lines.addLine(lineOf(MMathObject(static_cast<MShape*>(plane.release()))));
         lines.setLineSpacing(kTextToPlaneSpacing);
     }
-    return MMathList(MMathObject(lines));
+    return MMathList(MMathObject(std::move(lines)));
 }
 
 void MTransformationsGenerator::buildStatementAndAnswer(MMathList& statement, MMathList& answer)

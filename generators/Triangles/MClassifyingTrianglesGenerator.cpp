@@ -399,7 +399,7 @@ MQuestion* MClassifyingTrianglesGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids);
     setDirections(*question);
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     int next = 1;
     if (!addWrongChoices(next, *question, budget))
         return nullptr;

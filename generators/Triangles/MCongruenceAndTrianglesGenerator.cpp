@@ -235,7 +235,7 @@ MMathList MCongruenceAndTrianglesGenerator::makeStatement()
     lines.addLine(congruenceStatement());
     lines.addLine(MMathList(MMathObject(CString(" "))));
     if (kind == kMarkDiagram)
-        return MMathList(MMathObject(lines));
+        return MMathList(MMathObject(std::move(lines)));
     if (options->given != 0) {
         auto shown = std::unique_ptr<MShape>(figure->clone());
         if (options->given == 2)
@@ -250,7 +250,7 @@ MMathList MCongruenceAndTrianglesGenerator::makeStatement()
     asked.append(makeCongruentSignNotation());
     asked.append(MMathObject(CString(" ?")));
     lines.addLine(asked);
-    return MMathList(MMathObject(lines));
+    return MMathList(MMathObject(std::move(lines)));
 }
 
 MMathList MCongruenceAndTrianglesGenerator::makeAnswer() const
@@ -438,7 +438,7 @@ MQuestion* MCongruenceAndTrianglesGenerator::makeQuestion()
     }
     figure.reset();
     marks.reset();
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     int next = 1;
     addPartChoices(next, *question);
     const auto wrong = [this](MMathList& candidate) {

@@ -238,7 +238,7 @@ bool MExteriorAngleTheoremGenerator::buildQuestion(MMathList& statement, MMathLi
         lines.addLine(MMathObject(" "));
         lines.addLine(MMathObject(" "));
         lines.addLine(MMathObject(static_cast<const MShape&>(*triangle)));
-        statement = MMathList(MMathObject(lines));
+        statement = MMathList(MMathObject(std::move(lines)));
     } else {
         statement = MMathList(MMathObject(static_cast<const MShape&>(*triangle)));
     }
@@ -306,7 +306,7 @@ MQuestion* MExteriorAngleTheoremGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids, prompt());
     setDirections(*question);
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     int next = 1;
     dealDeferredChoices(next, question.get(), InOrder, 0);
     const auto wrong = [this](MMathList& candidate) { return makeWrongChoice(candidate); };

@@ -280,7 +280,7 @@ MMathList MInequalitiesOneTriangleGenerator::makeStatement()
                                                      true, true));
         }
     }
-    return MMathList(MMathObject(lines));
+    return MMathList(MMathObject(std::move(lines)));
 }
 
 const char* MInequalitiesOneTriangleGenerator::prompt() const
@@ -356,7 +356,7 @@ MQuestion* MInequalitiesOneTriangleGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids, prompt());
     setDirections(*question);
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     int next = 1;
     if (!dealWrongChoices(next, *question))
         return nullptr;

@@ -10,8 +10,8 @@
 #include "MThreePointAngle.h"
 #include "MTriangle.h"
 #include "MVerticalList.h"
-#include "NumericDeviceHelpers.h"
 #include "NotationBuilders.h"
+#include "NumericDeviceHelpers.h"
 #include "NumericHelpers.h"
 #include "PointPrimitives.h"
 #include "RandomLettersAndValues.h"
@@ -30,7 +30,7 @@ M_IMPLEMENT_SERIAL(MIsoscelesEquilateralTrianglesGenerator, "CObject", 1)
 namespace {
 
 const char kDegreeSign[] = "\xC2\xB0"; // UTF-8
-const int kRed = 255;                   // 0x00BBGGRR
+const int kRed = 255;                  // 0x00BBGGRR
 const int kBold = 700;
 const int kUnknownPoints = 10;
 const int kAngleNamePoints = 9;
@@ -78,8 +78,8 @@ MLabel measureTextLabel(int measure)
 
 std::unique_ptr<MLabel> knownSideLabel(int known)
 {
-    return std::unique_ptr<MLabel>(makeExpressionLabel(MExpression(known), CString(),
-                                                       kUnknownPoints, 0));
+    return std::unique_ptr<MLabel>(
+        makeExpressionLabel(MExpression(known), CString(), kUnknownPoints, 0));
 }
 
 } // namespace
@@ -147,7 +147,7 @@ MQuestion* MIsoscelesEquilateralTrianglesGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, m_current.multipleChoice, kTopicCode, ids);
     setDirectionsAndDescription(*question);
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     int next = 1;
     dealDeferredChoices(next, question.get(), InOrder, 0);
     const auto wrongChoice = [this](MMathList& candidate) { return makeWrongAnswer(candidate); };
@@ -195,8 +195,7 @@ bool MIsoscelesEquilateralTrianglesGenerator::makeProblem(MMathList& statement, 
             if (!budget.spend())
                 return false;
             m_answer = randomInt(n / 2, n) * randomInt(-1, 1, true);
-            form = linearExpressionCore(x, m_answer, m_known, n, &m_coefficient, &m_constant,
-                                        true);
+            form = linearExpressionCore(x, m_answer, m_known, n, &m_coefficient, &m_constant, true);
         }
         form.makeLabel(m_unknownLabel, 0, kUnknownPoints);
     } else {
@@ -246,7 +245,7 @@ MMathList MIsoscelesEquilateralTrianglesGenerator::makeStatement()
     lines.addLine(makeAngleMeasureEquation(m_angleName, form, true));
     lines.addLine(MMathList(MMathObject(CString(" "))));
     lines.addLine(MMathList(MMathObject(figure)));
-    return MMathList(MMathObject(lines));
+    return MMathList(MMathObject(std::move(lines)));
 }
 
 MMathList MIsoscelesEquilateralTrianglesGenerator::makeAnswer(int value) const
@@ -298,11 +297,9 @@ bool MIsoscelesEquilateralTrianglesGenerator::buildSingleTriangleFigure(MAttempt
         triangle->markEqualAngles(1.0, kRed, kEqualTolerance);
 
     if (!m_current.findAngle) {
-        triangle->labelSide(1, *knownSideLabel(m_known), kSideLabelDistance, kSideLabelMode,
-                            false);
+        triangle->labelSide(1, *knownSideLabel(m_known), kSideLabelDistance, kSideLabelMode, false);
         const int unknownSide = equilateral ? randomInt(2, 3) : 2;
-        triangle->labelSide(unknownSide, m_unknownLabel, kSideLabelDistance, kSideLabelMode,
-                            false);
+        triangle->labelSide(unknownSide, m_unknownLabel, kSideLabelDistance, kSideLabelMode, false);
         if (m_current.extraLines) {
             if (unknownSide != 2)
                 maybeExtendBothEnds(triangle->side(2));
@@ -342,13 +339,13 @@ bool MIsoscelesEquilateralTrianglesGenerator::buildSingleTriangleFigure(MAttempt
         extended = q;
         pastStart = true;
         const MVector along = triangle->side(q)->direction();
-        outside = MThreePointAngle(triangle->vertex(cycleIndex(q, -1, 3)), atQ,
-                                   atQ - along * 100.0, 0);
+        outside =
+            MThreePointAngle(triangle->vertex(cycleIndex(q, -1, 3)), atQ, atQ - along * 100.0, 0);
     } else {
         extended = cycleIndex(q, -1, 3);
         const MVector along = triangle->side(extended)->direction();
-        outside = MThreePointAngle(triangle->vertex(cycleIndex(q, 1, 3)), atQ,
-                                   atQ + along * 100.0, 0);
+        outside =
+            MThreePointAngle(triangle->vertex(cycleIndex(q, 1, 3)), atQ, atQ + along * 100.0, 0);
     }
     if (percentChance(30)) {
         m_known = interior;
@@ -534,8 +531,8 @@ bool MIsoscelesEquilateralTrianglesGenerator::buildMultiAngleFigure(MAttemptBudg
     MTriangle* first = x.get();
     MTriangle* second = y.get();
     if (variant <= 2)
-        m_figure.reset(joinTrianglesAtVertex(first, variant == 1 ? 2 : 1, second,
-                                             variant == 1 ? 3 : 1, 1));
+        m_figure.reset(
+            joinTrianglesAtVertex(first, variant == 1 ? 2 : 1, second, variant == 1 ? 3 : 1, 1));
     else
         m_figure.reset(joinTrianglesAtSide(first, 2, second, variant == 4 ? 2 : 1));
     if (!m_figure)
@@ -585,9 +582,8 @@ bool MIsoscelesEquilateralTrianglesGenerator::buildMultiAngleFigure(MAttemptBudg
 }
 
 bool MIsoscelesEquilateralTrianglesGenerator::markTriangleAngle(MPolygon& triangle, int& measure,
-                                                                const MLabel* label, int w1,
-                                                                int w2, int w3,
-                                                                const int permissions[6],
+                                                                const MLabel* label, int w1, int w2,
+                                                                int w3, const int permissions[6],
                                                                 MAttemptBudget& budget)
 {
     const int weights[3] = {w1, w2, w3};

@@ -129,7 +129,7 @@ bool MMidsegmentTriangleGenerator::makeProblem(MAttemptBudget& budget)
             lines.addLine(MMathObject(" "));
             lines.addLine(figure);
         }
-        statement = MMathList(MMathObject(lines));
+        statement = MMathList(MMathObject(std::move(lines)));
         if (o.complexity != 0)
             answer = MMathList(MMathObject(answerValue));
         return true;

@@ -137,7 +137,7 @@ MQuestion* MTriangleAngleSumGenerator::makeQuestion()
     prompt += ": ";
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids, prompt.text());
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
 
     int next = 1;
     dealDeferredChoices(next, question.get(), InOrder, 0);

@@ -77,8 +77,7 @@ MTriangleCentroidGenerator::MTriangleCentroidGenerator()
 MTriangleCentroidGenerator::~MTriangleCentroidGenerator() = default;
 
 std::unique_ptr<MPolygon> MTriangleCentroidGenerator::drawTriangle(int minSide, int maxSide,
-                                                                   double minAngle,
-                                                                   double badAngle,
+                                                                   double minAngle, double badAngle,
                                                                    MAttemptBudget& budget) const
 {
     while (budget.spend()) {
@@ -95,7 +94,8 @@ std::unique_ptr<MPolygon> MTriangleCentroidGenerator::drawTriangle(int minSide, 
         triangle->scale(0.001);
         triangle->moveVertexToOrigin(1);
         const MPoint c = triangle->centroid();
-        if (options->integerCentroid == 1 && !(isNearlyInteger(c.x, 400) && isNearlyInteger(c.y, 400)))
+        if (options->integerCentroid == 1 &&
+            !(isNearlyInteger(c.x, 400) && isNearlyInteger(c.y, 400)))
             continue;
         return triangle;
     }
@@ -167,8 +167,7 @@ void MTriangleCentroidGenerator::permuteVertices()
 
 bool MTriangleCentroidGenerator::buildCoordinatesProblem(MAttemptBudget& budget)
 {
-    std::unique_ptr<MPolygon> triangle =
-        drawTriangle(2000, largestNumber * 1000, 5, 5, budget);
+    std::unique_ptr<MPolygon> triangle = drawTriangle(2000, largestNumber * 1000, 5, 5, budget);
     if (!triangle)
         return false;
     moveTriangle(*triangle);
@@ -188,9 +187,9 @@ bool MTriangleCentroidGenerator::buildGraphProblem(MAttemptBudget& budget)
         // The plane shows the origin and one unit beyond the triangle on each side not at 0.
         int left = 0, right = 0, bottom = 0, top = 0;
         triangle->gridBoundsWithMargin(left, right, bottom, top);
-        auto plane = std::make_unique<MGeometryGraph>(left, right, bottom, top, kPlotSize,
-                                                      kPlotSize, false, true, true, true,
-                                                      CString(), 1, 1, true);
+        auto plane =
+            std::make_unique<MGeometryGraph>(left, right, bottom, top, kPlotSize, kPlotSize, false,
+                                             true, true, true, CString(), 1, 1, true);
         MPolygon* drawn = triangle.release();
         plane->addGraphElement(drawn);
         drawn->labelVerticesWithLetters(letters, "", kLabelPoints, kLetterDistance);
@@ -214,8 +213,8 @@ bool MTriangleCentroidGenerator::buildQuestion(MAttemptBudget& budget)
     for (qint32& value : identityValues)
         value = 0;
     letters = randomLetterRun(3, CString());
-    const bool built = options->givenAs == 1 ? buildCoordinatesProblem(budget)
-                                             : buildGraphProblem(budget);
+    const bool built =
+        options->givenAs == 1 ? buildCoordinatesProblem(budget) : buildGraphProblem(budget);
     if (!built)
         return false;
     statement = makeStatement();
@@ -255,9 +254,10 @@ bool MTriangleCentroidGenerator::makeWrongChoice(MMathList& choice) const
 {
     // One step either way in each coordinate, never none in both: eight neighbours. The
     // neighbour rounds range / step to whole steps, so a third's range is a third itself.
-    const MOrderedPair wrong = options->integerCentroid == 1
-                                   ? centroid.randomNeighbour(1, MExpression(1))
-                                   : centroid.randomNeighbour(1.0 / 3, MExpression(1) / MExpression(3));
+    const MOrderedPair wrong =
+        options->integerCentroid == 1
+            ? centroid.randomNeighbour(1, MExpression(1))
+            : centroid.randomNeighbour(1.0 / 3, MExpression(1) / MExpression(3));
     const double x = valueOf(wrong.x()), y = valueOf(wrong.y());
     if (!std::isfinite(x) || !std::isfinite(y))
         return false;
@@ -292,7 +292,7 @@ MQuestion* MTriangleCentroidGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, identityValues);
     setDirectionsAndDescription(*question);
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     const auto wrongChoice = [this](MMathList& candidate) { return makeWrongChoice(candidate); };
     int next = 1;
     if (!fillChoicesByLoop(*question, next, wrongChoice, budget))

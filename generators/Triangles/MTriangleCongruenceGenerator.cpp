@@ -140,7 +140,7 @@ MQuestion* MTriangleCongruenceGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, options->multipleChoice, kTopicCode, ids);
     setDirections(*question);
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     // The topic pools no candidates: the wrong choices all come from the loop.
     int next = 1;
     const auto wrongChoice = [this](MMathList& candidate) { return makeWrongChoice(candidate); };
@@ -228,7 +228,7 @@ MMathList MTriangleCongruenceGenerator::makeStatement()
         lines.addLine(MMathList(MMathObject(reasonText(m_reason))));
         lines.addLine(MMathObject(" "));
         lines.addLine(MMathObject(static_cast<const MShape&>(*m_figure)));
-        statement = MMathList(MMathObject(lines));
+        statement = MMathList(MMathObject(std::move(lines)));
     } else {
         statement = MMathList(MMathObject(static_cast<const MShape&>(*m_figure)));
     }

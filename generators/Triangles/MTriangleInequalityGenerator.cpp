@@ -103,7 +103,7 @@ MQuestion* MTriangleInequalityGenerator::makeQuestion()
             "State if the three numbers can be the measures of the sides of a triangle.");
         setDescription("Triangle Inequality: Can Three Lengths Form a Triangle");
     }
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     if (!range) {
         offerTwoChoices(*question, textList("Yes"), textList("No"));
     } else {

@@ -93,8 +93,8 @@ bool MTriangleMediansGenerator::randomSegmentValue(bool multipleOfThree, MAttemp
     const int complexity = options->complexity;
     while (budget.spend()) {
         const bool decimal = percentChance(complexity != 0 ? 20 : 40);
-        MExpression value = randomNumberWithValue(1, largestNumber, decimal ? 1 : 3, nullptr,
-                                                  true, 0, 0, decimal ? 1 : 0);
+        MExpression value = randomNumberWithValue(1, largestNumber, decimal ? 1 : 3, nullptr, true,
+                                                  0, 0, decimal ? 1 : 0);
         // Counted in tenths or units, so a decimal carries no binary remainder (9.8, never
         // 9.800000000000001).
         const int units = roundToInt(valueOf(value) * (decimal ? 10 : 1));
@@ -114,10 +114,10 @@ bool MTriangleMediansGenerator::makeLinearForms(const MExpression& a, const MExp
                                                 const MExpression& k, MAttemptBudget& budget)
 {
     for (int attempt = 0; attempt < kLinearFormTries && budget.spend(); ++attempt) {
-        firstGiven = simplified(
-            randomLinearExpressionFor(variable, variableValue, a, largestNumber, true));
-        secondGiven = simplified(
-            randomLinearExpressionFor(variable, variableValue, b, largestNumber, true));
+        firstGiven =
+            simplified(randomLinearExpressionFor(variable, variableValue, a, largestNumber, true));
+        secondGiven =
+            simplified(randomLinearExpressionFor(variable, variableValue, b, largestNumber, true));
         // The two forms must pin x down: their relation may not hold at every x.
         const MExpression relation = simplified(firstGiven - k * secondGiven);
         if (!relation.isRealConstant())
@@ -167,8 +167,7 @@ bool MTriangleMediansGenerator::chooseMeasures(MAttemptBudget& budget)
         if (complexity == 0) {
             // given, answer
             static const int sideForms[3][2] = {{H, H}, {H, S}, {S, H}};
-            static const int medianForms[6][2] = {{P, Q}, {P, M}, {Q, P},
-                                                  {Q, M}, {M, P}, {M, Q}};
+            static const int medianForms[6][2] = {{P, Q}, {P, M}, {Q, P}, {Q, M}, {M, P}, {M, Q}};
             const int* pick = nullptr;
             if (kind == Side) {
                 form = weightedPick3(30, 35);
@@ -212,7 +211,8 @@ bool MTriangleMediansGenerator::chooseMeasures(MAttemptBudget& budget)
             return false;
         if (!made)
             continue;
-        if (firstGiven.exceedsMagnitude(largestNumber) || secondGiven.exceedsMagnitude(largestNumber))
+        if (firstGiven.exceedsMagnitude(largestNumber) ||
+            secondGiven.exceedsMagnitude(largestNumber))
             continue;
         return true;
     }
@@ -229,12 +229,12 @@ void MTriangleMediansGenerator::nameSegments(int firstVertex)
     const CString nextVertex = vertexLetters.mid(next - 1, 1);
     const CString previousVertex = vertexLetters.mid(previous - 1, 1);
     const CString names[6] = {
-        midpoint + nextVertex,           // S1: half of the side
-        midpoint + previousVertex,       // S2: the other half
-        previousVertex + nextVertex,     // S3: the side
-        centroidLetter + midpoint,       // S4: centroid to midpoint
-        vertex + centroidLetter,         // S5: vertex to centroid
-        vertex + midpoint,               // S6: the median
+        midpoint + nextVertex,       // S1: half of the side
+        midpoint + previousVertex,   // S2: the other half
+        previousVertex + nextVertex, // S3: the side
+        centroidLetter + midpoint,   // S4: centroid to midpoint
+        vertex + centroidLetter,     // S5: vertex to centroid
+        vertex + midpoint,           // S6: the median
     };
     // given 1, given 2 (-1 none), then the asked segment for the numeric forms; the others ask
     // by the find index.
@@ -349,7 +349,7 @@ MMathList MTriangleMediansGenerator::makeStatement()
     figure->setInlineAlignment(kFigureAlignment);
     lines.addLine(MMathObject(static_cast<const MShape&>(*figure)));
     figure.reset();
-    return MMathList(MMathObject(lines));
+    return MMathList(MMathObject(std::move(lines)));
 }
 
 void MTriangleMediansGenerator::setDirectionsAndDescription(MExpQuestion& question)
@@ -422,7 +422,7 @@ MQuestion* MTriangleMediansGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, identityValues);
     setDirectionsAndDescription(*question);
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     if (!placeWrongChoices(*question, budget))
         return nullptr;
     return finishTopicQuestion(*this, std::move(question));

@@ -194,7 +194,7 @@ MQuestion* MFindSideTrigGenerator::makeQuestion()
         return nullptr;
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, options->multipleChoice, kTopicCode, ids, "");
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
 
     int next = 1;
     wrongValue = roundToFraction(wrongValue, 10);

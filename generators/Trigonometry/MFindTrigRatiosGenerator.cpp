@@ -121,7 +121,7 @@ MQuestion* MFindTrigRatiosGenerator::makeQuestion()
         roundedAnswer ? "Evaluate to the nearest ten-thousandth: " : "Find the given ratio: ";
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids, prompt);
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), std::move(answer));
     int next = 1;
     const auto wrong = [this](MMathList& candidate) { return makeWrongRatio(candidate); };
     if (!fillChoicesByLoop(*question, next, wrong, budget))
@@ -168,10 +168,10 @@ void MFindTrigRatiosGenerator::makeTriangleProblem(int which, bool rounded, bool
     const char letter[2] = {letters.text()[0], 0};
     asked.append(MMathObject(MExpression(letter)));
     MVerticalList lines;
-    lines.addLine(asked);
+    lines.addLine(std::move(asked));
     lines.addLine(MMathObject(CString(" ")));
     lines.addLine(MMathObject(static_cast<const MShape&>(triangle)));
-    statement = MMathList(MMathObject(lines));
+    statement = MMathList(MMathObject(std::move(lines)));
 
     roundedAnswer = rounded;
     switch (which) {

@@ -100,7 +100,7 @@ MQuestion* MInverseTrigGenerator::makeQuestion()
         *this, o.multipleChoice, kTopicCode, ids, valueForm ? kValuePrompt : kTrianglePrompt);
     setTopicDirections(valueForm ? kValueDirections : kTriangleDirections);
     setDescription(valueForm ? kValueDescription : kTriangleDescription);
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     int next = 1;
     const auto wrongAngle = [this](MMathList& candidate) {
         return makeWrongAngleChoice(candidate);
@@ -130,8 +130,8 @@ void MInverseTrigGenerator::makeRatioValueProblem(MMathList& statement, MMathLis
     angle = randomInt(0, ratio == Tangent ? 89 : 90);
     ratioValue = roundToFraction(ratioOf(ratio, degreesToRadians(angle)), 10000);
     const char letter = randomLetter("ABCXYZUVW");
-    statement =
-        MMathList(MMathObject(formatString("%s %c = %.4f", kFunctionNames[ratio], letter, ratioValue)));
+    statement = MMathList(
+        MMathObject(formatString("%s %c = %.4f", kFunctionNames[ratio], letter, ratioValue)));
     answer = MMathList(MMathObject(formatString("%i%s", angle, kDegreeSign)));
     ids[0] = angle;
     ids[1] = ratio;

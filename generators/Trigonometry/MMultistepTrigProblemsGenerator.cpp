@@ -288,7 +288,7 @@ MQuestion* MMultistepTrigProblemsGenerator::makeQuestion()
     const CString prompt = promptFromDirections(topicDirections());
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids, prompt.text());
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
     int next = 1;
     const double right = answerValue;
     const auto wrong = [right](MMathList& candidate) {

@@ -247,7 +247,7 @@ MQuestion* MTrigonometryAreaGenerator::makeQuestion()
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids, kPrompt);
     setTopicDirections(kDirections);
     setDescription(descriptionFor(o.problemKind, o.figureFormat));
-    setStatementAndAnswer(*question, statement, answer);
+    setStatementAndAnswer(*question, std::move(statement), answer);
 
     int next = 1;
     dealDeferredChoices(next, question.get(), InOrder, 0);

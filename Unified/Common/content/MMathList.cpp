@@ -66,6 +66,11 @@ MMathList::MMathList(const MMathObject& item)
     append(item);
 }
 
+MMathList::MMathList(MMathObject&& item)
+{
+    append(std::move(item));
+}
+
 MMathList::~MMathList()
 {
     deleteItems(m_items);
@@ -123,6 +128,25 @@ void MMathList::append(const MMathObject& item)
     m_items.append(copy.get());
     copy.release();
     m_cacheValid = 0;
+}
+
+void MMathList::append(MMathObject&& item)
+{
+    std::unique_ptr<MMathObject> taken(new MMathObject);
+    taken->takeFrom(item);
+    m_items.append(taken.get());
+    taken.release();
+    m_cacheValid = 0;
+}
+
+bool MMathList::moveMatchesCopy() const
+{
+    CObList::Position position = m_items.headPosition();
+    while (position) {
+        if (!asItem(m_items.next(position))->moveMatchesCopy())
+            return false;
+    }
+    return true;
 }
 
 void MMathList::append(const MMathList& other)

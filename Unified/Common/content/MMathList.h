@@ -42,6 +42,8 @@ public:
     MMathList(MMathList&& other);
     // A list holding one copy of the item.
     explicit MMathList(const MMathObject& item);
+    // A list holding the item, taken over as MMathObject::takeFrom does.
+    explicit MMathList(MMathObject&& item);
     ~MMathList() override;
 
     MMathList& operator=(const MMathList& other);
@@ -54,6 +56,9 @@ public:
     MMathObject* itemAt(int index) const;
     // Appends a copy.
     void append(const MMathObject& item);
+    // Appends the item, taken over as MMathObject::takeFrom does (a copy where taking it would
+    // not give what a copy gives, the item then staying as it was).
+    void append(MMathObject&& item);
     // Appends copies of the other list's items (appendCopies).
     void append(const MMathList& other);
     // Appends the item itself; the list takes ownership. A null item is ignored.
@@ -131,6 +136,9 @@ public:
     // Whether an expression node of that kind occurs in any item.
     bool containsKind(int expressionKind) const;
     bool containsFigure() const;
+    // Whether every item, taken over as it is, is what its copy would be
+    // (MMathObject::moveMatchesCopy); true for an empty list.
+    bool moveMatchesCopy() const;
     // Whether any item is math content rather than text or a figure.
     bool containsMath() const;
     // The largest magnitude over the items. False for an empty list, and as soon as one item

@@ -141,6 +141,16 @@ MVerticalList::MVerticalList(const MVerticalList& other)
     forEachLine(other.m_lines, [this](MMathList* line) { addLine(*line); });
 }
 
+MVerticalList::MVerticalList(MVerticalList&& other)
+    : CObject(), MPrintable(other), m_bracketCode(other.m_bracketCode),
+      m_bracketColor(other.m_bracketColor), m_lineSpacing(other.m_lineSpacing)
+{
+    if (other.moveMatchesCopy())
+        m_lines.swap(other.m_lines);
+    else
+        forEachLine(other.m_lines, [this](MMathList* line) { addLine(*line); });
+}
+
 // 1. "\r\n" becomes "\n".
 // 2. From p: n = fitLength; the line is n + 1 bytes, or n when a line feed follows them; an
 //    empty line is " "; a word cut before a letter gets "-"; p moves past the line, the line
@@ -232,6 +242,30 @@ CObList::Position MVerticalList::addLine(const MMathList& line)
     const CObList::Position position = m_lines.append(copy.get());
     copy.release();
     return position;
+}
+
+CObList::Position MVerticalList::addLine(MMathList&& line)
+{
+    if (!line.moveMatchesCopy())
+        return addLine(static_cast<const MMathList&>(line));
+    std::unique_ptr<MMathList> taken(new MMathList(std::move(line)));
+    const CObList::Position position = m_lines.append(taken.get());
+    taken.release();
+    return position;
+}
+
+void MVerticalList::addLine(MMathObject&& item)
+{
+    std::unique_ptr<MMathList> line(new MMathList(std::move(item)));
+    m_lines.append(line.get());
+    line.release();
+}
+
+bool MVerticalList::moveMatchesCopy() const
+{
+    bool exact = true;
+    forEachLine(m_lines, [&exact](MMathList* line) { exact = exact && line->moveMatchesCopy(); });
+    return exact;
 }
 
 void MVerticalList::addLine(const MMathObject& item)

@@ -44,6 +44,10 @@ public:
     MVerticalList();
     // Deep copy of the lines, bracket code, colour and spacing.
     MVerticalList(const MVerticalList& other);
+    // Bracket code, colour and spacing as a copy; the lines are taken over, leaving the other
+    // without lines, where that gives what a copy gives (moveMatchesCopy), and copied otherwise,
+    // the other then keeping its own.
+    MVerticalList(MVerticalList&& other);
     // The text broken into lines no wider than the width (layout units), one text run in the
     // base font per line; a word longer than a line is split with a hyphen.
     MVerticalList(const char* text, int width);
@@ -57,8 +61,13 @@ public:
     void clear();
     // Appends a copy as the new bottom line; the position of the new node.
     CObList::Position addLine(const MMathList& line);
+    // Appends the line itself where taking it gives what a copy gives
+    // (MMathList::moveMatchesCopy), leaving the caller's list empty; otherwise a copy.
+    CObList::Position addLine(MMathList&& line);
     // Appends a line holding one copy of the item.
     void addLine(const MMathObject& item);
+    // Appends a line holding the item, taken over as MMathObject::takeFrom does.
+    void addLine(MMathObject&& item);
     // The index must be below count(): callers check it.
     MMathList* lineAt(int index) const;
     // With create set, empty lines are appended until the index exists. Null when it does not.
@@ -101,6 +110,8 @@ public:
     bool containsKind(int expressionKind) const;
     bool containsFigure() const;
     bool containsMath() const;
+    // Whether every line, taken over as it is, is what its copy would be.
+    bool moveMatchesCopy() const;
     bool maxMagnitude(double& out) const;
 
     // ---- Printable ----

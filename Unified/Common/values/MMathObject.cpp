@@ -3,22 +3,44 @@
 #include "MMathObject.h"
 
 #include "MApproximation.h"
+#include "MArc.h"
+#include "MBezierFigure.h"
+#include "MCircle.h"
 #include "MCompoundInequality.h"
+#include "MCone.h"
+#include "MCylinder.h"
 #include "MEquation.h"
 #include "MExpression.h"
 #include "MFancyText.h"
 #include "MGraph.h"
 #include "MInequality.h"
+#include "MLabel.h"
 #include "MLineGraph.h"
+#include "MLineSegment.h"
 #include "MOrderedNTuple.h"
 #include "MOrderedPair.h"
+#include "MParallelogram.h"
+#include "MPointElement.h"
+#include "MPolyLine.h"
+#include "MRectangle.h"
 #include "MShape.h"
+#include "MSimpleArc.h"
+#include "MSimpleBezierFigure.h"
+#include "MSimpleCircle.h"
+#include "MSimpleEllipse.h"
+#include "MSimpleLineSegment.h"
+#include "MSimplePolyLine.h"
+#include "MSimplePolygon.h"
 #include "MSolutionSet.h"
+#include "MSphere.h"
+#include "MTrapezoid.h"
+#include "MTriangle.h"
 #include "MVerticalList.h"
 #include "TextAndNumberHelpers.h"
 
 #include <climits>
 #include <memory>
+#include <typeinfo>
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MMathObject, "CObject", 1)
@@ -31,6 +53,62 @@ qint32 absoluteSize(int size)
     if (size == INT_MIN)
         return INT_MAX;
     return size < 0 ? -size : size;
+}
+
+// The figure classes whose clone is of the class itself and copies every field as it is (the
+// children of a shape by their own clones). A class deriving from one of these without a clone
+// of its own clones as its base, so the test is on the exact class.
+bool cloneKeepsEverything(const std::type_info& type)
+{
+    static const std::type_info* const kExact[] = {&typeid(MShape),
+                                                   &typeid(MLabel),
+                                                   &typeid(MLineSegment),
+                                                   &typeid(MSimpleLineSegment),
+                                                   &typeid(MPointElement),
+                                                   &typeid(MSimpleArc),
+                                                   &typeid(MSimpleCircle),
+                                                   &typeid(MSimpleEllipse),
+                                                   &typeid(MSimplePolygon),
+                                                   &typeid(MSimplePolyLine),
+                                                   &typeid(MSimpleBezierFigure),
+                                                   &typeid(MPolygon),
+                                                   &typeid(MTriangle),
+                                                   &typeid(MRectangle),
+                                                   &typeid(MParallelogram),
+                                                   &typeid(MTrapezoid),
+                                                   &typeid(MCircle),
+                                                   &typeid(MArc),
+                                                   &typeid(MPolyLine),
+                                                   &typeid(MBezierFigure),
+                                                   &typeid(MCone),
+                                                   &typeid(MCylinder),
+                                                   &typeid(MSphere)};
+    for (const std::type_info* exact : kExact) {
+        if (type == *exact)
+            return true;
+    }
+    return false;
+}
+
+// Whether a clone of the element, at every depth, is the element as it is.
+bool figureCopiesExactly(const MGeometryElement& element)
+{
+    const std::type_info& type = typeid(element);
+    if (!cloneKeepsEverything(type))
+        return false;
+    if (type == typeid(MLabel))
+        return static_cast<const MLabel&>(element).content().moveMatchesCopy();
+    const MShape* shape = dynamic_cast<const MShape*>(&element);
+    if (!shape)
+        return true;
+    CObList::Position position = shape->elements().headPosition();
+    while (position) {
+        const auto* child = static_cast<const MGeometryElement*>(
+            static_cast<CObject*>(shape->elements().next(position)));
+        if (!figureCopiesExactly(*child))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -92,6 +170,11 @@ MMathObject::MMathObject(const MOrderedNTuple& tuple)
 
 MMathObject::MMathObject(const MVerticalList& list)
     : m_kind(KindVerticalList), m_verticalList(new MVerticalList(list))
+{
+}
+
+MMathObject::MMathObject(MVerticalList&& list)
+    : m_kind(KindVerticalList), m_verticalList(new MVerticalList(std::move(list)))
 {
 }
 
@@ -311,6 +394,72 @@ void MMathObject::copyFrom(const MMathObject& other)
     m_italic = other.m_italic;
     m_underline = other.m_underline;
     // The old content leaves with the copy.
+}
+
+void MMathObject::swapContent(MMathObject& other)
+{
+    std::swap(m_kind, other.m_kind);
+    std::swap(m_graph, other.m_graph);
+    std::swap(m_expression, other.m_expression);
+    std::swap(m_equation, other.m_equation);
+    std::swap(m_inequality, other.m_inequality);
+    std::swap(m_solutionSet, other.m_solutionSet);
+    std::swap(m_plainText, other.m_plainText);
+    std::swap(m_orderedPair, other.m_orderedPair);
+    std::swap(m_verticalList, other.m_verticalList);
+    std::swap(m_tuple, other.m_tuple);
+    std::swap(m_fancyText, other.m_fancyText);
+    std::swap(m_shape, other.m_shape);
+    std::swap(m_approximation, other.m_approximation);
+    std::swap(m_lineGraph, other.m_lineGraph);
+    std::swap(m_compound, other.m_compound);
+    std::swap(m_simplifiedExpression, other.m_simplifiedExpression);
+}
+
+void MMathObject::takeFrom(MMathObject& other)
+{
+    if (this == &other)
+        return;
+    if (!other.moveMatchesCopy()) {
+        copyFrom(other);
+        return;
+    }
+    // Through a holder of its own, as in copyFrom: other may live inside this holder's content,
+    // which goes only after other's content has left it.
+    MMathObject taken;
+    taken.swapContent(other);
+    swapContent(taken);
+    m_fontSize = other.m_fontSize;
+    m_color = other.m_color;
+    m_fontWeight = other.m_fontWeight;
+    m_italic = other.m_italic;
+    m_underline = other.m_underline;
+    other.clear();
+    // This holder's former content leaves with taken.
+}
+
+bool MMathObject::moveMatchesCopy() const
+{
+    switch (m_kind) {
+    case KindEmpty:
+    case KindExpression:
+    case KindEquation:
+    case KindInequality:
+    case KindSolutionSet:
+    case KindPlainText:
+    case KindCompoundInequality:
+    case KindOrderedPair:
+    case KindFancyText:
+    case KindTuple:
+    case KindApproximation:
+        return true;
+    case KindVerticalList:
+        return !m_verticalList || m_verticalList->moveMatchesCopy();
+    case KindShape:
+        return !m_shape || figureCopiesExactly(*m_shape);
+    default:
+        return false;
+    }
 }
 
 void* MMathObject::heldObject() const

@@ -80,6 +80,9 @@ public:
     explicit MMathObject(const MOrderedNTuple& tuple);
     // A heap copy of the vertical list (kind 1008).
     explicit MMathObject(const MVerticalList& list);
+    // Kind 1008 holding the list's lines, taken over as MVerticalList's taking constructor does
+    // (a copy wherever taking would not give what a copy gives).
+    explicit MMathObject(MVerticalList&& list);
     // Kind 1008 holding the list itself; the holder takes ownership.
     explicit MMathObject(MVerticalList* list);
     // A heap copy of the styled run (kind 1108).
@@ -149,6 +152,16 @@ public:
     // simplified copy); whatever this holder held before is deleted. Safe when other lives
     // inside this holder's content.
     void copyFrom(const MMathObject& other);
+    // Becomes what copyFrom(other) would make. Where moveMatchesCopy allows, other's content is
+    // taken over and other is left the empty holder with default attributes; otherwise this is
+    // a copy and other stays as it was.
+    void takeFrom(MMathObject& other);
+    // Whether the held object, taken over as it is, is exactly what a deep copy would make. A
+    // copy takes a figure through each element's clone, and some figure classes clone as their
+    // base class: a figure qualifies only when every element in it is of a class whose clone is
+    // of its own class and keeps every field. Graphs and number lines never qualify; lists,
+    // labels' texts and vertical lists when all their items do.
+    bool moveMatchesCopy() const;
     // The pointer of the current kind, to be cast by kind; null for the empty holder and for any
     // kind that holds nothing.
     void* heldObject() const;
@@ -249,6 +262,8 @@ private:
     void parseApproximation(const CString& text);
     // Deletes the held object and the simplified copy, leaving the kind and attributes.
     void deleteContent();
+    // Exchanges kind, held object and simplified copy with the other; attributes stay.
+    void swapContent(MMathObject& other);
     // Sets the kind and deep-copies the other's held object and simplified copy into this
     // holder, which holds nothing yet.
     void copyContentOf(const MMathObject& other);
