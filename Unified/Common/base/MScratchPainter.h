@@ -6,9 +6,9 @@ class QPainter;
 // Measuring text and math needs a painter even off the GUI thread: a small raster image, never a
 // pixmap, set up at zoom 1 in the drawing unit space. Opening a painter on an image builds a
 // raster engine each time, which cost more than most measurements it served, so each thread opens
-// one once and lends it out. A borrower gets it as set up (a nested borrower as the one around it
-// left it), and whatever one measurement leaves set never reaches the next. Nothing may be drawn
-// on it that a later measurement could read.
+// one once and lends it out. A borrower gets it with its state saved and gives it back restored,
+// so whatever one measurement leaves set never reaches the next; borrowings may nest. Nothing
+// may be drawn on it that a later measurement could read.
 class MScratchPainter
 {
 public:
@@ -20,5 +20,5 @@ public:
     QPainter* get() const { return m_painter; }
 
 private:
-    QPainter* m_painter = nullptr;
+    QPainter* m_painter;
 };
