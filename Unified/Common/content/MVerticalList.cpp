@@ -263,9 +263,7 @@ void MVerticalList::addLine(MMathObject&& item)
 
 bool MVerticalList::moveMatchesCopy() const
 {
-    bool exact = true;
-    forEachLine(m_lines, [&exact](MMathList* line) { exact = exact && line->moveMatchesCopy(); });
-    return exact;
+    return !anyLine(m_lines, [](MMathList* line) { return !line->moveMatchesCopy(); });
 }
 
 void MVerticalList::addLine(const MMathObject& item)

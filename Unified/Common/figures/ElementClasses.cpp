@@ -3,11 +3,6 @@
 #include "MLabel.h"
 #include "MShape.h"
 
-ElementClass elementClassOf(const MGeometryElement& element)
-{
-    return element.elementClass();
-}
-
 const MShape* asShape(const MGeometryElement* element)
 {
     return element && element->elementClass().shape ? static_cast<const MShape*>(element) : nullptr;

@@ -1,4 +1,6 @@
-// Which figure classes an element is of, as the shape operations ask it of every leaf.
+// Which figure classes an element is of, as the shape operations ask it of every leaf
+// (MGeometryElement::elementClass, answered by each class instead of a cast, which walks the class
+// tree and compares type names).
 #pragma once
 
 class MGeometryElement;
@@ -27,11 +29,6 @@ struct ElementClass
     LeafClass leaf = LeafClass::Other;
     bool shape = false;
 };
-
-// What casts to the classes would find, answered by the element's class (a cast walks the class
-// tree and compares type names, and the shape operations ask about every leaf, often many times
-// over).
-ElementClass elementClassOf(const MGeometryElement& element);
 
 // The element as a shape or a label when it is one, else null: what dynamic_cast gives.
 const MShape* asShape(const MGeometryElement* element);

@@ -60,7 +60,7 @@ bool anyLeaf(const MShape& shape, const std::function<bool(const MGeometryElemen
 
 template <LeafClass wanted> bool ofClass(const MGeometryElement* leaf)
 {
-    return elementClassOf(*leaf).leaf == wanted;
+    return leaf->elementClass().leaf == wanted;
 }
 
 // The leaves of a shape in forEachLeaf's order, each with its class worked out once.
@@ -75,7 +75,7 @@ ClassedLeaves classedLeaves(const MShape& shape)
     ClassedLeaves result;
     forEachLeaf(shape, [&result](MGeometryElement* leaf) {
         result.leaves.push_back(leaf);
-        result.classes.push_back(elementClassOf(*leaf).leaf);
+        result.classes.push_back(leaf->elementClass().leaf);
     });
     return result;
 }
@@ -227,9 +227,9 @@ int MShape::normalizedSignature(bool normalize)
 
 bool MShape::hasEqualElement(const MGeometryElement& element) const
 {
-    const LeafClass elementClass = elementClassOf(element).leaf;
+    const LeafClass elementClass = element.elementClass().leaf;
     return anyLeaf(*this, [&element, elementClass](const MGeometryElement* leaf) {
-        return classedLeavesEqual(*leaf, elementClassOf(*leaf).leaf, element, elementClass);
+        return classedLeavesEqual(*leaf, leaf->elementClass().leaf, element, elementClass);
     });
 }
 
@@ -261,11 +261,11 @@ bool MShape::removeEqualElements(const MGeometryElement& element)
         target = kept.get();
     }
 
-    const LeafClass targetClass = elementClassOf(*target).leaf;
+    const LeafClass targetClass = target->elementClass().leaf;
     bool removed = false;
     int index = 0;
     while (MGeometryElement* child = elementAt(index)) {
-        const ElementClass childClass = elementClassOf(*child);
+        const ElementClass childClass = child->elementClass();
         if (childClass.shape) {
             removed = static_cast<MShape*>(child)->removeEqualElements(*target) || removed;
             ++index;
@@ -359,7 +359,7 @@ void MShape::collectLabels(CPtrList& out) const
 void MShape::collectSegments(CPtrList& out) const
 {
     forEachLeaf(*this, [&out](MGeometryElement* leaf) {
-        if (elementClassOf(*leaf).leaf == LeafClass::Segment)
+        if (leaf->elementClass().leaf == LeafClass::Segment)
             out.append(static_cast<MSimpleLineSegment*>(leaf));
     });
 }

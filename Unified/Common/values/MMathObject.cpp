@@ -2,6 +2,7 @@
 // object by kind.
 #include "MMathObject.h"
 
+#include "ElementClasses.h"
 #include "MApproximation.h"
 #include "MArc.h"
 #include "MBezierFigure.h"
@@ -98,7 +99,7 @@ bool figureCopiesExactly(const MGeometryElement& element)
         return false;
     if (type == typeid(MLabel))
         return static_cast<const MLabel&>(element).content().moveMatchesCopy();
-    const MShape* shape = dynamic_cast<const MShape*>(&element);
+    const MShape* shape = asShape(&element);
     if (!shape)
         return true;
     CObList::Position position = shape->elements().headPosition();
@@ -372,27 +373,8 @@ void MMathObject::copyFrom(const MMathObject& other)
     // owns (a subscript of a term of our own expression). Whatever was held before is replaced,
     // never left beside the new object, so one holder keeps one object.
     MMathObject copy(other);
-    std::swap(m_kind, copy.m_kind);
-    std::swap(m_graph, copy.m_graph);
-    std::swap(m_expression, copy.m_expression);
-    std::swap(m_equation, copy.m_equation);
-    std::swap(m_inequality, copy.m_inequality);
-    std::swap(m_solutionSet, copy.m_solutionSet);
-    std::swap(m_plainText, copy.m_plainText);
-    std::swap(m_orderedPair, copy.m_orderedPair);
-    std::swap(m_verticalList, copy.m_verticalList);
-    std::swap(m_tuple, copy.m_tuple);
-    std::swap(m_fancyText, copy.m_fancyText);
-    std::swap(m_shape, copy.m_shape);
-    std::swap(m_approximation, copy.m_approximation);
-    std::swap(m_lineGraph, copy.m_lineGraph);
-    std::swap(m_compound, copy.m_compound);
-    std::swap(m_simplifiedExpression, copy.m_simplifiedExpression);
-    m_fontSize = other.m_fontSize;
-    m_color = other.m_color;
-    m_fontWeight = other.m_fontWeight;
-    m_italic = other.m_italic;
-    m_underline = other.m_underline;
+    swapContent(copy);
+    copyAttributesOf(other);
     // The old content leaves with the copy.
 }
 
@@ -416,6 +398,15 @@ void MMathObject::swapContent(MMathObject& other)
     std::swap(m_simplifiedExpression, other.m_simplifiedExpression);
 }
 
+void MMathObject::copyAttributesOf(const MMathObject& other)
+{
+    m_fontSize = other.m_fontSize;
+    m_color = other.m_color;
+    m_fontWeight = other.m_fontWeight;
+    m_italic = other.m_italic;
+    m_underline = other.m_underline;
+}
+
 void MMathObject::takeFrom(MMathObject& other)
 {
     if (this == &other)
@@ -429,11 +420,7 @@ void MMathObject::takeFrom(MMathObject& other)
     MMathObject taken;
     taken.swapContent(other);
     swapContent(taken);
-    m_fontSize = other.m_fontSize;
-    m_color = other.m_color;
-    m_fontWeight = other.m_fontWeight;
-    m_italic = other.m_italic;
-    m_underline = other.m_underline;
+    copyAttributesOf(other);
     other.clear();
     // This holder's former content leaves with taken.
 }

@@ -264,6 +264,8 @@ private:
     void deleteContent();
     // Exchanges kind, held object and simplified copy with the other; attributes stay.
     void swapContent(MMathObject& other);
+    // Font size, colour, weight, italic and underline as the other's.
+    void copyAttributesOf(const MMathObject& other);
     // Sets the kind and deep-copies the other's held object and simplified copy into this
     // holder, which holds nothing yet.
     void copyContentOf(const MMathObject& other);

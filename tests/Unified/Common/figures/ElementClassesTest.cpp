@@ -101,8 +101,8 @@ TEST(ElementClassesTest, EveryFigureClassIsWhatTheCastsFind)
             for (const auto& element : elements) {
                 MGeometryElement* e = element.get();
                 SCOPED_TRACE(e->runtimeClass()->className().text());
-                EXPECT_EQ(elementClassOf(*e).leaf, leafClassByCasts(e));
-                EXPECT_EQ(elementClassOf(*e).shape, dynamic_cast<MShape*>(e) != nullptr);
+                EXPECT_EQ(e->elementClass().leaf, leafClassByCasts(e));
+                EXPECT_EQ(e->elementClass().shape, dynamic_cast<MShape*>(e) != nullptr);
                 EXPECT_EQ(asShape(e), dynamic_cast<MShape*>(e));
                 EXPECT_EQ(asLabel(e), dynamic_cast<MLabel*>(e));
                 const MGeometryElement* constant = e;
