@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(g++ cmake ninja-build ccache qtbase5-dev libqt5svg5-dev qttools5-dev-tools
           qttools5-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation
           zlib1g-dev poppler-utils qt5keychain-dev xvfb openssl
-          libxcb1-dev pkg-config)
+          libxcb1-dev pkg-config libjemalloc-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

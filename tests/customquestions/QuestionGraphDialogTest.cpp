@@ -190,13 +190,19 @@ TEST_F(QuestionGraphDialog, AnswerLinesRedrawOnlyTheAnswerPreview)
         {"typed question", [this] { typeCommand(questionElements(), 0, "(3, 1)"); }, true},
         {"grid switched off", [this] { click("drawGrid"); }, true},
     };
+    // A preview left alone keeps the very item it showed. A redrawn one is told by what it shows:
+    // its new item may well take the freed address of the old one.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const MMathObject* questionBefore = shownItem(questionPreview());
-        const MMathObject* answerBefore = shownItem(answerPreview());
+        const QImage questionImage = renderPreview(questionPreview());
+        const QImage answerImage = renderPreview(answerPreview());
         c.act();
-        EXPECT_EQ(shownItem(questionPreview()) != questionBefore, c.questionRedrawn);
-        EXPECT_NE(shownItem(answerPreview()), answerBefore);
+        if (c.questionRedrawn)
+            EXPECT_NE(renderPreview(questionPreview()), questionImage);
+        else
+            EXPECT_EQ(shownItem(questionPreview()), questionBefore);
+        EXPECT_NE(renderPreview(answerPreview()), answerImage);
     }
     EXPECT_EQ(dlg.graph().settings.drawGrid(), 0);
 }
