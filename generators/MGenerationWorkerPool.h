@@ -13,9 +13,10 @@
 // more than the questions. The pool keeps its threads between runs and warms each one's fonts
 // once, when the thread starts.
 //
-// A generation worker occupies its thread for the life of its controller (it sleeps there between
-// passes), so the pool never queues a task behind a busy thread: it grows by one thread whenever
-// every thread is busy. It only grows to the largest number of workers alive at one time.
+// A generation worker occupies its thread until its controller has no work left for it, often a
+// whole pass, so the pool never queues a task behind a busy thread: it grows by one thread
+// whenever every thread is busy. It only grows to the largest number of workers running at one
+// time.
 //
 // One pool per process (instance), created on first use. The threads are stopped and joined while
 // the GUI application is still there (a post routine of the application object), since ending a

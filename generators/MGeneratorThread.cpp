@@ -52,20 +52,24 @@ const MExpQuestion::PageSettings* MGeneratorThread::currentPageSettings()
 
 void MGeneratorThread::run()
 {
-    threadSrand(quint32(m_seed));
+    if (m_hasRun)
+        setThreadRandState(m_randomState);
+    else
+        threadSrand(quint32(m_seed));
+    m_hasRun = true;
+    m_randomState = threadRandState();
     const MExpQuestion::PageSettings snapshot = m_controller->pageSettingsSnapshot();
     PageSettingsScope pageSettings(&snapshot);
     const MPreferenceValues preferences = m_controller->preferencesSnapshot();
     MPreferenceValues::ThreadCopyScope preferencesCopy(&preferences);
     for (;;) {
-        m_wakeUp.acquire();
-        if (m_stopped.load())
-            return;
         MGenerationJob* job = nullptr;
         MGenerator* copy = m_controller->nextJob(this, job);
         if (!copy)
-            continue;
+            return;
         MQuestion* question = makeOneQuestion(copy);
-        m_controller->reportResult(this, job, copy, question);
+        m_randomState = threadRandState();
+        if (!m_controller->reportResult(this, job, copy, question))
+            return;
     }
 }

@@ -3,15 +3,14 @@
 
 #include "MExpQuestion.h"
 
-#include <QSemaphore>
-
-#include <atomic>
-
 class MGeneratorThreadController;
 
 // Made and owned by MGeneratorThreadController, whose start runs it on a thread of the generation
-// pool. Between questions it sleeps on its own semaphore, which only the controller
-// releases, so an idle worker costs nothing and is woken individually; it ends when stopped.
+// pool. It asks for work and makes questions until the controller has none left for it or stops
+// it; then it gives its thread back at once rather than sleeping on it, so a pass ends with no
+// sleeping worker to wake. Should work come back (a retry, a parked job that produces again), the
+// controller runs it on a pool thread once more, and it goes on drawing the random sequence where
+// it stood.
 //
 // It makes questions on a private copy of a set handed out by the controller and never touches
 // the real sets, widgets or the document: while it runs, its thread measures against the page
@@ -23,13 +22,10 @@ public:
     // The seed is drawn on the GUI thread, so a seeded GUI thread gives reproducible workers.
     MGeneratorThread(MGeneratorThreadController* controller, int seed);
 
+    // Until the controller sends it away. The first run seeds the thread's generator; a later
+    // run takes it over as the previous run left it.
     void run();
 
-    // Controller side: one more round of asking for work (or, once stopped, the end).
-    void wake() { m_wakeUp.release(); }
-    // Controller side, under its mutex: the next wake-up ends the worker.
-    void stop() { m_stopped.store(true); }
-    bool stopped() const { return m_stopped.load(); }
     int seed() const { return m_seed; }
 
     // The page settings the calling thread's worker measures against; null on any thread that
@@ -52,8 +48,11 @@ public:
     };
 
 private:
-    QSemaphore m_wakeUp{0};
     int m_seed;
-    std::atomic<bool> m_stopped{false};
+    // The generator as the last run left it, kept before every call into the controller (which
+    // may hand the worker to another thread the moment its mutex is released); only the thread
+    // running the worker touches these.
+    quint64 m_randomState = 0;
+    bool m_hasRun = false;
     MGeneratorThreadController* m_controller;
 };

@@ -49,11 +49,9 @@ MGeneratorThreadController::~MGeneratorThreadController()
 void MGeneratorThreadController::shutDown()
 {
     {
+        // A running worker sees the flag at its next word with the controller and leaves.
         std::lock_guard<MAdaptiveMutex> lock(m_mutex);
-        if (!m_stopping) {
-            m_stopping = true;
-            stopWorkers();
-        }
+        m_stopping = true;
     }
     // Signals booked before the stop may still be on their way out; none is emitted from now on.
     {
@@ -68,14 +66,6 @@ void MGeneratorThreadController::shutDown()
     }
     // Orders everything the workers booked before whatever the destructors free next.
     std::lock_guard<MAdaptiveMutex> lock(m_mutex);
-}
-
-void MGeneratorThreadController::stopWorkers()
-{
-    for (MGeneratorThread* worker : qAsConst(m_workers)) {
-        worker->stop();
-        worker->wake();
-    }
 }
 
 // ---- Set-up (GUI thread) ----
@@ -165,7 +155,7 @@ int MGeneratorThreadController::start()
     // Likewise the preferences: a dialog may change them on the GUI thread while workers run.
     const MPreferenceValues preferences = MPreferenceValues::current();
 
-    QList<MGeneratorThread*> crew;
+    WorkersToRun crew;
     {
         std::lock_guard<MAdaptiveMutex> lock(m_mutex);
         if (m_started || m_stopping)
@@ -178,17 +168,8 @@ int MGeneratorThreadController::start()
         for (int i = 0; i < m_workerCount; ++i) {
             auto* worker = new MGeneratorThread(this, threadRand());
             m_workers.append(worker);
-            m_workerState.insert(worker, kBusy);
-            ++m_busyWorkers;
-            // Released before the worker runs, so that its first wait passes without sleeping
-            // and nobody has to be woken.
-            worker->wake();
+            wakeWorker(worker, crew);
         }
-        {
-            std::lock_guard<std::mutex> running(m_runningMutex);
-            m_runningWorkers += m_workerCount;
-        }
-        crew = m_workers;
         if (m_workerCount == 0)
             postFinished();
     }
@@ -196,9 +177,22 @@ int MGeneratorThreadController::start()
     // takes the mutex for its snapshots and its first job, and would otherwise sleep until the
     // whole crew is handed over. Every worker counts as busy already, so none can end the pass
     // before the last one is running, and nothing on this thread can stop the run meanwhile.
+    runOnPool(crew);
+    return m_totalWanted;
+}
+
+void MGeneratorThreadController::runOnPool(const WorkersToRun& workers)
+{
+    if (workers.isEmpty())
+        return;
+    {
+        // Counted before any of them can end: shutDown waits for the count to reach zero.
+        std::lock_guard<std::mutex> running(m_runningMutex);
+        m_runningWorkers += workers.size();
+    }
     std::vector<MGenerationWorkerPool::Task> tasks;
-    tasks.reserve(size_t(crew.size()));
-    for (MGeneratorThread* worker : qAsConst(crew)) {
+    tasks.reserve(size_t(workers.size()));
+    for (MGeneratorThread* worker : workers) {
         // The worker counts as ended only once its thread is back in the pool, so that a run
         // started right after this controller is gone finds the thread free.
         auto returned = [this] {
@@ -209,12 +203,20 @@ int MGeneratorThreadController::start()
         tasks.push_back(MGenerationWorkerPool::Task{[worker] { worker->run(); }, returned});
     }
     MGenerationWorkerPool::instance().startAll(std::move(tasks));
-    return m_totalWanted;
 }
 
 void MGeneratorThreadController::retry()
 {
-    std::lock_guard<MAdaptiveMutex> lock(m_mutex);
+    WorkersToRun woken;
+    {
+        std::lock_guard<MAdaptiveMutex> lock(m_mutex);
+        retryLocked(woken);
+    }
+    runOnPool(woken);
+}
+
+void MGeneratorThreadController::retryLocked(WorkersToRun& woken)
+{
     if (!m_started || m_stopping)
         return;
     m_stallLimit += kRetryStallStep;
@@ -226,13 +228,13 @@ void MGeneratorThreadController::retry()
         }
     }
     m_totalParked = 0;
-    // Only sleeping workers are woken: releasing a busy one twice would count it twice.
+    // Only workers that left are run again: a busy one takes the work up itself.
     int wanted = std::min(m_workerCount, m_totalWanted - m_totalDone - m_busyWorkers);
     for (MGeneratorThread* worker : qAsConst(m_workers)) {
         if (wanted <= 0)
             break;
         if (m_workerState.value(worker) == kIdle) {
-            wakeWorker(worker);
+            wakeWorker(worker, woken);
             --wanted;
         }
     }
@@ -250,35 +252,17 @@ qint64 MGeneratorThreadController::now() const
     return std::max<qint64>(elapsed, 1);
 }
 
-void MGeneratorThreadController::wakeWorker(MGeneratorThread* worker)
+void MGeneratorThreadController::wakeWorker(MGeneratorThread* worker, WorkersToRun& woken)
 {
-    worker->wake();
     m_workerState.insert(worker, kBusy);
     ++m_busyWorkers;
+    woken.append(worker);
 }
 
-void MGeneratorThreadController::sendToSleep(MGeneratorThread* worker, StoppedWorkers& stopped)
+void MGeneratorThreadController::sendAway(MGeneratorThread* worker)
 {
     m_workerState.insert(worker, kIdle);
     --m_busyWorkers;
-    // With every question made nothing is in flight either, and neither retry nor a late success
-    // has work to wake anyone for.
-    if (m_totalDone < m_totalWanted)
-        return;
-    for (MGeneratorThread* idle : qAsConst(m_workers)) {
-        if (m_workerState.value(idle) == kIdle && !idle->stopped()) {
-            idle->stop();
-            stopped.append(idle);
-        }
-    }
-}
-
-void MGeneratorThreadController::wakeStopped(const StoppedWorkers& stopped)
-{
-    // The caller is a worker still counted as running, so the controller and its workers
-    // outlive these calls.
-    for (MGeneratorThread* worker : stopped)
-        worker->wake();
 }
 
 void MGeneratorThreadController::postFinished()
@@ -324,7 +308,6 @@ void MGeneratorThreadController::emitBooked(const BookedSignal& signal)
 MGenerator* MGeneratorThreadController::nextJob(MGeneratorThread* worker, MGenerationJob*& taken)
 {
     BookedSignal signal;
-    StoppedWorkers stopped;
     {
         std::lock_guard<MAdaptiveMutex> lock(m_mutex);
         if (!m_stopping) {
@@ -343,17 +326,16 @@ MGenerator* MGeneratorThreadController::nextJob(MGeneratorThread* worker, MGener
                 return copy;
             }
         }
-        sendToSleep(worker, stopped);
+        sendAway(worker);
         if (m_busyWorkers == 0 && !m_stopping)
             signal = bookSignal(BookedSignal::Finished);
     }
     taken = nullptr;
     emitBooked(signal);
-    wakeStopped(stopped);
     return nullptr;
 }
 
-void MGeneratorThreadController::reportResult(MGeneratorThread* worker, MGenerationJob* job,
+bool MGeneratorThreadController::reportResult(MGeneratorThread* worker, MGenerationJob* job,
                                               MGenerator* copy, MQuestion* question)
 {
     // The set's own checks compare the question with every question it took so far; they run
@@ -361,32 +343,35 @@ void MGeneratorThreadController::reportResult(MGeneratorThread* worker, MGenerat
     // when the job is made.
     const bool success = question && job && acceptQuestion(job->set, question);
     BookedSignal signal;
-    StoppedWorkers stopped;
+    WorkersToRun woken;
+    bool goesOn = false;
     {
         std::lock_guard<MAdaptiveMutex> lock(m_mutex);
         if (!job || m_stopping) {
-            // Stopping: the worker ends on its next wake-up, and nothing is booked any more.
+            // Stopping: the worker leaves, and nothing is booked any more.
             if (job) {
                 job->releaseCopy(copy);
                 --job->inFlight;
             }
-            sendToSleep(worker, stopped);
-            return;
+            sendAway(worker);
+            return false;
         }
         job->releaseCopy(copy);
         --job->inFlight;
-        bookResult(worker, job, success, stopped);
+        goesOn = bookResult(worker, job, success, woken);
         if (success && m_busyWorkers > 0)
             signal = bookSignal(BookedSignal::Progress);
         else if (m_busyWorkers == 0)
             signal = bookSignal(BookedSignal::Finished);
     }
     emitBooked(signal);
-    wakeStopped(stopped);
+    // This worker still counts as running, so the controller outlives the hand-over.
+    runOnPool(woken);
+    return goesOn;
 }
 
-void MGeneratorThreadController::bookResult(MGeneratorThread* worker, MGenerationJob* job,
-                                            bool success, StoppedWorkers& stopped)
+bool MGeneratorThreadController::bookResult(MGeneratorThread* worker, MGenerationJob* job,
+                                            bool success, WorkersToRun& woken)
 {
     if (success) {
         ++job->done;
@@ -394,7 +379,7 @@ void MGeneratorThreadController::bookResult(MGeneratorThread* worker, MGeneratio
         job->lastSuccess = now();
         if (job->parked) {
             // A question still in flight when the job was parked proved it can produce after
-            // all: its share of the work comes back and sleeping workers take it up.
+            // all: its share of the work comes back and workers that left take it up.
             job->parked = false;
             m_totalParked -= job->parkedCount;
             job->parkedCount = 0;
@@ -404,7 +389,7 @@ void MGeneratorThreadController::bookResult(MGeneratorThread* worker, MGeneratio
                 if (wake <= 0)
                     break;
                 if (m_workerState.value(other) == kIdle) {
-                    wakeWorker(other);
+                    wakeWorker(other, woken);
                     --wake;
                 }
             }
@@ -420,7 +405,7 @@ void MGeneratorThreadController::bookResult(MGeneratorThread* worker, MGeneratio
 
     // Every busy worker, this one included, still has unparked work of its own to take.
     if (m_totalWanted - m_totalParked - m_busyWorkers - m_totalDone >= 0)
-        worker->wake();
-    else
-        sendToSleep(worker, stopped);
+        return true;
+    sendAway(worker);
+    return false;
 }

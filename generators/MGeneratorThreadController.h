@@ -27,9 +27,11 @@ class MQuestion;
 // retry, its caller destroys the controller.
 //
 // Owns its jobs (with their set copies) and its workers, which run on threads of the generation
-// pool (MGenerationWorkerPool) and sleep there between passes; once every question wanted is
-// made, they end and give their threads back. The pool serves nothing but generation and never
-// makes a worker wait for a thread.
+// pool (MGenerationWorkerPool). A worker that finds nothing left to take gives its thread back at
+// once, even while others still make the last questions, so that a pass ends without waking
+// anyone; work that comes back (retry, a parked job producing after all) runs such workers on
+// the pool again. The pool serves nothing but generation and never makes a worker wait for a
+// thread.
 //
 // One non-recursive mutex guards every field here and in the jobs; a worker holds it only to take
 // a job and to book a result. The derived controller's acceptQuestion runs before the booking,
@@ -45,7 +47,7 @@ class MGeneratorThreadController : public QObject
     Q_OBJECT
 
 public:
-    // workerState values.
+    // workerState values: running on a pool thread, or gone from it until work comes back.
     static constexpr int kBusy = 17;
     static constexpr int kIdle = 13;
     static constexpr qint64 kDefaultStallLimit = 2000;
@@ -68,12 +70,13 @@ public:
     // with its copies made now; then pending non-input events are processed.
     void addJob(MGenerator* set, int count);
 
-    // Worker side: a free copy of the first job with work left, and that job; or null (the
-    // worker sleeps).
+    // Worker side: a free copy of the first job with work left, and that job; or null, and the
+    // worker is sent away (its run ends).
     MGenerator* nextJob(MGeneratorThread* worker, MGenerationJob*& job);
     // Worker side: books a finished attempt at the job nextJob gave; question may be null (a
-    // failed attempt). The question passes to acceptQuestion first.
-    void reportResult(MGeneratorThread* worker, MGenerationJob* job, MGenerator* copy,
+    // failed attempt). The question passes to acceptQuestion first. False sends the worker
+    // away; true has it ask nextJob again.
+    bool reportResult(MGeneratorThread* worker, MGenerationJob* job, MGenerator* copy,
                       MQuestion* question);
     // Worker thread, outside the mutex and possibly on several workers at once: whether the
     // real set takes the question. Owns the question from here on, deleting it when refused.
@@ -109,8 +112,8 @@ public slots:
     // GUI thread, once: starts min(totalWanted, pool threads) workers and returns totalWanted.
     // With nothing wanted no worker starts and finished(0, 0) is posted.
     int start();
-    // GUI thread, after finished: un-parks every parked job, lengthens the stall limit and wakes
-    // workers for the questions still missing.
+    // GUI thread, after finished: un-parks every parked job, lengthens the stall limit and runs
+    // workers again for the questions still missing.
     void retry();
 
 signals:
@@ -118,32 +121,31 @@ signals:
     void finished(int done, int total);
 
 protected:
-    // Under the mutex: every worker's stop flag set and its semaphore released once.
-    void stopWorkers();
     // Stops the workers and waits until none runs; afterwards no result reaches acceptQuestion
     // and no signal is emitted. Safe to call again.
     void shutDown();
-    // The jobs in the order they were added; read them only while every worker sleeps.
+    // The jobs in the order they were added; read them only while no worker runs.
     const QList<MGenerationJob*>& jobs() const { return m_jobs; }
     // Derived controllers take it to read what the workers booked.
     MAdaptiveMutex& bookkeepingMutex() const { return m_mutex; }
 
 private:
-    // Workers stopped under the mutex, to be woken once it is released.
-    using StoppedWorkers = QVarLengthArray<MGeneratorThread*, 8>;
-    void wakeWorker(MGeneratorThread* worker);
-    // Marks the worker idle. Once every question wanted is made nothing can wake a worker for
-    // work again, so every idle worker is stopped then and listed in stopped, for the caller to
-    // wake after releasing the mutex: the crew gives its threads back at the end of the pass,
-    // rather than when the controller ends.
-    void sendToSleep(MGeneratorThread* worker, StoppedWorkers& stopped);
-    // Without the mutex, on a worker that still counts as running: wakes the stopped workers so
-    // that they end.
-    void wakeStopped(const StoppedWorkers& stopped);
-    // Under the mutex: counts a finished attempt of the worker's job, parks or un-parks the job,
-    // and wakes the worker again or sends it to sleep.
-    void bookResult(MGeneratorThread* worker, MGenerationJob* job, bool success,
-                    StoppedWorkers& stopped);
+    // Workers marked busy under the mutex, to be handed to the pool once it is released.
+    using WorkersToRun = QVarLengthArray<MGeneratorThread*, 8>;
+    // Under the mutex: marks a worker that is not running busy and lists it in woken.
+    void wakeWorker(MGeneratorThread* worker, WorkersToRun& woken);
+    // Under the mutex: marks the worker idle; its run ends as soon as it hears.
+    void sendAway(MGeneratorThread* worker);
+    // Without the mutex, on the GUI thread or on a worker that still counts as running: counts
+    // the workers running and hands each to the pool.
+    void runOnPool(const WorkersToRun& workers);
+    // retry under the mutex.
+    void retryLocked(WorkersToRun& woken);
+    // Under the mutex: counts a finished attempt of the worker's job, parks or un-parks the job
+    // (listing workers to run again in woken), and says whether the worker goes on or is sent
+    // away.
+    bool bookResult(MGeneratorThread* worker, MGenerationJob* job, bool success,
+                    WorkersToRun& woken);
     qint64 now() const;
     // Posts finished to the receivers' next event-loop turn.
     void postFinished();

@@ -437,48 +437,49 @@ TEST_F(GenerationThreadsTest, ATopicThatNeverSucceedsEndsThePassAndKeepsTheOldQu
 constexpr qint64 kInFlightStallLimit = 50;
 QSemaphore firstQuestionHeld;
 QSemaphore releaseFirstQuestion;
-// Released by every question the failing thread makes after the job was un-parked.
-QSemaphore failingThreadMadeOne;
+// Released by every question the failing worker makes after the job was un-parked.
+QSemaphore failingWorkerMadeOne;
 ManualClock* inFlightClock = nullptr;
-Qt::HANDLE failingThread = nullptr;
-std::atomic<bool> failingThreadMadeMore{false};
+Qt::HANDLE holdingThread = nullptr;
+std::atomic<bool> failingWorkerMadeMore{false};
 
 // Call 1 stays in flight until the test releases it; call 2 fails past the stall limit, which
-// parks the job and sends its worker to sleep; the rest succeed. The other worker's later calls
-// wait until the failing thread has made one, so the two threads cannot take the two questions
-// left in an order that hides whether the sleeping worker was woken.
+// parks the job and sends its worker away; the rest succeed. The holding worker never leaves its
+// thread, so every later call on another thread is the failing worker's, run again wherever the
+// pool put it. The holding worker's later calls wait until the failing worker has made one, so
+// the two cannot take the two questions left in an order that hides whether it ran again.
 void holdFirstFailSecond(TestTopicGenerator*)
 {
     const int call = ++hookCalls;
     if (call == 1) {
+        {
+            std::unique_lock<std::mutex> lock(hookMutex);
+            holdingThread = QThread::currentThreadId();
+        }
         firstQuestionHeld.release();
         releaseFirstQuestion.acquire();
         return;
     }
     if (call == 2) {
-        {
-            std::unique_lock<std::mutex> lock(hookMutex);
-            failingThread = QThread::currentThreadId();
-        }
         inFlightClock->advance(kInFlightStallLimit + 1);
         throw std::runtime_error("failed after the stall limit");
     }
     std::unique_lock<std::mutex> lock(hookMutex);
-    if (QThread::currentThreadId() == failingThread) {
-        failingThreadMadeMore = true;
-        failingThreadMadeOne.release();
+    if (QThread::currentThreadId() != holdingThread) {
+        failingWorkerMadeMore = true;
+        failingWorkerMadeOne.release();
         return;
     }
     lock.unlock();
-    // Bounded: when the sleeping worker is never woken the test fails rather than hangs.
-    if (failingThreadMadeOne.tryAcquire(1, kPassTimeoutMs))
-        failingThreadMadeOne.release();
+    // Bounded: when the failing worker never runs again the test fails rather than hangs.
+    if (failingWorkerMadeOne.tryAcquire(1, kPassTimeoutMs))
+        failingWorkerMadeOne.release();
 }
 
-TEST_F(GenerationThreadsTest, AnInFlightSuccessUnparksTheJobAndWakesTheSleepingWorker)
+TEST_F(GenerationThreadsTest, AnInFlightSuccessUnparksTheJobAndRunsTheWorkerItSentAway)
 {
-    failingThreadMadeMore = false;
-    failingThreadMadeOne.tryAcquire(failingThreadMadeOne.available());
+    failingWorkerMadeMore = false;
+    failingWorkerMadeOne.tryAcquire(failingWorkerMadeOne.available());
     TestTopicGenerator::makeHook = &holdFirstFailSecond;
     TestTopicGenerator set;
     makeTopic(set, 30000);
@@ -500,7 +501,96 @@ TEST_F(GenerationThreadsTest, AnInFlightSuccessUnparksTheJobAndWakesTheSleepingW
     ASSERT_TRUE(recorder.waitForFinished(1));
     EXPECT_EQ(recorder.finished.last(), std::make_pair(3, 3));
     EXPECT_FALSE(controller.parked(0));
-    EXPECT_TRUE(failingThreadMadeMore.load()) << "the parked worker was not woken again";
+    EXPECT_TRUE(failingWorkerMadeMore.load()) << "the worker sent away did not run again";
+}
+
+// ---- Workers that leave before the pass ends ----
+
+QSemaphore heldQuestionStarted;
+QSemaphore releaseHeldQuestion;
+ManualClock* parkingClock = nullptr;
+
+void holdFirst(TestTopicGenerator*)
+{
+    if (++hookCalls == 1) {
+        heldQuestionStarted.release();
+        releaseHeldQuestion.acquire();
+    }
+}
+
+// The fifth attempt fails past the stall limit before drawing anything, which parks the job.
+void parkAtFifth(TestTopicGenerator*)
+{
+    if (++hookCalls == 5) {
+        parkingClock->advance(kInFlightStallLimit + 1);
+        throw std::runtime_error("failed after the stall limit");
+    }
+}
+
+// With the last question in flight on one worker, the other has nothing left to take: its
+// thread is back in the pool before that question is even finished.
+TEST_F(GenerationThreadsTest, AWorkerWithNothingLeftGivesItsThreadBackWhileAnotherStillWorks)
+{
+    heldQuestionStarted.tryAcquire(heldQuestionStarted.available());
+    TestTopicGenerator::makeHook = &holdFirst;
+    const MGenerationWorkerPool& pool = MGenerationWorkerPool::instance();
+    TestTopicGenerator set;
+    makeTopic(set, 30000);
+    ProbeController controller;
+    controller.setPoolThreadCount(2);
+    controller.addJob(&set, 4);
+    Recorder recorder(controller);
+    controller.start();
+    ASSERT_TRUE(heldQuestionStarted.tryAcquire(1, kPassTimeoutMs));
+    const bool otherLeft = waitUntil([&] {
+        return controller.totalDone() == 3 && pool.idleThreadCount() == pool.threadCount() - 1;
+    });
+    EXPECT_TRUE(recorder.finished.isEmpty());
+    releaseHeldQuestion.release();
+    ASSERT_TRUE(otherLeft);
+    ASSERT_TRUE(recorder.waitForFinished(1));
+    EXPECT_EQ(recorder.finished, (QVector<std::pair<int, int>>{{4, 4}}));
+    controller.finish();
+    EXPECT_EQ(set.questionCount(), 4);
+}
+
+// A worker sent away by a parked job runs again after retry, perhaps on another pool thread, and
+// goes on with its random sequence: one worker makes the very questions of a run that never
+// parked, with no attempt but the failed one more. Starting the sequence over would first make
+// the four questions it already has again, each refused as a duplicate.
+TEST_F(GenerationThreadsTest, AWorkerRunAgainAfterRetryGoesOnWithItsRandomSequence)
+{
+    auto run = [](bool park) {
+        resetHooks();
+        TestTopicGenerator set;
+        makeTopic(set, 30000);
+        ProbeController controller;
+        parkingClock = &controller.time;
+        if (park)
+            TestTopicGenerator::makeHook = &parkAtFifth;
+        controller.setPoolThreadCount(1);
+        controller.setStallLimit(kInFlightStallLimit);
+        controller.addJob(&set, 8);
+        Recorder recorder(controller);
+        controller.start();
+        EXPECT_TRUE(recorder.waitForFinished(1));
+        if (park) {
+            EXPECT_EQ(recorder.finished.last(), std::make_pair(4, 8));
+            controller.retry();
+            EXPECT_TRUE(recorder.waitForFinished(2));
+        }
+        EXPECT_EQ(recorder.finished.last(), std::make_pair(8, 8));
+        controller.finish();
+        const std::vector<int> ids = identities(set);
+        return std::make_pair(std::set<int>(ids.begin(), ids.end()),
+                              TestTopicGenerator::makeCalls.load());
+    };
+    const auto straight = run(false);
+    EXPECT_EQ(straight.first.size(), 8u);
+    EXPECT_EQ(straight.second, 8);
+    const auto parked = run(true);
+    EXPECT_EQ(parked.first, straight.first);
+    EXPECT_EQ(parked.second, 9);
 }
 
 TEST_F(GenerationThreadsTest, KeepSettingsHandsTheOldSettingsOn)

@@ -107,6 +107,16 @@ void threadSrand(quint32 seed)
     t_generatorState = pcgSeededState(seed);
 }
 
+quint64 threadRandState()
+{
+    return t_generatorState;
+}
+
+void setThreadRandState(quint64 state)
+{
+    t_generatorState = state;
+}
+
 void seedRandomFromClock()
 {
     seedRandomFromClock(QTime::currentTime());

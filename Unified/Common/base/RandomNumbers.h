@@ -19,6 +19,10 @@ class QTime;
 int threadRand();
 // Restarts the calling thread's generator; the same seed always gives the same sequence.
 void threadSrand(quint32 seed);
+// Where the calling thread's generator stands, and putting it there: work that stops on one
+// thread and goes on on another keeps drawing the one sequence.
+quint64 threadRandState();
+void setThreadRandState(quint64 state);
 
 // Seeds the calling thread's generator from the local time of day:
 // millisecond * second + minute * hour. Called once by main on the GUI thread.

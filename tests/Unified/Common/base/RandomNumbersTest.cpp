@@ -90,6 +90,27 @@ TEST(RandomNumbersThreadGenerator, ThreadsSeededAlikeDrawAlikeWhileOthersDraw)
     EXPECT_EQ(seenB, expected);
 }
 
+// A sequence begun on one thread goes on where it stood on another, and nowhere else.
+TEST(RandomNumbersThreadGenerator, AStateTakenToAnotherThreadGoesOnWithTheSameSequence)
+{
+    const std::vector<int> expected = referenceDraws(314, 12);
+    threadSrand(314);
+    std::vector<int> seen;
+    for (int i = 0; i < 5; ++i)
+        seen.push_back(threadRand());
+    const quint64 state = threadRandState();
+    std::thread other([&seen, state] {
+        threadSrand(8);
+        setThreadRandState(state);
+        for (int i = 0; i < 7; ++i)
+            seen.push_back(threadRand());
+    });
+    other.join();
+    EXPECT_EQ(seen, expected);
+    // This thread's own generator did not move meanwhile.
+    EXPECT_EQ(threadRandState(), state);
+}
+
 TEST(RandomNumbersThreadGenerator, SeedFromClockUsesTimeFields)
 {
     // seed = millisecond * second + minute * hour
