@@ -110,15 +110,14 @@ MExpression& MExpression::coefficientOfPower(MExpression& out, int n, int ignore
             return expanded.coefficientOfPower(out, n, ignorePi, ignoreE);
     }
     MExpression result(0);
-    const bool hasVariable = countVariables(1, ignorePi) > 0;
     if (kind == Sum) {
         for (const MExpression* child : children) {
             MExpression part;
             child->coefficientOfPower(part, n, ignorePi, ignoreE);
             if (!part.equalsInteger(0))
-                result = result + part;
+                result = std::move(result) + std::move(part);
         }
-    } else if (!hasVariable) {
+    } else if (countVariables(1, ignorePi) == 0) {
         if (n == 0)
             result = *this;
     } else if (kind == Product) {

@@ -80,6 +80,29 @@ int shapeDegree(const MExpression& node)
     }
 }
 
+// Whether replacing the symbol by 1 could change the tree. Only a term leaf holding the symbol
+// gives it up or equals it, and simplifying sums, products, quotients and powers of leaves
+// without it never makes it; any other kind (an inverse function has exact values in pi) is
+// taken as able to.
+bool mayReplaceSymbol(const MExpression& node, char symbol)
+{
+    switch (node.kind) {
+    case MExpression::TermLeaf:
+        return node.term.containsSymbol(symbol);
+    case MExpression::Sum:
+    case MExpression::Product:
+    case MExpression::Quotient:
+    case MExpression::Power:
+        for (const MExpression* child : node.children) {
+            if (mayReplaceSymbol(*child, symbol))
+                return true;
+        }
+        return false;
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
 bool MExpression::hasConstantDenominators() const
@@ -138,13 +161,17 @@ int MExpression::degree(int ignorePi, int ignoreE) const
 {
     if (!containsVariables(0))
         return 0;
+    // The replacements compare every node with the symbol in value, through simplified copies;
+    // a tree they cannot change skips them.
+    const bool replaces = (ignorePi && mayReplaceSymbol(*this, char(SymbolPi))) ||
+                          (ignoreE && mayReplaceSymbol(*this, 'e'));
     // A simplified tree with nothing to replace reads the same as its copy would.
-    if (!ignorePi && !ignoreE && state == Simplified)
+    if (!replaces && state == Simplified)
         return isPolynomial() ? shapeDegree(*this) : -1;
     MExpression copy(*this);
-    if (ignorePi)
+    if (replaces && ignorePi)
         copy.replaceAll(MExpression(MTerm(int(SymbolPi), 1, 1)), MExpression(1));
-    if (ignoreE)
+    if (replaces && ignoreE)
         copy.replaceAll(MExpression(MTerm('e', 1)), MExpression(1));
     copy.simplifyNode();
     if (!copy.isPolynomial())

@@ -21,14 +21,15 @@ bool hasVariable(const MExpression& node)
     return node.countVariables(1, 1) > 0;
 }
 
-// The polynomial forms the coefficient query reads directly; a product or power is multiplied
-// out first.
-MExpression polynomialForm(const MExpression& factor)
+// The polynomial forms the coefficient query reads directly: the factor itself, or a product or
+// power multiplied out into the storage.
+const MExpression& polynomialForm(const MExpression& factor, MExpression& storage)
 {
     if (factor.kind == MExpression::TermLeaf || factor.kind == MExpression::Sum ||
         factor.kind == MExpression::Quotient)
         return factor;
-    return simplified(factor);
+    storage = simplified(factor);
+    return storage;
 }
 
 // Negative by its value; a value that cannot be computed counts as not negative.
@@ -131,7 +132,8 @@ bool MExpression::isolate(const MExpression& target, MExpression& value) const
 // a x + b = 0 -> x = -b/a
 int MExpression::solveLinear(MSolutionSet& set) const
 {
-    const MExpression p = polynomialForm(*this);
+    MExpression expanded;
+    const MExpression& p = polynomialForm(*this, expanded);
     if (p.degree(1, 0) != 1)
         return 0;
     MExpression b;
@@ -148,7 +150,8 @@ int MExpression::solveLinear(MSolutionSet& set) const
 // real solution.
 bool MExpression::solveQuadratic(MSolutionSet& set) const
 {
-    const MExpression p = polynomialForm(*this);
+    MExpression expanded;
+    const MExpression& p = polynomialForm(*this, expanded);
     if (p.degree(1, 0) != 2)
         return false;
     MExpression c;

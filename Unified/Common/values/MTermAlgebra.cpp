@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -676,8 +677,14 @@ void MTerm::differentiate(char symbol, int mode)
 // term has none either.
 bool MTerm::evaluate(double& out, char variable, double value) const
 {
-    MTerm self(*this);
-    self.simplify(kSimplifySimplest);
+    // Simplifying a simplified term whose factors are combined changes nothing, and combining
+    // them again neither: such a term, nearly every one asked, is read in place.
+    std::optional<MTerm> simplifiedCopy;
+    if (m_state != Simplified || !m_variables.isCombined()) {
+        simplifiedCopy.emplace(*this);
+        simplifiedCopy->simplify(kSimplifySimplest);
+    }
+    const MTerm& self = simplifiedCopy ? *simplifiedCopy : *this;
     if (!self.m_coefficient.isValid() || self.m_coefficient.isImaginary())
         return false;
     const int eExponent = self.plainExponent('e');

@@ -72,6 +72,41 @@ TEST(ExpressionPolynomial, PiAndE)
     EXPECT_TRUE(sum.isIdentical(before));
 }
 
+// Trees the replacements of pi and e by 1 cannot change skip them; every tree reads the degree
+// of its copy with both replaced and simplified, as the replacing way computes it.
+TEST(ExpressionPolynomial, IgnoredSymbolsAsIfReplaced)
+{
+    const char* const texts[] = {
+        "3x + 2",       "x^2 - 4x + 4", "(x+1)(x-1)",  "2(3x - 5) + 4x",
+        "x/2 + 1",      "(x^2+1)/4",    "x^3*y",       "7",
+        "PI*x + 1",     "PI*x^2 - x",   "x/PI",        "e*x^2",
+        "e^2 x + 1",    "PI + e",       "sqrt(x) + 1", "sqrt(2)*x",
+        "abs(x) + x",   "arccos(-1)*x", "sin(x) + x",  "log(2, 8)x",
+        "2^x + x",      "1/x",          "x^(1/2) + x", "(PI x)^2",
+        "x^2 + 2^PI x",
+    };
+    for (const char* text : texts) {
+        for (bool simplifiedFirst : {false, true}) {
+            MExpression e(text);
+            if (simplifiedFirst)
+                e.simplify(kSimplifyExpand);
+            for (int ignorePi : {0, 1}) {
+                for (int ignoreE : {0, 1}) {
+                    MExpression replaced(e);
+                    if (ignorePi)
+                        replaced.replaceAll(pi(), MExpression(1));
+                    if (ignoreE)
+                        replaced.replaceAll(MExpression(MTerm('e', 1)), MExpression(1));
+                    replaced.simplifyNode();
+                    EXPECT_EQ(e.degree(ignorePi, ignoreE), replaced.degree(0, 0))
+                        << text << " simplified first " << simplifiedFirst << " pi " << ignorePi
+                        << " e " << ignoreE;
+                }
+            }
+        }
+    }
+}
+
 TEST(ExpressionPolynomial, QuickAcceptance)
 {
     struct Case
