@@ -108,6 +108,11 @@ MGenerator::~MGenerator()
 
 void MGenerator::serialize(CArchive& ar)
 {
+    // cloneFromImage set the base fields itself and reads only what follows them.
+    if (m_baseGiven && ar.isLoading()) {
+        m_baseGiven = false;
+        return;
+    }
     serializeBase(ar);
 }
 
@@ -661,6 +666,11 @@ QByteArray MGenerator::bytesWithoutQuestions()
 
 QByteArray MGenerator::optionsData()
 {
+    return bytesAfterBase();
+}
+
+QByteArray MGenerator::bytesAfterBase()
+{
     std::lock_guard<std::mutex> locker(optionsImageMutex());
     SetAside aside = setAsideForImage();
     m_spaceTrailing = kDefaultSpaceTrailing;
@@ -701,30 +711,48 @@ void MGenerator::writeObjectWithoutQuestions(CArchive& ar)
 QList<MGenerator*> MGenerator::cloneOptions(int n)
 {
     QList<MGenerator*> copies;
-    CRuntimeClass* record = runtimeClass();
-    if (n <= 0 || !record)
+    if (n <= 0 || !runtimeClass())
         return copies;
-    const QByteArray image = bytesWithoutQuestions();
-    // bytesWithoutQuestions writes start number 0; the copies keep this set's.
+    const QByteArray image = bytesAfterBase();
     for (int i = 0; i < n; ++i) {
-        std::unique_ptr<CObject> object(record->createObject());
-        auto* copy = dynamic_cast<MGenerator*>(object.get());
+        MGenerator* copy = cloneFromImage(image);
         if (!copy)
             break;
-        QBuffer buffer;
-        buffer.setData(image);
-        buffer.open(QIODevice::ReadOnly);
-        {
-            CArchive ar(&buffer, CArchive::Load);
-            copy->serialize(ar);
-            ar.detachDevice();
-        }
-        copy->m_startNumber = m_startNumber;
-        copy->m_answersRevealed = m_answersRevealed;
-        object.release();
         copies.append(copy);
     }
     return copies;
+}
+
+MGenerator* MGenerator::cloneFromImage(const QByteArray& image) const
+{
+    CRuntimeClass* record = runtimeClass();
+    if (!record)
+        return nullptr;
+    std::unique_ptr<CObject> object(record->createObject());
+    auto* copy = dynamic_cast<MGenerator*>(object.get());
+    if (!copy)
+        return nullptr;
+    // Reading the keyed base block took most of a copy's time; its fields are taken over
+    // directly, and the image holds only what the classes write after it.
+    copy->m_startNumber = m_startNumber;
+    copy->m_directions = m_directions;
+    copy->m_description = m_description;
+    copy->m_customDirections = m_customDirections;
+    copy->m_useCustomDirections = m_useCustomDirections;
+    copy->m_spaceTrailing = m_spaceTrailing;
+    QBuffer buffer;
+    buffer.setData(image);
+    buffer.open(QIODevice::ReadOnly);
+    {
+        CArchive ar(&buffer, CArchive::Load);
+        copy->m_baseGiven = true;
+        copy->serialize(ar);
+        copy->m_baseGiven = false;
+        ar.detachDevice();
+    }
+    copy->m_answersRevealed = m_answersRevealed;
+    object.release();
+    return copy;
 }
 
 void MGenerator::copyBaseFrom(const MGenerator& other)

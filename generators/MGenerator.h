@@ -212,6 +212,11 @@ private:
     // Read-only form: writes the set as an object (class tag, serialize) with its questions
     // moved aside.
     void writeObjectWithoutQuestions(CArchive& ar);
+    // What serialize writes after the base part, with the base fields blanked.
+    QByteArray bytesAfterBase();
+    // One set for cloneOptions: this set's base fields, and the rest read from image, which is
+    // this set's bytesAfterBase. Null when the class cannot be re-created.
+    MGenerator* cloneFromImage(const QByteArray& image) const;
 
     QList<MQuestion*> m_questions;
     qint32 m_startNumber = 0;
@@ -223,4 +228,6 @@ private:
     qint32 m_spaceTrailing = kDefaultSpaceTrailing;
     MPlacedBox m_directionsBox;
     MQueryOptions* m_optionsDialog = nullptr;
+    // Set by cloneFromImage for one load: serialize then reads no base part.
+    bool m_baseGiven = false;
 };

@@ -1,5 +1,6 @@
 // The copies a generation run makes of a topic's set carry its options without building the
 // options form, and the questions made on them through the crew follow those options.
+#include "ArchiveTestSupport.h"
 #include "BuiltTopicClasses.h"
 #include "CRuntimeClass.h"
 #include "MExpQuestion.h"
@@ -52,6 +53,50 @@ TEST(GenerationCopiesTest, CopiesMadeInAFormlessScopeKeepTheOptionsWithoutAForm)
     // Past the scope, sets build their forms again.
     MSimplifyRadicalGenerator later;
     EXPECT_NE(later.typedOptions()->findChild<QPushButton*>(QStringLiteral("ok")), nullptr);
+}
+
+// A copy takes the set's base fields as they stand and reads only the rest from its image: it
+// must be the set that loading the set's whole saved form makes, down to the questions it makes.
+TEST(GenerationCopiesTest, ACopyIsTheSetThatItsSavedFormLoadsAs)
+{
+    for (const char* className : builtTopicClasses()) {
+        for (TopicStart preset : {TopicStart::Medium, TopicStart::Hard}) {
+            SCOPED_TRACE(testing::Message() << className << ' ' << topicStartName(preset));
+            std::unique_ptr<MGenerator> set = makeTopicSet(className, preset);
+            ASSERT_NE(set, nullptr);
+            set->setStartNumber(12);
+            set->setDescription(CString("Warm-up"));
+            set->setCustomDirections(CString("Answer each one."));
+            set->setSpaceTrailing(700);
+            set->setAnswersRevealed(1);
+
+            std::unique_ptr<CObject> object(set->runtimeClass()->createObject());
+            auto* reference = dynamic_cast<MGenerator*>(object.get());
+            ASSERT_NE(reference, nullptr);
+            loadBytes(*reference, set->bytesWithoutQuestions());
+            reference->setStartNumber(set->startNumber());
+            reference->setAnswersRevealed(set->answersRevealed());
+
+            QList<MGenerator*> copies;
+            {
+                MQueryOptions::FormlessScope formless;
+                copies = set->cloneOptions(1);
+            }
+            ASSERT_EQ(copies.size(), 1);
+            std::unique_ptr<MGenerator> copy(copies.first());
+            EXPECT_EQ(copy->answersRevealed(), 1);
+            EXPECT_EQ(hexOf(savedBytes(*copy)), hexOf(savedBytes(*reference)));
+
+            const auto fromCopy = makeTopicQuestions(*copy, 3, 77);
+            const auto fromReference = makeTopicQuestions(*reference, 3, 77);
+            for (int i = 0; i < 3; ++i) {
+                ASSERT_EQ(fromCopy[i] == nullptr, fromReference[i] == nullptr) << "question " << i;
+                if (fromCopy[i])
+                    EXPECT_EQ(savedBytes(*fromCopy[i]), savedBytes(*fromReference[i]))
+                        << "question " << i;
+            }
+        }
+    }
 }
 
 // Hard options in multiple choice (or the one format a topic keeps), four workers: every question
