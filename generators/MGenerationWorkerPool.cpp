@@ -54,26 +54,34 @@ void MGenerationWorkerPool::startAll(std::vector<Task> tasks)
 {
     if (tasks.empty())
         return;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_postRoutineAdded && QCoreApplication::instance()) {
-            // Post routines run on the GUI thread at the start of the application's destruction.
-            qAddPostRoutine(shutDownPool);
-            m_postRoutineAdded = true;
-        }
-        m_stopping = false;
-        for (Task& task : tasks) {
-            m_tasks.push_back(std::move(task));
-            // Tasks never wait behind one another: every queued task needs an idle thread of its
-            // own.
-            if (int(m_tasks.size()) > m_idle) {
-                ++m_idle;
-                m_threads.emplace_back([this] { threadMain(); });
-            }
-        }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_postRoutineAdded && QCoreApplication::instance()) {
+        // Post routines run on the GUI thread at the start of the application's destruction.
+        qAddPostRoutine(shutDownPool);
+        m_postRoutineAdded = true;
     }
-    for (size_t i = 0; i < tasks.size(); ++i)
-        m_wake.notify_one();
+    // Handed over under the pool's mutex, so that shutDown finds every task on a thread it
+    // joins; the woken threads need only their own slots' mutexes until their tasks end.
+    for (Task& task : tasks) {
+        // Tasks never wait behind one another: each takes an idle thread, the one that worked
+        // last first, or a new one.
+        Slot* slot = nullptr;
+        if (!m_idle.empty()) {
+            slot = m_idle.back();
+            m_idle.pop_back();
+        } else {
+            m_slots.push_back(std::make_unique<Slot>());
+            slot = m_slots.back().get();
+            slot->generation = m_generation;
+            m_threads.emplace_back([this, slot] { threadMain(slot); });
+        }
+        {
+            std::lock_guard<std::mutex> slotLock(slot->mutex);
+            slot->task = std::move(task);
+            slot->hasTask = true;
+        }
+        slot->wake.notify_one();
+    }
 }
 
 int MGenerationWorkerPool::threadCount() const
@@ -85,45 +93,56 @@ int MGenerationWorkerPool::threadCount() const
 int MGenerationWorkerPool::idleThreadCount() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_idle - int(m_tasks.size());
+    return int(m_idle.size());
 }
 
 void MGenerationWorkerPool::shutDown()
 {
     std::vector<std::thread> threads;
+    std::vector<std::unique_ptr<Slot>> released;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_stopping = true;
         threads.swap(m_threads);
+        released.swap(m_slots);
+        m_idle.clear();
+        // Threads of the slots let go here never come back as idle.
+        ++m_generation;
         m_postRoutineAdded = false;
     }
-    m_wake.notify_all();
+    for (const std::unique_ptr<Slot>& slot : released) {
+        {
+            std::lock_guard<std::mutex> lock(slot->mutex);
+            slot->stop = true;
+        }
+        slot->wake.notify_one();
+    }
+    // A task handed over before the stop still runs: its controller waits for it to end. The
+    // slots outlive their threads.
     for (std::thread& thread : threads)
         thread.join();
 }
 
-void MGenerationWorkerPool::threadMain()
+void MGenerationWorkerPool::threadMain(Slot* slot)
 {
     warmFonts();
-    std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        // Queued tasks are still run when stopping: their controllers wait for them to end.
-        m_wake.wait(lock, [this] { return m_stopping || !m_tasks.empty(); });
-        if (m_tasks.empty()) {
-            --m_idle;
-            return;
+        Task task;
+        {
+            std::unique_lock<std::mutex> lock(slot->mutex);
+            slot->wake.wait(lock, [slot] { return slot->hasTask || slot->stop; });
+            if (!slot->hasTask)
+                return;
+            task = std::move(slot->task);
+            slot->task = Task{};
+            slot->hasTask = false;
         }
-        Task task = std::move(m_tasks.front());
-        m_tasks.pop_front();
-        --m_idle;
-        lock.unlock();
         task.run();
-        lock.lock();
-        ++m_idle;
-        if (task.returned) {
-            lock.unlock();
-            task.returned();
-            lock.lock();
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (slot->generation == m_generation)
+                m_idle.push_back(slot);
         }
+        if (task.returned)
+            task.returned();
     }
 }

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <condition_variable>
-#include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -17,6 +17,10 @@
 // whole pass, so the pool never queues a task behind a busy thread: it grows by one thread
 // whenever every thread is busy. It only grows to the largest number of workers running at one
 // time.
+//
+// Each thread sleeps on a slot of its own, and a task is handed to an idle thread's slot
+// directly. Woken together on one condition, the threads of a crew queued on its mutex one after
+// another before any could start, and a wake-up costs tens of microseconds on a virtual machine.
 //
 // One pool per process (instance), created on first use. The threads are stopped and joined while
 // the GUI application is still there (a post routine of the application object), since ending a
@@ -37,9 +41,8 @@ public:
         std::function<void()> run;
         std::function<void()> returned;
     };
-    // Several tasks at once, as start runs each: the pool's lock is taken once and the threads
-    // are woken after it is released, so that none of them wakes only to wait for the lock while
-    // the next task is queued.
+    // Several tasks at once, as start runs each, under one taking of the pool's lock; a woken
+    // thread needs only its own slot's lock to begin.
     void startAll(std::vector<Task> tasks);
 
     // Threads alive and threads not running a task (tests and benchmarks).
@@ -56,13 +59,27 @@ private:
     MGenerationWorkerPool(const MGenerationWorkerPool&) = delete;
     MGenerationWorkerPool& operator=(const MGenerationWorkerPool&) = delete;
 
-    void threadMain();
+    // Where one thread waits for its next task; only that thread and whoever hands it a task
+    // touch it, under its own mutex.
+    struct Slot
+    {
+        std::mutex mutex;
+        std::condition_variable wake;
+        Task task;
+        bool hasTask = false;
+        bool stop = false;
+        // The pool's generation when the slot was made; fixed, read under m_mutex.
+        int generation = 0;
+    };
+    void threadMain(Slot* slot);
 
     mutable std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<Task> m_tasks;
+    // Guarded by m_mutex: every thread with its slot, and the slots of threads free for a task,
+    // the latest freed last.
     std::vector<std::thread> m_threads;
-    int m_idle = 0;
-    bool m_stopping = false;
+    std::vector<std::unique_ptr<Slot>> m_slots;
+    std::vector<Slot*> m_idle;
+    // Counts shutDowns, so that a thread let go by one knows it.
+    int m_generation = 0;
     bool m_postRoutineAdded = false;
 };
