@@ -287,6 +287,16 @@ bool MMultiStepEquationsGenerator::buildSpecialDistributedEquation(MExpression& 
         return !slope.containsVariables(0);
     };
     auto slopeKey = [&](const MExpression& side, long& key) {
+        // An integer side's slope is read off it, as its derivative would simplify to: a side of
+        // higher degree has a derivative that holds the letter.
+        bool linear = false;
+        qint64 exact = 0;
+        if (integerSlopeOfSide(side, letter, linear, exact)) {
+            if (!linear || !(std::llabs(exact) < 1000000))
+                return false;
+            key = long(exact * 1000);
+            return true;
+        }
         MExpression slope;
         double value = 0;
         if (!slopeOf(side, slope) || !slope.evaluate(value) || !(std::fabs(value) < 1e6))

@@ -1,6 +1,6 @@
-// The line of the difference of two integer sides: a table of sides with their slope and
-// intercept or refusal, and seeded multi-step sides whose line is checked against the slope and
-// intercept the solver reads from the simplified difference.
+// The line of the difference of two integer sides and the slope of one: tables of sides with
+// their readings or refusal, and seeded multi-step sides whose readings are checked against what
+// the solver reads from the simplified difference and what the derivative simplifies to.
 #include "IntegerLine.h"
 
 #include "MExpression.h"
@@ -63,6 +63,70 @@ TEST(IntegerLine, ReadsIntegerSidesAndRefusesOthers)
             EXPECT_EQ(intercept, -99) << c.left << " = " << c.right;
         }
     }
+}
+
+TEST(IntegerLine, ReadsTheSlopeOfAnIntegerSide)
+{
+    const struct
+    {
+        const char* side;
+        bool read;
+        bool linear;
+        qint64 slope;
+    } cases[] = {
+        {"3*(x+2)", true, true, 3},
+        {"-2*(3x-5)+4*(x+1)", true, true, -2},
+        {"2*(x+3)-2*(x+1)", true, true, 0}, // the letter cancels
+        {"7", true, true, 0},
+        {"x*(x+1)", true, false, 0},
+        {"x*(x+1)-x*x", true, true, 1},       // the square cancels
+        {"x*x*x*x*x*x*x*x", false, false, 0}, // degree 8
+        {"x/2", false, false, 0},
+        {"2.5x+1", false, false, 0},
+        {"x*y", false, false, 0},
+    };
+    for (const auto& c : cases) {
+        bool linear = false;
+        qint64 slope = -99;
+        const bool read = integerSlopeOfSide(flattened(c.side), 'x', linear, slope);
+        EXPECT_EQ(read, c.read) << c.side;
+        if (read) {
+            EXPECT_EQ(linear, c.linear) << c.side;
+            EXPECT_EQ(slope, c.linear ? c.slope : -99) << c.side;
+        }
+    }
+}
+
+// Every side the multi-step equations draw: the slope read off it is the value of its simplified
+// derivative, and a side read as of higher degree has a derivative that keeps the letter.
+TEST(IntegerLine, SlopeMatchesTheDerivativeOfMultiStepSides)
+{
+    const MExpression x("x");
+    int nonlinear = 0;
+    for (quint32 seed : {5u, 41u}) {
+        threadSrand(seed);
+        for (int draw = 0; draw < 400; ++draw) {
+            const int range = randomInt(3, 40);
+            const MExpression side = randomMultiStepExpression(
+                x, randomInt(0, 3), range, nullptr, 3, draw % 2 == 0, draw % 3 == 0, draw % 5 != 0);
+            bool linear = false;
+            qint64 slope = 0;
+            ASSERT_TRUE(integerSlopeOfSide(side, 'x', linear, slope)) << seed << " " << draw;
+            MExpression derivative(side);
+            ASSERT_TRUE(derivative.derivativeOf('x')) << seed << " " << draw;
+            derivative.simplify(kSimplifyExpand);
+            EXPECT_EQ(derivative.containsVariables(0), !linear) << seed << " " << draw;
+            if (!linear) {
+                ++nonlinear;
+                continue;
+            }
+            double value = 0;
+            ASSERT_TRUE(derivative.evaluate(value)) << seed << " " << draw;
+            EXPECT_EQ(value, double(slope)) << seed << " " << draw;
+        }
+    }
+    // Factors holding the letter make squares now and then; both ways are checked.
+    EXPECT_GT(nonlinear, 20);
 }
 
 // The sides the multi-step equations draw: whenever the solver finds P - Q linear, the line read
