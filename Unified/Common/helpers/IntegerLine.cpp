@@ -8,10 +8,10 @@
 
 namespace {
 
-// Coefficients stay within 2^60, so that the sum or difference of two of them still fits 64
-// bits.
+// Coefficients and values stay within 2^60, so that the sum or difference of two of them still
+// fits 64 bits.
 constexpr qint64 kLimit = qint64(1) << 60;
-// Degrees 0 .. kMaxDegree are read; the sides of the multi-step equations stay far below.
+// Degrees 0 .. kMaxDegree are read; the sides of the multi-step equations stay below 3.
 constexpr int kMaxDegree = 7;
 
 bool withinLimit(qint64 value)
@@ -65,26 +65,37 @@ bool multiplyInto(Polynomial& total, const Polynomial& factor)
     return true;
 }
 
+// A term leaf c x^k of the form the header describes, k the total exponent of the letter.
+bool readLeaf(const MExpression& leaf, char letter, qint64& coefficient, int& exponent)
+{
+    const MNumber& number = leaf.term.coefficient();
+    if (number.kind() != MNumber::KindInteger || number.isImaginary())
+        return false;
+    exponent = 0;
+    const MVariableList& factors = leaf.term.variables();
+    for (int i = 0; i < factors.count(); ++i) {
+        const MVariable& factor = factors.at(i);
+        if (factor.symbol != letter || factor.exponent < 0 ||
+            factor.exponent > kMaxDegree - exponent || factor.subscript())
+            return false;
+        exponent += factor.exponent;
+    }
+    coefficient = number.integer();
+    return true;
+}
+
 // The node as a polynomial in the letter; false for any node but a sum, product or term leaf of
 // the form the header describes.
 bool readPolynomial(const MExpression& node, char letter, Polynomial& out)
 {
     switch (node.kind) {
     case MExpression::TermLeaf: {
-        const MNumber& coefficient = node.term.coefficient();
-        if (coefficient.kind() != MNumber::KindInteger || coefficient.isImaginary())
-            return false;
+        qint64 coefficient = 0;
         int exponent = 0;
-        const MVariableList& factors = node.term.variables();
-        for (int i = 0; i < factors.count(); ++i) {
-            const MVariable& factor = factors.at(i);
-            if (factor.symbol != letter || factor.exponent < 0 ||
-                factor.exponent > kMaxDegree - exponent || factor.subscript())
-                return false;
-            exponent += factor.exponent;
-        }
+        if (!readLeaf(node, letter, coefficient, exponent))
+            return false;
         out = Polynomial();
-        out.c[exponent] = coefficient.integer();
+        out.c[exponent] = coefficient;
         out.degree = exponent;
         out.trim();
         return true;
@@ -114,24 +125,65 @@ bool readPolynomial(const MExpression& node, char letter, Polynomial& out)
     }
 }
 
-bool readSide(const MExpression& side, char letter, Polynomial& out)
+bool add(qint64& total, qint64 value)
 {
-    const bool plainLetter =
-        ((letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z')) && letter != 'e' &&
-        letter != 'i';
-    return plainLetter && readPolynomial(side, letter, out);
+    return !__builtin_add_overflow(total, value, &total) && withinLimit(total);
 }
 
-// The value at 1: the sum of the coefficients, each within 2^60 and at most eight of them.
-bool valueAtOne(const Polynomial& p, qint64& out)
+bool multiply(qint64& total, qint64 value)
 {
-    qint64 total = 0;
-    for (int i = 0; i <= p.degree; ++i) {
-        if (__builtin_add_overflow(total, p.c[i], &total) || !withinLimit(total))
+    return !__builtin_mul_overflow(total, value, &total) && withinLimit(total);
+}
+
+// The node's values with the letter set to 0 and to 1, read as readPolynomial reads the node
+// but without its coefficients: the line needs no more, and it is asked of every draw.
+bool valuesAtZeroAndOne(const MExpression& node, char letter, qint64& atZero, qint64& atOne)
+{
+    switch (node.kind) {
+    case MExpression::TermLeaf: {
+        qint64 coefficient = 0;
+        int exponent = 0;
+        if (!readLeaf(node, letter, coefficient, exponent))
             return false;
+        atOne = coefficient;
+        atZero = exponent > 0 ? 0 : coefficient;
+        return true;
     }
-    out = total;
-    return true;
+    case MExpression::Sum:
+    case MExpression::Product: {
+        if (node.children.isEmpty())
+            return false;
+        const bool sum = node.kind == MExpression::Sum;
+        qint64 zero = sum ? 0 : 1;
+        qint64 one = zero;
+        for (const MExpression* child : node.children) {
+            qint64 childZero = 0;
+            qint64 childOne = 0;
+            if (!valuesAtZeroAndOne(*child, letter, childZero, childOne))
+                return false;
+            const bool fits = sum ? add(zero, childZero) && add(one, childOne)
+                                  : multiply(zero, childZero) && multiply(one, childOne);
+            if (!fits)
+                return false;
+        }
+        atZero = zero;
+        atOne = one;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool isPlainLetter(char letter)
+{
+    return ((letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z')) &&
+           letter != 'e' && letter != 'i';
+}
+
+bool readSide(const MExpression& side, char letter, Polynomial& out)
+{
+    return isPlainLetter(letter) && readPolynomial(side, letter, out);
 }
 
 } // namespace
@@ -139,15 +191,15 @@ bool valueAtOne(const Polynomial& p, qint64& out)
 bool integerLineOfDifference(const MExpression& left, const MExpression& right, char letter,
                              qint64& slope, qint64& intercept)
 {
-    Polynomial l;
-    Polynomial r;
+    qint64 leftZero = 0;
     qint64 leftOne = 0;
+    qint64 rightZero = 0;
     qint64 rightOne = 0;
-    if (!readSide(left, letter, l) || !readSide(right, letter, r) || !valueAtOne(l, leftOne) ||
-        !valueAtOne(r, rightOne))
+    if (!isPlainLetter(letter) || !valuesAtZeroAndOne(left, letter, leftZero, leftOne) ||
+        !valuesAtZeroAndOne(right, letter, rightZero, rightOne))
         return false;
-    // Every value is within 2^60, so neither difference overflows.
-    intercept = l.c[0] - r.c[0];
+    // Each value is within 2^60, so neither difference overflows.
+    intercept = leftZero - rightZero;
     slope = (leftOne - rightOne) - intercept;
     return true;
 }
