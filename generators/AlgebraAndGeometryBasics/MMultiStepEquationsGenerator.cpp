@@ -5,6 +5,7 @@
 #include <map>
 
 #include "IdentityPacking.h"
+#include "IntegerLine.h"
 #include "MAttemptBudget.h"
 #include "MEquation.h"
 #include "MException.h"
@@ -214,6 +215,7 @@ bool MMultiStepEquationsGenerator::buildDistributeTwiceEquation(MExpression& p, 
     const int s = size;
     if (options->identities && percentChance(10))
         return buildSpecialDistributedEquation(p, q, ids, budget);
+    const char letter = variable.singleVariableLetter('x');
     while (budget.spend()) {
         for (int i = 0; i < 6; ++i)
             ids[i] = 0;
@@ -230,6 +232,14 @@ bool MMultiStepEquationsGenerator::buildDistributeTwiceEquation(MExpression& p, 
             }
             ids[4] = second[0];
             ids[5] = second[1];
+            // Most integer draws fail for a root that is no integer or too large. Their line is
+            // read off the sides exactly, and such a draw goes before P - Q is simplified and
+            // solved; a draw it lets through meets the same tests below.
+            qint64 slope = 0;
+            qint64 intercept = 0;
+            if (kind == 3 && integerLineOfDifference(p, q, letter, slope, intercept) &&
+                slope != 0 && (intercept % slope != 0 || std::llabs(intercept / slope) > 2 * s))
+                continue;
             MSolutionSet set;
             const MExpression g = difference(p, q);
             if (letterCancels(g) || g.solveLinear(set) == 0)
@@ -277,6 +287,16 @@ bool MMultiStepEquationsGenerator::buildSpecialDistributedEquation(MExpression& 
         return !slope.containsVariables(0);
     };
     auto slopeKey = [&](const MExpression& side, long& key) {
+        // An integer side's slope is read off it, as its derivative would simplify to: a side of
+        // higher degree has a derivative that holds the letter.
+        bool linear = false;
+        qint64 exact = 0;
+        if (integerSlopeOfSide(side, letter, linear, exact)) {
+            if (!linear || !(std::llabs(exact) < 1000000))
+                return false;
+            key = long(exact * 1000);
+            return true;
+        }
         MExpression slope;
         double value = 0;
         if (!slopeOf(side, slope) || !slope.evaluate(value) || !(std::fabs(value) < 1e6))

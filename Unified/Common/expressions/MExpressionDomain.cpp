@@ -27,6 +27,32 @@ bool cannotVanish(const MExpression& node)
     return node.evaluate(v) && v != 0.0;
 }
 
+// A term leaf with a negative power of its only letter (x^-2) is undefined at 0.
+bool hasNegativePowerOfItsLetter(const MExpression& leaf)
+{
+    const char letter = leaf.singleVariableLetter(0);
+    return letter != 0 && leaf.term.exponentOf(letter) < 0;
+}
+
+// Sums and products of term leaves without such a power exclude nothing: excludedValues would
+// only unite the empty sets of their parts.
+bool excludesNothing(const MExpression& node)
+{
+    switch (node.kind) {
+    case MExpression::TermLeaf:
+        return !hasNegativePowerOfItsLetter(node);
+    case MExpression::Sum:
+    case MExpression::Product:
+        for (const MExpression* child : node.children) {
+            if (!excludesNothing(*child))
+                return false;
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
 MSolutionSet zeros(const MExpression& node, const MSolveInterval* interval)
 {
     MSolutionSet set;
@@ -42,12 +68,11 @@ MSolutionSet zeros(const MExpression& node, const MSolveInterval* interval)
 MSolutionSet& MExpression::excludedValues(MSolutionSet& out, const MSolveInterval* interval) const
 {
     out.clear();
-    if (kind == Invalid)
+    if (kind == Invalid || excludesNothing(*this))
         return out;
     if (kind == TermLeaf) {
         // x^-2 = 1/x^2 is undefined where x is 0.
-        const char letter = singleVariableLetter(0);
-        if (letter != 0 && term.exponentOf(letter) < 0)
+        if (hasNegativePowerOfItsLetter(*this))
             out.addSolution(MExpression(0), 1);
         return out;
     }

@@ -2,6 +2,7 @@
 // about is left as it is.
 #include "MExpression.h"
 
+#include "MNumber.h"
 #include "MVariable.h"
 
 namespace {
@@ -103,6 +104,90 @@ bool mayReplaceSymbol(const MExpression& node, char symbol)
     }
 }
 
+// Degrees read off factors stay below this, so that no sum of exponents overflows; a larger one
+// is left to the general way.
+constexpr int kMaxReadDegree = 1 << 20;
+
+// The letter and total exponent of a term leaf with a nonzero real integer coefficient whose
+// factors are all one plain letter with exponents from 0 up (letter 0 for a number); false for any
+// other leaf.
+bool readPlainMonomial(const MExpression& leaf, char& letter, int& exponent)
+{
+    const MNumber& coefficient = leaf.term.coefficient();
+    if (coefficient.kind() != MNumber::KindInteger || coefficient.isImaginary() ||
+        coefficient.integer() == 0)
+        return false;
+    letter = 0;
+    exponent = 0;
+    const MVariableList& factors = leaf.term.variables();
+    for (int i = 0; i < factors.count(); ++i) {
+        const MVariable& factor = factors.at(i);
+        const char symbol = factor.symbol;
+        const bool plainLetter =
+            ((symbol >= 'a' && symbol <= 'z') || (symbol >= 'A' && symbol <= 'Z')) &&
+            symbol != 'e' && symbol != 'i';
+        if (!plainLetter || factor.exponent < 0 || factor.exponent > kMaxReadDegree - exponent ||
+            factor.subscript() || (letter != 0 && symbol != letter))
+            return false;
+        letter = symbol;
+        exponent += factor.exponent;
+    }
+    return true;
+}
+
+// The degree of a simplified factor that is surely a nonzero polynomial in one letter: such a
+// term leaf, or a sum of two or more of them in the same letter with distinct exponents, so that
+// no two of its terms are alike. -1 for any other factor.
+int nonzeroFactorDegree(const MExpression& factor)
+{
+    if (factor.state != MExpression::Simplified)
+        return -1;
+    char letter = 0;
+    int exponent = 0;
+    if (factor.kind == MExpression::TermLeaf)
+        return readPlainMonomial(factor, letter, exponent) ? exponent : -1;
+    if (factor.kind != MExpression::Sum || factor.children.count() < 2 ||
+        factor.children.count() > 8)
+        return -1;
+    int exponents[8];
+    int highest = 0;
+    char sumLetter = 0;
+    for (int i = 0; i < factor.children.count(); ++i) {
+        const MExpression& summand = *factor.children.at(i);
+        if (summand.kind != MExpression::TermLeaf || !readPlainMonomial(summand, letter, exponent))
+            return -1;
+        if (letter != 0) {
+            if (sumLetter != 0 && letter != sumLetter)
+                return -1;
+            sumLetter = letter;
+        }
+        for (int j = 0; j < i; ++j) {
+            if (exponents[j] == exponent)
+                return -1;
+        }
+        exponents[i] = exponent;
+        highest = qMax(highest, exponent);
+    }
+    return highest;
+}
+
+// The degree of a product whose factors are all such nonzero polynomials: the sum of theirs,
+// since a product of nonzero real polynomials has the summed degree, whatever multiplying out
+// and gathering its terms makes of it. -1 when some factor is not of that form.
+int productOfNonzeroFactorsDegree(const MExpression& product)
+{
+    if (product.kind != MExpression::Product || product.children.isEmpty())
+        return -1;
+    int total = 0;
+    for (const MExpression* factor : product.children) {
+        const int d = nonzeroFactorDegree(*factor);
+        if (d < 0 || d > kMaxReadDegree - total)
+            return -1;
+        total += d;
+    }
+    return total;
+}
+
 } // namespace
 
 bool MExpression::hasConstantDenominators() const
@@ -168,6 +253,12 @@ int MExpression::degree(int ignorePi, int ignoreE) const
     // A simplified tree with nothing to replace reads the same as its copy would.
     if (!replaces && state == Simplified)
         return isPolynomial() ? shapeDegree(*this) : -1;
+    // A product of finished factors that are surely nonzero polynomials needs no multiplying out.
+    if (!replaces) {
+        const int summed = productOfNonzeroFactorsDegree(*this);
+        if (summed >= 0)
+            return summed;
+    }
     MExpression copy(*this);
     if (replaces && ignorePi)
         copy.replaceAll(MExpression(MTerm(int(SymbolPi), 1, 1)), MExpression(1));

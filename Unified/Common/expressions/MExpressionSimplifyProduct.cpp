@@ -168,6 +168,10 @@ void MExpression::simplifyProduct()
     if (mergeFinishedLeafFactors(*this))
         return;
     simplifyChildren();
+    // Term leaves that were not finished (a typed letter) are now: the rules below would merge
+    // them just the same.
+    if (mergeFinishedLeafFactors(*this))
+        return;
     flattenNested();
     if (kind != Product || applyZeroRule(*this))
         return;

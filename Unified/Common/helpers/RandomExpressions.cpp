@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -280,15 +281,18 @@ MExpression& randomLinearCombination(MExpression& result, const MExpression& ter
         a = invalidRandomExpression();
         b = invalidRandomExpression();
     }
-    coefficientAOut = a;
-    coefficientBOut = b;
     storeValue(valueATimes1000, a);
     storeValue(valueBTimes1000, b);
     if (!a.isValid() || !b.isValid()) {
+        coefficientAOut = std::move(a);
+        coefficientBOut = std::move(b);
         result = invalidRandomExpression();
         return result;
     }
     result = (a * termA) + (b * termB);
+    // The products hold copies, so the coefficients themselves are handed over.
+    coefficientAOut = std::move(a);
+    coefficientBOut = std::move(b);
     if (kind == 2) {
         result.simplify(kSimplifyDivideOut);
         result.separateCoefficients(0);

@@ -677,6 +677,14 @@ void MTerm::differentiate(char symbol, int mode)
 // term has none either.
 bool MTerm::evaluate(double& out, char variable, double value) const
 {
+    // A finished number without factors, the drawn numbers the generators ask about, is its
+    // coefficient: every factor below would be 1.
+    if (m_variables.count() == 0 && m_state == Simplified && m_variables.isCombined()) {
+        if (!m_coefficient.isValid() || m_coefficient.isImaginary())
+            return false;
+        out = m_coefficient.toDouble();
+        return true;
+    }
     // Simplifying a simplified term whose factors are combined changes nothing, and combining
     // them again neither: such a term, nearly every one asked, is read in place.
     std::optional<MTerm> simplifiedCopy;

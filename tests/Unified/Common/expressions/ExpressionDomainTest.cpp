@@ -51,6 +51,40 @@ TEST(ExpressionExcludedValuesTest, ZeroDenominatorsAndZeroToTheZero)
     }
 }
 
+// Sums and products of term leaves exclude only the 0 of a leaf with a negative power of its one
+// letter, wherever the leaf sits; the set keeps its counting flag and is listed.
+TEST(ExpressionExcludedValuesTest, SumsAndProductsOfTermLeaves)
+{
+    const E x("x");
+    const E inverse(MTerm('x', -1));
+    MTerm mixed('x', 1);
+    mixed *= MTerm('y', -2);
+    const struct
+    {
+        E tree;
+        const char* values;
+    } cases[] = {
+        {E(3) * (x + E(1)) * (E(2) * x - E(5)), ""},
+        {E(MTerm('x', 2)) + E(7), ""},
+        {x + E(MTerm('x', -2)), "0"},
+        {E(4) * (x + E(1)) * inverse, "0"},
+        {x * inverse, "0"},
+        {E(mixed) + E(1), ""},
+        {E(2) * (x + E(1) / (x - E(3))), "3"},
+    };
+    for (const auto& c : cases) {
+        for (bool counting : {false, true}) {
+            MSolutionSet out;
+            out.setCountMultiplicities(counting ? 1 : 0);
+            out.addSolution(E(42), 1);
+            c.tree.excludedValues(out);
+            EXPECT_EQ(valuesText(out), c.values) << c.tree.toString().text();
+            EXPECT_EQ(out.mode(), MSolutionSet::Listed) << c.tree.toString().text();
+            EXPECT_EQ(out.countsMultiplicities(), counting) << c.tree.toString().text();
+        }
+    }
+}
+
 // The candidates come back unchecked: |x| + 2 = 0 gives -2 and 2, which the solver drops.
 TEST(ExpressionAbsoluteValueEquationTest, BothSignsOfTheContent)
 {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -104,6 +105,49 @@ TEST(ExpressionPolynomial, IgnoredSymbolsAsIfReplaced)
                 }
             }
         }
+    }
+}
+
+// Products of finished factors, flattened and not multiplied out as generators build them: the
+// degree read off the factors is the degree of the product multiplied out and simplified.
+TEST(ExpressionPolynomial, ProductOfFinishedFactorsAsIfMultipliedOut)
+{
+    const std::vector<std::vector<const char*>> products = {
+        {"3", "2x + 5"},
+        {"x^2 + 1", "x - 1"},
+        {"-4", "x", "x + 1"},
+        {"x + 1", "y - 1"},
+        {"x", "y"},
+        {"0", "x + 1"},
+        {"x + 1", "x - 1"},
+        {"x^2 - x", "x + 1"},
+        {"PI", "x + 1"},
+        {"e x", "x"},
+        {"x + y", "x"},
+        {"2.5", "x + 1"},
+        {"1/2", "x + 1"},
+        {"x y", "x"},
+        {"i x", "i x"},
+        {"x^3 + x + 1", "7"},
+        {"x + 1", "x + 1", "x + 1"},
+        {"sqrt(2)", "x - 3"},
+        {"x + 2", "1/x"},
+    };
+    for (const auto& factors : products) {
+        std::string text;
+        MExpression product(1);
+        for (size_t i = 0; i < factors.size(); ++i) {
+            MExpression factor(factors[i]);
+            factor.simplify(kSimplifyExpand);
+            product = i == 0 ? factor : product * factor;
+            text += std::string(i == 0 ? "" : " * ") + "(" + factors[i] + ")";
+        }
+        product.simplify(kSimplifyFlatten);
+        ASSERT_EQ(product.kind, MExpression::Product) << text;
+        ASSERT_NE(product.state, MExpression::Simplified) << text;
+        MExpression multipliedOut(product);
+        multipliedOut.simplifyNode();
+        EXPECT_EQ(product.degree(0, 0), multipliedOut.degree(0, 0)) << text;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,7 +39,89 @@ E node(int kind, std::initializer_list<E> children)
     return e;
 }
 
+// Every field a rule may set, node by node: kind, states, display codes, and the tree's text.
+std::string fieldsOf(const E& e)
+{
+    std::string out = std::to_string(e.kind) + "/" + std::to_string(e.state) + "/" +
+                      std::to_string(e.term.state()) + "/" + std::to_string(e.quotientStyle) +
+                      std::to_string(e.productSignStyle) + std::to_string(e.negativeNumberStyle) +
+                      std::to_string(e.imaginaryStyle) + std::to_string(e.angleUnit) + "/" +
+                      std::to_string(e.extentValid) + "(";
+    for (const E* child : e.children)
+        out += fieldsOf(*child) + " ";
+    CString text;
+    e.debugText(text);
+    return out + ")" + text.text();
+}
+
+// The product rules of operation 600 one by one, as the product simplifier runs them when no
+// shortcut applies.
+void productRulesInFull(E& e)
+{
+    e.simplifyChildren();
+    e.flattenNested();
+    if (e.kind != E::Product || (e.children.count() > 1 && e.removeZeros()))
+        return;
+    e.combineRootFactors(kResimplifyExpand);
+    if (e.kind != E::Product)
+        return;
+    e.mergeAbsoluteValueFactors(kResimplifyExpand);
+    if (e.kind != E::Product)
+        return;
+    e.flattenNested();
+    e.mergeTermFactors();
+    e.multiplyMatricesInProduct(kResimplifyExpand);
+    e.scaleVectorInProduct(kResimplifyExpand);
+    e.absorbQuotientFactor(kResimplifyExpand);
+    if (e.kind != E::Product)
+        return;
+    e.mergePowersWithEqualBases();
+    e.removeUnitFactor();
+    e.collapseSingleChild();
+    if (e.kind != E::Product)
+        return;
+    e.distributeOverSum(kResimplifyExpand, 1);
+    // Term leaves all take the first place, so ordering only brings a term factor forward.
+    e.moveFirstTermFactorToFront();
+}
+
 } // namespace
+
+// A product whose factors are, or simplify to, nonzero term leaves merges them into its first
+// leaf at once; the full rule sequence leaves the very same tree.
+TEST(ExpressionSimplifyTest, ProductOfTermLeavesAsTheFullRules)
+{
+    const E typedX("x");
+    const E typedY("y");
+    const std::vector<std::vector<E>> products = {
+        {leaf(3), typedX},
+        {typedX, leaf(3)},
+        {leaf(-2), typedX, typedY},
+        {E(MTerm('x', 2)), E(MTerm(MNumber(3, 4, false, false)))},
+        {E(MTerm(MNumber(0.5))), typedX, leaf(4)},
+        {E(MTerm(MNumber(2, true))), E(MTerm(MNumber(3, true)))},
+        {typedX, E(MTerm('x', -1))},
+        {leaf(1), typedX},
+        {typedX},
+        {node(E::Sum, {leaf(2), leaf(3)}), typedX},
+        {leaf(5), leaf(7)},
+    };
+    for (const auto& factors : products) {
+        E product;
+        product.kind = E::Product;
+        product.term = MTerm();
+        for (const E& factor : factors)
+            product.children.append(new E(factor));
+        product.markChanged();
+        E shortcut(product);
+        shortcut.simplifyNode();
+        E full(product);
+        productRulesInFull(full);
+        full.state = E::Simplified;
+        full.extentValid = 0;
+        EXPECT_EQ(fieldsOf(shortcut), fieldsOf(full)) << fieldsOf(product);
+    }
+}
 
 TEST(ExpressionSimplifyTest, SumsAndProductsUnderSimplify)
 {

@@ -573,6 +573,43 @@ TEST(TermAlgebraTest, Evaluate)
     }
 }
 
+// A finished number without factors is read as its coefficient; the same term marked not
+// simplified takes the general way through a simplified copy, and both give the same answer.
+TEST(TermAlgebraTest, EvaluateFinishedNumberAsTheGeneralWay)
+{
+    const MNumber numbers[] = {
+        MNumber(7),
+        MNumber(-12),
+        MNumber(0),
+        MNumber(3, 4, false, false),
+        MNumber(-7, 3, true, false),
+        MNumber(2.375),
+        MNumber(-0.1),
+        MNumber(1e300),
+        MNumber(5, true),
+        MNumber(1, 0, false, false),
+    };
+    for (const MNumber& number : numbers) {
+        MTerm finished(number);
+        finished.simplify(kSimplifySimplest);
+        SCOPED_TRACE(leaf(finished));
+        ASSERT_TRUE(finished.isSimplified());
+        ASSERT_EQ(finished.variables().count(), 0);
+        MTerm general(finished);
+        general.setSimplified(0);
+        for (char variable : {char(0), 'x'}) {
+            double fast = -123.0;
+            double slow = -456.0;
+            const bool fastOk = finished.evaluate(fast, variable, 2.5);
+            EXPECT_EQ(fastOk, general.evaluate(slow, variable, 2.5));
+            if (fastOk)
+                EXPECT_EQ(fast, slow);
+            else
+                EXPECT_EQ(fast, -123.0);
+        }
+    }
+}
+
 TEST(TermAlgebraTest, Substitute)
 {
     const MExpression value = MExpression(MTerm('y', 1)) + MExpression(1);
