@@ -24,18 +24,34 @@ void setCode(int* code, int value)
         *code = value;
 }
 
+// Whether factor^exponent is the number 1 raised to a whole power of at least 0.
+bool isUnitPower(const MExpression& factor, const MExpression& exponent)
+{
+    int base = 0;
+    int power = 0;
+    return factor.getInteger(base) && base == 1 && exponent.getInteger(power) && power >= 0;
+}
+
 // X1^e1 * X2^e2 * X3^e3 multiplied into the radicand, each exponent a random integer in
 // low .. high (codes of e1 and e2 returned).
 void multiplyByPowers(MExpression& radicand, const MExpression* const factors[3], int low, int high,
                       int& e1, int& e2)
 {
     int codes[3] = {0, 0, 0};
+    MExpression exponents[3];
+    bool allUnitPowers = true;
     for (int i = 0; i < 3; ++i) {
-        const MExpression exponent = randomNumberWithValue(low, high, 3, &codes[i], false, 0, 0, 0);
-        radicand *= *factors[i] ^ exponent;
+        exponents[i] = randomNumberWithValue(low, high, 3, &codes[i], false, 0, 0, 0);
+        allUnitPowers = allUnitPowers && isUnitPower(*factors[i], exponents[i]);
     }
     e1 = codes[0];
     e2 = codes[1];
+    // Without letters every power is 1^e, which simplifies away: the radicand is left as it is
+    // and only the exponents' draws remain.
+    if (allUnitPowers)
+        return;
+    for (int i = 0; i < 3; ++i)
+        radicand *= *factors[i] ^ exponents[i];
 }
 
 MExpression failedRoot(qint64* radicalCode, int* coefficientCode)

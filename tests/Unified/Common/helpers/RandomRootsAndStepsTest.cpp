@@ -155,6 +155,58 @@ TEST(RandomSquareRoots, VariableFactorsAndTheirExponentCodes)
     EXPECT_TRUE(rest == 10000 || rest == 20000) << code;
 }
 
+// Factors equal to the number 1 leave the radicand alone without building their powers; the
+// same draws with 1 written as the product 1 * 1 take the general way of multiplying the powers
+// in and simplifying, and must give the same roots, codes and following draws.
+TEST(RandomSquareRoots, UnitFactorsMatchThePowersMultipliedIn)
+{
+    const MExpression one(1);
+    const MExpression unitProduct(MExpression::Product, new MExpression(1), new MExpression(1));
+    const struct
+    {
+        int squareFreePercent;
+        bool withCoefficient;
+        int maxFactor;
+        int maxExponent;
+        int square;
+        int multiplier;
+    } cases[] = {
+        {0, false, 7, 4, 0, 0},   // drawn square times a drawn factor, exponents 1 .. 4
+        {100, true, 7, 4, 0, 0},  // square-free product, exponents 0 .. 1
+        {0, true, 12, 3, 9, 5},   // given square and multiplier
+        {50, true, 20, 6, 0, 3},  // either way
+        {0, false, 5, 1, 4, 1},   // a perfect square radicand
+    };
+    for (quint32 seed : {31u, 32u, 33u}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " max " << c.maxFactor);
+            for (int i = 0; i < 40; ++i) {
+                const quint32 start = seed * 1000u + quint32(i);
+                qint64 fastCode = 0;
+                int fastCoefficient = 0;
+                threadSrand(start);
+                const MExpression fast = randomSquareRoot(
+                    one, one, one, &fastCode, &fastCoefficient, c.squareFreePercent,
+                    c.withCoefficient, c.maxFactor, c.maxExponent, c.square, c.multiplier, true);
+                const int fastNext = threadRand();
+                qint64 generalCode = 0;
+                int generalCoefficient = 0;
+                threadSrand(start);
+                const MExpression general = randomSquareRoot(
+                    unitProduct, unitProduct, unitProduct, &generalCode, &generalCoefficient,
+                    c.squareFreePercent, c.withCoefficient, c.maxFactor, c.maxExponent, c.square,
+                    c.multiplier, true);
+                ASSERT_TRUE(fast.isValid());
+                EXPECT_TRUE(fast.isIdentical(general)) << asciiOf(fast) << " " << asciiOf(general);
+                EXPECT_EQ(asciiOf(fast), asciiOf(general));
+                EXPECT_EQ(fastCode, generalCode);
+                EXPECT_EQ(fastCoefficient, generalCoefficient);
+                EXPECT_EQ(fastNext, threadRand());
+            }
+        }
+    }
+}
+
 TEST(RandomSquareRoots, RadicandsBeyondThirtyTwoBitsAreRefused)
 {
     qint64 code = 5;
