@@ -253,7 +253,7 @@ bool MDivideRadicalsGenerator::divideBinomials(MExpression& numerator, MExpressi
 }
 
 bool MDivideRadicalsGenerator::buildQuotient(MExpression& numerator, MExpression& denominator,
-                                             MExpression& quotient, MExpression& answer,
+                                             MExpression* quotient, MExpression& answer,
                                              qint32 ids[6], bool lettersAllowed,
                                              MAttemptBudget& budget)
 {
@@ -289,9 +289,10 @@ bool MDivideRadicalsGenerator::buildQuotient(MExpression& numerator, MExpression
     }
     if (!made || !numerator.isValid() || !denominator.isValid())
         return false;
-    quotient = MExpression(MExpression::Quotient, new MExpression(numerator),
-                           new MExpression(denominator));
-    answer = quotient;
+    answer = MExpression(MExpression::Quotient, new MExpression(numerator),
+                         new MExpression(denominator));
+    if (quotient)
+        *quotient = answer;
     answer.simplify(kSimplifyExpand);
     if (!o.absoluteValues) {
         answer.removeAbsoluteValues();
@@ -308,7 +309,7 @@ MQuestion* MDivideRadicalsGenerator::makeQuestion()
     MAttemptBudget budget;
     MExpression numerator, denominator, quotient, answer;
     qint32 built[6];
-    if (!buildQuotient(numerator, denominator, quotient, answer, built, true, budget))
+    if (!buildQuotient(numerator, denominator, &quotient, answer, built, true, budget))
         return nullptr;
 
     std::unique_ptr<MExpQuestion> question =
@@ -325,11 +326,11 @@ MQuestion* MDivideRadicalsGenerator::makeQuestion()
     }
     // Then the answers of other quotients, or their reciprocals; their letters are never kept.
     const auto otherQuotient = [&](MMathList& candidate) {
-        MExpression n, d, q, a;
+        MExpression n, d, a;
         qint32 scratch[6];
-        if (!buildQuotient(n, d, q, a, scratch, false, budget))
+        if (!buildQuotient(n, d, nullptr, a, scratch, false, budget))
             return false;
-        const MExpression wrong = percentChance(75) ? a : reciprocalOf(n, d);
+        MExpression wrong = percentChance(75) ? std::move(a) : reciprocalOf(n, d);
         if (!wrong.isValid())
             return false;
         candidate = MMathList(MMathObject(wrong));

@@ -44,7 +44,9 @@ private:
                                   MAttemptBudget& budget);
     bool divideBinomials(MExpression& numerator, MExpression& denominator, qint32* ids,
                          MAttemptBudget& budget);
-    bool buildQuotient(MExpression& numerator, MExpression& denominator, MExpression& quotient,
+    // The quotient as stated goes to quotient unless it is null (a wrong choice needs only its
+    // answer).
+    bool buildQuotient(MExpression& numerator, MExpression& denominator, MExpression* quotient,
                        MExpression& answer, qint32 ids[6], bool lettersAllowed,
                        MAttemptBudget& budget);
 
