@@ -168,7 +168,7 @@ int MGeneratorThreadController::start()
         for (int i = 0; i < m_workerCount; ++i) {
             auto* worker = new MGeneratorThread(this, threadRand());
             m_workers.append(worker);
-            wakeWorker(worker, crew);
+            enlistWorker(worker, crew);
         }
         if (m_workerCount == 0)
             postFinished();
@@ -234,7 +234,7 @@ void MGeneratorThreadController::retryLocked(WorkersToRun& woken)
         if (wanted <= 0)
             break;
         if (m_workerState.value(worker) == kIdle) {
-            wakeWorker(worker, woken);
+            enlistWorker(worker, woken);
             --wanted;
         }
     }
@@ -252,11 +252,11 @@ qint64 MGeneratorThreadController::now() const
     return std::max<qint64>(elapsed, 1);
 }
 
-void MGeneratorThreadController::wakeWorker(MGeneratorThread* worker, WorkersToRun& woken)
+void MGeneratorThreadController::enlistWorker(MGeneratorThread* worker, WorkersToRun& toRun)
 {
     m_workerState.insert(worker, kBusy);
     ++m_busyWorkers;
-    woken.append(worker);
+    toRun.append(worker);
 }
 
 void MGeneratorThreadController::sendAway(MGeneratorThread* worker)
@@ -389,7 +389,7 @@ bool MGeneratorThreadController::bookResult(MGeneratorThread* worker, MGeneratio
                 if (wake <= 0)
                     break;
                 if (m_workerState.value(other) == kIdle) {
-                    wakeWorker(other, woken);
+                    enlistWorker(other, woken);
                     --wake;
                 }
             }

@@ -132,8 +132,9 @@ protected:
 private:
     // Workers marked busy under the mutex, to be handed to the pool once it is released.
     using WorkersToRun = QVarLengthArray<MGeneratorThread*, 8>;
-    // Under the mutex: marks a worker that is not running busy and lists it in woken.
-    void wakeWorker(MGeneratorThread* worker, WorkersToRun& woken);
+    // Under the mutex: marks a worker that is not running busy and lists it in toRun, for
+    // runOnPool once the mutex is released.
+    void enlistWorker(MGeneratorThread* worker, WorkersToRun& toRun);
     // Under the mutex: marks the worker idle; its run ends as soon as it hears.
     void sendAway(MGeneratorThread* worker);
     // Without the mutex, on the GUI thread or on a worker that still counts as running: counts

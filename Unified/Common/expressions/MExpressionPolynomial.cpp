@@ -123,11 +123,9 @@ bool readPlainMonomial(const MExpression& leaf, char& letter, int& exponent)
     for (int i = 0; i < factors.count(); ++i) {
         const MVariable& factor = factors.at(i);
         const char symbol = factor.symbol;
-        const bool plainLetter =
-            ((symbol >= 'a' && symbol <= 'z') || (symbol >= 'A' && symbol <= 'Z')) &&
-            symbol != 'e' && symbol != 'i';
-        if (!plainLetter || factor.exponent < 0 || factor.exponent > kMaxReadDegree - exponent ||
-            factor.subscript() || (letter != 0 && symbol != letter))
+        if (!isUnknownLetter(symbol) || factor.exponent < 0 ||
+            factor.exponent > kMaxReadDegree - exponent || factor.subscript() ||
+            (letter != 0 && symbol != letter))
             return false;
         letter = symbol;
         exponent += factor.exponent;

@@ -175,15 +175,9 @@ bool valuesAtZeroAndOne(const MExpression& node, char letter, qint64& atZero, qi
     }
 }
 
-bool isPlainLetter(char letter)
-{
-    return ((letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z')) &&
-           letter != 'e' && letter != 'i';
-}
-
 bool readSide(const MExpression& side, char letter, Polynomial& out)
 {
-    return isPlainLetter(letter) && readPolynomial(side, letter, out);
+    return isUnknownLetter(letter) && readPolynomial(side, letter, out);
 }
 
 } // namespace
@@ -195,7 +189,7 @@ bool integerLineOfDifference(const MExpression& left, const MExpression& right, 
     qint64 leftOne = 0;
     qint64 rightZero = 0;
     qint64 rightOne = 0;
-    if (!isPlainLetter(letter) || !valuesAtZeroAndOne(left, letter, leftZero, leftOne) ||
+    if (!isUnknownLetter(letter) || !valuesAtZeroAndOne(left, letter, leftZero, leftOne) ||
         !valuesAtZeroAndOne(right, letter, rightZero, rightOne))
         return false;
     // Each value is within 2^60, so neither difference overflows.

@@ -66,6 +66,12 @@ bool isNamedSymbolCode(int code)
     return low >= 1 && low <= 30;
 }
 
+bool isUnknownLetter(char symbol)
+{
+    return ((symbol >= 'a' && symbol <= 'z') || (symbol >= 'A' && symbol <= 'Z')) &&
+           symbol != 'e' && symbol != 'i';
+}
+
 CString namedSymbolWord(int code)
 {
     const NamedSymbol* entry = namedSymbol(code);

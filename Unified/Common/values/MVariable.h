@@ -151,6 +151,8 @@ bool operator==(const MVariable& a, const MVariable& b);
 
 // Only the low 8 bits count, so a sign-extended char passes as well.
 bool isNamedSymbolCode(int code);
+// An ASCII letter that stands for an unknown: any but e and i, which the engine reads as numbers.
+bool isUnknownLetter(char symbol);
 // "PI", "THETA", ... for the named codes; "?" for anything else.
 CString namedSymbolWord(int code);
 
