@@ -300,11 +300,9 @@ MExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text, Q
     // Only symbol-font runs are mapped; the others are drawn and measured as they come, without
     // a copy of their font (a run is measured many times while a question is laid out). The
     // drawing font of a symbol run is the one kept for its font.
-    MDerivedFontCache& cache = MDerivedFontCache::forCurrentThread();
-    const bool symbol = cache.isSymbol(font);
-    std::optional<QFont> mappedFont;
-    if (symbol)
-        mappedFont = cache.derived(font, MDerivedFontCache::Drawing, textFamilyCopy);
+    const std::optional<QFont> mappedFont = MDerivedFontCache::forCurrentThread().derivedIfSymbol(
+        font, MDerivedFontCache::Drawing, textFamilyCopy);
+    const bool symbol = mappedFont.has_value();
     const QFont& drawingFont = symbol ? *mappedFont : font;
     const QString drawingText = symbol ? mappedSymbolText(text) : text;
 

@@ -4,7 +4,13 @@
 
 MDerivedFontCache& MDerivedFontCache::forCurrentThread()
 {
+    // The library is linked at start, never opened later, so the cache can sit in the initial
+    // thread block and be reached without a lookup call on every run.
+#if defined(__GNUC__) && !defined(_WIN32)
+    thread_local MDerivedFontCache cache __attribute__((tls_model("initial-exec")));
+#else
     thread_local MDerivedFontCache cache;
+#endif
     return cache;
 }
 
@@ -56,7 +62,20 @@ bool MDerivedFontCache::isSymbol(const QFont& font)
 
 QFont MDerivedFontCache::derived(const QFont& font, Derivation which, Make make)
 {
+    return derivedFrom(entryFor(font), which, make);
+}
+
+std::optional<QFont> MDerivedFontCache::derivedIfSymbol(const QFont& font, Derivation which,
+                                                        Make make)
+{
     Entry& entry = entryFor(font);
+    if (!entry.symbol)
+        return std::nullopt;
+    return derivedFrom(entry, which, make);
+}
+
+const QFont& MDerivedFontCache::derivedFrom(Entry& entry, Derivation which, Make make)
+{
     std::optional<QFont>& slot = entry.derived[which];
     if (!slot)
         slot = make(*entry.font);

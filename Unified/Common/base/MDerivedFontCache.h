@@ -51,6 +51,9 @@ public:
     bool isSymbol(const QFont& font);
     // The font made from font by make, made the first time and kept.
     QFont derived(const QFont& font, Derivation which, Make make);
+    // derived(font, which, make) for a symbol font, nothing for any other; one look-up where
+    // isSymbol and derived would make two.
+    std::optional<QFont> derivedIfSymbol(const QFont& font, Derivation which, Make make);
 
 private:
     struct Entry
@@ -63,6 +66,7 @@ private:
     static constexpr int kEntries = 32;
 
     Entry& entryFor(const QFont& font);
+    static const QFont& derivedFrom(Entry& entry, Derivation which, Make make);
     void moveToFront(int position);
 
     std::array<Entry, kEntries> m_entries;

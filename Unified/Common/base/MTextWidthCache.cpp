@@ -79,7 +79,13 @@ int roundedFromFixed(qint64 sum)
 
 MTextWidthCache& MTextWidthCache::forCurrentThread()
 {
+    // The library is linked at start, never opened later, so the cache can sit in the initial
+    // thread block and be reached without a lookup call on every run.
+#if defined(__GNUC__) && !defined(_WIN32)
+    thread_local MTextWidthCache cache __attribute__((tls_model("initial-exec")));
+#else
     thread_local MTextWidthCache cache;
+#endif
     return cache;
 }
 
@@ -127,9 +133,8 @@ MTextWidthCache::Table& MTextWidthCache::keyedTable(const QFont& font, int dpi)
     return *m_last;
 }
 
-MTextWidthCache::Table* MTextWidthCache::tableFor(const QFont& font, QPainter* painter)
+MTextWidthCache::Table* MTextWidthCache::tableFor(const QFont& font, int dpi)
 {
-    const int dpi = painter && painter->device() ? painter->device()->logicalDpiY() : 0;
     const uint mask = font.resolve();
     // Most recently met first: a run's font is nearly always one of the last two.
     for (int i = 0; i < m_recentCount; ++i) {
@@ -195,11 +200,10 @@ const MTextWidthCache::Glyph& MTextWidthCache::glyph(Table& table, const QFont& 
 qint32 MTextWidthCache::pair(Table& table, const QFont& font, ushort a, ushort b, QPainter* painter)
 {
     qint32* slot = nullptr;
-    if (a >= kFirstAscii && a < kFirstAscii + kAsciiCount && b >= kFirstAscii &&
-        b < kFirstAscii + kAsciiCount) {
+    if (isAscii(a) && isAscii(b)) {
         if (table.asciiPairs.empty())
             table.asciiPairs.assign(size_t(kAsciiCount) * kAsciiCount, kUnknown);
-        slot = &table.asciiPairs[size_t(a - kFirstAscii) * kAsciiCount + (b - kFirstAscii)];
+        slot = &table.asciiPairs[asciiPairIndex(a, b)];
         if (*slot != kUnknown)
             return *slot;
     }
@@ -231,12 +235,21 @@ bool MTextWidthCache::tableWidth(Table& table, const QFont& font, const QString&
     const ushort* chars = text.utf16();
     sum = 0;
     for (int i = 0; i < n; ++i) {
-        const Glyph& g = glyph(table, font, chars[i], painter);
+        const ushort c = chars[i];
+        // Characters and pairs met before are read straight from the flat arrays; only a first
+        // meeting goes through glyph and pair, which measure and store.
+        const Glyph& g = c < 256 && table.latinKnown[c] ? table.latin[c]
+                                                        : glyph(table, font, c, painter);
         if (g.advance == kNotServed || (n > 1 && !g.joins))
             return false;
         sum += g.advance;
         if (i > 0) {
-            const qint32 adjustment = pair(table, font, chars[i - 1], chars[i], painter);
+            const ushort before = chars[i - 1];
+            qint32 adjustment = kUnknown;
+            if (!table.asciiPairs.empty() && isAscii(before) && isAscii(c))
+                adjustment = table.asciiPairs[asciiPairIndex(before, c)];
+            if (adjustment == kUnknown)
+                adjustment = pair(table, font, before, c, painter);
             if (adjustment == kNotServed)
                 return false;
             sum += adjustment;
@@ -247,19 +260,28 @@ bool MTextWidthCache::tableWidth(Table& table, const QFont& font, const QString&
 
 // A painter resolves what the font leaves unset from its device's font: the application's font
 // for images, pixmaps and printers, but a widget's own font on a widget, which the key cannot
-// tell apart.
-bool MTextWidthCache::usablePainter(QPainter* painter)
+// tell apart. The resolution, 0 without a device, is set when the painter can be served.
+bool MTextWidthCache::usablePainter(QPainter* painter, int& dpi)
 {
-    return !painter || !painter->device() || painter->device()->devType() != QInternal::Widget;
+    QPaintDevice* device = painter ? painter->device() : nullptr;
+    if (!device) {
+        dpi = 0;
+        return true;
+    }
+    if (device->devType() == QInternal::Widget)
+        return false;
+    dpi = device->logicalDpiY();
+    return true;
 }
 
 int MTextWidthCache::width(const QFont& font, const QString& text, QPainter* painter)
 {
     if (text.isEmpty())
         return 0;
-    if (usablePainter(painter)) {
+    int dpi = 0;
+    if (usablePainter(painter, dpi)) {
         qint64 sum = 0;
-        Table* table = tableFor(font, painter);
+        Table* table = tableFor(font, dpi);
         if (table && tableWidth(*table, font, text, painter, sum))
             return roundedFromFixed(sum);
     }
@@ -272,9 +294,10 @@ bool MTextWidthCache::servedFromTables(const QFont& font, const QString& text, Q
 {
     if (text.isEmpty())
         return true;
-    if (!usablePainter(painter))
+    int dpi = 0;
+    if (!usablePainter(painter, dpi))
         return false;
-    Table* table = tableFor(font, painter);
+    Table* table = tableFor(font, dpi);
     qint64 sum = 0;
     return table && tableWidth(*table, font, text, painter, sum);
 }

@@ -79,9 +79,15 @@ private:
     static constexpr qint32 kUnknown = -0x7FFFFFFE;
     static constexpr ushort kFirstAscii = 0x20;
     static constexpr ushort kAsciiCount = 0x7F - kFirstAscii;
+    // The printable ASCII characters, whose pairs sit in the flat pair array.
+    static bool isAscii(ushort c) { return c >= kFirstAscii && c < kFirstAscii + kAsciiCount; }
+    static size_t asciiPairIndex(ushort a, ushort b)
+    {
+        return size_t(a - kFirstAscii) * kAsciiCount + (b - kFirstAscii);
+    }
 
     static bool usableFont(const QFont& font);
-    static bool usablePainter(QPainter* painter);
+    static bool usablePainter(QPainter* painter, int& dpi);
     // A font recently met, with its table (null: a font the tables cannot serve).
     struct RecentFont
     {
@@ -94,8 +100,9 @@ private:
 
     static bool keyMatches(const Key& key, const QFont& font, int dpi);
     Table& keyedTable(const QFont& font, int dpi);
-    // The font's table on the painter's device, or null when the font cannot be served.
-    Table* tableFor(const QFont& font, QPainter* painter);
+    // The font's table at the device resolution (0: no device), or null when the font cannot
+    // be served.
+    Table* tableFor(const QFont& font, int dpi);
     const Glyph& glyph(Table& table, const QFont& font, ushort c, QPainter* painter);
     qint32 pair(Table& table, const QFont& font, ushort a, ushort b, QPainter* painter);
     // Sum in 1/64 pixel, or false when the text must be measured by Qt.

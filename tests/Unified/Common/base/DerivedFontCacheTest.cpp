@@ -67,6 +67,12 @@ void expectDerivationsOf(const QFont& font, const std::string& label)
         expectSame(freshScript(font), scriptFont(font), label + " script");
         expectSame(freshDrawing(font), fontForDrawing(font), label + " drawing");
         EXPECT_EQ(font.family().startsWith(QStringLiteral("Symbol")), isSymbolFont(font)) << label;
+        // The one-look-up form gives the drawing font exactly for the fonts isSymbol names.
+        const std::optional<QFont> ifSymbol = MDerivedFontCache::forCurrentThread().derivedIfSymbol(
+            font, MDerivedFontCache::Drawing, freshDrawing);
+        ASSERT_EQ(isSymbolFont(font), ifSymbol.has_value()) << label;
+        if (ifSymbol)
+            expectSame(freshDrawing(font), *ifSymbol, label + " drawing if symbol");
     }
 }
 
