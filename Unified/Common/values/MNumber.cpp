@@ -286,11 +286,14 @@ void extractIntegerRoot(qint32 v, int n, qint32& outside, qint32& inside)
         inside = 1;
         return;
     }
-    // r runs at most to the square root of inside, about 46341 steps.
+    // r runs at most to the square root of inside, about 46341 steps. Square roots, nearly all
+    // of them, square r in 64 bits: a square beyond the int range is beyond inside as well,
+    // where integerPower's 0 for it ended the search just the same.
     for (int r = 2;; ++r) {
-        const int m = integerPower(r, unsigned(n));
-        if (m <= 0 || inside < m)
+        const qint64 power = n == 2 ? qint64(r) * r : qint64(integerPower(r, unsigned(n)));
+        if (power <= 0 || inside < power)
             break;
+        const qint32 m = qint32(power);
         while (inside % m == 0) {
             inside /= m;
             outside *= r; // r^k divides v, so the product stays below v

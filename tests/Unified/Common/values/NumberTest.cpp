@@ -577,6 +577,35 @@ TEST(NumberTest, ExtractRoot)
     }
 }
 
+// Every radicand up to 20000 and a band below the int limit, against the definition: v is
+// outside^n times inside, and inside keeps no n-th power above 1.
+TEST(NumberTest, ExtractRootSweep)
+{
+    const auto power = [](qint64 base, int n) {
+        qint64 p = 1;
+        for (int i = 0; i < n; ++i)
+            p *= base;
+        return p;
+    };
+    std::vector<qint32> radicands;
+    for (qint32 v = 1; v <= 20000; ++v)
+        radicands.push_back(v);
+    for (qint32 v = kIntMax - 2000; v < kIntMax; ++v)
+        radicands.push_back(v);
+    radicands.push_back(kIntMax);
+    for (int n = 2; n <= 3; ++n) {
+        for (const qint32 v : radicands) {
+            MNumber outside, inside;
+            integer(v).extractRoot(n, outside, inside);
+            const qint64 out = outside.integer();
+            const qint64 in = inside.integer();
+            ASSERT_EQ(power(out, n) * in, v) << "v=" << v << " n=" << n;
+            for (qint64 r = 2; power(r, n) <= in; ++r)
+                ASSERT_NE(in % power(r, n), 0) << "v=" << v << " n=" << n << " r=" << r;
+        }
+    }
+}
+
 TEST(NumberTest, CanExtractRoot)
 {
     struct Case
