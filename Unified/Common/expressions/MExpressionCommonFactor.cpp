@@ -6,6 +6,7 @@
 #include "MTerm.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -259,6 +260,55 @@ void matchSymbolicPowers(FactorEntries& a, FactorEntries& b, MExpression& result
     }
 }
 
+// The value of a letter-free integer leaf or of a root of a positive integer with a whole index of
+// 2 or more; false for any other node.
+bool integerOrIntegerRootValue(const MExpression& node, double& value)
+{
+    int n = 0;
+    if (node.getInteger(n)) {
+        value = double(n);
+        return true;
+    }
+    int index = 0;
+    if (node.kind != MExpression::Root || node.children.count() != 2 ||
+        !node.children.at(0)->getInteger(index) || index < 2 ||
+        !node.children.at(1)->getInteger(n) || n < 1)
+        return false;
+    value = std::pow(double(n), 1.0 / double(index));
+    return true;
+}
+
+// Whether no factor left in a can match one left in b by value or opposite value, read off the
+// factors themselves. It answers true only when every factor is an integer or a root of a positive
+// integer and each pair's values, worked out to a few units in the last place, lie far apart and
+// are not opposite: simplifying keeps a value, and two simplified copies are equal only when their
+// values agree to within 1e-13. Such copies hold no letter either, so there is no shared power with
+// a variable exponent to look for.
+bool factorsMatchNoneInValue(const FactorEntries& a, const FactorEntries& b)
+{
+    constexpr int kMaxFactors = 8;
+    if (a.runCount() > kMaxFactors || b.runCount() > kMaxFactors)
+        return false;
+    double bValues[kMaxFactors];
+    for (int j = 0; j < b.runCount(); ++j) {
+        if (!integerOrIntegerRootValue(b.at(j), bValues[j]))
+            return false;
+    }
+    const auto apart = [](double x, double y) {
+        return std::fabs(x - y) > 1e-9 * (std::fabs(x) + std::fabs(y));
+    };
+    for (int i = 0; i < a.runCount(); ++i) {
+        double value = 0.0;
+        if (!integerOrIntegerRootValue(a.at(i), value))
+            return false;
+        for (int j = 0; j < b.runCount(); ++j) {
+            if (!apart(value, bValues[j]) || !apart(value, -bValues[j]))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void MExpression::factorList(MNodeList& out) const
@@ -373,8 +423,9 @@ MExpression greatestCommonFactor(const MExpression& first, const MExpression& se
         a.dropCopies(i, taken);
     }
 
-    // Equal or opposite factors and shared powers need a factor left on both sides.
-    if (!a.isEmpty() && !b.isEmpty()) {
+    // Equal or opposite factors and shared powers need a factor left on both sides. Numbers and
+    // roots of numbers that plainly differ in value are not simplified only to be told apart.
+    if (!a.isEmpty() && !b.isEmpty() && !factorsMatchNoneInValue(a, b)) {
         for (int i = 0; i < a.runCount();) {
             const MExpression& value = a.simplifiedAt(i);
             MExpression negated = -value;
