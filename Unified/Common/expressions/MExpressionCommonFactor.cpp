@@ -1,6 +1,7 @@
 // The largest expression dividing two others, worked out on their factor lists; the smaller of
 // two exponents summand by summand; the coefficient part of an expression.
 #include "MExpression.h"
+#include "MExpressionRuleSupport.h"
 
 #include "MNumber.h"
 #include "MTerm.h"
@@ -260,54 +261,111 @@ void matchSymbolicPowers(FactorEntries& a, FactorEntries& b, MExpression& result
     }
 }
 
-// The value of a letter-free integer leaf or of a root of a positive integer with a whole index of
-// 2 or more; false for any other node.
-bool integerOrIntegerRootValue(const MExpression& node, double& value)
+// A number or root of a number that factor lists hold: a letter-free integer leaf, or a root
+// of a positive integer leaf with a whole index of 2 or more.
+bool isIntegerOrIntegerRoot(const MExpression& node)
 {
     int n = 0;
-    if (node.getInteger(n)) {
-        value = double(n);
+    if (node.getInteger(n))
         return true;
-    }
     int index = 0;
-    if (node.kind != MExpression::Root || node.children.count() != 2 ||
-        !node.children.at(0)->getInteger(index) || index < 2 ||
-        !node.children.at(1)->getInteger(n) || n < 1)
-        return false;
-    value = std::pow(double(n), 1.0 / double(index));
-    return true;
+    return node.kind == MExpression::Root && node.children.count() == 2 &&
+           node.children.at(0)->getInteger(index) && index >= 2 &&
+           node.children.at(1)->getInteger(n) && n >= 1;
 }
 
 // Whether no factor left in a can match one left in b by value or opposite value, read off the
-// factors themselves. It answers true only when every factor is an integer or a root of a positive
-// integer and each pair's values, worked out to a few units in the last place, lie far apart and
-// are not opposite: simplifying keeps a value, and two simplified copies are equal only when their
-// values agree to within 1e-13. Such copies hold no letter either, so there is no shared power with
-// a variable exponent to look for.
+// factors themselves: every factor is an integer or a root of a positive integer, and each pair
+// differs in value from both the other and its opposite. The simplified copies of such factors
+// hold no letter either, so there is no shared power with a variable exponent to look for.
 bool factorsMatchNoneInValue(const FactorEntries& a, const FactorEntries& b)
 {
-    constexpr int kMaxFactors = 8;
-    if (a.runCount() > kMaxFactors || b.runCount() > kMaxFactors)
-        return false;
-    double bValues[kMaxFactors];
     for (int j = 0; j < b.runCount(); ++j) {
-        if (!integerOrIntegerRootValue(b.at(j), bValues[j]))
+        if (!isIntegerOrIntegerRoot(b.at(j)))
             return false;
     }
-    const auto apart = [](double x, double y) {
-        return std::fabs(x - y) > 1e-9 * (std::fabs(x) + std::fabs(y));
-    };
     for (int i = 0; i < a.runCount(); ++i) {
-        double value = 0.0;
-        if (!integerOrIntegerRootValue(a.at(i), value))
+        if (!isIntegerOrIntegerRoot(a.at(i)))
             return false;
         for (int j = 0; j < b.runCount(); ++j) {
-            if (!apart(value, bValues[j]) || !apart(value, -bValues[j]))
+            if (!ExpressionRules::differInValue(a.at(i), b.at(j), false) ||
+                !ExpressionRules::differInValue(a.at(i), b.at(j), true))
                 return false;
         }
     }
     return true;
 }
+
+// The value of a tree of real numbers, sums, products and roots of positive integer leaves with
+// whole indices of 2 or more, with a bound on the size of every partial result (the sum of the
+// sizes of a sum's terms), which bounds the rounding; false for any other tree. The depth is that
+// of the tree, which the rules' trees keep small; the bound only guards it.
+bool constantValue(const MExpression& node, double& value, double& size, int depth = 0)
+{
+    if (depth > 16)
+        return false;
+    switch (node.kind) {
+    case MExpression::TermLeaf: {
+        const MNumber& c = node.term.coefficient();
+        if (node.term.variables().count() != 0 || !c.isValid() || !c.isReal())
+            return false;
+        value = c.toDouble();
+        size = std::fabs(value);
+        return std::isfinite(value);
+    }
+    case MExpression::Sum:
+    case MExpression::Product: {
+        if (node.children.isEmpty())
+            return false;
+        const bool sum = node.kind == MExpression::Sum;
+        value = sum ? 0.0 : 1.0;
+        size = sum ? 0.0 : 1.0;
+        for (const MExpression* child : node.children) {
+            double v = 0.0;
+            double s = 0.0;
+            if (!constantValue(*child, v, s, depth + 1))
+                return false;
+            value = sum ? value + v : value * v;
+            size = sum ? size + s : size * s;
+        }
+        return std::isfinite(value) && std::isfinite(size);
+    }
+    case MExpression::Root: {
+        int index = 0;
+        int radicand = 0;
+        if (node.children.count() != 2 || !node.children.at(0)->getInteger(index) || index < 2 ||
+            !node.children.at(1)->getInteger(radicand) || radicand < 1)
+            return false;
+        value = std::pow(double(radicand), 1.0 / double(index));
+        size = value;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// Simplifying keeps a value, and two simplified copies compare equal only when their values agree
+// to within 1e-13 (identical trees, equal terms, powers of constants compared by value). The
+// doubles here are off by a few units in the last place of the sizes at most, far inside the
+// margin of 1e-9 of the sizes (and 1e-9 beside them).
+bool ExpressionRules::differInValue(const MExpression& first, const MExpression& second,
+                                    bool opposite)
+{
+    double x = 0.0;
+    double y = 0.0;
+    double sx = 0.0;
+    double sy = 0.0;
+    if (!constantValue(first, x, sx) || !constantValue(second, y, sy))
+        return false;
+    if (opposite)
+        x = -x;
+    return std::fabs(x - y) > 1e-9 * (1.0 + sx + sy);
+}
+
+namespace {
 
 } // namespace
 

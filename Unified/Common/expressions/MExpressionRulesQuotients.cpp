@@ -531,7 +531,8 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
         y.emplace(simplifiedFactor(*denominator));
         const MExpression& xs = x->get();
         const MExpression& ys = y->get();
-        if (xs.isEqual(ys) || (mayEqualOpposite(xs, ys) && xs.isEqual(simplifiedOpposite(ys)))) {
+        if (xs.isEqual(ys) || (mayEqualOpposite(xs, ys) && !differInValue(ys, xs, true) &&
+                               xs.isEqual(simplifiedOpposite(ys)))) {
             const int value = xs.equalsInteger(0) ? 0 : xs.isEqual(ys) ? 1 : -1;
             if (value == 0)
                 reset();
@@ -646,8 +647,10 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
                 match = i;
             }
         }
+        // Numbers that plainly differ from the opposite in value are not compared with it.
         const auto mayMatchOpposite = [&](const MFactorCopies::Simplified& bottom) {
-            return mayEqualOpposite(bottom.get(), cn[k].get());
+            return mayEqualOpposite(bottom.get(), cn[k].get()) &&
+                   !differInValue(cn[k].get(), bottom.get(), true);
         };
         if (!sign && std::any_of(cd.begin(), cd.end(), mayMatchOpposite)) {
             const MExpression opposite = simplifiedOpposite(cn[k].get());
