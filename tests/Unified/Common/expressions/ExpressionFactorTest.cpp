@@ -415,6 +415,20 @@ TEST(ExpressionFactor, CancellingQuotientFactors)
     E lower("x^2 / x^5");
     lower.cancelQuotientFactors(kSimplifyExpand, 1);
     EXPECT_TRUE(lower.isEqual(E("x^-3"))) << typedText(lower);
+
+    // Numbers and roots of numbers cancel when equal or opposite in value, however written.
+    const Case numbers[] = {
+        {"(3*sqrt(4))/(2*sqrt(9))", "1"},
+        {"(sqrt(4)*sqrt(3))/(-2*sqrt(5))", "(-1 * root(2, 3)) / root(2, 5)"},
+        {"(root(3, 8)*sqrt(3))/(sqrt(4)*sqrt(5))", "root(2, 3) / root(2, 5)"},
+        {"(sqrt(2)*sqrt(3))/(5*sqrt(7))", "(root(2, 2) * root(2, 3)) / (5 * root(2, 7))"},
+        {"(6*sqrt(2))/(-6*sqrt(3))", "(-1 * root(2, 2)) / root(2, 3)"},
+    };
+    for (const Case& c : numbers) {
+        E q(c.typed);
+        q.cancelQuotientFactors(kSimplifyExpand, 1);
+        EXPECT_EQ(typedText(q), c.expected) << c.typed;
+    }
 }
 
 TEST(ExpressionFactor, Rationalising)
