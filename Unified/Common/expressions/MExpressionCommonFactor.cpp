@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+using ExpressionRules::ValueSigns;
+
 namespace {
 
 bool isUnitTerm(const MTerm& t)
@@ -261,41 +263,6 @@ void matchSymbolicPowers(FactorEntries& a, FactorEntries& b, MExpression& result
     }
 }
 
-// A number or root of a number that factor lists hold: a letter-free integer leaf, or a root
-// of a positive integer leaf with a whole index of 2 or more.
-bool isIntegerOrIntegerRoot(const MExpression& node)
-{
-    int n = 0;
-    if (node.getInteger(n))
-        return true;
-    int index = 0;
-    return node.kind == MExpression::Root && node.children.count() == 2 &&
-           node.children.at(0)->getInteger(index) && index >= 2 &&
-           node.children.at(1)->getInteger(n) && n >= 1;
-}
-
-// Whether no factor left in a can match one left in b by value or opposite value, read off the
-// factors themselves: every factor is an integer or a root of a positive integer, and each pair
-// differs in value from both the other and its opposite. The simplified copies of such factors
-// hold no letter either, so there is no shared power with a variable exponent to look for.
-bool factorsMatchNoneInValue(const FactorEntries& a, const FactorEntries& b)
-{
-    for (int j = 0; j < b.runCount(); ++j) {
-        if (!isIntegerOrIntegerRoot(b.at(j)))
-            return false;
-    }
-    for (int i = 0; i < a.runCount(); ++i) {
-        if (!isIntegerOrIntegerRoot(a.at(i)))
-            return false;
-        for (int j = 0; j < b.runCount(); ++j) {
-            if (!ExpressionRules::differInValue(a.at(i), b.at(j), false) ||
-                !ExpressionRules::differInValue(a.at(i), b.at(j), true))
-                return false;
-        }
-    }
-    return true;
-}
-
 // The value of a tree of real numbers, sums, products and roots of positive integer leaves with
 // whole indices of 2 or more, with a bound on the size of every partial result (the sum of the
 // sizes of a sum's terms), which bounds the rounding; false for any other tree. The depth is that
@@ -336,7 +303,8 @@ bool constantValue(const MExpression& node, double& value, double& size, int dep
         if (node.children.count() != 2 || !node.children.at(0)->getInteger(index) || index < 2 ||
             !node.children.at(1)->getInteger(radicand) || radicand < 1)
             return false;
-        value = std::pow(double(radicand), 1.0 / double(index));
+        value = index == 2 ? std::sqrt(double(radicand))
+                           : std::pow(double(radicand), 1.0 / double(index));
         size = value;
         return true;
     }
@@ -345,29 +313,74 @@ bool constantValue(const MExpression& node, double& value, double& size, int dep
     }
 }
 
-} // namespace
+// A value and the size that bounds its rounding.
+struct SizedValue
+{
+    double value = 0.0;
+    double size = 0.0;
+
+    bool read(const MExpression& node) { return constantValue(node, value, size); }
+};
 
 // Simplifying keeps a value, and two simplified copies compare equal only when their values agree
 // to within 1e-13 (identical trees, equal terms, powers of constants compared by value). The
 // doubles here are off by a few units in the last place of the sizes at most, far inside the
 // margin of 1e-9 of the sizes (and 1e-9 beside them).
-bool ExpressionRules::differInValue(const MExpression& first, const MExpression& second,
-                                    bool opposite)
+bool valuesApart(const SizedValue& x, const SizedValue& y, ValueSigns signs)
 {
-    double x = 0.0;
-    double y = 0.0;
-    double sx = 0.0;
-    double sy = 0.0;
-    if (!constantValue(first, x, sx) || !constantValue(second, y, sy))
-        return false;
-    if (opposite)
-        x = -x;
-    return std::fabs(x - y) > 1e-9 * (1.0 + sx + sy);
+    const double margin = 1e-9 * (1.0 + x.size + y.size);
+    return (signs == ValueSigns::Opposite || std::fabs(x.value - y.value) > margin) &&
+           (signs == ValueSigns::AsIs || std::fabs(x.value + y.value) > margin);
 }
 
-namespace {
+// A number or root of a number that factor lists hold: a letter-free integer leaf, or a root
+// of a positive integer leaf with a whole index of 2 or more.
+bool isIntegerOrIntegerRoot(const MExpression& node)
+{
+    int n = 0;
+    if (node.getInteger(n))
+        return true;
+    int index = 0;
+    return node.kind == MExpression::Root && node.children.count() == 2 &&
+           node.children.at(0)->getInteger(index) && index >= 2 &&
+           node.children.at(1)->getInteger(n) && n >= 1;
+}
+
+// Whether no factor left in a can match one left in b by value or opposite value, read off the
+// factors themselves: every factor is an integer or a root of a positive integer, and each pair
+// differs in value from both the other and its opposite. The simplified copies of such factors
+// hold no letter either, so there is no shared power with a variable exponent to look for.
+bool factorsMatchNoneInValue(const FactorEntries& a, const FactorEntries& b)
+{
+    constexpr int kMaxFactors = 8;
+    if (b.runCount() > kMaxFactors)
+        return false;
+    SizedValue bValues[kMaxFactors];
+    for (int j = 0; j < b.runCount(); ++j) {
+        if (!isIntegerOrIntegerRoot(b.at(j)) || !bValues[j].read(b.at(j)))
+            return false;
+    }
+    for (int i = 0; i < a.runCount(); ++i) {
+        SizedValue x;
+        if (!isIntegerOrIntegerRoot(a.at(i)) || !x.read(a.at(i)))
+            return false;
+        for (int j = 0; j < b.runCount(); ++j) {
+            if (!valuesApart(x, bValues[j], ValueSigns::Both))
+                return false;
+        }
+    }
+    return true;
+}
 
 } // namespace
+
+bool ExpressionRules::differInValue(const MExpression& first, const MExpression& second,
+                                    ValueSigns signs)
+{
+    SizedValue x;
+    SizedValue y;
+    return x.read(first) && y.read(second) && valuesApart(x, y, signs);
+}
 
 void MExpression::factorList(MNodeList& out) const
 {

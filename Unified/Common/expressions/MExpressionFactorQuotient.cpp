@@ -171,8 +171,8 @@ void MExpression::cancelQuotientFactors(int operation, int mode)
             // Two numbers that plainly differ in value, and from each other's opposite, meet
             // only the last of the steps below, which would find them neither equal nor
             // opposite.
-            if (!nPower && !dPower && ExpressionRules::differInValue(*n, *d, false) &&
-                ExpressionRules::differInValue(*n, *d, true)) {
+            if (!nPower && !dPower &&
+                ExpressionRules::differInValue(*n, *d, ExpressionRules::ValueSigns::Both)) {
                 ++j;
                 continue;
             }

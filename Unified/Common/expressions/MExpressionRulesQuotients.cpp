@@ -531,8 +531,9 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
         y.emplace(simplifiedFactor(*denominator));
         const MExpression& xs = x->get();
         const MExpression& ys = y->get();
-        if (xs.isEqual(ys) || (mayEqualOpposite(xs, ys) && !differInValue(ys, xs, true) &&
-                               xs.isEqual(simplifiedOpposite(ys)))) {
+        if (xs.isEqual(ys) ||
+            (mayEqualOpposite(xs, ys) && !differInValue(ys, xs, ValueSigns::Opposite) &&
+             xs.isEqual(simplifiedOpposite(ys)))) {
             const int value = xs.equalsInteger(0) ? 0 : xs.isEqual(ys) ? 1 : -1;
             if (value == 0)
                 reset();
@@ -650,7 +651,7 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
         // Numbers that plainly differ from the opposite in value are not compared with it.
         const auto mayMatchOpposite = [&](const MFactorCopies::Simplified& bottom) {
             return mayEqualOpposite(bottom.get(), cn[k].get()) &&
-                   !differInValue(cn[k].get(), bottom.get(), true);
+                   !differInValue(cn[k].get(), bottom.get(), ValueSigns::Opposite);
         };
         if (!sign && std::any_of(cd.begin(), cd.end(), mayMatchOpposite)) {
             const MExpression opposite = simplifiedOpposite(cn[k].get());

@@ -437,6 +437,7 @@ TEST(ExpressionEquality, QuickNumberTestAgreesWithEquality)
 // that many pairs do agree in value (sqrt(8) and 2 sqrt(2), root(3, 8) and 2).
 TEST(ExpressionEquality, NumbersThatDifferInValueNeverCompareEqual)
 {
+    using ExpressionRules::ValueSigns;
     const auto randomNumber = [] {
         E sum(E::Sum, nullptr, nullptr);
         for (int k = randomInt(1, 2); k > 0; --k) {
@@ -466,7 +467,8 @@ TEST(ExpressionEquality, NumbersThatDifferInValueNeverCompareEqual)
                 left.simplify(kSimplifyExpand);
                 const E right = simplified(b);
                 const bool same = left.isEqual(right);
-                const bool differ = ExpressionRules::differInValue(a, b, opposite);
+                const bool differ = ExpressionRules::differInValue(
+                    a, b, opposite ? ValueSigns::Opposite : ValueSigns::AsIs);
                 equal += same ? 1 : 0;
                 apart += differ ? 1 : 0;
                 EXPECT_FALSE(differ && same)
@@ -479,9 +481,10 @@ TEST(ExpressionEquality, NumbersThatDifferInValueNeverCompareEqual)
         EXPECT_GT(equal, 0) << "seed " << seed;
     }
     // Letters and functions are never told apart: their values are not read.
-    EXPECT_FALSE(ExpressionRules::differInValue(letter('x'), num(2), false));
-    EXPECT_FALSE(ExpressionRules::differInValue(unary(E::Sine, num(1)), num(2), false));
-    EXPECT_FALSE(ExpressionRules::differInValue(node(E::Root, num(2), letter('x')), num(2), true));
+    EXPECT_FALSE(ExpressionRules::differInValue(letter('x'), num(2), ValueSigns::Both));
+    EXPECT_FALSE(ExpressionRules::differInValue(unary(E::Sine, num(1)), num(2), ValueSigns::Both));
+    EXPECT_FALSE(ExpressionRules::differInValue(node(E::Root, num(2), letter('x')), num(2),
+                                                ValueSigns::Both));
 }
 
 TEST(ExpressionEquality, QuotientOfNumbersEqualsTheFraction)
