@@ -156,6 +156,9 @@ private:
 
 void FactorEntries::read(const MExpression& node)
 {
+    // Most lists are a product's few factors: room for them is made once, not grown one by one.
+    if (m_runs.capacity() == 0)
+        m_runs.reserve(size_t(std::max(4, node.children.count())));
     if (node.state == MExpression::Factored) {
         // Factoring would leave the node as it is: its factors are read in it.
         readFactored(node);
