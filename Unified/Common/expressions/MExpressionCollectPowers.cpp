@@ -169,16 +169,6 @@ bool mergeEqualFactorsAt(MExpression& node)
         // The base's record is the factor's own (or its base's): the base is a copy of it. It is
         // looked up with the copy, at the factor's place then.
         MSimplifiedCopy* baseRecord = nullptr;
-        const auto prepareBase = [&] {
-            if (baseRecord)
-                return;
-            if (copiesBase && !baseCopy) {
-                baseCopy.emplace(factorBase);
-                base = &*baseCopy;
-            }
-            FactorRecords& own = records[size_t(n)];
-            baseRecord = isPower ? &recordOf(own.base, factorBase) : &recordOf(own.whole, *factor);
-        };
         // A base 1 or -1 gathers nothing worth a power (and as a term it would divide anything).
         const bool unitBase = base->equalsInteger(1) || base->equalsInteger(-1);
         int merges = 0;
@@ -200,7 +190,15 @@ bool mergeEqualFactorsAt(MExpression& node)
                 ++i;
                 continue;
             }
-            prepareBase();
+            if (!baseRecord) {
+                if (copiesBase && !baseCopy) {
+                    baseCopy.emplace(factorBase);
+                    base = &*baseCopy;
+                }
+                FactorRecords& own = records[size_t(n)];
+                baseRecord =
+                    isPower ? &recordOf(own.base, factorBase) : &recordOf(own.whole, *factor);
+            }
             if (isTwoChild(*other, MExpression::Power) &&
                 MExpression::isEqualReusing(recordOf(otherRecords.base, *other->children.at(0)),
                                             *baseRecord)) {
