@@ -145,12 +145,17 @@ bool mergeEqualFactorsAt(MExpression& node)
         const MExpression& factorBase = isPower ? *factor->children.at(0) : *factor;
         // The base is worked with as it is now. The comparisons below may still combine like
         // letters inside the factor's own terms (a query that keeps the value), so the base is
-        // copied first, unless it is a term leaf whose letters are combined already, which
-        // nothing here changes: that one is read in place.
+        // copied before the first of them, unless it is a term leaf whose letters are combined
+        // already, which nothing here changes: that one is read in place. A term leaf is copied
+        // at once (reading its letters may combine them); a base of another kind is only told
+        // by its kind until a factor first gets past the test of kinds below, so it is copied
+        // then, and most products of a number and a root never copy their root.
         std::optional<MExpression> baseCopy;
-        if (factorBase.kind != MExpression::TermLeaf || !factorBase.term.variables().isCombined())
+        const bool copiesBase =
+            factorBase.kind != MExpression::TermLeaf || !factorBase.term.variables().isCombined();
+        if (copiesBase && factorBase.kind == MExpression::TermLeaf)
             baseCopy.emplace(factorBase);
-        const MExpression& base = baseCopy ? *baseCopy : factorBase;
+        const MExpression* base = baseCopy ? &*baseCopy : &factorBase;
         // The exponent is copied out only when a merge adds to it; nothing reads it before.
         MExpression exponent;
         bool exponentMade = false;
@@ -161,12 +166,11 @@ bool mergeEqualFactorsAt(MExpression& node)
             }
             exponent = std::move(exponent) + addend;
         };
-        // The base's record is the factor's own (or its base's): the base is a copy of it.
-        FactorRecords& own = records[size_t(n)];
-        MSimplifiedCopy* baseRecord =
-            isPower ? &recordOf(own.base, factorBase) : &recordOf(own.whole, *factor);
+        // The base's record is the factor's own (or its base's): the base is a copy of it. It is
+        // looked up with the copy, at the factor's place then.
+        MSimplifiedCopy* baseRecord = nullptr;
         // A base 1 or -1 gathers nothing worth a power (and as a term it would divide anything).
-        const bool unitBase = base.equalsInteger(1) || base.equalsInteger(-1);
+        const bool unitBase = base->equalsInteger(1) || base->equalsInteger(-1);
         int merges = 0;
         int i = unitBase ? node.children.count() : 0;
         while (i < node.children.count()) {
@@ -181,10 +185,19 @@ bool mergeEqualFactorsAt(MExpression& node)
             // equal it are not one base: -1 * log_2(1/2) is 1, not (log_2(1/2))^2.
             const MExpression& otherBase =
                 isTwoChild(*other, MExpression::Power) ? *other->children.at(0) : *other;
-            if ((isNumberLeaf(base) && otherBase.kind != MExpression::TermLeaf) ||
-                (isNumberLeaf(otherBase) && base.kind != MExpression::TermLeaf)) {
+            if ((isNumberLeaf(*base) && otherBase.kind != MExpression::TermLeaf) ||
+                (isNumberLeaf(otherBase) && base->kind != MExpression::TermLeaf)) {
                 ++i;
                 continue;
+            }
+            if (!baseRecord) {
+                if (copiesBase && !baseCopy) {
+                    baseCopy.emplace(factorBase);
+                    base = &*baseCopy;
+                }
+                FactorRecords& own = records[size_t(n)];
+                baseRecord =
+                    isPower ? &recordOf(own.base, factorBase) : &recordOf(own.whole, *factor);
             }
             if (isTwoChild(*other, MExpression::Power) &&
                 MExpression::isEqualReusing(recordOf(otherRecords.base, *other->children.at(0)),
@@ -195,8 +208,9 @@ bool mergeEqualFactorsAt(MExpression& node)
                                                    *baseRecord)) {
                 addToExponent(MExpression(1));
                 removed = true;
-            } else if (base.kind == MExpression::TermLeaf && other->kind == MExpression::TermLeaf) {
-                const int k = divideRepeatedly(other->term, base.term);
+            } else if (base->kind == MExpression::TermLeaf &&
+                       other->kind == MExpression::TermLeaf) {
+                const int k = divideRepeatedly(other->term, base->term);
                 for (int step = 0; step < k; ++step)
                     addToExponent(MExpression(1));
                 if (k > 0) {
@@ -217,7 +231,7 @@ bool mergeEqualFactorsAt(MExpression& node)
         }
         if (merges > 0) {
             exponent.tidy();
-            auto* power = new MExpression(base ^ exponent);
+            auto* power = new MExpression(*base ^ exponent);
             delete node.children.replaceAt(n, power);
             records[size_t(n)] = FactorRecords();
             node.markChanged();

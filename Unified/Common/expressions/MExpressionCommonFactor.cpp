@@ -1,15 +1,19 @@
 // The largest expression dividing two others, worked out on their factor lists; the smaller of
 // two exponents summand by summand; the coefficient part of an expression.
 #include "MExpression.h"
+#include "MExpressionRuleSupport.h"
 
 #include "MNumber.h"
 #include "MTerm.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
+
+using ExpressionRules::ValueSigns;
 
 namespace {
 
@@ -152,6 +156,9 @@ private:
 
 void FactorEntries::read(const MExpression& node)
 {
+    // Most lists are a product's few factors: room for them is made once, not grown one by one.
+    if (m_runs.capacity() == 0)
+        m_runs.reserve(size_t(std::max(4, node.children.count())));
     if (node.state == MExpression::Factored) {
         // Factoring would leave the node as it is: its factors are read in it.
         readFactored(node);
@@ -259,7 +266,124 @@ void matchSymbolicPowers(FactorEntries& a, FactorEntries& b, MExpression& result
     }
 }
 
+// The value of a tree of real numbers, sums, products and roots of positive integer leaves with
+// whole indices of 2 or more, with a bound on the size of every partial result (the sum of the
+// sizes of a sum's terms), which bounds the rounding; false for any other tree. The depth is that
+// of the tree, which the rules' trees keep small; the bound only guards it.
+bool constantValue(const MExpression& node, double& value, double& size, int depth = 0)
+{
+    if (depth > 16)
+        return false;
+    switch (node.kind) {
+    case MExpression::TermLeaf: {
+        const MNumber& c = node.term.coefficient();
+        if (node.term.variables().count() != 0 || !c.isValid() || !c.isReal())
+            return false;
+        value = c.toDouble();
+        size = std::fabs(value);
+        return std::isfinite(value);
+    }
+    case MExpression::Sum:
+    case MExpression::Product: {
+        if (node.children.isEmpty())
+            return false;
+        const bool sum = node.kind == MExpression::Sum;
+        value = sum ? 0.0 : 1.0;
+        size = sum ? 0.0 : 1.0;
+        for (const MExpression* child : node.children) {
+            double v = 0.0;
+            double s = 0.0;
+            if (!constantValue(*child, v, s, depth + 1))
+                return false;
+            value = sum ? value + v : value * v;
+            size = sum ? size + s : size * s;
+        }
+        return std::isfinite(value) && std::isfinite(size);
+    }
+    case MExpression::Root: {
+        int index = 0;
+        int radicand = 0;
+        if (node.children.count() != 2 || !node.children.at(0)->getInteger(index) || index < 2 ||
+            !node.children.at(1)->getInteger(radicand) || radicand < 1)
+            return false;
+        value = index == 2 ? std::sqrt(double(radicand))
+                           : std::pow(double(radicand), 1.0 / double(index));
+        size = value;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// A value and the size that bounds its rounding.
+struct SizedValue
+{
+    double value = 0.0;
+    double size = 0.0;
+
+    bool read(const MExpression& node) { return constantValue(node, value, size); }
+};
+
+// Simplifying keeps a value, and two simplified copies compare equal only when their values agree
+// to within 1e-13 (identical trees, equal terms, powers of constants compared by value). The
+// doubles here are off by a few units in the last place of the sizes at most, far inside the
+// margin of 1e-9 of the sizes (and 1e-9 beside them).
+bool valuesApart(const SizedValue& x, const SizedValue& y, ValueSigns signs)
+{
+    const double margin = 1e-9 * (1.0 + x.size + y.size);
+    return (signs == ValueSigns::Opposite || std::fabs(x.value - y.value) > margin) &&
+           (signs == ValueSigns::AsIs || std::fabs(x.value + y.value) > margin);
+}
+
+// A number or root of a number that factor lists hold: a letter-free integer leaf, or a root
+// of a positive integer leaf with a whole index of 2 or more.
+bool isIntegerOrIntegerRoot(const MExpression& node)
+{
+    int n = 0;
+    if (node.getInteger(n))
+        return true;
+    int index = 0;
+    return node.kind == MExpression::Root && node.children.count() == 2 &&
+           node.children.at(0)->getInteger(index) && index >= 2 &&
+           node.children.at(1)->getInteger(n) && n >= 1;
+}
+
+// Whether no factor left in a can match one left in b by value or opposite value, read off the
+// factors themselves: every factor is an integer or a root of a positive integer, and each pair
+// differs in value from both the other and its opposite. The simplified copies of such factors
+// hold no letter either, so there is no shared power with a variable exponent to look for.
+bool factorsMatchNoneInValue(const FactorEntries& a, const FactorEntries& b)
+{
+    constexpr int kMaxFactors = 8;
+    if (b.runCount() > kMaxFactors)
+        return false;
+    SizedValue bValues[kMaxFactors];
+    for (int j = 0; j < b.runCount(); ++j) {
+        if (!isIntegerOrIntegerRoot(b.at(j)) || !bValues[j].read(b.at(j)))
+            return false;
+    }
+    for (int i = 0; i < a.runCount(); ++i) {
+        SizedValue x;
+        if (!isIntegerOrIntegerRoot(a.at(i)) || !x.read(a.at(i)))
+            return false;
+        for (int j = 0; j < b.runCount(); ++j) {
+            if (!valuesApart(x, bValues[j], ValueSigns::Both))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+bool ExpressionRules::differInValue(const MExpression& first, const MExpression& second,
+                                    ValueSigns signs)
+{
+    SizedValue x;
+    SizedValue y;
+    return x.read(first) && y.read(second) && valuesApart(x, y, signs);
+}
 
 void MExpression::factorList(MNodeList& out) const
 {
@@ -373,8 +497,9 @@ MExpression greatestCommonFactor(const MExpression& first, const MExpression& se
         a.dropCopies(i, taken);
     }
 
-    // Equal or opposite factors and shared powers need a factor left on both sides.
-    if (!a.isEmpty() && !b.isEmpty()) {
+    // Equal or opposite factors and shared powers need a factor left on both sides. Numbers and
+    // roots of numbers that plainly differ in value are not simplified only to be told apart.
+    if (!a.isEmpty() && !b.isEmpty() && !factorsMatchNoneInValue(a, b)) {
         for (int i = 0; i < a.runCount();) {
             const MExpression& value = a.simplifiedAt(i);
             MExpression negated = -value;

@@ -2,6 +2,7 @@
 // factors of -1, and the cancelling of equal, opposite and power factors that taking a common
 // factor out of a sum relies on.
 #include "MExpression.h"
+#include "MExpressionRuleSupport.h"
 
 #include "MNumber.h"
 
@@ -167,6 +168,14 @@ void MExpression::cancelQuotientFactors(int operation, int mode)
             const bool nPower = isPowerNode(*n);
             const bool dPower = isPowerNode(*d);
             int k = 0;
+            // Two numbers that plainly differ in value, and from each other's opposite, meet
+            // only the last of the steps below, which would find them neither equal nor
+            // opposite.
+            if (!nPower && !dPower &&
+                ExpressionRules::differInValue(*n, *d, ExpressionRules::ValueSigns::Both)) {
+                ++j;
+                continue;
+            }
             if (nPower && dPower && n->children.at(0)->isEqual(*d->children.at(0))) {
                 // x^5 / x^2 -> x^3; x^2 / x^5 -> x^-3
                 setExponent(*n, *n->children.at(1) - *d->children.at(1), operation);

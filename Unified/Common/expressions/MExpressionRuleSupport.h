@@ -178,6 +178,22 @@ bool mergesTermFactorsAsItsCopyWould(const MExpression& sum);
 // (MExpressionRulesQuotients.cpp).
 bool isOwnSimplifiedCopyOnceTermsAre(const MExpression& sum);
 
+// Which values of two numbers differInValue tells apart: the first as it is from the second,
+// its opposite from the second, or both.
+enum class ValueSigns
+{
+    AsIs,
+    Opposite,
+    Both
+};
+
+// Whether two letter-free numbers plainly differ, so that no simplified copies of them can
+// compare equal: true only when both are trees of real numbers, sums, products and roots of
+// positive integers with whole indices, and their values, worked out in doubles, lie further
+// apart than rounding could make them, for each sign asked of the first
+// (MExpressionCommonFactor.cpp).
+bool differInValue(const MExpression& first, const MExpression& second, ValueSigns signs);
+
 // Whether the node holds a content object. Copying such a node can differ from the node, so the
 // rules copy it rather than move its parts, and never take a copy for the node itself.
 inline bool holdsContentObject(const MExpression& node)

@@ -251,3 +251,59 @@ TEST(ExpressionCommonFactor, FactoredOperandsMatchUnfactoredOnes)
         EXPECT_TRUE(secondFactored.isIdentical(secondBefore)) << pair[1];
     }
 }
+
+namespace {
+
+MExpression* rootNode(int index, int radicand)
+{
+    return new MExpression(MExpression::Root, new MExpression(index), new MExpression(radicand));
+}
+
+// A product of the factors as factoring leaves one, read in place by the common factor.
+MExpression factoredProduct(std::initializer_list<MExpression*> factors)
+{
+    MExpression product(MExpression::Product, nullptr, nullptr);
+    for (MExpression* f : factors)
+        product.children.append(f);
+    product.state = MExpression::Factored;
+    return product;
+}
+
+} // namespace
+
+// Numbers and roots of numbers left on both sides are matched by value: a root equal to an
+// integer, to its opposite or to a root written otherwise is shared; roots that differ in value
+// share nothing.
+TEST(ExpressionCommonFactor, NumbersAndRootsMatchedByValue)
+{
+    const struct
+    {
+        MExpression first;
+        MExpression second;
+        const char* expected;
+    } cases[] = {
+        {factoredProduct({rootNode(2, 4), rootNode(2, 3)}),
+         factoredProduct({new MExpression(2), rootNode(2, 5)}), "root(2, 4)"},
+        {factoredProduct({rootNode(2, 4), rootNode(2, 3)}),
+         factoredProduct({new MExpression(-2), rootNode(2, 5)}), "root(2, 4)"},
+        {factoredProduct({rootNode(3, 8), rootNode(2, 3)}),
+         factoredProduct({rootNode(2, 4), rootNode(2, 7)}), "root(3, 8)"},
+        {factoredProduct({rootNode(2, 9), rootNode(2, 2)}),
+         factoredProduct({new MExpression(3), rootNode(2, 7)}), "root(2, 9)"},
+        {factoredProduct({rootNode(2, 8), rootNode(2, 3)}),
+         factoredProduct({new MExpression(2), rootNode(2, 2)}), "1"},
+        {factoredProduct({rootNode(2, 2), rootNode(2, 3)}),
+         factoredProduct({new MExpression(5), rootNode(2, 7)}), "1"},
+        {factoredProduct({rootNode(2, 2), rootNode(2, 3)}),
+         factoredProduct({rootNode(2, 3), rootNode(2, 5)}), "root(2, 3)"},
+        {factoredProduct({new MExpression(6), rootNode(2, 4), rootNode(2, 3)}),
+         factoredProduct({new MExpression(4), rootNode(2, 5)}), "2"},
+        {factoredProduct({new MExpression(6), rootNode(2, 4), rootNode(2, 3)}),
+         factoredProduct({new MExpression(4), new MExpression(2), rootNode(2, 5)}),
+         "2 * root(2, 4)"},
+    };
+    for (const auto& c : cases) {
+        const MExpression g = greatestCommonFactor(c.first, c.second);
+        EXPECT_EQ(typedText(g), c.expected) << typedText(c.first) << " , " << typedText(c.second);
+    }
+}

@@ -3,6 +3,7 @@
 #include "MExpression.h"
 #include "MExpressionRuleSupport.h"
 #include "MNumber.h"
+#include "RandomNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -429,6 +430,61 @@ TEST(ExpressionEquality, QuickNumberTestAgreesWithEquality)
                 << n.toString().text() << " against " << value;
         }
     }
+}
+
+// Numbers told apart by value are never equal once simplified, nor is one equal to the other's
+// opposite when so asked: random sums of integer multiples of roots, drawn from few radicands so
+// that many pairs do agree in value (sqrt(8) and 2 sqrt(2), root(3, 8) and 2).
+TEST(ExpressionEquality, NumbersThatDifferInValueNeverCompareEqual)
+{
+    using ExpressionRules::ValueSigns;
+    const auto randomNumber = [] {
+        E sum(E::Sum, nullptr, nullptr);
+        for (int k = randomInt(1, 2); k > 0; --k) {
+            int c = randomInt(-3, 3);
+            if (c == 0)
+                c = 1;
+            if (percentChance(30)) {
+                sum.children.append(new E(c));
+                continue;
+            }
+            const E root = node(E::Root, num(randomInt(2, 3)), num(randomInt(1, 12)));
+            sum.children.append(new E(c == 1 ? root : num(c) * root));
+        }
+        if (sum.children.count() == 1)
+            return E(*sum.children.at(0));
+        return sum;
+    };
+    for (quint32 seed : {3u, 17u, 2026u}) {
+        threadSrand(seed);
+        int apart = 0;
+        int equal = 0;
+        for (int round = 0; round < 400; ++round) {
+            const E a = randomNumber();
+            const E b = randomNumber();
+            for (bool opposite : {false, true}) {
+                E left = opposite ? num(-1) * a : a;
+                left.simplify(kSimplifyExpand);
+                const E right = simplified(b);
+                const bool same = left.isEqual(right);
+                const bool differ = ExpressionRules::differInValue(
+                    a, b, opposite ? ValueSigns::Opposite : ValueSigns::AsIs);
+                equal += same ? 1 : 0;
+                apart += differ ? 1 : 0;
+                EXPECT_FALSE(differ && same)
+                    << "seed " << seed << ": " << a.toString().text()
+                    << (opposite ? " negated" : "") << " against " << b.toString().text();
+            }
+        }
+        // Both answers are met: the pairs told apart, and the pairs equal in value.
+        EXPECT_GT(apart, 0) << "seed " << seed;
+        EXPECT_GT(equal, 0) << "seed " << seed;
+    }
+    // Letters and functions are never told apart: their values are not read.
+    EXPECT_FALSE(ExpressionRules::differInValue(letter('x'), num(2), ValueSigns::Both));
+    EXPECT_FALSE(ExpressionRules::differInValue(unary(E::Sine, num(1)), num(2), ValueSigns::Both));
+    EXPECT_FALSE(ExpressionRules::differInValue(node(E::Root, num(2), letter('x')), num(2),
+                                                ValueSigns::Both));
 }
 
 TEST(ExpressionEquality, QuotientOfNumbersEqualsTheFraction)

@@ -415,6 +415,52 @@ TEST(ExpressionFactor, CancellingQuotientFactors)
     E lower("x^2 / x^5");
     lower.cancelQuotientFactors(kSimplifyExpand, 1);
     EXPECT_TRUE(lower.isEqual(E("x^-3"))) << typedText(lower);
+
+    // Numbers and roots of numbers cancel when equal or opposite in value, however written.
+    const Case numbers[] = {
+        {"(3*sqrt(4))/(2*sqrt(9))", "1"},
+        {"(sqrt(4)*sqrt(3))/(-2*sqrt(5))", "(-1 * root(2, 3)) / root(2, 5)"},
+        {"(root(3, 8)*sqrt(3))/(sqrt(4)*sqrt(5))", "root(2, 3) / root(2, 5)"},
+        {"(sqrt(2)*sqrt(3))/(5*sqrt(7))", "(root(2, 2) * root(2, 3)) / (5 * root(2, 7))"},
+        {"(6*sqrt(2))/(-6*sqrt(3))", "(-1 * root(2, 2)) / root(2, 3)"},
+    };
+    for (const Case& c : numbers) {
+        E q(c.typed);
+        q.cancelQuotientFactors(kSimplifyExpand, 1);
+        EXPECT_EQ(typedText(q), c.expected) << c.typed;
+    }
+}
+
+// Quotients of numbers of roots: parts equal in value, or opposite, however written, cancel; parts
+// that plainly differ are factored and rationalised.
+TEST(ExpressionFactor, QuotientsOfRadicals)
+{
+    const struct
+    {
+        const char* typed;
+        const char* expanded;
+        const char* factored;
+    } cases[] = {
+        {"(2 + sqrt(3))/(4*sqrt(5))", "((2 * root(2, 5)) + root(2, 15)) / 20",
+         "((2 * root(2, 5)) + root(2, 15)) / 20"},
+        {"(sqrt(8) - 2)/(2*sqrt(2))", "(2 + (-1 * root(2, 2))) / 2",
+         "(2 + (-1 * root(2, 2))) / 2"},
+        {"(3*sqrt(2) + 3)/(3*sqrt(5))", "(root(2, 10) + root(2, 5)) / 5",
+         "(root(2, 10) + root(2, 5)) / 5"},
+        {"(sqrt(12) + sqrt(3))/sqrt(3)", "3", "3"},
+        {"(4 - 2*sqrt(5))/(2 - sqrt(5))", "2", "2"},
+        {"(4 - 2*sqrt(5))/(sqrt(5) - 2)", "-2", "-1 * 2"},
+        {"(2*sqrt(3))/(sqrt(12) + 0)", "1", "1"},
+        {"(sqrt(4)*sqrt(3))/(2 + sqrt(3))", "(4 * root(2, 3)) - 6", "2 ((2 * root(2, 3)) - 3)"},
+        {"(6 + 2*sqrt(7))/(2*sqrt(7)*sqrt(4))", "((3 * root(2, 7)) + 7) / 14",
+         "((3 * root(2, 7)) + 7) / 14"},
+        {"(5*sqrt(2) - 2*sqrt(5))/(sqrt(10))", "root(2, 5) + (-1 * root(2, 2))",
+         "root(2, 5) + (-1 * root(2, 2))"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(afterOperation(c.typed, kSimplifyExpand), c.expanded) << c.typed;
+        EXPECT_EQ(afterOperation(c.typed, kSimplifyFactor), c.factored) << c.typed;
+    }
 }
 
 TEST(ExpressionFactor, Rationalising)

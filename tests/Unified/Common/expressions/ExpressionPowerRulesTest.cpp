@@ -224,8 +224,19 @@ TEST(ExpressionPowerRulesTest, EqualFactorsBecomePowers)
         {"abs(ix)*abs(ix)", merge, "^(k15(ix),2)"},
         {"x*y", merge, "*(x,y)"},
         {"(x*x)+(y*y*y)", merge, "+(^(x,2),^(y,3))"},
+        // Roots beside numbers: a number and a root are never one base; equal roots are.
+        {"3*sqrt(5)", merge, "*(3,k16(2,5))"},
+        {"sqrt(5)*3*sqrt(5)", merge, "*(^(k16(2,5),2),3)"},
+        {"sqrt(2)*(x+1)*sqrt(2)*(x+1)", merge, "*(^(k16(2,2),2),^(+(x,1),2))"},
+        {"2*root(3, 2)*sqrt(2)", merge, "*(2,k16(3,2),k16(2,2))"},
     };
     checkShapes(std::begin(cases), std::end(cases));
+
+    // A base whose letters are not combined yet is taken as it stood before the comparisons.
+    E sums = ExpressionTestSupport::product(
+        {E(MTerm("xx")) + E(1), E(MTerm('x', 2)) + E(1), E(MTerm("xx")) + E(1)});
+    sums.mergeEqualFactors();
+    EXPECT_EQ(shape(sums), "^(+(xx,1),3)");
 }
 
 // x * x^2y -> x^3 * y: the term factor keeps what the division left; a term leaf gives up the

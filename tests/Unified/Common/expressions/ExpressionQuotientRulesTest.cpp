@@ -66,6 +66,11 @@ TEST(ExpressionQuotientRulesTest, CancellingCommonFactors)
         {"(y*sqrt(x))/(z*(-sqrt(x)))", cancel, "/(*(y,1),*(z,-1,1))"},
         {"(y*abs(x))/(z*(-abs(x)))", cancel, "/(*(y,1),*(z,-1,1))"},
         {"(y*sin(x))/(z*(-cos(x)))", cancel, "/(*(y,k20(x)),*(z,-1,k21(x)))"},
+        // Numbers of roots: opposite in value, however written, or plainly apart.
+        {"(y*(sqrt(8)-3))/(z*(3-2sqrt(2)))", cancel, "/(*(y,-1),*(z,1))"},
+        {"(y*(sqrt(2)-3))/(z*(3+sqrt(2)))", cancel, "/(*(y,+(k16(2,2),-3)),*(z,+(3,k16(2,2))))"},
+        {"(sqrt(8)-3)/(3-2sqrt(2))", cancel, "-1"},
+        {"(sqrt(8)-3)/(3+2sqrt(2))", cancel, "/(+(k16(2,8),-3),+(3,*(2,k16(2,2))))"},
         // Lone parts are compared by their simplified forms, whatever their written shapes.
         {"(x-1-a)/(1+a-x)", cancel, "-1"},
         {"(x+1)/(-x-1+y-y)", cancel, "-1"},
