@@ -3,6 +3,7 @@
 // ordering). Queries never change the tree; walkers mark what they change not simplified.
 
 #include "MExpression.h"
+#include "MExpressionRuleSupport.h"
 #include "MIntegral.h"
 #include "MMatrix.h"
 
@@ -12,7 +13,6 @@
 #include "MExpVector3D.h"
 #include "MExpressionVectorNodes.h"
 #include "MIntegerPolynomial.h"
-#include "MNumber.h"
 #include "MSummation.h"
 #include "NumericHelpers.h"
 #include "RandomNumbers.h"
@@ -283,37 +283,6 @@ void MExpression::collectFunctionNodes(std::vector<const MExpression*>& list) co
         child->collectFunctionNodes(list);
 }
 
-namespace {
-
-// A whole index of 2 or more over a whole radicand of 2 or more with no perfect power of that
-// index in it (sqrt 3, cube root of 12), simplified or factored. Simplifying a copy of such a
-// root leaves it as it is: the index and radicand are finished leaves, nothing comes out of
-// the radicand, neither is 0 or 1, and there is no quotient to split. So it compares equal in
-// value to another of its kind exactly when the two are identical, which is what the
-// comparison through simplified copies finds for them.
-bool isFinishedWholeRoot(const MExpression& node)
-{
-    if (node.kind != MExpression::Root || node.children.count() != 2 ||
-        (node.state != MExpression::Simplified && node.state != MExpression::Factored))
-        return false;
-    const MExpression& index = *node.children.at(0);
-    const MExpression& radicand = *node.children.at(1);
-    int k = 0;
-    int c = 0;
-    if (index.kind != MExpression::TermLeaf || !index.term.isSimplified() ||
-        !index.getInteger(k) || k < 2)
-        return false;
-    if (radicand.kind != MExpression::TermLeaf || !radicand.term.isSimplified() ||
-        !radicand.getInteger(c) || c < 2)
-        return false;
-    MNumber outside;
-    MNumber inside;
-    radicand.term.coefficient().extractRoot(k, outside, inside);
-    return outside.kind() == MNumber::KindInteger && outside.isReal() && outside.integer() == 1;
-}
-
-} // namespace
-
 bool haveDifferentFunctionNodes(const MExpression& a, const MExpression& b)
 {
     std::vector<const MExpression*> left;
@@ -332,13 +301,20 @@ bool haveDifferentFunctionNodes(const MExpression& a, const MExpression& b)
     std::vector<MSimplifiedCopy> leftRecords = recordsOf(left);
     std::vector<MSimplifiedCopy> rightRecords = recordsOf(right);
     const auto hasPartner = [](MSimplifiedCopy& node, std::vector<MSimplifiedCopy>& in) {
-        const bool wholeRoot = isFinishedWholeRoot(node.node());
+        // Such a root, simplified or factored, is its own simplified copy (see
+        // isFinishedWholeRoot), so two of them compare equal in value exactly when their index
+        // and radicand leaves match, which is what isIdentical compares.
+        const auto finished = [](const MExpression& root) {
+            return (root.state == MExpression::Simplified || root.state == MExpression::Factored) &&
+                   ExpressionRules::isFinishedWholeRoot(root);
+        };
+        const bool wholeRoot = finished(node.node());
         for (MSimplifiedCopy& candidate : in) {
             if (candidate.node().kind != node.node().kind)
                 continue;
             // The factored roots a quotient's numerator holds would otherwise each be copied
             // and simplified only to be found unchanged.
-            if (wholeRoot && isFinishedWholeRoot(candidate.node())) {
+            if (wholeRoot && finished(candidate.node())) {
                 if (candidate.node().isIdentical(node.node()))
                     return true;
                 continue;

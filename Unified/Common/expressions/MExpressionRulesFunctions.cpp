@@ -65,7 +65,33 @@ bool nothingToTakeOut(const MExpression& radicand, int k)
     return outside.kind() == MNumber::KindInteger && outside.isReal() && outside.integer() == 1;
 }
 
+// A whole number its worker leaves as it is, and which matches a copy of itself leaf by leaf:
+// a simplified node over a simplified term with a whole coefficient and no letters.
+bool isFinishedWholeLeaf(const MExpression& node)
+{
+    return node.kind == MExpression::TermLeaf && node.state == MExpression::Simplified &&
+           node.term.isSimplified() && node.term.coefficient().kind() == MNumber::KindInteger &&
+           node.term.variables().count() == 0;
+}
+
 } // namespace
+
+// The simplification of such a root: its index, a finished leaf, stays; the root of a root
+// does not apply; nothing comes out of the radicand (nothingToTakeOut is the extraction's own
+// first test); the radicand, a finished leaf, stays; neither leaf is 0 or 1, so the trivial
+// roots do not apply; and a whole radicand is no quotient to split.
+bool ExpressionRules::isFinishedWholeRoot(const MExpression& node)
+{
+    if (!isTwoChild(node, MExpression::Root))
+        return false;
+    const MExpression& index = *node.children.at(0);
+    const MExpression& radicand = *node.children.at(1);
+    int k = 0;
+    int c = 0;
+    return index.kind == MExpression::TermLeaf && index.term.isSimplified() &&
+           index.getInteger(k) && k >= 2 && radicand.getInteger(c) && c >= 2 &&
+           nothingToTakeOut(radicand, k);
+}
 
 // index simplified (0 -> invalid) -> root of a root -> perfect powers out -> radicand simplified
 // -> trivial roots -> root of a quotient split
@@ -86,7 +112,9 @@ void MExpression::simplifyRoot()
         simplifyNode();
         return;
     }
-    if (children.count() == 2) {
+    // A finished whole radicand is left as it is by its worker and matches the copy taken
+    // before, so the test below could only find it unchanged.
+    if (children.count() == 2 && !isFinishedWholeLeaf(*children.at(1))) {
         const MExpression before(*children.at(1));
         children.at(1)->simplifyNode();
         if (children.at(1)->kind == Invalid) {

@@ -3,8 +3,10 @@
 // result out, one case a line; exact values also checked against the numeric value of the input.
 #include "ExactTrigValues.h"
 #include "MExpression.h"
+#include "MExpressionRuleSupport.h"
 #include "MNumber.h"
 #include "MTerm.h"
+#include "RandomNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -333,6 +335,85 @@ TEST(ExpressionRootAndLogarithmRules, RootsFinishedInOneRun)
         again.simplify(c.operation);
         EXPECT_EQ(std::string(again.toString().text()), std::string(e.toString().text()))
             << c.typed << " again under " << c.operation;
+    }
+}
+
+// The roots the rules take for finished without simplifying them: a whole index of 2 or more
+// over a whole radicand of 2 or more with no such power in it. Simplifying one, in any state,
+// gives it back as it was; the roots around them in value are not taken.
+TEST(ExpressionRootAndLogarithmRules, FinishedWholeRootsStayAsTheyAre)
+{
+    const auto root = [](int k, const E& radicand) { return E(E::Root, new E(k), new E(radicand)); };
+    const struct
+    {
+        const char* name;
+        E node;
+        bool finished;
+    } cases[] = {
+        {"sqrt 3", root(2, E(3)), true},
+        {"cube root of 12", root(3, E(12)), true},
+        {"root(4, 4)", root(4, E(4)), true},
+        {"sqrt 8", root(2, E(8)), false},
+        {"cube root of 16", root(3, E(16)), false},
+        {"sqrt 1", root(2, E(1)), false},
+        {"sqrt 0", root(2, E(0)), false},
+        {"sqrt -3", root(2, E(-3)), false},
+        {"root(1, 3)", root(1, E(3)), false},
+        {"sqrt 3x", root(2, E(MTerm(MNumber(3), MVariable('x', 1)))), false},
+        {"sqrt 2i", root(2, E(MTerm(MNumber(2, true)))), false},
+        {"sqrt (3/2)", root(2, E(MTerm(MNumber(3, 2, false, false)))), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExpressionRules::isFinishedWholeRoot(c.node), c.finished) << c.name;
+
+    int finished = 0;
+    for (quint32 seed = 1; seed <= 2000; ++seed) {
+        threadSrand(seed);
+        const int k = randomInt(1, 5);
+        E radicand = percentChance(10) ? E(MTerm(MNumber(randomInt(1, 9)), MVariable('x', 1)))
+                                       : E(randomInt(-3, 40));
+        E node = root(k, radicand);
+        const int state = randomInt(0, 2);
+        if (state > 0)
+            node.setState(state == 1 ? E::Simplified : E::Factored, 1);
+        if (!ExpressionRules::isFinishedWholeRoot(node))
+            continue;
+        ++finished;
+        // As the root-free test and the comparison of function nodes would simplify it.
+        E worked(node);
+        worked.markChanged();
+        worked.simplifyNode();
+        E whole(node);
+        whole.simplify(kSimplifyExpand);
+        EXPECT_EQ(worked.kind, E::Root) << "seed " << seed;
+        EXPECT_TRUE(worked.isIdentical(node)) << "seed " << seed;
+        EXPECT_TRUE(whole.isIdentical(node)) << "seed " << seed;
+        EXPECT_FALSE(node.isRootFree(1)) << "seed " << seed;
+    }
+    EXPECT_GT(finished, 500);
+}
+
+// A root over a whole number that is finished is simplified as the same root over that number
+// not yet marked finished, which its worker first simplifies and compares with a copy.
+TEST(ExpressionRootAndLogarithmRules, FinishedWholeRadicandsAsIfWorkedOn)
+{
+    for (quint32 seed = 1; seed <= 1000; ++seed) {
+        threadSrand(seed);
+        const int k = randomInt(1, 4);
+        E radicand(MTerm(MNumber(randomInt(-50, 50), percentChance(10))));
+        radicand.simplifyNode();
+        ASSERT_EQ(radicand.state, E::Simplified);
+        E fast(E::Root, new E(k), new E(radicand));
+        E general(fast);
+        general.children.at(1)->state = E::NotSimplified;
+        fast.simplifyNode();
+        general.simplifyNode();
+        CString a;
+        CString b;
+        fast.debugText(a);
+        general.debugText(b);
+        EXPECT_TRUE(fast.isIdentical(general) && fast.state == general.state)
+            << "seed " << seed << ": " << a.text() << " ; " << b.text();
     }
 }
 
