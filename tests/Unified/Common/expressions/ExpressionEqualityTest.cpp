@@ -403,6 +403,14 @@ TEST(ExpressionEquality, FunctionNodesArePairedByValue)
 TEST(ExpressionEquality, FactoredRootsArePairedAsByEquality)
 {
     const auto randomRoot = []() {
+        // Half of them as a rationalised numerator holds them: square roots of square-free
+        // whole numbers, factored or simplified.
+        if (percentChance(50)) {
+            static const int squareFree[] = {2, 3, 5, 6, 7};
+            E root = node(E::Root, num(2), num(squareFree[randomInt(0, 4)]));
+            root.setState(percentChance(50) ? E::Factored : E::Simplified, 1);
+            return root;
+        }
         // Few radicands, so that roots equal in value but not in shape meet often:
         // root(4, 4) = sqrt 2, root(4, 9) = sqrt 3, sqrt 12 = 2 sqrt 3.
         static const int radicands[] = {0, 1, 2, 3, 4, 6, 8, 9, 12, 16, 27};
