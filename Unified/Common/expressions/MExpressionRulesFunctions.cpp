@@ -21,6 +21,8 @@ namespace {
 constexpr int kMaxRootRestarts = 8;
 thread_local int t_rootRestarts = 0;
 
+constexpr qint32 kDirectSquareTestBound = 1000000;
+
 bool isOne(const MExpression& node)
 {
     return node.equalsInteger(1);
@@ -58,6 +60,18 @@ bool nothingToTakeOut(const MExpression& radicand, int k)
     for (int i = 0; i < factors.count(); ++i) {
         if (factors.at(i).exponent >= k)
             return false;
+    }
+    // A square root of a whole number up to the bound, the common case, is read off the way
+    // the extraction's own loop reads it (r = 2, 3, ... while r * r fits in what is left): the
+    // outside stays 1 exactly when no r * r divides the number, and below the bound r * r
+    // cannot overflow.
+    const qint32 c = coefficient.integer();
+    if (k == 2 && c <= kDirectSquareTestBound) {
+        for (qint32 r = 2; r * r <= c; ++r) {
+            if (c % (r * r) == 0)
+                return false;
+        }
+        return true;
     }
     MNumber outside;
     MNumber inside;

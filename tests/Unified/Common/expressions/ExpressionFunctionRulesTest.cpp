@@ -393,6 +393,31 @@ TEST(ExpressionRootAndLogarithmRules, FinishedWholeRootsStayAsTheyAre)
     EXPECT_GT(finished, 500);
 }
 
+// Square roots of whole numbers are judged finished exactly where the extraction of square
+// factors leaves nothing outside: every number to 5000, and numbers drawn up to two million,
+// past the bound of the direct test.
+TEST(ExpressionRootAndLogarithmRules, FinishedSquareRootsAsTheExtractionFinds)
+{
+    const auto check = [](int c) {
+        MNumber outside;
+        MNumber inside;
+        MNumber(c).extractRoot(2, outside, inside);
+        const bool expected = c >= 2 && outside.kind() == MNumber::KindInteger &&
+                              outside.isReal() && outside.integer() == 1;
+        const E root(E::Root, new E(2), new E(c));
+        EXPECT_EQ(ExpressionRules::isFinishedWholeRoot(root), expected) << "sqrt " << c;
+    };
+    for (int c = -5; c <= 5000; ++c)
+        check(c);
+    threadSrand(41);
+    for (int i = 0; i < 300; ++i)
+        check(randomInt(5000, 2000000));
+    check(999999);
+    check(1000000);
+    check(1000001);
+    check(998001); // 999^2
+}
+
 // A root over a whole number that is finished is simplified as the same root over that number
 // not yet marked finished, which its worker first simplifies and compares with a copy.
 TEST(ExpressionRootAndLogarithmRules, FinishedWholeRadicandsAsIfWorkedOn)
