@@ -118,6 +118,13 @@ void MExpression::simplifyRoot()
         reset();
         return;
     }
+    // Most roots met hold a whole number with nothing to take out: the rules below leave such
+    // a root as it is (see isFinishedWholeRoot), and the radicand's own run only marks it
+    // finished, after which it matches the copy taken before it.
+    if (isFinishedWholeRoot(*this)) {
+        children.at(1)->simplifyNode();
+        return;
+    }
     flattenRootOfRoot();
     extractRootFactors(kResimplifyExpand);
     // What came out of the root leaves a product (2x * sqrt(2x)): its own worker finishes it, so
@@ -159,6 +166,9 @@ void MExpression::factorRoot()
         reset();
         return;
     }
+    // As in simplifyRoot; here the radicand is not worked on at all.
+    if (isFinishedWholeRoot(*this))
+        return;
     flattenRootOfRoot();
     extractRootFactors(kResimplifyFactor);
     if (kind != Root) {

@@ -418,6 +418,54 @@ TEST(ExpressionRootAndLogarithmRules, FinishedSquareRootsAsTheExtractionFinds)
     check(998001); // 999^2
 }
 
+// A root over a finished whole number is worked on as the same root over the number not yet
+// finished, which takes the workers' whole way (extraction from a factored copy, the radicand
+// simplified and compared with a copy, the trivial roots, the split of a quotient): same tree,
+// same states, under both simplification and factoring.
+TEST(ExpressionRootAndLogarithmRules, FinishedWholeRootsAsTheWholeWayLeavesThem)
+{
+    for (int k = 1; k <= 4; ++k) {
+        for (int c = -3; c <= 300; ++c) {
+            for (const int mode : {0, 1, 2}) {
+                // Simplifying a root over a finished leaf, or over a finished term in a node
+                // not marked finished; factoring.
+                const bool factoring = mode == 2;
+                E fast(E::Root, new E(k), new E(c));
+                if (mode == 1)
+                    fast.children.at(1)->markChanged();
+                E unfinished{MTerm(MNumber(c))};
+                unfinished.term.setSimplified(0);
+                unfinished.markChanged();
+                E general(E::Root, new E(k), new E(unfinished));
+                ASSERT_EQ(ExpressionRules::isFinishedWholeRoot(general), false);
+                if (factoring) {
+                    fast.factorNode();
+                    general.factorNode();
+                } else {
+                    fast.simplifyNode();
+                    general.simplifyNode();
+                }
+                CString a;
+                CString b;
+                fast.debugText(a);
+                general.debugText(b);
+                // Factoring leaves the radicand as it came, finished or not.
+                const auto states = [factoring](const E& e) {
+                    std::string out = std::to_string(e.state);
+                    for (int i = 0; i < e.children.count() && i < (factoring ? 1 : 2); ++i)
+                        out += " " + std::to_string(e.children.at(i)->state) + "/" +
+                               std::to_string(e.children.at(i)->term.isSimplified());
+                    return out;
+                };
+                EXPECT_TRUE(fast.isIdentical(general))
+                    << "root(" << k << ", " << c << ") " << mode << ": " << a.text() << " ; "
+                    << b.text();
+                EXPECT_EQ(states(fast), states(general)) << "root(" << k << ", " << c << ") " << mode;
+            }
+        }
+    }
+}
+
 // A root over a whole number that is finished is simplified as the same root over that number
 // not yet marked finished, which its worker first simplifies and compares with a copy.
 TEST(ExpressionRootAndLogarithmRules, FinishedWholeRadicandsAsIfWorkedOn)
