@@ -2,6 +2,7 @@
 // shape: excluded values, absolute-value equations, the split of a difference by a variable,
 // division by a term, the root test and the holes and jumps of a plotted graph.
 #include "MExpression.h"
+#include "MExpressionRuleSupport.h"
 
 #include "MEquation.h"
 #include "MSolutionSet.h"
@@ -178,6 +179,9 @@ bool MExpression::isRootFree(int allowEAndPi) const
                (!simplified.containsSymbol('e') && !simplified.containsSymbol(char(SymbolPi)));
     }
     case Root: {
+        // Its simplified copy would be this root again.
+        if (ExpressionRules::isFinishedWholeRoot(*this))
+            return false;
         MExpression copy(*this);
         copy.markChanged();
         copy.simplifyNode();

@@ -3,6 +3,7 @@
 // ordering). Queries never change the tree; walkers mark what they change not simplified.
 
 #include "MExpression.h"
+#include "MExpressionRuleSupport.h"
 #include "MIntegral.h"
 #include "MMatrix.h"
 
@@ -16,6 +17,7 @@
 #include "NumericHelpers.h"
 #include "RandomNumbers.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -282,12 +284,46 @@ void MExpression::collectFunctionNodes(std::vector<const MExpression*>& list) co
         child->collectFunctionNodes(list);
 }
 
+namespace {
+
+// A root simplified or factored with a whole index over a finished whole radicand is its own
+// simplified copy (see isFinishedWholeRoot), so two of them compare equal in value exactly when
+// their index and radicand leaves match, which is what isIdentical compares.
+bool isOwnSimplifiedRoot(const MExpression& node)
+{
+    return (node.state == MExpression::Simplified || node.state == MExpression::Factored) &&
+           ExpressionRules::isFinishedWholeRoot(node);
+}
+
+} // namespace
+
 bool haveDifferentFunctionNodes(const MExpression& a, const MExpression& b)
 {
     std::vector<const MExpression*> left;
     std::vector<const MExpression*> right;
     a.collectFunctionNodes(left);
     b.collectFunctionNodes(right);
+    // The summands a rationalised numerator is made of hold such roots only: they are paired
+    // by shape, without the records of simplified copies.
+    const auto ownSimplified = [](const std::vector<const MExpression*>& nodes) {
+        return std::all_of(nodes.begin(), nodes.end(),
+                           [](const MExpression* node) { return isOwnSimplifiedRoot(*node); });
+    };
+    if (ownSimplified(left) && ownSimplified(right)) {
+        const auto unpaired = [](const std::vector<const MExpression*>& from,
+                                 const std::vector<const MExpression*>& in) {
+            for (const MExpression* node : from) {
+                const bool paired =
+                    std::any_of(in.begin(), in.end(), [node](const MExpression* candidate) {
+                        return candidate->isIdentical(*node);
+                    });
+                if (!paired)
+                    return true;
+            }
+            return false;
+        };
+        return unpaired(left, right) || unpaired(right, left);
+    }
     // Every node is compared with those of the other tree, both ways round: the simplified copy
     // a comparison may need of a node is made once and kept for the other comparisons.
     const auto recordsOf = [](const std::vector<const MExpression*>& nodes) {
@@ -300,9 +336,18 @@ bool haveDifferentFunctionNodes(const MExpression& a, const MExpression& b)
     std::vector<MSimplifiedCopy> leftRecords = recordsOf(left);
     std::vector<MSimplifiedCopy> rightRecords = recordsOf(right);
     const auto hasPartner = [](MSimplifiedCopy& node, std::vector<MSimplifiedCopy>& in) {
+        const bool ownRoot = isOwnSimplifiedRoot(node.node());
         for (MSimplifiedCopy& candidate : in) {
-            if (candidate.node().kind == node.node().kind &&
-                MExpression::isEqualReusing(candidate, node))
+            if (candidate.node().kind != node.node().kind)
+                continue;
+            // Factored roots would otherwise each be copied and simplified only to be found
+            // unchanged.
+            if (ownRoot && isOwnSimplifiedRoot(candidate.node())) {
+                if (candidate.node().isIdentical(node.node()))
+                    return true;
+                continue;
+            }
+            if (MExpression::isEqualReusing(candidate, node))
                 return true;
         }
         return false;

@@ -157,6 +157,12 @@ inline void becomeInteger(MExpression& node, int n)
 // (MExpressionRulesAbsolute.cpp).
 int knownSign(const MExpression& node);
 
+// Whether the node is a root its worker leaves as it is: a whole index k >= 2 over a whole
+// radicand c >= 2 with no k-th power in it (sqrt 3, cube root of 12), both finished term
+// leaves. Simplifying such a root, whatever its own state, keeps its kind and its two leaves
+// (MExpressionRulesFunctions.cpp).
+bool isFinishedWholeRoot(const MExpression& node);
+
 // A copy of the node simplified, as factoring a sum needs it: the copy the quotient rules made
 // of this very part, unchanged since, when one is on offer, otherwise a fresh one
 // (MExpressionRulesQuotients.cpp).

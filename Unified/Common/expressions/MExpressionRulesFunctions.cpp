@@ -21,6 +21,8 @@ namespace {
 constexpr int kMaxRootRestarts = 8;
 thread_local int t_rootRestarts = 0;
 
+constexpr qint32 kDirectSquareTestBound = 1000000;
+
 bool isOne(const MExpression& node)
 {
     return node.equalsInteger(1);
@@ -59,13 +61,51 @@ bool nothingToTakeOut(const MExpression& radicand, int k)
         if (factors.at(i).exponent >= k)
             return false;
     }
+    // A square root of a whole number up to the bound, the common case, is read off the way
+    // the extraction's own loop reads it (r = 2, 3, ... while r * r fits in what is left): the
+    // outside stays 1 exactly when no r * r divides the number, and below the bound r * r
+    // cannot overflow.
+    const qint32 c = coefficient.integer();
+    if (k == 2 && c <= kDirectSquareTestBound) {
+        for (qint32 r = 2; r * r <= c; ++r) {
+            if (c % (r * r) == 0)
+                return false;
+        }
+        return true;
+    }
     MNumber outside;
     MNumber inside;
     coefficient.extractRoot(k, outside, inside);
     return outside.kind() == MNumber::KindInteger && outside.isReal() && outside.integer() == 1;
 }
 
+// A whole number its worker leaves as it is, and which matches a copy of itself leaf by leaf:
+// a simplified node over a simplified term with a whole coefficient and no letters.
+bool isFinishedWholeLeaf(const MExpression& node)
+{
+    return node.kind == MExpression::TermLeaf && node.state == MExpression::Simplified &&
+           node.term.isSimplified() && node.term.coefficient().kind() == MNumber::KindInteger &&
+           node.term.variables().count() == 0;
+}
+
 } // namespace
+
+// The simplification of such a root: its index, a finished leaf, stays; the root of a root
+// does not apply; nothing comes out of the radicand (nothingToTakeOut is the extraction's own
+// first test); the radicand, a finished leaf, stays; neither leaf is 0 or 1, so the trivial
+// roots do not apply; and a whole radicand is no quotient to split.
+bool ExpressionRules::isFinishedWholeRoot(const MExpression& node)
+{
+    if (!isTwoChild(node, MExpression::Root))
+        return false;
+    const MExpression& index = *node.children.at(0);
+    const MExpression& radicand = *node.children.at(1);
+    int k = 0;
+    int c = 0;
+    return index.kind == MExpression::TermLeaf && index.term.isSimplified() &&
+           index.getInteger(k) && k >= 2 && radicand.getInteger(c) && c >= 2 &&
+           nothingToTakeOut(radicand, k);
+}
 
 // index simplified (0 -> invalid) -> root of a root -> perfect powers out -> radicand simplified
 // -> trivial roots -> root of a quotient split
@@ -78,6 +118,13 @@ void MExpression::simplifyRoot()
         reset();
         return;
     }
+    // Most roots met hold a whole number with nothing to take out: the rules below leave such
+    // a root as it is (see isFinishedWholeRoot), and the radicand's own run only marks it
+    // finished, after which it matches the copy taken before it.
+    if (isFinishedWholeRoot(*this)) {
+        children.at(1)->simplifyNode();
+        return;
+    }
     flattenRootOfRoot();
     extractRootFactors(kResimplifyExpand);
     // What came out of the root leaves a product (2x * sqrt(2x)): its own worker finishes it, so
@@ -86,7 +133,9 @@ void MExpression::simplifyRoot()
         simplifyNode();
         return;
     }
-    if (children.count() == 2) {
+    // A finished whole radicand is left as it is by its worker and matches the copy taken
+    // before, so the test below could only find it unchanged.
+    if (children.count() == 2 && !isFinishedWholeLeaf(*children.at(1))) {
         const MExpression before(*children.at(1));
         children.at(1)->simplifyNode();
         if (children.at(1)->kind == Invalid) {
@@ -117,6 +166,9 @@ void MExpression::factorRoot()
         reset();
         return;
     }
+    // As in simplifyRoot; here the radicand is not worked on at all.
+    if (isFinishedWholeRoot(*this))
+        return;
     flattenRootOfRoot();
     extractRootFactors(kResimplifyFactor);
     if (kind != Root) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -392,6 +393,72 @@ TEST(ExpressionEquality, FunctionNodesArePairedByValue)
     for (const auto& c : cases) {
         EXPECT_EQ(haveDifferentFunctionNodes(c.a, c.b), c.different) << c.name;
         EXPECT_EQ(haveDifferentFunctionNodes(c.b, c.a), c.different) << c.name;
+    }
+}
+
+// Roots a numerator holds after factoring are paired as the full equality pairs them, through
+// the simplified copy each would make: whole radicands square-free or not, 0 and 1, letters,
+// each root simplified, factored or neither, in sums of products as the like-terms rule meets
+// them.
+TEST(ExpressionEquality, FactoredRootsArePairedAsByEquality)
+{
+    const auto randomRoot = []() {
+        // Half of them as a rationalised numerator holds them: square roots of square-free
+        // whole numbers, factored or simplified.
+        if (percentChance(50)) {
+            static const int squareFree[] = {2, 3, 5, 6, 7};
+            E root = node(E::Root, num(2), num(squareFree[randomInt(0, 4)]));
+            root.setState(percentChance(50) ? E::Factored : E::Simplified, 1);
+            return root;
+        }
+        // Few radicands, so that roots equal in value but not in shape meet often:
+        // root(4, 4) = sqrt 2, root(4, 9) = sqrt 3, sqrt 12 = 2 sqrt 3.
+        static const int radicands[] = {0, 1, 2, 3, 4, 6, 8, 9, 12, 16, 27};
+        const int k = randomInt(2, 4);
+        E radicand = percentChance(15) ? term(randomInt(1, 3), 'x')
+                                       : num(radicands[randomInt(0, 10)]);
+        E root = node(E::Root, num(k), radicand);
+        const int state = randomInt(0, 2);
+        if (state == 1)
+            root.setState(E::Simplified, 1);
+        else if (state == 2)
+            root.setState(E::Factored, 1);
+        return root;
+    };
+    const auto randomSide = [&]() {
+        E side = num(randomInt(1, 5)) * randomRoot();
+        for (int extra = randomInt(0, 2); extra > 0; --extra)
+            side = side * randomRoot();
+        return side;
+    };
+    // What haveDifferentFunctionNodes answers, by isEqual on every pair of function nodes.
+    const auto different = [](const E& a, const E& b) {
+        std::vector<const E*> left;
+        std::vector<const E*> right;
+        a.collectFunctionNodes(left);
+        b.collectFunctionNodes(right);
+        const auto unpaired = [](const std::vector<const E*>& from, const std::vector<const E*>& in) {
+            for (const E* x : from) {
+                bool paired = false;
+                for (const E* y : in)
+                    paired = paired || (y->kind == x->kind && y->isEqual(*x));
+                if (!paired)
+                    return true;
+            }
+            return false;
+        };
+        return unpaired(left, right) || unpaired(right, left);
+    };
+    for (quint32 seed = 1; seed <= 3000; ++seed) {
+        threadSrand(seed);
+        const E a = randomSide();
+        const E b = percentChance(30) ? a : randomSide();
+        CString text;
+        a.debugText(text);
+        CString other;
+        b.debugText(other);
+        ASSERT_EQ(haveDifferentFunctionNodes(a, b), different(a, b))
+            << "seed " << seed << ": " << text.text() << " ; " << other.text();
     }
 }
 

@@ -3,8 +3,10 @@
 // result out, one case a line; exact values also checked against the numeric value of the input.
 #include "ExactTrigValues.h"
 #include "MExpression.h"
+#include "MExpressionRuleSupport.h"
 #include "MNumber.h"
 #include "MTerm.h"
+#include "RandomNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -333,6 +335,158 @@ TEST(ExpressionRootAndLogarithmRules, RootsFinishedInOneRun)
         again.simplify(c.operation);
         EXPECT_EQ(std::string(again.toString().text()), std::string(e.toString().text()))
             << c.typed << " again under " << c.operation;
+    }
+}
+
+// The roots the rules take for finished without simplifying them: a whole index of 2 or more
+// over a whole radicand of 2 or more with no such power in it. Simplifying one, in any state,
+// gives it back as it was; the roots around them in value are not taken.
+TEST(ExpressionRootAndLogarithmRules, FinishedWholeRootsStayAsTheyAre)
+{
+    const auto root = [](int k, const E& radicand) { return E(E::Root, new E(k), new E(radicand)); };
+    const struct
+    {
+        const char* name;
+        E node;
+        bool finished;
+    } cases[] = {
+        {"sqrt 3", root(2, E(3)), true},
+        {"cube root of 12", root(3, E(12)), true},
+        {"root(4, 4)", root(4, E(4)), true},
+        {"sqrt 8", root(2, E(8)), false},
+        {"cube root of 16", root(3, E(16)), false},
+        {"sqrt 1", root(2, E(1)), false},
+        {"sqrt 0", root(2, E(0)), false},
+        {"sqrt -3", root(2, E(-3)), false},
+        {"root(1, 3)", root(1, E(3)), false},
+        {"sqrt 3x", root(2, E(MTerm(MNumber(3), MVariable('x', 1)))), false},
+        {"sqrt 2i", root(2, E(MTerm(MNumber(2, true)))), false},
+        {"sqrt (3/2)", root(2, E(MTerm(MNumber(3, 2, false, false)))), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExpressionRules::isFinishedWholeRoot(c.node), c.finished) << c.name;
+
+    int finished = 0;
+    for (quint32 seed = 1; seed <= 2000; ++seed) {
+        threadSrand(seed);
+        const int k = randomInt(1, 5);
+        E radicand = percentChance(10) ? E(MTerm(MNumber(randomInt(1, 9)), MVariable('x', 1)))
+                                       : E(randomInt(-3, 40));
+        E node = root(k, radicand);
+        const int state = randomInt(0, 2);
+        if (state > 0)
+            node.setState(state == 1 ? E::Simplified : E::Factored, 1);
+        if (!ExpressionRules::isFinishedWholeRoot(node))
+            continue;
+        ++finished;
+        // As the root-free test and the comparison of function nodes would simplify it.
+        E worked(node);
+        worked.markChanged();
+        worked.simplifyNode();
+        E whole(node);
+        whole.simplify(kSimplifyExpand);
+        EXPECT_EQ(worked.kind, E::Root) << "seed " << seed;
+        EXPECT_TRUE(worked.isIdentical(node)) << "seed " << seed;
+        EXPECT_TRUE(whole.isIdentical(node)) << "seed " << seed;
+        EXPECT_FALSE(node.isRootFree(1)) << "seed " << seed;
+    }
+    EXPECT_GT(finished, 500);
+}
+
+// Square roots of whole numbers are judged finished exactly where the extraction of square
+// factors leaves nothing outside: every number to 5000, and numbers drawn up to two million,
+// past the bound of the direct test.
+TEST(ExpressionRootAndLogarithmRules, FinishedSquareRootsAsTheExtractionFinds)
+{
+    const auto check = [](int c) {
+        MNumber outside;
+        MNumber inside;
+        MNumber(c).extractRoot(2, outside, inside);
+        const bool expected = c >= 2 && outside.kind() == MNumber::KindInteger &&
+                              outside.isReal() && outside.integer() == 1;
+        const E root(E::Root, new E(2), new E(c));
+        EXPECT_EQ(ExpressionRules::isFinishedWholeRoot(root), expected) << "sqrt " << c;
+    };
+    for (int c = -5; c <= 5000; ++c)
+        check(c);
+    threadSrand(41);
+    for (int i = 0; i < 300; ++i)
+        check(randomInt(5000, 2000000));
+    check(999999);
+    check(1000000);
+    check(1000001);
+    check(998001); // 999^2
+}
+
+// A root over a finished whole number is worked on as the same root over the number not yet
+// finished, which takes the workers' whole way (extraction from a factored copy, the radicand
+// simplified and compared with a copy, the trivial roots, the split of a quotient): same tree,
+// same states, under both simplification and factoring.
+TEST(ExpressionRootAndLogarithmRules, FinishedWholeRootsAsTheWholeWayLeavesThem)
+{
+    for (int k = 1; k <= 4; ++k) {
+        for (int c = -3; c <= 300; ++c) {
+            for (const int mode : {0, 1, 2}) {
+                // Simplifying a root over a finished leaf, or over a finished term in a node
+                // not marked finished; factoring.
+                const bool factoring = mode == 2;
+                E fast(E::Root, new E(k), new E(c));
+                if (mode == 1)
+                    fast.children.at(1)->markChanged();
+                E unfinished{MTerm(MNumber(c))};
+                unfinished.term.setSimplified(0);
+                unfinished.markChanged();
+                E general(E::Root, new E(k), new E(unfinished));
+                ASSERT_EQ(ExpressionRules::isFinishedWholeRoot(general), false);
+                if (factoring) {
+                    fast.factorNode();
+                    general.factorNode();
+                } else {
+                    fast.simplifyNode();
+                    general.simplifyNode();
+                }
+                CString a;
+                CString b;
+                fast.debugText(a);
+                general.debugText(b);
+                // Factoring leaves the radicand as it came, finished or not.
+                const auto states = [factoring](const E& e) {
+                    std::string out = std::to_string(e.state);
+                    for (int i = 0; i < e.children.count() && i < (factoring ? 1 : 2); ++i)
+                        out += " " + std::to_string(e.children.at(i)->state) + "/" +
+                               std::to_string(e.children.at(i)->term.isSimplified());
+                    return out;
+                };
+                EXPECT_TRUE(fast.isIdentical(general))
+                    << "root(" << k << ", " << c << ") " << mode << ": " << a.text() << " ; "
+                    << b.text();
+                EXPECT_EQ(states(fast), states(general)) << "root(" << k << ", " << c << ") " << mode;
+            }
+        }
+    }
+}
+
+// A root over a whole number that is finished is simplified as the same root over that number
+// not yet marked finished, which its worker first simplifies and compares with a copy.
+TEST(ExpressionRootAndLogarithmRules, FinishedWholeRadicandsAsIfWorkedOn)
+{
+    for (quint32 seed = 1; seed <= 1000; ++seed) {
+        threadSrand(seed);
+        const int k = randomInt(1, 4);
+        E radicand(MTerm(MNumber(randomInt(-50, 50), percentChance(10))));
+        radicand.simplifyNode();
+        ASSERT_EQ(radicand.state, E::Simplified);
+        E fast(E::Root, new E(k), new E(radicand));
+        E general(fast);
+        general.children.at(1)->state = E::NotSimplified;
+        fast.simplifyNode();
+        general.simplifyNode();
+        CString a;
+        CString b;
+        fast.debugText(a);
+        general.debugText(b);
+        EXPECT_TRUE(fast.isIdentical(general) && fast.state == general.state)
+            << "seed " << seed << ": " << a.text() << " ; " << b.text();
     }
 }
 
