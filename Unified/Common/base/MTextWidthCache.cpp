@@ -238,8 +238,8 @@ bool MTextWidthCache::tableWidth(Table& table, const QFont& font, const QString&
         const ushort c = chars[i];
         // Characters and pairs met before are read straight from the flat arrays; only a first
         // meeting goes through glyph and pair, which measure and store.
-        const Glyph& g = c < 256 && table.latinKnown[c] ? table.latin[c]
-                                                        : glyph(table, font, c, painter);
+        const Glyph& g =
+            c < 256 && table.latinKnown[c] ? table.latin[c] : glyph(table, font, c, painter);
         if (g.advance == kNotServed || (n > 1 && !g.joins))
             return false;
         sum += g.advance;

@@ -415,8 +415,8 @@ TEST(ExpressionEquality, FactoredRootsArePairedAsByEquality)
         // root(4, 4) = sqrt 2, root(4, 9) = sqrt 3, sqrt 12 = 2 sqrt 3.
         static const int radicands[] = {0, 1, 2, 3, 4, 6, 8, 9, 12, 16, 27};
         const int k = randomInt(2, 4);
-        E radicand = percentChance(15) ? term(randomInt(1, 3), 'x')
-                                       : num(radicands[randomInt(0, 10)]);
+        E radicand =
+            percentChance(15) ? term(randomInt(1, 3), 'x') : num(radicands[randomInt(0, 10)]);
         E root = node(E::Root, num(k), radicand);
         const int state = randomInt(0, 2);
         if (state == 1)
@@ -437,7 +437,8 @@ TEST(ExpressionEquality, FactoredRootsArePairedAsByEquality)
         std::vector<const E*> right;
         a.collectFunctionNodes(left);
         b.collectFunctionNodes(right);
-        const auto unpaired = [](const std::vector<const E*>& from, const std::vector<const E*>& in) {
+        const auto unpaired = [](const std::vector<const E*>& from,
+                                 const std::vector<const E*>& in) {
             for (const E* x : from) {
                 bool paired = false;
                 for (const E* y : in)

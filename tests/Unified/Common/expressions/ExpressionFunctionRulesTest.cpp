@@ -343,7 +343,9 @@ TEST(ExpressionRootAndLogarithmRules, RootsFinishedInOneRun)
 // gives it back as it was; the roots around them in value are not taken.
 TEST(ExpressionRootAndLogarithmRules, FinishedWholeRootsStayAsTheyAre)
 {
-    const auto root = [](int k, const E& radicand) { return E(E::Root, new E(k), new E(radicand)); };
+    const auto root = [](int k, const E& radicand) {
+        return E(E::Root, new E(k), new E(radicand));
+    };
     const struct
     {
         const char* name;
@@ -457,10 +459,10 @@ TEST(ExpressionRootAndLogarithmRules, FinishedWholeRootsAsTheWholeWayLeavesThem)
                                std::to_string(e.children.at(i)->term.isSimplified());
                     return out;
                 };
-                EXPECT_TRUE(fast.isIdentical(general))
-                    << "root(" << k << ", " << c << ") " << mode << ": " << a.text() << " ; "
-                    << b.text();
-                EXPECT_EQ(states(fast), states(general)) << "root(" << k << ", " << c << ") " << mode;
+                EXPECT_TRUE(fast.isIdentical(general)) << "root(" << k << ", " << c << ") " << mode
+                                                       << ": " << a.text() << " ; " << b.text();
+                EXPECT_EQ(states(fast), states(general))
+                    << "root(" << k << ", " << c << ") " << mode;
             }
         }
     }
