@@ -45,10 +45,14 @@ struct SpacedGrid
         kHigh = clampedIndex((hi - value) / gap) / 2;
     }
 
-    int usableCount(double lo, double hi, int kLow, int kHigh) const
+    // The usable candidates, counted up to enough: the widening only asks whether there are
+    // that many, and a large value's range holds thousands of indices, each candidate a few
+    // hundred instructions. Candidates draw no random numbers, so stopping early changes
+    // nothing else.
+    int usableCount(double lo, double hi, int kLow, int kHigh, int enough) const
     {
         int count = 0;
-        for (int k = kLow; k <= kHigh; ++k) {
+        for (int k = kLow; k <= kHigh && count < enough; ++k) {
             if (k == 0)
                 continue;
             const double c = candidate(k);
@@ -160,7 +164,7 @@ double randomSpacedValueNear(double value, double gap, double step, double sprea
     int kLow = 0;
     int kHigh = 0;
     grid.indexRange(lo, hi, kLow, kHigh);
-    int count = grid.usableCount(lo, hi, kLow, kHigh);
+    int count = grid.usableCount(lo, hi, kLow, kHigh, minChoices);
     for (int widening = 0; count < minChoices && widening < kMaxSpacedWidenings; ++widening) {
         const double newLo = lo - gap;
         const double newHi = hi + gap;
@@ -177,7 +181,7 @@ double randomSpacedValueNear(double value, double gap, double step, double sprea
         }
         grid.indexRange(lo, hi, kLow, kHigh);
         if (kHigh - kLow >= minChoices)
-            count = grid.usableCount(lo, hi, kLow, kHigh);
+            count = grid.usableCount(lo, hi, kLow, kHigh, minChoices);
     }
 
     for (int draw = 0; draw < kMaxSpacedValueDraws; ++draw) {

@@ -134,6 +134,53 @@ TEST(RandomPointNames, SpacedValuesAreOnTheGridAndAGapAway)
     }
 }
 
+// Draws recorded from the search that counted every usable candidate before it widened the range;
+// the widening now stops counting at minChoices, and each draw and the next random number must
+// stay as they were.
+TEST(RandomPointNames, SpacedValuesDrawAsTheFullCountDrewThem)
+{
+    struct Case
+    {
+        double args[7]; // value, gap, step, spread, lower, upper, floor
+        int minChoices;
+        double draws[8];
+        int next;
+    };
+    const Case cases[] = {
+        // wide range: thousands of indices
+        {{1234.5, 0.2, 0.1, 0.4, 0, 1000000, 0},
+         4,
+         {1288.1000000000001, 1308.9, 875.9000000000001, 894.7, 940.2, 1497.3000000000002,
+          1475.6000000000001, 1213.7},
+         21452},
+        // tiny spread: the range widens
+        {{50, 5, 1, 0.01, 0, 1000, 0}, 4, {35, 56, 66, 66, 35, 56, 42, 56}, 21737},
+        // widens up to the upper bound
+        {{7.3, 0.2, 0.1, 0.05, 0, 10, 0}, 6, {7.7, 8.1, 5.7, 8.4, 8.4, 8.4, 5.7, 6.2}, 22414},
+        // widens below and above
+        {{120, 10, 5, 0.02, 0, 130, 0}, 5, {45, 60, 100, 90, 30, 60, 60, 45}, 14993},
+        // negative values
+        {{-40, 4, 2, 0.05, -100, 100, -100}, 3, {-32, -52, -52, -32, -44, -32, -26, -52}, 12073},
+        // a wrong answer near an area, as a topic draws one
+        {{88.8, 0.4, 0.1, 0.5, 0, 266.4, 0},
+         4,
+         {95.60000000000001, 106, 118, 73.60000000000001, 101.60000000000001, 55.300000000000004,
+          55.300000000000004, 118},
+         22012},
+    };
+    quint32 seed = 100;
+    for (const Case& c : cases) {
+        threadSrand(seed++);
+        const double* a = c.args;
+        for (const double expected : c.draws) {
+            EXPECT_EQ(randomSpacedValueNear(a[0], a[1], a[2], a[3], a[4], a[5], a[6], c.minChoices),
+                      expected)
+                << a[0] << " " << a[1] << " " << a[3];
+        }
+        EXPECT_EQ(threadRand(), c.next) << a[0];
+    }
+}
+
 TEST(RandomPointNames, SpacedValueWithoutCandidatesFallsBackPromptly)
 {
     struct Case
