@@ -547,6 +547,11 @@ bool MSolidsGenerator::spendAttempt()
     return budget && budget->spend();
 }
 
+bool MSolidsGenerator::attemptsLeft() const
+{
+    return budget && !budget->exhausted();
+}
+
 void MSolidsGenerator::fitFigure(double factor)
 {
     if (!figure)

@@ -82,6 +82,8 @@ private:
     // One more attempt of a builder's repeat; false once the question's budget is spent, so no
     // builder repeats forever.
     bool spendAttempt();
+    // Whether spendAttempt would grant one more attempt.
+    bool attemptsLeft() const;
     // The drawing at the question's figure size: width 2880, then within 2880 by 2160, then
     // scaled by 0.8 and by the builder's own factor.
     void fitFigure(double factor = 1.0);
@@ -166,6 +168,7 @@ private:
     class MPolygon* rightTriangularPyramid();
     class MPolygon* equilateralTriangularPyramid();
     class MPolygon* drawPolygonPyramid(int sides);
+    void markPolygonPyramid(int sides);
     // False once the budget is spent while drawing the second base side.
     bool drawRectangularPyramid(bool square);
     // The radius or diameter label of a round solid, on the segment or on a leader; a solid

@@ -343,7 +343,14 @@ void MSolidsGenerator::makePolygonPyramid(int sides)
         clearDeferredChoices();
         base.reset(drawPolygonPyramid(n));
         const auto* pyramid = static_cast<const MPyramid*>(figure);
-        if (!pyramid->hasNarrowFaceAngle(kNarrowFaceDegrees) && !pyramid->isApexOverBase())
+        const bool fits =
+            !pyramid->hasNarrowFaceAngle(kNarrowFaceDegrees) && !pyramid->isApexOverBase();
+        // Most drawings are refused, and marking one costs most of an attempt. The marks draw
+        // no random numbers and leave the base's sides and the apex where they are, so only the
+        // drawing that is kept is marked: the one that fits, or the last when attempts run out.
+        if (fits || !attemptsLeft())
+            markPolygonPyramid(n);
+        if (fits)
             break;
     } while (spendAttempt());
 }
@@ -373,7 +380,17 @@ MPolygon* MSolidsGenerator::drawPolygonPyramid(int n)
     volume = baseArea * height / 3;
     lateralArea = n * s * slantHeight / 2;
     surfaceArea = lateralArea + baseArea;
+    return base.release();
+}
 
+// The angle arcs, ticks, apothem, height or slant height with their labels, and the wrong choice
+// of a base area counted once per side, on the pyramid drawPolygonPyramid left in figure.
+void MSolidsGenerator::markPolygonPyramid(int n)
+{
+    if (questionComplexity() == 0)
+        return;
+    auto* pyramid = static_cast<MPyramid*>(figure);
+    const int s = sideA;
     MPolygon* drawn = pyramid->drawnBase();
     for (int i = 1; i <= n; ++i) {
         drawn->addAngleArc(i, 1, 0.6, kRed);
@@ -432,5 +449,4 @@ MPolygon* MSolidsGenerator::drawPolygonPyramid(int n)
     }
     if (!text.isEmpty())
         addTextChoice(text);
-    return base.release();
 }
