@@ -50,9 +50,8 @@ struct MFactorCopies
     std::vector<Simplified> top;
     std::vector<Simplified> bottom;
     bool valid = false;
-    // Set by a caller that reads no copy but that of a lone part that is a sum (the copy it
-    // offers to the sum factoring): the copy of any other lone part is not kept, and the
-    // copies of other parts need not be.
+    // Set by a caller that reads a lone part's copy only when the part is a sum (the copy it
+    // offers to the sum factoring): the copy of any other lone part is not kept.
     bool lonePartsOnlyIfSums = false;
 };
 
@@ -428,28 +427,6 @@ std::vector<MFactorCopies::Simplified> workingCopies(const FactorSlots& entries,
     return copies;
 }
 
-// Whether no factor above can meet one below in the comparisons of cancelCommonFactors: no
-// factor is a power, and all are numbers that differ in value from 0 and, both ways, from every
-// factor across.
-bool factorsDifferInValue(const FactorSlots& top, const FactorSlots& bottom)
-{
-    const MExpression zero(0);
-    for (const FactorSlots* side : {&top, &bottom}) {
-        for (const FactorSlot& slot : *side) {
-            if (isTwoChild(*slot.get(), MExpression::Power) ||
-                !differInValue(*slot.get(), zero, ValueSigns::AsIs))
-                return false;
-        }
-    }
-    for (const FactorSlot& a : top) {
-        for (const FactorSlot& b : bottom) {
-            if (!differInValue(*a.get(), *b.get(), ValueSigns::Both))
-                return false;
-        }
-    }
-    return true;
-}
-
 // Each factor is replaced by its simplified copy, as far as there are copies. A simplified
 // factor that stood for itself stays, as its copy would have come: with no measured extent.
 void placeCopies(const FactorSlots& places,
@@ -550,22 +527,6 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
 
     // Lone factors: equal or opposite values settle the quotient at once.
     if (fn.size() == 1 && fd.size() == 1) {
-        // For a caller that keeps only a lone sum's copy, a sum over a part that is none, the
-        // two plainly differing in value both ways, are neither equal nor opposite: the other
-        // part is copied only when the sum's copy is a power, whose base is compared.
-        if (kept && kept->lonePartsOnlyIfSums &&
-            (numerator->kind == Sum) != (denominator->kind == Sum) &&
-            differInValue(*numerator, *denominator, ValueSigns::Both)) {
-            const bool sumAbove = numerator->kind == Sum;
-            MFactorCopies::Simplified copy = simplifiedFactor(sumAbove ? *numerator : *denominator);
-            if (!powerBase(copy.get())) {
-                kept->top.clear();
-                kept->bottom.clear();
-                (sumAbove ? kept->top : kept->bottom).push_back(std::move(copy));
-                kept->valid = true;
-                return;
-            }
-        }
         x.emplace(simplifiedFactor(*numerator));
         y.emplace(simplifiedFactor(*denominator));
         const MExpression& xs = x->get();
@@ -665,27 +626,6 @@ void MExpression::cancelCommonFactors(MFactorCopies* kept)
                 loneCopies = false;
             }
         }
-    }
-
-    // Numbers that plainly differ from each other, from each other's opposites and from 0,
-    // none of them a power, give the steps below nothing to do: no copy is 0, none equals a
-    // copy across or its opposite, and there are no powers to take exponents from. A caller
-    // that reads only a lone sum's copy then needs that copy alone.
-    if (kept && kept->lonePartsOnlyIfSums && !loneCopies && factorsDifferInValue(fn, fd)) {
-        if (changed) {
-            children.at(0)->markChanged();
-            children.at(1)->markChanged();
-            markChanged();
-            return;
-        }
-        kept->top.clear();
-        kept->bottom.clear();
-        if (children.at(0)->kind == Sum)
-            kept->top = workingCopies(fn, nullptr);
-        if (children.at(1)->kind == Sum)
-            kept->bottom = workingCopies(fd, nullptr);
-        kept->valid = true;
-        return;
     }
 
     std::vector<MFactorCopies::Simplified> cn =
