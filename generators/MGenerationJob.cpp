@@ -4,6 +4,7 @@
 #include "MQueryOptions.h"
 
 #include <algorithm>
+#include <cmath>
 
 MGenerationJob::MGenerationJob(MGenerator* set, int wanted, int poolSize) : set(set), wanted(wanted)
 {
@@ -39,4 +40,34 @@ void MGenerationJob::releaseCopy(MGenerator* copy)
             return;
         }
     }
+}
+
+bool MGenerationJob::claimPlace()
+{
+    int claimed = m_claimed.load(std::memory_order_relaxed);
+    while (claimed < wanted) {
+        if (m_claimed.compare_exchange_weak(claimed, claimed + 1, std::memory_order_relaxed))
+            return true;
+    }
+    return false;
+}
+
+bool MGenerationJob::takesSpareAttempt() const
+{
+    const int missing = wanted - done;
+    if (parked || missing <= 0)
+        return false;
+    // m questions take about m / (1 - rate) attempts; rounding keeps a single spare attempt
+    // for the last question until a third of recent attempts were refused, about where it
+    // begins to save more than it costs. The bound keeps the quotient finite; the copies limit
+    // the attempts in flight anyway.
+    const double rate = std::min(refusalRate, 0.95);
+    const double worthMaking = std::round(double(missing) / (1.0 - rate));
+    return double(inFlight) < worthMaking;
+}
+
+void MGenerationJob::noteOutcome(bool taken)
+{
+    constexpr double kWeight = 1.0 / 8.0;
+    refusalRate += ((taken ? 0.0 : 1.0) - refusalRate) * kWeight;
 }

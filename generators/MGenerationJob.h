@@ -4,10 +4,14 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <atomic>
+
 class MGenerator;
 
 // A plain record owned by MGeneratorThreadController and read or written only under its mutex;
-// only set, fixed when the job is made, is read by workers without it.
+// only set and wanted, fixed when the job is made, and the claimed places are read by workers
+// without it.
 // It owns the private copies of the set that workers make questions on, so that a set is never
 // used by two threads at once; the set itself belongs to its caller. The copies are all made
 // when the job is made, on the GUI thread, so that no worker ever copies a set.
@@ -21,23 +25,40 @@ public:
     MGenerationJob(const MGenerationJob&) = delete;
     MGenerationJob& operator=(const MGenerationJob&) = delete;
 
-    // 0 while parked, else the questions nobody is making yet: wanted - done - inFlight.
-    int remaining() const { return parked ? 0 : wanted - done - inFlight; }
+    // 0 while parked, else the questions nobody is making yet: wanted - done - inFlight, or 0
+    // when spare attempts make more in flight than are missing.
+    int remaining() const { return parked ? 0 : std::max(wanted - done - inFlight, 0); }
+    // Whether one more attempt is worth making while every missing question is in flight
+    // already: the job is not parked, and the attempts in flight are fewer than the missing
+    // questions need at the rate of refusals seen lately. A job whose attempts all succeed
+    // takes none, since a spare attempt then only delays the end of the run.
+    bool takesSpareAttempt() const;
+    // Books the outcome of an attempt that was offered to the set (or failed to make a
+    // question) into the recent refusal rate.
+    void noteOutcome(bool taken);
     // A copy no worker holds, now marked in use; null when every copy is taken.
     MGenerator* takeFreeCopy();
     // Marks a copy taken by takeFreeCopy free again; anything else is ignored.
     void releaseCopy(MGenerator* copy);
     int copyCount() const { return copies.size(); }
+    // Worker side, without the controller's mutex: claims one of the job's wanted places for a
+    // question the set is about to take; false once every place is claimed. The derived
+    // controller claims a place for a question only when its own checks have passed, under its
+    // own lock, so that no set ever takes more questions than it wants, however many spare
+    // attempts finish at once.
+    bool claimPlace();
+    // Whether every place is claimed; a question finished then is refused unoffered.
+    bool placesTaken() const { return m_claimed.load(std::memory_order_relaxed) >= wanted; }
 
     // The set that receives the questions (not owned).
     MGenerator* set;
-    int wanted;
+    const int wanted;
     // Workers currently making a question for this job.
     int inFlight = 0;
     int done = 0;
-    // Questions the job stopped asking for when it was parked, plus failures that arrived since.
-    int parkedCount = 0;
     bool parked = false;
+    // The share of recent attempts that were refused, weighing each newer one by a fixed part.
+    double refusalRate = 0.0;
     // Controller clock (ms) of the last accepted question or of the first time a worker took
     // the job; 0 while nobody has taken it.
     qint64 lastSuccess = 0;
@@ -50,4 +71,8 @@ public:
         bool inUse;
     };
     QVector<Copy> copies;
+
+private:
+    // The places claimed so far; done catches up with it as the controller books the results.
+    std::atomic<int> m_claimed{0};
 };

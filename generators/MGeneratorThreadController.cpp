@@ -223,21 +223,12 @@ void MGeneratorThreadController::retryLocked(WorkersToRun& woken)
     for (MGenerationJob* job : qAsConst(m_jobs)) {
         if (job->parked) {
             job->lastSuccess = 0;
-            job->parkedCount = 0;
             job->parked = false;
         }
     }
-    m_totalParked = 0;
     // Only workers that left are run again: a busy one takes the work up itself.
-    int wanted = std::min(m_workerCount, m_totalWanted - m_totalDone - m_busyWorkers);
-    for (MGeneratorThread* worker : qAsConst(m_workers)) {
-        if (wanted <= 0)
-            break;
-        if (m_workerState.value(worker) == kIdle) {
-            enlistWorker(worker, woken);
-            --wanted;
-        }
-    }
+    if (m_totalDone < m_totalWanted)
+        enlistIdleWorkers(woken);
     // With nobody woken, no worker would ever end this pass; the dialog must still hear of it.
     if (m_busyWorkers == 0)
         postFinished();
@@ -311,19 +302,27 @@ MGenerator* MGeneratorThreadController::nextJob(MGeneratorThread* worker, MGener
     {
         std::lock_guard<MAdaptiveMutex> lock(m_mutex);
         if (!m_stopping) {
-            for (MGenerationJob* job : qAsConst(m_jobs)) {
-                if (job->remaining() <= 0)
-                    continue;
-                // A job always has a copy per question in flight; one without copies (its class
-                // could not be re-created) is passed over and ends the pass short.
-                MGenerator* copy = job->takeFreeCopy();
-                if (!copy)
-                    continue;
-                ++job->inFlight;
-                if (job->lastSuccess == 0)
-                    job->lastSuccess = now();
-                taken = job;
-                return copy;
+            // Questions nobody makes yet come first, in job order. Once every missing question
+            // is in flight, a worker that would otherwise leave may make a spare attempt at one
+            // of them: where many attempts are refused (duplicates, invalid questions), the
+            // last questions of a job would else be left to as few workers as they number.
+            // A spare attempt that finishes after its job is full is refused unoffered.
+            for (const bool spare : {false, true}) {
+                for (MGenerationJob* job : qAsConst(m_jobs)) {
+                    if (spare ? !job->takesSpareAttempt() : job->remaining() <= 0)
+                        continue;
+                    // A job has a copy per question in flight up to its number of copies; one
+                    // without copies (its class could not be re-created) is passed over and
+                    // ends the pass short.
+                    MGenerator* copy = job->takeFreeCopy();
+                    if (!copy)
+                        continue;
+                    ++job->inFlight;
+                    if (job->lastSuccess == 0)
+                        job->lastSuccess = now();
+                    taken = job;
+                    return copy;
+                }
             }
         }
         sendAway(worker);
@@ -338,40 +337,46 @@ MGenerator* MGeneratorThreadController::nextJob(MGeneratorThread* worker, MGener
 bool MGeneratorThreadController::reportResult(MGeneratorThread* worker, MGenerationJob* job,
                                               MGenerator* copy, MQuestion* question)
 {
-    // The set's own checks compare the question with every question it took so far; they run
-    // before the booking so that the other workers never wait for them. The job's set is fixed
-    // when the job is made.
-    const bool success = question && job && acceptQuestion(job->set, question);
+    // A question finished after its job has every question it wants (a spare attempt that lost
+    // the race) is refused unoffered. Otherwise the set's own checks compare it with every
+    // question it took so far; they run before the booking so that the other workers never wait
+    // for them. The job's set is fixed when the job is made.
+    bool success = false;
+    bool surplus = false;
+    if (question && job && job->placesTaken()) {
+        delete question;
+        surplus = true;
+    } else if (question && job) {
+        success = acceptQuestion(*job, question);
+    }
     BookedSignal signal;
     WorkersToRun woken;
-    bool goesOn = false;
     {
         std::lock_guard<MAdaptiveMutex> lock(m_mutex);
+        if (job) {
+            job->releaseCopy(copy);
+            --job->inFlight;
+        }
         if (!job || m_stopping) {
             // Stopping: the worker leaves, and nothing is booked any more.
-            if (job) {
-                job->releaseCopy(copy);
-                --job->inFlight;
-            }
             sendAway(worker);
             return false;
         }
-        job->releaseCopy(copy);
-        --job->inFlight;
-        goesOn = bookResult(worker, job, success, woken);
-        if (success && m_busyWorkers > 0)
+        if (!surplus)
+            job->noteOutcome(success);
+        bookResult(job, success, woken);
+        // The worker still counts as busy; whether anything is left for it, its next job says,
+        // and the pass ends when the last worker finds nothing there.
+        if (success)
             signal = bookSignal(BookedSignal::Progress);
-        else if (m_busyWorkers == 0)
-            signal = bookSignal(BookedSignal::Finished);
     }
     emitBooked(signal);
     // This worker still counts as running, so the controller outlives the hand-over.
     runOnPool(woken);
-    return goesOn;
+    return true;
 }
 
-bool MGeneratorThreadController::bookResult(MGeneratorThread* worker, MGenerationJob* job,
-                                            bool success, WorkersToRun& woken)
+void MGeneratorThreadController::bookResult(MGenerationJob* job, bool success, WorkersToRun& woken)
 {
     if (success) {
         ++job->done;
@@ -379,33 +384,20 @@ bool MGeneratorThreadController::bookResult(MGeneratorThread* worker, MGeneratio
         job->lastSuccess = now();
         if (job->parked) {
             // A question still in flight when the job was parked proved it can produce after
-            // all: its share of the work comes back and workers that left take it up.
+            // all: its work comes back and workers that left take it up.
             job->parked = false;
-            m_totalParked -= job->parkedCount;
-            job->parkedCount = 0;
-            int wake = std::min(m_totalWanted - m_busyWorkers - m_totalParked - m_totalDone,
-                                m_workerCount - m_busyWorkers);
-            for (MGeneratorThread* other : qAsConst(m_workers)) {
-                if (wake <= 0)
-                    break;
-                if (m_workerState.value(other) == kIdle) {
-                    enlistWorker(other, woken);
-                    --wake;
-                }
-            }
+            if (job->done < job->wanted)
+                enlistIdleWorkers(woken);
         }
-    } else if (job->parked) {
-        ++job->parkedCount;
-        ++m_totalParked;
-    } else if (now() - job->lastSuccess > m_stallLimit) {
-        job->parkedCount = job->remaining();
+    } else if (!job->parked && job->done < job->wanted && now() - job->lastSuccess > m_stallLimit) {
         job->parked = true;
-        m_totalParked += job->parkedCount;
     }
+}
 
-    // Every busy worker, this one included, still has unparked work of its own to take.
-    if (m_totalWanted - m_totalParked - m_busyWorkers - m_totalDone >= 0)
-        return true;
-    sendAway(worker);
-    return false;
+void MGeneratorThreadController::enlistIdleWorkers(WorkersToRun& woken)
+{
+    for (MGeneratorThread* worker : qAsConst(m_workers)) {
+        if (m_workerState.value(worker) == kIdle)
+            enlistWorker(worker, woken);
+    }
 }

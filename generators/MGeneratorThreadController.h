@@ -27,11 +27,13 @@ class MQuestion;
 // retry, its caller destroys the controller.
 //
 // Owns its jobs (with their set copies) and its workers, which run on threads of the generation
-// pool (MGenerationWorkerPool). A worker that finds nothing left to take gives its thread back at
-// once, even while others still make the last questions, so that a pass ends without waking
-// anyone; work that comes back (retry, a parked job producing after all) runs such workers on
-// the pool again. The pool serves nothing but generation and never makes a worker wait for a
-// thread.
+// pool (MGenerationWorkerPool). Once every question a job misses is in flight, workers with a free
+// copy of it make spare attempts at them, and a finished question is offered only while its job
+// has a place left for it, so no set gets more than it wants. A worker that finds nothing left
+// to take gives its thread back at once, even while others still make the last questions, so
+// that a pass ends without waking anyone; work that comes back (retry, a parked job producing
+// after all) runs such workers on the pool again. The pool serves nothing but generation and never
+// makes a worker wait for a thread.
 //
 // One non-recursive mutex guards every field here and in the jobs; a worker holds it only to take
 // a job and to book a result. The derived controller's acceptQuestion runs before the booking,
@@ -70,19 +72,23 @@ public:
     // with its copies made now; then pending non-input events are processed.
     void addJob(MGenerator* set, int count);
 
-    // Worker side: a free copy of the first job with work left, and that job; or null, and the
-    // worker is sent away (its run ends).
+    // Worker side: a free copy of the first job with questions nobody makes yet, else of the
+    // first job that still misses questions, and that job; or null, and the worker is sent away
+    // (its run ends).
     MGenerator* nextJob(MGeneratorThread* worker, MGenerationJob*& job);
     // Worker side: books a finished attempt at the job nextJob gave; question may be null (a
-    // failed attempt). The question passes to acceptQuestion first. False sends the worker
-    // away; true has it ask nextJob again.
+    // failed attempt). The question passes to acceptQuestion first unless its job has every
+    // place claimed already, and is deleted then. False (the run is being stopped) sends the
+    // worker away; true has it ask nextJob again.
     bool reportResult(MGeneratorThread* worker, MGenerationJob* job, MGenerator* copy,
                       MQuestion* question);
     // Worker thread, outside the mutex and possibly on several workers at once: whether the
-    // real set takes the question. Owns the question from here on, deleting it when refused.
-    // A question taken while the run is being stopped is not booked; the derived controller
-    // still owns it.
-    virtual bool acceptQuestion(MGenerator* set, MQuestion* question) = 0;
+    // job's set (job.set) takes the question. Owns the question from here on, deleting it when
+    // refused. A question passes only with a place claimed from the job (job.claimPlace), once
+    // every other check has passed and under the same lock as the taking, so that spare
+    // attempts finishing together never give the set more than it wants. A question taken while
+    // the run is being stopped is not booked; the derived controller still owns it.
+    virtual bool acceptQuestion(MGenerationJob& job, MQuestion* question) = 0;
 
     // The largest crew (the machine's cores unless set); the crew and the copies per job never
     // exceed it. Set it before the first addJob.
@@ -142,11 +148,12 @@ private:
     void runOnPool(const WorkersToRun& workers);
     // retry under the mutex.
     void retryLocked(WorkersToRun& woken);
-    // Under the mutex: counts a finished attempt of the worker's job, parks or un-parks the job
-    // (listing workers to run again in woken), and says whether the worker goes on or is sent
-    // away.
-    bool bookResult(MGeneratorThread* worker, MGenerationJob* job, bool success,
-                    WorkersToRun& woken);
+    // Under the mutex: counts a finished attempt at the job, and parks or un-parks the job
+    // (listing workers to run again in woken).
+    void bookResult(MGenerationJob* job, bool success, WorkersToRun& woken);
+    // Under the mutex: marks every worker that left busy and lists it in woken; those that find
+    // nothing to take leave again at once.
+    void enlistIdleWorkers(WorkersToRun& woken);
     qint64 now() const;
     // Posts finished to the receivers' next event-loop turn.
     void postFinished();
@@ -173,7 +180,6 @@ private:
 
     int m_totalWanted = 0;
     int m_totalDone = 0;
-    int m_totalParked = 0;
     int m_workerCount = 0;
     int m_busyWorkers = 0;
     QList<MGeneratorThread*> m_workers;

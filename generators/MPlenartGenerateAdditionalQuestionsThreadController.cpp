@@ -54,12 +54,12 @@ void MPlenartGenerateAdditionalQuestionsThreadController::addSet(MPlenartQuestio
     addJob(set->generator, wantedFor(set->questions.size()));
 }
 
-bool MPlenartGenerateAdditionalQuestionsThreadController::acceptQuestion(MGenerator* generator,
+bool MPlenartGenerateAdditionalQuestionsThreadController::acceptQuestion(MGenerationJob& job,
                                                                          MQuestion* question)
 {
     std::unique_ptr<MQuestion> made(question);
     // Filled before the workers start and never changed while they run.
-    MPlenartQuestionSet* set = m_setsByGenerator.value(generator);
+    MPlenartQuestionSet* set = m_setsByGenerator.value(job.set);
     if (!made || !set || !m_identityTable)
         return false;
     std::unique_ptr<MPlenartQuestion> record;
@@ -76,7 +76,7 @@ bool MPlenartGenerateAdditionalQuestionsThreadController::acceptQuestion(MGenera
 
     const QByteArray key = set->identityKey(*record);
     std::lock_guard<MAdaptiveMutex> lock(m_acceptMutex);
-    if (m_identityTable->contains(key))
+    if (m_identityTable->contains(key) || !job.claimPlace())
         return false;
     (*m_identityTable)[key].append(m_nextNumber++);
     set->appendAdditionalQuestion(record.release());

@@ -40,8 +40,9 @@ public:
     // GUI thread, before the dialog runs: a job of max(ceil(printed x multiplier), 5) questions
     // for the set's generator.
     void addSet(MPlenartQuestionSet* set);
-    // Worker thread: exports the question (deleting it) and keeps the record when its key is new.
-    bool acceptQuestion(MGenerator* generator, MQuestion* question) override;
+    // Worker thread: exports the question (deleting it) and keeps the record when its key is new
+    // and the job has a place for it.
+    bool acceptQuestion(MGenerationJob& job, MQuestion* question) override;
     // GUI thread, after finished: "<description> -- Missing <n> of <wanted>" for every job short.
     QStringList missingQuestionWarnings() const;
 

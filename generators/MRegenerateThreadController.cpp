@@ -28,7 +28,7 @@ MRegenerateThreadController::~MRegenerateThreadController()
     }
 }
 
-bool MRegenerateThreadController::acceptQuestion(MGenerator* set, MQuestion* question)
+bool MRegenerateThreadController::acceptQuestion(MGenerationJob& job, MQuestion* question)
 {
     if (!question)
         return false;
@@ -39,12 +39,12 @@ bool MRegenerateThreadController::acceptQuestion(MGenerator* set, MQuestion* que
     }
     {
         std::lock_guard<MAdaptiveMutex> lock(m_acceptMutex);
-        QList<MQuestion*>& taken = m_newQuestions[set];
+        QList<MQuestion*>& taken = m_newQuestions[job.set];
         const bool duplicate =
             std::any_of(taken.cbegin(), taken.cend(), [question](const MQuestion* held) {
                 return held->isSameQuestion(*question);
             });
-        if (!duplicate) {
+        if (!duplicate && job.claimPlace()) {
             taken.append(question);
             return true;
         }

@@ -31,8 +31,9 @@ public:
     ~MRegenerateThreadController() override;
 
     // Worker thread, outside the bookkeeping mutex: takes a valid question that differs from
-    // every new question of the set so far; deletes it otherwise.
-    bool acceptQuestion(MGenerator* set, MQuestion* question) override;
+    // every new question of the job's set so far, while the job has a place for it; deletes it
+    // otherwise.
+    bool acceptQuestion(MGenerationJob& job, MQuestion* question) override;
 
     // GUI thread, after the last finished: for every set that received questions, in job order,
     // the old questions go into keptQuestions, the new ones into the set, then the set is

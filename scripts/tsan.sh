@@ -15,4 +15,4 @@ cmake --build "$build" --target GeneratorTests -j "${JOBS:-$(nproc)}"
 export QT_QPA_PLATFORM=offscreen
 # Suppressions cover Qt and fontconfig internals only, never this project's code.
 export TSAN_OPTIONS="suppressions=$here/tests/tsan.supp:halt_on_error=1:second_deadlock_stack=1"
-"$build/tests/generators/GeneratorTests" --gtest_filter='GenerationThreads*:GenerationWorkerPool*:GenerateProgress*'
+"$build/tests/generators/GeneratorTests" --gtest_filter='GenerationThreads*:GenerationWorkerPool*:GenerateProgress*:PlenartAdditionalQuestions*'

@@ -9,6 +9,7 @@
 #include "MPreferences.h"
 #include "MRegenerateThreadController.h"
 #include "ManualClock.h"
+#include "OfferGate.h"
 #include "RandomNumbers.h"
 #include "TestTopicGenerator.h"
 
@@ -76,9 +77,18 @@ public:
         std::lock_guard<MAdaptiveMutex> lock(bookkeepingMutex());
         return jobs().at(job)->parked;
     }
+    // Every finished question on its way to the set passes the gate first, when there is one.
+    bool acceptQuestion(MGenerationJob& job, MQuestion* question) override
+    {
+        if (offerGate)
+            offerGate->arrive();
+        return MRegenerateThreadController::acceptQuestion(job, question);
+    }
 
     // Destroyed only after the destructor's shutDown has stopped every worker that reads it.
     ManualClock time;
+    // Set before start; not owned.
+    OfferGate* offerGate = nullptr;
 };
 
 bool waitUntil(const std::function<bool()>& condition)
@@ -527,8 +537,8 @@ void parkAtFifth(TestTopicGenerator*)
     }
 }
 
-// With the last question in flight on one worker, the other has nothing left to take: its
-// thread is back in the pool before that question is even finished.
+// With the last question in flight on one worker and no attempt refused so far, the other has
+// nothing worth taking: its thread is back in the pool before that question is even finished.
 TEST_F(GenerationThreadsTest, AWorkerWithNothingLeftGivesItsThreadBackWhileAnotherStillWorks)
 {
     heldQuestionStarted.tryAcquire(heldQuestionStarted.available());
@@ -552,6 +562,81 @@ TEST_F(GenerationThreadsTest, AWorkerWithNothingLeftGivesItsThreadBackWhileAnoth
     EXPECT_EQ(recorder.finished, (QVector<std::pair<int, int>>{{4, 4}}));
     controller.finish();
     EXPECT_EQ(set.questionCount(), 4);
+}
+
+// Calls 2 to 9 fail, so refusals are what the job has seen lately: while the first attempt is
+// stuck, the other worker makes the last question by a spare attempt and, with nothing left,
+// gives its thread back before the stuck one is even finished; that one then finds the set full
+// and is refused unoffered.
+void holdFirstFailNext(TestTopicGenerator*)
+{
+    const int call = ++hookCalls;
+    if (call == 1) {
+        heldQuestionStarted.release();
+        releaseHeldQuestion.acquire();
+    } else if (call <= 9) {
+        throw std::runtime_error("refused");
+    }
+}
+
+TEST_F(GenerationThreadsTest, AfterRefusalsASpareAttemptMakesTheLastQuestionWhileAnotherIsStuck)
+{
+    heldQuestionStarted.tryAcquire(heldQuestionStarted.available());
+    TestTopicGenerator::makeHook = &holdFirstFailNext;
+    const MGenerationWorkerPool& pool = MGenerationWorkerPool::instance();
+    TestTopicGenerator set;
+    makeTopic(set, 30000);
+    ProbeController controller;
+    controller.setPoolThreadCount(2);
+    controller.addJob(&set, 2);
+    Recorder recorder(controller);
+    controller.start();
+    ASSERT_TRUE(heldQuestionStarted.tryAcquire(1, kPassTimeoutMs));
+    const bool otherLeft = waitUntil([&] {
+        return controller.totalDone() == 2 && pool.idleThreadCount() == pool.threadCount() - 1;
+    });
+    EXPECT_TRUE(recorder.finished.isEmpty());
+    releaseHeldQuestion.release();
+    ASSERT_TRUE(otherLeft);
+    ASSERT_TRUE(recorder.waitForFinished(1));
+    EXPECT_EQ(recorder.finished, (QVector<std::pair<int, int>>{{2, 2}}));
+    for (const auto& step : recorder.progress)
+        EXPECT_LE(step.first, 2);
+    // The held attempt, eight failures and the two that were kept.
+    EXPECT_EQ(TestTopicGenerator::makeCalls.load(), 11);
+    controller.finish();
+    const std::vector<int> ids = identities(set);
+    EXPECT_EQ(ids.size(), 2u);
+    EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), 2u);
+}
+
+void failFirstEight(TestTopicGenerator*)
+{
+    if (TestTopicGenerator::makeCalls.load() <= 8)
+        throw std::runtime_error("refused");
+}
+
+// After eight failures the first question takes one of two places; the next two arrive at the
+// set together, one of them from a spare attempt, and only one of them may have the last place.
+TEST_F(GenerationThreadsTest, TwoQuestionsOfferedForTheLastPlaceAtOnceGiveTheSetOnlyOne)
+{
+    TestTopicGenerator::makeHook = &failFirstEight;
+    TestTopicGenerator set;
+    makeTopic(set, 30000);
+    OfferGate gate(2, 2, kPassTimeoutMs);
+    ProbeController controller;
+    controller.offerGate = &gate;
+    controller.setPoolThreadCount(2);
+    controller.addJob(&set, 2);
+    Recorder recorder(controller);
+    controller.start();
+    ASSERT_TRUE(recorder.waitForFinished(1));
+    EXPECT_TRUE(gate.met());
+    EXPECT_EQ(recorder.finished, (QVector<std::pair<int, int>>{{2, 2}}));
+    controller.finish();
+    const std::vector<int> ids = identities(set);
+    EXPECT_EQ(ids.size(), 2u);
+    EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), 2u);
 }
 
 // A worker sent away by a parked job runs again after retry, perhaps on another pool thread, and

@@ -6,6 +6,7 @@
 #include "MPlenartGenerateAdditionalQuestionsThreadController.h"
 #include "MPlenartQuestion.h"
 #include "MPlenartQuestionSet.h"
+#include "OfferGate.h"
 #include "RandomNumbers.h"
 #include "TestSigningKey.h"
 #include "TestTopicGenerator.h"
@@ -17,6 +18,7 @@
 
 #include <atomic>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -70,6 +72,26 @@ struct FinishLog
     }
     QObject context;
     QVector<std::pair<int, int>> finished;
+};
+
+// Every finished question passes the gate before the controller's own checks.
+class GatedController : public MPlenartGenerateAdditionalQuestionsThreadController
+{
+public:
+    GatedController(MPlenartQuestionSet::IdentityTable* table, OfferGate& gate)
+        : MPlenartGenerateAdditionalQuestionsThreadController(table, false, true), m_gate(gate)
+    {
+    }
+    // No worker may be in acceptQuestion once the gate's owner goes on.
+    ~GatedController() override { shutDown(); }
+    bool acceptQuestion(MGenerationJob& job, MQuestion* question) override
+    {
+        m_gate.arrive();
+        return MPlenartGenerateAdditionalQuestionsThreadController::acceptQuestion(job, question);
+    }
+
+private:
+    OfferGate& m_gate;
 };
 
 } // namespace
@@ -201,4 +223,41 @@ TEST_F(PlenartAdditionalQuestions, RetryingNeverRepeatsAQuestion)
     const QString description = QString::fromUtf8(set->description().text());
     EXPECT_EQ(controller.missingQuestionWarnings().join('\n').toStdString(),
               description.toStdString() + " -- Missing 1 of 8");
+}
+
+void failFirstEight(TestTopicGenerator*)
+{
+    if (TestTopicGenerator::makeCalls.load() <= 8)
+        throw std::runtime_error("refused");
+}
+
+// After eight failures, two new questions are offered together for a set's last place, one of
+// them from a spare attempt: one is kept, and only it enters the identity table.
+TEST_F(PlenartAdditionalQuestions, TwoQuestionsForTheLastPlaceAddOnlyOne)
+{
+    std::unique_ptr<TestTopicGenerator> set = setWith(30000, {});
+    TestTopicGenerator::makeCalls = 0;
+    TestTopicGenerator::makeHook = &failFirstEight;
+    struct HookReset
+    {
+        ~HookReset() { TestTopicGenerator::makeHook = nullptr; }
+    } hookReset;
+    std::unique_ptr<MPlenartQuestionSet> record = exported(*set);
+    MPlenartQuestionSet::IdentityTable table;
+    OfferGate gate(MPlenartGenerateAdditionalQuestionsThreadController::kMinimumWanted, 2,
+                   kRunTimeoutMs);
+    GatedController controller(&table, gate);
+    controller.setPoolThreadCount(2);
+    controller.addSet(record.get());
+    FinishLog log(controller);
+    ASSERT_EQ(controller.start(),
+              MPlenartGenerateAdditionalQuestionsThreadController::kMinimumWanted);
+    ASSERT_TRUE(log.waitForFinished());
+    EXPECT_TRUE(gate.met());
+    EXPECT_GT(TestTopicGenerator::makeCalls.load(), 8);
+    const int wanted = MPlenartGenerateAdditionalQuestionsThreadController::kMinimumWanted;
+    EXPECT_EQ(log.finished.front(), std::make_pair(wanted, wanted));
+    EXPECT_EQ(record->additionalQuestions.size(), wanted);
+    EXPECT_EQ(table.size(), wanted);
+    EXPECT_TRUE(controller.missingQuestionWarnings().isEmpty());
 }
