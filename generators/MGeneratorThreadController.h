@@ -28,9 +28,10 @@ class MQuestion;
 //
 // Owns its jobs (with their set copies) and its workers, which run on threads of the generation
 // pool (MGenerationWorkerPool). Once every question a job misses is in flight, workers with a free
-// copy of it make spare attempts at them, and a finished question is offered only while its job
-// has a place left for it, so no set gets more than it wants. A worker that finds nothing left
-// to take gives its thread back at once, even while others still make the last questions, so
+// copy of it make spare attempts at them as far as the job's recent refusals make it worth while
+// (MGenerationJob::takesSpareAttempt), and a finished question is offered only while its job has
+// a place left for it, so no set gets more than it wants. A worker that finds nothing worth
+// taking gives its thread back at once, even while others still make the last questions, so
 // that a pass ends without waking anyone; work that comes back (retry, a parked job producing
 // after all) runs such workers on the pool again. The pool serves nothing but generation and never
 // makes a worker wait for a thread.
