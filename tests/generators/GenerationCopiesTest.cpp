@@ -91,9 +91,10 @@ TEST(GenerationCopiesTest, ACopyIsTheSetThatItsSavedFormLoadsAs)
             const auto fromReference = makeTopicQuestions(*reference, 3, 77);
             for (int i = 0; i < 3; ++i) {
                 ASSERT_EQ(fromCopy[i] == nullptr, fromReference[i] == nullptr) << "question " << i;
-                if (fromCopy[i])
+                if (fromCopy[i]) {
                     EXPECT_EQ(savedBytes(*fromCopy[i]), savedBytes(*fromReference[i]))
                         << "question " << i;
+                }
             }
         }
     }
