@@ -11,7 +11,9 @@
 #include <QDataStream>
 #include <QHash>
 
+#include <atomic>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -33,6 +35,23 @@ QHash<QByteArray, Found>& threadRecord()
     thread_local QHash<QByteArray, Found> record;
     return record;
 }
+
+// What every thread found, asked only when the thread's own record misses: a worker that starts
+// on a topic finds the labels other workers painted already instead of painting each again.
+struct SharedRecord
+{
+    std::mutex mutex;
+    QHash<QByteArray, Found> found;
+};
+
+SharedRecord& sharedRecord()
+{
+    // Never destroyed: a pool thread may still measure while the program's statics go.
+    static SharedRecord* const record = new SharedRecord;
+    return *record;
+}
+
+std::atomic<qint64> paintingsMade{0};
 
 // Everything the content's painting reads, the measurement's kind first.
 QByteArray keyFor(const MMathList& content, Measure measure)
@@ -66,10 +85,29 @@ template <class Paint> Found lookUp(const MMathList& content, Measure measure, P
     const auto hit = record.constFind(key);
     if (hit != record.constEnd())
         return *hit;
-    Found found;
-    paint(found);
     if (record.size() >= MInkMemo::kMaxEntries)
         record.clear();
+    SharedRecord& shared = sharedRecord();
+    {
+        std::lock_guard<std::mutex> lock(shared.mutex);
+        const auto sharedHit = shared.found.constFind(key);
+        if (sharedHit != shared.found.constEnd()) {
+            const Found found = *sharedHit;
+            record.insert(std::move(key), found);
+            return found;
+        }
+    }
+    // Painted without the lock: two threads that miss the same content at once both paint it,
+    // and both find the same ink.
+    Found found;
+    paint(found);
+    paintingsMade.fetch_add(1, std::memory_order_relaxed);
+    {
+        std::lock_guard<std::mutex> lock(shared.mutex);
+        if (shared.found.size() >= MInkMemo::kMaxSharedEntries)
+            shared.found.clear();
+        shared.found.insert(key, found);
+    }
     record.insert(std::move(key), found);
     return found;
 }
@@ -93,4 +131,9 @@ MRect MInkMemo::inkRectAtUnitZoom(const MMathList& content)
 int MInkMemo::size()
 {
     return threadRecord().size();
+}
+
+qint64 MInkMemo::paintings()
+{
+    return paintingsMade.load(std::memory_order_relaxed);
 }

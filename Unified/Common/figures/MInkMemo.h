@@ -1,9 +1,11 @@
-// The calling thread's record of the ink it has found in label contents, so that a figure whose
-// labels are measured again and again paints each content only once.
+// The calling thread's record of the ink it has found in label contents, and the process's record
+// behind it, so that a figure whose labels are measured again and again paints each content once.
 #pragma once
 
 #include "MExtent.h"
 #include "MRect.h"
+
+#include <QtGlobal>
 
 class MMathList;
 
@@ -12,11 +14,15 @@ class MMathList;
 // keyed on everything the painting depends on: the content's stored bytes (its items, sizes,
 // weights, slants, underlines and colours), its nominal extent, the notation and line-thickness
 // preferences and the online-export flag. A hit is therefore the very value a fresh painting
-// gives. The record is bounded: past kMaxEntries it starts afresh.
+// gives, on any thread. Behind the threads' own records stands one record of the whole process,
+// asked under its lock only when a thread's own record misses, so that workers starting on a
+// topic share what each of them painted. Both are bounded: past kMaxEntries (kMaxSharedEntries)
+// a record starts afresh.
 class MInkMemo
 {
 public:
     static constexpr int kMaxEntries = 1024;
+    static constexpr int kMaxSharedEntries = 4096;
 
     // MPrintable::measureInk of the content.
     static MExtent inkExtent(const MMathList& content);
@@ -24,4 +30,6 @@ public:
     static MRect inkRectAtUnitZoom(const MMathList& content);
     // How many entries the calling thread holds.
     static int size();
+    // How many contents the process has painted to find their ink, on every thread so far.
+    static qint64 paintings();
 };

@@ -1,11 +1,14 @@
-// The per-thread ink record: a remembered ink extent is the one a fresh painting gives, also for
-// contents that differ from an earlier one in a single attribute.
+// The ink records: a remembered ink extent is the one a fresh painting gives, also for contents
+// that differ from an earlier one in a single attribute, and a content one thread painted is not
+// painted again on another.
 #include "MInkMemo.h"
 
 #include "MExpression.h"
 #include "MFancyText.h"
 #include "MMathList.h"
 #include "MMathObject.h"
+
+#include <QByteArray>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +133,47 @@ TEST(InkMemo, RecordStaysBoundedAndRight)
         EXPECT_EQ(MInkMemo::size(), 9);
     });
     worker.join();
+}
+
+// A content no other test (nor an earlier repetition of this one) measures, painted on one
+// thread, then asked for on a second (whose own record has never seen it) and on a third with
+// one attribute changed.
+TEST(InkMemo, AContentPaintedOnOneThreadIsNotPaintedAgainOnAnother)
+{
+    static int repetition = 0;
+    const QByteArray text = "7y-" + QByteArray::number(19 + 2 * ++repetition);
+    const MMathList content = expressionList(text.constData(), 220);
+    MExtent first;
+    std::thread([&] { first = MInkMemo::inkExtent(content); }).join();
+
+    struct Seen
+    {
+        MExtent remembered;
+        MExtent fresh;
+        qint64 paintedMeanwhile = -1;
+        int recordSize = -1;
+    };
+    auto askOnAnotherThread = [](const MMathList& asked) {
+        Seen seen;
+        std::thread([&] {
+            const qint64 before = MInkMemo::paintings();
+            seen.remembered = MInkMemo::inkExtent(asked);
+            seen.paintedMeanwhile = MInkMemo::paintings() - before;
+            seen.recordSize = MInkMemo::size();
+            seen.fresh = MMathList(asked).measureInk();
+        }).join();
+        return seen;
+    };
+    const Seen second = askOnAnotherThread(content);
+    EXPECT_EQ(second.paintedMeanwhile, 0);
+    EXPECT_EQ(second.recordSize, 1);
+    expectSame(second.remembered, first, 0);
+    expectSame(second.remembered, second.fresh, 0);
+
+    const Seen changed = askOnAnotherThread(expressionList(text.constData(), 240));
+    EXPECT_EQ(changed.paintedMeanwhile, 1);
+    expectSame(changed.remembered, changed.fresh, 1);
+    EXPECT_NE(changed.remembered.width(), first.width());
 }
 
 } // namespace
