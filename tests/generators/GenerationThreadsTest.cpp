@@ -537,37 +537,7 @@ void parkAtFifth(TestTopicGenerator*)
     }
 }
 
-// With the last question in flight on one worker and no attempt refused so far, the other has
-// nothing worth taking: its thread is back in the pool before that question is even finished.
-TEST_F(GenerationThreadsTest, AWorkerWithNothingLeftGivesItsThreadBackWhileAnotherStillWorks)
-{
-    heldQuestionStarted.tryAcquire(heldQuestionStarted.available());
-    TestTopicGenerator::makeHook = &holdFirst;
-    const MGenerationWorkerPool& pool = MGenerationWorkerPool::instance();
-    TestTopicGenerator set;
-    makeTopic(set, 30000);
-    ProbeController controller;
-    controller.setPoolThreadCount(2);
-    controller.addJob(&set, 4);
-    Recorder recorder(controller);
-    controller.start();
-    ASSERT_TRUE(heldQuestionStarted.tryAcquire(1, kPassTimeoutMs));
-    const bool otherLeft = waitUntil([&] {
-        return controller.totalDone() == 3 && pool.idleThreadCount() == pool.threadCount() - 1;
-    });
-    EXPECT_TRUE(recorder.finished.isEmpty());
-    releaseHeldQuestion.release();
-    ASSERT_TRUE(otherLeft);
-    ASSERT_TRUE(recorder.waitForFinished(1));
-    EXPECT_EQ(recorder.finished, (QVector<std::pair<int, int>>{{4, 4}}));
-    controller.finish();
-    EXPECT_EQ(set.questionCount(), 4);
-}
-
-// Calls 2 to 9 fail, so refusals are what the job has seen lately: while the first attempt is
-// stuck, the other worker makes the last question by a spare attempt and, with nothing left,
-// gives its thread back before the stuck one is even finished; that one then finds the set full
-// and is refused unoffered.
+// Calls 2 to 9 fail, so refusals are what the job has seen lately.
 void holdFirstFailNext(TestTopicGenerator*)
 {
     const int call = ++hookCalls;
@@ -579,35 +549,61 @@ void holdFirstFailNext(TestTopicGenerator*)
     }
 }
 
-TEST_F(GenerationThreadsTest, AfterRefusalsASpareAttemptMakesTheLastQuestionWhileAnotherIsStuck)
+// The first attempt is held while the other worker goes on. With no attempt refused so far, it
+// has nothing worth taking once the last question is in flight; after refusals, it makes the
+// last question by a spare attempt. Either way its thread is back in the pool before the held
+// question is even finished, and a held question that then finds the set full is refused
+// unoffered.
+TEST_F(GenerationThreadsTest, AWorkerWithNothingLeftGivesItsThreadBackWhileAnotherStillWorks)
 {
-    heldQuestionStarted.tryAcquire(heldQuestionStarted.available());
-    TestTopicGenerator::makeHook = &holdFirstFailNext;
+    struct Case
+    {
+        const char* name;
+        void (*hook)(TestTopicGenerator*);
+        int wanted;
+        // Questions done while the first attempt is held.
+        int doneWhileHeld;
+        // Attempts made in all, or 0 where duplicates may add some.
+        int calls;
+    };
+    const Case cases[] = {
+        {"no refusals: the last question is left to the held attempt", &holdFirst, 4, 3, 0},
+        // The held attempt, eight failures and the two that were kept.
+        {"after refusals: a spare attempt makes the last question", &holdFirstFailNext, 2, 2, 11},
+    };
     const MGenerationWorkerPool& pool = MGenerationWorkerPool::instance();
-    TestTopicGenerator set;
-    makeTopic(set, 30000);
-    ProbeController controller;
-    controller.setPoolThreadCount(2);
-    controller.addJob(&set, 2);
-    Recorder recorder(controller);
-    controller.start();
-    ASSERT_TRUE(heldQuestionStarted.tryAcquire(1, kPassTimeoutMs));
-    const bool otherLeft = waitUntil([&] {
-        return controller.totalDone() == 2 && pool.idleThreadCount() == pool.threadCount() - 1;
-    });
-    EXPECT_TRUE(recorder.finished.isEmpty());
-    releaseHeldQuestion.release();
-    ASSERT_TRUE(otherLeft);
-    ASSERT_TRUE(recorder.waitForFinished(1));
-    EXPECT_EQ(recorder.finished, (QVector<std::pair<int, int>>{{2, 2}}));
-    for (const auto& step : recorder.progress)
-        EXPECT_LE(step.first, 2);
-    // The held attempt, eight failures and the two that were kept.
-    EXPECT_EQ(TestTopicGenerator::makeCalls.load(), 11);
-    controller.finish();
-    const std::vector<int> ids = identities(set);
-    EXPECT_EQ(ids.size(), 2u);
-    EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), 2u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetHooks();
+        heldQuestionStarted.tryAcquire(heldQuestionStarted.available());
+        TestTopicGenerator::makeHook = c.hook;
+        TestTopicGenerator set;
+        makeTopic(set, 30000);
+        ProbeController controller;
+        controller.setPoolThreadCount(2);
+        controller.addJob(&set, c.wanted);
+        Recorder recorder(controller);
+        controller.start();
+        ASSERT_TRUE(heldQuestionStarted.tryAcquire(1, kPassTimeoutMs));
+        const bool otherLeft = waitUntil([&] {
+            return controller.totalDone() == c.doneWhileHeld &&
+                   pool.idleThreadCount() == pool.threadCount() - 1;
+        });
+        EXPECT_TRUE(recorder.finished.isEmpty());
+        releaseHeldQuestion.release();
+        ASSERT_TRUE(otherLeft);
+        ASSERT_TRUE(recorder.waitForFinished(1));
+        EXPECT_EQ(recorder.finished, (QVector<std::pair<int, int>>{{c.wanted, c.wanted}}));
+        for (const auto& step : recorder.progress)
+            EXPECT_LE(step.first, c.wanted);
+        if (c.calls > 0) {
+            EXPECT_EQ(TestTopicGenerator::makeCalls.load(), c.calls);
+        }
+        controller.finish();
+        const std::vector<int> ids = identities(set);
+        EXPECT_EQ(ids.size(), size_t(c.wanted));
+        EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), size_t(c.wanted));
+    }
 }
 
 void failFirstEight(TestTopicGenerator*)
