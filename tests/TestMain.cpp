@@ -2,16 +2,45 @@
 // so fonts, painters and images behave as they do in the program. Settings written through the
 // default store land in a folder of this run, never in the user's own settings.
 #include <QApplication>
+#include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QString settingsFolder;
+qint64 settingsFolderOwner = 0;
+
+// A death test's child runs this entry point again and leaves through exit(), past main's
+// locals, so the folder is removed by an exit handler instead. A child forked without running
+// main inherits the handler; it leaves its parent's folder alone.
+void removeSettingsFolder()
+{
+    if (!settingsFolder.isEmpty() && QCoreApplication::applicationPid() == settingsFolderOwner)
+        QDir(settingsFolder).removeRecursively();
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
+                                                                    : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QTemporaryDir settingsDir;
+    if (!settingsDir.isValid()) {
+        std::fprintf(stderr, "no folder for this run's settings: %s\n",
+                     qPrintable(settingsDir.errorString()));
+        return EXIT_FAILURE;
+    }
+    settingsDir.setAutoRemove(false);
+    settingsFolder = settingsDir.path();
+    settingsFolderOwner = QCoreApplication::applicationPid();
+    std::atexit(removeSettingsFolder);
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
         QSettings::setPath(format, QSettings::UserScope, settingsDir.path());
         QSettings::setPath(format, QSettings::SystemScope, settingsDir.path());

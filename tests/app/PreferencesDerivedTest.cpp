@@ -101,10 +101,37 @@ TEST(PreferencesDerived, ChooseMergeMethod)
     EXPECT_EQ(p.chooseMergeMethod(nullptr), 3) << "no way to ask counts as cancelled";
 }
 
+namespace {
+
+// Puts the run's own settings folder back when a test that moved it ends, however it ends; the
+// tests after it would otherwise write into a folder already removed, which nothing cleans up.
+class SettingsFolderScope
+{
+public:
+    SettingsFolderScope()
+        : m_folder(QFileInfo(QFileInfo(QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                                 QStringLiteral("o"), QStringLiteral("a"))
+                                           .fileName())
+                                 .absolutePath())
+                       .absolutePath())
+    {
+    }
+    ~SettingsFolderScope()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder);
+    }
+
+private:
+    QString m_folder;
+};
+
+} // namespace
+
 // The named store is the organisation's store for the application name; pointed at a temporary
 // folder here so the user's own settings stay untouched.
 TEST(PreferencesDerived, NamedStore)
 {
+    SettingsFolderScope runFolder;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString organisation = QCoreApplication::organizationName();
