@@ -57,7 +57,7 @@ std::unique_ptr<TestTopicGenerator> setWith(int distinct, const QSet<int>& ident
 
 struct FinishLog
 {
-    explicit FinishLog(MGeneratorThreadController& controller)
+    explicit FinishLog(MGeneratorThreadController& controller) : controller(controller)
     {
         QObject::connect(
             &controller, &MGeneratorThreadController::finished, &context,
@@ -66,10 +66,16 @@ struct FinishLog
             },
             Qt::QueuedConnection);
     }
+    // Once finished has arrived, the test reads what the workers wrote. The queued signal orders
+    // those writes before the reads through Qt's event queue, which ThreadSanitizer does not
+    // see; taking the controller's lock, as the workers did after writing, shows it the order.
     bool waitForFinished()
     {
-        return QTest::qWaitFor([this] { return !finished.isEmpty(); }, kRunTimeoutMs);
+        const bool arrived = QTest::qWaitFor([this] { return !finished.isEmpty(); }, kRunTimeoutMs);
+        controller.totalDone();
+        return arrived;
     }
+    MGeneratorThreadController& controller;
     QObject context;
     QVector<std::pair<int, int>> finished;
 };
