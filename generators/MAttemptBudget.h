@@ -1,10 +1,13 @@
 // The one budget of random draws a topic may spend on one question.
 #pragma once
 
+#include "MAttemptWatch.h"
+
 // Every draw-until loop of a topic spends from the same budget: while (budget.spend()) { ... }.
 // Once it is spent the topic gives up the question (returns null or an invalid question), which
 // generateQuestion remakes a few times and then refuses, so no option combination can hang
-// generation or the live samples.
+// generation or the live samples. On a generation worker the budget also counts as spent once
+// the attempt is withdrawn (MAttemptWatch).
 class MAttemptBudget
 {
 public:
@@ -14,11 +17,16 @@ public:
     {
     }
 
-    // Takes one attempt; false once none is left.
+    // Takes one attempt; false once none is left, or once the thread's attempt is withdrawn,
+    // which spends what is left.
     bool spend()
     {
         if (m_left <= 0)
             return false;
+        if (MAttemptWatch::currentWithdrawn()) {
+            m_left = 0;
+            return false;
+        }
         --m_left;
         return true;
     }

@@ -21,25 +21,57 @@ MGenerationJob::~MGenerationJob()
         delete entry.copy;
 }
 
-MGenerator* MGenerationJob::takeFreeCopy()
+MGenerator* MGenerationJob::takeFreeCopy(qint64 takenAt)
 {
     for (Copy& entry : copies) {
         if (!entry.inUse) {
             entry.inUse = true;
+            entry.takenAt = takenAt;
+            entry.slow = false;
             return entry.copy;
         }
     }
     return nullptr;
 }
 
-void MGenerationJob::releaseCopy(MGenerator* copy)
+qint64 MGenerationJob::releaseCopy(MGenerator* copy)
+{
+    for (Copy& entry : copies) {
+        if (entry.copy == copy && entry.inUse) {
+            entry.inUse = false;
+            if (entry.slow) {
+                entry.slow = false;
+                --slowInFlight;
+            }
+            return entry.takenAt;
+        }
+    }
+    return 0;
+}
+
+bool MGenerationJob::markSlow(MGenerator* copy)
 {
     for (Copy& entry : copies) {
         if (entry.copy == copy) {
-            entry.inUse = false;
-            return;
+            if (!entry.inUse || entry.slow)
+                return false;
+            entry.slow = true;
+            ++slowInFlight;
+            return true;
         }
     }
+    return false;
+}
+
+void MGenerationJob::noteAttemptTime(qint64 milliseconds)
+{
+    constexpr double kWeight = 1.0 / 8.0;
+    meanAttemptMs += (double(std::max<qint64>(milliseconds, 0)) - meanAttemptMs) * kWeight;
+}
+
+qint64 MGenerationJob::slowAfter() const
+{
+    return std::max(kSlowAttemptFloorMs, qint64(std::ceil(meanAttemptMs * kSlowAttemptFactor)));
 }
 
 bool MGenerationJob::claimPlace()
@@ -57,6 +89,10 @@ bool MGenerationJob::takesSpareAttempt() const
     const int missing = wanted - done;
     if (parked || missing <= 0)
         return false;
+    // A slow attempt may be one of the rare long ones; another attempt most likely ends first,
+    // and the slow one is withdrawn as soon as the question is made.
+    if (inFlight < missing + slowInFlight)
+        return true;
     // m questions take about m / (1 - rate) attempts; rounding keeps a single spare attempt
     // for the last question until a third of recent attempts were refused, about where it
     // begins to save more than it costs. The bound keeps the quotient finite; the copies limit

@@ -30,16 +30,26 @@ public:
     int remaining() const { return parked ? 0 : std::max(wanted - done - inFlight, 0); }
     // Whether one more attempt is worth making while every missing question is in flight
     // already: the job is not parked, and the attempts in flight are fewer than the missing
-    // questions need at the rate of refusals seen lately. A job whose attempts all succeed
-    // takes none, since a spare attempt then only delays the end of the run.
+    // questions need at the rate of refusals seen lately, or than the missing questions and the
+    // slow attempts together. A job whose attempts all succeed soon takes none, since a spare
+    // attempt then only delays the end of the run.
     bool takesSpareAttempt() const;
     // Books the outcome of an attempt that was offered to the set (or failed to make a
     // question) into the recent refusal rate.
     void noteOutcome(bool taken);
-    // A copy no worker holds, now marked in use; null when every copy is taken.
-    MGenerator* takeFreeCopy();
-    // Marks a copy taken by takeFreeCopy free again; anything else is ignored.
-    void releaseCopy(MGenerator* copy);
+    // Books how long an attempt took (controller clock, ms) into the job's recent mean.
+    void noteAttemptTime(qint64 milliseconds);
+    // How long an attempt may run before it counts as slow: a few times the recent mean, and
+    // never less than kSlowAttemptFloorMs.
+    qint64 slowAfter() const;
+    // Marks the attempt on a copy in use slow, once; false when it is not in use or already so.
+    bool markSlow(MGenerator* copy);
+    // A copy no worker holds, now marked in use since takenAt (controller clock); null when
+    // every copy is taken.
+    MGenerator* takeFreeCopy(qint64 takenAt = 0);
+    // Marks a copy taken by takeFreeCopy free again and returns when it was taken; anything else
+    // is ignored (0).
+    qint64 releaseCopy(MGenerator* copy);
     int copyCount() const { return copies.size(); }
     // Worker side, without the controller's mutex: claims one of the job's wanted places for a
     // question the set is about to take; false once every place is claimed. The derived
@@ -62,6 +72,16 @@ public:
     // Controller clock (ms) of the last accepted question or of the first time a worker took
     // the job; 0 while nobody has taken it.
     qint64 lastSuccess = 0;
+    // The recent mean time of an attempt (ms), weighing each newer one by a fixed part.
+    double meanAttemptMs = 0.0;
+    // Attempts in flight marked slow.
+    int slowInFlight = 0;
+
+    // An attempt slower than this (ms) and a few times the mean has others help with its
+    // question: topics whose draws are refused many times in a row take several times their
+    // usual time now and then.
+    static constexpr qint64 kSlowAttemptFloorMs = 2;
+    static constexpr double kSlowAttemptFactor = 4.0;
 
     // The copies with their in-use marks, in the order they were made, so that a run with one
     // worker draws the same copy every time.
@@ -69,6 +89,9 @@ public:
     {
         MGenerator* copy;
         bool inUse;
+        // While in use: when it was taken, and whether its attempt was marked slow.
+        qint64 takenAt = 0;
+        bool slow = false;
     };
     QVector<Copy> copies;
 

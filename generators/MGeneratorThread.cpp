@@ -1,5 +1,6 @@
 #include "MGeneratorThread.h"
 
+#include "MAttemptWatch.h"
 #include "MGenerator.h"
 #include "MGeneratorThreadController.h"
 #include "MQuestion.h"
@@ -26,6 +27,42 @@ MQuestion* makeOneQuestion(MGenerator* copy)
     }
     return nullptr;
 }
+
+// A worker's watch over one attempt. The attempt is withdrawn once its job has every place
+// claimed (another attempt made the question first) or the run is being stopped. Past its slow
+// mark it asks the controller, once, to have workers that left help with spare attempts; the
+// clock is read every few draws only.
+class AttemptWatch final : public MAttemptWatch
+{
+public:
+    AttemptWatch(MGeneratorThreadController* controller, MGenerationJob* job, MGenerator* copy,
+                 qint64 slowAt)
+        : m_controller(controller), m_job(job), m_copy(copy), m_slowAt(slowAt)
+    {
+    }
+
+    bool withdrawn() override
+    {
+        if (m_controller->attemptWithdrawn(*m_job))
+            return true;
+        if (!m_helpAsked && ++m_draws % kDrawsPerClockReading == 0 &&
+            m_controller->now() >= m_slowAt) {
+            m_helpAsked = true;
+            m_controller->askForHelp(m_job, m_copy);
+        }
+        return false;
+    }
+
+private:
+    static constexpr unsigned kDrawsPerClockReading = 16;
+
+    MGeneratorThreadController* m_controller;
+    MGenerationJob* m_job;
+    MGenerator* m_copy;
+    qint64 m_slowAt;
+    unsigned m_draws = 0;
+    bool m_helpAsked = false;
+};
 
 } // namespace
 
@@ -64,10 +101,16 @@ void MGeneratorThread::run()
     MPreferenceValues::ThreadCopyScope preferencesCopy(&preferences);
     for (;;) {
         MGenerationJob* job = nullptr;
-        MGenerator* copy = m_controller->nextJob(this, job);
+        qint64 slowAt = 0;
+        MGenerator* copy = m_controller->nextJob(this, job, slowAt);
         if (!copy)
             return;
-        MQuestion* question = makeOneQuestion(copy);
+        MQuestion* question = nullptr;
+        {
+            AttemptWatch watch(m_controller, job, copy, slowAt);
+            MAttemptWatch::Scope watching(&watch);
+            question = makeOneQuestion(copy);
+        }
         m_randomState = threadRandState();
         if (!m_controller->reportResult(this, job, copy, question))
             return;

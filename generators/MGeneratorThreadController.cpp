@@ -48,6 +48,7 @@ MGeneratorThreadController::~MGeneratorThreadController()
 
 void MGeneratorThreadController::shutDown()
 {
+    m_withdrawing.store(true, std::memory_order_relaxed);
     {
         // A running worker sees the flag at its next word with the controller and leaves.
         std::lock_guard<MAdaptiveMutex> lock(m_mutex);
@@ -296,7 +297,8 @@ void MGeneratorThreadController::emitBooked(const BookedSignal& signal)
         emit finished(signal.done, signal.total);
 }
 
-MGenerator* MGeneratorThreadController::nextJob(MGeneratorThread* worker, MGenerationJob*& taken)
+MGenerator* MGeneratorThreadController::nextJob(MGeneratorThread* worker, MGenerationJob*& taken,
+                                                qint64& slowAt)
 {
     BookedSignal signal;
     {
@@ -314,12 +316,14 @@ MGenerator* MGeneratorThreadController::nextJob(MGeneratorThread* worker, MGener
                     // A job has a copy per question in flight up to its number of copies; one
                     // without copies (its class could not be re-created) is passed over and
                     // ends the pass short.
-                    MGenerator* copy = job->takeFreeCopy();
+                    const qint64 time = now();
+                    MGenerator* copy = job->takeFreeCopy(time);
                     if (!copy)
                         continue;
                     ++job->inFlight;
                     if (job->lastSuccess == 0)
-                        job->lastSuccess = now();
+                        job->lastSuccess = time;
+                    slowAt = time + job->slowAfter();
                     taken = job;
                     return copy;
                 }
@@ -354,7 +358,8 @@ bool MGeneratorThreadController::reportResult(MGeneratorThread* worker, MGenerat
     {
         std::lock_guard<MAdaptiveMutex> lock(m_mutex);
         if (job) {
-            job->releaseCopy(copy);
+            if (const qint64 takenAt = job->releaseCopy(copy); takenAt > 0)
+                job->noteAttemptTime(now() - takenAt);
             --job->inFlight;
         }
         if (!job || m_stopping) {
@@ -374,6 +379,25 @@ bool MGeneratorThreadController::reportResult(MGeneratorThread* worker, MGenerat
     // This worker still counts as running, so the controller outlives the hand-over.
     runOnPool(woken);
     return true;
+}
+
+void MGeneratorThreadController::askForHelp(MGenerationJob* job, MGenerator* copy)
+{
+    WorkersToRun woken;
+    {
+        std::lock_guard<MAdaptiveMutex> lock(m_mutex);
+        if (m_stopping || !job->markSlow(copy))
+            return;
+        if (job->takesSpareAttempt())
+            enlistIdleWorkers(woken);
+    }
+    // The asking worker still counts as running, so the controller outlives the hand-over.
+    runOnPool(woken);
+}
+
+bool MGeneratorThreadController::attemptWithdrawn(const MGenerationJob& job) const
+{
+    return m_withdrawing.load(std::memory_order_relaxed) || job.placesTaken();
 }
 
 void MGeneratorThreadController::bookResult(MGenerationJob* job, bool success, WorkersToRun& woken)

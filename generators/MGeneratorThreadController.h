@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QVarLengthArray>
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -28,13 +29,15 @@ class MQuestion;
 //
 // Owns its jobs (with their set copies) and its workers, which run on threads of the generation
 // pool (MGenerationWorkerPool). Once every question a job misses is in flight, workers with a free
-// copy of it make spare attempts at them as far as the job's recent refusals make it worth while
-// (MGenerationJob::takesSpareAttempt), and a finished question is offered only while its job has
-// a place left for it, so no set gets more than it wants. A worker that finds nothing worth
-// taking gives its thread back at once, even while others still make the last questions, so
-// that a pass ends without waking anyone; work that comes back (retry, a parked job producing
-// after all) runs such workers on the pool again. The pool serves nothing but generation and never
-// makes a worker wait for a thread.
+// copy of it make spare attempts at them as far as the job's recent refusals make it worth while,
+// or while an attempt at them runs long (askForHelp; MGenerationJob::takesSpareAttempt). A
+// finished question is offered only while its job has a place left for it, so no set gets more
+// than it wants; an attempt still running once every place is claimed is withdrawn at its next
+// draw (MAttemptWatch), and so is every attempt once the run is being stopped. A worker that finds
+// nothing worth taking gives its thread back at once, even while others still make the last
+// questions, so that a pass ends without waking anyone; work that comes back (retry, a parked job
+// producing after all) runs such workers on the pool again. The pool serves nothing but generation
+// and never makes a worker wait for a thread.
 //
 // One non-recursive mutex guards every field here and in the jobs; a worker holds it only to take
 // a job and to book a result. The derived controller's acceptQuestion runs before the booking,
@@ -56,8 +59,8 @@ public:
     static constexpr qint64 kDefaultStallLimit = 2000;
     // retry lengthens the stall limit by this much each time.
     static constexpr qint64 kRetryStallStep = 1000;
-    // Milliseconds from any fixed origin, never going back. Read under the controller's mutex
-    // on worker threads, so it must be safe to call from any thread.
+    // Milliseconds from any fixed origin, never going back. Read on worker threads, with and
+    // without the controller's mutex, so it must be safe to call from any thread.
     using Clock = std::function<qint64()>;
 
     explicit MGeneratorThreadController(QObject* parent = nullptr);
@@ -74,9 +77,17 @@ public:
     void addJob(MGenerator* set, int count);
 
     // Worker side: a free copy of the first job with questions nobody makes yet, else of the
-    // first job that still misses questions, and that job; or null, and the worker is sent away
-    // (its run ends).
-    MGenerator* nextJob(MGeneratorThread* worker, MGenerationJob*& job);
+    // first job that still misses questions, and that job, with the controller time from which
+    // the attempt counts as slow (slowAt); or null, and the worker is sent away (its run ends).
+    MGenerator* nextJob(MGeneratorThread* worker, MGenerationJob*& job, qint64& slowAt);
+    // Worker side, from inside an attempt past its slow mark: marks it slow, so that workers
+    // that left come back for a spare attempt at its question where it has a free copy.
+    void askForHelp(MGenerationJob* job, MGenerator* copy);
+    // Worker side, without the mutex: whether an attempt at the job is no longer wanted, since
+    // every place of the job is claimed or the run is being stopped.
+    bool attemptWithdrawn(const MGenerationJob& job) const;
+    // Any thread: the controller's clock (ms, at least 1), the one of setClock if set.
+    qint64 now() const;
     // Worker side: books a finished attempt at the job nextJob gave; question may be null (a
     // failed attempt). The question passes to acceptQuestion first unless its job has every
     // place claimed already, and is deleted then. False (the run is being stopped) sends the
@@ -155,7 +166,6 @@ private:
     // Under the mutex: marks every worker that left busy and lists it in woken; those that find
     // nothing to take leave again at once.
     void enlistIdleWorkers(WorkersToRun& woken);
-    qint64 now() const;
     // Posts finished to the receivers' next event-loop turn.
     void postFinished();
 
@@ -198,6 +208,8 @@ private:
     MExpQuestion::PageSettings m_pageSettings{};
     MPreferenceValues m_preferences;
     bool m_started = false;
+    // Set first thing by shutDown; attempts still running are withdrawn at their next draw.
+    std::atomic<bool> m_withdrawing{false};
     bool m_stopping = false;
     int m_poolThreadCount;
     // Workers whose threads are not back in the pool yet; guarded by its own mutex, since a

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the generator and figure tests with ThreadSanitizer and runs the tests of what threads
-# share under it: generation threads and the ink records.
+# share under it: generation threads, the watch over their attempts and the ink records.
 # Usage: scripts/tsan.sh [build directory, default build-tsan]; JOBS limits the build's jobs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,5 +16,5 @@ cmake --build "$build" --target GeneratorTests FiguresTests -j "${JOBS:-$(nproc)
 export QT_QPA_PLATFORM=offscreen
 # Suppressions cover Qt and fontconfig internals only, never this project's code.
 export TSAN_OPTIONS="suppressions=$here/tests/tsan.supp:halt_on_error=1:second_deadlock_stack=1"
-"$build/tests/generators/GeneratorTests" --gtest_filter='GenerationThreads*:GenerationWorkerPool*:GenerateProgress*:PlenartAdditionalQuestions*'
+"$build/tests/generators/GeneratorTests" --gtest_filter='GenerationThreads*:GenerationWorkerPool*:GenerateProgress*:PlenartAdditionalQuestions*:AttemptWatch*'
 "$build/tests/Unified/Common/FiguresTests" --gtest_filter='InkMemo*'

@@ -1,4 +1,5 @@
 #include "ApplicationPreferences.h"
+#include "MAttemptBudget.h"
 #include "MExpQuestion.h"
 #include "MGenerationJob.h"
 #include "MGenerationWorkerPool.h"
@@ -604,6 +605,81 @@ TEST_F(GenerationThreadsTest, AWorkerWithNothingLeftGivesItsThreadBackWhileAnoth
         EXPECT_EQ(ids.size(), size_t(c.wanted));
         EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), size_t(c.wanted));
     }
+}
+
+// ---- Slow attempts ----
+
+// Far more draws than the tests wait for: an attempt that is never withdrawn spends them all.
+constexpr long kLongBudget = 50'000'000;
+std::atomic<long> firstAttemptDraws{0};
+
+// The first attempt draws until its budget says stop, and counts how many draws it made.
+void drawFirstUntilWithdrawn(TestTopicGenerator*)
+{
+    if (++hookCalls != 1)
+        return;
+    heldQuestionStarted.release();
+    MAttemptBudget budget{int(kLongBudget)};
+    long draws = 0;
+    while (budget.spend())
+        ++draws;
+    firstAttemptDraws = draws;
+}
+
+// The first attempt draws on while the other worker makes the first question; nothing was
+// refused, so that worker leaves with the last question in flight. Once the clock passes the
+// attempt's slow mark, it asks for help: the worker comes back for a spare attempt that makes the
+// last question, and the slow attempt is withdrawn at its next draw and refused unoffered.
+TEST_F(GenerationThreadsTest, ASlowAttemptHasAWorkerThatLeftMakeItsQuestionAndIsWithdrawn)
+{
+    heldQuestionStarted.tryAcquire(heldQuestionStarted.available());
+    firstAttemptDraws = 0;
+    TestTopicGenerator::makeHook = &drawFirstUntilWithdrawn;
+    TestTopicGenerator set;
+    makeTopic(set, 30000);
+    ProbeController controller;
+    controller.setPoolThreadCount(2);
+    controller.addJob(&set, 2);
+    Recorder recorder(controller);
+    controller.start();
+    ASSERT_TRUE(heldQuestionStarted.tryAcquire(1, kPassTimeoutMs));
+    const MGenerationWorkerPool& pool = MGenerationWorkerPool::instance();
+    ASSERT_TRUE(waitUntil([&] {
+        return controller.totalDone() == 1 && pool.idleThreadCount() == pool.threadCount() - 1;
+    }));
+    EXPECT_TRUE(recorder.finished.isEmpty());
+
+    // The first attempt took no time on the test's clock, so its mark is the floor.
+    controller.time.advance(MGenerationJob::kSlowAttemptFloorMs);
+    ASSERT_TRUE(recorder.waitForFinished(1));
+    EXPECT_EQ(recorder.finished, (QVector<std::pair<int, int>>{{2, 2}}));
+    EXPECT_LT(firstAttemptDraws.load(), kLongBudget) << "the slow attempt was not withdrawn";
+    // The slow attempt, the first question and the spare attempt.
+    EXPECT_EQ(TestTopicGenerator::makeCalls.load(), 3);
+    controller.finish();
+    const std::vector<int> ids = identities(set);
+    EXPECT_EQ(ids.size(), 2u);
+    EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), 2u);
+}
+
+// Ending a run withdraws the attempts still drawing, so the controller's end does not wait for
+// them to spend their budgets.
+TEST_F(GenerationThreadsTest, EndingARunWithdrawsTheAttemptsStillDrawing)
+{
+    heldQuestionStarted.tryAcquire(heldQuestionStarted.available());
+    firstAttemptDraws = 0;
+    TestTopicGenerator::makeHook = &drawFirstUntilWithdrawn;
+    TestTopicGenerator set;
+    makeTopic(set, 30000);
+    {
+        ProbeController controller;
+        controller.setPoolThreadCount(1);
+        controller.addJob(&set, 1);
+        controller.start();
+        ASSERT_TRUE(heldQuestionStarted.tryAcquire(1, kPassTimeoutMs));
+    }
+    EXPECT_LT(firstAttemptDraws.load(), kLongBudget) << "the attempt was not withdrawn";
+    EXPECT_EQ(set.questionCount(), 0);
 }
 
 void failFirstEight(TestTopicGenerator*)
