@@ -626,15 +626,21 @@ void drawFirstUntilWithdrawn(TestTopicGenerator*)
     firstAttemptDraws = draws;
 }
 
+// The next pass's first attempt will draw until withdrawn.
+void armDrawingAttempt()
+{
+    heldQuestionStarted.tryAcquire(heldQuestionStarted.available());
+    firstAttemptDraws = 0;
+    TestTopicGenerator::makeHook = &drawFirstUntilWithdrawn;
+}
+
 // The first attempt draws on while the other worker makes the first question; nothing was
 // refused, so that worker leaves with the last question in flight. Once the clock passes the
 // attempt's slow mark, it asks for help: the worker comes back for a spare attempt that makes the
 // last question, and the slow attempt is withdrawn at its next draw and refused unoffered.
 TEST_F(GenerationThreadsTest, ASlowAttemptHasAWorkerThatLeftMakeItsQuestionAndIsWithdrawn)
 {
-    heldQuestionStarted.tryAcquire(heldQuestionStarted.available());
-    firstAttemptDraws = 0;
-    TestTopicGenerator::makeHook = &drawFirstUntilWithdrawn;
+    armDrawingAttempt();
     TestTopicGenerator set;
     makeTopic(set, 30000);
     ProbeController controller;
@@ -666,9 +672,7 @@ TEST_F(GenerationThreadsTest, ASlowAttemptHasAWorkerThatLeftMakeItsQuestionAndIs
 // them to spend their budgets.
 TEST_F(GenerationThreadsTest, EndingARunWithdrawsTheAttemptsStillDrawing)
 {
-    heldQuestionStarted.tryAcquire(heldQuestionStarted.available());
-    firstAttemptDraws = 0;
-    TestTopicGenerator::makeHook = &drawFirstUntilWithdrawn;
+    armDrawingAttempt();
     TestTopicGenerator set;
     makeTopic(set, 30000);
     {
