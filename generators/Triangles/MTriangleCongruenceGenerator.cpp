@@ -29,11 +29,6 @@ const char kFirstKindDirections[] =
 const char kSecondKindDirections[] = "State what additional information is required in order to "
                                      "know that the triangles are congruent for the reason given.";
 
-MMathList textItem(const char* text)
-{
-    return MMathList(MMathObject(text));
-}
-
 CString letters(char a, char b)
 {
     const char text[3] = {a, b, 0};

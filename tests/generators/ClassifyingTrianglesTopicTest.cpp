@@ -350,12 +350,14 @@ TEST(ClassifyingTrianglesTopic, TrianglesOfEachTypeAreDrawnClearlyOfThatType)
                 EXPECT_NEAR(90, angles[2], 1e-6);
                 EXPECT_TRUE(angles[0] < 40.5 && angles[1] > 49.5) << angles[0];
             }
-            if (type == 2)
+            if (type == 2) {
                 EXPECT_TRUE((angles[0] > 50.5 && angles[0] < 55.5) ||
                             (angles[1] > 64.5 && angles[1] < 75.5))
                     << angles[0] << " " << angles[1];
-            if (type == 5 || type == 6)
+            }
+            if (type == 5 || type == 6) {
                 EXPECT_TRUE(angles[2] > 99.5 && angles[2] < 140.5) << angles[2];
+            }
         }
     }
     // A spent budget gives no triangle rather than drawing on.

@@ -194,8 +194,9 @@ TEST(CongruenceAndTrianglesTopic, TheCorrespondingPartFollowsTheStatementsLetter
                 }
             }
         }
-        if (given == 0)
+        if (given == 0) {
             EXPECT_GT(ambiguousOffered, 0);
+        }
     }
 }
 

@@ -86,10 +86,12 @@ TEST(EventPair, EachRelationDrawsProbabilitiesThatPassTheTests)
             EXPECT_TRUE(shift != 0 && shift >= -3 && shift <= 3) << shift;
             shifts.insert(shift);
         }
-        if (relation == 0)
+        if (relation == 0) {
             EXPECT_EQ(300, independent);
-        if (relation == 1 || relation == 7)
+        }
+        if (relation == 1 || relation == 7) {
             EXPECT_EQ((std::set<long long>{-3, -2, -1, 1, 2, 3}), shifts);
+        }
         if (relation == 3) {
             EXPECT_GT(independent, 60);
             EXPECT_LT(independent, 240);
