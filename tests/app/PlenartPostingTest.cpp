@@ -511,8 +511,9 @@ TEST_F(PlenartPosting, TheServicesAnswersDecideTheRequestsAndTheOutcome)
             sent.append(QString::fromLatin1(peer.requests()[i].target));
         }
         EXPECT_EQ(sent, c.requests);
-        if (c.uploadedImages >= 0 && requests.size() > 1)
+        if (c.uploadedImages >= 0 && requests.size() > 1) {
             EXPECT_EQ(multipartParts(requests[1]).size(), c.uploadedImages + 1);
+        }
         if (c.details.isEmpty()) {
             EXPECT_EQ(shell.prompter.texts, QStringList({"Assignment successfully posted."}));
             EXPECT_TRUE(failureTitle.isEmpty());

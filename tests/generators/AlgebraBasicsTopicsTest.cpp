@@ -276,9 +276,10 @@ TEST(AlgebraBasicsTopics, EveryOptionCombinationMakesQuestions)
         for (quint32 seed = 1; seed <= 2; ++seed) {
             threadSrand(seed * 7919u + quint32(sets));
             std::unique_ptr<MQuestion> question(set.generateQuestion());
-            if (!mayBeRefused)
+            if (!mayBeRefused) {
                 EXPECT_TRUE(question && !question->hasInvalidPart())
                     << set.className().text() << " combination " << sets << " seed " << seed;
+            }
         }
     };
     for (int size : {0, 5, 13, 99}) {

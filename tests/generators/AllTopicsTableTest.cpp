@@ -274,8 +274,9 @@ TEST(AllTopicsTable, EveryClassNameResolvesThroughTheClassTableAndReadsBackByIts
         for (std::size_t k = 0; k < table.older.size(); ++k) {
             EXPECT_LT(table.older[k].version, table.version) << "older " << k;
             EXPECT_LT(table.older[k].storedCount, int(table.rows.size())) << "older " << k;
-            if (k > 0)
+            if (k > 0) {
                 EXPECT_LT(table.older[k - 1].version, table.older[k].version) << "older " << k;
+            }
         }
 
         // Written as a document writes a set (class tag, then the set) and read back by its tag.
@@ -332,8 +333,9 @@ TEST(AllTopicsTable, EachPresetWritesItsColumnAndKeepsTheAnswerFormat)
                     applyPreset(set, preset);
                     EXPECT_EQ(textOf(expected), textOf(optionInts(set)))
                         << "preset " << int(preset) << " over corner " << int(corner);
-                    if (table.answerFormatRow)
+                    if (table.answerFormatRow) {
                         EXPECT_EQ(multipleChoice, optionInts(set).at(1));
+                    }
                 }
             }
         }
@@ -728,9 +730,10 @@ TEST(AllTopicsTableGeneration, EveryOptionCombinationReturnsFromGeneration)
                 values[i] = outside;
                 ASSERT_NO_THROW(loadable.load(withVersion(table.version, values)));
                 const qint32 loaded = optionInts(set).at(i + 1);
-                if (row.outside != TopicOutOfRange::Keep)
+                if (row.outside != TopicOutOfRange::Keep) {
                     EXPECT_TRUE(loaded >= row.low && loaded <= row.high)
                         << "option " << i << " read " << outside << " as " << loaded;
+                }
             }
         }
 

@@ -162,8 +162,9 @@ TEST(AltitudesConstructionTopic, AltitudesContinuedOnlyToAnOutsideOrthocenter)
             const MShape& answer = *q->answerShape();
             EXPECT_EQ(isAcute ? 3 : 6, styled(answer, MElementStyle::answerStyle()));
             EXPECT_EQ(shown ? 12 : 0, styled(answer, MElementStyle::arcStyle()));
-            if (!shown)
+            if (!shown) {
                 EXPECT_EQ(isAcute ? 3u : 6u, topicLeaves(answer).size());
+            }
         }
         EXPECT_GT(acute, 0);
         EXPECT_LT(acute, 30);

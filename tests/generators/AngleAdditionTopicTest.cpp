@@ -143,11 +143,13 @@ TEST(AngleAdditionTopic, QuestionsOfEachKindCarryTheirIdentity)
             } else {
                 EXPECT_TRUE(position >= 1 && position <= 3);
             }
-            if (kind == 1)
+            if (kind == 1) {
                 EXPECT_EQ(asked, 0);
+            }
             // The measure that keeps its number is never the asked one.
-            if (kind == 2)
+            if (kind == 2) {
                 EXPECT_NE(position - 1, asked);
+            }
             EXPECT_EQ(QString::fromUtf8(question->prompt().text()), QStringLiteral(": "));
         }
         EXPECT_EQ(QString::fromUtf8(set->description().text()),
@@ -195,10 +197,12 @@ TEST(AngleAdditionTopic, NoWrongChoiceHasTheAnswersValue)
                     bool degrees = false;
                     ASSERT_TRUE(choiceValue(*question, i, value, degrees));
                     EXPECT_NE(value, answer) << "kind " << kind << " seed " << seed;
-                    if (kind == 0)
+                    if (kind == 0) {
                         EXPECT_TRUE(degrees);
-                    if (kind == 1)
+                    }
+                    if (kind == 1) {
                         EXPECT_TRUE(value >= -10 && value <= 10 && value == std::round(value));
+                    }
                 }
             }
         }

@@ -149,8 +149,9 @@ TEST(AngleRelationshipsTopic, SwitchedOffRelationshipsAreNeverDrawnButMayBeWrong
                                          text == QLatin1String("corresponding") ||
                                          text.startsWith(QLatin1String("alternate"));
                 // Complementary and linear-pair angles are adjacent too: never a wrong name.
-                if (question->idConst(1) <= 2 && i != question->answerIndex())
+                if (question->idConst(1) <= 2 && i != question->answerIndex()) {
                     EXPECT_NE(QLatin1String("adjacent"), text);
+                }
             }
         }
     }

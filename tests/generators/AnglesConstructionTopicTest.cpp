@@ -245,8 +245,9 @@ TEST(AnglesConstructionTopic, CopyAndDoubleStandBelowTheGivenAngle)
             EXPECT_TRUE(marked);
             wide += t >= 80 ? 1 : 0;
         }
-        if (kind == MConstructAnglesGenerator::kDouble)
+        if (kind == MConstructAnglesGenerator::kDouble) {
             EXPECT_GT(wide, 0);
+        }
     }
 }
 

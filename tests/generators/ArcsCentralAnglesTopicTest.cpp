@@ -391,8 +391,9 @@ TEST(ArcsCentralAnglesTopic, NumericSimpleAsksTheOtherSideOfAGivenCentralAngle)
                     unknown = &label;
             }
             ASSERT_NE(nullptr, unknown);
-            if (given != 2)
+            if (given != 2) {
                 EXPECT_EQ(given == 1, unknown->inside);
+            }
             const int wedge = s.wedgeOf(unknown->direction);
             QStringList sameWedge;
             for (const ShownLabel& label : s.labels) {

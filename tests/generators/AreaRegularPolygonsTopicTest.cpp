@@ -226,8 +226,9 @@ TEST(AreaRegularPolygonsTopic, AnswersFollowFromTheMeasuresDescribed)
                 // and hexagons in exact form, else both to the tenth.
                 const bool exactShown =
                     kind > 0 || (exact && (shown.sides == 3 || shown.sides == 6));
-                if (exactShown)
+                if (exactShown) {
                     EXPECT_FALSE(shown.decimalShown);
+                }
                 if (!exactShown) {
                     for (double measure : {shown.apothem, shown.side})
                         EXPECT_NEAR(std::round(measure * 10), measure * 10, 1e-6);
@@ -244,8 +245,9 @@ TEST(AreaRegularPolygonsTopic, AnswersFollowFromTheMeasuresDescribed)
                 const QString text = textOf(answer);
                 if (exact) {
                     EXPECT_NEAR(area, value, 1e-7 * area) << text.toStdString();
-                    if (!shown.decimalShown)
+                    if (!shown.decimalShown) {
                         EXPECT_FALSE(text.contains(QLatin1Char('.'))) << text.toStdString();
+                    }
                 } else {
                     EXPECT_LE(std::fabs(area - value), 0.05 + 1e-9) << text.toStdString();
                     // Shown as a whole number or with one decimal, never with binary noise.
@@ -257,12 +259,14 @@ TEST(AreaRegularPolygonsTopic, AnswersFollowFromTheMeasuresDescribed)
                 for (int i = 0; i < question->numChoices(); ++i) {
                     MMathList choice;
                     question->getChoice(i, choice);
-                    if (i != question->answerIndex())
+                    if (i != question->answerIndex()) {
                         EXPECT_GT(std::fabs(valueOf(choice) - value), 1e-9);
+                    }
                 }
             }
-            if (given == 4)
+            if (given == 4) {
                 EXPECT_EQ((std::set<int>{1, 2, 3}), kinds);
+            }
         }
     }
 }

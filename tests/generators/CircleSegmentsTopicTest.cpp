@@ -361,8 +361,9 @@ TEST(CircleSegmentsTopic, EachShapeOfQuestionShowsWhatItAsks)
             kinds.insert(kind);
             ASSERT_TRUE(kind >= 0 && kind <= 2);
             EXPECT_TRUE(row.kinds & (1 << kind)) << kind;
-            if (row.shape >= 0)
+            if (row.shape >= 0) {
                 EXPECT_EQ(row.shape, question->idConst(1));
+            }
             const Shown s = shownOf(*question);
             EXPECT_TRUE(s.figure);
             EXPECT_EQ(kind == 0 ? 3 : 4, s.pieces.size()) << s.pieces.join(' ').toStdString();
@@ -373,8 +374,9 @@ TEST(CircleSegmentsTopic, EachShapeOfQuestionShowsWhatItAsks)
             // Two chords with a quadratic always carry x twice.
             EXPECT_EQ(kind == 1 && question->idConst(1) > 10 ? 2 : xExpressions, withX)
                 << s.pieces.join(' ').toStdString();
-            if (row.xAlone)
+            if (row.xAlone) {
                 EXPECT_EQ(1, s.pieces.count(QStringLiteral("x")));
+            }
             if (finding) {
                 ASSERT_EQ(1, s.lines.size());
                 EXPECT_TRUE(

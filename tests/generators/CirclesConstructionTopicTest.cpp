@@ -157,12 +157,14 @@ TEST(CirclesConstructionTopic, WhatTheAnswerKeeps)
                 EXPECT_EQ(0x0000C8, drawn.dots[0]->style().colorRef());
             }
             ASSERT_EQ(size_t(c.redCircles), drawn.circles.size());
-            if (c.redCircles)
+            if (c.redCircles) {
                 EXPECT_TRUE(drawn.circles[0]->style().isEqual(MElementStyle::answerStyle()));
+            }
 
             // A segment group in the answer still has its base; copying and saving keep it all.
-            if (auto* group = dynamic_cast<const MLineSegment*>(&answer))
+            if (auto* group = dynamic_cast<const MLineSegment*>(&answer)) {
                 EXPECT_TRUE(group->hasBase());
+            }
             std::unique_ptr<MShape> copy(answer.clone());
             std::unique_ptr<MShape> again(copy->clone());
             EXPECT_EQ(savedBytes(*again), savedBytes(*copy));

@@ -286,8 +286,9 @@ TEST(ClassifyAnglesTopic, AppearanceDrawsTheAngleToScaleWithoutLabels)
         EXPECT_TRUE(measure == 90 || measure == 180 || (measure >= 20 && measure <= 75) ||
                     (measure >= 105 && measure <= 165))
             << measure;
-        if (measure != 180)
+        if (measure != 180) {
             EXPECT_TRUE(d.armOnAxis) << measure;
+        }
         EXPECT_TRUE(d.labels.isEmpty());
         EXPECT_EQ(0, question->idConst(2));
         for (int k = 3; k < 7; ++k)

@@ -148,10 +148,12 @@ TEST(CombinatoricsProbabilityTopic, ProblemKindsAndTheirWrongChoices)
                 EXPECT_TRUE(values.insert(std::llround(1e11 * c.numerator / c.denominator)).second);
                 if (i == q->answerIndex())
                     continue;
-                if (type == 0)
+                if (type == 0) {
                     EXPECT_EQ(1, c.numerator);
-                if (type == 1 || type == 2)
+                }
+                if (type == 1 || type == 2) {
                     EXPECT_EQ(0, c.denominator & (c.denominator - 1)) << c.denominator;
+                }
             }
         }
         if (option < 5) {
@@ -162,8 +164,9 @@ TEST(CombinatoricsProbabilityTopic, ProblemKindsAndTheirWrongChoices)
             for (const auto& t : types)
                 EXPECT_GT(t.second, 15) << t.first;
         }
-        if (option == 2 || option == 4)
+        if (option == 2 || option == 4) {
             EXPECT_EQ((std::set<int>{1, 2}), modes);
+        }
     }
 }
 

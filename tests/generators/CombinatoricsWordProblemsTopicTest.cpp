@@ -227,8 +227,9 @@ TEST(CombinatoricsWordProblemsTopic, EveryScenarioReadsAsItsWordingWithItsNumber
         EXPECT_GE(r, 1) << text.toStdString();
         seen.insert({combination, s.number});
         // Scenario 4 of the selections never ends with a full stop.
-        if (combination && s.number == 4)
+        if (combination && s.number == 4) {
             EXPECT_FALSE(text.endsWith('.'));
+        }
     }
     EXPECT_EQ(19u, seen.size());
 }
@@ -272,10 +273,12 @@ TEST(CombinatoricsWordProblemsTopic, AnswersAreCountedFromTheScenarioShown)
                     EXPECT_EQ((std::set<QString>{"Combination", "Permutation"}), words);
                 }
             }
-            if (kind == 0)
+            if (kind == 0) {
                 EXPECT_EQ(0, combinations);
-            if (kind == 1)
+            }
+            if (kind == 1) {
                 EXPECT_EQ(questions, combinations);
+            }
             if (kind == 2) {
                 EXPECT_GT(combinations, questions / 5);
                 EXPECT_LT(combinations, questions - questions / 5);

@@ -198,8 +198,9 @@ TEST(ExpQuestionChoicesTest, HandedOverListsAreHeldAsCopiesWouldBe)
         EXPECT_EQ(saved(copied), saved(taken)) << c;
         for (const MMathList* held : {&taken.heldStatement(), &taken.heldChoice(0)}) {
             const MShape* shape = held->itemAt(held->count() - 1)->shape();
-            if (shape)
+            if (shape) {
                 EXPECT_EQ(typeid(MShape), typeid(*shape)) << c;
+            }
         }
 
         MMathList refused = makers[c]();

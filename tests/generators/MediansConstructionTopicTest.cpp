@@ -86,10 +86,11 @@ TEST(MediansConstructionTopic, TextsAndTheGivenTriangle)
             const Leaves given = leavesOf(*question->workShape());
             ASSERT_EQ(3u, given.segments.size()) << construction << " " << seed;
             ASSERT_EQ(size_t(c.labels), given.labels.size());
-            if (c.labels)
+            if (c.labels) {
                 EXPECT_EQ(
                     "A",
                     QString::fromUtf8(given.labels[0]->content().plainText().text()).trimmed());
+            }
             double shortest = 1e300, longest = 0;
             for (int i = 0; i < 3; ++i) {
                 const MPoint at = given.segments[size_t(i)]->startPoint();
@@ -142,8 +143,9 @@ TEST(MediansConstructionTopic, WhatTheAnswerKeeps)
         EXPECT_EQ(c.dashed, countStyled(drawn.segments, MElementStyle::workStyle())) << line;
         EXPECT_EQ(c.redSegments, countStyled(drawn.segments, MElementStyle::answerStyle())) << line;
         ASSERT_EQ(size_t(c.redDots), drawn.dots.size()) << line;
-        if (c.redDots)
+        if (c.redDots) {
             EXPECT_EQ(100, drawn.dots[0]->style().width());
+        }
     }
 }
 

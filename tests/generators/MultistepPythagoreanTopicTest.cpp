@@ -376,12 +376,13 @@ TEST(MultistepPythagoreanTopic, RightTrianglesShowALegAndTheHypotenuse)
                  {tenth(upright / 2 *
                         tenth(std::sqrt(hypotenuse * hypotenuse + upright * upright))),
                   tenth(upright * hypotenuse / 2)}) {
-                if (std::fabs(pooled - answer) > 1e-9)
+                if (std::fabs(pooled - answer) > 1e-9) {
                     EXPECT_NE(choices.end(), std::find_if(choices.begin(), choices.end(),
                                                           [pooled](double c) {
                                                               return std::fabs(c - pooled) < 1e-9;
                                                           }))
                         << pooled;
+                }
             }
         }
     }

@@ -185,8 +185,9 @@ TEST(MutuallyExclusiveWordProblemsTopic, DecidingTheKindOffersTheTwoWordsAndKeep
             const bool overlapping = q->idConst(1) == 1;
             EXPECT_EQ(overlapping ? "Not mutually exclusive" : "Mutually exclusive",
                       plain(answerOf(*q).itemAt(0)));
-            if (k.eventsKind != 2)
+            if (k.eventsKind != 2) {
                 EXPECT_EQ(k.eventsKind == 1, overlapping);
+            }
             const int code = q->idConst(2);
             EXPECT_TRUE(overlapping ? overlappingCodes.count(code) == 1 : code >= 1 && code <= 11)
                 << code;

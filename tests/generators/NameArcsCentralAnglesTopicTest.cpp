@@ -291,8 +291,9 @@ TEST(NameArcsCentralAnglesTopic, FigureAsDrawn)
                     EXPECT_FALSE(d.inside.contains(QStringLiteral("Q")));
                     if (radii >= 3 && small == radii)
                         ++closingNumbered;
-                    if (radii == 2)
+                    if (radii == 2) {
                         EXPECT_EQ(QStringList{QStringLiteral("1")}, d.inside);
+                    }
                 }
             }
         }

@@ -229,8 +229,9 @@ TEST(NamingAnglesTopic, RaysTurnClockwiseWithinTheirRanges)
                 EXPECT_LE(turn, widest + 1e-6);
             }
         }
-        if (c.fourSides)
+        if (c.fourSides) {
             EXPECT_TRUE(fourRays > 20 && fourRays < 60) << fourRays;
+        }
     }
 }
 
@@ -246,7 +247,7 @@ TEST(NamingAnglesTopic, LettersAndNumbersStandWhereTheyNameTheirRays)
             const int rays = int(d.rays.size());
             std::vector<int> numbers;
             int letters = 0;
-            for (size_t i = 0; i < d.labels.size(); ++i) {
+            for (int i = 0; i < d.labels.size(); ++i) {
                 const MVector out(d.vertex, d.labelCentres[i]);
                 bool isNumber = false;
                 const int n = d.labels[i].toInt(&isNumber);
@@ -261,8 +262,9 @@ TEST(NamingAnglesTopic, LettersAndNumbersStandWhereTheyNameTheirRays)
                     // Opposite the fan: the vertex letter's side turns away from every ray.
                     for (const MVector& ray : d.rays)
                         EXPECT_LT(ray.x * out.x + ray.y * out.y, 0.5 * ray.length() * out.length());
-                    if (complexity == 2)
+                    if (complexity == 2) {
                         EXPECT_EQ(QLatin1Char('V'), letter);
+                    }
                     continue;
                 }
                 // A ray letter: on the outer side of the first ray, the clockwise side of others.

@@ -378,12 +378,14 @@ TEST(PermutationsTopic, CountsAreExactWithinTheSizeBoundsAndPrintedWithCommas)
                 EXPECT_GE(exactPermutations(n, r), least);
                 EXPECT_LE(exactPermutations(n, r), most);
                 EXPECT_EQ(value, choiceCount(*q, q->answerIndex()));
-                if (!withExpressions)
+                if (!withExpressions) {
                     EXPECT_EQ(MExpression::Permutations, e->kind);
+                }
                 for (int i = 0; i < q->numChoices(); ++i) {
                     const long long wrong = choiceCount(*q, i);
-                    if (i != q->answerIndex())
+                    if (i != q->answerIndex()) {
                         EXPECT_NE(value, wrong);
+                    }
                     EXPECT_GE(wrong, value > 0 ? 0 : -1000000);
                 }
             }
@@ -490,8 +492,9 @@ TEST(PermutationsTopic, WordQuestionsFollowLengthAndRepeatOptions)
             repeatedWords += repeated;
             ++questions;
             EXPECT_EQ(count, choiceCount(*q, q->answerIndex())) << word.toStdString();
-            if (c.repeat != 1)
+            if (c.repeat != 1) {
                 EXPECT_EQ(c.repeat == 2, repeated);
+            }
             // No wrong count wraps below zero, even beside 479,001,600.
             for (int i = 0; i < q->numChoices(); ++i)
                 EXPECT_GE(choiceCount(*q, i), 0);

@@ -295,13 +295,16 @@ TEST(PolygonBasicsTopic, AnswersFollowFromThePolygonShown)
                         else
                             expected = measureText(kind, n);
                         EXPECT_EQ(expected, answerOf(*question));
-                        if (kind >= 3)
+                        if (kind >= 3) {
                             EXPECT_TRUE(regular);
-                        if (format == 8 && (kind == 1 || kind == 2))
+                        }
+                        if (format == 8 && (kind == 1 || kind == 2)) {
                             EXPECT_EQ(2, question->numChoices());
+                        }
                         for (int i = 0; i < question->numChoices(); ++i) {
-                            if (i != question->answerIndex())
+                            if (i != question->answerIndex()) {
                                 EXPECT_NE(expected, topicChoiceText(*question, i).trimmed());
+                            }
                         }
                     }
                 }

@@ -155,8 +155,9 @@ TEST(ProbabilityIndependentDependentTopic, DecideQuestionsOfferTheTwoWords)
             ASSERT_EQ(3, lines.size());
             for (const TwoEventLine& line : lines)
                 EXPECT_NE(QStringLiteral("?"), line.value);
-            if (c.lastLine)
+            if (c.lastLine) {
                 EXPECT_EQ(QString::fromUtf8(c.lastLine), lines.last().events);
+            }
         }
         EXPECT_EQ(c.forms, forms);
         EXPECT_GT(answers["Independent"], 15);

@@ -120,9 +120,10 @@ TEST(ProbabilityMutuallyExclusiveTopic, DecideQuestionsShowTheRelationInTheirLas
         ASSERT_EQ(1u, lastLines.count(form));
         EXPECT_EQ(lastLines.at(form), lines.last().events);
         // P(A and B) = 0 and P(A|B) = 0 exactly for exclusive events.
-        if (form == 2 || form == 3)
+        if (form == 2 || form == 3) {
             EXPECT_EQ(answer == QLatin1String("Mutually exclusive"),
                       lines.last().value == QLatin1String("0"));
+        }
     }
     EXPECT_EQ(3u, forms.size());
     EXPECT_GT(answers["Mutually exclusive"], 45);
@@ -148,8 +149,9 @@ TEST(ProbabilityMutuallyExclusiveTopic, FindQuestionsDrawTheirFormsInProportion)
         // The answer is 0; the four wrong values are other probabilities, never 0.
         EXPECT_EQ(QStringLiteral("0"), twoEventChoice(*q, q->answerIndex()));
         for (int i = 0; i < 5; ++i) {
-            if (i != q->answerIndex())
+            if (i != q->answerIndex()) {
                 EXPECT_NE(QStringLiteral("0"), twoEventChoice(*q, i));
+            }
         }
     }
     for (int form : {4, 5, 6})
@@ -173,8 +175,9 @@ TEST(ProbabilityMutuallyExclusiveTopic, EventsThatAreNotExclusiveNeverShowAZeroI
         forms.insert(q->idConst(1));
         for (const TwoEventLine& line : twoEventLines(q->statement())) {
             events.insert(line.events);
-            if (line.events == QStringLiteral("A∩B"))
+            if (line.events == QStringLiteral("A∩B")) {
                 EXPECT_NE(QStringLiteral("0"), line.value);
+            }
         }
     }
     EXPECT_EQ((std::set<int>{9, 10, 11}), forms);

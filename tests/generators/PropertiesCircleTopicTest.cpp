@@ -363,8 +363,9 @@ TEST(PropertiesCircleTopic, PlanesOfASketch)
         // The overlay: the circle, its centre and the written centre and radius, all red.
         EXPECT_EQ(3u, leaves(*overlay).size());
         for (const MGeometryElement* e : leaves(*overlay)) {
-            if (!dynamic_cast<const MLabel*>(e))
+            if (!dynamic_cast<const MLabel*>(e)) {
                 EXPECT_EQ(0x0000FF, e->style().colorRef());
+            }
         }
         EXPECT_EQ(1u, writtenLabels(*overlay).size());
 

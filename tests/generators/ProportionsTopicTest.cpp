@@ -229,8 +229,9 @@ TEST(ProportionsTopic, AnswersSolveTheProportionShown)
                         EXPECT_GT(std::fabs(wrong - value), 1e-9);
                         EXPECT_GT(std::fabs(wrong - root), 1e-9);
                         // Without binomials or negative fractions nothing is negative.
-                        if (complexity == 0 && !negative)
+                        if (complexity == 0 && !negative) {
                             EXPECT_GT(wrong, 0);
+                        }
                     }
                 }
             }

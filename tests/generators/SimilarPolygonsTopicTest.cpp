@@ -150,8 +150,9 @@ TEST(SimilarPolygonsTopic, TextsChoicesAndIdentityFollowTheComplexity)
             EXPECT_LE(b, 3);
             EXPECT_EQ(1, std::gcd(a, b));
             const QString answer = topicChoiceText(*question, question->answerIndex());
-            if (c.complexity == 1)
+            if (c.complexity == 1) {
                 EXPECT_EQ(QStringLiteral("%1 : %2").arg(a).arg(b), answer);
+            }
             EXPECT_EQ(c.complexity == 2 ? answer.toInt() : 0, question->idConst(4));
             if (c.complexity == 3) {
                 EXPECT_EQ(answer.toInt(), question->idConst(5));
@@ -160,8 +161,9 @@ TEST(SimilarPolygonsTopic, TextsChoicesAndIdentityFollowTheComplexity)
             } else {
                 EXPECT_EQ(0, question->idConst(5));
             }
-            if (c.complexity == 0)
+            if (c.complexity == 0) {
                 EXPECT_TRUE(answer == "similar" || answer == "not similar");
+            }
             const MMathList statement = question->statement();
             const MShape* figure = figureOf(statement);
             ASSERT_NE(nullptr, figure);

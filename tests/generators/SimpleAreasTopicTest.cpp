@@ -188,8 +188,9 @@ TEST(SimpleAreasTopic, ChoicesReadAsMeasures)
                 const QRegularExpressionMatch match = (missing ? measure : area).match(shown);
                 ASSERT_TRUE(match.hasMatch()) << shown.toStdString();
                 const double value = match.captured(1).toDouble();
-                if (missing)
+                if (missing) {
                     EXPECT_EQ(std::round(value * 10) / 10, value) << shown.toStdString();
+                }
             }
         }
     }

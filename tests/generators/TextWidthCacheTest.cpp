@@ -198,10 +198,11 @@ TEST(TextWidthCache, HardTextsMeasureAsQtMeasuresThem)
             // ligature or has a glyph for every symbol is its own affair.
             const bool served =
                 MTextWidthCache::forCurrentThread().servedFromTables(font, text, nullptr);
-            if (c.served == 1)
+            if (c.served == 1) {
                 EXPECT_TRUE(served) << label;
-            else if (c.served == 0)
+            } else if (c.served == 0) {
                 EXPECT_FALSE(served) << label;
+            }
         }
     }
 }

@@ -210,8 +210,9 @@ TEST(AnglesConstructionCheck, HandDrawnConstructions)
         const bool passed =
             AnglesConstructionCheck::check(work, answer, c.title, c.workShown, fault);
         EXPECT_EQ(c.right, passed) << c.what << ": " << fault.toStdString();
-        if (!c.right)
+        if (!c.right) {
             EXPECT_FALSE(fault.isEmpty()) << c.what;
+        }
     }
 }
 

@@ -30,11 +30,6 @@ const double kParallel = 1e-6;
 const double kClearlyNearer = 20;
 const double kScaleTolerance = 0.01;
 
-MPoint middle(const MPoint& a, const MPoint& b)
-{
-    return MPoint((a.x + b.x) / 2, (a.y + b.y) / 2);
-}
-
 // Where the lines through the two segments meet; false when they are parallel.
 bool lineCrossing(const Line& p, const Line& q, MPoint& at)
 {

@@ -115,8 +115,9 @@ TEST(PythagoreanTheoremCheck, SquaresOfShownLengthsAreExact)
         SCOPED_TRACE(c.length);
         qint64 square = 0;
         EXPECT_EQ(c.exact, PythagoreanTheoremCheck::exactSquare(c.length, square));
-        if (c.exact)
+        if (c.exact) {
             EXPECT_EQ(c.square, square);
+        }
     }
     // 0.3, 0.4, 0.5: squares in ten-thousandths 900 + 1600 = 2500, a right triangle although
     // the sums in binary fractions differ.

@@ -30,8 +30,9 @@ TEST(CStringAppendGrowthTest, ManyAppendsRegrowLogarithmically)
             }
         }
         EXPECT_EQ(std::string(text.text()), expected) << c.piece;
-        if (!text.isEmpty())
+        if (!text.isEmpty()) {
             EXPECT_GE(text.capacity(), text.length() + 1);
+        }
         EXPECT_LE(regrowths, 40) << c.piece;
     }
 }

@@ -190,7 +190,7 @@ std::vector<std::pair<QString, QRgb>> expectedSequence(const QString& text, quin
 TEST(DecoyTextTest, CharactersAlternateWithDecoys)
 {
     const QFont font = *baseFont();
-    for (const QString text : {QString("A"), QString("ab"), QString("Name7")}) {
+    for (const QString& text : {QString("A"), QString("ab"), QString("Name7")}) {
         for (bool rightToLeft : {false, true}) {
             SCOPED_TRACE(text.toStdString() + (rightToLeft ? " leftwards" : " rightwards"));
             ColourRecordingDevice device;

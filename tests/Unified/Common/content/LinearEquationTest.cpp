@@ -270,11 +270,13 @@ TEST(LinearEquationTest, RandomLinesPassThroughTheirPoints)
                     if (special == 0) {
                         EXPECT_NE(px, qx);
                         EXPECT_NE(py, qy);
-                        if (throughYAxis)
+                        if (throughYAxis) {
                             EXPECT_EQ(px, 0);
+                        }
                     }
-                    if (special == 100)
+                    if (special == 100) {
                         EXPECT_TRUE(px == qx || py == qy);
+                    }
                 }
             }
         }

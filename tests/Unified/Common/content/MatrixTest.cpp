@@ -329,10 +329,12 @@ TEST(MatrixNode, TypedTextTextsAndArchive)
         const E node(c.typed);
         ASSERT_EQ(node.kind, E::MatrixNode) << c.typed;
         ASSERT_NE(node.matrix, nullptr) << c.typed;
-        if (c.ascii)
+        if (c.ascii) {
             EXPECT_EQ(str(node.text(1)), c.ascii) << c.typed;
-        if (c.input)
+        }
+        if (c.input) {
             EXPECT_EQ(str(node.toString()), c.input) << c.typed;
+        }
         EXPECT_TRUE(node.isEqual(E(node.toString().text()))) << c.typed;
 
         // Copies own their own matrix.

@@ -135,8 +135,9 @@ TEST(RelationHolder, BracketItemsBecomeRelations)
         MMathObject holder;
         holder.parseText(c.typed);
         EXPECT_EQ(holder.kind(), c.kind) << c.typed;
-        if (c.debug)
+        if (c.debug) {
             EXPECT_STREQ(holder.debugText().text(), c.debug) << c.typed;
+        }
         // The typed form reads back into an equal holder.
         if (c.kind != MMathObject::KindFancyText) {
             MMathObject reread;

@@ -118,8 +118,9 @@ TEST(InequalityText, FindsTheFirstSignAfterTheFirstCharacter)
     for (const auto& c : cases) {
         const MInequality inequality(c.typed);
         EXPECT_EQ(inequality.relation(), c.relation) << c.typed;
-        if (*c.debug)
+        if (*c.debug) {
             EXPECT_STREQ(inequality.toString().text(), c.debug) << c.typed;
+        }
         EXPECT_EQ(inequality.isValid(), c.valid) << c.typed;
     }
 }

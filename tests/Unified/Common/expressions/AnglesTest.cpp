@@ -156,8 +156,9 @@ TEST(AnglesTest, ExactInverseOfSpecialValues)
         bool bad = true;
         EXPECT_EQ(exactInverseTrig(c.function, &degrees, c.value, &bad), c.ok);
         EXPECT_FALSE(bad);
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(degrees, c.degrees);
+        }
     }
     bool bad = false;
     double degrees = 0;
@@ -171,8 +172,9 @@ TEST(AnglesTest, ExactInverseOfSpecialValues)
             if (!std::isfinite(exact) || std::fabs(exact) > 1e6)
                 continue;
             double found = 0;
-            if (exactInverseTrig(f, &found, MExpression(std::round(exact * 1e6) / 1e6), nullptr))
+            if (exactInverseTrig(f, &found, MExpression(std::round(exact * 1e6) / 1e6), nullptr)) {
                 EXPECT_NEAR(trigValue(f, found), exact, 1e-6) << f << " " << a;
+            }
         }
     }
 }

@@ -59,8 +59,9 @@ void expectDerivatives(const Case* begin, const Case* end)
     for (const Case* c = begin; c != end; ++c) {
         E e(c->typed);
         ASSERT_TRUE(e.derivative('x')) << c->typed;
-        if (*c->derivative)
+        if (*c->derivative) {
             EXPECT_EQ(text(e), c->derivative) << c->typed;
+        }
         EXPECT_EQ(e.state, E::NotSimplified) << c->typed;
         e.simplify(kSimplifyExpand);
         if (*c->value)

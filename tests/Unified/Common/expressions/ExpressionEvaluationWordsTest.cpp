@@ -54,8 +54,9 @@ TEST(EvaluationWordsTest, WordsReader)
         EXPECT_EQ(bar.isComplete(), c.complete);
         EXPECT_EQ(bar.form(), c.form);
         EXPECT_EQ(bar.secondValue() != nullptr, c.second);
-        if (c.complete)
+        if (c.complete) {
             EXPECT_TRUE(bar.expression()->isEqual(E("x^2")));
+        }
     }
     const MEvaluation atThree("eval [x^2] at [3]");
     ASSERT_NE(atThree.firstValue()->singleExpression(), nullptr);
@@ -176,8 +177,9 @@ TEST(EvaluationWordsTest, SimplifyingAndEvaluatingTheNode)
         ASSERT_EQ(node.kind, E::EvaluationNode);
         double value = 0;
         EXPECT_EQ(node.evaluate(value, 'x', 2.0), c.hasValue);
-        if (c.hasValue)
+        if (c.hasValue) {
             EXPECT_EQ(value, c.value);
+        }
         E simplified(node);
         simplified.simplify(kSimplifyExpand);
         if (c.simplified[0] == 0) {
@@ -188,8 +190,9 @@ TEST(EvaluationWordsTest, SimplifyingAndEvaluatingTheNode)
         }
         E factored(node);
         factored.simplify(kSimplifyFactor);
-        if (c.simplified[0] != 0)
+        if (c.simplified[0] != 0) {
             EXPECT_TRUE(factored.isEqual(E(c.simplified))) << factored.toString().text();
+        }
     }
 }
 

@@ -122,8 +122,9 @@ TEST(ExpressionRewriteBoundTest, DeepChainsFinish)
             E result(e);
             result.simplify(operation);
             double v = 0;
-            if (result.evaluate(v, 'x', 2))
+            if (result.evaluate(v, 'x', 2)) {
                 EXPECT_NEAR(v, c.value, 1e-9) << c.open << " under " << operation;
+            }
         }
     }
 }

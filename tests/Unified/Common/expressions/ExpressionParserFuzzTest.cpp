@@ -40,8 +40,9 @@ void exercise(const std::string& text)
     (void)back.toString();
     double before = 0;
     double after = 0;
-    if (parsed.isValid() && parsed.evaluate(before, 'x', 0.7) && back.evaluate(after, 'x', 0.7))
+    if (parsed.isValid() && parsed.evaluate(before, 'x', 0.7) && back.evaluate(after, 'x', 0.7)) {
         EXPECT_NEAR(before, after, 1e-9 * std::fmax(1.0, std::fabs(before))) << typed.text();
+    }
     (void)debug;
 }
 

@@ -129,9 +129,10 @@ TEST(ExpressionValuePreservationTest, EveryOperationKeepsTheValue)
                 for (int p = 0; p < 3; ++p) {
                     double first = 0;
                     double second = 0;
-                    if (valueAt(result, points[p], first) && valueAt(again, points[p], second))
+                    if (valueAt(result, points[p], first) && valueAt(again, points[p], second)) {
                         EXPECT_TRUE(close(first, second))
                             << "second 601 run as " << typedText(again);
+                    }
                 }
                 continue;
             }

@@ -124,8 +124,9 @@ TEST(ExpressionVectorNodesTest, ComparisonFollowsTheObjects)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.a.isEqual(c.b), c.equal);
         EXPECT_EQ(c.a.isIdentical(c.b), c.equal);
-        if (c.equal)
+        if (c.equal) {
             EXPECT_EQ(c.a.hashValue(), c.b.hashValue());
+        }
     }
 
     // A node whose object is missing is invalid and equals nothing, itself included.

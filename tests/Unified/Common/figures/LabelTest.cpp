@@ -454,9 +454,10 @@ TEST(LabelTest, StyledRunBoxFollowsEveryMeasuredField)
         SCOPED_TRACE(row.what);
         const MLabel label = labelOf(row);
         const MExtent box = expectFresh(label, row);
-        if (row.changesBox)
+        if (row.changesBox) {
             EXPECT_TRUE(box.width() != baseBox.width() || box.height() != baseBox.height() ||
                         box.descent() != baseBox.descent());
+        }
         expectFresh(labelOf(base), base);
         expectFresh(labelOf(row), row);
 

@@ -73,8 +73,9 @@ double labelValueAt(const MLabel& label, double value)
     MExpression* expression = label.content().singleExpression();
     double out = std::nan("");
     EXPECT_NE(expression, nullptr);
-    if (expression)
+    if (expression) {
         EXPECT_TRUE(expression->evaluate(out, 'x', value)) << expression->toString().text();
+    }
     return out;
 }
 
@@ -720,8 +721,9 @@ TEST(ShapeDecorationsTest, LinearExpressionCore)
                 linearExpressionCore(x, c.xValue, c.target, c.spread, &g, &k, c.positive);
             EXPECT_GE(g, c.low) << c.target << " seed " << seed;
             EXPECT_LE(g, c.high) << c.target << " seed " << seed;
-            if (c.low < c.high)
+            if (c.low < c.high) {
                 EXPECT_NE(g, 0);
+            }
             EXPECT_EQ(k, c.target - c.xValue * g);
             double value = 0;
             ASSERT_TRUE(e.evaluate(value, 'x', c.xValue));

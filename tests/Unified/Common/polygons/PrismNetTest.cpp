@@ -91,8 +91,9 @@ TEST(PrismNetTest, RegularPrismNets)
             const int b = neighbourOf(*net, second, 6);
             ASSERT_GE(a, 0);
             ASSERT_GE(b, 0);
-            if (mode == 0)
+            if (mode == 0) {
                 EXPECT_EQ(a, b);
+            }
             apart = apart || a != b;
             EXPECT_EQ(countMarkings(*outline), 0);
             // Height, side, apothem with its dot.

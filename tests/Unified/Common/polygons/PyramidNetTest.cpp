@@ -356,8 +356,9 @@ TEST(PyramidNetTest, SideLabelKeepsOffTheAltitudeOfTheBase)
         net->collectLabels(labels);
         for (CPtrList::Position p = labels.headPosition(); p;) {
             const auto* other = static_cast<const MLabel*>(labels.next(p));
-            if (other != sideLabel && other->content() == h.content())
+            if (other != sideLabel && other->content() == h.content()) {
                 EXPECT_FALSE(boundsOverlap(sideLabel, other, 0, false));
+            }
         }
         // Beside the middle part of side 1, on either side of it.
         const Extent box = boundsOf(*sideLabel, false);

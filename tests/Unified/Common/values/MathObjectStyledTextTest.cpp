@@ -250,8 +250,9 @@ TEST(MathObjectStyledText, DamagedRunsLoadWithinBoundsOrThrow)
             }
             EXPECT_LE(holder.fontSize(), 20000) << "seed " << seed << " round " << round;
             EXPECT_GE(holder.fontSize(), 0) << "seed " << seed << " round " << round;
-            if (const MFancyText* run = holder.fancyText())
+            if (const MFancyText* run = holder.fancyText()) {
                 EXPECT_LE(std::abs(run->pointSize()), 1000) << "seed " << seed;
+            }
             holder.measure();
         }
     }
