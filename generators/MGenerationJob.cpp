@@ -6,6 +6,17 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The job's recent figures move a fixed part of the way to each new value.
+void moveTowards(double& recent, double value)
+{
+    constexpr double kWeight = 1.0 / 8.0;
+    recent += (value - recent) * kWeight;
+}
+
+} // namespace
+
 MGenerationJob::MGenerationJob(MGenerator* set, int wanted, int poolSize) : set(set), wanted(wanted)
 {
     const int count = std::min(std::max(poolSize, 1), wanted);
@@ -27,7 +38,6 @@ MGenerator* MGenerationJob::takeFreeCopy(qint64 takenAt)
         if (!entry.inUse) {
             entry.inUse = true;
             entry.takenAt = takenAt;
-            entry.slow = false;
             return entry.copy;
         }
     }
@@ -39,10 +49,7 @@ qint64 MGenerationJob::releaseCopy(MGenerator* copy)
     for (Copy& entry : copies) {
         if (entry.copy == copy && entry.inUse) {
             entry.inUse = false;
-            if (entry.slow) {
-                entry.slow = false;
-                --slowInFlight;
-            }
+            entry.slow = false;
             return entry.takenAt;
         }
     }
@@ -56,17 +63,21 @@ bool MGenerationJob::markSlow(MGenerator* copy)
             if (!entry.inUse || entry.slow)
                 return false;
             entry.slow = true;
-            ++slowInFlight;
             return true;
         }
     }
     return false;
 }
 
+int MGenerationJob::slowInFlight() const
+{
+    return int(std::count_if(copies.cbegin(), copies.cend(),
+                             [](const Copy& entry) { return entry.inUse && entry.slow; }));
+}
+
 void MGenerationJob::noteAttemptTime(qint64 milliseconds)
 {
-    constexpr double kWeight = 1.0 / 8.0;
-    meanAttemptMs += (double(std::max<qint64>(milliseconds, 0)) - meanAttemptMs) * kWeight;
+    moveTowards(meanAttemptMs, double(std::max<qint64>(milliseconds, 0)));
 }
 
 qint64 MGenerationJob::slowAfter() const
@@ -91,7 +102,7 @@ bool MGenerationJob::takesSpareAttempt() const
         return false;
     // A slow attempt may be one of the rare long ones; another attempt most likely ends first,
     // and the slow one is withdrawn as soon as the question is made.
-    if (inFlight < missing + slowInFlight)
+    if (inFlight < missing + slowInFlight())
         return true;
     // m questions take about m / (1 - rate) attempts; rounding keeps a single spare attempt
     // for the last question until a third of recent attempts were refused, about where it
@@ -104,6 +115,5 @@ bool MGenerationJob::takesSpareAttempt() const
 
 void MGenerationJob::noteOutcome(bool taken)
 {
-    constexpr double kWeight = 1.0 / 8.0;
-    refusalRate += ((taken ? 0.0 : 1.0) - refusalRate) * kWeight;
+    moveTowards(refusalRate, taken ? 0.0 : 1.0);
 }

@@ -44,6 +44,8 @@ public:
     qint64 slowAfter() const;
     // Marks the attempt on a copy in use slow, once; false when it is not in use or already so.
     bool markSlow(MGenerator* copy);
+    // Attempts in flight marked slow.
+    int slowInFlight() const;
     // A copy no worker holds, now marked in use since takenAt (controller clock); null when
     // every copy is taken.
     MGenerator* takeFreeCopy(qint64 takenAt = 0);
@@ -74,8 +76,6 @@ public:
     qint64 lastSuccess = 0;
     // The recent mean time of an attempt (ms), weighing each newer one by a fixed part.
     double meanAttemptMs = 0.0;
-    // Attempts in flight marked slow.
-    int slowInFlight = 0;
 
     // An attempt slower than this (ms) and a few times the mean has others help with its
     // question: topics whose draws are refused many times in a row take several times their

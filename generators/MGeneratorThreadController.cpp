@@ -48,7 +48,6 @@ MGeneratorThreadController::~MGeneratorThreadController()
 
 void MGeneratorThreadController::shutDown()
 {
-    m_withdrawing.store(true, std::memory_order_relaxed);
     {
         // A running worker sees the flag at its next word with the controller and leaves.
         std::lock_guard<MAdaptiveMutex> lock(m_mutex);
@@ -397,7 +396,7 @@ void MGeneratorThreadController::askForHelp(MGenerationJob* job, MGenerator* cop
 
 bool MGeneratorThreadController::attemptWithdrawn(const MGenerationJob& job) const
 {
-    return m_withdrawing.load(std::memory_order_relaxed) || job.placesTaken();
+    return m_stopping.load(std::memory_order_relaxed) || job.placesTaken();
 }
 
 void MGeneratorThreadController::bookResult(MGenerationJob* job, bool success, WorkersToRun& woken)

@@ -208,9 +208,9 @@ private:
     MExpQuestion::PageSettings m_pageSettings{};
     MPreferenceValues m_preferences;
     bool m_started = false;
-    // Set first thing by shutDown; attempts still running are withdrawn at their next draw.
-    std::atomic<bool> m_withdrawing{false};
-    bool m_stopping = false;
+    // Set by shutDown under the mutex; attempts still running read it without the mutex and are
+    // withdrawn at their next draw.
+    std::atomic<bool> m_stopping{false};
     int m_poolThreadCount;
     // Workers whose threads are not back in the pool yet; guarded by its own mutex, since a
     // worker ends after its last word under m_mutex.
