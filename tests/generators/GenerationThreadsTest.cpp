@@ -73,6 +73,11 @@ public:
         }
         return false;
     }
+    MGenerationJob* job(int index) const
+    {
+        std::lock_guard<MAdaptiveMutex> lock(bookkeepingMutex());
+        return jobs().at(index);
+    }
     bool parked(int job) const
     {
         std::lock_guard<MAdaptiveMutex> lock(bookkeepingMutex());
@@ -401,6 +406,62 @@ TEST_F(GenerationThreadsTest, DuplicatesParkTheJobAndRetryLengthensTheStallLimit
     ASSERT_EQ(set.questionCount(), 4);
     const std::vector<int> ids = identities(set);
     EXPECT_EQ(std::set<int>(ids.begin(), ids.end()), (std::set<int>{0, 1, 2, 3}));
+}
+
+// A question counts as a duplicate exactly when all seven identity values equal those of one the
+// set took in this run, whichever value tells two questions apart; the set takes no more than it
+// wants, however many distinct ones are offered.
+TEST_F(GenerationThreadsTest, AnOfferedQuestionIsADuplicateOnlyWhenAllItsIdentityValuesMatch)
+{
+    TestTopicGenerator set;
+    makeTopic(set, 30000);
+    ProbeController controller(0);
+    controller.setPoolThreadCount(1);
+    controller.addJob(&set, 8);
+    MGenerationJob& job = *controller.job(0);
+    const int code = TestTopicGenerator::kTopicCode;
+    struct Offer
+    {
+        int values[MQuestion::kIdConstCount];
+        bool taken;
+    };
+    const Offer offers[] = {
+        {{code, 1, 0, 0, 0, 0, 0}, true},
+        {{code, 1, 0, 0, 0, 0, 0}, false},
+        {{code, 1, 0, 0, 0, 0, 1}, true},
+        {{code, 1, 0, 0, 0, 0, 1}, false},
+        {{code, 1, 0, 7, 0, 0, 0}, true},
+        {{code, 1, 0, 0, 0, 0, -1}, true},
+        // Values whose bits differ only above 16 bits, and the sign bit.
+        {{code, 1, 0, 0, 0, 65536, 0}, true},
+        {{code, 1, 0, 0, 0, int(0x80000000u), 0}, true},
+        {{code + 1, 1, 0, 0, 0, 0, 0}, true},
+        {{code, 2, 0, 0, 0, 0, 0}, true},
+        {{code, 2, 0, 0, 0, 0, 0}, false},
+        // Distinct, but the job wants eight and has them.
+        {{code, 3, 0, 0, 0, 0, 0}, false},
+    };
+    std::set<std::vector<int>> expected;
+    for (const Offer& offer : offers) {
+        const int* v = offer.values;
+        MExpQuestion* question = oldQuestion(0);
+        question->setIdConsts(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+        SCOPED_TRACE(testing::Message() << v[0] << ' ' << v[1] << ' ' << v[3] << ' ' << v[5]
+                                        << ' ' << v[6]);
+        EXPECT_EQ(controller.acceptQuestion(job, question), offer.taken);
+        if (offer.taken)
+            expected.insert(std::vector<int>(v, v + MQuestion::kIdConstCount));
+    }
+    controller.finish();
+    std::set<std::vector<int>> held;
+    for (int i = 0; i < set.questionCount(); ++i) {
+        std::vector<int> values;
+        for (int k = 0; k < MQuestion::kIdConstCount; ++k)
+            values.push_back(set.questionAt(i)->idConst(k));
+        held.insert(values);
+    }
+    EXPECT_EQ(held, expected);
+    EXPECT_EQ(set.questionCount(), 8);
 }
 
 TEST_F(GenerationThreadsTest, ATopicThatNeverSucceedsEndsThePassAndKeepsTheOldQuestions)
