@@ -432,7 +432,7 @@ TEST_F(GenerationThreadsTest, AnOfferedQuestionIsADuplicateOnlyWhenAllItsIdentit
         {{code, 1, 0, 0, 0, 0, 1}, false},
         {{code, 1, 0, 7, 0, 0, 0}, true},
         {{code, 1, 0, 0, 0, 0, -1}, true},
-        // Values whose bits differ only above 16 bits, and the sign bit.
+        // Values that differ only in bit 16, and only in the sign bit.
         {{code, 1, 0, 0, 0, 65536, 0}, true},
         {{code, 1, 0, 0, 0, int(0x80000000u), 0}, true},
         {{code + 1, 1, 0, 0, 0, 0, 0}, true},
