@@ -10,15 +10,15 @@ folder=$(mktemp -d) || exit 2
 # Qt makes its runtime folder under the temporary one when the desktop names none; that one is
 # the platform's, not the tests'.
 runtime=$(mktemp -d) || exit 2
-trap 'rm -rf "$folder" "$runtime"' EXIT
-XDG_RUNTIME_DIR=$runtime TMPDIR=$folder "$program" --gtest_filter="$filter" > "$folder.log" 2>&1
+log=$(mktemp) || exit 2
+trap 'rm -rf "$folder" "$runtime" "$log"' EXIT
+XDG_RUNTIME_DIR=$runtime TMPDIR=$folder "$program" --gtest_filter="$filter" > "$log" 2>&1
 status=$?
 if [ $status -ne 0 ]; then
-    cat "$folder.log"; rm -f "$folder.log"
+    cat "$log"
     echo "the tests failed ($status)"
     exit 1
 fi
-rm -f "$folder.log"
 left=$(ls -A "$folder")
 if [ -n "$left" ]; then
     echo "left in the temporary folder:"
