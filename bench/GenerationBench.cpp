@@ -1,7 +1,8 @@
 // Making 100 questions of each topic (and of the test topic) through the generation controller:
 // the crew on its pool threads, the job bookkeeping under the controller's mutex, the hand-over
 // to the set and the topics' own drawing. One question of each topic on the bench thread shows
-// what a single question costs apart from the crew.
+// what a single question costs apart from the crew, and passes of plain arithmetic on the same
+// pool show what the machine itself takes from a short pass.
 #include "BuiltTopicClasses.h"
 #include "CRuntimeClass.h"
 #include "MGenerationWorkerPool.h"
@@ -19,9 +20,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -174,6 +179,127 @@ void topicWorkerPresetRows(benchmark::internal::Benchmark* bench)
 BENCHMARK(BM_Generate100Questions)
     ->Apply(topicWorkerPresetRows)
     ->ArgNames({"topic", "workers", "preset"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A fixed run of plain arithmetic: no memory traffic, no locks, the same time on every call.
+quint64 spinArithmetic(long iterations)
+{
+    quint64 x = 0x9e3779b97f4a7c15ull;
+    for (long i = 0; i < iterations; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+    }
+    return x;
+}
+
+// Microseconds since start.
+double microsecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// Iterations of spinArithmetic per microsecond on the bench thread, measured once.
+double arithmeticPerMicrosecond()
+{
+    static const double rate = [] {
+        constexpr long kIterations = 20000000;
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(spinArithmetic(kIterations));
+        return kIterations / std::max(microsecondsSince(start), 1.0);
+    }();
+    return rate;
+}
+
+// The median of a pass figure.
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// What a pass of the generation pool costs on this machine apart from the questions: the same
+// hand-off as a generation pass (the crew handed to the pool at once, the bench thread asleep
+// until the last task ends, then until every thread is back in the pool) over a fixed amount of
+// arithmetic cut into 10 us pieces that the tasks take from one counter. With no questions, no
+// controller and perfect balance, the 1-task and 8-task rows of one amount of work bound how much
+// faster 8 workers can make 100 questions that one worker makes in that time. The counters are
+// medians over the passes, in microseconds from the hand-off: when the first and the last task
+// began, when the work ended, and when the bench thread was running again.
+// Arguments: the work in microseconds of one thread, the tasks.
+void BM_PoolPassFloor(benchmark::State& state)
+{
+    ensureApplication();
+    constexpr double kPieceMicroseconds = 10.0;
+    const int pieces = int(double(state.range(0)) / kPieceMicroseconds);
+    const int tasks = int(state.range(1));
+    const long pieceIterations = long(kPieceMicroseconds * arithmeticPerMicrosecond());
+    {
+        // The first crew of this size starts its threads; the passes time a pool that has them.
+        QSemaphore returned;
+        std::vector<MGenerationWorkerPool::Task> crew;
+        for (int task = 0; task < tasks; ++task)
+            crew.push_back(MGenerationWorkerPool::Task{[] {}, [&returned] { returned.release(); }});
+        MGenerationWorkerPool::instance().startAll(std::move(crew));
+        returned.acquire(tasks);
+    }
+    std::vector<double> firstBegan, lastBegan, workEnded, callerBack;
+    for (auto _ : state) {
+        std::atomic<int> nextPiece{0};
+        std::atomic<int> running{tasks};
+        std::atomic<int> began{0};
+        // Written by the first and the last task to begin and by the one that ends the work;
+        // read once the crew is back.
+        double firstAt = 0.0;
+        double lastAt = 0.0;
+        double endedAt = 0.0;
+        QSemaphore finished;
+        QSemaphore returned;
+        std::vector<MGenerationWorkerPool::Task> crew;
+        crew.reserve(size_t(tasks));
+        const auto start = std::chrono::steady_clock::now();
+        for (int task = 0; task < tasks; ++task) {
+            crew.push_back(MGenerationWorkerPool::Task{
+                [&] {
+                    const double at = microsecondsSince(start);
+                    const int order = began.fetch_add(1, std::memory_order_relaxed);
+                    if (order == 0)
+                        firstAt = at;
+                    if (order == tasks - 1)
+                        lastAt = at;
+                    while (nextPiece.fetch_add(1, std::memory_order_relaxed) < pieces)
+                        benchmark::DoNotOptimize(spinArithmetic(pieceIterations));
+                    if (running.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+                        endedAt = microsecondsSince(start);
+                        finished.release();
+                    }
+                },
+                [&returned] { returned.release(); }});
+        }
+        MGenerationWorkerPool::instance().startAll(std::move(crew));
+        finished.acquire();
+        const double backAt = microsecondsSince(start);
+        // A generation pass ends with its controller, which waits for its threads likewise.
+        returned.acquire(tasks);
+        firstBegan.push_back(firstAt);
+        lastBegan.push_back(lastAt);
+        workEnded.push_back(endedAt);
+        callerBack.push_back(backAt);
+    }
+    state.counters["first_task_us"] = median(firstBegan);
+    state.counters["last_task_us"] = median(lastBegan);
+    state.counters["work_end_us"] = median(workEnded);
+    state.counters["caller_back_us"] = median(callerBack);
+    stopPoolAtExit();
+}
+BENCHMARK(BM_PoolPassFloor)
+    ->ArgsProduct({{1000, 2500, 5000, 10000}, {1, 8}})
+    ->ArgNames({"work_us", "tasks"})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
