@@ -99,12 +99,10 @@ void MGeneratorThread::run()
     PageSettingsScope pageSettings(&snapshot);
     const MPreferenceValues preferences = m_controller->preferencesSnapshot();
     MPreferenceValues::ThreadCopyScope preferencesCopy(&preferences);
-    for (;;) {
-        MGenerationJob* job = nullptr;
-        qint64 slowAt = 0;
-        MGenerator* copy = m_controller->nextJob(this, job, slowAt);
-        if (!copy)
-            return;
+    MGenerationJob* job = nullptr;
+    qint64 slowAt = 0;
+    MGenerator* copy = m_controller->nextJob(this, job, slowAt);
+    while (copy) {
         MQuestion* question = nullptr;
         {
             AttemptWatch watch(m_controller, job, copy, slowAt);
@@ -112,7 +110,7 @@ void MGeneratorThread::run()
             question = makeOneQuestion(copy);
         }
         m_randomState = threadRandState();
-        if (!m_controller->reportResult(this, job, copy, question))
-            return;
+        MGenerationJob* attempted = job;
+        copy = m_controller->reportResult(this, attempted, copy, question, job, slowAt);
     }
 }

@@ -300,45 +300,55 @@ MGenerator* MGeneratorThreadController::nextJob(MGeneratorThread* worker, MGener
                                                 qint64& slowAt)
 {
     BookedSignal signal;
+    MGenerator* copy = nullptr;
     {
         std::lock_guard<MAdaptiveMutex> lock(m_mutex);
-        if (!m_stopping) {
-            // Questions nobody makes yet come first, in job order. Once every missing question
-            // is in flight, a worker that would otherwise leave may make a spare attempt at one
-            // of them: where many attempts are refused (duplicates, invalid questions), the
-            // last questions of a job would else be left to as few workers as they number.
-            // A spare attempt that finishes after its job is full is refused unoffered.
-            for (const bool spare : {false, true}) {
-                for (MGenerationJob* job : qAsConst(m_jobs)) {
-                    if (spare ? !job->takesSpareAttempt() : job->remaining() <= 0)
-                        continue;
-                    // A job has a copy per question in flight up to its number of copies; one
-                    // without copies (its class could not be re-created) is passed over and
-                    // ends the pass short.
-                    const qint64 time = now();
-                    MGenerator* copy = job->takeFreeCopy(time);
-                    if (!copy)
-                        continue;
-                    ++job->inFlight;
-                    if (job->lastSuccess == 0)
-                        job->lastSuccess = time;
-                    slowAt = time + job->slowAfter();
-                    taken = job;
-                    return copy;
-                }
+        copy = takeJobLocked(worker, taken, slowAt, signal);
+    }
+    emitBooked(signal);
+    return copy;
+}
+
+MGenerator* MGeneratorThreadController::takeJobLocked(MGeneratorThread* worker,
+                                                      MGenerationJob*& taken, qint64& slowAt,
+                                                      BookedSignal& finishedSignal)
+{
+    if (!m_stopping) {
+        // Questions nobody makes yet come first, in job order. Once every missing question
+        // is in flight, a worker that would otherwise leave may make a spare attempt at one
+        // of them: where many attempts are refused (duplicates, invalid questions), the
+        // last questions of a job would else be left to as few workers as they number.
+        // A spare attempt that finishes after its job is full is refused unoffered.
+        for (const bool spare : {false, true}) {
+            for (MGenerationJob* job : qAsConst(m_jobs)) {
+                if (spare ? !job->takesSpareAttempt() : job->remaining() <= 0)
+                    continue;
+                // A job has a copy per question in flight up to its number of copies; one
+                // without copies (its class could not be re-created) is passed over and
+                // ends the pass short.
+                const qint64 time = now();
+                MGenerator* copy = job->takeFreeCopy(time);
+                if (!copy)
+                    continue;
+                ++job->inFlight;
+                if (job->lastSuccess == 0)
+                    job->lastSuccess = time;
+                slowAt = time + job->slowAfter();
+                taken = job;
+                return copy;
             }
         }
-        sendAway(worker);
-        if (m_busyWorkers == 0 && !m_stopping)
-            signal = bookSignal(BookedSignal::Finished);
     }
+    sendAway(worker);
+    if (m_busyWorkers == 0 && !m_stopping)
+        finishedSignal = bookSignal(BookedSignal::Finished);
     taken = nullptr;
-    emitBooked(signal);
     return nullptr;
 }
 
-bool MGeneratorThreadController::reportResult(MGeneratorThread* worker, MGenerationJob* job,
-                                              MGenerator* copy, MQuestion* question)
+MGenerator* MGeneratorThreadController::reportResult(MGeneratorThread* worker, MGenerationJob* job,
+                                                     MGenerator* copy, MQuestion* question,
+                                                     MGenerationJob*& next, qint64& slowAt)
 {
     // A question finished after its job has every question it wants (a spare attempt that lost
     // the race) is refused unoffered. Otherwise the set's own checks compare it with every
@@ -352,8 +362,11 @@ bool MGeneratorThreadController::reportResult(MGeneratorThread* worker, MGenerat
     } else if (question && job) {
         success = acceptQuestion(*job, question);
     }
-    BookedSignal signal;
+    next = nullptr;
+    BookedSignal progressSignal;
+    BookedSignal finishedSignal;
     WorkersToRun woken;
+    MGenerator* nextCopy = nullptr;
     {
         std::lock_guard<MAdaptiveMutex> lock(m_mutex);
         if (job) {
@@ -364,20 +377,22 @@ bool MGeneratorThreadController::reportResult(MGeneratorThread* worker, MGenerat
         if (!job || m_stopping) {
             // Stopping: the worker leaves, and nothing is booked any more.
             sendAway(worker);
-            return false;
+            return nullptr;
         }
         if (!surplus)
             job->noteOutcome(success);
         bookResult(job, success, woken);
-        // The worker still counts as busy; whether anything is left for it, its next job says,
-        // and the pass ends when the last worker finds nothing there.
         if (success)
-            signal = bookSignal(BookedSignal::Progress);
+            progressSignal = bookSignal(BookedSignal::Progress);
+        // The next job is taken under the same lock; the pass ends when the last worker finds
+        // nothing there.
+        nextCopy = takeJobLocked(worker, next, slowAt, finishedSignal);
     }
-    emitBooked(signal);
+    emitBooked(progressSignal);
+    emitBooked(finishedSignal);
     // This worker still counts as running, so the controller outlives the hand-over.
     runOnPool(woken);
-    return true;
+    return nextCopy;
 }
 
 void MGeneratorThreadController::askForHelp(MGenerationJob* job, MGenerator* copy)

@@ -39,13 +39,14 @@ class MQuestion;
 // producing after all) runs such workers on the pool again. The pool serves nothing but generation
 // and never makes a worker wait for a thread.
 //
-// One non-recursive mutex guards every field here and in the jobs; a worker holds it only to take
-// a job and to book a result. The derived controller's acceptQuestion runs before the booking,
-// outside it, and guards its own collections. progress and finished are booked under the mutex
-// and emitted after it is released, from worker threads, in booking order: a progress booked
-// before a later signal that already went out is dropped, so none arrives after the finished of
-// its pass. They reach GUI receivers queued; a finished that starts on the GUI thread (nothing
-// wanted, nobody to wake) is always posted, never delivered inside start or retry.
+// One non-recursive mutex guards every field here and in the jobs; a worker holds it to take its
+// first job and then once per attempt, booking the result and taking its next job together. The
+// derived controller's acceptQuestion runs before the booking, outside it, and guards its own
+// collections. progress and finished are booked under the mutex and emitted after it is released,
+// from worker threads, in booking order: a progress booked before a later signal that already went
+// out is dropped, so none arrives after the finished of its pass. They reach GUI receivers queued;
+// a finished that starts on the GUI thread (nothing wanted, nobody to wake) is always posted, never
+// delivered inside start or retry.
 // finished(done, total) follows every pass: done < total means that every job still short is
 // parked (or has no copy to work on).
 class MGeneratorThreadController : public QObject
@@ -90,10 +91,11 @@ public:
     qint64 now() const;
     // Worker side: books a finished attempt at the job nextJob gave; question may be null (a
     // failed attempt). The question passes to acceptQuestion first unless its job has every
-    // place claimed already, and is deleted then. False (the run is being stopped) sends the
-    // worker away; true has it ask nextJob again.
-    bool reportResult(MGeneratorThread* worker, MGenerationJob* job, MGenerator* copy,
-                      MQuestion* question);
+    // place claimed already, and is deleted then. Then takes the worker's next job as nextJob
+    // does, under the same taking of the mutex: a copy with its job in next and slowAt, or null
+    // when the worker is sent away (nothing left, or the run is being stopped).
+    MGenerator* reportResult(MGeneratorThread* worker, MGenerationJob* job, MGenerator* copy,
+                             MQuestion* question, MGenerationJob*& next, qint64& slowAt);
     // Worker thread, outside the mutex and possibly on several workers at once: whether the
     // job's set (job.set) takes the question. Owns the question from here on, deleting it when
     // refused. A question passes only with a place claimed from the job (job.claimPlace), once
@@ -185,6 +187,10 @@ private:
     };
     // Under the mutex: the signal with the counts as they stand now, numbered in booking order.
     BookedSignal bookSignal(BookedSignal::Kind kind);
+    // nextJob under the mutex, for nextJob and reportResult: a worker sent away that was the
+    // last one busy books the pass's finished into finishedSignal.
+    MGenerator* takeJobLocked(MGeneratorThread* worker, MGenerationJob*& taken, qint64& slowAt,
+                              BookedSignal& finishedSignal);
     // Without the mutex: emits a booked signal unless a later one already went out (a stale
     // progress) or the controller is being shut down.
     void emitBooked(const BookedSignal& signal);
