@@ -1,6 +1,7 @@
 #include "MGenerationWorkerPool.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -22,6 +23,15 @@ void warmFonts()
             font.setItalic(style & 2);
             QFontMetricsF(font).horizontalAdvance(sample);
         }
+    }
+}
+
+// Qt makes a thread's event dispatcher when the thread first makes an event loop; the dispatcher
+// then lives as long as the thread, which Qt ends with it.
+void makeEventDispatcher()
+{
+    if (QCoreApplication::instance()) {
+        QEventLoop dispatcherMaker;
     }
 }
 
@@ -124,6 +134,7 @@ void MGenerationWorkerPool::shutDown()
 
 void MGenerationWorkerPool::threadMain(Slot* slot)
 {
+    makeEventDispatcher();
     warmFonts();
     for (;;) {
         Task task;

@@ -22,6 +22,11 @@
 // directly. Woken together on one condition, the threads of a crew queued on its mutex one after
 // another before any could start, and a wake-up costs tens of microseconds on a virtual machine.
 //
+// Each thread makes itself an event dispatcher when it starts, as Qt does for its own threads:
+// Qt's objects made on it need one (a thread's font cache starts a timer once it holds enough
+// faces, and without a dispatcher that fails with a warning in the log). No event loop runs.
+// The threads stay std::threads so that joining one waits for its thread-local objects too.
+//
 // One pool per process (instance), created on first use. The threads are stopped and joined while
 // the GUI application is still there (a post routine of the application object), since ending a
 // thread frees its font cache; a later use after that starts afresh.

@@ -1,11 +1,15 @@
 // The pool hands every task to a thread of its own at once, prefers the thread that worked last,
-// and lets a task handed over before a shut-down run before it joins the thread.
+// lets a task handed over before a shut-down run before it joins the thread, and runs its tasks
+// on threads on which Qt's own objects work.
 #include "MGenerationWorkerPool.h"
 
+#include <QObject>
 #include <QSemaphore>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -15,6 +19,38 @@ namespace {
 
 // Only a bound on a failing test; passing tests never wait for it.
 constexpr int kTimeoutMs = 60000;
+
+// Qt's warnings from any thread, kept while the capture lives.
+struct WarningCapture
+{
+    WarningCapture() { previous = qInstallMessageHandler(&WarningCapture::keep); }
+    ~WarningCapture() { qInstallMessageHandler(previous); }
+    static void keep(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtDebugMsg || type == QtInfoMsg)
+            return;
+        std::lock_guard<std::mutex> lock(mutex());
+        kept().append(text);
+    }
+    static QStringList taken()
+    {
+        std::lock_guard<std::mutex> lock(mutex());
+        QStringList texts = kept();
+        kept().clear();
+        return texts;
+    }
+    static std::mutex& mutex()
+    {
+        static std::mutex m;
+        return m;
+    }
+    static QStringList& kept()
+    {
+        static QStringList texts;
+        return texts;
+    }
+    QtMessageHandler previous = nullptr;
+};
 
 } // namespace
 
@@ -121,4 +157,29 @@ TEST(GenerationWorkerPoolTest, ATaskHandedOverBeforeAShutDownRunsBeforeItReturns
         EXPECT_EQ(pool.threadCount(), 0);
         EXPECT_EQ(pool.idleThreadCount(), 0);
     }
+}
+
+// Qt's per-thread font cache starts a timer on the thread that filled it. On a thread Qt did not
+// start that fails, and the teacher's log gets "QObject::startTimer: Timers can only be used
+// with threads started with QThread" from each worker that measured enough text.
+TEST(GenerationWorkerPoolTest, ATaskMayStartATimerOnItsThread)
+{
+    WarningCapture warnings;
+    WarningCapture::taken();
+    // Read after the task's end, which the sanitizer sees only through the atomic.
+    std::atomic<int> timer{0};
+    QSemaphore returned;
+    MGenerationWorkerPool::instance().start(
+        [&] {
+            QObject owner;
+            const int id = owner.startTimer(kTimeoutMs);
+            if (id != 0)
+                owner.killTimer(id);
+            timer = id;
+        },
+        [&] { returned.release(); });
+    ASSERT_TRUE(returned.tryAcquire(1, kTimeoutMs));
+    EXPECT_NE(timer.load(), 0);
+    const QStringList texts = WarningCapture::taken();
+    EXPECT_TRUE(texts.isEmpty()) << texts.join(QLatin1Char('\n')).toStdString();
 }
