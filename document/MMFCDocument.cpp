@@ -135,8 +135,13 @@ bool MMFCDocument::load(CArchive& ar)
         ar >> serialVersion;
         documentLog(MLogFile::Debug, "Loading from %s - Serial version is %i", source,
                     serialVersion);
+        // Current files share the older layout's magic numbers: their format version stands
+        // where the serial version would, and every one of them ends here. That is the way on
+        // to the current reader, which reports what it cannot read itself.
         if (serialVersion != 1) {
-            documentLog(MLogFile::Warning, "Loading from %s - Version %i is unknown. Failing.",
+            documentLog(MLogFile::Debug,
+                        "Loading from %s - Version %i is not an older layout, left to the "
+                        "current reader",
                         source, serialVersion);
             return false;
         }

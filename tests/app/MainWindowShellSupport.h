@@ -4,9 +4,11 @@
 
 #include "ApplicationDocument.h"
 #include "ApplicationPreferences.h"
+#include "LogMessageHandler.h"
 #include "MApplicationRecord.h"
 #include "MDocument.h"
 #include "MHeading.h"
+#include "MLogFile.h"
 #include "MPreferences.h"
 #include "MPrintOptionsDlg.h"
 #include "MPrompter.h"
@@ -116,6 +118,46 @@ struct ShellWindow
     MPrompterScope scope;
     QTemporaryDir dir;
     std::unique_ptr<MainWindow> window;
+};
+
+// The log a teacher would send with a support request, kept while it lives: the program's
+// threshold, and Qt's own messages routed into it by the program's handler.
+struct ProgramLog
+{
+    ProgramLog()
+        : log(CString(dir.filePath("debug.log").toUtf8().constData()), MLogFile::Information, 0)
+    {
+        MLogFile::setApplicationLog(&log);
+        previousHandler = qInstallMessageHandler(logMessageHandler);
+    }
+    ~ProgramLog()
+    {
+        qInstallMessageHandler(previousHandler);
+        MLogFile::setApplicationLog(nullptr);
+    }
+    QStringList lines() const
+    {
+        QFile file(dir.filePath("debug.log"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    // The warning and error lines. The headless platform that tests run on says of every
+    // fixed-size dialog that it cannot pass size hints on; no teacher's screen does.
+    QStringList warnings() const
+    {
+        QStringList found;
+        for (const QString& line : lines()) {
+            const bool warning = line.startsWith(QLatin1String(MLogFile::levelTag(MLogFile::Warning))) ||
+                                 line.startsWith(QLatin1String(MLogFile::levelTag(MLogFile::Error)));
+            if (warning && !line.contains(QLatin1String("does not support propagateSizeHints()")))
+                found.append(line);
+        }
+        return found;
+    }
+    QTemporaryDir dir;
+    MLogFile log;
+    QtMessageHandler previousHandler = nullptr;
 };
 
 // The install script brings poppler's tools: callers assert them, so a missing one fails the
