@@ -4,6 +4,7 @@
 #include "MTopicOptionsForm.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
 MTopicOptions::MTopicOptions(QWidget* parent) : MQueryOptions(parent), m_form(new MTopicOptionsForm)
@@ -26,7 +27,12 @@ void MTopicOptions::optionsChanged()
 void MTopicOptions::exchangeCommon(MDataExchange& dx, int& multipleChoice)
 {
     MQueryOptions::exchangeData(dx);
-    exchangeLineEditInt(dx, quantityEdit, quantity);
+    // No quantity yet shows as an empty field, as the show leaves it: a topic whose dependent
+    // controls write the widgets again would otherwise put "0" there and keep OK off.
+    if (!dx.toMembers && quantityEdit && quantity <= 0)
+        quantityEdit->clear();
+    else
+        exchangeLineEditInt(dx, quantityEdit, quantity);
     QRadioButton* first = m_form->freeResponse;
     if (!first)
         first = findChild<QRadioButton*>(QStringLiteral("freeResponse"));

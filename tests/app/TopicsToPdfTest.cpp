@@ -1,6 +1,6 @@
-// Every real topic from the window's topic list: its options dialog gets a quantity and OK, the
-// set lands in the assignment with that many questions, and the assignment's PDF carries each
-// set's questions and the answer key.
+// Every real topic from the window's topic list: its options dialog opens asking for a quantity,
+// gets one and OK, the set lands in the assignment with that many questions, the assignment's PDF
+// carries each set's questions and the answer key, and the program's log holds no warning.
 #include "MainWindowShellSupport.h"
 
 #include "BuiltTopicClasses.h"
@@ -27,8 +27,8 @@ QString rowClass(const QListWidgetItem* row)
     return record ? record->className().toQString() : QString();
 }
 
-// Waits for a shown options dialog that is not busy with its samples, types the quantity and
-// clicks its OK. Runs from a timer inside the dialog's own event loop.
+// Waits for a shown options dialog that is not busy with its samples, notes how it opened, types
+// the quantity and clicks its OK. Runs from a timer inside the dialog's own event loop.
 class OptionsDialogAnswerer : public QObject
 {
 public:
@@ -38,6 +38,10 @@ public:
         m_timer.start(20);
     }
     int answered = 0;
+    // What the dialog showed before anything was typed: a new set asks for its quantity.
+    bool opened = false;
+    QString openedQuantity;
+    bool openedWithOk = false;
 
 private:
     void poll()
@@ -50,6 +54,11 @@ private:
             auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("ok"));
             if (!quantity || !ok)
                 continue;
+            if (!opened) {
+                opened = true;
+                openedQuantity = quantity->text();
+                openedWithOk = ok->isEnabled();
+            }
             quantity->clear();
             QTest::keyClicks(quantity, QString::number(m_quantity));
             if (!ok->isEnabled())
@@ -67,6 +76,7 @@ private:
 
 TEST(TopicsToPdfTest, EveryTopicFromTheListMakesASetThatPrintsWithItsAnswerKey)
 {
+    ProgramLog log;
     ShellWindow shell;
     applicationDocument().heading().title = CString("Topic Road");
     Ui::MainWindow& ui = shell.window->form();
@@ -93,6 +103,9 @@ TEST(TopicsToPdfTest, EveryTopicFromTheListMakesASetThatPrintsWithItsAnswerKey)
         ui.listWidget->setCurrentRow(rowIndex);
         QTest::keyClick(ui.searchFilter, Qt::Key_Return);
         EXPECT_EQ(answerer.answered, 1);
+        EXPECT_TRUE(answerer.opened);
+        EXPECT_EQ(answerer.openedQuantity.toStdString(), "") << "the quantity field opens empty";
+        EXPECT_FALSE(answerer.openedWithOk) << "OK waits for a quantity";
 
         ASSERT_EQ(applicationDocument().sets().count(), made + 1);
         MGenerator* set = documentSetAt(applicationDocument(), made);
@@ -145,4 +158,8 @@ TEST(TopicsToPdfTest, EveryTopicFromTheListMakesASetThatPrintsWithItsAnswerKey)
         EXPECT_TRUE(questions.contains(label)) << n;
         EXPECT_TRUE(answers.contains(label)) << n;
     }
+    // Making every topic's questions on the generation threads and printing them leaves nothing
+    // in the log that a support request would have to explain.
+    const QStringList warnings = log.warnings();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 }
