@@ -92,9 +92,11 @@ public:
     bool maybeSave();
     bool openFile(const QString& path);
     bool saveFile(const QString& path);
-    // The path an assignment chosen as chosen is written to: a name without an extension of its
-    // own gets the edition's extension appended, a foreign extension is replaced, any "wy-"
-    // extension stays. *replaced tells whether a foreign extension was dropped.
+    // The path an assignment chosen as chosen is written to: an extension that names another
+    // kind of file (an older assignment's "vq", "txt") is replaced by the edition's, any "wy-"
+    // extension stays, and every other name gets the edition's extension appended, a dot and
+    // what follows it ("Unit 3.v2") kept as part of the name. *replaced tells whether an
+    // extension was dropped.
     static QString assignmentPath(const QString& chosen, bool* replaced = nullptr);
     // True when nothing is in the way at path, or the teacher agrees to replace the file there.
     bool confirmReplace(const QString& path);

@@ -153,13 +153,14 @@ bool MainWindow::on_actionSaveAs_triggered()
 
 namespace {
 
-// A suffix that reads as a file type (txt, doc, wyq) rather than the end of a title with a dot
-// in it ("Ch. 1 Review", "Unit 2.5").
-bool looksLikeExtension(const QString& suffix)
+// A suffix that names a kind of file, and so gives way to the assignment extension: two to four
+// letters, as file types go (an older assignment's "vq", "txt", "docx"). Anything else the
+// teacher typed after a dot is part of the name: a version mark ("Unit 3.v2", "Quiz.B"), a
+// number ("Unit 2.5"), words ("Ch. 1 Review").
+bool namesAKindOfFile(const QString& suffix)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^[A-Za-z0-9]{0,3}[A-Za-z][A-Za-z0-9]{0,3}$"));
-    return pattern.match(suffix).hasMatch();
+    static const QRegularExpression letters(QStringLiteral("^[A-Za-z]{2,4}$"));
+    return letters.match(suffix).hasMatch();
 }
 
 } // namespace
@@ -173,7 +174,7 @@ QString MainWindow::assignmentPath(const QString& chosen, bool* replaced)
     if (suffix.left(3).startsWith(QLatin1String("wy-"), Qt::CaseInsensitive))
         return chosen;
     const QString extension = QLatin1Char('.') + edition().m_fileExtension;
-    if (!looksLikeExtension(suffix)) {
+    if (!namesAKindOfFile(suffix)) {
         QString name = chosen;
         while (name.endsWith(QLatin1Char('.')))
             name.chop(1);
@@ -211,11 +212,14 @@ bool MainWindow::saveFile(const QString& chosen)
                         .constData()),
             true);
     }
+    // The name in the title bar is no longer the one typed: the box says which it is.
     if (replaced)
         MPrompter::current()->message(
             this, QMessageBox::Information, tr("New File Name"),
             tr("This file is being saved in a new format with the extension '%1'.")
-                .arg(edition().m_fileExtension),
+                    .arg(edition().m_fileExtension) +
+                QStringLiteral("\n\n") +
+                tr("It is saved as \"%1\".").arg(QFileInfo(path).fileName()),
             QMessageBox::Ok, QMessageBox::Ok);
     // The file dialog asked about the name it showed, not about the one written here.
     if (!confirmReplace(path))

@@ -330,6 +330,49 @@ TEST(MainWindowEndToEndTest, SaveAsWithADottedTitleKeepsTheTitleAndAsksBeforeRep
     EXPECT_EQ(shell.prompter.texts.size(), 2);
 }
 
+// A dot the teacher typed into a name is part of the name: "Unit 3.v2" is saved as
+// "Unit 3.v2.wy-vq" beside "Unit 3.wy-vq", which stays as it was. Where an extension that names
+// another kind of file is replaced, the box says the name the file now has, and a file of that
+// name is asked about before it is replaced.
+TEST(MainWindowEndToEndTest, SaveAsKeepsAVersionedNameAndSaysWhenANameIsChanged)
+{
+    ShellWindow shell;
+    MainWindow& window = *shell.window;
+    shell.addSets(1);
+    const QString first = shell.path("Unit 3.wy-vq");
+    shell.prompter.savePath = first;
+    window.form().actionSaveAs->trigger();
+    const QByteArray firstBytes = fileBytes(first);
+    ASSERT_FALSE(firstBytes.isEmpty());
+
+    shell.addSets(1);
+    shell.prompter.savePath = shell.path("Unit 3.v2");
+    window.form().actionSaveAs->trigger();
+    const QString second = shell.path("Unit 3.v2.wy-vq");
+    EXPECT_EQ(window.currentFile(), second);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Unit 3.v2.wy-vq[*] - ") +
+                                        applicationRecord().m_programInfo.m_displayName);
+    EXPECT_TRUE(shell.prompter.texts.isEmpty()) << shell.prompter.texts.join('\n').toStdString();
+    EXPECT_EQ(assignmentIn(second), applicationDocument().toByteArray());
+    EXPECT_EQ(fileBytes(first), firstBytes);
+    EXPECT_FALSE(QFileInfo::exists(shell.path("Unit 3.v2")));
+
+    // "Unit 3.txt" becomes "Unit 3.wy-vq": the box names it, and No to replacing the file of
+    // that name writes nothing.
+    shell.prompter.savePath = shell.path("Unit 3.txt");
+    shell.prompter.answers = {QMessageBox::Ok, QMessageBox::No};
+    EXPECT_FALSE(window.on_actionSaveAs_triggered());
+    ASSERT_EQ(shell.prompter.texts.size(), 2);
+    EXPECT_EQ(shell.prompter.titles[0], "New File Name");
+    EXPECT_EQ(shell.prompter.texts[0],
+              "This file is being saved in a new format with the extension 'wy-vq'.\n\n"
+              "It is saved as \"Unit 3.wy-vq\".");
+    EXPECT_EQ(shell.prompter.texts[1], "Unit 3.wy-vq already exists.\nDo you want to replace it?");
+    EXPECT_EQ(fileBytes(first), firstBytes);
+    EXPECT_EQ(window.currentFile(), second);
+    EXPECT_FALSE(QFileInfo::exists(shell.path("Unit 3.txt")));
+}
+
 // A damaged file leaves the open assignment as it was, with one message.
 TEST(MainWindowEndToEndTest, OpeningADamagedFileKeepsTheOpenAssignment)
 {

@@ -126,7 +126,8 @@ TEST(MainWindowFileTest, ForeignExtensionIsReplacedAndOtherEditionsKept)
     ASSERT_EQ(shell.prompter.titles.size(), 1);
     EXPECT_EQ(shell.prompter.titles[0], "New File Name");
     EXPECT_EQ(shell.prompter.texts[0],
-              "This file is being saved in a new format with the extension 'wy-vq'.");
+              "This file is being saved in a new format with the extension 'wy-vq'.\n\n"
+              "It is saved as \"notes.wy-vq\".");
     ASSERT_TRUE(shell.window->saveFile(shell.path("other.WY-AB")));
     EXPECT_EQ(shell.window->currentFile(), shell.path("other.WY-AB"));
     EXPECT_EQ(shell.prompter.titles.size(), 1);
@@ -180,8 +181,8 @@ TEST(MainWindowFileTest, MergeAppendsTheSetsOfEachFileInOrder)
     EXPECT_EQ(shell.window->currentFile(), QString());
 }
 
-// The name written for the name chosen: only a real extension is replaced, a dot inside a title
-// is part of the name.
+// The name written for the name chosen: only an extension that names a kind of file is replaced;
+// a dot inside a title or before a version mark is part of the name.
 TEST(MainWindowFileTest, AssignmentPathKeepsTitlesWithDots)
 {
     ShellWindow shell;
@@ -195,6 +196,11 @@ TEST(MainWindowFileTest, AssignmentPathKeepsTitlesWithDots)
         {"/d/Old.DOCX", "/d/Old.wy-vq", true},
         {"/d/Ch. 1 Review", "/d/Ch. 1 Review.wy-vq", false},
         {"/d/Unit 2.5", "/d/Unit 2.5.wy-vq", false},
+        {"/d/Unit 3.v2", "/d/Unit 3.v2.wy-vq", false},
+        {"/d/Quiz 4.B", "/d/Quiz 4.B.wy-vq", false},
+        {"/d/Unit 3.draft", "/d/Unit 3.draft.wy-vq", false},
+        {"/d/Old.vq", "/d/Old.wy-vq", true},
+        {"/d/Old.VQ", "/d/Old.wy-vq", true},
         {"/d/Quiz", "/d/Quiz.wy-vq", false},
         {"/d/Review.", "/d/Review.wy-vq", false},
         {"/d/Quiz.wy-vq", "/d/Quiz.wy-vq", false},
