@@ -8,7 +8,6 @@
 #include "MExpQuestion.h"
 #include "MMathList.h"
 #include "MMathObject.h"
-#include "MPreferenceValues.h"
 #include "QuestionTextEditing.h"
 
 #include <QCryptographicHash>
@@ -210,12 +209,12 @@ MQuestion* MCustomQuestionGenerator::makeQuestion()
     int count = values.answerPresent() ? 1 : 0;
     for (int i = 0; i < kWrongChoices; ++i)
         count += values.choicePresent(i) ? 1 : 0;
-    if (count < 2) {
+    // Every entry the teacher typed shows: the preferred number of choices of generated
+    // questions would drop the last wrong choice from the preview and the page.
+    if (count < 2)
         question->setAnswerFormat(kFreeResponse);
-    } else {
+    else
         question->setMaxChoices(count);
-        count = std::min<int>(count, MPreferenceValues::current().numChoices);
-    }
     question->setIdConsts(kTopicCode, identity[0], identity[1], identity[2], identity[3],
                           identity[4], identity[5]);
     question->setPrompt("");
@@ -233,6 +232,16 @@ MQuestion* MCustomQuestionGenerator::makeQuestion()
         // A choice equal to an earlier one is refused and the next takes its place.
         if (values.choicePresent(i) && question->setChoice(position, choices[i], 0))
             ++position;
+    }
+    // A refused duplicate leaves its place empty; the question shows only the places filled,
+    // and the answer alone is a free-response question.
+    if (count >= 2 && position < count) {
+        if (position < 2) {
+            question->setAnswerFormat(kFreeResponse);
+        } else {
+            question->setMaxChoices(position);
+            question->MQuestion::setNumChoices(position);
+        }
     }
     // The dialog's live samples show the answer first, where the teacher typed it.
     const MCustomQuestionOptions* dialog = m_dialog;

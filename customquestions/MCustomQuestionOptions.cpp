@@ -1,14 +1,17 @@
 #include "MCustomQuestionOptions.h"
 
+#include "CArchive.h"
 #include "MAddGraphToChoiceDlg.h"
 #include "MAddGraphToQuestionDlg.h"
 #include "MCustomQuestionForm.h"
 #include "MDataExchange.h"
 #include "MMathTextSyntaxHighlighter.h"
+#include "MPrompter.h"
 #include "MResizingPlainTextEdit.h"
 #include "SmallTextHelpers.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
@@ -145,6 +148,41 @@ void MCustomQuestionOptions::showEvent(QShowEvent* event)
         }
     }
     MQueryOptions::showEvent(event);
+    if (m_form && !event->spontaneous())
+        m_shownWork = workSnapshot();
+}
+
+QByteArray MCustomQuestionOptions::workSnapshot()
+{
+    updateData(true);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    CArchive ar(&buffer, CArchive::Store);
+    ar << qint32(multipleChoice) << qint32(wrapMode) << questionText << answerText;
+    for (const CString& text : choiceText)
+        ar << text;
+    ar << CString(m_form ? m_form->directions->text() : QString());
+    ar << qint32(questionHasGraph) << qint32(answerHasGraph);
+    for (int shown : choiceHasGraph)
+        ar << qint32(shown);
+    questionGraph.serialize(ar);
+    answerGraph.serialize(ar);
+    for (MUserChoiceGraph& graph : choiceGraph)
+        graph.serialize(ar);
+    ar.detachDevice();
+    return bytes;
+}
+
+void MCustomQuestionOptions::reject()
+{
+    if (m_form && isVisible() && workSnapshot() != m_shownWork &&
+        MPrompter::current()->message(
+            this, QMessageBox::Question, QApplication::applicationDisplayName(),
+            tr("This question has been changed.  Do you want to discard your changes?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    MQueryOptions::reject();
 }
 
 void MCustomQuestionOptions::refreshAfterShow()

@@ -7,6 +7,7 @@
 #include "MUserChoiceGraph.h"
 #include "MUserQuestionGraph.h"
 
+#include <QByteArray>
 #include <QDateTime>
 
 class MCustomQuestionForm;
@@ -39,6 +40,10 @@ public:
     void exchangeData(MDataExchange& dx) override;
     void refreshAfterShow() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Esc, the close box and Cancel all end here. When anything was changed since the dialog
+    // showed, the teacher is asked (through MPrompter) before it is thrown away; No keeps the
+    // dialog open as it is.
+    void reject() override;
 
     MCustomQuestionForm* form() const { return m_form; }
     // Null until the first show.
@@ -104,6 +109,9 @@ private:
     static void fillInsertEntries();
     void buildMenus();
     void configureChoiceGraph(MUserChoiceGraph& graph);
+    // What accepting would hand the set, as bytes: the question kind, the wrap, the six texts,
+    // the directions, the graph flags and the graphs. Reads the widgets into the members first.
+    QByteArray workSnapshot();
 
     MCustomQuestionForm* m_form = nullptr;
     QMenu* m_symbolMenu = nullptr;
@@ -112,4 +120,6 @@ private:
     int m_devicePixelRatio = 1;
     MMathTextSyntaxHighlighter* m_highlighters[6] = {};
     bool m_shown = false;
+    // workSnapshot as the last show left the dialog.
+    QByteArray m_shownWork;
 };

@@ -274,3 +274,113 @@ TEST(CustomQuestionEndToEndTest, TypedQuestionWithGraphIsAddedSavedAndReopensAsT
     for (int i = 0; i < pagesAfter.size(); ++i)
         EXPECT_TRUE(pagesAfter[i] == pagesBefore[i]) << "page " << i + 1;
 }
+
+// What the teacher typed is not thrown away unasked: Esc and the close box ask first, and No
+// keeps the dialog open with the texts; Yes closes it and adds nothing. A dialog left as it
+// opened closes at once.
+TEST(CustomQuestionEndToEndTest, LeavingTypedWorkAsksFirst)
+{
+    ShellWindow shell;
+    MainWindow& window = *shell.window;
+    Ui::MainWindow& ui = window.form();
+    window.show();
+    const QString question = QStringLiteral("How many sides has a hexagon?");
+    struct Seen
+    {
+        bool openAfterNo = false;
+        bool openAfterClose = false;
+        QString keptText;
+    } seen;
+    int asked = 0;
+    bool typeSomething = true;
+    ShownDialogAnswerer<MCustomQuestionOptions> answerer([&](MCustomQuestionOptions* dialog) {
+        MCustomQuestionForm& form = *dialog->form();
+        if (typeSomething) {
+            QTest::keyClicks(form.questionText, question);
+            QTest::keyClicks(form.answerText, "6");
+            shell.prompter.answers = {QMessageBox::No};
+            QTest::keyClick(form.answerText, Qt::Key_Escape);
+            seen.openAfterNo = dialog->isVisible();
+            shell.prompter.answers = {QMessageBox::No};
+            dialog->close();
+            seen.openAfterClose = dialog->isVisible();
+            seen.keptText = form.questionText->toPlainText();
+            asked = shell.prompter.texts.size();
+            shell.prompter.answers = {QMessageBox::Yes};
+        }
+        QTest::keyClick(form.questionText, Qt::Key_Escape);
+        closeIfStillOpen(dialog);
+    });
+
+    QListWidgetItem* row = rowTitled(ui.listWidget, QStringLiteral("Enter your own question"));
+    ASSERT_NE(row, nullptr);
+    ui.listWidget->setCurrentItem(row);
+    QTest::keyClick(ui.searchFilter, Qt::Key_Return);
+    EXPECT_EQ(answerer.shown, 1);
+    EXPECT_TRUE(seen.openAfterNo);
+    EXPECT_TRUE(seen.openAfterClose);
+    EXPECT_EQ(seen.keptText, question);
+    EXPECT_EQ(asked, 2);
+    ASSERT_EQ(shell.prompter.texts.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(shell.prompter.titles[i], QApplication::applicationDisplayName());
+        EXPECT_EQ(shell.prompter.texts[i],
+                  "This question has been changed.  Do you want to discard your changes?");
+    }
+    EXPECT_EQ(applicationDocument().sets().count(), 0);
+
+    // Nothing typed: Esc closes at once.
+    typeSomething = false;
+    shell.prompter.texts.clear();
+    ui.listWidget->setCurrentItem(rowTitled(ui.listWidget, QStringLiteral("Enter your own question")));
+    QTest::keyClick(ui.searchFilter, Qt::Key_Return);
+    EXPECT_EQ(answerer.shown, 2);
+    EXPECT_TRUE(shell.prompter.texts.isEmpty());
+    EXPECT_EQ(applicationDocument().sets().count(), 0);
+}
+
+// An answer and four wrong choices make five choices, in the preview as on the page.
+TEST(CustomQuestionEndToEndTest, FourWrongChoicesAllShow)
+{
+    ShellWindow shell;
+    MainWindow& window = *shell.window;
+    Ui::MainWindow& ui = window.form();
+    window.show();
+    const char* const wrong[] = {"[2]", "[3]", "[4]", "[5]"};
+    std::vector<std::string> typed = {readBack("[1]")};
+    for (const char* text : wrong)
+        typed.push_back(readBack(text));
+    std::sort(typed.begin(), typed.end());
+
+    std::vector<std::string> previewed;
+    ShownDialogAnswerer<MCustomQuestionOptions> answerer([&](MCustomQuestionOptions* dialog) {
+        MCustomQuestionForm& form = *dialog->form();
+        QTest::mouseClick(form.multipleChoice, Qt::LeftButton);
+        QTest::keyClicks(form.questionText, "Which is the least?");
+        QTest::keyClicks(form.answerText, "[1]");
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClicks(form.choiceText[i], wrong[i]);
+        if (auto* shown = dynamic_cast<MExpQuestion*>(dialog->previewQuestion(0))) {
+            for (int i = 0; i < shown->numChoices(); ++i) {
+                MMathList choice;
+                shown->getChoice(i, choice);
+                previewed.push_back(choice.inputText().text());
+            }
+        }
+        QTest::mouseClick(form.ok, Qt::LeftButton);
+        closeIfStillOpen(dialog);
+    });
+    QListWidgetItem* row = rowTitled(ui.listWidget, QStringLiteral("Enter your own question"));
+    ASSERT_NE(row, nullptr);
+    ui.listWidget->setCurrentItem(row);
+    QTest::keyClick(ui.searchFilter, Qt::Key_Return);
+    EXPECT_EQ(answerer.shown, 1);
+    std::sort(previewed.begin(), previewed.end());
+    EXPECT_EQ(previewed, typed);
+
+    ASSERT_EQ(applicationDocument().sets().count(), 1);
+    auto* question = dynamic_cast<MExpQuestion*>(documentSetAt(applicationDocument(), 0)->questionAt(0));
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->numChoices(), 5);
+    EXPECT_EQ(choiceTexts(*question), typed);
+}

@@ -7,6 +7,7 @@
 #include "MCustomQuestionOptions.h"
 #include "MDocument.h"
 #include "MPermutationsGenerator.h"
+#include "MPrompter.h"
 #include "MReadOnlyGenerator.h"
 #include "MResizingPlainTextEdit.h"
 #include "MScreenAssignment.h"
@@ -193,7 +194,22 @@ protected:
         return nullptr;
     }
 
+    // Answers Yes when the dialog asks before it throws typed changes away.
+    struct DiscardingPrompter : MPrompter
+    {
+        QMessageBox::StandardButton message(QWidget*, QMessageBox::Icon, const QString&,
+                                            const QString& text, QMessageBox::StandardButtons,
+                                            QMessageBox::StandardButton) override
+        {
+            texts.append(text);
+            return QMessageBox::Yes;
+        }
+        QStringList texts;
+    };
+
     std::unique_ptr<MScreenAssignment> view;
+    DiscardingPrompter prompter;
+    MPrompterScope prompterScope{&prompter};
 };
 
 // The editor the program installs, except that the teacher's edit is scripted.
@@ -314,6 +330,7 @@ TEST_F(CustomQuestionEditCommandTest, GeneratedQuestionIsEditedInTheCustomQuesti
         view->selectQuestionsExclusive({question});
         editAction()->trigger();
         EXPECT_EQ(answerer.shown, 1);
+        EXPECT_EQ(prompter.texts.size(), 1) << "Cancel after typing asks first";
         EXPECT_EQ(changed.count(), 0);
         EXPECT_EQ(std::string(question->statement().inputText().text()), statementBefore);
         EXPECT_TRUE(question->lastModified().isNull());

@@ -217,7 +217,17 @@ TEST(CustomQuestionSavedForm, NewerVersionsAreRefusedAndDamageFaultsOrLoadsValid
 
 TEST(CustomQuestionMaking, EntriesCountsAndFormatsFollowWhatIsPresent)
 {
-    const int preferred = MPreferenceValues::current().numChoices;
+    // Fewer choices preferred than these questions hold: a typed entry shows all the same.
+    struct FewerChoicesPreferred
+    {
+        FewerChoicesPreferred() : before(MPreferenceValues::install(&values, nullptr))
+        {
+            values.numChoices = 3;
+        }
+        ~FewerChoicesPreferred() { MPreferenceValues::install(before.record, before.keeper); }
+        MPreferenceValues values;
+        MPreferenceValues::Installation before;
+    } preferred;
     const struct
     {
         const char* what;
@@ -231,7 +241,9 @@ TEST(CustomQuestionMaking, EntriesCountsAndFormatsFollowWhatIsPresent)
         {"answer and one choice", 1, "[3/4]", {"[1/2]", "", "", ""}, 8, 2, {"[1/2]"}},
         {"answer alone stays free response", 1, "[sqrt(2)]", {"", "", "", ""}, 9, 0, {}},
         {"free response keeps its choices", 0, "5", {"6", "7", "", "8"}, 9, 4, {"6", "7", "8"}},
-        {"second equal choice refused", 1, "5", {"6", "6", "7", "8"}, 8, 5, {"6", "7", "8"}},
+        {"second equal choice refused", 1, "5", {"6", "6", "7", "8"}, 8, 4, {"6", "7", "8"}},
+        {"four wrong choices all show", 1, "5", {"6", "7", "8", "9"}, 8, 5, {"6", "7", "8", "9"}},
+        {"a choice equal to the answer", 1, "5", {"5", "", "", ""}, 9, 0, {}},
         // The empty answer is not counted, but still takes the first place as a blank.
         {"empty answer shows a blank", 1, "", {"a", "b", "", ""}, 8, 2, {"a", "b"}},
     };
@@ -252,8 +264,9 @@ TEST(CustomQuestionMaking, EntriesCountsAndFormatsFollowWhatIsPresent)
         if (c.maxChoices == 0)
             continue;
         EXPECT_EQ(question->maxChoices(), c.maxChoices);
-        // The count is taken before placing: a refused duplicate does not lower it.
-        EXPECT_EQ(question->numChoices(), std::min(c.maxChoices, preferred));
+        // Every entry placed shows, whatever the preferred number of choices; a refused
+        // duplicate leaves no empty place.
+        EXPECT_EQ(question->numChoices(), c.maxChoices);
 
         // The answer, as the question shows it, is the typed answer read again; the other
         // positions hold the typed wrong choices, in their order, each once.
