@@ -1,11 +1,13 @@
 // The page view in the main window and the window's view, help and tool commands.
 #include "ApplicationDocument.h"
 #include "ApplicationPreferences.h"
+#include "DocumentLog.h"
 #include "MAboutBox.h"
 #include "MApplicationRecord.h"
 #include "MDocument.h"
 #include "MGenerator.h"
 #include "MGraphDialog.h"
+#include "MLogFile.h"
 #include "MNetsOfSolidsUtilityDlg.h"
 #include "MPreferences.h"
 #include "MPresentationView.h"
@@ -19,11 +21,13 @@
 
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QSettings>
 #include <QToolButton>
 #include <QUrl>
 
 namespace {
+// The help topic of the home page.
+constexpr int kHelpHome = 0;
+
 MainWindow::UrlOpener& urlOpener()
 {
     static MainWindow::UrlOpener opener;
@@ -91,7 +95,16 @@ void MainWindow::on_actionLargeToolbarIcons_triggered(bool checked)
 
 void MainWindow::on_actionHelp_triggered()
 {
-    openUrl(helpPageUrl(0, QSettings().value(QStringLiteral("HelpHost")).toString()));
+    const QUrl url = configuredHelpPage(kHelpHome);
+    if (!url.isValid()) {
+        documentLog(MLogFile::Information, "Help - no help page: no help site is set up");
+        MPrompter::current()->message(this, QMessageBox::Information,
+                                      applicationRecord().m_programInfo.m_displayName,
+                                      helpSiteMissingText(), QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    documentLog(MLogFile::Information, "Help - opening %s", url.toEncoded().constData());
+    openUrl(url);
 }
 
 void MainWindow::on_actionAbout_triggered()

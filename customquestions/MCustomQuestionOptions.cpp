@@ -274,5 +274,8 @@ void MCustomQuestionOptions::on_choiceDConfigGraph_clicked()
 
 void MCustomQuestionOptions::on_help_clicked()
 {
-    openHelpPage(kCustomQuestionHelpTopic);
+    if (!openHelpPage(kCustomQuestionHelpTopic))
+        MPrompter::current()->message(this, QMessageBox::Information,
+                                      QApplication::applicationDisplayName(), helpSiteMissingText(),
+                                      QMessageBox::Ok, QMessageBox::Ok);
 }

@@ -8,6 +8,7 @@
 #include "ui_MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QScrollArea>
 #include <QSettings>
@@ -188,6 +189,46 @@ TEST(AssignmentCommandsTest, HelpOpensTheHomePageThroughTheOpener)
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().toString(),
               QStringLiteral("https://help.example.org/help/v1/index.html#/home"));
+}
+
+// F1 as the teacher presses it: with a help site set up the home page opens, without one the
+// window says so instead of doing nothing, and the log tells the two apart.
+TEST(AssignmentCommandsTest, F1OpensTheHelpPageOrSaysThatNoneIsSetUp)
+{
+    ProgramLog log;
+    CommandWindow shell;
+    QList<QUrl> opened;
+    const MainWindow::UrlOpener previous =
+        MainWindow::setUrlOpener([&opened](const QUrl& url) { opened << url; });
+    MainWindow* window = shell.window.get();
+    window->show();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    QSettings().remove(QStringLiteral("HelpHost"));
+    QTest::keyClick(window, Qt::Key_F1);
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(shell.numbers.texts.size(), 1);
+    EXPECT_EQ(shell.numbers.titles[0], applicationRecord().m_programInfo.m_displayName);
+    EXPECT_EQ(shell.numbers.texts[0],
+              "The help pages cannot be opened: no help site is set up for this copy of the "
+              "program.  Ask whoever installed it to set one up.");
+
+    QSettings().setValue(QStringLiteral("HelpHost"), QStringLiteral("help.example.org"));
+    QTest::keyClick(window, Qt::Key_F1);
+    QSettings().remove(QStringLiteral("HelpHost"));
+    MainWindow::setUrlOpener(previous);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().toString(),
+              QStringLiteral("https://help.example.org/help/v1/index.html#/home"));
+    EXPECT_EQ(shell.numbers.texts.size(), 1);
+
+    const QStringList lines = log.lines();
+    EXPECT_TRUE(lines.contains("(I) Help - no help page: no help site is set up"))
+        << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("(I) Help - opening "
+                               "https://help.example.org/help/v1/index.html#/home"))
+        << lines.join('\n').toStdString();
 }
 
 TEST(AssignmentCommandsTest, PresentationOpensAtTheFirstSelectedQuestion)

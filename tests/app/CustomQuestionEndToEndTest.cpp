@@ -20,10 +20,13 @@
 #include "MVerticalList.h"
 #include "ShownDialogAnswerer.h"
 
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QToolButton>
+#include <QUrl>
 
 #include <algorithm>
 #include <string>
@@ -132,6 +135,18 @@ QByteArray fileBytes(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Takes the addresses the desktop would open in a browser.
+class PageCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
 
 QListWidgetItem* rowTitled(QListWidget* list, const QString& title)
 {
@@ -332,7 +347,8 @@ TEST(CustomQuestionEndToEndTest, LeavingTypedWorkAsksFirst)
     // Nothing typed: Esc closes at once.
     typeSomething = false;
     shell.prompter.texts.clear();
-    ui.listWidget->setCurrentItem(rowTitled(ui.listWidget, QStringLiteral("Enter your own question")));
+    ui.listWidget->setCurrentItem(
+        rowTitled(ui.listWidget, QStringLiteral("Enter your own question")));
     QTest::keyClick(ui.searchFilter, Qt::Key_Return);
     EXPECT_EQ(answerer.shown, 2);
     EXPECT_TRUE(shell.prompter.texts.isEmpty());
@@ -379,8 +395,49 @@ TEST(CustomQuestionEndToEndTest, FourWrongChoicesAllShow)
     EXPECT_EQ(previewed, typed);
 
     ASSERT_EQ(applicationDocument().sets().count(), 1);
-    auto* question = dynamic_cast<MExpQuestion*>(documentSetAt(applicationDocument(), 0)->questionAt(0));
+    auto* question =
+        dynamic_cast<MExpQuestion*>(documentSetAt(applicationDocument(), 0)->questionAt(0));
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->numChoices(), 5);
     EXPECT_EQ(choiceTexts(*question), typed);
 }
+
+// The dialog's Help opens the custom question page where a help site is set up, and says that
+// none is where it is not.
+TEST(CustomQuestionEndToEndTest, HelpOpensItsPageOrSaysThatNoneIsSetUp)
+{
+    ShellWindow shell;
+    MainWindow& window = *shell.window;
+    Ui::MainWindow& ui = window.form();
+    window.show();
+    QList<QUrl> opened;
+    ShownDialogAnswerer<MCustomQuestionOptions> answerer([&](MCustomQuestionOptions* dialog) {
+        MCustomQuestionForm& form = *dialog->form();
+        QSettings().remove(QStringLiteral("HelpHost"));
+        QTest::mouseClick(form.help, Qt::LeftButton);
+        PageCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        QSettings().setValue(QStringLiteral("HelpHost"), QStringLiteral("help.example.org"));
+        QTest::mouseClick(form.help, Qt::LeftButton);
+        QSettings().remove(QStringLiteral("HelpHost"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        opened = catcher.opened;
+        QTest::keyClick(form.questionText, Qt::Key_Escape);
+        closeIfStillOpen(dialog);
+    });
+    ui.listWidget->setCurrentItem(
+        rowTitled(ui.listWidget, QStringLiteral("Enter your own question")));
+    QTest::keyClick(ui.searchFilter, Qt::Key_Return);
+    EXPECT_EQ(answerer.shown, 1);
+    ASSERT_EQ(shell.prompter.texts.size(), 1);
+    EXPECT_EQ(shell.prompter.texts[0],
+              "The help pages cannot be opened: no help site is set up for this copy of the "
+              "program.  Ask whoever installed it to set one up.");
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(
+        opened[0].toString(),
+        QStringLiteral("https://help.example.org/help/v1/index.html#/features/custom-question"));
+    EXPECT_EQ(applicationDocument().sets().count(), 0);
+}
+
+#include "CustomQuestionEndToEndTest.moc"

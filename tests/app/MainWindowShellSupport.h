@@ -148,8 +148,9 @@ struct ProgramLog
     {
         QStringList found;
         for (const QString& line : lines()) {
-            const bool warning = line.startsWith(QLatin1String(MLogFile::levelTag(MLogFile::Warning))) ||
-                                 line.startsWith(QLatin1String(MLogFile::levelTag(MLogFile::Error)));
+            const bool warning =
+                line.startsWith(QLatin1String(MLogFile::levelTag(MLogFile::Warning))) ||
+                line.startsWith(QLatin1String(MLogFile::levelTag(MLogFile::Error)));
             if (warning && !line.contains(QLatin1String("does not support propagateSizeHints()")))
                 found.append(line);
         }

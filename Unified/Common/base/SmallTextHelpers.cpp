@@ -1,8 +1,11 @@
 #include "SmallTextHelpers.h"
 
+#include "DocumentLog.h"
+#include "MLogFile.h"
 #include "RandomNumbers.h"
 #include "TextHelpers.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QSettings>
 
@@ -80,12 +83,30 @@ QUrl helpPageUrl(int topic, const QString& host)
     return QUrl(address, QUrl::TolerantMode);
 }
 
-void openHelpPage(int topic)
+QUrl configuredHelpPage(int topic)
 {
-    const QString host = QSettings().value(QStringLiteral("HelpHost")).toString();
-    const QUrl url = helpPageUrl(topic, host);
-    if (url.isValid())
-        QDesktopServices::openUrl(url);
+    return helpPageUrl(topic, QSettings().value(QStringLiteral("HelpHost")).toString());
+}
+
+bool openHelpPage(int topic)
+{
+    const QUrl url = configuredHelpPage(topic);
+    if (!url.isValid()) {
+        documentLog(MLogFile::Information,
+                    "Help - no help page for topic %i: no help site is set up", topic);
+        return false;
+    }
+    documentLog(MLogFile::Information, "Help - opening %s", url.toEncoded().constData());
+    // Whether a browser took the address is not known on every desktop: nothing more is said.
+    QDesktopServices::openUrl(url);
+    return true;
+}
+
+QString helpSiteMissingText()
+{
+    return QCoreApplication::translate(
+        "Help", "The help pages cannot be opened: no help site is set up for this copy of the "
+                "program.  Ask whoever installed it to set one up.");
 }
 
 void titleCaseWords(CString& text)

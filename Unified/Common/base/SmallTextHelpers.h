@@ -22,9 +22,14 @@ CString colourToHtml(int colour);
 // "https://" + host + "/help/v1/index.html" + the topic's fragment; an invalid QUrl for an
 // unknown topic or an empty host.
 QUrl helpPageUrl(int topic, const QString& host);
-// Opens helpPageUrl with the help host of the settings (key "HelpHost") in the default browser.
-// Does nothing for an unknown topic or while no host is configured.
-void openHelpPage(int topic);
+// helpPageUrl with the help host of the settings (key "HelpHost").
+QUrl configuredHelpPage(int topic);
+// Opens configuredHelpPage in the default browser and logs the address. False, with a line in
+// the log, for an unknown topic or while no help host is set up: the caller tells the teacher
+// (helpSiteMissingText).
+bool openHelpPage(int topic);
+// What the teacher is told when Help has no page to open.
+QString helpSiteMissingText();
 
 // Capitalises (ASCII a-z only) the first character and every character after a blank or "-".
 void titleCaseWords(CString& text);
