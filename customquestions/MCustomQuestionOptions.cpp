@@ -148,8 +148,6 @@ void MCustomQuestionOptions::showEvent(QShowEvent* event)
         }
     }
     MQueryOptions::showEvent(event);
-    if (m_form && !event->spontaneous())
-        m_shownWork = workSnapshot();
 }
 
 QByteArray MCustomQuestionOptions::workSnapshot()
@@ -203,6 +201,8 @@ void MCustomQuestionOptions::refreshAfterShow()
         if (!visible)
             setComboIndexSilently(m_form->wrapping, kWrapWholePage);
         m_form->wrapping->setVisible(visible);
+        // Taken before the samples are made, since making them lets the teacher type already.
+        m_shownWork = workSnapshot();
     }
     optionsChanged();
 }

@@ -120,6 +120,6 @@ private:
     int m_devicePixelRatio = 1;
     MMathTextSyntaxHighlighter* m_highlighters[6] = {};
     bool m_shown = false;
-    // workSnapshot as the last show left the dialog.
+    // workSnapshot as the last show presented the dialog.
     QByteArray m_shownWork;
 };

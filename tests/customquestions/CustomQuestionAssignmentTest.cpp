@@ -347,6 +347,7 @@ TEST_F(CustomQuestionEditCommandTest, GeneratedQuestionIsEditedInTheCustomQuesti
     view->selectQuestionsExclusive({question});
     editAction()->trigger();
     EXPECT_EQ(answerer.shown, 2);
+    EXPECT_EQ(prompter.texts.size(), 1) << "OK asks nothing";
     EXPECT_EQ(changed.count(), 1);
     EXPECT_TRUE(document().isModified());
     EXPECT_FALSE(question->lastModified().isNull());
