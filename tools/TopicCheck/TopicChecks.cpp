@@ -1940,6 +1940,18 @@ QStringList checkMadeQuestion(const QString& className, const MExpQuestion& ques
     return faults;
 }
 
+QString printedQuestion(const MExpQuestion& question)
+{
+    QString line = choiceText(question.statement());
+    for (int i = 0; i < MExpQuestion::kChoiceCount; ++i) {
+        MMathList choice;
+        question.getChoice(i, choice);
+        line += (i == question.answerIndex() ? QStringLiteral(" | *") : QStringLiteral(" | ")) +
+                choiceText(choice);
+    }
+    return line;
+}
+
 QStringList checkedTopicClasses()
 {
     // Every built topic, so one that lands without its check shows as a fault.
@@ -2003,17 +2015,8 @@ TopicCheckReport checkTopic(const QString& className, int seeds, QStringList* pr
                     continue;
                 }
                 checkQuestion(*question, *set, formatMade, *topic, where, report.faults);
-                if (printed) {
-                    QString line = where + QStringLiteral(": ") + choiceText(question->statement());
-                    for (int i = 0; i < MExpQuestion::kChoiceCount; ++i) {
-                        MMathList choice;
-                        question->getChoice(i, choice);
-                        line += (i == question->answerIndex() ? QStringLiteral(" | *")
-                                                              : QStringLiteral(" | ")) +
-                                choiceText(choice);
-                    }
-                    *printed << line;
-                }
+                if (printed)
+                    *printed << where + QStringLiteral(": ") + printedQuestion(*question);
             }
         }
     }

@@ -30,6 +30,9 @@ class MGenerator;
 QStringList checkMadeQuestion(const QString& className, const MExpQuestion& question,
                               const MGenerator& set, int format, const QString& where);
 
+// The statement, then every stored choice, the answer marked with *: " | *12 | 13 | ...".
+QString printedQuestion(const MExpQuestion& question);
+
 // The topic classes to check: every built topic (one without its own check gives its fault),
 // then the preset classes built on them.
 QStringList checkedTopicClasses();
