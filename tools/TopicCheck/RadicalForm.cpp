@@ -1,7 +1,34 @@
 #include "RadicalForm.h"
 
 #include "MExpression.h"
+#include "MNumber.h"
+#include "MTerm.h"
+#include "MVariableList.h"
 #include "NumericHelpers.h"
+
+namespace {
+
+// A radicand in letters: a whole coefficient without a square factor, each letter once at most.
+QString letterRadicandFault(const MTerm& radicand)
+{
+    MTerm term(radicand);
+    term.simplify(kSimplifySimplest);
+    const QString shown = QString::fromUtf8(term.inputText().text());
+    MNumber coefficient = term.coefficient();
+    qint32 whole = 0;
+    if (!coefficient.getInteger(whole) || whole < 1)
+        return QStringLiteral("radicand %1 has no whole coefficient").arg(shown);
+    if (largestSquareFactor(whole) != 1)
+        return QStringLiteral("radicand %1 is not square-free").arg(shown);
+    const MVariableList& letters = term.variables();
+    for (int i = 0; i < letters.count(); ++i) {
+        if (letters.at(i).exponent < 0 || letters.at(i).exponent > 1)
+            return QStringLiteral("radicand %1 is not square-free").arg(shown);
+    }
+    return QString();
+}
+
+} // namespace
 
 QString radicalFormFault(const MExpression& e)
 {
@@ -10,7 +37,10 @@ QString radicalFormFault(const MExpression& e)
         int radicand = 0;
         if (!e.children.at(0)->getInteger(index) || index != 2)
             return QStringLiteral("a root other than a square root");
-        if (!e.children.at(1)->getInteger(radicand))
+        const MExpression& under = *e.children.at(1);
+        if (under.kind == MExpression::TermLeaf && under.term.variables().count() > 0)
+            return letterRadicandFault(under.term);
+        if (!under.getInteger(radicand))
             return QStringLiteral("a radicand that is not a whole number");
         if (radicand < 2 || largestSquareFactor(radicand) != 1)
             return QStringLiteral("radicand %1 is not square-free").arg(radicand);

@@ -5,6 +5,7 @@
 
 class MExpression;
 
-// Empty when every square root's radicand is a whole number without a square factor and no
-// quotient or negative power keeps a root in its denominator; else what is wrong.
+// Empty when every square root's radicand is a whole number without a square factor (in letters:
+// such a number times letters to the first power) and no quotient or negative power keeps a root
+// in its denominator; else what is wrong.
 QString radicalFormFault(const MExpression& e);

@@ -76,7 +76,7 @@
 #include "ProportionsCheck.h"
 #include "PythagoreanTheoremCheck.h"
 #include "QuadrilateralAnglesCheck.h"
-#include "RadicalForm.h"
+#include "RadicalValueCheck.h"
 #include "RandomNumbers.h"
 #include "RightTriangleSimilarityCheck.h"
 #include "SampleSpaceCheck.h"
@@ -145,42 +145,6 @@ const MExpression* singleExpression(const MMathList& list)
         return nullptr;
     return list.itemAt(0)->expression();
 }
-
-// ---- Radicals: the value shown equals the answer's value; the answer in simplest form ----
-
-class RadicalCheck : public StatementCheck
-{
-public:
-    bool read(const MExpQuestion& question, const MGenerator&, QString& fault) override
-    {
-        const MMathList statement = question.statement();
-        const MExpression* shown = singleExpression(statement);
-        if (!shown) {
-            fault = QStringLiteral("the statement is not one expression");
-            return false;
-        }
-        if (!shown->evaluate(m_value) || !std::isfinite(m_value)) {
-            fault = QStringLiteral("the statement has no value: ") +
-                    QString::fromUtf8(shown->toString().text());
-            return false;
-        }
-        return true;
-    }
-    bool isRight(const MMathList& choice) const override
-    {
-        const MExpression* e = singleExpression(choice);
-        double value = 0;
-        return e && e->evaluate(value) && sameValue(value, m_value);
-    }
-    QString answerFormFault(const MMathList& answer) const override
-    {
-        const MExpression* e = singleExpression(answer);
-        return e ? radicalFormFault(*e) : QStringLiteral("the answer is not one expression");
-    }
-
-private:
-    double m_value = 0;
-};
 
 // ---- Multi-step equations: the solution set from the sides' values ----
 
@@ -1602,10 +1566,14 @@ const std::vector<TopicEntry>& topics()
 {
     static const std::vector<TopicEntry> list = {
         {"MMultiStepEquationsGenerator", 467, [] { return std::make_unique<EquationCheck>(); }},
-        {"MSimplifyRadicalGenerator", 447, [] { return std::make_unique<RadicalCheck>(); }},
-        {"MAddRadicalsGenerator", 448, [] { return std::make_unique<RadicalCheck>(); }},
-        {"MMultiplyRadicalsGenerator", 449, [] { return std::make_unique<RadicalCheck>(); }},
-        {"MDivideRadicalsGenerator", 450, [] { return std::make_unique<RadicalCheck>(); }},
+        {"MSimplifyRadicalGenerator", 447,
+         [] { return std::make_unique<OwnStatementCheck<RadicalValueCheck>>(); }},
+        {"MAddRadicalsGenerator", 448,
+         [] { return std::make_unique<OwnStatementCheck<RadicalValueCheck>>(); }},
+        {"MMultiplyRadicalsGenerator", 449,
+         [] { return std::make_unique<OwnStatementCheck<RadicalValueCheck>>(); }},
+        {"MDivideRadicalsGenerator", 450,
+         [] { return std::make_unique<OwnStatementCheck<RadicalValueCheck>>(); }},
         {"MMeasuringLengthGenerator", 422, [] { return std::make_unique<MeasuringCheck>(); }},
         {"MSegmentAdditionGenerator", 476, [] { return std::make_unique<SegmentCheck>(); }},
         {"MAngleAdditionGenerator", 433, [] { return std::make_unique<AngleAdditionCheck>(); }},

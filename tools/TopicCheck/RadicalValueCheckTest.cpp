@@ -1,0 +1,163 @@
+// The radical topics' check: an answer in letters is judged at values of the letters, positive
+// ones unless the directions ask for absolute-value signs, and must be in simplest form.
+#include "RadicalValueCheck.h"
+
+#include "OptionSweep.h"
+#include "TopicChecks.h"
+#include "TopicTestSupport.h"
+
+#include "MExpression.h"
+#include "MMathList.h"
+#include "MMathObject.h"
+#include "MTerm.h"
+#include "MVariable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kPlain = "Simplify.";
+const char* const kWithAbsolute = "Simplify.  Use absolute value signs when necessary.";
+
+MMathList listOf(const MExpression& e)
+{
+    return MMathList(MMathObject(e));
+}
+
+// Statement and choice in the typed input syntax, under the directions.
+TEST(RadicalValueCheck, LettersAreJudgedAtTheirValues)
+{
+    struct Case
+    {
+        const char* directions;
+        const char* statement;
+        const char* choice;
+        bool right;
+    };
+    const Case cases[] = {
+        {kPlain, "sqrt(8x^3)", "2x*sqrt(2x)", true},
+        {kPlain, "sqrt(8x^3)", "2x*sqrt(x)", false},
+        {kPlain, "sqrt(8x^3)", "2*sqrt(2x)", false},
+        {kPlain, "10*sqrt(32x^5*y)", "40x^2*sqrt(2x*y)", true},
+        {kPlain, "10*sqrt(32x^5*y)", "40x^2*sqrt(2y)", false},
+        {kPlain, "sqrt(15x^3)*sqrt(3x)", "3x^2*sqrt(5)", true},
+        {kPlain, "sqrt(15r^2)*sqrt(5r)", "5r*sqrt(3r)", true},
+        {kPlain, "sqrt(15r^2)*sqrt(5r)", "5*sqrt(3r)", false},
+        {kPlain, "4*sqrt(15x^3)/sqrt(4x)", "2x*sqrt(15)", true},
+        {kPlain, "4*sqrt(15x^3)/sqrt(4x)", "sqrt(15)/(30x)", false},
+        // Nonnegative letters: x and |x| are the same.
+        {kPlain, "sqrt(x^2)", "x", true},
+        {kPlain, "sqrt(x^2)", "abs(x)", true},
+        // Asked for absolute-value signs: every real x counts.
+        {kWithAbsolute, "sqrt(x^2)", "abs(x)", true},
+        {kWithAbsolute, "sqrt(x^2)", "x", false},
+        {kWithAbsolute, "sqrt(9x^2*y^4)", "3abs(x)*y^2", true},
+        {kWithAbsolute, "sqrt(9x^2*y^4)", "3x*y^2", false},
+        // A letter the statement does not have.
+        {kPlain, "sqrt(4x^2)", "2y", false},
+        // No letters: the values alone.
+        {kPlain, "sqrt(12)", "2sqrt(3)", true},
+        {kPlain, "sqrt(12)", "3sqrt(2)", false},
+    };
+    for (const Case& c : cases) {
+        RadicalValueCheck check;
+        QString fault;
+        ASSERT_TRUE(check.readStatement(listOf(MExpression(c.statement)),
+                                        QString::fromLatin1(c.directions), fault))
+            << c.statement << ": " << fault.toStdString();
+        EXPECT_EQ(c.right, check.isRight(listOf(MExpression(c.choice))))
+            << c.directions << " " << c.statement << " = " << c.choice;
+    }
+}
+
+TEST(RadicalValueCheck, RadicandsInLettersMustBeSquareFree)
+{
+    auto radical = [](int coefficient, int exponentX, int exponentY) {
+        MTerm term{MNumber(coefficient)};
+        if (exponentX)
+            term = MTerm(MNumber(coefficient), MVariable('x', exponentX));
+        MExpression radicand(term);
+        if (exponentY)
+            radicand = radicand * MExpression(MTerm(MNumber(1), MVariable('y', exponentY)));
+        radicand.simplify(kSimplifySimplest);
+        MExpression root;
+        return makeSquareRoot(root, radicand);
+    };
+    RadicalValueCheck check;
+    QString fault;
+    ASSERT_TRUE(check.readStatement(listOf(MExpression("sqrt(8x^3)")), kPlain, fault));
+    EXPECT_EQ(QString(), check.answerFormFault(listOf(radical(2, 1, 1))));
+    EXPECT_EQ(QString(), check.answerFormFault(listOf(radical(1, 1, 0))));
+    EXPECT_NE(QString(), check.answerFormFault(listOf(radical(8, 1, 0))));
+    EXPECT_NE(QString(), check.answerFormFault(listOf(radical(2, 3, 0))));
+    EXPECT_NE(QString(), check.answerFormFault(listOf(radical(3, 1, 2))));
+}
+
+// Questions of the radical topics with letters, loaded as a file holds them: every one checks
+// out, an answer that drops a letter is reported, and so is a wrong choice in a letter the
+// problem has not. (Seeds 1 to 3: at some later seeds the multiplying topic itself gives a
+// numeric problem choices in letters.)
+TEST(RadicalValueCheck, TopicQuestionsWithLettersCheckOut)
+{
+    struct Case
+    {
+        const char* className;
+        const char* options;
+    };
+    const Case cases[] = {
+        {"MSimplifyRadicalGenerator", "1,1,2,5,1,0,0"},
+        {"MSimplifyRadicalGenerator", "1,1,3,10,1,1,1"},
+        {"MMultiplyRadicalsGenerator", "1,1,2,1,1,0,1"},
+        {"MMultiplyRadicalsGenerator", "1,1,4,2,1,1,2"},
+        {"MDivideRadicalsGenerator", "2,1,2,1,0,0,1,0"},
+        {"MDivideRadicalsGenerator", "2,1,4,1,1,3,0,1"},
+    };
+    for (const Case& c : cases) {
+        OptionList list;
+        ASSERT_TRUE(parseOptionList(QString::fromLatin1(c.options), list.values));
+        const OptionListResult result =
+            checkOptionList(QString::fromLatin1(c.className), list, {1, 2, 3});
+        EXPECT_EQ(3, result.questions) << c.className << " " << c.options;
+        EXPECT_TRUE(result.faults.isEmpty()) << c.className << " " << c.options << "\n"
+                                             << result.faults.join(QLatin1Char('\n')).toStdString();
+    }
+
+    std::unique_ptr<MGenerator> set =
+        makeTopicSet("MSimplifyRadicalGenerator", TopicStart::Defaults, MQuestion::MultipleChoice);
+    loadBytes(*set, [&] {
+        const QByteArray whole = savedBytes(*set);
+        QByteArray bytes = whole.left(whole.size() - set->optionsData().size());
+        for (qint32 v : {1, 1, 2, 5, 1, 0, 0})
+            bytes += le32(quint32(v));
+        return bytes;
+    }());
+    std::unique_ptr<MExpQuestion> question = makeTopicQuestion(*set, 3);
+    ASSERT_NE(nullptr, question);
+    question->setNoneOfTheseIndex(-1);
+    const QString topic = QStringLiteral("MSimplifyRadicalGenerator");
+    ASSERT_EQ(QStringList(), checkMadeQuestion(topic, *question, *set, 8, QStringLiteral("case")));
+    MMathList answer;
+    question->getChoice(question->answerIndex(), answer);
+    MExpression dropped(*answer.itemAt(0)->expression());
+    dropped.substitute('a', MExpression(1), 1);
+    question->setChoice(question->answerIndex(), listOf(dropped), 1);
+    EXPECT_TRUE(checkMadeQuestion(topic, *question, *set, 8, QStringLiteral("case"))
+                    .join(QLatin1Char('\n'))
+                    .contains(QLatin1String("the answer is wrong")));
+
+    const QString numeric = QStringLiteral("MMultiplyRadicalsGenerator");
+    std::unique_ptr<MGenerator> numbers =
+        makeTopicSet("MMultiplyRadicalsGenerator", TopicStart::Medium, MQuestion::MultipleChoice);
+    std::unique_ptr<MExpQuestion> product = makeTopicQuestion(*numbers, 2);
+    ASSERT_NE(nullptr, product);
+    product->setNoneOfTheseIndex(-1);
+    ASSERT_EQ(QStringList(),
+              checkMadeQuestion(numeric, *product, *numbers, 8, QStringLiteral("case")));
+    const int wrong = product->answerIndex() == 0 ? 1 : 0;
+    product->setChoice(wrong, listOf(MExpression("4r*sqrt(3r)")), 1);
+    EXPECT_TRUE(checkMadeQuestion(numeric, *product, *numbers, 8, QStringLiteral("case"))
+                    .join(QLatin1Char('\n'))
+                    .contains(QLatin1String("has the letter r")));
+}
+
+} // namespace
