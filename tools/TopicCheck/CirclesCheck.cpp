@@ -203,11 +203,13 @@ bool CirclesCheck::readQuestion(const QString& prompt, const QString& directions
         return false;
     Measure given = Radius;
     double value = 0;
+    // A circle drawn to be measured gives no measure: the student measures its radius.
+    bool measured = false;
     if (statement.count() == 1 && statement.itemAt(0)->shape()) {
         if (!readFigure(*statement.itemAt(0)->shape(), given, value, m_unit, fault))
             return false;
         // Only a circle drawn without a label is measured, and the prompt says so.
-        const bool measured = MarkedAngles::drawnLines(*statement.itemAt(0)->shape(), 1).empty();
+        measured = MarkedAngles::drawnLines(*statement.itemAt(0)->shape(), 1).empty();
         if (measured != prompt.contains(QLatin1String("by measuring with centimeters"))) {
             fault = QStringLiteral("the prompt and the drawing disagree on measuring: ") + prompt;
             return false;
@@ -244,7 +246,7 @@ bool CirclesCheck::readQuestion(const QString& prompt, const QString& directions
         fault = QStringLiteral("the statement is neither a figure nor a measure");
         return false;
     }
-    if (given == m_asked) {
+    if (given == m_asked && !measured) {
         fault = QStringLiteral("the measure asked is the one given");
         return false;
     }
@@ -278,10 +280,15 @@ bool CirclesCheck::isRight(const MMathList& choice) const
                 return true;
             continue;
         }
-        // The nearest whole or tenth: a whole number of steps, no farther than half a step.
+        // The nearest whole or tenth: a whole number of steps, less than half a step away; a
+        // value exactly halfway rounds up (away from zero), as the page rounds, so only the
+        // upper neighbour of an exact .5 is right.
         const double steps = m_roundTo == 1 ? 1 : 10;
+        const double off = (value - expected) * steps;
+        const bool halfway = std::fabs(std::fabs(off) - 0.5) <= 1e-6;
+        const bool awayFromZero = expected >= 0 ? off > 0 : off < 0;
         if (std::fabs(value * steps - std::round(value * steps)) < 1e-6 &&
-            std::fabs(value - expected) * steps <= 0.5 + 1e-6)
+            (halfway ? awayFromZero : std::fabs(off) < 0.5))
             return true;
     }
     return false;

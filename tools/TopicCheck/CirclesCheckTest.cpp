@@ -1,4 +1,5 @@
 #include "CirclesCheck.h"
+#include "OptionSweep.h"
 
 #include "MCircle.h"
 #include "MExpression.h"
@@ -101,6 +102,31 @@ TEST(CirclesCheck, WorksTheAnswerFromTheShownValue)
          "to the nearest tenth.  Round your answer to the nearest tenth.",
          circleToMeasure(2.3), valueWithUnit(MExpression(14.5), cm),
          {valueWithUnit(MExpression(14.7), cm)}},
+        // measured: the radius itself, 2.5 cm, to the whole; halfway rounds up.
+        {"Find the radius by measuring with centimeters: ",
+         "Find the radius of each by measuring.  Use centimeters.  Round your answer to the "
+         "nearest whole.",
+         circleToMeasure(2.5), valueWithUnit(MExpression(3), cm),
+         {valueWithUnit(MExpression(2), cm), valueWithUnit(MExpression(2.5), cm)}},
+        {"Find the diameter by measuring with centimeters: ",
+         "Find the diameter of each by measuring.  Use centimeters.  Round your answer to the "
+         "nearest tenth.",
+         circleToMeasure(1.7), valueWithUnit(MExpression(3.4), cm),
+         {valueWithUnit(MExpression(1.7), cm)}},
+        // a diameter of 5 ft: the radius 2.5 to the whole is 3, never 2; 4.8 ft gives 2.
+        {"Find the radius: ", "Find the radius of each circle.  Round your answer to the nearest "
+         "whole.",
+         given("diameter = ", MExpression(5), ft), valueWithUnit(MExpression(3), ft),
+         {valueWithUnit(MExpression(2), ft)}},
+        {"Find the radius: ", "Find the radius of each circle.  Round your answer to the nearest "
+         "whole.",
+         given("diameter = ", MExpression(4.8), ft), valueWithUnit(MExpression(2), ft),
+         {valueWithUnit(MExpression(3), ft)}},
+        // a diameter of 0.5 ft: the radius 0.25 to the tenth is 0.3, never 0.2.
+        {"Find the radius: ", "Find the radius of each circle.  Round your answer to the nearest "
+         "tenth.",
+         given("diameter = ", MExpression(0.5), ft), valueWithUnit(MExpression(0.3), ft),
+         {valueWithUnit(MExpression(0.2), ft)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prompt);
@@ -144,5 +170,22 @@ TEST(CirclesCheck, RefusesStatementsThatDoNotShowOneMeasure)
         EXPECT_FALSE(check.readQuestion(QString::fromUtf8(c.prompt), QString::fromUtf8(area),
                                         c.statement, fault));
         EXPECT_FALSE(fault.isEmpty());
+    }
+}
+
+// A circle drawn to be measured, the radius asked: the topic's questions as a file holding these
+// options makes them, every rounding, check out.
+TEST(CirclesCheck, MeasuredCirclesAskingTheRadiusCheckOut)
+{
+    // version, multiple choice, given (0: to measure), rounding, find (2: radius), size, pi
+    for (const char* options : {"2,1,0,1,2,4,0", "2,1,0,2,2,4,0", "2,0,0,1,3,4,0"}) {
+        OptionList list;
+        ASSERT_TRUE(parseOptionList(QString::fromLatin1(options), list.values));
+        const OptionListResult result = checkOptionList(QStringLiteral("MCirclesGenerator"), list,
+                                                        {1, 2, 3, 4, 5, 6, 7, 8});
+        EXPECT_EQ(8, result.questions) << options;
+        EXPECT_TRUE(result.faults.isEmpty())
+            << options << "\n"
+            << result.faults.join(QLatin1Char('\n')).toStdString();
     }
 }
