@@ -134,7 +134,7 @@ bool sameDegrees(double a, double b)
 
 } // namespace
 
-bool readClassifiedTriangle(const MShape& figure, bool marksWanted, ReadTriangle& out,
+bool readClassifiedTriangle(const MShape& figure, TriangleMarks marksShown, ReadTriangle& out,
                             QString& fault)
 {
     Parts parts;
@@ -313,13 +313,12 @@ bool readClassifiedTriangle(const MShape& figure, bool marksWanted, ReadTriangle
         }
         return true;
     }
-    if (!marksWanted) {
-        if (anyMark) {
-            fault = QStringLiteral("marks on a triangle to classify by appearance");
-            return false;
-        }
-        return true;
+    if (marksShown == TriangleMarks::None && anyMark) {
+        fault = QStringLiteral("marks on a triangle to classify by appearance");
+        return false;
     }
+    if (marksShown != TriangleMarks::Promised && !anyMark)
+        return true;
     // Marks tie exactly the equal parts, and a bracket stands exactly at the right angle.
     std::vector<int> tickGroups(3), arcGroups(3);
     for (int k = 0; k < 3; ++k) {
@@ -411,8 +410,13 @@ bool ClassifyingTrianglesCheck::read(const MExpQuestion& question, const MGenera
         fault = QStringLiteral("the directions name no kind: ") + directions;
         return false;
     }
-    m_marksWanted = directions.contains(QLatin1String("indicated in each diagram")) ||
-                    directions.contains(QLatin1String("Mark the triangle"));
+    if (directions.contains(QLatin1String("indicated in each diagram")) ||
+        directions.contains(QLatin1String("Mark the triangle")))
+        m_marks = TriangleMarks::Promised;
+    else if (directions.contains(QLatin1String("Base your decision on the actual lengths")))
+        m_marks = TriangleMarks::None;
+    else
+        m_marks = TriangleMarks::AsDrawn;
     const MMathList statement = question.statement();
     if (m_kind != QLatin1String("sketch")) {
         const MShape* figure = soleShape(statement);
@@ -421,7 +425,7 @@ bool ClassifyingTrianglesCheck::read(const MExpQuestion& question, const MGenera
             return false;
         }
         ReadTriangle triangle;
-        if (!readClassifiedTriangle(*figure, m_marksWanted, triangle, fault))
+        if (!readClassifiedTriangle(*figure, m_marks, triangle, fault))
             return false;
         m_expectedName = nameOf(triangle, m_kind);
         return true;
@@ -439,7 +443,7 @@ bool ClassifyingTrianglesCheck::read(const MExpQuestion& question, const MGenera
         if (!figure)
             continue;
         ReadTriangle triangle;
-        if (!readClassifiedTriangle(*figure, m_marksWanted, triangle, fault)) {
+        if (!readClassifiedTriangle(*figure, m_marks, triangle, fault)) {
             fault = QStringLiteral("choice %1: ").arg(i) + fault;
             return false;
         }
@@ -456,7 +460,7 @@ bool ClassifyingTrianglesCheck::isRight(const MMathList& choice) const
     const MShape* figure = soleShape(choice);
     ReadTriangle triangle;
     QString fault;
-    if (!figure || !readClassifiedTriangle(*figure, m_marksWanted, triangle, fault))
+    if (!figure || !readClassifiedTriangle(*figure, m_marks, triangle, fault))
         return false;
     for (const QString& word : m_sketchName.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (word != triangle.sideClass && word != triangle.angleClass)

@@ -25,12 +25,23 @@ struct ReadTriangle
     }
 };
 
+// What the directions say of marks: None, the decision rests on the actual lengths and measures
+// and no marks are drawn; Promised, the equal parts are indicated (or the sketch is to be
+// marked); AsDrawn, the directions are silent (classifying by the angles alone), so marks the
+// figure draws are read as marks, and must then be right.
+enum class TriangleMarks
+{
+    None,
+    Promised,
+    AsDrawn
+};
+
 // Reads a figure: three sides closing a triangle, the type from their coordinates (sides equal
 // within a millionth, angles to half a degree). Shown measures must give the same type, every
 // side and angle carrying one (a right angle may carry a bracket instead) and the angles adding
-// to 180; marks, where marksWanted, must tie exactly the equal sides (ticks) and equal angles
-// (arcs) and bracket exactly the right angle. Without labels there are no marks unless wanted.
-bool readClassifiedTriangle(const MShape& figure, bool marksWanted, ReadTriangle& out,
+// to 180; marks, where promised or drawn, must tie exactly the equal sides (ticks) and equal
+// angles (arcs) and bracket exactly the right angle. Marks under None are a fault.
+bool readClassifiedTriangle(const MShape& figure, TriangleMarks marks, ReadTriangle& out,
                             QString& fault);
 
 // "right obtuse", "acute", "equilateral": whether a triangle can be of every class the words
@@ -51,7 +62,7 @@ public:
 
 private:
     QString m_kind;
-    bool m_marksWanted = false;
+    TriangleMarks m_marks = TriangleMarks::AsDrawn;
     QString m_expectedName; // the answer of a classify question
     QString m_sketchName;   // the name a sketch question shows
 };

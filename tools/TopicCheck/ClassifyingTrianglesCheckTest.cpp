@@ -1,6 +1,7 @@
 // The classifying-triangles check on hand-made drawings: it reads the type from the coordinates,
 // and refuses measures or marks that disagree with them.
 #include "ClassifyingTrianglesCheck.h"
+#include "OptionSweep.h"
 
 #include "MLabel.h"
 #include "MTriangle.h"
@@ -71,7 +72,7 @@ TEST(ClassifyingTrianglesCheck, ReadsTheTypeFromTheCoordinatesAndNamesItInEachKi
         auto triangle = triangleAt(c.a, c.b, c.c);
         ReadTriangle read;
         QString fault;
-        ASSERT_TRUE(readClassifiedTriangle(*triangle, false, read, fault)) << fault.toStdString();
+        ASSERT_TRUE(readClassifiedTriangle(*triangle, TriangleMarks::None, read, fault)) << fault.toStdString();
         EXPECT_EQ(QString::fromLatin1(c.sides), ClassifyingTrianglesCheck::nameOf(read, "sides"));
         EXPECT_EQ(QString::fromLatin1(c.angles), ClassifyingTrianglesCheck::nameOf(read, "angles"));
         EXPECT_EQ(QString::fromLatin1(c.both), ClassifyingTrianglesCheck::nameOf(read, "both"));
@@ -103,7 +104,7 @@ TEST(ClassifyingTrianglesCheck, MeasuresThatDisagreeWithTheDrawingAreFaults)
         label(*triangle, c.sides, c.angles);
         ReadTriangle read;
         QString fault;
-        const bool ok = readClassifiedTriangle(*triangle, false, read, fault);
+        const bool ok = readClassifiedTriangle(*triangle, TriangleMarks::None, read, fault);
         if (!*c.fault) {
             EXPECT_TRUE(ok) << fault.toStdString();
             EXPECT_EQ(QStringLiteral("right isosceles"),
@@ -115,7 +116,9 @@ TEST(ClassifyingTrianglesCheck, MeasuresThatDisagreeWithTheDrawingAreFaults)
     }
 }
 
-// Where marks are wanted they tie exactly the equal parts and bracket exactly the right angle.
+// Where marks are promised, or drawn under directions silent about them, they tie exactly the
+// equal parts and bracket exactly the right angle; where the directions say to go by the actual
+// measures, no marks are drawn.
 TEST(ClassifyingTrianglesCheck, MarksMustShowExactlyTheEqualPartsAndTheRightAngle)
 {
     auto marked = triangleAt({0, 0}, {0, 1000}, {1000, 0});
@@ -124,18 +127,45 @@ TEST(ClassifyingTrianglesCheck, MarksMustShowExactlyTheEqualPartsAndTheRightAngl
     marked->markRightAngles(1.0, 255, 1e-6);
     ReadTriangle read;
     QString fault;
-    EXPECT_TRUE(readClassifiedTriangle(*marked, true, read, fault)) << fault.toStdString();
-    EXPECT_FALSE(readClassifiedTriangle(*marked, false, read, fault));
+    for (TriangleMarks marks : {TriangleMarks::Promised, TriangleMarks::AsDrawn})
+        EXPECT_TRUE(readClassifiedTriangle(*marked, marks, read, fault)) << fault.toStdString();
+    EXPECT_FALSE(readClassifiedTriangle(*marked, TriangleMarks::None, read, fault));
 
     auto noBracket = triangleAt({0, 0}, {0, 1000}, {1000, 0});
     noBracket->markEqualAngles(1.0, 255, 1e-6);
     noBracket->markEqualSides(1.0, 255, 1e-6);
-    EXPECT_FALSE(readClassifiedTriangle(*noBracket, true, read, fault));
-    EXPECT_TRUE(fault.contains(QStringLiteral("bracket"))) << fault.toStdString();
-
     auto noTicks = triangleAt({0, 0}, {0, 1000}, {1000, 0});
     noTicks->markEqualAngles(1.0, 255, 1e-6);
     noTicks->markRightAngles(1.0, 255, 1e-6);
-    EXPECT_FALSE(readClassifiedTriangle(*noTicks, true, read, fault));
-    EXPECT_TRUE(fault.contains(QStringLiteral("ticks"))) << fault.toStdString();
+    for (TriangleMarks marks : {TriangleMarks::Promised, TriangleMarks::AsDrawn}) {
+        EXPECT_FALSE(readClassifiedTriangle(*noBracket, marks, read, fault));
+        EXPECT_TRUE(fault.contains(QStringLiteral("bracket"))) << fault.toStdString();
+        EXPECT_FALSE(readClassifiedTriangle(*noTicks, marks, read, fault));
+        EXPECT_TRUE(fault.contains(QStringLiteral("ticks"))) << fault.toStdString();
+    }
+
+    // Promised marks must be there; unmarked under silent directions is a plain drawing.
+    auto bare = triangleAt({0, 0}, {0, 1000}, {1000, 0});
+    EXPECT_FALSE(readClassifiedTriangle(*bare, TriangleMarks::Promised, read, fault));
+    EXPECT_TRUE(readClassifiedTriangle(*bare, TriangleMarks::AsDrawn, read, fault))
+        << fault.toStdString();
+}
+
+// Classifying by the angles from diagram markings: the directions say nothing of marks, the
+// figures carry them. The topic's questions as a file holding these options makes them check
+// out.
+TEST(ClassifyingTrianglesCheck, MarkedTrianglesClassifiedByTheirAnglesCheckOut)
+{
+    // version, multiple choice, based on (2: markings), impossible ones, classify by (1: angles)
+    for (const char* options : {"1,0,2,0,1", "1,1,2,1,1"}) {
+        OptionList list;
+        ASSERT_TRUE(parseOptionList(QString::fromLatin1(options), list.values));
+        const OptionListResult result =
+            checkOptionList(QStringLiteral("MClassifyingTrianglesGenerator"), list,
+                            {1, 2, 3, 4, 5, 6, 7, 8});
+        EXPECT_EQ(8, result.questions) << options;
+        EXPECT_TRUE(result.faults.isEmpty())
+            << options << "\n"
+            << result.faults.join(QLatin1Char('\n')).toStdString();
+    }
 }
