@@ -139,13 +139,6 @@ public:
     virtual QString answerFormFault(const MMathList& answer) const { return QString(); }
 };
 
-const MExpression* singleExpression(const MMathList& list)
-{
-    if (list.count() != 1 || !list.itemAt(0))
-        return nullptr;
-    return list.itemAt(0)->expression();
-}
-
 // ---- Multi-step equations: the solution set from the sides' values ----
 
 class EquationCheck : public StatementCheck
