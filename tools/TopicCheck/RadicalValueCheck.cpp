@@ -31,8 +31,15 @@ const MExpression* soleExpression(const MMathList& list)
 
 bool RadicalValueCheck::read(const MExpQuestion& question, const MGenerator& set, QString& fault)
 {
-    if (!readStatement(question.statement(), QString::fromUtf8(set.topicDirections().text()),
-                       fault))
+    bool signedLetters =
+        QString::fromUtf8(set.topicDirections().text()).contains(QLatin1String("absolute value"));
+    for (int i = 0; i < MExpQuestion::kChoiceCount; ++i) {
+        MMathList choice;
+        question.getChoice(i, choice);
+        const MExpression* e = soleExpression(choice);
+        signedLetters = signedLetters || (e && e->containsKind(MExpression::AbsoluteValue));
+    }
+    if (!readStatement(question.statement(), signedLetters, fault))
         return false;
     // A wrong choice in a letter the problem does not have gives itself away.
     const QString letters = expressionLetters(*soleExpression(question.statement()));
@@ -52,7 +59,7 @@ bool RadicalValueCheck::read(const MExpQuestion& question, const MGenerator& set
     return true;
 }
 
-bool RadicalValueCheck::readStatement(const MMathList& statement, const QString& directions,
+bool RadicalValueCheck::readStatement(const MMathList& statement, bool signedLetters,
                                       QString& fault)
 {
     const MExpression* shown = soleExpression(statement);
@@ -60,7 +67,6 @@ bool RadicalValueCheck::readStatement(const MMathList& statement, const QString&
         fault = QStringLiteral("the statement is not one expression");
         return false;
     }
-    const bool signedLetters = directions.contains(QLatin1String("absolute value"));
     m_points = letterPoints(expressionLetters(*shown), signedLetters);
     m_values.clear();
     int defined = 0;

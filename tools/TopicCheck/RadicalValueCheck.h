@@ -1,7 +1,7 @@
 // The check of the radical topics (simplifying, adding, multiplying and dividing radicals): the
 // answer has the statement's value and is in simplest radical form. Letters under the roots are
-// read as the directions have them: nonnegative, unless the directions ask for absolute-value
-// signs, when every real value at which the statement has one counts.
+// nonnegative, unless the question shows they are not: its directions ask for absolute-value
+// signs, or its choices carry them; then every real value at which the statement has one counts.
 #pragma once
 
 #include <QString>
@@ -19,8 +19,8 @@ class RadicalValueCheck
 {
 public:
     bool read(const MExpQuestion& question, const MGenerator& set, QString& fault);
-    // The statement's expression and the directions alone.
-    bool readStatement(const MMathList& statement, const QString& directions, QString& fault);
+    // The statement's expression alone, its letters signed or nonnegative.
+    bool readStatement(const MMathList& statement, bool signedLetters, QString& fault);
     bool isRight(const MMathList& choice) const;
     QString answerFormFault(const MMathList& answer) const;
 

@@ -1,5 +1,5 @@
 // The radical topics' check: an answer in letters is judged at values of the letters, positive
-// ones unless the directions ask for absolute-value signs, and must be in simplest form.
+// ones unless the question shows signs matter, and must be in simplest form.
 #include "RadicalValueCheck.h"
 
 #include "OptionSweep.h"
@@ -16,57 +16,56 @@
 
 namespace {
 
-const char* const kPlain = "Simplify.";
-const char* const kWithAbsolute = "Simplify.  Use absolute value signs when necessary.";
+const bool kNonnegative = false;
+const bool kSigned = true;
 
 MMathList listOf(const MExpression& e)
 {
     return MMathList(MMathObject(e));
 }
 
-// Statement and choice in the typed input syntax, under the directions.
+// Statement and choice in the typed input syntax, the letters nonnegative or signed.
 TEST(RadicalValueCheck, LettersAreJudgedAtTheirValues)
 {
     struct Case
     {
-        const char* directions;
+        bool signedLetters;
         const char* statement;
         const char* choice;
         bool right;
     };
     const Case cases[] = {
-        {kPlain, "sqrt(8x^3)", "2x*sqrt(2x)", true},
-        {kPlain, "sqrt(8x^3)", "2x*sqrt(x)", false},
-        {kPlain, "sqrt(8x^3)", "2*sqrt(2x)", false},
-        {kPlain, "10*sqrt(32x^5*y)", "40x^2*sqrt(2x*y)", true},
-        {kPlain, "10*sqrt(32x^5*y)", "40x^2*sqrt(2y)", false},
-        {kPlain, "sqrt(15x^3)*sqrt(3x)", "3x^2*sqrt(5)", true},
-        {kPlain, "sqrt(15r^2)*sqrt(5r)", "5r*sqrt(3r)", true},
-        {kPlain, "sqrt(15r^2)*sqrt(5r)", "5*sqrt(3r)", false},
-        {kPlain, "4*sqrt(15x^3)/sqrt(4x)", "2x*sqrt(15)", true},
-        {kPlain, "4*sqrt(15x^3)/sqrt(4x)", "sqrt(15)/(30x)", false},
+        {kNonnegative, "sqrt(8x^3)", "2x*sqrt(2x)", true},
+        {kNonnegative, "sqrt(8x^3)", "2x*sqrt(x)", false},
+        {kNonnegative, "sqrt(8x^3)", "2*sqrt(2x)", false},
+        {kNonnegative, "10*sqrt(32x^5*y)", "40x^2*sqrt(2x*y)", true},
+        {kNonnegative, "10*sqrt(32x^5*y)", "40x^2*sqrt(2y)", false},
+        {kNonnegative, "sqrt(15x^3)*sqrt(3x)", "3x^2*sqrt(5)", true},
+        {kNonnegative, "sqrt(15r^2)*sqrt(5r)", "5r*sqrt(3r)", true},
+        {kNonnegative, "sqrt(15r^2)*sqrt(5r)", "5*sqrt(3r)", false},
+        {kNonnegative, "4*sqrt(15x^3)/sqrt(4x)", "2x*sqrt(15)", true},
+        {kNonnegative, "4*sqrt(15x^3)/sqrt(4x)", "sqrt(15)/(30x)", false},
         // Nonnegative letters: x and |x| are the same.
-        {kPlain, "sqrt(x^2)", "x", true},
-        {kPlain, "sqrt(x^2)", "abs(x)", true},
-        // Asked for absolute-value signs: every real x counts.
-        {kWithAbsolute, "sqrt(x^2)", "abs(x)", true},
-        {kWithAbsolute, "sqrt(x^2)", "x", false},
-        {kWithAbsolute, "sqrt(9x^2*y^4)", "3abs(x)*y^2", true},
-        {kWithAbsolute, "sqrt(9x^2*y^4)", "3x*y^2", false},
+        {kNonnegative, "sqrt(x^2)", "x", true},
+        {kNonnegative, "sqrt(x^2)", "abs(x)", true},
+        // Signed letters: every real x counts.
+        {kSigned, "sqrt(x^2)", "abs(x)", true},
+        {kSigned, "sqrt(x^2)", "x", false},
+        {kSigned, "sqrt(9x^2*y^4)", "3abs(x)*y^2", true},
+        {kSigned, "sqrt(9x^2*y^4)", "3x*y^2", false},
         // A letter the statement does not have.
-        {kPlain, "sqrt(4x^2)", "2y", false},
+        {kNonnegative, "sqrt(4x^2)", "2y", false},
         // No letters: the values alone.
-        {kPlain, "sqrt(12)", "2sqrt(3)", true},
-        {kPlain, "sqrt(12)", "3sqrt(2)", false},
+        {kNonnegative, "sqrt(12)", "2sqrt(3)", true},
+        {kNonnegative, "sqrt(12)", "3sqrt(2)", false},
     };
     for (const Case& c : cases) {
         RadicalValueCheck check;
         QString fault;
-        ASSERT_TRUE(check.readStatement(listOf(MExpression(c.statement)),
-                                        QString::fromLatin1(c.directions), fault))
+        ASSERT_TRUE(check.readStatement(listOf(MExpression(c.statement)), c.signedLetters, fault))
             << c.statement << ": " << fault.toStdString();
         EXPECT_EQ(c.right, check.isRight(listOf(MExpression(c.choice))))
-            << c.directions << " " << c.statement << " = " << c.choice;
+            << c.signedLetters << " " << c.statement << " = " << c.choice;
     }
 }
 
@@ -85,7 +84,7 @@ TEST(RadicalValueCheck, RadicandsInLettersMustBeSquareFree)
     };
     RadicalValueCheck check;
     QString fault;
-    ASSERT_TRUE(check.readStatement(listOf(MExpression("sqrt(8x^3)")), kPlain, fault));
+    ASSERT_TRUE(check.readStatement(listOf(MExpression("sqrt(8x^3)")), kNonnegative, fault));
     EXPECT_EQ(QString(), check.answerFormFault(listOf(radical(2, 1, 1))));
     EXPECT_EQ(QString(), check.answerFormFault(listOf(radical(1, 1, 0))));
     EXPECT_NE(QString(), check.answerFormFault(listOf(radical(8, 1, 0))));
@@ -111,6 +110,9 @@ TEST(RadicalValueCheck, TopicQuestionsWithLettersCheckOut)
         {"MMultiplyRadicalsGenerator", "1,1,4,2,1,1,2"},
         {"MDivideRadicalsGenerator", "2,1,2,1,0,0,1,0"},
         {"MDivideRadicalsGenerator", "2,1,4,1,1,3,0,1"},
+        // Directions "Simplify." while the choices carry absolute values: signed letters, so
+        // the square root of 3 is not 3b over the root of 3b squared.
+        {"MDivideRadicalsGenerator", "2,1,0,1,1,0,0,1"},
     };
     for (const Case& c : cases) {
         OptionList list;
@@ -121,6 +123,14 @@ TEST(RadicalValueCheck, TopicQuestionsWithLettersCheckOut)
         EXPECT_TRUE(result.faults.isEmpty()) << c.className << " " << c.options << "\n"
                                              << result.faults.join(QLatin1Char('\n')).toStdString();
     }
+
+    // Seed 11 of that last list divides 3b by the root of 3b squared: the answer b root 3 over
+    // |b| beside the choice root 3, right for positive b alone.
+    OptionList signedList;
+    ASSERT_TRUE(parseOptionList(QStringLiteral("2,1,0,1,1,0,0,1"), signedList.values));
+    const OptionListResult quotient =
+        checkOptionList(QStringLiteral("MDivideRadicalsGenerator"), signedList, {11});
+    EXPECT_TRUE(quotient.faults.isEmpty()) << quotient.faults.join(QLatin1Char('\n')).toStdString();
 
     std::unique_ptr<MGenerator> set =
         makeTopicSet("MSimplifyRadicalGenerator", TopicStart::Defaults, MQuestion::MultipleChoice);
