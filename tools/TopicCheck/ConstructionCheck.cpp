@@ -11,6 +11,7 @@
 #include "MMathObject.h"
 #include "MPointElement.h"
 #include "MShape.h"
+#include "MSimplePolygon.h"
 #include "MSimpleArc.h"
 #include "MSimpleCircle.h"
 #include "MSimpleLineSegment.h"
@@ -30,9 +31,8 @@ namespace {
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kRed = 0x0000C8;
 constexpr double kAnswerKeySize = 2880;
-// Labels and dots keep their size when a figure is shrunk, so a shrunk figure may pass its
-// limit by about a label's height.
-constexpr double kFixedSizeRoom = 160;
+// A scaled drawing's extent is measured in whole units, each piece's rounded on its own.
+constexpr int kRoundingRoom = 4;
 
 struct Pt
 {
@@ -336,6 +336,40 @@ std::vector<double> innerCrossings(const Drawn& answer, const Seg& given, double
     return at;
 }
 
+// The extent of what scales with the figure: lines, arcs, polygons and circles, and the places
+// of the dots (without their fixed size).
+QSize drawingSize(const FigureLeaves& leaves)
+{
+    int left = 0, right = 0, bottom = 0, top = 0;
+    bool any = false;
+    auto take = [&](int l, int r, int b, int t) {
+        left = any ? std::min(left, l) : l;
+        right = any ? std::max(right, r) : r;
+        bottom = any ? std::min(bottom, b) : b;
+        top = any ? std::max(top, t) : t;
+        any = true;
+    };
+    auto add = [&](const MGeometryElement& element) {
+        int l = 0, r = 0, b = 0, t = 0;
+        if (element.bounds(0, 0, l, r, b, t, false))
+            take(l, r, b, t);
+    };
+    for (const auto* segment : leaves.segments)
+        add(*segment);
+    for (const auto* arc : leaves.arcs)
+        add(*arc);
+    for (const auto* polygon : leaves.polygons)
+        add(*polygon);
+    for (const auto* circle : leaves.circles)
+        add(*circle);
+    for (const MPointElement* point : leaves.points) {
+        const MPoint p = point->location();
+        take(int(std::lround(p.x)), int(std::lround(p.x)), int(std::lround(p.y)),
+             int(std::lround(p.y)));
+    }
+    return any ? QSize(right - left + 1, top - bottom + 1) : QSize(0, 0);
+}
+
 // Everything drawn: lines, arcs, dots, circles and labels.
 int drawnCount(const MShape& shape)
 {
@@ -548,16 +582,15 @@ bool ConstructionCheck::isRight(const MMathList& choice) const
     if (choice.count() != 1 || !choice.itemAt(0) || !choice.itemAt(0)->shape())
         return false;
     const MShape& figure = *choice.itemAt(0)->shape();
-    const QSize size = figure.size();
-    // A caption at the figure's edge may pass the limit by its own width.
-    const int least = int(kFixedSizeRoom);
-    QSize room(least, least);
+    // The key is shrunk to the limit with its labels and dots counted, but those keep their size
+    // as the rest shrinks: what the shrinking holds to the limit is the drawing they stand
+    // around, and the letters beside its corners may stand past it on every side.
     FigureLeaves leaves;
     collectLeaves(figure, leaves);
-    for (const MLabel* label : leaves.labels)
-        room = room.expandedTo(label->size());
-    return drawnCount(figure) == m_figureLeaves && size.width() <= kAnswerKeySize + room.width() &&
-           size.height() <= kAnswerKeySize + room.height();
+    const QSize drawing = drawingSize(leaves);
+    return drawnCount(figure) == m_figureLeaves &&
+           drawing.width() <= kAnswerKeySize + kRoundingRoom &&
+           drawing.height() <= kAnswerKeySize + kRoundingRoom;
 }
 
 QString ConstructionCheck::answerFormFault(const MMathList&) const

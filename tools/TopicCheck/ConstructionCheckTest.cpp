@@ -3,6 +3,7 @@
 // not halve, work left in the answer) refused; then every construction of the three topics, with
 // the work shown and hidden, checking out.
 #include "ConstructionCheck.h"
+#include "OptionSweep.h"
 #include "TopicChecks.h"
 
 #include "MConstructionGenerator.h"
@@ -256,6 +257,42 @@ TEST(ConstructionCheck, TheAnswerKeyShowsTheWholeFigure)
     EXPECT_FALSE(check.isRight(MMathList(MMathObject(work))));
     whole.scale(100);
     EXPECT_FALSE(check.isRight(MMathList(MMathObject(whole))));
+}
+
+// A key shrunk to 2880 with letters beyond both ends of its drawing: the letters keep their size
+// as the drawing shrinks, so they may stand past the limit on each side; a drawing past it is a
+// fault. Seed 17 of this perpendicular bisector in a triangle draws 2792 units tall and stands
+// 3062 tall with its letters.
+TEST(ConstructionCheck, LettersOfAShrunkKeyMayStandPastItsLimit)
+{
+    // The given segment with two letters, the construction with its red bisector.
+    MShape work, answer;
+    segment(work, 0, 0, 2000, 0);
+    work.addElement(new MLabel("P", MPoint(0, 0), MLabel::Centred));
+    work.addElement(new MLabel("Q", MPoint(0, 0), MLabel::Centred));
+    red(answer, 1000, -1440, 1000, 1440);
+    ConstructionCheck check;
+    QString fault;
+    ASSERT_TRUE(check.read(work, answer,
+                           QStringLiteral("Constructing the Perp. Bisector of a Line Segment"),
+                           false, fault))
+        << fault.toStdString();
+    for (double tall : {2880.0, 3000.0}) {
+        MShape key;
+        segment(key, 0, 0, 2000, 0);
+        red(key, 1000, -tall / 2, 1000, tall / 2);
+        key.addElement(new MLabel("P", MPoint(1000, tall / 2 + 200), MLabel::Centred));
+        key.addElement(new MLabel("Q", MPoint(1000, -tall / 2 - 200), MLabel::Centred));
+        EXPECT_GT(key.size().height(), int(tall) + 300);
+        EXPECT_EQ(tall <= 2880, check.isRight(MMathList(MMathObject(key)))) << tall;
+    }
+
+    OptionList list;
+    ASSERT_TRUE(parseOptionList(QStringLiteral("1,0,2,0,1"), list.values));
+    const OptionListResult result =
+        checkOptionList(QStringLiteral("MConstructPerpBisectorGenerator"), list, {17});
+    EXPECT_EQ(1, result.questions);
+    EXPECT_TRUE(result.faults.isEmpty()) << result.faults.join('\n').toStdString();
 }
 
 // Every construction of the three topics, with the work shown and hidden, at every diagram size
