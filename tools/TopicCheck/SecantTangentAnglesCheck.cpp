@@ -486,7 +486,13 @@ bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
             }
             ends[i] = dirOf(tangent[i] ? v : pointAt(i, far));
         }
-        arcB = arcWhere(ends[0], ends[1], [&](const Arc& a) { return inCone(a, 1); });
+        // Two chords intercept the arc away from their common end: the arc's middle against the
+        // angle tells nothing where the vertex is the middle of the other arc.
+        const double vertex = dirOf(v);
+        if (tangent[0] || tangent[1])
+            arcB = arcWhere(ends[0], ends[1], [&](const Arc& a) { return inCone(a, 1); });
+        else
+            arcB = arcWhere(ends[0], ends[1], [&](const Arc& a) { return !a.holds(vertex); });
         if (arcB)
             arcC = arcB->rest();
     } else {

@@ -2,6 +2,7 @@
 // their answers worked out from the shown measures, figures whose labels do not fit the drawing
 // refused, and every kind, find, complexity and preset of the topic checking out.
 #include "SecantTangentAnglesCheck.h"
+#include "OptionSweep.h"
 #include "TopicChecks.h"
 #include "TopicTestSupport.h"
 
@@ -84,16 +85,18 @@ MMathList twoChords(const char* a, const char* b, const char* c)
     return statementOf(circle);
 }
 
-// An inscribed angle at the top of the circle of radius 600 over the arc from 170 to 270 degrees.
-MMathList inscribed(const char* a, const char* b)
+// An inscribed angle at the top of the circle of radius 600 over the arc from 170 to 270 degrees,
+// or from `from` to `to` counter-clockwise with the arc's label at `label` degrees.
+MMathList inscribed(const char* a, const char* b, double from = 170, double to = 270,
+                    double label = 220)
 {
     MCircle circle(0, 0, 600, CString());
-    const MPoint p1 = circle.pointAtAngle(170), v = circle.pointAtAngle(90),
-                 p2 = circle.pointAtAngle(270);
+    const MPoint p1 = circle.pointAtAngle(from), v = circle.pointAtAngle(90),
+                 p2 = circle.pointAtAngle(to);
     circle.addElement(new MLineSegment(p1, v, CString()));
     circle.addElement(new MLineSegment(v, p2, CString()));
     circle.addAngleLabelAt(measure(a), p1, v, p2, 30, '<', CString(), 0, 0);
-    circle.addOuterLabel(measure(b), 220, 40, '(', CString());
+    circle.addOuterLabel(measure(b), label, 40, '(', CString());
     return statementOf(circle);
 }
 
@@ -129,6 +132,10 @@ TEST(SecantTangentAnglesCheck, WorksOutTheAnswerFromTheShownMeasures)
         {inscribed("?", "100°"), degrees(50), degrees(100)},
         {inscribed("50°", "?"), degrees(100), degrees(50)},
         {inscribed("x+40", "10x"), plain(10), plain(5)},
+        // The vertex halfway along the other arc: the chords from 90 to 155 and 25 degrees over
+        // the arc of 230 through 270.
+        {inscribed("?", "230°", 155, 25, 270), degrees(115), degrees(230)},
+        {inscribed("115°", "?", 155, 25, 270), degrees(230), degrees(130)},
     };
     int k = 0;
     for (const auto& c : cases) {
@@ -222,6 +229,18 @@ TEST(SecantTangentAnglesCheck, TangentFiguresWithALabelLeftOutStillFixX)
             checkMadeQuestion(QString::fromLatin1(kClass), *question, *set, 9, "tangents");
         EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
     }
+}
+
+// Seed 25 of this list draws an inscribed angle whose vertex is, to rounding, the middle of the
+// arc it does not intercept: the intercepted arc is still the one away from the vertex.
+TEST(SecantTangentAnglesCheck, AVertexHalfwayAlongTheOtherArcChecksOut)
+{
+    OptionList list;
+    ASSERT_TRUE(parseOptionList(QStringLiteral("1,0,0,0,0,0,1,0,1,1"), list.values));
+    const OptionListResult result =
+        checkOptionList(QStringLiteral("MSecantTangentAnglesGenerator"), list, {25});
+    EXPECT_EQ(1, result.questions);
+    EXPECT_TRUE(result.faults.isEmpty()) << result.faults.join('\n').toStdString();
 }
 
 TEST(SecantTangentAnglesCheck, EveryPresetChecksOut)
