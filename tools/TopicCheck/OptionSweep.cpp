@@ -29,7 +29,7 @@ namespace {
 using Values = std::vector<qint32>;
 
 // A question slower than this to make is timed twice, and the quicker time counts.
-const double kRetimedMs = 5;
+const double kRetimedMs = 1;
 
 // A set and its options dialog, gone at once: the sweep makes thousands of sets and runs no
 // event loop that would take the dialogs' deferred deletes.
