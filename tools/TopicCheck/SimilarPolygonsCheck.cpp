@@ -310,7 +310,8 @@ bool SimilarPolygonsCheck::read(const MMathList& statement, QString& fault)
     }
     if (m_hasUnknown)
         return findUnknown(fault);
-    return judge(fault) && findScaleFactor(fault);
+    // A pair drawn alike but labelled out of proportion (a near miss) has no scale factor.
+    return judge(fault) && (!m_similar || findScaleFactor(fault));
 }
 
 bool SimilarPolygonsCheck::judge(QString& fault)
