@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -61,6 +62,17 @@ double cosineBetween(const MPoint& a, const MPoint& b, const MPoint& c, const MP
 double toTenth(double x)
 {
     return std::floor(x * 10 + 0.5 + 1e-5) / 10;
+}
+
+// An area as the page writes it: to six significant digits. A choice near the area but not its
+// six digits is wrong, however small the difference. Only where the area lies within noise of a
+// halfway point between two such numbers are both its writing.
+std::set<double> writtenAreas(double area)
+{
+    std::set<double> written;
+    for (double nudge : {-1e-9, 0.0, 1e-9})
+        written.insert(QString::number(area * (1 + nudge), 'g', 6).toDouble());
+    return written;
 }
 
 // A number the typed form writes to sixteen digits is a tenth when it lies within its noise of one.
@@ -441,7 +453,7 @@ bool AreasCheck::isRight(const MMathList& choice) const
         return false;
     for (double expected : m_expected) {
         if (m_findMissing ? std::fabs(value - toTenth(expected)) < 1e-6
-                          : std::fabs(value - expected) <= 1e-5 * std::max(1.0, expected))
+                          : writtenAreas(expected).count(value) > 0)
             return true;
     }
     return false;

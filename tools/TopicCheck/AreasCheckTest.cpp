@@ -1,4 +1,5 @@
 #include "AreasCheck.h"
+#include "OptionSweep.h"
 
 #include "LabelMakers.h"
 #include "MLabel.h"
@@ -94,6 +95,42 @@ TEST(AreasCheck, AreaOfARectangleInMixedUnits)
         EXPECT_EQ(row.right, check.isRight(text(row.choice))) << row.choice;
     EXPECT_TRUE(check.answerFormFault(text("5 ft\xC2\xB2")).isEmpty());
     EXPECT_FALSE(check.answerFormFault(text("720 in\xC2\xB2")).isEmpty());
+}
+
+// An area is written to six significant digits: a choice a few tenths off is wrong however large
+// the area. 2088 in by 169.8 ft is 29545.2 ft²; 1234.5 ft by 100 ft is 123450 ft².
+TEST(AreasCheck, AnAreaIsItsSixDigitsAndNoNeighbourOfThem)
+{
+    const struct
+    {
+        double h, w;
+        MLabel height, width;
+        const char* choice;
+        bool right;
+    } rows[] = {
+        {169.8, 174, measure(169.8, "ft"), measure(2088, "in"), "29545.2 ft\xC2\xB2", true},
+        {169.8, 174, measure(169.8, "ft"), measure(2088, "in"), "29545 ft\xC2\xB2", false},
+        {169.8, 174, measure(169.8, "ft"), measure(2088, "in"), "29545.3 ft\xC2\xB2", false},
+        {169.8, 174, measure(169.8, "ft"), measure(2088, "in"), "29543.2 ft\xC2\xB2", false},
+        {100, 1234.5, measure(100, "ft"), measure(1234.5, "ft"), "123450 ft\xC2\xB2", true},
+        {100, 1234.5, measure(100, "ft"), measure(1234.5, "ft"), "123451 ft\xC2\xB2", false},
+        {0.4, 0.5, measure(0.4, "cm"), measure(0.5, "cm"), "0.2 cm\xC2\xB2", true},
+    };
+    for (const auto& row : rows) {
+        AreasCheck check;
+        QString fault;
+        ASSERT_TRUE(check.read(statementOf(rectangle(row.h, row.w, row.height, row.width)), fault))
+            << row.choice << ": " << fault.toStdString();
+        EXPECT_EQ(row.right, check.isRight(text(row.choice))) << row.choice;
+    }
+
+    // The first, as the topic makes it at seed 80 of this list with 29545 ft² among its choices.
+    OptionList list;
+    ASSERT_TRUE(parseOptionList(QStringLiteral("1,1,9,0,0,1,0,1,2,0,0"), list.values));
+    const OptionListResult result =
+        checkOptionList(QStringLiteral("MSimpleAreasGenerator"), list, {80});
+    EXPECT_EQ(1, result.questions);
+    EXPECT_TRUE(result.faults.isEmpty()) << result.faults.join('\n').toStdString();
 }
 
 // Half the base times the height drawn to it.
