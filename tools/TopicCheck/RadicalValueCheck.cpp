@@ -31,14 +31,12 @@ const MExpression* soleExpression(const MMathList& list)
 
 bool RadicalValueCheck::read(const MExpQuestion& question, const MGenerator& set, QString& fault)
 {
-    bool signedLetters =
-        QString::fromUtf8(set.topicDirections().text()).contains(QLatin1String("absolute value"));
-    for (int i = 0; i < MExpQuestion::kChoiceCount; ++i) {
-        MMathList choice;
-        question.getChoice(i, choice);
-        const MExpression* e = soleExpression(choice);
-        signedLetters = signedLetters || (e && e->containsKind(MExpression::AbsoluteValue));
-    }
+    MMathList answer;
+    question.getChoice(question.answerIndex(), answer);
+    const MExpression* answered = soleExpression(answer);
+    const bool signedLetters =
+        QString::fromUtf8(set.topicDirections().text()).contains(QLatin1String("absolute value")) ||
+        (answered && answered->containsKind(MExpression::AbsoluteValue));
     if (!readStatement(question.statement(), signedLetters, fault))
         return false;
     // A wrong choice in a letter the problem does not have gives itself away.

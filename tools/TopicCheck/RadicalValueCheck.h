@@ -1,7 +1,8 @@
 // The check of the radical topics (simplifying, adding, multiplying and dividing radicals): the
 // answer has the statement's value and is in simplest radical form. Letters under the roots are
 // nonnegative, unless the question shows they are not: its directions ask for absolute-value
-// signs, or its choices carry them; then every real value at which the statement has one counts.
+// signs, or its answer carries them; then every real value at which the statement has one counts.
+// (A wrong choice with absolute values beside an answer without them says nothing of the letters.)
 #pragma once
 
 #include <QString>

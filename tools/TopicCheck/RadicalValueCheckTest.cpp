@@ -110,9 +110,11 @@ TEST(RadicalValueCheck, TopicQuestionsWithLettersCheckOut)
         {"MMultiplyRadicalsGenerator", "1,1,4,2,1,1,2"},
         {"MDivideRadicalsGenerator", "2,1,2,1,0,0,1,0"},
         {"MDivideRadicalsGenerator", "2,1,4,1,1,3,0,1"},
-        // Directions "Simplify." while the choices carry absolute values: signed letters, so
+        // Directions "Simplify." while the answers carry absolute values: signed letters, so
         // the square root of 3 is not 3b over the root of 3b squared.
         {"MDivideRadicalsGenerator", "2,1,0,1,1,0,0,1"},
+        // An answer without absolute values beside a wrong choice with them: x nonnegative.
+        {"MDivideRadicalsGenerator", "2,1,4,1,0,2,2,1"},
     };
     for (const Case& c : cases) {
         OptionList list;
