@@ -310,8 +310,7 @@ bool SimilarPolygonsCheck::read(const MMathList& statement, QString& fault)
     }
     if (m_hasUnknown)
         return findUnknown(fault);
-    // A pair drawn alike but labelled out of proportion (a near miss) has no scale factor.
-    return judge(fault) && (!m_similar || findScaleFactor(fault));
+    return judge(fault) && findScaleFactor(fault);
 }
 
 bool SimilarPolygonsCheck::judge(QString& fault)
@@ -367,6 +366,12 @@ bool SimilarPolygonsCheck::findScaleFactor(QString& fault)
                 std::swap(a, b);
             const std::pair<int, int> found{int(a), int(b)};
             if (m_scaleFactor && *m_scaleFactor != found) {
+                // A pair drawn alike but labelled out of proportion (a near miss) is not similar
+                // and has no scale factor; one the labels make similar must have one.
+                if (!m_similar) {
+                    m_scaleFactor.reset();
+                    return true;
+                }
                 fault = QStringLiteral("corresponding sides give %1 : %2 and %3 : %4")
                             .arg(m_scaleFactor->first)
                             .arg(m_scaleFactor->second)

@@ -79,21 +79,24 @@ TEST(SimilarPolygonsCheck, SimilarExactlyWhenTheLabelledSidesAreProportional)
 
     // A near miss: drawn alike within a thousandth, labelled 1634 by 1591 and 1813 by 1764,
     // whose ratios differ in the fourth digit.
-    ASSERT_TRUE(check.read(pair(rectangle(1027, 1000, 0, "1634", "1591"),
-                                rectangle(1458, 1419, 2000, "1813", "1764")),
-                           fault))
+    ASSERT_TRUE(check.read(
+        pair(rectangle(1027, 1000, 0, "1634", "1591"), rectangle(1458, 1419, 2000, "1813", "1764")),
+        fault))
         << fault.toStdString();
     EXPECT_TRUE(check.isRight(text("not similar")));
     EXPECT_FALSE(check.isRight(text("similar")));
     EXPECT_FALSE(check.isRight(text("1591 : 1813")));
 
-    // The same pair as the topic makes it, at seed 81 of this list.
-    OptionList list;
-    ASSERT_TRUE(parseOptionList(QStringLiteral("1,0,9,1,0,0"), list.values));
-    const OptionListResult result =
-        checkOptionList(QStringLiteral("MSimilarPolygonsGenerator"), list, {81});
-    EXPECT_EQ(1, result.questions);
-    EXPECT_TRUE(result.faults.isEmpty()) << result.faults.join('\n').toStdString();
+    // The same pair as the topic makes it, at seed 81 of the first list; and a scale factor
+    // asked of a pair with one labelled pair of sides, at seed 2 of the second.
+    for (const auto& made : {std::make_pair("1,0,9,1,0,0", 81), std::make_pair("1,1,2,0,0,1", 2)}) {
+        OptionList list;
+        ASSERT_TRUE(parseOptionList(QString::fromLatin1(made.first), list.values));
+        const OptionListResult result =
+            checkOptionList(QStringLiteral("MSimilarPolygonsGenerator"), list, {made.second});
+        EXPECT_EQ(1, result.questions);
+        EXPECT_TRUE(result.faults.isEmpty()) << result.faults.join('\n').toStdString();
+    }
 }
 
 // The missing side is the corresponding side times the ratio; x solves its expression; a side
