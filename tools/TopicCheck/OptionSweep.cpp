@@ -207,6 +207,22 @@ bool topicOptionTableOf(const QString& className, TopicOptionTableView& table,
     return true;
 }
 
+std::unique_ptr<MGenerator> loadedTopicSet(const QString& className,
+                                           const std::vector<qint32>& values, QString& fault)
+{
+    CRuntimeClass* record = findRuntimeClass(CString(className.toUtf8().constData()));
+    std::unique_ptr<CObject> object(record ? record->createObject() : nullptr);
+    std::unique_ptr<MGenerator> set(dynamic_cast<MGenerator*>(object.get()));
+    if (!set) {
+        fault = className + QStringLiteral(": no question set of this class");
+        return nullptr;
+    }
+    object.release();
+    if (!loadList(*set, values, fault))
+        return nullptr;
+    return set;
+}
+
 OptionListResult checkOptionList(const QString& className, const OptionList& list,
                                  const std::vector<int>& seeds, QStringList* printed)
 {

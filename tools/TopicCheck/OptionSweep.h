@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // What one list gave: its questions, their faults (each line naming the class, the list in the
@@ -58,6 +59,12 @@ OptionListResult checkOptionList(const QString& className, const OptionList& lis
 // Every list drawn from the class's table, seeds 1..seeds each; onList hears each list checked.
 OptionSweepReport sweepOptionSpace(const QString& className, const OptionDraw& draw, int seeds,
                                    const std::function<void(const OptionListResult&)>& onList);
+
+// A new set of the class holding the list as a file holding it would load it, for a test to make
+// and doctor questions of; null with why when there is no such set or loading fails.
+class MGenerator;
+std::unique_ptr<MGenerator> loadedTopicSet(const QString& className,
+                                           const std::vector<qint32>& values, QString& fault);
 
 // "CLASS --options 1,0,13,2 --seed 7"
 QString optionListWhere(const QString& className, const std::vector<qint32>& values, int seed);

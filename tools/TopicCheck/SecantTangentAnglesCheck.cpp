@@ -81,6 +81,13 @@ double turn(double from, double to)
     return normalizeDegrees(to - from);
 }
 
+// Two directions a hair apart either way round: a turn just short of 360 is none.
+bool sameDirection(double a, double b)
+{
+    const double d = turn(a, b);
+    return std::min(d, 360 - d) < kSameDegrees;
+}
+
 // An arc of the circle: counter-clockwise from start through sweep degrees.
 struct Arc
 {
@@ -625,7 +632,7 @@ bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
         } else if (!arc.holds(dirOf(p[1]))) {
             arc = arcFrom(b, a);
         }
-        const Arc both = std::fabs(turn(arcB->start + arcB->sweep, arcC->start)) < kSameDegrees
+        const Arc both = sameDirection(arcB->start + arcB->sweep, arcC->start)
                              ? Arc{arcB->start, arcB->sweep + arcC->sweep}
                              : Arc{arcC->start, arcB->sweep + arcC->sweep};
         const struct
@@ -634,8 +641,8 @@ bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
             double kb, kc, constant;
         } forms[] = {{*arcB, 1, 0, 0},           {*arcC, 0, 1, 0}, {arcB->rest(), -1, 0, 360},
                      {arcC->rest(), 0, -1, 360}, {both, 1, 1, 0},  {both.rest(), -1, -1, 360}};
-        const bool adjacent = std::min(turn(arcB->start + arcB->sweep, arcC->start),
-                                       turn(arcC->start + arcC->sweep, arcB->start)) < kSameDegrees;
+        const bool adjacent = sameDirection(arcB->start + arcB->sweep, arcC->start) ||
+                              sameDirection(arcC->start + arcC->sweep, arcB->start);
         for (const auto& form : forms) {
             if (&form >= &forms[4] && !adjacent)
                 break;

@@ -231,16 +231,43 @@ TEST(SecantTangentAnglesCheck, TangentFiguresWithALabelLeftOutStillFixX)
     }
 }
 
-// Seed 25 of this list draws an inscribed angle whose vertex is, to rounding, the middle of the
-// arc it does not intercept: the intercepted arc is still the one away from the vertex.
-TEST(SecantTangentAnglesCheck, AVertexHalfwayAlongTheOtherArcChecksOut)
+// Questions as the topic makes them at these lists and seeds: seed 25 of the first draws an
+// inscribed angle whose vertex is, to rounding, the middle of the arc it does not intercept (the
+// intercepted arc is still the one away from the vertex); seed 120 of the second asks for the arc
+// ADB, the near and far arcs of a tangent and a secant added, whose ends meet at the tangent point
+// a hair short of a full turn. The right answer checks out; any other choice put in its place is
+// reported.
+TEST(SecantTangentAnglesCheck, ArcsReadToRoundingCheckOut)
 {
-    OptionList list;
-    ASSERT_TRUE(parseOptionList(QStringLiteral("1,0,0,0,0,0,1,0,1,1"), list.values));
-    const OptionListResult result =
-        checkOptionList(QStringLiteral("MSecantTangentAnglesGenerator"), list, {25});
-    EXPECT_EQ(1, result.questions);
-    EXPECT_TRUE(result.faults.isEmpty()) << result.faults.join('\n').toStdString();
+    const QString topic = QStringLiteral("MSecantTangentAnglesGenerator");
+    for (const auto& made : {std::make_pair("1,1,0,0,0,0,1,0,1,1", 25u),
+                             std::make_pair("1,1,0,0,1,0,0,1,2,2", 120u)}) {
+        OptionList list;
+        ASSERT_TRUE(parseOptionList(QString::fromLatin1(made.first), list.values));
+        QString fault;
+        std::unique_ptr<MGenerator> set = loadedTopicSet(topic, list.values, fault);
+        ASSERT_NE(nullptr, set) << fault.toStdString();
+        std::unique_ptr<MExpQuestion> question = makeTopicQuestion(*set, made.second);
+        ASSERT_NE(nullptr, question) << made.first;
+        question->setNoneOfTheseIndex(-1);
+        EXPECT_EQ("", checkMadeQuestion(topic, *question, *set, 8, "case").join('\n').toStdString())
+            << made.first;
+        // The answer's value, 7 more.
+        const int answer = question->answerIndex();
+        MMathList right, wrong;
+        question->getChoice(answer, right);
+        ASSERT_NE(nullptr, right.itemAt(0)->expression());
+        MExpression more = *right.itemAt(0)->expression() + MExpression(7);
+        more.simplify(kSimplifySimplest);
+        wrong.append(MMathObject(more));
+        for (int i = 1; i < right.count(); ++i)
+            wrong.append(*right.itemAt(i));
+        ASSERT_EQ(1, question->setChoice(answer, wrong, 1));
+        EXPECT_TRUE(checkMadeQuestion(topic, *question, *set, 8, "case")
+                        .join('\n')
+                        .contains(QLatin1String("the answer is wrong")))
+            << made.first;
+    }
 }
 
 TEST(SecantTangentAnglesCheck, EveryPresetChecksOut)
