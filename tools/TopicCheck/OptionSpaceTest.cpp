@@ -1,8 +1,10 @@
 // The option-space check: the lists it draws from a table, their notation, the command line that
-// names them, and a list loaded as a file would load it.
+// names them, a list loaded as a file would load it, and a few lists of every topic checked.
 #include "OptionLists.h"
 #include "OptionSweep.h"
 #include "TopicCheckCommand.h"
+
+#include "BuiltTopicClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -207,5 +209,39 @@ TEST(OptionSweep, ListsLoadThroughTheSavedForm)
     EXPECT_TRUE(broken.faults.first().contains(QLatin1String("loading fails")));
     EXPECT_TRUE(broken.faults.first().startsWith(optionListWhere(topic, shorter, 0)));
 }
+
+// A few lists of every topic, so each build loads some of every option space: the corners and
+// two random lists, in both answer formats, two seeds each; a refused question is counted, not a
+// fault. The tool runs hundreds of lists (TopicCheck --lists N), where the topics' open faults
+// show; these lists meet none of them.
+class OptionSpaceTest : public ::testing::TestWithParam<QString>
+{
+};
+
+TEST_P(OptionSpaceTest, AFewListsOfTheOptionSpaceCheckOut)
+{
+    OptionDraw draw;
+    draw.walks = false;
+    draw.outside = false;
+    draw.randomLists = 2;
+    draw.listSeed = 2;
+    QStringList faults;
+    const OptionSweepReport report = sweepOptionSpace(
+        GetParam(), draw, 2, [&](const OptionListResult& result) { faults << result.faults; });
+    EXPECT_TRUE(report.classFault.isEmpty()) << report.classFault.toStdString();
+    EXPECT_GE(report.lists, 2);
+    EXPECT_EQ(report.lists * 2, report.questions);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Topics, OptionSpaceTest, ::testing::ValuesIn([] {
+                             std::vector<QString> classes;
+                             for (const char* name : builtTopicClasses())
+                                 classes.push_back(QString::fromLatin1(name));
+                             return classes;
+                         }()),
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                             return info.param.toStdString();
+                         });
 
 } // namespace
