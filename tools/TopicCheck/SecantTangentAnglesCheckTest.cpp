@@ -263,10 +263,9 @@ TEST(SecantTangentAnglesCheck, ArcsReadToRoundingCheckOut)
         for (int i = 1; i < right.count(); ++i)
             wrong.append(*right.itemAt(i));
         ASSERT_EQ(1, question->setChoice(answer, wrong, 1));
-        EXPECT_TRUE(checkMadeQuestion(topic, *question, *set, 8, "case")
-                        .join('\n')
-                        .contains(QLatin1String("the answer is wrong")))
-            << made.first;
+        const QString doctored = checkMadeQuestion(topic, *question, *set, 8, "case").join('\n');
+        EXPECT_TRUE(doctored.contains(QLatin1String("the answer is wrong")))
+            << made.first << ": " << doctored.toStdString();
     }
 }
 
