@@ -2,6 +2,7 @@
 
 #include "ApplicationTranslator.h"
 #include "MApplicationRecord.h"
+#include "MPageFonts.h"
 #include "MainWindow.h"
 #include "RandomNumbers.h"
 
@@ -15,6 +16,9 @@ int runProgram(int& argc, char** argv, const std::function<void(MainWindow&)>& a
     // would load the system's OpenGL driver (and its compiler) for a surface kind never used.
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     auto application = std::make_unique<QApplication>(argc, argv);
+    // Registering a face empties Qt's font caches, so the page fonts go in before any text is
+    // measured.
+    MPageFonts::shipped();
     // The English source texts stand when the catalogue does not load.
     installApplicationTranslator();
     applicationRecord().initialise();

@@ -1,5 +1,7 @@
 #include "MGenerationWorkerPool.h"
 
+#include "MPageFonts.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFont>
@@ -9,8 +11,9 @@
 
 namespace {
 
-// The faces questions are typeset in; the first measurement on a thread loads them into that
-// thread's font cache, which then serves every later question made there.
+// The faces questions are typeset in (the page fonts these families are drawn with); the first
+// measurement on a thread loads them into that thread's font cache, which then serves every later
+// question made there.
 void warmFonts()
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -21,7 +24,7 @@ void warmFonts()
             QFont font(QString::fromLatin1(family), 12);
             font.setBold(style & 1);
             font.setItalic(style & 2);
-            QFontMetricsF(font).horizontalAdvance(sample);
+            QFontMetricsF(MPageFonts::drawingFont(font)).horizontalAdvance(sample);
         }
     }
 }

@@ -1,14 +1,15 @@
 #include "Fonts.h"
 
 #include "MDerivedFontCache.h"
+#include "MPageFonts.h"
 #include "MTextWidthCache.h"
 #include "MThreadFontTable.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 
 #include <limits>
-#include <optional>
 
 std::atomic<bool> onlineExportFlag{false};
 
@@ -33,7 +34,8 @@ QFont withPixelSize(const QFont& font, int pixelSize)
     return copy;
 }
 
-// Unicode for the classic "Symbol" font code points 0x20..0xFE; 0 where the code has no glyph.
+// Unicode for the classic "Symbol" font code points 0x20..0xFE; 0 where the code has no glyph
+// (drawn as U+FFFD).
 // Codes below 0x20 are not in the font and pass through unchanged.
 const char16_t kSymbolToUnicode[0xFF - 0x20] = {
     // 0x20
@@ -156,33 +158,96 @@ QFont scriptCopy(const QFont& font)
     return withPixelSize(font, scaleTruncated(font.pixelSize(), 8, 12));
 }
 
-QFont textFamilyCopy(const QFont& font)
+// The family a run's glyphs are named by: a symbol font's text family.
+QFont namedCopy(const QFont& font)
 {
+    if (!font.family().startsWith(QLatin1String(kSymbolFamily), Qt::CaseSensitive))
+        return font;
     QFont copy(font);
     copy.setFamily(QLatin1String(kTextFamily));
     return copy;
 }
 
+// The font a run is handed to Qt in: its named family, in the page fonts.
+QFont drawingCopy(const QFont& font)
+{
+    return MPageFonts::drawingFont(namedCopy(font));
+}
+
+// An SVG file names the family of each text for the machine that shows it, which has its own
+// faces of "Times New Roman" and "Arial" and none of the program's; the width was measured in the
+// page fonts, which share those families' metrics.
+bool namesFamilies(QPainter* painter)
+{
+    const QPaintEngine* engine = painter->paintEngine();
+    return engine && engine->type() == QPaintEngine::SVG;
+}
+
+// Signs of the "Symbol" font's table (and of typed or loaded text) that none of the page fonts
+// has, as characters of the same shape that they have; Qt would take the former from whatever
+// face the machine offers, or draw a box.
+//   U+2329, U+232A angle brackets     -> U+27E8, U+27E9 mathematical angle brackets
+//   U+23AF horizontal line extension  -> U+2500 box-drawing horizontal
+//   U+23D0 vertical line extension    -> U+2502 box-drawing vertical
+char16_t pageFontSubstitute(ushort c)
+{
+    switch (c) {
+    case 0x2329:
+        return 0x27E8;
+    case 0x232A:
+        return 0x27E9;
+    case 0x23AF:
+        return 0x2500;
+    case 0x23D0:
+        return 0x2502;
+    default:
+        return 0;
+    }
+}
+
+QString withPageFontSubstitutes(const QString& text)
+{
+    const ushort* chars = text.utf16();
+    const int n = text.size();
+    int first = 0;
+    while (first < n && !pageFontSubstitute(chars[first]))
+        ++first;
+    if (first == n)
+        return text;
+    QString substituted(text);
+    for (int i = first; i < n; ++i) {
+        if (const char16_t c = pageFontSubstitute(chars[i]))
+            substituted[i] = QChar(c);
+    }
+    return substituted;
+}
+
 // Symbol characters as the Unicode characters they stand for; the text itself when none changes
 // (digits, signs and blanks map to themselves), so most runs are not copied.
+// A code the font has no glyph for is drawn as the replacement sign: left as it is, it would be a
+// control character, which Qt draws from whatever face of the machine has a picture for it.
 QString mappedSymbolText(const QString& text)
 {
-    const auto changes = [](ushort code) {
-        return code >= 0x20 && code <= 0xFE && kSymbolToUnicode[code - 0x20] != 0 &&
-               kSymbolToUnicode[code - 0x20] != code;
+    // The character drawn for a code, or 0 when it is drawn as it is.
+    const auto drawnAs = [](ushort code) -> char16_t {
+        if (code < 0x20 || code > 0xFE)
+            return 0;
+        const char16_t unicode = kSymbolToUnicode[code - 0x20];
+        if (unicode == 0)
+            return 0xFFFD;
+        return unicode != code ? unicode : 0;
     };
     const ushort* chars = text.utf16();
     const int n = text.size();
     int first = 0;
-    while (first < n && !changes(chars[first]))
+    while (first < n && !drawnAs(chars[first]))
         ++first;
     if (first == n)
         return text;
     QString mapped(text);
     for (int i = first; i < n; ++i) {
-        const ushort code = chars[i];
-        if (changes(code))
-            mapped[i] = QChar(kSymbolToUnicode[code - 0x20]);
+        if (const char16_t unicode = drawnAs(chars[i]))
+            mapped[i] = QChar(unicode);
     }
     return mapped;
 }
@@ -281,36 +346,39 @@ QString symbolText(int code)
 
 QFont fontForDrawing(const QFont& font)
 {
-    MDerivedFontCache& cache = MDerivedFontCache::forCurrentThread();
-    if (!cache.isSymbol(font))
-        return font;
-    return cache.derived(font, MDerivedFontCache::Drawing, textFamilyCopy);
+    return MDerivedFontCache::forCurrentThread().derived(font, MDerivedFontCache::Drawing,
+                                                         drawingCopy);
+}
+
+QFont fontForDevice(QPainter* painter, const QFont& font)
+{
+    if (painter && namesFamilies(painter))
+        return MDerivedFontCache::forCurrentThread().derived(font, MDerivedFontCache::Named,
+                                                             namedCopy);
+    return fontForDrawing(font);
 }
 
 QString textForDrawing(const QFont& font, const QString& text)
 {
-    if (!isSymbolFont(font))
-        return text;
-    return mappedSymbolText(text);
+    return withPageFontSubstitutes(isSymbolFont(font) ? mappedSymbolText(text) : text);
 }
 
 MExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text, QPoint& pen,
                     bool measureOnly)
 {
-    // Only symbol-font runs are mapped; the others are drawn and measured as they come, without
-    // a copy of their font (a run is measured many times while a question is laid out). The
-    // drawing font of a symbol run is the one kept for its font.
-    const std::optional<QFont> mappedFont = MDerivedFontCache::forCurrentThread().derivedIfSymbol(
-        font, MDerivedFontCache::Drawing, textFamilyCopy);
-    const bool symbol = mappedFont.has_value();
-    const QFont& drawingFont = symbol ? *mappedFont : font;
-    const QString drawingText = symbol ? mappedSymbolText(text) : text;
+    // A run is measured many times while a question is laid out, so its drawing font is the one
+    // kept for its font, found in the same look-up that tells a symbol run; only symbol runs are
+    // recoded.
+    bool symbol = false;
+    const QFont drawingFont = MDerivedFontCache::forCurrentThread().derived(
+        font, MDerivedFontCache::Drawing, drawingCopy, symbol);
+    const QString drawingText = withPageFontSubstitutes(symbol ? mappedSymbolText(text) : text);
 
     int width = 0;
     if (painter && painter->isActive()) {
         if (!measureOnly) {
             const QFont previousFont = painter->font();
-            painter->setFont(drawingFont);
+            painter->setFont(namesFamilies(painter) ? fontForDevice(painter, font) : drawingFont);
             painter->save();
             // Layout space points up; mirror for the glyphs alone so they stand upright.
             painter->scale(1, -1);

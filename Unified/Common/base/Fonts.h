@@ -48,9 +48,15 @@ QString symbolText(int code);
 
 // The platform has no font with the classic "Symbol" code points, so text set in a "Symbol"
 // family is drawn and measured as the Unicode characters those codes stand for, in
-// "Times New Roman". These two give the font and the text actually handed to Qt.
+// "Times New Roman". Every run is drawn in the program's own page fonts (MPageFonts), whatever
+// faces the machine has, and the few signs none of them has become look-alikes they have. These
+// two give the font and the text actually handed to Qt.
 QFont fontForDrawing(const QFont& font);
 QString textForDrawing(const QFont& font, const QString& text);
+// The font to set on the painter to draw a run of the font: fontForDrawing, except on an SVG
+// generator, whose file names each text's family for the machine that shows it: there the family
+// the run asks for ("Times New Roman" for a "Symbol" run).
+QFont fontForDevice(QPainter* painter, const QFont& font);
 
 // Draws (unless measureOnly) the text with its baseline starting at pen, in the y-up layout space
 // of the painter set-up, and advances pen.x by the width when drawing. The vertical extent

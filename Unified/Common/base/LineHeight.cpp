@@ -113,7 +113,7 @@ MExtent drawStretchedText(QPainter* painter, const QFont& font, const QString& g
         painter->rotate(-degrees);
         painter->scale(double(width) / gw, -double(drawnHeight) / gh);
         const QFont previousFont = painter->font();
-        painter->setFont(fontForDrawing(font));
+        painter->setFont(fontForDevice(painter, font));
         painter->drawText(QRectF(0, 0, gw, gh), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
                           textForDrawing(font, glyph));
         painter->setFont(previousFont);

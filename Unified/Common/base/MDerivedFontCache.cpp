@@ -1,5 +1,7 @@
 #include "MDerivedFontCache.h"
 
+#include "MPageFonts.h"
+
 #include <QLatin1String>
 
 MDerivedFontCache& MDerivedFontCache::forCurrentThread()
@@ -24,6 +26,13 @@ void MDerivedFontCache::moveToFront(int position)
 
 MDerivedFontCache::Entry& MDerivedFontCache::entryFor(const QFont& font)
 {
+    const unsigned generation = MPageFonts::generation();
+    if (generation != m_pageFontGeneration) {
+        for (int i = 0; i < m_used; ++i)
+            m_entries[m_order[i]] = Entry();
+        m_used = 0;
+        m_pageFontGeneration = generation;
+    }
     const uint mask = font.resolve();
     for (int i = 0; i < m_used; ++i) {
         const unsigned char index = m_order[i];
@@ -65,12 +74,10 @@ QFont MDerivedFontCache::derived(const QFont& font, Derivation which, Make make)
     return derivedFrom(entryFor(font), which, make);
 }
 
-std::optional<QFont> MDerivedFontCache::derivedIfSymbol(const QFont& font, Derivation which,
-                                                        Make make)
+QFont MDerivedFontCache::derived(const QFont& font, Derivation which, Make make, bool& symbol)
 {
     Entry& entry = entryFor(font);
-    if (!entry.symbol)
-        return std::nullopt;
+    symbol = entry.symbol;
     return derivedFrom(entry, which, make);
 }
 

@@ -19,6 +19,9 @@
 // font the derivation would build. The kept copies hold their fonts' data, so a data address a
 // kept font uses is never reused by another font while it is kept.
 //
+// The drawing derivation also depends on the page fonts installed (MPageFonts): when their
+// generation changes, the cache starts empty.
+//
 // Each thread owns its cache and only that thread reads or changes it; the fonts in it were made
 // on that thread. They end with the thread, in either order against Qt's per-thread font cache: a
 // font ending after it only gives up its share of the engine data, whose engines the font cache
@@ -38,6 +41,7 @@ public:
         Upright,
         Script,
         Drawing,
+        Named,
         DerivationCount
     };
     // Builds a derived font; it must depend on nothing but the font it is given (and, for the
@@ -51,9 +55,9 @@ public:
     bool isSymbol(const QFont& font);
     // The font made from font by make, made the first time and kept.
     QFont derived(const QFont& font, Derivation which, Make make);
-    // derived(font, which, make) for a symbol font, nothing for any other; one look-up where
-    // isSymbol and derived would make two.
-    std::optional<QFont> derivedIfSymbol(const QFont& font, Derivation which, Make make);
+    // derived(font, which, make), with isSymbol(font) in symbol; one look-up where isSymbol and
+    // derived would make two.
+    QFont derived(const QFont& font, Derivation which, Make make, bool& symbol);
 
 private:
     struct Entry
@@ -73,4 +77,5 @@ private:
     // Entry indices, most recently used first; the last one is replaced when all are in use.
     std::array<unsigned char, kEntries> m_order{};
     int m_used = 0;
+    unsigned m_pageFontGeneration = 0;
 };

@@ -41,7 +41,12 @@ public:
         QPaintEngine::PolygonDrawMode mode;
     };
 
-    explicit RecordingPaintDevice(int dpi = 96) : m_dpi(dpi), m_engine(this) {}
+    // The engine answers the type given, so that code telling devices apart (an SVG generator)
+    // can be recorded too.
+    explicit RecordingPaintDevice(int dpi = 96, QPaintEngine::Type type = QPaintEngine::User)
+        : m_dpi(dpi), m_engine(this, type)
+    {
+    }
 
     QPaintEngine* paintEngine() const override { return &m_engine; }
     const QVector<TextRecord>& texts() const { return m_engine.texts; }
@@ -89,7 +94,10 @@ private:
     class Engine : public QPaintEngine
     {
     public:
-        explicit Engine(RecordingPaintDevice*) : QPaintEngine(QPaintEngine::AllFeatures) {}
+        Engine(RecordingPaintDevice*, Type type)
+            : QPaintEngine(QPaintEngine::AllFeatures), m_type(type)
+        {
+        }
         bool begin(QPaintDevice*) override { return true; }
         bool end() override { return true; }
         void updateState(const QPaintEngineState&) override {}
@@ -115,13 +123,14 @@ private:
         {
             texts.append({p, painter()->combinedTransform(), item.text(), item.font()});
         }
-        Type type() const override { return QPaintEngine::User; }
+        Type type() const override { return m_type; }
 
         QVector<TextRecord> texts;
         QVector<QLineF> lines;
         QVector<QRectF> ellipses;
         QVector<Polygon> polygons;
         int paths = 0;
+        Type m_type;
     };
 
     int m_dpi;

@@ -4,6 +4,7 @@
 #include "FontTestSupport.h"
 #include "Fonts.h"
 #include "MDerivedFontCache.h"
+#include "MPageFonts.h"
 #include "MTextWidthCache.h"
 
 #include <QFontMetrics>
@@ -38,13 +39,14 @@ QFont freshScript(const QFont& font)
     return copy;
 }
 
+// A symbol font is drawn in its text family; every font in the page fonts of its family.
 QFont freshDrawing(const QFont& font)
 {
     if (!font.family().startsWith(QStringLiteral("Symbol")))
-        return font;
+        return MPageFonts::drawingFont(font);
     QFont copy(font);
     copy.setFamily(QStringLiteral("Times New Roman"));
-    return copy;
+    return MPageFonts::drawingFont(copy);
 }
 
 // Equal in every attribute and in which attributes are set (what a painter resolves).
@@ -67,12 +69,12 @@ void expectDerivationsOf(const QFont& font, const std::string& label)
         expectSame(freshScript(font), scriptFont(font), label + " script");
         expectSame(freshDrawing(font), fontForDrawing(font), label + " drawing");
         EXPECT_EQ(font.family().startsWith(QStringLiteral("Symbol")), isSymbolFont(font)) << label;
-        // The one-look-up form gives the drawing font exactly for the fonts isSymbol names.
-        const std::optional<QFont> ifSymbol = MDerivedFontCache::forCurrentThread().derivedIfSymbol(
-            font, MDerivedFontCache::Drawing, freshDrawing);
-        ASSERT_EQ(isSymbolFont(font), ifSymbol.has_value()) << label;
-        if (ifSymbol)
-            expectSame(freshDrawing(font), *ifSymbol, label + " drawing if symbol");
+        // The one-look-up form gives the drawing font and tells the fonts isSymbol names.
+        bool symbol = !isSymbolFont(font);
+        const QFont drawing = MDerivedFontCache::forCurrentThread().derived(
+            font, MDerivedFontCache::Drawing, freshDrawing, symbol);
+        EXPECT_EQ(isSymbolFont(font), symbol) << label;
+        expectSame(freshDrawing(font), drawing, label + " drawing with symbol");
     }
 }
 
@@ -119,7 +121,7 @@ TEST(DerivedFontCache, AChangedCopyIsANewFont)
 
     font.setFamily(QStringLiteral("Symbol"));
     EXPECT_TRUE(isSymbolFont(font));
-    EXPECT_EQ(fontForDrawing(font).family(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(fontForDrawing(font).family(), MPageFonts::shipped().serif.first());
 
     QFont derived = italicFont(font);
     derived.setItalic(false);

@@ -210,14 +210,16 @@ TEST(FontsTest, SymbolCodesDrawAsTheirUnicodeCharacters)
         onlineExportFlag = true;
         const QString unicode = symbolText(code);
         onlineExportFlag = false;
-        EXPECT_EQ(textForDrawing(symbol, codeText), unicode) << code;
+        // No page face has the vertical line extension; its box-drawing twin stands in.
+        const QString drawn = code == 47 ? QStringLiteral("\u2502") : unicode;
+        EXPECT_EQ(textForDrawing(symbol, codeText), drawn) << code;
     }
     EXPECT_EQ(textForDrawing(symbol, QStringLiteral("(x+1)")), QStringLiteral("(\u03BE+1)"));
     EXPECT_EQ(textForDrawing(symbol, QString(QChar(0xFE))), QString(QChar(0x23AD)));
     EXPECT_EQ(textForDrawing(textFont(240), QStringLiteral("p")), QStringLiteral("p"));
 
     const QFont drawing = fontForDrawing(italicFont(symbol));
-    EXPECT_EQ(drawing.family(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(drawing.family(), QStringLiteral("Ondrel Liberation Serif"));
     EXPECT_TRUE(drawing.italic());
     EXPECT_EQ(drawing.pixelSize(), 240);
 }
@@ -276,10 +278,10 @@ TEST(FontsTest, TextRunDrawsUprightOnTheBaselineAndAdvancesThePen)
     // Upright: the glyphs' own "down" is the device's down.
     EXPECT_GT(record.transform.m22(), 0);
     EXPECT_GT(record.transform.m11(), 0);
-    EXPECT_EQ(record.font.family(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(record.font.family(), QStringLiteral("Ondrel Liberation Serif"));
 }
 
-// A "Symbol" run is drawn in Times New Roman with the mapped characters: pi has no descender,
+// A "Symbol" run is drawn in the text face with the mapped characters: pi has no descender,
 // whereas the letter p drawn as is would reach well below the baseline.
 TEST(FontsTest, SymbolRunDrawsTheMappedGlyph)
 {

@@ -173,7 +173,7 @@ TEST(LineHeightTest, SymbolGlyphIsDrawnAsItsUnicodeCharacter)
                       MExtent(0, 600, 100), true, false, 15, 0);
     ASSERT_EQ(r.device.texts().size(), 1);
     EXPECT_EQ(r.device.texts().first().text, QString(QChar(0x239B))); // left paren upper hook
-    EXPECT_EQ(r.device.texts().first().font.family(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(r.device.texts().first().font.family(), QStringLiteral("Ondrel Liberation Serif"));
 }
 
 // A 1-pixel font has a run height of 0, which once divided the stretch by zero.
