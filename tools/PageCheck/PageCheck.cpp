@@ -1,7 +1,7 @@
 // Exports sample assignments of every built topic to PDF, the way the Print to PDF command does,
 // over many seeds and in every standard variant (with the answer key, the compact answer sheet,
-// two versions, a long title), and checks each file's pages: no two words overprint, nothing
-// leaves the printable area, every question number shows.
+// two versions, a long title), and checks each file's pages: no two words overprint, no word's ink
+// leaves the printable area, every question number shows, and only the page fonts are embedded.
 //
 // usage: PageCheck [--seeds N] [--first S] [--questions Q] [--keep DIR] [class name ...]
 // (10 seeds from 1, 4 questions a topic, every built topic by default; --keep leaves the PDFs in

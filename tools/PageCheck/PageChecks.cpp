@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -31,27 +32,51 @@ constexpr double kSliver = 0.6;
 // Two words overprint when their boxes share more than this part of the lower one's height:
 // stacked math (a fraction's parts, a raised exponent) shares a little of it by design.
 constexpr double kSharedHeight = 0.35;
-// Outside the printable area by more than this (points) is outside.
+// Ink outside the printable area by more than this (points) is outside.
 constexpr double kEdgeTolerance = 0.75;
+// Pages are rendered at this resolution to find ink: a pixel is half a point, so the edge
+// tolerance is one and a half pixels, more than the one pixel an edge's smoothing reaches.
+constexpr int kInkDpi = 144;
+// A pixel darker than this grey level (of 255) is ink: black and coloured text are, the faint
+// smoothing at the edge of a glyph is not.
+constexpr int kInkLevel = 200;
 
 // A bracket stretched over tall content is one glyph drawn enlarged and lifted so that its ink
 // spans the content; the font box pdftotext reports for it reaches about a fifth of its height
 // past that ink, above and below. The ink itself is checked against the measured extent where
 // brackets are typeset.
-double verticalTolerance(const PdfWord& word)
+double bracketReach(const PdfWord& word)
 {
     static const QString brackets = QStringLiteral("()[]{}");
     if (word.text.size() == 1 && brackets.contains(word.text.at(0)))
-        return kEdgeTolerance + 0.2 * word.box.height();
-    return kEdgeTolerance;
+        return 0.2 * word.box.height();
+    return 0;
 }
 
 // The part of a word's box its ink can cover: a stretched bracket's box less the reach above and
 // below its ink.
 QRectF inkBox(const PdfWord& word)
 {
-    const double reach = verticalTolerance(word) - kEdgeTolerance;
+    const double reach = bracketReach(word);
     return word.box.adjusted(0, reach, 0, -reach);
+}
+
+// The parts of a box lying outside the area by more than the edge tolerance: strips along the
+// sides it crosses.
+QVector<QRectF> partsOutside(const QRectF& box, const QRectF& area)
+{
+    const QRectF inner =
+        area.adjusted(-kEdgeTolerance, -kEdgeTolerance, kEdgeTolerance, kEdgeTolerance);
+    QVector<QRectF> parts;
+    if (box.left() < inner.left())
+        parts << QRectF(QPointF(box.left(), box.top()), QPointF(inner.left(), box.bottom()));
+    if (box.right() > inner.right())
+        parts << QRectF(QPointF(inner.right(), box.top()), QPointF(box.right(), box.bottom()));
+    if (box.top() < inner.top())
+        parts << QRectF(QPointF(box.left(), box.top()), QPointF(box.right(), inner.top()));
+    if (box.bottom() > inner.bottom())
+        parts << QRectF(QPointF(box.left(), inner.bottom()), QPointF(box.right(), box.bottom()));
+    return parts;
 }
 
 QString pageWhere(const QString& where, int page)
@@ -125,8 +150,49 @@ bool readPdfWords(const QString& pdfPath, PdfText& out, QString& error)
     return true;
 }
 
+PdfPageInk::PdfPageInk(const QString& pdfPath) : m_pdfPath(pdfPath) {}
+
+bool PdfPageInk::inked(int page, const QRectF& region)
+{
+    auto found = m_pages.find(page);
+    if (found == m_pages.end()) {
+        QImage image;
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        QTemporaryDir dir;
+        if (!program.isEmpty() && dir.isValid()) {
+            const QString prefix = dir.filePath(QStringLiteral("page"));
+            QProcess process;
+            process.start(program,
+                          {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                           QString::number(page), QStringLiteral("-r"), QString::number(kInkDpi),
+                           QStringLiteral("-gray"), QStringLiteral("-singlefile"), m_pdfPath,
+                           prefix});
+            if (process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit &&
+                process.exitCode() == 0)
+                image = QImage(prefix + QStringLiteral(".pgm"))
+                            .convertToFormat(QImage::Format_Grayscale8);
+        }
+        found = m_pages.insert(page, image);
+    }
+    const QImage& image = *found;
+    if (image.isNull())
+        return true;
+    const double scale = kInkDpi / 72.0;
+    const QRect pixels =
+        QRectF(region.topLeft() * scale, region.bottomRight() * scale).toAlignedRect() &
+        image.rect();
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        const uchar* row = image.constScanLine(y);
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            if (row[x] < kInkLevel)
+                return true;
+        }
+    }
+    return false;
+}
+
 QStringList checkPdfText(const PdfText& text, const PageExpectations& expected,
-                         const QString& where)
+                         const QString& where, const PageInk& ink)
 {
     QStringList faults;
     std::map<int, int> seen;
@@ -139,9 +205,10 @@ QStringList checkPdfText(const PdfText& text, const PageExpectations& expected,
                           QPointF(paper.width() - expected.printable.right(),
                                   paper.height() - expected.printable.bottom()));
         const QRectF& b = word.box;
-        const double vertical = verticalTolerance(word);
-        if (b.left() < area.left() - kEdgeTolerance || b.right() > area.right() + kEdgeTolerance ||
-            b.top() < area.top() - vertical || b.bottom() > area.bottom() + vertical) {
+        bool inkOutside = false;
+        for (const QRectF& part : partsOutside(b, area))
+            inkOutside = inkOutside || ink(word.page, part);
+        if (inkOutside) {
             faults << QStringLiteral("%1: \"%2\" at (%3, %4)-(%5, %6) leaves the printable area")
                           .arg(pageWhere(where, word.page), word.text)
                           .arg(b.left(), 0, 'f', 1)
@@ -165,6 +232,96 @@ QStringList checkPdfText(const PdfText& text, const PageExpectations& expected,
                           .arg(number)
                           .arg(seen[number])
                           .arg(count);
+    }
+    return faults;
+}
+
+QString pdfFontsProgram()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("pdffonts"));
+}
+
+// pdffonts lists one font a line under a header and a line of dashes that marks the columns:
+//   name  type  encoding  emb  sub  uni  object ID
+bool readPdfFonts(const QString& pdfPath, QVector<PdfFont>& out, QString& error)
+{
+    out.clear();
+    const QString program = pdfFontsProgram();
+    if (program.isEmpty()) {
+        error = QStringLiteral("pdffonts is not installed");
+        return false;
+    }
+    QProcess process;
+    process.start(program, {pdfPath});
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        error = QStringLiteral("pdffonts failed on %1: %2")
+                    .arg(pdfPath, QString::fromLocal8Bit(process.readAllStandardError()));
+        return false;
+    }
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n');
+    int dashes = 0;
+    while (dashes < lines.size() && !lines[dashes].startsWith(QLatin1Char('-')))
+        ++dashes;
+    if (dashes == lines.size()) {
+        error = QStringLiteral("unreadable pdffonts output for %1").arg(pdfPath);
+        return false;
+    }
+    // Each column's start and width, from the runs of dashes.
+    QVector<QPair<int, int>> columns;
+    static const QRegularExpression run(QStringLiteral("-+"));
+    for (auto match = run.globalMatch(lines[dashes]); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        columns.append({m.capturedStart(), m.capturedLength()});
+    }
+    if (columns.size() < 4) {
+        error = QStringLiteral("unreadable pdffonts output for %1").arg(pdfPath);
+        return false;
+    }
+    for (int i = dashes + 1; i < lines.size(); ++i) {
+        if (lines[i].trimmed().isEmpty())
+            continue;
+        const auto field = [&](int column) {
+            return lines[i].mid(columns[column].first, columns[column].second).trimmed();
+        };
+        PdfFont font;
+        font.name = field(0);
+        // A subset's name starts with six capitals and a plus sign.
+        static const QRegularExpression subset(QStringLiteral("^[A-Z]{6}\\+"));
+        font.name.remove(subset);
+        font.embedded = field(3) == QLatin1String("yes");
+        out.append(font);
+    }
+    return true;
+}
+
+const QStringList& pageFontNames()
+{
+    static const QStringList names = {QStringLiteral("LiberationSerif"),
+                                      QStringLiteral("LiberationSerif-Bold"),
+                                      QStringLiteral("LiberationSerif-Italic"),
+                                      QStringLiteral("LiberationSerif-BoldItalic"),
+                                      QStringLiteral("LiberationSans"),
+                                      QStringLiteral("LiberationSans-Bold"),
+                                      QStringLiteral("LiberationSans-Italic"),
+                                      QStringLiteral("LiberationSans-BoldItalic"),
+                                      QStringLiteral("DejaVuSerif"),
+                                      QStringLiteral("DejaVuSerif-Bold"),
+                                      QStringLiteral("DejaVuSans"),
+                                      QStringLiteral("DejaVuSans-Bold")};
+    return names;
+}
+
+QStringList checkPdfFonts(const QVector<PdfFont>& fonts, const QString& where)
+{
+    QStringList faults;
+    for (const PdfFont& font : fonts) {
+        if (!pageFontNames().contains(font.name))
+            faults << QStringLiteral("%1: the PDF embeds \"%2\", not one of the page fonts")
+                          .arg(where, font.name);
+        else if (!font.embedded)
+            faults << QStringLiteral("%1: the PDF names \"%2\" without embedding it")
+                          .arg(where, font.name);
     }
     return faults;
 }
@@ -307,10 +464,18 @@ PageCheckResult exportAndCheck(MainWindow& window, const QString& pdfPath,
         return result;
     }
     PdfText text;
-    if (!readPdfWords(pdfPath, text, result.error)) {
+    QVector<PdfFont> fonts;
+    if (!readPdfWords(pdfPath, text, result.error) || !readPdfFonts(pdfPath, fonts, result.error)) {
         result.error = where + QStringLiteral(": ") + result.error;
         return result;
     }
-    result.faults = checkPdfText(text, expected, where);
+    // Every page has text, so a file listing no font was not read.
+    if (fonts.isEmpty()) {
+        result.error = where + QStringLiteral(": pdffonts lists no font");
+        return result;
+    }
+    PdfPageInk ink(pdfPath);
+    result.faults = checkPdfText(text, expected, where, ink.probe());
+    result.faults << checkPdfFonts(fonts, where);
     return result;
 }

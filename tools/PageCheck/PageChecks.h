@@ -1,14 +1,18 @@
 // Checks printed pages as a reader sees them: the words poppler finds in an exported PDF, each
-// with its box, must not overprint one another, must stay inside the printable area, and every
-// question number must be there. Shared by the PageCheck tool (many seeds) and its test.
+// with its box, must not overprint one another, their ink must stay inside the printable area,
+// every question number must be there, and the file must embed the program's page fonts and no
+// other. Shared by the PageCheck tool (many seeds) and its test.
 #pragma once
 
+#include <QImage>
+#include <QMap>
 #include <QMarginsF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <map>
 
 class MainWindow;
@@ -41,11 +45,55 @@ struct PageExpectations
     std::map<int, int> numberCounts;
 };
 
+// Whether anything is drawn inside a region of a page (points, y down from the top).
+using PageInk = std::function<bool(int page, const QRectF& region)>;
+
+// The ink of a PDF's pages as pdftoppm renders them, each page rendered the first time it is
+// asked about; a page that cannot be rendered counts as inked everywhere, so that a fault is not
+// missed.
+class PdfPageInk
+{
+public:
+    explicit PdfPageInk(const QString& pdfPath);
+    bool inked(int page, const QRectF& region);
+    PageInk probe()
+    {
+        return [this](int page, const QRectF& region) { return inked(page, region); };
+    }
+
+private:
+    QString m_pdfPath;
+    QMap<int, QImage> m_pages;
+};
+
 // One line per fault, each starting with where and the page: two words whose boxes overlap (by
-// more than a sliver, so that neighbours touching and stacked math do not count), a word
-// outside the printable area, a question number missing.
+// more than a sliver, so that neighbours touching and stacked math do not count), ink of a word
+// outside the printable area (a font box reaching past it is no fault while its ink stays
+// inside: tall signs and stretched brackets have tall boxes), a question number missing.
 QStringList checkPdfText(const PdfText& text, const PageExpectations& expected,
-                         const QString& where);
+                         const QString& where, const PageInk& ink);
+
+// ---- The fonts a PDF embeds ----
+
+// One font of a PDF as pdffonts lists it: its name without the subset tag, and whether it is
+// embedded.
+struct PdfFont
+{
+    QString name;
+    bool embedded = false;
+};
+
+// The pdffonts program, or empty when poppler's tools are not installed.
+QString pdfFontsProgram();
+
+// Runs pdffonts on the file; false with the reason in error when it cannot.
+bool readPdfFonts(const QString& pdfPath, QVector<PdfFont>& out, QString& error);
+
+// The PostScript names of the program's page fonts (res/Fonts): the only fonts a page embeds.
+const QStringList& pageFontNames();
+
+// One line per font that is not one of the page fonts or is not embedded.
+QStringList checkPdfFonts(const QVector<PdfFont>& fonts, const QString& where);
 
 // ---- Sample assignments, exported the way the Print to PDF command does ----
 
@@ -81,6 +129,6 @@ struct PageCheckResult
 };
 
 // Exports the open assignment through the window's PDF command with the variant's print options
-// and checks the file. The window is the real main window.
+// and checks the file's pages and fonts. The window is the real main window.
 PageCheckResult exportAndCheck(MainWindow& window, const QString& pdfPath,
                                const ExportVariant& variant, const QString& where);
