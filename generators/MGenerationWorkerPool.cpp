@@ -67,6 +67,9 @@ void MGenerationWorkerPool::startAll(std::vector<Task> tasks)
 {
     if (tasks.empty())
         return;
+    // Registering the page fonts empties the registering thread's font caches and changes Qt's
+    // font database; the starting thread does it before any worker measures a text.
+    MPageFonts::shipped();
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_postRoutineAdded && QCoreApplication::instance()) {
         // Post routines run on the GUI thread at the start of the application's destruction.
