@@ -9,7 +9,7 @@
 // Page text names its fonts as saved files do ("Times New Roman", "Arial", "Symbol"); which font
 // files Qt draws it with is decided here, never by the machine's font configuration. The program
 // ships Liberation Serif and Liberation Sans, the metric twins of Times New Roman and Arial, and
-// DejaVu Serif and DejaVu Sans for the signs Liberation lacks ("≅", "⊥", subscript digits), as
+// DejaVu Serif and DejaVu Sans for the signs Liberation lacks ("≅", "⊥"), as
 // res/Fonts holds them. On first use it registers them with Qt's font database under names of its
 // own ("Ondrel " before each family), so that no installed face of the same name is ever taken
 // for them, and it hands Qt every run's font with the whole list of families to take glyphs from:

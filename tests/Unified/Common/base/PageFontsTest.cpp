@@ -149,7 +149,7 @@ TEST(PageFonts, EverySignTheProgramDrawsComesFromThePageFonts)
 
 // The signs Liberation lacks are drawn from DejaVu, in the order of a machine with only the two
 // core families: serif signs from DejaVu Serif, the congruence sign (which it lacks) from DejaVu
-// Sans.
+// Sans; a sign Liberation has stays in Liberation.
 TEST(PageFonts, SignsLiberationLacksComeFromTheDejaVuFaces)
 {
     const struct
@@ -158,7 +158,7 @@ TEST(PageFonts, SignsLiberationLacksComeFromTheDejaVuFaces)
         const char* face;
     } cases[] = {
         {0x22A5, "Ondrel DejaVu Serif"}, // up tack
-        {0x2081, "Ondrel DejaVu Serif"}, // subscript one
+        {0x2081, "Ondrel Liberation Serif"}, // subscript one
         {0x2245, "Ondrel DejaVu Sans"},  // approximately equal to (congruent)
         {0x0041, "Ondrel Liberation Serif"},
     };
