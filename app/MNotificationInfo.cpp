@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTextCodec>
 #include <QXmlStreamReader>
 
 namespace {
@@ -77,6 +78,70 @@ bool isOnOrBefore(const QDate& a, const QDate& b)
     if (!a.isValid())
         return true;
     return b.isValid() && a <= b;
+}
+
+// Whether Qt's reader decodes the bytes as UTF-8: no byte-order mark or zero byte of UTF-16 or
+// UTF-32 at the start, and a declaration that names no encoding or names UTF-8.
+bool readsAsUtf8(const QByteArray& xml)
+{
+    const QByteArray mark = "\xEF\xBB\xBF";
+    const QByteArray text = xml.startsWith(mark) ? xml.mid(mark.size()) : xml;
+    if (text.size() >= 2 && (text.at(0) == '\0' || text.at(1) == '\0' ||
+                             text.startsWith("\xFE\xFF") || text.startsWith("\xFF\xFE")))
+        return false;
+    const int end = text.startsWith("<?xml") ? text.indexOf("?>") : -1;
+    if (end < 0)
+        return true;
+    QXmlStreamReader declaration(text.left(end + 2));
+    declaration.readNext();
+    const QString encoding = declaration.documentEncoding().toString();
+    if (encoding.isEmpty())
+        return true;
+    const QTextCodec* codec = QTextCodec::codecForName(encoding.toLatin1());
+    return codec && codec->mibEnum() == 106;
+}
+
+// The length of the longest prefix that is well-formed UTF-8: no stray or missing continuation
+// byte, no overlong form, no surrogate, nothing beyond U+10FFFF.
+int wellFormedUtf8Length(const QByteArray& bytes)
+{
+    // lead byte range -> sequence length, smallest code point it may spell
+    static const struct
+    {
+        uchar first;
+        uchar last;
+        int length;
+        uint lowest;
+    } kLeads[] = {{0x00, 0x7F, 1, 0},
+                  {0xC2, 0xDF, 2, 0x80},
+                  {0xE0, 0xEF, 3, 0x800},
+                  {0xF0, 0xF4, 4, 0x10000}};
+    const int size = bytes.size();
+    int at = 0;
+    while (at < size) {
+        const uchar lead = uchar(bytes.at(at));
+        int length = 0;
+        uint lowest = 0;
+        for (const auto& form : kLeads) {
+            if (lead >= form.first && lead <= form.last) {
+                length = form.length;
+                lowest = form.lowest;
+            }
+        }
+        if (length == 0 || size - at < length)
+            return at;
+        uint code = length == 1 ? lead : lead & (0x7Fu >> length);
+        for (int i = 1; i < length; ++i) {
+            const uchar next = uchar(bytes.at(at + i));
+            if ((next & 0xC0) != 0x80)
+                return at;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return at;
+        at += length;
+    }
+    return size;
 }
 
 } // namespace
@@ -174,7 +239,13 @@ QDate MNotificationInfo::parseDate(const QString& text)
 QList<MNotificationInfo> MNotificationInfo::readFile(const QByteArray& xml)
 {
     QList<MNotificationInfo> entries;
-    QXmlStreamReader reader(xml.left(kMaxFileBytes));
+    // Qt's reader decodes all the bytes it is given before its first token, and one malformed
+    // UTF-8 sequence anywhere makes it refuse them from the start. Cut at that sequence, the file
+    // ends there, as at any other error, and what comes before it is read.
+    QByteArray readable = xml.left(kMaxFileBytes);
+    if (readsAsUtf8(readable))
+        readable.truncate(wellFormedUtf8Length(readable));
+    QXmlStreamReader reader(readable);
     MNotificationInfo entry;
     bool inEntry = false;
     QString field;

@@ -36,7 +36,8 @@ public:
     QUrl imageUrlForScreen(qreal devicePixelRatio) const;
 
     // Every "Notification" element of the file, at any depth, in file order. Reading stops at
-    // the end of the document or at its first XML error; entries begun before an error count.
+    // the end of the document or at its first XML error (a malformed UTF-8 sequence in a UTF-8
+    // file among them); entries begun before an error count.
     static QList<MNotificationInfo> readFile(const QByteArray& xml);
     // "StartDate"/"EndDate": Qt's text form ("Tue Mar 15 2016") or M-d-yyyy; invalid otherwise.
     static QDate parseDate(const QString& text);

@@ -223,6 +223,52 @@ TEST(NotificationFileTest, EmptyAndForeignFilesHoldNoEntries)
         EXPECT_TRUE(MNotificationInfo::readFile(xml).isEmpty()) << xml.constData();
 }
 
+// Qt's reader decodes a whole byte array before its first token, so one malformed UTF-8
+// sequence anywhere once lost the entries before it too. Reading now ends at the sequence as at
+// any XML error: the entries before it count, and so does the one it breaks into, up to there.
+TEST(NotificationFileTest, MalformedUtf8EndsReadingWhereItStands)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"invalid byte", "\xFF"},
+        {"lone continuation byte", "\x80"},
+        {"sequence cut short", "\xC3("},
+        {"overlong slash", "\xC0\xAF"},
+        {"encoded surrogate", "\xED\xA0\x80"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80"},
+        {"five-byte form", "\xF8\x88\x80\x80\x80"},
+    };
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Notifications>";
+    const QUrl image("https://example.org/n.png");
+    for (const auto& c : cases) {
+        const QByteArray xml = head + entryXml(3, image) + entryXml(5, image) +
+                               "<Notification><ID>7</ID><Platform>\xC3\xA9t\xC3\xA9</Platform>" +
+                               c.bytes + "<ForProducts>8</ForProducts></Notification>" +
+                               entryXml(9, image) + "</Notifications>";
+        const QList<MNotificationInfo> entries = MNotificationInfo::readFile(xml);
+        ASSERT_EQ(entries.size(), 3) << c.name;
+        EXPECT_EQ(entries.at(0).id, 3) << c.name;
+        EXPECT_EQ(entries.at(1).id, 5) << c.name;
+        EXPECT_EQ(entries.at(2).id, 7) << c.name;
+        EXPECT_EQ(entries.at(2).platform, QString::fromUtf8("\xC3\xA9t\xC3\xA9")) << c.name;
+        EXPECT_EQ(entries.at(2).forProducts, 0x7FF) << c.name;
+    }
+
+    // Bytes that are no UTF-8 in a file of another encoding are that encoding's characters.
+    const QByteArray latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Notifications>" +
+                              entryXml(3, image) +
+                              "<Notification><ID>7</ID><Platform>\xE9t\xE9</Platform>"
+                              "</Notification>" +
+                              entryXml(9, image) + "</Notifications>";
+    const QList<MNotificationInfo> entries = MNotificationInfo::readFile(latin1);
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries.at(1).platform, QString::fromUtf8("\xC3\xA9t\xC3\xA9"));
+    EXPECT_EQ(entries.at(2).id, 9);
+}
+
 namespace {
 
 // Returns the ScriptedReply a test finishes itself, for outcomes the loopback peer cannot give
