@@ -282,6 +282,10 @@ bool withinBounds(const QByteArray& xml)
             if (!reader.entityDeclarations().isEmpty())
                 return false;
             break;
+        case QXmlStreamReader::EntityReference:
+            // An entity a document type outside the file would declare: its text is unknown
+            // here, and written without that document type the reference does not parse.
+            return false;
         default:
             break;
         }

@@ -125,7 +125,8 @@ public:
     MSvgDocument() = default;
 
     // Reads the bytes as XML without namespace rules; input over a bound (size, nesting depth,
-    // element count, entity declarations) or that does not parse leaves the document null.
+    // element count, entity declarations or references) or that does not parse leaves the
+    // document null.
     // The program's own SVG is read in one pass over the bytes; other input goes through Qt's
     // stream reader (bounds) and DOM reader (tree), so that every input is accepted, refused
     // and read exactly as those readers do.

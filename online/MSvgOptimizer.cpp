@@ -17,7 +17,9 @@ MSvgElement firstGroup(const MSvgDocument& document)
     return document.documentElement().firstChildElement(QStringLiteral("g"));
 }
 
-// & -> &amp;  < -> &lt;  and, in attribute values, " -> &quot;
+// & -> &amp;  < -> &lt;  and, in attribute values, " -> &quot;; in text, > -> &gt; where it
+// would close "]]>", which character data may not hold. What was written last counts, so a
+// "]]" at the end of a text node before a dropped comment is seen too.
 void appendEscaped(QString& out, const QString& text, bool attribute)
 {
     for (const QChar c : text) {
@@ -27,6 +29,8 @@ void appendEscaped(QString& out, const QString& text, bool attribute)
             out += QLatin1String("&lt;");
         else if (attribute && c == QLatin1Char('"'))
             out += QLatin1String("&quot;");
+        else if (!attribute && c == QLatin1Char('>') && out.endsWith(QLatin1String("]]")))
+            out += QLatin1String("&gt;");
         else
             out += c;
     }

@@ -15,8 +15,8 @@
 // between threads is the read-only MSvgStyleTable.
 //
 // Input is bounded while it is read (size, nesting depth, element count, no entity
-// declarations); input over a bound, or that does not parse, leaves the document empty, and
-// every operation on an empty document does nothing.
+// declarations or references); input over a bound, or that does not parse, leaves the document
+// empty, and every operation on an empty document does nothing.
 class MSvgOptimizer
 {
 public:

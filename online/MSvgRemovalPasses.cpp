@@ -73,12 +73,34 @@ void MSvgRemovalPasses::removeEmptyGroups(MSvgDocument& document)
     }
 }
 
+namespace {
+
+// Whether an element at or below the given one, or one of its attributes, is named with the
+// prefix.
+bool usesPrefix(const MSvgElement& top, const QString& prefix)
+{
+    for (const MSvgElement& e : MSvgDomWalk::elements(top)) {
+        if (e.tagName().startsWith(prefix))
+            return true;
+        for (const MSvgAttribute& a : e.attributes()) {
+            if (a.name.startsWith(prefix))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void MSvgRemovalPasses::removeMetadata(MSvgDocument& document)
 {
     MSvgElement root = document.documentElement();
     if (root.isNull())
         return;
-    root.removeAttribute(QStringLiteral("xmlns:xlink"));
+    // A drawn image names its data with the link prefix; without the declaration the prefix is
+    // unbound and no namespace-aware reader takes the file.
+    if (!usesPrefix(root, QStringLiteral("xlink:")))
+        root.removeAttribute(QStringLiteral("xmlns:xlink"));
     for (const char* tag : {"title", "desc", "defs"}) {
         const MSvgElement found = root.firstChildElement(QLatin1String(tag));
         if (!found.isNull())

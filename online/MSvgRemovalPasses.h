@@ -11,7 +11,8 @@ class MSvgRemovalPasses
 public:
     // One walk in document order: a group left empty by the walk stays.
     static void removeEmptyGroups(MSvgDocument& document);
-    // xmlns:xlink on the root and its first title, desc and defs children.
+    // xmlns:xlink on the root (unless a name in the document has the prefix) and the root's
+    // first title, desc and defs children.
     static void removeMetadata(MSvgDocument& document);
     static void removeNeedlessSpacePreserve(MSvgDocument& document);
     // From the start (missing: the drawing group) down, depth first.

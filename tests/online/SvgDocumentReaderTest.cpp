@@ -68,6 +68,8 @@ QDomDocument readByQt(const QByteArray& xml)
             --depth;
         if (token == QXmlStreamReader::DTD && !reader.entityDeclarations().isEmpty())
             return QDomDocument();
+        if (token == QXmlStreamReader::EntityReference)
+            return QDomDocument();
     }
     QDomDocument document;
     if (reader.hasError() || !document.setContent(xml, false))

@@ -100,7 +100,9 @@ TEST(SvgDocumentWriter, WritesAsQtWrites)
         "<?xml-stylesheet href=\"a\"?><svg/>",
         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><svg a=\"&#x221A;\xe9\">&#x3B1;\xe9</svg>",
         "<svg a=\"&#x1F600;\">&#x1F600;</svg>",
-        "<!DOCTYPE svg SYSTEM \"s.dtd\"><svg>&foo;<g>&bar;</g></svg>",
+        // References to entities declared outside the file are refused by the reader
+        // (SvgOptimizer.RefusedInputGivesAnEmptyDocument); the document type stays.
+        "<!DOCTYPE svg SYSTEM \"s.dtd\"><svg>a<g>b</g></svg>",
     };
     const size_t handMade = inputs.size();
     // Seeded damage to the figure, kept where the reader still accepts it.

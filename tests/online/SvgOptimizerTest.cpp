@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -92,8 +94,12 @@ TEST_F(SvgOptimizer, RefusedInputGivesAnEmptyDocument)
     many += "</svg>";
     const QByteArray entities("<!DOCTYPE svg [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;\">]>"
                               "<svg><text>&b;</text></svg>");
+    // An entity a document type outside the file would declare: no writer could keep it.
+    const QByteArray outside("<?xml version=\"1.0\"?><!DOCTYPE svg SYSTEM \"svg.dtd\">"
+                             "<svg><g><text>a&e;b</text></g></svg>");
     const QByteArray refused[] = {
-        "", "<svg><g></svg>", "not xml", "<svg/><svg/>", "<svg>" + deep + "</svg>", many, entities};
+        "",   "<svg><g></svg>", "not xml", "<svg/><svg/>", "<svg>" + deep + "</svg>",
+        many, entities,         outside};
     for (const QByteArray& input : refused) {
         MSvgOptimizer optimizer(input);
         EXPECT_TRUE(optimizer.document().documentElement().isNull()) << input.left(80).constData();
@@ -114,6 +120,49 @@ TEST_F(SvgOptimizer, RefusedInputGivesAnEmptyDocument)
         deepest += "</g>";
     EXPECT_FALSE(MSvgOptimizer("<svg>" + deepest + "</svg>").document().isNull());
     EXPECT_TRUE(MSvgOptimizer::withinBounds("<svg>" + deepest + "</svg>"));
+}
+
+// Drawings whose clean-up once wrote text no reader takes: a text holding "]]>", which character
+// data may not; a drawn image, whose link prefix lost its declaration, on the compact writer and
+// on the standard one.
+TEST_F(SvgOptimizer, OutputOfEveryDrawingParses)
+{
+    const QByteArray head = "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                            "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"40\" "
+                            "height=\"20\"><g fill=\"none\">";
+    const QByteArray image = "<image x=\"0\" y=\"0\" width=\"4\" height=\"4\" "
+                             "xlink:href=\"data:image/"
+                             "png;base64,"
+                             "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwACh"
+                             "wGA60e6kgAAAABJRU5ErkJggg==\"/>";
+    const struct
+    {
+        const char* name;
+        QByteArray svg;
+        const char* text;
+    } cases[] = {
+        {"text with ]]>", head + "<text x=\"1\" y=\"9\">a]]&gt;b ]]]&gt;&gt;</text></g></svg>",
+         "a]]>b ]]]>>"},
+        {"image", head + image + "</g></svg>", ""},
+        {"image, standard writer", head + image + "<?pi x?></g></svg>", ""},
+    };
+    for (const auto& c : cases) {
+        MSvgOptimizer optimizer(c.svg);
+        optimizer.prepare();
+        optimizer.optimize();
+        const QByteArray out = optimizer.toXml(-1);
+        QXmlStreamReader reader(out);
+        QString text;
+        while (!reader.atEnd()) {
+            if (reader.readNext() == QXmlStreamReader::Characters && !reader.isWhitespace())
+                text += reader.text();
+        }
+        EXPECT_FALSE(reader.hasError())
+            << c.name << ": " << reader.errorString().toStdString() << "\n"
+            << out.constData();
+        EXPECT_EQ(text.toStdString(), c.text) << c.name;
+        EXPECT_TRUE(QSvgRenderer(out).isValid()) << c.name;
+    }
 }
 
 TEST_F(SvgOptimizer, SizeAndViewBox)

@@ -27,6 +27,12 @@ TEST(SvgRemovalPasses, Table)
          {"<svg xmlns:xlink=\"x\" a=\"1\"><title>1</title><title>2</title><desc/><g><defs/></g>"
           "<defs/><defs/></svg>",
           "<svg a=\"1\"><title>2</title><g><defs/></g><defs/></svg>"}},
+        // A drawn image names its data through the prefix: the declaration stays with it.
+        {metadata,
+         {"<svg xmlns:xlink=\"x\"><g><image xlink:href=\"data:,\"/></g></svg>",
+          "<svg xmlns:xlink=\"x\"><g><image xlink:href=\"data:,\"/></g></svg>"}},
+        {metadata,
+         {"<svg xmlns:xlink=\"x\"><xlink:g/></svg>", "<svg xmlns:xlink=\"x\"><xlink:g/></svg>"}},
         {spaces,
          {"<svg><text xml:space=\"preserve\">two words</text><text xml:space=\"preserve\">two  "
           "words</text><text xml:space=\"preserve\">\xc2\xa0lead</text><text "
