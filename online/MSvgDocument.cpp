@@ -6,6 +6,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 // ---- nodes ----
@@ -262,6 +263,52 @@ bool MSvgDocument::setContent(const QByteArray& xml)
 
 namespace {
 
+// Whether no start tag holds more attributes than the bound, before Qt's readers compare each
+// name with every one before it. A start tag's attributes are its equals signs outside quotes
+// (no '<' can stand inside a tag); comments, character data sections, instructions and
+// declarations are passed over, so that text inside them is not taken for a tag.
+bool withinAttributeBound(const QByteArray& xml)
+{
+    const char* p = xml.constData();
+    const char* const end = p + xml.size();
+    const auto skipPast = [&p, end](const char* close) {
+        const size_t length = qstrlen(close);
+        for (; p < end; ++p) {
+            if (size_t(end - p) >= length && memcmp(p, close, length) == 0) {
+                p += length;
+                return;
+            }
+        }
+    };
+    while ((p = static_cast<const char*>(memchr(p, '<', size_t(end - p))))) {
+        ++p;
+        if (p < end && *p == '!') {
+            if (end - p >= 3 && memcmp(p, "!--", 3) == 0)
+                skipPast("-->");
+            else if (end - p >= 8 && memcmp(p, "![CDATA[", 8) == 0)
+                skipPast("]]>");
+            continue;
+        }
+        if (p < end && *p == '?') {
+            skipPast("?>");
+            continue;
+        }
+        int attributes = 0;
+        char quote = 0;
+        for (; p < end && *p != '<' && (quote || *p != '>'); ++p) {
+            if (quote) {
+                if (*p == quote)
+                    quote = 0;
+            } else if (*p == '"' || *p == '\'') {
+                quote = *p;
+            } else if (*p == '=' && ++attributes > MSvgDocument::kMaxAttributes) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // Bounds first, with a reader that stops at the first element too many or too deep.
 bool withinBounds(const QByteArray& xml)
 {
@@ -317,7 +364,7 @@ std::vector<QStringList> attributeOrder(const QByteArray& xml)
 
 bool MSvgDocument::readStandard(const QByteArray& xml)
 {
-    if (!withinBounds(xml))
+    if (!withinAttributeBound(xml) || !withinBounds(xml))
         return false;
     QDomDocument parsed;
     if (!parsed.setContent(xml, false))

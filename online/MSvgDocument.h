@@ -121,12 +121,16 @@ public:
     static constexpr int kMaxInputBytes = 8 * 1024 * 1024;
     static constexpr int kMaxDepth = 64;
     static constexpr int kMaxElements = 20000;
+    // On one element; the program's own elements carry up to a dozen. Every reader compares an
+    // attribute's name with those before it on the element, Qt's included, so the count is
+    // bounded before any of them reads the element.
+    static constexpr int kMaxAttributes = 64;
 
     MSvgDocument() = default;
 
     // Reads the bytes as XML without namespace rules; input over a bound (size, nesting depth,
-    // element count, entity declarations or references) or that does not parse leaves the
-    // document null.
+    // element count, attributes on an element, entity declarations or references) or that does
+    // not parse leaves the document null.
     // The program's own SVG is read in one pass over the bytes; other input goes through Qt's
     // stream reader (bounds) and DOM reader (tree), so that every input is accepted, refused
     // and read exactly as those readers do.

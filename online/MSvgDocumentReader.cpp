@@ -493,6 +493,9 @@ MSvgDocument::ReadOutcome MSvgDocument::readCommon(const QByteArray& xml)
             if (!reader.readQuoted(value))
                 return ReadOutcome::Unsure;
             std::vector<MSvgAttribute>& attributes = m_nodes[size_t(id)].attributes;
+            // The bound keeps the comparisons below to a few thousand an element.
+            if (attributes.size() >= size_t(kMaxAttributes))
+                return ReadOutcome::Refused;
             for (const MSvgAttribute& a : attributes) {
                 // Names are shared, so an equal one is mostly the same string.
                 if (a.name.size() == attributeName.size() &&

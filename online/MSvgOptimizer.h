@@ -14,9 +14,9 @@
 // MSvgGroupPasses and MSvgStyleGrouping and edit the document in place. The only state shared
 // between threads is the read-only MSvgStyleTable.
 //
-// Input is bounded while it is read (size, nesting depth, element count, no entity
-// declarations or references); input over a bound, or that does not parse, leaves the document
-// empty, and every operation on an empty document does nothing.
+// Input is bounded while it is read (size, nesting depth, element count, attributes on an
+// element, no entity declarations or references); input over a bound, or that does not parse,
+// leaves the document empty, and every operation on an empty document does nothing.
 class MSvgOptimizer
 {
 public:
@@ -24,6 +24,7 @@ public:
     static constexpr int kMaxInputBytes = MSvgDocument::kMaxInputBytes;
     static constexpr int kMaxDepth = MSvgDocument::kMaxDepth;
     static constexpr int kMaxElements = MSvgDocument::kMaxElements;
+    static constexpr int kMaxAttributes = MSvgDocument::kMaxAttributes;
 
     explicit MSvgOptimizer(const QByteArray& svg);
 

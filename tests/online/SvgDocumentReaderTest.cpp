@@ -70,6 +70,10 @@ QDomDocument readByQt(const QByteArray& xml)
             return QDomDocument();
         if (token == QXmlStreamReader::EntityReference)
             return QDomDocument();
+        if (token == QXmlStreamReader::StartElement &&
+            reader.attributes().size() + reader.namespaceDeclarations().size() >
+                MSvgDocument::kMaxAttributes)
+            return QDomDocument();
     }
     QDomDocument document;
     if (reader.hasError() || !document.setContent(xml, false))
@@ -181,4 +185,46 @@ TEST(SvgDocumentReader, RefusesOverTheBounds)
         many += "<p/>";
     EXPECT_FALSE(document.setContent(many + "</svg>"));
     EXPECT_TRUE(document.setContent(many.left(many.size() - 4) + "</svg>"));
+}
+
+// Every reader compares each attribute's name with those before it on its element, so the
+// attributes of one element are bounded like the elements: 80,000 of them once took 18 s in the
+// clean-up's own reader and a minute in Qt's. Refused on both routes, the second taken when an
+// instruction ahead leaves the input to Qt's readers.
+TEST(SvgDocumentReader, RefusesTooManyAttributesOnOneElement)
+{
+    const auto element = [](int attributes) {
+        QByteArray g = "<g";
+        for (int i = 0; i < attributes; ++i)
+            g += " a" + QByteArray::number(i) + "=\"1\"";
+        return g + "/>";
+    };
+    const struct
+    {
+        int attributes;
+        bool read;
+    } cases[] = {
+        {MSvgDocument::kMaxAttributes, true},
+        {MSvgDocument::kMaxAttributes + 1, false},
+        {80000, false},
+    };
+    for (const auto& c : cases) {
+        const QByteArray g = element(c.attributes);
+        for (const QByteArray& xml : {"<svg>" + g + "</svg>", "<svg><?pi x?>" + g + "</svg>"}) {
+            MSvgDocument document;
+            EXPECT_EQ(document.setContent(xml), c.read) << c.attributes << xml.left(30).constData();
+            if (c.read) {
+                EXPECT_EQ(document.documentElement().lastChild().toElement().attributes().size(),
+                          size_t(c.attributes));
+            }
+        }
+    }
+    // The count of an element is its own: many elements each within the bound are read, and
+    // what only looks like a tag, in a comment or a character data section, counts for none.
+    const QByteArray tooMany = element(MSvgDocument::kMaxAttributes + 1);
+    QByteArray wide = "<svg><?pi x?><!--" + tooMany + "--><g><![CDATA[" + tooMany + "]]></g>";
+    for (int i = 0; i < 40; ++i)
+        wide += element(MSvgDocument::kMaxAttributes);
+    MSvgDocument document;
+    EXPECT_TRUE(document.setContent(wide + "</svg>"));
 }
