@@ -4,6 +4,7 @@
 #include "MApplicationRecord.h"
 #include "MNetworkRequestHelper.h"
 #include "MNetworkSettings.h"
+#include "MNotificationImageReader.h"
 #include "MNotificationsDlg.h"
 #include "MPreferences.h"
 #include "MPrompter.h"
@@ -124,21 +125,8 @@ void MNotificationsTask::parameterReplyFinished()
 
 QPixmap MNotificationsTask::decodeImage(const QByteArray& bytes)
 {
-    if (bytes.isEmpty() || bytes.size() > kMaxImageBytes)
-        return QPixmap();
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    // The header's size comes before any pixel is decoded; a format that cannot tell it is not
-    // trusted with the memory.
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxImageSide || size.height() > kMaxImageSide)
-        return QPixmap();
-    const QImage image = reader.read();
-    if (image.isNull() || image.width() > kMaxImageSide || image.height() > kMaxImageSide)
-        return QPixmap();
-    return QPixmap::fromImage(image);
+    const QImage image = MNotificationImageReader::read(bytes, kMaxImageBytes, kMaxImageSide);
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
 void MNotificationsTask::imageReplyFinished()

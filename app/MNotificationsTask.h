@@ -52,7 +52,8 @@ public:
     QNetworkReply* pictureReply() const { return imageReply; }
 
     // Decodes image bytes into a pixmap, or a null pixmap when they are too many, name an image
-    // too large, or are no image.
+    // too large, or are no image of the raster formats notifications come in
+    // (MNotificationImageReader).
     static QPixmap decodeImage(const QByteArray& bytes);
 
 public slots:

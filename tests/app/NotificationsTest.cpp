@@ -504,6 +504,8 @@ TEST_F(NotificationsCheck, UnreadableOrOversizedImageShowsNothingAndRecordsNothi
         {"no image", QByteArray("<html>not a picture</html>")},
         {"empty", QByteArray()},
         {"too wide", pngBytes(MNotificationsTask::kMaxImageSide + 1, 2)},
+        {"drawing", QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" "
+                               "height=\"9\"><rect width=\"9\" height=\"9\"/></svg>")},
     };
     serveFile(entryXml(6, imageAt("/n/6.png")));
     for (const auto& c : cases) {
