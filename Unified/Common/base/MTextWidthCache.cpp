@@ -278,6 +278,7 @@ int MTextWidthCache::width(const QFont& font, const QString& text, QPainter* pai
 {
     if (text.isEmpty())
         return 0;
+    m_measuredCharacters += text.size();
     int dpi = 0;
     if (usablePainter(painter, dpi)) {
         qint64 sum = 0;

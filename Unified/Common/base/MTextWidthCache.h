@@ -44,6 +44,10 @@ public:
     // characters and pairs met so far were measured); for tests of the fallback.
     bool servedFromTables(const QFont& font, const QString& text, QPainter* painter);
 
+    // The characters of every text this thread's width asked about, however it was answered: the
+    // measuring work of what lays text out, which tests count to see how it grows.
+    qint64 measuredCharacters() const { return m_measuredCharacters; }
+
 private:
     struct Key
     {
@@ -116,4 +120,5 @@ private:
     // Indices into m_recent, most recently met first; the last is replaced when all are in use.
     std::array<unsigned char, kRecentFonts> m_recentOrder{};
     int m_recentCount = 0;
+    qint64 m_measuredCharacters = 0;
 };

@@ -96,11 +96,12 @@ void MMathList::draw(MExtent& out, QPainter* painter, QPoint& pen, bool measureO
 }
 
 // Lines are filled from the flat items (text cut at line feeds). Each line takes what fits of the
-// next item (MMathObject::splitToWidth); a line ends at a line feed, after a split, when the
-// space runs out, or when an item does not fit. Every line takes something: a line feed, a head,
-// or, at the start of a line, the whole item that could not be split. So the loop ends for any
-// width, zero and negative widths included, and an item wider than the width keeps a line of
-// its own. A closed empty line holds " ".
+// next item (MMathObject::takeLine); a line ends at a line feed, after a split, when the space
+// runs out, or when an item does not fit. Every line takes something: a line feed, a head, or, at
+// the start of a line, the whole item that could not be split. So the loop ends for any width,
+// zero and negative widths included, and an item wider than the width keeps a line of its own.
+// A closed empty line holds " ". A text split over many lines stays one item with the place its
+// rest begins, so no line copies what is left of a long text.
 void MMathList::wrapToWidth(int width, QPainter* painter)
 {
     if (m_items.isEmpty())
@@ -114,7 +115,9 @@ void MMathList::wrapToWidth(int width, QPainter* painter)
 
     const size_t n = flat.size();
     size_t j = 0;
+    // The item being placed and where in its text the part still to place begins.
     ItemPointer c;
+    int from = 0;
     std::unique_ptr<MVerticalList> lines;
     MMathList single;
 
@@ -123,35 +126,36 @@ void MMathList::wrapToWidth(int width, QPainter* painter)
         bool atLineStart = true;
         MMathList built;
         for (;;) {
-            if (!c && j < n)
+            if (!c && j < n) {
                 c = std::move(flat[j++]);
+                from = 0;
+            }
             if (!c)
                 break;
             if (c->textEquals("\n", 1)) {
                 c.reset();
                 break;
             }
-            MMathObject* head = nullptr;
-            MMathObject* rest = nullptr;
-            const bool split =
-                c->splitToWidth(clampToInt(available), head, rest, atLineStart ? 1 : 0);
-            ItemPointer headOwned(head);
-            ItemPointer restOwned(rest);
-            if (split && headOwned && restOwned) {
-                built.appendOwned(headOwned.release());
-                c = std::move(restOwned);
+            MMathObject* taken = nullptr;
+            const MMathObject::LineTake take =
+                c->takeLine(clampToInt(available), from, taken, atLineStart ? 1 : 0);
+            ItemPointer line(taken);
+            if (take == MMathObject::LineTake::Split) {
+                built.appendOwned(line.release());
                 atLineStart = false;
                 break;
             }
-            if (split && headOwned) {
-                available -= headOwned->measure(painter).width();
-                built.appendOwned(headOwned.release());
+            if (take == MMathObject::LineTake::Fits) {
+                available -= line->measure(painter).width();
+                built.appendOwned(line.release());
                 c.reset();
                 atLineStart = false;
             } else {
                 // Wider than the width and not splittable: alone on its line, or on the next.
-                if (atLineStart)
-                    built.appendOwned(c.release());
+                if (atLineStart) {
+                    built.appendOwned(from == 0 ? c.release() : c->textPiece(from));
+                    c.reset();
+                }
                 break;
             }
             if (available <= 0 || (!c && j >= n))

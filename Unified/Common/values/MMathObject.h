@@ -237,6 +237,22 @@ public:
     // both null when no split is possible.
     bool splitToWidth(int maximumWidth, MMathObject*& first, MMathObject*& rest,
                       int forceFirstWord) const;
+    // The same split of the holder's text from `from` on, without making a holder of that
+    // remainder first: the math list wraps a long text one line at a time and keeps only where
+    // its rest begins. Fits: line holds what was taken and nothing is left (splitToWidth's
+    // first without a rest). Split: line holds the piece and `from` has moved past its break to
+    // the rest. None: no split (line null). Content without text is taken whole at 0.
+    enum class LineTake
+    {
+        Fits,
+        Split,
+        None
+    };
+    LineTake takeLine(int maximumWidth, int& from, MMathObject*& line, int forceFirstWord) const;
+    // A new holder with this holder's attributes (and run style) holding count characters of
+    // its text from `from` on (all of them for a negative count); a copy for content without
+    // text.
+    MMathObject* textPiece(int from, int count = -1) const;
     // The expression a graph command plots and whether it is a function of x (else of y).
     // Failures report through error when it is given.
     bool graphingExpression(MExpression& out, int& isFunctionOfX, CString* error) const;
@@ -269,6 +285,9 @@ private:
     // Sets the kind and deep-copies the other's held object and simplified copy into this
     // holder, which holds nothing yet.
     void copyContentOf(const MMathObject& other);
+    // The text a plain or styled run holds, which the line wrapping splits; null for other
+    // content.
+    const CString* wrappedText() const;
     // Builds simplifiedExpression of an expression holder when it is missing.
     void ensureSimplified() const;
     bool hasDefaultStyling() const;

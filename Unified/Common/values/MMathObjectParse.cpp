@@ -51,16 +51,9 @@ int countRelationSigns(const CString& text)
     return count;
 }
 
-// The first blank or line feed at or after index, else the length.
-int breakAfter(const CString& text, int index)
-{
-    for (int i = std::max(index, 0); i < text.length(); ++i) {
-        const char c = text.charAt(i);
-        if (c == ' ' || c == '\n')
-            return i;
-    }
-    return text.length();
-}
+// The first prefixes the line wrapping measures end near this many characters: a little more
+// than the few words of a choice, so that most short texts are measured once, whole.
+constexpr int kFirstWrapStep = 32;
 
 // A typed piece in its final form, or null when it does not parse.
 std::unique_ptr<MExpression> parsePiece(const CString& text)
@@ -248,61 +241,142 @@ bool MMathObject::parseTuple(CString text)
     return true;
 }
 
-bool MMathObject::splitToWidth(int maximumWidth, MMathObject*& first, MMathObject*& rest,
-                               int forceFirstWord) const
+const CString* MMathObject::wrappedText() const
 {
-    first = nullptr;
-    rest = nullptr;
+    if (m_kind == KindPlainText)
+        return m_plainText;
+    if (m_kind == KindFancyText && m_fancyText)
+        return &m_fancyText->text();
+    return nullptr;
+}
+
+MMathObject* MMathObject::textPiece(int from, int count) const
+{
+    const CString* source = wrappedText();
+    if (!source)
+        return new MMathObject(*this);
+    const CString part = count < 0 ? source->mid(from) : source->mid(from, count);
+    // Made from the part alone: a copy of the holder first would copy the whole text for
+    // every piece measured.
+    std::unique_ptr<MMathObject> piece;
+    if (m_kind == KindPlainText) {
+        piece.reset(new MMathObject(part));
+    } else {
+        const MFancyText& run = *m_fancyText;
+        piece.reset(new MMathObject(
+            MFancyText(part, run.styleBits(), run.pointSize(), run.family(), run.colour())));
+    }
+    piece->copyAttributesOf(*this);
+    return piece.release();
+}
+
+// The rest of the text from `from` on is T; a prefix of T ends at a break (a blank or a line
+// feed, which the split drops) or at T's end; the widths of longer prefixes are never smaller.
+//   T narrower than the maximum                -> Fits, the whole of T
+//   c = the longest prefix at a break that fits (at least the first word when forced)
+//   c = 0                                      -> None
+//   otherwise                                  -> Split, T[0, c) and from past the break
+// The prefixes are looked at in steps that double and then halved down, never one break after
+// another: a line of k characters costs about k log k, and T beyond the line is never read, so
+// a long text wraps in time about linear in its length, whatever the width.
+MMathObject::LineTake MMathObject::takeLine(int maximumWidth, int& from, MMathObject*& line,
+                                            int forceFirstWord) const
+{
+    line = nullptr;
+    const CString* source = wrappedText();
 
     QImage scratch(5, 5, QImage::Format_ARGB32_Premultiplied);
     scratch.fill(Qt::transparent);
     QPainter painter(&scratch);
     setUpPainter(&painter, 0, 1.0);
 
-    if (measure(&painter).width() < maximumWidth) {
-        first = new MMathObject(*this);
-        return true;
+    if (!source) {
+        if (from != 0 || measure(&painter).width() >= maximumWidth)
+            return LineTake::None;
+        line = new MMathObject(*this);
+        return LineTake::Fits;
     }
-
-    const CString* source = nullptr;
-    if (m_kind == KindPlainText)
-        source = m_plainText;
-    else if (m_kind == KindFancyText && m_fancyText)
-        source = &m_fancyText->text();
-    if (!source)
-        return false;
-    const CString text = *source;
-
-    // A piece is this holder with part of the text: it keeps the holder's size, weight and
-    // style, so a prefix is measured whole, as it will be drawn.
-    auto piece = [this](const CString& part) {
-        auto* copy = new MMathObject(*this);
-        if (copy->m_plainText)
-            *copy->m_plainText = part;
-        else
-            copy->m_fancyText->setText(part);
-        copy->invalidateCache();
-        return copy;
+    const CString& text = *source;
+    const int start = std::max(0, std::min(from, text.length()));
+    const int length = text.length() - start;
+    const auto isBreak = [&text, start](int i) {
+        const char c = text.charAt(start + i);
+        return c == ' ' || c == '\n';
+    };
+    // The first break at or after index in T, else T's length.
+    const auto breakAt = [&isBreak, length](qint64 index) {
+        for (int i = int(std::min<qint64>(std::max<qint64>(index, 0), length)); i < length; ++i) {
+            if (isBreak(i))
+                return i;
+        }
+        return length;
+    };
+    const auto fits = [this, &painter, start, maximumWidth](int prefix) {
+        const std::unique_ptr<MMathObject> piece(textPiece(start, prefix));
+        return piece->measure(&painter).width() <= maximumWidth;
     };
 
-    // c is the length of the longest prefix, ending at a break, known to fit. Each pass moves
-    // to a later break, so the loop ends at the text's end at the latest.
-    int c = forceFirstWord ? std::max(breakAfter(text, 0), 0) : 0;
-    for (;;) {
-        const int p = breakAfter(text, c + 1);
-        const std::unique_ptr<MMathObject> prefix(piece(text.left(p)));
-        if (prefix->measure(&painter).width() > maximumWidth || p >= text.length())
+    // lo: a prefix known to fit, or the forced first word; hi: a prefix known not to fit.
+    int lo = forceFirstWord ? breakAt(0) : 0;
+    int hi = -1;
+    for (qint64 step = kFirstWrapStep;; step = std::min<qint64>(step * 2, qint64(length) + 1)) {
+        const int p = breakAt(lo + step);
+        if (p >= length) {
+            std::unique_ptr<MMathObject> whole(textPiece(start));
+            const int width = whole->measure(&painter).width();
+            if (width < maximumWidth) {
+                line = whole.release();
+                from = text.length();
+                return LineTake::Fits;
+            }
+            if (width > maximumWidth)
+                hi = length;
             break;
-        c = p;
+        }
+        if (!fits(p)) {
+            hi = p;
+            break;
+        }
+        lo = p;
     }
+    // Between them, the last break that fits; with no prefix known not to fit (T exactly as wide
+    // as the maximum), the last break before T's end.
+    std::vector<int> breaks;
+    for (int i = lo + 1; i < (hi < 0 ? length : hi); ++i) {
+        if (isBreak(i))
+            breaks.push_back(i);
+    }
+    size_t fitting = 0; // breaks[0, fitting) fit
+    if (hi < 0) {
+        fitting = breaks.size();
+    } else {
+        size_t notFitting = breaks.size();
+        while (fitting < notFitting) {
+            const size_t middle = fitting + (notFitting - fitting) / 2;
+            if (fits(breaks[middle]))
+                fitting = middle + 1;
+            else
+                notFitting = middle;
+        }
+    }
+    const int c = fitting > 0 ? breaks[fitting - 1] : lo;
     if (c == 0)
-        return false;
+        return LineTake::None;
+    line = textPiece(start, c);
+    from = std::min(start + c + 1, text.length());
+    return from < text.length() ? LineTake::Split : LineTake::Fits;
+}
 
-    first = piece(text.left(c));
-    const CString remainder = text.mid(c + 1);
-    if (!remainder.isEmpty())
-        rest = piece(remainder);
-    return true;
+bool MMathObject::splitToWidth(int maximumWidth, MMathObject*& first, MMathObject*& rest,
+                               int forceFirstWord) const
+{
+    first = nullptr;
+    rest = nullptr;
+    int from = 0;
+    const LineTake taken = takeLine(maximumWidth, from, first, forceFirstWord);
+    if (taken == LineTake::Split)
+        rest = textPiece(from);
+    return taken != LineTake::None;
 }
 
 void MMathObject::appendLines(MMathList& list) const
