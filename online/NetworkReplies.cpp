@@ -89,6 +89,10 @@ QString networkErrorText(QNetworkReply::NetworkError code)
         {301, "Protocol unknown"},
         {302, "Protocol invalid operation"},
         {399, "Protocol failure"},
+        {401, "Internal server error"},
+        {402, "Operation not implemented"},
+        {403, "Service unavailable"},
+        {499, "Unknown server error"},
     };
     for (const auto& entry : kTexts)
         if (entry.code == int(code))

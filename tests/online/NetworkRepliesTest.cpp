@@ -107,6 +107,12 @@ TEST(NetworkReplyTexts, ErrorTexts)
         {204, "Authentication required"},
         {206, "Unknown error code (206)"},
         {399, "Protocol failure"},
+        // The server's own failures (HTTP 500, 501, 503, other 5xx).
+        {401, "Internal server error"},
+        {402, "Operation not implemented"},
+        {403, "Service unavailable"},
+        {499, "Unknown server error"},
+        {404, "Unknown error code (404)"},
         {10, "Unknown error code (10)"},
         {-1, "Unknown error code (-1)"},
     };

@@ -280,8 +280,9 @@ TEST_F(PlenartClient, RepliesBecomeResultsWithTheTextsTheTeacherSees)
          networkErrorText(QNetworkReply::AuthenticationRequiredError), QString()},
         {"not found", 404, "text/html", "gone", 0, true,
          networkErrorText(QNetworkReply::ContentNotFoundError), QString()},
-        {"server error", 500, "text/html", "oops", 0, true,
-         networkErrorText(QNetworkReply::InternalServerError), QString()},
+        {"server error", 500, "text/html", "oops", 0, true, "Internal server error", QString()},
+        {"service unavailable", 503, "text/html", "busy", 0, true, "Service unavailable",
+         QString()},
         {"invalid JSON", 200, "application/json", "{\"NeededImages\":[", 200, true,
          parseError.errorString(), "application/json"},
         // Stopped once it passes the bound, never held whole.
