@@ -1,5 +1,7 @@
 #include "NetworkReplies.h"
 
+#include <QBuffer>
+
 namespace {
 
 // Bytes per read, the terminating NUL of the line reader included.
@@ -15,14 +17,14 @@ bool replySucceeded(QNetworkReply* reply)
     return status.isValid() && status.toInt() == 200;
 }
 
-QStringList readReplyLines(QNetworkReply* reply)
+namespace {
+
+QStringList readDeviceLines(QIODevice& device)
 {
     QStringList lines;
-    if (!reply || !reply->isFinished())
-        return lines;
     char buffer[kLineLimit];
-    while (!reply->atEnd()) {
-        const qint64 read = reply->readLine(buffer, kLineLimit);
+    while (!device.atEnd()) {
+        const qint64 read = device.readLine(buffer, kLineLimit);
         // A failed read consumes nothing; stop rather than ask again for ever.
         if (read < 0)
             break;
@@ -36,6 +38,23 @@ QStringList readReplyLines(QNetworkReply* reply)
         lines.append(line);
     }
     return lines;
+}
+
+} // namespace
+
+QStringList readReplyLines(QNetworkReply* reply)
+{
+    if (!reply || !reply->isFinished())
+        return QStringList();
+    return readDeviceLines(*reply);
+}
+
+QStringList readTextLines(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readDeviceLines(buffer);
 }
 
 // n >= 2^60 "EB", 2^50 "PB", 2^40 "TB", 2^30 "GB", 2^20 "MB", 2^10 "KB", else "n B".
