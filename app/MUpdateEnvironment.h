@@ -3,6 +3,7 @@
 #pragma once
 
 #include "MNetworkSettings.h"
+#include "MReplyReader.h"
 #include "MVersion.h"
 
 #include <QDate>
@@ -51,6 +52,10 @@ public:
     bool installerSupported = false;
     // No installer of this program comes near this size; a larger answer is refused unread.
     qint64 installerByteLimit = qint64(512) * 1024 * 1024;
+    // The update information file is three short lines; an answer past this is no such file.
+    qint64 updateFileByteLimit = 64 * 1024;
+    // How long the check and the download wait without a byte before giving up.
+    int idleTimeoutMs = MReplyReader::kDefaultIdleTimeoutMs;
 
     Today today;
     // Stores the day of the last usable answer ("LastUpdateCheck").

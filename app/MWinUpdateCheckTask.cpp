@@ -2,6 +2,7 @@
 
 #include "MLogFile.h"
 #include "MNetworkRequestHelper.h"
+#include "MReplyReader.h"
 #include "NetworkReplies.h"
 
 #include <QNetworkReply>
@@ -27,6 +28,7 @@ MWinUpdateCheckTask::MWinUpdateCheckTask(QObject* parent, MUpdateEnvironment env
 
 MWinUpdateCheckTask::~MWinUpdateCheckTask()
 {
+    delete m_reader.data();
     if (m_reply) {
         // Destroyed mid-request: no slot of this task may run any more.
         m_reply->disconnect(this);
@@ -47,33 +49,40 @@ void MWinUpdateCheckTask::start()
     request.userAgent = m_environment.userAgent(false);
     QNetworkReply* reply = request.get();
     if (!reply) {
-        finish(Failed);
+        fail(QStringLiteral("No address to ask"));
         return;
     }
     // The task owns its reply from here on.
     reply->setParent(this);
     m_reply = reply;
-    connect(reply, &QNetworkReply::finished, this, &MWinUpdateCheckTask::requestFinished);
+    m_reader = new MReplyReader(reply, m_environment.updateFileByteLimit, this);
+    m_reader->setIdleTimeout(m_environment.idleTimeoutMs);
+    connect(m_reader, &MReplyReader::finished, this, &MWinUpdateCheckTask::requestFinished);
 }
 
 void MWinUpdateCheckTask::cancel()
 {
-    if (!m_reply || m_reply->isFinished())
+    if (!m_reader || m_reader->isFinished())
         return;
     m_cancelled = true;
-    m_reply->abort();
+    m_reader->cancel();
 }
 
 void MWinUpdateCheckTask::requestFinished()
 {
-    if (m_outcome != NoResult || !m_reply)
+    if (m_outcome != NoResult || !m_reader)
         return;
-    if (!replySucceeded(m_reply)) {
-        finish(m_cancelled ? Cancelled : Failed);
+    if (!m_reader->succeeded()) {
+        m_connectionFailed = m_reader->connectionFailed();
+        if (m_cancelled)
+            finish(Cancelled);
+        else
+            fail(m_reader->failureText());
         return;
     }
-    if (!readUpdateLines(readReplyLines(m_reply), m_newestVersion, m_webPath, m_downloadPath)) {
-        finish(Failed);
+    if (!readUpdateLines(readTextLines(m_reader->body()), m_newestVersion, m_webPath,
+                         m_downloadPath)) {
+        fail(QStringLiteral("No update information in the answer"));
         return;
     }
     if (m_environment.storeLastCheck)
@@ -88,6 +97,13 @@ void MWinUpdateCheckTask::requestFinished()
     }
     logInformation(QStringLiteral("Software up to date"));
     finish(UpToDate);
+}
+
+void MWinUpdateCheckTask::fail(const QString& reason)
+{
+    m_failureText = reason;
+    logInformation(QStringLiteral("Update check failed: %1").arg(reason));
+    finish(Failed);
 }
 
 void MWinUpdateCheckTask::finish(Outcome outcome)

@@ -10,13 +10,16 @@
 #include <QStringList>
 #include <QUrl>
 
+class MReplyReader;
 class QNetworkReply;
 
 // Used for one check: the outcome moves from NoResult to exactly one other value and finished is
 // emitted once. The file's first line names the newest version, the second the installer's path
 // on the web host, the third its path on the download host; a file is usable when its version is
 // not 0.0.0.0 and one of the paths has five characters or more. Only a usable answer stores the
-// day of the check. GUI thread only.
+// day of the check. The answer is read as it arrives under the environment's size cap and idle
+// timeout; past either the request is aborted and the check fails, with the reason kept for the
+// wizard's failure page. GUI thread only.
 class MWinUpdateCheckTask : public QObject
 {
     Q_OBJECT
@@ -47,6 +50,11 @@ public:
     const QString& webPath() const { return m_webPath; }
     const QString& downloadPath() const { return m_downloadPath; }
     const MUpdateEnvironment& environment() const { return m_environment; }
+    // Why a failed check failed, as a short phrase ("Host not found", "Answer too large", ...);
+    // empty unless the outcome is Failed.
+    QString failureText() const { return m_failureText; }
+    // Whether the failure lay in reaching the web host at all (MReplyReader::connectionFailed).
+    bool connectionFailed() const { return m_connectionFailed; }
 
     // Reads the lines of an update information file into the version and the paths (each
     // left as it was when its line is missing); true when the result is usable.
@@ -69,9 +77,13 @@ public slots:
 
 private:
     void finish(Outcome outcome);
+    void fail(const QString& reason);
 
     MUpdateEnvironment m_environment;
     QPointer<QNetworkReply> m_reply;
+    QPointer<MReplyReader> m_reader;
+    QString m_failureText;
+    bool m_connectionFailed = false;
     bool m_cancelled = false;
     Outcome m_outcome = NoResult;
     MVersion m_newestVersion;

@@ -39,6 +39,18 @@ public:
 
     MWinUpdateCheckTask* task() const;
     void setTask(MWinUpdateCheckTask* task);
+
+    // What sent the wizard to its failure page, for that page to tell.
+    struct Failure
+    {
+        bool duringDownload = false;
+        // MReplyReader::connectionFailed
+        bool connection = false;
+        // A short phrase: "Host not found", "Answer too large" ...
+        QString reason;
+    };
+    const Failure& failure() const { return m_failure; }
+    void setFailure(const Failure& failure) { m_failure = failure; }
     const MUpdateEnvironment& environment() const { return m_environment; }
 
     // A new private folder for the download, replacing (and removing) any earlier one; null when
@@ -53,5 +65,6 @@ private:
     MUpdateEnvironment m_environment;
     QPointer<MWinUpdateCheckTask> m_task;
     QString m_installerPath;
+    Failure m_failure;
     std::unique_ptr<QTemporaryDir> m_downloadFolder;
 };

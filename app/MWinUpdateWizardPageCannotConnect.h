@@ -3,8 +3,12 @@
 
 #include "MWinUpdateWizardPage.h"
 
-// Both link sentences open the edition's update web page, where the installer can be fetched by
-// hand.
+class QLabel;
+
+// Says what failed (the wizard's failure: the check or the download, and why) and what the
+// teacher can do, then offers the edition's update web page, where the installer can be fetched by
+// hand: "check our website for updates" when no update is known, "download the update in a web
+// browser" when the check found one and only the download failed. Both links open that page.
 class MWinUpdateWizardPageCannotConnect : public MWinUpdateWizardPage
 {
     Q_OBJECT
@@ -12,6 +16,7 @@ class MWinUpdateWizardPageCannotConnect : public MWinUpdateWizardPage
 public:
     explicit MWinUpdateWizardPageCannotConnect(QWidget* parent);
 
+    void initializePage() override;
     int nextId() const override { return -1; }
 
 public slots:
@@ -23,4 +28,8 @@ protected:
 
 private:
     void openUpdatePage();
+
+    QLabel* m_reason = nullptr;
+    QLabel* m_knowNothing = nullptr;
+    QLabel* m_updateAvailable = nullptr;
 };

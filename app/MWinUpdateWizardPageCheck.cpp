@@ -59,6 +59,8 @@ void MWinUpdateWizardPageCheck::taskFinished(MWinUpdateCheckTask::Outcome outcom
         break;
     default:
         m_nextId = MWinUpdateWizard::CannotConnectPage;
+        if (wizard && m_task)
+            wizard->setFailure({false, m_task->connectionFailed(), m_task->failureText()});
         break;
     }
     emit completeChanged();

@@ -2,9 +2,9 @@
 
 #include "MLogFile.h"
 #include "MNetworkRequestHelper.h"
+#include "MReplyReader.h"
 #include "MWinUpdateCheckTask.h"
 #include "MWinUpdateWizard.h"
-#include "NetworkReplies.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -54,6 +54,7 @@ MWinUpdateWizardPageDownload::MWinUpdateWizardPageDownload(QWidget* parent)
 
 MWinUpdateWizardPageDownload::~MWinUpdateWizardPageDownload()
 {
+    delete m_reader.data();
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();
@@ -88,12 +89,15 @@ int MWinUpdateWizardPageDownload::nextId() const
     return m_nextId;
 }
 
-void MWinUpdateWizardPageDownload::fail(const char* reason)
+void MWinUpdateWizardPageDownload::fail(const char* logged, const QString& reason,
+                                        bool connection)
 {
-    logWarning(reason);
+    logWarning(logged);
     m_nextId = MWinUpdateWizard::CannotConnectPage;
-    if (MWinUpdateWizard* wizard = updateWizard())
+    if (MWinUpdateWizard* wizard = updateWizard()) {
+        wizard->setFailure({true, connection, reason});
         wizard->next();
+    }
 }
 
 void MWinUpdateWizardPageDownload::beginDownload()
@@ -105,38 +109,41 @@ void MWinUpdateWizardPageDownload::beginDownload()
     MWinUpdateCheckTask* task = wizard->task();
     const MUpdateEnvironment& environment = wizard->environment();
     if (!task || !environment.installerSupported) {
-        fail("no installer to download on this system");
+        fail("no installer to download on this system",
+             tr("this computer takes its updates from the web page"));
         return;
     }
     // The name is settled before anything is fetched: the file is stored under it.
     m_fileName = installerFileName(task->webPath());
     if (m_fileName.isEmpty()) {
-        fail("the installer's name is not a plain .msi file name");
+        fail("the installer's name is not a plain .msi file name",
+             tr("the update information names no usable installer"));
         return;
     }
     MNetworkRequestHelper request(environment.networkManager());
     request.url = task->downloadUrl();
     // An installer is code the program runs: it never comes over plain HTTP.
     if (!request.useHttps()) {
-        fail("HTTPS is not available for the installer");
+        fail("HTTPS is not available for the installer", tr("no secure connection is available"));
         return;
     }
     request.userAgent = environment.userAgent(true);
     QNetworkReply* reply = request.get();
     if (!reply) {
-        fail("no request could be made");
+        fail("no request could be made", tr("no address to download from"));
         return;
     }
     m_reply = reply;
     m_replyInfo = new MNetworkReplyInfo(reply, this);
-    connect(wizard, &QWizard::rejected, reply, &QNetworkReply::abort);
+    // The installer is held in memory until it is saved: an answer announcing or bringing more
+    // than any installer could be is stopped.
+    m_reader = new MReplyReader(reply, environment.installerByteLimit, this);
+    m_reader->setIdleTimeout(environment.idleTimeoutMs);
+    connect(wizard, &QWizard::rejected, m_reader, &MReplyReader::cancel);
     connect(reply, &QNetworkReply::downloadProgress, this,
             &MWinUpdateWizardPageDownload::downloadProgress);
-    connect(reply, &QNetworkReply::finished, this, &MWinUpdateWizardPageDownload::downloadFinished);
-    connect(reply, &QNetworkReply::metaDataChanged, this,
-            &MWinUpdateWizardPageDownload::checkInstallerSize);
-    connect(reply, &QNetworkReply::readyRead, this,
-            &MWinUpdateWizardPageDownload::checkInstallerSize);
+    connect(m_reader, &MReplyReader::finished, this,
+            &MWinUpdateWizardPageDownload::downloadFinished);
     connect(m_replyInfo, &MNetworkReplyInfo::stateChanged, this,
             &MWinUpdateWizardPageDownload::stateChanged);
 }
@@ -164,24 +171,10 @@ void MWinUpdateWizardPageDownload::downloadProgress(qint64 bytesReceived, qint64
         m_speed->setText(m_replyInfo->currentSpeedText());
 }
 
-void MWinUpdateWizardPageDownload::checkInstallerSize()
+QString MWinUpdateWizardPageDownload::saveInstaller(QString* reason)
 {
     MWinUpdateWizard* wizard = updateWizard();
-    if (!m_reply || !wizard)
-        return;
-    // The installer is held in memory until it is saved: an answer announcing or bringing more
-    // than any installer could be is stopped, and the download fails.
-    const qint64 limit = wizard->environment().installerByteLimit;
-    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-    if ((length.isValid() && length.toLongLong() > limit) || m_reply->bytesAvailable() > limit) {
-        logWarning("the installer is larger than any installer of this program");
-        m_reply->abort();
-    }
-}
-
-QString MWinUpdateWizardPageDownload::saveInstaller()
-{
-    MWinUpdateWizard* wizard = updateWizard();
+    *reason = tr("the installer could not be saved");
     const QString folder = wizard->makeDownloadFolder();
     if (folder.isEmpty()) {
         logWarning("no private temporary folder");
@@ -193,7 +186,7 @@ QString MWinUpdateWizardPageDownload::saveInstaller()
         logWarning("the installer cannot be written");
         return QString();
     }
-    const QByteArray bytes = m_reply->readAll();
+    const QByteArray bytes = m_reader->takeBody();
     if (bytes.isEmpty() || file.write(bytes) != bytes.size() || !file.commit()) {
         logWarning("the installer cannot be written");
         return QString();
@@ -201,6 +194,7 @@ QString MWinUpdateWizardPageDownload::saveInstaller()
     // Fails closed: no verifier, no installer.
     if (!wizard->environment().verified(path)) {
         logWarning("the installer's signature or publisher was not accepted");
+        *reason = tr("the installer's signature was not accepted");
         QFile::remove(path);
         return QString();
     }
@@ -210,16 +204,22 @@ QString MWinUpdateWizardPageDownload::saveInstaller()
 void MWinUpdateWizardPageDownload::downloadFinished()
 {
     MWinUpdateWizard* wizard = updateWizard();
-    if (!m_reply || !wizard)
+    if (!m_reply || !m_reader || !wizard)
         return;
     m_nextId = MWinUpdateWizard::CannotConnectPage;
-    if (replySucceeded(m_reply)) {
-        const QString path = saveInstaller();
+    MWinUpdateWizard::Failure failure{true, m_reader->connectionFailed(),
+                                      m_reader->failureText()};
+    if (m_reader->succeeded()) {
+        const QString path = saveInstaller(&failure.reason);
         if (!path.isEmpty()) {
             wizard->acceptInstaller(path);
             m_nextId = MWinUpdateWizard::SuccessPage;
         }
+    } else {
+        logWarning(failure.reason.toUtf8().constData());
     }
+    if (m_nextId == MWinUpdateWizard::CannotConnectPage)
+        wizard->setFailure(failure);
     m_reply->deleteLater();
     m_reply = nullptr;
     if (wizard->currentPage() == this && wizard->isVisible())

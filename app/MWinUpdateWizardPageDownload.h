@@ -7,13 +7,15 @@
 
 #include <QPointer>
 
+class MReplyReader;
 class QLabel;
 class QNetworkReply;
 class QProgressBar;
 
 // Never offers Next or Finish: it moves on by itself when the reply ends, to the success page
-// only with a verified installer. The installer comes only over HTTPS and keeps only a plain
-// ".msi" file name taken from the last component of the web path.
+// only with a verified installer, else to the failure page with the reason set on the wizard. The
+// installer comes only over HTTPS, is read under the environment's size cap and idle timeout,
+// and keeps only a plain ".msi" file name taken from the last component of the web path.
 class MWinUpdateWizardPageDownload : public MWinUpdateWizardPage
 {
     Q_OBJECT
@@ -35,17 +37,19 @@ public slots:
     void stateChanged(MNetworkReplyInfo::State state);
     void downloadProgress(qint64 bytesReceived, qint64 bytesTotal);
     void downloadFinished();
-    void checkInstallerSize();
 
 private:
-    // Writes the finished reply's bytes and verifies them; the installer's path, or empty.
-    QString saveInstaller();
-    void fail(const char* reason);
+    // Writes the finished reply's bytes and verifies them; the installer's path, or empty with
+    // the teacher's reason in *reason.
+    QString saveInstaller(QString* reason);
+    // Logs why and moves to the failure page, which shows reason.
+    void fail(const char* logged, const QString& reason, bool connection = false);
 
     QProgressBar* m_progressBar = nullptr;
     QLabel* m_state = nullptr;
     QLabel* m_speed = nullptr;
     QPointer<QNetworkReply> m_reply;
+    QPointer<MReplyReader> m_reader;
     MNetworkReplyInfo* m_replyInfo = nullptr;
     QString m_fileName;
     // Until the download ends, a failure.

@@ -2,6 +2,7 @@
 
 #include "MLogFile.h"
 #include "MNetworkSettings.h"
+#include "MReplyReader.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -49,6 +50,8 @@ QNetworkRequest MNetworkRequestHelper::buildRequest() const
                          QNetworkRequest::ManualRedirectPolicy);
     if (!userAgent.isEmpty())
         request.setHeader(QNetworkRequest::UserAgentHeader, userAgent);
+    // Every answer is read through MReplyReader, which decodes it as it counts it.
+    MReplyReader::prepare(request);
     if (url.scheme() != QLatin1String("https"))
         logWarning("Plain HTTP request to %s", url.toDisplayString(QUrl::RemoveUserInfo));
     if (!userName.isEmpty() && !password.isEmpty()) {

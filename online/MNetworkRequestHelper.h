@@ -18,7 +18,8 @@ class QUrlQuery;
 //
 // Every request is verified TLS or, where the "UseHttps" preference asks for it, plain HTTP (a
 // warning goes to the log). Redirections are never followed, and the Basic authorisation header
-// is sent only over HTTPS, so credentials never travel in the clear.
+// is sent only over HTTPS, so credentials never travel in the clear. The answer is to be read
+// through an MReplyReader: the request asks for compressed bodies that the reader decodes.
 class MNetworkRequestHelper : public QObject
 {
     Q_OBJECT

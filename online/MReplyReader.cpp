@@ -125,6 +125,17 @@ QString MReplyReader::failureText() const
     return status == 200 ? QString() : QStringLiteral("HTTP Code %1").arg(status);
 }
 
+bool MReplyReader::connectionFailed() const
+{
+    if (m_outcome == TimedOut)
+        return true;
+    if (m_outcome != Finished || !m_reply)
+        return false;
+    // Qt numbers its transport errors from 1 and its proxy errors up to 199; 5 is a cancel.
+    const int code = int(m_reply->error());
+    return code >= 1 && code <= 199 && code != QNetworkReply::OperationCanceledError;
+}
+
 void MReplyReader::cancel()
 {
     stop(Cancelled);

@@ -64,6 +64,9 @@ public:
     // Why the reply gave no usable answer, as a short phrase ("Connection refused", "Timeout",
     // "HTTP Code 500", "Answer too large" ...); empty after a success.
     QString failureText() const;
+    // The failure lay in reaching the peer at all: no answer in time, or a connection, host,
+    // TLS or proxy error, where checking the computer's connection is what helps.
+    bool connectionFailed() const;
 
 signals:
     void finished();

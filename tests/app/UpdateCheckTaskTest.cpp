@@ -1,5 +1,6 @@
 // The update check against the loopback peer: what each update information file leads to, the
 // weekly rule on a fixed day, cancelling, and damaged files.
+#include "GzipTestSupport.h"
 #include "MWinUpdateCheckTask.h"
 #include "RandomNumbers.h"
 #include "UpdateTestSupport.h"
@@ -218,6 +219,66 @@ TEST(UpdateCheckTask, CancelDuringTheRequestEndsOnceAsCancelled)
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(task.outcome(), MWinUpdateCheckTask::Cancelled);
     EXPECT_TRUE(setup.storedDays.isEmpty());
+}
+
+// The answer is read as it arrives under the update file's cap and a limit on silence: a usable
+// first line does not save an answer that goes on past the cap, whether it streams on with the
+// connection held open or expands from a few compressed kilobytes; a peer that never answers is
+// given up on. A compressed update file of the right size is read as any other.
+TEST(UpdateCheckTask, HugeEndlessOrSilentAnswersEndTheCheck)
+{
+    const QByteArray file = "2.60\n/dl/Setup.msi\n";
+    const struct
+    {
+        const char* what;
+        QByteArray encoding;
+        QByteArray body;
+        bool endless;
+        bool silent;
+        MWinUpdateCheckTask::Outcome outcome;
+        const char* failure;
+        bool connection;
+    } cases[] = {
+        {"compressed file", "gzip", compressed(file), false, false,
+         MWinUpdateCheckTask::UpdateAvailable, "", false},
+        {"gzip bomb", "gzip", compressed(file + QByteArray(4 << 20, ' ')), false, false,
+         MWinUpdateCheckTask::Failed, "Answer too large", false},
+        {"endless answer", "", file, true, false, MWinUpdateCheckTask::Failed, "Answer too large",
+         false},
+        {"silent peer", "", file, false, true, MWinUpdateCheckTask::Failed, "Timeout", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UpdatePeer setup;
+        setup.environment.updateFileByteLimit = 4096;
+        // Short, so the test does not sit out the program's thirty seconds.
+        setup.environment.idleTimeoutMs = c.silent ? 50 : 10000;
+        LoopbackHttpPeer::Answer answer;
+        answer.body = c.body;
+        if (!c.encoding.isEmpty())
+            answer.headers.append(qMakePair(QByteArray("Content-Encoding"), c.encoding));
+        answer.holdHeaders = c.silent;
+        if (c.endless) {
+            answer.held = true;
+            answer.sendLength = false;
+            for (int i = 0; i < 8; ++i)
+                answer.chunks.append(QByteArray(1024, ' '));
+        }
+        setup.peer.serve(QStringLiteral("/updates/VYT.txt"), answer);
+        MWinUpdateCheckTask task(nullptr, setup.environment);
+        QSignalSpy finished(&task, &MWinUpdateCheckTask::finished);
+        QSignalSpy received(&setup.peer, &LoopbackHttpPeer::requestReceived);
+        task.start();
+        ASSERT_TRUE(waitForSignal(received));
+        // Everything but the end of the stream: the peer keeps the connection open.
+        for (int i = 0; i < answer.chunks.size(); ++i)
+            setup.peer.sendNextChunk();
+        ASSERT_TRUE(waitForSignal(finished));
+        EXPECT_EQ(task.outcome(), c.outcome);
+        EXPECT_EQ(task.failureText(), QString::fromLatin1(c.failure));
+        EXPECT_EQ(task.connectionFailed(), c.connection);
+        EXPECT_EQ(setup.storedDays.size(), c.outcome == MWinUpdateCheckTask::Failed ? 0 : 1);
+    }
 }
 
 TEST(UpdateCheckTask, WeeklyRuleOnAFixedDay)

@@ -79,6 +79,12 @@ QString labelText(QWizard& wizard, const char* name)
     return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
 }
 
+bool labelVisible(QWizard& wizard, const char* name)
+{
+    QLabel* label = wizard.currentPage()->findChild<QLabel*>(QLatin1String(name));
+    return label && label->isVisible();
+}
+
 bool backEnabled(QWizard& wizard)
 {
     return wizard.button(QWizard::BackButton)->isEnabled() &&
@@ -198,18 +204,32 @@ TEST(UpdateWizard, FinalPagesWithoutAnInstaller)
         int status;
         int page;
         const char* title;
+        // What the failure page says happened and what to do.
+        const char* reason;
+        bool offline;
     } cases[] = {
         {"up to date", "2.52\n/dl/OndrelSetup.msi\n", 200, MWinUpdateWizard::UpToDatePage,
-         "Latest and Greatest"},
+         "Latest and Greatest", "", false},
         {"file missing", "2.60\n/dl/OndrelSetup.msi\n", 404, MWinUpdateWizard::CannotConnectPage,
-         "Cannot Connect"},
+         "Cannot Connect",
+         "The program could not check for updates (Content not found).  Try again later.", false},
         {"unusable file", "2.60\n/dl\n", 200, MWinUpdateWizard::CannotConnectPage,
-         "Cannot Connect"},
+         "Cannot Connect",
+         "The program could not check for updates (No update information in the answer).  Try "
+         "again later.",
+         false},
+        {"no connection", "", 200, MWinUpdateWizard::CannotConnectPage, "Cannot Connect",
+         "The program could not check for updates (Connection refused).  Check the computer's "
+         "internet connection and try again.",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WizardSetup setup;
         setup.serveText(QStringLiteral("/updates/VYT.txt"), c.updateFile, c.status);
+        // Nothing listens on port 1 of the loopback address.
+        if (c.offline)
+            setup.environment.hosts.webHost = QStringLiteral("https://127.0.0.1:1");
         MWinUpdateWizard wizard(nullptr, nullptr, setup.environment);
         wizard.show();
         ASSERT_TRUE(waitForPage(wizard, c.page));
@@ -218,6 +238,10 @@ TEST(UpdateWizard, FinalPagesWithoutAnInstaller)
         QAbstractButton* finish = wizard.button(QWizard::FinishButton);
         ASSERT_TRUE(finish->isVisible());
         if (c.page == MWinUpdateWizard::CannotConnectPage) {
+            EXPECT_EQ(labelText(wizard, "reason"), QString::fromLatin1(c.reason));
+            // No update is known, so none is offered for download.
+            EXPECT_TRUE(labelVisible(wizard, "knowNothing"));
+            EXPECT_FALSE(labelVisible(wizard, "updateAvailable"));
             EXPECT_EQ(labelText(wizard, "version"), "You currently have version 2.52.");
             for (const char* link : {"knowNothing", "updateAvailable"})
                 emit wizard.currentPage()->findChild<QLabel*>(link)->linkActivated("1");
@@ -234,6 +258,10 @@ TEST(UpdateWizard, FinalPagesWithoutAnInstaller)
 // no file left behind.
 TEST(UpdateWizard, FailedDownloadsEndOnTheFailurePage)
 {
+    const char* const kRefused =
+        "The update could not be downloaded (the installer's signature was not accepted).";
+    const char* const kNoName =
+        "The update could not be downloaded (the update information names no usable installer).";
     const struct
     {
         const char* name;
@@ -242,18 +270,21 @@ TEST(UpdateWizard, FailedDownloadsEndOnTheFailurePage)
         bool verifier;
         int installerStatus;
         bool fetched;
+        const char* reason;
     } cases[] = {
-        {"bad signature", kUpdateFile, false, true, 200, true},
-        {"no verifier", kUpdateFile, true, false, 200, true},
-        {"installer missing", kUpdateFile, true, true, 404, true},
+        {"bad signature", kUpdateFile, false, true, 200, true, kRefused},
+        {"no verifier", kUpdateFile, true, false, 200, true, kRefused},
+        {"installer missing", kUpdateFile, true, true, 404, true,
+         "The update could not be downloaded (Content not found)."},
         {"not an msi", "2.60\n/dl/OndrelSetup.exe\n/files/OndrelSetup.msi\n", true, true, 200,
-         false},
+         false, kNoName},
         {"name with a blank", "2.60\n/dl/Ondrel Setup.msi\n/files/OndrelSetup.msi\n", true, true,
-         200, false},
+         200, false, kNoName},
         {"name with a backslash", "2.60\n/dl/..\\OndrelSetup.msi\n/files/OndrelSetup.msi\n", true,
-         true, 200, false},
-        {"web path ends in /", "2.60\n/dl/\n/files/OndrelSetup.msi\n", true, true, 200, false},
-        {"web path empty", "2.60\n\n/files/OndrelSetup.msi\n", true, true, 200, false},
+         true, 200, false, kNoName},
+        {"web path ends in /", "2.60\n/dl/\n/files/OndrelSetup.msi\n", true, true, 200, false,
+         kNoName},
+        {"web path empty", "2.60\n\n/files/OndrelSetup.msi\n", true, true, 200, false, kNoName},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -271,6 +302,10 @@ TEST(UpdateWizard, FailedDownloadsEndOnTheFailurePage)
             setup.releaseInstaller();
         ASSERT_TRUE(waitForPage(wizard, MWinUpdateWizard::CannotConnectPage));
         EXPECT_TRUE(wizard.installerPath().isEmpty());
+        EXPECT_EQ(labelText(wizard, "reason"), QString::fromLatin1(c.reason));
+        // The check found the update: it can still be fetched by hand.
+        EXPECT_FALSE(labelVisible(wizard, "knowNothing"));
+        EXPECT_TRUE(labelVisible(wizard, "updateAvailable"));
         EXPECT_EQ(peerTargets(setup.peer).contains("/files/OndrelSetup.msi"), c.fetched);
         for (const QString& path : setup.verifiedPaths)
             EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
@@ -300,7 +335,29 @@ TEST(UpdateWizard, OversizedInstallerIsRefused)
         ASSERT_TRUE(waitForPage(wizard, MWinUpdateWizard::CannotConnectPage));
         EXPECT_TRUE(wizard.installerPath().isEmpty());
         EXPECT_TRUE(setup.verifiedPaths.isEmpty());
+        EXPECT_EQ(labelText(wizard, "reason"),
+                  "The update could not be downloaded (Answer too large).");
     }
+}
+
+// A download host that takes the request and sends nothing is given up on after the idle time
+// (short here), and the teacher is sent to the connection.
+TEST(UpdateWizard, SilentDownloadHostTimesOut)
+{
+    WizardSetup setup;
+    setup.environment.idleTimeoutMs = 50;
+    LoopbackHttpPeer::Answer silent;
+    silent.holdHeaders = true;
+    setup.peer.serve(QStringLiteral("/files/OndrelSetup.msi"), silent);
+    MWinUpdateWizard wizard(nullptr, nullptr, setup.environment);
+    wizard.show();
+    ASSERT_TRUE(waitForPage(wizard, MWinUpdateWizard::UpdateAvailablePage));
+    wizard.next();
+    ASSERT_TRUE(waitForPage(wizard, MWinUpdateWizard::CannotConnectPage));
+    EXPECT_EQ(labelText(wizard, "reason"), "The update could not be downloaded (Timeout).  Check "
+                                           "the computer's internet connection and try again.");
+    EXPECT_TRUE(wizard.installerPath().isEmpty());
+    EXPECT_TRUE(setup.verifiedPaths.isEmpty());
 }
 
 TEST(UpdateWizard, CancelStopsTheCheckOrTheDownload)
