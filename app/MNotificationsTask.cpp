@@ -8,7 +8,7 @@
 #include "MNotificationsDlg.h"
 #include "MPreferences.h"
 #include "MPrompter.h"
-#include "NetworkReplies.h"
+#include "MReplyReader.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -29,12 +29,24 @@ void logInfo(const CString& line)
 
 } // namespace
 
-MNotificationsTask::MNotificationsTask(QObject* parent) : QObject(parent) {}
+MNotificationsTask::MNotificationsTask(QObject* parent)
+    : QObject(parent), m_idleTimeoutMs(MReplyReader::kDefaultIdleTimeoutMs)
+{
+}
 
+// The readers go first: a reply deleted mid-way must not report to a task being destroyed.
 MNotificationsTask::~MNotificationsTask()
 {
+    delete m_fileReader.data();
+    delete m_imageReader.data();
     delete xmlReply;
     delete imageReply;
+}
+
+void MNotificationsTask::setByteLimits(qint64 fileBytes, qint64 imageBytes)
+{
+    m_fileByteLimit = fileBytes;
+    m_imageByteLimit = imageBytes;
 }
 
 QDate MNotificationsTask::today() const
@@ -60,21 +72,27 @@ void MNotificationsTask::start()
     request.useHttps();
     request.userAgent = userAgent("Notification check - ");
     xmlReply = request.get();
-    if (xmlReply)
-        connect(xmlReply, &QNetworkReply::finished, this,
-                &MNotificationsTask::parameterReplyFinished);
+    if (!xmlReply)
+        return;
+    m_fileReader = new MReplyReader(xmlReply, m_fileByteLimit, this);
+    m_fileReader->setIdleTimeout(m_idleTimeoutMs);
+    connect(m_fileReader, &MReplyReader::finished, this,
+            &MNotificationsTask::parameterReplyFinished);
 }
 
 void MNotificationsTask::parameterReplyFinished()
 {
-    if (!xmlReply)
+    if (!xmlReply || !m_fileReader)
         return;
     MPreferences& preferences = applicationPreferences();
-    if (!replySucceeded(xmlReply)) {
+    if (!m_fileReader->succeeded()) {
         const QNetworkReply::NetworkError error = xmlReply->error();
         int days = 3;
         CString line;
-        if (error == QNetworkReply::ContentNotFoundError) {
+        if (m_fileReader->outcome() != MReplyReader::Finished) {
+            line.format("Error getting notification file - %s",
+                        m_fileReader->failureText().toUtf8().constData());
+        } else if (error == QNetworkReply::ContentNotFoundError) {
             line = CString("Error getting notification file - Content not found");
             days = 7;
         } else if (error == QNetworkReply::TimeoutError) {
@@ -92,7 +110,7 @@ void MNotificationsTask::parameterReplyFinished()
     const QDate now = today();
     notifications.clear();
     for (const MNotificationInfo& entry :
-         MNotificationInfo::readFile(xmlReply->read(MNotificationInfo::kMaxFileBytes)))
+         MNotificationInfo::readFile(m_fileReader->body()))
         if (entry.isApplicable(lastReceived, now, program.m_edition, program.m_version))
             notifications.append(entry);
 
@@ -115,9 +133,12 @@ void MNotificationsTask::parameterReplyFinished()
             request.useHttps();
             request.userAgent = userAgent("Notification getting image - ");
             imageReply = request.get();
-            if (imageReply)
-                connect(imageReply, &QNetworkReply::finished, this,
+            if (imageReply) {
+                m_imageReader = new MReplyReader(imageReply, m_imageByteLimit, this);
+                m_imageReader->setIdleTimeout(m_idleTimeoutMs);
+                connect(m_imageReader, &MReplyReader::finished, this,
                         &MNotificationsTask::imageReplyFinished);
+            }
         }
     }
     preferences.nextNotificationCheck = now.addDays(count >= 2 ? 1 : 7);
@@ -131,9 +152,16 @@ QPixmap MNotificationsTask::decodeImage(const QByteArray& bytes)
 
 void MNotificationsTask::imageReplyFinished()
 {
-    if (!imageReply || chosenIndex < 0 || chosenIndex >= notifications.size())
+    if (!imageReply || !m_imageReader || chosenIndex < 0 || chosenIndex >= notifications.size())
         return;
-    QPixmap pixmap = decodeImage(imageReply->read(kMaxImageBytes + 1));
+    if (!m_imageReader->succeeded()) {
+        CString line;
+        line.format("Error getting notification image - %s",
+                    m_imageReader->failureText().toUtf8().constData());
+        logInfo(line);
+        return;
+    }
+    QPixmap pixmap = decodeImage(m_imageReader->body());
     if (pixmap.isNull())
         return;
     if (useHighResolution)

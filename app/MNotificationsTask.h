@@ -13,6 +13,7 @@
 
 #include <functional>
 
+class MReplyReader;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QWidget;
@@ -20,8 +21,10 @@ class QWidget;
 // One per start-up check, a child of the main window, which deletes it. Owns its two replies.
 // Sets the preference "NextNotificationCheck" in the in-memory preferences (saved with the
 // others) and the settings key "Notifications/LastNotificationReceived" when a notification is
-// shown. The network manager, today's date, the screen's pixel ratio and the way the dialog is
-// shown can be replaced before start (tests do). GUI thread only.
+// shown. Both answers are read as they arrive (MReplyReader), each under its byte limit and the
+// idle timeout; an answer past either is given up on and logged. The network manager, today's
+// date, the screen's pixel ratio, the limits and the way the dialog is shown can be replaced
+// before start (tests do). GUI thread only.
 class MNotificationsTask : public QObject
 {
     Q_OBJECT
@@ -44,6 +47,9 @@ public:
     // 0 asks the primary screen.
     void setDevicePixelRatio(qreal ratio) { m_devicePixelRatio = ratio; }
     void setShower(Shower shower) { m_shower = std::move(shower); }
+    // The most the file and the picture may bring, and the silence either may keep.
+    void setByteLimits(qint64 fileBytes, qint64 imageBytes);
+    void setIdleTimeout(int milliseconds) { m_idleTimeoutMs = milliseconds; }
 
     // The applicable entries of the last file read, in file order, and the one chosen.
     const QList<MNotificationInfo>& applicableNotifications() const { return notifications; }
@@ -69,6 +75,11 @@ private:
     bool useHighResolution = false;
     QNetworkReply* xmlReply = nullptr;
     QNetworkReply* imageReply = nullptr;
+    QPointer<MReplyReader> m_fileReader;
+    QPointer<MReplyReader> m_imageReader;
+    qint64 m_fileByteLimit = MNotificationInfo::kMaxFileBytes;
+    qint64 m_imageByteLimit = kMaxImageBytes;
+    int m_idleTimeoutMs;
     int chosenIndex = 0;
     QList<MNotificationInfo> notifications;
 

@@ -2,6 +2,7 @@
 // how the file is read, what the check stores and when it looks again, and the window that shows
 // the picture.
 #include "ApplicationPreferences.h"
+#include "GzipTestSupport.h"
 #include "LoopbackHttpPeer.h"
 #include "MApplicationRecord.h"
 #include "MClickableLabel.h"
@@ -343,9 +344,12 @@ protected:
     }
 
     // Starts a check and returns once the file, and the image when one was asked for, arrived.
-    std::unique_ptr<MNotificationsTask> runCheck(qreal ratio = 1.0)
+    std::unique_ptr<MNotificationsTask> runCheck(
+        qreal ratio = 1.0, const std::function<void(MNotificationsTask&)>& configure = nullptr)
     {
         auto task = std::make_unique<MNotificationsTask>(nullptr);
+        if (configure)
+            configure(*task);
         task->setNetworkManager(&manager);
         task->setClock([] { return kToday; });
         task->setDevicePixelRatio(ratio);
@@ -514,6 +518,73 @@ TEST_F(NotificationsCheck, UnreadableOrOversizedImageShowsNothingAndRecordsNothi
         EXPECT_TRUE(shown.isEmpty()) << c.name;
         EXPECT_EQ(lastReceived(), -1) << c.name;
         EXPECT_EQ(applicationPreferences().nextNotificationCheck, kToday.addDays(7)) << c.name;
+    }
+}
+
+// Each answer is read under its limit as it arrives: a file that expands past its limit is refused
+// whole (a readable entry at its start is not shown), a picture that streams on past its limit is
+// stopped while the peer still sends, and a host that never answers is given up on. Each is
+// logged and the file is asked for again in three days.
+TEST_F(NotificationsCheck, AnswersPastTheirLimitsOrSilentHostsAreGivenUp)
+{
+    const QByteArray entry = entryXml(6, imageAt("/n/6.png"));
+    const struct
+    {
+        const char* what;
+        bool bombFile;
+        bool silentFile;
+        bool endlessImage;
+        bool silentImage;
+        const char* line;
+        int days;
+    } cases[] = {
+        {"file expands past its limit", true, false, false, false,
+         "Error getting notification file - Answer too large", 3},
+        {"file host says nothing", false, true, false, false,
+         "Error getting notification file - Timeout", 3},
+        {"picture streams on", false, false, true, false,
+         "Error getting notification image - Answer too large", 7},
+        {"picture host says nothing", false, false, false, true,
+         "Error getting notification image - Timeout", 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        applicationPreferences().nextNotificationCheck = QDate();
+        LoopbackHttpPeer::Answer file;
+        file.body = "<?xml version=\"1.0\"?><Notifications>" + entry + "</Notifications>";
+        if (c.bombFile) {
+            file.body = compressed("<?xml version=\"1.0\"?><Notifications>" + entry + "<!--" +
+                                   QByteArray(8 << 20, ' ') + "--></Notifications>");
+            file.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+        }
+        file.holdHeaders = c.silentFile;
+        peer.serve("/notifications/notifications.xml", file);
+        LoopbackHttpPeer::Answer image;
+        image.body = pngBytes(20, 10);
+        image.holdHeaders = c.silentImage;
+        if (c.endlessImage) {
+            image.held = true;
+            image.sendLength = false;
+            for (int i = 0; i < 16; ++i)
+                image.chunks.append(QByteArray(1024, 'p'));
+        }
+        peer.serve("/n/6.png", image);
+        // When the picture streams, the peer sends all of it but the end once it is asked.
+        QObject::connect(&peer, &LoopbackHttpPeer::requestReceived, &peer, [&] {
+            if (c.endlessImage && peer.requests().last().target == "/n/6.png")
+                for (int i = 0; i < image.chunks.size(); ++i)
+                    peer.sendNextChunk();
+        });
+        auto task = runCheck(1.0, [](MNotificationsTask& t) {
+            t.setByteLimits(MNotificationInfo::kMaxFileBytes, 8192);
+            t.setIdleTimeout(50);
+        });
+        EXPECT_TRUE(shown.isEmpty());
+        EXPECT_EQ(lastReceived(), -1);
+        EXPECT_TRUE(log().contains(c.line)) << log().toStdString();
+        EXPECT_EQ(applicationPreferences().nextNotificationCheck, kToday.addDays(c.days));
+        peer.closeHeld();
+        QObject::disconnect(&peer, &LoopbackHttpPeer::requestReceived, &peer, nullptr);
     }
 }
 
