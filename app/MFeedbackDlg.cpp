@@ -6,6 +6,7 @@
 #include "MNetworkRequestHelper.h"
 #include "MNetworkSettings.h"
 #include "MPrompter.h"
+#include "MReplyReader.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,7 +34,8 @@ QString operatingSystemDescription()
            QStringLiteral(")");
 }
 
-MFeedbackDlg::MFeedbackDlg(QWidget* parent) : MFixedSizeDialog(parent)
+MFeedbackDlg::MFeedbackDlg(QWidget* parent)
+    : MFixedSizeDialog(parent), m_idleTimeoutMs(MReplyReader::kDefaultIdleTimeoutMs)
 {
     setupForm();
     m_ui.extraInfo->setPlainText(systemInformation());
@@ -163,12 +165,50 @@ void MFeedbackDlg::on_sendButton_clicked()
                         QString::fromUtf8(program.m_version.print(2).text()) + QStringLiteral(")");
     request.addFormField(QLatin1String(kMessageField), text);
     QNetworkReply* reply = request.post();
-    if (reply) {
+    if (!reply) {
+        tellNotSent(tr("no address to send it to"), false);
+        return;
+    }
+    MReplyReader reader(reply, kMaxAnswerBytes);
+    reader.setIdleTimeout(m_idleTimeoutMs);
+    {
         MDownloader downloader(reply, this);
         downloader.closeWhenDone = true;
         downloader.showDelay = 2000;
         downloader.exec();
     }
+    // The progress dialog closed by its own Escape leaves the send running: it ends here.
+    reader.cancel();
+    // The progress dialog's Cancel aborts the reply itself.
+    const bool cancelled = reader.outcome() == MReplyReader::Cancelled ||
+                           (reader.outcome() == MReplyReader::Finished &&
+                            reply->error() == QNetworkReply::OperationCanceledError);
+    const bool sent = reader.succeeded();
+    const QString reason = reader.failureText();
+    const bool connection = reader.connectionFailed();
     delete reply;
-    done(1);
+    if (sent) {
+        MPrompter::current()->message(this, QMessageBox::Information, tr("Send Feedback"),
+                                      tr("Thank you.  Your message was sent."), QMessageBox::Ok,
+                                      QMessageBox::Ok);
+        done(1);
+        return;
+    }
+    // The teacher stopped it: the form stays as it was, with nothing more to say.
+    if (!cancelled)
+        tellNotSent(reason, connection);
+}
+
+void MFeedbackDlg::tellNotSent(const QString& reason, bool connection)
+{
+    if (MLogFile* log = MLogFile::applicationLog())
+        log->addFormatted(MLogFile::Warning, "Feedback not sent: %s",
+                          reason.toUtf8().constData());
+    QString text = tr("Your message could not be sent (%1).").arg(reason);
+    text += QStringLiteral("  ") +
+            (connection ? tr("Check the computer's internet connection and try again.")
+                        : tr("Try again later."));
+    text += QStringLiteral("  ") + tr("The message stays in the form.");
+    MPrompter::current()->message(this, QMessageBox::Warning, tr("Send Feedback"), text,
+                                  QMessageBox::Ok, QMessageBox::Ok);
 }

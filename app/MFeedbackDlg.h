@@ -15,8 +15,11 @@ class QVBoxLayout;
 
 // Owns its form and nothing else; the description is computed when the form opens and again
 // when the message is sent. The message goes to the web host of MNetworkSettings as one form
-// field, behind an MDownloader that shows itself only when the answer is slow. Questions go
-// through MPrompter::current(). GUI thread only.
+// field, behind an MDownloader that shows itself only when the answer is slow and offers Cancel.
+// The answer is read under a small cap and an idle timeout; only an HTTP 200 counts as sent. A
+// sent message is confirmed and closes the form; a failed one is explained and the form stays
+// open with the text as typed, to send again. Questions and messages go through
+// MPrompter::current(). GUI thread only.
 class MFeedbackDlg : public MFixedSizeDialog
 {
     Q_OBJECT
@@ -27,6 +30,8 @@ public:
     static const char* const kSeparator;
     // Below this many characters, and at it, there is nothing to send.
     static constexpr int kShortestMessage = 5;
+    // The page answers with a few words; an answer past this is no answer of it.
+    static constexpr qint64 kMaxAnswerBytes = 64 * 1024;
 
     explicit MFeedbackDlg(QWidget* parent);
 
@@ -34,6 +39,8 @@ public:
     static QString systemInformation();
     // The manager the message is sent on; the application's unless a test sets its own.
     void setNetworkManager(QNetworkAccessManager* manager) { m_manager = manager; }
+    // How long the send waits without a byte before giving up.
+    void setIdleTimeout(int milliseconds) { m_idleTimeoutMs = milliseconds; }
 
 public slots:
     void on_message_textChanged();
@@ -41,6 +48,8 @@ public slots:
 
 private:
     void setupForm();
+    // Logs the failure and tells the teacher what failed and what to do.
+    void tellNotSent(const QString& reason, bool connection);
 
     struct Form
     {
@@ -55,6 +64,7 @@ private:
         QVBoxLayout* messageArea = nullptr;
     } m_ui;
     QNetworkAccessManager* m_manager = nullptr;
+    int m_idleTimeoutMs;
 };
 
 // The operating system's name and its kernel version in brackets.

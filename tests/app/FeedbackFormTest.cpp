@@ -192,16 +192,81 @@ TEST_F(FeedbackForm, PostsTheMessageExactlyAsTyped)
         EXPECT_EQ(formField(request.body, "b"), expected) << request.body.constData();
         EXPECT_EQ(request.body.count('&'), 0) << "one field only";
     }
-    EXPECT_TRUE(prompter.titles.isEmpty());
+    EXPECT_EQ(prompter.texts, QStringList({"Thank you.  Your message was sent.",
+                                           "Thank you.  Your message was sent."}));
 }
 
-TEST_F(FeedbackForm, FailedSendStillClosesTheForm)
+// Only an HTTP 200 is a sent message. Anything else (no connection, a server failure, a page that
+// never answers or answers on and on) keeps the form open with the text as typed and says what
+// failed and what to do.
+TEST_F(FeedbackForm, FailedSendKeepsTheFormAndSaysWhatFailed)
 {
-    QSettings().setValue("Online/WebHost", "http://127.0.0.1:1");
+    const QString typed = "ann@school.org says hello";
+    const QString offline = "Check the computer's internet connection and try again.";
+    const QString later = "Try again later.";
+    const struct
+    {
+        const char* what;
+        int status;
+        bool silent;
+        bool endless;
+        bool noPeer;
+        QString reason;
+        QString advice;
+    } cases[] = {
+        {"no connection", 200, false, false, true, "Connection refused", offline},
+        {"server error", 500, false, false, false, "Internal server error", later},
+        {"answered without a message", 204, false, false, false, "HTTP Code 204", later},
+        {"never answers", 200, true, false, false, "Timeout", offline},
+        {"answers on and on", 200, false, true, false, "Answer too large", later},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompter.titles.clear();
+        prompter.texts.clear();
+        LoopbackHttpPeer::Answer answer;
+        answer.status = c.status;
+        answer.reason = "Reason";
+        answer.holdHeaders = c.silent;
+        if (c.endless) {
+            answer.held = true;
+            answer.sendLength = false;
+            for (int i = 0; i <= MFeedbackDlg::kMaxAnswerBytes / 8192; ++i)
+                answer.chunks.append(QByteArray(8192, 'x'));
+        }
+        peer.serve("/auto-scripts/auth/feedback.cgi", answer);
+        // Nothing listens on port 1 of the loopback address.
+        QSettings().setValue("Online/WebHost",
+                             c.noPeer ? QString("http://127.0.0.1:1") : peer.baseAddress());
+        QObject::connect(&peer, &LoopbackHttpPeer::requestReceived, &peer, [&] {
+            for (int i = 0; i < answer.chunks.size(); ++i)
+                peer.sendNextChunk();
+        });
+        MFeedbackDlg form(nullptr);
+        form.setNetworkManager(&manager);
+        form.setIdleTimeout(c.silent ? 50 : 10000);
+        message(form)->setPlainText(typed);
+        send(form)->click();
+        QObject::disconnect(&peer, &LoopbackHttpPeer::requestReceived, &peer, nullptr);
+        peer.closeHeld();
+        EXPECT_EQ(form.result(), 0);
+        EXPECT_EQ(message(form)->toPlainText(), typed);
+        EXPECT_TRUE(send(form)->isEnabled());
+        EXPECT_EQ(prompter.titles, QStringList({"Send Feedback"}));
+        EXPECT_EQ(prompter.texts, QStringList({"Your message could not be sent (" + c.reason +
+                                               ").  " + c.advice +
+                                               "  The message stays in the form."}));
+    }
+}
+
+TEST_F(FeedbackForm, GoodSendIsConfirmed)
+{
     MFeedbackDlg form(nullptr);
     form.setNetworkManager(&manager);
     message(form)->setPlainText("ann@school.org says hello");
     send(form)->click();
     EXPECT_EQ(form.result(), 1);
-    EXPECT_TRUE(peer.requests().isEmpty());
+    EXPECT_EQ(prompter.titles, QStringList({"Send Feedback"}));
+    EXPECT_EQ(prompter.texts, QStringList({"Thank you.  Your message was sent."}));
+    EXPECT_EQ(peer.requests().size(), 1);
 }
