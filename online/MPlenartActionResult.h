@@ -8,6 +8,9 @@
 // the posting task shows its message, the course views and the sign-in dialog only its flag.
 struct MPlenartActionResult
 {
+    // The number the client gave the request when it was sent, so that each caller takes only
+    // the outcome of its own request; 0 for none.
+    quint64 request = 0;
     // 0 when the reply had a network error.
     int httpStatus = 0;
     // A network error, a status other than 200 and 201, or a JSON reply that does not parse.

@@ -6,6 +6,7 @@
 #include "MPlenartImage.h"
 #include "MPlenartSettings.h"
 #include "MPlenartSigner.h"
+#include "MReplyReader.h"
 #include "NetworkReplies.h"
 
 #include <QHttpMultiPart>
@@ -27,7 +28,7 @@ const char* const kPaths[] = {"/assignment_/queryimages", "/assignment_/uploadim
                               "/faculty_/quenbyaddcourse"};
 
 const char* const kGenerationProperty = "plenartGeneration";
-const char* const kOversizedProperty = "plenartOversized";
+const char* const kRequestProperty = "plenartRequest";
 
 const char* const kEraseFiller =
     "abcdefghijklmnopqrstuvwxyz-10-9-8-7-6-5-4-3-2-1-0-alpha-beta-gamma-kappa-epsilon-zeta-eta-"
@@ -66,6 +67,25 @@ void setPart(QHttpPart& part, const char* contentType, const QString& dispositio
     part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray(contentType));
     part.setHeader(QNetworkRequest::ContentDispositionHeader, disposition);
 }
+
+// The buffers a request went out with (its bearer header, a sign-in's body), shared with the
+// network stack until the reply is done; a child of the reply, it wipes them when the reply goes.
+class SecretBuffers : public QObject
+{
+public:
+    SecretBuffers(QList<QByteArray> buffers, QObject* reply)
+        : QObject(reply), m_buffers(std::move(buffers))
+    {
+    }
+    ~SecretBuffers() override
+    {
+        for (QByteArray& buffer : m_buffers)
+            wipeBytes(buffer);
+    }
+
+private:
+    QList<QByteArray> m_buffers;
+};
 
 } // namespace
 
@@ -142,6 +162,12 @@ void MPlenartInterface::setClock(Clock clock)
 {
     m_clock = std::move(clock);
     m_courseList.setClock(m_clock);
+}
+
+void MPlenartInterface::setReplyLimits(qint64 maxBytes, int idleTimeoutMs)
+{
+    m_maxReplyBytes = maxBytes;
+    m_idleTimeoutMs = idleTimeoutMs;
 }
 
 void MPlenartInterface::setCredentialTableSource(CredentialTableSource source)
@@ -230,26 +256,45 @@ QNetworkRequest MPlenartInterface::makeRequest(int kind) const
         os = QStringLiteral("Win");
     request.setRawHeader("Quenby-Client",
                          QStringLiteral("%1 Desktop/%2.%3").arg(os).arg(1).arg(0).toLatin1());
-    if (kind != SignIn) {
-        QByteArray bearer = "Bearer " + m_token.toLatin1();
-        request.setRawHeader("Authorization", bearer);
-        wipeBytes(bearer);
-    }
+    // The header's buffer goes out with the request and is wiped with its reply (send).
+    if (kind != SignIn)
+        request.setRawHeader("Authorization", "Bearer " + m_token.toLatin1());
     request.setHeader(QNetworkRequest::UserAgentHeader, userAgent());
+    MReplyReader::prepare(request);
     return request;
 }
 
-MPlenartActionResult MPlenartInterface::processReply(QNetworkReply* reply,
-                                                     QJsonDocument& document) const
+MPlenartActionResult MPlenartInterface::processReply(MReplyReader& reader, QJsonDocument& document,
+                                                     bool secret) const
 {
     MPlenartActionResult result;
     document = QJsonDocument();
-    if (reply->error() != QNetworkReply::NoError) {
-        result.failed = true;
+    QNetworkReply* reply = reader.reply();
+    if (reply)
+        result.request = reply->property(kRequestProperty).toULongLong();
+    switch (reader.outcome()) {
+    case MReplyReader::TooLarge:
+        result.message = QStringLiteral("The reply of the online class service was too large.");
+        break;
+    case MReplyReader::Undecodable:
         result.message =
-            reply->property(kOversizedProperty).toBool()
-                ? QStringLiteral("The reply of the online class service was too large.")
-                : networkErrorText(reply->error());
+            QStringLiteral("The reply of the online class service could not be read.");
+        break;
+    case MReplyReader::TimedOut:
+        result.message = networkErrorText(QNetworkReply::TimeoutError);
+        break;
+    case MReplyReader::Cancelled:
+        result.message = networkErrorText(QNetworkReply::OperationCanceledError);
+        break;
+    default:
+        if (!reply)
+            result.message = networkErrorText(QNetworkReply::UnknownNetworkError);
+        else if (reply->error() != QNetworkReply::NoError)
+            result.message = networkErrorText(reply->error());
+        break;
+    }
+    if (!result.message.isEmpty()) {
+        result.failed = true;
         return result;
     }
     result.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -263,7 +308,7 @@ MPlenartActionResult MPlenartInterface::processReply(QNetworkReply* reply,
         type.truncate(semicolon);
     result.contentType = type.trimmed();
     if (!result.failed) {
-        const QByteArray body = reply->readAll();
+        QByteArray body = reader.takeBody();
         if (result.contentType == QLatin1String("application/json")) {
             QJsonParseError error;
             document = QJsonDocument::fromJson(body, &error);
@@ -273,6 +318,8 @@ MPlenartActionResult MPlenartInterface::processReply(QNetworkReply* reply,
                 result.message = error.errorString();
             }
         }
+        if (secret)
+            wipeBytes(body);
     }
     return result;
 }
@@ -335,31 +382,33 @@ QDateTime MPlenartInterface::tokenExpiry(const QString& token, QString* error)
 
 // ---- Sending ----
 
-QNetworkReply* MPlenartInterface::send(QNetworkReply* reply, void (MPlenartInterface::*slot)(),
-                                       bool tokenReply)
+quint64 MPlenartInterface::send(QNetworkReply* reply, void (MPlenartInterface::*slot)(),
+                               bool tokenReply, QByteArray secretBody)
 {
     if (!reply)
-        return nullptr;
-    if (tokenReply) {
-        reply->setProperty(kGenerationProperty, m_generation);
+        return 0;
+    const quint64 request = ++m_lastRequest;
+    reply->setProperty(kRequestProperty, request);
+    reply->setProperty(kGenerationProperty, m_generation);
+    if (tokenReply)
         m_tokenReplies.append(reply);
-    }
-    // The manager holds a reply's whole body in memory until it has finished.
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > kMaxReplyBytes || total > kMaxReplyBytes) {
-            reply->setProperty(kOversizedProperty, true);
-            reply->abort();
-        }
-    });
-    connect(reply, &QNetworkReply::finished, this, slot);
-    return reply;
+    new SecretBuffers({reply->request().rawHeader("Authorization"), std::move(secretBody)}, reply);
+    auto* reader = new MReplyReader(reply, m_maxReplyBytes, reply);
+    reader->setIdleTimeout(m_idleTimeoutMs);
+    m_requests.insert(request, reader);
+    connect(reply, &QNetworkReply::uploadProgress, this,
+            [this, request](qint64 sent, qint64 total) { emit requestProgress(request, sent, total); });
+    connect(reader, &MReplyReader::finished, this, slot);
+    return request;
 }
 
-QNetworkReply* MPlenartInterface::finishedReply(bool tokenReply)
+MReplyReader* MPlenartInterface::finishedReader(bool tokenReply)
 {
-    auto* reply = qobject_cast<QNetworkReply*>(sender());
-    if (!reply)
+    auto* reader = qobject_cast<MReplyReader*>(sender());
+    if (!reader || !reader->reply())
         return nullptr;
+    QNetworkReply* reply = reader->reply();
+    m_requests.remove(reply->property(kRequestProperty).toULongLong());
     if (tokenReply) {
         m_tokenReplies.removeAll(reply);
         m_tokenReplies.removeAll(nullptr);
@@ -368,24 +417,59 @@ QNetworkReply* MPlenartInterface::finishedReply(bool tokenReply)
             return nullptr;
         }
     }
-    return reply;
+    return reader;
 }
 
-void MPlenartInterface::failLater(void (MPlenartInterface::*signal)(MPlenartActionResult),
-                                  const QString& message)
+// Only a refusal of the sign-in the client holds now counts: a request sent before the last
+// sign-out, or with no sign-in at all, signs nobody out.
+bool MPlenartInterface::noteRefusal(QNetworkReply* reply)
+{
+    if (!reply || reply->error() != QNetworkReply::AuthenticationRequiredError ||
+        reply->property(kGenerationProperty).toUInt() != m_generation || m_token.isEmpty())
+        return false;
+    logLine("MPlenartInterface", QStringLiteral("the service refused the sign-in; signed out"));
+    signOut();
+    emit signInRejected();
+    return true;
+}
+
+quint64 MPlenartInterface::failLater(void (MPlenartInterface::*signal)(MPlenartActionResult),
+                                     const QString& message)
 {
     MPlenartActionResult result;
+    result.request = ++m_lastRequest;
     result.failed = true;
     result.message = message;
     QMetaObject::invokeMethod(
         this, [this, signal, result] { emit(this->*signal)(result); }, Qt::QueuedConnection);
+    return result.request;
+}
+
+void MPlenartInterface::cancelRequest(quint64 request)
+{
+    if (MReplyReader* reader = m_requests.value(request))
+        reader->cancel();
 }
 
 // ---- Requests ----
 
+bool MPlenartInterface::isConfigured() const
+{
+    std::lock_guard<std::mutex> lock(g_tableMutex);
+    return g_tableSource && (m_manager || m_managerSource);
+}
+
+void MPlenartInterface::cancelSignIn()
+{
+    m_tokenReplies.removeAll(nullptr);
+    if (!m_tokenReplies.isEmpty())
+        signOut();
+}
+
 void MPlenartInterface::signIn(const QString& email, const QString& password)
 {
     signOut();
+    m_signInFailure = SignInFailure();
     if (preferences().rememberEmail) {
         m_email = email;
         eraseStoredValue(QStringLiteral("email"));
@@ -395,6 +479,7 @@ void MPlenartInterface::signIn(const QString& email, const QString& password)
     if (!manager() || scrambledEmail.isEmpty() || scrambledPassword.isEmpty()) {
         logLine("MPlenartInterface::signIn",
                 QStringLiteral("no network manager or credential table configured"));
+        m_signInFailure = {SignInFailure::NotConfigured, QString()};
         wipeString(scrambledEmail);
         wipeString(scrambledPassword);
         QMetaObject::invokeMethod(
@@ -408,10 +493,10 @@ void MPlenartInterface::signIn(const QString& email, const QString& password)
     body.insert(QStringLiteral("password"), scrambledPassword);
     body.insert(QStringLiteral("userType"), QStringLiteral("faculty"));
     QByteArray bytes = compact(body);
-    send(manager()->post(request, bytes), &MPlenartInterface::replyFinishedSignIn, true);
+    // The body holds the credentials: its buffer is wiped with the reply.
+    send(manager()->post(request, bytes), &MPlenartInterface::replyFinishedSignIn, true, bytes);
     wipeString(scrambledPassword);
     wipeString(scrambledEmail);
-    wipeBytes(bytes);
     for (int n = 1; n < 20; ++n)
         body.insert(QStringLiteral("password"), QString(n, QLatin1Char('-')));
 }
@@ -456,15 +541,16 @@ void MPlenartInterface::addCourse(const QString& title, const QDate& startDate,
          false);
 }
 
-void MPlenartInterface::queryImages(const QList<QByteArray>& imageIds)
+quint64 MPlenartInterface::queryImages(const QList<QByteArray>& imageIds)
 {
     if (!manager()) {
         MPlenartActionResult result;
+        result.request = ++m_lastRequest;
         result.failed = true;
         result.message = QStringLiteral("No network access");
         QMetaObject::invokeMethod(
             this, [this, result] { emit doneQueryImages(result, {}); }, Qt::QueuedConnection);
-        return;
+        return result.request;
     }
     QNetworkRequest request = makeRequest(QueryImages);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
@@ -473,16 +559,14 @@ void MPlenartInterface::queryImages(const QList<QByteArray>& imageIds)
         hashes.append(toBase64Url(id));
     QJsonObject body = appInfoObject();
     body.insert(QStringLiteral("ImageHash"), hashes);
-    send(manager()->post(request, compact(body)), &MPlenartInterface::replyFinishedQueryImages,
-         false);
+    return send(manager()->post(request, compact(body)),
+                &MPlenartInterface::replyFinishedQueryImages, false);
 }
 
-void MPlenartInterface::uploadImages(const QHash<QByteArray, MPlenartImage*>& images)
+quint64 MPlenartInterface::uploadImages(const QHash<QByteArray, MPlenartImage*>& images)
 {
-    if (!manager()) {
-        failLater(&MPlenartInterface::doneUploadImages, QStringLiteral("No network access"));
-        return;
-    }
+    if (!manager())
+        return failLater(&MPlenartInterface::doneUploadImages, QStringLiteral("No network access"));
     auto* multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     QHttpPart details;
     setPart(details, "application/json", QStringLiteral("form-data; name=\"details\""));
@@ -501,16 +585,15 @@ void MPlenartInterface::uploadImages(const QHash<QByteArray, MPlenartImage*>& im
     }
     QNetworkReply* reply = manager()->post(makeRequest(UploadImages), multiPart);
     multiPart->setParent(reply);
-    send(reply, &MPlenartInterface::replyFinishedUploadImages, false);
+    return send(reply, &MPlenartInterface::replyFinishedUploadImages, false);
 }
 
-void MPlenartInterface::postAssignment(const QJsonObject& assignment,
-                                       const QByteArray& assignmentFile)
+quint64 MPlenartInterface::postAssignment(const QJsonObject& assignment,
+                                          const QByteArray& assignmentFile)
 {
-    if (!manager()) {
-        failLater(&MPlenartInterface::donePostAssignment, QStringLiteral("No network access"));
-        return;
-    }
+    if (!manager())
+        return failLater(&MPlenartInterface::donePostAssignment,
+                         QStringLiteral("No network access"));
     QJsonObject body = appInfoObject();
     body.insert(QStringLiteral("Assignment"), assignment);
     const QByteArray json = compact(body);
@@ -522,9 +605,9 @@ void MPlenartInterface::postAssignment(const QJsonObject& assignment,
             fileSignature = plenartHmac(assignmentFile).toHex();
     } catch (const MPlenartSigner::MissingSigningKey&) {
         logLine("MPlenartInterface::postAssignment", QStringLiteral("no signing key configured"));
-        failLater(&MPlenartInterface::donePostAssignment,
-                  QStringLiteral("The online class service is not configured on this computer."));
-        return;
+        return failLater(
+            &MPlenartInterface::donePostAssignment,
+            QStringLiteral("The online class service is not configured on this computer."));
     }
     QNetworkRequest request = makeRequest(PostAssignment);
     request.setRawHeader("Quenby-HMAC", signature);
@@ -548,61 +631,79 @@ void MPlenartInterface::postAssignment(const QJsonObject& assignment,
         reply = manager()->post(request, multiPart);
         multiPart->setParent(reply);
     }
-    send(reply, &MPlenartInterface::replyFinishedPostAssignment, false);
+    return send(reply, &MPlenartInterface::replyFinishedPostAssignment, false);
 }
 
 // ---- Reply slots ----
 
 void MPlenartInterface::replyFinishedQueryImages()
 {
-    QNetworkReply* reply = finishedReply(false);
-    if (!reply)
+    MReplyReader* reader = finishedReader(false);
+    if (!reader)
         return;
     QJsonDocument document;
-    const MPlenartActionResult result = processReply(reply, document);
+    const MPlenartActionResult result = processReply(*reader, document);
     QList<QByteArray> needed;
     if (!result.failed)
         needed = readNeededImages(document);
-    reply->deleteLater();
+    reader->reply()->deleteLater();
+    noteRefusal(reader->reply());
     emit doneQueryImages(result, needed);
 }
 
 void MPlenartInterface::replyFinishedUploadImages()
 {
-    QNetworkReply* reply = finishedReply(false);
-    if (!reply)
+    MReplyReader* reader = finishedReader(false);
+    if (!reader)
         return;
     QJsonDocument document;
-    const MPlenartActionResult result = processReply(reply, document);
-    reply->deleteLater();
+    const MPlenartActionResult result = processReply(*reader, document);
+    reader->reply()->deleteLater();
+    noteRefusal(reader->reply());
     emit doneUploadImages(result);
 }
 
 void MPlenartInterface::replyFinishedPostAssignment()
 {
-    QNetworkReply* reply = finishedReply(false);
-    if (!reply)
+    MReplyReader* reader = finishedReader(false);
+    if (!reader)
         return;
     QJsonDocument document;
-    const MPlenartActionResult result = processReply(reply, document);
-    reply->deleteLater();
+    const MPlenartActionResult result = processReply(*reader, document);
+    reader->reply()->deleteLater();
+    noteRefusal(reader->reply());
     emit donePostAssignment(result);
 }
 
 void MPlenartInterface::replyFinishedSignIn()
 {
-    QNetworkReply* reply = finishedReply(true);
-    if (!reply)
+    MReplyReader* reader = finishedReader(true);
+    if (!reader)
         return;
+    QNetworkReply* reply = reader->reply();
     QJsonDocument document;
-    const MPlenartActionResult result = processReply(reply, document);
+    const MPlenartActionResult result = processReply(*reader, document, true);
     bool success = false;
     if (!result.failed) {
         m_token = document.object().value(QLatin1String("Token")).toString();
         if (parseWebToken()) {
             scheduleTokenRefresh();
             success = true;
+        } else {
+            wipeString(m_token);
+            m_signInFailure = {SignInFailure::Other,
+                               QStringLiteral("No usable sign-in in the answer")};
         }
+    } else {
+        const QNetworkReply::NetworkError error = reply->error();
+        SignInFailure::Kind kind = SignInFailure::Other;
+        if (reader->connectionFailed())
+            kind = SignInFailure::Connection;
+        else if (reader->outcome() == MReplyReader::Finished &&
+                 (error == QNetworkReply::AuthenticationRequiredError ||
+                  error == QNetworkReply::ContentAccessDenied))
+            kind = SignInFailure::Refused;
+        m_signInFailure = {kind, result.message};
     }
     reply->deleteLater();
     emit doneSignIn(success);
@@ -610,11 +711,16 @@ void MPlenartInterface::replyFinishedSignIn()
 
 void MPlenartInterface::replyFinishedRefreshToken()
 {
-    QNetworkReply* reply = finishedReply(true);
-    if (!reply)
+    MReplyReader* reader = finishedReader(true);
+    if (!reader)
         return;
+    QNetworkReply* reply = reader->reply();
     QJsonDocument document;
-    const MPlenartActionResult result = processReply(reply, document);
+    const MPlenartActionResult result = processReply(*reader, document, true);
+    reply->deleteLater();
+    // A refused token is not tried again: the teacher signs in afresh.
+    if (noteRefusal(reply))
+        return;
     bool refreshed = false;
     const QJsonObject object = document.object();
     if (!result.failed && document.isObject() && object.contains(QLatin1String("token"))) {
@@ -632,32 +738,33 @@ void MPlenartInterface::replyFinishedRefreshToken()
         else
             m_refreshTimer.start(kRetryMilliseconds);
     }
-    reply->deleteLater();
 }
 
 void MPlenartInterface::replyFinishedUpdateCourseList()
 {
-    QNetworkReply* reply = finishedReply(false);
-    if (!reply)
+    MReplyReader* reader = finishedReader(false);
+    if (!reader)
         return;
     QJsonDocument document;
-    const MPlenartActionResult result = processReply(reply, document);
+    const MPlenartActionResult result = processReply(*reader, document);
     if (!result.failed)
         m_courseList.fromJson(document.array());
-    reply->deleteLater();
+    reader->reply()->deleteLater();
+    noteRefusal(reader->reply());
     emit doneUpdateCourseList(!result.failed);
 }
 
 void MPlenartInterface::replyFinishedAddCourse()
 {
-    QNetworkReply* reply = finishedReply(false);
-    if (!reply)
+    MReplyReader* reader = finishedReader(false);
+    if (!reader)
         return;
     QJsonDocument document;
-    const MPlenartActionResult result = processReply(reply, document);
+    const MPlenartActionResult result = processReply(*reader, document);
     if (!result.failed)
         m_courseList.addFromJson(document.object());
-    reply->deleteLater();
+    reader->reply()->deleteLater();
+    noteRefusal(reader->reply());
     emit doneAddCourse(!result.failed);
 }
 

@@ -21,6 +21,7 @@
 #include <memory>
 
 class MPlenartImage;
+class MReplyReader;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QNetworkRequest;
@@ -30,7 +31,11 @@ class QSettings;
 // host through the application's network manager, with certificates verified as the platform
 // does (or against the configuration a test installs) and redirects never followed: there is no
 // plain-HTTP form of any request. Every request returns at once; its outcome arrives as a signal
-// from the reply slot connected when it was sent.
+// from the reply slot connected when it was sent, carrying the number the request was given, so
+// that two callers with requests of one kind in flight each take their own. Every reply is read
+// as it arrives (MReplyReader) under kMaxReplyBytes of decoded body and an idle timeout; past
+// either it is aborted and fails. A 401 to a request made with the sign-in signs the client out
+// and announces signInRejected, so the teacher is asked to sign in again.
 //
 // The sign-in token is a credential: it lives in the protected store installed with
 // setTokenStore, never in the settings file; without a store it is kept for the run only. A
@@ -95,9 +100,11 @@ public:
     static constexpr int kMaxTokenLength = 16384;
     static constexpr int kMaxNeededImages = 100000;
     static constexpr int kImageIdLength = 32;
-    // A reply announcing or bringing more is stopped and fails; the largest real replies (a full
-    // course list, every image id) stay well below it.
+    // A reply announcing or bringing more (decoded) is stopped and fails; the largest real
+    // replies (a full course list, every image id) stay well below it.
     static constexpr qint64 kMaxReplyBytes = 32 * 1024 * 1024;
+    // How long a request may go without a byte up or down; the service answers within seconds.
+    static constexpr int kIdleTimeoutMs = 60000;
     static constexpr int kRefreshLeadSeconds = 1200;
     static constexpr int kRetryMilliseconds = 120000;
     static constexpr int kRetryMinimumSeconds = 130;
@@ -124,19 +131,31 @@ public:
     void setSignInPrompt(SignInPrompt prompt);
     // The current moment; tests fix it.
     void setClock(Clock clock);
+    // The cap on a reply's decoded bytes and the idle timeout of every request; tests make them
+    // small.
+    void setReplyLimits(qint64 maxBytes, int idleTimeoutMs);
     // Where the credential scrambler's 25-byte table comes from; thread-safe, null removes it.
     static void setCredentialTableSource(CredentialTableSource source);
 
     // ---- Requests ----
+    // The three posting requests return the number their outcome will carry
+    // (MPlenartActionResult::request).
     void signIn(const QString& email, const QString& password);
+    // Stops a sign-in in flight: its answer, whenever it comes, is ignored and nobody is signed
+    // in by it. The client is left signed out.
+    void cancelSignIn();
+    // Whether a sign-in can be sent at all: a network manager and the credential table are set.
+    bool isConfigured() const;
     void updateCourseList();
     // cloneFrom is a course id or empty; numSemesters 1 or 2.
     void addCourse(const QString& title, const QDate& startDate, const QString& cloneFrom,
                    int numSemesters);
-    void queryImages(const QList<QByteArray>& imageIds);
+    quint64 queryImages(const QList<QByteArray>& imageIds);
     // The key is the image id; the images stay the caller's and must outlive the call only.
-    void uploadImages(const QHash<QByteArray, MPlenartImage*>& images);
-    void postAssignment(const QJsonObject& assignment, const QByteArray& assignmentFile);
+    quint64 uploadImages(const QHash<QByteArray, MPlenartImage*>& images);
+    quint64 postAssignment(const QJsonObject& assignment, const QByteArray& assignmentFile);
+    // Aborts the request of that number if it still runs; it then ends as cancelled.
+    void cancelRequest(quint64 request);
 
     // ---- Sign-in state ----
     // Connects the refresh timer and loads the stored token. Called once after the preferences.
@@ -164,7 +183,10 @@ public:
     static QByteArray fromBase64Url(const QString& text);
     // Lower-case hex of the scrambled UTF-8 bytes; empty without a credential table.
     static QString scrambleCredential(const QString& text);
-    MPlenartActionResult processReply(QNetworkReply* reply, QJsonDocument& document) const;
+    // The result of a finished reply as its reader took it; with secret set the body's buffer is
+    // wiped once read (the sign-in's and the refresh's carry the token).
+    MPlenartActionResult processReply(MReplyReader& reader, QJsonDocument& document,
+                                      bool secret = false) const;
     QJsonObject appInfoObject() const;
     QString userAgent() const;
     QNetworkRequest makeRequest(int kind) const;
@@ -184,6 +206,27 @@ public:
     bool hasToken() const { return !m_token.isEmpty(); }
     const QTimer& refreshTimer() const { return m_refreshTimer; }
 
+    // Why the last sign-in failed, for the sign-in dialog to word.
+    struct SignInFailure
+    {
+        enum Kind
+        {
+            None = 0,
+            // No network manager or credential table: nothing was sent.
+            NotConfigured = 1,
+            // The service was not reached (MReplyReader::connectionFailed).
+            Connection = 2,
+            // The service refused the e-mail and password (401 or 403).
+            Refused = 3,
+            // Any other failure: a server error, an answer without a usable token.
+            Other = 4
+        };
+        Kind kind = None;
+        // A short phrase: "Connection refused", "Internal server error" ...
+        QString reason;
+    };
+    const SignInFailure& signInFailure() const { return m_signInFailure; }
+
 signals:
     void doneQueryImages(MPlenartActionResult result, QList<QByteArray> neededImages);
     void doneUploadImages(MPlenartActionResult result);
@@ -191,6 +234,10 @@ signals:
     void doneSignIn(bool success);
     void signedIn();
     void signedOut();
+    // The service answered 401 to a request made with the sign-in: the client has signed out.
+    void signInRejected();
+    // Bytes of the request's body sent so far, of total.
+    void requestProgress(quint64 request, qint64 sent, qint64 total);
     void doneUpdateCourseList(bool success);
     void doneAddCourse(bool success);
 
@@ -209,13 +256,19 @@ private:
     QNetworkAccessManager* manager();
     Preferences preferences() const;
     std::unique_ptr<QSettings> openSettings() const;
-    // Sends through the manager; the reply is connected to the slot and, for the token's
-    // requests, tagged with the current sign-in generation.
-    QNetworkReply* send(QNetworkReply* reply, void (MPlenartInterface::*slot)(), bool tokenReply);
-    // The reply of the sender, or null; a token reply from before the last sign-out is released
+    // Numbers the reply and tags it with the current sign-in generation, reads it through an
+    // MReplyReader (a child of the reply) whose end runs the slot; the token's requests are also
+    // listed for a sign-out to abort. Secrets are the buffers the request went out with (its
+    // bearer header, a sign-in's body): they are wiped when the reply is deleted.
+    quint64 send(QNetworkReply* reply, void (MPlenartInterface::*slot)(), bool tokenReply,
+                 QByteArray secretBody = QByteArray());
+    // The reader of the sender, or null; a token reply from before the last sign-out is released
     // and null returned.
-    QNetworkReply* finishedReply(bool tokenReply);
-    void failLater(void (MPlenartInterface::*signal)(MPlenartActionResult), const QString& message);
+    MReplyReader* finishedReader(bool tokenReply);
+    // A 401 to a request of the current sign-in: sign out and tell. True when it was one.
+    bool noteRefusal(QNetworkReply* reply);
+    quint64 failLater(void (MPlenartInterface::*signal)(MPlenartActionResult),
+                      const QString& message);
     void storeToken();
 
     MPlenartCourseList m_courseList;
@@ -239,4 +292,9 @@ private:
     // Raised by every sign-out; token replies of an older generation are ignored.
     quint32 m_generation = 0;
     QList<QPointer<QNetworkReply>> m_tokenReplies;
+    qint64 m_maxReplyBytes = kMaxReplyBytes;
+    int m_idleTimeoutMs = kIdleTimeoutMs;
+    quint64 m_lastRequest = 0;
+    QHash<quint64, QPointer<MReplyReader>> m_requests;
+    SignInFailure m_signInFailure;
 };
