@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -45,6 +46,11 @@ MPlenartSignInDlg::MPlenartSignInDlg(MPlenartInterface& client, QWidget* parent)
     m_passwordEdit->setEchoMode(QLineEdit::Password);
     m_passwordEdit->setPlaceholderText(tr("Password"));
     layout->addWidget(m_passwordEdit);
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("message"));
+    m_message->setWordWrap(true);
+    m_message->hide();
+    layout->addWidget(m_message);
     auto* row = new QHBoxLayout;
     row->setObjectName(QStringLiteral("horizontalLayout"));
     row->addWidget(linkLabel(this, "aboutLabel", "<a href=\"2\">About</a>"));
@@ -60,8 +66,20 @@ MPlenartSignInDlg::MPlenartSignInDlg(MPlenartInterface& client, QWidget* parent)
     connect(&m_client, &MPlenartInterface::doneSignIn, this, &MPlenartSignInDlg::doneSignIn);
     connect(m_emailEdit, &QLineEdit::textEdited, this, &MPlenartSignInDlg::fields_edited);
     connect(m_passwordEdit, &QLineEdit::textEdited, this, &MPlenartSignInDlg::fields_edited);
-    connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_buttonBox, &QDialogButtonBox::rejected, this, &MPlenartSignInDlg::reject);
     QMetaObject::connectSlotsByName(this);
+
+    if (!m_client.isConfigured()) {
+        showMessage(tr("The online class service is not configured on this computer.  Signing "
+                       "in is not possible here."));
+        m_buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
+    }
+}
+
+void MPlenartSignInDlg::showMessage(const QString& text)
+{
+    m_message->setText(text);
+    m_message->setVisible(!text.isEmpty());
 }
 
 void MPlenartSignInDlg::setEmail(const QString& email)
@@ -73,7 +91,12 @@ void MPlenartSignInDlg::setEmail(const QString& email)
 
 void MPlenartSignInDlg::on_buttonBox_accepted()
 {
-    m_buttonBox->setEnabled(false);
+    QPushButton* ok = m_buttonBox->button(QDialogButtonBox::Ok);
+    if (!ok->isEnabled())
+        return;
+    ok->setEnabled(false);
+    showMessage(QString());
+    m_waiting = true;
     QString email = m_emailEdit->text();
     QString password = m_passwordEdit->text();
     m_client.signIn(email, password);
@@ -81,8 +104,18 @@ void MPlenartSignInDlg::on_buttonBox_accepted()
     wipeString(password);
 }
 
+void MPlenartSignInDlg::reject()
+{
+    if (m_waiting) {
+        m_waiting = false;
+        m_client.cancelSignIn();
+    }
+    QDialog::reject();
+}
+
 void MPlenartSignInDlg::doneSignIn(bool success)
 {
+    m_waiting = false;
     if (success) {
         m_passwordEdit->clear();
         accept();
@@ -91,7 +124,27 @@ void MPlenartSignInDlg::doneSignIn(bool success)
     m_emailEdit->setStyleSheet(QStringLiteral("color: red"));
     m_passwordEdit->setStyleSheet(QStringLiteral("color: red"));
     m_passwordEdit->selectAll();
-    m_buttonBox->setEnabled(true);
+    m_buttonBox->button(QDialogButtonBox::Ok)->setEnabled(true);
+    const MPlenartInterface::SignInFailure& failure = m_client.signInFailure();
+    switch (failure.kind) {
+    case MPlenartInterface::SignInFailure::NotConfigured:
+        showMessage(tr("The online class service is not configured on this computer.  Signing "
+                       "in is not possible here."));
+        break;
+    case MPlenartInterface::SignInFailure::Connection:
+        showMessage(tr("Could not reach Tarvelle (%1).  Check the computer's internet connection "
+                       "and try again.")
+                        .arg(failure.reason));
+        break;
+    case MPlenartInterface::SignInFailure::Refused:
+        showMessage(tr("Tarvelle did not accept this e-mail address and password.  Check them "
+                       "and try again."));
+        break;
+    default:
+        showMessage(tr("Tarvelle could not sign you in (%1).  Try again later.")
+                        .arg(failure.reason));
+        break;
+    }
 }
 
 void MPlenartSignInDlg::fields_edited()

@@ -1,5 +1,6 @@
 // The sign-in dialog of the online class service as a teacher meets it: its form, the e-mail it
-// offers, waiting after OK, red fields after a failure, and the links; and the service's page of
+// offers, waiting after OK with Cancel still at hand, red fields and what happened after a
+// failure, what it says where no service is configured, and the links; and the service's page of
 // the Preferences dialog.
 #include "MApplicationRecord.h"
 #include "MPlenartInterface.h"
@@ -8,6 +9,7 @@
 #include "MPreferences.h"
 #include "MainWindow.h"
 #include "MainWindowShellSupport.h"
+#include "PlenartClientFixture.h"
 #include "ui_MainWindow.h"
 
 #include <QCheckBox>
@@ -98,25 +100,65 @@ TEST_F(SignIn, RememberedEmailIsOfferedOnlyWhileTheTeacherWantsIt)
     EXPECT_TRUE(focused) << "with the e-mail filled in, the password has the focus";
 }
 
-TEST_F(SignIn, OkWaitsForTheServiceAndAFailureMarksTheFields)
+// Nothing is configured for the service: the dialog says so at once and takes nothing.
+TEST_F(SignIn, WithoutAServiceTheDialogSaysSoAndOffersNoSignIn)
 {
+    ASSERT_FALSE(client.isConfigured());
     MPlenartSignInDlg dialog(client, nullptr);
     dialog.show();
+    EXPECT_TRUE(dialog.messageLabel()->isVisible());
+    EXPECT_EQ(dialog.messageLabel()->text(),
+              QStringLiteral("The online class service is not configured on this computer.  "
+                             "Signing in is not possible here."));
+    EXPECT_FALSE(dialog.buttonBox()->button(QDialogButtonBox::Ok)->isEnabled());
+    QPushButton* cancel = dialog.buttonBox()->button(QDialogButtonBox::Cancel);
+    EXPECT_TRUE(cancel->isEnabled());
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+namespace {
+
+// The dialog over a client of the loopback TLS service.
+class SignInDialog : public PlenartClient
+{
+protected:
+    // Types the credentials and presses OK.
+    static void submit(MPlenartSignInDlg& dialog, const char* password = "wrong")
+    {
+        QTest::keyClicks(dialog.emailEdit(), "a@b.c");
+        QTest::keyClicks(dialog.passwordEdit(), password);
+        QTest::mouseClick(dialog.buttonBox()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    }
+};
+
+} // namespace
+
+TEST_F(SignInDialog, OkWaitsForTheServiceAndAFailureMarksTheFields)
+{
+    peer.serve("/authentication_/signin", jsonAnswer(R"({"error":"bad password"})", 401));
+    MPlenartSignInDlg dialog(client, nullptr);
+    dialog.show();
+    EXPECT_TRUE(dialog.messageLabel()->isHidden());
     QSignalSpy attempts(&client, &MPlenartInterface::signedOut);
     QSignalSpy done(&client, &MPlenartInterface::doneSignIn);
-    QTest::keyClicks(dialog.emailEdit(), "a@b.c");
-    QTest::keyClicks(dialog.passwordEdit(), "wrong");
+    submit(dialog);
     QPushButton* ok = dialog.buttonBox()->button(QDialogButtonBox::Ok);
-    QTest::mouseClick(ok, Qt::LeftButton);
-    EXPECT_FALSE(dialog.buttonBox()->isEnabled());
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_TRUE(dialog.buttonBox()->button(QDialogButtonBox::Cancel)->isEnabled())
+        << "the teacher can give up while it waits";
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_EQ(attempts.count(), 1) << "a second press while waiting sends nothing";
-    ASSERT_TRUE(done.wait(10000));
+    ASSERT_TRUE(waitFor(done));
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(dialog.buttonBox()->isEnabled());
+    EXPECT_TRUE(ok->isEnabled());
     EXPECT_EQ(dialog.emailEdit()->styleSheet(), QStringLiteral("color: red"));
     EXPECT_EQ(dialog.passwordEdit()->styleSheet(), QStringLiteral("color: red"));
     EXPECT_EQ(dialog.passwordEdit()->selectedText(), QStringLiteral("wrong"));
+    EXPECT_EQ(dialog.messageLabel()->text(),
+              QStringLiteral("Tarvelle did not accept this e-mail address and password.  Check "
+                             "them and try again."));
 
     QTest::keyClicks(dialog.emailEdit(), "m");
     EXPECT_EQ(dialog.emailEdit()->styleSheet(), QStringLiteral("color:black"));
@@ -125,6 +167,85 @@ TEST_F(SignIn, OkWaitsForTheServiceAndAFailureMarksTheFields)
     emit client.doneSignIn(true);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// What the dialog says for each way a sign-in can fail.
+TEST_F(SignInDialog, FailuresSayWhatHappenedAndWhatToDo)
+{
+    const struct
+    {
+        const char* what;
+        int status;
+        bool silent;
+        bool offline;
+        const char* message;
+    } cases[] = {
+        {"server error", 500, false, false,
+         "Tarvelle could not sign you in (Internal server error).  Try again later."},
+        {"no usable token", 200, false, false,
+         "Tarvelle could not sign you in (No usable sign-in in the answer).  Try again later."},
+        {"no answer", 200, true, false,
+         "Could not reach Tarvelle (Timeout).  Check the computer's internet connection and try "
+         "again."},
+        {"no connection", 200, false, true,
+         "Could not reach Tarvelle (Connection refused).  Check the computer's internet "
+         "connection and try again."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoopbackHttpPeer::Answer answer = jsonAnswer(R"({"Token":"x.y"})", c.status);
+        answer.holdHeaders = c.silent;
+        peer.serve("/authentication_/signin", answer);
+        // Short, so the test does not sit out the program's idle time.
+        client.setReplyLimits(MPlenartInterface::kMaxReplyBytes, c.silent ? 50 : 10000);
+        // Nothing listens on port 1 of the loopback address.
+        client.setApiHost(c.offline ? QStringLiteral("https://127.0.0.1:1") : peer.baseAddress());
+        MPlenartSignInDlg dialog(client, nullptr);
+        dialog.show();
+        QSignalSpy done(&client, &MPlenartInterface::doneSignIn);
+        submit(dialog);
+        ASSERT_TRUE(waitFor(done));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(dialog.messageLabel()->isVisible());
+        EXPECT_EQ(dialog.messageLabel()->text(), QString::fromLatin1(c.message));
+        EXPECT_FALSE(client.isSignedIn());
+        peer.closeHeld();
+    }
+}
+
+// Cancel, Escape or the close button while the service has not answered: the dialog closes at
+// once, and the answer that comes afterwards signs nobody in.
+TEST_F(SignInDialog, GivingUpWhileWaitingSignsNobodyIn)
+{
+    for (const char* how : {"Cancel", "Escape"}) {
+        SCOPED_TRACE(how);
+        LoopbackHttpPeer::Answer late =
+            jsonAnswer(R"({"Token":")" + tokenExpiringIn(7200).toLatin1() + "\"}");
+        late.holdHeaders = true;
+        peer.serve("/authentication_/signin", late);
+        QSignalSpy received(&peer, &LoopbackHttpPeer::requestReceived);
+        QSignalSpy in(&client, &MPlenartInterface::signedIn);
+        MPlenartSignInDlg dialog(client, nullptr);
+        dialog.show();
+        submit(dialog, "right");
+        ASSERT_TRUE(waitFor(received));
+        if (QByteArray(how) == "Cancel")
+            QTest::mouseClick(dialog.buttonBox()->button(QDialogButtonBox::Cancel),
+                              Qt::LeftButton);
+        else
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_FALSE(dialog.isVisible());
+        peer.releaseHeaders();
+        // One more request through the same manager: by its answer the late one has been handled.
+        QSignalSpy courses(&client, &MPlenartInterface::doneUpdateCourseList);
+        client.updateCourseList();
+        ASSERT_TRUE(waitFor(courses));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(in.count(), 0);
+        EXPECT_FALSE(client.isSignedIn());
+        EXPECT_FALSE(client.hasToken());
+    }
 }
 
 TEST_F(SignIn, LinksOpenTheServicesPages)
