@@ -16,10 +16,12 @@
 
 #include <QApplication>
 #include <QJsonArray>
+#include <QProgressDialog>
 #include <QThread>
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -165,8 +167,36 @@ bool MPlenartAssignment::post()
     connect(task, &MPostPlenartAssignmentTask::finished, this,
             &MPlenartAssignment::postingFinished);
     m_task = task;
+    startProgress(task);
     task->start();
     return true;
+}
+
+// Window-modal over the main window: the teacher sees the post under way and can stop it, but
+// cannot start another meanwhile.
+void MPlenartAssignment::startProgress(MPostPlenartAssignmentTask* task)
+{
+    auto* dialog = new QProgressDialog(tr("Posting the assignment..."), tr("Cancel"), 0, 0,
+                                       m_window);
+    dialog->setObjectName(QStringLiteral("postingProgress"));
+    dialog->setWindowTitle(tr("Tarvelle"));
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    dialog->setMinimumDuration(kProgressAfterMs);
+    connect(dialog, &QProgressDialog::canceled, task, &MPostPlenartAssignmentTask::cancel);
+    connect(task, &MPostPlenartAssignmentTask::progress, dialog,
+            [dialog](const QString& step, qint64 done, qint64 total) {
+                dialog->setLabelText(step);
+                // The bar counts in ints: large sizes are halved together until they fit.
+                while (total > std::numeric_limits<int>::max()) {
+                    total /= 2;
+                    done /= 2;
+                }
+                dialog->setRange(0, int(qMax<qint64>(total, 0)));
+                dialog->setValue(int(qBound<qint64>(0, done, qMax<qint64>(total, 0))));
+            });
+    m_progress = dialog;
 }
 
 bool MPlenartAssignment::waitForExport()
@@ -289,6 +319,11 @@ QJsonObject MPlenartAssignment::toJson() const
 
 void MPlenartAssignment::postingFinished(bool success)
 {
+    delete m_progress.data();
+    if (!success && m_task && m_task->wasCancelled()) {
+        deleteLater();
+        return;
+    }
     if (success) {
         MPrompter::current()->message(m_window, QMessageBox::Information, tr("Tarvelle"),
                                       tr("Assignment successfully posted."), QMessageBox::Ok,

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QString>
 #include <QStringList>
 
@@ -36,7 +37,9 @@ class QWidget;
 // renders nothing while the flag is up) until waitForExport has cleared it and asked them to
 // repaint. Every box and modal dialog goes through MPrompter::current(), over the window given.
 // Owns the set records (with their question records and images), the export controller and
-// its jobs; the image table only refers to images of the set records.
+// its jobs; the image table only refers to images of the set records. While the post task runs,
+// a progress dialog over the window (shown once the post takes a moment) tells its step and
+// offers Cancel; a cancelled post ends without a message.
 class MPlenartAssignment : public QObject
 {
     Q_OBJECT
@@ -86,12 +89,18 @@ public:
     // The date format of "StartDate" and "DueDate": UTC, whole seconds, "Z".
     static QString serviceDate(const QDateTime& dateTime);
 
+    // The progress of the post, made when the post task starts; null before and after.
+    QProgressDialog* postingProgress() const { return m_progress; }
+    // How long the post runs before its progress dialog shows.
+    static constexpr int kProgressAfterMs = 500;
+
 public slots:
     void postingFinished(bool success);
 
 private:
     bool giveUp();
     void releaseExportFlag();
+    void startProgress(MPostPlenartAssignmentTask* task);
 
     MPlenartInterface& m_client;
     QPointer<QWidget> m_window;
@@ -106,6 +115,7 @@ private:
     QStringList m_courseIds;
     QHash<QByteArray, MPlenartImage*> m_images;
     QPointer<MPostPlenartAssignmentTask> m_task;
+    QPointer<QProgressDialog> m_progress;
     MPlenartQuestionSet::IdentityTable m_identityTable;
     QStringList m_identicalGroups;
     // Made before the workers start and destroyed before the set records they fill.

@@ -18,6 +18,29 @@ MPostPlenartAssignmentTask::MPostPlenartAssignmentTask(MPlenartAssignment* assig
             &MPostPlenartAssignmentTask::doneUploadImages);
     connect(&client, &MPlenartInterface::donePostAssignment, this,
             &MPostPlenartAssignmentTask::donePostAssignment);
+    connect(&client, &MPlenartInterface::requestProgress, this,
+            &MPostPlenartAssignmentTask::requestProgress);
+}
+
+void MPostPlenartAssignmentTask::sent(quint64 request, const QString& step)
+{
+    m_request = request;
+    m_step = step;
+    emit progress(step, 0, 0);
+}
+
+void MPostPlenartAssignmentTask::requestProgress(quint64 request, qint64 sent, qint64 total)
+{
+    if (!m_finished && request == m_request)
+        emit progress(m_step, sent, total);
+}
+
+void MPostPlenartAssignmentTask::cancel()
+{
+    if (m_finished || m_cancelled)
+        return;
+    m_cancelled = true;
+    m_client.cancelRequest(m_request);
 }
 
 void MPostPlenartAssignmentTask::start()
@@ -31,16 +54,16 @@ bool MPostPlenartAssignmentTask::queryImages()
     const QList<QByteArray> ids = m_assignment->images().keys();
     if (ids.isEmpty())
         return false;
-    m_client.queryImages(ids);
+    sent(m_client.queryImages(ids), tr("Asking which pictures Tarvelle needs..."));
     return true;
 }
 
 void MPostPlenartAssignmentTask::doneQueryImages(MPlenartActionResult result,
                                                  QList<QByteArray> neededImages)
 {
-    if (m_finished)
+    if (m_finished || result.request != m_request)
         return;
-    if (result.failed) {
+    if (result.failed || m_cancelled) {
         m_errorMessage = result.message;
         finish(false);
     } else if (neededImages.isEmpty()) {
@@ -63,14 +86,14 @@ void MPostPlenartAssignmentTask::uploadNeededImages()
         else
             it = images.erase(it);
     }
-    m_client.uploadImages(images);
+    sent(m_client.uploadImages(images), tr("Sending the pictures..."));
 }
 
 void MPostPlenartAssignmentTask::doneUploadImages(MPlenartActionResult result)
 {
-    if (m_finished)
+    if (m_finished || result.request != m_request)
         return;
-    if (result.failed) {
+    if (result.failed || m_cancelled) {
         m_errorMessage = result.message;
         finish(false);
     } else {
@@ -80,12 +103,13 @@ void MPostPlenartAssignmentTask::doneUploadImages(MPlenartActionResult result)
 
 void MPostPlenartAssignmentTask::post()
 {
-    m_client.postAssignment(m_assignment->toJson(), m_assignment->fileBytes());
+    sent(m_client.postAssignment(m_assignment->toJson(), m_assignment->fileBytes()),
+         tr("Posting the assignment..."));
 }
 
 void MPostPlenartAssignmentTask::donePostAssignment(MPlenartActionResult result)
 {
-    if (m_finished)
+    if (m_finished || result.request != m_request)
         return;
     if (result.failed)
         m_errorMessage = result.message;

@@ -4,11 +4,13 @@
 
 #include "MUndoRedoWindow.h"
 
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
 
 class MDocument;
+class MPlenartAssignment;
 class MUpdateEnvironment;
 class MWinUpdateCheckTask;
 class MNotificationsTask;
@@ -242,6 +244,12 @@ public slots:
     void on_actionAboutTarvelle_triggered();
     // "Sign in..." enabled exactly while signed out, "Sign out" exactly while signed in.
     void updatePlenartSignedInStatus();
+    // The service refused the sign-in the program held: the teacher is told to sign in again.
+    void plenartSignInRejected();
+
+private:
+    // The post under way, if any: one runs at a time.
+    QPointer<MPlenartAssignment> m_plenartPosting;
     // ---- end of the online class service ----
 };
 

@@ -1,7 +1,8 @@
 // Posting the open assignment to the online class service as a teacher does it: "Post
 // assignment..." in the main window, the checks that refuse an assignment, the dialogs, and what
 // the loopback TLS service receives: the image query, an upload of exactly the images it asked
-// for, and the signed post with the assignment and its file.
+// for, and the signed post with the assignment and its file; one post at a time with its
+// progress and Cancel, and each post's own outcome.
 #include "Fonts.h"
 #include "MExportToPlenartProgressDlg.h"
 #include "MMessageWithDetailsDlg.h"
@@ -9,6 +10,7 @@
 #include "MPlenartAssignmentOptionsDlg.h"
 #include "MPlenartCourseListWidget.h"
 #include "MPlenartGenerateAdditionalQuestionsDialog.h"
+#include "MPostPlenartAssignmentTask.h"
 #include "MainWindowShellSupport.h"
 #include "NetworkReplies.h"
 #include "PlenartClientFixture.h"
@@ -23,6 +25,7 @@
 #include <QJsonArray>
 #include <QMessageAuthenticationCode>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -635,4 +638,119 @@ TEST_F(PlenartPosting, DifferentQuestionsGenerateAdditionalQuestions)
     EXPECT_EQ(all.size(), 20);
     all.removeDuplicates();
     EXPECT_EQ(all.size(), 20) << "no additional question repeats another";
+}
+
+// While a post runs, its progress shows the step and offers Cancel, and "Post assignment..."
+// starts no second post. Cancel ends the attempt without a message; the next post goes through.
+TEST_F(PlenartPosting, OnePostAtATimeAndItsProgressCanBeCancelled)
+{
+    addSet(makeCountingSet(2, 5));
+    LoopbackHttpPeer::Answer held = json("{}");
+    held.holdHeaders = true;
+    peer.serve(kPost, held);
+    QSignalSpy received(&peer, &LoopbackHttpPeer::requestReceived);
+    QAction* post = shell.window->form().actionPlenartPostAssignment;
+    post->trigger();
+    ASSERT_TRUE(received.count() > 0 || received.wait(kReplyTimeoutMs));
+    auto* progress = shell.window->findChild<QProgressDialog*>("postingProgress");
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->labelText(), QString("Posting the assignment..."));
+    EXPECT_EQ(progress->windowModality(), Qt::WindowModal);
+
+    post->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownDialogs, QStringList({"MPlenartAssignmentOptionsDlg"}))
+        << "the second command asked nothing";
+    EXPECT_EQ(targets(), QStringList({kPost}));
+
+    QPushButton* cancel = progress->findChild<QPushButton*>();
+    ASSERT_TRUE(cancel);
+    cancel->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shell.window->findChild<QProgressDialog*>("postingProgress"));
+    EXPECT_TRUE(shell.prompter.titles.isEmpty());
+    EXPECT_TRUE(failureTitle.isEmpty());
+    peer.closeHeld();
+
+    serveJson(kPost, "{}");
+    shownDialogs.clear();
+    ASSERT_TRUE(postAndWait());
+    EXPECT_EQ(shownDialogs, QStringList({"MPlenartAssignmentOptionsDlg"}));
+    EXPECT_EQ(shell.prompter.texts, QStringList({"Assignment successfully posted."}));
+    EXPECT_EQ(targets(), QStringList({kPost, kPost}));
+}
+
+// Two posts in flight, the service holding the first and refusing the second at once: each
+// task reports its own outcome, so the first is not shown as failed (and posted again).
+TEST_F(PlenartPosting, TwoPostsAnsweredInTheOtherOrderEachGetTheirOwnOutcome)
+{
+    peer.serveWith(kPost, [](const LoopbackHttpPeer::Request& request) {
+        const QByteArray assignment = multipartParts(request).value(0).second;
+        if (assignment.contains("\"Title\":\"B\""))
+            return json(R"({"error":"refused"})", 500);
+        LoopbackHttpPeer::Answer held = json("{}");
+        held.holdHeaders = true;
+        return held;
+    });
+    MPlenartInterface& client = applicationRecord().plenartInterface();
+    struct Outcome
+    {
+        int count = 0;
+        bool success = false;
+        QString message;
+    };
+    QMap<QString, Outcome> outcomes;
+    std::vector<std::unique_ptr<MDocument>> documents;
+    std::vector<std::unique_ptr<MPlenartAssignment>> assignments;
+    QSignalSpy received(&peer, &LoopbackHttpPeer::requestReceived);
+    for (const char* title : {"A", "B"}) {
+        documents.push_back(std::make_unique<MDocument>());
+        documents.back()->heading().title = CString(title);
+        documents.back()->sets().append(makeCountingSet(1, 3));
+        assignments.push_back(
+            std::make_unique<MPlenartAssignment>(*documents.back(), client, nullptr));
+        ASSERT_TRUE(assignments.back()->waitForExport());
+        assignments.back()->collectImages();
+        auto* task = new MPostPlenartAssignmentTask(assignments.back().get(), client);
+        QObject::connect(task, &MPostPlenartAssignmentTask::finished, task,
+                         [&outcomes, task, title](bool success) {
+                             Outcome& outcome = outcomes[title];
+                             ++outcome.count;
+                             outcome.success = success;
+                             outcome.message = task->errorMessage();
+                         });
+        task->start();
+        // A's request reaches the service first.
+        ASSERT_TRUE(received.count() == int(assignments.size()) || received.wait(kReplyTimeoutMs));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.contains("B"); }, kReplyTimeoutMs));
+    EXPECT_FALSE(outcomes.contains("A")) << "B's refusal is not A's";
+    peer.releaseHeaders();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.contains("A"); }, kReplyTimeoutMs));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(outcomes["A"].count, 1);
+    EXPECT_TRUE(outcomes["A"].success);
+    EXPECT_EQ(outcomes["B"].count, 1);
+    EXPECT_FALSE(outcomes["B"].success);
+    EXPECT_EQ(outcomes["B"].message, QString("Internal server error"));
+}
+
+// The service refusing the sign-in while posting: the post fails with its reason, the program
+// signs out, and the teacher is told to sign in again.
+TEST_F(PlenartPosting, ARefusedSignInSignsOutAndAsksForANewOne)
+{
+    addSet(makeCountingSet(2, 5));
+    serveJson(kPost, R"({"error":"token expired"})", 401);
+    ASSERT_TRUE(postAndWait());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(failureDetails, networkErrorText(QNetworkReply::AuthenticationRequiredError));
+    EXPECT_EQ(shell.prompter.titles, QStringList({"Tarvelle"}));
+    EXPECT_EQ(shell.prompter.texts,
+              QStringList({"Tarvelle no longer accepts your sign-in, so you are signed out.  "
+                           "Choose \"Sign in...\" to sign in again."}));
+    MPlenartInterface& client = applicationRecord().plenartInterface();
+    EXPECT_FALSE(client.isSignedIn());
+    EXPECT_FALSE(client.hasToken());
+    EXPECT_TRUE(store.token.isEmpty());
+    EXPECT_TRUE(shell.window->form().actionPlenartSignIn->isEnabled());
 }
