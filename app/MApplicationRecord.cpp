@@ -2,6 +2,7 @@
 
 #include "ApplicationDocument.h"
 #include "ApplicationPreferences.h"
+#include "CredentialBytes.h"
 #include "GreekKeywordList.h"
 #include "LogMessageHandler.h"
 #include "MCredentialStore.h"
@@ -43,6 +44,20 @@ SystemProxyLookup& installedProxyLookup()
 {
     static SystemProxyLookup lookup;
     return lookup;
+}
+
+// The proxy password where no credential store could keep it: for this run only, in memory,
+// never written anywhere.
+QString& runProxyPassword()
+{
+    static QString password;
+    return password;
+}
+
+void keepForThisRun(const QString& password)
+{
+    wipeString(runProxyPassword());
+    runProxyPassword() = password;
 }
 
 // The mask of encodeProxyPassword for a byte that follows previous.
@@ -234,13 +249,13 @@ QNetworkProxy customProxyFromSettings(QSettings& settings)
     const quint16 port = storedPort <= 0xFFFF ? quint16(storedPort) : quint16(0);
     const int type = settings.value(QStringLiteral("Type"), 0).toInt();
     const QString user = settings.value(QStringLiteral("UserName")).toString();
-    const QString older = moveOlderProxyPassword(settings);
+    moveOlderProxyPassword(settings);
     settings.endGroup();
     QString password =
         MCredentialStore::current().readPassword(MCredentialStore::proxyPasswordKey());
-    // Where no store could take the older password it still serves this run.
+    // Where no store could take it, the password serves this run from memory.
     if (password.isEmpty())
-        password = older;
+        password = runProxyPassword();
     return QNetworkProxy(type == 0 ? QNetworkProxy::Socks5Proxy : QNetworkProxy::HttpProxy, host,
                          port, user, password);
 }
@@ -262,8 +277,9 @@ QString moveOlderProxyPassword(QSettings& settings)
     encoded.clear();
     MCredentialStore& store = MCredentialStore::current();
     const QString stored = store.readPassword(MCredentialStore::proxyPasswordKey());
-    if (stored.isEmpty() && !password.isEmpty())
-        store.writePassword(MCredentialStore::proxyPasswordKey(), password);
+    if (stored.isEmpty() && !password.isEmpty() &&
+        !store.writePassword(MCredentialStore::proxyPasswordKey(), password))
+        keepForThisRun(password);
     settings.setValue(key, QByteArray(64, '\0'));
     settings.sync();
     settings.remove(key);
@@ -301,10 +317,13 @@ bool storeProxyPassword(const QString& password)
 {
     MCredentialStore& store = MCredentialStore::current();
     if (password.isEmpty()) {
+        keepForThisRun(QString());
         store.removePassword(MCredentialStore::proxyPasswordKey());
         return true;
     }
-    return store.writePassword(MCredentialStore::proxyPasswordKey(), password);
+    const bool kept = store.writePassword(MCredentialStore::proxyPasswordKey(), password);
+    keepForThisRun(kept ? QString() : password);
+    return kept;
 }
 
 QString proxyLogLine(const QNetworkProxy& proxy)

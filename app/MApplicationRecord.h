@@ -79,15 +79,16 @@ SystemProxyLookup setSystemProxyLookup(SystemProxyLookup lookup);
 QNetworkProxy customProxyFromSettings(QSettings& settings);
 QNetworkProxy customProxyFromSettings();
 // Older editions kept the password in "Proxy"/"Design" as encodeProxyPassword bytes. Such a value
-// is moved to the credential store (unless the store already holds one) and erased from the
-// settings: overwritten, synced, removed. Returns the password it found (empty when none).
+// is moved to the credential store (unless the store already holds one), or where no store can
+// take it kept in memory for this run, and erased from the settings: overwritten, synced,
+// removed. Returns the password it found (empty when none).
 QString moveOlderProxyPassword(QSettings& settings);
 // The reversible byte transform of those older values: one byte out per UTF-8 byte in, each
 // depending on its byte and the one before. decodeProxyPassword is its exact inverse.
 QByteArray encodeProxyPassword(const QString& password);
 QString decodeProxyPassword(const QByteArray& bytes);
 // Keeps the custom proxy's password in the credential store (an empty one removes it). False
-// where no store exists: the password is then not kept.
+// where no store exists: the password is then kept in memory for this run only.
 bool storeProxyPassword(const QString& password);
 // The proxy's log line, "***" in place of any password.
 QString proxyLogLine(const QNetworkProxy& proxy);

@@ -61,6 +61,9 @@ protected:
 
     void TearDown() override
     {
+        // Forgets a password kept for the run only, while the test's store is in force.
+        MCredentialStore::install(&store);
+        storeProxyPassword(QString());
         applicationRecord().m_logFile.setPath(savedLogPath);
         applicationRecord().m_networkManager = previousManager;
         setSystemProxyLookup(previousLookup);
@@ -392,6 +395,50 @@ TEST_F(ProxyDialog, NoCredentialStoreShowsItsNotice)
     EXPECT_GE(dialog.maximumHeight(), dialog.height());
     EXPECT_FALSE(settingsBytes().contains("Design"));
     MCredentialStore::install(&store);
+}
+
+// Start-up where no credential store exists: the older password is erased from the settings and
+// still carries this run's requests through the proxy, kept in memory only.
+TEST_F(ProxyDialog, OlderPasswordServesTheRunWithoutACredentialStore)
+{
+    LoopbackHttpPeer peer;
+    ASSERT_TRUE(peer.listen());
+    LoopbackHttpPeer::Answer answer;
+    answer.body = "through the proxy";
+    peer.serve("/updates/VYT.txt", answer);
+    peer.requireProxyCredentials("teacher", "s3cret-pass");
+    MMemoryCredentialStore none(false);
+    MCredentialStore::install(&none);
+    {
+        QSettings settings;
+        settings.setValue("Proxy/ProxyChoice", 2);
+        settings.setValue("Proxy/HostName", "127.0.0.1");
+        settings.setValue("Proxy/Port", peer.port());
+        settings.setValue("Proxy/Type", 1);
+        settings.setValue("Proxy/UserName", "teacher");
+        settings.setValue("Proxy/Design", encodeProxyPassword("s3cret-pass"));
+    }
+    applicationRecord().applyProxySettings();
+    EXPECT_FALSE(QSettings().contains("Proxy/Design"));
+    EXPECT_FALSE(settingsBytes().contains("s3cret"));
+    EXPECT_TRUE(none.secrets().isEmpty());
+    EXPECT_FALSE(fileBytes(logPath).contains("s3cret"));
+    EXPECT_TRUE(fileBytes(logPath).contains("User Name: 'teacher'  /  Password: '***'"));
+    EXPECT_EQ(manager.proxy().password(), QString("s3cret-pass"));
+
+    std::unique_ptr<QNetworkReply> reply(
+        manager.get(QNetworkRequest(QUrl("http://updates.invalid/updates/VYT.txt"))));
+    if (!reply->isFinished()) {
+        ASSERT_TRUE(QSignalSpy(reply.get(), &QNetworkReply::finished).wait(10000));
+    }
+    EXPECT_EQ(reply->error(), QNetworkReply::NoError) << reply->errorString().toStdString();
+    EXPECT_EQ(reply->readAll(), QByteArray("through the proxy"));
+
+    // The dialog opened later in the run shows it too; applying the settings again keeps it.
+    MConfigureProxy dialog(nullptr);
+    EXPECT_EQ(dialog.form().usrPassword->text(), QString("s3cret-pass"));
+    applicationRecord().applyProxySettings();
+    EXPECT_EQ(manager.proxy().password(), QString("s3cret-pass"));
 }
 
 TEST_F(ProxyDialog, UnknownChoiceShowsManualAndChangesNothing)

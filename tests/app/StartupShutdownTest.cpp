@@ -131,13 +131,18 @@ TEST(StartupShutdownTest, ProxyPasswordStaysOutOfTheSettingsAndTheLog)
     EXPECT_EQ(proxyLogLine(QNetworkProxy(QNetworkProxy::HttpProxy, "h", 1, "u", "")),
               "Host: 'h'  /  Port: 1  /  Type: HTTP  /  User Name: 'u'  /  Password: ''");
 
-    // No credential store: the password is not kept, and the dialog has its notice to show.
+    // No credential store: the password is not kept past this run (it serves this one from
+    // memory, never from the settings), and the dialog has its notice to show.
     MMemoryCredentialStore none(false);
     MCredentialStore::install(&none);
     EXPECT_FALSE(storeProxyPassword("other"));
     QSettings settings(settingsPath, QSettings::IniFormat);
-    EXPECT_EQ(customProxyFromSettings(settings).password(), QString());
+    EXPECT_EQ(customProxyFromSettings(settings).password(), QString("other"));
+    settings.sync();
+    EXPECT_FALSE(readAll(settingsPath).contains("other"));
     EXPECT_FALSE(MCredentialStore::notKeptNotice().isEmpty());
+    EXPECT_TRUE(storeProxyPassword(QString()));
+    EXPECT_EQ(customProxyFromSettings(settings).password(), QString());
     MCredentialStore::install(previous);
 }
 
