@@ -54,10 +54,10 @@ QString& runProxyPassword()
     return password;
 }
 
+// Not wiped on replacing: the proxies made from it share its buffer and may still be in use.
 void keepForThisRun(const QString& password)
 {
-    wipeString(runProxyPassword());
-    runProxyPassword() = password;
+    runProxyPassword() = ownedCopy(password);
 }
 
 // The mask of encodeProxyPassword for a byte that follows previous.

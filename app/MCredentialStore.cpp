@@ -1,5 +1,7 @@
 #include "MCredentialStore.h"
 
+#include "CredentialBytes.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <qt5keychain/keychain.h>
@@ -62,9 +64,10 @@ bool MMemoryCredentialStore::writePassword(const QString& key, const QString& pa
     return true;
 }
 
+// A copy of its own, as the desktop store's is: a reader may wipe what it was handed.
 QString MMemoryCredentialStore::readPassword(const QString& key)
 {
-    return m_available ? m_secrets.value(key) : QString();
+    return m_available ? ownedCopy(m_secrets.value(key)) : QString();
 }
 
 bool MKeychainCredentialStore::available()

@@ -82,6 +82,19 @@ void MPlenartSignInDlg::showMessage(const QString& text)
     m_message->setVisible(!text.isEmpty());
 }
 
+MPlenartSignInDlg::~MPlenartSignInDlg()
+{
+    wipePasswordField();
+}
+
+// The field's own buffer: emptied first, so the wipe changes nothing on screen.
+void MPlenartSignInDlg::wipePasswordField()
+{
+    QString held = m_passwordEdit->text();
+    m_passwordEdit->clear();
+    wipeString(held);
+}
+
 void MPlenartSignInDlg::setEmail(const QString& email)
 {
     m_emailEdit->setText(email);
@@ -97,8 +110,9 @@ void MPlenartSignInDlg::on_buttonBox_accepted()
     ok->setEnabled(false);
     showMessage(QString());
     m_waiting = true;
-    QString email = m_emailEdit->text();
-    QString password = m_passwordEdit->text();
+    // Copies of their own: the fields' buffers stay on screen, these are wiped once sent.
+    QString email = ownedCopy(m_emailEdit->text());
+    QString password = ownedCopy(m_passwordEdit->text());
     m_client.signIn(email, password);
     wipeString(email);
     wipeString(password);
@@ -117,7 +131,7 @@ void MPlenartSignInDlg::doneSignIn(bool success)
 {
     m_waiting = false;
     if (success) {
-        m_passwordEdit->clear();
+        wipePasswordField();
         accept();
         return;
     }

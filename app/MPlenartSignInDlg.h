@@ -21,6 +21,7 @@ class MPlenartSignInDlg : public QDialog
 
 public:
     MPlenartSignInDlg(MPlenartInterface& client, QWidget* parent);
+    ~MPlenartSignInDlg() override;
 
     // Fills the e-mail; a non-empty one sends the focus to the password.
     void setEmail(const QString& email);
@@ -42,6 +43,7 @@ public slots:
 
 private:
     void showMessage(const QString& text);
+    void wipePasswordField();
 
     MPlenartInterface& m_client;
     QLineEdit* m_emailEdit;

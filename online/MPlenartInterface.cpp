@@ -471,7 +471,8 @@ void MPlenartInterface::signIn(const QString& email, const QString& password)
     signOut();
     m_signInFailure = SignInFailure();
     if (preferences().rememberEmail) {
-        m_email = email;
+        // The caller wipes its own copy once this returns.
+        m_email = ownedCopy(email);
         eraseStoredValue(QStringLiteral("email"));
     }
     QString scrambledEmail = scrambleCredential(email);
@@ -785,22 +786,22 @@ void MPlenartInterface::loadStoredToken()
     QString token = m_tokenStore ? m_tokenStore->read() : QString();
     const QString tokenKey = settingsKey(QStringLiteral("token"));
     if (settings->contains(tokenKey)) {
+        // The value shares its buffer with the settings' own copy, which the wipe clears too.
         QString plain = settings->value(tokenKey).toString();
         if (token.isEmpty())
-            token = plain;
+            token = ownedCopy(plain);
         wipeString(plain);
         settings.reset();
         eraseStoredValue(QStringLiteral("token"));
         // The plain copy now lives in the protected store, or for this run only where none is.
         if (!token.isEmpty() && m_tokenStore)
-            m_tokenStore->write(token);
+            m_tokenStore->write(ownedCopy(token));
         settings = openSettings();
     }
-    m_email = settings->value(settingsKey(QStringLiteral("email"))).toString();
+    m_email = ownedCopy(settings->value(settingsKey(QStringLiteral("email"))).toString());
     settings.reset();
     wipeString(m_token);
-    m_token = token;
-    wipeString(token);
+    m_token = std::move(token);
     if (parseWebToken())
         scheduleTokenRefresh();
     else
@@ -811,7 +812,8 @@ void MPlenartInterface::storeToken()
 {
     if (!m_tokenStore || m_token.isEmpty())
         return;
-    if (!m_tokenStore->write(m_token))
+    // The store keeps a copy of its own: a wipe of the client's leaves it alone.
+    if (!m_tokenStore->write(ownedCopy(m_token)))
         logLine("MPlenartInterface::saveState",
                 QStringLiteral("no credential store; the sign-in lasts this run"));
 }

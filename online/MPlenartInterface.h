@@ -80,7 +80,8 @@ public:
         QString versionText;
     };
 
-    // A protected store for the token. write is false where no store exists.
+    // A protected store for the token. write is false where no store exists. write is handed a
+    // copy the store may keep; read hands over a copy the client owns and wipes when done.
     class TokenStore
     {
     public:

@@ -73,6 +73,7 @@ bool MPlenartSettings::installSecrets(const QString& path)
     if (key->key.isEmpty() || key->suffix.isEmpty() || table.isEmpty())
         return false;
     MPlenartSigner::setKeySource([key] { return *key; });
-    MPlenartInterface::setCredentialTableSource([table] { return table; });
+    // Each caller gets a buffer of its own, which it wipes after use.
+    MPlenartInterface::setCredentialTableSource([table] { return ownedCopy(table); });
     return true;
 }

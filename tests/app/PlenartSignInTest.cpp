@@ -2,6 +2,7 @@
 // offers, waiting after OK with Cancel still at hand, red fields and what happened after a
 // failure, what it says where no service is configured, and the links; and the service's page of
 // the Preferences dialog.
+#include "CredentialBytes.h"
 #include "MApplicationRecord.h"
 #include "MPlenartInterface.h"
 #include "MPlenartSignInDlg.h"
@@ -302,7 +303,7 @@ TEST(PlenartMenuTest, SignInAndSignOutFollowTheClientsState)
     struct Store : MPlenartInterface::TokenStore
     {
         bool write(const QString& value) override { return token = value, true; }
-        QString read() override { return token; }
+        QString read() override { return ownedCopy(token); }
         void remove() override { token.clear(); }
         QString token;
     } store;

@@ -2,6 +2,7 @@
 // in-memory token store, the test signing key and credential table, and a clock the test moves.
 #pragma once
 
+#include "CredentialBytes.h"
 #include "LoopbackHttpPeer.h"
 #include "MPlenartInterface.h"
 #include "TestSigningKey.h"
@@ -38,7 +39,8 @@ public:
             token = value;
         return available;
     }
-    QString read() override { return available ? token : QString(); }
+    // A copy of its own, as a real store's is: the client wipes what it reads.
+    QString read() override { return available ? ownedCopy(token) : QString(); }
     void remove() override { token.clear(); }
 
     bool available = true;

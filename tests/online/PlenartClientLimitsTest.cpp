@@ -4,6 +4,8 @@
 #include "GzipTestSupport.h"
 #include "PlenartClientFixture.h"
 
+#include <QNetworkReply>
+
 namespace {
 
 const QByteArray kQuery = "/assignment_/queryimages";
@@ -184,4 +186,29 @@ TEST_F(PlenartClient, EachOutcomeNamesItsOwnRequest)
     EXPECT_TRUE(third.failed);
     EXPECT_EQ(third.message, QStringLiteral("Operation canceled"));
     peer.closeHeld();
+}
+
+// The bearer header a request went out with lies in a buffer the network stack shares until the
+// reply is done; when the client lets the reply go, that buffer itself is wiped.
+TEST_F(PlenartClient, TheSentTokenIsWipedWithItsReply)
+{
+    store.token = tokenExpiringIn(7200);
+    client.loadStoredToken();
+    ASSERT_TRUE(client.isSignedIn());
+    peer.serve("/faculty_/quenbygetcourses", jsonAnswer("[]"));
+    QByteArray sent;
+    QObject::connect(&manager, &QNetworkAccessManager::finished, &manager,
+                     [&sent](QNetworkReply* reply) {
+                         sent = reply->request().rawHeader("Authorization");
+                     });
+    QSignalSpy courses(&client, &MPlenartInterface::doneUpdateCourseList);
+    client.updateCourseList();
+    ASSERT_TRUE(waitFor(courses));
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QByteArray bearer = "Bearer " + store.token.toLatin1();
+    ASSERT_EQ(sent.size(), bearer.size());
+    EXPECT_NE(sent, bearer);
+    EXPECT_FALSE(sent.contains(store.token.toLatin1().left(16)));
+    EXPECT_TRUE(sent.startsWith("QZ QZ "));
 }

@@ -124,8 +124,9 @@ TEST_F(PlenartClient, TheTokenIsKeptOnlyInTheProtectedStore)
     // A plain token an earlier run left in the settings moves to the store and is erased.
     const QString token = tokenExpiringIn(7200);
     {
+        // A buffer of its own, as an earlier run's file gives: the client wipes the one it reads.
         QSettings old = settings();
-        old.setValue("Plenart/token", token);
+        old.setValue("Plenart/token", ownedCopy(token));
         old.setValue("Plenart/email", "t@s.org");
     }
     client.start();
@@ -162,7 +163,7 @@ TEST_F(PlenartClient, TheTokenIsKeptOnlyInTheProtectedStore)
     MPlenartInterface runOnly;
     configure(runOnly);
     runOnly.setTokenStore(&none);
-    settings().setValue("Plenart/token", token);
+    settings().setValue("Plenart/token", ownedCopy(token));
     runOnly.start();
     EXPECT_TRUE(runOnly.isSignedIn());
     EXPECT_FALSE(settings().contains("Plenart/token"));

@@ -2,6 +2,8 @@
 
 #include "RandomNumbers.h"
 
+#include <type_traits>
+
 #include <zlib.h>
 
 namespace {
@@ -59,20 +61,41 @@ QByteArray scrambleCredentialBytes(const QByteArray& plain, const QByteArray& ma
     return out;
 }
 
+// Writes the buffer in place, without the detach a writing access would make: the point is the
+// memory the secret lies in, whoever else refers to it. The terminating zero stays where it is.
+template <class Data, class Filler> void overwriteBuffer(Data* data, Filler filler)
+{
+    // Static data (a literal, the shared empty one) and borrowed bytes (alloc 0) are not ours.
+    if (!data || data->ref.isStatic() || data->alloc == 0)
+        return;
+    using Char = typename std::remove_reference<decltype(*data->data())>::type;
+    overwrite<Char, Char>(data->data(), data->size, filler);
+    // Room the container kept after the text, where an older, longer text may linger.
+    const int room = int(data->alloc) - data->size - 1;
+    if (room > 0)
+        overwrite<Char, Char>(data->data() + data->size + 1, room, [](int) { return Char(0); });
+}
+
 void wipeString(QString& text)
 {
-    text.detach();
-    overwrite<ushort, ushort>(reinterpret_cast<ushort*>(text.data()), text.size(),
-                              [](int i) { return ushort(kFiller[i % kFillerLength]); });
+    overwriteBuffer(text.data_ptr(), [](int i) { return ushort(kFiller[i % kFillerLength]); });
     text.clear();
 }
 
 void wipeBytes(QByteArray& bytes)
 {
-    bytes.detach();
-    overwrite<char, char>(bytes.data(), bytes.size(),
-                          [](int i) { return kByteFiller[i % kFillerLength]; });
+    overwriteBuffer(bytes.data_ptr(), [](int i) { return kByteFiller[i % kFillerLength]; });
     bytes.clear();
+}
+
+QString ownedCopy(const QString& text)
+{
+    return text.isEmpty() ? QString() : QString(text.constData(), text.size());
+}
+
+QByteArray ownedCopy(const QByteArray& bytes)
+{
+    return bytes.isEmpty() ? QByteArray() : QByteArray(bytes.constData(), bytes.size());
 }
 
 bool rotateIndexCycle(QByteArray& data, int multiplier, int offset, int start)

@@ -15,11 +15,16 @@
 // result. Draws from the calling thread's generator.
 QByteArray scrambleCredentialBytes(const QByteArray& plain, const QByteArray& matrix);
 
-// Overwrite every character (or byte) with a repeating three-character filler, then clear.
-// A container sharing its data with another copy is detached first, so only memory this
-// string alone owns is overwritten and the other copy keeps its text.
+// Overwrite every character (or byte) with a repeating three-character filler and the unused
+// room after it with zeros, then clear. The buffer itself is overwritten, shared or not: every
+// copy that shares it (implicit sharing) reads filler afterwards, so a caller wipes only a
+// secret nobody needs any more, and hands ownedCopy to whoever must keep one. A literal's data
+// and bytes borrowed with fromRawData are not the container's to write and are only let go.
 void wipeString(QString& text);
 void wipeBytes(QByteArray& bytes);
+// A copy in a buffer of its own, which a later wipe of the original leaves alone.
+QString ownedCopy(const QString& text);
+QByteArray ownedCopy(const QByteArray& bytes);
 
 // Moves the bytes along the cycle of i -> (multiplier * i + offset) mod n through start:
 // data[i] = data[next(i)], the byte at start ending where the cycle closes. The map is checked

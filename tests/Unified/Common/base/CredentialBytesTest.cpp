@@ -97,23 +97,48 @@ TEST(CredentialBytesTest, InvertibleMatrixRoundTrips)
     EXPECT_TRUE(scrambleCredentialBytes("abc", QByteArray(24, '\1')).isEmpty());
 }
 
-TEST(CredentialBytesTest, WipeClearsOnlyItsOwnCopy)
+// A wipe overwrites the buffer the secret lies in, not a copy made for the purpose: every copy
+// sharing it reads filler afterwards, and so does the room left after a shortened text. A copy
+// taken with ownedCopy keeps its text; a literal's data and borrowed bytes are left alone.
+TEST(CredentialBytesTest, WipeOverwritesTheSharedBufferItself)
 {
-    QString password = QStringLiteral("s3cret-pass");
+    QString password = QStringLiteral("s3cret-pass-and-more");
+    password.detach();
+    password.truncate(11);
     const QString sharedCopy = password;
+    const QString owned = ownedCopy(password);
+    const int room = password.capacity();
     wipeString(password);
     EXPECT_TRUE(password.isEmpty());
-    EXPECT_EQ(sharedCopy, QStringLiteral("s3cret-pass"));
+    EXPECT_EQ(sharedCopy, QStringLiteral("XK XK XK XK"));
+    EXPECT_EQ(sharedCopy.constData()[11], QChar(0)) << "still ends where it did";
+    for (int i = 12; i < room; ++i) {
+        EXPECT_EQ(sharedCopy.constData()[i], QChar(0)) << "room after the text, at " << i;
+    }
+    EXPECT_EQ(owned, QStringLiteral("s3cret-pass"));
 
     QByteArray key("key material", 12);
     const QByteArray keyCopy = key;
+    const QByteArray keyOwned = ownedCopy(key);
     wipeBytes(key);
     EXPECT_TRUE(key.isEmpty());
-    EXPECT_EQ(keyCopy, QByteArray("key material"));
+    EXPECT_EQ(keyCopy, QByteArray("QZ QZ QZ QZ "));
+    EXPECT_EQ(keyOwned, QByteArray("key material"));
+
+    QString literal = QStringLiteral("in the program");
+    wipeString(literal);
+    EXPECT_TRUE(literal.isEmpty());
+    EXPECT_EQ(QStringLiteral("in the program"), QString("in the program"));
+    const char borrowed[] = "borrowed bytes";
+    QByteArray raw = QByteArray::fromRawData(borrowed, 14);
+    wipeBytes(raw);
+    EXPECT_TRUE(raw.isEmpty());
+    EXPECT_EQ(QByteArray(borrowed), QByteArray("borrowed bytes"));
 
     QString empty;
     wipeString(empty);
     EXPECT_TRUE(empty.isEmpty());
+    EXPECT_TRUE(ownedCopy(QString()).isNull());
 }
 
 TEST(CredentialBytesTest, RotateIndexCycle)
