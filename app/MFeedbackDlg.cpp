@@ -202,8 +202,7 @@ void MFeedbackDlg::on_sendButton_clicked()
 void MFeedbackDlg::tellNotSent(const QString& reason, bool connection)
 {
     if (MLogFile* log = MLogFile::applicationLog())
-        log->addFormatted(MLogFile::Warning, "Feedback not sent: %s",
-                          reason.toUtf8().constData());
+        log->addFormatted(MLogFile::Warning, "Feedback not sent: %s", reason.toUtf8().constData());
     QString text = tr("Your message could not be sent (%1).").arg(reason);
     text += QStringLiteral("  ") +
             (connection ? tr("Check the computer's internet connection and try again.")

@@ -109,8 +109,7 @@ void MNotificationsTask::parameterReplyFinished()
     const ProgramInfo& program = applicationRecord().m_programInfo;
     const QDate now = today();
     notifications.clear();
-    for (const MNotificationInfo& entry :
-         MNotificationInfo::readFile(m_fileReader->body()))
+    for (const MNotificationInfo& entry : MNotificationInfo::readFile(m_fileReader->body()))
         if (entry.isApplicable(lastReceived, now, program.m_edition, program.m_version))
             notifications.append(entry);
 

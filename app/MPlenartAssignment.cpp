@@ -176,8 +176,8 @@ bool MPlenartAssignment::post()
 // cannot start another meanwhile.
 void MPlenartAssignment::startProgress(MPostPlenartAssignmentTask* task)
 {
-    auto* dialog = new QProgressDialog(tr("Posting the assignment..."), tr("Cancel"), 0, 0,
-                                       m_window);
+    auto* dialog =
+        new QProgressDialog(tr("Posting the assignment..."), tr("Cancel"), 0, 0, m_window);
     dialog->setObjectName(QStringLiteral("postingProgress"));
     dialog->setWindowTitle(tr("Tarvelle"));
     dialog->setWindowModality(Qt::WindowModal);

@@ -155,8 +155,8 @@ void MPlenartSignInDlg::doneSignIn(bool success)
                        "and try again."));
         break;
     default:
-        showMessage(tr("Tarvelle could not sign you in (%1).  Try again later.")
-                        .arg(failure.reason));
+        showMessage(
+            tr("Tarvelle could not sign you in (%1).  Try again later.").arg(failure.reason));
         break;
     }
 }

@@ -58,7 +58,8 @@ void MWinUpdateWizardPageCannotConnect::initializePage()
                        ? tr("The update could not be downloaded%1.").arg(reason)
                        : tr("The program could not check for updates%1.").arg(reason);
     if (failure.connection)
-        text += QStringLiteral("  ") + tr("Check the computer's internet connection and try again.");
+        text +=
+            QStringLiteral("  ") + tr("Check the computer's internet connection and try again.");
     else if (!failure.duringDownload)
         text += QStringLiteral("  ") + tr("Try again later.");
     m_reason->setText(text);

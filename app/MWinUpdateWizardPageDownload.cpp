@@ -89,8 +89,7 @@ int MWinUpdateWizardPageDownload::nextId() const
     return m_nextId;
 }
 
-void MWinUpdateWizardPageDownload::fail(const char* logged, const QString& reason,
-                                        bool connection)
+void MWinUpdateWizardPageDownload::fail(const char* logged, const QString& reason, bool connection)
 {
     logWarning(logged);
     m_nextId = MWinUpdateWizard::CannotConnectPage;
@@ -207,8 +206,7 @@ void MWinUpdateWizardPageDownload::downloadFinished()
     if (!m_reply || !m_reader || !wizard)
         return;
     m_nextId = MWinUpdateWizard::CannotConnectPage;
-    MWinUpdateWizard::Failure failure{true, m_reader->connectionFailed(),
-                                      m_reader->failureText()};
+    MWinUpdateWizard::Failure failure{true, m_reader->connectionFailed(), m_reader->failureText()};
     if (m_reader->succeeded()) {
         const QString path = saveInstaller(&failure.reason);
         if (!path.isEmpty()) {

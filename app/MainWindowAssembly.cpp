@@ -132,8 +132,8 @@ MainWindow::MainWindow(QWidget* parent) : MUndoRedoWindow(parent), ui(new Ui::Ma
     connect(&plenart, &MPlenartInterface::signedOut, this,
             &MainWindow::updatePlenartSignedInStatus);
     // Queued: the client tells from inside a reply's slot, where no box may run its own loop.
-    connect(&plenart, &MPlenartInterface::signInRejected, this,
-            &MainWindow::plenartSignInRejected, Qt::QueuedConnection);
+    connect(&plenart, &MPlenartInterface::signInRejected, this, &MainWindow::plenartSignInRejected,
+            Qt::QueuedConnection);
     updatePlenartSignedInStatus();
     // The form connects Exit to close() and every on_<action>_triggered slot by name; a second,
     // hand-made connection would run a command twice per trigger.

@@ -277,8 +277,7 @@ MPlenartActionResult MPlenartInterface::processReply(MReplyReader& reader, QJson
         result.message = QStringLiteral("The reply of the online class service was too large.");
         break;
     case MReplyReader::Undecodable:
-        result.message =
-            QStringLiteral("The reply of the online class service could not be read.");
+        result.message = QStringLiteral("The reply of the online class service could not be read.");
         break;
     case MReplyReader::TimedOut:
         result.message = networkErrorText(QNetworkReply::TimeoutError);
@@ -383,7 +382,7 @@ QDateTime MPlenartInterface::tokenExpiry(const QString& token, QString* error)
 // ---- Sending ----
 
 quint64 MPlenartInterface::send(QNetworkReply* reply, void (MPlenartInterface::*slot)(),
-                               bool tokenReply, QByteArray secretBody)
+                                bool tokenReply, QByteArray secretBody)
 {
     if (!reply)
         return 0;
@@ -396,8 +395,9 @@ quint64 MPlenartInterface::send(QNetworkReply* reply, void (MPlenartInterface::*
     auto* reader = new MReplyReader(reply, m_maxReplyBytes, reply);
     reader->setIdleTimeout(m_idleTimeoutMs);
     m_requests.insert(request, reader);
-    connect(reply, &QNetworkReply::uploadProgress, this,
-            [this, request](qint64 sent, qint64 total) { emit requestProgress(request, sent, total); });
+    connect(
+        reply, &QNetworkReply::uploadProgress, this,
+        [this, request](qint64 sent, qint64 total) { emit requestProgress(request, sent, total); });
     connect(reader, &MReplyReader::finished, this, slot);
     return request;
 }

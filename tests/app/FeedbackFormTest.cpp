@@ -253,9 +253,9 @@ TEST_F(FeedbackForm, FailedSendKeepsTheFormAndSaysWhatFailed)
         EXPECT_EQ(message(form)->toPlainText(), typed);
         EXPECT_TRUE(send(form)->isEnabled());
         EXPECT_EQ(prompter.titles, QStringList({"Send Feedback"}));
-        EXPECT_EQ(prompter.texts, QStringList({"Your message could not be sent (" + c.reason +
-                                               ").  " + c.advice +
-                                               "  The message stays in the form."}));
+        EXPECT_EQ(prompter.texts,
+                  QStringList({"Your message could not be sent (" + c.reason + ").  " + c.advice +
+                               "  The message stays in the form."}));
     }
 }
 

@@ -344,8 +344,8 @@ protected:
     }
 
     // Starts a check and returns once the file, and the image when one was asked for, arrived.
-    std::unique_ptr<MNotificationsTask> runCheck(
-        qreal ratio = 1.0, const std::function<void(MNotificationsTask&)>& configure = nullptr)
+    std::unique_ptr<MNotificationsTask>
+    runCheck(qreal ratio = 1.0, const std::function<void(MNotificationsTask&)>& configure = nullptr)
     {
         auto task = std::make_unique<MNotificationsTask>(nullptr);
         if (configure)

@@ -231,8 +231,7 @@ TEST_F(SignInDialog, GivingUpWhileWaitingSignsNobodyIn)
         submit(dialog, "right");
         ASSERT_TRUE(waitFor(received));
         if (QByteArray(how) == "Cancel")
-            QTest::mouseClick(dialog.buttonBox()->button(QDialogButtonBox::Cancel),
-                              Qt::LeftButton);
+            QTest::mouseClick(dialog.buttonBox()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
         else
             QTest::keyClick(&dialog, Qt::Key_Escape);
         EXPECT_EQ(dialog.result(), QDialog::Rejected);

@@ -213,8 +213,7 @@ TEST(UpdateWizard, FinalPagesWithoutAnInstaller)
         {"file missing", "2.60\n/dl/OndrelSetup.msi\n", 404, MWinUpdateWizard::CannotConnectPage,
          "Cannot Connect",
          "The program could not check for updates (Content not found).  Try again later.", false},
-        {"unusable file", "2.60\n/dl\n", 200, MWinUpdateWizard::CannotConnectPage,
-         "Cannot Connect",
+        {"unusable file", "2.60\n/dl\n", 200, MWinUpdateWizard::CannotConnectPage, "Cannot Connect",
          "The program could not check for updates (No update information in the answer).  Try "
          "again later.",
          false},

@@ -197,10 +197,9 @@ TEST_F(PlenartClient, TheSentTokenIsWipedWithItsReply)
     ASSERT_TRUE(client.isSignedIn());
     peer.serve("/faculty_/quenbygetcourses", jsonAnswer("[]"));
     QByteArray sent;
-    QObject::connect(&manager, &QNetworkAccessManager::finished, &manager,
-                     [&sent](QNetworkReply* reply) {
-                         sent = reply->request().rawHeader("Authorization");
-                     });
+    QObject::connect(
+        &manager, &QNetworkAccessManager::finished, &manager,
+        [&sent](QNetworkReply* reply) { sent = reply->request().rawHeader("Authorization"); });
     QSignalSpy courses(&client, &MPlenartInterface::doneUpdateCourseList);
     client.updateCourseList();
     ASSERT_TRUE(waitFor(courses));
