@@ -575,9 +575,11 @@ TEST_F(NotificationsCheck, AnswersPastTheirLimitsOrSilentHostsAreGivenUp)
                 for (int i = 0; i < image.chunks.size(); ++i)
                     peer.sendNextChunk();
         });
-        auto task = runCheck(1.0, [](MNotificationsTask& t) {
+        // Short only where the host is silent, so the test does not sit out thirty seconds.
+        const int idle = c.silentFile || c.silentImage ? 50 : 10000;
+        auto task = runCheck(1.0, [idle](MNotificationsTask& t) {
             t.setByteLimits(MNotificationInfo::kMaxFileBytes, 8192);
-            t.setIdleTimeout(50);
+            t.setIdleTimeout(idle);
         });
         EXPECT_TRUE(shown.isEmpty());
         EXPECT_EQ(lastReceived(), -1);

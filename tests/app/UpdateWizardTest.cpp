@@ -344,14 +344,20 @@ TEST(UpdateWizard, OversizedInstallerIsRefused)
 TEST(UpdateWizard, SilentDownloadHostTimesOut)
 {
     WizardSetup setup;
-    setup.environment.idleTimeoutMs = 50;
     LoopbackHttpPeer::Answer silent;
     silent.holdHeaders = true;
     setup.peer.serve(QStringLiteral("/files/OndrelSetup.msi"), silent);
-    MWinUpdateWizard wizard(nullptr, nullptr, setup.environment);
+    // The check, with the program's idle time, found the update; only the download has a short
+    // one, so the test does not sit out thirty seconds.
+    MWinUpdateCheckTask check(nullptr, setup.environment);
+    QSignalSpy checked(&check, &MWinUpdateCheckTask::finished);
+    check.start();
+    ASSERT_TRUE(waitForSignal(checked));
+    ASSERT_EQ(check.outcome(), MWinUpdateCheckTask::UpdateAvailable);
+    MUpdateEnvironment impatient = setup.environment;
+    impatient.idleTimeoutMs = 50;
+    MWinUpdateWizard wizard(nullptr, &check, impatient);
     wizard.show();
-    ASSERT_TRUE(waitForPage(wizard, MWinUpdateWizard::UpdateAvailablePage));
-    wizard.next();
     ASSERT_TRUE(waitForPage(wizard, MWinUpdateWizard::CannotConnectPage));
     EXPECT_EQ(labelText(wizard, "reason"), "The update could not be downloaded (Timeout).  Check "
                                            "the computer's internet connection and try again.");

@@ -17,7 +17,6 @@ const QByteArray kQuery = "/assignment_/queryimages";
 // is stopped while the service still sends.
 TEST_F(PlenartClient, RepliesPastTheCapOrSilentServicesFail)
 {
-    client.setReplyLimits(4096, 50);
     const QString tooLarge = QStringLiteral("The reply of the online class service was too large.");
     const struct
     {
@@ -52,6 +51,8 @@ TEST_F(PlenartClient, RepliesPastTheCapOrSilentServicesFail)
                 answer.chunks.append(QByteArray(1024, ' '));
         }
         peer.serve(QString::fromLatin1(kQuery), answer);
+        // The idle time is short only where the service is silent.
+        client.setReplyLimits(4096, c.silent ? 50 : 10000);
         QSignalSpy received(&peer, &LoopbackHttpPeer::requestReceived);
         const int before = queried.count();
         client.queryImages({QByteArray(32, 'q')});
@@ -83,6 +84,7 @@ TEST_F(PlenartClient, SilentSignInFailsAsNoConnection)
     peer.closeHeld();
 
     // A refusal is told apart from a connection that failed.
+    client.setReplyLimits(MPlenartInterface::kMaxReplyBytes, MPlenartInterface::kIdleTimeoutMs);
     peer.serve("/authentication_/signin", jsonAnswer(R"({"error":"bad password"})", 401));
     client.signIn("a@b.c", "wrong");
     ASSERT_TRUE(waitFor(done, 2));
