@@ -319,7 +319,13 @@ QJsonObject MPlenartAssignment::toJson() const
 
 void MPlenartAssignment::postingFinished(bool success)
 {
-    delete m_progress.data();
+    // Later: the end may come from inside the dialog's own Cancel.
+    if (m_progress) {
+        // reset stops the timer that would show it.
+        m_progress->reset();
+        m_progress->hide();
+        m_progress->deleteLater();
+    }
     if (!success && m_task && m_task->wasCancelled()) {
         deleteLater();
         return;
