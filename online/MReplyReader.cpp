@@ -6,6 +6,8 @@
 
 #include <zlib.h>
 
+#include <climits>
+
 namespace {
 
 // Bytes taken from the reply per read, and the most the network stack keeps waiting for us: it
@@ -50,11 +52,21 @@ void MReplyReader::prepare(QNetworkRequest& request)
     request.setRawHeader("Accept-Encoding", "gzip, deflate");
 }
 
+int MReplyReader::defaultTransferLimit(qint64 maxBytes)
+{
+    const qint64 atSlowestRate = maxBytes / kSlowestBytesPerSecond * 1000;
+    return int(qBound(qint64(kShortestTransferLimitMs), atSlowestRate, qint64(INT_MAX)));
+}
+
 MReplyReader::MReplyReader(QNetworkReply* reply, qint64 maxBytes, QObject* parent)
-    : QObject(parent), m_reply(reply), m_maxBytes(maxBytes)
+    : QObject(parent), m_reply(reply), m_maxBytes(maxBytes),
+      m_transferLimitMs(defaultTransferLimit(maxBytes))
 {
     m_idleTimer.setSingleShot(true);
     connect(&m_idleTimer, &QTimer::timeout, this, &MReplyReader::timedOut);
+    m_transferTimer.setSingleShot(true);
+    connect(&m_transferTimer, &QTimer::timeout, this, &MReplyReader::timedOut);
+    m_started.start();
     if (!reply) {
         m_outcome = Finished;
         QMetaObject::invokeMethod(this, &MReplyReader::finish, Qt::QueuedConnection);
@@ -69,15 +81,18 @@ MReplyReader::MReplyReader(QNetworkReply* reply, qint64 maxBytes, QObject* paren
     // Whoever deletes a running reply has given up on it; nothing is reported.
     connect(reply, &QObject::destroyed, this, [this] {
         m_idleTimer.stop();
+        m_transferTimer.stop();
         if (m_outcome == Running)
             m_outcome = Cancelled;
         m_emitted = true;
     });
     // A reply that ended before it reached us sent its finished signal to no one.
-    if (reply->isFinished())
+    if (reply->isFinished()) {
         QMetaObject::invokeMethod(this, &MReplyReader::replyFinished, Qt::QueuedConnection);
-    else
+    } else {
         m_idleTimer.start(m_idleTimeoutMs);
+        m_transferTimer.start(m_transferLimitMs);
+    }
 }
 
 MReplyReader::~MReplyReader() = default;
@@ -87,6 +102,13 @@ void MReplyReader::setIdleTimeout(int milliseconds)
     m_idleTimeoutMs = milliseconds;
     if (m_idleTimer.isActive())
         m_idleTimer.start(m_idleTimeoutMs);
+}
+
+void MReplyReader::setTransferLimit(int milliseconds)
+{
+    m_transferLimitMs = milliseconds;
+    if (m_transferTimer.isActive())
+        m_transferTimer.start(int(qMax(qint64(0), milliseconds - m_started.elapsed())));
 }
 
 QByteArray MReplyReader::takeBody()
@@ -263,6 +285,7 @@ void MReplyReader::stop(Outcome outcome)
         return;
     m_outcome = outcome;
     m_idleTimer.stop();
+    m_transferTimer.stop();
     if (!m_reply || m_reply->isFinished()) {
         finish();
         return;
@@ -279,6 +302,7 @@ void MReplyReader::stop(Outcome outcome)
 void MReplyReader::replyFinished()
 {
     m_idleTimer.stop();
+    m_transferTimer.stop();
     if (m_outcome == Running) {
         drain();
         if (m_outcome == Running) {

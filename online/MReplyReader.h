@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
@@ -18,8 +19,9 @@ class QNetworkRequest;
 // online class service. It observes a reply it does not own, takes its bytes at each readyRead and
 // decodes a gzip or deflate body itself, so a compressed answer is counted as it expands: once the
 // decoded body would pass the cap, or the announced length already does, the reply is aborted.
-// A reply that sends nothing (no byte up or down) for the idle timeout is aborted too, and
-// cancel aborts it at once. finished is emitted exactly once, after the reply has finished, with
+// A reply that sends nothing (no byte up or down) for the idle timeout is aborted too, and so is
+// one that is still running at its transfer limit, which a peer trickling a byte at a time under
+// the idle timeout would otherwise never reach; cancel aborts it at once. finished is emitted exactly once, after the reply has finished, with
 // the outcome set; the caller reads body() and the reply's status then. GUI thread only.
 class MReplyReader : public QObject
 {
@@ -40,6 +42,12 @@ public:
     Q_ENUM(Outcome)
 
     static constexpr int kDefaultIdleTimeoutMs = 30000;
+    // The transfer limit a reader starts with: the time the whole cap takes at the slowest rate
+    // worth waiting for, and never less than the shortest limit, in which any answer the program
+    // asks for arrives on a working connection.
+    static constexpr qint64 kSlowestBytesPerSecond = 16 * 1024;
+    static constexpr int kShortestTransferLimitMs = 120000;
+    static int defaultTransferLimit(qint64 maxBytes);
 
     // Asks for the encodings this reader decodes (the same ones the network stack names by
     // itself), so the stack hands the body over as it came instead of expanding it unseen.
@@ -52,6 +60,10 @@ public:
     // Milliseconds of silence after which the reply is aborted; takes effect at once.
     void setIdleTimeout(int milliseconds);
     int idleTimeout() const { return m_idleTimeoutMs; }
+    // Milliseconds from the start of the reply after which it is aborted however it is going;
+    // counted from the start, so setting it later shortens what is left.
+    void setTransferLimit(int milliseconds);
+    int transferLimit() const { return m_transferLimitMs; }
 
     QNetworkReply* reply() const { return m_reply; }
     Outcome outcome() const { return m_outcome; }
@@ -94,6 +106,9 @@ private:
     qint64 m_maxBytes;
     int m_idleTimeoutMs = kDefaultIdleTimeoutMs;
     QTimer m_idleTimer;
+    int m_transferLimitMs;
+    QTimer m_transferTimer;
+    QElapsedTimer m_started;
     QByteArray m_body;
     Outcome m_outcome = Running;
     // Set once the first body bytes arrive and the encoding is known.

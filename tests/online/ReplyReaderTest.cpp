@@ -5,7 +5,9 @@
 #include "LoopbackHttpPeer.h"
 #include "MReplyReader.h"
 #include "NetworkReplies.h"
+#include "ScriptedReply.h"
 
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
@@ -187,6 +189,38 @@ TEST_F(ReplyReader, SilenceTimesOutAndCancelEndsAtOnce)
     QCoreApplication::processEvents();
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(cancelled->outcome(), MReplyReader::Cancelled);
+}
+
+// A peer that keeps the idle timeout from ever firing by sending a little now and then is still
+// given up on at the transfer limit, which a reader takes from its cap unless told otherwise.
+TEST_F(ReplyReader, ATrickleUnderTheIdleTimeoutEndsAtTheTransferLimit)
+{
+    const struct
+    {
+        qint64 cap;
+        int limitMs;
+    } defaults[] = {
+        {64 * 1024, MReplyReader::kShortestTransferLimitMs},
+        {32 * 1024 * 1024, 2048 * 1000},
+        {512LL * 1024 * 1024, 32768 * 1000},
+    };
+    for (const auto& d : defaults)
+        EXPECT_EQ(MReplyReader::defaultTransferLimit(d.cap), d.limitMs) << d.cap;
+
+    ScriptedReply trickle;
+    MReplyReader reader(&trickle, kCap);
+    EXPECT_EQ(reader.transferLimit(), MReplyReader::kShortestTransferLimitMs);
+    reader.setIdleTimeout(60000);
+    reader.setTransferLimit(100);
+    QElapsedTimer guard;
+    guard.start();
+    for (qint64 received = 1; !reader.isFinished() && guard.elapsed() < 10000; ++received) {
+        trickle.download(received, -1);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    EXPECT_EQ(reader.outcome(), MReplyReader::TimedOut);
+    EXPECT_EQ(reader.failureText(), "Timeout");
+    EXPECT_TRUE(trickle.isFinished());
 }
 
 TEST(ReplyLines, ReadFromABodyAsFromAReply)
