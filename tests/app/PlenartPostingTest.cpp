@@ -17,6 +17,7 @@
 #include "PlenartClock.h"
 #include "PlenartWireParts.h"
 #include "ScopedTimeZone.h"
+#include "TestPaths.h"
 #include "TopicTestSupport.h"
 #include "ui_MPlenartAssignmentOptionsDlg.h"
 #include "ui_MPlenartCourseListWidget.h"
@@ -216,7 +217,7 @@ protected:
 
     static QByteArray tlsFile(const char* name)
     {
-        QFile file(QStringLiteral(ONDREL_TEST_TLS_DIR "/") + QLatin1String(name));
+        QFile file(besideTestExecutable(QStringLiteral(ONDREL_TEST_TLS_DIR "/") + QLatin1String(name)));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 

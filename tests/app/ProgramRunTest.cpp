@@ -2,6 +2,7 @@
 // script: its log, its settings and its first-run window.
 #include "MCredentialStore.h"
 #include "MainWindowShellSupport.h"
+#include "TestPaths.h"
 
 #include <QDirIterator>
 #include <QProcessEnvironment>
@@ -47,7 +48,7 @@ TEST(ProgramRunTest, RunsWithAFileArgumentAndEndsNormally)
         // Nor does the start-up notifications check.
         settings.setValue("Defaults/ShowNotifications", 0);
     }
-    program.start(ONDREL_PROGRAM_RUN_CHILD, {assignment});
+    program.start(besideTestExecutable(QStringLiteral(ONDREL_PROGRAM_RUN_CHILD)), {assignment});
     if (!program.waitForFinished(60000)) {
         program.kill();
         program.waitForFinished();

@@ -1,30 +1,29 @@
-# Registers a GoogleTest executable with CTest as one test per test suite rather than one per
-# test case: every ctest entry is a process with a Qt application, fonts and sanitizer start-up,
-# which costs far more than most cases do. ctest still runs the suites side by side, and a
-# failure names its cases, since the output of a failed suite is printed.
+# Registers a GoogleTest executable with CTest as a few shards of its cases (GoogleTest's own
+# sharding: shard i of n runs every n-th case), never one entry per case or per suite: every ctest
+# entry is a process with a Qt application, fonts and sanitizer start-up and leak check, which
+# costs far more than most cases do, and a short case gains nothing from running alone. Shards
+# let ctest run the long cases of one executable side by side; a long case that loops over a
+# table is written as a value-parameterized test, whose cases the shards share out like any
+# others. A failed shard's output names its failed cases.
 #
-# The suites are listed when ctest starts (the executable is asked for --gtest_list_tests), so
-# adding a suite needs no new CMake run, and a build that cannot list itself shows up as one
-# failing entry rather than as silently missing tests.
+# Every case of the executable runs in exactly one shard, so a suite added later is run without
+# a new CMake run, and an executable that cannot start fails every shard.
 
-set(ONDREL_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/GTestSuitesAdd.cmake)
-
-function(ondrel_add_test_suites target)
+function(ondrel_add_test_shards target name count)
     cmake_parse_arguments(ARG "" "TIMEOUT" "ENVIRONMENT" ${ARGN})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 600)
     endif()
-    set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake)
-    set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
-    string(REPLACE ";" "\\;" environment "${ARG_ENVIRONMENT}")
-    file(GENERATE OUTPUT ${include_file} CONTENT
-"set(ONDREL_SUITES_TARGET \"${target}\")
-set(ONDREL_SUITES_EXECUTABLE \"$<TARGET_FILE:${target}>\")
-set(ONDREL_SUITES_WORKING_DIR \"${CMAKE_CURRENT_BINARY_DIR}\")
-set(ONDREL_SUITES_LIST_FILE \"${list_file}\")
-set(ONDREL_SUITES_TIMEOUT \"${ARG_TIMEOUT}\")
-set(ONDREL_SUITES_ENVIRONMENT \"${environment}\")
-include(\"${ONDREL_SUITES_SCRIPT}\")
-")
-    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+    if(count LESS_EQUAL 1)
+        add_test(NAME ${name} COMMAND ${target})
+        set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+            ENVIRONMENT "${ARG_ENVIRONMENT}")
+        return()
+    endif()
+    math(EXPR last "${count} - 1")
+    foreach(shard RANGE ${last})
+        add_test(NAME ${name}.${shard} COMMAND ${target})
+        set_tests_properties(${name}.${shard} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+            ENVIRONMENT "${ARG_ENVIRONMENT};GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
 endfunction()

@@ -19,6 +19,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -678,13 +680,33 @@ TEST(CustomQuestionGraphDialogsTest, OkBringsTheEditedGraphBackAndCancelDoesNot)
     EXPECT_EQ(dialog.choiceGraph[0].settings.xMax(), 8);
 }
 
-// Run by its own test entry with the screen at twice the density (QT_SCALE_FACTOR=2); skipped
-// elsewhere.
-TEST(DoubleDensityCustomQuestionTest, IconsAreDrawnForTheDenserScreen)
+// The dialog on a screen of twice the density. The density is fixed when the application starts,
+// so the check runs in a child process of this program started with QT_SCALE_FACTOR=2; a child
+// whose screen is not at that density fails, and so does one that ran no check.
+TEST(CustomQuestionDialogDensity, IconsAreDrawnForTheDenserScreen)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    // The child runs the one test it is given, whichever shard of the cases this process runs.
+    environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=DoubleDensityCustomQuestionChild.*")});
+    ASSERT_TRUE(child.waitForFinished(-1)) << child.errorString().toStdString();
+    const QByteArray output = child.readAllStandardOutput() + child.readAllStandardError();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.constData();
+    EXPECT_EQ(child.exitCode(), 0) << output.constData();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.constData();
+}
+
+// Run only by the test above, in its child at twice the density.
+TEST(DoubleDensityCustomQuestionChild, DISABLED_IconsAreDrawnForTheDenserScreen)
 {
     MCustomQuestionOptions dialog;
-    if (dialog.iconPixelRatio() != 2)
-        GTEST_SKIP() << "the screen is not at twice the density";
+    ASSERT_EQ(dialog.iconPixelRatio(), 2) << "the screen is not at twice the density";
     MCustomQuestionForm& form = *dialog.form();
     for (QToolButton* button :
          {form.addGraph, form.configGraph, form.answerHasGraph, form.choiceConfigGraph[3]})

@@ -44,7 +44,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -264,25 +266,51 @@ TEST(AlgebraBasicsTopics, AnswerFormatSwitchesTheQuestionTypeAndIgnoresOtherForm
 
 // Every combination of the enumerations (and a size position from a file) returns from
 // generation, and makes valid questions. Decimal multi-step equations are the exception: the
-// bounds on their drawn values are met so rarely at the extreme sizes that a question may run
-// out of its attempt budget and be refused, which is what the budget is for.
-TEST(AlgebraBasicsTopics, EveryOptionCombinationMakesQuestions)
+// bounds on their drawn values are met so rarely at the extreme sizes (the smallest, the largest
+// and one from a file past it) that a question may run out of its attempt budget and be refused,
+// which is what the budget is for. Even there a combination is refused on one of its seeds at
+// most, and a question that is made is valid.
+//
+// The option space is cut into slices, one topic and one size (or unit) each, so that the test's
+// shards run them side by side; every combination keeps the seeds it had as one loop (its
+// number over the whole space).
+namespace {
+
+enum class Family
 {
-    int sets = 0;
-    bool mayBeRefused = false;
-    auto tryAll = [&](MGenerator& set) {
-        set.optionsToDialog();
-        ++sets;
-        for (quint32 seed = 1; seed <= 2; ++seed) {
-            threadSrand(seed * 7919u + quint32(sets));
-            std::unique_ptr<MQuestion> question(set.generateQuestion());
-            if (!mayBeRefused) {
-                EXPECT_TRUE(question && !question->hasInvalidPart())
-                    << set.className().text() << " combination " << sets << " seed " << seed;
-            }
-        }
-    };
-    for (int size : {0, 5, 13, 99}) {
+    MultiStep,
+    SimplifyRadical,
+    AddRadicals,
+    MultiplyRadicals,
+    DivideRadicals,
+    MeasuringLength
+};
+
+struct CombinationSlice
+{
+    Family family;
+    // The size position, or the unit kind of the length measurements.
+    int size;
+};
+
+const CombinationSlice kCombinationSlices[] = {
+    {Family::MultiStep, 0},         {Family::MultiStep, 5},        {Family::MultiStep, 13},
+    {Family::MultiStep, 99},        {Family::SimplifyRadical, 0},  {Family::SimplifyRadical, 3},
+    {Family::SimplifyRadical, 10},  {Family::SimplifyRadical, 99}, {Family::AddRadicals, 0},
+    {Family::AddRadicals, 4},       {Family::AddRadicals, 10},     {Family::AddRadicals, 99},
+    {Family::MultiplyRadicals, 0},  {Family::MultiplyRadicals, 4}, {Family::MultiplyRadicals, 10},
+    {Family::MultiplyRadicals, 99}, {Family::DivideRadicals, 0},   {Family::DivideRadicals, 4},
+    {Family::DivideRadicals, 10},   {Family::DivideRadicals, 99},  {Family::MeasuringLength, 0},
+    {Family::MeasuringLength, 1},   {Family::MeasuringLength, 2},
+};
+
+// Calls tryOne with each set of the slice, in the order the whole space was once walked.
+void forEachCombination(const CombinationSlice& slice,
+                        const std::function<void(MGenerator&, bool mayBeRefused)>& tryOne)
+{
+    const int size = slice.size;
+    switch (slice.family) {
+    case Family::MultiStep:
         for (int side = 0; side < 3; ++side)
             for (int complexity = 0; complexity < 3; ++complexity)
                 for (int both = 0; both < 2; ++both)
@@ -295,12 +323,10 @@ TEST(AlgebraBasicsTopics, EveryOptionCombinationMakesQuestions)
                             set.bothSides = both;
                             set.identities = identities;
                             set.numberFormat = format;
-                            mayBeRefused = format == 2;
-                            tryAll(set);
-                            mayBeRefused = false;
+                            tryOne(set, format == 2 && size != 5);
                         }
-    }
-    for (int size : {0, 3, 10, 99})
+        break;
+    case Family::SimplifyRadical:
         for (int letters = 0; letters < 4; ++letters)
             for (int flags = 0; flags < 8; ++flags) {
                 MSimplifyRadicalGenerator set;
@@ -309,9 +335,10 @@ TEST(AlgebraBasicsTopics, EveryOptionCombinationMakesQuestions)
                 set.coefficients = flags & 1;
                 set.unsimplifiable = (flags >> 1) & 1;
                 set.absoluteValues = (flags >> 2) & 1;
-                tryAll(set);
+                tryOne(set, false);
             }
-    for (int size : {0, 4, 10, 99})
+        break;
+    case Family::AddRadicals:
         for (int complexity = 0; complexity < 3; ++complexity)
             for (int flags = 0; flags < 4; ++flags) {
                 MAddRadicalsGenerator set;
@@ -319,9 +346,10 @@ TEST(AlgebraBasicsTopics, EveryOptionCombinationMakesQuestions)
                 set.complexity = complexity;
                 set.coefficients = flags & 1;
                 set.likeRadicals = flags >> 1;
-                tryAll(set);
+                tryOne(set, false);
             }
-    for (int size : {0, 4, 10, 99})
+        break;
+    case Family::MultiplyRadicals:
         for (int complexity = 0; complexity < 3; ++complexity)
             for (int mode = 0; mode < 3; ++mode)
                 for (int flags = 0; flags < 4; ++flags) {
@@ -331,9 +359,10 @@ TEST(AlgebraBasicsTopics, EveryOptionCombinationMakesQuestions)
                     set.coefficientMode = mode;
                     set.withVariables = flags & 1;
                     set.absoluteValues = flags >> 1;
-                    tryAll(set);
+                    tryOne(set, false);
                 }
-    for (int size : {0, 4, 10, 99})
+        break;
+    case Family::DivideRadicals:
         for (int complexity = 0; complexity < 4; ++complexity)
             for (int mode = 0; mode < 3; ++mode)
                 for (int flags = 0; flags < 8; ++flags) {
@@ -344,21 +373,65 @@ TEST(AlgebraBasicsTopics, EveryOptionCombinationMakesQuestions)
                     set.withVariables = flags & 1;
                     set.absoluteValues = (flags >> 1) & 1;
                     set.mustMultiply = flags >> 2;
-                    tryAll(set);
+                    tryOne(set, false);
                 }
-    for (int unit = 0; unit < 3; ++unit)
+        break;
+    case Family::MeasuringLength:
         for (int step = 0; step < 3; ++step)
             for (int flags = 0; flags < 16; ++flags) {
                 MMeasuringLengthGenerator set;
-                set.unitKind = unit;
+                set.unitKind = size;
                 set.nearestIndex = step;
                 set.wholePage = flags & 1;
                 set.stateMaxError = (flags >> 1) & 1;
                 set.statePercentError = (flags >> 2) & 1;
                 set.rotateSegments = flags >> 3;
-                tryAll(set);
+                tryOne(set, false);
             }
+        break;
+    }
 }
+
+int combinationCount(const CombinationSlice& slice)
+{
+    int count = 0;
+    forEachCombination(slice, [&count](MGenerator&, bool) { ++count; });
+    return count;
+}
+
+class AlgebraBasicsCombinations : public ::testing::TestWithParam<size_t>
+{
+};
+
+} // namespace
+
+TEST_P(AlgebraBasicsCombinations, EveryOptionCombinationMakesQuestions)
+{
+    const size_t index = GetParam();
+    // The number of the slice's first combination over the whole space.
+    int sets = 0;
+    for (size_t i = 0; i < index; ++i)
+        sets += combinationCount(kCombinationSlices[i]);
+    forEachCombination(kCombinationSlices[index], [&](MGenerator& set, bool mayBeRefused) {
+        set.optionsToDialog();
+        ++sets;
+        int refused = 0;
+        for (quint32 seed = 1; seed <= 2; ++seed) {
+            threadSrand(seed * 7919u + quint32(sets));
+            std::unique_ptr<MQuestion> question(set.generateQuestion());
+            if (!question && mayBeRefused) {
+                ++refused;
+                continue;
+            }
+            EXPECT_TRUE(question && !question->hasInvalidPart())
+                << set.className().text() << " combination " << sets << " seed " << seed;
+        }
+        EXPECT_LT(refused, 2) << set.className().text() << " combination " << sets;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Slices, AlgebraBasicsCombinations,
+                         ::testing::Range<size_t>(0, std::size(kCombinationSlices)));
 
 // ---- Examples of the topics ----
 

@@ -1,6 +1,5 @@
-#include "ApplicationPreferences.h"
+#include "InstalledPreferences.h"
 #include "MGenerateProgress.h"
-#include "MPreferences.h"
 #include "MRegenerateFailedDlg.h"
 #include "MRegenerateThreadController.h"
 #include "ManualClock.h"
@@ -51,14 +50,12 @@ class GenerateProgressTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        saved = applicationPreferences();
-        applicationPreferences().noneOfThese = 0;
+        preferences.record.noneOfThese = 0;
         TestTopicGenerator::makeHook = nullptr;
         threadSrand(99);
     }
-    void TearDown() override { applicationPreferences() = saved; }
 
-    MPreferences saved;
+    InstalledPreferences preferences;
 };
 
 TEST_F(GenerateProgressTest, ProgressShowsTheNextQuestionNumber)

@@ -1,4 +1,4 @@
-#include "ApplicationPreferences.h"
+#include "InstalledPreferences.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
 #include "MGenerationJob.h"
@@ -7,7 +7,6 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MPreferenceValues.h"
-#include "MPreferences.h"
 #include "MRegenerateThreadController.h"
 #include "ManualClock.h"
 #include "OfferGate.h"
@@ -177,15 +176,10 @@ class GenerationThreadsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        saved = applicationPreferences();
-        applicationPreferences().noneOfThese = 0;
+        preferences.record.noneOfThese = 0;
         resetHooks();
     }
-    void TearDown() override
-    {
-        TestTopicGenerator::makeHook = nullptr;
-        applicationPreferences() = saved;
-    }
+    void TearDown() override { TestTopicGenerator::makeHook = nullptr; }
 
     // Run before every case of a table as well.
     static void resetHooks()
@@ -207,7 +201,7 @@ protected:
         set.delayMs = delayMs;
     }
 
-    MPreferences saved;
+    InstalledPreferences preferences;
 };
 
 TEST_F(GenerationThreadsTest, CrewAndCopiesFollowThePoolSize)
@@ -992,7 +986,7 @@ TEST_F(GenerationThreadsTest, WorkersReadThePreferencesCopiedAtStart)
 {
     workersOnTheLiveRecord = 0;
     choicesSeenByWorker = 0;
-    applicationPreferences().numChoices = 3;
+    preferences.record.numChoices = 3;
     TestTopicGenerator::makeHook = &recordWorkerPreferences;
     TestTopicGenerator set;
     makeTopic(set, 30000);
@@ -1003,7 +997,7 @@ TEST_F(GenerationThreadsTest, WorkersReadThePreferencesCopiedAtStart)
         Recorder recorder(controller);
         controller.start();
         // A Preferences dialog closing now changes the record in force, not the workers' copy.
-        applicationPreferences().numChoices = 5;
+        preferences.record.numChoices = 5;
         ASSERT_TRUE(recorder.waitForFinished(1));
         controller.finish();
     }

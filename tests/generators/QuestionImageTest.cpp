@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDomDocument>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -146,6 +147,9 @@ QByteArray childOutput(const char* test, const char* hashSeed)
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(kChildVariable, "1");
+    // The child runs the one test it is given, whichever shard of the cases this process runs.
+    environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
     environment.insert("QT_HASH_SEED", hashSeed);
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
@@ -220,8 +224,25 @@ TEST_F(QuestionImage, CleanUpKeepsEveryFigure)
     EXPECT_LT(after, before);
 }
 
+// Whether both of Qt's XML readers take the bytes, without a document type and within the size
+// the clean-up reads: input that the clean-up must turn into a drawing, however damaged its
+// content.
+bool readsAsPlainXml(const QByteArray& svg)
+{
+    if (svg.size() > MSvgOptimizer::kMaxInputBytes)
+        return false;
+    QXmlStreamReader reader(svg);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::DTD)
+            return false;
+    }
+    QDomDocument document;
+    return !reader.hasError() && document.setContent(svg, false);
+}
+
 // Seeded damage to real figures: every result is empty or well-formed XML, never much larger
-// than what went in; the sanitizers watch for the rest.
+// than what went in, and damage that leaves plain well-formed XML still gives a drawing, not an
+// empty result; the sanitizers watch for the rest.
 TEST_F(QuestionImage, DamagedSvgIsHandled)
 {
     std::vector<QByteArray> figures;
@@ -229,12 +250,19 @@ TEST_F(QuestionImage, DamagedSvgIsHandled)
         figures.push_back(MPlenartImage::renderUncleanedSvg(*sample.question));
     ASSERT_FALSE(figures.empty());
     const int kCasesPerFigure = 40;
+    int plain = 0;
     for (size_t f = 0; f < figures.size(); ++f) {
         for (int c = 0; c < kCasesPerFigure; ++c) {
             const quint32 seed = quint32(f * 1000 + size_t(c));
             const QByteArray svg = damagedFigure(figures[f], seed);
             const QByteArray out = cleaned(svg);
             EXPECT_LE(out.size(), 2 * svg.size() + 200) << "seed " << seed;
+            if (readsAsPlainXml(svg)) {
+                ++plain;
+                EXPECT_FALSE(out.isEmpty()) << "seed " << seed << ": well-formed input cleaned to "
+                                            << "nothing\n"
+                                            << svg.constData();
+            }
             if (out.isEmpty())
                 continue;
             QXmlStreamReader reader(out);
@@ -244,15 +272,18 @@ TEST_F(QuestionImage, DamagedSvgIsHandled)
                 << "seed " << seed << ": " << reader.errorString().toStdString();
         }
     }
+    // The damage leaves many figures well-formed; the check above is not an empty one.
+    EXPECT_GT(plain, int(figures.size()));
 }
 
-// Cleaning what was cleaned changes nothing that matters: the text does not grow.
+// Cleaning what was cleaned changes nothing: the second pass gives the same bytes.
 TEST_F(QuestionImage, CleanedFiguresStayClean)
 {
     for (const QuestionImageSample& sample : questionImageCorpus(1, 5)) {
         const QByteArray once = MPlenartImage::renderToSvg(*sample.question);
+        ASSERT_FALSE(once.isEmpty()) << sample.topic;
         const QByteArray twice = cleaned(once);
-        EXPECT_LE(twice.size(), once.size()) << sample.topic;
+        EXPECT_EQ(twice, once) << sample.topic;
     }
 }
 

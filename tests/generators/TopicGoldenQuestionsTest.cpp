@@ -10,6 +10,7 @@
 // To record them again on purpose: ONDREL_RECORD_TOPIC_GOLDEN=1 GeneratorTests
 //   --gtest_filter='TopicGoldenQuestions.*'
 #include "RandomNumbers.h"
+#include "TestPaths.h"
 #include "TopicTestSupport.h"
 
 #include "BuiltTopicClasses.h"
@@ -30,7 +31,7 @@ constexpr int kFormats[] = {MQuestion::MultipleChoice, MQuestion::FreeResponse};
 
 QString goldenPath(const char* className)
 {
-    return QStringLiteral(ONDREL_TOPIC_GOLDEN_DIR "/%1.txt").arg(QLatin1String(className));
+    return besideTestExecutable(QStringLiteral(ONDREL_TOPIC_GOLDEN_DIR "/%1.txt").arg(QLatin1String(className)));
 }
 
 // One recorded item: the run and index (or "set"), and its saved bytes; a refused question has

@@ -5,6 +5,7 @@
 #include "CredentialBytes.h"
 #include "LoopbackHttpPeer.h"
 #include "MPlenartInterface.h"
+#include "TestPaths.h"
 #include "TestSigningKey.h"
 
 #include <QFile>
@@ -52,7 +53,7 @@ class PlenartClient : public ::testing::Test
 protected:
     static QByteArray tlsFile(const char* name)
     {
-        QFile file(QStringLiteral(ONDREL_TEST_TLS_DIR "/") + QLatin1String(name));
+        QFile file(besideTestExecutable(QStringLiteral(ONDREL_TEST_TLS_DIR "/") + QLatin1String(name)));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 

@@ -4,6 +4,7 @@
 #include "LoopbackHttpPeer.h"
 #include "MNetworkRequestHelper.h"
 #include "NetworkReplies.h"
+#include "TestPaths.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -19,7 +20,7 @@ namespace {
 
 QByteArray fileBytes(const QString& name)
 {
-    QFile file(QStringLiteral(ONDREL_TEST_TLS_DIR "/") + name);
+    QFile file(besideTestExecutable(QStringLiteral(ONDREL_TEST_TLS_DIR "/") + name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

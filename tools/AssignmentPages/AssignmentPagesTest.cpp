@@ -33,7 +33,7 @@ TEST(AssignmentPages, WritesEveryPageWithItsNumber)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const ToolRun run = runTool(QStringLiteral(ASSIGNMENT_PAGES_TOOL), {dir.path()}, dir.path());
+    const ToolRun run = runTool(toolBesideThisTest(ASSIGNMENT_PAGES_TOOL), {dir.path()}, dir.path());
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const QStringList lines = run.output.split('\n', Qt::SkipEmptyParts);

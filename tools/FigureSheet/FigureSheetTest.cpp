@@ -15,7 +15,7 @@ namespace {
 
 ToolRun runTool(const QStringList& arguments, const QString& workingDirectory)
 {
-    return ::runTool(QStringLiteral(FIGURE_SHEET_TOOL), arguments, workingDirectory);
+    return ::runTool(toolBesideThisTest(FIGURE_SHEET_TOOL), arguments, workingDirectory);
 }
 
 // The inked pixels of a cell: how many fall in the figure box and in the caption box, the

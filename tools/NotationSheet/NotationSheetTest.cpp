@@ -16,7 +16,7 @@ using namespace NotationSheetLayout;
 
 ToolRun runTool(const QStringList& arguments, const QString& workingDirectory)
 {
-    return ::runTool(QStringLiteral(NOTATION_SHEET_TOOL), arguments, workingDirectory);
+    return ::runTool(toolBesideThisTest(NOTATION_SHEET_TOOL), arguments, workingDirectory);
 }
 
 struct CellInk

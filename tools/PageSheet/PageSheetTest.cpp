@@ -25,7 +25,7 @@ TEST(PageSheet, WritesScreenPagesPanelsAndHeading)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const ToolRun run = runTool(QStringLiteral(PAGE_SHEET_TOOL), {dir.path()}, dir.path());
+    const ToolRun run = runTool(toolBesideThisTest(PAGE_SHEET_TOOL), {dir.path()}, dir.path());
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const QStringList lines = run.output.split('\n', Qt::SkipEmptyParts);

@@ -1,4 +1,6 @@
 // Runs the window picture tool and checks the picture it writes.
+#include "SheetToolRun.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QSet>
@@ -10,7 +12,7 @@ TEST(WindowShotTest, WritesTheWindowWithItsDock)
     QTemporaryDir dir;
     const QString path = dir.filePath("window.png");
     QProcess tool;
-    tool.start(WINDOW_SHOT_TOOL, {path});
+    tool.start(toolBesideThisTest(WINDOW_SHOT_TOOL), {path});
     ASSERT_TRUE(tool.waitForFinished(60000));
     ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
     const QImage image(path);

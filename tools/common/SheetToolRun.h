@@ -2,10 +2,19 @@
 // ink from the white page.
 #pragma once
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QRgb>
 #include <QString>
 #include <QStringList>
+
+// A tool built beside the test that runs it, by its file name: the build never writes the
+// checkout's absolute path into a compile line, so a clone elsewhere hits the compiler cache.
+inline QString toolBesideThisTest(const char* fileName)
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLocal8Bit(fileName));
+}
 
 struct ToolRun
 {
