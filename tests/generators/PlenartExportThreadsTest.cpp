@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "MExpQuestion.h"
 #include "MExportToPlenartThreadController.h"
+#include "MGenerationWorkerPool.h"
 #include "MGenerator.h"
 #include "MPlenartExportJob.h"
 #include "MPlenartQuestion.h"
@@ -21,7 +22,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -270,20 +275,43 @@ TEST_F(PlenartExportThreads, RecordsArriveInQuestionNumberOrder)
     EXPECT_EQ(delivered(secondRecord), identitiesByNumber(*second));
 }
 
-// A controller destroyed while its workers run waits for them; the set record then holds every
-// record or none (sanitizers report a worker left behind or a leaked record).
+// A controller destroyed while its workers run stops them after their current question and
+// waits for them: the set record receives nothing, since the records are delivered only when
+// the last job is done, and every pool thread is idle again (the sanitizers report a worker left
+// behind or a leaked record). The destruction starts as soon as the first record is booked, with
+// hundreds of jobs still pending: far more than four workers make while the test thread wakes.
 TEST_F(PlenartExportThreads, DestroyingWhileRunningStopsTheWorkers)
 {
-    std::unique_ptr<MGenerator> set = testTopicSet(40, kSeed);
+    constexpr int kJobs = 400;
+    std::unique_ptr<MGenerator> set = testTopicSet(kJobs, kSeed);
+    ASSERT_EQ(set->questionCount(), kJobs);
     MPlenartQuestionSet record;
+    std::mutex mutex;
+    std::condition_variable booked;
+    int done = 0;
     {
         MExportToPlenartThreadController controller;
         controller.setMaxWorkers(4);
         controller.addJobs(set.get(), &record);
+        // On the worker that booked the record, before it takes its next job.
+        QObject::connect(
+            &controller, &MExportToPlenartThreadController::progress, &controller,
+            [&](int doneNow, int) {
+                std::lock_guard<std::mutex> lock(mutex);
+                done = std::max(done, doneNow);
+                booked.notify_all();
+            },
+            Qt::DirectConnection);
         controller.start();
+        std::unique_lock<std::mutex> lock(mutex);
+        ASSERT_TRUE(booked.wait_for(lock, std::chrono::milliseconds(kExportTimeoutMs),
+                                    [&] { return done >= 1; }));
     }
-    EXPECT_TRUE(record.questions.isEmpty() || record.questions.size() == 40)
-        << record.questions.size();
+    EXPECT_TRUE(record.questions.isEmpty()) << record.questions.size();
+    std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_LT(done, kJobs);
+    const MGenerationWorkerPool& pool = MGenerationWorkerPool::instance();
+    EXPECT_EQ(pool.idleThreadCount(), pool.threadCount());
 }
 
 // Sets from another edition make no new questions.
