@@ -71,6 +71,51 @@ TEST(SmallBlockPoolTest, SizedAndUnsizedBlocksMix)
     checkSizedBlocksMix<4000>();
 }
 
+#if ONDREL_BLOCK_POOL
+// Blocks given back wait for the next blocks of their size class on the same thread, last given
+// back first taken, whichever kind of call gave them back and whichever takes them; the class is
+// the size rounded up to 16 bytes. (Address-checked builds have no pools; the thread checker's
+// build runs this.)
+template <std::size_t Size> void checkSizedBlocksAreReused()
+{
+    std::vector<void*> given;
+    for (int i = 0; i < 4; ++i)
+        given.push_back(i % 2 ? SmallBlockPool::takeSized<Size>() : SmallBlockPool::take(Size));
+    for (size_t i = 0; i < given.size(); ++i) {
+        if (i % 2)
+            SmallBlockPool::giveBack(given[i], Size);
+        else
+            SmallBlockPool::giveBackSized<Size>(given[i]);
+    }
+    std::vector<void*> taken;
+    for (size_t i = given.size(); i-- > 0;) {
+        taken.push_back(i % 2 ? SmallBlockPool::take(Size) : SmallBlockPool::takeSized<Size>());
+        EXPECT_EQ(taken.back(), given[i]) << Size << " " << i;
+    }
+    for (void* block : taken)
+        SmallBlockPool::giveBack(block, Size);
+}
+
+TEST(SmallBlockPoolTest, GivenBackBlocksAreTakenAgain)
+{
+    // The pool opens with the first block given back on this thread.
+    SmallBlockPool::giveBack(SmallBlockPool::take(8), 8);
+    checkSizedBlocksAreReused<8>();
+    checkSizedBlocksAreReused<sizeof(MExpression)>();
+    checkSizedBlocksAreReused<272>();
+    // Any size of a class takes a block of the class, and no other class's.
+    void* block = SmallBlockPool::take(20);
+    SmallBlockPool::giveBack(block, 20);
+    EXPECT_EQ(SmallBlockPool::take(32), block);
+    SmallBlockPool::giveBack(block, 32);
+    void* smaller = SmallBlockPool::take(16);
+    EXPECT_NE(smaller, block);
+    EXPECT_EQ(SmallBlockPool::take(17), block);
+    SmallBlockPool::giveBack(block, 17);
+    SmallBlockPool::giveBack(smaller, 16);
+}
+#endif
+
 TEST(SmallBlockPoolTest, TreesBuiltOnOneThreadAreFreedOnAnother)
 {
     std::vector<std::unique_ptr<MExpression>> built;
