@@ -70,8 +70,10 @@ TEST(PresentationViewWidgetTest, WithoutQuestionPanelIsPlainWhite)
     panel.setDirections("Simplify.");
     panel.showLines(1);
     const QImage image = renderPanel(panel);
-    for (int y = 0; y < image.height(); y += 7)
-        for (int x = 0; x < image.width(); x += 7)
+    ASSERT_EQ(image.size(), QSize(200, 150));
+    // Every pixel: a stray mark of a few pixels is what the test is for.
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
             ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
 }
 
