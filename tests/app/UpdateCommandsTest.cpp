@@ -112,19 +112,23 @@ TEST(UpdateCommands, UpdateFoundShowsTheNoticeThenTheWizard)
 
 TEST(UpdateCommands, CheckForUpdatesRunsTheWizardWhateverTheOption)
 {
-    UpdateShell shell;
-    applicationPreferences().autoCheckForUpdates = 0;
-    EXPECT_TRUE(shell.window->form().actionCheckForUpdates->isVisible());
-    int wizardStart = -1;
-    shell.prompter.dialogHandler = [&](QDialog* dialog) {
-        if (auto* wizard = qobject_cast<MWinUpdateWizard*>(dialog))
-            wizardStart = wizard->startId();
-        return true;
-    };
-    shell.window->form().actionCheckForUpdates->trigger();
-    EXPECT_EQ(wizardStart, int(MWinUpdateWizard::CheckPage));
-    // Accepted without an installer: nothing is started.
-    EXPECT_TRUE(shell.launches.isEmpty());
+    for (int autoCheck : {0, 1}) {
+        SCOPED_TRACE(autoCheck ? "weekly checks on" : "weekly checks off");
+        UpdateShell shell;
+        applicationPreferences().autoCheckForUpdates = autoCheck;
+        EXPECT_TRUE(shell.window->form().actionCheckForUpdates->isVisible());
+        int wizardStart = -1;
+        shell.prompter.dialogHandler = [&](QDialog* dialog) {
+            if (auto* wizard = qobject_cast<MWinUpdateWizard*>(dialog))
+                wizardStart = wizard->startId();
+            return true;
+        };
+        shell.window->form().actionCheckForUpdates->trigger();
+        EXPECT_EQ(wizardStart, int(MWinUpdateWizard::CheckPage));
+        // Accepted without an installer: nothing is started, and the option stays as it was.
+        EXPECT_TRUE(shell.launches.isEmpty());
+        EXPECT_EQ(applicationPreferences().autoCheckForUpdates, autoCheck);
+    }
 }
 
 TEST(UpdateCommands, InstallerHandOff)
