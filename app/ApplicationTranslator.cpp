@@ -5,14 +5,50 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+#include <atomic>
+#include <cstring>
 #include <mutex>
+
+namespace {
+
+// A context no catalogue holds, looked up only to find out whether the translator is installed.
+constexpr char kPresenceContext[] = "ApplicationTranslator presence";
+
+// Qt 5 keeps a translator installed twice in its list twice, and looks every text up in each
+// copy; it tells nobody which translators it holds. This translator notes the lookups of the
+// presence context that reach it, so that it is installed only where it is not already.
+class ApplicationTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override
+    {
+        if (context && std::strcmp(context, kPresenceContext) == 0) {
+            m_reached = true;
+            return QString();
+        }
+        return QTranslator::translate(context, sourceText, disambiguation, n);
+    }
+
+    bool isInstalled() const
+    {
+        m_reached = false;
+        QCoreApplication::translate(kPresenceContext, "installed");
+        return m_reached;
+    }
+
+private:
+    mutable std::atomic<bool> m_reached{false};
+};
+
+} // namespace
 
 QTranslator* installApplicationTranslator()
 {
     if (!QCoreApplication::instance())
         return nullptr;
     static std::mutex mutex;
-    static QTranslator translator;
+    static ApplicationTranslator translator;
     static bool loaded = false;
     std::lock_guard<std::mutex> lock(mutex);
     if (!loaded) {
@@ -21,7 +57,7 @@ QTranslator* installApplicationTranslator()
             return nullptr;
         loaded = true;
     }
-    // Installing an installed translator only moves it to the front.
-    QCoreApplication::installTranslator(&translator);
+    if (!translator.isInstalled())
+        QCoreApplication::installTranslator(&translator);
     return &translator;
 }

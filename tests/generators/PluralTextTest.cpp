@@ -2,6 +2,7 @@
 #include "MRegenerateFailedDlg.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QTranslator>
 
@@ -50,13 +51,46 @@ TEST_F(PluralTextTest, PossibilitiesExhaustedCountsQuestions)
     }
 }
 
+// Counts the language changes the application is told of: one for every translator installed
+// or removed.
+class LanguageChanges : public QObject
+{
+public:
+    LanguageChanges() { QCoreApplication::instance()->installEventFilter(this); }
+    ~LanguageChanges() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+QString oneQuestionText()
+{
+    return QCoreApplication::translate(
+        "MRegenerateFailedDlg", "Only %n unique question(s) could be generated.", nullptr, 1);
+}
+
 TEST_F(PluralTextTest, InstallingAgainKeepsOneTranslator)
 {
+    {
+        // Installed already: the same translator comes back and none is added.
+        LanguageChanges changes;
+        EXPECT_EQ(installApplicationTranslator(), translator);
+        EXPECT_EQ(installApplicationTranslator(), translator);
+        EXPECT_EQ(changes.count, 0);
+    }
+    EXPECT_EQ(oneQuestionText(), QString("Only 1 unique question could be generated."));
+    // Taken out, no copy is left to translate; installed again, it is one translator again.
+    QCoreApplication::removeTranslator(translator);
+    EXPECT_EQ(oneQuestionText(), QString("Only 1 unique question(s) could be generated."));
+    LanguageChanges changes;
     EXPECT_EQ(installApplicationTranslator(), translator);
-    EXPECT_EQ(QCoreApplication::translate("MRegenerateFailedDlg",
-                                          "Only %n unique question(s) could be generated.", nullptr,
-                                          1),
-              QString("Only 1 unique question could be generated."));
+    EXPECT_EQ(installApplicationTranslator(), translator);
+    EXPECT_EQ(changes.count, 1);
+    EXPECT_EQ(oneQuestionText(), QString("Only 1 unique question could be generated."));
 }
 
 } // namespace
