@@ -4,12 +4,14 @@
 // random trees, seed 2026), more random trees of the same kind (seed 2027) and the expressions of
 // the value-preservation check (seeds 1000 onwards).
 //
-// Not part of the ctest run. Use:
+// Not part of the ctest run. Write the record before the work, on purpose:
 //   ONDREL_SIMPLIFY_RECORD=/tmp/record.txt ExpressionsTests
-//       --gtest_also_run_disabled_tests --gtest_filter='*SimplifyRecord*'
-// (one command line).
-// The first run (no file yet) writes the record; later runs compare and print the lines that
-// differ. ONDREL_SIMPLIFY_RECORD_COUNT sets how many value-check expressions (20000).
+//       --gtest_also_run_disabled_tests --gtest_filter='*SimplifyRecord*WriteRecord'
+// and compare after it (a missing record fails, never passes by writing one):
+//   ONDREL_SIMPLIFY_RECORD=/tmp/record.txt ExpressionsTests
+//       --gtest_also_run_disabled_tests --gtest_filter='*SimplifyRecord*MatchRecord'
+// (one command line each). The comparison prints the lines that differ.
+// ONDREL_SIMPLIFY_RECORD_COUNT sets how many value-check expressions (20000).
 #include "ExpressionBenchCorpus.h"
 #include "MExpression.h"
 #include "RandomExpressionText.h"
@@ -49,26 +51,44 @@ std::string simplifiedText(const std::string& text, int operation)
     return out.text();
 }
 
-} // namespace
-
-TEST(ExpressionSimplifyRecordTest, DISABLED_SimplifiedTextsMatchRecord)
+std::vector<std::string> recordLines()
 {
-    const char* path = std::getenv("ONDREL_SIMPLIFY_RECORD");
-    ASSERT_NE(path, nullptr) << "set ONDREL_SIMPLIFY_RECORD to the record file";
     std::vector<std::string> lines;
     for (const std::string& text : corpus()) {
         for (int operation : {kSimplifyExpand, kSimplifyFactor, kSimplifyDivideOut})
             lines.push_back(std::to_string(operation) + "\t" + text + "\t" +
                             simplifiedText(text, operation));
     }
+    return lines;
+}
+
+const char* recordPath()
+{
+    return std::getenv("ONDREL_SIMPLIFY_RECORD");
+}
+
+} // namespace
+
+TEST(ExpressionSimplifyRecordTest, DISABLED_WriteRecord)
+{
+    const char* path = recordPath();
+    ASSERT_NE(path, nullptr) << "set ONDREL_SIMPLIFY_RECORD to the record file";
+    const std::vector<std::string> lines = recordLines();
+    std::ofstream out(path);
+    for (const std::string& line : lines)
+        out << line << "\n";
+    out.close();
+    ASSERT_TRUE(out) << "could not write " << path;
+    std::printf("wrote %zu simplified texts to %s\n", lines.size(), path);
+}
+
+TEST(ExpressionSimplifyRecordTest, DISABLED_SimplifiedTextsMatchRecord)
+{
+    const char* path = recordPath();
+    ASSERT_NE(path, nullptr) << "set ONDREL_SIMPLIFY_RECORD to the record file";
     std::ifstream in(path);
-    if (!in) {
-        std::ofstream out(path);
-        for (const std::string& line : lines)
-            out << line << "\n";
-        std::printf("wrote %zu simplified texts to %s\n", lines.size(), path);
-        return;
-    }
+    ASSERT_TRUE(in) << "no record at " << path << ": write one first with the WriteRecord test";
+    const std::vector<std::string> lines = recordLines();
     std::vector<std::string> recorded;
     for (std::string line; std::getline(in, line);)
         recorded.push_back(line);
