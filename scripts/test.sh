@@ -10,9 +10,11 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 # Clones in other folders (CI's) hit the same cache entries.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}" CCACHE_NOHASHDIR=1
 # No test runs the benchmarks, and timings under the sanitizers would mean nothing: this build
-# leaves them out (scripts/run.sh's Release build has them).
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DONDREL_SANITIZE=ON \
-    -DONDREL_BENCH=OFF > /dev/null
+# leaves them out (scripts/run.sh's Release build has them). Line tables are all the debug
+# information the sanitizers' reports use; the full information only made compiling and
+# linking slower.
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+    -DONDREL_SANITIZE=ON -DONDREL_BENCH=OFF > /dev/null
 cmake --build "$build" -j "$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen

@@ -10,8 +10,9 @@ build="${1:-$here/build-tsan}"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 # Clones in other folders (CI's) hit the same cache entries.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}" CCACHE_NOHASHDIR=1
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DONDREL_TSAN=ON \
-    -DONDREL_BENCH=OFF > /dev/null
+# Line tables only, as in the address-checked build.
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+    -DONDREL_TSAN=ON -DONDREL_BENCH=OFF > /dev/null
 cmake --build "$build" --target ThreadTests -j "${JOBS:-$(nproc)}"
 
 export QT_QPA_PLATFORM=offscreen
