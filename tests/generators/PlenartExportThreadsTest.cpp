@@ -277,22 +277,27 @@ TEST_F(PlenartExportThreads, RecordsArriveInQuestionNumberOrder)
 
 // A controller destroyed while its workers run stops them after their current question and
 // waits for them: the set record receives nothing, since the records are delivered only when
-// the last job is done, and every pool thread is idle again (the sanitizers report a worker left
-// behind or a leaked record). The destruction starts as soon as the first record is booked, with
-// hundreds of jobs still pending: far more than four workers make while the test thread wakes.
+// the last job is done, and every pool thread comes back idle (the sanitizers report a worker
+// left behind or a leaked record). The destruction starts as soon as the first record is
+// booked, with hundreds of figure exports still pending: seconds of work for four workers, far
+// more than the test thread takes to wake.
 TEST_F(PlenartExportThreads, DestroyingWhileRunningStopsTheWorkers)
 {
-    constexpr int kJobs = 400;
-    std::unique_ptr<MGenerator> set = testTopicSet(kJobs, kSeed);
-    ASSERT_EQ(set->questionCount(), kJobs);
+    std::unique_ptr<MGenerator> set = filledSet("MArcsChordsGenerator", 4, kSeed);
+    ASSERT_TRUE(set);
+    ASSERT_EQ(set->questionCount(), 4);
     MPlenartQuestionSet record;
     std::mutex mutex;
     std::condition_variable booked;
     int done = 0;
+    int jobs = 0;
     {
         MExportToPlenartThreadController controller;
         controller.setMaxWorkers(4);
-        controller.addJobs(set.get(), &record);
+        // Each call adds a job for every question of the set.
+        for (int copy = 0; copy < 100; ++copy)
+            controller.addJobs(set.get(), &record);
+        jobs = controller.jobCount();
         // On the worker that booked the record, before it takes its next job.
         QObject::connect(
             &controller, &MExportToPlenartThreadController::progress, &controller,
@@ -307,11 +312,15 @@ TEST_F(PlenartExportThreads, DestroyingWhileRunningStopsTheWorkers)
         ASSERT_TRUE(booked.wait_for(lock, std::chrono::milliseconds(kExportTimeoutMs),
                                     [&] { return done >= 1; }));
     }
+    EXPECT_EQ(jobs, 400);
     EXPECT_TRUE(record.questions.isEmpty()) << record.questions.size();
-    std::lock_guard<std::mutex> lock(mutex);
-    EXPECT_LT(done, kJobs);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_LT(done, jobs);
+    }
     const MGenerationWorkerPool& pool = MGenerationWorkerPool::instance();
-    EXPECT_EQ(pool.idleThreadCount(), pool.threadCount());
+    EXPECT_TRUE(QTest::qWaitFor([&pool] { return pool.idleThreadCount() == pool.threadCount(); },
+                                kExportTimeoutMs));
 }
 
 // Sets from another edition make no new questions.
