@@ -8,6 +8,7 @@
 #include "MCredentialStore.h"
 #include "MCustomQuestionGenerator.h"
 #include "MDocument.h"
+#include "MNetworkSettings.h"
 #include "MPlenartInterface.h"
 #include "MPreferences.h"
 #include "ReadOnlySetForms.h"
@@ -103,6 +104,9 @@ QString MApplicationRecord::logPathIn(const QString& dataFolder)
 
 void MApplicationRecord::initialise()
 {
+    // The edition's update page starts from the stored web host, which the program information
+    // below the network floor reads through what is installed here.
+    MNetworkSettings::installMakerWebHost();
     m_programInfo.initialise();
     MPreferences& preferences = applicationPreferences();
     preferences.setDefaults();

@@ -1,15 +1,17 @@
 #include "ProgramInfo.h"
 
-#include "MNetworkSettings.h"
-
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
 
+#include <atomic>
+
 namespace {
 
 const int kThisEdition = 3;
+
+std::atomic<ProgramInfo::MakerWebHostSource> makerWebHostSource{nullptr};
 
 struct Edition
 {
@@ -161,10 +163,18 @@ std::unique_ptr<QSettings> ProgramInfo::openSettingsStore()
     return std::make_unique<QSettings>(organisationName(), QCoreApplication::applicationName());
 }
 
-// A setting, so a test server or a mirror can stand in for the maker's own host.
+void ProgramInfo::setMakerWebHostSource(MakerWebHostSource source)
+{
+    makerWebHostSource.store(source);
+}
+
+// A setting once the source is installed, so a test server or a mirror can stand in for the
+// maker's own host.
 QString ProgramInfo::makerWebHost()
 {
-    return MNetworkSettings::load().webHost;
+    if (MakerWebHostSource source = makerWebHostSource.load())
+        return source();
+    return QString::fromLatin1(kMakerWebHost);
 }
 
 QString ProgramInfo::makerDomain()

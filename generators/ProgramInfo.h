@@ -38,6 +38,15 @@ public:
 
     static QString tr(const char* text, const char* disambiguation = nullptr, int count = -1);
 
+    // The maker's own web host, "https://" and the host name, without a path.
+    static constexpr const char* kMakerWebHost = "https://www.quenbysoftware.com";
+
+    // The web host is a setting of the network floor above, which the application installs as
+    // this source at start-up, before the edition's row is filled; it is called on whatever
+    // thread fills a row, so it must only read. Null restores kMakerWebHost.
+    using MakerWebHostSource = QString (*)();
+    static void setMakerWebHostSource(MakerWebHostSource source);
+
     // The maker's organisation, web host (the update pages' prefix) and internet domain.
     static QString organisationName();
     static QString makerWebHost();

@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # Fails on any include that runs against the direction of the layers, listing each one.
 # The floors, lowest first: the engine's base/; its other folders (values to plane, which call one
-# another); its helpers/ for topic helpers; online/ (the question export records generators write);
-# generators/ with its chapter folders; document/; customquestions/; app/. A folder may include its own floor and
-# the floors below; base/ includes nothing of the engine's other folders, and no engine folder but
-# helpers/ includes helpers/. Sources include each other by file name, so every header name is
-# mapped to the folder that holds it; names of Qt, the standard library and generated forms are
-# not in the map and are skipped.
+# another); its helpers/ for topic helpers; svg/ (the SVG clean-up); online/ (the question export
+# records generators write); generators/ with its chapter folders; document/; then side by side
+# network/ (the class service's client) and customquestions/, neither including the other; app/.
+# A folder may include its own floor and the floors below; base/ includes nothing of the engine's
+# other folders, and no engine folder but helpers/ includes helpers/. Sources include each other by
+# file name, so every header name is mapped to the folder that holds it; names of Qt, the standard
+# library and generated forms are not in the map and are skipped.
 set -u
 export LC_ALL=C
 root=${1:-.}
 cd "$root" || exit 2
 
 layer_dirs=()
-for dir in Unified/Common generators document app online customquestions; do
+for dir in Unified/Common svg online generators document network customquestions app; do
     [ -d "$dir" ] && layer_dirs+=("$dir")
 done
 
@@ -54,28 +55,28 @@ FILENAME == ARGV[1] {
         next
     from = floorOf(file)
     to = headerFloor[name]
-    if (from != to && (from SUBSEP to) in forbidden) {
+    if (from != to && !((from SUBSEP to) in allowed)) {
         printf "%s:%s includes %s (%s/ -> %s/)\n", file, line, headerPath[name], from, to
         faults++
     }
 }
 BEGIN {
-    split("engine helpers online generators document app customquestions", above, " ")
-    for (i in above) forbidden["base", above[i]] = 1
-    split("helpers online generators document app customquestions", above, " ")
-    for (i in above) forbidden["engine", above[i]] = 1
-    split("online generators document app customquestions", above, " ")
-    for (i in above) forbidden["helpers", above[i]] = 1
-    forbidden["online", "generators"] = 1
-    forbidden["online", "document"] = 1
-    forbidden["online", "app"] = 1
-    forbidden["generators", "document"] = 1
-    forbidden["generators", "app"] = 1
-    forbidden["document", "app"] = 1
-    forbidden["online", "customquestions"] = 1
-    forbidden["generators", "customquestions"] = 1
-    forbidden["document", "customquestions"] = 1
-    forbidden["customquestions", "app"] = 1
+    # The floors each floor stands on, lowest first: what it may include besides itself.
+    standsOn["base"] = ""
+    standsOn["engine"] = "base"
+    standsOn["helpers"] = "base engine"
+    standsOn["svg"] = "base engine helpers"
+    standsOn["online"] = standsOn["svg"] " svg"
+    standsOn["generators"] = standsOn["online"] " online"
+    standsOn["document"] = standsOn["generators"] " generators"
+    standsOn["network"] = standsOn["document"] " document"
+    standsOn["customquestions"] = standsOn["document"] " document"
+    standsOn["app"] = standsOn["document"] " document network customquestions"
+    for (floor in standsOn) {
+        count = split(standsOn[floor], lower, " ")
+        for (i = 1; i <= count; i++)
+            allowed[floor, lower[i]] = 1
+    }
 }
 END {
     if (faults) {

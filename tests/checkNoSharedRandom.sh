@@ -7,7 +7,7 @@ root=${1:-.}
 cd "$root" || exit 2
 hits=$(grep -rnE --include='*.cpp' --include='*.h' \
     '(^|[^A-Za-z_0-9:.>])(std::)?(s?rand|qrand|qsrand)[[:space:]]*\(' \
-    Unified generators document app customquestions online tests bench 2>/dev/null)
+    Unified svg online generators document network customquestions app tests bench 2>/dev/null)
 if [ -n "$hits" ]; then
     echo "Calls of the shared random generators:"
     echo "$hits"

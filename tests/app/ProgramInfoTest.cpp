@@ -1,6 +1,8 @@
 // The edition's identity: the table rows, the file-dialog filters and the online-service block.
 #include "ProgramInfo.h"
 
+#include "MNetworkSettings.h"
+
 #include <QCoreApplication>
 #include <QSettings>
 #include <QStringList>
@@ -66,9 +68,11 @@ TEST(ProgramInfo, EditionTable)
     EXPECT_EQ(codes.size(), 6) << "each edition has its own code";
 }
 
-// The maker's host is a setting: a test server or mirror stands in through it.
+// The maker's host is a setting: a test server or mirror stands in through it, once the start-up
+// has installed the network settings' reader.
 TEST(ProgramInfo, WebHostIsASetting)
 {
+    MNetworkSettings::installMakerWebHost();
     const QString host = ProgramInfo::makerWebHost();
     EXPECT_TRUE(host.startsWith(QLatin1String("https://")));
     QSettings().setValue(QStringLiteral("Online/WebHost"), QStringLiteral("http://localhost:8080"));
@@ -77,6 +81,21 @@ TEST(ProgramInfo, WebHostIsASetting)
     EXPECT_EQ(info.m_updatePageUrl, QString("http://localhost:8080/update/vytsingleupdates.html"));
     QSettings().remove(QStringLiteral("Online/WebHost"));
     EXPECT_EQ(ProgramInfo::makerWebHost(), host);
+    ProgramInfo::setMakerWebHostSource(nullptr);
+}
+
+// Without an installed reader (a tool or a test that never starts the program) the update pages
+// stay on the maker's own host whatever the store says.
+TEST(ProgramInfo, WebHostWithoutReaderIsTheMakersOwn)
+{
+    ProgramInfo::setMakerWebHostSource(nullptr);
+    QSettings().setValue(QStringLiteral("Online/WebHost"), QStringLiteral("http://localhost:8080"));
+    ProgramInfo info;
+    info.setEdition(3);
+    QSettings().remove(QStringLiteral("Online/WebHost"));
+    EXPECT_EQ(ProgramInfo::makerWebHost(), QString("https://www.quenbysoftware.com"));
+    EXPECT_EQ(info.m_updatePageUrl,
+              QString("https://www.quenbysoftware.com/update/vytsingleupdates.html"));
 }
 
 TEST(ProgramInfo, FiltersOfThisEdition)

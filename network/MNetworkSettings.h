@@ -43,6 +43,10 @@ public:
     // host and nothing but an optional port and a bare "/" besides; otherwise fallback.
     static QString normalisedHost(const QString& stored, const QString& fallback);
 
+    // Makes ProgramInfo::makerWebHost read the stored web host, as the update pages' prefix must;
+    // the application calls it at start-up, before the program information is filled.
+    static void installMakerWebHost();
+
     // GUI thread. Returns the reader installed before; null restores the default.
     static UseHttpsReader installUseHttpsReader(UseHttpsReader reader);
     // The preference "UseHttps": 0 or 1 allow HTTPS, 2 keeps plain HTTP; other values read as 0.

@@ -1,11 +1,13 @@
 #include "MNetworkSettings.h"
 
+#include "ProgramInfo.h"
+
 #include <QSettings>
 
 const char* const MNetworkSettings::kUpdateFilePrefix = "/updates/";
 const char* const MNetworkSettings::kNotificationsPath = "/notifications/notifications.xml";
 const char* const MNetworkSettings::kFeedbackPath = "/auto-scripts/auth/feedback.cgi";
-const char* const MNetworkSettings::kDefaultWebHost = "https://www.quenbysoftware.com";
+const char* const MNetworkSettings::kDefaultWebHost = ProgramInfo::kMakerWebHost;
 const char* const MNetworkSettings::kDefaultDownloadHost = "https://download.quenbysoftware.com";
 
 namespace {
@@ -57,6 +59,11 @@ QUrl MNetworkSettings::webAddress(const QString& path) const
 QUrl MNetworkSettings::downloadAddress(const QString& path) const
 {
     return plainAddress(downloadHost, path);
+}
+
+void MNetworkSettings::installMakerWebHost()
+{
+    ProgramInfo::setMakerWebHostSource([] { return load().webHost; });
 }
 
 MNetworkSettings::UseHttpsReader MNetworkSettings::installUseHttpsReader(UseHttpsReader reader)
