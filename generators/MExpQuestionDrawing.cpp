@@ -27,7 +27,6 @@ constexpr int kFigureGap = 140;
 constexpr int kChoiceIndent = 200;
 constexpr int kFigureIndent = 100;
 constexpr int kKeyRightMargin = 360;
-constexpr int kKeyMinimumWidth = 2592;
 constexpr int kFitLabelGap = 85;
 constexpr int kOneColumnMinimumWidth = 10080;
 constexpr int kColumnMinimumWidth = 4320;
@@ -431,7 +430,7 @@ void MExpQuestion::drawAnswerKeyEntry(MSize& out, QPainter* painter, const QPoin
         answer.draw(drawn, painter, pen, false);
     }
     const int right = pos.x() + total.width();
-    out = MSize(std::max(right - pos.x() + kKeyRightMargin, kKeyMinimumWidth),
+    out = MSize(std::max(right - pos.x() + kKeyRightMargin, MQuestion::kKeyEntryMinimumWidth),
                 pos.y() - (baseline - total.descent()));
 }
 

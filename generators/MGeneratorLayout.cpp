@@ -271,10 +271,10 @@ void MGenerator::drawAnswers(QPainter* painter, MLayoutCursor& cursor, int pageF
         int rowDescent = descent;
         if (rows && rows->drawing() && rows->nextEntryRow(rowAscent, rowDescent))
             size.height = rowAscent + rowDescent;
-        // A wide entry before it must not shift this one out of its column.
-        cursor.alignToCell(size.width);
+        // The key is one grid of the narrowest entry's cells: a wider entry spans as many of
+        // them as it needs, so that every column runs straight down the key.
         QPoint pos;
-        cursor.place(size, pos, 0);
+        cursor.placeOnGrid(size, pos, MQuestion::kKeyEntryMinimumWidth);
         if (rows && !rows->drawing())
             rows->noteEntry(cursor.page(), pos.y(), ascent, descent);
         if (pagePasses(cursor.page(), pageFilter)) {

@@ -61,7 +61,11 @@ qint32 MLayoutCursor::cellWidth(qint32 requestedWidth, int columns) const
 
 bool MLayoutCursor::place(MSize& size, QPoint& pos, int columns, qint32 blankBelow)
 {
-    const qint32 cell = cellWidth(size.width, columns);
+    return placeInCell(size, pos, cellWidth(size.width, columns), blankBelow);
+}
+
+bool MLayoutCursor::placeInCell(MSize& size, QPoint& pos, qint32 cell, qint32 blankBelow)
+{
     size.width = cell;
     const qint32 height = size.height;
     const qint32 bottom = bottomLine();
@@ -95,15 +99,21 @@ bool MLayoutCursor::place(MSize& size, QPoint& pos, int columns, qint32 blankBel
     return true;
 }
 
-void MLayoutCursor::alignToCell(qint32 requestedWidth)
+bool MLayoutCursor::placeOnGrid(MSize& size, QPoint& pos, qint32 narrowestWidth, qint32 blankBelow)
 {
-    const qint64 cell = cellWidth(requestedWidth, 0);
+    const qint64 cell = cellWidth(narrowestWidth, 0);
+    // A content too narrow for a cell has no grid to keep.
+    if (cell <= 0)
+        return place(size, pos, 0, blankBelow);
     const qint64 offset = qint64(m_nextX) - m_marginLeft;
-    // A row's start, and a cell too narrow to count, stay as they are.
-    if (cell <= 0 || offset <= 0)
-        return;
-    const qint64 cells = (offset + cell - 1) / cell;
-    m_nextX = qint32(qMin<qint64>(m_marginLeft + cells * cell, rightEdge()));
+    if (offset > 0)
+        m_nextX =
+            qint32(qMin<qint64>(m_marginLeft + (offset + cell - 1) / cell * cell, rightEdge()));
+    const qint64 perRow = std::max<qint64>(1, contentWidth() / cell);
+    const qint64 cells = std::clamp<qint64>((qint64(size.width) + cell - 1) / cell, 1, perRow);
+    // An item of the whole row takes the row, the few units the cells leave over included.
+    const qint64 span = cells == perRow ? std::max<qint64>(contentWidth(), cell) : cells * cell;
+    return placeInCell(size, pos, clamped32(span), blankBelow);
 }
 
 void MLayoutCursor::newPage()

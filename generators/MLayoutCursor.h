@@ -34,10 +34,13 @@ public:
     static constexpr qint32 kAllBlank = INT32_MAX;
     bool place(MSize& size, QPoint& pos, int columns, qint32 blankBelow = kAllBlank);
     void newPage();
-    // Moves the row's next x up to the next whole cell, counted from the left margin, of the
-    // width an item of this width gets with columns 0: items of one width then stand in the same
-    // columns row after row, even after a wider item took a cell of another width.
-    void alignToCell(qint32 requestedWidth);
+    // Places an item on a grid of equal cells counted from the left margin, the cells an item of
+    // narrowestWidth gets with columns 0: the row's next x moves up to the grid, and the item
+    // takes as many whole cells as its width needs (the whole row at most), whose width is
+    // written back into size. Items of any width then stand in the same columns row after row.
+    // Otherwise as place.
+    bool placeOnGrid(MSize& size, QPoint& pos, qint32 narrowestWidth,
+                     qint32 blankBelow = kAllBlank);
 
     int currentPage() const { return m_page; }
     int page() const { return m_page; }
@@ -83,6 +86,8 @@ public:
 
 private:
     qint32 cellWidth(qint32 requestedWidth, int columns) const;
+    // place with the cell's width given.
+    bool placeInCell(MSize& size, QPoint& pos, qint32 cell, qint32 blankBelow);
 
     qint32 m_pageWidth = 11520;
     qint32 m_pageHeight = 15120;

@@ -75,7 +75,9 @@ public:
     // returns its size. Not const: a non-presentation layout caches the size in the box.
     virtual void drawQuestion(MSize& out, QPainter* painter, const QPoint& pos, int measureOnly,
                               int showNumber, int presentation) = 0;
-    // The question's line in the answer key at pos, and its size.
+    // The question's line in the answer key at pos, and its size: never narrower than this, so
+    // that the key's grid is the cells of an entry this wide.
+    static constexpr int kKeyEntryMinimumWidth = 2592;
     virtual void drawAnswerKeyEntry(MSize& out, QPainter* painter, const QPoint& pos,
                                     int measureOnly) = 0;
     // How far the key entry reaches above its baseline; the key sets the entries of a row on one

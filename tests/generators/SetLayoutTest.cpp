@@ -474,10 +474,12 @@ TEST_F(SetLayoutTest, PageFilterDrawsOnlyThatPageButPlacesEverything)
     EXPECT_EQ(canvas.runs("Simplify.") + canvas.runs("Factor."), directionsOnPage3);
 }
 
+// The key is one grid of equal cells, those of the narrowest entry a question draws (2592 wide:
+// four cells of 10800 / 4 to a row); entries narrower than that still take one whole cell.
+const int kKeyCell = kContentWidth / 4;
+
 TEST_F(SetLayoutTest, AnswerKeyPlacesEntriesInEqualCells)
 {
-    // Entries 2000 wide share the row in cells of 10800 / 5.
-    const int cell = kContentWidth / 5;
     for (int oddOnly : {0, 1}) {
         SCOPED_TRACE(oddOnly);
         resetDocument();
@@ -488,33 +490,33 @@ TEST_F(SetLayoutTest, AnswerKeyPlacesEntriesInEqualCells)
 
         MLayoutCursor cursor = freshCursor();
         set->drawAnswers(&canvas.painter, cursor, 0, oddOnly);
-        int x = kMargin;
+        int placed = 0;
         for (int i = 0; i < 5; ++i) {
             FixedQuestion* q = question(set, i);
             if (oddOnly && q->number() % 2 == 0) {
                 EXPECT_TRUE(q->keyAt.empty());
             } else {
-                // The even entries leave no gap.
-                EXPECT_EQ(q->keyAt, std::vector<QPoint>{QPoint(x, -kMargin)}) << q->number();
-                x += cell;
+                // The even entries leave no gap; the fifth starts the next row.
+                const QPoint at(kMargin + placed % 4 * kKeyCell, -kMargin - placed / 4 * 300);
+                EXPECT_EQ(q->keyAt, std::vector<QPoint>{at}) << q->number();
+                ++placed;
             }
             EXPECT_EQ(q->box().x, 111);
             EXPECT_EQ(q->box().y, -222);
         }
-        EXPECT_EQ(cursor.nextX(), x);
+        EXPECT_EQ(cursor.nextX(), kMargin + ((placed - 1) % 4 + 1) * kKeyCell);
     }
 }
 
-// A wide entry takes a wider cell; the narrow entries after it go back to the columns of their
-// own cells instead of following on from where the wide one ended.
+// A wide entry spans as many of the key's cells as it needs, and the entries after it stay in
+// the same columns: a key never mixes a grid of four cells with one of three (AnswerKeyMixedGrid).
 TEST_F(SetLayoutTest, AnswerKeyEntriesKeepTheirColumnsAfterAWideOne)
 {
-    // 2000 wide: five cells of 2160; 3000 wide: three cells of 3600.
-    const int narrow = kContentWidth / 5;
-    const int wide = kContentWidth / 3;
-    MGenerator* set = addSet("Simplify.", std::vector<MSize>(8, MSize(3000, 1000)));
-    for (int i = 0; i < 8; ++i)
-        question(set, i)->setKeySize(MSize(i == 2 ? 3000 : 2000, 300));
+    MGenerator* set = addSet("Simplify.", std::vector<MSize>(9, MSize(3000, 1000)));
+    // 3000 wide needs two cells, 6000 three, 9000 the whole row.
+    const int widths[] = {2000, 2000, 3000, 2000, 6000, 2000, 9000, 2000, 2000};
+    for (int i = 0; i < 9; ++i)
+        question(set, i)->setKeySize(MSize(widths[i], 300));
     ASSERT_EQ(set->setStartNumber(1), 1);
     MLayoutCursor cursor = freshCursor();
     set->drawAnswers(&canvas.painter, cursor, 0, 0);
@@ -522,19 +524,18 @@ TEST_F(SetLayoutTest, AnswerKeyEntriesKeepTheirColumnsAfterAWideOne)
     const struct
     {
         int index;
-        int x;
-        int y;
+        int column;
+        int row;
     } expected[] = {
-        {0, kMargin, -kMargin},
-        {1, kMargin + narrow, -kMargin},
-        // The third of the wide cells is the first that starts past the two narrow entries.
-        {2, kMargin + 2 * wide, -kMargin},
-        {3, kMargin, -kMargin - 300},
-        {4, kMargin + narrow, -kMargin - 300},
-        {7, kMargin + 4 * narrow, -kMargin - 300},
+        {0, 0, 0}, {1, 1, 0}, {2, 2, 0}, // the wide one fills the row's last two cells
+        {3, 0, 1}, {4, 1, 1},            // three cells after the first
+        {5, 0, 2}, {6, 0, 3},            // the whole row
+        {7, 0, 4}, {8, 1, 4},
     };
     for (const auto& e : expected)
-        EXPECT_EQ(question(set, e.index)->keyAt, std::vector<QPoint>{QPoint(e.x, e.y)}) << e.index;
+        EXPECT_EQ(question(set, e.index)->keyAt,
+                  std::vector<QPoint>{QPoint(kMargin + e.column * kKeyCell, -kMargin - e.row * 300)})
+            << e.index;
 }
 
 // The page routine's two passes over the key: measured first, then drawn with every entry of a
@@ -559,14 +560,15 @@ TEST_F(SetLayoutTest, AnswerKeyRowsShareOneBaseline)
     cursor.setAnswerKeyRows(&rows);
     set->drawAnswers(&canvas.painter, cursor, 0, 0);
 
-    const int narrow = kContentWidth / 5;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 4; ++i) {
         // Foot of every entry of the first row at -720 - 700.
         const int y = -kMargin - (700 - heights[i]);
-        EXPECT_EQ(question(set, i)->keyAt, std::vector<QPoint>{QPoint(kMargin + i * narrow, y)})
+        EXPECT_EQ(question(set, i)->keyAt, std::vector<QPoint>{QPoint(kMargin + i * kKeyCell, y)})
             << i;
     }
-    EXPECT_EQ(question(set, 5)->keyAt, std::vector<QPoint>{QPoint(kMargin, -kMargin - 700)});
+    EXPECT_EQ(question(set, 4)->keyAt, std::vector<QPoint>{QPoint(kMargin, -kMargin - 700)});
+    EXPECT_EQ(question(set, 5)->keyAt,
+              std::vector<QPoint>{QPoint(kMargin + kKeyCell, -kMargin - 700)});
 }
 
 TEST_F(SetLayoutTest, AnswerKeyEntriesOfQuestions)

@@ -1,7 +1,10 @@
 // Exports sample assignments of every built topic to PDF, the way the Print to PDF command does,
 // over many seeds and in every standard variant (with the answer key, the compact answer sheet,
 // two versions, a long title), and checks each file's pages: no two words overprint, no word's ink
-// leaves the printable area, every question number shows, and only the page fonts are embedded.
+// leaves the printable area, every question number shows, and only the page fonts are embedded;
+// and the ink of the same pages: no text touched by figure ink or other text, no ink past the
+// margins or cut off, answer keys on one grid of cells (each such fault names the topic of its
+// question).
 //
 // usage: PageCheck [--seeds N] [--first S] [--questions Q] [--keep DIR] [class name ...]
 // (10 seeds from 1, 4 questions a topic, every built topic by default; --keep leaves the PDFs in
@@ -69,21 +72,19 @@ int main(int argc, char** argv)
         int seedFaults = 0;
         for (const ExportVariant& variant : standardVariants()) {
             const QString where = QStringLiteral("seed %1 %2").arg(seed).arg(variant.name);
-            QString error;
-            if (!buildSampleAssignment(classes, questions, quint32(seed), variant, error)) {
-                out << where << ": " << error << '\n';
-                return 3;
-            }
             const QString pdf =
                 folder.filePath(QStringLiteral("seed-%1-%2.pdf").arg(seed).arg(variant.name));
-            const PageCheckResult result = exportAndCheck(window, pdf, variant, where);
+            const PageCheckResult result =
+                checkSample(window, classes, questions, quint32(seed), variant, pdf, where);
             if (!result.error.isEmpty()) {
                 out << result.error << '\n';
                 return 3;
             }
             for (const QString& fault : result.faults)
                 out << fault << '\n';
-            seedFaults += result.faults.size();
+            for (const TopicPageFault& fault : result.inkFaults)
+                out << fault.line << '\n';
+            seedFaults += result.faults.size() + result.inkFaults.size();
         }
         out << "seed " << seed << ": " << seedFaults << " faults\n";
         out.flush();

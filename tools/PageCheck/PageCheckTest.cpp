@@ -6,6 +6,7 @@
 #include "MGeneratorThreadController.h"
 #include "MainWindow.h"
 #include "PageChecks.h"
+#include "PageInkChecks.h"
 #include "PainterSetup.h"
 
 #include <QFontDatabase>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -38,7 +40,7 @@ PageExpectations letterExpectations()
 }
 
 // Ink on the rectangles given (points, y down), on every page.
-PageInk inkOn(const std::vector<QRectF>& rects)
+InkProbe inkOn(const std::vector<QRectF>& rects)
 {
     return [rects](int, const QRectF& region) {
         for (const QRectF& rect : rects) {
@@ -50,7 +52,7 @@ PageInk inkOn(const std::vector<QRectF>& rects)
 }
 
 // Ink on every word's whole box.
-PageInk inkOfBoxes(const std::vector<PdfWord>& words)
+InkProbe inkOfBoxes(const std::vector<PdfWord>& words)
 {
     std::vector<QRectF> boxes;
     for (const PdfWord& w : words)
@@ -231,6 +233,34 @@ TEST(PageCheck, FindsFontsThatAreNotThePageFonts)
     }
 }
 
+// The ink faults the every-topic sample is known to show, by topic and kind, until the topics'
+// figures are mended: each mend takes its rows out, and a fault of any other topic or kind fails.
+bool isKnownInkFault(const TopicPageFault& fault)
+{
+    static const std::set<std::pair<QString, QString>> known = {
+        {"MAngleAdditionGenerator", kTextOnFigureInk},
+        {"MArcsCentralAnglesGenerator", kTextOnFigureInk},
+        {"MCongruenceAndTrianglesGenerator", kTextOnFigureInk},
+        {"MConstructTrianglesGenerator", kTextOnFigureInk},
+        {"MDistanceGenerator", kTextOnFigureInk},
+        {"MGeometricDiagramsGenerator", kTextOnFigureInk},
+        {"MGraphLineGenerator", kTextOnFigureInk},
+        {"MInequalitiesOneTriangleGenerator", kTextOnFigureInk},
+        {"MMidpointGenerator", kTextOnFigureInk},
+        {"MMultistepSpecialRightTrianglesGenerator", kTextOnFigureInk},
+        {"MNameArcsCentralAnglesGenerator", kTextOnFigureInk},
+        {"MNamingAnglesGenerator", kTextOnFigureInk},
+        {"MNetsOfSolidsGenerator", kTextOnFigureInk},
+        {"MParallelLinesGenerator", kTextOnFigureInk},
+        {"MPlottingPointsGenerator", kTextOnFigureInk},
+        {"MPropertiesCircleGenerator", kTextOnFigureInk},
+        {"MSimilarTrianglesGenerator", kTextOnFigureInk},
+        {"MTransformationsGenerator", kTextOnFigureInk},
+        {"MTriangleCentroidGenerator", kTextOnFigureInk},
+    };
+    return known.count({fault.topic, fault.kind}) > 0;
+}
+
 TEST(PageCheck, SmallAssignmentOfEveryTopicPrintsCleanly)
 {
     // The install script installs poppler-utils: without pdftotext the pages go unread.
@@ -269,14 +299,28 @@ TEST(PageCheck, SmallAssignmentOfEveryTopicPrintsCleanly)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     MainWindow window;
-    for (const ExportVariant& variant : standardVariants()) {
-        SCOPED_TRACE(variant.name.toStdString());
-        QString error;
-        ASSERT_TRUE(buildSampleAssignment(topics, 3, 7, variant, error)) << error.toStdString();
+    // Seed 7 in every variant; seeds 8 and 9 with the key only, so that the three presets and
+    // both answer formats each come first somewhere (a seed picks the preset by seed % 3 and
+    // the first set's format by its parity). More seeds are the tool's: under the sanitizers
+    // each export of every topic takes a quarter of a minute.
+    std::vector<std::pair<quint32, ExportVariant>> samples;
+    for (const ExportVariant& variant : standardVariants())
+        samples.emplace_back(7, variant);
+    samples.emplace_back(8, standardVariants().first());
+    samples.emplace_back(9, standardVariants().first());
+    for (const auto& [seed, variant] : samples) {
+        const QString where = QStringLiteral("seed %1 %2").arg(seed).arg(variant.name);
+        SCOPED_TRACE(where.toStdString());
         const PageCheckResult result =
-            exportAndCheck(window, dir.filePath(variant.name + ".pdf"), variant, variant.name);
+            checkSample(window, topics, 3, seed, variant, dir.filePath(where + ".pdf"), where);
         ASSERT_TRUE(result.error.isEmpty()) << result.error.toStdString();
         EXPECT_TRUE(result.faults.isEmpty()) << result.faults.join('\n').toStdString();
+        QStringList unknown;
+        for (const TopicPageFault& fault : result.inkFaults) {
+            if (!isKnownInkFault(fault))
+                unknown << fault.line;
+        }
+        EXPECT_TRUE(unknown.isEmpty()) << unknown.join('\n').toStdString();
     }
 }
 

@@ -1,4 +1,6 @@
 #include "PageChecks.h"
+#include "PageInkChecks.h"
+#include "PageInkRecorder.h"
 
 #include "ApplicationDocument.h"
 #include "CRuntimeClass.h"
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidgetItem>
+#include <QPageLayout>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -192,7 +195,7 @@ bool PdfPageInk::inked(int page, const QRectF& region)
 }
 
 QStringList checkPdfText(const PdfText& text, const PageExpectations& expected,
-                         const QString& where, const PageInk& ink)
+                         const QString& where, const InkProbe& ink)
 {
     QStringList faults;
     std::map<int, int> seen;
@@ -426,16 +429,26 @@ bool buildSampleAssignment(const QStringList& topicClasses, int questionsEach, q
     return true;
 }
 
-PageCheckResult exportAndCheck(MainWindow& window, const QString& pdfPath,
-                               const ExportVariant& variant, const QString& where)
+namespace {
+
+// The print options of the variant, as the Print to PDF command's dialog would hold them.
+void setVariantOptions(MPrintOptionsDlg& options, const ExportVariant& variant)
 {
-    MDocument& document = applicationDocument();
-    MPrintOptionsDlg options(&window);
     options.form().toPrint->setCurrentIndex(variant.whatToPrint);
     options.form().ansFormat->setCurrentIndex(variant.answerFormat);
     options.form().numVersions->setText(QString::number(variant.versions));
     // Further versions are made anew, so their pages differ from the first's.
     options.form().regenQuestions->setChecked(variant.versions > 1);
+}
+
+} // namespace
+
+PageCheckResult exportAndCheck(MainWindow& window, const QString& pdfPath,
+                               const ExportVariant& variant, const QString& where, PdfText* words)
+{
+    MDocument& document = applicationDocument();
+    MPrintOptionsDlg options(&window);
+    setVariantOptions(options, variant);
 
     // Numbers and how often each version shows them: once on the question pages, once in the
     // key (odd numbers only on an odd-only sheet).
@@ -477,5 +490,76 @@ PageCheckResult exportAndCheck(MainWindow& window, const QString& pdfPath,
     PdfPageInk ink(pdfPath);
     result.faults = checkPdfText(text, expected, where, ink.probe());
     result.faults << checkPdfFonts(fonts, where);
+    if (words)
+        *words = text;
+    return result;
+}
+
+PageCheckResult checkSample(MainWindow& window, const QStringList& topicClasses, int questionsEach,
+                            quint32 seed, const ExportVariant& variant, const QString& pdfPath,
+                            const QString& where)
+{
+    PageCheckResult result;
+    PdfText text;
+    QString error;
+    if (!buildSampleAssignment(topicClasses, questionsEach, seed, variant, error)) {
+        result.error = where + QStringLiteral(": ") + error;
+        return result;
+    }
+    result = exportAndCheck(window, pdfPath, variant, where, &text);
+    if (!result.error.isEmpty())
+        return result;
+
+    // The same assignment made again from the seed prints the same pages: a set's memory of the
+    // questions it made (which decides what a further version takes) is the one it had for the
+    // file, not the one a reloaded copy has.
+    if (!buildSampleAssignment(topicClasses, questionsEach, seed, variant, error)) {
+        result.error = where + QStringLiteral(": ") + error;
+        return result;
+    }
+    MDocument& document = applicationDocument();
+    std::map<int, QString> topicOfNumber;
+    const CObList& sets = document.sets();
+    for (CPtrList::Position at = sets.headPosition(); at;) {
+        const auto* set = dynamic_cast<const MGenerator*>(static_cast<CObject*>(sets.next(at)));
+        for (int i = 0; set && i < set->questionCount(); ++i)
+            topicOfNumber[set->questionAt(i)->number()] =
+                set->runtimeClass()->className().toQString();
+    }
+    const MRect margins = document.margins();
+    const QMarginsF printable(margins.left / 20.0, margins.top / 20.0, margins.right / 20.0,
+                              margins.bottom / 20.0);
+    MPrintOptionsDlg options(&window);
+    setVariantOptions(options, variant);
+    const MSize paper = document.paperSize();
+    const QPageSize size(
+        QSizeF(qMin(paper.width, paper.height) / 1440.0, qMax(paper.width, paper.height) / 1440.0),
+        QPageSize::Inch, QString(), QPageSize::ExactMatch);
+    PageInkRecorder recorder(QPageLayout(
+        size, document.orientation() != 0 ? QPageLayout::Landscape : QPageLayout::Portrait,
+        QMarginsF(0, 0, 0, 0), QPageLayout::Inch));
+    if (!window.printVersions(&recorder, options, 0, 0)) {
+        result.error = where + QStringLiteral(": the pages could not be recorded");
+        return result;
+    }
+    if (recorder.pages().size() != text.pageSizes.size()) {
+        result.error = where + QStringLiteral(": %1 pages recorded, %2 in the PDF")
+                                   .arg(recorder.pages().size())
+                                   .arg(text.pageSizes.size());
+        return result;
+    }
+    QVector<PageFault> ink = checkRecordedPages(recorder.pages(), printable);
+    ink += checkAnswerKeyGrids(text, printable);
+    for (const PageFault& fault : qAsConst(ink)) {
+        const int number = questionNumberAt(text, fault.page, fault.box.center());
+        const QString topic = topicOfNumber.count(number) ? topicOfNumber[number] : QString();
+        result.inkFaults.append({topic, fault.kind,
+                                 QStringLiteral("%1 page %2: %3 (question %4): %5: %6")
+                                     .arg(where)
+                                     .arg(fault.page)
+                                     .arg(topic.isEmpty() ? QStringLiteral("no topic") : topic)
+                                     .arg(number)
+                                     .arg(fault.kind, fault.detail)});
+    }
     return result;
 }

@@ -46,7 +46,7 @@ struct PageExpectations
 };
 
 // Whether anything is drawn inside a region of a page (points, y down from the top).
-using PageInk = std::function<bool(int page, const QRectF& region)>;
+using InkProbe = std::function<bool(int page, const QRectF& region)>;
 
 // The ink of a PDF's pages as pdftoppm renders them, each page rendered the first time it is
 // asked about; a page that cannot be rendered counts as inked everywhere, so that a fault is not
@@ -56,7 +56,7 @@ class PdfPageInk
 public:
     explicit PdfPageInk(const QString& pdfPath);
     bool inked(int page, const QRectF& region);
-    PageInk probe()
+    InkProbe probe()
     {
         return [this](int page, const QRectF& region) { return inked(page, region); };
     }
@@ -71,7 +71,7 @@ private:
 // outside the printable area (a font box reaching past it is no fault while its ink stays
 // inside: tall signs and stretched brackets have tall boxes), a question number missing.
 QStringList checkPdfText(const PdfText& text, const PageExpectations& expected,
-                         const QString& where, const PageInk& ink);
+                         const QString& where, const InkProbe& ink);
 
 // ---- The fonts a PDF embeds ----
 
@@ -121,14 +121,35 @@ bool buildSampleAssignment(const QStringList& topicClasses, int questionsEach, q
 // Every topic class the catalogue can make here.
 QStringList builtTopicClasses();
 
-// What one export found: an error when the PDF could not be made or read, else its faults.
+// One fault of the page ink checks: the topic whose question it stands in (empty when it stands
+// in none, as in the heading), its kind as PageFault::kind spells it, and the line that reports
+// it (where, page, topic, question number, kind, what).
+struct TopicPageFault
+{
+    QString topic;
+    QString kind;
+    QString line;
+};
+
+// What one export found: an error when the PDF could not be made or read, else the faults of its
+// words, one line each, and those of its ink.
 struct PageCheckResult
 {
     QString error;
     QStringList faults;
+    QVector<TopicPageFault> inkFaults;
 };
 
 // Exports the open assignment through the window's PDF command with the variant's print options
-// and checks the file's pages and fonts. The window is the real main window.
+// and checks the file's pages and fonts; with words set, the words read are kept there. The
+// window is the real main window.
 PageCheckResult exportAndCheck(MainWindow& window, const QString& pdfPath,
-                               const ExportVariant& variant, const QString& where);
+                               const ExportVariant& variant, const QString& where,
+                               PdfText* words = nullptr);
+
+// Makes the sample assignment (buildSampleAssignment), exports and checks it as exportAndCheck
+// does, then makes it again from the seed and prints the same pages to a recorder, whose ink is
+// checked (PageInkChecks.h) into inkFaults, each naming the topic of the question it stands in.
+PageCheckResult checkSample(MainWindow& window, const QStringList& topicClasses, int questionsEach,
+                            quint32 seed, const ExportVariant& variant, const QString& pdfPath,
+                            const QString& where);

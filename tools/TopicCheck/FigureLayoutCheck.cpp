@@ -15,8 +15,34 @@
 #include "MSimplePolygon.h"
 #include "MVerticalList.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <cmath>
 #include <functional>
+
+const char* const kLabelCrossedByLine = "label crossed by a line of the figure";
+const char* const kPlottedOverTickNumber = "plotted element over a tick number";
+const char* const kGridThroughTickNumber = "grid line through a tick number";
+const char* const kLabelOnGridLine = "label on a grid line";
+
+namespace {
+
+bool crossingsChecked = false;
+
+} // namespace
+
+void setLabelCrossingsChecked(bool checked)
+{
+    crossingsChecked = checked;
+}
+
+bool labelCrossingsChecked()
+{
+    return crossingsChecked;
+}
 
 namespace {
 
@@ -124,6 +150,117 @@ void addListFaults(const QString& which, const MMathList& list, int roomWidth, i
     }
 }
 
+// What a leaf is to the crossing check: on a coordinate plane its tick numbers, grid lines, axes
+// and plotted elements are told apart by the names the plane gives them.
+enum class LeafRole
+{
+    Label,
+    TickNumber,
+    GridLine,
+    Line, // any other drawn leaf: a side, an arc, an axis, a plotted segment, a dot
+};
+
+struct RoledLeaf
+{
+    const MGeometryElement* element;
+    LeafRole role;
+    bool plotted; // drawn on a plane, not one of its axes or its grid
+    DrawnFigureItem item;
+};
+
+// A coordinate plane names its grid lines "P x = 2", "P y = -1.5" (P the plane's name, which may
+// be empty: names are kept without leading blanks), its tick numbers the same with " Label" after
+// them, and its axes' groups "P X-Axis", "P Y-Axis". The names stay with the parts when a plane
+// is copied into another figure, so they tell the parts apart wherever the plane stands.
+bool isGridLineName(const QString& name)
+{
+    static const QRegularExpression grid(QStringLiteral("(^|\\s)[xy] = \\S+$"));
+    return grid.match(name).hasMatch();
+}
+
+bool isTickNumberName(const QString& name)
+{
+    static const QRegularExpression tick(QStringLiteral("(^|\\s)[xy] = \\S+ Label$"));
+    return tick.match(name).hasMatch();
+}
+
+bool isAxisName(const QString& name)
+{
+    static const QRegularExpression axis(QStringLiteral("(^|\\s)[XY]-Axis$"));
+    return axis.match(name).hasMatch();
+}
+
+void collectRoledLeaves(const MShape& shape, const QString& group, std::vector<RoledLeaf>& out)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        const MGeometryElement* element = shape.elementAt(i);
+        if (!element)
+            continue;
+        const QString name = QString::fromUtf8(element->name().text());
+        if (auto* inner = dynamic_cast<const MShape*>(element)) {
+            collectRoledLeaves(*inner, name.isEmpty() ? group : name, out);
+            continue;
+        }
+        RoledLeaf leaf{element, LeafRole::Line, false, {}};
+        DrawnFigureItem& item = leaf.item;
+        if (!element->bounds(0, 0, item.left, item.right, item.bottom, item.top, true))
+            continue;
+        item.ink = {item.left, item.right, item.bottom, item.top};
+        item.isLabel = dynamic_cast<const MLabel*>(element) != nullptr;
+        if (item.isLabel)
+            leaf.role = isTickNumberName(name) ? LeafRole::TickNumber : LeafRole::Label;
+        else if (isGridLineName(name))
+            leaf.role = LeafRole::GridLine;
+        else
+            leaf.plotted = !isAxisName(name.isEmpty() ? group : name);
+        item.what = itemName(*element, item);
+        out.push_back(leaf);
+    }
+}
+
+// Layout units a pixel when a line is drawn to see whether it enters a label's ink: a tenth of a
+// point, finer than any pen a figure draws with.
+constexpr double kCrossingUnitsPerPixel = 2;
+
+// Whether the element, drawn as the page draws it, puts ink inside the box (figure units, y up).
+bool inksInside(const MGeometryElement& element, const DrawnFigureItem::Box& box)
+{
+    const int width = int(std::ceil((box.right - box.left) / kCrossingUnitsPerPixel));
+    const int height = int(std::ceil((box.top - box.bottom) / kCrossingUnitsPerPixel));
+    if (width <= 0 || height <= 0)
+        return false;
+    QImage patch(width, height, QImage::Format_ARGB32_Premultiplied);
+    patch.fill(Qt::white);
+    {
+        QPainter painter(&patch);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setTransform(
+            QTransform(1 / kCrossingUnitsPerPixel, 0, 0, -1 / kCrossingUnitsPerPixel,
+                       -box.left / kCrossingUnitsPerPixel, box.top / kCrossingUnitsPerPixel));
+        element.paint(&painter, QPoint(0, 0), false);
+    }
+    for (int y = 0; y < height; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(patch.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            // Ink lighter than this prints nothing a reader sees on white paper.
+            if (qRed(row[x]) < 250 || qGreen(row[x]) < 250 || qBlue(row[x]) < 250)
+                return true;
+        }
+    }
+    return false;
+}
+
+const char* crossingKind(const RoledLeaf& label, const RoledLeaf& line)
+{
+    if (line.role == LeafRole::GridLine)
+        return label.role == LeafRole::TickNumber ? kGridThroughTickNumber : kLabelOnGridLine;
+    if (label.role == LeafRole::TickNumber && line.plotted)
+        return kPlottedOverTickNumber;
+    if (label.role == LeafRole::TickNumber)
+        return kLabelCrossedByLine;
+    return kLabelCrossedByLine;
+}
+
 } // namespace
 
 std::vector<DrawnFigureItem> drawnFigureItems(const MShape& figure)
@@ -167,9 +304,47 @@ ReservedBox reservedFigureBox(const MShape& figure, int roomWidth, int roomHeigh
     return box;
 }
 
+QStringList figureCrossingFaults(const MShape& figure)
+{
+    QStringList faults;
+    std::vector<RoledLeaf> leaves;
+    collectRoledLeaves(figure, QString(), leaves);
+    // Lines on a figure with a grid are plotted on it, unless they are its axes.
+    const bool onPlane = std::any_of(leaves.begin(), leaves.end(), [](const RoledLeaf& leaf) {
+        return leaf.role == LeafRole::GridLine || leaf.role == LeafRole::TickNumber;
+    });
+    for (const RoledLeaf& label : leaves) {
+        if (label.role != LeafRole::Label && label.role != LeafRole::TickNumber)
+            continue;
+        // A line may graze the ink box by the tolerance: the box is the letters' rectangle,
+        // whose corners hold no ink.
+        const DrawnFigureItem::Box inner = {label.item.ink.left + kFigureLayoutTolerance,
+                                            label.item.ink.right - kFigureLayoutTolerance,
+                                            label.item.ink.bottom + kFigureLayoutTolerance,
+                                            label.item.ink.top - kFigureLayoutTolerance};
+        if (inner.right <= inner.left || inner.top <= inner.bottom)
+            continue;
+        for (const RoledLeaf& line : leaves) {
+            if (line.role == LeafRole::Label || line.role == LeafRole::TickNumber)
+                continue;
+            const DrawnFigureItem& b = line.item;
+            if (b.right < inner.left || b.left > inner.right || b.top < inner.bottom ||
+                b.bottom > inner.top || !inksInside(*line.element, inner))
+                continue;
+            RoledLeaf seen = line;
+            seen.plotted = onPlane && line.plotted;
+            faults << QStringLiteral("%1: %2 and %3")
+                          .arg(QLatin1String(crossingKind(label, seen)), label.item.what, b.what);
+        }
+    }
+    return faults;
+}
+
 QStringList figureLayoutFaults(const MShape& figure, const ReservedBox& reserved)
 {
     QStringList faults;
+    if (crossingsChecked)
+        faults = figureCrossingFaults(figure);
     const std::vector<DrawnFigureItem> items = drawnFigureItems(figure);
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawnFigureItem& a = items[i];

@@ -1,6 +1,8 @@
 // The checks every figure of every topic passes, read from the figure objects as the page draws
-// them: no two labels overlap, and every label and every line or curve stays inside the box the
-// question reserves for the figure.
+// them: no two labels overlap, no label is crossed by the figure's own lines (on a coordinate
+// plane: no plotted element over a tick number, no grid line through a number the plane does not
+// clear, no letter on a grid line), and every label and every line or curve stays inside the box
+// the question reserves for the figure.
 #pragma once
 
 #include <QRect>
@@ -54,9 +56,30 @@ struct ReservedBox
 };
 ReservedBox reservedFigureBox(const MShape& figure, int roomWidth, int roomHeight);
 
-// The faults of one figure: each pair of labels whose ink boxes overlap, and each item reaching
-// out of the reserved box by its set box, one line each naming the labels or the item.
+// The faults of one figure: each pair of labels whose ink boxes overlap, each label whose ink box
+// a line, curve or dot of the figure enters by more than the tolerance (the kinds below; only
+// while crossings are checked), and each item reaching out of the reserved box by its set box,
+// one line each naming the labels or the item.
 QStringList figureLayoutFaults(const MShape& figure, const ReservedBox& reserved);
+
+// What crosses a label, as a fault names it. A coordinate plane's tick numbers are told from its
+// other labels, and its grid lines from its axes and what is plotted on it, by the names the
+// plane gives them ("P x = 2 Label", "P x = 2", "P X-Axis"). The plane clears no number of the
+// grid line it labels, so a grid line through one is a fault.
+extern const char* const kLabelCrossedByLine;    // a label and a line of the figure
+extern const char* const kPlottedOverTickNumber; // a tick number and a plotted element
+extern const char* const kGridThroughTickNumber; // a tick number and a grid line
+extern const char* const kLabelOnGridLine;       // another label and a grid line
+
+// The label crossings alone.
+QStringList figureCrossingFaults(const MShape& figure);
+
+// Whether figureLayoutFaults, and so every question the topic check looks at, reports the label
+// crossings. Off unless set: the TopicCheck tool sets it, and so does the every-topic test with
+// the crossings the topics are known to show; the topics' own tests leave it off until their
+// figures are mended. Set from the main thread before checking.
+void setLabelCrossingsChecked(bool checked);
+bool labelCrossingsChecked();
 
 // Every figure the question shows, each against the box the question reserves for it: the
 // statement's figures, each stored choice's figures, and the answer's (the special answer, and the

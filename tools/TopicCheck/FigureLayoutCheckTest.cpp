@@ -1,5 +1,6 @@
-// The common figure checks on small fixture figures: overlapping labels, a label or a line out of
-// the reserved box, and a figure that passes.
+// The common figure checks on small fixture figures: overlapping labels, a label crossed by a line
+// (on a plane: a plotted segment through a tick number, a grid line through one, a letter on a
+// grid line), a label or a line out of the reserved box, and a figure that passes.
 #include "FigureLayoutCheck.h"
 #include "TopicChecks.h"
 #include "TopicTestSupport.h"
@@ -61,6 +62,77 @@ TEST(FigureLayoutCheckTest, OverlappingLabelsAreNamed)
     touching.addElement(
         new MLabel("D", MPoint(width + kFigureLayoutTolerance, -200), MLabel::Centred));
     EXPECT_TRUE(figureLayoutFaults(touching, reservedFigureBox(touching, 10000, 10000)).isEmpty());
+}
+
+// A plane named P, as the coordinate plane names its parts: the grid line x = 2 and its tick
+// number "2" under the x axis, the axis itself, and whatever the case adds.
+MShape planeFigure()
+{
+    MShape plane("P");
+    auto* axis = new MShape("P X-Axis");
+    axis->addElement(new MSimpleLineSegment(-1000, 0, 1000, 0));
+    plane.addElement(axis);
+    plane.addElement(new MSimpleLineSegment(MPoint(400, -1000), MPoint(400, 1000), "P x = 2"));
+    plane.addElement(new MLabel(
+        "2", MPoint(400, -7), MLabel::TopAtAnchor | MLabel::CentredHorizontally, "P x = 2 Label"));
+    return plane;
+}
+
+TEST(FigureLayoutCheckTest, ALabelCrossedByALineIsNamedByWhatCrossesIt)
+{
+    const struct
+    {
+        const char* name;
+        bool onPlane;
+        std::vector<MGeometryElement*> added;
+        const char* fault; // a part of the one crossing fault expected, or empty for none
+    } cases[] = {
+        // A length label whose side runs through it, and one standing clear of it.
+        {"label on its side",
+         false,
+         {new MSimpleLineSegment(0, 0, 2880, 0),
+          new MLabel("12", MPoint(1440, 0), MLabel::Centred)},
+         "label crossed by a line of the figure: label \"12\" and line (0,0)-(2880,0)"},
+        {"label beside its side",
+         false,
+         {new MSimpleLineSegment(0, 0, 2880, 0),
+          new MLabel("12", MPoint(1440, 40), MLabel::BottomAtAnchor | MLabel::CentredHorizontally)},
+         ""},
+        // The plane as it is draws its grid line through the number: no number is cleared.
+        {"the plane's own number", true, {}, "grid line through a tick number: label \"2\""},
+        {"a plotted segment through a number",
+         true,
+         {new MSimpleLineSegment(MPoint(200, -300), MPoint(700, 100), "Segment")},
+         "plotted element over a tick number: label \"2\" and line (200,-300)-(700,100)"},
+        {"a point's letter on a grid line",
+         true,
+         {new MLabel("A", MPoint(400, 500), MLabel::Centred)},
+         "label on a grid line: label \"A\" and line (400,-1000)-(400,1000)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MShape figure = c.onPlane ? planeFigure() : MShape("fixture");
+        for (MGeometryElement* element : c.added)
+            figure.addElement(element);
+        QStringList faults = figureCrossingFaults(figure);
+        // The plane's number on its grid line stands in every plane case; each case adds one more.
+        if (c.onPlane && std::string(c.name) != "the plane's own number")
+            faults.removeAll(QStringLiteral(
+                "grid line through a tick number: label \"2\" and line (400,-1000)-(400,1000)"));
+        if (*c.fault) {
+            EXPECT_EQ(faults.size(), 1) << joined(faults).toStdString();
+            EXPECT_TRUE(!faults.isEmpty() && faults[0].startsWith(QLatin1String(c.fault)))
+                << joined(faults).toStdString();
+        } else {
+            EXPECT_TRUE(faults.isEmpty()) << joined(faults).toStdString();
+        }
+        // While crossings are checked they are among the figure's faults.
+        EXPECT_TRUE(figureLayoutFaults(figure, ReservedBox()).isEmpty());
+        setLabelCrossingsChecked(true);
+        EXPECT_EQ(figureLayoutFaults(figure, ReservedBox()).size(),
+                  figureCrossingFaults(figure).size());
+        setLabelCrossingsChecked(false);
+    }
 }
 
 TEST(FigureLayoutCheckTest, ALabelOrALineOutsideTheReservedBoxIsNamed)

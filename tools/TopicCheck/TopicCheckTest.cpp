@@ -1,4 +1,5 @@
 // The topic check over a few seeds of every checked topic, so each build runs it.
+#include "FigureLayoutCheck.h"
 #include "TopicChecks.h"
 #include "TopicSheet.h"
 #include "TopicTestSupport.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <set>
 #include <memory>
 
 namespace {
@@ -37,15 +39,73 @@ class TopicCheckTest : public ::testing::TestWithParam<QString>
 {
 };
 
+// The label crossings the checked seeds are known to show, by class and kind, until the topics'
+// figures are mended: each mend takes its rows out, and a crossing of any other class or kind
+// fails like every other fault.
+bool isKnownCrossing(const QString& className, const QString& fault)
+{
+    static const std::set<std::pair<QString, QString>> known = {
+        {"M306090TriangleGenerator", kLabelCrossedByLine},
+        {"MCongruenceAndTrianglesGenerator", kLabelCrossedByLine},
+        {"MDistanceGenerator", kGridThroughTickNumber},
+        {"MDistanceGenerator", kPlottedOverTickNumber},
+        {"MGraphLineGenerator", kGridThroughTickNumber},
+        {"MGraphLineGenerator", kPlottedOverTickNumber},
+        {"MMidpointGenerator", kGridThroughTickNumber},
+        {"MMidpointGenerator", kPlottedOverTickNumber},
+        {"MNameArcsCentralAnglesGenerator", kLabelCrossedByLine},
+        {"MNetsDrawSolidGenerator", kLabelCrossedByLine},
+        {"MNetsLabelNetGenerator", kLabelCrossedByLine},
+        {"MNetsOfSolidsGenerator", kLabelCrossedByLine},
+        {"MNetsPrismsGenerator", kLabelCrossedByLine},
+        {"MNetsPyramidsGenerator", kLabelCrossedByLine},
+        {"MPlottingPointsGenerator", kGridThroughTickNumber},
+        {"MPlottingPointsGenerator", kLabelOnGridLine},
+        {"MPlottingPointsGenerator", kPlottedOverTickNumber},
+        {"MPropertiesCircleGenerator", kGridThroughTickNumber},
+        {"MPropertiesCircleGenerator", kPlottedOverTickNumber},
+        {"MTransformationDilationGenerator", kLabelCrossedByLine},
+        {"MTransformationDilationGenerator", kLabelOnGridLine},
+        {"MTransformationReflectionGenerator", kLabelCrossedByLine},
+        {"MTransformationReflectionGenerator", kLabelOnGridLine},
+        {"MTransformationRotationGenerator", kLabelCrossedByLine},
+        {"MTransformationRotationGenerator", kLabelOnGridLine},
+        {"MTransformationTranslationGenerator", kLabelCrossedByLine},
+        {"MTransformationTranslationGenerator", kLabelOnGridLine},
+        {"MTransformationsGenerator", kLabelCrossedByLine},
+        {"MTransformationsGenerator", kLabelOnGridLine},
+        {"MTriangleCentroidGenerator", kGridThroughTickNumber},
+        {"MTriangleCentroidGenerator", kLabelCrossedByLine},
+        {"MTriangleCentroidGenerator", kLabelOnGridLine},
+        {"MTriangleCentroidGenerator", kPlottedOverTickNumber},
+    };
+    for (const char* kind : {kLabelCrossedByLine, kPlottedOverTickNumber, kGridThroughTickNumber,
+                             kLabelOnGridLine}) {
+        if (fault.contains(QStringLiteral(": %1: ").arg(QLatin1String(kind))))
+            return known.count({className, QLatin1String(kind)}) > 0;
+    }
+    return false;
+}
+
 TEST_P(TopicCheckTest, EveryQuestionChecksOut)
 {
+    struct Crossings
+    {
+        Crossings() { setLabelCrossingsChecked(true); }
+        ~Crossings() { setLabelCrossingsChecked(false); }
+    } crossings;
     const TopicCheckReport report = checkTopic(GetParam(), kSeedsInTests);
     // A preset class runs from its own options; a chapter class from each of its three presets.
     bool presetClass = false;
     for (const char* name : builtPresetClasses())
         presetClass = presetClass || GetParam() == QLatin1String(name);
     EXPECT_EQ(report.questions, (presetClass ? 1 : 3) * 2 * kSeedsInTests);
-    EXPECT_TRUE(report.faults.isEmpty()) << report.faults.join(QLatin1Char('\n')).toStdString();
+    QStringList faults;
+    for (const QString& fault : report.faults) {
+        if (!isKnownCrossing(GetParam(), fault))
+            faults << fault;
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Topics, TopicCheckTest,
