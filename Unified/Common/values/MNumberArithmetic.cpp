@@ -59,6 +59,13 @@ bool sumFits(qint64 a, qint64 b)
     return a >= std::numeric_limits<qint64>::min() - b;
 }
 
+// A ratio of two decimals (or an integer and a decimal) near a whole number other than 0: 1 : 3e13
+// is nearly 0 : 1 by the tolerance, but a nonzero part never becomes 0.
+bool isNearlyWholeRatio(double ratio)
+{
+    return isNearlyInteger(ratio, 400) && roundToInt(ratio) != 0;
+}
+
 } // namespace
 
 // a + b:    D + any, any + D -> decimal;  I + I -> integer a + b
@@ -239,6 +246,7 @@ MNumber MNumber::negated() const
 // a : b in lowest integer terms:
 // 1. D : D  -> (round(a/b) : 1) when a/b is nearly whole, else (1 : round(b/a)) when b/a is
 // 2. I : D  -> (round(a/b) : 1) when a/b is nearly whole
+//    (nearly whole and not 0: a nonzero part never rounds away)
 // 3. exact  -> both times the fractions' denominators, divided by their gcd, b made positive,
 //              a shared imaginary unit dropped
 // Mixed numbers are cleared of their denominators like fractions.
@@ -249,10 +257,10 @@ void reduceRatio(MNumber& a, MNumber& b)
     if (ka == MNumber::KindDecimal && kb == MNumber::KindDecimal) {
         const double forward = a.toDouble() / b.toDouble();
         const double backward = b.toDouble() / a.toDouble();
-        if (isNearlyInteger(forward, 400)) {
+        if (isNearlyWholeRatio(forward)) {
             a.setInteger(roundToInt(forward));
             b.setInteger(1);
-        } else if (isNearlyInteger(backward, 400)) {
+        } else if (isNearlyWholeRatio(backward)) {
             a.setInteger(1);
             b.setInteger(roundToInt(backward));
         }
@@ -260,7 +268,7 @@ void reduceRatio(MNumber& a, MNumber& b)
     }
     if (ka == MNumber::KindInteger && kb == MNumber::KindDecimal) {
         const double forward = a.toDouble() / b.toDouble();
-        if (isNearlyInteger(forward, 400)) {
+        if (isNearlyWholeRatio(forward)) {
             a.setInteger(roundToInt(forward));
             b.setInteger(1);
         }

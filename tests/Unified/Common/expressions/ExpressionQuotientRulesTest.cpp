@@ -118,6 +118,18 @@ TEST(ExpressionQuotientRulesTest, LeadingTermsOfTermLeaves)
     ASSERT_TRUE(valueAt(before, Point{{1.3, 0, 0, 0}}, a) && valueAt(e, Point{{1.3, 0, 0, 0}}, b));
     EXPECT_TRUE(sameValue(a, b));
     EXPECT_EQ(e.kind, E::Quotient);
+
+    // -1 over a decimal beyond 32 bits is within the tolerance of 0 : 1, but no such ratio: the
+    // quotient keeps its value (a multi-step equation solved to {0} from it).
+    for (const char* typed :
+         {"(-1*-283280051708588)/-25639324008588", "(-1*x)/-25639324008588", "2.5/-4000000000000000"}) {
+        e = E(typed);
+        const E wide(e);
+        e.cancelLeadingTerms();
+        ASSERT_TRUE(valueAt(wide, Point{{1.3, 0, 0, 0}}, a) && valueAt(e, Point{{1.3, 0, 0, 0}}, b))
+            << typed;
+        EXPECT_TRUE(sameValue(a, b)) << typed << ": " << a << " became " << b;
+    }
 }
 
 TEST(ExpressionQuotientRulesTest, QuotientRules)

@@ -646,6 +646,10 @@ TEST(NumberTest, ReduceRatio)
         {integer(0), integer(5), "I 0", "I 5"},
         {mixed(3, 2), integer(3), "I 1", "I 2"},
         {invalid(), integer(3), "X ERROR 011.4", "I 3"},
+        // A ratio within the tolerance of 0 is no whole ratio: the nonzero part stays.
+        {integer(-1), decimal(-25639324008588.0), "I -1", "D -25639324008588"},
+        {decimal(2.5), decimal(-4e15), "D 2.5", "D -4000000000000000"},
+        {decimal(-4e15), decimal(2.5), "D -4000000000000000", "D 2.5"},
     };
     for (const Case& c : cases) {
         MNumber a = c.a, b = c.b;
