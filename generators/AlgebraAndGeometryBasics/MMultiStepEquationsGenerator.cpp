@@ -1,5 +1,6 @@
 #include "MMultiStepEquationsGenerator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -71,6 +72,58 @@ MExpression difference(const MExpression& p, const MExpression& q)
 bool letterCancels(const MExpression& g)
 {
     return !g.containsVariables(0);
+}
+
+// The side's value with the letter set to the number; false when it has none.
+bool numericValueAt(const MExpression& side, const MExpression& number, double& out)
+{
+    MExpression at;
+    side.substituteSingleVariable(at, number);
+    return at.evaluate(out) && std::isfinite(out);
+}
+
+bool nearlyEqual(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
+}
+
+// The solution set the engine's solver gave is the equation's, by arithmetic of the topic's own.
+// Integers and fractions: the difference of the sides is read exactly as a line, and the set
+// must be that line's (its root, every real number or none); an equation that cannot be read so
+// (a number that left the engine's exact fractions and became a decimal, or one beyond 2^62) is
+// refused with it, so no overflow on the way can make a wrong answer. Decimals: the sides'
+// values at the solution agree, and at 0 and 1 for every real number and for none.
+bool solutionHolds(const MExpression& left, const MExpression& right, char letter,
+                   const MSolutionSet& solution, bool exact)
+{
+    const bool listed = solution.mode() == MSolutionSet::Listed;
+    const bool allReals = solution.mode() == MSolutionSet::AllReals;
+    if (exact) {
+        ExactRatio slope, intercept;
+        if (!exactLineOfDifference(left, right, letter, slope, intercept))
+            return false;
+        if (slope.isZero())
+            return intercept.isZero() ? allReals : listed && solution.isEmpty();
+        ExactRatio root, shown;
+        MExpression x;
+        return listed && solution.count() == 1 && solution.getSolution(0, x) &&
+               exactValueOf(x, shown) && exactRootOfLine(slope, intercept, root) &&
+               shown == root;
+    }
+    double left0 = 0, right0 = 0, left1 = 0, right1 = 0;
+    if (!numericValueAt(left, MExpression(0), left0) ||
+        !numericValueAt(right, MExpression(0), right0) ||
+        !numericValueAt(left, MExpression(1), left1) ||
+        !numericValueAt(right, MExpression(1), right1))
+        return false;
+    const bool sameSlope = nearlyEqual(left1 - left0, right1 - right0);
+    if (sameSlope)
+        return nearlyEqual(left0, right0) ? allReals : listed && solution.isEmpty();
+    MExpression x;
+    double atLeft = 0, atRight = 0;
+    return listed && solution.count() == 1 && solution.getSolution(0, x) &&
+           numericValueAt(left, x, atLeft) && numericValueAt(right, x, atRight) &&
+           nearlyEqual(atLeft, atRight);
 }
 
 } // namespace
@@ -433,7 +486,8 @@ MQuestion* MMultiStepEquationsGenerator::makeQuestion()
         if (o.numberFormat == 2 && equation.maxDecimalPlaces() > maxPlaces)
             continue;
         solution = MSolutionSet();
-        if (!equation.solve(solution, nullptr, 1))
+        if (!equation.solve(solution, nullptr, 1) ||
+            !solutionHolds(left, right, variable.singleVariableLetter('x'), solution, kind != 1))
             continue;
         if (o.numberFormat == 2) {
             solution.replaceByDecimalValues();

@@ -9,6 +9,7 @@
 #include "MDivideRadicalsGenerator.h"
 #include "MDivideRadicalsOptions.h"
 #include "MDocument.h"
+#include "MEquation.h"
 #include "MException.h"
 #include "MExpQuestion.h"
 #include "MFixedAnswerFormat.h"
@@ -22,6 +23,7 @@
 #include "MMultiplyRadicalsGenerator.h"
 #include "MMultiplyRadicalsOptions.h"
 #include "MShape.h"
+#include "MSolutionSet.h"
 #include "MSimpleLineSegment.h"
 #include "MSimplifyRadicalGenerator.h"
 #include "MSimplifyRadicalOptions.h"
@@ -43,6 +45,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -607,6 +610,92 @@ TEST(MultiStepEquationsTopic, SizeTableAndItsFallback)
         EXPECT_EQ(expected[position], MMultiStepEquationsGenerator::sizeForPosition(position));
     EXPECT_EQ(13, MMultiStepEquationsGenerator::sizeForPosition(14));
     EXPECT_EQ(13, MMultiStepEquationsGenerator::sizeForPosition(-1));
+}
+
+// One side of a shown equation at a value of its letter; false when it has none.
+bool shownSideAt(const MExpression& side, double x, double& out)
+{
+    MExpression at;
+    side.substituteSingleVariable(at, MExpression(x));
+    return at.evaluate(out) && std::isfinite(out);
+}
+
+bool sameShownValue(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
+}
+
+// The answer solves the equation shown, computed from the statement alone: the sides' values at
+// the one listed solution agree, and a line's values at 0 and 1 tell every real number and none
+// apart. Integer and fraction equations show no decimal, neither in the equation nor in the
+// answer. Empty when right.
+std::string multiStepAnswerFault(const MExpQuestion& question, bool exactNumbers)
+{
+    const MMathList statement = question.statement();
+    const MEquation* equation = statement.count() == 1 ? statement.itemAt(0)->equation() : nullptr;
+    const MMathList answer = answerOf(question);
+    const MSolutionSet* set = answer.count() == 1 ? answer.itemAt(0)->solutionSet() : nullptr;
+    if (!equation || !set)
+        return "no equation or no solution set";
+    const std::string shown = std::string(statement.inputText().text()) + " : " +
+                              std::string(answer.inputText().text());
+    // "No solution." and "All real numbers." end in a full stop of their own.
+    const bool listedNumbers = set->mode() == MSolutionSet::Listed && !set->isEmpty();
+    if (exactNumbers && (std::string(statement.inputText().text()).find('.') != std::string::npos ||
+                         (listedNumbers && shown.find('.') != std::string::npos)))
+        return "a decimal in " + shown;
+    const MExpression left = equation->leftSide();
+    const MExpression right = equation->rightSide();
+    double l0 = 0, r0 = 0, l1 = 0, r1 = 0;
+    if (!shownSideAt(left, 0, l0) || !shownSideAt(right, 0, r0) || !shownSideAt(left, 1, l1) ||
+        !shownSideAt(right, 1, r1))
+        return "sides without a value: " + shown;
+    const bool parallel = sameShownValue(l1 - l0, r1 - r0);
+    const bool allReals = parallel && sameShownValue(l0, r0);
+    if (set->mode() == MSolutionSet::AllReals)
+        return allReals ? "" : "not an identity: " + shown;
+    if (set->mode() != MSolutionSet::Listed)
+        return "an unexpected set: " + shown;
+    if (set->isEmpty())
+        return parallel && !allReals ? "" : "a solution exists: " + shown;
+    MExpression solution;
+    double x = 0, lx = 0, rx = 0;
+    if (set->count() != 1 || !set->getSolution(0, solution) || !solution.evaluate(x) ||
+        !shownSideAt(left, x, lx) || !shownSideAt(right, x, rx))
+        return "no single solution: " + shown;
+    return !parallel && sameShownValue(lx, rx) ? "" : "the answer does not solve " + shown;
+}
+
+// At the largest size the engine's fractions leave 32 bits on the way: the solver once answered
+// {0} from a difference it cancelled wrongly, and a one-sided right side came out as a decimal.
+TEST(MultiStepEquationsTopic, LargestFractionAnswersSolveTheShownEquation)
+{
+    const struct
+    {
+        std::initializer_list<qint32> saved; // version, then the options in file order
+        quint32 firstSeed;
+        quint32 lastSeed;
+    } cases[] = {
+        {{1, 1, 13, 0, 2, 0, 1, 1}, 117, 117},
+        {{1, 0, 13, 2, 2, 1, 1, 1}, 54, 54},
+        {{1, 1, 13, 0, 2, 0, 1, 1}, 1, 20},
+        {{1, 0, 13, 2, 2, 1, 1, 1}, 1, 8},
+        {{1, 0, 13, 2, 2, 1, 1, 0}, 1, 4},
+        {{1, 0, 13, 2, 2, 1, 1, 2}, 1, 4},
+    };
+    for (const auto& c : cases) {
+        MMultiStepEquationsGenerator set;
+        loadBytes(set, savedWith("MMultiStepEquationsGenerator", ints(c.saved)));
+        const bool exact = set.numberFormat != 2;
+        for (quint32 seed = c.firstSeed; seed <= c.lastSeed; ++seed) {
+            threadSrand(seed);
+            std::unique_ptr<MQuestion> made(set.generateQuestion());
+            auto* question = dynamic_cast<MExpQuestion*>(made.get());
+            ASSERT_NE(nullptr, question) << "seed " << seed;
+            EXPECT_EQ("", multiStepAnswerFault(*question, exact))
+                << "format " << set.numberFormat << " seed " << seed;
+        }
+    }
 }
 
 TEST(SimplifyRadicalTopic, SmallestSizeGivesSquaresTimesSmallFactors)

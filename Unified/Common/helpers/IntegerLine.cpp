@@ -208,3 +208,225 @@ bool integerSlopeOfSide(const MExpression& side, char letter, bool& linear, qint
         slope = p.c[1];
     return true;
 }
+
+namespace {
+
+constexpr qint64 kRatioLimit = qint64(1) << 62;
+
+bool ratioPartFits(__int128 value)
+{
+    return value > -__int128(kRatioLimit) && value < __int128(kRatioLimit);
+}
+
+__int128 gcd128(__int128 a, __int128 b)
+{
+    if (a < 0)
+        a = -a;
+    if (b < 0)
+        b = -b;
+    while (b != 0) {
+        const __int128 r = a % b;
+        a = b;
+        b = r;
+    }
+    return a;
+}
+
+// n/d in lowest terms with d > 0; false when d is 0 or a reduced part leaves the limit.
+bool makeRatio(__int128 n, __int128 d, ExactRatio& out)
+{
+    if (d == 0)
+        return false;
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    const __int128 g = n == 0 ? d : gcd128(n, d);
+    n /= g;
+    d /= g;
+    if (!ratioPartFits(n) || !ratioPartFits(d))
+        return false;
+    out.numerator = qint64(n);
+    out.denominator = qint64(d);
+    return true;
+}
+
+// Parts within 2^62, so every cross product fits 125 bits and their sum 126.
+bool addRatios(const ExactRatio& a, const ExactRatio& b, ExactRatio& sum)
+{
+    return makeRatio(__int128(a.numerator) * b.denominator + __int128(b.numerator) * a.denominator,
+                     __int128(a.denominator) * b.denominator, sum);
+}
+
+bool multiplyRatios(const ExactRatio& a, const ExactRatio& b, ExactRatio& product)
+{
+    return makeRatio(__int128(a.numerator) * b.numerator, __int128(a.denominator) * b.denominator,
+                     product);
+}
+
+// c[0] + c[1] x + ... with exact coefficients; degree -1 for the zero polynomial.
+struct RatioPolynomial
+{
+    ExactRatio c[kMaxDegree + 1];
+    int degree = -1;
+
+    void trim()
+    {
+        while (degree >= 0 && c[degree].isZero())
+            --degree;
+    }
+};
+
+bool exactCoefficient(const MNumber& number, ExactRatio& out)
+{
+    if (!number.isValid() || number.isImaginary())
+        return false;
+    switch (number.kind()) {
+    case MNumber::KindInteger:
+        return makeRatio(number.integer(), 1, out);
+    case MNumber::KindFraction:
+    case MNumber::KindMixed:
+        return makeRatio(number.numerator(), number.denominator(), out);
+    default:
+        return false;
+    }
+}
+
+bool readExactLeaf(const MExpression& leaf, char letter, RatioPolynomial& out)
+{
+    ExactRatio coefficient;
+    if (!exactCoefficient(leaf.term.coefficient(), coefficient))
+        return false;
+    int exponent = 0;
+    const MVariableList& factors = leaf.term.variables();
+    for (int i = 0; i < factors.count(); ++i) {
+        const MVariable& factor = factors.at(i);
+        if (factor.symbol != letter || factor.exponent < 0 ||
+            factor.exponent > kMaxDegree - exponent || factor.subscript())
+            return false;
+        exponent += factor.exponent;
+    }
+    out = RatioPolynomial();
+    out.c[exponent] = coefficient;
+    out.degree = exponent;
+    out.trim();
+    return true;
+}
+
+bool addPolynomials(RatioPolynomial& total, const RatioPolynomial& part)
+{
+    for (int i = 0; i <= part.degree; ++i) {
+        if (!addRatios(total.c[i], part.c[i], total.c[i]))
+            return false;
+    }
+    total.degree = std::max(total.degree, part.degree);
+    total.trim();
+    return true;
+}
+
+bool multiplyPolynomials(RatioPolynomial& total, const RatioPolynomial& factor)
+{
+    RatioPolynomial product;
+    if (total.degree >= 0 && factor.degree >= 0) {
+        if (total.degree + factor.degree > kMaxDegree)
+            return false;
+        for (int i = 0; i <= total.degree; ++i) {
+            for (int j = 0; j <= factor.degree; ++j) {
+                ExactRatio term;
+                if (!multiplyRatios(total.c[i], factor.c[j], term) ||
+                    !addRatios(product.c[i + j], term, product.c[i + j]))
+                    return false;
+            }
+        }
+        product.degree = total.degree + factor.degree;
+        product.trim();
+    }
+    total = product;
+    return true;
+}
+
+// The node as a polynomial in the letter (letter 0: a number); a quotient only by a nonzero
+// number.
+bool readExactPolynomial(const MExpression& node, char letter, RatioPolynomial& out)
+{
+    switch (node.kind) {
+    case MExpression::TermLeaf:
+        return readExactLeaf(node, letter, out);
+    case MExpression::Sum:
+    case MExpression::Product: {
+        if (node.children.isEmpty())
+            return false;
+        const bool sum = node.kind == MExpression::Sum;
+        RatioPolynomial total;
+        if (!sum) {
+            total.c[0] = ExactRatio{1, 1};
+            total.degree = 0;
+        }
+        for (const MExpression* child : node.children) {
+            RatioPolynomial part;
+            if (!readExactPolynomial(*child, letter, part))
+                return false;
+            if (!(sum ? addPolynomials(total, part) : multiplyPolynomials(total, part)))
+                return false;
+        }
+        out = total;
+        return true;
+    }
+    case MExpression::Quotient: {
+        RatioPolynomial top;
+        RatioPolynomial bottom;
+        if (node.children.count() != 2 || !readExactPolynomial(*node.children.at(0), letter, top) ||
+            !readExactPolynomial(*node.children.at(1), letter, bottom) || bottom.degree != 0)
+            return false;
+        RatioPolynomial reciprocal;
+        reciprocal.degree = 0;
+        if (!makeRatio(bottom.c[0].denominator, bottom.c[0].numerator, reciprocal.c[0]) ||
+            !multiplyPolynomials(top, reciprocal))
+            return false;
+        out = top;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool exactLineOfDifference(const MExpression& left, const MExpression& right, char letter,
+                           ExactRatio& slope, ExactRatio& intercept)
+{
+    RatioPolynomial difference;
+    RatioPolynomial negatedRight;
+    const RatioPolynomial minusOne = [] {
+        RatioPolynomial p;
+        p.c[0] = ExactRatio{-1, 1};
+        p.degree = 0;
+        return p;
+    }();
+    if (!isUnknownLetter(letter) || !readExactPolynomial(left, letter, difference) ||
+        !readExactPolynomial(right, letter, negatedRight) ||
+        !multiplyPolynomials(negatedRight, minusOne) ||
+        !addPolynomials(difference, negatedRight) || difference.degree > 1)
+        return false;
+    intercept = difference.c[0];
+    slope = difference.c[1];
+    return true;
+}
+
+bool exactValueOf(const MExpression& number, ExactRatio& value)
+{
+    RatioPolynomial p;
+    if (!readExactPolynomial(number, 0, p) || p.degree > 0)
+        return false;
+    value = p.c[0];
+    return true;
+}
+
+bool exactRootOfLine(const ExactRatio& slope, const ExactRatio& intercept, ExactRatio& root)
+{
+    if (slope.isZero())
+        return false;
+    return makeRatio(-__int128(intercept.numerator) * slope.denominator,
+                     __int128(intercept.denominator) * slope.numerator, root);
+}

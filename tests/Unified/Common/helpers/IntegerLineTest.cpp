@@ -1,6 +1,7 @@
 // The line of the difference of two integer sides and the slope of one: tables of sides with
 // their readings or refusal, and seeded multi-step sides whose readings are checked against what
-// the solver reads from the simplified difference and what the derivative simplifies to.
+// the solver reads from the simplified difference and what the derivative simplifies to; the
+// exact line of sides with fractions, and the values of numbers, read or refused.
 #include "IntegerLine.h"
 
 #include "MExpression.h"
@@ -176,6 +177,82 @@ TEST(IntegerLine, MatchesTheSolverOnMultiStepSides)
     }
     // The draws reach the linear case often; a run that never did would check nothing.
     EXPECT_GT(linear, 600);
+}
+
+TEST(IntegerLine, ReadsTheExactLineOfSidesWithFractions)
+{
+    const struct
+    {
+        const char* left;
+        const char* right;
+        bool read;
+        ExactRatio slope;
+        ExactRatio intercept;
+    } cases[] = {
+        {"3*(x+2)", "x-4", true, {2, 1}, {10, 1}},
+        {"(1/2)*(x+1/3)", "(2/3)x", true, {-1, 6}, {1, 6}},
+        {"(x+1)/4", "1", true, {1, 4}, {-3, 4}},
+        {"2*(x+1)", "2x+2", true, {0, 1}, {0, 1}},
+        {"x*x", "x*x+x", true, {-1, 1}, {0, 1}}, // the squares cancel
+        {"x*x", "1", false, {}, {}},             // degree 2
+        {"x/(x+1)", "1", false, {}, {}},         // the letter below the line
+        {"x/(2-2)", "1", false, {}, {}},         // a zero divisor
+        {"2.5x", "1", false, {}, {}},            // a decimal number
+        {"x*y", "1", false, {}, {}},             // another letter
+        {"sqrt(2)*x", "1", false, {}, {}},       // a function
+        // The numerators and denominators grow past 2^62 and the reading gives up.
+        {"(1/2147483647)*(1/2147483629)*(1/2147483587)*x", "0", false, {}, {}},
+        // Where the engine's 32-bit fractions left, the line is still read exactly.
+        {"(4107/95)*((71/41)*x+3569/74)+(581/71)*((503/31)*x+443/18)", "0", true,
+         {1780091482, 8572895}, {138798493, 60705}},
+    };
+    for (const auto& c : cases) {
+        ExactRatio slope{-99, 1};
+        ExactRatio intercept{-99, 1};
+        const bool read =
+            exactLineOfDifference(flattened(c.left), flattened(c.right), 'x', slope, intercept);
+        EXPECT_EQ(read, c.read) << c.left << " = " << c.right;
+        if (read) {
+            EXPECT_EQ(slope.numerator, c.slope.numerator) << c.left << " = " << c.right;
+            EXPECT_EQ(slope.denominator, c.slope.denominator) << c.left << " = " << c.right;
+            EXPECT_EQ(intercept.numerator, c.intercept.numerator) << c.left << " = " << c.right;
+            EXPECT_EQ(intercept.denominator, c.intercept.denominator)
+                << c.left << " = " << c.right;
+        } else {
+            EXPECT_EQ(slope.numerator, -99) << c.left << " = " << c.right;
+        }
+    }
+}
+
+TEST(IntegerLine, ReadsExactNumbersAndTheRootOfALine)
+{
+    const struct
+    {
+        const char* number;
+        bool read;
+        ExactRatio value;
+    } cases[] = {
+        {"-7", true, {-7, 1}},
+        {"6/4", true, {3, 2}},
+        {"-(2/3)", true, {-2, 3}},
+        {"1/2+1/3", true, {5, 6}},
+        {"(3/4)/(-9/2)", true, {-1, 6}},
+        {"0.5", false, {}},
+        {"x", false, {}},
+        {"pi", false, {}},
+        {"1/0", false, {}},
+    };
+    for (const auto& c : cases) {
+        ExactRatio value{-99, 1};
+        EXPECT_EQ(exactValueOf(flattened(c.number), value), c.read) << c.number;
+        if (c.read)
+            EXPECT_TRUE(value == c.value) << c.number << ": " << value.numerator << "/"
+                                          << value.denominator;
+    }
+    ExactRatio root;
+    ASSERT_TRUE(exactRootOfLine({-3, 4}, {5, 6}, root));
+    EXPECT_TRUE(root == (ExactRatio{10, 9}));
+    EXPECT_FALSE(exactRootOfLine({0, 1}, {5, 6}, root));
 }
 
 } // namespace
