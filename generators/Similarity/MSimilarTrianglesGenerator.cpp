@@ -168,6 +168,8 @@ bool MSimilarTrianglesGenerator::buildQuestion(MMathList& statement, MMathList& 
     }
     statement = makeStatement();
     answer = makeAnswer();
+    answerFirstNames = firstNames;
+    answerReason = reasonText(figureKind, layoutCode);
     // Sides reach 100 x 100 at the largest size: the packing wraps as the saved files expect.
     ids[0] = packIdentity({{1000000, secondSides[0]}, {1000, secondSides[1]}, {1, secondSides[2]}});
     ids[1] = packIdentity({{1000000, firstSides[0]}, {1000, firstSides[1]}, {1, firstSides[2]}});
@@ -209,6 +211,29 @@ MMathList MSimilarTrianglesGenerator::makeStatement()
     return statement;
 }
 
+// Vertex i of the second triangle written with the letter names[i - 1] of the first: a
+// correspondence of the two exactly when every side joins the vertices whose side in the base
+// triangle has its length (side k joins vertices k and k + 1, side 3 vertices 3 and 1).
+bool MSimilarTrianglesGenerator::isCorrespondence(const CString& names) const
+{
+    int vertexOf[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const int at = answerFirstNames.indexOf(names.charAt(i));
+        if (at < 0 || at > 2)
+            return false;
+        vertexOf[i] = at;
+    }
+    // The side between vertices u and v (0-based, u != v).
+    const auto sideBetween = [this](int u, int v) {
+        return baseSides[(v == (u + 1) % 3) ? u : v];
+    };
+    for (int k = 0; k < 3; ++k) {
+        if (sideBetween(k, (k + 1) % 3) != sideBetween(vertexOf[k], vertexOf[(k + 1) % 3]))
+            return false;
+    }
+    return true;
+}
+
 MMathList MSimilarTrianglesGenerator::makeAnswer() const
 {
     if (o.questionKind == 1)
@@ -242,6 +267,14 @@ bool MSimilarTrianglesGenerator::makeWrongChoice(MMathList& choice)
             shuffleCharacters(firstNames);
         if (layoutCode == 2)
             layoutCode = randomInt(2, 3);
+        // A pair of isosceles (or equilateral) triangles corresponds in more than one order: a
+        // statement in another such order is right too, and with the answer's reason (or none
+        // shown) the choice would be a second right one. (The answer's own order is refused as
+        // a repeat where it is offered.)
+        if (o.completeStatement && !(firstNames == answerFirstNames) &&
+            (!o.stateReason || reasonText(figureKind, layoutCode) == answerReason) &&
+            isCorrespondence(firstNames))
+            return false;
         choice = makeAnswer();
         return true;
     }

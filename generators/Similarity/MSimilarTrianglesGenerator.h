@@ -53,6 +53,7 @@ private:
     MMathList makeStatement();
     MMathList makeAnswer() const;
     bool makeWrongChoice(MMathList& choice);
+    bool isCorrespondence(const CString& names) const;
 
     // ---- The pair figures (MSimilarTrianglesFigures.cpp) ----
     bool chooseSides(MAttemptBudget& budget);
@@ -78,6 +79,10 @@ private:
     int largestNumber = 13;
     CString firstNames;
     CString secondNames;
+    // The answer's letters of the first triangle and its reason, kept while the wrong choices
+    // change the working ones.
+    CString answerFirstNames;
+    CString answerReason;
     int xValue = 0;
     bool isSimilar = true;
     int ratioSmall = 1;

@@ -4,6 +4,7 @@
 #include "MSimilarTrianglesOptions.h"
 #include "TopicTestSupport.h"
 
+#include "CPtrList.h"
 #include "MExpQuestion.h"
 #include "MLabel.h"
 #include "MMathList.h"
@@ -21,6 +22,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -111,6 +114,57 @@ bool nested(const MPolygon& inner, const MPolygon& outer)
             return false;
     }
     return true;
+}
+
+// The angle of the triangle at its vertex v (1-based), in degrees.
+double angleAt(const MPolygon& triangle, int v)
+{
+    const MPoint at = triangle.vertex(v);
+    const MPoint a = triangle.vertex(v % 3 + 1);
+    const MPoint b = triangle.vertex((v + 1) % 3 + 1);
+    const double turn = std::atan2(a.y - at.y, a.x - at.x) - std::atan2(b.y - at.y, b.x - at.x);
+    double degrees = std::fabs(turn) * 180 / M_PI;
+    return degrees > 180 ? 360 - degrees : degrees;
+}
+
+// The drawn angle at each vertex letter: every letter of the figure belongs to the vertex nearest
+// to it.
+std::map<QChar, double> anglesByLetter(const MShape& figure)
+{
+    std::vector<const MPolygon*> triangles;
+    std::vector<QString> letters;
+    collect(figure, triangles, letters);
+    std::map<QChar, double> angles;
+    CPtrList labels;
+    figure.collectLabels(labels);
+    for (CPtrList::Position p = labels.headPosition(); p;) {
+        const auto* label = static_cast<const MLabel*>(labels.next(p));
+        const QString text = QString::fromUtf8(label->content().plainText().text()).trimmed();
+        if (text.size() != 1 || !text.at(0).isUpper())
+            continue;
+        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+        label->bounds(0, 0, minX, maxX, minY, maxY, false);
+        const MPoint centre((minX + maxX) / 2.0, (minY + maxY) / 2.0);
+        double nearest = 1e18;
+        for (const MPolygon* triangle : triangles) {
+            for (int v = 1; v <= 3; ++v) {
+                const MPoint at = triangle->vertex(v);
+                const double d = std::hypot(at.x - centre.x, at.y - centre.y);
+                if (d < nearest) {
+                    nearest = d;
+                    angles[text.at(0)] = angleAt(*triangle, v);
+                }
+            }
+        }
+    }
+    return angles;
+}
+
+// The three letters after "triangle " in a typed text, in order.
+QString triangleLetters(const QString& text)
+{
+    const int at = text.indexOf(QLatin1String("triangle "));
+    return at < 0 ? QString() : text.mid(at + 9, 3);
 }
 
 std::array<int, 3> unpackSides(int packed)
@@ -288,4 +342,70 @@ TEST(SimilarTrianglesTopic, ATestNeverStatesTheSimilarityItAsksAbout)
             EXPECT_EQ(text.count(QLatin1Char('~')), statement) << text.toStdString();
         }
     }
+}
+
+// Two isosceles triangles correspond in two orders; a choice in the other order with the
+// answer's reason (or none shown) is right too, so it is never offered.
+TEST(SimilarTrianglesTopic, OnlyOneCompletedStatementIsRight)
+{
+    // version, then multiple choice, size, overlap, kind, reason, statement, unknown in two places
+    const std::initializer_list<qint32> lists[] = {
+        {1, 1, 2, 0, 0, 0, 1, 0},
+        {1, 1, 0, 0, 0, 0, 1, 0},
+        {1, 1, 2, 0, 0, 1, 1, 0},
+    };
+    int isosceles = 0;
+    for (const auto& saved : lists) {
+        MSimilarTrianglesGenerator set;
+        loadBytes(set, savedTopicWith("MSimilarTrianglesGenerator", topicInts(saved)));
+        for (quint32 seed = 1; seed <= 160; ++seed) {
+            threadSrand(seed);
+            std::unique_ptr<MQuestion> made(set.generateQuestion());
+            auto* question = dynamic_cast<MExpQuestion*>(made.get());
+            ASSERT_NE(nullptr, question) << "seed " << seed;
+            const MMathList statement = question->statement();
+            const MShape* figure = figureOf(statement);
+            ASSERT_TRUE(figure);
+            const std::map<QChar, double> angles = anglesByLetter(*figure);
+            const QString named = triangleLetters(statementText(statement));
+            ASSERT_EQ(named.size(), 3) << "seed " << seed;
+            std::set<double> distinct;
+            for (QChar letter : named)
+                distinct.insert(std::round(angles.at(letter) * 1000));
+            isosceles += distinct.size() < 3 ? 1 : 0;
+            // A pair that is not similar is drawn the same shape: its labels say otherwise.
+            if (question->idConst(3) == 0)
+                continue;
+            // With reasons shown, a choice is right with the answer's reason (whose own check is
+            // the topic checker's) and a right completion.
+            const auto textOf = [&](int i) {
+                MMathList choice;
+                question->getChoice(i, choice);
+                return QString::fromUtf8(choice.inputText().text());
+            };
+            const auto reasonOf = [](const QString& text) {
+                const QStringList parts = text.split(QLatin1Char(';'));
+                return parts.size() == 3 ? parts[1].trimmed() : QString();
+            };
+            const QString answerReason = reasonOf(textOf(question->answerIndex()));
+            int right = 0;
+            QString shown;
+            for (int i = 0; i < question->numChoices(); ++i) {
+                const QString text = textOf(i);
+                shown += QStringLiteral(" | ") + text;
+                const QString written = triangleLetters(text);
+                if (written.size() != 3 || reasonOf(text) != answerReason)
+                    continue;
+                bool matches = true;
+                for (int k = 0; k < 3; ++k)
+                    matches = matches && angles.count(written.at(k)) &&
+                              std::fabs(angles.at(named.at(k)) - angles.at(written.at(k))) < 0.01;
+                right += matches ? 1 : 0;
+            }
+            EXPECT_EQ(right, 1) << "seed " << seed << ": " << named.toStdString() << " ~"
+                                << shown.toStdString();
+        }
+    }
+    // The draws reach isosceles pairs; a run without one would check nothing.
+    EXPECT_GT(isosceles, 10);
 }
