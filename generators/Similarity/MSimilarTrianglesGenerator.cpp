@@ -224,9 +224,7 @@ bool MSimilarTrianglesGenerator::isCorrespondence(const CString& names) const
         vertexOf[i] = at;
     }
     // The side between vertices u and v (0-based, u != v).
-    const auto sideBetween = [this](int u, int v) {
-        return baseSides[(v == (u + 1) % 3) ? u : v];
-    };
+    const auto sideBetween = [this](int u, int v) { return baseSides[(v == (u + 1) % 3) ? u : v]; };
     for (int k = 0; k < 3; ++k) {
         if (sideBetween(k, (k + 1) % 3) != sideBetween(vertexOf[k], vertexOf[(k + 1) % 3]))
             return false;

@@ -121,8 +121,8 @@ TEST(ExpressionQuotientRulesTest, LeadingTermsOfTermLeaves)
 
     // -1 over a decimal beyond 32 bits is within the tolerance of 0 : 1, but no such ratio: the
     // quotient keeps its value (a multi-step equation solved to {0} from it).
-    for (const char* typed :
-         {"(-1*-283280051708588)/-25639324008588", "(-1*x)/-25639324008588", "2.5/-4000000000000000"}) {
+    for (const char* typed : {"(-1*-283280051708588)/-25639324008588", "(-1*x)/-25639324008588",
+                              "2.5/-4000000000000000"}) {
         e = E(typed);
         const E wide(e);
         e.cancelLeadingTerms();
