@@ -107,8 +107,7 @@ bool solutionHolds(const MExpression& left, const MExpression& right, char lette
         ExactRatio root, shown;
         MExpression x;
         return listed && solution.count() == 1 && solution.getSolution(0, x) &&
-               exactValueOf(x, shown) && exactRootOfLine(slope, intercept, root) &&
-               shown == root;
+               exactValueOf(x, shown) && exactRootOfLine(slope, intercept, root) && shown == root;
     }
     double left0 = 0, right0 = 0, left1 = 0, right1 = 0;
     if (!numericValueAt(left, MExpression(0), left0) ||
@@ -126,7 +125,220 @@ bool solutionHolds(const MExpression& left, const MExpression& right, char lette
            nearlyEqual(atLeft, atRight);
 }
 
+// Whether P = Q is one the distribute-twice builder or the question refuses, read off the sides:
+// a root beyond 2s, or decimal sides or a root of more places than the question shows. Only a
+// draw that is clearly so counts.
+bool rootIsClearlyRefused(const MExpression& p, const MExpression& q, char letter, int kind,
+                          int size, int places)
+{
+    double root = 0;
+    if (kind == 1) {
+        double slope = 0, intercept = 0;
+        if (p.maxDecimalPlaces() > places || q.maxDecimalPlaces() > places)
+            return true;
+        if (!numericLineOfDifference(p, q, letter, slope, intercept) || slope == 0)
+            return false;
+        root = -intercept / slope;
+        double scale = 1;
+        for (int i = 0; i < places; ++i)
+            scale *= 10;
+        const double shifted = root * scale;
+        if (std::fabs(shifted - std::round(shifted)) > 1e-6 * std::max(1.0, std::fabs(shifted)))
+            return true;
+    } else {
+        ExactRatio slope, intercept, exact;
+        if (!exactLineOfDifference(p, q, letter, slope, intercept) ||
+            !exactRootOfLine(slope, intercept, exact))
+            return false;
+        root = double(exact.numerator) / double(exact.denominator);
+    }
+    return std::fabs(root) > 2.0 * size + 1;
+}
+
+// Fraction and decimal sides read exactly or in doubles, and the numbers a side could have been
+// drawn with: within the size, a fraction's denominator within it too, a decimal with at most two
+// places; a product's factor other than 0 and 1, a term's coefficient other than 0.
+bool slopeOf(const MExpression& side, char letter, ExactRatio& slope)
+{
+    bool linear = false;
+    return exactSlopeOfSide(side, letter, linear, slope) && linear;
+}
+
+bool slopeOf(const MExpression& side, char letter, double& slope)
+{
+    bool linear = false;
+    return numericSlopeOfSide(side, letter, linear, slope) && linear;
+}
+
+bool valueOf(const MExpression& number, ExactRatio& value)
+{
+    return exactValueOf(number, value);
+}
+
+bool valueOf(const MExpression& number, double& value)
+{
+    return number.evaluate(value) && std::isfinite(value);
+}
+
+bool drawable(const ExactRatio& x, int size, bool factor, MExpression& out)
+{
+    if (x.isZero() || (factor && x == ExactRatio{1, 1}) || x.denominator > size ||
+        std::llabs(x.numerator) > qint64(size) * x.denominator)
+        return false;
+    out = MExpression(long(x.numerator)) / MExpression(long(x.denominator));
+    return true;
+}
+
+bool drawable(double x, int size, bool factor, MExpression& out)
+{
+    const double hundredths = std::round(x * 100);
+    if (!(std::fabs(x * 100 - hundredths) < 1e-6) || hundredths == 0 ||
+        (factor && hundredths == 100) || std::fabs(x) > size)
+        return false;
+    out = MExpression(MNumber(hundredths / 100));
+    return true;
+}
+
+bool sum(const ExactRatio& a, const ExactRatio& b, ExactRatio& out)
+{
+    return exactSum(a, b, out);
+}
+
+ExactRatio negated(const ExactRatio& a)
+{
+    return {-a.numerator, a.denominator};
+}
+
+double negated(double a)
+{
+    return -a;
+}
+
+bool sum(double a, double b, double& out)
+{
+    out = a + b;
+    return std::isfinite(out);
+}
+
+// F (s + gap) / s for the factor F of a product of slope s.
+bool rescaled(const ExactRatio& f, const ExactRatio& s, const ExactRatio& gap, ExactRatio& out)
+{
+    ExactRatio wanted, scale;
+    return !s.isZero() && exactSum(s, gap, wanted) && exactQuotient(wanted, s, scale) &&
+           exactProduct(f, scale, out);
+}
+
+bool rescaled(double f, double s, double gap, double& out)
+{
+    out = f * (s + gap) / s;
+    return s != 0 && std::isfinite(out);
+}
+
+// Q takes P's slope by one new number: the factor of its product part (the side itself, or the
+// product a type-2 side adds a term to), else the coefficient of its first term in the letter.
+template <class Number>
+bool retuneToSlopeOf(const MExpression& p, MExpression& q, const MExpression& letterTerm,
+                     char letter, int size)
+{
+    Number slopeP{}, slopeQ{}, gap{};
+    if (!slopeOf(p, letter, slopeP) || !slopeOf(q, letter, slopeQ) ||
+        !sum(slopeP, negated(slopeQ), gap))
+        return false;
+    MExpression* product = q.kind == MExpression::Product ? &q : nullptr;
+    for (int i = 0; !product && q.kind == MExpression::Sum && i < q.children.count(); ++i) {
+        if (q.children.at(i)->kind == MExpression::Product)
+            product = q.children.at(i);
+    }
+    MExpression replacement;
+    if (product) {
+        Number slope{}, factor{}, taken{};
+        if (product->children.count() != 2 || product->children.at(0)->containsVariables(0) ||
+            !slopeOf(*product, letter, slope) || !valueOf(*product->children.at(0), factor) ||
+            !rescaled(factor, slope, gap, taken) || !drawable(taken, size, true, replacement))
+            return false;
+        replacement.simplify(kSimplifyExpand);
+        replacement.separateCoefficients(0);
+        delete product->children.replaceAt(0, new MExpression(replacement));
+        product->markChanged();
+    } else {
+        int index = -1;
+        Number coefficient{}, taken{};
+        for (int i = 0; index < 0 && q.kind == MExpression::Sum && i < q.children.count(); ++i) {
+            const MExpression& child = *q.children.at(i);
+            if (child.kind == MExpression::TermLeaf && slopeOf(child, letter, coefficient) &&
+                !(coefficient == Number{}))
+                index = i;
+        }
+        if (index < 0 || !sum(coefficient, gap, taken) ||
+            !drawable(taken, size, false, replacement))
+            return false;
+        MExpression term = replacement * letterTerm;
+        term.simplify(kSimplifyExpand);
+        term.separateCoefficients(0);
+        delete q.children.replaceAt(index, new MExpression(term));
+    }
+    q.markChanged();
+    q.simplify(kSimplifyFlatten);
+    return true;
+}
+
+// Fraction and decimal slopes are so many that two drawn sides almost never share one, where
+// integer ones often do: such a Q is given P's slope instead of waiting for one that has it.
+// False, Q unchanged, when no number Q could have been drawn with gives it.
+bool takeSlopeOf(const MExpression& p, MExpression& q, const MExpression& letterTerm, char letter,
+                 int kind, int size)
+{
+    MExpression tuned(q);
+    const bool taken = kind == 1 ? retuneToSlopeOf<double>(p, tuned, letterTerm, letter, size)
+                                 : retuneToSlopeOf<ExactRatio>(p, tuned, letterTerm, letter, size);
+    if (taken)
+        q = std::move(tuned);
+    return taken;
+}
+
 } // namespace
+
+// The share of a question's attempt budget the search for a pair of sides with one slope takes:
+// integer pairs come within a few hundred draws, where a pair that fractions cannot give (the
+// sums of two products of fractions have slopes no like-terms side shows) would take it all.
+constexpr int kSpecialPairAttempts = 500;
+// The Q a decimal P of a two-sided distribute-twice equation meets before it is drawn again.
+constexpr int kDecimalDrawsOfQ = 4;
+
+// A one-sided distribute-once equation wants |P(R)| > 10s for an R in -s .. s. Fraction and
+// decimal R take so many values that few draws land where that holds: low .. high becomes the
+// whole numbers around the part of -s .. s where it does (of two such parts, one by a chance in
+// proportion to its length), and false says no R gives it, so P is drawn again.
+bool MMultiStepEquationsGenerator::valuesBeyondReach(const MExpression& p, int s, int& low,
+                                                     int& high) const
+{
+    double slope = 0, intercept = 0;
+    if (!numericLineOfDifference(p, MExpression(0), variable.singleVariableLetter('x'), slope,
+                                 intercept) ||
+        slope == 0)
+        return true;
+    const double bound = 10.0 * s + 1;
+    // Where m R + c passes +-bound, in increasing R: beyond them |P(R)| exceeds the bound.
+    const double a = (-bound - intercept) / slope;
+    const double b = (bound - intercept) / slope;
+    const double below = std::min(a, b);
+    const double above = std::max(a, b);
+    const double lowerPart = std::max(0.0, below + s);
+    const double upperPart = std::max(0.0, s - above);
+    if (lowerPart <= 0 && upperPart <= 0)
+        return false;
+    bool upper = lowerPart <= 0;
+    if (lowerPart > 0 && upperPart > 0)
+        upper = percentChance(int(std::lround(100 * upperPart / (upperPart + lowerPart))));
+    if (upper) {
+        low = std::max(-s, int(std::floor(above)));
+        high = s;
+    } else {
+        low = -s;
+        high = std::min(s, int(std::ceil(below)));
+    }
+    return true;
+}
 
 // Restart points of the builders spend from the budget; a builder that finds it empty fails.
 bool MMultiStepEquationsGenerator::buildNoDistributionEquation(MExpression& p, MExpression& q,
@@ -219,12 +431,16 @@ bool MMultiStepEquationsGenerator::buildDistributeOnceEquation(MExpression& p, M
             ids[i] = 0;
         p = randomMultiStepExpression(variable, percentChance(60) ? 1 : 2, s, ids, kind, false,
                                       false, true);
+        int low = -s;
+        int high = s;
+        if (!options->bothSides && kind != 3 && !valuesBeyondReach(p, s, low, high))
+            continue;
         bool found = false;
         for (int c = 0; c < 20 && !found && budget.spend(); ++c) {
-            const MExpression r = randomNumber(-s, s, kind, false, 0, 0, 0);
+            const MExpression r = randomNumber(low, high, kind, false, 0, 0, 0);
             if (!options->bothSides) {
                 q = valueAt(p, r);
-                found = magnitude(q) > 10 * s;
+                found = magnitude(q) > 10 * s && (kind != 1 || q.maxDecimalPlaces() <= maxPlaces);
                 continue;
             }
             const MExpression f = valueAt(p, r);
@@ -273,40 +489,21 @@ bool MMultiStepEquationsGenerator::buildDistributeTwiceEquation(MExpression& p, 
         for (int i = 0; i < 6; ++i)
             ids[i] = 0;
         if (options->bothSides) {
-            int second[6] = {0, 0, 0, 0, 0, 0};
-            if (percentChance(80)) {
-                p = randomMultiStepExpression(variable, percentChance(60) ? 1 : 2, s, ids, kind,
-                                              false, false, true);
-                q = randomMultiStepExpression(variable, randomInt(1, 2), s, second, kind, false,
-                                              false, true);
-            } else {
-                p = randomMultiStepExpression(variable, 3, s, ids, kind, false, false, true);
-                q = randomMultiStepExpression(variable, 0, s, second, kind, false, false, true);
+            const bool products = percentChance(80);
+            p = randomMultiStepExpression(variable, products ? (percentChance(60) ? 1 : 2) : 3, s,
+                                          ids, kind, false, false, true);
+            // A decimal root of few places is rare: a decimal P meets a few Q before it goes.
+            const int drawsOfQ = kind == 1 ? kDecimalDrawsOfQ : 1;
+            for (int draw = 0; draw < drawsOfQ; ++draw) {
+                int second[6] = {0, 0, 0, 0, 0, 0};
+                q = randomMultiStepExpression(variable, products ? randomInt(1, 2) : 0, s, second,
+                                              kind, false, false, true);
+                ids[4] = second[0];
+                ids[5] = second[1];
+                if (rootIsGood(p, q, letter))
+                    return true;
             }
-            ids[4] = second[0];
-            ids[5] = second[1];
-            // Most integer draws fail for a root that is no integer or too large. Their line is
-            // read off the sides exactly, and such a draw goes before P - Q is simplified and
-            // solved; a draw it lets through meets the same tests below.
-            qint64 slope = 0;
-            qint64 intercept = 0;
-            if (kind == 3 && integerLineOfDifference(p, q, letter, slope, intercept) &&
-                slope != 0 && (intercept % slope != 0 || std::llabs(intercept / slope) > 2 * s))
-                continue;
-            MSolutionSet set;
-            const MExpression g = difference(p, q);
-            if (letterCancels(g) || g.solveLinear(set) == 0)
-                continue;
-            MExpression x(1);
-            set.getSolution(0, x);
-            x.simplify(kSimplifyExpand);
-            if (kind == 3 && !x.isIntegerConstant())
-                continue;
-            if (magnitude(x) > 2 * s)
-                continue;
-            if (kind == 1 && x.maxDecimalPlaces() > 3)
-                continue;
-            return true;
+            continue;
         }
         p = randomMultiStepExpression(variable, 3, s, ids, kind, false, false, true);
         bool found = false;
@@ -318,6 +515,36 @@ bool MMultiStepEquationsGenerator::buildDistributeTwiceEquation(MExpression& p, 
             return true;
     }
     return false;
+}
+
+// The tests a two-sided distribute-twice equation P = Q meets: the letter stays, and its root is
+// within 2s, an integer for integers and of at most three places for decimals.
+bool MMultiStepEquationsGenerator::rootIsGood(const MExpression& p, const MExpression& q,
+                                              char letter) const
+{
+    const int s = size;
+    // Most draws fail for a root that is too large, no integer (integers) or of more places
+    // than the question shows (decimals). Their line is read off the sides, and such a draw goes
+    // before P - Q is simplified and solved; a draw it lets through meets the same tests below.
+    qint64 slope = 0;
+    qint64 intercept = 0;
+    if (kind == 3 && integerLineOfDifference(p, q, letter, slope, intercept) && slope != 0 &&
+        (intercept % slope != 0 || std::llabs(intercept / slope) > 2 * s))
+        return false;
+    if (kind != 3 && rootIsClearlyRefused(p, q, letter, kind, s, maxPlaces))
+        return false;
+    MSolutionSet set;
+    const MExpression g = difference(p, q);
+    if (letterCancels(g) || g.solveLinear(set) == 0)
+        return false;
+    MExpression x(1);
+    set.getSolution(0, x);
+    x.simplify(kSimplifyExpand);
+    if (kind == 3 && !x.isIntegerConstant())
+        return false;
+    if (magnitude(x) > 2 * s)
+        return false;
+    return !(kind == 1 && x.maxDecimalPlaces() > 3);
 }
 
 // Identities and equations without solution whose sides need distributing. Both sides: sides
@@ -350,9 +577,23 @@ bool MMultiStepEquationsGenerator::buildSpecialDistributedEquation(MExpression& 
             key = long(exact * 1000);
             return true;
         }
-        MExpression slope;
+        // Fractions and decimals are read off the side the same way, exactly or in doubles; only
+        // a form neither reading knows is differentiated.
         double value = 0;
-        if (!slopeOf(side, slope) || !slope.evaluate(value) || !(std::fabs(value) < 1e6))
+        ExactRatio ratio;
+        if (exactSlopeOfSide(side, letter, linear, ratio)) {
+            if (!linear)
+                return false;
+            value = double(ratio.numerator) / double(ratio.denominator);
+        } else if (numericSlopeOfSide(side, letter, linear, value)) {
+            if (!linear)
+                return false;
+        } else {
+            MExpression slope;
+            if (!slopeOf(side, slope) || !slope.evaluate(value))
+                return false;
+        }
+        if (!(std::fabs(value) < 1e6))
             return false;
         key = std::lround(value * 1000);
         return true;
@@ -366,23 +607,30 @@ bool MMultiStepEquationsGenerator::buildSpecialDistributedEquation(MExpression& 
             std::map<long, MExpression> left, right;
             double limit = s;
             bool paired = false;
-            while (!paired && budget.spend()) {
+            // A pair that the tables and the slope taken over do not give within this share of
+            // the budget is given up: the question is made again, mostly as a plain equation.
+            for (int search = 0; !paired && search < kSpecialPairAttempts && budget.spend();
+                 ++search) {
                 int scratch[6] = {0, 0, 0, 0, 0, 0};
                 const MExpression candidateP = randomMultiStepExpression(
                     variable, pType, s, scratch, kind, false, false, true);
-                const MExpression candidateQ = randomMultiStepExpression(
-                    variable, qType, s, scratch, kind, false, false, true);
+                MExpression candidateQ = randomMultiStepExpression(variable, qType, s, scratch,
+                                                                   kind, false, false, true);
                 long keyP = 0, keyQ = 0;
                 if (!slopeKey(candidateP, keyP) || !slopeKey(candidateQ, keyQ))
                     continue;
-                left.emplace(keyP, candidateP);
-                right.emplace(keyQ, candidateQ);
+                left.try_emplace(keyP, candidateP);
+                right.try_emplace(keyQ, candidateQ);
                 if (left.count(keyQ)) {
                     p = left[keyQ];
                     q = right[keyQ];
                 } else if (right.count(keyP)) {
                     p = left[keyP];
                     q = right[keyP];
+                } else if (kind != 3 &&
+                           takeSlopeOf(candidateP, candidateQ, variable, letter, kind, s)) {
+                    p = candidateP;
+                    q = candidateQ;
                 } else {
                     continue;
                 }
@@ -473,7 +721,7 @@ MQuestion* MMultiStepEquationsGenerator::makeQuestion()
     size = sizeForPosition(o.sizePosition);
     kind = numberKindForOption(o.numberFormat);
     variable = randomVariable(nullptr);
-    const int maxPlaces = percentChanceMissed(95) ? 3 : 2;
+    maxPlaces = percentChanceMissed(95) ? 3 : 2;
 
     MAttemptBudget budget;
     MExpression left, right;

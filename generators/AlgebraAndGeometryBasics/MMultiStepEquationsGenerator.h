@@ -41,8 +41,12 @@ private:
                                       MAttemptBudget& budget);
     bool buildSpecialDistributedEquation(MExpression& p, MExpression& q, qint32 ids[6],
                                          MAttemptBudget& budget);
+    bool valuesBeyondReach(const MExpression& p, int s, int& low, int& high) const;
+    bool rootIsGood(const MExpression& p, const MExpression& q, char letter) const;
 
     MExpression variable;
     int size = 8;
     int kind = 3;
+    // The most decimal places a decimal question shows.
+    int maxPlaces = 2;
 };

@@ -23,10 +23,10 @@
 #include "MMultiplyRadicalsGenerator.h"
 #include "MMultiplyRadicalsOptions.h"
 #include "MShape.h"
-#include "MSolutionSet.h"
 #include "MSimpleLineSegment.h"
 #include "MSimplifyRadicalGenerator.h"
 #include "MSimplifyRadicalOptions.h"
+#include "MSolutionSet.h"
 #include "PainterSetup.h"
 #include "RandomNumbers.h"
 #include "RecordingPaintDevice.h"
@@ -637,8 +637,8 @@ std::string multiStepAnswerFault(const MExpQuestion& question, bool exactNumbers
     const MSolutionSet* set = answer.count() == 1 ? answer.itemAt(0)->solutionSet() : nullptr;
     if (!equation || !set)
         return "no equation or no solution set";
-    const std::string shown = std::string(statement.inputText().text()) + " : " +
-                              std::string(answer.inputText().text());
+    const std::string shown =
+        std::string(statement.inputText().text()) + " : " + std::string(answer.inputText().text());
     // "No solution." and "All real numbers." end in a full stop of their own.
     const bool listedNumbers = set->mode() == MSolutionSet::Listed && !set->isEmpty();
     if (exactNumbers && (std::string(statement.inputText().text()).find('.') != std::string::npos ||
@@ -676,12 +676,9 @@ TEST(MultiStepEquationsTopic, LargestFractionAnswersSolveTheShownEquation)
         quint32 firstSeed;
         quint32 lastSeed;
     } cases[] = {
-        {{1, 1, 13, 0, 2, 0, 1, 1}, 117, 117},
-        {{1, 0, 13, 2, 2, 1, 1, 1}, 54, 54},
-        {{1, 1, 13, 0, 2, 0, 1, 1}, 1, 20},
-        {{1, 0, 13, 2, 2, 1, 1, 1}, 1, 8},
-        {{1, 0, 13, 2, 2, 1, 1, 0}, 1, 4},
-        {{1, 0, 13, 2, 2, 1, 1, 2}, 1, 4},
+        {{1, 1, 13, 0, 2, 0, 1, 1}, 117, 117}, {{1, 0, 13, 2, 2, 1, 1, 1}, 54, 54},
+        {{1, 1, 13, 0, 2, 0, 1, 1}, 1, 20},    {{1, 0, 13, 2, 2, 1, 1, 1}, 1, 8},
+        {{1, 0, 13, 2, 2, 1, 1, 0}, 1, 4},     {{1, 0, 13, 2, 2, 1, 1, 2}, 1, 4},
     };
     for (const auto& c : cases) {
         MMultiStepEquationsGenerator set;
@@ -695,6 +692,46 @@ TEST(MultiStepEquationsTopic, LargestFractionAnswersSolveTheShownEquation)
             EXPECT_EQ("", multiStepAnswerFault(*question, exact))
                 << "format " << set.numberFormat << " seed " << seed;
         }
+    }
+}
+
+// Option lists whose draws rarely meet their bounds: every question is made, and solves its
+// equation. The topic's own attempts (one budget each) are counted: a list that spends whole
+// budgets in vain is slow, as fraction identities and decimal roots of few places were.
+TEST(MultiStepEquationsTopic, RarelyMetBoundsStillMakeQuestionsWithinABudget)
+{
+    const struct
+    {
+        std::initializer_list<qint32> saved; // version, then the options in file order
+        int firstSeed;
+        int lastSeed;
+        int mostRefusedAttempts;
+    } cases[] = {
+        // Smallest numbers, distribute once, one side, decimals: |P(R)| > 30 for few R.
+        {{1, 0, 0, 2, 1, 0, 0, 2}, 1, 30, 0},
+        {{1, 0, 0, 2, 1, 0, 1, 1}, 1, 12, 0},
+        // Both sides, distribute twice, identities: slopes that fractions seldom share.
+        {{1, 0, 12, 2, 2, 1, 1, 1}, 28, 36, 0},
+        // The all-high corner with decimals: roots of at most two places are rare.
+        {{1, 0, 13, 2, 2, 1, 1, 2}, 5, 11, 1},
+    };
+    for (const auto& c : cases) {
+        MMultiStepEquationsGenerator set;
+        loadBytes(set, savedWith("MMultiStepEquationsGenerator", ints(c.saved)));
+        int refusedAttempts = 0;
+        for (int seed = c.firstSeed; seed <= c.lastSeed; ++seed) {
+            threadSrand(quint32(seed));
+            std::unique_ptr<MQuestion> attempt(set.makeQuestion());
+            refusedAttempts += attempt ? 0 : 1;
+            threadSrand(quint32(seed));
+            std::unique_ptr<MQuestion> made(set.generateQuestion());
+            auto* question = dynamic_cast<MExpQuestion*>(made.get());
+            ASSERT_NE(nullptr, question) << "seed " << seed;
+            EXPECT_EQ("", multiStepAnswerFault(*question, set.numberFormat != 2))
+                << "format " << set.numberFormat << " seed " << seed;
+        }
+        EXPECT_LE(refusedAttempts, c.mostRefusedAttempts)
+            << "size " << set.sizePosition << " format " << set.numberFormat;
     }
 }
 

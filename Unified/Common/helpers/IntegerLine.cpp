@@ -5,6 +5,7 @@
 #include "MVariable.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -264,20 +265,29 @@ bool multiplyRatios(const ExactRatio& a, const ExactRatio& b, ExactRatio& produc
                      product);
 }
 
-// c[0] + c[1] x + ... with exact coefficients; degree -1 for the zero polynomial.
-struct RatioPolynomial
+// The coefficient arithmetic of the polynomials below: exact ratios that refuse to leave their
+// limit, or doubles that refuse to leave the finite numbers.
+bool sumOf(const ExactRatio& a, const ExactRatio& b, ExactRatio& out)
 {
-    ExactRatio c[kMaxDegree + 1];
-    int degree = -1;
+    return addRatios(a, b, out);
+}
 
-    void trim()
-    {
-        while (degree >= 0 && c[degree].isZero())
-            --degree;
-    }
-};
+bool productOf(const ExactRatio& a, const ExactRatio& b, ExactRatio& out)
+{
+    return multiplyRatios(a, b, out);
+}
 
-bool exactCoefficient(const MNumber& number, ExactRatio& out)
+bool reciprocalOf(const ExactRatio& a, ExactRatio& out)
+{
+    return makeRatio(a.denominator, a.numerator, out);
+}
+
+bool isNothing(const ExactRatio& a)
+{
+    return a.isZero();
+}
+
+bool coefficientOf(const MNumber& number, ExactRatio& out)
 {
     if (!number.isValid() || number.isImaginary())
         return false;
@@ -292,10 +302,64 @@ bool exactCoefficient(const MNumber& number, ExactRatio& out)
     }
 }
 
-bool readExactLeaf(const MExpression& leaf, char letter, RatioPolynomial& out)
+bool sumOf(double a, double b, double& out)
 {
-    ExactRatio coefficient;
-    if (!exactCoefficient(leaf.term.coefficient(), coefficient))
+    out = a + b;
+    return std::isfinite(out);
+}
+
+bool productOf(double a, double b, double& out)
+{
+    out = a * b;
+    return std::isfinite(out);
+}
+
+bool reciprocalOf(double a, double& out)
+{
+    out = 1 / a;
+    return a != 0 && std::isfinite(out);
+}
+
+bool isNothing(double a)
+{
+    return a == 0;
+}
+
+bool coefficientOf(const MNumber& number, double& out)
+{
+    if (!number.isValid() || number.isImaginary())
+        return false;
+    out = number.toDouble();
+    return std::isfinite(out);
+}
+
+// c[0] + c[1] x + ...; degree -1 for the zero polynomial.
+template <class Number> struct PolynomialOf
+{
+    Number c[kMaxDegree + 1] = {};
+    int degree = -1;
+
+    static PolynomialOf constant(const Number& value)
+    {
+        PolynomialOf p;
+        p.c[0] = value;
+        p.degree = 0;
+        p.trim();
+        return p;
+    }
+
+    void trim()
+    {
+        while (degree >= 0 && isNothing(c[degree]))
+            --degree;
+    }
+};
+
+template <class Number>
+bool readLeafOf(const MExpression& leaf, char letter, PolynomialOf<Number>& out)
+{
+    Number coefficient{};
+    if (!coefficientOf(leaf.term.coefficient(), coefficient))
         return false;
     int exponent = 0;
     const MVariableList& factors = leaf.term.variables();
@@ -306,17 +370,18 @@ bool readExactLeaf(const MExpression& leaf, char letter, RatioPolynomial& out)
             return false;
         exponent += factor.exponent;
     }
-    out = RatioPolynomial();
+    out = PolynomialOf<Number>();
     out.c[exponent] = coefficient;
     out.degree = exponent;
     out.trim();
     return true;
 }
 
-bool addPolynomials(RatioPolynomial& total, const RatioPolynomial& part)
+template <class Number>
+bool addPolynomials(PolynomialOf<Number>& total, const PolynomialOf<Number>& part)
 {
     for (int i = 0; i <= part.degree; ++i) {
-        if (!addRatios(total.c[i], part.c[i], total.c[i]))
+        if (!sumOf(total.c[i], part.c[i], total.c[i]))
             return false;
     }
     total.degree = std::max(total.degree, part.degree);
@@ -324,17 +389,18 @@ bool addPolynomials(RatioPolynomial& total, const RatioPolynomial& part)
     return true;
 }
 
-bool multiplyPolynomials(RatioPolynomial& total, const RatioPolynomial& factor)
+template <class Number>
+bool multiplyPolynomials(PolynomialOf<Number>& total, const PolynomialOf<Number>& factor)
 {
-    RatioPolynomial product;
+    PolynomialOf<Number> product;
     if (total.degree >= 0 && factor.degree >= 0) {
         if (total.degree + factor.degree > kMaxDegree)
             return false;
         for (int i = 0; i <= total.degree; ++i) {
             for (int j = 0; j <= factor.degree; ++j) {
-                ExactRatio term;
-                if (!multiplyRatios(total.c[i], factor.c[j], term) ||
-                    !addRatios(product.c[i + j], term, product.c[i + j]))
+                Number term{};
+                if (!productOf(total.c[i], factor.c[j], term) ||
+                    !sumOf(product.c[i + j], term, product.c[i + j]))
                     return false;
             }
         }
@@ -347,24 +413,25 @@ bool multiplyPolynomials(RatioPolynomial& total, const RatioPolynomial& factor)
 
 // The node as a polynomial in the letter (letter 0: a number); a quotient only by a nonzero
 // number.
-bool readExactPolynomial(const MExpression& node, char letter, RatioPolynomial& out)
+template <class Number>
+bool readPolynomialOf(const MExpression& node, char letter, PolynomialOf<Number>& out)
 {
     switch (node.kind) {
     case MExpression::TermLeaf:
-        return readExactLeaf(node, letter, out);
+        return readLeafOf(node, letter, out);
     case MExpression::Sum:
     case MExpression::Product: {
         if (node.children.isEmpty())
             return false;
         const bool sum = node.kind == MExpression::Sum;
-        RatioPolynomial total;
-        if (!sum) {
-            total.c[0] = ExactRatio{1, 1};
+        PolynomialOf<Number> total;
+        if (!sum && !coefficientOf(MNumber(1), total.c[0]))
+            return false;
+        if (!sum)
             total.degree = 0;
-        }
         for (const MExpression* child : node.children) {
-            RatioPolynomial part;
-            if (!readExactPolynomial(*child, letter, part))
+            PolynomialOf<Number> part;
+            if (!readPolynomialOf(*child, letter, part))
                 return false;
             if (!(sum ? addPolynomials(total, part) : multiplyPolynomials(total, part)))
                 return false;
@@ -373,15 +440,14 @@ bool readExactPolynomial(const MExpression& node, char letter, RatioPolynomial& 
         return true;
     }
     case MExpression::Quotient: {
-        RatioPolynomial top;
-        RatioPolynomial bottom;
-        if (node.children.count() != 2 || !readExactPolynomial(*node.children.at(0), letter, top) ||
-            !readExactPolynomial(*node.children.at(1), letter, bottom) || bottom.degree != 0)
+        PolynomialOf<Number> top;
+        PolynomialOf<Number> bottom;
+        if (node.children.count() != 2 || !readPolynomialOf(*node.children.at(0), letter, top) ||
+            !readPolynomialOf(*node.children.at(1), letter, bottom) || bottom.degree != 0)
             return false;
-        RatioPolynomial reciprocal;
-        reciprocal.degree = 0;
-        if (!makeRatio(bottom.c[0].denominator, bottom.c[0].numerator, reciprocal.c[0]) ||
-            !multiplyPolynomials(top, reciprocal))
+        Number reciprocal{};
+        if (!reciprocalOf(bottom.c[0], reciprocal) ||
+            !multiplyPolynomials(top, PolynomialOf<Number>::constant(reciprocal)))
             return false;
         out = top;
         return true;
@@ -396,17 +462,26 @@ bool readExactPolynomial(const MExpression& node, char letter, RatioPolynomial& 
 bool exactLineOfDifference(const MExpression& left, const MExpression& right, char letter,
                            ExactRatio& slope, ExactRatio& intercept)
 {
-    RatioPolynomial difference;
-    RatioPolynomial negatedRight;
-    const RatioPolynomial minusOne = [] {
-        RatioPolynomial p;
-        p.c[0] = ExactRatio{-1, 1};
-        p.degree = 0;
-        return p;
-    }();
-    if (!isUnknownLetter(letter) || !readExactPolynomial(left, letter, difference) ||
-        !readExactPolynomial(right, letter, negatedRight) ||
-        !multiplyPolynomials(negatedRight, minusOne) ||
+    PolynomialOf<ExactRatio> difference;
+    PolynomialOf<ExactRatio> negatedRight;
+    if (!isUnknownLetter(letter) || !readPolynomialOf(left, letter, difference) ||
+        !readPolynomialOf(right, letter, negatedRight) ||
+        !multiplyPolynomials(negatedRight, PolynomialOf<ExactRatio>::constant({-1, 1})) ||
+        !addPolynomials(difference, negatedRight) || difference.degree > 1)
+        return false;
+    intercept = difference.c[0];
+    slope = difference.c[1];
+    return true;
+}
+
+bool numericLineOfDifference(const MExpression& left, const MExpression& right, char letter,
+                             double& slope, double& intercept)
+{
+    PolynomialOf<double> difference;
+    PolynomialOf<double> negatedRight;
+    if (!isUnknownLetter(letter) || !readPolynomialOf(left, letter, difference) ||
+        !readPolynomialOf(right, letter, negatedRight) ||
+        !multiplyPolynomials(negatedRight, PolynomialOf<double>::constant(-1)) ||
         !addPolynomials(difference, negatedRight) || difference.degree > 1)
         return false;
     intercept = difference.c[0];
@@ -416,10 +491,32 @@ bool exactLineOfDifference(const MExpression& left, const MExpression& right, ch
 
 bool exactValueOf(const MExpression& number, ExactRatio& value)
 {
-    RatioPolynomial p;
-    if (!readExactPolynomial(number, 0, p) || p.degree > 0)
+    PolynomialOf<ExactRatio> p;
+    if (!readPolynomialOf(number, 0, p) || p.degree > 0)
         return false;
     value = p.c[0];
+    return true;
+}
+
+bool exactSlopeOfSide(const MExpression& side, char letter, bool& linear, ExactRatio& slope)
+{
+    PolynomialOf<ExactRatio> p;
+    if (!isUnknownLetter(letter) || !readPolynomialOf(side, letter, p))
+        return false;
+    linear = p.degree <= 1;
+    if (linear)
+        slope = p.c[1];
+    return true;
+}
+
+bool numericSlopeOfSide(const MExpression& side, char letter, bool& linear, double& slope)
+{
+    PolynomialOf<double> p;
+    if (!isUnknownLetter(letter) || !readPolynomialOf(side, letter, p))
+        return false;
+    linear = p.degree <= 1;
+    if (linear)
+        slope = p.c[1];
     return true;
 }
 
@@ -429,4 +526,25 @@ bool exactRootOfLine(const ExactRatio& slope, const ExactRatio& intercept, Exact
         return false;
     return makeRatio(-__int128(intercept.numerator) * slope.denominator,
                      __int128(intercept.denominator) * slope.numerator, root);
+}
+
+bool exactSum(const ExactRatio& a, const ExactRatio& b, ExactRatio& out)
+{
+    return addRatios(a, b, out);
+}
+
+bool exactDifference(const ExactRatio& a, const ExactRatio& b, ExactRatio& out)
+{
+    return addRatios(a, ExactRatio{-b.numerator, b.denominator}, out);
+}
+
+bool exactProduct(const ExactRatio& a, const ExactRatio& b, ExactRatio& out)
+{
+    return multiplyRatios(a, b, out);
+}
+
+bool exactQuotient(const ExactRatio& a, const ExactRatio& b, ExactRatio& out)
+{
+    ExactRatio reciprocal;
+    return makeRatio(b.denominator, b.numerator, reciprocal) && multiplyRatios(a, reciprocal, out);
 }

@@ -46,6 +46,19 @@ bool exactLineOfDifference(const MExpression& left, const MExpression& right, ch
                            ExactRatio& slope, ExactRatio& intercept);
 // The exact value of a number written in the same forms without a letter; false otherwise.
 bool exactValueOf(const MExpression& number, ExactRatio& value);
+// The side multiplied out in the same forms, also false when it is of degree above 7; linear:
+// it is of degree 1 at most, and slope is then its coefficient of the letter.
+bool exactSlopeOfSide(const MExpression& side, char letter, bool& linear, ExactRatio& slope);
+// The same for sides whose numbers may also be decimals, in doubles: false where a value stops
+// being finite.
+bool numericSlopeOfSide(const MExpression& side, char letter, bool& linear, double& slope);
+bool numericLineOfDifference(const MExpression& left, const MExpression& right, char letter,
+                             double& slope, double& intercept);
 // The root -intercept / slope of a line with a nonzero slope; false for a zero slope or a root
 // beyond 2^62.
 bool exactRootOfLine(const ExactRatio& slope, const ExactRatio& intercept, ExactRatio& root);
+// a + b, a - b, a b and a / b of exact ratios; false for a zero divisor or a part beyond 2^62.
+bool exactSum(const ExactRatio& a, const ExactRatio& b, ExactRatio& out);
+bool exactDifference(const ExactRatio& a, const ExactRatio& b, ExactRatio& out);
+bool exactProduct(const ExactRatio& a, const ExactRatio& b, ExactRatio& out);
+bool exactQuotient(const ExactRatio& a, const ExactRatio& b, ExactRatio& out);

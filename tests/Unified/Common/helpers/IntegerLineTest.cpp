@@ -203,8 +203,11 @@ TEST(IntegerLine, ReadsTheExactLineOfSidesWithFractions)
         // The numerators and denominators grow past 2^62 and the reading gives up.
         {"(1/2147483647)*(1/2147483629)*(1/2147483587)*x", "0", false, {}, {}},
         // Where the engine's 32-bit fractions left, the line is still read exactly.
-        {"(4107/95)*((71/41)*x+3569/74)+(581/71)*((503/31)*x+443/18)", "0", true,
-         {1780091482, 8572895}, {138798493, 60705}},
+        {"(4107/95)*((71/41)*x+3569/74)+(581/71)*((503/31)*x+443/18)",
+         "0",
+         true,
+         {1780091482, 8572895},
+         {138798493, 60705}},
     };
     for (const auto& c : cases) {
         ExactRatio slope{-99, 1};
@@ -216,8 +219,7 @@ TEST(IntegerLine, ReadsTheExactLineOfSidesWithFractions)
             EXPECT_EQ(slope.numerator, c.slope.numerator) << c.left << " = " << c.right;
             EXPECT_EQ(slope.denominator, c.slope.denominator) << c.left << " = " << c.right;
             EXPECT_EQ(intercept.numerator, c.intercept.numerator) << c.left << " = " << c.right;
-            EXPECT_EQ(intercept.denominator, c.intercept.denominator)
-                << c.left << " = " << c.right;
+            EXPECT_EQ(intercept.denominator, c.intercept.denominator) << c.left << " = " << c.right;
         } else {
             EXPECT_EQ(slope.numerator, -99) << c.left << " = " << c.right;
         }
@@ -245,10 +247,23 @@ TEST(IntegerLine, ReadsExactNumbersAndTheRootOfALine)
     for (const auto& c : cases) {
         ExactRatio value{-99, 1};
         EXPECT_EQ(exactValueOf(flattened(c.number), value), c.read) << c.number;
-        if (c.read)
-            EXPECT_TRUE(value == c.value) << c.number << ": " << value.numerator << "/"
-                                          << value.denominator;
+        if (c.read) {
+            EXPECT_TRUE(value == c.value)
+                << c.number << ": " << value.numerator << "/" << value.denominator;
+        }
     }
+    // The arithmetic the readings use, and its refusals.
+    ExactRatio out;
+    ASSERT_TRUE(exactSum({1, 2}, {1, 3}, out));
+    EXPECT_TRUE(out == (ExactRatio{5, 6}));
+    ASSERT_TRUE(exactDifference({1, 2}, {1, 3}, out));
+    EXPECT_TRUE(out == (ExactRatio{1, 6}));
+    ASSERT_TRUE(exactProduct({-2, 3}, {9, 4}, out));
+    EXPECT_TRUE(out == (ExactRatio{-3, 2}));
+    ASSERT_TRUE(exactQuotient({1, 2}, {-1, 4}, out));
+    EXPECT_TRUE(out == (ExactRatio{-2, 1}));
+    EXPECT_FALSE(exactQuotient({1, 2}, {0, 1}, out));
+    EXPECT_FALSE(exactProduct({qint64(1) << 40, 1}, {qint64(1) << 40, 1}, out));
     ExactRatio root;
     ASSERT_TRUE(exactRootOfLine({-3, 4}, {5, 6}, root));
     EXPECT_TRUE(root == (ExactRatio{10, 9}));
@@ -256,3 +271,51 @@ TEST(IntegerLine, ReadsExactNumbersAndTheRootOfALine)
 }
 
 } // namespace
+
+// Sides with fractions read exactly, and sides with decimals in doubles: the slope of one side
+// and the line of a difference, or their refusal.
+TEST(IntegerLine, ReadsSlopesOfFractionAndDecimalSides)
+{
+    const struct
+    {
+        const char* side;
+        bool exact;   // read exactly
+        bool numeric; // read in doubles
+        bool linear;
+        double slope;
+    } cases[] = {
+        {"(2/3)*(x+1/2)", true, true, true, 2.0 / 3},
+        {"(3/4)*(x+1)+(1/4)*x", true, true, true, 1},
+        {"2.5*(1.5x-0.4)", false, true, true, 3.75},
+        {"1.5*(x+2)+(x+1)/4", false, true, true, 1.75},
+        {"x*(0.5x+1)", false, true, false, 0},
+        {"x*(x/2+1)", true, true, false, 0},
+        {"sqrt(2)*x", false, false, false, 0},
+    };
+    for (const auto& c : cases) {
+        bool linear = false;
+        ExactRatio exact{-99, 1};
+        EXPECT_EQ(exactSlopeOfSide(flattened(c.side), 'x', linear, exact), c.exact) << c.side;
+        if (c.exact) {
+            EXPECT_EQ(linear, c.linear) << c.side;
+            if (c.linear) {
+                EXPECT_DOUBLE_EQ(double(exact.numerator) / double(exact.denominator), c.slope)
+                    << c.side;
+            }
+        }
+        double slope = -99;
+        EXPECT_EQ(numericSlopeOfSide(flattened(c.side), 'x', linear, slope), c.numeric) << c.side;
+        if (c.numeric) {
+            EXPECT_EQ(linear, c.linear) << c.side;
+            if (c.linear) {
+                EXPECT_NEAR(slope, c.slope, 1e-12) << c.side;
+            }
+        }
+    }
+    double slope = 0, intercept = 0;
+    ASSERT_TRUE(numericLineOfDifference(flattened("2.5*(x+0.2)"), flattened("0.5x-1"), 'x', slope,
+                                        intercept));
+    EXPECT_NEAR(slope, 2, 1e-12);
+    EXPECT_NEAR(intercept, 1.5, 1e-12);
+    EXPECT_FALSE(numericLineOfDifference(flattened("x*x"), flattened("1"), 'x', slope, intercept));
+}
