@@ -85,6 +85,11 @@ int MDistanceGenerator::coordinateLimitForSize(int position, int numberFormat)
 {
     if (numberFormat == 1 && position > 6)
         return 14;
+    // Radical coordinates k sqrt(r) with k and r up to 500 give distances whose radicands almost
+    // never stay within the size limit of 10 L, so that the answer and its wrong choices took
+    // more than a question's attempts: they stay at the position below.
+    if (numberFormat == 3 && position == 10)
+        return 100;
     return sizeOfNumbers(position, {2, 4, 6, 8, 10, 12, 14, 20, 50, 100, 500});
 }
 

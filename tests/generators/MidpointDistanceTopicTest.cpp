@@ -88,9 +88,11 @@ TEST(MidpointDistanceTopic, SizeTablesAndTheirFallback)
     for (int position = 0; position <= 10; ++position) {
         EXPECT_EQ(midpoint[position], MMidpointGenerator::coordinateLimitForSize(position));
         EXPECT_EQ(distance[position], MDistanceGenerator::coordinateLimitForSize(position, 0));
-        // Fractions above position 6 stay at 14.
+        // Fractions above position 6 stay at 14, radical coordinates at the last position at 100.
         EXPECT_EQ(position > 6 ? 14 : distance[position],
                   MDistanceGenerator::coordinateLimitForSize(position, 1));
+        EXPECT_EQ(position == 10 ? 100 : distance[position],
+                  MDistanceGenerator::coordinateLimitForSize(position, 3));
     }
     for (int outside : {-1, 11, 42}) {
         EXPECT_EQ(13, MMidpointGenerator::coordinateLimitForSize(outside));
@@ -620,6 +622,38 @@ TEST(MidpointDistanceTopic, SizesOutsideTheSliderStillMakeQuestions)
                 ASSERT_TRUE(question);
                 EXPECT_FALSE(question->hasInvalidPart());
             }
+        }
+    }
+}
+
+// Radical coordinates at the largest size (a list only a file holds): every question is made,
+// and its answer is the distance of the two points it shows.
+TEST(MidpointDistanceTopic, RadicalCoordinatesAtTheLargestSizeMakeTheirQuestions)
+{
+    for (const auto& saved : {topicInts({3, 0, 10, 3, 0, 0}), topicInts({3, 1, 10, 3, 0, 0})}) {
+        MDistanceGenerator set;
+        loadBytes(set, savedTopicWith("MDistanceGenerator", saved));
+        for (quint32 seed = 1; seed <= 20; ++seed) {
+            threadSrand(seed);
+            std::unique_ptr<MQuestion> made(set.generateQuestion());
+            auto* question = dynamic_cast<MExpQuestion*>(made.get());
+            ASSERT_NE(nullptr, question) << "seed " << seed;
+            const MMathList statement = question->statement();
+            std::vector<std::vector<double>> points;
+            for (int i = 0; i < statement.count(); ++i) {
+                if (const MOrderedPair* pair = statement.itemAt(i)->orderedPair())
+                    points.push_back(valuesOf(*pair));
+            }
+            ASSERT_EQ(2u, points.size()) << "seed " << seed;
+            MMathList answer;
+            question->getChoice(question->answerIndex(), answer);
+            double shown = 0;
+            ASSERT_TRUE(answer.count() == 1 && answer.itemAt(0)->expression() &&
+                        answer.itemAt(0)->expression()->evaluate(shown))
+                << "seed " << seed;
+            const double distance =
+                std::hypot(points[1][0] - points[0][0], points[1][1] - points[0][1]);
+            EXPECT_NEAR(distance, shown, 1e-9 * distance) << "seed " << seed;
         }
     }
 }
