@@ -526,8 +526,12 @@ MQuestion* MSimpleAreasGenerator::makeQuestion()
         while (next <= 4) {
             if (!budget.spend())
                 return nullptr;
+            // Near values stay below 1000. A missing value in a small unit of a large figure has
+            // none there within 40 %: reaching for them down from its range took the whole budget
+            // (and then 999.9 at best), so it takes them below twice itself.
+            const double upper = 0.6 * m_dMissingValue > 999.9 ? 2 * m_dMissingValue : 1000.0;
             const double near =
-                randomValueNear(m_dMissingValue, 0.1, 0.4, 0.0, 1000.0, false, 0.0, 4);
+                randomValueNear(m_dMissingValue, 0.1, 0.4, 0.0, upper, false, 0.0, 4);
             if (!std::isnan(near))
                 offerChoice(*question, next, missingValueChoice(near));
         }

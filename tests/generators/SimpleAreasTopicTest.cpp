@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -194,6 +195,39 @@ TEST(SimpleAreasTopic, ChoicesReadAsMeasures)
             }
         }
     }
+}
+
+// A missing measure in a small unit of a large figure (centimetres of a figure in metres) has no
+// near value below 1000 within 40 % of it: the topic's own attempt once spent its whole budget on
+// that and gave up, taking half a second.
+TEST(SimpleAreasTopic, LargeMissingMeasuresStillGetNearChoices)
+{
+    const QRegularExpression measure(
+        QStringLiteral("^(\\d+(?:\\.\\d+)?) (?:mm|cm|m|km|in|ft|yd|mi)$"));
+    MSimpleAreasGenerator set;
+    // version, multiple choice, size 9, parallelograms and trapezoids, mixed units, extra facts,
+    // find missing
+    loadBytes(set, savedTopicWith("MSimpleAreasGenerator", topicInts({1, 1, 9, 0, 0, 0, 1, 1, 1,
+                                                                       1, 1})));
+    int large = 0;
+    for (quint32 seed = 85; seed <= 100; ++seed) {
+        threadSrand(seed);
+        std::unique_ptr<MQuestion> made(set.makeQuestion());
+        auto* question = dynamic_cast<MExpQuestion*>(made.get());
+        ASSERT_NE(nullptr, question) << "seed " << seed;
+        std::vector<double> values;
+        for (int i = 0; i < 5; ++i) {
+            const QString shown = shownChoice(*question, i);
+            const QRegularExpressionMatch match = measure.match(shown);
+            ASSERT_TRUE(match.hasMatch()) << shown.toStdString();
+            values.push_back(match.captured(1).toDouble());
+        }
+        large += values[size_t(question->answerIndex())] > 1666 ? 1 : 0;
+        std::sort(values.begin(), values.end());
+        EXPECT_TRUE(std::adjacent_find(values.begin(), values.end()) == values.end())
+            << "seed " << seed;
+    }
+    EXPECT_GT(large, 0);
 }
 
 TEST(SimpleAreasTopic, MissingMeasureDirectionsAskForCareWithUnits)
