@@ -207,8 +207,8 @@ TEST(SimpleAreasTopic, LargeMissingMeasuresStillGetNearChoices)
     MSimpleAreasGenerator set;
     // version, multiple choice, size 9, parallelograms and trapezoids, mixed units, extra facts,
     // find missing
-    loadBytes(set, savedTopicWith("MSimpleAreasGenerator", topicInts({1, 1, 9, 0, 0, 0, 1, 1, 1,
-                                                                       1, 1})));
+    loadBytes(
+        set, savedTopicWith("MSimpleAreasGenerator", topicInts({1, 1, 9, 0, 0, 0, 1, 1, 1, 1, 1})));
     int large = 0;
     for (quint32 seed = 85; seed <= 100; ++seed) {
         threadSrand(seed);
