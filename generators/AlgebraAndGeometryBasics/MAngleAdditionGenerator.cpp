@@ -160,7 +160,9 @@ bool MAngleAdditionGenerator::buildQuestionContent(MMathList& statement, MMathLi
         }
         if (built) {
             // When x itself is asked, a candidate of x's value with a degree sign would be a
-            // second right choice: it is drawn but left out.
+            // second right choice: it is drawn but left out. A value of x carries no degree sign,
+            // so there the other candidate is a bare number like the rest of the wrong choices,
+            // which then never repeats one of them in value with a sign added.
             double x = 0;
             variableValue.evaluate(x);
             if (percentChance(75)) {
@@ -169,7 +171,7 @@ bool MAngleAdditionGenerator::buildQuestionContent(MMathList& statement, MMathLi
                 if (percentChance(50)) {
                     const int wrong = randomInt(-10, 10, true);
                     if (kind == 2 || wrong != roundToInt(x))
-                        addDeferredChoice(makeIntegerMathList(wrong, true));
+                        addDeferredChoice(makeIntegerMathList(wrong, kind == 2));
                 }
             }
             answerMeasure = measures[askedMeasure];

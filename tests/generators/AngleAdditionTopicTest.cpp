@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -208,6 +209,29 @@ TEST(AngleAdditionTopic, NoWrongChoiceHasTheAnswersValue)
         }
         // Multiple choice keeps 400 twips after each question.
         EXPECT_EQ(set->spaceTrailing(), 400);
+    }
+}
+
+// "Find x" asks for a number: no choice carries a degree sign, and no two choices share a value
+// (a "-8°" beside "-8" read as the same choice).
+TEST(AngleAdditionTopic, ChoicesForXAreBareNumbersOfDistinctValues)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass, TopicStart::Medium, 8);
+    for (quint32 seed = 1; seed <= 100; ++seed) {
+        threadSrand(seed);
+        std::unique_ptr<MQuestion> made(set->generateQuestion());
+        auto* question = dynamic_cast<MExpQuestion*>(made.get());
+        ASSERT_NE(nullptr, question) << "seed " << seed;
+        std::vector<double> values;
+        for (int i = 0; i < question->numChoices(); ++i) {
+            double value = 0;
+            bool degrees = false;
+            ASSERT_TRUE(choiceValue(*question, i, value, degrees)) << "seed " << seed;
+            EXPECT_FALSE(degrees) << "seed " << seed << " choice " << i;
+            for (double earlier : values)
+                EXPECT_NE(earlier, value) << "seed " << seed << " choice " << i;
+            values.push_back(value);
+        }
     }
 }
 
