@@ -6,10 +6,15 @@
 #include "TestTopicOptions.h"
 #include "TopicTestSupport.h"
 
+#include "CPtrList.h"
 #include "CRuntimeClass.h"
 #include "MException.h"
 #include "MExpQuestion.h"
+#include "MLabel.h"
 #include "MMathList.h"
+#include "MMathObject.h"
+#include "MShape.h"
+#include "MSimpleLineSegment.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -18,8 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -448,4 +455,145 @@ TEST(ParallelLinesTopic, NoPairIsKeptThatTheDistractorsCut)
                 << "angle " << question->idConst(2) << " pair " << question->idConst(4);
         }
     }
+}
+
+namespace {
+
+struct DrawnSegment
+{
+    MPoint a, b;
+};
+
+void collectLongSegments(const MShape& shape, std::vector<DrawnSegment>& out)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        const MGeometryElement* element = shape.elementAt(i);
+        if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element)) {
+            const MPoint a = segment->startPoint();
+            const MPoint b = segment->endPoint();
+            if (std::hypot(b.x - a.x, b.y - a.y) > 300)
+                out.push_back({a, b});
+        } else if (auto* inner = dynamic_cast<const MShape*>(element)) {
+            collectLongSegments(*inner, out);
+        }
+    }
+}
+
+double directionOf(const MPoint& from, const MPoint& to)
+{
+    return std::atan2(to.y - from.y, to.x - from.x) * 180 / M_PI;
+}
+
+double distanceToSegment(const MPoint& p, const DrawnSegment& s)
+{
+    const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
+    const double t =
+        std::clamp(((p.x - s.a.x) * dx + (p.y - s.a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return std::hypot(p.x - s.a.x - t * dx, p.y - s.a.y - t * dy);
+}
+
+// The measure of the angle a label stands in, read as a reader reads it: at the crossing of two
+// drawn lines nearest to the label's middle, between the two rays on either side of it.
+bool measureWhereItStands(const std::vector<DrawnSegment>& lines, const MLabel& label,
+                          double& measure)
+{
+    std::vector<MPoint> crossings;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        for (size_t j = i + 1; j < lines.size(); ++j) {
+            const DrawnSegment& p = lines[i];
+            const DrawnSegment& q = lines[j];
+            const double d1x = p.b.x - p.a.x, d1y = p.b.y - p.a.y;
+            const double d2x = q.b.x - q.a.x, d2y = q.b.y - q.a.y;
+            const double cross = d1x * d2y - d1y * d2x;
+            if (std::fabs(cross) < 1e-6 * std::hypot(d1x, d1y) * std::hypot(d2x, d2y))
+                continue;
+            const double t = ((q.a.x - p.a.x) * d2y - (q.a.y - p.a.y) * d2x) / cross;
+            const MPoint at(p.a.x + t * d1x, p.a.y + t * d1y);
+            if (distanceToSegment(at, p) < 1 && distanceToSegment(at, q) < 1)
+                crossings.push_back(at);
+        }
+    }
+    if (crossings.empty())
+        return false;
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    label.bounds(0, 0, minX, maxX, minY, maxY, false);
+    const MPoint centre((minX + maxX) / 2.0, (minY + maxY) / 2.0);
+    const MPoint* nearest = &crossings.front();
+    for (const MPoint& at : crossings) {
+        if (std::hypot(at.x - centre.x, at.y - centre.y) <
+            std::hypot(nearest->x - centre.x, nearest->y - centre.y))
+            nearest = &at;
+    }
+    std::vector<double> rays;
+    for (const DrawnSegment& line : lines) {
+        if (distanceToSegment(*nearest, line) > 1)
+            continue;
+        for (const MPoint& end : {line.a, line.b}) {
+            if (std::hypot(end.x - nearest->x, end.y - nearest->y) > 5)
+                rays.push_back(directionOf(*nearest, end));
+        }
+    }
+    const double toward = directionOf(*nearest, centre);
+    double before = 360, after = 360;
+    for (double ray : rays) {
+        before = std::min(before, std::fmod(toward - ray + 720, 360));
+        after = std::min(after, std::fmod(ray - toward + 720, 360));
+    }
+    measure = before + after;
+    return rays.size() >= 2;
+}
+
+} // namespace
+
+// An angle's label reads at its own angle: read at the crossing nearest to its middle, each label
+// takes at the answer the measure of the angle it stands in (a wide label deep in a narrow angle
+// once stood nearer the other crossing, where the angle is the supplement).
+TEST(ParallelLinesTopic, LabelsReadAtTheAngleTheyStandIn)
+{
+    int read = 0;
+    for (const char* className : {"MCorrespondingAnglesGenerator", "MAltInteriorAnglesGenerator",
+                                  "MConsecutiveInteriorAnglesGenerator", kClass}) {
+        std::unique_ptr<MGenerator> set = makeTopicSet(className, TopicStart::Defaults, 8);
+        ASSERT_TRUE(set) << className;
+        for (quint32 seed = 1; seed <= 60; ++seed) {
+            threadSrand(seed);
+            std::unique_ptr<MQuestion> made(set->generateQuestion());
+            auto* question = dynamic_cast<MExpQuestion*>(made.get());
+            ASSERT_NE(nullptr, question) << className << " seed " << seed;
+            MMathList answer;
+            question->getChoice(question->answerIndex(), answer);
+            double x = 0;
+            if (answer.count() != 1 || !answer.itemAt(0)->expression() ||
+                !answer.itemAt(0)->expression()->evaluate(x))
+                continue; // a named relationship or a measure: no x to read at
+            const MMathList statement = question->statement();
+            const MShape* figure = statement.itemAt(0)->shape();
+            ASSERT_TRUE(figure) << className << " seed " << seed;
+            std::vector<DrawnSegment> lines;
+            collectLongSegments(*figure, lines);
+            CPtrList labels;
+            figure->collectLabels(labels);
+            for (CPtrList::Position p = labels.headPosition(); p;) {
+                const auto* label = static_cast<const MLabel*>(labels.next(p));
+                const MMathList& content = label->content();
+                const MExpression* shown = nullptr;
+                for (int i = 0; i < content.count() && !shown; ++i)
+                    shown = content.itemAt(i)->expression();
+                if (!shown)
+                    continue; // a line's name
+                MExpression at;
+                shown->substituteSingleVariable(at, MExpression(x));
+                double value = 0;
+                double measure = 0;
+                ASSERT_TRUE(at.evaluate(value));
+                ASSERT_TRUE(measureWhereItStands(lines, *label, measure))
+                    << className << " seed " << seed;
+                EXPECT_NEAR(measure, value, 0.6)
+                    << className << " seed " << seed << ": "
+                    << QString::fromUtf8(content.plainText().text()).toStdString();
+                ++read;
+            }
+        }
+    }
+    EXPECT_GT(read, 300);
 }

@@ -196,9 +196,16 @@ bool MParallelAndTransversal::isLabelAmbiguous(const MLabel& label, int ownLine,
 {
     if (ownLine < 1 || ownLine > m_lineCount)
         return true;
+    // A wide label set deep into a narrow angle has its box's nearest point by its own crossing
+    // and its middle as near to the next one, where the supplementary angle lies: it is read by
+    // both.
+    const MRect box = label.boundingRect(0, 0);
+    const MPoint centre((double(box.left) + box.right) / 2, (double(box.top) + box.bottom) / 2);
     const double own = label.boxDistance(crossing(ownLine));
+    const double ownCentre = pointDistance(centre, crossing(ownLine));
     for (int n = 1; n <= m_lineCount; ++n) {
-        if (n != ownLine && label.boxDistance(crossing(n)) - own < margin)
+        if (n != ownLine && (label.boxDistance(crossing(n)) - own < margin ||
+                             pointDistance(centre, crossing(n)) - ownCentre < margin))
             return true;
     }
     return false;

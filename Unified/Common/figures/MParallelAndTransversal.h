@@ -48,9 +48,9 @@ public:
     // A copy of the template above line n at 0.9 of its length, named
     // "<name> Parallel Line <n> Label"; null out of range.
     MLabel* addLineLabel(int n, const MLabel& labelTemplate, double distance, int mode);
-    // True unless the label's box (its corners and edge midpoints) stands at least margin nearer
-    // to the crossing of its own line than to any other crossing: a reader could take it for an
-    // angle at another line. A line out of range is no label's own.
+    // True unless the label's box (its corners and edge midpoints) and the box's centre each
+    // stand at least margin nearer to the crossing of its own line than to any other crossing: a
+    // reader could take it for an angle at another line. A line out of range is no label's own.
     bool isLabelAmbiguous(const MLabel& label, int ownLine, double margin) const;
 
 private:
