@@ -5,6 +5,7 @@
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
+#include "MInkMemo.h"
 #include "MLabel.h"
 #include "MMathList.h"
 #include "MMathObject.h"
@@ -110,12 +111,15 @@ bool labelsCollide(const MShape& plane)
 
 // Blank planes and letters with their ink already measured, kept per thread: every redraw and
 // every wrong choice makes new planes, and measuring ink paints each label into an image. A copy
-// keeps its labels' measurements, and nothing this topic does to a copy changes their ink.
+// keeps its labels' measurements, and nothing this topic does to a copy changes their ink; but a
+// label measured under another painting state (an online export under way, other notation or
+// line preferences) holds other ink, so each is kept with the state it was measured under.
 struct MeasuredPlane
 {
     int low = 0;
     int high = 0;
     double size = 0;
+    QByteArray state;
     std::unique_ptr<MGeometryGraph> plane;
 };
 
@@ -137,8 +141,9 @@ MGeometryGraph& keptBlankPlane(int low, int high, double size)
     // Ranges, quadrants and the few scales of this topic give a handful of planes; the bound
     // only keeps a misuse from growing the list without end.
     static thread_local std::vector<MeasuredPlane> planes;
+    const QByteArray state = MInkMemo::paintingState();
     for (const MeasuredPlane& kept : planes) {
-        if (kept.low == low && kept.high == high && kept.size == size)
+        if (kept.low == low && kept.high == high && kept.size == size && kept.state == state)
             return *kept.plane;
     }
     if (planes.size() >= 32)
@@ -147,6 +152,7 @@ MGeometryGraph& keptBlankPlane(int low, int high, double size)
     kept.low = low;
     kept.high = high;
     kept.size = size;
+    kept.state = state;
     kept.plane = std::make_unique<MGeometryGraph>(low, high, low, high, size, size, true, true,
                                                   true, true, CString(), 1, 1, true);
     measureInk(*kept.plane);
@@ -165,11 +171,13 @@ MLabel* measuredLetter(char letter, int colour)
     {
         char letter = 0;
         int colour = 0;
+        QByteArray state;
         std::unique_ptr<MLabel> label;
     };
     static thread_local std::vector<Kept> letters;
+    const QByteArray state = MInkMemo::paintingState();
     for (const Kept& kept : letters) {
-        if (kept.letter == letter && kept.colour == colour)
+        if (kept.letter == letter && kept.colour == colour && kept.state == state)
             return new MLabel(*kept.label);
     }
     if (letters.size() >= 256)
@@ -177,6 +185,7 @@ MLabel* measuredLetter(char letter, int colour)
     Kept kept;
     kept.letter = letter;
     kept.colour = colour;
+    kept.state = state;
     kept.label.reset(makeItalicLabel(letter ? CString(QByteArray(1, letter).constData()) : "",
                                      kLabelPointSize, colour));
     int minX = 0, maxX = 0, minY = 0, maxY = 0;

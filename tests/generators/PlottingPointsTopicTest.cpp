@@ -5,13 +5,16 @@
 #include "MPlottingPointsOptions.h"
 #include "TopicTestSupport.h"
 
+#include "Fonts.h"
 #include "IdentityPacking.h"
 #include "MException.h"
 #include "MExpQuestion.h"
 #include "MLabel.h"
 #include "MMathList.h"
 #include "MOrderedPair.h"
+#include "MPlenartImage.h"
 #include "MPointElement.h"
+#include "MQueryOptions.h"
 #include "MShape.h"
 #include "MVerticalList.h"
 
@@ -28,6 +31,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -635,3 +639,38 @@ TEST(PlottingPointsTopic, PresetsAndTheNumberGroupsOrder)
 }
 
 } // namespace
+
+// A thread keeps the blank planes and letters it measured; their ink depends on the painting
+// state (an online export draws other glyphs). A question made after questions drawn during an
+// export draws exactly as the one a fresh thread makes, so its image and id depend on the
+// drawing alone.
+TEST(PlottingPointsTopic, DrawingsDoNotDependOnWhatTheThreadDrewDuringAnExport)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet("MPlottingPointsGenerator");
+    QList<MGenerator*> copies;
+    {
+        MQueryOptions::FormlessScope formless;
+        copies = set->cloneOptions(2);
+    }
+    ASSERT_EQ(copies.size(), 2);
+    std::unique_ptr<MGenerator> fresh(copies[0]);
+    std::unique_ptr<MGenerator> afterExport(copies[1]);
+    std::unique_ptr<MQuestion> first, second;
+    // Joined threads: each starts with empty records of its own.
+    std::thread([&] {
+        threadSrand(7);
+        first.reset(fresh->makeQuestion());
+    }).join();
+    std::thread([&] {
+        onlineExportFlag.store(true);
+        threadSrand(3);
+        for (int i = 0; i < 6; ++i)
+            std::unique_ptr<MQuestion>(afterExport->makeQuestion());
+        onlineExportFlag.store(false);
+        threadSrand(7);
+        second.reset(afterExport->makeQuestion());
+    }).join();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(savedBytes(*first), savedBytes(*second));
+    EXPECT_EQ(MPlenartImage::renderToSvg(*first), MPlenartImage::renderToSvg(*second));
+}

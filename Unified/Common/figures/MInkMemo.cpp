@@ -59,15 +59,9 @@ QByteArray keyFor(const MMathList& content, Measure measure)
     QByteArray key;
     {
         QDataStream out(&key, QIODevice::WriteOnly);
-        const double thickness = MFigurePreferences::lineThicknessFactor();
-        quint64 thicknessBits = 0;
-        std::memcpy(&thicknessBits, &thickness, sizeof thicknessBits);
         const MExtent nominal = content.measure(nullptr);
-        out << quint8(measure) << quint8(onlineExportFlag.load() ? 1 : 0)
-            << qint32(MTextPreferences::greatIntStyle())
-            << qint32(MTextPreferences::combinatoricsStyle())
-            << qint32(MTextPreferences::vectorStyle()) << qint32(MTextPreferences::editionNumber())
-            << thicknessBits << nominal.width() << nominal.height() << nominal.descent();
+        out << quint8(measure) << MInkMemo::paintingState() << nominal.width() << nominal.height()
+            << nominal.descent();
     }
     QBuffer buffer(&key);
     buffer.open(QIODevice::WriteOnly | QIODevice::Append);
@@ -126,6 +120,19 @@ MRect MInkMemo::inkRectAtUnitZoom(const MMathList& content)
     return lookUp(content, Measure::RectAtUnitZoom,
                   [&](Found& found) { found.rect = printableInkRect(content, 1.0); })
         .rect;
+}
+
+QByteArray MInkMemo::paintingState()
+{
+    QByteArray state;
+    QDataStream out(&state, QIODevice::WriteOnly);
+    const double thickness = MFigurePreferences::lineThicknessFactor();
+    quint64 thicknessBits = 0;
+    std::memcpy(&thicknessBits, &thickness, sizeof thicknessBits);
+    out << quint8(onlineExportFlag.load() ? 1 : 0) << qint32(MTextPreferences::greatIntStyle())
+        << qint32(MTextPreferences::combinatoricsStyle()) << qint32(MTextPreferences::vectorStyle())
+        << qint32(MTextPreferences::editionNumber()) << thicknessBits;
+    return state;
 }
 
 int MInkMemo::size()

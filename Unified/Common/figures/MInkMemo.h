@@ -5,6 +5,7 @@
 #include "MExtent.h"
 #include "MRect.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 class MMathList;
@@ -28,6 +29,10 @@ public:
     static MExtent inkExtent(const MMathList& content);
     // printableInkRect of the content at zoom 1.
     static MRect inkRectAtUnitZoom(const MMathList& content);
+    // What every painting reads besides the content itself (the online-export flag, the notation
+    // and line-thickness preferences), for those who keep measured labels of their own: a label
+    // measured under another state holds other ink.
+    static QByteArray paintingState();
     // How many entries the calling thread holds.
     static int size();
     // How many contents the process has painted to find their ink, on every thread so far.
