@@ -436,6 +436,7 @@ constexpr MPresetRow kPresetTable[] = {
       {16, 1},
       {17, 0},
       {18, 1}}},
+    // Every solid that has a lateral area: the sphere has none.
     {"MLateralAreaSolids",
      "MSolidsGenerator",
      nullptr,
@@ -453,7 +454,7 @@ constexpr MPresetRow kPresetTable[] = {
       {14, 1},
       {15, 1},
       {16, 1},
-      {17, 1},
+      {17, 0},
       {18, 2}}},
     {"MLateralAreaPrismsCylinders",
      "MSolidsGenerator",

@@ -106,6 +106,16 @@ void MCirclesGenerator::applyConsistencyRules()
     // As the dialog does: a diagram to measure is never answered exactly.
     if (given == V::DiagramToMeasure && roundTo == V::Exact)
         roundTo = V::NearestTenth;
+    // The dialog never lets a question ask for the measure it gives (it disables that choice on
+    // either side); a file that holds one asks for the area instead, or for the circumference
+    // when the area is given.
+    const bool findsGiven =
+        (find == V::FindRadius && (given == V::DiagramWithRadius || given == V::Radius)) ||
+        (find == V::FindDiameter && (given == V::DiagramWithDiameter || given == V::Diameter)) ||
+        (find == V::FindCircumference && given == V::Circumference) ||
+        (find == V::FindArea && given == V::Area);
+    if (findsGiven)
+        find = given == V::Area ? V::FindCircumference : V::FindArea;
 }
 
 int MCirclesGenerator::largestNumber() const

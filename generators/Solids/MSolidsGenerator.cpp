@@ -153,6 +153,9 @@ void MSolidsGenerator::migrateLoadedValues(qint32 version)
 
 void MSolidsGenerator::applyConsistencyRules()
 {
+    // As the dialog does: a sphere has no lateral area, so lateral areas never draw one.
+    if (complexity == V::LateralArea)
+        figureEnabled14 = 0;
     ensureOneFigure();
     if (complexity == V::Name)
         givenForm = 0;

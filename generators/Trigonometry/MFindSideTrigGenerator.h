@@ -56,6 +56,10 @@ public:
 
     MQuestion* makeQuestion() override;
 
+protected:
+    // As the dialog keeps some ratio on, a file with none loads with sine.
+    void applyConsistencyRules() override { keepConsistent(); }
+
 private:
     // False once the budget is spent.
     bool makeProblem(MMathList& statement, MMathList& answer, qint32 ids[6],

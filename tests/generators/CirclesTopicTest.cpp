@@ -141,6 +141,38 @@ TEST(CirclesTopic, OlderVersionsLoadAndNewerAreRefused)
     EXPECT_EQ((std::vector<int>{0, 1, 2, 0, 4, 0}), dialogValues(*set.typedOptions()));
 }
 
+// The dialog never lets a question ask for the measure it gives; a file that holds such a pair
+// loads asking for the area, or for the circumference when the area is given, and its questions
+// never state what they ask.
+TEST(CirclesTopic, LoadedSetsNeverAskForTheMeasureTheyGive)
+{
+    const struct
+    {
+        QByteArray stored; // version, multiple choice, given, round to, find, size, pi
+        std::vector<int> loaded;
+        const char* given;
+    } rows[] = {
+        {topicInts({2, 1, 5, 1, 1, 5, 0}), {1, 5, 1, 0, 5, 0}, "circumference ="},
+        {topicInts({2, 0, 6, 2, 0, 3, 1}), {0, 6, 2, 1, 3, 1}, "area ="},
+        {topicInts({2, 0, 3, 2, 2, 4, 0}), {0, 3, 2, 0, 4, 0}, "radius ="},
+        {topicInts({2, 0, 1, 2, 2, 4, 0}), {0, 1, 2, 0, 4, 0}, nullptr},
+        {topicInts({2, 0, 4, 1, 3, 4, 0}), {0, 4, 1, 0, 4, 0}, "diameter ="},
+        {topicInts({2, 0, 2, 1, 3, 4, 0}), {0, 2, 1, 0, 4, 0}, nullptr},
+    };
+    for (const auto& row : rows) {
+        Generator set;
+        loadBytes(set, savedTopicWith("MCirclesGenerator", row.stored));
+        EXPECT_EQ(row.loaded, dialogValues(*set.typedOptions())) << row.stored.toHex().data();
+        for (auto& question : makeTopicQuestions(set, 4, 9)) {
+            ASSERT_TRUE(question);
+            const QString prompt = QString::fromUtf8(question->prompt().text());
+            EXPECT_TRUE(prompt.startsWith(row.loaded[3] == 0 ? QLatin1String("Find the area")
+                                                             : QLatin1String("Find the circ")))
+                << prompt.toStdString();
+        }
+    }
+}
+
 TEST(CirclesTopic, PresetsSetTheirColumnsAndThePresetClassAsksTheCircumference)
 {
     Generator set;

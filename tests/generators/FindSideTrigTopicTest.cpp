@@ -292,14 +292,14 @@ TEST(FindSideTrigTopic, PresetClassesUseTheirOneRatio)
     }
 }
 
-// A saved set with every ratio off (no dialog makes one) loads as saved and makes sine questions,
-// the dialog's own fallback, instead of drawing a ratio for ever.
+// A saved set with every ratio off (no dialog makes one) loads with sine on, as the dialog keeps
+// it, and makes sine questions instead of drawing a ratio for ever.
 TEST(FindSideTrigTopic, ASavedSetWithEveryRatioOffUsesSine)
 {
     const QByteArray saved = savedTopicWith(kClass, topicInts({1, 1, 3, 0, 0, 0, 0}));
     Generator set;
     loadBytes(set, saved);
-    EXPECT_EQ(saved, savedBytes(set));
+    EXPECT_EQ(savedTopicWith(kClass, topicInts({1, 1, 3, 1, 0, 0, 0})), savedBytes(set));
     for (auto& question : makeTopicQuestions(set, 40, 9)) {
         ASSERT_TRUE(question);
         EXPECT_TRUE(topicQuestionShapeFaults(*question, kCode, 8).isEmpty());

@@ -149,7 +149,8 @@ TEST(PresetTable, ValuesOfThePresets)
         {"MPrismsVolume", "MSolidsGenerator",
          with(sameValue(4, 9, 1),
               {{10, 0}, {11, 0}, {12, 0}, {13, 0}, {14, 0}, {15, 0}, {16, 0}, {17, 0}, {18, 1}})},
-        {"MLateralAreaSolids", "MSolidsGenerator", with(sameValue(4, 17, 1), {{18, 2}})},
+        // Every solid but the sphere, which has no lateral area.
+        {"MLateralAreaSolids", "MSolidsGenerator", with(sameValue(4, 16, 1), {{17, 0}, {18, 2}})},
         {"MSpheresSurfaceArea", "MSolidsGenerator", with(sameValue(4, 16, 0), {{17, 1}, {18, 3}})},
         {"MVolumePyramidsCones", "MSolidsGenerator",
          with(sameValue(4, 17, 0),

@@ -154,6 +154,14 @@ TEST(SolidsTopic, SavedOptionsVersionOneAndTheirNormalisation)
     wild.keepPi = 3;
     Options wildLoaded = hard;
     wildLoaded.roundTo = 0;
+    // A sphere has no lateral area: the dialog turns it off, and so does loading.
+    Options lateralNoSphere = lateral;
+    lateralNoSphere.figures[13] = 0;
+    Options sphereLateral = lateral;
+    sphereLateral.only(14, 14);
+    Options sphereLateralLoaded = lateral;
+    sphereLateralLoaded.only(0, -1);
+    sphereLateralLoaded.figures[1] = 1;
     const struct
     {
         qint32 version;
@@ -161,11 +169,9 @@ TEST(SolidsTopic, SavedOptionsVersionOneAndTheirNormalisation)
         bool tail;
         Options loaded;
     } cases[] = {
-        {1, lateral, false, lateralLoaded},
-        {1, both, false, bothLoaded},
-        {2, lateral, true, lateral},
-        {2, noFigure, true, noFigureLoaded},
-        {2, describedName, true, describedNameLoaded},
+        {1, lateral, false, lateralLoaded},  {1, both, false, bothLoaded},
+        {2, lateral, true, lateralNoSphere}, {2, sphereLateral, true, sphereLateralLoaded},
+        {2, noFigure, true, noFigureLoaded}, {2, describedName, true, describedNameLoaded},
         {2, wild, true, wildLoaded},
     };
     for (const auto& c : cases) {
@@ -212,7 +218,8 @@ TEST(SolidsTopic, PresetClassesSetTheirComplexityAndFigures)
         {"MVolumeSolids", 1, 1, 14, 0},
         {"MVolumePrismsCylinders", 1, 1, 6, 12},
         {"MVolumePyramidsCones", 1, 7, 11, 13},
-        {"MLateralAreaSolids", 2, 1, 14, 0},
+        // A sphere has no lateral area: "every solid" holds the thirteen that have one.
+        {"MLateralAreaSolids", 2, 1, 13, 0},
         {"MLateralAreaPrismsCylinders", 2, 1, 6, 12},
         {"MLateralAreaPyramidsCones", 2, 7, 11, 13},
     };
