@@ -298,6 +298,11 @@ MQuestion* MMultiplyRadicalsGenerator::makeQuestion()
     setStatementAndAnswer(*question, MMathList(MMathObject(problem)),
                           MMathList(MMathObject(answer)));
 
+    // A problem whose radicals all came out without the letter is a purely numeric one: its
+    // wrong choices are numeric too, not radicals of a letter the problem never shows.
+    if (o.withVariables && !problem.containsVariables(0))
+        variable1 = MExpression(1);
+
     // The topic's own step: the distractors its builder prepared, in order up to the first 0.
     int next = 1;
     for (MExpression distractor : distractors) {

@@ -735,6 +735,42 @@ TEST(MultiStepEquationsTopic, RarelyMetBoundsStillMakeQuestionsWithinABudget)
     }
 }
 
+// With letters allowed, a problem whose radicals all came out without one is purely numeric: no
+// choice shows a letter (r or |r|) the problem does not.
+TEST(MultiplyRadicalsTopic, NumericProblemsGetNumericChoices)
+{
+    int numeric = 0;
+    // version, multiple choice, size, coefficients, letters, absolute values, complexity
+    for (const auto& saved :
+         {ints({1, 1, 2, 1, 1, 0, 1}), ints({1, 1, 4, 2, 1, 1, 1}), ints({1, 1, 2, 1, 1, 0, 2})}) {
+        MMultiplyRadicalsGenerator set;
+        loadBytes(set, savedWith("MMultiplyRadicalsGenerator", saved));
+        for (quint32 seed = 1; seed <= 60; ++seed) {
+            threadSrand(seed);
+            std::unique_ptr<MQuestion> made(set.generateQuestion());
+            auto* question = dynamic_cast<MExpQuestion*>(made.get());
+            ASSERT_NE(nullptr, question) << "seed " << seed;
+            const MMathList statement = question->statement();
+            const MExpression* problem =
+                statement.count() == 1 ? statement.itemAt(0)->expression() : nullptr;
+            ASSERT_NE(nullptr, problem) << "seed " << seed;
+            if (problem->containsVariables(0))
+                continue;
+            ++numeric;
+            for (int i = 0; i < question->numChoices(); ++i) {
+                MMathList choice;
+                question->getChoice(i, choice);
+                for (int k = 0; k < choice.count(); ++k) {
+                    const MExpression* shown = choice.itemAt(k)->expression();
+                    EXPECT_TRUE(!shown || !shown->containsVariables(0))
+                        << "seed " << seed << ": " << choice.inputText().text();
+                }
+            }
+        }
+    }
+    EXPECT_GT(numeric, 10);
+}
+
 TEST(SimplifyRadicalTopic, SmallestSizeGivesSquaresTimesSmallFactors)
 {
     MSimplifyRadicalGenerator set;
