@@ -209,6 +209,20 @@ TEST(ExpQuestionChoicesTest, HandedOverListsAreHeldAsCopiesWouldBe)
     }
 }
 
+// A decimal's last-place noise (0.1 x 0.7 is 0.06999999999999999) is typed into the text a
+// teacher edits as the page prints it; a value twelve digits do not hold keeps its sixteen.
+TEST(ExpQuestionChoicesTest, EditTextsTypeDecimalsAsThePagePrintsThem)
+{
+    MExpQuestion question;
+    question.setStatement(MMathList(MMathObject(MExpression(0.1 * 0.7))));
+    question.setChoice(0, MMathList(MMathObject(MExpression(-2.9 + 1e-15))), 1);
+    question.setChoice(1, MMathList(MMathObject(MExpression(2.0 / 3))), 0);
+    question.setMaxChoices(2);
+    EXPECT_EQ(CString("[ 0.07 ]"), question.statementEditText());
+    EXPECT_EQ(CString("[ -2.9 ]"), question.choiceEditText(0));
+    EXPECT_EQ(CString("[ 0.6666666666666666 ]"), question.choiceEditText(1));
+}
+
 TEST(ExpQuestionChoicesTest, AnswerFlagAndEditTexts)
 {
     MExpQuestion question;

@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <system_error>
 
 using namespace MNumberDetail;
 
@@ -74,19 +76,16 @@ CString decimalString(qint64 v)
     return CString(buffer);
 }
 
-// Sixteen significant digits written out positionally: the typed form has no exponent notation
-// ("1e-07" would read as e - 7), so 1e-7 is "0.0000001" and 1e20 is "100000000000000000000".
-// Sixteen digits read back within the numbers' own equality (a few units in the last place)
-// while 3.3000000000000003 still shows as 3.3 on a label. The digits and the exponent range of
-// a double bound the text (a little over 300 characters at the extremes).
-CString positionalDecimal(double magnitude)
+// The magnitude to the significant digits asked for, written out positionally: the typed form
+// has no exponent notation ("1e-07" would read as e - 7), so 1e-7 is "0.0000001" and 1e20 is
+// "100000000000000000000". The digits and the exponent range of a double bound the text (a
+// little over 300 characters at the extremes).
+std::string positionalDigits(double magnitude, int significant)
 {
-    if (!std::isfinite(magnitude))
-        return CString(kInvalidText);
-    // to_chars with a precision prints exactly what printf's "%.15e" prints, without its cost.
+    // to_chars with a precision prints exactly what printf's "%.*e" prints, without its cost.
     char buffer[64];
     const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude,
-                                                   std::chars_format::scientific, 15);
+                                                   std::chars_format::scientific, significant - 1);
     *end.ptr = '\0';
     // buffer: d[.ddd]e[+-]xx
     std::string digits;
@@ -109,7 +108,28 @@ CString positionalDecimal(double magnitude)
     } else {
         text = "0." + std::string(size_t(-exponent - 1), '0') + digits;
     }
-    return CString(text.c_str());
+    return text;
+}
+
+// The twelve significant digits a page shows, when they read back within a few units in the last
+// place (the numbers' own equality, without its floor near 0), so that a sum's noise
+// (0.07000000000000001) types as the 0.07 the page prints; else sixteen, which always do (1/3
+// keeps its sixteen threes).
+CString positionalDecimal(double magnitude)
+{
+    if (!std::isfinite(magnitude))
+        return CString(kInvalidText);
+    const std::string shown = positionalDigits(magnitude, 12);
+    double readBack = 0;
+    // from_chars reads the point whatever the locale.
+    const std::from_chars_result read =
+        std::from_chars(shown.data(), shown.data() + shown.size(), readBack);
+    // Relative only: the equality's floor near 0 would let twelve digits stand for any small
+    // value.
+    if (read.ec == std::errc() &&
+        std::fabs(readBack - magnitude) <= 4 * std::numeric_limits<double>::epsilon() * magnitude)
+        return CString(shown.c_str());
+    return CString(positionalDigits(magnitude, 16).c_str());
 }
 
 // Writes what "%.12g" prints for a magnitude (a NUL-terminated text of at most 63 bytes), without

@@ -194,7 +194,8 @@ TEST(NumberTest, Addition)
         {integer(2), invalid(), "X ERROR 011.4"},
         {integer(kIntMax), integer(1), "D 2147483648"},
         {integer(kIntMin), integer(-1), "D -2147483649"},
-        {fraction(1, kIntMax), fraction(1, kIntMax - 1), "D 0.0000000009313225752659998"},
+        // Typed as the page prints it: twelve digits hold the sum to its last place.
+        {fraction(1, kIntMax), fraction(1, kIntMax - 1), "D 0.000000000931322575266"},
         {fraction(kIntMin, kIntMin), fraction(kIntMin, kIntMin), "I 2"},
     };
     for (const Case& c : cases) {
@@ -515,6 +516,15 @@ TEST(NumberTest, InputAndDecimalText)
         {integer(-1, true), "-i"},       {integer(5, true), "5i"},
         {invalid(), "ERROR 011.4"},
     };
+    // A sum's last-place noise types as the page prints it; a value twelve digits do not hold
+    // keeps sixteen.
+    const Case noisy[] = {
+        {decimal(0.1 * 0.7), "0.07"},         {decimal(-2.9 + 1e-15), "-2.9"},
+        {decimal(0.1 + 0.2), "0.3"},          {decimal(2.0 / 3), "0.6666666666666666"},
+        {decimal(1e-7 + 1e-23), "0.0000001"},
+    };
+    for (const Case& c : noisy)
+        EXPECT_STREQ(c.number.inputText().text(), c.input);
     for (const Case& c : cases)
         EXPECT_STREQ(c.number.inputText().text(), c.input);
     EXPECT_STREQ(decimal(-0.25).decimalText().text(), "0.25");
