@@ -273,10 +273,14 @@ bool MPythagoreanTheoremGenerator::chooseSides(MAttemptBudget& budget)
 bool MPythagoreanTheoremGenerator::makeFigure(MTriangle& out) const
 {
     const double a = valueOf(sideA), b = valueOf(sideB);
-    out = MTriangle(std::sqrt(a * a + b * b), a, b, 0, CString());
+    const bool findSide = options->complexity == V::FindSide;
+    // A missing side's triangle is right by the question; a converse or classify triangle is
+    // drawn from its three labelled lengths, so that one labelled "not right" is not drawn right
+    // (its lengths always form a triangle, the third the longest).
+    const double c = findSide ? std::sqrt(a * a + b * b) : valueOf(sideC);
+    out = MTriangle(c, a, b, 0, CString());
     out.scaleToWidth(kFigureWidth);
     out.alignRandomSide(kAlongXPercent);
-    const bool findSide = options->complexity == V::FindSide;
     if (findSide)
         out.addRightAngleMark(2, 1.0, kBracketColour);
     const MExpression* sides[] = {&sideA, &sideB, &sideC};

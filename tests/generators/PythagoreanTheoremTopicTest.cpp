@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -372,3 +373,85 @@ TEST(PythagoreanTheoremTopic, SameLengthsAreTheSameQuestion)
 }
 
 } // namespace
+
+namespace {
+
+void collectSegments(const MShape& shape, std::vector<const MSimpleLineSegment*>& segments)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(shape.elementAt(i)))
+            segments.push_back(segment);
+        else if (auto* inner = dynamic_cast<const MShape*>(shape.elementAt(i)))
+            collectSegments(*inner, segments);
+    }
+}
+
+double distanceToSegment(const MPoint& p, const MSimpleLineSegment& s)
+{
+    const MPoint a = s.startPoint(), b = s.endPoint();
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double t =
+        std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+} // namespace
+
+// A converse or classify diagram is drawn to its labels: each side's drawn length is the same
+// multiple of the length written beside it, so a triangle labelled "not right" is not drawn right
+// (legs of 5 km and 5 km drawn at right angles to a side labelled the root of 74 km).
+TEST(PythagoreanTheoremTopic, ConverseDiagramsAreDrawnToTheirLabels)
+{
+    int notRight = 0;
+    for (int complexity : {1, 2}) {
+        for (int format : {int(V::Integers), int(V::Decimals), int(V::Radicals)}) {
+            Generator set;
+            loadBytes(set, savedTopicWith("MPythagoreanTheoremGenerator",
+                                          topicInts({1, 1, 4, format, V::Diagram, 1, complexity})));
+            for (quint32 seed = 1; seed <= 25; ++seed) {
+                threadSrand(seed);
+                const std::unique_ptr<MExpQuestion> question = made(set);
+                ASSERT_TRUE(question);
+                const MMathList statement = question->statement();
+                ASSERT_TRUE(statement.count() == 1 && statement.itemAt(0)->shape());
+                const MShape& figure = *statement.itemAt(0)->shape();
+                std::vector<const MLabel*> labels;
+                int count = 0;
+                collectLeaves(figure, labels, count);
+                std::vector<const MSimpleLineSegment*> segments;
+                collectSegments(figure, segments);
+                ASSERT_EQ(3u, labels.size());
+                std::vector<double> scales;
+                std::vector<double> lengths;
+                for (const MLabel* label : labels) {
+                    const MMathList& content = label->content();
+                    const MExpression* length = nullptr;
+                    for (int i = 0; i < content.count() && !length; ++i)
+                        length = content.itemAt(i)->expression();
+                    ASSERT_TRUE(length);
+                    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+                    label->bounds(0, 0, minX, maxX, minY, maxY, false);
+                    const MPoint centre((minX + maxX) / 2.0, (minY + maxY) / 2.0);
+                    const MSimpleLineSegment* side = nullptr;
+                    for (const MSimpleLineSegment* s : segments) {
+                        if (!side ||
+                            distanceToSegment(centre, *s) < distanceToSegment(centre, *side))
+                            side = s;
+                    }
+                    ASSERT_TRUE(side);
+                    const MPoint a = side->startPoint(), b = side->endPoint();
+                    scales.push_back(std::hypot(b.x - a.x, b.y - a.y) / valueOf(*length));
+                    lengths.push_back(valueOf(*length));
+                }
+                for (double scale : scales)
+                    EXPECT_NEAR(scale / scales[0], 1, 0.01) << "seed " << seed;
+                std::sort(lengths.begin(), lengths.end());
+                notRight += std::fabs(lengths[0] * lengths[0] + lengths[1] * lengths[1] -
+                                      lengths[2] * lengths[2]) > 1e-6 * lengths[2] * lengths[2]
+                                ? 1
+                                : 0;
+            }
+        }
+    }
+    EXPECT_GT(notRight, 20);
+}
