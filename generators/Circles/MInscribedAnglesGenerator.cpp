@@ -452,8 +452,12 @@ bool MInscribedAnglesGenerator::makeProblem(MMathList& statement, MMathList& ans
         resetQuestionState();
         findTarget = MMathList();
         restart = 0;
-        x = randomInt(0, valueMax);
-        y = randomInt(0, valueMax);
+        // In a system a letter of value 0 leaves each of its labels its constant alone, and the
+        // systems that hold such a letter meet the restarts' tests more often, so a third of
+        // them answered 0: there both letters are at least 1.
+        const int lowest = options->optComplexity == SystemOfEquations ? 1 : 0;
+        x = randomInt(lowest, valueMax);
+        y = randomInt(lowest, valueMax);
         xValue = MExpression(x);
         yValue = MExpression(y);
         buildFigure(budget);

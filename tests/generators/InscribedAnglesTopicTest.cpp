@@ -392,6 +392,47 @@ TEST(InscribedAnglesTopic, SystemsEliminateByOneWholeMultiple)
     }
 }
 
+// A system's letters are never 0: a label such as 2y + 87 then shows its measure as its constant
+// and gives the answer away. The four labelled angles of the inscribed quadrilateral, taken at the
+// answer, make up 360 degrees.
+TEST(InscribedAnglesTopic, SystemsNeverSolveToZero)
+{
+    auto set = topicSet(3, 4, MQuestion::FreeResponse);
+    for (const auto& question : makeTopicQuestions(*set, 60, 11)) {
+        ASSERT_NE(nullptr, question);
+        MMathList answer;
+        question->getChoice(question->answerIndex(), answer);
+        double x = NAN, y = NAN;
+        for (int i = 0; i < answer.count(); ++i) {
+            if (const MEquation* e = answer.itemAt(i)->equation()) {
+                double value = 0;
+                ASSERT_TRUE(e->rightSide().evaluate(value));
+                (e->leftSide().toString() == CString("x") ? x : y) = value;
+            }
+        }
+        ASSERT_FALSE(std::isnan(x) || std::isnan(y));
+        std::vector<const MLabel*> labels;
+        const MMathList statement = question->statement();
+        collectLabels(*figureOf(*linesOf(statement)), labels);
+        double total = 0;
+        int letters = 0;
+        for (const MLabel* label : labels) {
+            double g = 0, k = 0;
+            if (linearIn(*label, 'x', g, k)) {
+                EXPECT_NE(0, g * x) << "x = " << x;
+                total += g * x + k;
+                ++letters;
+            } else if (linearIn(*label, 'y', g, k)) {
+                EXPECT_NE(0, g * y) << "y = " << y;
+                total += g * y + k;
+                ++letters;
+            }
+        }
+        EXPECT_EQ(4, letters);
+        EXPECT_NEAR(360, total, 1e-9);
+    }
+}
+
 TEST(InscribedAnglesTopic, WrongChoicesKeepTheAnswersForm)
 {
     const struct
