@@ -830,7 +830,8 @@ bool MTangentsToCircleGenerator::setUpQuestion(MMathList& statement, MMathList& 
         identity1 = identity2 = 0;
         polygonSides = 0;
         std::fill(segments, segments + 4, nullptr);
-        xValue = MExpression(randomInt(0, 12));
+        // x is never 0: two tangents labelled x + 22 and 2x + 22 would show it.
+        xValue = MExpression(randomInt(1, 12));
         switch (kind) {
         case TangentTest:
             makeTangentTest();

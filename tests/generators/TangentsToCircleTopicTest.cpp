@@ -7,6 +7,8 @@
 #include "TestTopicOptions.h"
 #include "TopicTestSupport.h"
 
+#include "CPtrList.h"
+
 #include "MExpQuestion.h"
 #include "MLabel.h"
 #include "MMathList.h"
@@ -317,6 +319,45 @@ TEST(TangentsToCircleTopic, PseudoQuadraticFormOnlyWhenAllowed)
     const int allowed = countPseudo(1);
     EXPECT_GT(allowed, 8);
     EXPECT_LT(allowed, 32);
+}
+
+// Two tangents from one point are equal: their labels, expressions in x, are set equal and solved
+// here, and that x is the answer; it is never 0 (labels x + 22 and 2x + 22 would show it).
+TEST(TangentsToCircleTopic, TangentLabelsSolveToTheAnswer)
+{
+    auto set = setWith(4, 9, 0);
+    int solved = 0;
+    for (auto& question : makeTopicQuestions(*set, 60, 21)) {
+        ASSERT_TRUE(question);
+        const MMathList statement = question->statement();
+        ASSERT_TRUE(statement.count() == 1 && statement.itemAt(0)->shape());
+        CPtrList labels;
+        statement.itemAt(0)->shape()->collectLabels(labels);
+        std::vector<std::pair<double, double>> lines; // slope, intercept in x
+        for (CPtrList::Position p = labels.headPosition(); p;) {
+            const auto* label = static_cast<const MLabel*>(labels.next(p));
+            for (int i = 0; i < label->content().count(); ++i) {
+                const MExpression* e = label->content().itemAt(i)->expression();
+                double at0 = 0, at1 = 0;
+                if (e && e->containsVariables(0) && e->evaluate(at0, 'x', 0.0) &&
+                    e->evaluate(at1, 'x', 1.0))
+                    lines.emplace_back(at1 - at0, at0);
+            }
+        }
+        MMathList answer;
+        question->getChoice(question->answerIndex(), answer);
+        double x = 0;
+        ASSERT_TRUE(answer.count() == 1 && answer.itemAt(0)->expression() &&
+                    answer.itemAt(0)->expression()->evaluate(x));
+        EXPECT_NE(0, x);
+        if (lines.size() != 2)
+            continue;
+        ++solved;
+        const double slopes = lines[0].first - lines[1].first;
+        ASSERT_NE(0, slopes);
+        EXPECT_NEAR((lines[1].second - lines[0].second) / slopes, x, 1e-9);
+    }
+    EXPECT_GT(solved, 30);
 }
 
 // In multiple choice the set's trailing space becomes 400 and stays so after switching back.
