@@ -243,8 +243,9 @@ bool MInverseTrigGenerator::makeTriangleAngleProblem(const MInverseTrigValues& o
 bool MInverseTrigGenerator::makeWrongAngleChoice(MMathList& candidate) const
 {
     const double wrong = valueForm ? wrongValueFormAngle() : wrongTriangleAngle();
-    // A value that is no number or far beyond any angle reads as nonsense, not as a mistake.
-    if (!std::isfinite(wrong) || std::fabs(wrong) > 1000)
+    // A value that is no number or far beyond any angle reads as nonsense, not as a mistake; so
+    // does 0° or less (a tiny ratio's mistaken function rounds to 0), which no angle measures.
+    if (!std::isfinite(wrong) || std::fabs(wrong) > 1000 || !(wrong > 0))
         return false;
     candidate = MMathList(MMathObject(formatString("%g%s", wrong, kDegreeSign)));
     return true;

@@ -426,3 +426,31 @@ TEST(InverseTrigTopic, WrongValueChoicesAreTheUsualMistakes)
     for (int kind = 0; kind < 3; ++kind)
         EXPECT_GT(kinds[kind], 0) << kind;
 }
+
+// No wrong choice measures 0° or less: the mistaken function of a tiny ratio (sin C = 0.0175 for
+// C = 1°) rounds to 0, a choice that shows no mistake beside an answer of 1°. (The inverse of
+// 0.0000 is itself 0°, an answer.)
+TEST(InverseTrigTopic, NoChoiceIsAnAngleOfZeroOrLess)
+{
+    int small = 0;
+    for (const auto& options : {std::initializer_list<qint32>{1, 0, 1, 1, 1, 1, 0},
+                                std::initializer_list<qint32>{1, 1, 1, 1, 1, 0, 1}}) {
+        std::unique_ptr<MGenerator> set = savedSet(options);
+        for (quint32 seed = 1; seed <= 200; ++seed) {
+            threadSrand(seed);
+            std::unique_ptr<MQuestion> made(set->generateQuestion());
+            auto* question = dynamic_cast<MExpQuestion*>(made.get());
+            ASSERT_NE(nullptr, question) << "seed " << seed;
+            small += answerText(*question).chopped(1).toInt() <= 3 ? 1 : 0;
+            for (int i = 0; i < MExpQuestion::kChoiceCount; ++i) {
+                if (i == question->answerIndex())
+                    continue;
+                const QString text = topicChoiceText(*question, i);
+                EXPECT_GT(text.chopped(1).toDouble(), 0)
+                    << "seed " << seed << ": " << text.toStdString() << " for "
+                    << statementText(*question).toStdString();
+            }
+        }
+    }
+    EXPECT_GT(small, 3);
+}
