@@ -397,8 +397,10 @@ TEST(InscribedAnglesTopic, SystemsEliminateByOneWholeMultiple)
 // answer, make up 360 degrees.
 TEST(InscribedAnglesTopic, SystemsNeverSolveToZero)
 {
-    auto set = topicSet(3, 4, MQuestion::FreeResponse);
-    for (const auto& question : makeTopicQuestions(*set, 60, 11)) {
+    // version, free response, find either, by a system of equations
+    Generator set;
+    loadBytes(set, savedTopicWith(kClass, topicInts({1, 0, 3, 4})));
+    for (const auto& question : makeTopicQuestions(set, 60, 11)) {
         ASSERT_NE(nullptr, question);
         MMathList answer;
         question->getChoice(question->answerIndex(), answer);

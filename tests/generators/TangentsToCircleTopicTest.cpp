@@ -325,7 +325,9 @@ TEST(TangentsToCircleTopic, PseudoQuadraticFormOnlyWhenAllowed)
 // here, and that x is the answer; it is never 0 (labels x + 22 and 2x + 22 would show it).
 TEST(TangentsToCircleTopic, TangentLabelsSolveToTheAnswer)
 {
-    auto set = setWith(4, 9, 0);
+    // version, free response, no pseudo-quadratic form, solve for x
+    auto set = makeTopicSet(kClass);
+    loadBytes(*set, savedTopicWith(kClass, topicInts({1, 0, 0, 4})));
     int solved = 0;
     for (auto& question : makeTopicQuestions(*set, 60, 21)) {
         ASSERT_TRUE(question);
