@@ -492,7 +492,10 @@ bool MMultiStepEquationsGenerator::buildDistributeTwiceEquation(MExpression& p, 
             const bool products = percentChance(80);
             p = randomMultiStepExpression(variable, products ? (percentChance(60) ? 1 : 2) : 3, s,
                                           ids, kind, false, false, true);
-            // A decimal root of few places is rare: a decimal P meets a few Q before it goes.
+            // A decimal root of few places is rare: a decimal P meets a few Q before it goes,
+            // unless it shows more places than the question may (no Q could mend that).
+            if (kind == 1 && p.maxDecimalPlaces() > maxPlaces)
+                continue;
             const int drawsOfQ = kind == 1 ? kDecimalDrawsOfQ : 1;
             for (int draw = 0; draw < drawsOfQ; ++draw) {
                 int second[6] = {0, 0, 0, 0, 0, 0};
