@@ -33,6 +33,11 @@ const double kUnitsPerInch = 1440.0;
 const double kUnitsPerCentimetre = 1440.0 / 2.54;
 const double kUnitsPerMillimetre = 144.0 / 2.54;
 
+// The width a statement's figure has on a new assignment's Letter page (7.5 inches between the
+// margins) beside the head of a two-digit question number. A segment is printed at its true size,
+// so none may be longer: the page cannot shrink it without changing its measure.
+const double kWholePageRoom = 10108;
+
 } // namespace
 
 double MMeasuringLengthGenerator::unitsPerLength() const
@@ -125,6 +130,14 @@ void MMeasuringLengthGenerator::makeMeasurement(MMathList& statement, MMathList&
         precision = index == 0 ? 10.0 : 1.0;
         minLength = index == 0 ? 10 : (whole ? 90 : 4);
         maxLength = whole ? 180 : 70;
+    }
+    if (whole) {
+        // The longest drawing is a quarter step over the length: 18 cm, 180 mm and 7 inches by
+        // eighths run past the page, so the range stops at the last length whose drawing fits.
+        const double longest = kWholePageRoom / unitsPerLength() - precision / 4;
+        const int fitting = int(std::floor((longest - minLength) / precision + 1e-9));
+        if (minLength + fitting * precision < maxLength)
+            maxLength = minLength + fitting * precision;
     }
     maxError = precision * 0.5;
     const int n = roundToInt((maxLength - minLength) / precision);

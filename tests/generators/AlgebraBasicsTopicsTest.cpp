@@ -534,6 +534,53 @@ TEST(MeasuringLengthTopic, SegmentsAreStraightOrTiltedAtMostTenDegrees)
     }
 }
 
+// A whole-page segment is printed at its true size, so the page must hold it: laid out on a new
+// assignment's page beside two-digit question numbers, every bar, with the corners its pen's
+// width adds to a tilted bar, ends inside the printable width. Read from the lines the page draws.
+TEST(MeasuringLengthTopic, WholePageSegmentsStayInsideThePrintableWidth)
+{
+    const double halfPen = 50;
+    struct Case
+    {
+        int unit, step;
+    };
+    const Case cases[] = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {2, 0}, {2, 1}};
+    for (const Case& c : cases) {
+        for (int rotate : {0, 1}) {
+            MMeasuringLengthGenerator set;
+            set.unitKind = c.unit;
+            set.nearestIndex = c.step;
+            set.wholePage = 1;
+            set.rotateSegments = rotate;
+            set.optionsToDialog();
+            // Numbers 10 to 99: the widest heads a page of two-digit numbers prints.
+            for (quint32 seed = 1; seed <= 300 && set.questionCount() < 90; ++seed) {
+                threadSrand(seed);
+                MQuestion* question = set.generateQuestion();
+                if (question && !set.addQuestion(question))
+                    delete question;
+            }
+            ASSERT_EQ(90, set.questionCount()) << c.unit << c.step << rotate;
+            ASSERT_EQ(1, set.setStartNumber(10));
+            RecordingPaintDevice device;
+            QPainter painter(&device);
+            setUpPainter(&painter, 0, 1.0);
+            MLayoutCursor cursor;
+            applicationDocument().initLayoutCursor(cursor);
+            set.drawQuestions(&painter, cursor, 0, 0, nullptr);
+            painter.end();
+            ASSERT_GE(device.lines().size(), set.questionCount()) << c.unit << c.step << rotate;
+            double right = 0;
+            for (const QLineF& line : device.lines()) {
+                const double sine = std::fabs(line.dy()) / qMax(1e-9, line.length());
+                right = qMax(right, qMax(line.x1(), line.x2()) + halfPen * sine);
+            }
+            EXPECT_LE(right, cursor.rightEdge())
+                << "unit " << c.unit << " step " << c.step << " rotated " << rotate;
+        }
+    }
+}
+
 TEST(MeasuringLengthTopic, MetricUnitsHideTheThirdStep)
 {
     MMeasuringLengthGenerator set;
