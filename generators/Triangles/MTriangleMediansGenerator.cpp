@@ -1,6 +1,7 @@
 #include "MTriangleMediansGenerator.h"
 
 #include "LabelMakers.h"
+#include "LineCalculations.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
 #include "MLabel.h"
@@ -13,6 +14,7 @@
 #include "NotationBuilders.h"
 #include "NumericHelpers.h"
 #include "PointPrimitives.h"
+#include "PointToSegmentDistance.h"
 #include "PresetTable.h"
 #include "RandomExpressions.h"
 #include "RandomLinearForms.h"
@@ -23,6 +25,7 @@
 #include "ThreadShuffle.h"
 #include "TopicQuestions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -40,6 +43,10 @@ constexpr int kLinearFormTries = 9;
 constexpr int kNumericDenominator = 1000;
 constexpr int kRatioDenominator = 100;
 constexpr double kSameValue = 1e-9;
+// The centroid's letter stands this far beyond the place where it would touch the two medians
+// either side of it, and at least as far off every side as a midpoint's letter stands off its own.
+constexpr double kCentroidLetterRadius = 25;
+constexpr double kSideClearance = 25;
 
 // Which of the five lengths: s, h, m, p, q.
 enum Length
@@ -70,6 +77,37 @@ MExpression simplified(MExpression e)
 {
     e.simplify();
     return e;
+}
+
+// The ink box of a placed label (y up).
+struct InkBox
+{
+    int left = 0;
+    int right = 0;
+    int bottom = 0;
+    int top = 0;
+};
+
+// How far p stands from the box; 0 inside it.
+double gapTo(const MPoint& p, const InkBox& box)
+{
+    const double dx = std::max({box.left - p.x, 0.0, p.x - box.right});
+    const double dy = std::max({box.bottom - p.y, 0.0, p.y - box.top});
+    return std::hypot(dx, dy);
+}
+
+// How far the segment from a to b stands from the box: 0 when it enters the box, else the nearer
+// of its ends' gaps and the box corners' distances to it.
+double gapTo(const MPoint& a, const MPoint& b, const InkBox& box)
+{
+    if (segmentCrossesBox(a, b, box.left, box.right, box.bottom, box.top))
+        return 0;
+    double gap = std::min(gapTo(a, box), gapTo(b, box));
+    const MPoint corners[4] = {MPoint(box.left, box.bottom), MPoint(box.right, box.bottom),
+                               MPoint(box.left, box.top), MPoint(box.right, box.top)};
+    for (const MPoint& corner : corners)
+        gap = std::min(gap, pointToSegmentDistance(corner, a, b));
+    return gap;
 }
 
 } // namespace
@@ -290,17 +328,49 @@ bool MTriangleMediansGenerator::buildFigure(int minimumMedians, MAttemptBudget& 
                 makeItalicLabel(midpointLetters.mid(v - 1, 1), kLabelPoints, kBlack));
             opposite->addLabel(*letter, true, 0.5, 25, '-', CString(), false);
         }
-        if (markCentroid) {
-            const MThreePointAngle widest =
-                widestAngleAround(triangle->centroid(), ends.data(), int(ends.size()));
-            const std::unique_ptr<MLabel> letter(
-                makeItalicLabel(centroidLetter, kLabelPoints, kBlack));
-            triangle->addAngleLabelFor(*letter, widest, 25, 60, CString(), 0);
-        }
+        if (markCentroid && !placeCentroidLetter(*triangle, ends))
+            continue;
         if (shape->crosses(0, true))
             continue;
         figure = std::move(shape);
         return true;
+    }
+    return false;
+}
+
+// The centroid's letter is wedged into a free angle between the medians, the widest first. An
+// angle wide at the centroid may still open towards a side close by, as in a flat triangle, where
+// the letter would stand against that side or nearer a midpoint than the centroid and so seem to
+// name it: the letter takes the widest angle where it keeps clear of the sides and stands nearer
+// the centroid than any other lettered point, and the figure is drawn again when none holds it.
+bool MTriangleMediansGenerator::placeCentroidLetter(MTriangle& triangle,
+                                                    const std::vector<MPoint>& ends) const
+{
+    const MPoint centroid = triangle.centroid();
+    std::vector<MPoint> lettered = ends;
+    for (int i = 1; i <= 3; ++i)
+        lettered.push_back(triangle.vertex(i));
+    const std::unique_ptr<MLabel> letter(makeItalicLabel(centroidLetter, kLabelPoints, kBlack));
+    for (const MThreePointAngle& angle :
+         anglesAroundWidestFirst(centroid, ends.data(), int(ends.size()))) {
+        MShape probe;
+        const MLabel* placed =
+            probe.addAngleLabelFor(*letter, angle, kCentroidLetterRadius, '<', CString(), 0);
+        InkBox ink;
+        if (!placed || !placed->bounds(0, 0, ink.left, ink.right, ink.bottom, ink.top, true))
+            continue;
+        const double own = gapTo(centroid, ink);
+        bool holds = true;
+        for (const MPoint& other : lettered)
+            holds = holds && gapTo(other, ink) > own;
+        for (int i = 1; i <= 3 && holds; ++i) {
+            const MLineSegment* side = triangle.side(i);
+            holds = side && gapTo(side->startPoint(), side->endPoint(), ink) >= kSideClearance;
+        }
+        if (holds) {
+            triangle.addAngleLabelFor(*letter, angle, kCentroidLetterRadius, '<', CString(), 0);
+            return true;
+        }
     }
     return false;
 }

@@ -10,10 +10,13 @@
 #include "MTriangleMediansOptions.h"
 
 #include <memory>
+#include <vector>
 
 class MAttemptBudget;
 class MExpQuestion;
+class MPoint;
 class MShape;
+class MTriangle;
 
 // The five lengths of a question: s the side the first median bisects, h = s / 2 each half, m
 // the first median, p = m / 3 its part from the centroid to the midpoint, q = 2p from the vertex
@@ -48,6 +51,7 @@ private:
     bool makeLinearForms(const MExpression& a, const MExpression& b, const MExpression& k,
                          MAttemptBudget& budget);
     bool buildFigure(int minimumMedians, MAttemptBudget& budget);
+    bool placeCentroidLetter(MTriangle& triangle, const std::vector<MPoint>& ends) const;
     void nameSegments(int firstVertex);
     MMathList makeStatement();
     void setDirectionsAndDescription(MExpQuestion& question);

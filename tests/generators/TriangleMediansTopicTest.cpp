@@ -11,7 +11,9 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MShape.h"
+#include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
+#include "PointToSegmentDistance.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -20,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -99,6 +102,72 @@ Shown shownBy(const MExpQuestion& question)
         }
     }
     return shown;
+}
+
+// A letter's ink box, y up.
+struct InkBox
+{
+    double left, right, bottom, top;
+};
+
+// The drawn segments and the letters with the boxes of their ink, nested shapes opened.
+struct Drawn
+{
+    std::vector<std::pair<MPoint, MPoint>> segments;
+    std::vector<std::pair<QString, InkBox>> letters;
+};
+
+void readDrawn(const MShape& shape, Drawn& drawn)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        const MGeometryElement* element = shape.elementAt(i);
+        if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element)) {
+            drawn.segments.push_back({segment->startPoint(), segment->endPoint()});
+        } else if (auto* label = dynamic_cast<const MLabel*>(element)) {
+            int left = 0, right = 0, bottom = 0, top = 0;
+            if (label->bounds(0, 0, left, right, bottom, top, true))
+                drawn.letters.push_back(
+                    {QString::fromUtf8(label->content().plainText().text()).trimmed(),
+                     {double(left), double(right), double(bottom), double(top)}});
+        } else if (auto* inner = dynamic_cast<const MShape*>(element)) {
+            readDrawn(*inner, drawn);
+        }
+    }
+}
+
+double gapTo(const MPoint& p, const InkBox& ink)
+{
+    const double dx = std::max({ink.left - p.x, 0.0, p.x - ink.right});
+    const double dy = std::max({ink.bottom - p.y, 0.0, p.y - ink.top});
+    return std::hypot(dx, dy);
+}
+
+// The least distance between the segment and the box: 0 when the segment enters the box (the
+// part of it inside the box's slabs, by clipping), else the nearest of its ends and the corners.
+double gapTo(const std::pair<MPoint, MPoint>& segment, const InkBox& ink)
+{
+    const MPoint& a = segment.first;
+    const MPoint& b = segment.second;
+    double low = 0, high = 1;
+    const double p[4] = {a.x - b.x, b.x - a.x, a.y - b.y, b.y - a.y};
+    const double q[4] = {a.x - ink.left, ink.right - a.x, a.y - ink.bottom, ink.top - a.y};
+    bool enters = true;
+    for (int i = 0; i < 4 && enters; ++i) {
+        if (p[i] == 0)
+            enters = q[i] >= 0;
+        else if (p[i] < 0)
+            low = std::max(low, q[i] / p[i]);
+        else
+            high = std::min(high, q[i] / p[i]);
+        enters = enters && low <= high;
+    }
+    if (enters)
+        return 0;
+    double gap = std::min(gapTo(a, ink), gapTo(b, ink));
+    for (const MPoint& corner : {MPoint(ink.left, ink.bottom), MPoint(ink.right, ink.bottom),
+                                 MPoint(ink.left, ink.top), MPoint(ink.right, ink.top)})
+        gap = std::min(gap, pointToSegmentDistance(corner, a, b));
+    return gap;
 }
 
 double valueOf(const MMathList& choice)
@@ -348,4 +417,82 @@ TEST(TriangleMediansTopic, MultipleChoiceRaisesTheTrailingSpaceForGood)
     auto later = makeTopicQuestions(set, 1, 2);
     ASSERT_TRUE(later[0]);
     EXPECT_EQ(400, later[0]->spaceTrailing());
+}
+
+// Each letter names the drawn point nearest its ink: the vertices, the midpoints the medians end
+// at and the point where the medians meet. In flat triangles the widest gap between the medians
+// may open towards a side close by; the centroid's letter must still stand nearer the centroid
+// than any other point, and no letter may stand against a line that does not pass through its
+// own point.
+TEST(TriangleMediansTopic, EveryLetterStandsByItsOwnPointClearOfOtherLines)
+{
+    const double clearance = 20;
+    MTriangleMediansGenerator set;
+    setOptions(set, 8, 1, 1); // a median asked for: at least two medians and the centroid's letter
+    for (quint32 seed = 1; seed <= 400; ++seed) {
+        SCOPED_TRACE(seed);
+        const std::unique_ptr<MExpQuestion> question = makeTopicQuestion(set, seed);
+        ASSERT_TRUE(question);
+        const MMathList statement = question->statement();
+        std::vector<const MMathObject*> items;
+        flatten(statement, items);
+        Drawn drawn;
+        for (const MMathObject* item : items) {
+            if (item->shape() && !item->shape()->hasManualEdit())
+                readDrawn(*item->shape(), drawn);
+        }
+        ASSERT_GE(drawn.segments.size(), 5u);
+        // A median ends inside a side, away from the side's ends; the first two meet at the
+        // centroid. The other lettered points are the segments' ends.
+        const auto apart = [](const MPoint& p, const MPoint& q) {
+            return std::hypot(p.x - q.x, p.y - q.y) > 1;
+        };
+        std::vector<std::pair<MPoint, MPoint>> medians;
+        std::vector<MPoint> points;
+        for (const auto& segment : drawn.segments) {
+            for (const auto& side : drawn.segments) {
+                if (&side != &segment && apart(segment.second, side.first) &&
+                    apart(segment.second, side.second) &&
+                    pointToSegmentDistance(segment.second, side.first, side.second) < 1) {
+                    medians.push_back(segment);
+                    break;
+                }
+            }
+            for (const MPoint& end : {segment.first, segment.second}) {
+                if (std::all_of(points.begin(), points.end(),
+                                [&](const MPoint& p) { return apart(p, end); }))
+                    points.push_back(end);
+            }
+        }
+        ASSERT_GE(medians.size(), 2u);
+        const auto& a = medians[0];
+        const auto& b = medians[1];
+        const double d = (a.second.x - a.first.x) * (b.second.y - b.first.y) -
+                         (a.second.y - a.first.y) * (b.second.x - b.first.x);
+        const double t = ((b.first.x - a.first.x) * (b.second.y - b.first.y) -
+                          (b.first.y - a.first.y) * (b.second.x - b.first.x)) /
+                         d;
+        points.push_back(MPoint(a.first.x + (a.second.x - a.first.x) * t,
+                                a.first.y + (a.second.y - a.first.y) * t));
+        ASSERT_EQ(points.size(), drawn.letters.size()) << "a letter for every point";
+
+        std::vector<bool> named(points.size(), false);
+        for (const auto& letter : drawn.letters) {
+            size_t nearest = 0;
+            for (size_t k = 1; k < points.size(); ++k) {
+                if (gapTo(points[k], letter.second) < gapTo(points[nearest], letter.second))
+                    nearest = k;
+            }
+            EXPECT_FALSE(named[nearest])
+                << letter.first.toStdString() << " stands nearer another letter's point";
+            named[nearest] = true;
+            const MPoint own = points[nearest];
+            for (const auto& line : drawn.segments) {
+                if (pointToSegmentDistance(own, line.first, line.second) < 1)
+                    continue;
+                EXPECT_GE(gapTo(line, letter.second), clearance)
+                    << letter.first.toStdString() << " stands against a line";
+            }
+        }
+    }
 }

@@ -154,17 +154,19 @@ MPolygon* randomConcavePolygon(int sides, int minSide, int maxSide, int step, co
             polygon->reflectVertex(second);
         // A dent deeper than the polygon is wide turns the figure round; a polygon running
         // counter-clockwise would read its convex corners as the reflex ones.
-        if (!polygon->crossesItself() && doubleSignedArea(*polygon) < 0 &&
-            polygon->isConcave() && polygon->smallestVertexSideDistance() >= minSide / 4)
+        if (!polygon->crossesItself() && doubleSignedArea(*polygon) < 0 && polygon->isConcave() &&
+            polygon->smallestVertexSideDistance() >= minSide / 4)
             return polygon.release();
     }
     return nullptr;
 }
 
-MThreePointAngle widestAngleAround(const MPoint& vertex, const MPoint* points, int count)
+std::vector<MThreePointAngle> anglesAroundWidestFirst(const MPoint& vertex, const MPoint* points,
+                                                      int count)
 {
+    std::vector<MThreePointAngle> angles;
     if (count < 2 || !points)
-        return MThreePointAngle();
+        return angles;
     std::vector<int> order(static_cast<size_t>(count));
     std::vector<double> direction(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
@@ -175,24 +177,24 @@ MThreePointAngle widestAngleAround(const MPoint& vertex, const MPoint* points, i
     std::stable_sort(order.begin(), order.end(),
                      [&direction](int a, int b) { return direction[a] < direction[b]; });
 
-    MThreePointAngle widest;
-    double widestMeasure = -1;
     double sum = 0;
     for (int k = 0; k + 1 < count; ++k) {
         const int a = order[static_cast<size_t>(k)];
         const int b = order[static_cast<size_t>(k + 1)];
         const int reflex = direction[b] - direction[a] >= 180 ? 1 : 0;
-        const MThreePointAngle angle(points[a], vertex, points[b], reflex);
-        const double measure = angle.measure();
-        sum += measure;
-        if (measure > widestMeasure) {
-            widest = angle;
-            widestMeasure = measure;
-        }
+        angles.emplace_back(points[a], vertex, points[b], reflex);
+        sum += angles.back().measure();
     }
-    const MThreePointAngle closing(points[order.front()], vertex, points[order.back()],
-                                   sum < 180 ? 1 : 0);
-    if (closing.measure() > widestMeasure)
-        widest = closing;
-    return widest;
+    angles.emplace_back(points[order.front()], vertex, points[order.back()], sum < 180 ? 1 : 0);
+    std::stable_sort(angles.begin(), angles.end(),
+                     [](const MThreePointAngle& a, const MThreePointAngle& b) {
+                         return a.measure() > b.measure();
+                     });
+    return angles;
+}
+
+MThreePointAngle widestAngleAround(const MPoint& vertex, const MPoint* points, int count)
+{
+    const std::vector<MThreePointAngle> angles = anglesAroundWidestFirst(vertex, points, count);
+    return angles.empty() ? MThreePointAngle() : angles.front();
 }

@@ -5,6 +5,8 @@
 #include "CString.h"
 #include "MThreePointAngle.h"
 
+#include <vector>
+
 class MPoint;
 class MPolygon;
 
@@ -31,6 +33,11 @@ MPolygon* randomConcavePolygon(int sides, int minSide, int maxSide, int step, co
 // the angle from the first ray round to the last one included; the first wins ties. Fewer than
 // two points give the default angle.
 MThreePointAngle widestAngleAround(const MPoint& vertex, const MPoint* points, int count);
+// Every one of those angles, widest first; equally wide ones keep their order by direction with the
+// closing angle last, so the first is widestAngleAround's. For a label that the widest angle
+// cannot hold clear of the rest of the figure. Fewer than two points give none.
+std::vector<MThreePointAngle> anglesAroundWidestFirst(const MPoint& vertex, const MPoint* points,
+                                                      int count);
 
 // Restart bounds. A polygon of up to 8 sides with sensible lengths needs a few restarts at most;
 // a vertex gets 11 placement attempts before the construction starts again.

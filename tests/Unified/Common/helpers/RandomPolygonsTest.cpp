@@ -314,3 +314,48 @@ TEST(RandomPolygons, WidestAngleAroundAVertex)
         EXPECT_EQ(a.reflex, c.reflex) << c.points.size();
     }
 }
+
+// Every angle between neighbouring rays, widest first: equally wide ones in the order of their
+// first ray's direction with the closing angle last, so the first is the widest angle's.
+TEST(RandomPolygons, AnglesAroundAVertexWidestFirst)
+{
+    struct Case
+    {
+        std::vector<P> points;
+        std::vector<double> measures;
+    };
+    const Case cases[] = {
+        {{{1, 0}}, {}},                                          // one ray: no angle
+        {{{1, 0}, {0, 1}}, {270, 90}},                           // 0, 90: the closing angle first
+        {{{1, 0}, {0, 1}, {-1, 0}}, {180, 90, 90}},              // 0, 90, 180
+        {{{1, 1}, {-1, 1}, {0, -1}, {1, 0}}, {135, 90, 90, 45}}, // 45, 135, -90, 0
+    };
+    for (const Case& c : cases) {
+        std::vector<MPoint> points;
+        for (const P& p : c.points)
+            points.emplace_back(p.x, p.y);
+        const int count = static_cast<int>(points.size());
+        const std::vector<MThreePointAngle> angles =
+            anglesAroundWidestFirst(MPoint(0, 0), points.data(), count);
+        ASSERT_EQ(c.measures.size(), angles.size()) << count;
+        double sum = 0;
+        for (size_t i = 0; i < angles.size(); ++i) {
+            EXPECT_NEAR(c.measures[i], angles[i].measure(), 1e-9) << count << " #" << i;
+            sum += angles[i].measure();
+        }
+        if (!angles.empty()) {
+            EXPECT_NEAR(360, sum, 1e-9) << count;
+            const MThreePointAngle widest = widestAngleAround(MPoint(0, 0), points.data(), count);
+            EXPECT_EQ(widest.reflex, angles.front().reflex);
+            EXPECT_NEAR(widest.measure(), angles.front().measure(), 1e-12);
+        }
+    }
+    // Of equally wide angles the one whose first ray comes first by direction leads: rays at 90,
+    // 180, 0 and -90 give four right angles, the first from -90 to 0.
+    const std::vector<MPoint> square = {MPoint(0, 1), MPoint(-1, 0), MPoint(1, 0), MPoint(0, -1)};
+    const std::vector<MThreePointAngle> quarters =
+        anglesAroundWidestFirst(MPoint(0, 0), square.data(), 4);
+    ASSERT_EQ(4u, quarters.size());
+    EXPECT_EQ(-1, quarters[0].armA.y);
+    EXPECT_EQ(1, quarters[0].armB.x);
+}
