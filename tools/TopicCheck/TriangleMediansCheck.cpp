@@ -17,8 +17,11 @@ namespace {
 
 // Drawing units (1440 an inch): how far a drawn point may sit from where it belongs.
 const double kDrawnTolerance = 1.0;
-// How far a letter's centre may stand from the point it names.
-const double kLetterReach = 200.0;
+// How far a letter's ink may stand from the point it names. A vertex's or a midpoint's letter
+// stands just beside its point; the centroid's is wedged into the widest free angle between the
+// medians, about 60 degrees where all three are drawn, and a tall letter there (an italic Q keeps
+// its tail and its full height) stands up to about 200 off to clear both arms.
+const double kLetterReach = 250.0;
 const double kValueTolerance = 1e-9;
 
 using Point = TriangleMediansCheck::Point;
@@ -28,6 +31,49 @@ struct Segment
     Point a;
     Point b;
 };
+
+// A letter and the box of the ink it prints (y up).
+struct Letter
+{
+    QString text;
+    double left = 0;
+    double right = 0;
+    double bottom = 0;
+    double top = 0;
+};
+
+// How far p lies from the letter's ink box; 0 inside it.
+double gapTo(const Point& p, const Letter& letter)
+{
+    const double dx = std::max({letter.left - p.x, 0.0, p.x - letter.right});
+    const double dy = std::max({letter.bottom - p.y, 0.0, p.y - letter.top});
+    return std::hypot(dx, dy);
+}
+
+// Whether the segment passes through the letter's ink box (Liang-Barsky clipping).
+bool meetsInk(const Segment& s, const Letter& letter)
+{
+    const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
+    double low = 0, high = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {s.a.x - letter.left, letter.right - s.a.x, s.a.y - letter.bottom,
+                         letter.top - s.a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            low = std::max(low, t);
+        else
+            high = std::min(high, t);
+        if (low > high)
+            return false;
+    }
+    return true;
+}
 
 double distance(const Point& p, const Point& q)
 {
@@ -53,8 +99,7 @@ Point lerp(const Point& p, const Point& q, double t)
     return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
 }
 
-void collect(const MShape& shape, std::vector<Segment>& segments,
-             std::vector<std::pair<QString, Point>>& labels)
+void collect(const MShape& shape, std::vector<Segment>& segments, std::vector<Letter>& labels)
 {
     for (int i = 0; i < shape.count(); ++i) {
         const MGeometryElement* element = shape.elementAt(i);
@@ -63,10 +108,10 @@ void collect(const MShape& shape, std::vector<Segment>& segments,
                                 {segment->endPoint().x, segment->endPoint().y}});
         } else if (auto* label = dynamic_cast<const MLabel*>(element)) {
             int minX = 0, maxX = 0, minY = 0, maxY = 0;
-            if (!label->bounds(0, 0, minX, maxX, minY, maxY, false))
+            if (!label->bounds(0, 0, minX, maxX, minY, maxY, true))
                 continue;
             labels.push_back({QString::fromUtf8(label->content().plainText().text()).trimmed(),
-                              {(minX + maxX) / 2.0, (minY + maxY) / 2.0}});
+                              double(minX), double(maxX), double(minY), double(maxY)});
         } else if (auto* inner = dynamic_cast<const MShape*>(element)) {
             collect(*inner, segments, labels);
         }
@@ -121,7 +166,7 @@ bool sameValue(double a, double b)
 bool TriangleMediansCheck::readFigure(const MShape& figure, QString& fault)
 {
     std::vector<Segment> segments;
-    std::vector<std::pair<QString, Point>> labels;
+    std::vector<Letter> labels;
     collect(figure, segments, labels);
 
     // A median ends inside another drawn segment (the side it bisects); a side ends only at
@@ -226,25 +271,33 @@ bool TriangleMediansCheck::readFigure(const MShape& figure, QString& fault)
 
     m_places.clear();
     std::vector<bool> named(points.size(), false);
-    for (const auto& label : labels) {
-        if (label.first.size() != 1 || !label.first.at(0).isUpper()) {
-            fault = QStringLiteral("the label \"%1\" is no letter").arg(label.first);
+    for (const Letter& label : labels) {
+        if (label.text.size() != 1 || !label.text.at(0).isUpper()) {
+            fault = QStringLiteral("the label \"%1\" is no letter").arg(label.text);
             return false;
         }
-        const QChar letter = label.first.at(0);
+        const QChar letter = label.text.at(0);
         if (m_places.count(letter)) {
             fault = QStringLiteral("the letter %1 stands twice").arg(letter);
             return false;
         }
+        // A line through a letter's ink makes it unreadable, and leaves it unclear which side
+        // of the line the letter belongs to.
+        for (const Segment& line : segments) {
+            if (meetsInk(line, label)) {
+                fault = QStringLiteral("a line crosses the letter %1").arg(letter);
+                return false;
+            }
+        }
         size_t nearest = 0;
         for (size_t k = 1; k < points.size(); ++k) {
-            if (distance(points[k], label.second) < distance(points[nearest], label.second))
+            if (gapTo(points[k], label) < gapTo(points[nearest], label))
                 nearest = k;
         }
-        if (distance(points[nearest], label.second) > kLetterReach || named[nearest]) {
+        if (gapTo(points[nearest], label) > kLetterReach || named[nearest]) {
             fault = QStringLiteral("the letter %1 names no point of its own (%2 from (%3, %4))")
                         .arg(letter)
-                        .arg(distance(points[nearest], label.second))
+                        .arg(gapTo(points[nearest], label))
                         .arg(points[nearest].x)
                         .arg(points[nearest].y);
             return false;

@@ -2,6 +2,7 @@
 // answer from the stated lengths and the lettered figure, and it finds figures whose medians
 // are no medians and sentences that relate segments of different lines.
 #include "TriangleMediansCheck.h"
+#include "OptionSweep.h"
 #include "TopicChecks.h"
 #include "TopicTestSupport.h"
 
@@ -161,8 +162,9 @@ TEST(TriangleMediansCheck, UnsoundQuestionsAreFaults)
     const Row rows[] = {
         {"segments of two lines", "AG", {{"BE", "6"}}, lettered(), "another line"},
         {"a median off the midpoint", "AG", {{"GD", "2"}}, lettered(0.4), "midpoint"},
-        {"a letter by no point", "AG", {{"GD", "2"}}, lettered(0.5, MPoint(0, 400)),
+        {"a letter by no point", "AG", {{"GD", "2"}}, lettered(0.5, MPoint(0, -700)),
          "names no point"},
+        {"a letter on a median", "AG", {{"GD", "2"}}, lettered(0.5, MPoint(97, 125)), "crosses"},
         {"no x fits", "x", {{"AG", "2x"}, {"GD", "x + 1"}}, lettered(), "no x"},
         {"a length of 0 at x", "x", {{"BD", "x - 2"}, {"DC", "2x - 4"}}, lettered(),
          "not positive"},
@@ -178,4 +180,22 @@ TEST(TriangleMediansCheck, UnsoundQuestionsAreFaults)
         EXPECT_FALSE(check.read(*q, set, fault));
         EXPECT_TRUE(fault.contains(QLatin1String(row.fault))) << fault.toStdString();
     }
+}
+
+// The centroid's letter is wedged between the medians: with three drawn, their free angles are
+// about 60 degrees and a tall letter stands well off the point to clear both, here the italic Q
+// with its centre 215 units from the centroid. It still names the centroid, the point its ink
+// stands nearest.
+TEST(TriangleMediansCheck, ACentroidLetterWedgedBetweenThreeMediansNamesTheCentroid)
+{
+    const QString topic = QStringLiteral("MTriangleMediansGenerator");
+    std::vector<qint32> values;
+    ASSERT_TRUE(parseOptionList(QStringLiteral("1,0,8,2,1"), values));
+    QString fault;
+    std::unique_ptr<MGenerator> set = loadedTopicSet(topic, values, fault);
+    ASSERT_NE(nullptr, set) << fault.toStdString();
+    std::unique_ptr<MExpQuestion> made = makeTopicQuestion(*set, 17);
+    ASSERT_NE(nullptr, made);
+    made->setNoneOfTheseIndex(-1);
+    EXPECT_EQ("", checkMadeQuestion(topic, *made, *set, 9, "seed 17").join('\n').toStdString());
 }
