@@ -47,12 +47,19 @@ int squareFreePart(int n)
     return n / qMax(1, largestSquareFactor(n));
 }
 
-// The reciprocal denominator / numerator, simplified.
-MExpression reciprocalOf(const MExpression& numerator, const MExpression& denominator)
+// The reciprocal denominator / numerator, simplified. Where the answer shows no absolute-value
+// signs (the set drops them, or simplifying left none) the ones simplifying brings into the
+// reciprocal go too: beside such an answer a wrong choice showing them would give itself away.
+MExpression reciprocalOf(const MExpression& numerator, const MExpression& denominator,
+                         bool keepSigns)
 {
     MExpression flipped(MExpression::Quotient, new MExpression(denominator),
                         new MExpression(numerator));
     flipped.simplify(kSimplifyExpand);
+    if (!keepSigns && flipped.containsKind(MExpression::AbsoluteValue)) {
+        flipped.removeAbsoluteValues();
+        flipped.simplify(kSimplifyExpand);
+    }
     return flipped;
 }
 
@@ -318,9 +325,10 @@ MQuestion* MDivideRadicalsGenerator::makeQuestion()
                           MMathList(MMathObject(answer)));
 
     // The topic's own step: perhaps the quotient turned upside down first.
+    const bool keepSigns = o.absoluteValues && answer.containsKind(MExpression::AbsoluteValue);
     int next = 1;
     if (percentChance(60)) {
-        const MExpression flipped = reciprocalOf(numerator, denominator);
+        const MExpression flipped = reciprocalOf(numerator, denominator, keepSigns);
         if (flipped.isValid())
             offerChoice(*question, next, MMathList(MMathObject(flipped)));
     }
@@ -330,7 +338,7 @@ MQuestion* MDivideRadicalsGenerator::makeQuestion()
         qint32 scratch[6];
         if (!buildQuotient(n, d, nullptr, a, scratch, false, budget))
             return false;
-        MExpression wrong = percentChance(75) ? std::move(a) : reciprocalOf(n, d);
+        MExpression wrong = percentChance(75) ? std::move(a) : reciprocalOf(n, d, keepSigns);
         if (!wrong.isValid())
             return false;
         candidate = MMathList(MMathObject(wrong));

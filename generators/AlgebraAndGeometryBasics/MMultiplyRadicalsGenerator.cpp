@@ -244,7 +244,11 @@ bool MMultiplyRadicalsGenerator::wrongChoice(MExpression& wrong, MAttemptBudget&
     const MMultiplyRadicalsOptions& o = *options;
     const int size = numberSize();
     if (o.complexity == 0) {
+        // Simplified like every other wrong choice and the answer: a radical left as drawn would
+        // stand out beside them, and dropping absolute values before simplifying would let the
+        // root of a square bring them back.
         wrong = radical(nullptr, 0, false, 85, 3, 0, 0);
+        wrong.simplify(kSimplifyExpand);
     } else if (o.complexity == 1 || percentChance(55)) {
         wrong = radical(nullptr, 0, false, 20, 3, 0, 0);
         MExpression second;

@@ -866,6 +866,71 @@ TEST(AddRadicalsTopic, SmallestSizeAddsRootsOfTwoAndEightWithCoefficientMinusOne
     }
 }
 
+// Letters under a root stand for nonnegative numbers unless the question shows absolute-value
+// signs: where neither the directions ask for them nor the answer has them, a wrong choice showing
+// them (the root of a square simplified to |x|) gives itself away. Read from each question's
+// directions and choices over the letter options of the radical topics.
+TEST(RadicalTopics, WrongChoicesShowAbsoluteValuesOnlyWhereTheAnswerOrDirectionsDo)
+{
+    int withLetters = 0;
+    const auto checkSet = [&](MGenerator& set, const std::string& what) {
+        set.optionsToDialog();
+        for (quint32 seed = 1; seed <= 8; ++seed) {
+            const std::unique_ptr<MExpQuestion> question = makeTopicQuestion(set, seed);
+            ASSERT_NE(nullptr, question) << what << " seed " << seed;
+            const MMathList answer = answerOf(*question);
+            const MExpression* answered =
+                answer.count() == 1 ? answer.itemAt(0)->expression() : nullptr;
+            ASSERT_NE(nullptr, answered) << what << " seed " << seed;
+            withLetters += answered->containsVariables(0) ? 1 : 0;
+            if (set.topicDirections().indexOf("absolute value") >= 0 ||
+                answered->containsKind(MExpression::AbsoluteValue))
+                continue;
+            for (int i = 0; i < MExpQuestion::kChoiceCount; ++i) {
+                MMathList choice;
+                question->getChoice(i, choice);
+                const MExpression* e =
+                    choice.count() == 1 ? choice.itemAt(0)->expression() : nullptr;
+                EXPECT_FALSE(e && e->containsKind(MExpression::AbsoluteValue))
+                    << what << " seed " << seed << " choice " << i << ": " << e->toString().text();
+            }
+        }
+    };
+    for (int size : {2, 6})
+        for (int complexity = 0; complexity < 4; ++complexity)
+            for (int flags = 0; flags < 8; ++flags) {
+                MDivideRadicalsGenerator set;
+                set.sizePosition = size;
+                set.complexity = complexity;
+                set.coefficientMode = 1 + (flags & 1);
+                set.withVariables = 1;
+                set.absoluteValues = (flags >> 1) & 1;
+                set.mustMultiply = flags >> 2;
+                checkSet(set, "dividing " + std::to_string(size) + " " +
+                                  std::to_string(complexity) + " " + std::to_string(flags));
+            }
+    for (int size : {2, 6})
+        for (int complexity = 0; complexity < 3; ++complexity)
+            for (int mode = 1; mode < 3; ++mode) {
+                MMultiplyRadicalsGenerator set;
+                set.sizePosition = size;
+                set.complexity = complexity;
+                set.coefficientMode = mode;
+                set.withVariables = 1;
+                checkSet(set, "multiplying " + std::to_string(size) + " " +
+                                  std::to_string(complexity) + " " + std::to_string(mode));
+            }
+    for (int size : {3, 10})
+        for (int letters = 1; letters < 4; ++letters) {
+            MSimplifyRadicalGenerator set;
+            set.sizePosition = size;
+            set.variableCount = letters;
+            set.coefficients = 1;
+            checkSet(set, "simplifying " + std::to_string(size) + " " + std::to_string(letters));
+        }
+    EXPECT_GT(withLetters, 100);
+}
+
 } // namespace
 
 namespace {
