@@ -34,9 +34,10 @@ bool RadicalValueCheck::read(const MExpQuestion& question, const MGenerator& set
     MMathList answer;
     question.getChoice(question.answerIndex(), answer);
     const MExpression* answered = soleExpression(answer);
-    const bool signedLetters =
-        QString::fromUtf8(set.topicDirections().text()).contains(QLatin1String("absolute value")) ||
-        (answered && answered->containsKind(MExpression::AbsoluteValue));
+    const bool askedForSigns =
+        QString::fromUtf8(set.topicDirections().text()).contains(QLatin1String("absolute value"));
+    const bool answerSigns = answered && answered->containsKind(MExpression::AbsoluteValue);
+    const bool signedLetters = askedForSigns || answerSigns;
     if (!readStatement(question.statement(), signedLetters, fault))
         return false;
     // A wrong choice in a letter the problem does not have gives itself away.
@@ -52,6 +53,12 @@ bool RadicalValueCheck::read(const MExpQuestion& question, const MGenerator& set
                             .arg(letter);
                 return false;
             }
+        }
+        // So does one with absolute-value signs where neither the directions nor the answer
+        // use them.
+        if (!signedLetters && e && e->containsKind(MExpression::AbsoluteValue)) {
+            fault = QStringLiteral("choice %1 has absolute values, the answer has none").arg(i);
+            return false;
         }
     }
     return true;

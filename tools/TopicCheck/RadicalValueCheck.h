@@ -2,7 +2,8 @@
 // answer has the statement's value and is in simplest radical form. Letters under the roots are
 // nonnegative, unless the question shows they are not: its directions ask for absolute-value
 // signs, or its answer carries them; then every real value at which the statement has one counts.
-// (A wrong choice with absolute values beside an answer without them says nothing of the letters.)
+// A wrong choice with absolute values where neither the directions nor the answer show any gives
+// itself away, as does one in a letter the problem has not.
 #pragma once
 
 #include <QString>

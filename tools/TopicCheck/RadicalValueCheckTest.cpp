@@ -94,8 +94,9 @@ TEST(RadicalValueCheck, RadicandsInLettersMustBeSquareFree)
 
 // Questions of the radical topics with letters, loaded as a file holds them: every one checks
 // out, an answer that drops a letter is reported, and so is a wrong choice in a letter the
-// problem has not. (Seeds 1 to 3: at some later seeds the multiplying topic itself gives a
-// numeric problem choices in letters.)
+// problem has not or with absolute values neither the directions nor the answer show. (Seeds 1
+// to 3: at some later seeds the multiplying topic itself gives a numeric problem choices in
+// letters.)
 TEST(RadicalValueCheck, TopicQuestionsWithLettersCheckOut)
 {
     struct Case
@@ -113,7 +114,7 @@ TEST(RadicalValueCheck, TopicQuestionsWithLettersCheckOut)
         // Directions "Simplify." while the answers carry absolute values: signed letters, so
         // the square root of 3 is not 3b over the root of 3b squared.
         {"MDivideRadicalsGenerator", "2,1,0,1,1,0,0,1"},
-        // An answer without absolute values beside a wrong choice with them: x nonnegative.
+        // Letters, absolute values dropped: x nonnegative, and no choice shows |x| either.
         {"MDivideRadicalsGenerator", "2,1,4,1,0,2,2,1"},
     };
     for (const Case& c : cases) {
@@ -170,6 +171,25 @@ TEST(RadicalValueCheck, TopicQuestionsWithLettersCheckOut)
     EXPECT_TRUE(checkMadeQuestion(numeric, *product, *numbers, 8, QStringLiteral("case"))
                     .join(QLatin1Char('\n'))
                     .contains(QLatin1String("has the letter r")));
+
+    // So is a wrong choice with absolute values where the directions ask for none and the answer
+    // has none: the root of 7 times x squared shown as |x| root 7 beside an answer in x.
+    const QString dividing = QStringLiteral("MDivideRadicalsGenerator");
+    OptionList lettered;
+    ASSERT_TRUE(parseOptionList(QStringLiteral("2,1,4,1,0,2,2,1"), lettered.values));
+    QString fault;
+    std::unique_ptr<MGenerator> quotients = loadedTopicSet(dividing, lettered.values, fault);
+    ASSERT_NE(nullptr, quotients) << fault.toStdString();
+    std::unique_ptr<MExpQuestion> divided = makeTopicQuestion(*quotients, 2);
+    ASSERT_NE(nullptr, divided);
+    divided->setNoneOfTheseIndex(-1);
+    ASSERT_EQ(QStringList(),
+              checkMadeQuestion(dividing, *divided, *quotients, 8, QStringLiteral("case")));
+    const int other = divided->answerIndex() == 0 ? 1 : 0;
+    divided->setChoice(other, listOf(MExpression("-2abs(x)*sqrt(7)")), 0);
+    EXPECT_TRUE(checkMadeQuestion(dividing, *divided, *quotients, 8, QStringLiteral("case"))
+                    .join(QLatin1Char('\n'))
+                    .contains(QLatin1String("has absolute values")));
 }
 
 } // namespace
