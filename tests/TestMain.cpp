@@ -10,6 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 QString settingsFolder;
@@ -46,5 +50,14 @@ int main(int argc, char** argv)
         QSettings::setPath(format, QSettings::SystemScope, settingsDir.path());
     }
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak check runs here, while every thread of the run is still or waiting, and not at
+    // exit: there Qt's own threads (host lookups, the bus, the bearer) have been told to end and
+    // are waited for, but they are detached threads still leaving when the waits return, and the
+    // leak checker's stop of all threads then now and again crashes on one that is half gone.
+    // What the tests left unreachable is unreachable here already.
+    __lsan_do_leak_check();
+#endif
+    return result;
 }
