@@ -1,6 +1,8 @@
 // The topic "Probability with permutations and combinations": word problems whose probability is
 // found by counting, picking the one right selection, drawing so many of one kind from a mixed
 // group, or so many successes in a run of fifty-fifty trials.
+// The suffix VYT is the code of the edition the topic came with; saved files spell the class
+// name with it, so it stays.
 #pragma once
 
 #include "CString.h"

@@ -1,4 +1,5 @@
 // The options dialog of the topic "Probability with permutations and combinations".
+// The suffix VYT is the edition code its topic's class name carries, as saved files spell it.
 #pragma once
 
 #include "MTopicOptionsOf.h"

@@ -2,6 +2,8 @@
 // two or more events one after the other (marbles, coins, dice, spinners, cards, fruit, shirts,
 // socks, drinks, chocolates, students); the student says whether the events are independent or
 // dependent, finds the probability of the compound event, or both.
+// The suffix VYT is the code of the edition the topic came with; saved files spell the class
+// name with it, so it stays.
 #pragma once
 
 #include "MDeferredChoicesGenerator.h"

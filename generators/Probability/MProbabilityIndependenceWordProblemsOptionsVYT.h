@@ -1,5 +1,6 @@
 // The options dialog of the topic "Probability of independent and dependent events, word
 // problems".
+// The suffix VYT is the edition code its topic's class name carries, as saved files spell it.
 #pragma once
 
 #include "MTopicOptionsOf.h"

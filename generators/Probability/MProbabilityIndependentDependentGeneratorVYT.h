@@ -1,5 +1,7 @@
 // The topic "Probability of independent and dependent events": decide whether two events are
 // independent, or find the missing probability of two independent or two dependent events.
+// The suffix VYT is the code of the edition the topic came with; saved files spell the class
+// name with it, so it stays.
 #pragma once
 
 #include "MDeferredChoicesGenerator.h"

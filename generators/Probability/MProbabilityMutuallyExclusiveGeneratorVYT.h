@@ -1,5 +1,7 @@
 // The topic "Probability of mutually exclusive events": decide whether two events are mutually
 // exclusive, or find the missing probability of two events that are or are not.
+// The suffix VYT is the code of the edition the topic came with; saved files spell the class
+// name with it, so it stays.
 #pragma once
 
 #include "MDeferredChoicesGenerator.h"

@@ -1,6 +1,8 @@
 // The topic "Probability of mutually exclusive events, word problems": decide whether two events
 // of one random pick are mutually exclusive, find the probability that one or the other happens,
 // or both.
+// The suffix VYT is the code of the edition the topic came with; saved files spell the class
+// name with it, so it stays.
 #pragma once
 
 #include "MModernGenerator.h"

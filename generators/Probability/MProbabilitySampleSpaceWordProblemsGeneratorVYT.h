@@ -2,6 +2,8 @@
 // random experiment (coins, spinners, a die, a menu, sports attempts, painting rooms, picking
 // things without putting them back, arranging books); the student writes its sample space in set
 // notation or finds the number of its outcomes.
+// The suffix VYT is the code of the edition the topic came with; saved files spell the class
+// name with it, so it stays.
 #pragma once
 
 #include "CString.h"

@@ -1,4 +1,5 @@
 // The options dialog of the topic "Sample spaces and the Fundamental Counting Principle".
+// The suffix VYT is the edition code its topic's class name carries, as saved files spell it.
 #pragma once
 
 #include "MTopicOptionsOf.h"
