@@ -4,6 +4,7 @@
 #include "MCompoundInequality.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
+#include "MInequality.h"
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "OrderingHelpers.h"
@@ -21,8 +22,6 @@ M_IMPLEMENT_PRESETS_OF(MTriangleInequalityGenerator)
 
 namespace {
 
-const int kLessThan = 40;
-
 MMathList textList(const char* text)
 {
     return MMathList(MMathObject(CString(text)));
@@ -32,9 +31,20 @@ MMathList textList(const char* text)
 
 MTriangleInequalityGenerator::MTriangleInequalityGenerator()
 {
-    setTopicDirections(
-        "State if the three numbers can be the measures of the sides of a triangle.");
-    setDescription("Triangle Inequality: Can Three Lengths Form a Triangle");
+    setTextsOfKind(false);
+}
+
+void MTriangleInequalityGenerator::setTextsOfKind(bool range)
+{
+    if (range) {
+        setTopicDirections("Two sides of a triangle have the following measures.  Find the range "
+                           "of possible measures for the third side.");
+        setDescription("Triangle Inequality: Find Possible Range for Third Side");
+    } else {
+        setTopicDirections(
+            "State if the three numbers can be the measures of the sides of a triangle.");
+        setDescription("Triangle Inequality: Can Three Lengths Form a Triangle");
+    }
 }
 
 int MTriangleInequalityGenerator::largestNumber(int position)
@@ -94,15 +104,7 @@ MQuestion* MTriangleInequalityGenerator::makeQuestion()
         range ? "Two side lengths of a triangle are given.  Find the range of possible measures "
                 "for the third side: "
               : "Can these be the lengths of the sides of a triangle: ");
-    if (range) {
-        setTopicDirections("Two sides of a triangle have the following measures.  Find the range "
-                           "of possible measures for the third side.");
-        setDescription("Triangle Inequality: Find Possible Range for Third Side");
-    } else {
-        setTopicDirections(
-            "State if the three numbers can be the measures of the sides of a triangle.");
-        setDescription("Triangle Inequality: Can Three Lengths Form a Triangle");
-    }
+    setTextsOfKind(range);
     setStatementAndAnswer(*question, std::move(statement), answer);
     if (!range) {
         offerTwoChoices(*question, textList("Yes"), textList("No"));
@@ -164,8 +166,8 @@ MMathList MTriangleInequalityGenerator::makeAnswer(int lower, int upper) const
             lower = lowerBound;
             upper = upperBound;
         }
-        const MCompoundInequality range(MExpression(lower), kLessThan, MExpression("x"), kLessThan,
-                                        MExpression(upper));
+        const MCompoundInequality range(MExpression(lower), MInequality::LessThan, MExpression("x"),
+                                        MInequality::LessThan, MExpression(upper));
         return MMathList(MMathObject(range));
     }
     const bool triangle = a < b + c && b < a + c && c < a + b;

@@ -30,6 +30,8 @@ public:
 
 private:
     bool findRange() const;
+    // The directions and the set's description of range questions or of yes-or-no ones.
+    void setTextsOfKind(bool range);
     void makeProblem(MMathList& statement, MMathList& answer, qint32 ids[6]);
     MMathList makeStatement() const;
     // The range lower < x < upper (the true bounds when both are 0), or "Yes" or "No".
