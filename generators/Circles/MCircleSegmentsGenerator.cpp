@@ -740,7 +740,9 @@ bool MCircleSegmentsGenerator::setUpQuestion(MMathList& statement, MMathList& an
             makeTangentSecant(budget);
             break;
         }
-        if (redo || !figure || figure->crosses(0, false) ||
+        // Labels collide by their printed ink: an italic letter's stroke reaches past its
+        // advance, so two boxes that only touch may hold letters that overlap.
+        if (redo || !figure || figure->crosses(0, true) ||
             !labelsClearOfCircle(*figure, figurePoints[kCentreSlot], radius) ||
             !labelsBesideTheirPieces())
             continue;

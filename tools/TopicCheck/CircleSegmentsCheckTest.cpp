@@ -2,6 +2,7 @@
 // figures of the three kinds read back, figures whose labels do not fit refused, and every shape
 // of question the topic makes checking out.
 #include "CircleSegmentsCheck.h"
+#include "OptionSweep.h"
 #include "TopicChecks.h"
 #include "TopicTestSupport.h"
 
@@ -305,6 +306,27 @@ TEST(CircleSegmentsCheck, QuadraticsInTwoExpressionsHaveOneAnswer)
                 checkMadeQuestion(QString::fromLatin1(kClass), *question, *set, 9, where);
             EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
         }
+    }
+}
+
+// Lists whose figures once set a letter over a piece's label: the italic letter's ink reached past
+// its box into the label beside it.
+TEST(CircleSegmentsCheck, LettersKeepClearOfPieceLabels)
+{
+    const struct
+    {
+        const char* list;
+        int seed;
+    } cases[] = {
+        {"1,1,0,0,1,1,0,2,1", 40},
+    };
+    for (const auto& c : cases) {
+        OptionList list;
+        ASSERT_TRUE(parseOptionList(QLatin1String(c.list), list.values)) << c.list;
+        const OptionListResult result =
+            checkOptionList(QStringLiteral("MCircleSegmentsGenerator"), list, {c.seed});
+        EXPECT_EQ(1, result.questions) << c.list;
+        EXPECT_TRUE(result.faults.isEmpty()) << result.faults.join('\n').toStdString();
     }
 }
 
