@@ -5,6 +5,7 @@
 #include "MPreviewWidget.h"
 #include "MQuestion.h"
 #include "MQuestionWidget.h"
+#include "MScreenArea.h"
 
 #include <QAbstractSlider>
 #include <QApplication>
@@ -262,6 +263,7 @@ void MQueryOptions::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
 
+    keepWindowOnScreen(this);
     updateData(false);
     onQuantityChanged();
     if (addContinueButton) {

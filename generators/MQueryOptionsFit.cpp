@@ -1,25 +1,10 @@
 // The one-time sizing of an options dialog around its first sample questions.
 #include "MPreviewWidget.h"
 #include "MQueryOptions.h"
+#include "MScreenArea.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QWindow>
-
-namespace {
-
-QScreen* screenOf(const QWidget* widget)
-{
-    if (QWindow* window = widget->window()->windowHandle()) {
-        if (window->screen())
-            return window->screen();
-    }
-    return QGuiApplication::primaryScreen();
-}
-
-} // namespace
 
 // All sizes in pixels. The dialog grows to show as many whole samples as fit within 90 % of the
 // screen and 130 % of its present height, is centred on its parent and keeps its frame on the
@@ -27,11 +12,10 @@ QScreen* screenOf(const QWidget* widget)
 void MQueryOptions::fitToPreview()
 {
     auto* scrollArea = findChild<QScrollArea*>("preview");
-    QScreen* screen = screenOf(this);
-    if (!scrollArea || !preview || !screen)
+    const QRect available = availableScreenArea(this);
+    if (!scrollArea || !preview || available.isEmpty())
         return;
 
-    const QRect available = screen->availableVirtualGeometry();
     const QRect inner = geometry();
     const QRect outer = frameGeometry();
     const int W = inner.width();

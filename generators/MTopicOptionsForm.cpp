@@ -1,5 +1,7 @@
 #include "MTopicOptionsForm.h"
 
+#include "MScreenArea.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
@@ -41,11 +43,17 @@ void MTopicOptionsForm::setupUi(QDialog* dialog, bool withOptionsGroup, bool wit
     if (dialog->objectName().isEmpty())
         dialog->setObjectName(QString::fromLatin1(dialog->metaObject()->className()));
     auto* panes = named(new QHBoxLayout(dialog), "horizontalLayout_MainPanes");
-    auto* left = named(new QVBoxLayout, "verticalLayout_LeftPane");
+    auto* leftColumn = named(new QVBoxLayout, "verticalLayout_LeftColumn");
     auto* right = named(new QVBoxLayout, "verticalLayout_RightPane");
-    m_leftPane = left;
-    panes->addLayout(left);
+    panes->addLayout(leftColumn);
     panes->addLayout(right, 1);
+    // The options below the buttons scroll where the screen is too short for them all, so the
+    // buttons stay in sight and every option can be reached.
+    auto* optionsArea = named(new MFitScrollArea, "leftPaneScroll");
+    auto* optionsPane = named(new QWidget, "leftPaneContents");
+    auto* left = named(new QVBoxLayout(optionsPane), "verticalLayout_LeftPane");
+    left->setContentsMargins(0, 0, 0, 0);
+    m_leftPane = left;
 
     auto* topRow = named(new QHBoxLayout, "horizontalLayout_NumQ_OK_Add_Cancel");
     topRow->addWidget(
@@ -58,7 +66,7 @@ void MTopicOptionsForm::setupUi(QDialog* dialog, bool withOptionsGroup, bool wit
     topRow->addWidget(button("addContinue", "Add && Continue"));
     topRow->addWidget(button("cancel", "Cancel"));
     topRow->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    left->addLayout(topRow);
+    leftColumn->addLayout(topRow);
 
     auto* presets = named(new QGroupBox(QStringLiteral("Preset Choices")), "presetsGroup");
     auto* presetRow = named(new QHBoxLayout(presets), "horizontalLayout_EasyMediumHard");
@@ -91,6 +99,8 @@ void MTopicOptionsForm::setupUi(QDialog* dialog, bool withOptionsGroup, bool wit
     new QVBoxLayout(complexityGroup);
     left->addWidget(complexityGroup);
     left->addItem(new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    optionsArea->setWidget(optionsPane);
+    leftColumn->addWidget(optionsArea, 1);
 
     auto* moreRow = named(new QHBoxLayout, "horizontalLayout_MoreSamples");
     moreRow->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));

@@ -19,13 +19,18 @@ class QWidget;
 // Built in code in place of a designer form, with the object names MQueryOptions wires by name:
 //
 //   horizontalLayout_MainPanes
-//     verticalLayout_LeftPane                        verticalLayout_RightPane (stretch 1)
+//     verticalLayout_LeftColumn                      verticalLayout_RightPane (stretch 1)
 //       horizontalLayout_NumQ_OK_Add_Cancel            horizontalLayout_MoreSamples
 //         numQuestionsLabel quantity ok addContinue      moreExamples ("More" link)
 //         cancel                                       directions
-//       presetsGroup: easy medium hard                 preview (scroll area, 450 x 420 at least)
-//       typeGroup: freeResponse multipleChoice (button group questionTypeGroup)
-//       groupBox_Options, groupBox_Complexity (filled by the topic)
+//       leftPaneScroll (MFitScrollArea)                preview (scroll area, 450 x 420 at least)
+//         verticalLayout_LeftPane
+//           presetsGroup: easy medium hard
+//           typeGroup: freeResponse multipleChoice (button group questionTypeGroup)
+//           groupBox_Options, groupBox_Complexity (filled by the topic)
+//
+// The options of the left pane scroll when the screen is too short for them; the buttons above
+// them never do.
 //
 // The standard captions are built as the designer form held them ("&Easy", "Preset Choices");
 // MQueryOptions::setupCommonControls replaces them by the shown texts. The topic adds its own
@@ -43,7 +48,7 @@ public:
     // withQuestionType false leaves typeGroup out (a topic of one answer format).
     // A dialog without a name takes its class name (its class needs Q_OBJECT for that).
     void setupUi(QDialog* dialog, bool withOptionsGroup = true, bool withQuestionType = true);
-    // The left pane's layout, where a topic puts a group of its own.
+    // The left pane's layout (inside the scrolled options), where a topic puts a group of its own.
     QBoxLayout* leftPane() const { return m_leftPane; }
 
     // The topic's rows, added to a group's vertical layout (options or complexity).

@@ -7,6 +7,7 @@
 #include "MPreviewWidget.h"
 #include "MQueryOptions.h"
 #include "MQuestionWidget.h"
+#include "MScreenArea.h"
 #include "RandomNumbers.h"
 #include "TestTopicGenerator.h"
 #include "TestTopicOptions.h"
@@ -772,6 +773,12 @@ TEST(OptionsDialogFormTest, SamplesOfAFailingTopicStayEmpty)
 
 TEST_F(OptionsDialogTest, DialogWhoseSamplesFitKeepsItsSize)
 {
+    // A screen that holds the dialog where it stands; the headless one is narrower than it.
+    struct Screen
+    {
+        Screen() { setScreenAreaSource([](const QWidget*) { return QRect(0, 0, 1366, 768); }); }
+        ~Screen() { setScreenAreaSource({}); }
+    } screen;
     child<QScrollArea>("preview")->setMinimumSize(600, 400);
     dialog->adjustSize();
     dialog->move(5, 7);
