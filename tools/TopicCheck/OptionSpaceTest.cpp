@@ -177,7 +177,18 @@ TEST(TopicCheckCommandLine, ArgumentsAreReadOrRefused)
     EXPECT_EQ(Values({2, 1, 0, 2, 2, 4, 0}), command.options);
     EXPECT_EQ(5, command.seed);
     EXPECT_EQ(QStringList({topic}), command.classes);
+    EXPECT_TRUE(command.crossings);
     EXPECT_TRUE(topicCheckUsage().contains(QLatin1String("--options")));
+    // Label crossings stay out of a sweep's tally when asked, in any mode.
+    for (const QStringList& arguments :
+         {QStringList{"--lists", "3", "--no-crossings"}, QStringList{"--no-crossings", topic},
+          QStringList{topic, "--options", "2,1", "--no-crossings", "--seed", "4"}}) {
+        ASSERT_TRUE(parseTopicCheckCommand(arguments, command, error))
+            << arguments.join(' ').toStdString();
+        EXPECT_FALSE(command.crossings) << arguments.join(' ').toStdString();
+    }
+    EXPECT_EQ(QStringList({topic}), command.classes);
+    EXPECT_TRUE(topicCheckUsage().contains(QLatin1String("--no-crossings")));
 }
 
 // A list is loaded as a file holds it: a value outside a clamped row's range comes into it, and

@@ -1,8 +1,8 @@
 // Generates many questions of each topic and checks every one by computing its answer again
 // from what the question shows: at each preset, at one option list as a saved file holds it, or
 // over the whole option space the topic's option table allows (TopicCheck --help tells how).
-// Prints each fault (label crossings of the figures included) with what makes the question again
-// and ends with status 1 when there was one.
+// Prints each fault (label crossings of the figures included unless --no-crossings) with what makes
+// the question again and ends with status 1 when there was one.
 #include "BuiltTopicClasses.h"
 #include "FigureLayoutCheck.h"
 #include "OptionSweep.h"
@@ -127,8 +127,6 @@ int main(int argc, char** argv)
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // Every label crossed by a line of its figure is reported here, known ones included.
-    setLabelCrossingsChecked(true);
     QTextStream out(stdout);
     TopicCheckCommand command;
     QString error;
@@ -136,6 +134,9 @@ int main(int argc, char** argv)
         QTextStream(stderr) << error << '\n' << topicCheckUsage();
         return 2;
     }
+    // Every label crossed by a line of its figure is reported here, known ones included, unless
+    // the command leaves them out.
+    setLabelCrossingsChecked(command.crossings);
     switch (command.mode) {
     case TopicCheckCommand::Help:
         out << topicCheckUsage();

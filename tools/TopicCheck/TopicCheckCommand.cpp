@@ -38,6 +38,9 @@ QString topicCheckUsage()
         "      seed S (1), in both answer formats, seeds 1..N (20) each; --every-list prints\n"
         "      every list, else only lists with faults, refusals or a question above 50 ms\n"
         "  TopicCheck --help\n"
+        "Each form but --sheet also takes --no-crossings: labels crossed by a line of their "
+        "figure\n"
+        "are then not reported, and the faults counted are the answers' and the other layout's.\n"
         "Ends with status 1 when a question has a fault, 2 for a command it cannot read.\n");
 }
 
@@ -56,6 +59,8 @@ bool parseTopicCheckCommand(const QStringList& arguments, TopicCheckCommand& com
         }
         if (argument == QLatin1String("--print")) {
             read.print = true;
+        } else if (argument == QLatin1String("--no-crossings")) {
+            read.crossings = false;
         } else if (argument == QLatin1String("--every-list")) {
             read.everyList = true;
         } else if (argument == QLatin1String("--seeds")) {

@@ -11,7 +11,8 @@
 // class with one option list in the saved form's notation, at one seed or seeds 1..seeds (20 by
 // default). OptionSpace: each class (every topic when none is named) over the option lists drawn
 // from its table with lists random ones among them, seeds 1..seeds (20 by default) each. Help:
-// the usage, asked for.
+// the usage, asked for. Label crossings are reported in every mode unless crossings is off, so that
+// a sweep's tally can count the answers alone.
 struct TopicCheckCommand
 {
     enum Mode
@@ -33,6 +34,7 @@ struct TopicCheckCommand
     int randomLists = 0;
     quint32 listSeed = 1;
     bool everyList = false;
+    bool crossings = true;
 };
 
 // False with why for an argument the tool does not know (an option is never read as a class
