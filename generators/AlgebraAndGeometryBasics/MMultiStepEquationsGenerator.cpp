@@ -155,6 +155,29 @@ bool rootIsClearlyRefused(const MExpression& p, const MExpression& q, char lette
     return std::fabs(root) > 2.0 * size + 1;
 }
 
+// What rootIsClearlyRefused refuses for decimal sides P and Q read as lines, with room for the
+// lines' own rounding: only a pair the sides themselves would refuse goes unmade.
+bool linesClearlyRefused(const MultiStepLine& p, const MultiStepLine& q, int size, int places)
+{
+    if (p.places > places || q.places > places)
+        return true;
+    if (!p.linear || !q.linear)
+        return false;
+    const double slope = p.slope - q.slope;
+    const double intercept = p.intercept - q.intercept;
+    if (!(std::fabs(slope) > 1e-9))
+        return false;
+    const double root = -intercept / slope;
+    if (std::fabs(root) > (2.0 * size + 1) * (1 + 1e-9))
+        return true;
+    double scale = 1;
+    for (int i = 0; i < places; ++i)
+        scale *= 10;
+    const double shifted = root * scale;
+    const double tolerance = 1e-6 * std::max(1.0, std::fabs(shifted));
+    return std::fabs(shifted - std::round(shifted)) > 1.01 * tolerance + 1e-9;
+}
+
 // Fraction and decimal sides read exactly or in doubles, and the numbers a side could have been
 // drawn with: within the size, a fraction's denominator within it too, a decimal with at most two
 // places; a product's factor other than 0 and 1, a term's coefficient other than 0.
@@ -490,22 +513,20 @@ bool MMultiStepEquationsGenerator::buildDistributeTwiceEquation(MExpression& p, 
             ids[i] = 0;
         if (options->bothSides) {
             const bool products = percentChance(80);
-            p = randomMultiStepExpression(variable, products ? (percentChance(60) ? 1 : 2) : 3, s,
-                                          ids, kind, false, false, true);
-            // A decimal root of few places is rare: a decimal P meets a few Q before it goes,
-            // unless it shows more places than the question may (no Q could mend that).
-            if (kind == 1 && p.maxDecimalPlaces() > maxPlaces)
-                continue;
-            const int drawsOfQ = kind == 1 ? kDecimalDrawsOfQ : 1;
-            for (int draw = 0; draw < drawsOfQ; ++draw) {
-                int second[6] = {0, 0, 0, 0, 0, 0};
-                q = randomMultiStepExpression(variable, products ? randomInt(1, 2) : 0, s, second,
-                                              kind, false, false, true);
-                ids[4] = second[0];
-                ids[5] = second[1];
-                if (rootIsGood(p, q, letter))
+            const int pType = products ? (percentChance(60) ? 1 : 2) : 3;
+            if (kind == 1) {
+                if (drawDecimalPair(products, pType, p, q, ids, letter))
                     return true;
+                continue;
             }
+            p = randomMultiStepExpression(variable, pType, s, ids, kind, false, false, true);
+            int second[6] = {0, 0, 0, 0, 0, 0};
+            q = randomMultiStepExpression(variable, products ? randomInt(1, 2) : 0, s, second, kind,
+                                          false, false, true);
+            ids[4] = second[0];
+            ids[5] = second[1];
+            if (rootIsGood(p, q, letter))
+                return true;
             continue;
         }
         p = randomMultiStepExpression(variable, 3, s, ids, kind, false, false, true);
@@ -515,6 +536,51 @@ bool MMultiStepEquationsGenerator::buildDistributeTwiceEquation(MExpression& p, 
             found = magnitude(q) <= 10 * s;
         }
         if (found && !letterCancels(difference(p, q)))
+            return true;
+    }
+    return false;
+}
+
+// A decimal two-sided distribute-twice P and the few Q it meets. A decimal root of few places is
+// rare, the more so the larger the numbers: at the largest sizes thousands of pairs are drawn for
+// one kept, and building and simplifying each side took most of a question's time. So each side
+// is first read as the line its draws make, and only a pair whose root the lines do not clearly
+// refuse is made, from the generator's state before its draws, and tested in full; the draws and
+// so the questions are the ones the sides themselves would make. A P that shows more places than
+// the question may meets no Q (no Q could mend that).
+bool MMultiStepEquationsGenerator::drawDecimalPair(bool products, int pType, MExpression& p,
+                                                   MExpression& q, qint32 ids[6], char letter)
+{
+    const int s = size;
+    const quint64 beforeP = threadRandState();
+    MultiStepLine lineP;
+    const bool readP = randomMultiStepLine(pType, s, kind, false, false, true, lineP);
+    bool madeP = false;
+    if (!readP) {
+        setThreadRandState(beforeP);
+        p = randomMultiStepExpression(variable, pType, s, ids, kind, false, false, true);
+        madeP = true;
+    }
+    if ((readP ? lineP.places : p.maxDecimalPlaces()) > maxPlaces)
+        return false;
+    for (int draw = 0; draw < kDecimalDrawsOfQ; ++draw) {
+        const int qType = products ? randomInt(1, 2) : 0;
+        const quint64 beforeQ = threadRandState();
+        MultiStepLine lineQ;
+        if (readP && randomMultiStepLine(qType, s, kind, false, false, true, lineQ) &&
+            linesClearlyRefused(lineP, lineQ, s, maxPlaces))
+            continue;
+        if (!madeP) {
+            setThreadRandState(beforeP);
+            p = randomMultiStepExpression(variable, pType, s, ids, kind, false, false, true);
+            madeP = true;
+        }
+        setThreadRandState(beforeQ);
+        int second[6] = {0, 0, 0, 0, 0, 0};
+        q = randomMultiStepExpression(variable, qType, s, second, kind, false, false, true);
+        ids[4] = second[0];
+        ids[5] = second[1];
+        if (rootIsGood(p, q, letter))
             return true;
     }
     return false;

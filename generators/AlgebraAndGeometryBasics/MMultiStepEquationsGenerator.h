@@ -43,6 +43,8 @@ private:
                                          MAttemptBudget& budget);
     bool valuesBeyondReach(const MExpression& p, int s, int& low, int& high) const;
     bool rootIsGood(const MExpression& p, const MExpression& q, char letter) const;
+    bool drawDecimalPair(bool products, int pType, MExpression& p, MExpression& q, qint32 ids[6],
+                         char letter);
 
     MExpression variable;
     int size = 8;

@@ -5,6 +5,7 @@
 #include "RandomExpressions.h"
 #include "RandomNumbers.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -274,5 +275,98 @@ MExpression randomMultiStepExpression(const MExpression& term, int type, int ran
     }
     default:
         return invalidRandomExpression();
+    }
+}
+
+namespace {
+
+// A drawn number added into the line, at the term or alone; false when the draw gave none.
+bool addNumber(const MExpression& number, bool atTerm, MultiStepLine& line)
+{
+    double value = 0;
+    if (!number.isValid() || !number.evaluate(value))
+        return false;
+    (atTerm ? line.slope : line.intercept) += value;
+    line.places = std::max(line.places, number.maxDecimalPlaces());
+    return true;
+}
+
+// The draws of randomBinomial with the unit chance 35 and of its randomLinearCombination.
+bool binomialLine(int range, int kind, MultiStepLine& line)
+{
+    const bool termFirst = percentChance(60);
+    const bool nonNegative = percentChance(50);
+    const bool unit = percentChance(35);
+    const MExpression a = unit          ? MExpression(1)
+                          : nonNegative ? makeRandomNumber(0, range, kind, true, 0, 0, 0)
+                                        : makeRandomNumber(-range, range, kind, true, 0, 0, 0);
+    const MExpression b = makeRandomNumber(-range, range, kind, true, 0, 0, 0);
+    return addNumber(a, termFirst, line) && addNumber(b, !termFirst, line);
+}
+
+// The draws of randomProductWithBinomial.
+bool productLine(int range, int kind, bool termInFactor, bool negativeFactor, bool factorFirst,
+                 MultiStepLine& line)
+{
+    MultiStepLine binomial;
+    if (!binomialLine(range, kind, binomial))
+        return false;
+    const bool factorIsTerm = termInFactor && percentChance(40);
+    MExpression factor;
+    if (negativeFactor)
+        factor = makeRandomNumber(-range, -1, kind, true, 0, 0, 0);
+    else
+        factor = makeRandomNumber(-range, range, kind, true, factorIsTerm ? 0 : 1, 0, 0);
+    double value = 0;
+    if (!factor.isValid() || !factor.evaluate(value))
+        return false;
+    if (negativeFactor && value > 0)
+        value = -value;
+    if (!factorFirst)
+        percentChance(65);
+    line.slope += value * binomial.slope;
+    line.intercept += value * binomial.intercept;
+    line.places = std::max({line.places, binomial.places, factor.maxDecimalPlaces()});
+    line.linear = line.linear && !factorIsTerm;
+    return true;
+}
+
+} // namespace
+
+bool randomMultiStepLine(int type, int range, int kind, bool termInFactor, bool negativeFactor,
+                         bool factorFirst, MultiStepLine& line)
+{
+    line = MultiStepLine();
+    if (kind == 2)
+        return false;
+    switch (type) {
+    case 0:
+        // randomSumOfParts without preferring the mixed form.
+        if (percentChance(50))
+            return addNumber(makeRandomNumber(-range, range, kind, true, 0, 0, 0), true, line) &&
+                   addNumber(makeRandomNumber(-range, range, kind, true, 0, 0, 0), true, line);
+        if (percentChance(50)) {
+            if (!binomialLine(range, kind, line))
+                return false;
+            const MExpression number = makeRandomNumber(-range, range, kind, true, 0, 0, 0);
+            return addNumber(number, percentChance(50), line);
+        }
+        return binomialLine(range, kind, line) && binomialLine(range, kind, line);
+    case 1:
+        return productLine(range, kind, termInFactor, negativeFactor, factorFirst, line);
+    case 2: {
+        if (!productLine(range, kind, termInFactor, negativeFactor, factorFirst, line))
+            return false;
+        const MExpression part = makeRandomNumber(-range, range, kind, true, 0, 0, 0);
+        // A square product takes the part at the term or its square: no line either way.
+        const bool atTerm = percentChance(50);
+        percentChance(50);
+        return addNumber(part, atTerm, line);
+    }
+    case 3:
+        return productLine(range, kind, termInFactor, negativeFactor, factorFirst, line) &&
+               productLine(range, kind, termInFactor, negativeFactor, factorFirst, line);
+    default:
+        return false;
     }
 }

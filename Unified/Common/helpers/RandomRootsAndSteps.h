@@ -56,3 +56,24 @@ MExpression randomSumOfParts(const MExpression& term, int range, int kind, int* 
 MExpression randomMultiStepExpression(const MExpression& term, int type, int range, int* codes,
                                       int kind, bool termInFactor, bool negativeFactor,
                                       bool factorFirst);
+
+// A side randomMultiStepExpression would make, read as the line slope * term + intercept it
+// stands for, with the most decimal places any of its numbers shows, and whether it is a line at
+// all (a factor that holds the term makes a square).
+struct MultiStepLine
+{
+    double slope = 0;
+    double intercept = 0;
+    int places = 0;
+    bool linear = true;
+};
+
+// The same draws randomMultiStepExpression(term, type, range, codes, kind, ...) makes, in the
+// same order, read as a line without building or simplifying the expression: the thread's
+// generator stands afterwards where the expression would leave it. A search that draws many sides
+// and keeps few reads them so, and makes only a kept one, from the generator's state before its
+// draws (threadRandState). Integers and decimals only: fractions (kind 2) redraw whole pairs by
+// their values, and false comes back for them before any draw; false also for a type
+// randomMultiStepExpression refuses or a number it could not draw.
+bool randomMultiStepLine(int type, int range, int kind, bool termInFactor, bool negativeFactor,
+                         bool factorFirst, MultiStepLine& line);

@@ -351,3 +351,55 @@ TEST(MultiStepExpressions, SeededRunsRepeatOnAnyThread)
 }
 
 } // namespace
+
+// A side read as a line draws what the side itself draws, so a search may read many and make
+// only the one it keeps: over every type and flag, integers and decimals, the generator ends
+// where the expression leaves it, and the line, the places and the degree are the expression's.
+TEST(MultiStepExpressions, SidesReadAsLinesDrawWhatTheExpressionsDraw)
+{
+    const MExpression x("x");
+    int squares = 0;
+    for (int kind : {3, 1}) {
+        for (int type = 0; type <= 3; ++type) {
+            for (int flags = 0; flags < 8; ++flags) {
+                const bool termInFactor = flags & 1, negativeFactor = flags & 2,
+                           factorFirst = flags & 4;
+                for (quint32 seed = 1; seed <= 60; ++seed) {
+                    const std::string where =
+                        "kind " + std::to_string(kind) + " type " + std::to_string(type) +
+                        " flags " + std::to_string(flags) + " seed " + std::to_string(seed);
+                    threadSrand(seed);
+                    const MExpression e = randomMultiStepExpression(
+                        x, type, 40, nullptr, kind, termInFactor, negativeFactor, factorFirst);
+                    const quint64 after = threadRandState();
+                    threadSrand(seed);
+                    MultiStepLine line;
+                    ASSERT_TRUE(randomMultiStepLine(type, 40, kind, termInFactor, negativeFactor,
+                                                    factorFirst, line))
+                        << where;
+                    EXPECT_EQ(after, threadRandState()) << where;
+                    EXPECT_EQ(e.maxDecimalPlaces(), line.places) << where << " " << asciiOf(e);
+                    if (!line.linear) {
+                        ++squares;
+                        EXPECT_TRUE(termInFactor) << where;
+                        continue;
+                    }
+                    const double at0 = valueOf(e, 'x', 0), at1 = valueOf(e, 'x', 1),
+                                 at3 = valueOf(e, 'x', 3);
+                    EXPECT_NEAR(at0, line.intercept, 1e-9 * (1 + std::fabs(at0))) << where;
+                    EXPECT_NEAR(at1 - at0, line.slope, 1e-9 * (1 + std::fabs(at1))) << where;
+                    EXPECT_NEAR(at3, line.intercept + 3 * line.slope, 1e-9 * (1 + std::fabs(at3)))
+                        << where << " " << asciiOf(e);
+                }
+            }
+        }
+    }
+    EXPECT_GT(squares, 0);
+    // Fractions are not read, and nothing is drawn for them.
+    threadSrand(5);
+    const quint64 before = threadRandState();
+    MultiStepLine line;
+    EXPECT_FALSE(randomMultiStepLine(1, 40, 2, false, false, true, line));
+    EXPECT_FALSE(randomMultiStepLine(4, 40, 3, false, false, true, line));
+    EXPECT_EQ(before, threadRandState());
+}
