@@ -518,6 +518,13 @@ bool SimilarTrianglesCheck::readNestedLengths(const std::vector<ShownLength>& le
         }
         ++a;
     }
+    // The lengths beside a third side, with their gaps to the inner and the outer one.
+    struct ThirdSideLength
+    {
+        Length length;
+        double dInner, dOuter;
+    };
+    std::vector<ThirdSideLength> thirdSides;
     for (const ShownLength& shown : lengths) {
         const Point& centre = shown.centre;
         const Length& length = shown.length;
@@ -531,20 +538,8 @@ bool SimilarTrianglesCheck::readNestedLengths(const std::vector<ShownLength>& le
         }
         const double dInner = shown.gapTo(m_vertex[0][arms[0].inner], m_vertex[0][arms[1].inner]);
         const double dOuter = shown.gapTo(m_vertex[1][arms[0].outer], m_vertex[1][arms[1].outer]);
-        if (dInner < best && dInner <= dOuter) {
-            int k = 0;
-            while (k < 3 && !((k == arms[0].inner && next(k) == arms[1].inner) ||
-                              (k == arms[1].inner && next(k) == arms[0].inner)))
-                ++k;
-            m_side[0][k] = length;
-            continue;
-        }
-        if (dOuter < best) {
-            int k = 0;
-            while (k < 3 && !((k == arms[0].outer && next(k) == arms[1].outer) ||
-                              (k == arms[1].outer && next(k) == arms[0].outer)))
-                ++k;
-            m_side[1][k] = length;
+        if ((dInner < best && dInner <= dOuter) || dOuter < best) {
+            thirdSides.push_back({length, dInner, dOuter});
             continue;
         }
         Arm& arm = arms[where];
@@ -555,6 +550,27 @@ bool SimilarTrianglesCheck::readNestedLengths(const std::vector<ShownLength>& le
             arm.part = length, arm.hasPart = true;
         else
             arm.rest = length, arm.hasRest = true;
+    }
+    // Each third side carries one length. The inner one's may stand in the narrow band between
+    // the two, nearer the outer side than its own; with both shown, the one standing further
+    // toward the outer side than the other is the outer side's.
+    const auto thirdSide = [&](int t) {
+        const int u = t == 0 ? arms[0].inner : arms[0].outer;
+        const int v = t == 0 ? arms[1].inner : arms[1].outer;
+        return next(u) == v ? u : v;
+    };
+    if (thirdSides.size() == 2) {
+        const bool firstOuter = thirdSides[0].dOuter - thirdSides[0].dInner <
+                                thirdSides[1].dOuter - thirdSides[1].dInner;
+        m_side[1][thirdSide(1)] = thirdSides[firstOuter ? 0 : 1].length;
+        m_side[0][thirdSide(0)] = thirdSides[firstOuter ? 1 : 0].length;
+    } else if (thirdSides.size() == 1) {
+        const ThirdSideLength& only = thirdSides.front();
+        const int t = only.dInner <= only.dOuter ? 0 : 1;
+        m_side[t][thirdSide(t)] = only.length;
+    } else if (!thirdSides.empty()) {
+        fault = QStringLiteral("more lengths than third sides");
+        return false;
     }
     for (Arm& arm : arms) {
         Length inner = arm.part, outer = arm.whole;

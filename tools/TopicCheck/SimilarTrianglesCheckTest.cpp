@@ -1,4 +1,5 @@
 #include "SimilarTrianglesCheck.h"
+#include "OptionSweep.h"
 
 #include "LabelMakers.h"
 #include "MExpression.h"
@@ -176,4 +177,32 @@ TEST(SimilarTrianglesCheck, ANestedPairIsAFaultWithoutOverlap)
     // Allowed, the shared angle and the proportional third sides are not enough by themselves.
     fault.clear();
     EXPECT_TRUE(check.read(statement, kTest, true, fault)) << fault.toStdString();
+}
+
+// Nested three-side pairs whose inner third side's length stands in the band between the two
+// third sides, nearer the outer one, which carries its own length outside: each side keeps its
+// own, so the pair reads as similar by SSS and SAS, the answer and the "None of these" choice
+// agree with the figure.
+TEST(SimilarTrianglesCheck, ANestedPairsInnerThirdSideKeepsItsLengthBesideTheOuterOne)
+{
+    // version, multiple choice, size, overlap, test, reason, statement, unknown in two places
+    const struct
+    {
+        const char* options;
+        int seed;
+    } cases[] = {
+        {"1,1,9,1,0,1,1,0", 204}, {"1,1,9,1,0,1,1,0", 250}, {"1,1,4,1,0,1,1,1", 2},
+        {"1,1,4,1,0,1,0,0", 2},   {"1,1,8,1,0,1,1,0", 8},   {"1,1,0,1,0,1,1,0", 7},
+        {"1,1,0,1,0,1,1,0", 20},
+    };
+    for (const auto& c : cases) {
+        OptionList list;
+        ASSERT_TRUE(parseOptionList(QString::fromLatin1(c.options), list.values));
+        const OptionListResult result =
+            checkOptionList(QStringLiteral("MSimilarTrianglesGenerator"), list, {c.seed});
+        EXPECT_EQ(1, result.questions) << c.options << " seed " << c.seed;
+        EXPECT_EQ(0, result.refused) << c.options << " seed " << c.seed;
+        EXPECT_TRUE(result.faults.isEmpty()) << c.options << " seed " << c.seed << "\n"
+                                             << result.faults.join(QLatin1Char('\n')).toStdString();
+    }
 }
