@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 M_IMPLEMENT_SERIAL(MConstructTrianglesGenerator, "MConstructionGenerator", 1)
 
@@ -66,7 +67,7 @@ constexpr int kLetterDistance = 30;
 constexpr int kMinimumAngle = 15;
 // Rows of captioned segments lie at least this many caption heights apart.
 constexpr double kCaptionRoom = 1.5;
-// The isosceles triangle stands this far left of the captions.
+// The isosceles triangle stands this far left of the captions, before and after scaling.
 constexpr double kCaptionClearance = 100;
 
 MLabel captionTemplate(const char* text)
@@ -373,6 +374,47 @@ bool MConstructTrianglesGenerator::buildIsosceles(int kind, MShape*& work, MShap
     }
     answer = t.release();
     return true;
+}
+
+bool MConstructTrianglesGenerator::keepRoomAfterScaling(MShape& work, MShape& answer,
+                                                        MShape* extra) const
+{
+    const int kind = chosenConstruction();
+    if (kind != kIsoscelesBaseSide && kind != kIsoscelesBaseAltitude)
+        return false;
+    // The given figure: the lower row, then the base; the white dots of hidden work.
+    std::vector<MGeometryElement*> rows;
+    std::vector<MGeometryElement*> dots;
+    for (int i = 0; i < work.count(); ++i) {
+        MGeometryElement* element = work.elementAt(i);
+        if (dynamic_cast<MLineSegment*>(element))
+            rows.push_back(element);
+        else if (dynamic_cast<MPointElement*>(element))
+            dots.push_back(element);
+    }
+    if (rows.size() != 2)
+        return false;
+    // The nominal boxes of rows a caption room apart leave this much between them.
+    const double rowGap = (kCaptionRoom - 1) * captionTemplate("Base: ").size().height();
+    const MVector lowered = keepInkApart(*rows[1], *rows[0], InkSide::Below, rowGap);
+
+    MShape captions("");
+    for (const MGeometryElement* row : rows)
+        captions.addElement(row->clone());
+    MShape moving(answer);
+    if (extra)
+        moving.appendCopies(*extra);
+    for (const MGeometryElement* dot : dots)
+        moving.addElement(dot->clone());
+    const MVector shift = keepInkApart(captions, moving, InkSide::Left, kCaptionClearance);
+    if (shift.x != 0 || shift.y != 0) {
+        answer.translate(shift);
+        if (extra)
+            extra->translate(shift);
+        for (MGeometryElement* dot : dots)
+            dot->translate(shift);
+    }
+    return lowered.y != 0 || shift.x != 0 || shift.y != 0;
 }
 
 // Hypotenuse x and a leg y, multiples of 50 from 500 to 1500 with y < 0.95 x; the shorter of the

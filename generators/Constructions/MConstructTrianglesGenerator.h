@@ -46,6 +46,10 @@ public:
 protected:
     void buildFigures(MShape*& work, MShape*& answer, MShape*& extra, CString& directions,
                       CString& title) override;
+    // The isosceles constructions: the lower given row keeps its caption clear of the base's,
+    // and the triangle, with its hidden work and the dots that keep that work's place, stands
+    // clear left of the captions, on the figure as scaled.
+    bool keepRoomAfterScaling(MShape& work, MShape& answer, MShape* extra) const override;
 
 private:
     // Each builds the given figure and the answer; false (both left null) when a draw found no

@@ -123,6 +123,15 @@ void MConstructionGenerator::diagramLimits(int diagramSize, double& width, doubl
 bool MConstructionGenerator::scaleToDiagramSize(int diagramSize, MShape* work, MShape* answer,
                                                 MShape* extra)
 {
+    scaleTogether(diagramSize, work, answer, extra);
+    const bool taller = tallerThanDiagram(diagramSize, *work, *answer, extra);
+    openHiddenWork(work, extra);
+    return taller;
+}
+
+void MConstructionGenerator::scaleTogether(int diagramSize, MShape* work, MShape* answer,
+                                           MShape* extra)
+{
     double width = 0, heightLimit = 0;
     diagramLimits(diagramSize, width, heightLimit);
     MShape combined(*work);
@@ -131,14 +140,29 @@ bool MConstructionGenerator::scaleToDiagramSize(int diagramSize, MShape* work, M
         combined.appendCopies(*extra);
     const int combinedWidth = combined.size().width();
     if (combinedWidth <= 0)
-        return true;
+        return;
     const double factor = width / combinedWidth;
-    combined.scale(factor);
     work->scale(factor);
     answer->scale(factor);
     if (extra)
         extra->scale(factor);
+}
 
+bool MConstructionGenerator::tallerThanDiagram(int diagramSize, const MShape& work,
+                                               const MShape& answer, const MShape* extra)
+{
+    double width = 0, heightLimit = 0;
+    diagramLimits(diagramSize, width, heightLimit);
+    MShape combined(work);
+    combined.appendCopies(answer);
+    if (extra)
+        combined.appendCopies(*extra);
+    // A figure without width was not scaled: another attempt is wanted.
+    return combined.size().width() <= 0 || combined.size().height() > heightLimit;
+}
+
+void MConstructionGenerator::openHiddenWork(MShape* work, const MShape* extra)
+{
     int left = 0, right = 0, top = 0, bottom = 0;
     if (extra && extra->bounds(0, 0, left, right, top, bottom, false)) {
         const MPoint corners[2] = {MPoint(right, top), MPoint(left, bottom)};
@@ -150,7 +174,45 @@ bool MConstructionGenerator::scaleToDiagramSize(int diagramSize, MShape* work, M
             work->insertElement(0, dot);
         }
     }
-    return combined.size().height() > heightLimit;
+}
+
+bool MConstructionGenerator::keepRoomAfterScaling(MShape&, MShape&, MShape*) const
+{
+    return false;
+}
+
+MShape MConstructionGenerator::answerKeyFigure(const MShape& work, const MShape& answer) const
+{
+    MShape keyWork(work);
+    MShape keyAnswer(answer);
+    auto together = [&] {
+        MShape key(keyWork);
+        key.appendCopies(keyAnswer);
+        return key;
+    };
+    // Each keeping of room may widen the figure past the size again; the next shrinking takes
+    // that back, and the room then kept is smaller still.
+    for (int pass = 0; pass < kKeyFitPasses; ++pass) {
+        // The steps of shrinkToFit (0, size, size) on the two together.
+        QSize current = together().size();
+        bool shrunk = false;
+        if (kAnswerKeySize < current.height() && current.height() > 0) {
+            const double factor = kAnswerKeySize / current.height();
+            keyWork.scale(factor);
+            keyAnswer.scale(factor);
+            current = together().size();
+            shrunk = true;
+        }
+        if (kAnswerKeySize < current.width() && current.width() > 0) {
+            const double factor = kAnswerKeySize / current.width();
+            keyWork.scale(factor);
+            keyAnswer.scale(factor);
+            shrunk = true;
+        }
+        if (!shrunk || !keepRoomAfterScaling(keyWork, keyAnswer, nullptr))
+            break;
+    }
+    return together();
 }
 
 void MConstructionGenerator::hideWorkUnlessShown(MShape* answer, MShape*& extra) const
@@ -215,7 +277,11 @@ MQuestion* MConstructionGenerator::makeQuestion()
             continue;
         signature = attempt.work->normalizedSignature(true);
         built = true;
-        if (!scaleToDiagramSize(size, work, answer, extra))
+        scaleTogether(size, work, answer, extra);
+        keepRoomAfterScaling(*work, *answer, extra);
+        const bool taller = tallerThanDiagram(size, *work, *answer, extra);
+        openHiddenWork(work, extra);
+        if (!taller)
             break;
     }
     if (!built || !attempt.work || !attempt.answer)
@@ -228,9 +294,7 @@ MQuestion* MConstructionGenerator::makeQuestion()
     question->setPrompt(promptFromDirections(directions).text());
     setDescription(title);
 
-    MShape keyFigure(*attempt.work);
-    keyFigure.appendCopies(*attempt.answer);
-    keyFigure.shrinkToFit(0, kAnswerKeySize, kAnswerKeySize);
+    const MShape keyFigure = answerKeyFigure(*attempt.work, *attempt.answer);
     setStatementAndAnswer(*question, MMathList(), MMathList(MMathObject(keyFigure)));
 
     question->takeWorkShape(attempt.work.release());

@@ -29,6 +29,8 @@ public:
     static constexpr int kFitAttempts = 100;
     // The answer key's figure is shrunk to at most this size either way (never enlarged).
     static constexpr double kAnswerKeySize = 2880;
+    // The answer key's figure is shrunk at most this many times, room kept after each.
+    static constexpr int kKeyFitPasses = 4;
     static constexpr int kTightSpaceTrailing = 400;
 
     MConstructionGenerator(int topicCode, MConstructionOptions* dialog);
@@ -70,6 +72,12 @@ protected:
     // a placeholder no topic uses.
     virtual void buildFigures(MShape*& work, MShape*& answer, MShape*& extra, CString& directions,
                               CString& title);
+    // Called each time the figure has been scaled (to the diagram size, with the hidden work in
+    // extra, and shrunk for the answer key, where extra is null), before anything is laid around
+    // it: scaling leaves labels their size, so a topic whose parts keep room from captions keeps
+    // it here, on the figure as the page draws it. True when something moved. The base moves
+    // nothing.
+    virtual bool keepRoomAfterScaling(MShape& work, MShape& answer, MShape* extra) const;
     // With "Show work" off, moves the answer's elements drawn in the arc, work and wide work
     // styles into extra (made when null); nothing with it on.
     void hideWorkUnlessShown(MShape* answer, MShape*& extra) const;
@@ -78,6 +86,15 @@ protected:
     bool workShown() const;
 
 private:
+    // The two steps of scaleToDiagramSize: the scaling, and the dots that open the given figure.
+    static void scaleTogether(int diagramSize, MShape* work, MShape* answer, MShape* extra);
+    static void openHiddenWork(MShape* work, const MShape* extra);
+    // Whether the whole figure is taller than the diagram size's height limit.
+    static bool tallerThanDiagram(int diagramSize, const MShape& work, const MShape& answer,
+                                  const MShape* extra);
+    // The answer key's figure: copies of the two shrunk together to kAnswerKeySize either way
+    // (never enlarged), with the topic's room kept after each shrinking.
+    MShape answerKeyFigure(const MShape& work, const MShape& answer) const;
     // Loaded values into range: tightSpacing and diagramSize by the table, showWork to 0 or 1
     // (any value but 0 shows the work), the construction into the topic's buttons.
     void normaliseValues();

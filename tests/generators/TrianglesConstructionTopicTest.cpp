@@ -8,6 +8,9 @@
 #include "MExpQuestion.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
+#include "MMathList.h"
+#include "MMathObject.h"
+#include "MPointElement.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "MTriangle.h"
@@ -179,6 +182,109 @@ TEST(TrianglesConstructionTopic, DrawnLengthsKeepTheirBounds)
         EXPECT_LE(lengthOf(thirty[0]), 2500 + 1e-6);
         const MVector along(thirty[0].first, thirty[0].second);
         EXPECT_TRUE(multipleOf(std::round(along.angle() * 1e6) / 1e6, 15)) << along.angle();
+    }
+}
+
+// What a figure of given rows and a construction beside them prints too close: a caption whose
+// ink, widened by the margin, reaches the other caption's or a coloured line or dot of the
+// construction. Black lines are the given segments the captions stand before.
+QStringList captionsCrowded(const MShape& figure, int margin)
+{
+    std::vector<const MLabel*> captions;
+    std::vector<const MSimpleLineSegment*> lines;
+    std::vector<const MPointElement*> dots;
+    for (const MGeometryElement* element : topicLeaves(figure)) {
+        const int colour = element->style().colorRef();
+        if (auto* label = dynamic_cast<const MLabel*>(element))
+            captions.push_back(label);
+        else if (auto* line = dynamic_cast<const MSimpleLineSegment*>(element)) {
+            if (colour != 0)
+                lines.push_back(line);
+        } else if (auto* dot = dynamic_cast<const MPointElement*>(element)) {
+            if (colour != 0xFFFFFF)
+                dots.push_back(dot);
+        }
+    }
+    struct Box
+    {
+        int left, right, bottom, top;
+        bool holds(const MPoint& p) const
+        {
+            return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top;
+        }
+    };
+    auto inkOf = [margin](const MGeometryElement& e) {
+        Box b{0, 0, 0, 0};
+        e.bounds(0, 0, b.left, b.right, b.bottom, b.top, true);
+        return Box{b.left - margin, b.right + margin, b.bottom - margin, b.top + margin};
+    };
+    QStringList faults;
+    for (size_t i = 0; i < captions.size(); ++i) {
+        const QString text = QString::fromUtf8(captions[i]->content().plainText().text()).trimmed();
+        const Box box = inkOf(*captions[i]);
+        for (size_t j = i + 1; j < captions.size(); ++j) {
+            const Box other = inkOf(*captions[j]);
+            if (box.left < other.right && other.left < box.right && box.bottom < other.top &&
+                other.bottom < box.top)
+                faults << text + " touches another caption";
+        }
+        for (const MSimpleLineSegment* line : lines) {
+            for (int k = 0; k <= 200; ++k) {
+                const double t = k / 200.0;
+                const MPoint p(
+                    line->startPoint().x + t * (line->endPoint().x - line->startPoint().x),
+                    line->startPoint().y + t * (line->endPoint().y - line->startPoint().y));
+                if (box.holds(p)) {
+                    faults << text + " touches a line";
+                    break;
+                }
+            }
+        }
+        for (const MPointElement* dot : dots) {
+            const Box ink = inkOf(*dot);
+            if (box.left < ink.right && ink.left < box.right && box.bottom < ink.top &&
+                ink.bottom < box.top)
+                faults << text + " touches a dot";
+        }
+    }
+    return faults;
+}
+
+// Scaling leaves captions their size: in every diagram size, with the work shown or hidden,
+// the given rows' captions keep clear of each other and of the triangle, both in the figure the
+// page draws and in the answer key's smaller one.
+TEST(TrianglesConstructionTopic, IsoscelesCaptionsKeepClearAfterScaling)
+{
+    constexpr int kMargin = 20;
+    for (int construction : {int(MConstructTrianglesGenerator::kIsoscelesBaseSide),
+                             int(MConstructTrianglesGenerator::kIsoscelesBaseAltitude)}) {
+        for (int size = 0; size < 3; ++size) {
+            for (int showWork = 0; showWork < 2; ++showWork) {
+                std::unique_ptr<MGenerator> set =
+                    makeConstructionSet(kTriangles, construction, showWork);
+                auto& topic = dynamic_cast<MConstructionGenerator&>(*set);
+                topic.constructionOptions()->diagramSize = size;
+                topic.optionsFromDialog();
+                for (quint32 seed = 1; seed <= 12; ++seed) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "construction " << construction << " size " << size << " work "
+                                 << showWork << " seed " << seed);
+                    std::unique_ptr<MExpQuestion> q = makeTopicQuestion(*set, seed);
+                    ASSERT_TRUE(q && q->workShape() && q->answerShape());
+                    MShape drawn(*q->workShape());
+                    drawn.appendCopies(*q->answerShape());
+                    EXPECT_EQ("", captionsCrowded(drawn, kMargin).join("; ").toStdString())
+                        << "as drawn";
+                    MMathList key;
+                    ASSERT_EQ(1, q->getChoice(q->answerIndex(), key));
+                    ASSERT_TRUE(key.count() == 1 && key.itemAt(0) && key.itemAt(0)->shape());
+                    EXPECT_EQ(
+                        "",
+                        captionsCrowded(*key.itemAt(0)->shape(), kMargin).join("; ").toStdString())
+                        << "in the key";
+                }
+            }
+        }
     }
 }
 

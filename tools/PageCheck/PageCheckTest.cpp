@@ -241,7 +241,6 @@ bool isKnownInkFault(const TopicPageFault& fault)
         {"MAngleAdditionGenerator", kTextOnFigureInk},
         {"MArcsCentralAnglesGenerator", kTextOnFigureInk},
         {"MCongruenceAndTrianglesGenerator", kTextOnFigureInk},
-        {"MConstructTrianglesGenerator", kTextOnFigureInk},
         {"MDistanceGenerator", kTextOnFigureInk},
         {"MGeometricDiagramsGenerator", kTextOnFigureInk},
         {"MGraphLineGenerator", kTextOnFigureInk},

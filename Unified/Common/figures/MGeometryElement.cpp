@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -295,6 +296,34 @@ void placeAbove(const MGeometryElement& reference, MGeometryElement& moved, doub
     const MRect r = reference.boundingRect(0, 0);
     const MRect m = moved.boundingRect(0, 0);
     moved.translateBy(0, double(r.top) - double(m.bottom) + gap);
+}
+
+MVector keepInkApart(const MGeometryElement& reference, MGeometryElement& moved, InkSide side,
+                     double gap)
+{
+    int rLeft = 0, rRight = 0, rBottom = 0, rTop = 0;
+    int mLeft = 0, mRight = 0, mBottom = 0, mTop = 0;
+    if (!reference.bounds(0, 0, rLeft, rRight, rBottom, rTop, true) ||
+        !moved.bounds(0, 0, mLeft, mRight, mBottom, mTop, true))
+        return MVector(0, 0);
+    MVector shift(0, 0);
+    switch (side) {
+    case InkSide::Left:
+        shift.x = std::min(0.0, double(rLeft) - gap - double(mRight));
+        break;
+    case InkSide::Right:
+        shift.x = std::max(0.0, double(rRight) + gap - double(mLeft));
+        break;
+    case InkSide::Above:
+        shift.y = std::max(0.0, double(rTop) + gap - double(mBottom));
+        break;
+    case InkSide::Below:
+        shift.y = std::min(0.0, double(rBottom) - gap - double(mTop));
+        break;
+    }
+    if (shift.x != 0 || shift.y != 0)
+        moved.translateBy(shift.x, shift.y);
+    return shift;
 }
 
 void MGeometryElement::scaleToWidth(double width)

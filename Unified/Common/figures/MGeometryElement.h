@@ -145,3 +145,20 @@ void placeRightOf(const MGeometryElement& reference, MGeometryElement& moved, do
 void placeBelow(const MGeometryElement& reference, MGeometryElement& moved, double gap);
 // Centred horizontally, the moved element's lower edge gap units above the reference's upper edge.
 void placeAbove(const MGeometryElement& reference, MGeometryElement& moved, double gap);
+
+// The side of a reference an element is kept on by keepInkApart.
+enum class InkSide
+{
+    Left,
+    Right,
+    Above,
+    Below
+};
+// Scaling moves the lines of a figure but leaves its labels their size, so room kept before a
+// figure is scaled is not the room its page shows: this keeps it on the figure as drawn. The
+// moved element goes straight toward the side, only as far as leaves gap units between its ink
+// box and the reference's (bounds with the pen: labels by their printed ink, round elements by
+// their pen); one already standing that far on that side stays. Returns the shift made, (0, 0)
+// when none or when either element has no extent.
+MVector keepInkApart(const MGeometryElement& reference, MGeometryElement& moved, InkSide side,
+                     double gap);

@@ -3,6 +3,7 @@
 #include "LineCalculations.h"
 #include "MException.h"
 #include "MGeometryElement.h"
+#include "MLabel.h"
 #include "MSimpleLineSegment.h"
 
 #include <QBuffer>
@@ -131,8 +132,8 @@ TEST(GeometryElementTest, ShrinkToFitOnlyShrinks)
     };
     // A 1001 x 501 segment box.
     const Case cases[] = {
-        {0, 0, 0, QSize(1001, 501)},       {0, 1000, 2000, QSize(1001, 501)},
-        {0, 251, 0, QSize(501, 251)},      {0, 0, 501, QSize(501, 251)},
+        {0, 0, 0, QSize(1001, 501)},   {0, 1000, 2000, QSize(1001, 501)},
+        {0, 251, 0, QSize(501, 251)},  {0, 0, 501, QSize(501, 251)},
         {0, 251, 101, QSize(101, 51)},
     };
     for (const Case& c : cases) {
@@ -216,6 +217,62 @@ TEST(GeometryElementTest, PlacementAgainstAnotherElement)
     MSimpleLineSegment high(0, 10, 0, 11);
     centerVerticallyOn(MSimpleLineSegment(5, 0, 5, 0), high);
     EXPECT_TRUE(high.isSameSegment(MSimpleLineSegment(0, 0, 0, 1)));
+}
+
+// Kept apart by the ink: only as far as the gap asks, never back toward the reference, and a label
+// measured by its printed ink rather than its nominal box.
+TEST(GeometryElementTest, KeepInkApartMovesOnlyAsFarAsTheGapAsks)
+{
+    struct Case
+    {
+        const char* what;
+        MSimpleLineSegment moved;
+        InkSide side;
+        double gap;
+        double dx;
+        double dy;
+    };
+    // The reference spans x 0 .. 1000 and y 0 .. 500, without a pen.
+    const Case cases[] = {
+        {"overlapping, kept left", MSimpleLineSegment(900, 100, 1200, 200), InkSide::Left, 50,
+         -1250, 0},
+        {"overlapping, kept right", MSimpleLineSegment(-200, 100, 100, 200), InkSide::Right, 50,
+         1250, 0},
+        {"overlapping, kept above", MSimpleLineSegment(100, 400, 200, 700), InkSide::Above, 20, 0,
+         120},
+        {"overlapping, kept below", MSimpleLineSegment(100, -100, 200, 300), InkSide::Below, 20, 0,
+         -320},
+        {"too near on its side", MSimpleLineSegment(-130, 0, -10, 0), InkSide::Left, 50, -40, 0},
+        {"far enough on its side", MSimpleLineSegment(-300, 0, -60, 0), InkSide::Left, 50, 0, 0},
+        {"far beyond on its side", MSimpleLineSegment(0, -900, 10, -800), InkSide::Below, 20, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MSimpleLineSegment reference(0, 0, 1000, 500);
+        MSimpleLineSegment moved(c.moved);
+        const MRect before = moved.boundingRect(0, 0);
+        const MVector shift = keepInkApart(reference, moved, c.side, c.gap);
+        EXPECT_DOUBLE_EQ(shift.x, c.dx);
+        EXPECT_DOUBLE_EQ(shift.y, c.dy);
+        expectRect(moved.boundingRect(0, 0), before.left + int(c.dx), before.top + int(c.dy),
+                   before.right + int(c.dx), before.bottom + int(c.dy));
+    }
+
+    // A label stands where its ink is printed.
+    const MLabel caption("Base: ", MPoint(0, 0), MLabel::EndsAtAnchor | MLabel::CentredVertically);
+    MSimpleLineSegment under(-50, -10, 50, -10);
+    int left = 0, right = 0, bottom = 0, top = 0;
+    ASSERT_TRUE(caption.bounds(0, 0, left, right, bottom, top, true));
+    keepInkApart(caption, under, InkSide::Below, 30);
+    EXPECT_EQ(under.boundingRect(0, 0).top, bottom - 30);
+
+    // Nothing moves against an element without extent.
+    ExtentlessElement nothing;
+    MSimpleLineSegment alone(0, 0, 10, 10);
+    const MVector none = keepInkApart(nothing, alone, InkSide::Above, 100);
+    EXPECT_EQ(none.x, 0);
+    EXPECT_EQ(none.y, 0);
+    EXPECT_TRUE(alone.isSameSegment(MSimpleLineSegment(0, 0, 10, 10)));
 }
 
 TEST(GeometryElementTest, DrawnInlineHangsBelowBaseline)
