@@ -23,9 +23,10 @@ constexpr int kLabelPoints = 10;
 constexpr int kBlack = 0;
 constexpr int kBracketColour = 255; // red
 constexpr int kCentred = 0x44;
-// Side labels along the outward normal of their side; angle labels inside the angle.
+// Side labels along the outward normal of their side; angle labels with their printed ink wedged
+// inside the angle (a nominal box would let the digits sit on an arm below the degree sign).
 constexpr int kModeAlong = '(';
-constexpr int kModeInside = '<';
+constexpr int kModeInside = 'A';
 constexpr double kFigureSize = 2000.0;
 // A second right-angle bracket nearer than this to the first would draw over it.
 constexpr double kSameCorner = 3.0;

@@ -206,6 +206,42 @@ TEST(MultistepSpecialRightTrianglesTopic, TextsIdentityAndChoices)
     EXPECT_STREQ("Multi-Step Special Right Triangles", set.description().text());
 }
 
+// The angle measures are wedged into their corners by their printed ink, so that the degree
+// sign's empty nominal box below never lets the digits sit on the base; every pairing of
+// triangles, sizes of number and radicals or not.
+TEST(MultistepSpecialRightTrianglesTopic, LabelsKeepOffTheLines)
+{
+    constexpr double kMargin = 0;
+    for (int pairs = 1; pairs < 8; ++pairs) {
+        for (int numRange : {0, 4, 9}) {
+            for (int radicals = 0; radicals < 2; ++radicals) {
+                Generator set;
+                set.useTwo45 = pairs & 1;
+                set.useTwo30 = (pairs >> 1) & 1;
+                set.useOneOfEach = (pairs >> 2) & 1;
+                set.numRange = numRange;
+                set.radicalsInGiven = radicals;
+                set.optionsToDialog();
+                int checked = 0;
+                for (auto& question : makeTopicQuestions(set, 12, 40 + pairs)) {
+                    ASSERT_TRUE(question);
+                    const MMathList statement = question->statement();
+                    for (int i = 0; i < statement.count(); ++i) {
+                        if (const MShape* figure = statement.itemAt(i)->shape()) {
+                            ++checked;
+                            EXPECT_EQ("",
+                                      labelsNearLineInk(*figure, kMargin).join("; ").toStdString())
+                                << "pairs " << pairs << " range " << numRange << " radicals "
+                                << radicals;
+                        }
+                    }
+                }
+                EXPECT_EQ(12, checked);
+            }
+        }
+    }
+}
+
 // A saved set with every pair off draws two 45-45-90 triangles and opens with that box on;
 // values out of range come back into range, a size outside the slider is kept.
 TEST(MultistepSpecialRightTrianglesTopic, DamagedOrEmptyOptionsLoadIntoRange)

@@ -156,6 +156,58 @@ inline std::vector<const MGeometryElement*> topicLeaves(const MShape& shape)
     return found;
 }
 
+// The labels of a figure whose printed ink comes within margin of one of its lines' ink (half the
+// line's pen on each side of it), one line each: "text" near line (x1,y1)-(x2,y2). Read off the
+// figure as drawn, whatever placed the labels.
+inline QStringList labelsNearLineInk(const MShape& figure, double margin)
+{
+    std::vector<const MLabel*> labels;
+    std::vector<const MSimpleLineSegment*> lines;
+    for (const MGeometryElement* leaf : topicLeaves(figure)) {
+        if (auto* label = dynamic_cast<const MLabel*>(leaf))
+            labels.push_back(label);
+        else if (auto* line = dynamic_cast<const MSimpleLineSegment*>(leaf))
+            lines.push_back(line);
+    }
+    QStringList near;
+    for (const MLabel* label : labels) {
+        int left = 0, right = 0, bottom = 0, top = 0;
+        if (!label->bounds(0, 0, left, right, bottom, top, true))
+            continue;
+        for (const MSimpleLineSegment* line : lines) {
+            const double grow = margin + line->style().width() / 2.0;
+            const double x0 = left - grow, x1 = right + grow, y0 = bottom - grow, y1 = top + grow;
+            // Liang-Barsky: the part of the segment inside the grown box, if any.
+            const MPoint a = line->startPoint(), b = line->endPoint();
+            const double dx = b.x - a.x, dy = b.y - a.y;
+            double t0 = 0, t1 = 1;
+            bool inside = true;
+            const double p[4] = {-dx, dx, -dy, dy};
+            const double q[4] = {a.x - x0, x1 - a.x, a.y - y0, y1 - a.y};
+            for (int k = 0; k < 4 && inside; ++k) {
+                if (p[k] == 0) {
+                    inside = q[k] >= 0;
+                } else {
+                    const double t = q[k] / p[k];
+                    if (p[k] < 0)
+                        t0 = std::max(t0, t);
+                    else
+                        t1 = std::min(t1, t);
+                    inside = t0 <= t1;
+                }
+            }
+            if (inside)
+                near << QStringLiteral("\"%1\" near line (%2,%3)-(%4,%5)")
+                            .arg(QString::fromUtf8(label->content().plainText().text()).trimmed())
+                            .arg(a.x, 0, 'f', 0)
+                            .arg(a.y, 0, 'f', 0)
+                            .arg(b.x, 0, 'f', 0)
+                            .arg(b.y, 0, 'f', 0);
+        }
+    }
+    return near;
+}
+
 // What the object's serialize writes.
 inline QByteArray savedBytes(CObject& object)
 {

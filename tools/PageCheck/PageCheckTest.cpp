@@ -246,7 +246,6 @@ bool isKnownInkFault(const TopicPageFault& fault)
         {"MGraphLineGenerator", kTextOnFigureInk},
         {"MInequalitiesOneTriangleGenerator", kTextOnFigureInk},
         {"MMidpointGenerator", kTextOnFigureInk},
-        {"MMultistepSpecialRightTrianglesGenerator", kTextOnFigureInk},
         {"MNameArcsCentralAnglesGenerator", kTextOnFigureInk},
         {"MNamingAnglesGenerator", kTextOnFigureInk},
         {"MNetsOfSolidsGenerator", kTextOnFigureInk},
