@@ -1,5 +1,6 @@
 #include "MAngleRelationshipsGenerator.h"
 
+#include "LabelInk.h"
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
@@ -28,7 +29,9 @@ namespace {
 
 const char kDegreeSign[] = "\xC2\xB0"; // UTF-8
 const int kLabelPointSize = 8;
-const int kModeInAngle = '<';
+// How far a wedged label's ink stands off each arm's line: the arm's half pen and a gap that
+// still shows on screen, where a stroke and a glyph each bleed about a pixel at 100 %.
+const double kArmClearance = 25;
 const int kModeOnBisector = '(';
 
 const char* const kRelationshipNames[7] = {
@@ -222,7 +225,7 @@ MLabel* MAngleRelationshipsGenerator::addTextLabel(const CString& text,
                                                    const char* name)
 {
     std::unique_ptr<MLabel> label(makePlainLabel(text, kLabelPointSize, "Arial"));
-    return figure.addAngleLabelFor(*label, angle, radius, kModeInAngle, name, 0);
+    return figure.addAngleLabelClearOfArms(*label, angle, kArmClearance, radius, name);
 }
 
 // The expression's text, in parentheses unless it is one term, followed by the degree sign.
@@ -234,7 +237,7 @@ MLabel* MAngleRelationshipsGenerator::addExpressionLabel(const MExpression& expr
     if (expression.kind != MExpression::TermLeaf)
         text = CString("(") + text + ")";
     std::unique_ptr<MLabel> label(makePlainLabel(text + kDegreeSign, kLabelPointSize, "Arial"));
-    return figure.addAngleLabelFor(*label, angle, radius, kModeInAngle, name, 0);
+    return figure.addAngleLabelClearOfArms(*label, angle, kArmClearance, radius, name);
 }
 
 bool MAngleRelationshipsGenerator::labelsNearTheirVertices() const
@@ -248,6 +251,23 @@ bool MAngleRelationshipsGenerator::labelsNearTheirVertices() const
         const MPoint centre((minX + maxX) / 2.0, (minY + maxY) / 2.0);
         return pointDistance(centre, own) < pointDistance(centre, other);
     };
+    // A label wedged into a narrow angle moves out along it: past the ends of its arms it reads
+    // as no angle's label.
+    const auto withinArms = [](const MLabel& label, const MThreePointAngle& angle) {
+        InkBox ink;
+        if (!labelInkBox(label, ink))
+            return false;
+        const double reach = std::min(pointDistance(angle.vertex, angle.armA),
+                                      pointDistance(angle.vertex, angle.armB));
+        for (const MPoint& corner : {MPoint(ink.left, ink.bottom), MPoint(ink.right, ink.bottom),
+                                     MPoint(ink.right, ink.top), MPoint(ink.left, ink.top)}) {
+            if (pointDistance(corner, angle.vertex) >= reach)
+                return false;
+        }
+        return true;
+    };
+    if (!withinArms(*labelA, angleA) || !withinArms(*labelB, angleB))
+        return false;
     if (pointDistance(angleA.vertex, angleB.vertex) < 1)
         return true;
     return nearer(*labelA, angleA.vertex, angleB.vertex) &&

@@ -4,15 +4,22 @@
 #include "TopicChecks.h"
 #include "TopicTestSupport.h"
 
+#include "MAngleRelationshipsGenerator.h"
 #include "MExpQuestion.h"
 #include "MGenerator.h"
+#include "MLabel.h"
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MShape.h"
 #include "MVector.h"
+#include "MVerticalList.h"
+#include "PainterSetup.h"
 
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -122,6 +129,99 @@ TEST(AngleRelationshipsCheck, DoctoredAnswersAndSkewedFiguresAreReported)
             m.question->setStatement(MMathList(MMathObject(skewed)));
             if (preset != TopicStart::Easy) {
                 EXPECT_FALSE(faultsOf(m).isEmpty());
+            }
+        }
+    }
+}
+
+// The statement's figure, standing alone or on a line of a vertical list.
+const MShape* figureOf(const MMathList& list)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        const MMathObject* item = list.itemAt(i);
+        if (item && item->shape())
+            return item->shape();
+        if (const MVerticalList* lines = item ? item->verticalList() : nullptr) {
+            for (int l = 0; l < lines->count(); ++l) {
+                if (const MShape* inner = lines->lineAt(l) ? figureOf(*lines->lineAt(l)) : nullptr)
+                    return inner;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void paintLeaves(const MShape& shape, bool labels, QPainter& painter, const QPoint& origin)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        const MGeometryElement* element = shape.elementAt(i);
+        if (auto* inner = dynamic_cast<const MShape*>(element))
+            paintLeaves(*inner, labels, painter, origin);
+        else if (element && (dynamic_cast<const MLabel*>(element) != nullptr) == labels)
+            element->paint(&painter, origin, false);
+    }
+}
+
+// The figure's labels, or everything else, painted on white at the scale: 1/1440 inch units,
+// the figure's box from its top left corner.
+QImage paintedPart(const MShape& figure, bool labels, int dotsPerInch, double zoom)
+{
+    int left = 0, right = 0, bottom = 0, top = 0;
+    figure.bounds(0, 0, left, right, bottom, top, true);
+    const double pixelsPerUnit = dotsPerInch * zoom / 1440;
+    QImage image(int((right - left) * pixelsPerUnit) + 3, int((top - bottom) * pixelsPerUnit) + 3,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(int(std::lround(dotsPerInch / 0.0254)));
+    image.setDotsPerMeterY(int(std::lround(dotsPerInch / 0.0254)));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    setUpPainter(&painter, 0, zoom);
+    paintLeaves(figure, labels, painter, QPoint(-left + 10, -top - 10));
+    return image;
+}
+
+// Pixels a reader sees inked (grey below 240) in both paintings.
+int sharedInk(const QImage& a, const QImage& b)
+{
+    int shared = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            shared += qGray(a.pixel(x, y)) < 240 && qGray(b.pixel(x, y)) < 240;
+    }
+    return shared;
+}
+
+// Each kind of problem and relationship on paper (600 dpi) and on screen (96 dpi at 100 % and
+// 200 %): no pixel of a label's text is also a pixel of a ray, an arc or a mark.
+TEST(AngleRelationshipsCheck, LabelsKeepOffTheRaysOnPaperAndOnScreen)
+{
+    const struct
+    {
+        int dotsPerInch;
+        double zoom;
+    } scales[] = {{600, 1}, {96, 1}, {96, 2}};
+    quint32 seed = 300;
+    for (int kind = 0; kind < 3; ++kind) {
+        for (int relationship = 1; relationship <= 7; ++relationship) {
+            auto set = makeTopicSet(kClass, TopicStart::Defaults, MQuestion::FreeResponse);
+            MAngleRelationshipsValues& values =
+                *dynamic_cast<MAngleRelationshipsGenerator*>(set.get());
+            values.problemKind = kind;
+            for (int code = 1; code <= 7; ++code)
+                *values.relationshipSwitch(code) = code == relationship;
+            set->optionsToDialog();
+            for (auto& question : makeTopicQuestions(*set, 4, ++seed)) {
+                ASSERT_TRUE(question);
+                const MMathList statement = question->statement();
+                const MShape* shown = figureOf(statement);
+                ASSERT_TRUE(shown);
+                const MShape& figure = *shown;
+                for (const auto& s : scales) {
+                    EXPECT_EQ(0, sharedInk(paintedPart(figure, true, s.dotsPerInch, s.zoom),
+                                           paintedPart(figure, false, s.dotsPerInch, s.zoom)))
+                        << "kind " << kind << " relationship " << relationship << " seed " << seed
+                        << " at " << s.dotsPerInch << " dpi zoom " << s.zoom;
+                }
             }
         }
     }

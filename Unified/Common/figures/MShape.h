@@ -158,6 +158,13 @@ public:
                             double radius, int mode, const CString& name, int flag, int hasArc);
     MLabel* addAngleLabelFor(const MLabel& labelTemplate, const MThreePointAngle& angle,
                              double radius, int mode, const CString& name, int hasArc);
+    // The label's printed ink wedged between the arms of the angle (inside it, behind the vertex
+    // for a reflex one) so that every point of it stands at least clearance from each arm's line,
+    // then pushed push further out from the vertex. The caller's clearance holds the arms' half
+    // pen and the gap it wants; the ink, not the nominal box, is fitted, so parentheses and a
+    // degree sign reaching to the corners of the box keep it too.
+    MLabel* addAngleLabelClearOfArms(const MLabel& labelTemplate, const MThreePointAngle& angle,
+                                     double clearance, double push, const CString& name);
     MLabel* addLabelAtPoint(const MLabel& labelTemplate, const MPoint& at, MVector direction,
                             double distance, int mode, const CString& name);
     MLabel* addAngleMeasure(const MThreePointAngle& angle, double measure, double roundTo,

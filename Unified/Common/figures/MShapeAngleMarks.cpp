@@ -22,6 +22,9 @@ const int kModeSide = '2';       // side code chosen from the direction
 const int kModeInAngle = '<';    // box wedged between the arms
 const int kModeInkInAngle = 'A'; // the text's ink wedged between the arms
 
+// How far the ink of mode 'A' stands off each arm's line.
+const int kInkInAngleMargin = 10;
+
 // Arcs of more than one mark lie this far apart at most, so that a double or triple mark still
 // reads as one mark on a large radius.
 const double kMaxArcStep = 90;
@@ -72,6 +75,28 @@ void placeOnRay(MLabel& label, const MPoint& from, const MVector& unit, double d
         label.setAnchor(from + unit * distance);
         label.setDirection(unit);
     }
+}
+
+// Puts the ink's centre where the ink grown by margin on every side wedges between the arms
+// (outside: behind the vertex), pushed radius further out.
+void wedgeInk(MLabel& label, const MPoint& armA, const MPoint& vertex, const MPoint& armB,
+              int margin, double radius, bool outside)
+{
+    label.setPlacement(MLabel::Centred);
+    // The ink, not the nominal box, is fitted, so glyphs with a descent or a high accent still
+    // sit in the middle of the wedge.
+    const MExtent e = label.content().measure();
+    const MRect k = contentInkRect(label.content());
+    const int inkWidth = k.right - k.left;
+    const int inkHeight = k.top - k.bottom;
+    MPoint c = pushedAway(vertex,
+                          angleLabelCentre(armA, vertex, armB, inkWidth + 2 * margin,
+                                           inkHeight + 2 * margin, outside),
+                          radius);
+    // The anchor of a centred box that puts the ink's centre on c.
+    c.x += e.width() / 2 - inkWidth / 2 - k.left;
+    c.y += e.height() / 2 - inkHeight / 2 - k.bottom - e.descent();
+    label.setAnchor(c);
 }
 
 // Appends the element to the shape, which then owns it.
@@ -179,20 +204,7 @@ MLabel* MShape::addAngleLabelAt(const MLabel& labelTemplate, MPoint armA, MPoint
     std::unique_ptr<MLabel> label = namedCopy(labelTemplate, name);
 
     if (mode == kModeInkInAngle) {
-        label->setPlacement(MLabel::Centred);
-        // The ink, not the nominal box, is fitted, so glyphs with a descent or a high accent
-        // still sit in the middle of the wedge.
-        const MExtent e = label->content().measure();
-        const MRect k = contentInkRect(label->content());
-        const int inkWidth = k.right - k.left;
-        const int inkHeight = k.top - k.bottom;
-        MPoint c = pushedAway(
-            vertex, angleLabelCentre(armA, vertex, armB, inkWidth + 20, inkHeight + 20, flag != 0),
-            radius);
-        // The anchor of a centred box that puts the ink's centre on c.
-        c.x += e.width() / 2 - inkWidth / 2 - k.left;
-        c.y += e.height() / 2 - inkHeight / 2 - k.bottom - e.descent();
-        label->setAnchor(c);
+        wedgeInk(*label, armA, vertex, armB, kInkInAngleMargin, radius, flag != 0);
     } else if (mode == kModeInAngle) {
         label->setPlacement(MLabel::Centred);
         const QSize box = label->size();
@@ -214,6 +226,16 @@ MLabel* MShape::addAngleLabelFor(const MLabel& labelTemplate, const MThreePointA
 {
     return addAngleLabelAt(labelTemplate, angle.armA, angle.vertex, angle.armB, radius, mode, name,
                            angle.reflex, hasArc);
+}
+
+MLabel* MShape::addAngleLabelClearOfArms(const MLabel& labelTemplate,
+                                         const MThreePointAngle& angle, double clearance,
+                                         double push, const CString& name)
+{
+    std::unique_ptr<MLabel> label = namedCopy(labelTemplate, name);
+    wedgeInk(*label, angle.armA, angle.vertex, angle.armB, int(std::ceil(clearance)), push,
+             angle.reflex != 0);
+    return adopt(*this, std::move(label));
 }
 
 // distance + 10 out from the point along the direction; the centred and side modes also stand off

@@ -1,0 +1,185 @@
+#include "LabelInk.h"
+
+#include "LineCalculations.h"
+#include "MInkMemo.h"
+#include "MLabel.h"
+#include "MPointListElement.h"
+#include "MShape.h"
+#include "MSimpleArc.h"
+#include "MSimpleCircle.h"
+#include "MSimpleLineSegment.h"
+#include "MSimplePolygon.h"
+#include "MSimplePolyLine.h"
+#include "PointToSegmentDistance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr double kFar = std::numeric_limits<double>::infinity();
+
+// An arc is measured as the chain of its chords a degree apart: on the largest figure radius
+// (a few thousand units) a chord strays from the arc by well under a unit.
+constexpr double kArcStepDegrees = 1;
+
+// Distance from p to the box, 0 inside it.
+double pointToBox(const MPoint& p, const InkBox& box)
+{
+    const double dx = p.x < box.left ? box.left - p.x : p.x > box.right ? p.x - box.right : 0;
+    const double dy = p.y < box.bottom ? box.bottom - p.y : p.y > box.top ? p.y - box.top : 0;
+    return std::hypot(dx, dy);
+}
+
+// Distance from the segment ab to the box, 0 where it enters or crosses it.
+double segmentToBox(const MPoint& a, const MPoint& b, const InkBox& box)
+{
+    if (pointToBox(a, box) == 0 || pointToBox(b, box) == 0)
+        return 0;
+    const MPoint corners[4] = {MPoint(box.left, box.bottom), MPoint(box.right, box.bottom),
+                               MPoint(box.right, box.top), MPoint(box.left, box.top)};
+    double nearest = std::min(pointToBox(a, box), pointToBox(b, box));
+    for (int i = 0; i < 4; ++i) {
+        MPoint crossing;
+        if (segmentIntersection(a, b, corners[i], corners[(i + 1) % 4], crossing))
+            return 0;
+        nearest = std::min(nearest, pointToSegmentDistance(corners[i], a, b));
+    }
+    return nearest;
+}
+
+// Distance from the chain of points to the box.
+double chainToBox(const std::vector<MPoint>& points, bool closed, const InkBox& box)
+{
+    double nearest = kFar;
+    if (points.size() == 1)
+        return pointToBox(points[0], box);
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+        nearest = std::min(nearest, segmentToBox(points[i], points[i + 1], box));
+    if (closed && points.size() > 2)
+        nearest = std::min(nearest, segmentToBox(points.back(), points.front(), box));
+    return nearest;
+}
+
+// Distance from the circle's path to the box: from the box's nearest point inward, or from its
+// farthest corner outward, 0 when the path runs between them.
+double circleToBox(const MPoint& centre, double radius, const InkBox& box)
+{
+    const double nearest = pointToBox(centre, box);
+    double farthest = 0;
+    for (const MPoint& corner : {MPoint(box.left, box.bottom), MPoint(box.right, box.bottom),
+                                 MPoint(box.right, box.top), MPoint(box.left, box.top)})
+        farthest = std::max(farthest, std::hypot(corner.x - centre.x, corner.y - centre.y));
+    if (radius < nearest)
+        return nearest - radius;
+    if (radius > farthest)
+        return radius - farthest;
+    return 0;
+}
+
+std::vector<MPoint> arcChain(const MSimpleArc& arc)
+{
+    std::vector<MPoint> points;
+    const double sweep = arc.endAngle() - arc.startAngle();
+    const int steps = std::max(1, int(std::ceil(sweep / kArcStepDegrees)));
+    for (int i = 0; i <= steps; ++i) {
+        const double radians = (arc.startAngle() + sweep * i / steps) * M_PI / 180;
+        points.emplace_back(arc.center().x + arc.radius() * std::cos(radians),
+                            arc.center().y + arc.radius() * std::sin(radians));
+    }
+    return points;
+}
+
+std::vector<MPoint> pointsOf(const MPointListElement& list)
+{
+    std::vector<MPoint> points;
+    for (int i = 0; i < list.pointCount(); ++i) {
+        MPoint p;
+        if (list.pointAt(i, p))
+            points.push_back(p);
+    }
+    return points;
+}
+
+void forEachLeaf(const MShape& shape, const std::function<void(const MGeometryElement&)>& visit)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        const MGeometryElement* element = shape.elementAt(i);
+        if (!element)
+            continue;
+        if (auto* inner = dynamic_cast<const MShape*>(element))
+            forEachLeaf(*inner, visit);
+        else
+            visit(*element);
+    }
+}
+
+} // namespace
+
+bool labelInkBox(const MLabel& label, InkBox& box)
+{
+    if (label.content().count() == 0 || label.rotation() != 0)
+        return false;
+    const MExtent nominal = label.content().measure();
+    const MPoint start = label.boxOrigin(nominal);
+    // The page starts the pen at the whole unit below the origin.
+    const double penX = std::trunc(start.x);
+    const double penY = std::trunc(start.y);
+    const MRect ink = MInkMemo::inkRectAtUnitZoom(label.content());
+    if (ink.right <= ink.left || ink.top <= ink.bottom)
+        return false;
+    box = {penX + ink.left, penX + ink.right, penY + ink.bottom, penY + ink.top};
+    return true;
+}
+
+double inkGapToBox(const MGeometryElement& element, const InkBox& box)
+{
+    if (dynamic_cast<const MLabel*>(&element) || dynamic_cast<const MShape*>(&element))
+        return kFar;
+    const double halfPen = std::max(1, element.style().pen(0).width()) / 2.0;
+    double path = kFar;
+    if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(&element)) {
+        path = segmentToBox(segment->startPoint(), segment->endPoint(), box);
+    } else if (auto* polygon = dynamic_cast<const MSimplePolygon*>(&element)) {
+        path = chainToBox(pointsOf(*polygon), true, box);
+    } else if (auto* chain = dynamic_cast<const MSimplePolyLine*>(&element)) {
+        path = chainToBox(pointsOf(*chain), false, box);
+    } else if (auto* circle = dynamic_cast<const MSimpleCircle*>(&element)) {
+        path = circleToBox(circle->center(), circle->radius(), box);
+    } else if (auto* arc = dynamic_cast<const MSimpleArc*>(&element)) {
+        path = chainToBox(arcChain(*arc), false, box);
+    } else {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+        if (!element.bounds(0, 0, minX, maxX, minY, maxY, true))
+            return kFar;
+        const double dx = std::max({0.0, minX - box.right, box.left - maxX});
+        const double dy = std::max({0.0, minY - box.top, box.bottom - maxY});
+        return std::hypot(dx, dy);
+    }
+    return std::max(0.0, path - halfPen);
+}
+
+bool labelsClearOfInk(const MShape& shape, double clearance)
+{
+    std::vector<InkBox> boxes;
+    std::vector<const MGeometryElement*> strokes;
+    forEachLeaf(shape, [&](const MGeometryElement& element) {
+        if (auto* label = dynamic_cast<const MLabel*>(&element)) {
+            InkBox box;
+            if (labelInkBox(*label, box))
+                boxes.push_back(box);
+        } else {
+            strokes.push_back(&element);
+        }
+    });
+    for (const InkBox& box : boxes) {
+        for (const MGeometryElement* stroke : strokes) {
+            if (inkGapToBox(*stroke, box) < clearance)
+                return false;
+        }
+    }
+    return true;
+}

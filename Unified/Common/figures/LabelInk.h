@@ -1,0 +1,34 @@
+// Where a label's printed ink stands in its figure, and how near it comes to the strokes of the
+// figure's lines, arcs and circles.
+#pragma once
+
+class MGeometryElement;
+class MLabel;
+class MShape;
+
+// A box in figure units, y up.
+struct InkBox
+{
+    double left = 0;
+    double right = 0;
+    double bottom = 0;
+    double top = 0;
+};
+
+// The rectangle the label's glyphs cover as the page paints them, where the label stands now: a
+// letter's overhang past its advance and a glyph's side bearings are in it, the blank leading of
+// the nominal box is not. False for an empty label and for a turned one (only saved files turn
+// text), which have no such rectangle.
+bool labelInkBox(const MLabel& label, InkBox& box);
+
+// The least distance from the box to the ink the element paints: from its path less half its pen
+// as the page draws it. Straight segments, open and closed chains of them, circles and arcs are
+// measured along their paths; any other drawn element (a dot, a curve) by its bounds grown by the
+// pen. 0 when they meet; a label, a shape or an element that paints nothing is infinitely far.
+double inkGapToBox(const MGeometryElement& element, const InkBox& box);
+
+// Whether the ink of every label of the shape, at any depth, keeps at least clearance from the
+// ink of every element that is not a label. The shape's own collision test (MShape::crosses)
+// sees straight segments and nominal boxes only; an arc, a circle or an italic letter's overhang
+// touching a stroke shows on the page all the same.
+bool labelsClearOfInk(const MShape& shape, double clearance);

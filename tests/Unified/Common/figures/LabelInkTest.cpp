@@ -1,0 +1,263 @@
+// A label's printed ink against the strokes of its figure: the gap to each kind of stroke, the
+// whole-figure test, and labels wedged in angles clear of both arms on paper and on screen.
+#include "LabelInk.h"
+#include "LabelMakers.h"
+#include "MLabel.h"
+#include "MShape.h"
+#include "MSimpleArc.h"
+#include "MSimpleCircle.h"
+#include "MSimpleLineSegment.h"
+#include "MSimplePolygon.h"
+#include "MSimplePolyLine.h"
+#include "MThreePointAngle.h"
+#include "PainterSetup.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+MGeometryElement* withWidth(MGeometryElement* element, int width)
+{
+    element->style().setWidth(width);
+    return element;
+}
+
+MSimplePolyLine* chain(std::initializer_list<MPoint> points)
+{
+    auto* line = new MSimplePolyLine();
+    for (const MPoint& p : points)
+        line->addPointXY(p.x, p.y);
+    return line;
+}
+
+MSimplePolygon* polygon(std::initializer_list<MPoint> points)
+{
+    auto* shape = new MSimplePolygon(false, CString());
+    for (const MPoint& p : points)
+        shape->addPointXY(p.x, p.y);
+    return shape;
+}
+
+// The box [0, 100] x [0, 50]; each stroke's gap is its path's distance less half its pen.
+TEST(LabelInk, GapFromEachKindOfStroke)
+{
+    const InkBox box{0, 100, 0, 50};
+    struct Row
+    {
+        const char* what;
+        std::function<MGeometryElement*()> make;
+        double expected;
+    };
+    const Row rows[] = {
+        {"segment above", [] { return withWidth(new MSimpleLineSegment(-50, 80, 150, 80), 10); },
+         25},
+        {"thick segment beside",
+         [] { return withWidth(new MSimpleLineSegment(130, -100, 130, 100), 20); }, 20},
+        {"segment ending short",
+         [] { return withWidth(new MSimpleLineSegment(200, 25, 150, 25), 10); }, 45},
+        {"segment across", [] { return withWidth(new MSimpleLineSegment(-50, -50, 150, 90), 10); },
+         0},
+        {"segment inside", [] { return withWidth(new MSimpleLineSegment(20, 20, 60, 30), 10); }, 0},
+        {"circle around", [] { return withWidth(new MSimpleCircle(50, 25, 300), 10); },
+         300 - std::hypot(50.0, 25.0) - 5},
+        {"circle beside", [] { return withWidth(new MSimpleCircle(300, 25, 100), 10); }, 95},
+        {"circle through", [] { return withWidth(new MSimpleCircle(50, -50, 70), 10); }, 0},
+        {"circle below", [] { return withWidth(new MSimpleCircle(50, -50, 30), 10); }, 15},
+        // The lower half of that circle: its nearest points are its ends.
+        {"arc below",
+         [] {
+             return withWidth(new MSimpleArc(MPoint(50, -50), 30, 180, 360, CString(), false), 10);
+         },
+         45},
+        {"arc through",
+         [] {
+             return withWidth(new MSimpleArc(MPoint(50, -50), 70, 60, 120, CString(), false), 10);
+         },
+         0},
+        // Its closing side runs at x = 150; open, the chain's nearest piece passes the corner
+        // (100, 0) farther off.
+        {"polygon", [] { return withWidth(polygon({{150, 200}, {400, 200}, {150, -100}}), 10); },
+         45},
+        {"open chain", [] { return withWidth(chain({{150, 200}, {400, 200}, {150, -100}}), 10); },
+         40000 / std::hypot(250.0, 300.0) - 5},
+    };
+    for (const Row& row : rows) {
+        const std::unique_ptr<MGeometryElement> element(row.make());
+        EXPECT_NEAR(row.expected, inkGapToBox(*element, box), 0.5) << row.what;
+    }
+    // Labels and groups paint no stroke of their own.
+    const std::unique_ptr<MLabel> label(makePlainLabel("7", 8, "Arial"));
+    EXPECT_TRUE(std::isinf(inkGapToBox(*label, box)));
+}
+
+// The italic letter's ink reaches past its nominal box: the ink box holds it.
+TEST(LabelInk, InkBoxHoldsAnItalicOverhang)
+{
+    std::unique_ptr<MLabel> letter(makeItalicLabel('T', 9, 0));
+    letter->setAnchor(MPoint(1000, 1000));
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    ASSERT_TRUE(letter->bounds(0, 0, minX, maxX, minY, maxY, false));
+    InkBox ink;
+    ASSERT_TRUE(labelInkBox(*letter, ink));
+    EXPECT_GT(ink.right, maxX);
+    EXPECT_LT(ink.top, maxY);
+    MLabel empty;
+    EXPECT_FALSE(labelInkBox(empty, ink));
+}
+
+// A label beside an arc or a side, moved nearer step by step: clear down to the clearance, then
+// not, whichever stroke it nears.
+TEST(LabelInk, FigureLabelsClearOfEveryStroke)
+{
+    for (bool arc : {false, true}) {
+        double lastClear = -1;
+        for (int gap = 80; gap >= 0; gap -= 10) {
+            MShape figure;
+            if (arc)
+                figure.addElement(new MSimpleArc(MPoint(0, 0), 1000, 0, 180, CString(), false));
+            else
+                figure.addElement(new MSimpleLineSegment(-1000, 1000, 1000, 1000));
+            MLabel* label = makeItalicLabel('A', 12, 0);
+            figure.addElement(label);
+            InkBox ink;
+            ASSERT_TRUE(labelInkBox(*label, ink));
+            // The ink's bottom gap + half the pen above the arc's top or the side.
+            label->translateBy(0, 1000 + 5 + gap - ink.bottom);
+            if (labelsClearOfInk(figure, 30))
+                lastClear = gap;
+        }
+        EXPECT_EQ(30, lastClear) << (arc ? "arc" : "side");
+    }
+}
+
+// The signed distance from p to the line through a and b, positive on the side of inside.
+double sideDistance(const MPoint& p, const MPoint& a, const MPoint& b, const MPoint& inside)
+{
+    const double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    const double towards = (b.x - a.x) * (inside.y - a.y) - (b.y - a.y) * (inside.x - a.x);
+    const double d = cross / std::hypot(b.x - a.x, b.y - a.y);
+    return towards < 0 ? -d : d;
+}
+
+struct Wedged
+{
+    MShape figure;
+    MLabel* label = nullptr;
+    MThreePointAngle angle;
+};
+
+// Two rays of 1500 units from (0, 0), the first along the x axis, and the label wedged between
+// them as an angle-relationship figure puts it.
+std::unique_ptr<Wedged> wedged(double degrees, const char* text, double clearance)
+{
+    auto w = std::make_unique<Wedged>();
+    const double radians = degrees * M_PI / 180;
+    const MPoint vertex(0, 0), a(1500, 0), b(1500 * std::cos(radians), 1500 * std::sin(radians));
+    w->angle = MThreePointAngle(a, vertex, b, 0);
+    w->figure.addElement(new MSimpleLineSegment(vertex, a));
+    w->figure.addElement(new MSimpleLineSegment(vertex, b));
+    const std::unique_ptr<MLabel> label(makePlainLabel(text, 8, "Arial"));
+    w->label = w->figure.addAngleLabelClearOfArms(*label, w->angle, clearance, 60, CString());
+    return w;
+}
+
+const double kAngles[] = {25, 40, 65, 90, 130, 165};
+const char* const kTexts[] = {"(4x + 17)\xC2\xB0", "(x - 24)\xC2\xB0", "b", "117\xC2\xB0"};
+
+// Every corner of the ink stands inside the angle at least the clearance from each arm's line.
+TEST(LabelInk, WedgedLabelKeepsItsClearanceFromBothArms)
+{
+    for (double degrees : kAngles) {
+        for (const char* text : kTexts) {
+            const std::unique_ptr<Wedged> w = wedged(degrees, text, 25);
+            ASSERT_TRUE(w->label) << text;
+            InkBox ink;
+            ASSERT_TRUE(labelInkBox(*w->label, ink));
+            const MThreePointAngle& g = w->angle;
+            const MPoint inside = g.vertex + (MVector(g.vertex, g.armA).normalized() +
+                                              MVector(g.vertex, g.armB).normalized());
+            for (const MPoint& corner :
+                 {MPoint(ink.left, ink.bottom), MPoint(ink.right, ink.bottom),
+                  MPoint(ink.right, ink.top), MPoint(ink.left, ink.top)}) {
+                EXPECT_GE(sideDistance(corner, g.vertex, g.armA, inside), 25 - 1)
+                    << degrees << " " << text;
+                EXPECT_GE(sideDistance(corner, g.vertex, g.armB, inside), 25 - 1)
+                    << degrees << " " << text;
+                // Between the rays, not beyond their ends.
+                EXPECT_LT(std::hypot(corner.x, corner.y), 1500) << degrees << " " << text;
+            }
+            EXPECT_TRUE(labelsClearOfInk(w->figure, 20)) << degrees << " " << text;
+        }
+    }
+}
+
+// The painting at the scale, on white: a pixel lighter than grey 240 shows no ink a reader sees.
+QImage painted(const MGeometryElement& element, int dotsPerInch, double zoom, int widthUnits,
+               int heightUnits, const MPoint& topLeft)
+{
+    const double pixelsPerUnit = dotsPerInch * zoom / 1440;
+    QImage image(int(widthUnits * pixelsPerUnit) + 1, int(heightUnits * pixelsPerUnit) + 1,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(int(std::lround(dotsPerInch / 0.0254)));
+    image.setDotsPerMeterY(int(std::lround(dotsPerInch / 0.0254)));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    setUpPainter(&painter, 0, zoom);
+    element.paint(&painter, QPoint(int(-topLeft.x), int(-topLeft.y)), false);
+    return image;
+}
+
+constexpr int kSeen = 240;
+
+int sharedDarkPixels(const QImage& a, const QImage& b)
+{
+    int shared = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            shared += (qGray(a.pixel(x, y)) < kSeen && qGray(b.pixel(x, y)) < kSeen) ? 1 : 0;
+    }
+    return shared;
+}
+
+// Drawn on paper (600 dpi) and on screen (96 dpi at 100 % and 200 %), the wedged text and the
+// rays never ink one pixel together.
+TEST(LabelInk, WedgedLabelClearsTheRaysOnPaperAndOnScreen)
+{
+    const struct
+    {
+        int dotsPerInch;
+        double zoom;
+    } scales[] = {{600, 1}, {96, 1}, {96, 2}, {96, 4}};
+    for (double degrees : kAngles) {
+        for (const char* text : kTexts) {
+            const std::unique_ptr<Wedged> w = wedged(degrees, text, 25);
+            MShape rays;
+            for (int i = 0; i < w->figure.count(); ++i) {
+                if (!dynamic_cast<const MLabel*>(w->figure.elementAt(i)))
+                    rays.addElement(w->figure.elementAt(i)->clone());
+            }
+            // The ink's surroundings, 100 units (5 points) on every side.
+            InkBox ink;
+            ASSERT_TRUE(labelInkBox(*w->label, ink));
+            const MPoint topLeft(ink.left - 100, ink.top + 100);
+            const int width = int(ink.right - ink.left) + 200;
+            const int height = int(ink.top - ink.bottom) + 200;
+            for (const auto& s : scales) {
+                const QImage text =
+                    painted(*w->label, s.dotsPerInch, s.zoom, width, height, topLeft);
+                const QImage lines = painted(rays, s.dotsPerInch, s.zoom, width, height, topLeft);
+                EXPECT_EQ(0, sharedDarkPixels(text, lines))
+                    << degrees << "° " << w->label->content().plainText().text() << " at "
+                    << s.dotsPerInch << " dpi zoom " << s.zoom;
+            }
+        }
+    }
+}
+
+} // namespace
