@@ -18,6 +18,7 @@
 #include "MSimplePolygon.h"
 #include "TextHelpers.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -216,6 +217,15 @@ MMathList makeTriangleNotation(const CString& pointNames)
     return listOfGroup(group);
 }
 
+// Where the names start after the angle mark (whose base ends at 144 with its pen): 155, or
+// further on by as much as the first letter's ink reaches left of its pen (an italic A or X), so
+// that its foot keeps the same gap from the mark's base as any other letter.
+MPoint namesAfterAngleMark(const CString& pointNames)
+{
+    const MRect ink = MInkMemo::inkRectAtUnitZoom(italicNames(pointNames));
+    return MPoint(155 - std::min(0, int(ink.left)), 0);
+}
+
 MMathList makeAngleNotation(const CString& pointNames, bool measure)
 {
     MShape group;
@@ -227,7 +237,7 @@ MMathList makeAngleNotation(const CString& pointNames, bool measure)
     mark->style().setWidth(kMarkWidth);
     mark->translateBy(0, 7);
     group.addElement(mark);
-    group.addElement(namesLabel(pointNames, MPoint(155, 0)));
+    group.addElement(namesLabel(pointNames, namesAfterAngleMark(pointNames)));
     if (measure)
         group.addElement(prefixLabel("m"));
     finishGroup(group, (measure ? "[measure of angle " : "[angle ") + pointNames + "]");

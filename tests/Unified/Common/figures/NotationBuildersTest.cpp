@@ -6,6 +6,7 @@
 
 #include "CArchive.h"
 #include "Fonts.h"
+#include "LabelInk.h"
 #include "MException.h"
 #include "MExpression.h"
 #include "MFancyText.h"
@@ -15,10 +16,12 @@
 #include "MShape.h"
 #include "MSimpleBezierFigure.h"
 #include "MSimpleLineSegment.h"
+#include "MSimplePolyLine.h"
 #include "MSimplePolygon.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -198,6 +201,43 @@ TEST(NotationBuilders, ArcSpansTheNamesInk)
     // 0.45 of the way from the ends' height up to the apex at A + 87.
     EXPECT_NEAR((p0.y + 3 * c1.y + 3 * c2.y + p1.y) / 8, a + 32 + 0.45 * 55, 1e-9);
     EXPECT_NEAR((p0.x + 3 * c1.x + 3 * c2.x + p1.x) / 8, p1.x / 2, 1e-9);
+}
+
+// The names' printed ink keeps a gap from the mark's base whatever letter comes first: an italic
+// A or X reaches left of its pen, and its foot stood on the base.
+TEST(NotationBuilders, AngleNamesKeepClearOfTheMark)
+{
+    const struct
+    {
+        const char* names;
+        bool moved; // further on than the usual start at 155
+    } rows[] = {{"ABC", true}, {"AJK", true}, {"XYZ", true}, {"BAC", false}, {"QBC", false},
+                {"J", false}, {"T", false}, {"1", false}};
+    for (const auto& row : rows) {
+        for (bool measure : {false, true}) {
+            const MMathList notation = makeAngleNotation(row.names, measure);
+            const MShape* shape = onlyShape(notation);
+            ASSERT_NE(shape, nullptr);
+            const auto marks = childrenOf<MSimplePolyLine>(*shape);
+            ASSERT_EQ(marks.size(), 1u);
+            double markEnd = 0;
+            for (int i = 0; i < marks[0]->pointCount(); ++i) {
+                MPoint p;
+                ASSERT_TRUE(marks[0]->pointAt(i, p));
+                markEnd = std::max(markEnd, p.x + marks[0]->style().width() / 2.0);
+            }
+            const MLabel* names = nullptr;
+            for (const MLabel* label : childrenOf<MLabel>(*shape)) {
+                if (label->content().plainText().text() == std::string(row.names))
+                    names = label;
+            }
+            ASSERT_NE(names, nullptr) << row.names;
+            InkBox ink;
+            ASSERT_TRUE(labelInkBox(*names, ink));
+            EXPECT_GE(ink.left - markEnd, 10) << row.names;
+            EXPECT_EQ(row.moved, names->anchor().x > 155) << row.names;
+        }
+    }
 }
 
 TEST(NotationBuilders, AngleFromALetterEqualsTheOneLetterText)
