@@ -7,12 +7,14 @@
 #include <QWidget>
 
 class MQuestion;
+class QPainter;
 
 // The presentation view chooses the question and every setting through the slots; the panel
 // neither owns its question nor keeps a picture of it: every paint lays the question out again
 // at the zoom, in the printed page's units (1440 a inch at zoom 100, y up, origin top-left).
-// Painting leaves the question's answers-revealed flag as the panel set it; the view restores
-// the document's flags.
+// A question whose directions, figure or answers would run past the panel at the zoom is drawn
+// at the largest smaller zoom that holds them. Painting leaves the question's answers-revealed flag
+// as the panel set it; the view restores the document's flags.
 class MPresentationViewWidget : public QWidget
 {
     Q_OBJECT
@@ -46,6 +48,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    int directionsHeight(QPainter* painter, int width, bool draw) const;
+    int fittedZoom(QPainter* painter, bool compact);
+
     MQuestion* m_question = nullptr;
     qint32 m_zoom = 100;
     qint32 m_printNumber = 1;

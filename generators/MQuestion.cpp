@@ -434,7 +434,7 @@ bool MQuestion::hitTest(int page, const QPoint& p, MRect& out) const
 
 // ---- pictures ----
 
-QRect MQuestion::imageBounds(int scalePercent, bool presentation)
+QRect MQuestion::imageBounds(int scalePercent, bool presentation, bool inkOnly)
 {
     if (scalePercent <= 0)
         return QRect();
@@ -487,7 +487,7 @@ QRect MQuestion::imageBounds(int scalePercent, bool presentation)
     const int right = image.width() - rightBlank - margin;
     int bottom = image.height() - bottomBlank - margin;
     // The laid-out height counts, trailing space included, even where nothing is inked.
-    if (drawn.height >= bottom - top + 1)
+    if (!inkOnly && drawn.height >= bottom - top + 1)
         bottom = top + drawn.height + 1;
     return QRect(left, top, right - left, bottom - top);
 }

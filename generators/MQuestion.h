@@ -124,8 +124,9 @@ public:
     // When the box holds p on that page: out = the box's rectangle, true; else out untouched.
     bool hitTest(int page, const QPoint& p, MRect& out) const;
     // The inked rectangle, in device pixels at the scale, of the question drawn with its number
-    // and answer-key entry measured beside it; tall enough for the laid-out height.
-    QRect imageBounds(int scalePercent, bool presentation);
+    // and answer-key entry measured beside it; tall enough for the laid-out height unless
+    // inkOnly, which leaves out the blank space the layout keeps below the ink.
+    QRect imageBounds(int scalePercent, bool presentation, bool inkOnly = false);
 
     // Plain state, read by the sets, the layout and the views.
     int spaceTrailing() const { return m_spaceTrailing; }
