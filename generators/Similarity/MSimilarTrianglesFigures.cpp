@@ -13,6 +13,7 @@
 #include "MTriangle.h"
 #include "MVector.h"
 #include "NumericHelpers.h"
+#include "PointToSegmentDistance.h"
 #include "RandomLinearForms.h"
 #include "RandomNumbers.h"
 #include "TextAndNumberHelpers.h"
@@ -36,6 +37,9 @@ const int kValuePointSize = 9;
 const double kApartGap = 200;
 const double kApartWidth = 2800;
 const double kWholeOffset = 300;
+// A length stands at least this much nearer its own line than any other, or a reader may take it
+// for the other's.
+const double kClearlyNearer = 20;
 
 char letterAt(const CString& names, int i)
 {
@@ -57,10 +61,29 @@ void addLetter(MTriangle& triangle, int i, const CString& names)
     triangle.labelVertex(i, *letter, kVertexLetterDistance, kLetterMode, false);
 }
 
-void addNumber(MLineSegment& side, double t, int value)
+MLabel* addNumber(MLineSegment& side, double t, int value)
 {
     std::unique_ptr<MLabel> label(makeNumberLabel(value, CString(), kValuePointSize, 0));
-    side.addLabel(*label, true, t, 0, kLetterMode, CString(), false);
+    return side.addLabel(*label, true, t, 0, kLetterMode, CString(), false);
+}
+
+// The label's centre stands clearly nearer the side of the triangle than any side of the other
+// triangle (whose arms the nested triangle's own lie along).
+bool readsAsOwnSide(const MLabel* label, const MTriangle& own, int side, const MTriangle& other)
+{
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    if (!label || !label->bounds(0, 0, minX, maxX, minY, maxY, false))
+        return false;
+    const MPoint centre((minX + maxX) / 2.0, (minY + maxY) / 2.0);
+    const auto distanceTo = [&centre](const MTriangle& t, int k) {
+        return pointToSegmentDistance(centre, t.vertex(k), t.vertex(k % 3 + 1));
+    };
+    const double mine = distanceTo(own, side);
+    for (int k = 1; k <= 3; ++k) {
+        if (distanceTo(other, k) < mine + kClearlyNearer)
+            return false;
+    }
+    return true;
 }
 
 // Three lengths in ascending order.
@@ -380,7 +403,12 @@ void MSimilarTrianglesGenerator::drawThreeSideFigure()
     joinNested();
     if (!figure)
         return;
-    addNumber(*firstTriangle->side(2), 0.5, firstSides[1]);
+    // The inner third side's length stands outside it, toward the outer third side: where the
+    // two come close, or the angle at an inner vertex is narrow, it may stand nearer the outer
+    // side or an arm than its own, and the figure is drawn again.
+    const MLabel* inner = addNumber(*firstTriangle->side(2), 0.5, firstSides[1]);
+    if (!readsAsOwnSide(inner, *firstTriangle, 2, *secondTriangle))
+        retryFigure = true;
     addNumber(*secondTriangle->side(2), 0.5, secondSides[1]);
     labelArmParts(1, u == 1);
     labelArmParts(3, u == 3);

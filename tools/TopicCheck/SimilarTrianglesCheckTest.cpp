@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -203,6 +204,38 @@ TEST(SimilarTrianglesCheck, ANestedPairsInnerThirdSideKeepsItsLengthBesideTheOut
         EXPECT_EQ(1, result.questions) << c.options << " seed " << c.seed;
         EXPECT_EQ(0, result.refused) << c.options << " seed " << c.seed;
         EXPECT_TRUE(result.faults.isEmpty()) << c.options << " seed " << c.seed << "\n"
+                                             << result.faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// Nested three-side pairs whose inner third side's length once stood in the narrow angle at an
+// inner vertex, nearer the arm's outer part than its own side, where it read as that part's:
+// such a figure is drawn again, so the missing part solves to the answer. The first list over
+// 300 seeds too.
+TEST(SimilarTrianglesCheck, ANestedPairsInnerThirdSideLengthStandsClearlyBesideItsOwnSide)
+{
+    // version, multiple choice, size, overlap, missing side, reason, statement, unknown in two
+    // places
+    const struct
+    {
+        const char* options;
+        std::vector<int> seeds;
+    } cases[] = {
+        {"1,0,6,1,1,1,1,1", {12, 14}},
+        {"1,1,6,1,1,0,0,1", {12, 14}},
+        {"1,0,6,1,1,1,1,1", {}},
+    };
+    for (const auto& c : cases) {
+        OptionList list;
+        ASSERT_TRUE(parseOptionList(QString::fromLatin1(c.options), list.values));
+        std::vector<int> seeds = c.seeds;
+        for (int seed = 1; c.seeds.empty() && seed <= 300; ++seed)
+            seeds.push_back(seed);
+        const OptionListResult result =
+            checkOptionList(QStringLiteral("MSimilarTrianglesGenerator"), list, seeds);
+        EXPECT_EQ(int(seeds.size()), result.questions) << c.options;
+        EXPECT_EQ(0, result.refused) << c.options;
+        EXPECT_TRUE(result.faults.isEmpty()) << c.options << "\n"
                                              << result.faults.join(QLatin1Char('\n')).toStdString();
     }
 }
