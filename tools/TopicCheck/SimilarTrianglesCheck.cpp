@@ -30,6 +30,9 @@ const double kSamePoint = 1.5;
 const double kLabelReach = 260;
 const double kLengthReach = 600;
 const double kMeasureReach = 800;
+// How many degrees between a measure and the angle drawn weigh as much as a label standing at the
+// edge of its angle instead of on the bisector.
+const double kMeasureDrawnWeight = 45;
 // In the nested figure a whole arm's length stands beyond its dimension line, 400 units out;
 // the parts' lengths stand beside the arm (the gaps measured from the label's box).
 const double kWholeBeyond = 250;
@@ -415,11 +418,16 @@ bool SimilarTrianglesCheck::readFigure(QString& fault)
                         continue;
                     const double a = directionOf(tv[v], tv[next(v)]);
                     const double b = directionOf(tv[v], tv[next(next(v))]);
+                    const double drawn = directionGap(a, b);
                     const double off = std::fabs(directionGap(a, directionOf(tv[v], centre)) -
                                                  directionGap(directionOf(tv[v], centre), b)) /
-                                       std::max(1.0, directionGap(a, b));
-                    if (off < bestOff)
-                        bestOff = off, bestT = t, bestV = v;
+                                       std::max(1.0, drawn);
+                    // The figure is drawn to its measures (a pair shown not similar a few degrees
+                    // off): a label near a wide angle may also lie on the bisector of a far
+                    // narrow one, whose drawing then gainsays it.
+                    const double score = off + std::fabs(drawn - value) / kMeasureDrawnWeight;
+                    if (score < bestOff)
+                        bestOff = score, bestT = t, bestV = v;
                 }
             }
             const bool placed = bestT >= 0;

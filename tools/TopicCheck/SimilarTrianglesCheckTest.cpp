@@ -239,3 +239,28 @@ TEST(SimilarTrianglesCheck, ANestedPairsInnerThirdSideLengthStandsClearlyBesideI
                                              << result.faults.join(QLatin1Char('\n')).toStdString();
     }
 }
+
+// A measure standing near a wide angle, off its bisector, may lie on the bisector of a far narrow
+// angle too: the figure is drawn to its measures, so it is the wide angle's, and the pair these
+// questions show similar by AA reads so.
+TEST(SimilarTrianglesCheck, AMeasureIsTheAngleItsDrawingAgreesWith)
+{
+    // version, multiple choice, size, overlap, test, reason, statement, unknown in two places
+    const struct
+    {
+        const char* options;
+        int seed;
+    } cases[] = {
+        {"1,1,9,1,0,1,1,0", 125}, {"1,1,10,1,0,1,1,0", 84}, {"1,0,3,0,0,0,0,0", 75},
+        {"1,0,3,0,0,1,0,1", 75},  {"1,0,10,0,0,1,1,1", 84}, {"1,0,-1,0,0,0,1,0", 84},
+    };
+    for (const auto& c : cases) {
+        OptionList list;
+        ASSERT_TRUE(parseOptionList(QString::fromLatin1(c.options), list.values));
+        const OptionListResult result =
+            checkOptionList(QStringLiteral("MSimilarTrianglesGenerator"), list, {c.seed});
+        EXPECT_EQ(1, result.questions) << c.options << " seed " << c.seed;
+        EXPECT_TRUE(result.faults.isEmpty()) << c.options << " seed " << c.seed << "\n"
+                                             << result.faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
