@@ -67,20 +67,32 @@ MLabel* addNumber(MLineSegment& side, double t, int value)
     return side.addLabel(*label, true, t, 0, kLetterMode, CString(), false);
 }
 
-// The label's centre stands clearly nearer the side of the triangle than any side of the other
-// triangle (whose arms the nested triangle's own lie along).
+// The label stands nearer the side of the triangle than any side of the other triangle (whose
+// arms the nested triangle's own lie along): its centre clearly so, and its box's edge too, as a
+// reader judges a wide label by the line its edge comes close to.
 bool readsAsOwnSide(const MLabel* label, const MTriangle& own, int side, const MTriangle& other)
 {
     int minX = 0, maxX = 0, minY = 0, maxY = 0;
     if (!label || !label->bounds(0, 0, minX, maxX, minY, maxY, false))
         return false;
-    const MPoint centre((minX + maxX) / 2.0, (minY + maxY) / 2.0);
-    const auto distanceTo = [&centre](const MTriangle& t, int k) {
+    const double midX = (minX + maxX) / 2.0, midY = (minY + maxY) / 2.0;
+    const MPoint centre(midX, midY);
+    const MPoint edge[8] = {MPoint(minX, minY), MPoint(midX, minY), MPoint(maxX, minY),
+                            MPoint(maxX, midY), MPoint(maxX, maxY), MPoint(midX, maxY),
+                            MPoint(minX, maxY), MPoint(minX, midY)};
+    const auto centreTo = [&centre](const MTriangle& t, int k) {
         return pointToSegmentDistance(centre, t.vertex(k), t.vertex(k % 3 + 1));
     };
-    const double mine = distanceTo(own, side);
+    const auto edgeTo = [&edge](const MTriangle& t, int k) {
+        double gap = 1e18;
+        for (const MPoint& p : edge)
+            gap = std::min(gap, pointToSegmentDistance(p, t.vertex(k), t.vertex(k % 3 + 1)));
+        return gap;
+    };
+    const double mine = centreTo(own, side);
+    const double myEdge = edgeTo(own, side);
     for (int k = 1; k <= 3; ++k) {
-        if (distanceTo(other, k) < mine + kClearlyNearer)
+        if (centreTo(other, k) < mine + kClearlyNearer || edgeTo(other, k) < myEdge)
             return false;
     }
     return true;

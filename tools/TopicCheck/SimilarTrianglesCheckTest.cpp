@@ -209,7 +209,8 @@ TEST(SimilarTrianglesCheck, ANestedPairsInnerThirdSideKeepsItsLengthBesideTheOut
 }
 
 // Nested three-side pairs whose inner third side's length once stood in the narrow angle at an
-// inner vertex, nearer the arm's outer part than its own side, where it read as that part's:
+// inner vertex, nearer the arm's outer part than its own side (by its centre or by its box's
+// edge), where it read as that part's:
 // such a figure is drawn again, so the missing part solves to the answer. The first list over
 // 300 seeds too.
 TEST(SimilarTrianglesCheck, ANestedPairsInnerThirdSideLengthStandsClearlyBesideItsOwnSide)
@@ -223,6 +224,9 @@ TEST(SimilarTrianglesCheck, ANestedPairsInnerThirdSideLengthStandsClearlyBesideI
     } cases[] = {
         {"1,0,6,1,1,1,1,1", {12, 14}},
         {"1,1,6,1,1,0,0,1", {12, 14}},
+        // Solve for x: the length's box comes close to an arm, its centre does not.
+        {"1,0,9,1,2,0,0,1", {97}},
+        {"1,1,9,1,2,1,1,1", {97}},
         {"1,0,6,1,1,1,1,1", {}},
     };
     for (const auto& c : cases) {
