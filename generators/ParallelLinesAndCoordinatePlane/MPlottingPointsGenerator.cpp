@@ -14,6 +14,7 @@
 #include "MVector.h"
 #include "MVerticalList.h"
 #include "NumericHelpers.h"
+#include "PointLetterPlacer.h"
 #include "PresetTable.h"
 #include "RandomNumbers.h"
 #include "RandomPointNames.h"
@@ -31,6 +32,11 @@ namespace {
 
 const char kExcludedLetters[] = "OXY";
 const int kLabelPointSize = 10;
+// A letter stands in a grid cell beside its point, clear of the grid: on the smaller answer
+// planes, whose cells are narrower than this (drawing units), a 10-point W does not fit and the
+// letters are set smaller.
+const double kCellForFullLetters = 200;
+const int kSmallLabelPointSize = 8;
 const int kPointWidth = 90;
 // The 20-unit plane's scale as a share of 576. A plane in a statement stands right of the
 // question's number, "100)  " wide for a three-digit one; with its axis names and numbers the
@@ -38,8 +44,6 @@ const int kPointWidth = 90;
 // wide). At 0.85 it needed 10184, which left a two-digit number's plane a few points past the
 // right margin line.
 constexpr double kTwentyUnitShare = 0.83;
-// The label sits this far from its point, diagonally into the point's own quadrant.
-const double kLabelOffset = 80;
 const int kStatedSpaceTrailing = 1300;
 
 MMathObject letterExpression(char letter)
@@ -165,19 +169,21 @@ std::unique_ptr<MGeometryGraph> measuredBlankPlane(int low, int high, double siz
     return std::make_unique<MGeometryGraph>(keptBlankPlane(low, high, size));
 }
 
-MLabel* measuredLetter(char letter, int colour)
+MLabel* measuredLetter(char letter, int colour, int points)
 {
     struct Kept
     {
         char letter = 0;
         int colour = 0;
+        int points = 0;
         QByteArray state;
         std::unique_ptr<MLabel> label;
     };
     static thread_local std::vector<Kept> letters;
     const QByteArray state = MInkMemo::paintingState();
     for (const Kept& kept : letters) {
-        if (kept.letter == letter && kept.colour == colour && kept.state == state)
+        if (kept.letter == letter && kept.colour == colour && kept.points == points &&
+            kept.state == state)
             return new MLabel(*kept.label);
     }
     if (letters.size() >= 256)
@@ -185,9 +191,10 @@ MLabel* measuredLetter(char letter, int colour)
     Kept kept;
     kept.letter = letter;
     kept.colour = colour;
+    kept.points = points;
     kept.state = state;
-    kept.label.reset(makeItalicLabel(letter ? CString(QByteArray(1, letter).constData()) : "",
-                                     kLabelPointSize, colour));
+    kept.label.reset(
+        makeItalicLabel(letter ? CString(QByteArray(1, letter).constData()) : "", points, colour));
     int minX = 0, maxX = 0, minY = 0, maxY = 0;
     kept.label->bounds(0, 0, minX, maxX, minY, maxY, true);
     letters.push_back(std::move(kept));
@@ -322,30 +329,36 @@ int MPlottingPointsGenerator::plotPoints(MGeometryGraph& graph, const MOrderedPa
     if (count <= 0)
         count = numPoints;
     const bool lettered = current.questionType == 2 || count > 1;
+    std::vector<std::pair<const MPointElement*, int>> dots;
     for (int i = 0; i < count; ++i) {
         MPointElement* dot = graph.plotOrderedPair(list[i]);
         if (!dot)
             continue;
         dot->style().setColor(colour, 255);
         dot->style().setWidth(kPointWidth);
-        if (!lettered)
-            continue;
+        dots.emplace_back(dot, i);
+    }
+    if (!lettered)
+        return count;
+    // Every dot stands before the first letter, so each letter keeps off them all. A letter by a
+    // point on the plane's left or right edge stays over the plane: past the edge it would widen
+    // the figure beyond its plane, and the 20-unit plane fills the page's width.
+    PointLetterPlacer placer;
+    placer.addFigure(graph);
+    const MPoint left = graph.graphToDrawingPoint(MPoint(graph.xMin(), 0));
+    const MPoint right = graph.graphToDrawingPoint(MPoint(graph.xMax(), 0));
+    placer.setRoom({left.x, right.x, -1e9, 1e9});
+    const int points =
+        graph.xScale() >= kCellForFullLetters ? kLabelPointSize : kSmallLabelPointSize;
+    for (const auto& [dot, i] : dots) {
         double x = 0, y = 0;
         list[i].x().evaluate(x);
         list[i].y().evaluate(y);
-        // A letter by a point on the plane's left or right edge turns inward: past the edge it
-        // would widen the figure beyond its plane, and the 20-unit plane fills the page's width.
-        double sx = x >= 0 ? 1 : -1;
-        if (std::fabs(x) >= range)
-            sx = x > 0 ? -1 : 1;
-        const double sy = y >= 0 ? 1 : -1;
-        const char letter = letterAt(pointNames, i);
-        MLabel* label = measuredLetter(letter, colour);
-        const MPoint at = dot->location();
-        const double step = kLabelOffset / std::sqrt(2.0);
-        label->setAnchor(MPoint(at.x + sx * step, at.y + sy * step));
-        label->setDirection(MVector(sx * range, sy * range));
+        // Rather diagonally into the point's own quadrant.
+        MLabel* label = measuredLetter(letterAt(pointNames, i), colour, points);
         graph.addElement(label);
+        if (!placer.place(*label, dot->location(), MVector(x >= 0 ? 1 : -1, y >= 0 ? 1 : -1)))
+            ++lettersWithoutPlace;
     }
     return count;
 }
@@ -442,6 +455,7 @@ bool MPlottingPointsGenerator::makeWrongChoice(MMathList& choice, MAttemptBudget
         if (usedAlternative && !hasDuplicatePairs(mixed, numPoints))
             break;
     }
+    lettersWithoutPlace = 0;
     if (current.questionType == 1) {
         // Most mixtures collide; the answer plane is built, copied and tried in full only for
         // one whose letters fit on the kept plane of its size, which it copies.
@@ -449,14 +463,14 @@ bool MPlottingPointsGenerator::makeWrongChoice(MMathList& choice, MAttemptBudget
         MGeometryGraph& plane = keptBlankPlane(low, range, answerPlaneSize());
         const int blankCount = plane.count();
         plotPoints(plane, mixed, kBlack, 0);
-        const bool collide = labelsCollide(plane);
+        const bool collide = lettersWithoutPlace > 0 || labelsCollide(plane);
         while (plane.count() > blankCount)
             plane.deleteElementAt(plane.count() - 1);
         if (collide)
             return false;
     }
     choice = makeAnswer(mixed);
-    return !lettersCollide(choice);
+    return lettersWithoutPlace == 0 && !lettersCollide(choice);
 }
 
 bool MPlottingPointsGenerator::makeAltPoint(const MOrderedPair& point, MOrderedPair& alt,
@@ -534,8 +548,9 @@ bool MPlottingPointsGenerator::addSinglePointChoices(int& next, MExpQuestion& qu
             if (hasDuplicatePairs(altPoints, 5))
                 continue;
             choiceGraph = newGraph(range * graphScale);
+            lettersWithoutPlace = 0;
             plotPoints(*choiceGraph, altPoints, kBlue, 5);
-        } while (!choiceGraph || labelsCollide(*choiceGraph));
+        } while (!choiceGraph || lettersWithoutPlace > 0 || labelsCollide(*choiceGraph));
         question.takeMultipleChoiceShape(choiceGraph.release());
         const auto pointChoice = [this](int k) {
             return MMathObject(CString("Point ") + pointNames.mid(k, 1));
@@ -579,6 +594,7 @@ bool MPlottingPointsGenerator::buildQuestion(MMathList& statement, MMathList& an
         if (!fillRandomPoints(budget))
             return false;
         revealedCollide = false;
+        lettersWithoutPlace = 0;
         if (current.giveGraph && current.questionType == 1) {
             workGraph = newGraph(side);
             answerGraph = std::make_unique<MGeometryGraph>(*workGraph);
@@ -593,8 +609,9 @@ bool MPlottingPointsGenerator::buildQuestion(MMathList& statement, MMathList& an
         // Every plane shown, in the statement and the answer too, keeps its letters apart.
         statement = makeStatement();
         answer = makeAnswer(points);
-    } while (revealedCollide || (workGraph && labelsCollide(*workGraph)) ||
-             lettersCollide(statement) || lettersCollide(answer));
+    } while (revealedCollide || lettersWithoutPlace > 0 ||
+             (workGraph && labelsCollide(*workGraph)) || lettersCollide(statement) ||
+             lettersCollide(answer));
     if (answerGraph)
         answerGraph->removeMatchingElements(*workGraph);
     ids[0] = current.questionType * 100 + numPoints;

@@ -56,6 +56,9 @@ private:
     std::unique_ptr<MGeometryGraph> newGraph(double size) const;
     // The side of the plane an answer of plotted points is drawn on.
     double answerPlaneSize() const;
+    // Dots, and letters beside them clear of the plane's ink; a letter without a clear place
+    // counts in lettersWithoutPlace, and the plane is then drawn again like one whose labels
+    // collide.
     int plotPoints(MGeometryGraph& graph, const MOrderedPair* points, int colour, int count) const;
     MMathList pointLinesInColumns(const MOrderedPair* points, bool allowWide) const;
     MMathList locationLinesInColumns(const MOrderedPair* points) const;
@@ -78,4 +81,5 @@ private:
     // question takes them.
     std::unique_ptr<MGeometryGraph> workGraph;
     std::unique_ptr<MGeometryGraph> answerGraph;
+    mutable int lettersWithoutPlace = 0;
 };

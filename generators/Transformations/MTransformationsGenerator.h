@@ -13,6 +13,7 @@
 #include "MTransformationsOptions.h"
 #include "MVector.h"
 
+#include <initializer_list>
 #include <memory>
 
 class MAttemptBudget;
@@ -98,13 +99,24 @@ private:
 
     // The texts' parts (MTransformationsTexts.cpp).
     static std::unique_ptr<MGeometryGraph> makePlane(double size, const char* name);
-    // A copy of the polygon added to the plane in graph units, labelled, dotted and coloured
-    // (a colour below 0 keeps the default style).
-    static void placeOnPlane(MGeometryGraph& plane, const MPolygon& polygon, const CString& letters,
-                             const char* suffix, int rgb);
-    // A copy scaled to the work graph's drawing units, labelled, dotted and coloured.
-    void placeInAnswerShape(const MPolygon& polygon, const CString& letters, const char* suffix,
-                            int rgb);
+    // A copy of the polygon added to the plane in graph units, with its vertex dots; lettered
+    // and coloured by letterVertices once every figure shown with it stands.
+    static MPolygon* placeOnPlane(MGeometryGraph& plane, const MPolygon& polygon);
+    // A copy scaled to the work graph's drawing units, with its vertex dots, in the answer shape.
+    MPolygon* placeInAnswerShape(const MPolygon& polygon);
+    // One drawn polygon's letters (with the suffix) and colour (below 0 keeps the default style).
+    struct Lettering
+    {
+        MPolygon* polygon;
+        const CString& letters;
+        const char* suffix;
+        int rgb;
+    };
+    // Letters the polygons in order at the size (points), each letter clear of the lines, dots
+    // and letters of every figure shown with them, then colours them; false when a letter finds
+    // no clear place.
+    static bool letterVertices(std::initializer_list<const MShape*> shown,
+                               std::initializer_list<Lettering> polygons, int letterPoints);
     MMathList givenList() const;
     MMathList imageList() const;
     MMathList statementForRule();

@@ -10,6 +10,7 @@
 #include "MOrderedPair.h"
 #include "MVerticalList.h"
 #include "NumericHelpers.h"
+#include "PointLetterPlacer.h"
 #include "SimplifyOperations.h"
 
 #include <cstdlib>
@@ -24,6 +25,9 @@ constexpr double kChoicePlaneSize = 1872;
 // Rules in words wrap at 3 inches.
 constexpr int kRuleWidth = 4320;
 constexpr int kLetterPoints = 9;
+// A choice plane's cells are narrower than a 9-point W with its prime: its letters are a point
+// smaller, so each fits in a cell beside its vertex, clear of the grid.
+constexpr int kChoiceLetterPoints = 8;
 constexpr int kLetterOffset = 30;
 constexpr int kArrowPoints = 12;
 // The plane's y-axis arrow and its letter stand above the plane's own extent; a plane under a
@@ -82,26 +86,39 @@ std::unique_ptr<MGeometryGraph> MTransformationsGenerator::makePlane(double size
                                             false);
 }
 
-void MTransformationsGenerator::placeOnPlane(MGeometryGraph& plane, const MPolygon& polygon,
-                                             const CString& letters, const char* suffix, int rgb)
+MPolygon* MTransformationsGenerator::placeOnPlane(MGeometryGraph& plane, const MPolygon& polygon)
 {
     auto* copy = new MPolygon(polygon);
     plane.addGraphElement(copy);
-    copy->labelVerticesWithLetters(letters, suffix, kLetterPoints, kLetterOffset);
     copy->addVertexPoints(0);
-    if (rgb != kNoColour)
-        copy->setColor(rgb, nullptr, true);
+    return copy;
 }
 
-void MTransformationsGenerator::placeInAnswerShape(const MPolygon& polygon, const CString& letters,
-                                                   const char* suffix, int rgb)
+MPolygon* MTransformationsGenerator::placeInAnswerShape(const MPolygon& polygon)
 {
     auto* copy = new MPolygon(polygon);
     copy->scale(workGraph->xScale());
-    copy->labelVerticesWithLetters(letters, suffix, kLetterPoints, kLetterOffset);
     copy->addVertexPoints(0);
-    copy->setColor(rgb, nullptr, true);
     answerShape->addElement(copy);
+    return copy;
+}
+
+bool MTransformationsGenerator::letterVertices(std::initializer_list<const MShape*> shown,
+                                               std::initializer_list<Lettering> polygons,
+                                               int letterPoints)
+{
+    PointLetterPlacer placer;
+    placer.setLabelClearance(kLabelClearance);
+    for (const MShape* figure : shown)
+        placer.addFigure(*figure);
+    bool placed = true;
+    for (const Lettering& l : polygons) {
+        l.polygon->labelVerticesWithLetters(l.letters, l.suffix, letterPoints, kLetterOffset);
+        placed = placer.placeVertexLetters(*l.polygon) == 0 && placed;
+        if (l.rgb != kNoColour)
+            l.polygon->setColor(l.rgb, nullptr, true);
+    }
+    return placed;
 }
 
 MMathList MTransformationsGenerator::givenList() const
@@ -215,9 +232,12 @@ MMathList MTransformationsGenerator::statementForRule()
         return statement;
     }
     std::unique_ptr<MGeometryGraph> plane = makePlane(kPlaneSize, "Question Graph");
-    placeOnPlane(*plane, *givenFigure, vertexLetters, "", kNoColour);
-    placeOnPlane(*plane, *imageFigure, imageLetters, "'", kBlue);
-    crowdedStatement = plane->labelsOverlap(kLabelClearance, false);
+    MPolygon* given = placeOnPlane(*plane, *givenFigure);
+    MPolygon* image = placeOnPlane(*plane, *imageFigure);
+    const bool lettered = letterVertices(
+        {plane.get()}, {{given, vertexLetters, "", kNoColour}, {image, imageLetters, "'", kBlue}},
+        kLetterPoints);
+    crowdedStatement = !lettered || plane->labelsOverlap(kLabelClearance, false);
     statement.append(MMathObject(static_cast<MShape*>(plane.release())));
     return statement;
 }
@@ -226,23 +246,32 @@ MMathList MTransformationsGenerator::statementForGraph()
 {
     workGraph = makePlane(kPlaneSize, "Work Shape");
     answerShape = std::make_unique<MShape>("Answer Shape");
-    placeInAnswerShape(*imageFigure, imageLetters, "'", kRed);
+    MPolygon* image = placeInAnswerShape(*imageFigure);
     MMathList statement;
+    bool lettered = true;
+    // The key shows the answer shape over the work graph: the letters of both keep clear of the
+    // lines of both.
     if (options->givenAsPoints) {
         MVerticalList lines;
         lines.addLine(ruleText());
         lines.addLine(givenList());
         statement.append(MMathObject(std::move(lines)));
-        placeInAnswerShape(*givenFigure, vertexLetters, "", kGrey);
+        MPolygon* given = placeInAnswerShape(*givenFigure);
+        lettered = letterVertices(
+            {workGraph.get(), answerShape.get()},
+            {{image, imageLetters, "'", kRed}, {given, vertexLetters, "", kGrey}}, kLetterPoints);
     } else {
         statement = ruleText();
-        placeOnPlane(*workGraph, *givenFigure, vertexLetters, "", kNoColour);
+        MPolygon* given = placeOnPlane(*workGraph, *givenFigure);
+        lettered = letterVertices(
+            {workGraph.get(), answerShape.get()},
+            {{image, imageLetters, "'", kRed}, {given, vertexLetters, "", kNoColour}},
+            kLetterPoints);
     }
-    // The key shows the answer shape over the work graph.
     MShape revealed("");
     revealed.addShapeCopy(*workGraph);
     revealed.addShapeCopy(*answerShape);
-    crowdedStatement = revealed.labelsOverlap(kLabelClearance, false);
+    crowdedStatement = !lettered || revealed.labelsOverlap(kLabelClearance, false);
     return statement;
 }
 
@@ -254,8 +283,10 @@ MMathList MTransformationsGenerator::statementForCoordinates()
         lines.addLine(givenList());
     } else {
         std::unique_ptr<MGeometryGraph> plane = makePlane(kPlaneSize, "Question Graph");
-        placeOnPlane(*plane, *givenFigure, vertexLetters, "", kNoColour);
-        crowdedStatement = plane->labelsOverlap(kLabelClearance, false);
+        MPolygon* given = placeOnPlane(*plane, *givenFigure);
+        const bool lettered =
+            letterVertices({plane.get()}, {{given, vertexLetters, "", kNoColour}}, kLetterPoints);
+        crowdedStatement = !lettered || plane->labelsOverlap(kLabelClearance, false);
         lines.addLine(lineOf(MMathObject(static_cast<MShape*>(plane.release()))));
         lines.setLineSpacing(kTextToPlaneSpacing);
     }
@@ -280,8 +311,10 @@ void MTransformationsGenerator::buildStatementAndAnswer(MMathList& statement, MM
     case V::GraphImage: {
         statement.append(statementForGraph());
         std::unique_ptr<MGeometryGraph> plane = makePlane(kChoicePlaneSize, "Work Shape");
-        placeOnPlane(*plane, *imageFigure, imageLetters, "'", kNoColour);
-        crowdedAnswer = plane->labelsOverlap(kLabelClearance, false);
+        MPolygon* image = placeOnPlane(*plane, *imageFigure);
+        const bool lettered = letterVertices({plane.get()}, {{image, imageLetters, "'", kNoColour}},
+                                             kChoiceLetterPoints);
+        crowdedAnswer = !lettered || plane->labelsOverlap(kLabelClearance, false);
         answer.append(MMathObject(static_cast<MShape*>(plane.release())));
         break;
     }

@@ -10,6 +10,7 @@
 #include "MTriangleMediansGenerator.h"
 #include "NumericHelpers.h"
 #include "PlaneFigureHelpers.h"
+#include "PointLetterPlacer.h"
 #include "PresetTable.h"
 #include "RandomNumbers.h"
 #include "RandomPointNames.h"
@@ -192,12 +193,20 @@ bool MTriangleCentroidGenerator::buildGraphProblem(MAttemptBudget& budget)
                                              true, true, true, CString(), 1, 1, true);
         MPolygon* drawn = triangle.release();
         plane->addGraphElement(drawn);
-        drawn->labelVerticesWithLetters(letters, "", kLabelPoints, kLetterDistance);
         drawn->style().setWidth(kLineWidth);
         drawn->propagateStyle();
+        // The letters keep off the grid, the axes, the numbers and the sides as drawn, with their
+        // pen; they keep the margin below from every other label.
+        PointLetterPlacer placer;
+        placer.setLabelClearance(2 * kLetterMargin + 1);
+        placer.addFigure(*plane);
+        drawn->labelVerticesWithLetters(letters, "", kLabelPoints, kLetterDistance);
+        const bool lettered = placer.placeVertexLetters(*drawn) == 0;
+        drawn->propagateStyle();
         drawn->setColor(kDarkBlue, nullptr, false);
-        // A vertex letter on or against a scale number would make both unreadable: drawn again.
-        if (plane->labelsOverlap(0, true) || lettersCrowdOtherLabels(*plane, *drawn))
+        // A vertex letter on or against a scale number or a line would make both unreadable:
+        // drawn again.
+        if (!lettered || plane->labelsOverlap(0, true) || lettersCrowdOtherLabels(*plane, *drawn))
             continue;
         figure = std::make_unique<MShape>();
         figure->addElement(plane.release());

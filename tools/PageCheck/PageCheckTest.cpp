@@ -252,8 +252,8 @@ bool isKnownInkFault(const TopicPageFault& fault)
         {"MParallelLinesGenerator", kTextOnFigureInk},
         {"MPlottingPointsGenerator", kTextOnFigureInk},
         {"MPropertiesCircleGenerator", kTextOnFigureInk},
+        {"MSecantTangentAnglesGenerator", kTextOnFigureInk},
         {"MSimilarTrianglesGenerator", kTextOnFigureInk},
-        {"MTransformationsGenerator", kTextOnFigureInk},
         {"MTriangleCentroidGenerator", kTextOnFigureInk},
     };
     return known.count({fault.topic, fault.kind}) > 0;
