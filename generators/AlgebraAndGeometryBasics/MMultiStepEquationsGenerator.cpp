@@ -410,6 +410,14 @@ bool MMultiStepEquationsGenerator::buildNoDistributionEquation(MExpression& p, M
                 return false;
         } else {
             p = randomSumOfParts(variable, s, kind, ids, true);
+            // Like terms in fractions almost never cancel by chance, where integer ones often do:
+            // a special equation's P takes the slope 0 by one new coefficient instead of waiting
+            // a thousand draws for one, and is drawn again when no coefficient it could have
+            // been drawn with gives it.
+            if (special && kind == 2 &&
+                !takeSlopeOf(MExpression(0), p, variable, variable.singleVariableLetter('x'), kind,
+                             s))
+                continue;
             bool found = false;
             while (!found && budget.spend()) {
                 const MExpression r = randomNumberWithValue(-s, s, kind, &ids[4], false, 0, 0, 0);

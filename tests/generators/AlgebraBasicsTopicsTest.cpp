@@ -6,6 +6,7 @@
 #include "CRuntimeClass.h"
 #include "MAddRadicalsGenerator.h"
 #include "MAddRadicalsOptions.h"
+#include "MAttemptWatch.h"
 #include "MDivideRadicalsGenerator.h"
 #include "MDivideRadicalsOptions.h"
 #include "MDocument.h"
@@ -779,6 +780,52 @@ TEST(MultiStepEquationsTopic, RarelyMetBoundsStillMakeQuestionsWithinABudget)
         }
         EXPECT_LE(refusedAttempts, c.mostRefusedAttempts)
             << "size " << set.sizePosition << " format " << set.numberFormat;
+    }
+}
+
+// Counts every draw the attempt budgets of the thread spend while it is set.
+struct AttemptCount : MAttemptWatch
+{
+    bool withdrawn() override
+    {
+        ++draws;
+        return false;
+    }
+    int draws = 0;
+};
+
+// One-sided equations without distributing in fractions, with identities: an identity or an
+// equation without solution needs like terms whose slope is 0, which fractions drawn at random
+// almost never give. Every question is made within a few hundred draws (a thousand or more each,
+// half a budget, before) and solves its equation, and such questions still come.
+TEST(MultiStepEquationsTopic, OneSidedFractionIdentitiesTakeFewDraws)
+{
+    // version, multiple choice, size, side, no distributing, one side, identities, fractions
+    for (const auto& saved : {ints({1, 0, 9, 1, 0, 0, 1, 1}), ints({1, 1, 13, 1, 0, 0, 1, 1}),
+                              ints({1, 0, 11, 0, 0, 0, 1, 1}), ints({1, 0, 0, 2, 0, 0, 1, 1})}) {
+        MMultiStepEquationsGenerator set;
+        loadBytes(set, savedWith("MMultiStepEquationsGenerator", saved));
+        int most = 0, special = 0;
+        for (quint32 seed = 1; seed <= 200; ++seed) {
+            AttemptCount count;
+            std::unique_ptr<MQuestion> made;
+            {
+                const MAttemptWatch::Scope watching(&count);
+                threadSrand(seed);
+                made.reset(set.generateQuestion());
+            }
+            auto* question = dynamic_cast<MExpQuestion*>(made.get());
+            ASSERT_NE(nullptr, question) << "size " << set.sizePosition << " seed " << seed;
+            EXPECT_EQ("", multiStepAnswerFault(*question, true))
+                << "size " << set.sizePosition << " seed " << seed;
+            most = std::max(most, count.draws);
+            const MMathList answer = answerOf(*question);
+            const MSolutionSet* solved =
+                answer.count() == 1 ? answer.itemAt(0)->solutionSet() : nullptr;
+            special += solved && (solved->mode() != MSolutionSet::Listed || solved->isEmpty());
+        }
+        EXPECT_LE(most, 300) << "size " << set.sizePosition;
+        EXPECT_GT(special, 5) << "size " << set.sizePosition;
     }
 }
 
