@@ -408,6 +408,10 @@ bool MMultiStepEquationsGenerator::buildNoDistributionEquation(MExpression& p, M
             }
             if (!found)
                 return false;
+            // As below for one side: fraction slopes of two sides almost never agree by chance.
+            if (special && kind == 2 &&
+                !takeSlopeOf(p, q, variable, variable.singleVariableLetter('x'), kind, s))
+                continue;
         } else {
             p = randomSumOfParts(variable, s, kind, ids, true);
             // Like terms in fractions almost never cancel by chance, where integer ones often do:

@@ -794,15 +794,17 @@ struct AttemptCount : MAttemptWatch
     int draws = 0;
 };
 
-// One-sided equations without distributing in fractions, with identities: an identity or an
-// equation without solution needs like terms whose slope is 0, which fractions drawn at random
-// almost never give. Every question is made within a few hundred draws (a thousand or more each,
-// half a budget, before) and solves its equation, and such questions still come.
-TEST(MultiStepEquationsTopic, OneSidedFractionIdentitiesTakeFewDraws)
+// Equations without distributing in fractions, with identities: an identity or an equation
+// without solution needs like terms whose slope is 0 (one side) or two sides of one slope, which
+// fractions drawn at random almost never give. Every question is made within a few hundred draws
+// (a thousand or more each, half a budget, before) and solves its equation, and such questions
+// still come.
+TEST(MultiStepEquationsTopic, FractionIdentitiesWithoutDistributingTakeFewDraws)
 {
-    // version, multiple choice, size, side, no distributing, one side, identities, fractions
+    // version, multiple choice, size, side, no distributing, both sides, identities, fractions
     for (const auto& saved : {ints({1, 0, 9, 1, 0, 0, 1, 1}), ints({1, 1, 13, 1, 0, 0, 1, 1}),
-                              ints({1, 0, 11, 0, 0, 0, 1, 1}), ints({1, 0, 0, 2, 0, 0, 1, 1})}) {
+                              ints({1, 0, 11, 0, 0, 0, 1, 1}), ints({1, 0, 0, 2, 0, 0, 1, 1}),
+                              ints({1, 0, 11, 1, 0, 1, 1, 1}), ints({1, 1, 13, 0, 0, 1, 1, 1})}) {
         MMultiStepEquationsGenerator set;
         loadBytes(set, savedWith("MMultiStepEquationsGenerator", saved));
         int most = 0, special = 0;
