@@ -94,6 +94,14 @@ MQuestion* MSimplifyRadicalGenerator::makeQuestion()
     setStatementAndAnswer(*question, MMathList(MMathObject(radical)),
                           MMathList(MMathObject(answer)));
 
+    // A letter whose exponent came out 0 is not in the problem: the wrong choices leave it out
+    // too, or they would show a letter the problem never does.
+    for (MExpression* letter : {&variable1, &variable2, &variable3}) {
+        if (letter->containsVariables(0) &&
+            !radical.containsVariable(letter->singleVariableLetter('x')))
+            *letter = MExpression(1);
+    }
+
     // Wrong choices: the simplified absolute value of another radical with the same letters;
     // after the narrow draws, square-free products of three factors, which are plentiful.
     MAttemptBudget budget;

@@ -193,3 +193,27 @@ TEST(RadicalValueCheck, TopicQuestionsWithLettersCheckOut)
 }
 
 } // namespace
+
+// Radicals to simplify whose problem came out without one of its letters (its exponent drawn 0,
+// as square-free radicands allow): the wrong choices leave that letter out too.
+TEST(RadicalValueCheck, ASimplifiedRadicalsChoicesShowOnlyTheProblemsLetters)
+{
+    // version, multiple choice, letters, size, coefficients, unsimplifiable, absolute values
+    const struct
+    {
+        const char* options;
+        int seed;
+    } cases[] = {
+        {"1,0,2,7,1,1,1", 21}, {"1,0,2,7,1,1,1", 49},   {"1,0,1,4,1,1,1", 33},
+        {"1,0,2,8,0,1,1", 21}, {"1,0,3,10,-1,1,0", 33}, {"1,0,3,10,1,1,1", 21},
+    };
+    for (const auto& c : cases) {
+        OptionList list;
+        ASSERT_TRUE(parseOptionList(QString::fromLatin1(c.options), list.values));
+        const OptionListResult result =
+            checkOptionList(QStringLiteral("MSimplifyRadicalGenerator"), list, {c.seed});
+        EXPECT_EQ(1, result.questions) << c.options << " seed " << c.seed;
+        EXPECT_TRUE(result.faults.isEmpty()) << c.options << " seed " << c.seed << "\n"
+                                             << result.faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
