@@ -14,6 +14,9 @@
 #include "RandomRootsAndSteps.h"
 #include "TopicQuestions.h"
 
+#include <algorithm>
+#include <cmath>
+
 M_IMPLEMENT_SERIAL(MSimplifyRadicalGenerator, "CObject", 1)
 M_IMPLEMENT_PRESETS_OF(MSimplifyRadicalGenerator)
 
@@ -28,6 +31,32 @@ MSimplifyRadicalGenerator::MSimplifyRadicalGenerator() : variable1(1), variable2
     setDescription("Simplifying Radicals");
     setSpaceTrailing(kDefaultSpaceTrailing + 200);
 }
+
+namespace {
+
+// Whether a and b agree in value with the letters set to two samples of positive numbers, as a
+// reader takes letters under a radical to stand for; false when either has no value there.
+bool sameValue(const MExpression& a, const MExpression& b, const MExpression* const letters[3])
+{
+    static const double samples[2][3] = {{2, 3, 5}, {7, 11, 13}};
+    for (const auto& sample : samples) {
+        MExpression x(a), y(b);
+        for (int i = 0; i < 3; ++i) {
+            if (letters[i]->containsVariables(0)) {
+                const char letter = letters[i]->singleVariableLetter('x');
+                x.substitute(letter, MExpression(MNumber(sample[i])), 1);
+                y.substitute(letter, MExpression(MNumber(sample[i])), 1);
+            }
+        }
+        double vx = 0, vy = 0;
+        if (!x.evaluate(vx) || !y.evaluate(vy) ||
+            !(std::fabs(vx - vy) <= 1e-9 * std::max({1.0, std::fabs(vx), std::fabs(vy)})))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int MSimplifyRadicalGenerator::sizeForPosition(int position)
 {
@@ -106,6 +135,7 @@ MQuestion* MSimplifyRadicalGenerator::makeQuestion()
     // after the narrow draws, square-free products of three factors, which are plentiful.
     MAttemptBudget budget;
     int t = 0;
+    const MExpression* const letters[3] = {&variable1, &variable2, &variable3};
     const auto wrongRadical = [&](MMathList& candidate) {
         MExpression wrong;
         if (t < kNarrowWrongDraws)
@@ -124,6 +154,10 @@ MQuestion* MSimplifyRadicalGenerator::makeQuestion()
             absolute.removeAbsoluteValues();
             absolute.simplify(kSimplifyExpand);
         }
+        // An absolute value the simplification leaves standing may hide the answer's own value
+        // (|-12 |a| root 6| beside 12 |a| root 6): such a choice would be a second right one.
+        if (sameValue(absolute, answer, letters))
+            return false;
         candidate = MMathList(MMathObject(absolute));
         return true;
     };

@@ -217,3 +217,20 @@ TEST(RadicalValueCheck, ASimplifiedRadicalsChoicesShowOnlyTheProblemsLetters)
                                              << result.faults.join(QLatin1Char('\n')).toStdString();
     }
 }
+
+// A wrong choice whose absolute value the simplification leaves standing, |-12 |a| root 6|, has
+// the answer's value 12 |a| root 6: it is drawn again, so exactly one choice is right and "None of
+// these" stands where the answer's place says.
+TEST(RadicalValueCheck, ASimplifiedRadicalsWrongChoiceNeverHasTheAnswersValue)
+{
+    // version, multiple choice, letters, size, coefficients, unsimplifiable, absolute values
+    for (const char* options : {"1,1,1,3,1,0,1", "1,1,3,3,1,0,1", "1,1,2,3,1,1,1"}) {
+        OptionList list;
+        ASSERT_TRUE(parseOptionList(QString::fromLatin1(options), list.values));
+        const OptionListResult result =
+            checkOptionList(QStringLiteral("MSimplifyRadicalGenerator"), list, {45});
+        EXPECT_EQ(1, result.questions) << options;
+        EXPECT_TRUE(result.faults.isEmpty()) << options << "\n"
+                                             << result.faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
