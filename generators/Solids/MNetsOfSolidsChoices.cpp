@@ -7,6 +7,7 @@
 #include "MExpQuestion.h"
 #include "MMathObject.h"
 #include "MShape.h"
+#include "MeasureLabelPlacement.h"
 #include "NumericHelpers.h"
 #include "RandomNumbers.h"
 #include "SolidTypes.h"
@@ -65,6 +66,8 @@ void MNetsOfSolidsGenerator::fitChoiceFigure(MShape& first, MShape* second) cons
         first.shrinkToFit(0, kLabelledChoiceHeight, kLabelledChoiceWidth);
     else
         first.shrinkToFit(0, kBareChoiceSize, kBareChoiceSize);
+    // The text keeps its size while the lines shrink: the labels find their places again.
+    MeasureLabelPlacement::keepLabelsClear(&first);
     if (!second)
         return;
     second->pinLabels();

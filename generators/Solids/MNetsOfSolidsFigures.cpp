@@ -15,6 +15,7 @@
 #include "MTriangle.h"
 #include "MTriangularPrismEx.h"
 #include "MTriangularPyramidEx.h"
+#include "MeasureLabelPlacement.h"
 #include "NumericHelpers.h"
 #include "RandomNumbers.h"
 #include "RandomTriangles.h"
@@ -296,6 +297,10 @@ bool MNetsOfSolidsGenerator::makeFigures(MAttemptBudget& budget)
                     figure->shrinkToFit(0, kIdentifyFigureSize, kIdentifyFigureSize);
             }
         }
+        // The statement shows the figures at this size; the choices and answers place their
+        // labels again once fitted.
+        for (MShape* figure : {solidFigure.get(), netFigure.get(), labelledNet.get()})
+            MeasureLabelPlacement::keepLabelsClear(figure);
         if (--figureBuildsLeft <= 0 || budget.left() <= kSizeDrawReserve || !budget.spend())
             break;
         if (!collides(solidFigure) && !collides(netFigure) && !collides(labelledNet))

@@ -6,6 +6,7 @@
 #include "MGeometryElement.h"
 #include "MMathObject.h"
 #include "MShape.h"
+#include "MeasureLabelPlacement.h"
 #include "NumericHelpers.h"
 #include "PresetTable.h"
 #include "RandomNumbers.h"
@@ -186,6 +187,7 @@ bool MNetsOfSolidsGenerator::fittedAnswerOverlaps(bool byLetters) const
     whole->pinLabels();
     if (before > 0)
         whole->scale(net->size().width() / before);
+    MeasureLabelPlacement::keepLabelsClear(whole.get());
     return whole->labelsOverlap(0, byLetters);
 }
 
@@ -198,20 +200,20 @@ MMathList MNetsOfSolidsGenerator::makeAnswer()
         return MMathList(MMathObject(solidName(solidType)));
     // The answer of complexity 1 is the labelled net as drawn, each label beside its line; the
     // key draws only the labels over the bare net.
-    Figure whole;
-    if (labelledNet) {
-        whole = std::make_unique<MShape>(*labelledNet);
-        labelledNet->removeMatchingElements(*netFigure);
-    }
     const double before = netFigure->size().width();
-    fitChoiceFigure(*netFigure, labelledNet.get());
+    fitChoiceFigure(*netFigure, nullptr);
     fitChoiceFigure(*solidFigure, nullptr);
-    if (complexity == V::LabelNet && whole) {
-        whole->pinLabels();
+    if (complexity == V::LabelNet && labelledNet) {
+        // The labelled net at the bare net's size, its labels placed there, and the key's labels
+        // from it: both show each label in the same place.
+        labelledNet->pinLabels();
         if (before > 0)
-            whole->scale(netFigure->size().width() / before);
+            labelledNet->scale(netFigure->size().width() / before);
+        MeasureLabelPlacement::keepLabelsClear(labelledNet.get());
+        const MShape whole(*labelledNet);
+        labelledNet->removeMatchingElements(*netFigure);
         labelledNet->setColor(kAnswerRed, nullptr, true);
-        return MMathList(MMathObject(*whole));
+        return MMathList(MMathObject(whole));
     }
     if (complexity == V::SketchSolid)
         return MMathList(MMathObject(*solidFigure));

@@ -14,6 +14,7 @@
 #include "MSphere.h"
 #include "MTriangularPrismEx.h"
 #include "MTriangularPyramidEx.h"
+#include "MeasureLabelPlacement.h"
 #include "OrderingHelpers.h"
 #include "RandomNumbers.h"
 #include "SolidTypes.h"
@@ -62,6 +63,9 @@ bool MSimilarSolidsGenerator::makeSolidFigures(std::unique_ptr<MShape>& left,
         left.reset();
         right.reset();
         buildSolidPair(left, right, labelled);
+        // At their printed size, where the text no longer scales with the edges.
+        MeasureLabelPlacement::keepLabelsClear(left.get());
+        MeasureLabelPlacement::keepLabelsClear(right.get());
         if (!left->crosses(0, false) && !right->crosses(0, false))
             break;
         if (!left->labelsOverlap(0, false) && !right->labelsOverlap(0, false)) {

@@ -248,7 +248,6 @@ bool isKnownInkFault(const TopicPageFault& fault)
         {"MMidpointGenerator", kTextOnFigureInk},
         {"MNameArcsCentralAnglesGenerator", kTextOnFigureInk},
         {"MNamingAnglesGenerator", kTextOnFigureInk},
-        {"MNetsOfSolidsGenerator", kTextOnFigureInk},
         {"MParallelLinesGenerator", kTextOnFigureInk},
         {"MPlottingPointsGenerator", kTextOnFigureInk},
         {"MPropertiesCircleGenerator", kTextOnFigureInk},

@@ -93,6 +93,9 @@ public:
     // the label beside its point, '2' chooses a side placement from the direction, any other
     // character places the box along the direction.
 
+    // A label beside a segment stands this far off it, plus the caller's distance.
+    static constexpr double kLabelSideGap = 50;
+
     // Beside the point at t, on the left of the directed segment when side is set.
     MLabel* addLabel(const MLabel& templateLabel, bool side, double t, double distance, int mode,
                      const CString& name, bool addPoint);

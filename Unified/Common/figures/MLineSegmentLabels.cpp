@@ -23,9 +23,9 @@ const int kModeCentred = '-';
 const int kModeBySide = '2';
 const int kModeAlong = '(';
 
-// A label beside a segment stands this far off it (plus the caller's distance); a label beyond an
-// end stands this far past the end.
-const double kSideGap = 50;
+// A label beside a segment stands kSideGap off it (plus the caller's distance); a label beyond an
+// end stands kEndGap past the end.
+const double kSideGap = MLineSegment::kLabelSideGap;
 const double kEndGap = 10;
 
 // Dimension lines drawn by addSideLabel: kept this far inside the chosen part at each end and

@@ -8,7 +8,7 @@
 #include "MSimpleLineSegment.h"
 #include "MTriangle.h"
 #include "MTriangularPrismEx.h"
-#include "NetLabelPlacement.h"
+#include "MeasureLabelPlacement.h"
 #include "RandomNumbers.h"
 
 #include <memory>
@@ -88,7 +88,7 @@ MShape* MPolygonPrismEx::makeNet(const MLabel& side, const MLabel& height, const
     MShape* turned = finishNet(std::move(net), std::move(outline), unlabelled);
     // The apothem is short beside its text, which can reach over a side of the base; past the
     // centre, away from the strip, the base ends.
-    NetLabelPlacement::keepClear(apothemLabel, apothemLine, 0.5, turned, nullptr, 3);
+    MeasureLabelPlacement::keepClear(apothemLabel, apothemLine, 0.5, turned, nullptr, 3);
     return turned;
 }
 
@@ -249,6 +249,6 @@ MShape* MTriangularPrismEx::makeNet(const MLabel& side1, const MLabel& side2, co
     MShape* turned = finishNet(std::move(net), std::move(outline), unlabelled);
     // The altitude's text can reach over a side of its triangle or the strip; past the top vertex
     // the triangle ends.
-    NetLabelPlacement::keepClear(altitudeLabel, altitudeLine, 0.65, turned, nullptr, 3);
+    MeasureLabelPlacement::keepClear(altitudeLabel, altitudeLine, 0.65, turned, nullptr, 3);
     return turned;
 }

@@ -10,7 +10,7 @@
 #include "MSimpleLineSegment.h"
 #include "MTriangle.h"
 #include "MTriangularPyramidEx.h"
-#include "NetLabelPlacement.h"
+#include "MeasureLabelPlacement.h"
 #include "PlaneFigureHelpers.h"
 #include "PointPrimitives.h"
 #include "RandomNumbers.h"
@@ -300,7 +300,7 @@ void keepSideLabelOffAltitude(MLabel* sideLabel, const MPolygon* base, const MLi
     const MLineSegment* side = base ? base->side(1) : nullptr;
     if (!sideLabel || !side || !altitude || !altitude->baseSegment())
         return;
-    NetLabelPlacement::keepClear(sideLabel, side, 0.5, base, altitude);
+    MeasureLabelPlacement::keepClear(sideLabel, side, 0.5, base, altitude);
 }
 
 } // namespace
