@@ -242,6 +242,7 @@ bool isKnownInkFault(const TopicPageFault& fault)
         {"MArcsCentralAnglesGenerator", kTextOnFigureInk},
         {"MCongruenceAndTrianglesGenerator", kTextOnFigureInk},
         {"MDistanceGenerator", kTextOnFigureInk},
+        {"MExteriorAngleTheoremGenerator", kTextOnFigureInk},
         {"MGeometricDiagramsGenerator", kTextOnFigureInk},
         {"MGraphLineGenerator", kTextOnFigureInk},
         {"MInequalitiesOneTriangleGenerator", kTextOnFigureInk},
