@@ -9,6 +9,7 @@
 #include "MLineSegment.h"
 #include "MMathObject.h"
 #include "MShape.h"
+#include "MThreePointAngle.h"
 #include "MTerm.h"
 #include "MVector.h"
 #include "NotationBuilders.h"
@@ -33,7 +34,10 @@ const int kLetterPointSize = 9;
 // Labels of the figure are placed on a ray from their point (the direction is kept, so turning
 // the figure chooses the side again); angle numbers are wedged between the arms.
 const int kModeAlongDirection = '7';
-const int kModeInAngle = '<';
+// A number's ink keeps the ray's half pen and a gap that still shows on screen from each arm,
+// and stands this much further out from the vertex.
+const double kArmClearance = 25;
+const double kNumberPush = 30;
 const int kModeCaption = '(';
 
 const char* const kPointWords[3] = {"Exterior", "Interior", "On the angle"};
@@ -114,6 +118,7 @@ void MNamingAnglesGenerator::buildNamingFigure()
     MPoint ends[4];
     int lastTurn = 0;
     MLineSegment* lastRay = nullptr;
+    MLineSegment* rayEnds[4] = {};
     for (int i = 0; i < rays; ++i) {
         if (i > 0) {
             lastTurn = randomInt(30, 150 / (rays - 1));
@@ -134,6 +139,7 @@ void MNamingAnglesGenerator::buildNamingFigure()
                                  kModeAlongDirection, CString());
         }
         lastRay = static_cast<MLineSegment*>(figure->addElement(ray));
+        rayEnds[i] = lastRay;
     }
 
     if (withLetters && lastRay) {
@@ -142,14 +148,6 @@ void MNamingAnglesGenerator::buildNamingFigure()
         std::unique_ptr<MLabel> letter(makeItalicLabel(names.charAt(0), kLetterPointSize, kBlack));
         lastRay->addLabelAtPoint(*letter, vertex, MVector(half + 180), 10, kModeAlongDirection,
                                  CString());
-    }
-
-    if (withNumbers) {
-        for (int i = 0; i + 1 < rays; ++i) {
-            const MLabel number(integerText(firstNumber + i, false), MPoint(0, 0), 0x44, CString());
-            figure->addAngleLabelAt(number, ends[i], vertex, ends[i + 1], 30, kModeInAngle,
-                                    CString(), 0, 0);
-        }
     }
 
     if (question == 3) {
@@ -184,6 +182,17 @@ void MNamingAnglesGenerator::buildNamingFigure()
     const int r = randomInt(0, 3) * 90;
     const double turn = percentChance(50) ? r : r - direction.angle();
     figure->rotate(vertex, turn);
+
+    // Numbers go in once the fan is turned: text stays upright when a figure turns, so a number
+    // fitted between the arms before would stand across one of them after.
+    if (withNumbers) {
+        for (int i = 0; i + 1 < rays; ++i) {
+            const MLabel number(integerText(firstNumber + i, false), MPoint(0, 0), 0x44, CString());
+            figure->addAngleLabelClearOfArms(
+                number, MThreePointAngle(rayEnds[i]->endPoint(), vertex, rayEnds[i + 1]->endPoint(), 0),
+                kArmClearance, kNumberPush, CString());
+        }
+    }
 }
 
 bool MNamingAnglesGenerator::makeNamingStatement(MMathList& statement, MAttemptBudget& budget)

@@ -2,6 +2,7 @@
 // preset class, the figure as drawn (angles, letters, numbers, the point P), each kind's answer and
 // choices, and the redraw loop's bound.
 #include "ApplicationPreferences.h"
+#include "LabelInk.h"
 #include "MAttemptBudget.h"
 #include "MException.h"
 #include "MLabel.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -292,6 +294,48 @@ TEST(NamingAnglesTopic, LettersAndNumbersStandWhereTheyNameTheirRays)
             if (complexity == 2) {
                 EXPECT_EQ(CString("Name all the angles that have [V] as a vertex."),
                           set->topicDirections());
+            }
+        }
+    }
+}
+
+// An angle's number stands between its rays, its printed ink clear of both by more than their
+// half pen, however the fan was turned (text stays upright when a figure turns).
+TEST(NamingAnglesTopic, NumbersKeepClearOfTheRaysInk)
+{
+    for (int complexity : {1, 2}) {
+        auto set = namingSet(complexity, 1, MQuestion::FreeResponse);
+        for (const auto& question : questionsOf(*set, 60)) {
+            const MMathList statement = question->statement();
+            const MShape* shape = statement.count() == 1 && statement.itemAt(0)
+                                      ? statement.itemAt(0)->shape()
+                                      : nullptr;
+            ASSERT_NE(nullptr, shape);
+            std::vector<const MSimpleLineSegment*> rays;
+            std::vector<const MLabel*> numbers;
+            std::function<void(const MShape&)> walk = [&](const MShape& group) {
+                for (int i = 0; i < group.count(); ++i) {
+                    const MGeometryElement* e = group.elementAt(i);
+                    if (auto* inner = dynamic_cast<const MShape*>(e))
+                        walk(*inner);
+                    else if (auto* ray = dynamic_cast<const MSimpleLineSegment*>(e))
+                        rays.push_back(ray);
+                    else if (auto* label = dynamic_cast<const MLabel*>(e)) {
+                        bool isNumber = false;
+                        QString::fromUtf8(label->content().plainText().text()).toInt(&isNumber);
+                        if (isNumber)
+                            numbers.push_back(label);
+                    }
+                }
+            };
+            walk(*shape);
+            ASSERT_FALSE(numbers.empty());
+            for (const MLabel* number : numbers) {
+                InkBox ink;
+                ASSERT_TRUE(labelInkBox(*number, ink));
+                for (const MSimpleLineSegment* ray : rays)
+                    EXPECT_GE(inkGapToBox(*ray, ink), 15)
+                        << number->content().plainText().text() << " complexity " << complexity;
             }
         }
     }

@@ -248,7 +248,6 @@ bool isKnownInkFault(const TopicPageFault& fault)
         {"MInequalitiesOneTriangleGenerator", kTextOnFigureInk},
         {"MMidpointGenerator", kTextOnFigureInk},
         {"MNameArcsCentralAnglesGenerator", kTextOnFigureInk},
-        {"MNamingAnglesGenerator", kTextOnFigureInk},
         {"MParallelLinesGenerator", kTextOnFigureInk},
         {"MPlottingPointsGenerator", kTextOnFigureInk},
         {"MPropertiesCircleGenerator", kTextOnFigureInk},
