@@ -1,5 +1,7 @@
 #include "MNameArcsCentralAnglesGenerator.h"
 
+#include "CPtrList.h"
+#include "LabelInk.h"
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MCircle.h"
@@ -32,7 +34,13 @@ const int kBlack = 0;
 const int kLetterPointSize = 9;
 const double kCircleRadius = 650;
 const int kModeEnd = '(';
-const int kModeInAngle = '<';
+// How far a label's printed ink stands off any stroke: numbers and the centre letter off the
+// radii they stand between (a pen and a gap that still shows on screen), end letters off the
+// circle and the radii, moved out in small steps up to a letter's size.
+const double kArmClearance = 25;
+const double kInkClearance = 15;
+const double kClearingStep = 5;
+const double kClearingReach = 150;
 // Two radii closer than this to a straight line make a diameter-like figure whose arcs are
 // hard to tell apart.
 const double kNearlyOpposite = 15;
@@ -135,14 +143,24 @@ void MNameArcsCentralAnglesGenerator::buildFigureOnce()
             const MPoint& from = radiusEnds[i - 1];
             const MPoint& to = i < radii ? radiusEnds[i] : radiusEnds[0];
             const MLabel number(integerText(i, false), MPoint(0, 0), 0x44, CString());
-            figure->addAngleLabelFor(number, MThreePointAngle(from, centre, to), 50, kModeInAngle,
-                                     CString(), 1);
+            figure->addAngleLabelClearOfArms(number, MThreePointAngle(from, centre, to),
+                                             kArmClearance, 50, CString());
         }
     } else {
         std::unique_ptr<MLabel> letter(
             makeItalicLabel(centreLetter.charAt(0), kLetterPointSize, kBlack));
-        figure->addAngleLabelFor(*letter, widestAngleAround(centre, radiusEnds, radii), 20,
-                                 kModeInAngle, CString(), 0);
+        figure->addAngleLabelClearOfArms(*letter, widestAngleAround(centre, radiusEnds, radii),
+                                         kArmClearance, 20, CString());
+    }
+
+    // A letter set off a radius's end by its box's corner can still touch the circle where it
+    // bends away under the box, or a neighbouring radius: each moves out until its ink is clear.
+    CPtrList labels;
+    figure->collectLabels(labels);
+    for (CPtrList::Position at = labels.headPosition(); at;) {
+        auto* label = static_cast<MLabel*>(labels.next(at));
+        if (label->direction().length() > 0)
+            moveLabelClearOfInk(*label, *figure, kInkClearance, kClearingStep, kClearingReach);
     }
 }
 
@@ -150,7 +168,8 @@ bool MNameArcsCentralAnglesGenerator::makeFigure(MAttemptBudget& budget)
 {
     while (budget.spend()) {
         buildFigureOnce();
-        if (!anyNearlyOpposite(radiusEnds, qBound(2, radiusCount, 5)) && !figure->crosses(0, false))
+        if (!anyNearlyOpposite(radiusEnds, qBound(2, radiusCount, 5)) &&
+            !figure->crosses(0, false) && labelsClearOfInk(*figure, kInkClearance))
             return true;
     }
     delete figure;

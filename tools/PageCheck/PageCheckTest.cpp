@@ -247,7 +247,6 @@ bool isKnownInkFault(const TopicPageFault& fault)
         {"MGraphLineGenerator", kTextOnFigureInk},
         {"MInequalitiesOneTriangleGenerator", kTextOnFigureInk},
         {"MMidpointGenerator", kTextOnFigureInk},
-        {"MNameArcsCentralAnglesGenerator", kTextOnFigureInk},
         {"MParallelLinesGenerator", kTextOnFigureInk},
         {"MPlottingPointsGenerator", kTextOnFigureInk},
         {"MPropertiesCircleGenerator", kTextOnFigureInk},

@@ -1,5 +1,7 @@
 #include "NameArcsCentralAnglesCheck.h"
 
+#include "FigureLayoutCheck.h"
+
 #include "MNameArcsCentralAnglesGenerator.h"
 #include "TopicChecks.h"
 #include "TopicTestSupport.h"
@@ -232,4 +234,39 @@ TEST(NameArcsCentralAnglesCheck, EveryKindOfQuestionPassesItsCheck)
         }
     }
     EXPECT_EQ(3 * 3 * 4 * 2 * seeds, made);
+}
+
+// No letter or number of the figure is crossed by the circle or a radius, as the page paints
+// them: a letter set off a radius's end by its corner stood on the circle where it bends away.
+TEST(NameArcsCentralAnglesCheck, LettersKeepOffTheCircleAndTheRadii)
+{
+    struct Crossings
+    {
+        Crossings() { setLabelCrossingsChecked(true); }
+        ~Crossings() { setLabelCrossingsChecked(false); }
+    } crossings;
+    for (int naming = 0; naming < 3; ++naming) {
+        for (int radii = 2; radii <= 5; ++radii) {
+            MNameArcsCentralAnglesGenerator set;
+            MNameArcsCentralAnglesOptions& o = *set.typedOptions();
+            o.angleNaming = naming;
+            o.allowTwoRadii = radii == 2;
+            o.allowThreeRadii = radii == 3;
+            o.allowFourRadii = radii == 4;
+            o.allowFiveRadii = radii == 5;
+            set.optionsFromDialog();
+            set.setAnswerFormat(9);
+            for (int seed = 1; seed <= 12; ++seed) {
+                const QString where =
+                    QStringLiteral("naming %1 radii %2 seed %3").arg(naming).arg(radii).arg(seed);
+                threadSrand(quint32(seed));
+                std::unique_ptr<MQuestion> question(set.generateQuestion());
+                auto* made = dynamic_cast<MExpQuestion*>(question.get());
+                ASSERT_TRUE(made) << where.toStdString();
+                const QStringList faults = checkMadeQuestion(
+                    QStringLiteral("MNameArcsCentralAnglesGenerator"), *made, set, 9, where);
+                EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+            }
+        }
+    }
 }

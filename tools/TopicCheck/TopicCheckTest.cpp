@@ -53,7 +53,6 @@ bool isKnownCrossing(const QString& className, const QString& fault)
         {"MGraphLineGenerator", kPlottedOverTickNumber},
         {"MMidpointGenerator", kGridThroughTickNumber},
         {"MMidpointGenerator", kPlottedOverTickNumber},
-        {"MNameArcsCentralAnglesGenerator", kLabelCrossedByLine},
         {"MPlottingPointsGenerator", kGridThroughTickNumber},
         {"MPlottingPointsGenerator", kPlottedOverTickNumber},
         {"MPropertiesCircleGenerator", kGridThroughTickNumber},

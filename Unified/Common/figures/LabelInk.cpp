@@ -9,6 +9,7 @@
 #include "MSimpleCircle.h"
 #include "MSimpleLineSegment.h"
 #include "MSimplePolygon.h"
+#include "MVector.h"
 #include "MSimplePolyLine.h"
 #include "PointToSegmentDistance.h"
 
@@ -160,6 +161,41 @@ double inkGapToBox(const MGeometryElement& element, const InkBox& box)
         return std::hypot(dx, dy);
     }
     return std::max(0.0, path - halfPen);
+}
+
+namespace {
+
+bool clearOfStrokes(const MLabel& label, const std::vector<const MGeometryElement*>& strokes,
+                    double clearance)
+{
+    InkBox box;
+    if (!labelInkBox(label, box))
+        return true;
+    for (const MGeometryElement* stroke : strokes) {
+        if (inkGapToBox(*stroke, box) < clearance)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool moveLabelClearOfInk(MLabel& label, const MShape& figure, double clearance, double step,
+                         double limit)
+{
+    std::vector<const MGeometryElement*> strokes;
+    forEachLeaf(figure, [&](const MGeometryElement& element) {
+        if (!dynamic_cast<const MLabel*>(&element))
+            strokes.push_back(&element);
+    });
+    const bool movable = label.direction().length() > 0 && step > 0;
+    for (double moved = 0;; moved += step) {
+        if (clearOfStrokes(label, strokes, clearance))
+            return true;
+        if (!movable || moved + step > limit)
+            return false;
+        label.moveAlongDirection(step);
+    }
 }
 
 bool labelsClearOfInk(const MShape& shape, double clearance)

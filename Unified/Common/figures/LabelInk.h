@@ -32,3 +32,9 @@ double inkGapToBox(const MGeometryElement& element, const InkBox& box);
 // sees straight segments and nominal boxes only; an arc, a circle or an italic letter's overhang
 // touching a stroke shows on the page all the same.
 bool labelsClearOfInk(const MShape& shape, double clearance);
+
+// Moves the label out along its direction (MLabel::moveAlongDirection) step by step until its ink
+// keeps clearance from every stroke of the figure, going at most limit. True when it stands clear;
+// a label without a direction cannot move and answers whether it stands clear where it is.
+bool moveLabelClearOfInk(MLabel& label, const MShape& figure, double clearance, double step,
+                         double limit);

@@ -136,6 +136,41 @@ TEST(LabelInk, FigureLabelsClearOfEveryStroke)
     }
 }
 
+// A letter set off a circle's point along the radius: moved out until its ink keeps the
+// clearance from the circle, and no further than a step past it; short of reach, it says so.
+TEST(LabelInk, MovedOutUntilClearOfTheCircle)
+{
+    const struct
+    {
+        double degrees, clearance, reach;
+        bool clear;
+    } rows[] = {
+        {45, 15, 150, true}, {90, 15, 150, true}, {200, 30, 150, true},
+        {315, 15, 150, true}, {45, 60, 20, false},
+    };
+    for (const auto& row : rows) {
+        MShape figure;
+        figure.addElement(new MSimpleCircle(0, 0, 650));
+        const MVector out = MVector(row.degrees);
+        const std::unique_ptr<MLabel> letter(makeItalicLabel('V', 9, 0));
+        letter->setPlacement(MLabel::AlongDirection);
+        letter->setAnchor(MPoint(0, 0) + out * 650);
+        letter->setDirection(out);
+        letter->placeAlongDirection(row.degrees);
+        EXPECT_EQ(row.clear, moveLabelClearOfInk(*letter, figure, row.clearance, 5, row.reach))
+            << row.degrees;
+        InkBox ink;
+        ASSERT_TRUE(labelInkBox(*letter, ink));
+        const double gap = inkGapToBox(*figure.elementAt(0), ink);
+        if (row.clear) {
+            EXPECT_GE(gap, row.clearance) << row.degrees;
+            EXPECT_LT(gap, row.clearance + 6) << row.degrees;
+        } else {
+            EXPECT_LT(gap, row.clearance) << row.degrees;
+        }
+    }
+}
+
 // The signed distance from p to the line through a and b, positive on the side of inside.
 double sideDistance(const MPoint& p, const MPoint& a, const MPoint& b, const MPoint& inside)
 {
