@@ -1,6 +1,7 @@
 #include "MGeometricDiagramsGenerator.h"
 
 #include "DiagramFacts.h"
+#include "LabelInk.h"
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
@@ -34,6 +35,12 @@ M_IMPLEMENT_SERIAL(MGeometricDiagramsGenerator, "CObject", 1)
 M_IMPLEMENT_PRESETS_OF(MGeometricDiagramsGenerator)
 
 namespace {
+
+// How far a letter's printed ink stands off any line beyond its pen, and the steps and reach it
+// moves out by to get there.
+constexpr double kInkClearance = 10;
+constexpr double kClearingStep = 5;
+constexpr double kClearingReach = 150;
 
 const int kMarkColour = 255; // red
 const int kLabelPointSize = 9;
@@ -925,6 +932,9 @@ MShape* MGeometricDiagramsGenerator::pickDiagramFigure(MAttemptBudget& budget)
         clearFacts();
         figure.reset(buildFigure(randomInt(1, 6), factItems, &factItemCount, &factSet));
         figure->rotate(MPoint(0, 0), 90.0 * randomInt(0, 3));
+        // Letters are set off their points by their boxes' corners, which a slanted line or a
+        // letter's own overhang can still reach: each moves out until its ink is clear.
+        moveLabelsClearOfInk(*figure, kInkClearance, kClearingStep, kClearingReach);
         if (factItemCount == wantedFactCount)
             break;
     }

@@ -1,6 +1,5 @@
 #include "MNameArcsCentralAnglesGenerator.h"
 
-#include "CPtrList.h"
 #include "LabelInk.h"
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
@@ -155,13 +154,7 @@ void MNameArcsCentralAnglesGenerator::buildFigureOnce()
 
     // A letter set off a radius's end by its box's corner can still touch the circle where it
     // bends away under the box, or a neighbouring radius: each moves out until its ink is clear.
-    CPtrList labels;
-    figure->collectLabels(labels);
-    for (CPtrList::Position at = labels.headPosition(); at;) {
-        auto* label = static_cast<MLabel*>(labels.next(at));
-        if (label->direction().length() > 0)
-            moveLabelClearOfInk(*label, *figure, kInkClearance, kClearingStep, kClearingReach);
-    }
+    moveLabelsClearOfInk(*figure, kInkClearance, kClearingStep, kClearingReach);
 }
 
 bool MNameArcsCentralAnglesGenerator::makeFigure(MAttemptBudget& budget)

@@ -320,4 +320,58 @@ TEST(PageCheck, SmallAssignmentOfEveryTopicPrintsCleanly)
     }
 }
 
+// Assignments of the angle and circle topics alone, at seeds whose pages once
+// set a letter or number of an angle or circle figure, or the names after an angle mark, on the
+// figure's ink: through the real main window, every page read back.
+TEST(PageCheck, AngleAndCircleFiguresKeepTheirTextOffTheirInk)
+{
+    ProgramInfo& edition = applicationRecord().m_programInfo;
+    edition.setEditionIdentity();
+    edition.setEdition(edition.m_edition);
+    struct OneWorker
+    {
+        OneWorker() { MGeneratorThreadController::setDefaultPoolThreadCount(1); }
+        ~OneWorker() { MGeneratorThreadController::setDefaultPoolThreadCount(0); }
+    } oneWorker;
+    const QStringList topics = {
+        QStringLiteral("MAngleAdditionGenerator"),     QStringLiteral("MArcsCentralAnglesGenerator"),
+        QStringLiteral("MNameArcsCentralAnglesGenerator"), QStringLiteral("MNamingAnglesGenerator"),
+        QStringLiteral("MParallelLinesGenerator"),     QStringLiteral("MGeometricDiagramsGenerator")};
+    const auto variantNamed = [](const char* name) {
+        for (const ExportVariant& variant : standardVariants()) {
+            if (variant.name == QLatin1String(name))
+                return variant;
+        }
+        return ExportVariant();
+    };
+    const struct
+    {
+        QStringList topics;
+        quint32 seed;
+        ExportVariant variant;
+    } samples[] = {
+        {topics, 1, variantNamed("two-versions")},
+        {topics, 4, variantNamed("two-versions")},
+        {topics, 14, variantNamed("two-versions")},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    MainWindow window;
+    for (const auto& sample : samples) {
+        ASSERT_FALSE(sample.variant.name.isEmpty());
+        const QString where =
+            QStringLiteral("seed %1 %2").arg(sample.seed).arg(sample.variant.name);
+        const PageCheckResult result = checkSample(window, sample.topics, 4, sample.seed,
+                                                   sample.variant, dir.filePath(where + ".pdf"),
+                                                   where);
+        ASSERT_TRUE(result.error.isEmpty()) << result.error.toStdString();
+        QStringList unknown;
+        for (const TopicPageFault& fault : result.inkFaults) {
+            if (!isKnownInkFault(fault))
+                unknown << fault.line;
+        }
+        EXPECT_TRUE(unknown.isEmpty()) << unknown.join('\n').toStdString();
+    }
+}
+
 } // namespace

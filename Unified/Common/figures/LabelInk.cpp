@@ -1,5 +1,6 @@
 #include "LabelInk.h"
 
+#include "CPtrList.h"
 #include "LineCalculations.h"
 #include "MInkMemo.h"
 #include "MLabel.h"
@@ -165,6 +166,18 @@ double inkGapToBox(const MGeometryElement& element, const InkBox& box)
 
 namespace {
 
+// Whether the element's ink keeps the clearance from the box. An arc is never nearer than its
+// whole circle, so most arc marks are cleared without walking their chords.
+bool strokeKeepsClear(const MGeometryElement& element, const InkBox& box, double clearance)
+{
+    if (auto* arc = dynamic_cast<const MSimpleArc*>(&element)) {
+        const double halfPen = std::max(1, element.style().pen(0).width()) / 2.0;
+        if (circleToBox(arc->center(), arc->radius(), box) - halfPen >= clearance)
+            return true;
+    }
+    return inkGapToBox(element, box) >= clearance;
+}
+
 bool clearOfStrokes(const MLabel& label, const std::vector<const MGeometryElement*>& strokes,
                     double clearance)
 {
@@ -172,7 +185,7 @@ bool clearOfStrokes(const MLabel& label, const std::vector<const MGeometryElemen
     if (!labelInkBox(label, box))
         return true;
     for (const MGeometryElement* stroke : strokes) {
-        if (inkGapToBox(*stroke, box) < clearance)
+        if (!strokeKeepsClear(*stroke, box, clearance))
             return false;
     }
     return true;
@@ -198,6 +211,19 @@ bool moveLabelClearOfInk(MLabel& label, const MShape& figure, double clearance, 
     }
 }
 
+bool moveLabelsClearOfInk(MShape& shape, double clearance, double step, double limit)
+{
+    CPtrList labels;
+    shape.collectLabels(labels);
+    bool clear = true;
+    for (CPtrList::Position at = labels.headPosition(); at;) {
+        auto* label = static_cast<MLabel*>(labels.next(at));
+        if (label->direction().length() > 0)
+            clear = moveLabelClearOfInk(*label, shape, clearance, step, limit) && clear;
+    }
+    return clear;
+}
+
 bool labelsClearOfInk(const MShape& shape, double clearance)
 {
     std::vector<InkBox> boxes;
@@ -213,7 +239,7 @@ bool labelsClearOfInk(const MShape& shape, double clearance)
     });
     for (const InkBox& box : boxes) {
         for (const MGeometryElement* stroke : strokes) {
-            if (inkGapToBox(*stroke, box) < clearance)
+            if (!strokeKeepsClear(*stroke, box, clearance))
                 return false;
         }
     }

@@ -38,3 +38,6 @@ bool labelsClearOfInk(const MShape& shape, double clearance);
 // a label without a direction cannot move and answers whether it stands clear where it is.
 bool moveLabelClearOfInk(MLabel& label, const MShape& figure, double clearance, double step,
                          double limit);
+// moveLabelClearOfInk for every label of the shape that has a direction, at any depth, in the
+// order met (depth first); true when every one of them stands clear.
+bool moveLabelsClearOfInk(MShape& shape, double clearance, double step, double limit);

@@ -171,6 +171,37 @@ TEST(LabelInk, MovedOutUntilClearOfTheCircle)
     }
 }
 
+// Every directed label of a figure, nested ones included, moves clear; one without a direction
+// keeps its place.
+TEST(LabelInk, EveryDirectedLabelOfAFigureMovesClear)
+{
+    MShape figure;
+    figure.addElement(new MSimpleLineSegment(-1000, 0, 1000, 0));
+    auto* group = new MShape("");
+    figure.addElement(group);
+    MLabel* above = makeItalicLabel('A', 9, 0);
+    above->setPlacement(MLabel::AlongDirection);
+    above->setAnchor(MPoint(-300, 0));
+    above->setDirection(MVector(0, 1));
+    above->placeAlongDirection(90);
+    group->addElement(above);
+    MLabel* below = makeItalicLabel('T', 9, 0);
+    below->setPlacement(MLabel::AlongDirection);
+    below->setAnchor(MPoint(300, 0));
+    below->setDirection(MVector(0, -1));
+    below->placeAlongDirection(-90);
+    figure.addElement(below);
+    MLabel* fixed = makeItalicLabel('X', 9, 0);
+    fixed->setAnchor(MPoint(600, 500));
+    figure.addElement(fixed);
+    const MPoint fixedAt = fixed->anchor();
+    EXPECT_FALSE(labelsClearOfInk(figure, 20));
+    EXPECT_TRUE(moveLabelsClearOfInk(figure, 20, 5, 150));
+    EXPECT_TRUE(labelsClearOfInk(figure, 20));
+    EXPECT_EQ(fixedAt.x, fixed->anchor().x);
+    EXPECT_EQ(fixedAt.y, fixed->anchor().y);
+}
+
 // The signed distance from p to the line through a and b, positive on the side of inside.
 double sideDistance(const MPoint& p, const MPoint& a, const MPoint& b, const MPoint& inside)
 {
