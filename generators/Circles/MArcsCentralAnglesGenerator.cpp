@@ -2,6 +2,7 @@
 
 #include "Angles.h"
 #include "IdentityPacking.h"
+#include "LabelInk.h"
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MCircle.h"
@@ -34,6 +35,9 @@ M_IMPLEMENT_SERIAL(MArcsCentralAnglesGenerator, "CObject", 1)
 M_IMPLEMENT_PRESETS_OF(MArcsCentralAnglesGenerator)
 
 namespace {
+
+// How far a label's printed ink stands off any stroke of the figure, beyond the stroke's pen.
+constexpr double kInkClearance = 10;
 
 const int kBlack = 0;
 // Colours are 0x00BBGGRR.
@@ -945,7 +949,10 @@ bool MArcsCentralAnglesGenerator::labelsStandClear() const
     std::vector<const MSimpleArc*> arcs;
     collectArcs(*figure, arcs);
     // The outline and mark test is the cheaper one, so it goes first.
-    return labelsClearOfCircle(*figure, radius, arcs) && !figure->crosses(0, false);
+    // The nominal boxes above miss a letter's overhang and the pens; the printed ink must keep
+    // clear of every stroke too.
+    return labelsClearOfCircle(*figure, radius, arcs) && !figure->crosses(0, false) &&
+           labelsClearOfInk(*figure, kInkClearance);
 }
 
 bool MArcsCentralAnglesGenerator::makeFigureAttempt(MAttemptBudget& budget)

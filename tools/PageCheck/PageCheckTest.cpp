@@ -238,8 +238,6 @@ TEST(PageCheck, FindsFontsThatAreNotThePageFonts)
 bool isKnownInkFault(const TopicPageFault& fault)
 {
     static const std::set<std::pair<QString, QString>> known = {
-        {"MAngleAdditionGenerator", kTextOnFigureInk},
-        {"MArcsCentralAnglesGenerator", kTextOnFigureInk},
         {"MCongruenceAndTrianglesGenerator", kTextOnFigureInk},
         {"MDistanceGenerator", kTextOnFigureInk},
         {"MExteriorAngleTheoremGenerator", kTextOnFigureInk},

@@ -1,5 +1,6 @@
 #include "ArcsCentralAnglesCheck.h"
 
+#include "LabelInk.h"
 #include "LabelMakers.h"
 #include "MArcsCentralAnglesGenerator.h"
 #include "TopicChecks.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -249,6 +251,50 @@ TEST(ArcsCentralAnglesCheck, EveryOptionCombinationChecksOut)
                                                                  *question, *set, format, where);
                     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
                 }
+            }
+        }
+    }
+}
+
+// Over the option space, every label's printed ink keeps clear of the circle, the radii, the arc
+// marks and the centre's dot by more than a printer's dot: a letter by its nominal box stood
+// with its overhang on a radius.
+TEST(ArcsCentralAnglesCheck, LabelsKeepTheirInkOffEveryStroke)
+{
+    const char kClass[] = "MArcsCentralAnglesGenerator";
+    int k = 0;
+    for (int complexity = 0; complexity < 4; ++complexity) {
+        for (int count = 0; count < 4; ++count, ++k) {
+            auto set = makeTopicSet(kClass, TopicStart::Defaults, 9);
+            auto* topic = dynamic_cast<MArcsCentralAnglesGenerator*>(set.get());
+            ASSERT_TRUE(topic);
+            topic->complexity = complexity;
+            topic->numberOfAngles = count;
+            topic->useMarks = k % 2;
+            topic->optionsToDialog();
+            for (auto& question : makeTopicQuestions(*set, 12, 500 + k)) {
+                ASSERT_TRUE(question);
+                const MMathList statement = question->statement();
+                std::vector<const MShape*> figures;
+                std::function<void(const MMathList&)> find = [&](const MMathList& list) {
+                    for (int i = 0; i < list.count(); ++i) {
+                        const MMathObject* item = list.itemAt(i);
+                        const MVerticalList* lines = item ? item->verticalList() : nullptr;
+                        if (item && item->shape()) {
+                            figures.push_back(item->shape());
+                        } else if (lines) {
+                            for (int l = 0; l < lines->count(); ++l) {
+                                if (lines->lineAt(l))
+                                    find(*lines->lineAt(l));
+                            }
+                        }
+                    }
+                };
+                find(statement);
+                ASSERT_FALSE(figures.empty());
+                for (const MShape* figure : figures)
+                    EXPECT_TRUE(labelsClearOfInk(*figure, 5))
+                        << complexity << "/" << count << " seed " << 500 + k;
             }
         }
     }
