@@ -241,7 +241,6 @@ bool isKnownInkFault(const TopicPageFault& fault)
         {"MCongruenceAndTrianglesGenerator", kTextOnFigureInk},
         {"MDistanceGenerator", kTextOnFigureInk},
         {"MExteriorAngleTheoremGenerator", kTextOnFigureInk},
-        {"MGeometricDiagramsGenerator", kTextOnFigureInk},
         {"MGraphLineGenerator", kTextOnFigureInk},
         {"MInequalitiesOneTriangleGenerator", kTextOnFigureInk},
         {"MMidpointGenerator", kTextOnFigureInk},
