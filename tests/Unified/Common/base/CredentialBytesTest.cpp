@@ -30,7 +30,7 @@ QByteArray triangularMatrix()
 // marker, the fifth elements and as many trailing padding slots as the marker announces.
 QByteArray unscramble(const QByteArray& scrambled, const QByteArray& m)
 {
-    QByteArray slots;
+    QByteArray slotBytes;
     for (int b = 0; b + 5 <= scrambled.size(); b += 5) {
         quint8 x[5];
         for (int j = 0; j < 5; ++j) {
@@ -39,10 +39,10 @@ QByteArray unscramble(const QByteArray& scrambled, const QByteArray& m)
                 v -= quint8(m.at(5 * k + j)) * x[k];
             x[j] = quint8(v & 0xFF);
         }
-        slots.append(reinterpret_cast<const char*>(x), 4);
+        slotBytes.append(reinterpret_cast<const char*>(x), 4);
     }
-    const int padding = quint8(slots.at(0)) - 12;
-    return slots.mid(1, slots.size() - 1 - padding);
+    const int padding = quint8(slotBytes.at(0)) - 12;
+    return slotBytes.mid(1, slotBytes.size() - 1 - padding);
 }
 
 // With the identity matrix a block is its five slots; '?' marks a random byte, filled from an
