@@ -2,6 +2,7 @@
 
 #include "FigureHelpers.h"
 #include "IdentityPacking.h"
+#include "LineCalculations.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
@@ -39,6 +40,14 @@ constexpr char kSquared[] = "\xC2\xB2";
 // Colours are 0x00BBGGRR.
 constexpr int kRed = 255;
 constexpr int kBesideSide = 40;
+// A wide angle's measure has its printed ink wedged between the arms: a box pushed out along the
+// bisector of a wide angle reaches sideways over the arms, while a narrow angle's wedge lies so
+// far out that the measure would stand nearer another corner.
+constexpr int kInkInAngle = 'A';
+constexpr int kWideAngle = 60;
+constexpr double kInkInAngleDistance = 20;
+// The ink of a wide angle's measure keeps this far from the third side.
+constexpr int kThirdSideRoom = 20;
 constexpr int kPlacementCentred = MLabel::Centred;
 constexpr int kPlacementBelow = MLabel::StartsAtAnchor | MLabel::CentredVertically;
 constexpr double kDrawnWidth = 2000;
@@ -147,8 +156,23 @@ void MTrigonometryAreaGenerator::makeAreaFigure()
         } else {
             CString text;
             text.format("%i%s", angleC, kDegreeSign);
-            triangle->labelAngle1(MLabel(text, MPoint(0, 0), kPlacementCentred), 0, 0.0,
-                                  kBesideSide, false);
+            const bool wide = angleC >= kWideAngle;
+            const MLabel measure(text, MPoint(0, 0), kPlacementCentred);
+            MLabel* label = triangle->labelAngle1(measure, 0, wide ? kInkInAngleDistance : 0.0,
+                                                  wide ? kInkInAngle : kBesideSide, false);
+            // A flat triangle has no room inside its wide corner: the measure then stands
+            // against the vertex outside the corner, where the third side cannot reach it.
+            int left = 0, right = 0, bottom = 0, top = 0;
+            if (wide && label && label->bounds(0, 0, left, right, bottom, top, true) &&
+                segmentCrossesBox(triangle->vertex(2), triangle->vertex(3), left - kThirdSideRoom,
+                                  right + kThirdSideRoom, bottom - kThirdSideRoom,
+                                  top + kThirdSideRoom)) {
+                const CString name = label->name();
+                triangle->deleteElement(label);
+                triangle->addAngleLabelAt(measure, triangle->vertex(3), triangle->vertex(1),
+                                          triangle->vertex(2), kInkInAngleDistance, kInkInAngle,
+                                          name, 1, 0);
+            }
         }
         figure = std::move(triangle);
         return;

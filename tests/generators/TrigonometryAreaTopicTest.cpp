@@ -350,6 +350,28 @@ TEST(TrigonometryAreaTopic, FiguresCarryTheGivenValues)
     }
 }
 
+// Every label of a triangle keeps its printed ink off the lines: a wide angle's measure is
+// wedged between its arms, or stands outside the corner of a triangle too flat to hold it, so
+// that "160°" never sits on the third side; for every size of numbers.
+TEST(TrigonometryAreaTopic, TriangleLabelsKeepOffTheLines)
+{
+    int wide = 0;
+    for (int size : {0, 2, 5, 9}) {
+        std::unique_ptr<MGenerator> set = setWith({1, 1, size, 0, 1, 0});
+        for (const auto& question : makeTopicQuestions(*set, 40, 70 + size)) {
+            ASSERT_NE(nullptr, question);
+            const MMathList statement = question->statement();
+            ASSERT_EQ(1, statement.count());
+            const MShape* figure = statement.itemAt(0)->shape();
+            ASSERT_NE(nullptr, figure);
+            wide += question->idConst(1) % 1000 > 90;
+            EXPECT_EQ("", labelsNearLineInk(*figure, 0).join("; ").toStdString())
+                << "size " << size << ": " << topicFigureText(*figure).toStdString();
+        }
+    }
+    EXPECT_GT(wide, 20);
+}
+
 TEST(TrigonometryAreaTopic, DialogExchangesItsControls)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
