@@ -30,6 +30,10 @@ constexpr int kBracketColour = 255; // red
 constexpr int kCentred = 0x44;
 // Labels placed along the outward normal of their side.
 constexpr int kModeAlong = '(';
+// The 30° corner is too narrow for a box pushed out along its bisector, whose sides then cross
+// the arms: its measure has its printed ink wedged between them instead.
+constexpr int kModeInkInAngle = 'A';
+constexpr double kInkInAngleDistance = 20;
 const char kDegreeSign[] = "\xC2\xB0";
 
 const char kDirections[] =
@@ -109,7 +113,7 @@ void MSpecialTrianglesGenerator::makeFigure()
         if (percentChance(65))
             triangle->labelAngle(1, angleLabel(60), 1, 0.0, kModeAlong, false);
         else
-            triangle->labelAngle(2, angleLabel(30), 1, 0.0, kModeAlong, false);
+            triangle->labelAngle(2, angleLabel(30), 0, kInkInAngleDistance, kModeInkInAngle, false);
     } else {
         triangle = std::make_unique<MTriangle>(1000.0, 45.0, 45.0, 0.0, CString());
         triangle->labelAngle(1, angleLabel(45), 1, 0.0, kModeAlong, false);

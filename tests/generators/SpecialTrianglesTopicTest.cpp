@@ -181,6 +181,32 @@ TEST(SpecialTrianglesTopic, TextsAnswersAndIdentityByKind)
     }
 }
 
+// No line of the figure runs through a label's printed ink: the 30° corner's measure is wedged
+// between its arms. Each kind and size of numbers.
+TEST(SpecialTrianglesTopic, LabelsKeepOffTheLines)
+{
+    int thirties = 0;
+    for (int kind = 0; kind < 3; ++kind) {
+        for (int size : {0, 9}) {
+            Generator set;
+            set.triangleKind = kind;
+            set.numRange = size;
+            set.optionsToDialog();
+            for (auto& question : makeTopicQuestions(set, 40, 60 + kind)) {
+                ASSERT_TRUE(question);
+                const MMathList statement = question->statement();
+                ASSERT_EQ(1, statement.count());
+                const MShape* figure = statement.itemAt(0)->shape();
+                ASSERT_NE(nullptr, figure);
+                thirties += topicFigureText(*figure).contains(QString::fromUtf8("30\xC2\xB0"));
+                EXPECT_EQ("", labelsNearLineInk(*figure, 0).join("; ").toStdString())
+                    << "kind " << kind << " size " << size;
+            }
+        }
+    }
+    EXPECT_GT(thirties, 10);
+}
+
 // Showing one leg or the other of the same 45-45-90 triangle is the same question; the shown
 // side code never says 3 for that kind.
 TEST(SpecialTrianglesTopic, EitherLegOfAFortyFiveIsTheSameQuestion)

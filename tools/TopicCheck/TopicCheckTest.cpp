@@ -45,7 +45,6 @@ class TopicCheckTest : public ::testing::TestWithParam<QString>
 bool isKnownCrossing(const QString& className, const QString& fault)
 {
     static const std::set<std::pair<QString, QString>> known = {
-        {"M306090TriangleGenerator", kLabelCrossedByLine},
         {"MCongruenceAndTrianglesGenerator", kLabelCrossedByLine},
         {"MDistanceGenerator", kGridThroughTickNumber},
         {"MDistanceGenerator", kPlottedOverTickNumber},
