@@ -643,3 +643,28 @@ TEST(InequalitiesOneTriangleTopic, StatedAnglesNeverOrderCornersAgainstTheDrawin
     }
     EXPECT_GT(compared, 600);
 }
+
+// No line of a drawn triangle runs through a label's printed ink: the angle measures are wedged
+// between their arms by their ink, so that the digits never sit on an arm below the degree
+// sign; each size of numbers, with one measure sometimes left out.
+TEST(InequalitiesOneTriangleTopic, AngleMeasuresKeepOffTheLines)
+{
+    // A printer dot at 300 dots an inch: ink nearer than that prints touching.
+    constexpr double kPrinterDot = 1440.0 / 300;
+    for (int size : {0, 5, 9}) {
+        for (int omit : {0, 1}) {
+            auto set = setWith({0, size, 0, 0, 0, omit, 1, 1});
+            threadSrand(quint32(70 + size + omit));
+            for (int q = 0; q < 40; ++q) {
+                std::unique_ptr<MExpQuestion> question = madeQuestion(*set);
+                ASSERT_NE(nullptr, question);
+                const MMathList statement = question->statement();
+                ASSERT_EQ(1, statement.count());
+                const MShape* figure = statement.itemAt(0)->shape();
+                ASSERT_NE(nullptr, figure);
+                EXPECT_EQ("", labelsNearLineInk(*figure, kPrinterDot).join("; ").toStdString())
+                    << "size " << size << " omit " << omit << " question " << q;
+            }
+        }
+    }
+}
