@@ -1,5 +1,6 @@
 #include "MCongruenceAndTrianglesGenerator.h"
 
+#include "CPtrList.h"
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
@@ -9,6 +10,7 @@
 #include "MTriangle.h"
 #include "MVerticalList.h"
 #include "NotationBuilders.h"
+#include "PointPrimitives.h"
 #include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 M_IMPLEMENT_SERIAL(MCongruenceAndTrianglesGenerator, "CObject", 1)
 M_IMPLEMENT_PRESETS_OF(MCongruenceAndTrianglesGenerator)
@@ -61,7 +64,10 @@ void markFully(MTriangle& triangle, const double arcSizes[3])
 MLabel* addLetter(MTriangle& triangle, int vertex, const CString& name)
 {
     std::unique_ptr<MLabel> letter(makeItalicLabel(name.charAt(vertex - 1), kLetterPoints, 0));
-    return triangle.labelVertex(vertex, *letter, 40, 40, false);
+    // Pinned to its vertex: when the figure is shrunk into a choice the letter keeps its whole
+    // distance from the point it names, where one pinned to its own anchor would come in over
+    // the sides.
+    return triangle.labelVertex(vertex, *letter, 40, 40, true);
 }
 
 std::unique_ptr<MShape> groupOf(Triangle first, Triangle second)
@@ -86,10 +92,32 @@ bool isIdentity(const int permutation[3])
     return permutation[0] == 1 && permutation[1] == 2 && permutation[2] == 3;
 }
 
-// The figure made a choice: labels fixed where they stand, fitted into the choice's room.
+// The figure made a choice: labels fixed where they stand (vertex letters by their vertices),
+// fitted into the choice's room.
 MMathList fittedFigure(std::unique_ptr<MShape> shape)
 {
-    shape->pinLabels();
+    std::vector<MPoint> vertices;
+    for (int i = 0; i < shape->count(); ++i) {
+        if (auto* triangle = dynamic_cast<const MTriangle*>(shape->elementAt(i))) {
+            for (int v = 1; v <= 3; ++v)
+                vertices.push_back(triangle->vertex(v));
+        }
+    }
+    CPtrList labels;
+    shape->collectLabels(labels);
+    for (CPtrList::Position at = labels.headPosition(); at;) {
+        auto* label = static_cast<MLabel*>(labels.next(at));
+        if (label->hasReferencePosition())
+            continue;
+        // A letter follows the vertex it stands by, the shared one too.
+        const MPoint anchor = label->anchor();
+        const MPoint* nearest = nullptr;
+        for (const MPoint& v : vertices) {
+            if (!nearest || pointDistance(anchor, v) < pointDistance(anchor, *nearest))
+                nearest = &v;
+        }
+        label->setReferencePosition(nearest ? *nearest : anchor);
+    }
     shape->shrinkToFit(0, kChoiceHeight, kChoiceWidth);
     MMathList list;
     list.appendShape(shape.release());

@@ -10,6 +10,7 @@
 #include "MMathObject.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
+#include "MTriangle.h"
 #include "TopicTestSupport.h"
 
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -289,4 +291,54 @@ TEST(CongruenceAndTrianglesTopic, SharedPointsOnlyWhereAllowed)
     set.name2 = "DEF";
     MAttemptBudget spent(0);
     EXPECT_FALSE(set.makeFigure(spent));
+}
+
+// A choice's figure is shrunk into the choice's room with its letters kept their size: each
+// letter keeps the room from its vertex it was placed with, so that none comes in over the
+// corner it names. Every preset, in both answer formats.
+TEST(CongruenceAndTrianglesTopic, ShrunkChoiceLettersKeepOffTheirVertices)
+{
+    constexpr double kLetterRoom = 15;
+    int letters = 0;
+    for (TopicStart start : {TopicStart::Easy, TopicStart::Medium, TopicStart::Hard}) {
+        for (int format : {int(MQuestion::MultipleChoice), int(MQuestion::FreeResponse)}) {
+            std::unique_ptr<MGenerator> set = makeTopicSet(kClass, start, format);
+            for (const auto& question : makeTopicQuestions(*set, 30, 90 + int(start))) {
+                ASSERT_TRUE(question);
+                for (int i = 0; i < MExpQuestion::kChoiceCount; ++i) {
+                    MMathList choice;
+                    question->getChoice(i, choice);
+                    const MShape* figure = choice.count() == 1 && choice.itemAt(0)
+                                               ? choice.itemAt(0)->shape()
+                                               : nullptr;
+                    if (!figure)
+                        continue;
+                    std::vector<MPoint> vertices;
+                    for (int k = 0; k < figure->count(); ++k) {
+                        if (auto* t = dynamic_cast<const MTriangle*>(figure->elementAt(k))) {
+                            for (int v = 1; v <= 3; ++v)
+                                vertices.push_back(t->vertex(v));
+                        }
+                    }
+                    for (const MGeometryElement* leaf : topicLeaves(*figure)) {
+                        auto* label = dynamic_cast<const MLabel*>(leaf);
+                        int left = 0, right = 0, bottom = 0, top = 0;
+                        if (!label || !label->bounds(0, 0, left, right, bottom, top, true))
+                            continue;
+                        double nearest = 1e9;
+                        for (const MPoint& v : vertices) {
+                            const double dx = std::max({left - v.x, 0.0, v.x - right});
+                            const double dy = std::max({bottom - v.y, 0.0, v.y - top});
+                            nearest = std::min(nearest, std::hypot(dx, dy));
+                        }
+                        ++letters;
+                        EXPECT_GE(nearest, kLetterRoom)
+                            << QString::fromUtf8(label->content().plainText().text()).toStdString()
+                            << " choice " << i;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(letters, 100);
 }
