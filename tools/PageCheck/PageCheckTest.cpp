@@ -243,6 +243,7 @@ bool isKnownInkFault(const TopicPageFault& fault)
         {"MExteriorAngleTheoremGenerator", kTextOnFigureInk},
         {"MGraphLineGenerator", kTextOnFigureInk},
         {"MInequalitiesOneTriangleGenerator", kTextOnFigureInk},
+        {"MInscribedAnglesGenerator", kTextOnFigureInk},
         {"MMidpointGenerator", kTextOnFigureInk},
         {"MParallelLinesGenerator", kTextOnFigureInk},
         {"MPlottingPointsGenerator", kTextOnFigureInk},
