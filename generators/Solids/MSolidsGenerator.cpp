@@ -5,7 +5,6 @@
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MMathObject.h"
-#include "MNumber.h"
 #include "MShape.h"
 #include "MTerm.h"
 #include "MVariable.h"
@@ -47,9 +46,6 @@ constexpr int kNearCandidates = 4;
 // A pool this large is dealt by chance, each entry with this chance.
 constexpr int kPoolDealtByChance = 4;
 constexpr int kPoolChance = 50;
-// Largest denominator a pi coefficient is written with exactly.
-constexpr int kLargestPiDenominator = 1000;
-constexpr int kShortDecimalPlaces = 3;
 
 const char kSquared[] = "\u00B2";
 const char kCubed[] = "\u00B3";
@@ -93,21 +89,11 @@ MMathList textList(const CString& text)
     return MMathList(MMathObject(text));
 }
 
-// The exact coefficient times pi: a whole number or a short decimal as it is, a value such as
-// 32/3 that no short decimal writes as the fraction, else the decimal.
+// The exact coefficient times pi, written as a decimal as the wrong choices near it are: a
+// fraction such as 32/3 among decimal choices would give the answer away.
 MExpression timesPi(double coefficient)
 {
-    int numerator = 0;
-    int denominator = 1;
-    MExpression number(coefficient);
-    if (decimalPlaces(coefficient) > kShortDecimalPlaces &&
-        approximateFraction(coefficient, &numerator, &denominator) && denominator > 1 &&
-        denominator <= kLargestPiDenominator) {
-        MNumber fraction(numerator, denominator, false, false);
-        fraction.reduce();
-        number = MExpression(fraction);
-    }
-    MExpression product = number * MExpression(MTerm(int(SymbolPi), 1, 1));
+    MExpression product = MExpression(coefficient) * MExpression(MTerm(int(SymbolPi), 1, 1));
     product.simplify(kSimplifyExpand);
     return product;
 }

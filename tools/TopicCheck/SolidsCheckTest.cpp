@@ -1,4 +1,5 @@
 #include "SolidsCheck.h"
+#include "OptionSweep.h"
 
 #include "MCone.h"
 #include "MCylinder.h"
@@ -481,4 +482,26 @@ TEST(SolidsCheck, BoxTicksTellSquareFromRectangle)
     EXPECT_FALSE(check.isRight(text("rectangular prism")));
     ASSERT_TRUE(check.read("Name: ", "", figureOf(tickedBox(false)), fault));
     EXPECT_TRUE(check.isRight(text("rectangular prism")));
+}
+
+// Lists at the largest number size whose questions once failed their check: a cone's volume
+// with pi kept came out as a fraction (1825346π/3) among choices in decimals.
+TEST(SolidsCheck, LargestSizeListsCheckOut)
+{
+    const struct
+    {
+        const char* list;
+        int seed;
+    } cases[] = {
+        {"2,0,9,1,0,0,0,1,1,1,0,0,0,1,0,0,1,0,1,1,1", 47},
+        {"2,0,9,0,1,1,0,1,0,0,0,1,1,1,1,0,1,1,1,2,1", 49},
+    };
+    for (const auto& c : cases) {
+        OptionList list;
+        ASSERT_TRUE(parseOptionList(QLatin1String(c.list), list.values)) << c.list;
+        const OptionListResult result =
+            checkOptionList(QStringLiteral("MSolidsGenerator"), list, {c.seed});
+        EXPECT_EQ(1, result.questions) << c.list;
+        EXPECT_TRUE(result.faults.isEmpty()) << result.faults.join('\n').toStdString();
+    }
 }
