@@ -192,14 +192,16 @@ bool partOf(const Drawing& drawing, const MLineSegment* segment, Shown& shown)
 }
 
 // From the point to the segment itself, not to the line through it: a leader's tip may lie on
-// the line of a side far beyond the side's ends.
-double distanceToPart(const MLineSegment& part, const MPoint& p)
+// the line of a side far beyond the side's ends. atEnd tells whether the segment's point nearest
+// to it is one of its ends.
+double distanceToPart(const MLineSegment& part, const MPoint& p, bool& atEnd)
 {
     const MPoint a = part.startPoint(), b = part.endPoint();
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double squared = dx * dx + dy * dy;
     const double t =
         squared > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / squared, 0.0, 1.0) : 0;
+    atEnd = t <= 0 || t >= 1;
     return distance(p, MPoint(a.x + t * dx, a.y + t * dy));
 }
 
@@ -210,8 +212,10 @@ constexpr double kArrowReach = 50.0;
 // The part a leader's arrow points at. The arrow aims along the leader, from the label's end
 // through the tip, at a point on the part a little beyond the tip; the parts that line passes
 // within reach of are the candidates. A red measure line among them wins over the solid's edges,
-// which may cross it near the point the arrow aims at; otherwise the first part along the line.
-// False when the arrow aims at no part.
+// which may cross it near the point the arrow aims at; then a part the line comes onto between
+// its ends wins over one it only meets at an end (a diameter's leader aims at the base centre,
+// where the altitude's foot also stands); otherwise the first part along the line. False when
+// the arrow aims at no part.
 bool partAimedAt(const Drawing& drawing, const MPoint& tail, const MPoint& tip, Shown& shown)
 {
     std::vector<const MLineSegment*> parts = drawing.edges;
@@ -228,16 +232,18 @@ bool partAimedAt(const Drawing& drawing, const MPoint& tail, const MPoint& tip, 
     const int steps = int(2 * kArrowReach);
     const MLineSegment* chosen = nullptr;
     bool chosenMeasure = false;
+    bool chosenAtEnd = false;
     double chosenAlong = std::numeric_limits<double>::max();
     for (const MLineSegment* part : parts) {
         if (!part)
             continue;
-        // How far from the tip the aiming line first comes onto the part.
+        // How far from the tip the aiming line first comes onto the part, and whether there.
         double along = std::numeric_limits<double>::max();
+        bool atEnd = false;
         for (int step = 0; step <= steps; ++step) {
             const double t = double(step) / steps;
             const MPoint p(tip.x + (reach.x - tip.x) * t, tip.y + (reach.y - tip.y) * t);
-            if (distanceToPart(*part, p) < kSamePoint) {
+            if (distanceToPart(*part, p, atEnd) < kSamePoint) {
                 along = distance(tip, p);
                 break;
             }
@@ -246,10 +252,14 @@ bool partAimedAt(const Drawing& drawing, const MPoint& tail, const MPoint& tip, 
             continue;
         const bool measure = std::find(drawing.measures.begin(), drawing.measures.end(), part) !=
                              drawing.measures.end();
-        if (!chosen || (measure && !chosenMeasure) ||
-            (measure == chosenMeasure && along < chosenAlong)) {
+        const bool better =
+            !chosen || (measure && !chosenMeasure) ||
+            (measure == chosenMeasure &&
+             ((!atEnd && chosenAtEnd) || (atEnd == chosenAtEnd && along < chosenAlong)));
+        if (better) {
             chosen = part;
             chosenMeasure = measure;
+            chosenAtEnd = atEnd;
             chosenAlong = along;
         }
     }

@@ -485,7 +485,9 @@ TEST(SolidsCheck, BoxTicksTellSquareFromRectangle)
 }
 
 // Lists at the largest number size whose questions once failed their check: a cone's volume
-// with pi kept came out as a fraction (1825346π/3) among choices in decimals.
+// with pi kept came out as a fraction (1825346π/3) among choices in decimals, and a diameter's
+// leader that aims at the base centre, where the altitude's foot stands, was read as a second
+// height.
 TEST(SolidsCheck, LargestSizeListsCheckOut)
 {
     const struct
@@ -495,6 +497,7 @@ TEST(SolidsCheck, LargestSizeListsCheckOut)
     } cases[] = {
         {"2,0,9,1,0,0,0,1,1,1,0,0,0,1,0,0,1,0,1,1,1", 47},
         {"2,0,9,0,1,1,0,1,0,0,0,1,1,1,1,0,1,1,1,2,1", 49},
+        {"2,0,9,0,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,0,0", 46},
     };
     for (const auto& c : cases) {
         OptionList list;
