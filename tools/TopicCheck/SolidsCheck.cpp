@@ -1013,26 +1013,31 @@ bool SolidsCheck::read(const QString& prompt, const QString& directions, const M
 bool SolidsCheck::readMeasure(const QString& text, const QString& power, double& value,
                               bool& pi) const
 {
-    // "52.5 cm³", "12π cm²", "4/3π cm³"; the coefficient may be a fraction or stand alone.
-    static const QRegularExpression form(
-        QString::fromUtf8("^(\\d+(?:\\.\\d+)?(?:\\s*/"
-                          "\\s*\\d+)?)?\\s*\\*?\\s*(π|PI|\\\\pi|pi)?\\s+([A-Za-z]+)(²|³)$"));
+    // "52.5 cm³", "12π cm²", "4/3π cm³", "4π/3 cm³"; the coefficient may be a fraction or stand
+    // alone.
+    static const QRegularExpression form(QString::fromUtf8(
+        "^(\\d+(?:\\.\\d+)?(?:\\s*/"
+        "\\s*\\d+)?)?\\s*\\*?\\s*(π|PI|\\\\pi|pi)?(?:\\s*/\\s*(\\d+))?\\s+([A-Za-z]+)(²|³)$"));
     const QRegularExpressionMatch match = form.match(text.simplified());
-    if (!match.hasMatch() || match.captured(4) != power || match.captured(3) != m_solid.unit)
+    if (!match.hasMatch() || match.captured(5) != power || match.captured(4) != m_solid.unit)
         return false;
     pi = !match.captured(2).isEmpty();
+    // A denominator after pi divides the whole coefficient.
+    const double after = match.captured(3).isEmpty() ? 1 : match.captured(3).toDouble();
+    if (after <= 0 || (!pi && !match.captured(3).isEmpty()))
+        return false;
     const QString number = match.captured(1).remove(QLatin1Char(' '));
     if (number.isEmpty()) {
-        value = 1;
+        value = 1 / after;
         return pi;
     }
     const int slash = number.indexOf(QLatin1Char('/'));
     if (slash < 0) {
-        value = number.toDouble();
+        value = number.toDouble() / after;
         return true;
     }
     const double denominator = number.mid(slash + 1).toDouble();
-    value = number.left(slash).toDouble() / denominator;
+    value = number.left(slash).toDouble() / denominator / after;
     return denominator > 0;
 }
 
@@ -1100,6 +1105,10 @@ QString SolidsCheck::answerFormFault(const MMathList& answer) const
     if (m_asked == Asked::Name)
         return QString();
     const QString text = MarkedAngles::choiceText(answer);
+    // Wrong choices are decimals, rounded or times pi; an answer written as a fraction stands
+    // out among them.
+    if (text.contains(QLatin1Char('/')))
+        return QStringLiteral("a fraction among decimal choices: ") + text;
     // A rounded answer shows no more places than asked for.
     if (!(m_measures.round && m_keepPi)) {
         static const QRegularExpression places(QStringLiteral("\\.(\\d+)"));

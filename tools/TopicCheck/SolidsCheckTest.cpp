@@ -456,6 +456,30 @@ TEST(SolidsCheck, ConeHeightOnItsAltitude)
     EXPECT_TRUE(check.isRight(text("cone")));
 }
 
+// With pi kept, the cone's volume 12π is right as a whole or long decimal coefficient, and
+// read right as a fraction before or after pi (36/3), which then stands out among the decimal
+// wrong choices.
+TEST(SolidsCheck, PiCoefficientIsADecimalLikeTheChoices)
+{
+    SolidsCheck check;
+    QString fault;
+    ASSERT_TRUE(check.read("Find the volume: ", kWholeKeepPi, figureOf(cone()), fault))
+        << fault.toStdString();
+    EXPECT_EQ(QString(), check.answerFormFault(timesPi(12, " cm³")));
+    MMathList decimal{MMathObject(MExpression(12.00001) * MExpression(MTerm(int(SymbolPi), 1, 1)))};
+    decimal.append(MMathObject(" cm³"));
+    EXPECT_TRUE(check.isRight(decimal));
+    EXPECT_EQ(QString(), check.answerFormFault(decimal));
+    for (const char* shown : {"36/3π cm³", "36π/3 cm³", "36π / 3 cm³"}) {
+        SCOPED_TRACE(shown);
+        const MMathList fraction = text(QString::fromUtf8(shown));
+        EXPECT_TRUE(check.isRight(fraction));
+        EXPECT_TRUE(check.answerFormFault(fraction).startsWith(QLatin1String("a fraction")))
+            << check.answerFormFault(fraction).toStdString();
+    }
+    EXPECT_FALSE(check.isRight(text(QString::fromUtf8("36π/4 cm³"))));
+}
+
 // A regular prism's base is n triangles of edge and apothem: 5 x 4 x 2.8 / 2 = 28, times 6 is
 // 168; one triangle alone gives the wrong 33.6.
 TEST(SolidsCheck, RegularPrismApothemOnACurvedLeader)
