@@ -87,12 +87,9 @@ std::vector<std::unique_ptr<MGenerator>> makeTopicSheetSets(const QString& class
     return sets;
 }
 
-bool writeTopicSheet(const QString& className, const QString& path, int perSet, QString& fault)
+bool printTopicSheet(const std::vector<std::unique_ptr<MGenerator>>& sets,
+                     QPagedPaintDevice& device)
 {
-    const Sets sets = makeTopicSheetSets(className, perSet, fault);
-    if (sets.empty())
-        return false;
-
     QImage scratch(8, 8, QImage::Format_RGB32);
     QPainter measuring(&scratch);
     setUpPainter(&measuring, 0, 1.0);
@@ -100,21 +97,15 @@ bool writeTopicSheet(const QString& className, const QString& path, int perSet, 
     const int answerPages = drawPage(&measuring, sets, 0, true);
     measuring.end();
 
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::Letter));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(300);
     QPainter painter;
-    if (!painter.begin(&writer)) {
-        fault = path + QStringLiteral(": cannot be written");
+    if (!painter.begin(&device))
         return false;
-    }
     bool first = true;
     for (bool answers : {false, true}) {
         const int pages = answers ? answerPages : questionPages;
         for (int page = 1; page <= pages; ++page) {
             if (!first)
-                writer.newPage();
+                device.newPage();
             first = false;
             painter.save();
             setUpPainter(&painter, 0, 1.0);
@@ -123,5 +114,22 @@ bool writeTopicSheet(const QString& className, const QString& path, int perSet, 
         }
     }
     painter.end();
+    return true;
+}
+
+bool writeTopicSheet(const QString& className, const QString& path, int perSet, QString& fault)
+{
+    const Sets sets = makeTopicSheetSets(className, perSet, fault);
+    if (sets.empty())
+        return false;
+
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::Letter));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(300);
+    if (!printTopicSheet(sets, writer)) {
+        fault = path + QStringLiteral(": cannot be written");
+        return false;
+    }
     return true;
 }

@@ -5,6 +5,7 @@
 #include "MLabel.h"
 #include "NumericHelpers.h"
 
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -31,6 +32,28 @@ int saturate(qint64 value)
     if (value < std::numeric_limits<int>::min())
         return std::numeric_limits<int>::min();
     return int(value);
+}
+
+// The highest ink of the shape's own strokes (its labels left out), half the pen above the
+// highest point of their lines; the lowest int when it has none.
+int strokeTop(const CObList& elements)
+{
+    qint64 top = std::numeric_limits<int>::min();
+    CObList::Position position = elements.headPosition();
+    while (position) {
+        const MGeometryElement* child = elementIn(elements.next(position));
+        if (dynamic_cast<const MLabel*>(child))
+            continue;
+        int left = 0;
+        int right = 0;
+        int bottom = 0;
+        int high = 0;
+        if (!child->bounds(0, 0, left, right, bottom, high, false))
+            continue;
+        const qint64 half = qint64(std::ceil(child->style().pen(0).widthF() / 2));
+        top = std::max(top, qint64(high) + half);
+    }
+    return saturate(top);
 }
 
 } // namespace
@@ -344,6 +367,11 @@ MExtent& MShape::drawInline(MExtent& out, QPainter* painter, QPoint& pos, bool m
     int minY = 0;
     int maxY = 0;
     bounds(0, 0, minX, maxX, minY, maxY, false);
+    // A stroke's ink reaches half a pen beyond its line: the arc or bar over a notation's letters
+    // would otherwise stand above its line's top, past a page's top margin on a first line. A
+    // shape on the baseline is drawn from y = 0 whatever its top, so only its height grows.
+    if (m_inlineAlignment == 3)
+        maxY = qMax(maxY, strokeTop(m_elements));
     const qint64 width = qint64(maxX) - minX + 1;
     const qint64 fullHeight = qint64(maxY) - minY + 1;
 

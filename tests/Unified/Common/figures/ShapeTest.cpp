@@ -454,8 +454,9 @@ TEST(ShapeTest, DrawInlineByAlignmentMode)
         int height, descent;
         int originY; // where the shape's y = 0 is painted, for pos.y = 1000
     } cases[] = {
-        {1, 120, 300, 181, 181, 700}, {3, 120, 300, 300, 0, 1000},     {2, 120, 300, 181, 0, 880},
-        {3, -50, 300, 351, 50, 1000}, {3, -300, -120, 300, 300, 1000}, {7, -50, 300, 351, 351, 700},
+        // On the baseline (mode 3) the line's ink counts too: half its pen of 10 above its top.
+        {1, 120, 300, 181, 181, 700}, {3, 120, 300, 305, 0, 1000},     {2, 120, 300, 181, 0, 880},
+        {3, -50, 300, 356, 50, 1000}, {3, -300, -120, 300, 300, 1000}, {7, -50, 300, 351, 351, 700},
     };
     for (const Case& c : cases) {
         MShape shape("S");
