@@ -18,6 +18,7 @@
 #include "MSimplePolygon.h"
 #include "MVerticalList.h"
 #include "RandomNumbers.h"
+#include "TickNumberClearing.h"
 
 #include <atomic>
 #include <functional>
@@ -129,6 +130,23 @@ bool listHoldsSimplePrimitive(const MMathList& list)
             return true;
     }
     return false;
+}
+
+void leaveOutCoveredTickNumbersIn(MMathList& list)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        MMathObject* item = list.itemAt(i);
+        if (!item)
+            continue;
+        if (MShape* shape = item->shape())
+            leaveOutCoveredTickNumbers(*shape);
+        else if (MVerticalList* lines = item->verticalList()) {
+            for (int l = 0; l < lines->count(); ++l) {
+                if (MMathList* line = lines->lineAt(l))
+                    leaveOutCoveredTickNumbersIn(*line);
+            }
+        }
+    }
 }
 
 // ---- Graphs ----
@@ -552,6 +570,19 @@ void MExpQuestion::scrambleChoices(int answerMayStay)
     // Only reached when every round happened to leave the answer in place.
     if (mustMove && m_answerIndex == entryAnswer)
         exchangeChoices(entryAnswer, (entryAnswer + 1) % n);
+    m_layoutValid = 0;
+}
+
+void MExpQuestion::leaveOutCoveredTickNumbers()
+{
+    ::leaveOutCoveredTickNumbersIn(m_statement);
+    for (MMathList& choice : m_choices)
+        ::leaveOutCoveredTickNumbersIn(choice);
+    ::leaveOutCoveredTickNumbersIn(m_specialAnswer);
+    for (MShape* shape : {m_workShape, m_answerShape, m_multipleChoiceShape}) {
+        if (shape)
+            ::leaveOutCoveredTickNumbers(*shape);
+    }
     m_layoutValid = 0;
 }
 

@@ -121,6 +121,15 @@ public:
     const MShape* answerShape() const { return m_answerShape; }
     const MShape* multipleChoiceShape() const { return m_multipleChoiceShape; }
     int alwaysShowWorkShape() const { return m_alwaysShowWorkShape; }
+    // The work figure with the answer figure drawn over it, as revealed answers show them: the
+    // work figure's tick numbers that the answer's plotted ink crosses are left out there (the
+    // work figure itself keeps them, so the blank plane gives nothing away). Without an answer
+    // figure a copy of the work figure; empty without a work figure.
+    MShape revealedWorkFigure() const;
+    // Every figure the question shows leaves out the tick numbers its plotted ink crosses: the
+    // statement's, the choices', the special answer's, the work, answer and choices figures,
+    // each alone. Called once a question is made.
+    void leaveOutCoveredTickNumbers();
 
     // The graphs, null when absent.
     const CObject* questionGraph() const { return m_questionGraph; }

@@ -9,6 +9,7 @@
 #include "MScratchPainter.h"
 #include "MShape.h"
 #include "PainterSetup.h"
+#include "TickNumberClearing.h"
 
 #include <QColor>
 #include <QPainter>
@@ -250,6 +251,19 @@ void MExpQuestion::drawWorkFigure(QPainter* painter, const QPoint& at) const
     m_workShape->paintAtBottomLeft(painter, QPoint(at.x() + dx, at.y() - dy), false);
 }
 
+MShape MExpQuestion::revealedWorkFigure() const
+{
+    MShape combined("");
+    if (!m_workShape)
+        return combined;
+    combined.addShapeCopy(*m_workShape);
+    if (m_answerShape) {
+        combined.addShapeCopy(*m_answerShape);
+        ::leaveOutCoveredTickNumbers(combined);
+    }
+    return combined;
+}
+
 void MExpQuestion::drawQuestion(MSize& out, QPainter* painter, const QPoint& pos, int measureOnly,
                                 int showNumber, int presentation)
 {
@@ -298,7 +312,7 @@ void MExpQuestion::drawQuestion(MSize& out, QPainter* painter, const QPoint& pos
         if (!measureOnly) {
             const QPoint at(pos.x() + kFigureIndent, y - head.descent() - kFigureGap);
             if (m_answersRevealed)
-                combined.paintAtBottomLeft(painter, at, false);
+                revealedWorkFigure().paintAtBottomLeft(painter, at, false);
             else
                 drawWorkFigure(painter, at);
         }

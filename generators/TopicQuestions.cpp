@@ -108,6 +108,7 @@ MQuestion* finishTopicQuestion(MGenerator& set, std::unique_ptr<MExpQuestion> qu
         set.storeSpaceTrailing(kMultipleChoiceSpaceTrailing);
     if (trailing != TopicTrailingSpace::QuestionKeepsItsOwn)
         question->setSpaceTrailing(set.spaceTrailing());
+    question->leaveOutCoveredTickNumbers();
     question->scrambleChoices(1);
     return question.release();
 }

@@ -95,8 +95,8 @@ enum class TopicTrailingSpace
     QuestionKeepsItsOwn
 };
 
-// The question's trailing space by the rule, then its shown choices are shuffled once; the caller
-// owns the question returned.
+// The question's trailing space by the rule, its figures' tick numbers under plotted ink left
+// out, then its shown choices are shuffled once; the caller owns the question returned.
 MQuestion*
 finishTopicQuestion(MGenerator& set, std::unique_ptr<MExpQuestion> question,
                     TopicTrailingSpace trailing = TopicTrailingSpace::RaisedForMultipleChoice);

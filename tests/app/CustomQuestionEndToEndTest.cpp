@@ -19,6 +19,7 @@
 #include "MScreenPage.h"
 #include "MVerticalList.h"
 #include "ShownDialogAnswerer.h"
+#include "TickNumberClearing.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -193,7 +194,8 @@ TEST(CustomQuestionEndToEndTest, TypedQuestionWithGraphIsAddedSavedAndReopensAsT
             EXPECT_EQ(graphAnswerer.shown, 1);
 
             // The preview draws the typed statement with its radical and fraction, the plane
-            // under it carrying one more element than a bare plane: the typed line.
+            // under it carrying one more element than a bare plane, the typed line, less the
+            // tick numbers the line runs over.
             auto* shown = dynamic_cast<MExpQuestion*>(dialog->previewQuestion(0));
             EXPECT_NE(shown, nullptr);
             if (shown) {
@@ -208,7 +210,15 @@ TEST(CustomQuestionEndToEndTest, TypedQuestionWithGraphIsAddedSavedAndReopensAsT
                     EXPECT_TRUE(lineHoldsNodeOfKind(*statement.text, MExpression::Quotient));
                     std::unique_ptr<MGeometryGraph> bare(
                         dialog->questionGraph.settings.makeGraph());
-                    EXPECT_EQ(statement.plane->count(), bare->count() + 1);
+                    const auto numbers = [](const MShape& plane) {
+                        int n = 0;
+                        for (int i = 0; i < plane.count(); ++i)
+                            n += isTickNumberName(plane.elementAt(i)->name()) ? 1 : 0;
+                        return n;
+                    };
+                    EXPECT_EQ(statement.plane->count() - numbers(*statement.plane),
+                              bare->count() - numbers(*bare) + 1);
+                    EXPECT_LE(numbers(*statement.plane), numbers(*bare));
                     ++previewChecked;
                 }
             }

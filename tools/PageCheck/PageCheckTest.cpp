@@ -239,12 +239,6 @@ bool isKnownInkFault(const TopicPageFault& fault)
 {
     static const std::set<std::pair<QString, QString>> known = {
         {"MCongruenceAndTrianglesGenerator", kTextOnFigureInk},
-        {"MDistanceGenerator", kTextOnFigureInk},
-        {"MExteriorAngleTheoremGenerator", kTextOnFigureInk},
-        {"MGraphLineGenerator", kTextOnFigureInk},
-        {"MInequalitiesOneTriangleGenerator", kTextOnFigureInk},
-        {"MInscribedAnglesGenerator", kTextOnFigureInk},
-        {"MMidpointGenerator", kTextOnFigureInk},
         {"MParallelLinesGenerator", kTextOnFigureInk},
         {"MPlottingPointsGenerator", kTextOnFigureInk},
         {"MPropertiesCircleGenerator", kTextOnFigureInk},

@@ -222,23 +222,35 @@ void collectRoledLeaves(const MShape& shape, const QString& group, std::vector<R
 // point, finer than any pen a figure draws with.
 constexpr double kCrossingUnitsPerPixel = 2;
 
-// Whether the element, drawn as the page draws it, puts ink inside the box (figure units, y up).
-bool inksInside(const MGeometryElement& element, const DrawnFigureItem::Box& box)
+// The elements drawn in order as the page draws them, over white, into the box (figure units,
+// y up); a null image for an empty box.
+QImage paintedPatch(const std::vector<const MGeometryElement*>& elements,
+                    const DrawnFigureItem::Box& box)
 {
     const int width = int(std::ceil((box.right - box.left) / kCrossingUnitsPerPixel));
     const int height = int(std::ceil((box.top - box.bottom) / kCrossingUnitsPerPixel));
     if (width <= 0 || height <= 0)
-        return false;
+        return QImage();
     QImage patch(width, height, QImage::Format_ARGB32_Premultiplied);
     patch.fill(Qt::white);
-    {
-        QPainter painter(&patch);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setTransform(
-            QTransform(1 / kCrossingUnitsPerPixel, 0, 0, -1 / kCrossingUnitsPerPixel,
-                       -box.left / kCrossingUnitsPerPixel, box.top / kCrossingUnitsPerPixel));
-        element.paint(&painter, QPoint(0, 0), false);
-    }
+    QPainter painter(&patch);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setTransform(QTransform(1 / kCrossingUnitsPerPixel, 0, 0, -1 / kCrossingUnitsPerPixel,
+                                    -box.left / kCrossingUnitsPerPixel,
+                                    box.top / kCrossingUnitsPerPixel));
+    for (const MGeometryElement* element : elements)
+        element->paint(&painter, QPoint(0, 0), false);
+    return patch;
+}
+
+// Whether the element, drawn as the page draws it, puts ink inside the box (figure units, y up).
+bool inksInside(const MGeometryElement& element, const DrawnFigureItem::Box& box)
+{
+    const QImage patch = paintedPatch({&element}, box);
+    if (patch.isNull())
+        return false;
+    const int width = patch.width();
+    const int height = patch.height();
     for (int y = 0; y < height; ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(patch.constScanLine(y));
         for (int x = 0; x < width; ++x) {
@@ -248,6 +260,27 @@ bool inksInside(const MGeometryElement& element, const DrawnFigureItem::Box& box
         }
     }
     return false;
+}
+
+bool meets(const DrawnFigureItem& item, const DrawnFigureItem::Box& box)
+{
+    return item.right >= box.left && item.left <= box.right && item.top >= box.bottom &&
+           item.bottom <= box.top;
+}
+
+// Whether any ink of leaf `at` still shows inside the box once everything drawn after it is
+// drawn too: the box painted with it and without it differs. A white fill over it hides it.
+bool showsUnderLaterLeaves(const std::vector<RoledLeaf>& leaves, size_t at,
+                           const DrawnFigureItem::Box& box)
+{
+    std::vector<const MGeometryElement*> later;
+    for (size_t i = at + 1; i < leaves.size(); ++i) {
+        if (meets(leaves[i].item, box))
+            later.push_back(leaves[i].element);
+    }
+    std::vector<const MGeometryElement*> with{leaves[at].element};
+    with.insert(with.end(), later.begin(), later.end());
+    return paintedPatch(with, box) != paintedPatch(later, box);
 }
 
 const char* crossingKind(const RoledLeaf& label, const RoledLeaf& line)
@@ -324,12 +357,17 @@ QStringList figureCrossingFaults(const MShape& figure)
                                             label.item.ink.top - kFigureLayoutTolerance};
         if (inner.right <= inner.left || inner.top <= inner.bottom)
             continue;
-        for (const RoledLeaf& line : leaves) {
+        for (size_t at = 0; at < leaves.size(); ++at) {
+            const RoledLeaf& line = leaves[at];
             if (line.role == LeafRole::Label || line.role == LeafRole::TickNumber)
                 continue;
             const DrawnFigureItem& b = line.item;
-            if (b.right < inner.left || b.left > inner.right || b.top < inner.bottom ||
-                b.bottom > inner.top || !inksInside(*line.element, inner))
+            if (!meets(b, inner) || !inksInside(*line.element, inner))
+                continue;
+            // The plane may clear the grid behind a number: a grid line is at fault only where
+            // it still shows there.
+            if (label.role == LeafRole::TickNumber && line.role == LeafRole::GridLine &&
+                !showsUnderLaterLeaves(leaves, at, inner))
                 continue;
             RoledLeaf seen = line;
             seen.plotted = onPlane && line.plotted;
@@ -389,13 +427,12 @@ QStringList questionFigureFaults(const MExpQuestion& question, int roomWidth, in
                   faults);
     // The work figure with the answer figure over it, as the revealed answer shows them; the
     // work figure alone is a part of that.
-    if (question.workShape() || question.answerShape()) {
-        MShape combined("");
-        if (question.workShape())
-            combined.addShapeCopy(*question.workShape());
-        if (question.answerShape())
-            combined.addShapeCopy(*question.answerShape());
-        addFaults(QStringLiteral("work figure"), combined, roomWidth, roomHeight, faults);
+    if (question.workShape()) {
+        addFaults(QStringLiteral("work figure"), question.revealedWorkFigure(), roomWidth,
+                  roomHeight, faults);
+    } else if (question.answerShape()) {
+        addFaults(QStringLiteral("work figure"), *question.answerShape(), roomWidth, roomHeight,
+                  faults);
     }
     if (question.multipleChoiceShape())
         addFaults(QStringLiteral("choices figure"), *question.multipleChoiceShape(), roomWidth,

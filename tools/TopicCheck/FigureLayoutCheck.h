@@ -64,8 +64,9 @@ QStringList figureLayoutFaults(const MShape& figure, const ReservedBox& reserved
 
 // What crosses a label, as a fault names it. A coordinate plane's tick numbers are told from its
 // other labels, and its grid lines from its axes and what is plotted on it, by the names the
-// plane gives them ("P x = 2 Label", "P x = 2", "P X-Axis"). The plane clears no number of the
-// grid line it labels, so a grid line through one is a fault.
+// plane gives them ("P x = 2 Label", "P x = 2", "P X-Axis"). A grid line through a number is a
+// fault only where its ink still shows once everything drawn after it is drawn (the plane may
+// clear the grid behind its numbers); a plotted element's ink over a number always is.
 extern const char* const kLabelCrossedByLine;    // a label and a line of the figure
 extern const char* const kPlottedOverTickNumber; // a tick number and a plotted element
 extern const char* const kGridThroughTickNumber; // a tick number and a grid line
@@ -83,5 +84,6 @@ bool labelCrossingsChecked();
 
 // Every figure the question shows, each against the box the question reserves for it: the
 // statement's figures, each stored choice's figures, and the answer's (the special answer, and the
-// work figure together with the answer figure as revealed). Each fault starts with which figure.
+// work figure together with the answer figure as revealed answers draw them). Each fault starts
+// with which figure.
 QStringList questionFigureFaults(const MExpQuestion& question, int roomWidth, int roomHeight);

@@ -13,6 +13,7 @@
 #include "MMathObject.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
+#include "MSimplePolygon.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,47 @@ TEST(FigureLayoutCheckTest, ALabelCrossedByALineIsNamedByWhatCrossesIt)
         EXPECT_EQ(figureLayoutFaults(figure, ReservedBox()).size(),
                   figureCrossingFaults(figure).size());
         setLabelCrossingsChecked(false);
+    }
+}
+
+// A white box over the grid and under the number clears it; a box drawn before the grid line
+// clears nothing, and a plotted segment over a cleared number is still a fault.
+TEST(FigureLayoutCheckTest, AGridLineThroughANumberIsAFaultOnlyWhereItShows)
+{
+    const auto whiteBox = [] {
+        auto* box = new MSimplePolygon(true, CString("P x = 2 Label Clearing"));
+        for (MPoint corner :
+             {MPoint(300, -200), MPoint(300, -10), MPoint(500, -10), MPoint(500, -200)})
+            box->addPoint(corner);
+        box->style().setColor(0xFFFFFF, 255);
+        box->style().setWidth(0);
+        return box;
+    };
+    const QString gridFault = QStringLiteral("grid line through a tick number: label \"2\"");
+    const struct
+    {
+        const char* name;
+        int boxAt; // where the box goes among the plane's children (axis, grid line, number)
+        bool segment;
+        QStringList expected;
+    } cases[] = {
+        {"cleared", 2, false, {}},
+        {"box under the grid line", 1, false, {gridFault}},
+        {"cleared, a segment over it",
+         2,
+         true,
+         {QStringLiteral("plotted element over a tick number: label \"2\"")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MShape figure = planeFigure();
+        figure.insertElement(c.boxAt, whiteBox());
+        if (c.segment)
+            figure.addElement(new MSimpleLineSegment(MPoint(200, -300), MPoint(700, 100), "S"));
+        const QStringList faults = figureCrossingFaults(figure);
+        ASSERT_EQ(faults.size(), c.expected.size()) << joined(faults).toStdString();
+        for (int i = 0; i < faults.size(); ++i)
+            EXPECT_TRUE(faults[i].startsWith(c.expected[i])) << faults[i].toStdString();
     }
 }
 

@@ -234,21 +234,41 @@ bool MidpointDistanceCheck::readGraphPoints(const MShape& figure, std::array<dou
         fault = QStringLiteral("the plane holds %1 dots, not 2").arg(dots.size());
         return false;
     }
-    // The scale of each axis from two numbered ticks in one row (x) or one column (y).
+    // The axes run past the grid: the longest level line and the longest upright one. Where
+    // they cross is 0 on both; each numbered tick, under the x axis or beside the y axis, gives
+    // its axis's scale from there, so one number an axis is enough to read it, as it is for a
+    // reader counting grid lines.
+    const MSimpleLineSegment* level = nullptr;
+    const MSimpleLineSegment* upright = nullptr;
+    for (const MSimpleLineSegment* s : segments) {
+        const MPoint a = s->startPoint();
+        const MPoint b = s->endPoint();
+        if (std::fabs(a.y - b.y) < 1 &&
+            (!level ||
+             std::fabs(a.x - b.x) > std::fabs(level->startPoint().x - level->endPoint().x)))
+            level = s;
+        else if (std::fabs(a.x - b.x) < 1 &&
+                 (!upright || std::fabs(a.y - b.y) >
+                                  std::fabs(upright->startPoint().y - upright->endPoint().y)))
+            upright = s;
+    }
+    if (!level || !upright) {
+        fault = QStringLiteral("the plane has no axes");
+        return false;
+    }
+    const double ox = upright->startPoint().x;
+    const double oy = level->startPoint().y;
     std::vector<double> xScales;
     std::vector<double> yScales;
-    for (size_t i = 0; i < ticks.size(); ++i) {
-        for (size_t j = i + 1; j < ticks.size(); ++j) {
-            const int dn = ticks[j].first - ticks[i].first;
-            if (dn == 0)
-                continue;
-            const MPoint a = ticks[i].second;
-            const MPoint b = ticks[j].second;
-            if (std::fabs(a.y - b.y) < 1 && std::fabs(a.x - b.x) > 1)
-                xScales.push_back((b.x - a.x) / dn);
-            else if (std::fabs(a.x - b.x) < 1 && std::fabs(a.y - b.y) > 1)
-                yScales.push_back((b.y - a.y) / dn);
-        }
+    for (const auto& tick : ticks) {
+        if (tick.first == 0)
+            continue;
+        const double dx = tick.second.x - ox;
+        const double dy = tick.second.y - oy;
+        if (std::fabs(dx) > std::fabs(dy))
+            xScales.push_back(dx / tick.first);
+        else
+            yScales.push_back(dy / tick.first);
     }
     if (xScales.empty() || yScales.empty()) {
         fault = QStringLiteral("the plane has no numbered ticks on both axes");
@@ -256,21 +276,6 @@ bool MidpointDistanceCheck::readGraphPoints(const MShape& figure, std::array<dou
     }
     const double sx = median(xScales);
     const double sy = median(yScales);
-    // Where 0 lies on each axis, from every tick of that axis.
-    std::vector<double> x0;
-    std::vector<double> y0;
-    for (size_t i = 0; i < ticks.size(); ++i) {
-        for (size_t j = 0; j < ticks.size(); ++j) {
-            if (i == j || ticks[j].first == ticks[i].first)
-                continue;
-            if (std::fabs(ticks[i].second.y - ticks[j].second.y) < 1)
-                x0.push_back(ticks[i].second.x - ticks[i].first * sx);
-            else if (std::fabs(ticks[i].second.x - ticks[j].second.x) < 1)
-                y0.push_back(ticks[i].second.y - ticks[i].first * sy);
-        }
-    }
-    const double ox = median(x0);
-    const double oy = median(y0);
     for (int k = 0; k < 2; ++k) {
         const double gx = (dots[k].x - ox) / sx;
         const double gy = (dots[k].y - oy) / sy;

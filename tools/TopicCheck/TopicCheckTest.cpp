@@ -46,18 +46,6 @@ bool isKnownCrossing(const QString& className, const QString& fault)
 {
     static const std::set<std::pair<QString, QString>> known = {
         {"MCongruenceAndTrianglesGenerator", kLabelCrossedByLine},
-        {"MDistanceGenerator", kGridThroughTickNumber},
-        {"MDistanceGenerator", kPlottedOverTickNumber},
-        {"MGraphLineGenerator", kGridThroughTickNumber},
-        {"MGraphLineGenerator", kPlottedOverTickNumber},
-        {"MMidpointGenerator", kGridThroughTickNumber},
-        {"MMidpointGenerator", kPlottedOverTickNumber},
-        {"MPlottingPointsGenerator", kGridThroughTickNumber},
-        {"MPlottingPointsGenerator", kPlottedOverTickNumber},
-        {"MPropertiesCircleGenerator", kGridThroughTickNumber},
-        {"MPropertiesCircleGenerator", kPlottedOverTickNumber},
-        {"MTriangleCentroidGenerator", kGridThroughTickNumber},
-        {"MTriangleCentroidGenerator", kPlottedOverTickNumber},
     };
     for (const char* kind : {kLabelCrossedByLine, kPlottedOverTickNumber, kGridThroughTickNumber,
                              kLabelOnGridLine}) {

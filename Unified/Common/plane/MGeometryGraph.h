@@ -22,7 +22,9 @@ struct MSolveInterval;
 //   sx = plotWidth / (xMax - xMin),  sy = plotHeight / (yMax - yMin).
 // Everything shown (axes, grid, labels, plotted points and curves) is an ordinary child, so the
 // plane draws, saves and copies itself as any MShape. buildAxes puts the x axis first and the y
-// axis second; everything else is appended.
+// axis second, then the grid and the tick numbers, each number over its clearing box when there
+// is a grid; with clearing boxes the two axes move after them, x axis then y axis, so that they
+// are drawn over the boxes. Everything else is appended.
 //
 // A range whose ends are equal, reversed or not finite has no scale: the scale of that axis is 0
 // and the conversions into graph units give 0 rather than dividing by zero. Places where a user

@@ -11,8 +11,10 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MSimpleLineSegment.h"
+#include "MSimplePolygon.h"
 #include "NumericHelpers.h"
 #include "PlaneFigureHelpers.h"
+#include "TickNumberClearing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -269,6 +271,11 @@ void MGeometryGraph::buildAxes(bool showAxisNames, bool showGrid, bool equalScal
 
     if (!showTickLabels)
         return;
+    // Half the axis pen as it prints, and a unit more: the clearing boxes stop there.
+    const double axisPen = std::min(kAxisWidth * t, 1000.0);
+    const double axisClear =
+        (std::isfinite(axisPen) && axisPen > kAxisWidth ? std::trunc(axisPen) : kAxisWidth) / 2 + 1;
+    bool clearedAny = false;
     const auto times = [](const MExpression& e, int factor) { return e * MExpression(factor); };
     const auto negated = [](const MExpression& e) { return -e; };
     const auto addLabels = [&](bool alongX, const MExpression& step, double s, int mode,
@@ -295,6 +302,14 @@ void MGeometryGraph::buildAxes(bool showAxisNames, bool showGrid, bool equalScal
             const MPoint anchor =
                 alongX ? MPoint(S * s * sx, -kLabelGap) : MPoint(-kYLabelGap, S * s * sy);
             auto* label = new MLabel(content, anchor, alongX ? 12 : 66, labelName);
+            // Over the grid and under the number: a grid line through the digits would make
+            // them hard to read.
+            if (showGrid) {
+                if (MSimplePolygon* clearing = makeTickNumberClearing(*label, alongX, axisClear)) {
+                    addElement(clearing);
+                    clearedAny = true;
+                }
+            }
             addElement(label);
             // The axis name sits under the arrow tip, where a long last label ("360°") reaches
             // too: the name moves right, clear of it.
@@ -324,6 +339,12 @@ void MGeometryGraph::buildAxes(bool showAxisNames, bool showGrid, bool equalScal
     const double dy = ys * sy;
     const int yStride = h + 60 > dy ? 2 : 1;
     addLabels(false, yStep, ys, yTickMode, yStride);
+    // The axes go over the clearing boxes: a box's edge beside an axis would otherwise eat into
+    // the axis wherever a screen's pixel holds both.
+    if (clearedAny) {
+        for (MLineSegment* axis : {xAxis, yAxis})
+            addElement(removeElement(axis));
+    }
 }
 
 MLineSegment* MGeometryGraph::makeHorizontalAsymptote(const MExpression& f, int colour,

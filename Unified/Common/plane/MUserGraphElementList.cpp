@@ -4,6 +4,7 @@
 #include "MException.h"
 #include "MGeometryGraph.h"
 #include "MUserGraphElement.h"
+#include "TickNumberClearing.h"
 
 #include <memory>
 
@@ -120,5 +121,6 @@ int MUserGraphElementList::applyToPlane(MGeometryGraph& plane)
         if (plane.addUserElement(*element, error))
             ++drawn;
     }
+    leaveOutCoveredTickNumbers(plane);
     return drawn;
 }

@@ -35,8 +35,8 @@ public:
     void setAllThicknesses(double thickness);
     // Empties the list without deleting the elements (their editor owns them elsewhere).
     void detachAll();
-    // Every command drawn on the plane in order (MGeometryGraph::addUserElement); returns how
-    // many of them gave an element.
+    // Every command drawn on the plane in order (MGeometryGraph::addUserElement), then the tick
+    // numbers their ink crosses left out; returns how many of them gave an element.
     int applyToPlane(MGeometryGraph& plane);
 
 private:

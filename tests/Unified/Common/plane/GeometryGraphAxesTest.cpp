@@ -113,8 +113,9 @@ TEST(GeometryGraphAxesTest, GridGreyFollowsThicknessAndStaysInByteRange)
 TEST(GeometryGraphAxesTest, SquarePlaneHasTenMajorLinesEachWayAndLabelsOffZero)
 {
     const MGeometryGraph plane(-5, 5, -5, 5, 1800, 1800, true, true, true, true, "", 1, 1, false);
-    auto* xAxis = dynamic_cast<MLineSegment*>(plane.elementAt(0));
-    auto* yAxis = dynamic_cast<MLineSegment*>(plane.elementAt(1));
+    // Drawn last, over the boxes that clear the grid behind the numbers.
+    auto* xAxis = dynamic_cast<MLineSegment*>(plane.elementAt(plane.count() - 2));
+    auto* yAxis = dynamic_cast<MLineSegment*>(plane.elementAt(plane.count() - 1));
     ASSERT_NE(xAxis, nullptr);
     ASSERT_NE(yAxis, nullptr);
     EXPECT_EQ(xAxis->name(), CString("X-Axis Group"));
@@ -218,9 +219,11 @@ TEST(GeometryGraphAxesTest, DegreeAxisFromTheOriginStepsByThirty)
     ASSERT_NE(xBase, nullptr);
     EXPECT_DOUBLE_EQ(xBase->startPoint().x, 0);
     EXPECT_DOUBLE_EQ(xBase->endPoint().x, 2880 + 170);
-    auto* xAxis = dynamic_cast<MLineSegment*>(plane.elementAt(0));
+    auto* xAxis = dynamic_cast<MLineSegment*>(plane.findElement("D X-Axis Group", false));
+    ASSERT_NE(xAxis, nullptr);
     EXPECT_EQ(xAxis->count(), 3); // base, end arrowhead, axis name: no start arrowhead
-    auto* yAxis = dynamic_cast<MLineSegment*>(plane.elementAt(1));
+    auto* yAxis = dynamic_cast<MLineSegment*>(plane.findElement("D Y-Axis Group", false));
+    ASSERT_NE(yAxis, nullptr);
     EXPECT_EQ(yAxis->count(), 4);
 
     std::vector<CString> verticals;
