@@ -7,7 +7,9 @@
 #include "MException.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
+#include "MGeometryGraph.h"
 #include "MLabel.h"
+#include "MMathList.h"
 #include "MMathObject.h"
 #include "MPlenartQuestion.h"
 #include "MPlenartQuestionPart.h"
@@ -704,4 +706,38 @@ TEST_F(ExpQuestionExportTest, PicturesLeaveTheChoicesOutOfTheMultipleChoiceForms
     const auto other = record(7);
     EXPECT_EQ(one->bodyForm(false, false)->key(), other->bodyForm(false, false)->key());
     EXPECT_NE(one->choice(0)->key(), other->choice(0)->key());
+}
+
+// A plotted dot over a tick number takes the number out of the figure that shows both, and the
+// revealed answer drawn over a blank work plane leaves out the work plane's number under it while
+// the blank plane keeps every number, so the question gives nothing away.
+TEST(ExpQuestionFiguresTest, TickNumbersUnderPlottedInkAreLeftOutWhereBothAreShown)
+{
+    const MGeometryGraph plane(-5, 5, -5, 5, 1800, 1800, true, true, true, true, "", 1, 1, false);
+    const MGeometryElement* two = plane.findElement("x = 2 Label", false);
+    ASSERT_NE(two, nullptr);
+    int left = 0, right = 0, bottom = 0, top = 0;
+    ASSERT_TRUE(two->bounds(0, 0, left, right, bottom, top, true));
+    const MPoint onTwo((left + right) / 2.0, (bottom + top) / 2.0);
+    const auto hasTwo = [](const MShape& figure) {
+        return figure.findElement("x = 2 Label", false) != nullptr;
+    };
+
+    MExpQuestion question;
+    MGeometryGraph shown(plane);
+    shown.addElement(new MPointElement(onTwo.x, onTwo.y));
+    question.setStatement(MMathList(MMathObject(shown)));
+    question.setWorkShape(plane);
+    MShape answer("Answer");
+    answer.addElement(new MPointElement(onTwo.x, onTwo.y));
+    question.setAnswerShape(answer);
+
+    question.leaveOutCoveredTickNumbers();
+    ASSERT_NE(question.statement().singleShape(), nullptr);
+    EXPECT_FALSE(hasTwo(*question.statement().singleShape()));
+    ASSERT_NE(question.workShape(), nullptr);
+    EXPECT_TRUE(hasTwo(*question.workShape()));
+    const MShape revealed = question.revealedWorkFigure();
+    EXPECT_FALSE(hasTwo(revealed));
+    EXPECT_NE(revealed.findElement("x = 4 Label", false), nullptr);
 }
