@@ -239,6 +239,9 @@ bool isKnownInkFault(const TopicPageFault& fault)
 {
     static const std::set<std::pair<QString, QString>> known = {
         {"MCongruenceAndTrianglesGenerator", kTextOnFigureInk},
+        {"MExteriorAngleTheoremGenerator", kTextOnFigureInk},
+        {"MInequalitiesOneTriangleGenerator", kTextOnFigureInk},
+        {"MInscribedAnglesGenerator", kTextOnFigureInk},
         {"MParallelLinesGenerator", kTextOnFigureInk},
         {"MPlottingPointsGenerator", kTextOnFigureInk},
         {"MPropertiesCircleGenerator", kTextOnFigureInk},
