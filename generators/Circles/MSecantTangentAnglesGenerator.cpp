@@ -1,6 +1,7 @@
 #include "MSecantTangentAnglesGenerator.h"
 
 #include "AngleHelpers.h"
+#include "LabelInk.h"
 #include "LabelMakers.h"
 #include "LineCalculations.h"
 #include "MAttemptBudget.h"
@@ -47,6 +48,9 @@ const int kAlong = '(';
 const int kIntoAngle = '<';
 // A label keeps this far from the circle's outline, which the shape's crossing test does not see.
 const double kOutlineClearance = 4;
+// How far every label's printed ink keeps off the ink of the lines, arcs and circle: the
+// outline test above measures nominal boxes, and a letter's overhang past its box touches a line.
+const double kInkClearance = 10;
 
 MLabel labelFrom(MLabel* made)
 {
@@ -764,7 +768,8 @@ bool MSecantTangentAnglesGenerator::setUpQuestion(MMathList& statement, MMathLis
             break;
         }
         done = !redo && figure && !figure->crosses(0, false) &&
-               labelsClearOfOutline(*figure, figure->radius());
+               labelsClearOfOutline(*figure, figure->radius()) &&
+               labelsClearOfInk(*figure, kInkClearance);
     }
     if (!done) {
         delete figure;

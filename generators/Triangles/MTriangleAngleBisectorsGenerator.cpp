@@ -1,5 +1,6 @@
 #include "MTriangleAngleBisectorsGenerator.h"
 
+#include "LabelInk.h"
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
@@ -30,6 +31,9 @@ M_IMPLEMENT_PRESETS_OF(MTriangleAngleBisectorsGenerator)
 namespace {
 
 constexpr int kLabelPoints = 9;
+// How far every label's printed ink keeps off the lines' ink. The nominal boxes clear the lines,
+// but an italic P's bowl reaches past its box's right edge, onto a side met at a shallow angle.
+constexpr double kInkClearance = 8;
 constexpr int kAnswerPoints = 12;
 constexpr int kBlack = 0;
 // Colours are 0x00BBGGRR.
@@ -151,7 +155,7 @@ bool MTriangleAngleBisectorsGenerator::buildBisectorFigure(MAttemptBudget& budge
                                 v1, foot, 20, kModeInAngle, CString(), 0, 0);
         figure->addAngleLabelAt(MLabel(CString("2"), MPoint(0, 0), 68, CString()), figure->vertex(2),
                                 v1, foot, 20, kModeInAngle, CString(), 0, 0);
-        if (figure->crosses(0, false))
+        if (figure->crosses(0, false) || !labelsClearOfInk(*figure, kInkClearance))
             continue;
         angle1 = figure->angle1();
         return true;
@@ -305,7 +309,7 @@ bool MTriangleAngleBisectorsGenerator::buildIncenterFigure(MAttemptBudget& budge
         }
         figure->addAngleLabelFor(*italic("P"), widestAngleAround(p, rays, 6), 25, kModeInAngle,
                                  CString(), 0);
-        if (figure->crosses(0, false))
+        if (figure->crosses(0, false) || !labelsClearOfInk(*figure, kInkClearance))
             continue;
         const MPoint v1 = figure->vertex(1), f2 = rays[4];
         toVertex = std::hypot(p.x - v1.x, p.y - v1.y);

@@ -245,7 +245,6 @@ bool isKnownInkFault(const TopicPageFault& fault)
         {"MParallelLinesGenerator", kTextOnFigureInk},
         {"MPlottingPointsGenerator", kTextOnFigureInk},
         {"MPropertiesCircleGenerator", kTextOnFigureInk},
-        {"MSecantTangentAnglesGenerator", kTextOnFigureInk},
         {"MSimilarTrianglesGenerator", kTextOnFigureInk},
         {"MTriangleCentroidGenerator", kTextOnFigureInk},
     };
