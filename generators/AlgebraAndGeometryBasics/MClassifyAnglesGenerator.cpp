@@ -8,6 +8,7 @@
 #include "MMathObject.h"
 #include "MPointElement.h"
 #include "MShape.h"
+#include "MThreePointAngle.h"
 #include "MVector.h"
 #include "NotationBuilders.h"
 #include "PlaneFigureHelpers.h"
@@ -28,6 +29,9 @@ namespace {
 
 const double kArmLength = 800;
 const int kLabelPoints = 9;
+// How far an angle number's ink stands off each arm's line: the arm's half pen and a gap that
+// still shows with the figure shrunk onto the page.
+const double kDigitArmClearance = 25;
 const int kClassWordChoices = 4;
 
 std::unique_ptr<MLabel> italicLabel(char letter)
@@ -76,8 +80,10 @@ MShape* MClassifyAnglesGenerator::makeAngleFigure(int measure, const CString& na
         if (measure == 180)
             arm2->addElement(new MPointElement(vertex));
         const char vertexName = length == 3 ? name.charAt(1) : name.charAt(0);
+        // Behind the vertex the letter's box clears both arms, but an italic V or W reaches past
+        // it toward an arm: it stands a little further out than a box alone would need.
         arm2->addLabelAtPoint(*italicLabel(vertexName), vertex, MVector(double(measure / 2 + 180)),
-                              measure == 180 ? 80 : 15, '7', CString());
+                              measure == 180 ? 80 : 25, '7', CString());
     }
 
     // One arm always lies along an axis.
@@ -90,9 +96,12 @@ MShape* MClassifyAnglesGenerator::makeAngleFigure(int measure, const CString& na
         // turns, so a box fitted before the turn would stick out over an arm.
         CString text;
         text.format("%c", name.charAt(0));
+        // The digit's ink, not its box, is wedged: a box's corner clear of an arm still lets a
+        // round glyph's side reach it once the page shrinks the figure.
         const MLabel label(text, MPoint(0, 0), 0x44);
-        shape->addAngleLabelAt(label, arm1->endPoint(), vertex, arm2->endPoint(), 40, '<',
-                               CString(), 0, 0);
+        shape->addAngleLabelClearOfArms(
+            label, MThreePointAngle(arm1->endPoint(), vertex, arm2->endPoint(), 0),
+            kDigitArmClearance, 40, CString());
     }
     return shape.release();
 }

@@ -43,14 +43,17 @@ struct InkCase
 {
     const char* className;
     int seeds;
+    // Printer dots the ink keeps off at full size: two for figures the page shows shrunk.
+    double dots;
 };
 
 TEST(LabelInkClearanceTopic, LabelsPrintClearOfTheStrokes)
 {
     const InkCase cases[] = {
-        {"MTriangleAngleBisectorsGenerator", 60},
-        {"MSecantTangentAnglesGenerator", 60},
-        {"MArcsCentralAnglesGenerator", 60},
+        {"MTriangleAngleBisectorsGenerator", 60, 1},
+        {"MSecantTangentAnglesGenerator", 60, 1},
+        {"MArcsCentralAnglesGenerator", 60, 1},
+        {"MClassifyAnglesGenerator", 60, 2},
     };
     for (const InkCase& row : cases) {
         // Some presets ask in words or numbers alone; each class draws figures in some.
@@ -68,7 +71,7 @@ TEST(LabelInkClearanceTopic, LabelsPrintClearOfTheStrokes)
                         collectFigures(list, shown);
                         for (const MShape* figure : shown) {
                             ++figures;
-                            if (!labelsClearOfInk(*figure, kPrinterDot))
+                            if (!labelsClearOfInk(*figure, row.dots * kPrinterDot))
                                 touching << QString::number(seed);
                         }
                     };
