@@ -1,5 +1,6 @@
 #include "MCirclesGenerator.h"
 
+#include "LabelInk.h"
 #include "MAttemptBudget.h"
 #include "MCircle.h"
 #include "MExpQuestion.h"
@@ -31,6 +32,9 @@ constexpr int kLargestDrawnRadius = 1000;
 // The label's template placement and its placement along the segment's perpendicular.
 constexpr int kLabelPlacement = 0x44;
 constexpr int kAlongDirection = 40;
+// How far the length's printed ink keeps off the drawn radius or diameter: its box is tested
+// against the line's path, and the line's pen and the glyphs' side bearings close the rest.
+constexpr double kInkClearance = 10;
 // After this many wrong choices a small radius leaves too few distinct rounded values: the rest
 // work from a larger one.
 constexpr int kAttemptsBeforeWidening = 100;
@@ -221,7 +225,7 @@ std::unique_ptr<MCircle> MCirclesGenerator::makeCircleFigure(MAttemptBudget& bud
             return nullptr;
         const MLabel label(text, MPoint(0, 0), kLabelPlacement);
         segment->addLabel(label, true, 0.5, 0, kAlongDirection, CString(), false);
-        if (!circle->crosses(0, false))
+        if (!circle->crosses(0, false) && labelsClearOfInk(*circle, kInkClearance))
             return circle;
     }
     return nullptr;

@@ -54,6 +54,7 @@ TEST(LabelInkClearanceTopic, LabelsPrintClearOfTheStrokes)
         {"MSecantTangentAnglesGenerator", 60, 1},
         {"MArcsCentralAnglesGenerator", 60, 1},
         {"MClassifyAnglesGenerator", 60, 2},
+        {"MCirclesGenerator", 60, 2},
     };
     for (const InkCase& row : cases) {
         // Some presets ask in words or numbers alone; each class draws figures in some.
