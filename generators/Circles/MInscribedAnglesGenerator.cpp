@@ -2,6 +2,7 @@
 
 #include "FigureHelpers.h"
 #include "IdentityPacking.h"
+#include "LabelInk.h"
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MCircle.h"
@@ -45,6 +46,9 @@ constexpr double kSameDegrees = 1e-6;
 constexpr double kSamePoint = 0.5;
 // A label keeps this far from the centre's dot.
 constexpr double kCentreClearance = 20;
+// How far every label's printed ink keeps off the chords' and the circle's ink: the tests above
+// see nominal boxes, past which a letter's side reaches onto a chord met at a slant.
+constexpr double kInkClearance = 10;
 
 MExpression variableX()
 {
@@ -461,7 +465,8 @@ bool MInscribedAnglesGenerator::makeProblem(MMathList& statement, MMathList& ans
         xValue = MExpression(x);
         yValue = MExpression(y);
         buildFigure(budget);
-        built = !restart && figure && !figure->crosses(0, false) && labelsClearOfCircle();
+        built = !restart && figure && !figure->crosses(0, false) && labelsClearOfCircle() &&
+                labelsClearOfInk(*figure, kInkClearance);
     }
     if (!built) {
         delete figure;

@@ -55,6 +55,7 @@ TEST(LabelInkClearanceTopic, LabelsPrintClearOfTheStrokes)
         {"MArcsCentralAnglesGenerator", 60, 1},
         {"MClassifyAnglesGenerator", 60, 2},
         {"MCirclesGenerator", 60, 2},
+        {"MInscribedAnglesGenerator", 60, 1},
     };
     for (const InkCase& row : cases) {
         // Some presets ask in words or numbers alone; each class draws figures in some.
