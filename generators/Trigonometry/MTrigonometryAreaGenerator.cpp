@@ -2,6 +2,7 @@
 
 #include "FigureHelpers.h"
 #include "IdentityPacking.h"
+#include "LabelInk.h"
 #include "LineCalculations.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
@@ -28,6 +29,10 @@ M_IMPLEMENT_SERIAL(MTrigonometryAreaGenerator, "CObject", 1)
 M_IMPLEMENT_PRESETS_OF(MTrigonometryAreaGenerator)
 
 namespace {
+
+// How far every label's printed ink keeps off the sides' ink: the crossing test sees nominal
+// boxes, and an angle's measure wedged by its box touches a side with its degree sign or digits.
+constexpr double kInkClearance = 5;
 
 using V = MTrigonometryAreaValues;
 
@@ -235,7 +240,7 @@ bool MTrigonometryAreaGenerator::makeAreaProblem(MMathList& statement, MMathList
         drawNumbers();
         if (o.figureFormat == 0)
             makeAreaFigure();
-        if (!figure || !figure->crosses(0, false))
+        if (!figure || (!figure->crosses(0, false) && labelsClearOfInk(*figure, kInkClearance)))
             break;
     }
     if (figure) {
