@@ -1,5 +1,6 @@
 #include "MPropertiesParallelogramsGenerator.h"
 
+#include "LabelInk.h"
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
@@ -37,6 +38,9 @@ constexpr double kInAngleRadius = 50.0;
 constexpr int kInside = 0;
 // A figure whose labels, each widened by this margin, overlap, or cross a line, is drawn again.
 constexpr int kCrowdingMargin = 20;
+// How far every label's printed ink keeps off the lines' ink: the margin above widens nominal
+// boxes, and an italic V's stroke reaches past its box onto a side.
+constexpr double kInkClearance = 5;
 constexpr int kAnswerPoints = 12;
 // A new value of x every this many attempts.
 constexpr int kAttemptsPerXValue = 10;
@@ -133,7 +137,7 @@ bool MPropertiesParallelogramsGenerator::makeProblem(MAttemptBudget& budget)
             xValue = randomInt(0, range);
         buildFigure();
         if (!reject && figure && marksStandByTheirCorners() &&
-            !figure->crosses(kCrowdingMargin, false))
+            !figure->crosses(kCrowdingMargin, false) && labelsClearOfInk(*figure, kInkClearance))
             break;
     }
 

@@ -57,6 +57,7 @@ TEST(LabelInkClearanceTopic, LabelsPrintClearOfTheStrokes)
         {"MCirclesGenerator", 60, 2},
         {"MInscribedAnglesGenerator", 60, 1},
         {"MTrigonometryAreaGenerator", 60, 1},
+        {"MPropertiesParallelogramsGenerator", 60, 1},
     };
     for (const InkCase& row : cases) {
         // Some presets ask in words or numbers alone; each class draws figures in some.
