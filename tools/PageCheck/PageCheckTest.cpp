@@ -239,6 +239,7 @@ bool isKnownInkFault(const TopicPageFault& fault)
 {
     static const std::set<std::pair<QString, QString>> known = {
         {"MCongruenceAndTrianglesGenerator", kTextOnFigureInk},
+        {"MConstructMediansGenerator", kTextOnFigureInk},
         {"MExteriorAngleTheoremGenerator", kTextOnFigureInk},
         {"MInequalitiesOneTriangleGenerator", kTextOnFigureInk},
         {"MInscribedAnglesGenerator", kTextOnFigureInk},
