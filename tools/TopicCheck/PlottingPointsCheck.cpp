@@ -73,13 +73,25 @@ bool nearlyWhole(double value)
     return std::fabs(value - std::round(value)) < kTolerance;
 }
 
-// The unit along one axis: the ticks sharing the most common offset across the axis, each
-// anchored at its number times the unit along it. 0 when they disagree or there are none.
+// Whether a tick number stands beside the axis along x (below or above it) rather than beside
+// the axis along y: nearer the first than the second, as a reader takes it.
+bool besideAxis(const MPoint& anchor, bool alongX)
+{
+    return alongX ? std::fabs(anchor.y) < std::fabs(anchor.x)
+                  : std::fabs(anchor.x) < std::fabs(anchor.y);
+}
+
+// The unit along one axis: the ticks beside it sharing the most common offset across the axis,
+// each anchored at its number times the unit along it. 0 when they disagree or there are none.
+// One number is enough, as a reader counting grid lines from it takes the scale: the plane
+// leaves out the numbers that plotted points would cover, which may leave one.
 double axisUnit(const std::vector<std::pair<double, MPoint>>& ticks, bool alongX)
 {
     std::map<long long, int> rows;
-    for (const auto& tick : ticks)
-        ++rows[std::llround((alongX ? tick.second.y : tick.second.x) * 1000)];
+    for (const auto& tick : ticks) {
+        if (besideAxis(tick.second, alongX))
+            ++rows[std::llround((alongX ? tick.second.y : tick.second.x) * 1000)];
+    }
     long long row = 0;
     int most = 0;
     for (const auto& r : rows) {
@@ -90,7 +102,8 @@ double axisUnit(const std::vector<std::pair<double, MPoint>>& ticks, bool alongX
     }
     double unit = 0;
     for (const auto& tick : ticks) {
-        if (std::llround((alongX ? tick.second.y : tick.second.x) * 1000) != row || tick.first == 0)
+        if (!besideAxis(tick.second, alongX) ||
+            std::llround((alongX ? tick.second.y : tick.second.x) * 1000) != row || tick.first == 0)
             continue;
         const double u = (alongX ? tick.second.x : tick.second.y) / tick.first;
         if (unit == 0)
@@ -98,7 +111,7 @@ double axisUnit(const std::vector<std::pair<double, MPoint>>& ticks, bool alongX
         else if (std::fabs(u - unit) > kTolerance * std::max(1.0, std::fabs(unit)))
             return 0;
     }
-    return most >= 2 ? unit : 0;
+    return most >= 1 ? unit : 0;
 }
 
 } // namespace
@@ -133,6 +146,12 @@ bool PlottingPointsCheck::readPlane(const MShape& shape, ReadPlane& plane, QStri
     plane = ReadPlane();
     plane.unitX = axisUnit(ticks, true);
     plane.unitY = axisUnit(ticks, false);
+    // An axis whose every number a plotted point covers keeps the other's scale: the topic's
+    // grid is square.
+    if (plane.unitX <= 0)
+        plane.unitX = plane.unitY;
+    if (plane.unitY <= 0)
+        plane.unitY = plane.unitX;
     if (plane.unitX <= 0 || plane.unitY <= 0) {
         fault = QStringLiteral("the plane's numbered ticks give no unit");
         return false;

@@ -1,6 +1,7 @@
 // The plotting points check: location words by the signs of the coordinates, planes read in
 // their own units, and answers judged from what the question shows.
 #include "PlottingPointsCheck.h"
+#include "OptionSweep.h"
 
 #include "MExpQuestion.h"
 #include "MGenerator.h"
@@ -88,6 +89,30 @@ TEST(PlottingPointsCheck, AnswersAreJudgedFromTheStatementAndAChangedAnswerFails
                 }
             }
         }
+    }
+}
+
+// Points plotted on an axis cover its tick numbers, which the plane then leaves out: an axis may
+// keep one number, or none where the other axis gives the square grid's scale, and the answer
+// still reads at the points' coordinates.
+TEST(PlottingPointsCheck, AxesWithNumbersLeftOutStillGiveTheScale)
+{
+    const struct
+    {
+        const char* list;
+        int seed;
+    } cases[] = {
+        {"1,0,0,3,1,1,1", 3},  {"1,0,0,3,1,1,1", 4},  {"1,0,0,3,1,1,1", 13},
+        {"1,0,0,3,0,1,1", 12}, {"1,0,0,1,0,1,1", 13}, {"1,0,0,2,1,1,1", 20},
+    };
+    for (const auto& c : cases) {
+        OptionList list;
+        ASSERT_TRUE(parseOptionList(QLatin1String(c.list), list.values)) << c.list;
+        const OptionListResult result =
+            checkOptionList(QStringLiteral("MPlottingPointsGenerator"), list, {c.seed});
+        EXPECT_EQ(1, result.questions) << c.list;
+        EXPECT_TRUE(result.faults.isEmpty())
+            << c.list << " seed " << c.seed << ": " << result.faults.join('\n').toStdString();
     }
 }
 
