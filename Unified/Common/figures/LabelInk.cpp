@@ -9,9 +9,9 @@
 #include "MSimpleArc.h"
 #include "MSimpleCircle.h"
 #include "MSimpleLineSegment.h"
+#include "MSimplePolyLine.h"
 #include "MSimplePolygon.h"
 #include "MVector.h"
-#include "MSimplePolyLine.h"
 #include "PointToSegmentDistance.h"
 
 #include <algorithm>
@@ -106,6 +106,8 @@ std::vector<MPoint> pointsOf(const MPointListElement& list)
     return points;
 }
 
+} // namespace
+
 void forEachLeaf(const MShape& shape, const std::function<void(const MGeometryElement&)>& visit)
 {
     for (int i = 0; i < shape.count(); ++i) {
@@ -118,8 +120,6 @@ void forEachLeaf(const MShape& shape, const std::function<void(const MGeometryEl
             visit(*element);
     }
 }
-
-} // namespace
 
 bool labelInkBox(const MLabel& label, InkBox& box)
 {

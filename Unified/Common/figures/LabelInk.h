@@ -2,6 +2,8 @@
 // figure's lines, arcs and circles.
 #pragma once
 
+#include <functional>
+
 class MGeometryElement;
 class MLabel;
 class MShape;
@@ -14,6 +16,10 @@ struct InkBox
     double bottom = 0;
     double top = 0;
 };
+
+// Calls visit with every element of the shape that is not itself a shape, inner shapes walked
+// in their place, in drawing order.
+void forEachLeaf(const MShape& shape, const std::function<void(const MGeometryElement&)>& visit);
 
 // The rectangle the label's glyphs cover as the page paints them, where the label stands now: a
 // letter's overhang past its advance and a glyph's side bearings are in it, the blank leading of

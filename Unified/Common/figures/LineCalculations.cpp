@@ -32,6 +32,32 @@ bool segmentCrossesBox(const MPoint& start, const MPoint& end, int minX, int max
     return false;
 }
 
+bool segmentMeetsBox(double ax, double ay, double bx, double by, double left, double right,
+                     double bottom, double top)
+{
+    const double dx = bx - ax;
+    const double dy = by - ay;
+    double low = 0;
+    double high = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {ax - left, right - ax, ay - bottom, top - ay};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0)
+            low = std::max(low, r);
+        else
+            high = std::min(high, r);
+        if (low > high)
+            return false;
+    }
+    return true;
+}
+
 bool segmentIntersection(const MPoint& a1, const MPoint& a2, const MPoint& b1, const MPoint& b2,
                          MPoint& out)
 {

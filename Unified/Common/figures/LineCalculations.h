@@ -19,5 +19,10 @@ bool segmentIntersection(const MPoint& a1, const MPoint& a2, const MPoint& b1, c
 // (segmentIntersection with each edge, a segment wholly inside the box meets none).
 bool segmentCrossesBox(const MPoint& start, const MPoint& end, int minX, int maxX, int minY,
                        int maxY);
+// Whether any part of the segment from (ax, ay) to (bx, by) lies in the box [left, right] x
+// [bottom, top], edges included: a segment wholly inside meets it too (Liang-Barsky clipping). In
+// plain numbers, for the inner loops of label placement.
+bool segmentMeetsBox(double ax, double ay, double bx, double by, double left, double right,
+                     double bottom, double top);
 // The crossing, or (0, 0) when the segments do not intersect.
 MPoint segmentIntersectionPoint(const MSimpleLineSegment& a, const MSimpleLineSegment& b);

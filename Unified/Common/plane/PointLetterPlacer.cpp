@@ -2,6 +2,7 @@
 
 #include "CString.h"
 #include "ElementClasses.h"
+#include "LineCalculations.h"
 #include "MElementStyle.h"
 #include "MLabel.h"
 #include "MPointElement.h"
@@ -91,28 +92,10 @@ double squaredToBox(XY p, const Box& box)
     return dx * dx + dy * dy;
 }
 
-// Whether the segment a-b crosses the box (Liang-Barsky clipping).
+// Whether the segment a-b crosses the box.
 bool segmentEntersBox(XY a, XY b, const Box& box)
 {
-    double t0 = 0, t1 = 1;
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x - box.left, box.right - a.x, a.y - box.bottom, box.top - a.y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, r);
-        else
-            t1 = std::min(t1, r);
-        if (t0 > t1)
-            return false;
-    }
-    return true;
+    return segmentMeetsBox(a.x, a.y, b.x, b.y, box.left, box.right, box.bottom, box.top);
 }
 
 // Whether the segment comes nearer the box than the distance (it meets it when it enters).

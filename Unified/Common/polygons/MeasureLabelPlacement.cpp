@@ -3,6 +3,7 @@
 #include "MeasureLabelPlacement.h"
 
 #include "CPtrList.h"
+#include "LabelInk.h"
 #include "LineCalculations.h"
 #include "MBezierFigure.h"
 #include "MLabel.h"
@@ -82,30 +83,10 @@ bool inside(const MPoint& p, const Box& box)
     return p.x >= box.left && p.x <= box.right && p.y >= box.bottom && p.y <= box.top;
 }
 
-// Liang-Barsky: the part of a -> b that lies in the box, if any.
+// Whether a part of a -> b lies in the box.
 bool segmentMeetsBox(const MPoint& a, const MPoint& b, const Box& box)
 {
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    double low = 0;
-    double high = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x - box.left, box.right - a.x, a.y - box.bottom, box.top - a.y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0)
-            low = std::max(low, r);
-        else
-            high = std::min(high, r);
-        if (low > high)
-            return false;
-    }
-    return true;
+    return ::segmentMeetsBox(a.x, a.y, b.x, b.y, box.left, box.right, box.bottom, box.top);
 }
 
 MPoint cubicAt(const MPoint& p0, const MPoint& c1, const MPoint& c2, const MPoint& p1, double t)
@@ -147,19 +128,6 @@ bool pointListMeetsBox(const MPointListElement& list, bool closed, const Box& bo
         from = to;
     }
     return closed && segmentMeetsBox(from, first, box);
-}
-
-void forEachLeaf(const MShape& shape, const std::function<void(const MGeometryElement&)>& visit)
-{
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (!element)
-            continue;
-        if (auto* inner = dynamic_cast<const MShape*>(element))
-            forEachLeaf(*inner, visit);
-        else
-            visit(*element);
-    }
 }
 
 // The convex hull of the ends of the figure's straight lines and the corners of its polylines,
