@@ -457,16 +457,16 @@ bool readPolynomialOf(const MExpression& node, char letter, PolynomialOf<Number>
     }
 }
 
-} // namespace
-
-bool exactLineOfDifference(const MExpression& left, const MExpression& right, char letter,
-                           ExactRatio& slope, ExactRatio& intercept)
+// left - right as slope * letter + intercept in Number arithmetic; minusOne is -1 in it.
+template <class Number>
+bool lineOfDifference(const MExpression& left, const MExpression& right, char letter,
+                      const Number& minusOne, Number& slope, Number& intercept)
 {
-    PolynomialOf<ExactRatio> difference;
-    PolynomialOf<ExactRatio> negatedRight;
+    PolynomialOf<Number> difference;
+    PolynomialOf<Number> negatedRight;
     if (!isUnknownLetter(letter) || !readPolynomialOf(left, letter, difference) ||
         !readPolynomialOf(right, letter, negatedRight) ||
-        !multiplyPolynomials(negatedRight, PolynomialOf<ExactRatio>::constant({-1, 1})) ||
+        !multiplyPolynomials(negatedRight, PolynomialOf<Number>::constant(minusOne)) ||
         !addPolynomials(difference, negatedRight) || difference.degree > 1)
         return false;
     intercept = difference.c[0];
@@ -474,19 +474,30 @@ bool exactLineOfDifference(const MExpression& left, const MExpression& right, ch
     return true;
 }
 
+template <class Number>
+bool slopeOfSide(const MExpression& side, char letter, bool& linear, Number& slope)
+{
+    PolynomialOf<Number> p;
+    if (!isUnknownLetter(letter) || !readPolynomialOf(side, letter, p))
+        return false;
+    linear = p.degree <= 1;
+    if (linear)
+        slope = p.c[1];
+    return true;
+}
+
+} // namespace
+
+bool exactLineOfDifference(const MExpression& left, const MExpression& right, char letter,
+                           ExactRatio& slope, ExactRatio& intercept)
+{
+    return lineOfDifference(left, right, letter, ExactRatio{-1, 1}, slope, intercept);
+}
+
 bool numericLineOfDifference(const MExpression& left, const MExpression& right, char letter,
                              double& slope, double& intercept)
 {
-    PolynomialOf<double> difference;
-    PolynomialOf<double> negatedRight;
-    if (!isUnknownLetter(letter) || !readPolynomialOf(left, letter, difference) ||
-        !readPolynomialOf(right, letter, negatedRight) ||
-        !multiplyPolynomials(negatedRight, PolynomialOf<double>::constant(-1)) ||
-        !addPolynomials(difference, negatedRight) || difference.degree > 1)
-        return false;
-    intercept = difference.c[0];
-    slope = difference.c[1];
-    return true;
+    return lineOfDifference(left, right, letter, -1.0, slope, intercept);
 }
 
 bool exactValueOf(const MExpression& number, ExactRatio& value)
@@ -500,24 +511,12 @@ bool exactValueOf(const MExpression& number, ExactRatio& value)
 
 bool exactSlopeOfSide(const MExpression& side, char letter, bool& linear, ExactRatio& slope)
 {
-    PolynomialOf<ExactRatio> p;
-    if (!isUnknownLetter(letter) || !readPolynomialOf(side, letter, p))
-        return false;
-    linear = p.degree <= 1;
-    if (linear)
-        slope = p.c[1];
-    return true;
+    return slopeOfSide(side, letter, linear, slope);
 }
 
 bool numericSlopeOfSide(const MExpression& side, char letter, bool& linear, double& slope)
 {
-    PolynomialOf<double> p;
-    if (!isUnknownLetter(letter) || !readPolynomialOf(side, letter, p))
-        return false;
-    linear = p.degree <= 1;
-    if (linear)
-        slope = p.c[1];
-    return true;
+    return slopeOfSide(side, letter, linear, slope);
 }
 
 bool exactRootOfLine(const ExactRatio& slope, const ExactRatio& intercept, ExactRatio& root)
