@@ -252,7 +252,23 @@ bool isKnownInkFault(const TopicPageFault& fault)
     return known.count({fault.topic, fault.kind}) > 0;
 }
 
-TEST(PageCheck, SmallAssignmentOfEveryTopicPrintsCleanly)
+// One sample of the every-topic check: a seed and one of the standard export variants. Seed 7 in
+// every variant; seeds 8 and 9 with the key only, so that the three presets and both answer
+// formats each come first somewhere (a seed picks the preset by seed % 3 and the first set's
+// format by its parity). More seeds are the tool's: under the sanitizers each export of every
+// topic takes a quarter of a minute, so each sample is a case of its own, which ctest's shards
+// spread over the cores.
+struct PageSample
+{
+    quint32 seed;
+    int variant; // index into standardVariants()
+};
+
+class SmallAssignmentOfEveryTopic : public ::testing::TestWithParam<PageSample>
+{
+};
+
+TEST_P(SmallAssignmentOfEveryTopic, PrintsCleanly)
 {
     // The install script installs poppler-utils: without pdftotext the pages go unread.
     ASSERT_FALSE(pdfToTextProgram().isEmpty()) << "pdftotext is not installed";
@@ -287,33 +303,33 @@ TEST(PageCheck, SmallAssignmentOfEveryTopicPrintsCleanly)
         ~OneWorker() { MGeneratorThreadController::setDefaultPoolThreadCount(0); }
     } oneWorker;
 
+    const PageSample sample = GetParam();
+    const ExportVariant variant = standardVariants().at(sample.variant);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     MainWindow window;
-    // Seed 7 in every variant; seeds 8 and 9 with the key only, so that the three presets and
-    // both answer formats each come first somewhere (a seed picks the preset by seed % 3 and
-    // the first set's format by its parity). More seeds are the tool's: under the sanitizers
-    // each export of every topic takes a quarter of a minute.
-    std::vector<std::pair<quint32, ExportVariant>> samples;
-    for (const ExportVariant& variant : standardVariants())
-        samples.emplace_back(7, variant);
-    samples.emplace_back(8, standardVariants().first());
-    samples.emplace_back(9, standardVariants().first());
-    for (const auto& [seed, variant] : samples) {
-        const QString where = QStringLiteral("seed %1 %2").arg(seed).arg(variant.name);
-        SCOPED_TRACE(where.toStdString());
-        const PageCheckResult result =
-            checkSample(window, topics, 3, seed, variant, dir.filePath(where + ".pdf"), where);
-        ASSERT_TRUE(result.error.isEmpty()) << result.error.toStdString();
-        EXPECT_TRUE(result.faults.isEmpty()) << result.faults.join('\n').toStdString();
-        QStringList unknown;
-        for (const TopicPageFault& fault : result.inkFaults) {
-            if (!isKnownInkFault(fault))
-                unknown << fault.line;
-        }
-        EXPECT_TRUE(unknown.isEmpty()) << unknown.join('\n').toStdString();
+    const QString where = QStringLiteral("seed %1 %2").arg(sample.seed).arg(variant.name);
+    const PageCheckResult result =
+        checkSample(window, topics, 3, sample.seed, variant, dir.filePath(where + ".pdf"), where);
+    ASSERT_TRUE(result.error.isEmpty()) << result.error.toStdString();
+    EXPECT_TRUE(result.faults.isEmpty()) << result.faults.join('\n').toStdString();
+    QStringList unknown;
+    for (const TopicPageFault& fault : result.inkFaults) {
+        if (!isKnownInkFault(fault))
+            unknown << fault.line;
     }
+    EXPECT_TRUE(unknown.isEmpty()) << unknown.join('\n').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(PageCheck, SmallAssignmentOfEveryTopic,
+                         ::testing::Values(PageSample{7, 0}, PageSample{7, 1}, PageSample{7, 2},
+                                           PageSample{7, 3}, PageSample{8, 0}, PageSample{9, 0}),
+                         [](const ::testing::TestParamInfo<PageSample>& info) {
+                             QString name = QStringLiteral("Seed%1_%2")
+                                                .arg(info.param.seed)
+                                                .arg(standardVariants().at(info.param.variant).name);
+                             return name.replace('-', '_').toStdString();
+                         });
 
 // Assignments of the angle and circle topics alone, at seeds whose pages once
 // set a letter or number of an angle or circle figure, or the names after an angle mark, on the
