@@ -4,6 +4,7 @@
 #include "FormLines.h"
 #include "MConfigureProxy.h"
 #include "MExpression.h"
+#include "MFigurePreferences.h"
 #include "MGeometryGraph.h"
 #include "MPreferences.h"
 #include "MPrintableWidget.h"
@@ -25,7 +26,8 @@ constexpr int kBlue = 0xFF0000;
 
 } // namespace
 
-const double MPreferencePageGeneral::kLineThickness[3] = {1.0, 1.4, 2.0};
+const double MPreferencePageGeneral::kLineThickness[3] = {1.0, 1.4,
+                                                          MFigurePreferences::kThickestLineFactor};
 
 MPreferencePageGeneral::MPreferencePageGeneral(MPreferences* working, QWidget* parent)
     : MPreferencePage(working, parent), m_ui(new Form)

@@ -241,12 +241,10 @@ bool isKnownInkFault(const TopicPageFault& fault)
         {"MCongruenceAndTrianglesGenerator", kTextOnFigureInk},
         {"MConstructMediansGenerator", kTextOnFigureInk},
         {"MExteriorAngleTheoremGenerator", kTextOnFigureInk},
-        {"MInequalitiesOneTriangleGenerator", kTextOnFigureInk},
         {"MInscribedAnglesGenerator", kTextOnFigureInk},
         {"MParallelLinesGenerator", kTextOnFigureInk},
         {"MPlottingPointsGenerator", kTextOnFigureInk},
         {"MPropertiesCircleGenerator", kTextOnFigureInk},
-        {"MSimilarTrianglesGenerator", kTextOnFigureInk},
         {"MTriangleCentroidGenerator", kTextOnFigureInk},
     };
     return known.count({fault.topic, fault.kind}) > 0;

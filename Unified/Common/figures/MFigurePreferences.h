@@ -19,6 +19,9 @@ public:
         return s_lineThicknessFactor.load(std::memory_order_relaxed);
     }
     static void setLineThicknessFactor(double factor);
+    // The thickest factor the preferences dialog offers. What is laid out once and drawn at any
+    // factor later (a saved question's notation signs) keeps clear of its lines at this one.
+    static constexpr double kThickestLineFactor = 2.0;
 
 private:
     static std::atomic<double> s_lineThicknessFactor;

@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "MExpression.h"
 #include "MFancyText.h"
+#include "MFigurePreferences.h"
 #include "MInkMemo.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
@@ -18,7 +19,12 @@
 #include "MSimplePolygon.h"
 #include "TextHelpers.h"
 
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QPen>
+
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -39,6 +45,10 @@ const int kMarkLineStyle = 0x2200;
 const int kMarkWidth = 8;
 const int kCentreDotWidth = 12;
 const double kArrowSize = 0.4;
+// Names after a triangle or angle sign start here, and their ink keeps this much clear of the
+// sign's ink (0.4 pt: more than a 300-dpi printer dot).
+const int kNamesStart = 155;
+const double kNamesClearOfSign = 8;
 
 const char* signFamily()
 {
@@ -103,6 +113,43 @@ bool equalsIgnoringCase(const CString& text, const char* letter)
 void appendItems(MMathList& to, const MMathList& from)
 {
     to.append(from);
+}
+
+// The rightmost ink of a sign's stroke (its points joined in order, closed or open) as drawn at
+// the thickest lines the preferences offer: the pen's caps and the tips of its mitred corners
+// are in it. A triangle's corner under the names reaches 6 units past the corner at the usual
+// pen and 13 at the thickest.
+double signInkRight(const MPointListElement& sign, bool closed)
+{
+    QPainterPath path;
+    for (int i = 0; i < sign.pointCount(); ++i) {
+        MPoint p;
+        if (!sign.pointAt(i, p))
+            continue;
+        if (path.elementCount() == 0)
+            path.moveTo(p.x, p.y);
+        else
+            path.lineTo(p.x, p.y);
+    }
+    if (closed)
+        path.closeSubpath();
+    QPen pen = sign.style().pen(0);
+    // As the pen is made: the width in whole units after the factor.
+    pen.setWidthF(std::trunc(MFigurePreferences::kThickestLineFactor * sign.style().width()));
+    return QPainterPathStroker(pen).createStroke(path).boundingRect().right();
+}
+
+// Where the names start after a triangle or angle sign: 155, or further on by as much as the
+// first letter's ink reaches left of its pen (an italic A or X), so that its foot keeps the same
+// gap from the sign as any other letter; and further still where the sign's own ink reaches on
+// (a triangle's mitred corner, thick lines), so that the names' ink keeps kNamesClearOfSign from
+// it at every line thickness. The question keeps this place, so the preference may change after.
+MPoint namesAfterSign(const CString& pointNames, const MPointListElement& sign, bool closed)
+{
+    const MRect ink = MInkMemo::inkRectAtUnitZoom(italicNames(pointNames));
+    const int overhangStart = kNamesStart - std::min(0, int(ink.left));
+    const double clearStart = signInkRight(sign, closed) + kNamesClearOfSign - ink.left;
+    return MPoint(std::max(double(overhangStart), std::ceil(clearStart)), 0);
 }
 
 } // namespace
@@ -212,18 +259,9 @@ MMathList makeTriangleNotation(const CString& pointNames)
     triangle->style().setWidth(kMarkWidth);
     triangle->translateBy(0, 7);
     group.addElement(triangle);
-    group.addElement(namesLabel(pointNames, MPoint(155, 0)));
+    group.addElement(namesLabel(pointNames, namesAfterSign(pointNames, *triangle, true)));
     finishGroup(group, "[triangle " + pointNames + "]");
     return listOfGroup(group);
-}
-
-// Where the names start after the angle mark (whose base ends at 144 with its pen): 155, or
-// further on by as much as the first letter's ink reaches left of its pen (an italic A or X), so
-// that its foot keeps the same gap from the mark's base as any other letter.
-MPoint namesAfterAngleMark(const CString& pointNames)
-{
-    const MRect ink = MInkMemo::inkRectAtUnitZoom(italicNames(pointNames));
-    return MPoint(155 - std::min(0, int(ink.left)), 0);
 }
 
 MMathList makeAngleNotation(const CString& pointNames, bool measure)
@@ -237,7 +275,7 @@ MMathList makeAngleNotation(const CString& pointNames, bool measure)
     mark->style().setWidth(kMarkWidth);
     mark->translateBy(0, 7);
     group.addElement(mark);
-    group.addElement(namesLabel(pointNames, namesAfterAngleMark(pointNames)));
+    group.addElement(namesLabel(pointNames, namesAfterSign(pointNames, *mark, false)));
     if (measure)
         group.addElement(prefixLabel("m"));
     finishGroup(group, (measure ? "[measure of angle " : "[angle ") + pointNames + "]");

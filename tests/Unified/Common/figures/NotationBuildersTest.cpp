@@ -10,6 +10,7 @@
 #include "MException.h"
 #include "MExpression.h"
 #include "MFancyText.h"
+#include "MFigurePreferences.h"
 #include "MLabel.h"
 #include "MMathList.h"
 #include "MMathObject.h"
@@ -18,10 +19,14 @@
 #include "MSimpleLineSegment.h"
 #include "MSimplePolyLine.h"
 #include "MSimplePolygon.h"
+#include "PainterSetup.h"
 
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -236,6 +241,109 @@ TEST(NotationBuilders, AngleNamesKeepClearOfTheMark)
             ASSERT_TRUE(labelInkBox(*names, ink));
             EXPECT_GE(ink.left - markEnd, 10) << row.names;
             EXPECT_EQ(row.moved, names->anchor().x > 155) << row.names;
+        }
+    }
+}
+
+// Sets the line-thickness factor while it lives and puts the old one back.
+class ThicknessFactor
+{
+public:
+    explicit ThicknessFactor(double factor) : m_old(MFigurePreferences::lineThicknessFactor())
+    {
+        MFigurePreferences::setLineThicknessFactor(factor);
+    }
+    ~ThicknessFactor() { MFigurePreferences::setLineThicknessFactor(m_old); }
+    ThicknessFactor(const ThicknessFactor&) = delete;
+    ThicknessFactor& operator=(const ThicknessFactor&) = delete;
+
+private:
+    double m_old;
+};
+
+// The part of a notation between its sign's right end and its names' start, x 90 to 230 and y
+// -60 to 200 in figure units, painted at 2880 dpi (two pixels a unit).
+constexpr int kStripLeft = 90;
+constexpr int kStripWidth = 140;
+constexpr int kStripTop = 200;
+constexpr int kStripHeight = 260;
+constexpr int kPixelsPerUnit = 2;
+
+QImage paintedStrip(const MShape& shape)
+{
+    QImage image(kStripWidth * kPixelsPerUnit, kStripHeight * kPixelsPerUnit,
+                 QImage::Format_ARGB32_Premultiplied);
+    const int dotsPerMetre = int(std::lround(1440 * kPixelsPerUnit / 0.0254));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    setUpPainter(&painter, 0, 1);
+    shape.paint(&painter, QPoint(-kStripLeft, -kStripTop), false);
+    return image;
+}
+
+// The first or last pixel column holding any ink a reader sees (darker than grey 240); -1 when
+// there is none.
+int inkColumn(const QImage& image, bool last)
+{
+    int found = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(row[x]) < 240 && (found < 0 || (last ? x > found : x < found)))
+                found = x;
+        }
+    }
+    return found;
+}
+
+// The names after a triangle or an angle sign keep a clear gap from the sign's printed ink,
+// whatever capital comes first and at every line thickness the preferences offer (the names
+// have one style: 12 pt italic): a triangle's mitred corner reached past 146 at the usual pen
+// and an italic A or X stood on it.
+TEST(NotationBuilders, NamesKeepClearOfTheirSignForEveryCapitalAndThickness)
+{
+    // More than a 300-dpi printer dot (4.8 units), with a pixel of the strip to spare.
+    constexpr double kLeastGap = 6;
+    const struct
+    {
+        const char* kind;
+        std::function<MMathList(const CString&)> build;
+    } signs[] = {{"triangle", [](const CString& names) { return makeTriangleNotation(names); }},
+                 {"angle", [](const CString& names) { return makeAngleNotation(names, false); }}};
+    for (const auto& sign : signs) {
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            const CString names = CString(letter) + "QR";
+            const MMathList notation = sign.build(names);
+            const MShape* shape = onlyShape(notation);
+            ASSERT_NE(shape, nullptr);
+            // The place is made once, whatever thickness is in force, and drawn at any later.
+            for (double factor : {1.4, MFigurePreferences::kThickestLineFactor}) {
+                ThicknessFactor thick(factor);
+                const MMathList rebuilt = sign.build(names);
+                const MShape* again = onlyShape(rebuilt);
+                ASSERT_NE(again, nullptr);
+                EXPECT_EQ(childrenOf<MLabel>(*again)[0]->anchor().x,
+                          childrenOf<MLabel>(*shape)[0]->anchor().x)
+                    << sign.kind << " " << names.text() << " made at " << factor;
+            }
+            MShape mark;
+            MShape letters;
+            for (int i = 0; i < shape->count(); ++i) {
+                const MGeometryElement* child = shape->elementAt(i);
+                (dynamic_cast<const MLabel*>(child) ? letters : mark).addElement(child->clone());
+            }
+            ASSERT_EQ(letters.count(), 1);
+            for (double factor : {1.0, 1.4, MFigurePreferences::kThickestLineFactor}) {
+                ThicknessFactor thick(factor);
+                const int markEnd = inkColumn(paintedStrip(mark), true);
+                const int namesStart = inkColumn(paintedStrip(letters), false);
+                ASSERT_GE(markEnd, 0) << sign.kind;
+                ASSERT_GT(namesStart, 0) << sign.kind << " " << names.text();
+                EXPECT_GE(double(namesStart - markEnd - 1) / kPixelsPerUnit, kLeastGap)
+                    << sign.kind << " " << names.text() << " at thickness " << factor;
+            }
         }
     }
 }
