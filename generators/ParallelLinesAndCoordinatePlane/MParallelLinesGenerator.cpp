@@ -1,6 +1,7 @@
 #include "MParallelLinesGenerator.h"
 
 #include "JoinWithConjunction.h"
+#include "LabelInk.h"
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
@@ -31,9 +32,14 @@ const char kDegreeSign[] = "\xC2\xB0"; // UTF-8
 const int kLabelPointSize = 9;
 const int kRed = 255; // 0x00BBGGRR
 const int kBold = 700;
-const int kModeInAngle = '<';
 const int kLineLabelMode = 40;
-const double kLabelRadius = 30;
+// A label's ink stands this far from each arm's line (the arm's half pen and a gap), and this far
+// from any other stroke of the figure.
+const double kArmClearance = 25;
+const double kInkClearance = 10;
+// How much further than its tightest fit a label is tried into its angle, in turn: a parallel
+// mark or an arrowhead in the way is passed by going deeper.
+const double kLabelPushes[] = {30, 90, 160, 240};
 // A label must be this much nearer to its own crossing than to any other.
 const double kAmbiguityMargin = 115;
 const double kOverlapMargin = 20;
@@ -478,24 +484,35 @@ void MParallelLinesGenerator::labelAnglePair()
             figure.addLineLabel(lines[i], name, 0.0, kLineLabelMode);
         }
     }
-    const MLabel* placedA = nullptr;
-    const MLabel* placedB = nullptr;
+    // The brackets first: the labels are placed clear of them.
     if (rightA)
         figure.addRightAngleBracket(angleA, 1.0, kRed, CString());
-    else
-        placedA = figure.addAngleLabelFor(labelA, angleA, kLabelRadius, kModeInAngle, CString(), 0);
     if (rightB)
         figure.addRightAngleBracket(angleB, 1.0, kRed, CString());
-    else
-        placedB = figure.addAngleLabelFor(labelB, angleB, kLabelRadius, kModeInAngle, CString(), 0);
-    checkLabelAmbiguity(placedA, m_nLineA);
-    checkLabelAmbiguity(placedB, m_nLineB);
+    if (!rightA && !placeAngleLabel(labelA, angleA, m_nLineA))
+        return;
+    if (!rightB)
+        placeAngleLabel(labelB, angleB, m_nLineB);
 }
 
-void MParallelLinesGenerator::checkLabelAmbiguity(const MLabel* label, int line)
+bool MParallelLinesGenerator::placeAngleLabel(const MLabel& label, const MThreePointAngle& angle,
+                                              int line)
 {
-    if (label && m_pFigure->isLabelAmbiguous(*label, line, kAmbiguityMargin))
-        m_bRejected = true;
+    MParallelAndTransversal& figure = *m_pFigure;
+    for (double push : kLabelPushes) {
+        MLabel* placed =
+            figure.addAngleLabelClearOfArms(label, angle, kArmClearance, push, CString());
+        if (!placed)
+            break;
+        // The boxes, as the layout measures them, also keep off the lines and the other labels.
+        if (labelClearOfInk(*placed, figure, kInkClearance) &&
+            !figure.isLabelAmbiguous(*placed, line, kAmbiguityMargin) &&
+            !figure.crosses(int(kOverlapMargin), false))
+            return true;
+        figure.deleteElement(placed);
+    }
+    m_bRejected = true;
+    return false;
 }
 
 MMathList MParallelLinesGenerator::figureStatement()

@@ -13,6 +13,7 @@ class MAttemptBudget;
 class MLabel;
 class MMathList;
 class MParallelAndTransversal;
+class MThreePointAngle;
 
 // Its options are the MParallelLinesValues members, saved, clamped and copied to the dialog by
 // the topic kit; makeQuestion reads the dialog's copy with the dialog's consistency rules applied,
@@ -53,8 +54,11 @@ private:
     void buildFigure(double spacing12, double spacing23, double length, int markCount);
     void chooseAnglePair();
     void labelAnglePair();
-    // Rejects the attempt unless the label stands clearly nearest to its own line's crossing.
-    void checkLabelAmbiguity(const MLabel* label, int line);
+    // Adds the label with its ink wedged inside the angle clear of both arms, at the first of a
+    // few depths where it keeps clear of every other stroke (marks, arrowheads, distractors,
+    // brackets) and of the labels placed before it, and stands clearly nearest to its own line's
+    // crossing; false, the attempt rejected, when no depth does.
+    bool placeAngleLabel(const MLabel& label, const MThreePointAngle& angle, int line);
     MMathList figureStatement();
     MMathList answerList() const;
     void setQuestionTexts(MQuestion& question);

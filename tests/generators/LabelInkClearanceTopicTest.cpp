@@ -58,6 +58,7 @@ TEST(LabelInkClearanceTopic, LabelsPrintClearOfTheStrokes)
         {"MInscribedAnglesGenerator", 60, 1},
         {"MTrigonometryAreaGenerator", 60, 1},
         {"MPropertiesParallelogramsGenerator", 60, 1},
+        {"MParallelLinesGenerator", 60, 2},
     };
     for (const InkCase& row : cases) {
         // Some presets ask in words or numbers alone; each class draws figures in some.

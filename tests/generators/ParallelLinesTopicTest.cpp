@@ -8,6 +8,7 @@
 
 #include "CPtrList.h"
 #include "CRuntimeClass.h"
+#include "LabelInk.h"
 #include "MException.h"
 #include "MExpQuestion.h"
 #include "MLabel.h"
@@ -26,6 +27,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -492,10 +495,8 @@ double distanceToSegment(const MPoint& p, const DrawnSegment& s)
     return std::hypot(p.x - s.a.x - t * dx, p.y - s.a.y - t * dy);
 }
 
-// The measure of the angle a label stands in, read as a reader reads it: at the crossing of two
-// drawn lines nearest to the label's middle, between the two rays on either side of it.
-bool measureWhereItStands(const std::vector<DrawnSegment>& lines, const MLabel& label,
-                          double& measure)
+// Where two of the drawn lines meet.
+std::vector<MPoint> crossingsOf(const std::vector<DrawnSegment>& lines)
 {
     std::vector<MPoint> crossings;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -513,6 +514,15 @@ bool measureWhereItStands(const std::vector<DrawnSegment>& lines, const MLabel& 
                 crossings.push_back(at);
         }
     }
+    return crossings;
+}
+
+// The measure of the angle a label stands in, read as a reader reads it: at the crossing of two
+// drawn lines nearest to the label's middle, between the two rays on either side of it.
+bool measureWhereItStands(const std::vector<DrawnSegment>& lines, const MLabel& label,
+                          double& measure)
+{
+    const std::vector<MPoint> crossings = crossingsOf(lines);
     if (crossings.empty())
         return false;
     int minX = 0, maxX = 0, minY = 0, maxY = 0;
@@ -596,4 +606,107 @@ TEST(ParallelLinesTopic, LabelsReadAtTheAngleTheyStandIn)
         }
     }
     EXPECT_GT(read, 300);
+}
+
+// Every angle label's printed ink stands inside its own angle, keeps clear of every stroke of the
+// figure (the angle's own lines, the parallel marks, arrowheads, distractors and brackets), and is
+// nearer its own crossing than any other, in every kind, with and without simple diagrams: an
+// italic y in its angle and numbers beside a parallel mark or an arrowhead once touched them on
+// the page.
+TEST(ParallelLinesTopic, AngleLabelsStandInTheirAnglesClearOfTheInk)
+{
+    // Figure units, some 20 to a point: about half a point of paper between ink and ink.
+    const double kClearance = 8;
+    const auto boxDistance = [](const InkBox& box, const MPoint& p) {
+        const double dx = std::max({box.left - p.x, 0.0, p.x - box.right});
+        const double dy = std::max({box.bottom - p.y, 0.0, p.y - box.top});
+        return std::hypot(dx, dy);
+    };
+    int read = 0;
+    for (int kind = 0; kind <= 5; ++kind) {
+        for (int simple = 0; simple <= 1; ++simple) {
+            const bool parallelKind = kind >= 4;
+            std::unique_ptr<MGenerator> set = setWith(
+                {1, 0, 0, 1, 1, 1, 1, parallelKind ? 0 : 1, parallelKind ? 0 : 1, simple, kind});
+            for (const auto& question : makeTopicQuestions(*set, 80, 70 + 2 * kind + simple)) {
+                ASSERT_NE(nullptr, question);
+                const MMathList statement = question->statement();
+                const MShape* figure = statement.itemAt(0)->shape();
+                ASSERT_TRUE(figure);
+                std::vector<DrawnSegment> lines;
+                collectLongSegments(*figure, lines);
+                const std::vector<MPoint> crossings = crossingsOf(lines);
+                ASSERT_FALSE(crossings.empty());
+                std::vector<const MGeometryElement*> strokes;
+                std::vector<const MLabel*> labels;
+                forEachLeaf(*figure, [&](const MGeometryElement& element) {
+                    if (auto* label = dynamic_cast<const MLabel*>(&element))
+                        labels.push_back(label);
+                    else
+                        strokes.push_back(&element);
+                });
+                for (const MLabel* label : labels) {
+                    const QString text =
+                        QString::fromUtf8(label->content().plainText().text()).trimmed();
+                    if (parallelKind && text.size() == 1 && QStringLiteral("uvw").contains(text))
+                        continue; // a line's name, set beside its line
+                    const std::string where = "kind " + std::to_string(kind) + " simple " +
+                                              std::to_string(simple) + " label " +
+                                              text.toStdString();
+                    InkBox ink;
+                    ASSERT_TRUE(labelInkBox(*label, ink)) << where;
+                    for (const MGeometryElement* stroke : strokes)
+                        EXPECT_GE(inkGapToBox(*stroke, ink), kClearance) << where;
+                    const MPoint centre((ink.left + ink.right) / 2, (ink.bottom + ink.top) / 2);
+                    const MPoint* own = &crossings.front();
+                    for (const MPoint& at : crossings) {
+                        if (boxDistance(ink, at) < boxDistance(ink, *own))
+                            own = &at;
+                    }
+                    // A distractor from the first crossing meets the lines there too.
+                    for (const MPoint& at : crossings) {
+                        if (std::hypot(at.x - own->x, at.y - own->y) > 1) {
+                            EXPECT_LT(std::hypot(centre.x - own->x, centre.y - own->y),
+                                      std::hypot(centre.x - at.x, centre.y - at.y))
+                                << where;
+                        }
+                    }
+                    // Inside one angle at its crossing: every corner of the ink between the same
+                    // two rays from it as the centre.
+                    std::vector<double> rays;
+                    for (const DrawnSegment& line : lines) {
+                        if (distanceToSegment(*own, line) > 1)
+                            continue;
+                        for (const MPoint& end : {line.a, line.b}) {
+                            if (std::hypot(end.x - own->x, end.y - own->y) > 5)
+                                rays.push_back(directionOf(*own, end));
+                        }
+                    }
+                    const auto sector = [&rays, own](const MPoint& p) {
+                        const double toward = directionOf(*own, p);
+                        size_t before = 0, after = 0;
+                        const auto turn = [](double from, double to) {
+                            return std::fmod(to - from + 720, 360);
+                        };
+                        for (size_t i = 0; i < rays.size(); ++i) {
+                            if (turn(rays[i], toward) < turn(rays[before], toward))
+                                before = i;
+                            if (turn(toward, rays[i]) < turn(toward, rays[after]))
+                                after = i;
+                        }
+                        return std::make_pair(before, after);
+                    };
+                    ASSERT_GE(rays.size(), 2u) << where;
+                    const MPoint corners[] = {{ink.left, ink.bottom},
+                                              {ink.left, ink.top},
+                                              {ink.right, ink.bottom},
+                                              {ink.right, ink.top}};
+                    for (const MPoint& corner : corners)
+                        EXPECT_EQ(sector(centre), sector(corner)) << where;
+                    ++read;
+                }
+            }
+        }
+    }
+    EXPECT_GT(read, 1200);
 }

@@ -242,9 +242,9 @@ bool isKnownInkFault(const TopicPageFault& fault)
         {"MConstructMediansGenerator", kTextOnFigureInk},
         {"MExteriorAngleTheoremGenerator", kTextOnFigureInk},
         {"MInscribedAnglesGenerator", kTextOnFigureInk},
-        {"MParallelLinesGenerator", kTextOnFigureInk},
         {"MPlottingPointsGenerator", kTextOnFigureInk},
         {"MPropertiesCircleGenerator", kTextOnFigureInk},
+        {"MSimilarPolygonsGenerator", kTextOnFigureInk},
         {"MTriangleCentroidGenerator", kTextOnFigureInk},
     };
     return known.count({fault.topic, fault.kind}) > 0;

@@ -191,16 +191,28 @@ bool clearOfStrokes(const MLabel& label, const std::vector<const MGeometryElemen
     return true;
 }
 
-} // namespace
-
-bool moveLabelClearOfInk(MLabel& label, const MShape& figure, double clearance, double step,
-                         double limit)
+// Every element of the figure that is not a label, at any depth.
+std::vector<const MGeometryElement*> strokesOf(const MShape& figure)
 {
     std::vector<const MGeometryElement*> strokes;
     forEachLeaf(figure, [&](const MGeometryElement& element) {
         if (!dynamic_cast<const MLabel*>(&element))
             strokes.push_back(&element);
     });
+    return strokes;
+}
+
+} // namespace
+
+bool labelClearOfInk(const MLabel& label, const MShape& figure, double clearance)
+{
+    return clearOfStrokes(label, strokesOf(figure), clearance);
+}
+
+bool moveLabelClearOfInk(MLabel& label, const MShape& figure, double clearance, double step,
+                         double limit)
+{
+    const std::vector<const MGeometryElement*> strokes = strokesOf(figure);
     const bool movable = label.direction().length() > 0 && step > 0;
     for (double moved = 0;; moved += step) {
         if (clearOfStrokes(label, strokes, clearance))

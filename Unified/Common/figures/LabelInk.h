@@ -39,6 +39,11 @@ double inkGapToBox(const MGeometryElement& element, const InkBox& box);
 // touching a stroke shows on the page all the same.
 bool labelsClearOfInk(const MShape& shape, double clearance);
 
+// Whether the ink of this one label keeps at least clearance from the ink of every element of the
+// figure that is not a label, at any depth; a label without ink keeps clear. A label being placed
+// is tried where it stands, whatever the figure's other labels do.
+bool labelClearOfInk(const MLabel& label, const MShape& figure, double clearance);
+
 // Moves the label out along its direction (MLabel::moveAlongDirection) step by step until its ink
 // keeps clearance from every stroke of the figure, going at most limit. True when it stands clear;
 // a label without a direction cannot move and answers whether it stands clear where it is.

@@ -136,6 +136,35 @@ TEST(LabelInk, FigureLabelsClearOfEveryStroke)
     }
 }
 
+// One label is asked about alone: a letter touching the side is not clear while one well above it
+// is, though the whole figure then is not; nested strokes count, labels never do.
+TEST(LabelInk, OneLabelClearOfTheStrokesWhateverTheOthersDo)
+{
+    MShape figure;
+    auto* group = new MShape("");
+    group->addElement(new MSimpleLineSegment(-1000, 0, 1000, 0));
+    figure.addElement(group);
+    MLabel* touching = makeItalicLabel('y', 12, 0);
+    MLabel* above = makeItalicLabel('y', 12, 0);
+    figure.addElement(touching);
+    figure.addElement(above);
+    InkBox ink;
+    ASSERT_TRUE(labelInkBox(*touching, ink));
+    touching->translateBy(0, -ink.bottom - 10);
+    ASSERT_TRUE(labelInkBox(*above, ink));
+    above->translateBy(0, 300 - ink.bottom);
+    EXPECT_FALSE(labelClearOfInk(*touching, figure, 20));
+    EXPECT_TRUE(labelClearOfInk(*above, figure, 20));
+    EXPECT_FALSE(labelClearOfInk(*above, figure, 400));
+    EXPECT_FALSE(labelsClearOfInk(figure, 20));
+    // A label over another label's ink is no stroke of the figure.
+    above->translateBy(0, 10000 - 300);
+    touching->translateBy(0, 10000 + 10);
+    EXPECT_TRUE(labelClearOfInk(*above, figure, 20));
+    MLabel empty;
+    EXPECT_TRUE(labelClearOfInk(empty, figure, 20));
+}
+
 // A letter set off a circle's point along the radius: moved out until its ink keeps the
 // clearance from the circle, and no further than a step past it; short of reach, it says so.
 TEST(LabelInk, MovedOutUntilClearOfTheCircle)
