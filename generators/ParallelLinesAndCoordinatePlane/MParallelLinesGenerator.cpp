@@ -489,14 +489,16 @@ void MParallelLinesGenerator::labelAnglePair()
         figure.addRightAngleBracket(angleA, 1.0, kRed, CString());
     if (rightB)
         figure.addRightAngleBracket(angleB, 1.0, kRed, CString());
-    if (!rightA && !placeAngleLabel(labelA, angleA, m_nLineA))
+    const MLabel* placedA = rightA ? nullptr : placeAngleLabel(labelA, angleA);
+    if (m_bRejected)
         return;
-    if (!rightB)
-        placeAngleLabel(labelB, angleB, m_nLineB);
+    const MLabel* placedB = rightB ? nullptr : placeAngleLabel(labelB, angleB);
+    checkLabelAmbiguity(placedA, m_nLineA);
+    checkLabelAmbiguity(placedB, m_nLineB);
 }
 
-bool MParallelLinesGenerator::placeAngleLabel(const MLabel& label, const MThreePointAngle& angle,
-                                              int line)
+const MLabel* MParallelLinesGenerator::placeAngleLabel(const MLabel& label,
+                                                       const MThreePointAngle& angle)
 {
     MParallelAndTransversal& figure = *m_pFigure;
     for (double push : kLabelPushes) {
@@ -506,13 +508,18 @@ bool MParallelLinesGenerator::placeAngleLabel(const MLabel& label, const MThreeP
             break;
         // The boxes, as the layout measures them, also keep off the lines and the other labels.
         if (labelClearOfInk(*placed, figure, kInkClearance) &&
-            !figure.isLabelAmbiguous(*placed, line, kAmbiguityMargin) &&
             !figure.crosses(int(kOverlapMargin), false))
-            return true;
+            return placed;
         figure.deleteElement(placed);
     }
     m_bRejected = true;
-    return false;
+    return nullptr;
+}
+
+void MParallelLinesGenerator::checkLabelAmbiguity(const MLabel* label, int line)
+{
+    if (label && m_pFigure->isLabelAmbiguous(*label, line, kAmbiguityMargin))
+        m_bRejected = true;
 }
 
 MMathList MParallelLinesGenerator::figureStatement()

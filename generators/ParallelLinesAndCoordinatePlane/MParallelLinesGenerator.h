@@ -56,9 +56,11 @@ private:
     void labelAnglePair();
     // Adds the label with its ink wedged inside the angle clear of both arms, at the first of a
     // few depths where it keeps clear of every other stroke (marks, arrowheads, distractors,
-    // brackets) and of the labels placed before it, and stands clearly nearest to its own line's
-    // crossing; false, the attempt rejected, when no depth does.
-    bool placeAngleLabel(const MLabel& label, const MThreePointAngle& angle, int line);
+    // brackets) and of the labels placed before it; null, the attempt rejected, when no depth
+    // does.
+    const MLabel* placeAngleLabel(const MLabel& label, const MThreePointAngle& angle);
+    // Rejects the attempt unless the label stands clearly nearest to its own line's crossing.
+    void checkLabelAmbiguity(const MLabel* label, int line);
     MMathList figureStatement();
     MMathList answerList() const;
     void setQuestionTexts(MQuestion& question);
