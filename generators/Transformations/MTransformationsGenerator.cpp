@@ -410,10 +410,7 @@ bool MTransformationsGenerator::makeWrongChoice(MMathList& choice, bool forced,
             return false;
         makeImage();
         choice.clear();
-        MMathList scratch;
-        buildStatementAndAnswer(scratch, choice);
-        workGraph.reset();
-        answerShape.reset();
+        buildAnswer(choice);
         if (crowdedAnswer)
             continue;
         // A wrong rule never describes the right image.

@@ -122,6 +122,9 @@ private:
     MMathList statementForRule();
     MMathList statementForGraph();
     MMathList statementForCoordinates();
+    // The answer alone, as buildStatementAndAnswer appends it: a wrong choice is an answer to a
+    // statement it never shows.
+    void buildAnswer(MMathList& answer);
 
     std::unique_ptr<MGeometryGraph> workGraph;
     std::unique_ptr<MShape> answerShape;

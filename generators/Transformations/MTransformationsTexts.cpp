@@ -302,14 +302,30 @@ void MTransformationsGenerator::buildStatementAndAnswer(MMathList& statement, MM
     setDescription(kTaskTexts[task].description);
     prompt = kTaskTexts[task].prompt;
     crowdedStatement = false;
-    crowdedAnswer = false;
     switch (task) {
     case V::WriteRule:
         statement.append(statementForRule());
+        break;
+    case V::GraphImage:
+        statement.append(statementForGraph());
+        break;
+    default:
+        statement.append(statementForCoordinates());
+        break;
+    }
+    buildAnswer(answer);
+}
+
+void MTransformationsGenerator::buildAnswer(MMathList& answer)
+{
+    if (!givenFigure || !imageFigure)
+        return;
+    crowdedAnswer = false;
+    switch (qBound(0, int(options->questionKind), 2)) {
+    case V::WriteRule:
         answer.append(ruleText());
         break;
     case V::GraphImage: {
-        statement.append(statementForGraph());
         std::unique_ptr<MGeometryGraph> plane = makePlane(kChoicePlaneSize, "Work Shape");
         MPolygon* image = placeOnPlane(*plane, *imageFigure);
         const bool lettered = letterVertices({plane.get()}, {{image, imageLetters, "'", kNoColour}},
@@ -319,7 +335,6 @@ void MTransformationsGenerator::buildStatementAndAnswer(MMathList& statement, MM
         break;
     }
     default:
-        statement.append(statementForCoordinates());
         answer.append(imageList());
         break;
     }
