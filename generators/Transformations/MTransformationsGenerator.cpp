@@ -1,5 +1,6 @@
 #include "MTransformationsGenerator.h"
 
+#include "CArchive.h"
 #include "IdentityPacking.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
@@ -12,6 +13,8 @@
 #include "RandomPolygons.h"
 #include "SimplifyOperations.h"
 #include "TopicQuestions.h"
+
+#include <QBuffer>
 
 #include <algorithm>
 #include <cmath>
@@ -410,9 +413,16 @@ bool MTransformationsGenerator::makeWrongChoice(MMathList& choice, bool forced,
             return false;
         makeImage();
         choice.clear();
-        buildAnswer(choice);
-        if (crowdedAnswer)
+        const bool drawn = options->questionKind == V::GraphImage;
+        const QByteArray image = drawn ? imageKey() : QByteArray();
+        if (drawn && crowdedImages.contains(image))
             continue;
+        buildAnswer(choice);
+        if (crowdedAnswer) {
+            if (drawn)
+                crowdedImages.insert(image);
+            continue;
+        }
         // A wrong rule never describes the right image.
         if (options->questionKind != V::WriteRule || !imageFigure->isEqualShape(correctImage))
             return true;
@@ -420,10 +430,24 @@ bool MTransformationsGenerator::makeWrongChoice(MMathList& choice, bool forced,
     return false;
 }
 
+QByteArray MTransformationsGenerator::imageKey() const
+{
+    QByteArray key(imageLetters.text());
+    key.append('\0');
+    QBuffer buffer(&key);
+    buffer.open(QIODevice::WriteOnly | QIODevice::Append);
+    CArchive ar(&buffer, CArchive::Store);
+    // Storing only reads the polygon; serialize serves both directions.
+    imageFigure->serialize(ar);
+    ar.detachDevice();
+    return key;
+}
+
 MQuestion* MTransformationsGenerator::makeQuestion()
 {
     if (!options)
         return nullptr;
+    crowdedImages.clear();
     MAttemptBudget budget;
     MMathList statement, answer;
     qint32 ids[6] = {};
@@ -455,6 +479,7 @@ MQuestion* MTransformationsGenerator::makeQuestion()
     const bool filled = fillChoicesByLoop(*question, next, wrong, budget);
     givenFigure.reset();
     imageFigure.reset();
+    crowdedImages.clear();
     if (!filled)
         return nullptr;
     return finishTopicQuestion(*this, std::move(question), TopicTrailingSpace::QuestionKeepsItsOwn);

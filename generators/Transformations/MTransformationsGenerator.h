@@ -13,6 +13,9 @@
 #include "MTransformationsOptions.h"
 #include "MVector.h"
 
+#include <QByteArray>
+#include <QSet>
+
 #include <initializer_list>
 #include <memory>
 
@@ -92,6 +95,8 @@ private:
     void pickDilation();
     void makeImage();
     bool makeWrongChoice(MMathList& choice, bool forced, MAttemptBudget& budget);
+    // The image as the graph-the-image answer draws it: its saved form and its letters.
+    QByteArray imageKey() const;
     // The image's letters: a reflection turns the vertex order round by one.
     void setImageLetters();
     // The given figure's box in whole grid units.
@@ -144,4 +149,9 @@ private:
     bool crowdedStatement = false;
     // The answer's plane has: that choice is drawn again.
     bool crowdedAnswer = false;
+    // The images (imageKey) whose answer plane came out crowded in the question being made.
+    // Lettering draws nothing at random, so the same image drawn again as a wrong choice is
+    // crowded again: it is refused without being lettered anew. A question that runs out of room
+    // for its letters draws the same few images hundreds of times.
+    QSet<QByteArray> crowdedImages;
 };
