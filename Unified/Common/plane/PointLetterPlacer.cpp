@@ -188,23 +188,30 @@ void PointLetterPlacer::setRoom(const Box& room)
     m_hasRoom = true;
 }
 
-bool PointLetterPlacer::clearOf(const Box& box, double lineClearance,
-                                const std::vector<const Ink*>& near) const
+bool PointLetterPlacer::refuses(const Ink& ink, const Box& box, double lineClearance) const
 {
-    for (const Ink* ink : near) {
-        if (ink->label) {
-            if (boxesMeet(box, ink->box, m_labelClearance))
-                return false;
-            continue;
-        }
-        if (ink->axisAligned) {
-            if (boxesMeet(box, ink->box, lineClearance))
-                return false;
-        } else if (ink->segment) {
-            if (segmentNearBox({ink->x1, ink->y1}, {ink->x2, ink->y2}, box,
-                               ink->halfPen + lineClearance))
-                return false;
-        } else if (boxesMeet(box, ink->box, lineClearance)) {
+    if (ink.label)
+        return boxesMeet(box, ink.box, m_labelClearance);
+    if (ink.segment && !ink.axisAligned) {
+        // A slanted side's pen box, kept apart by more than the clearance, keeps the side
+        // itself apart by more: the exact test is only for a box that comes near it.
+        constexpr double kRoundingSlack = 1;
+        return boxesMeet(box, ink.box, lineClearance + kRoundingSlack) &&
+               segmentNearBox({ink.x1, ink.y1}, {ink.x2, ink.y2}, box,
+                              ink.halfPen + lineClearance);
+    }
+    return boxesMeet(box, ink.box, lineClearance);
+}
+
+bool PointLetterPlacer::clearOf(const Box& box, double lineClearance,
+                                const std::vector<const Ink*>& near, std::size_t& refuser) const
+{
+    // Neighbouring places are mostly refused by the same line: that one is asked first.
+    if (refuser < near.size() && refuses(*near[refuser], box, lineClearance))
+        return false;
+    for (std::size_t i = 0; i < near.size(); ++i) {
+        if (i != refuser && refuses(*near[i], box, lineClearance)) {
+            refuser = i;
             return false;
         }
     }
@@ -290,6 +297,7 @@ bool PointLetterPlacer::place(MLabel& letter, MPoint at, MVector preferred)
     bool found = false;
     MPoint best[kLevels];
     bool have[kLevels] = {};
+    std::size_t refuser[kLevels] = {};
     for (const Candidate& c : candidates()) {
         const Direction& d = directions[c.turn + kDirections / 2];
         const double out = c.gap + d.toEdge;
@@ -306,7 +314,7 @@ bool PointLetterPlacer::place(MLabel& letter, MPoint at, MVector preferred)
         if (!nearestToPoint(x, y) || !nearestToPoint(x - offsetX, y - offsetY))
             continue;
         for (int level = kLevels - 1; level >= 0; --level) {
-            if (!clearOf(box, kLineClearances[level], near))
+            if (!clearOf(box, kLineClearances[level], near, refuser[level]))
                 break;
             if (!have[level]) {
                 best[level] = MPoint(x, y);

@@ -5,6 +5,7 @@
 #include "MPoint.h"
 #include "MVector.h"
 
+#include <cstddef>
 #include <vector>
 
 class MLabel;
@@ -68,7 +69,11 @@ private:
         bool label = false;
     };
 
-    bool clearOf(const Box& box, double lineClearance, const std::vector<const Ink*>& near) const;
+    bool refuses(const Ink& ink, const Box& box, double lineClearance) const;
+    // Whether the box keeps clear of all the ink near; refuser is the index of the ink that
+    // refused the last box tested, asked first and updated.
+    bool clearOf(const Box& box, double lineClearance, const std::vector<const Ink*>& near,
+                 std::size_t& refuser) const;
     void addInk(const Ink& ink) { m_ink.push_back(ink); }
 
     std::vector<Ink> m_ink;
