@@ -1,10 +1,14 @@
-#include "PresetTable.h"
+#include "BuiltTopicClasses.h"
 #include "CRuntimeClass.h"
+#include "MPresetGenerator.h"
+#include "TestPaths.h"
 #include "TopicCatalogue.h"
 
+#include <QFile>
 #include <QListWidgetItem>
 #include <QMap>
 #include <QSet>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -13,11 +17,26 @@
 
 namespace {
 
-const MPresetRow* row(const char* preset)
+// The program's preset records, in the order they registered: those built on a topic class of
+// the catalogue (the tests register presets of a test topic of their own).
+QList<const MPresetClass*> programPresets()
 {
-    for (int i = 0; i < presetTableSize(); ++i) {
-        if (CString(preset) == presetTable()[i].presetClass)
-            return &presetTable()[i];
+    QSet<QByteArray> chapters;
+    for (const char* name : builtTopicClasses())
+        chapters.insert(QByteArray(name));
+    QList<const MPresetClass*> presets;
+    for (const MPresetClass* preset : MPresetClass::allPresets()) {
+        if (chapters.contains(QByteArray(preset->chapterClassName().text())))
+            presets.append(preset);
+    }
+    return presets;
+}
+
+const MPresetClass* record(const char* preset)
+{
+    for (const MPresetClass* p : programPresets()) {
+        if (p->className() == CString(preset))
+            return p;
     }
     return nullptr;
 }
@@ -26,9 +45,9 @@ const MPresetRow* row(const char* preset)
 std::map<int, int> valuesOf(const char* preset)
 {
     std::map<int, int> values;
-    if (const MPresetRow* r = row(preset)) {
-        for (int i = 0; i < r->valueCount; ++i)
-            values[r->values[i].position] = r->values[i].value;
+    if (const MPresetClass* r = record(preset)) {
+        for (const MPresetValue& v : r->values())
+            values[v.position] = v.value;
     }
     return values;
 }
@@ -46,6 +65,23 @@ std::map<int, int> with(std::map<int, int> values, std::initializer_list<std::pa
     for (const auto& pair : more)
         values[pair.first] = pair.second;
     return values;
+}
+
+// One line of the record: class, chapter generator, recorded base, then position=value in the
+// order the preset writes them.
+QString lineOf(const MPresetClass& preset)
+{
+    QStringList fields{QString::fromUtf8(preset.className().text()),
+                       QString::fromUtf8(preset.chapterClassName().text()),
+                       QString::fromUtf8(preset.baseClassName().text())};
+    for (const MPresetValue& v : preset.values())
+        fields << QStringLiteral("%1=%2").arg(v.position).arg(v.value);
+    return fields.join(QLatin1Char(' '));
+}
+
+QString recordPath()
+{
+    return besideTestExecutable(QStringLiteral(ONDREL_TOPIC_GOLDEN_DIR "/PresetClasses.txt"));
 }
 
 } // namespace
@@ -80,24 +116,24 @@ TEST(PresetTable, PresetsPerChapterGenerator)
     };
     std::map<std::string, int> counted;
     QSet<QString> names;
-    for (int i = 0; i < presetTableSize(); ++i) {
-        const MPresetRow& r = presetTable()[i];
-        ++counted[r.chapterClass];
-        names.insert(QString::fromLatin1(r.presetClass));
-        ASSERT_LE(r.valueCount, MPresetRow::kMaxValues);
+    const QList<const MPresetClass*> presets = programPresets();
+    for (const MPresetClass* r : presets) {
+        const std::string name = r->className().text();
+        ++counted[r->chapterClassName().text()];
+        names.insert(QString::fromStdString(name));
         // Positions are distinct and never the answer type.
         QSet<int> positions;
-        for (int k = 0; k < r.valueCount; ++k) {
-            EXPECT_GE(r.values[k].position, 2) << r.presetClass;
-            positions.insert(r.values[k].position);
+        for (const MPresetValue& v : r->values()) {
+            EXPECT_GE(v.position, 2) << name;
+            positions.insert(v.position);
         }
-        EXPECT_EQ(positions.size(), r.valueCount) << r.presetClass;
-        if (r.recordedBase) {
-            EXPECT_EQ(CString(r.chapterClass), CString("MInverseTrigGenerator")) << r.presetClass;
-            EXPECT_EQ(CString(r.recordedBase), CString("MFindTrigRatiosGenerator"));
+        EXPECT_EQ(positions.size(), r->values().size()) << name;
+        if (r->baseClassName() != r->chapterClassName()) {
+            EXPECT_EQ(r->chapterClassName(), CString("MInverseTrigGenerator")) << name;
+            EXPECT_EQ(r->baseClassName(), CString("MFindTrigRatiosGenerator"));
         }
     }
-    EXPECT_EQ(presetTableSize(), 83);
+    EXPECT_EQ(presets.size(), 83);
     EXPECT_EQ(names.size(), 83);
     EXPECT_EQ(counted, expected);
 }
@@ -115,8 +151,9 @@ TEST(PresetTable, IndexOffersEveryPresetButIdentifyPolygons)
     QSet<QString> offered;
     for (const CString& name : indexClasses)
         offered.insert(QString::fromUtf8(name.text()));
-    for (int i = 0; i < presetTableSize(); ++i) {
-        const char* preset = presetTable()[i].presetClass;
+    for (const MPresetClass* r : programPresets()) {
+        const CString name = r->className();
+        const char* preset = name.text();
         EXPECT_EQ(offered.contains(QString::fromLatin1(preset)),
                   CString(preset) != "MIdentifyPolygonsGenerator")
             << preset;
@@ -186,9 +223,41 @@ TEST(PresetTable, ValuesOfThePresets)
         {"MConstructCircumcenterGenerator", "MConstructPerpBisectorGenerator", {{4, 2}}},
     };
     for (const Case& c : cases) {
-        const MPresetRow* r = row(c.preset);
+        const MPresetClass* r = record(c.preset);
         ASSERT_TRUE(r) << c.preset;
-        EXPECT_EQ(CString(r->chapterClass), CString(c.chapter)) << c.preset;
+        EXPECT_EQ(r->chapterClassName(), CString(c.chapter)) << c.preset;
         EXPECT_EQ(valuesOf(c.preset), c.values) << c.preset;
     }
+}
+
+// Every preset class as saved files know it: its name, the chapter generator it is built on, the
+// base-class name its record carries and the options it writes (position and value, in order),
+// in the order the records register, against the committed record of the preset classes.
+// Record again on purpose with ONDREL_RECORD_PRESET_CLASSES=1.
+TEST(PresetTable, EveryPresetClassKeepsItsRecordedNamesAndValues)
+{
+    QStringList made;
+    for (const MPresetClass* preset : programPresets())
+        made << lineOf(*preset);
+    QFile file(recordPath());
+    if (qEnvironmentVariableIntValue("ONDREL_RECORD_PRESET_CLASSES") == 1) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
+        QTextStream out(&file);
+        out << "# preset class, chapter generator, recorded base, position=value ..., in the order\n"
+               "# the records register; see tests/generators/PresetTableTest.cpp\n";
+        for (const QString& line : made)
+            out << line << '\n';
+        return;
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << recordPath().toStdString();
+    QStringList recorded;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+            recorded << line;
+    }
+    ASSERT_EQ(made.size(), recorded.size());
+    for (int i = 0; i < made.size(); ++i)
+        EXPECT_EQ(made[i].toStdString(), recorded[i].toStdString()) << "record " << i;
 }
