@@ -1,6 +1,6 @@
 #include "BuiltTopicClasses.h"
 
-#include "PresetTable.h"
+#include "MPresetGenerator.h"
 
 #include <cstring>
 
@@ -99,11 +99,10 @@ const std::vector<const char*>& builtTopicClasses()
 std::vector<const char*> builtPresetClasses()
 {
     std::vector<const char*> presets;
-    const MPresetRow* table = presetTable();
-    for (int i = 0; i < presetTableSize(); ++i) {
-        for (const char* built : builtTopicClasses()) {
-            if (std::strcmp(table[i].chapterClass, built) == 0)
-                presets.push_back(table[i].presetClass);
+    for (const char* built : builtTopicClasses()) {
+        for (const MPresetClass* preset : MPresetClass::allPresets()) {
+            if (preset->chapterClassName() == CString(built))
+                presets.push_back(preset->name());
         }
     }
     return presets;

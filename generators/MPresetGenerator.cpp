@@ -20,7 +20,7 @@ QList<const MPresetClass*>& presetList()
 
 MPresetClass::MPresetClass(const char* className, const char* chapterClassName,
                            std::initializer_list<MPresetValue> values)
-    : CRuntimeClass(className, chapterClassName, nullptr, kPresetSchema),
+    : CRuntimeClass(className, chapterClassName, nullptr, kPresetSchema), m_name(className),
       m_chapterClassName(chapterClassName), m_values(values)
 {
     presetList().append(this);
@@ -28,7 +28,7 @@ MPresetClass::MPresetClass(const char* className, const char* chapterClassName,
 
 MPresetClass::MPresetClass(const char* className, const char* recordedBaseName,
                            const char* chapterClassName, const MPresetValue* values, int count)
-    : CRuntimeClass(className, recordedBaseName, nullptr, kPresetSchema),
+    : CRuntimeClass(className, recordedBaseName, nullptr, kPresetSchema), m_name(className),
       m_chapterClassName(chapterClassName)
 {
     for (int i = 0; i < count; ++i)

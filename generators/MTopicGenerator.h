@@ -25,7 +25,10 @@
 //   - its generator (an MTopicGenerator<Base, Dialog>): the constructor's texts, makeQuestion
 //     and its maths, and applyConsistencyRules where loaded options must agree with each other
 //     beyond their ranges;
-//   - M_IMPLEMENT_SERIAL and M_IMPLEMENT_PRESETS_OF in the generator's .cpp.
+//   - where the topic has preset classes, their declaration by field beside the optionTable
+//     (TopicPresetClass) and its dialog's presetClasses();
+//   - M_IMPLEMENT_SERIAL, and M_IMPLEMENT_PRESETS where there are preset classes, in the
+//     generator's .cpp.
 template <typename Base, typename Options>
 class MTopicGenerator : public Base, public Options::OptionValues, public MTopicOptionRows
 {

@@ -40,6 +40,9 @@ class CArchive;
 // The saved position of an option is its row: int32 version, then each option as an int32 in
 // row order, after the set's base part. The first row is always multipleChoice (free response
 // 0, multiple choice 1), which no preset touches.
+//
+// Preset classes are declared beside the table by field (TopicPresetClass below); the records
+// they register write each value at its field's saved position.
 
 // What a loaded value outside its row's range becomes.
 enum class TopicOutOfRange
@@ -61,6 +64,45 @@ enum TopicPreset
     kTopicEasy = 0,
     kTopicMedium = 1,
     kTopicHard = 2
+};
+
+// One option by its field of the topic's values, and its value (a preset class's, or one a test
+// sets). A check box holds 1 or 0, a radio group the index of its button from 0.
+template <class Values> struct TopicOptionSetting
+{
+    qint32 Values::*field;
+    qint32 value;
+};
+
+// A preset class: a chapter generator under a narrower name (the name saved files hold),
+// starting with the listed options set and every other option at the chapter's default. The
+// record carries the chapter generator's name as base class unless recordedBase names another
+// (saved files hold that name too).
+//
+//   static constexpr TopicPresetClass<V> classes[] = {
+//       {"MSineRatioGenerator", {{&V::useSine, 1}, {&V::useCosine, 0}, {&V::useTangent, 0}}},
+//   };
+//   static constexpr TopicPresetClasses<V> list{classes};
+template <class Values> struct TopicPresetClass
+{
+    static constexpr int kMaxSettings = 16;
+    const char* className;
+    // Up to the first setting without a field.
+    TopicOptionSetting<Values> settings[kMaxSettings];
+    const char* recordedBase = nullptr;
+};
+
+// A chapter generator's preset classes, in the order their records register.
+template <class Values> struct TopicPresetClasses
+{
+    template <std::size_t N>
+    constexpr TopicPresetClasses(const TopicPresetClass<Values> (&classes)[N])
+        : classes(classes), count(int(N))
+    {
+    }
+
+    const TopicPresetClass<Values>* classes;
+    int count;
 };
 
 template <class Values> struct TopicOption
@@ -172,6 +214,18 @@ template <class Values> void applyTopicPreset(Values& values, TopicPreset preset
         if (value != TopicPresetValues::kNotPreset)
             values.*table.rows[i].field = value;
     }
+}
+
+// The saved position of the option field (its row, counted from 1 as the ints after the
+// version); 0 when no row of the table holds it.
+template <class Values> int topicOptionPosition(qint32 Values::*field)
+{
+    const TopicOptionTable<Values>& table = Values::optionTable();
+    for (int i = 0; i < table.count; ++i) {
+        if (table.rows[i].field == field)
+            return i + 1;
+    }
+    return 0;
 }
 
 // One row of a topic's table without its Values type, for checks that go over every topic.

@@ -7,14 +7,12 @@
 #include "MExpQuestion.h"
 #include "MMathList.h"
 #include "MMathObject.h"
-#include "PresetTable.h"
 #include "RandomNumbers.h"
 #include "RandomRootsAndSteps.h"
 #include "TextAndNumberHelpers.h"
 #include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MAddRadicalsGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MAddRadicalsGenerator)
 
 MAddRadicalsGenerator::MAddRadicalsGenerator() : radical1(0), radical2(0), radical3(0), radical4(0)
 {

@@ -13,7 +13,6 @@
 #include "NarrowTextWidth.h"
 #include "NotationBuilders.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomExpressions.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
@@ -24,7 +23,6 @@
 #include <cmath>
 
 M_IMPLEMENT_SERIAL(MAngleAdditionGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MAngleAdditionGenerator)
 
 namespace {
 

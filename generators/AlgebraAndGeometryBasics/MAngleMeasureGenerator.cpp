@@ -8,18 +8,18 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MPointElement.h"
+#include "MPresetGenerator.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "MVector.h"
 #include "PlaneFigureHelpers.h"
-#include "PresetTable.h"
 #include "RandomNumbers.h"
 #include "TopicQuestions.h"
 
 #include <cstdlib>
 
 M_IMPLEMENT_SERIAL(MAngleMeasureGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MAngleMeasureGenerator)
+M_IMPLEMENT_PRESETS(MAngleMeasureGenerator, MAngleMeasureOptions::presetClasses())
 
 namespace {
 

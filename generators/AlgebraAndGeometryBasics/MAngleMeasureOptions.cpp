@@ -29,6 +29,16 @@ const TopicOptionTable<MAngleMeasureValues>& MAngleMeasureValues::optionTable()
     return table;
 }
 
+const TopicPresetClasses<MAngleMeasureValues>& MAngleMeasureOptions::presetClasses()
+{
+    using V = MAngleMeasureValues;
+    static constexpr TopicPresetClass<V> classes[] = {
+        {"MMeasuringAnglesGenerator", {{&V::rayIndex, 1}, {&V::complexity, 1}}},
+    };
+    static constexpr TopicPresetClasses<V> list{classes};
+    return list;
+}
+
 int MAngleMeasureOptions::rayLength(int rayIndex)
 {
     static const int lengths[5] = {3600, 2880, 2160, 1440, 0};

@@ -31,6 +31,9 @@ class MAngleMeasureOptions : public MTopicOptionsOf<MAngleMeasureValues>
     Q_OBJECT
 
 public:
+    // The preset classes built on this topic, by the names saved files know them.
+    static const TopicPresetClasses<MAngleMeasureValues>& presetClasses();
+
     // The ray lengths in drawing units (1440 a inch) by rayIndex; 0 for "None".
     static int rayLength(int rayIndex);
     // The highest rayIndex the kind offers: 4 (None) for drawing, 3 (1 inch) for measuring.

@@ -10,9 +10,9 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MParallelAndTransversal.h"
+#include "MPresetGenerator.h"
 #include "MVector.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomLinearForms.h"
 #include "RandomNumbers.h"
 #include "TopicQuestions.h"
@@ -23,7 +23,7 @@
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MAngleRelationshipsGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MAngleRelationshipsGenerator)
+M_IMPLEMENT_PRESETS(MAngleRelationshipsGenerator, MAngleRelationshipsOptions::presetClasses())
 
 namespace {
 

@@ -38,6 +38,55 @@ const TopicOptionTable<MAngleRelationshipsValues>& MAngleRelationshipsValues::op
     return table;
 }
 
+const TopicPresetClasses<MAngleRelationshipsValues>& MAngleRelationshipsOptions::presetClasses()
+{
+    using V = MAngleRelationshipsValues;
+    static constexpr TopicPresetClass<V> classes[] = {
+        {"MComplementaryAnglesGenerator",
+         {{&V::problemKind, 1},
+          {&V::simpleDiagrams, 0},
+          {&V::useComplementary, 1},
+          {&V::useLinearPair, 0},
+          {&V::useVertical, 0},
+          {&V::useAdjacent, 0},
+          {&V::useAlternateInterior, 0},
+          {&V::useCorresponding, 0},
+          {&V::useAlternateExterior, 0}}},
+        {"MLinearPairAnglesGenerator",
+         {{&V::problemKind, 1},
+          {&V::simpleDiagrams, 0},
+          {&V::useComplementary, 0},
+          {&V::useLinearPair, 1},
+          {&V::useVertical, 0},
+          {&V::useAdjacent, 0},
+          {&V::useAlternateInterior, 0},
+          {&V::useCorresponding, 0},
+          {&V::useAlternateExterior, 0}}},
+        {"MVerticalAnglesGenerator",
+         {{&V::problemKind, 2},
+          {&V::simpleDiagrams, 0},
+          {&V::useComplementary, 0},
+          {&V::useLinearPair, 0},
+          {&V::useVertical, 1},
+          {&V::useAdjacent, 0},
+          {&V::useAlternateInterior, 0},
+          {&V::useCorresponding, 0},
+          {&V::useAlternateExterior, 0}}},
+        {"MAdjacentAnglesGenerator",
+         {{&V::problemKind, 1},
+          {&V::simpleDiagrams, 0},
+          {&V::useComplementary, 0},
+          {&V::useLinearPair, 0},
+          {&V::useVertical, 0},
+          {&V::useAdjacent, 1},
+          {&V::useAlternateInterior, 0},
+          {&V::useCorresponding, 0},
+          {&V::useAlternateExterior, 0}}},
+    };
+    static constexpr TopicPresetClasses<V> list{classes};
+    return list;
+}
+
 qint32* MAngleRelationshipsValues::relationshipSwitch(int code)
 {
     return const_cast<qint32*>(

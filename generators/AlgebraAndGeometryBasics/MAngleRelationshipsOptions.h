@@ -41,6 +41,9 @@ class MAngleRelationshipsOptions : public MTopicOptionsOf<MAngleRelationshipsVal
     Q_OBJECT
 
 public:
+    // The preset classes built on this topic, by the names saved files know them.
+    static const TopicPresetClasses<MAngleRelationshipsValues>& presetClasses();
+
     explicit MAngleRelationshipsOptions(QWidget* parent = nullptr);
 
     void exchangeData(MDataExchange& dx) override;

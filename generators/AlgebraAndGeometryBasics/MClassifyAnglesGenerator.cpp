@@ -12,7 +12,6 @@
 #include "MVector.h"
 #include "NotationBuilders.h"
 #include "PlaneFigureHelpers.h"
-#include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "RandomPointNames.h"
@@ -23,7 +22,6 @@
 #include <memory>
 
 M_IMPLEMENT_SERIAL(MClassifyAnglesGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MClassifyAnglesGenerator)
 
 namespace {
 

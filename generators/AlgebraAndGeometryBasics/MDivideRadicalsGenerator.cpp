@@ -8,7 +8,6 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomExpressions.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
@@ -17,7 +16,6 @@
 #include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MDivideRadicalsGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MDivideRadicalsGenerator)
 
 MDivideRadicalsGenerator::MDivideRadicalsGenerator() : variable1(1), variable2(1), variable3(1)
 {

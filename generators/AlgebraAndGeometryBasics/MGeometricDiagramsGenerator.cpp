@@ -17,7 +17,6 @@
 #include "MVerticalList.h"
 #include "NotationBuilders.h"
 #include "OrderingHelpers.h"
-#include "PresetTable.h"
 #include "RandomNumbers.h"
 #include "RandomPointNames.h"
 #include "RelationNotation.h"
@@ -32,7 +31,6 @@
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MGeometricDiagramsGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MGeometricDiagramsGenerator)
 
 namespace {
 

@@ -14,13 +14,11 @@
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MMeasuringLengthGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MMeasuringLengthGenerator)
 
 void MMeasuringLengthGenerator::applyConsistencyRules()
 {

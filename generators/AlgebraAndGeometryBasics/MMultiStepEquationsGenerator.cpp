@@ -15,7 +15,6 @@
 #include "MMathObject.h"
 #include "MMultiStepEquationsOptions.h"
 #include "MSolutionSet.h"
-#include "PresetTable.h"
 #include "RandomExpressions.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
@@ -23,7 +22,6 @@
 #include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MMultiStepEquationsGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MMultiStepEquationsGenerator)
 
 MMultiStepEquationsGenerator::MMultiStepEquationsGenerator() : variable(1)
 {

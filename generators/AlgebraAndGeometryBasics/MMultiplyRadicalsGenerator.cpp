@@ -8,7 +8,6 @@
 #include "MMathObject.h"
 #include "MMultiplyRadicalsOptions.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomExpressions.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
@@ -17,7 +16,6 @@
 #include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MMultiplyRadicalsGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MMultiplyRadicalsGenerator)
 
 MMultiplyRadicalsGenerator::MMultiplyRadicalsGenerator() : variable1(1)
 {

@@ -8,14 +8,14 @@
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathObject.h"
+#include "MPresetGenerator.h"
 #include "MShape.h"
-#include "MThreePointAngle.h"
 #include "MTerm.h"
+#include "MThreePointAngle.h"
 #include "MVector.h"
 #include "NotationBuilders.h"
 #include "NumericHelpers.h"
 #include "OrderingHelpers.h"
-#include "PresetTable.h"
 #include "RandomNumbers.h"
 #include "RandomPointNames.h"
 #include "RotateLeftOne.h"
@@ -25,7 +25,7 @@
 #include <memory>
 
 M_IMPLEMENT_SERIAL(MNamingAnglesGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MNamingAnglesGenerator)
+M_IMPLEMENT_PRESETS(MNamingAnglesGenerator, MNamingAnglesOptions::presetClasses())
 
 namespace {
 

@@ -21,6 +21,16 @@ const TopicOptionTable<MNamingAnglesValues>& MNamingAnglesValues::optionTable()
     return table;
 }
 
+const TopicPresetClasses<MNamingAnglesValues>& MNamingAnglesOptions::presetClasses()
+{
+    using V = MNamingAnglesValues;
+    static constexpr TopicPresetClass<V> classes[] = {
+        {"MNamingAnglesExtGenerator", {{&V::complexity, 3}}},
+    };
+    static constexpr TopicPresetClasses<V> list{classes};
+    return list;
+}
+
 MNamingAnglesOptions::MNamingAnglesOptions(QWidget* parent) : MTopicOptionsOf(parent)
 {
     setObjectName(QStringLiteral("MNamingAnglesOptions"));

@@ -23,6 +23,9 @@ class MNamingAnglesOptions : public MTopicOptionsOf<MNamingAnglesValues>
     Q_OBJECT
 
 public:
+    // The preset classes built on this topic, by the names saved files know them.
+    static const TopicPresetClasses<MNamingAnglesValues>& presetClasses();
+
     explicit MNamingAnglesOptions(QWidget* parent = nullptr);
 
     void exchangeData(MDataExchange& dx) override;

@@ -12,7 +12,6 @@
 #include "MVerticalList.h"
 #include "NumericHelpers.h"
 #include "OrderingHelpers.h"
-#include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "RandomPointNames.h"
@@ -25,7 +24,6 @@
 #include <memory>
 
 M_IMPLEMENT_SERIAL(MSegmentAdditionGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MSegmentAdditionGenerator)
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MSimplifyRadicalOptions.h"
-#include "PresetTable.h"
 #include "RandomExpressions.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
@@ -18,7 +17,6 @@
 #include <cmath>
 
 M_IMPLEMENT_SERIAL(MSimplifyRadicalGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MSimplifyRadicalGenerator)
 
 namespace {
 // Wrong radicals drawn with the question's own parameters before the wider ones take over.

@@ -11,6 +11,7 @@
 #include "MLineSegment.h"
 #include "MMathList.h"
 #include "MMathObject.h"
+#include "MPresetGenerator.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "MSpiral.h"
@@ -18,7 +19,6 @@
 #include "MVariable.h"
 #include "MVector.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "TopicQuestions.h"
@@ -27,7 +27,7 @@
 #include <memory>
 
 M_IMPLEMENT_SERIAL(MArcSectorGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MArcSectorGenerator)
+M_IMPLEMENT_PRESETS(MArcSectorGenerator, MArcSectorOptions::presetClasses())
 
 namespace {
 

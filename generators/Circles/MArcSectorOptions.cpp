@@ -23,6 +23,16 @@ const TopicOptionTable<MArcSectorValues>& MArcSectorValues::optionTable()
     return table;
 }
 
+const TopicPresetClasses<MArcSectorValues>& MArcSectorOptions::presetClasses()
+{
+    using V = MArcSectorValues;
+    static constexpr TopicPresetClass<V> classes[] = {
+        {"MSectorAreaGenerator", {{&V::find, 1}}},
+    };
+    static constexpr TopicPresetClasses<V> list{classes};
+    return list;
+}
+
 namespace {
 
 QGroupBox* newGroup(const QString& title, const char* objectName)

@@ -28,6 +28,9 @@ class MArcSectorOptions : public MTopicOptionsOf<MArcSectorValues>
     Q_OBJECT
 
 public:
+    // The preset classes built on this topic, by the names saved files know them.
+    static const TopicPresetClasses<MArcSectorValues>& presetClasses();
+
     // QWidget has a find of its own.
     using MArcSectorValues::find;
 

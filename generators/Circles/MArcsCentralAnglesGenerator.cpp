@@ -18,7 +18,6 @@
 #include "NumericHelpers.h"
 #include "OrderingHelpers.h"
 #include "PointPrimitives.h"
-#include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomLinearForms.h"
 #include "RandomNumbers.h"
@@ -32,7 +31,6 @@
 #include <vector>
 
 M_IMPLEMENT_SERIAL(MArcsCentralAnglesGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MArcsCentralAnglesGenerator)
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "MLineSegment.h"
 #include "MMathList.h"
 #include "MMathObject.h"
+#include "MPresetGenerator.h"
 #include "MTerm.h"
 #include "MVariable.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "TopicQuestions.h"
@@ -20,7 +20,7 @@
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MCirclesGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MCirclesGenerator)
+M_IMPLEMENT_PRESETS(MCirclesGenerator, MCirclesOptions::presetClasses())
 
 namespace {
 

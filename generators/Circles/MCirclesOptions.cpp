@@ -29,6 +29,16 @@ const TopicOptionTable<MCirclesValues>& MCirclesValues::optionTable()
     return table;
 }
 
+const TopicPresetClasses<MCirclesValues>& MCirclesOptions::presetClasses()
+{
+    using V = MCirclesValues;
+    static constexpr TopicPresetClass<V> classes[] = {
+        {"MCircleCirumferenceGenerator", {{&V::find, 1}}},
+    };
+    static constexpr TopicPresetClasses<V> list{classes};
+    return list;
+}
+
 int circlesLargestNumber(int sizePosition)
 {
     return sizeOfNumbers(sizePosition, {3, 5, 8, 10, 12, 14, 20, 50, 100, 1000});

@@ -59,6 +59,9 @@ class MCirclesOptions : public MTopicOptionsOf<MCirclesValues>
     Q_OBJECT
 
 public:
+    // The preset classes built on this topic, by the names saved files know them.
+    static const TopicPresetClasses<MCirclesValues>& presetClasses();
+
     // QWidget has a find of its own.
     using MCirclesValues::find;
 

@@ -12,11 +12,11 @@
 #include "MLineSegment.h"
 #include "MMathObject.h"
 #include "MPointElement.h"
+#include "MPresetGenerator.h"
 #include "MVerticalList.h"
 #include "NotationBuilders.h"
 #include "NumericDeviceHelpers.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomExpressions.h"
 #include "RandomLettersAndValues.h"
 #include "RandomLinearForms.h"
@@ -29,7 +29,7 @@
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MInscribedAnglesGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MInscribedAnglesGenerator)
+M_IMPLEMENT_PRESETS(MInscribedAnglesGenerator, MInscribedAnglesOptions::presetClasses())
 
 namespace {
 

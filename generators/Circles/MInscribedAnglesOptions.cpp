@@ -24,6 +24,16 @@ const TopicOptionTable<MInscribedAnglesValues>& MInscribedAnglesValues::optionTa
     return table;
 }
 
+const TopicPresetClasses<MInscribedAnglesValues>& MInscribedAnglesOptions::presetClasses()
+{
+    using V = MInscribedAnglesValues;
+    static constexpr TopicPresetClass<V> classes[] = {
+        {"MSysEqInscribedAnglesGenerator", {{&V::optFindKind, 3}, {&V::optComplexity, 4}}},
+    };
+    static constexpr TopicPresetClasses<V> list{classes};
+    return list;
+}
+
 MInscribedAnglesOptions::MInscribedAnglesOptions(QWidget* parent) : MTopicOptionsOf(parent)
 {
     setObjectName(QStringLiteral("MInscribedAnglesOptions"));

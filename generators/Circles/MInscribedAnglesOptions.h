@@ -41,6 +41,9 @@ class MInscribedAnglesOptions : public MTopicOptionsOf<MInscribedAnglesValues>
     Q_OBJECT
 
 public:
+    // The preset classes built on this topic, by the names saved files know them.
+    static const TopicPresetClasses<MInscribedAnglesValues>& presetClasses();
+
     explicit MInscribedAnglesOptions(QWidget* parent = nullptr);
 
     void exchangeData(MDataExchange& dx) override;

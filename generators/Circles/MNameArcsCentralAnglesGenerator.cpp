@@ -14,7 +14,6 @@
 #include "MVector.h"
 #include "MVerticalList.h"
 #include "NotationBuilders.h"
-#include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "RandomPointNames.h"
@@ -25,7 +24,6 @@
 #include <memory>
 
 M_IMPLEMENT_SERIAL(MNameArcsCentralAnglesGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MNameArcsCentralAnglesGenerator)
 
 namespace {
 

@@ -11,14 +11,12 @@
 #include "MOrderedPair.h"
 #include "MVector.h"
 #include "MVerticalList.h"
-#include "PresetTable.h"
 #include "RandomNumbers.h"
 #include "TopicQuestions.h"
 
 #include <algorithm>
 
 M_IMPLEMENT_SERIAL(MPropertiesCircleGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MPropertiesCircleGenerator)
 
 namespace {
 

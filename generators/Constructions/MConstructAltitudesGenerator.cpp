@@ -7,16 +7,16 @@
 #include "MLineSegment.h"
 #include "MPointElement.h"
 #include "MPolygon.h"
+#include "MPresetGenerator.h"
 #include "MShape.h"
 #include "MTriangle.h"
-#include "PresetTable.h"
 #include "RandomTriangles.h"
 
 #include <cmath>
 #include <memory>
 
 M_IMPLEMENT_SERIAL(MConstructAltitudesGenerator, "MConstructionGenerator", 1)
-M_IMPLEMENT_PRESETS_OF(MConstructAltitudesGenerator)
+M_IMPLEMENT_PRESETS(MConstructAltitudesGenerator, MConstructAltitudesOptions::presetClasses())
 
 namespace {
 

@@ -1,5 +1,15 @@
 #include "MConstructAltitudesOptions.h"
 
+const TopicPresetClasses<MConstructionValues>& MConstructAltitudesOptions::presetClasses()
+{
+    using V = MConstructionValues;
+    static constexpr TopicPresetClass<V> classes[] = {
+        {"MConstructOrthocenterGenerator", {{&V::construction, 1}}},
+    };
+    static constexpr TopicPresetClasses<V> list{classes};
+    return list;
+}
+
 MConstructAltitudesOptions::MConstructAltitudesOptions(QWidget* parent)
     : MConstructionOptions(parent, kConstructionCount)
 {

@@ -5,14 +5,15 @@
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MPointElement.h"
+#include "MPresetGenerator.h"
 #include "MShape.h"
 #include "MTriangle.h"
-#include "PresetTable.h"
 
 #include <memory>
 
 M_IMPLEMENT_SERIAL(MConstructAngleBisectorGenerator, "MConstructionGenerator", 1)
-M_IMPLEMENT_PRESETS_OF(MConstructAngleBisectorGenerator)
+M_IMPLEMENT_PRESETS(MConstructAngleBisectorGenerator,
+                    MConstructAngleBisectorOptions::presetClasses())
 
 namespace {
 

@@ -1,5 +1,15 @@
 #include "MConstructAngleBisectorOptions.h"
 
+const TopicPresetClasses<MConstructionValues>& MConstructAngleBisectorOptions::presetClasses()
+{
+    using V = MConstructionValues;
+    static constexpr TopicPresetClass<V> classes[] = {
+        {"MConstructIncenterGenerator", {{&V::construction, 2}}},
+    };
+    static constexpr TopicPresetClasses<V> list{classes};
+    return list;
+}
+
 MConstructAngleBisectorOptions::MConstructAngleBisectorOptions(QWidget* parent)
     : MConstructionOptions(parent, kConstructionCount)
 {

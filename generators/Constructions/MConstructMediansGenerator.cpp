@@ -5,14 +5,14 @@
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MPointElement.h"
+#include "MPresetGenerator.h"
 #include "MShape.h"
 #include "MTriangle.h"
-#include "PresetTable.h"
 
 #include <memory>
 
 M_IMPLEMENT_SERIAL(MConstructMediansGenerator, "MConstructionGenerator", 1)
-M_IMPLEMENT_PRESETS_OF(MConstructMediansGenerator)
+M_IMPLEMENT_PRESETS(MConstructMediansGenerator, MConstructMediansOptions::presetClasses())
 
 namespace {
 

@@ -1,5 +1,15 @@
 #include "MConstructMediansOptions.h"
 
+const TopicPresetClasses<MConstructionValues>& MConstructMediansOptions::presetClasses()
+{
+    using V = MConstructionValues;
+    static constexpr TopicPresetClass<V> classes[] = {
+        {"MConstructCentroidGenerator", {{&V::construction, 1}}},
+    };
+    static constexpr TopicPresetClasses<V> list{classes};
+    return list;
+}
+
 MConstructMediansOptions::MConstructMediansOptions(QWidget* parent)
     : MConstructionOptions(parent, kConstructionCount)
 {

@@ -1,5 +1,15 @@
 #include "MConstructPerpBisectorOptions.h"
 
+const TopicPresetClasses<MConstructionValues>& MConstructPerpBisectorOptions::presetClasses()
+{
+    using V = MConstructionValues;
+    static constexpr TopicPresetClass<V> classes[] = {
+        {"MConstructCircumcenterGenerator", {{&V::construction, 2}}},
+    };
+    static constexpr TopicPresetClasses<V> list{classes};
+    return list;
+}
+
 MConstructPerpBisectorOptions::MConstructPerpBisectorOptions(QWidget* parent)
     : MConstructionOptions(parent, kConstructionCount)
 {

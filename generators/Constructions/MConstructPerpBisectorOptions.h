@@ -10,6 +10,9 @@ class MConstructPerpBisectorOptions : public MConstructionOptions
     Q_OBJECT
 
 public:
+    // The preset classes built on this topic, by the names saved files know them.
+    static const TopicPresetClasses<MConstructionValues>& presetClasses();
+
     static constexpr int kConstructionCount = 5;
 
     explicit MConstructPerpBisectorOptions(QWidget* parent = nullptr);

@@ -11,7 +11,6 @@
 #include "MOrderedPair.h"
 #include "NumericHelpers.h"
 #include "PlaneFigureHelpers.h"
-#include "PresetTable.h"
 #include "RandomExpressions.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
@@ -22,7 +21,6 @@
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MDistanceGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MDistanceGenerator)
 
 namespace {
 

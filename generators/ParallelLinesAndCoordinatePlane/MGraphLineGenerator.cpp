@@ -9,7 +9,6 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MOrderedPair.h"
-#include "PresetTable.h"
 #include "RandomNumbers.h"
 #include "TopicQuestions.h"
 
@@ -18,7 +17,6 @@
 #include <vector>
 
 M_IMPLEMENT_SERIAL(MGraphLineGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MGraphLineGenerator)
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MOrderedPair.h"
-#include "PresetTable.h"
 #include "RandomNumbers.h"
 #include "TopicQuestions.h"
 
@@ -17,7 +16,6 @@
 #include <vector>
 
 M_IMPLEMENT_SERIAL(MLinearEquationsGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MLinearEquationsGenerator)
 
 namespace {
 

@@ -9,14 +9,12 @@
 #include "MMathObject.h"
 #include "MOrderedPair.h"
 #include "PlaneFigureHelpers.h"
-#include "PresetTable.h"
 #include "RandomExpressions.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "TopicQuestions.h"
 
 M_IMPLEMENT_SERIAL(MMidpointGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MMidpointGenerator)
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MParallelAndTransversal.h"
+#include "MPresetGenerator.h"
 #include "NotationBuilders.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomLinearForms.h"
 #include "RandomNumbers.h"
@@ -24,7 +24,7 @@
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MParallelLinesGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MParallelLinesGenerator)
+M_IMPLEMENT_PRESETS(MParallelLinesGenerator, MParallelLinesOptions::presetClasses())
 
 namespace {
 

@@ -30,6 +30,68 @@ const TopicOptionTable<MParallelLinesValues>& MParallelLinesValues::optionTable(
     return table;
 }
 
+const TopicPresetClasses<MParallelLinesValues>& MParallelLinesOptions::presetClasses()
+{
+    using V = MParallelLinesValues;
+    static constexpr TopicPresetClass<V> classes[] = {
+        {"MCorrespondingAnglesGenerator",
+         {{&V::useCorresponding, 1},
+          {&V::useAltInterior, 0},
+          {&V::useAltExterior, 0},
+          {&V::useConsecInterior, 0},
+          {&V::useVertical, 0},
+          {&V::useAdjacent, 0}}},
+        {"MAltInteriorAnglesGenerator",
+         {{&V::useCorresponding, 0},
+          {&V::useAltInterior, 1},
+          {&V::useAltExterior, 0},
+          {&V::useConsecInterior, 0},
+          {&V::useVertical, 0},
+          {&V::useAdjacent, 0}}},
+        {"MAltExteriorAnglesGenerator",
+         {{&V::useCorresponding, 0},
+          {&V::useAltInterior, 0},
+          {&V::useAltExterior, 1},
+          {&V::useConsecInterior, 0},
+          {&V::useVertical, 0},
+          {&V::useAdjacent, 0}}},
+        {"MConsecutiveInteriorAnglesGenerator",
+         {{&V::terminology, 0},
+          {&V::useCorresponding, 0},
+          {&V::useAltInterior, 0},
+          {&V::useAltExterior, 0},
+          {&V::useConsecInterior, 1},
+          {&V::useVertical, 0},
+          {&V::useAdjacent, 0}}},
+        {"MSameSideInteriorAnglesGenerator",
+         {{&V::terminology, 1},
+          {&V::useCorresponding, 0},
+          {&V::useAltInterior, 0},
+          {&V::useAltExterior, 0},
+          {&V::useConsecInterior, 1},
+          {&V::useVertical, 0},
+          {&V::useAdjacent, 0}}},
+        {"MCoInteriorAnglesGenerator",
+         {{&V::terminology, 2},
+          {&V::useCorresponding, 0},
+          {&V::useAltInterior, 0},
+          {&V::useAltExterior, 0},
+          {&V::useConsecInterior, 1},
+          {&V::useVertical, 0},
+          {&V::useAdjacent, 0}}},
+        {"MProveParallelGenerator",
+         {{&V::useCorresponding, 1},
+          {&V::useAltInterior, 1},
+          {&V::useAltExterior, 1},
+          {&V::useConsecInterior, 1},
+          {&V::useVertical, 0},
+          {&V::useAdjacent, 0},
+          {&V::questionKind, 4}}},
+    };
+    static constexpr TopicPresetClasses<V> list{classes};
+    return list;
+}
+
 qint32* MParallelLinesValues::relationshipSwitch(int code)
 {
     return const_cast<qint32*>(

@@ -44,6 +44,9 @@ class MParallelLinesOptions : public MTopicOptionsOf<MParallelLinesValues>
     Q_OBJECT
 
 public:
+    // The preset classes built on this topic, by the names saved files know them.
+    static const TopicPresetClasses<MParallelLinesValues>& presetClasses();
+
     explicit MParallelLinesOptions(QWidget* parent = nullptr);
 
     void exchangeData(MDataExchange& dx) override;

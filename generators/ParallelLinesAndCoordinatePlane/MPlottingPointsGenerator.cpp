@@ -15,7 +15,6 @@
 #include "MVerticalList.h"
 #include "NumericHelpers.h"
 #include "PointLetterPlacer.h"
-#include "PresetTable.h"
 #include "RandomNumbers.h"
 #include "RandomPointNames.h"
 #include "ThreadShuffle.h"
@@ -26,7 +25,6 @@
 #include <vector>
 
 M_IMPLEMENT_SERIAL(MPlottingPointsGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MPlottingPointsGenerator)
 
 namespace {
 

@@ -10,13 +10,11 @@
 #include "MMathObject.h"
 #include "MOrderedPair.h"
 #include "MPointElement.h"
-#include "PresetTable.h"
 #include "TopicQuestions.h"
 
 #include <memory>
 
 M_IMPLEMENT_SERIAL(MSlopeGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MSlopeGenerator)
 
 namespace {
 

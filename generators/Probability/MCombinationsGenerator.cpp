@@ -8,7 +8,6 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomNumbers.h"
 #include "TopicQuestions.h"
 
@@ -16,7 +15,6 @@
 #include <memory>
 
 M_IMPLEMENT_SERIAL(MCombinationsGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MCombinationsGenerator)
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "MMathList.h"
 #include "NarrowTextWidth.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomNumbers.h"
 #include "SimplifyOperations.h"
 #include "TextAndDataHelpers.h"
@@ -21,7 +20,6 @@
 #include <vector>
 
 M_IMPLEMENT_SERIAL(MCombinatoricsProbabilityGeneratorVYT, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MCombinatoricsProbabilityGeneratorVYT)
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "MMathObject.h"
 #include "NarrowTextWidth.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomNumbers.h"
 #include "SmallTextHelpers.h"
 #include "TextAndDataHelpers.h"
@@ -19,7 +18,6 @@
 #include <memory>
 
 M_IMPLEMENT_SERIAL(MCombinatoricsWordProblemsGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MCombinatoricsWordProblemsGenerator)
 
 namespace {
 

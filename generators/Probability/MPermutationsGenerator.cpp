@@ -8,7 +8,6 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomNumbers.h"
 #include "TextAndNumberHelpers.h"
 #include "TopicQuestions.h"
@@ -17,7 +16,6 @@
 #include <memory>
 
 M_IMPLEMENT_SERIAL(MPermutationsGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MPermutationsGenerator)
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "MExpQuestion.h"
 #include "MMathObject.h"
 #include "NarrowTextWidth.h"
-#include "PresetTable.h"
 #include "RandomNumbers.h"
 #include "SimplifyOperations.h"
 #include "TopicQuestions.h"
@@ -14,7 +13,6 @@
 #include <memory>
 
 M_IMPLEMENT_SERIAL(MProbabilityIndependenceWordProblemsGeneratorVYT, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MProbabilityIndependenceWordProblemsGeneratorVYT)
 
 namespace {
 

@@ -5,12 +5,10 @@
 #include "MEventPair.h"
 #include "MExpression.h"
 #include "MMathList.h"
-#include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 
 M_IMPLEMENT_SERIAL(MProbabilityMutuallyExclusiveGeneratorVYT, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MProbabilityMutuallyExclusiveGeneratorVYT)
 
 MProbabilityMutuallyExclusiveGeneratorVYT::MProbabilityMutuallyExclusiveGeneratorVYT()
 {

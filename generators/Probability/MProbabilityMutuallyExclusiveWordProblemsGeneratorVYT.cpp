@@ -4,13 +4,11 @@
 #include "MMathObject.h"
 #include "MutuallyExclusiveScenarios.h"
 #include "NarrowTextWidth.h"
-#include "PresetTable.h"
 #include "RandomNumbers.h"
 #include "SimplifyOperations.h"
 #include "ValueMathLists.h"
 
 M_IMPLEMENT_SERIAL(MProbabilityMutuallyExclusiveWordProblemsGeneratorVYT, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MProbabilityMutuallyExclusiveWordProblemsGeneratorVYT)
 
 namespace {
 

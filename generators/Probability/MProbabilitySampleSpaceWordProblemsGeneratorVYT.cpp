@@ -6,7 +6,6 @@
 #include "MExpression.h"
 #include "MMathObject.h"
 #include "NarrowTextWidth.h"
-#include "PresetTable.h"
 #include "RandomNumbers.h"
 #include "SampleSpaceSituations.h"
 #include "TextAndDataHelpers.h"
@@ -22,7 +21,6 @@
 #include <vector>
 
 M_IMPLEMENT_SERIAL(MProbabilitySampleSpaceWordProblemsGeneratorVYT, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MProbabilitySampleSpaceWordProblemsGeneratorVYT)
 
 namespace {
 

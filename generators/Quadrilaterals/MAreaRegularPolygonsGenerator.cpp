@@ -11,7 +11,6 @@
 #include "MPointElement.h"
 #include "MPolygon.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomExpressions.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
@@ -22,7 +21,6 @@
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MAreaRegularPolygonsGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MAreaRegularPolygonsGenerator)
 
 namespace {
 

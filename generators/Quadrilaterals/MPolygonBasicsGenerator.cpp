@@ -5,7 +5,7 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MPolygon.h"
-#include "PresetTable.h"
+#include "MPresetGenerator.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "RandomPolygons.h"
@@ -18,7 +18,7 @@
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MPolygonBasicsGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MPolygonBasicsGenerator)
+M_IMPLEMENT_PRESETS(MPolygonBasicsGenerator, MPolygonBasicsOptions::presetClasses())
 
 namespace {
 

@@ -24,6 +24,20 @@ const TopicOptionTable<MPolygonBasicsValues>& MPolygonBasicsValues::optionTable(
     return table;
 }
 
+const TopicPresetClasses<MPolygonBasicsValues>& MPolygonBasicsOptions::presetClasses()
+{
+    using V = MPolygonBasicsValues;
+    static constexpr TopicPresetClass<V> classes[] = {
+        {"MIdentifyPolygonsGenerator", {{&V::questionKind, 0}}},
+        {"MConcaveConvexGenerator", {{&V::questionKind, 1}}},
+        {"MRegularPolygonsGenerator", {{&V::questionKind, 2}}},
+        {"MExteriorAngleGenerator", {{&V::questionKind, 4}}},
+        {"MInteriorAngleSumGenerator", {{&V::questionKind, 5}}},
+    };
+    static constexpr TopicPresetClasses<V> list{classes};
+    return list;
+}
+
 void MPolygonBasicsValues::tieToKind()
 {
     switch (questionKind) {

@@ -48,6 +48,9 @@ class MPolygonBasicsOptions : public MTopicOptionsOf<MPolygonBasicsValues>
     Q_OBJECT
 
 public:
+    // The preset classes built on this topic, by the names saved files know them.
+    static const TopicPresetClasses<MPolygonBasicsValues>& presetClasses();
+
     explicit MPolygonBasicsOptions(QWidget* parent = nullptr);
 
     void exchangeData(MDataExchange& dx) override;

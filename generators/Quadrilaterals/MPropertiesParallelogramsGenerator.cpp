@@ -13,7 +13,6 @@
 #include "NotationBuilders.h"
 #include "NumericHelpers.h"
 #include "OrderingHelpers.h"
-#include "PresetTable.h"
 #include "RandomExpressions.h"
 #include "RandomLinearForms.h"
 #include "RandomNumbers.h"
@@ -24,7 +23,6 @@
 #include "ValueMathLists.h"
 
 M_IMPLEMENT_SERIAL(MPropertiesParallelogramsGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MPropertiesParallelogramsGenerator)
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "MMathObject.h"
 #include "MNumber.h"
 #include "MParallelogram.h"
+#include "MPresetGenerator.h"
 #include "MRectangle.h"
 #include "MTrapezoid.h"
 #include "MTriangle.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "RandomTriangles.h"
@@ -23,7 +23,7 @@
 #include <cmath>
 
 M_IMPLEMENT_SERIAL(MSimpleAreasGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MSimpleAreasGenerator)
+M_IMPLEMENT_PRESETS(MSimpleAreasGenerator, MSimpleAreasOptions::presetClasses())
 
 namespace {
 

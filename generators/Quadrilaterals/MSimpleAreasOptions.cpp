@@ -27,6 +27,45 @@ const TopicOptionTable<MSimpleAreasValues>& MSimpleAreasValues::optionTable()
     return table;
 }
 
+const TopicPresetClasses<MSimpleAreasValues>& MSimpleAreasOptions::presetClasses()
+{
+    using V = MSimpleAreasValues;
+    static constexpr TopicPresetClass<V> classes[] = {
+        {"MAreaTrianglesGenerator",
+         {{&V::triangles, 1},
+          {&V::squares, 0},
+          {&V::rectangles, 0},
+          {&V::parallelograms, 0},
+          {&V::trapezoids, 0}}},
+        {"MAreaSquaresGenerator",
+         {{&V::triangles, 0},
+          {&V::squares, 1},
+          {&V::rectangles, 0},
+          {&V::parallelograms, 0},
+          {&V::trapezoids, 0}}},
+        {"MAreaRectanglesGenerator",
+         {{&V::triangles, 0},
+          {&V::squares, 0},
+          {&V::rectangles, 1},
+          {&V::parallelograms, 0},
+          {&V::trapezoids, 0}}},
+        {"MAreaParallelogramsGenerator",
+         {{&V::triangles, 0},
+          {&V::squares, 0},
+          {&V::rectangles, 0},
+          {&V::parallelograms, 1},
+          {&V::trapezoids, 0}}},
+        {"MAreaTrapezoidsGenerator",
+         {{&V::triangles, 0},
+          {&V::squares, 0},
+          {&V::rectangles, 0},
+          {&V::parallelograms, 0},
+          {&V::trapezoids, 1}}},
+    };
+    static constexpr TopicPresetClasses<V> list{classes};
+    return list;
+}
+
 MSimpleAreasOptions::MSimpleAreasOptions(QWidget* parent) : MTopicOptionsOf(parent)
 {
     setObjectName(QStringLiteral("MSimpleAreasOptions"));

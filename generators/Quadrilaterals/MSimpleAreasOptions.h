@@ -45,6 +45,9 @@ class MSimpleAreasOptions : public MTopicOptionsOf<MSimpleAreasValues>
     Q_OBJECT
 
 public:
+    // The preset classes built on this topic, by the names saved files know them.
+    static const TopicPresetClasses<MSimpleAreasValues>& presetClasses();
+
     explicit MSimpleAreasOptions(QWidget* parent = nullptr);
 
     void exchangeData(MDataExchange& dx) override;

@@ -8,10 +8,10 @@
 #include "MLabel.h"
 #include "MMathObject.h"
 #include "MNumber.h"
+#include "MPresetGenerator.h"
 #include "MTriangle.h"
 #include "NumericHelpers.h"
 #include "OrderingHelpers.h"
-#include "PresetTable.h"
 #include "RandomExpressions.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
@@ -24,7 +24,7 @@
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MPythagoreanTheoremGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MPythagoreanTheoremGenerator)
+M_IMPLEMENT_PRESETS(MPythagoreanTheoremGenerator, MPythagoreanTheoremOptions::presetClasses())
 
 namespace {
 

@@ -27,6 +27,17 @@ const TopicOptionTable<MPythagoreanTheoremValues>& MPythagoreanTheoremValues::op
     return table;
 }
 
+const TopicPresetClasses<MPythagoreanTheoremValues>& MPythagoreanTheoremOptions::presetClasses()
+{
+    using V = MPythagoreanTheoremValues;
+    static constexpr TopicPresetClass<V> classes[] = {
+        {"MPythagoreanTheoremConverseExtension", {{&V::complexity, 1}}},
+        {"MPythagoreanTheoremCategorizeExtension", {{&V::complexity, 2}}},
+    };
+    static constexpr TopicPresetClasses<V> list{classes};
+    return list;
+}
+
 int pythagoreanLargestNumber(int numberSize)
 {
     return sizeOfNumbers(numberSize, {8, 10, 12, 14, 16, 18, 20, 50, 100, 200});

@@ -47,6 +47,9 @@ class MPythagoreanTheoremOptions : public MTopicOptionsOf<MPythagoreanTheoremVal
     Q_OBJECT
 
 public:
+    // The preset classes built on this topic, by the names saved files know them.
+    static const TopicPresetClasses<MPythagoreanTheoremValues>& presetClasses();
+
     explicit MPythagoreanTheoremOptions(QWidget* parent = nullptr);
 
     void exchangeData(MDataExchange& dx) override;

@@ -7,8 +7,8 @@
 #include "MLabel.h"
 #include "MMathObject.h"
 #include "MMathSet.h"
+#include "MPresetGenerator.h"
 #include "MTriangle.h"
-#include "PresetTable.h"
 #include "RandomExpressions.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
@@ -19,7 +19,7 @@
 #include <memory>
 
 M_IMPLEMENT_SERIAL(MSpecialTrianglesGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MSpecialTrianglesGenerator)
+M_IMPLEMENT_PRESETS(MSpecialTrianglesGenerator, MSpecialTrianglesOptions::presetClasses())
 
 namespace {
 

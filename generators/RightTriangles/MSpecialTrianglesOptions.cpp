@@ -22,6 +22,17 @@ const TopicOptionTable<MSpecialTrianglesValues>& MSpecialTrianglesValues::option
     return table;
 }
 
+const TopicPresetClasses<MSpecialTrianglesValues>& MSpecialTrianglesOptions::presetClasses()
+{
+    using V = MSpecialTrianglesValues;
+    static constexpr TopicPresetClass<V> classes[] = {
+        {"M454590TriangleGenerator", {{&V::triangleKind, 0}}},
+        {"M306090TriangleGenerator", {{&V::triangleKind, 1}}},
+    };
+    static constexpr TopicPresetClasses<V> list{classes};
+    return list;
+}
+
 int MSpecialTrianglesOptions::largestNumberFor(int position)
 {
     return sizeOfNumbers(position, {4, 6, 8, 10, 12, 14, 20, 50, 100, 500});

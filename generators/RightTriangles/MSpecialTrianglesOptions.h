@@ -22,6 +22,9 @@ class MSpecialTrianglesOptions : public MTopicOptionsOf<MSpecialTrianglesValues>
     Q_OBJECT
 
 public:
+    // The preset classes built on this topic, by the names saved files know them.
+    static const TopicPresetClasses<MSpecialTrianglesValues>& presetClasses();
+
     explicit MSpecialTrianglesOptions(QWidget* parent = nullptr);
 
     void exchangeData(MDataExchange& dx) override;

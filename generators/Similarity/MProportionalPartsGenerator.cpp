@@ -10,10 +10,10 @@
 #include "MLineSegment.h"
 #include "MMathObject.h"
 #include "MPointElement.h"
+#include "MPresetGenerator.h"
 #include "MTriangle.h"
 #include "MVector.h"
 #include "PointToSegmentDistance.h"
-#include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomLinearForms.h"
 #include "RandomNumbers.h"
@@ -24,7 +24,7 @@
 #include <cstdlib>
 
 M_IMPLEMENT_SERIAL(MProportionalPartsGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MProportionalPartsGenerator)
+M_IMPLEMENT_PRESETS(MProportionalPartsGenerator, MProportionalPartsOptions::presetClasses())
 
 namespace {
 

@@ -27,6 +27,17 @@ const TopicOptionTable<MProportionalPartsValues>& MProportionalPartsValues::opti
     return table;
 }
 
+const TopicPresetClasses<MProportionalPartsValues>& MProportionalPartsOptions::presetClasses()
+{
+    using V = MProportionalPartsValues;
+    static constexpr TopicPresetClass<V> classes[] = {
+        {"MTriangleAngleBisectorTheoremGenerator",
+         {{&V::useParallelSegment, 0}, {&V::useParallelLines, 0}, {&V::useAngleBisector, 1}}},
+    };
+    static constexpr TopicPresetClasses<V> list{classes};
+    return list;
+}
+
 MProportionalPartsOptions::MProportionalPartsOptions(QWidget* parent) : MTopicOptionsOf(parent)
 {
     setObjectName(QStringLiteral("MProportionalPartsOptions"));

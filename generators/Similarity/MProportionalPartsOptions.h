@@ -34,6 +34,9 @@ class MProportionalPartsOptions : public MTopicOptionsOf<MProportionalPartsValue
     Q_OBJECT
 
 public:
+    // The preset classes built on this topic, by the names saved files know them.
+    static const TopicPresetClasses<MProportionalPartsValues>& presetClasses();
+
     explicit MProportionalPartsOptions(QWidget* parent = nullptr);
 
     void exchangeData(MDataExchange& dx) override;

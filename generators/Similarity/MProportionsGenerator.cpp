@@ -7,7 +7,6 @@
 #include "MMathObject.h"
 #include "MSolutionSet.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomExpressions.h"
 #include "RandomNumbers.h"
 #include "RandomTableCoefficient.h"
@@ -17,7 +16,6 @@
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MProportionsGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MProportionsGenerator)
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "MShape.h"
 #include "MVerticalList.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "TextAndNumberHelpers.h"
@@ -16,7 +15,6 @@
 #include <cmath>
 
 M_IMPLEMENT_SERIAL(MSimilarPolygonsGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MSimilarPolygonsGenerator)
 
 namespace {
 

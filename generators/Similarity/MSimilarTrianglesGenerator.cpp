@@ -11,7 +11,6 @@
 #include "MVerticalList.h"
 #include "NotationBuilders.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "RandomPointNames.h"
@@ -22,7 +21,6 @@
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MSimilarTrianglesGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MSimilarTrianglesGenerator)
 
 namespace {
 

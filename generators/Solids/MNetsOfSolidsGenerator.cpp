@@ -5,10 +5,10 @@
 #include "MExpQuestion.h"
 #include "MGeometryElement.h"
 #include "MMathObject.h"
+#include "MPresetGenerator.h"
 #include "MShape.h"
 #include "MeasureLabelPlacement.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomNumbers.h"
 #include "SolidTypes.h"
 #include "TopicQuestions.h"
@@ -16,7 +16,7 @@
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MNetsOfSolidsGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MNetsOfSolidsGenerator)
+M_IMPLEMENT_PRESETS(MNetsOfSolidsGenerator, MNetsOfSolidsOptions::presetClasses())
 
 namespace {
 

@@ -59,6 +59,9 @@ class MNetsOfSolidsOptions : public MTopicOptionsOf<MNetsOfSolidsValues>
     Q_OBJECT
 
 public:
+    // The preset classes built on this topic, by the names saved files know them.
+    static const TopicPresetClasses<MNetsOfSolidsValues>& presetClasses();
+
     explicit MNetsOfSolidsOptions(QWidget* parent = nullptr);
 
     void exchangeData(MDataExchange& dx) override;

@@ -10,7 +10,6 @@
 #include "MTerm.h"
 #include "MVariable.h"
 #include "MVerticalList.h"
-#include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "SolidTypes.h"
@@ -20,7 +19,6 @@
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MSimilarSolidsGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MSimilarSolidsGenerator)
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MMathObject.h"
+#include "MPresetGenerator.h"
 #include "MShape.h"
 #include "MTerm.h"
 #include "MVariable.h"
 #include "MVerticalList.h"
 #include "NumericDeviceHelpers.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "RandomPointNames.h"
@@ -25,7 +25,7 @@
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MSolidsGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MSolidsGenerator)
+M_IMPLEMENT_PRESETS(MSolidsGenerator, MSolidsOptions::presetClasses())
 
 namespace {
 

@@ -81,6 +81,9 @@ class MSolidsOptions : public MTopicOptionsOf<MSolidsValues>
     Q_OBJECT
 
 public:
+    // The preset classes built on this topic, by the names saved files know them.
+    static const TopicPresetClasses<MSolidsValues>& presetClasses();
+
     explicit MSolidsOptions(QWidget* parent = nullptr);
 
     void exchangeData(MDataExchange& dx) override;

@@ -7,7 +7,6 @@
 #include "MMathList.h"
 #include "MPresetGenerator.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomNumbers.h"
 #include "RandomPointNames.h"
 #include "RandomPolygons.h"
@@ -21,7 +20,7 @@
 #include <cstdlib>
 
 M_IMPLEMENT_SERIAL(MTransformationsGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MTransformationsGenerator)
+M_IMPLEMENT_PRESETS(MTransformationsGenerator, MTransformationsOptions::presetClasses())
 
 namespace {
 

@@ -37,6 +37,67 @@ const TopicOptionTable<MTransformationsValues>& MTransformationsValues::optionTa
     return table;
 }
 
+const TopicPresetClasses<MTransformationsValues>& MTransformationsOptions::presetClasses()
+{
+    using V = MTransformationsValues;
+    static constexpr TopicPresetClass<V> classes[] = {
+        {"MTransformationTranslationGenerator",
+         {{&V::givenAsPoints, 0},
+          {&V::ruleNotation, 0},
+          {&V::reflectionLines, 1},
+          {&V::rotationDirection, 0},
+          {&V::questionKind, 1},
+          {&V::useSinglePoint, 0},
+          {&V::useTriangles, 1},
+          {&V::useQuadrilaterals, 1},
+          {&V::useTranslations, 1},
+          {&V::useReflections, 0},
+          {&V::useRotations, 0},
+          {&V::useDilations, 0}}},
+        {"MTransformationReflectionGenerator",
+         {{&V::givenAsPoints, 0},
+          {&V::ruleNotation, 0},
+          {&V::reflectionLines, 1},
+          {&V::rotationDirection, 0},
+          {&V::questionKind, 1},
+          {&V::useSinglePoint, 0},
+          {&V::useTriangles, 1},
+          {&V::useQuadrilaterals, 1},
+          {&V::useTranslations, 0},
+          {&V::useReflections, 1},
+          {&V::useRotations, 0},
+          {&V::useDilations, 0}}},
+        {"MTransformationRotationGenerator",
+         {{&V::givenAsPoints, 0},
+          {&V::ruleNotation, 0},
+          {&V::reflectionLines, 1},
+          {&V::rotationDirection, 0},
+          {&V::questionKind, 1},
+          {&V::useSinglePoint, 0},
+          {&V::useTriangles, 1},
+          {&V::useQuadrilaterals, 1},
+          {&V::useTranslations, 0},
+          {&V::useReflections, 0},
+          {&V::useRotations, 1},
+          {&V::useDilations, 0}}},
+        {"MTransformationDilationGenerator",
+         {{&V::givenAsPoints, 0},
+          {&V::ruleNotation, 0},
+          {&V::reflectionLines, 1},
+          {&V::rotationDirection, 0},
+          {&V::questionKind, 1},
+          {&V::useSinglePoint, 0},
+          {&V::useTriangles, 1},
+          {&V::useQuadrilaterals, 1},
+          {&V::useTranslations, 0},
+          {&V::useReflections, 0},
+          {&V::useRotations, 0},
+          {&V::useDilations, 1}}},
+    };
+    static constexpr TopicPresetClasses<V> list{classes};
+    return list;
+}
+
 void MTransformationsValues::applyDialogRules()
 {
     if (questionKind == WriteRule && useDilations)

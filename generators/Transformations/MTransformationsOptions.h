@@ -67,6 +67,9 @@ class MTransformationsOptions : public MTopicOptionsOf<MTransformationsValues>
     Q_OBJECT
 
 public:
+    // The preset classes built on this topic, by the names saved files know them.
+    static const TopicPresetClasses<MTransformationsValues>& presetClasses();
+
     explicit MTransformationsOptions(QWidget* parent = nullptr);
 
     void exchangeData(MDataExchange& dx) override;

@@ -7,7 +7,6 @@
 #include "MMathObject.h"
 #include "MTriangle.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomNumbers.h"
 #include "TextHelpers.h"
 #include "TopicQuestions.h"
@@ -18,7 +17,6 @@
 #include <memory>
 
 M_IMPLEMENT_SERIAL(MClassifyingTrianglesGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MClassifyingTrianglesGenerator)
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "MVerticalList.h"
 #include "NotationBuilders.h"
 #include "PointPrimitives.h"
-#include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "RandomPointNames.h"
@@ -25,7 +24,6 @@
 #include <vector>
 
 M_IMPLEMENT_SERIAL(MCongruenceAndTrianglesGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MCongruenceAndTrianglesGenerator)
 
 namespace {
 

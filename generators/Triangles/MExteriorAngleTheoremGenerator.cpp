@@ -12,7 +12,6 @@
 #include "NarrowTextWidth.h"
 #include "NotationBuilders.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomExpressions.h"
 #include "RandomNumbers.h"
 #include "RandomPointNames.h"
@@ -24,7 +23,6 @@
 #include <cmath>
 
 M_IMPLEMENT_SERIAL(MExteriorAngleTheoremGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MExteriorAngleTheoremGenerator)
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "NotationBuilders.h"
 #include "NumericHelpers.h"
 #include "OrderingHelpers.h"
-#include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "RandomPointNames.h"
@@ -24,7 +23,6 @@
 #include <vector>
 
 M_IMPLEMENT_SERIAL(MInequalitiesOneTriangleGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MInequalitiesOneTriangleGenerator)
 
 namespace {
 

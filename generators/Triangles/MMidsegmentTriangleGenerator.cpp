@@ -10,7 +10,6 @@
 #include "NotationBuilders.h"
 #include "NumericHelpers.h"
 #include "PointToSegmentDistance.h"
-#include "PresetTable.h"
 #include "RandomLinearForms.h"
 #include "RandomNumbers.h"
 #include "RandomPointNames.h"
@@ -24,7 +23,6 @@
 #include <memory>
 
 M_IMPLEMENT_SERIAL(MMidsegmentTriangleGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MMidsegmentTriangleGenerator)
 
 namespace {
 

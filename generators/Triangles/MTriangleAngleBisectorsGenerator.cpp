@@ -1,5 +1,6 @@
 #include "MTriangleAngleBisectorsGenerator.h"
 
+#include "FigureHelpers.h"
 #include "LabelInk.h"
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
@@ -9,10 +10,8 @@
 #include "MMathObject.h"
 #include "MThreePointAngle.h"
 #include "MVerticalList.h"
-#include "FigureHelpers.h"
 #include "NotationBuilders.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomLinearForms.h"
 #include "RandomNumbers.h"
 #include "RandomPointNames.h"
@@ -26,7 +25,6 @@
 #include <cmath>
 
 M_IMPLEMENT_SERIAL(MTriangleAngleBisectorsGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MTriangleAngleBisectorsGenerator)
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "MVector.h"
 #include "NotationBuilders.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomExpressions.h"
 #include "RandomLettersAndValues.h"
 #include "RandomLinearForms.h"
@@ -23,7 +22,6 @@
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MTriangleAngleSumGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MTriangleAngleSumGenerator)
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "NumericHelpers.h"
 #include "PlaneFigureHelpers.h"
 #include "PointLetterPlacer.h"
-#include "PresetTable.h"
 #include "RandomNumbers.h"
 #include "RandomPointNames.h"
 #include "RandomTriangles.h"
@@ -21,7 +20,6 @@
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MTriangleCentroidGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MTriangleCentroidGenerator)
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
 #include "MMathObject.h"
+#include "MPresetGenerator.h"
 #include "MShape.h"
 #include "MVerticalList.h"
 #include "NotationBuilders.h"
-#include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "RandomPointNames.h"
@@ -18,7 +18,7 @@
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MTriangleCongruenceGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MTriangleCongruenceGenerator)
+M_IMPLEMENT_PRESETS(MTriangleCongruenceGenerator, MTriangleCongruenceOptions::presetClasses())
 
 namespace {
 

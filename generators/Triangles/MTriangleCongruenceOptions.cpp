@@ -23,6 +23,42 @@ const TopicOptionTable<MTriangleCongruenceValues>& MTriangleCongruenceValues::op
     return table;
 }
 
+const TopicPresetClasses<MTriangleCongruenceValues>& MTriangleCongruenceOptions::presetClasses()
+{
+    using V = MTriangleCongruenceValues;
+    static constexpr TopicPresetClass<V> classes[] = {
+        {"MSSSSASGenerator",
+         {{&V::sss, 1},
+          {&V::sas, 1},
+          {&V::aas, 0},
+          {&V::asa, 0},
+          {&V::hl, 0},
+          {&V::ll, 0},
+          {&V::ha, 0},
+          {&V::la, 0}}},
+        {"MASAAASGenerator",
+         {{&V::sss, 0},
+          {&V::sas, 0},
+          {&V::aas, 1},
+          {&V::asa, 1},
+          {&V::hl, 0},
+          {&V::ll, 0},
+          {&V::ha, 0},
+          {&V::la, 0}}},
+        {"MRightTriangleCongruenceGenerator",
+         {{&V::sss, 0},
+          {&V::sas, 0},
+          {&V::aas, 0},
+          {&V::asa, 0},
+          {&V::hl, 1},
+          {&V::ll, 1},
+          {&V::ha, 1},
+          {&V::la, 1}}},
+    };
+    static constexpr TopicPresetClasses<V> list{classes};
+    return list;
+}
+
 qint32* MTriangleCongruenceValues::methodSwitch(int code)
 {
     return const_cast<qint32*>(

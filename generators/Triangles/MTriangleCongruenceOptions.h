@@ -41,6 +41,9 @@ class MTriangleCongruenceOptions : public MTopicOptionsOf<MTriangleCongruenceVal
     Q_OBJECT
 
 public:
+    // The preset classes built on this topic, by the names saved files know them.
+    static const TopicPresetClasses<MTriangleCongruenceValues>& presetClasses();
+
     explicit MTriangleCongruenceOptions(QWidget* parent = nullptr);
 
     void exchangeData(MDataExchange& dx) override;

@@ -8,7 +8,6 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "OrderingHelpers.h"
-#include "PresetTable.h"
 #include "RandomNumbers.h"
 #include "TopicQuestions.h"
 
@@ -18,7 +17,6 @@
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MTriangleInequalityGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MTriangleInequalityGenerator)
 
 namespace {
 

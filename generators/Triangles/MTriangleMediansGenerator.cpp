@@ -15,7 +15,6 @@
 #include "NumericHelpers.h"
 #include "PointPrimitives.h"
 #include "PointToSegmentDistance.h"
-#include "PresetTable.h"
 #include "RandomExpressions.h"
 #include "RandomLinearForms.h"
 #include "RandomNumbers.h"
@@ -30,7 +29,6 @@
 #include <vector>
 
 M_IMPLEMENT_SERIAL(MTriangleMediansGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MTriangleMediansGenerator)
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "MLabel.h"
 #include "MMathList.h"
 #include "MMathObject.h"
+#include "MPresetGenerator.h"
 #include "MTriangle.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "RightTriangleOrientation.h"
@@ -20,7 +20,7 @@
 #include <memory>
 
 M_IMPLEMENT_SERIAL(MFindSideTrigGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MFindSideTrigGenerator)
+M_IMPLEMENT_PRESETS(MFindSideTrigGenerator, MFindSideTrigOptions::presetClasses())
 
 namespace {
 

@@ -26,6 +26,19 @@ const TopicOptionTable<MFindSideTrigValues>& MFindSideTrigValues::optionTable()
     return table;
 }
 
+const TopicPresetClasses<MFindSideTrigValues>& MFindSideTrigOptions::presetClasses()
+{
+    using V = MFindSideTrigValues;
+    static constexpr TopicPresetClass<V> classes[] = {
+        {"MSineRatioUsingGenerator", {{&V::useSine, 1}, {&V::useCosine, 0}, {&V::useTangent, 0}}},
+        {"MCosineRatioUsingGenerator", {{&V::useSine, 0}, {&V::useCosine, 1}, {&V::useTangent, 0}}},
+        {"MTangentRatioUsingGenerator",
+         {{&V::useSine, 0}, {&V::useCosine, 0}, {&V::useTangent, 1}}},
+    };
+    static constexpr TopicPresetClasses<V> list{classes};
+    return list;
+}
+
 int MFindSideTrigValues::largestSideLength(int position)
 {
     return sizeOfNumbers(position, {8, 12, 16, 20, 30, 40, 50, 80, 200, 500});

@@ -36,6 +36,9 @@ class MFindSideTrigOptions : public MTopicOptionsOf<MFindSideTrigValues>
     Q_OBJECT
 
 public:
+    // The preset classes built on this topic, by the names saved files know them.
+    static const TopicPresetClasses<MFindSideTrigValues>& presetClasses();
+
     explicit MFindSideTrigOptions(QWidget* parent = nullptr);
 
     void exchangeData(MDataExchange& dx) override;

@@ -5,10 +5,10 @@
 #include "MExpression.h"
 #include "MLabel.h"
 #include "MMathObject.h"
+#include "MPresetGenerator.h"
 #include "MTriangle.h"
 #include "MVerticalList.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "RandomTriangles.h"
@@ -20,7 +20,7 @@
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MFindTrigRatiosGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MFindTrigRatiosGenerator)
+M_IMPLEMENT_PRESETS(MFindTrigRatiosGenerator, MFindTrigRatiosOptions::presetClasses())
 
 namespace {
 

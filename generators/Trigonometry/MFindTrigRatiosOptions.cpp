@@ -27,6 +27,18 @@ const TopicOptionTable<MFindTrigRatiosValues>& MFindTrigRatiosValues::optionTabl
     return table;
 }
 
+const TopicPresetClasses<MFindTrigRatiosValues>& MFindTrigRatiosOptions::presetClasses()
+{
+    using V = MFindTrigRatiosValues;
+    static constexpr TopicPresetClass<V> classes[] = {
+        {"MSineRatioGenerator", {{&V::useSine, 1}, {&V::useCosine, 0}, {&V::useTangent, 0}}},
+        {"MCosineRatioGenerator", {{&V::useSine, 0}, {&V::useCosine, 1}, {&V::useTangent, 0}}},
+        {"MTangentRatioGenerator", {{&V::useSine, 0}, {&V::useCosine, 0}, {&V::useTangent, 1}}},
+    };
+    static constexpr TopicPresetClasses<V> list{classes};
+    return list;
+}
+
 void MFindTrigRatiosValues::keepConsistent()
 {
     if (!useSine && !useCosine && !useTangent)

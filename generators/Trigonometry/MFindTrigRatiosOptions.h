@@ -33,6 +33,9 @@ class MFindTrigRatiosOptions : public MTopicOptionsOf<MFindTrigRatiosValues>
     Q_OBJECT
 
 public:
+    // The preset classes built on this topic, by the names saved files know them.
+    static const TopicPresetClasses<MFindTrigRatiosValues>& presetClasses();
+
     explicit MFindTrigRatiosOptions(QWidget* parent = nullptr);
 
     void exchangeData(MDataExchange& dx) override;

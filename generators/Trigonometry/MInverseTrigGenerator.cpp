@@ -6,9 +6,9 @@
 #include "MLabel.h"
 #include "MMathList.h"
 #include "MMathObject.h"
+#include "MPresetGenerator.h"
 #include "MTriangle.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "RandomTriangles.h"
@@ -22,7 +22,7 @@
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MInverseTrigGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MInverseTrigGenerator)
+M_IMPLEMENT_PRESETS(MInverseTrigGenerator, MInverseTrigOptions::presetClasses())
 
 namespace {
 

@@ -30,6 +30,26 @@ const TopicOptionTable<MInverseTrigValues>& MInverseTrigValues::optionTable()
     return table;
 }
 
+const TopicPresetClasses<MInverseTrigValues>& MInverseTrigOptions::presetClasses()
+{
+    using V = MInverseTrigValues;
+    // Built on this topic, but their records have always named MFindTrigRatiosGenerator as
+    // base class, and saved files carry that name.
+    static constexpr TopicPresetClass<V> classes[] = {
+        {"MSineRatioInverseGenerator",
+         {{&V::useSine, 1}, {&V::useCosine, 0}, {&V::useTangent, 0}},
+         "MFindTrigRatiosGenerator"},
+        {"MCosineRatioInverseGenerator",
+         {{&V::useSine, 0}, {&V::useCosine, 1}, {&V::useTangent, 0}},
+         "MFindTrigRatiosGenerator"},
+        {"MTangentRatioInverseGenerator",
+         {{&V::useSine, 0}, {&V::useCosine, 0}, {&V::useTangent, 1}},
+         "MFindTrigRatiosGenerator"},
+    };
+    static constexpr TopicPresetClasses<V> list{classes};
+    return list;
+}
+
 void MInverseTrigValues::keepRatiosConsistent()
 {
     if (useSine == 0 && useCosine == 0 && useTangent == 0)

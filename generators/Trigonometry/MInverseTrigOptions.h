@@ -34,6 +34,9 @@ class MInverseTrigOptions : public MTopicOptionsOf<MInverseTrigValues>
     Q_OBJECT
 
 public:
+    // The preset classes built on this topic, by the names saved files know them.
+    static const TopicPresetClasses<MInverseTrigValues>& presetClasses();
+
     explicit MInverseTrigOptions(QWidget* parent = nullptr);
 
     void exchangeData(MDataExchange& dx) override;

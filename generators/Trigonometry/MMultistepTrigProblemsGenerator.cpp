@@ -10,7 +10,6 @@
 #include "MMathObject.h"
 #include "MTriangle.h"
 #include "NumericHelpers.h"
-#include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "RandomPointNames.h"
@@ -22,7 +21,6 @@
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MMultistepTrigProblemsGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MMultistepTrigProblemsGenerator)
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "MMathObject.h"
 #include "MNumber.h"
 #include "MPolygon.h"
+#include "MPresetGenerator.h"
 #include "MTriangle.h"
 #include "NumericHelpers.h"
 #include "OrderingHelpers.h"
-#include "PresetTable.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
 #include "RandomPointNames.h"
@@ -26,7 +26,7 @@
 #include <cmath>
 
 M_IMPLEMENT_SERIAL(MTrigonometryAreaGenerator, "CObject", 1)
-M_IMPLEMENT_PRESETS_OF(MTrigonometryAreaGenerator)
+M_IMPLEMENT_PRESETS(MTrigonometryAreaGenerator, MTrigonometryAreaOptions::presetClasses())
 
 namespace {
 

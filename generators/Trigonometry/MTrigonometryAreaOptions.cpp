@@ -27,6 +27,17 @@ const TopicOptionTable<MTrigonometryAreaValues>& MTrigonometryAreaValues::option
     return table;
 }
 
+const TopicPresetClasses<MTrigonometryAreaValues>& MTrigonometryAreaOptions::presetClasses()
+{
+    using V = MTrigonometryAreaValues;
+    static constexpr TopicPresetClass<V> classes[] = {
+        {"MTriangleAreaSASGenerator", {{&V::problemKind, 0}}},
+        {"MPolygonAreaTrigGenerator", {{&V::problemKind, 3}}},
+    };
+    static constexpr TopicPresetClasses<V> list{classes};
+    return list;
+}
+
 MTrigonometryAreaOptions::MTrigonometryAreaOptions(QWidget* parent) : MTopicOptionsOf(parent)
 {
     setObjectName(QStringLiteral("MTrigonometryAreaOptions"));

@@ -37,6 +37,9 @@ class MTrigonometryAreaOptions : public MTopicOptionsOf<MTrigonometryAreaValues>
     Q_OBJECT
 
 public:
+    // The preset classes built on this topic, by the names saved files know them.
+    static const TopicPresetClasses<MTrigonometryAreaValues>& presetClasses();
+
     explicit MTrigonometryAreaOptions(QWidget* parent = nullptr);
 
     void exchangeData(MDataExchange& dx) override;

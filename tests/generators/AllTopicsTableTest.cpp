@@ -2,7 +2,7 @@
 // class name keeps what its option table promises (defaults, preset columns, saved versions,
 // ranges, the answer-format switch), saves and loads to the same bytes, and no option
 // combination hangs generation. A topic that lands is covered by its line in
-// builtTopicClasses(); its preset classes come from the preset table.
+// builtTopicClasses(); its preset classes come from the ones its topic declares.
 // Each walk over all topics that runs for minutes under the sanitizers is a suite of its own, so
 // the test runner starts them side by side rather than one after another in one process.
 #include "BuiltTopicClasses.h"
@@ -12,10 +12,10 @@
 #include "MExpQuestion.h"
 #include "MFixedAnswerFormat.h"
 #include "MGenerator.h"
+#include "MPresetGenerator.h"
 #include "MQueryOptions.h"
 #include "MQuestion.h"
 #include "MTopicOptionRows.h"
-#include "PresetTable.h"
 #include "RandomNumbers.h"
 #include "TestTopicOptions.h"
 #include "TopicTestSupport.h"
@@ -38,8 +38,8 @@ using Ints = std::vector<qint32>;
 struct TopicClass
 {
     const char* name;
-    // The preset table's row of a preset class; null for a chapter generator.
-    const MPresetRow* preset;
+    // The record of a preset class; null for a chapter generator.
+    const MPresetClass* preset;
 };
 
 std::vector<TopicClass> everyTopicClass()
@@ -48,9 +48,9 @@ std::vector<TopicClass> everyTopicClass()
     for (const char* name : builtTopicClasses())
         classes.push_back({name, nullptr});
     for (const char* name : builtPresetClasses()) {
-        for (int i = 0; i < presetTableSize(); ++i) {
-            if (std::strcmp(presetTable()[i].presetClass, name) == 0)
-                classes.push_back({name, &presetTable()[i]});
+        for (const MPresetClass* preset : MPresetClass::allPresets()) {
+            if (std::strcmp(preset->name(), name) == 0)
+                classes.push_back({name, preset});
         }
     }
     return classes;
@@ -212,14 +212,13 @@ void applyPreset(MGenerator& set, TopicPreset preset)
 const TopicPreset kPresets[] = {kTopicEasy, kTopicMedium, kTopicHard};
 
 // The ints a newly created set of the class holds after its version: the table's defaults, and
-// for a preset class its row's values written at their positions (position 1 is the first
+// for a preset class its record's values written at their positions (position 1 is the first
 // option).
 Ints createdValues(const TopicClass& topic, const TopicOptionTableView& table)
 {
     Ints values = defaultsOf(table);
     if (topic.preset) {
-        for (int i = 0; i < topic.preset->valueCount; ++i) {
-            const MPresetValue& v = topic.preset->values[i];
+        for (const MPresetValue& v : topic.preset->values()) {
             if (v.position >= 1 && v.position <= int(values.size()))
                 values[v.position - 1] = v.value;
         }
@@ -290,7 +289,7 @@ TEST(AllTopicsTable, EveryClassNameResolvesThroughTheClassTableAndReadsBackByIts
     }
 }
 
-// A set made by its class name holds its table's defaults (a preset class its row's values over
+// A set made by its class name holds its table's defaults (a preset class its record's values over
 // them) in the saved order, its dialog holds the same, and it makes a question of the topic's
 // shape.
 TEST(AllTopicsTable, ANewSetHoldsTheTableDefaultsAndMakesQuestions)

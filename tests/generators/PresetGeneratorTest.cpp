@@ -1,9 +1,9 @@
 #include "ArchiveTestSupport.h"
 #include "CRuntimeClass.h"
 #include "MException.h"
+#include "MFindTrigRatiosOptions.h"
 #include "MGenerator.h"
 #include "MPresetGenerator.h"
-#include "PresetTable.h"
 #include "TestTopicGenerator.h"
 
 #include <QtEndian>
@@ -17,16 +17,6 @@ M_IMPLEMENT_PRESET(MTestTopicFewQuestions, TestTopicGenerator, {1, 3}, {2, 25})
 M_IMPLEMENT_PRESET(MTestTopicSlowQuestions, TestTopicGenerator, {3, 40})
 // Position 4 lies past the list.
 M_IMPLEMENT_PRESET(MTestTopicPastTheList, TestTopicGenerator, {1, 5}, {4, 1})
-
-namespace {
-// A table of its own, as chapter generators register theirs; the row of another chapter is
-// left alone, and the record may carry another base-class name than the chapter's.
-constexpr MPresetRow kTestTopicTable[] = {
-    {"MTestTopicFromTable", "TestTopicGenerator", "MTestTopicRecordedBase", 2, {{2, 50}, {1, 4}}},
-    {"MTestTopicOtherChapter", "MOtherChapterGenerator", nullptr, 1, {{1, 1}}},
-};
-} // namespace
-static MPresetFamily<TestTopicGenerator> testTopicFamily("TestTopicGenerator", kTestTopicTable, 2);
 
 namespace {
 
@@ -66,7 +56,6 @@ TEST(PresetGenerator, PresetWritesItsPositionsAndKeepsTheOtherDefaults)
     const Case cases[] = {
         {"MTestTopicFewQuestions", 3, 25, defaults.delayMs},
         {"MTestTopicSlowQuestions", defaults.distinctQuestions, defaults.invalidPercent, 40},
-        {"MTestTopicFromTable", 4, 50, defaults.delayMs},
     };
     for (const Case& c : cases) {
         std::unique_ptr<MGenerator> set = createByName(c.preset);
@@ -87,12 +76,50 @@ TEST(PresetGenerator, PresetWritesItsPositionsAndKeepsTheOtherDefaults)
     }
 }
 
-TEST(PresetGenerator, TableRowsRegisterWithTheirRecordedBase)
+// A preset class declared by field writes each value at the saved position of its field's row,
+// in its own order, up to the first setting without a field.
+TEST(PresetGenerator, FieldsWriteAtTheSavedPositionsOfTheirRows)
 {
-    CRuntimeClass* record = findRuntimeClass("MTestTopicFromTable");
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->baseClassName(), CString("MTestTopicRecordedBase"));
-    EXPECT_EQ(findRuntimeClass("MTestTopicOtherChapter"), nullptr);
+    using V = MFindTrigRatiosValues;
+    static constexpr TopicPresetClass<V> preset = {
+        "MTestTrigFields", {{&V::simpleOrientations, 1}, {&V::roundAnswers, 1}, {&V::useSine, 0}}};
+    const std::vector<MPresetValue> values = presetValuesOf(preset);
+    ASSERT_EQ(values.size(), 3u);
+    // The saved list after the version: multipleChoice, roundAnswers, useSine, useCosine,
+    // useTangent, givenTriangle, simpleOrientations.
+    EXPECT_EQ(values[0].position, 7);
+    EXPECT_EQ(values[0].value, 1);
+    EXPECT_EQ(values[1].position, 2);
+    EXPECT_EQ(values[1].value, 1);
+    EXPECT_EQ(values[2].position, 3);
+    EXPECT_EQ(values[2].value, 0);
+    EXPECT_EQ(topicOptionPosition<V>(&V::multipleChoice), 1);
+}
+
+// The record of a preset class carries its recorded base where the topic names one, and its
+// chapter generator's name otherwise; either way the set is the chapter generator's.
+TEST(PresetGenerator, PresetRecordsCarryTheirRecordedBase)
+{
+    struct Case
+    {
+        const char* preset;
+        const char* chapter;
+        const char* recordedBase;
+    };
+    const Case cases[] = {
+        {"MSineRatioInverseGenerator", "MInverseTrigGenerator", "MFindTrigRatiosGenerator"},
+        {"MSineRatioGenerator", "MFindTrigRatiosGenerator", "MFindTrigRatiosGenerator"},
+    };
+    for (const Case& c : cases) {
+        auto* record = dynamic_cast<MPresetClass*>(findRuntimeClass(CString(c.preset)));
+        ASSERT_TRUE(record) << c.preset;
+        EXPECT_EQ(record->baseClassName(), CString(c.recordedBase)) << c.preset;
+        EXPECT_EQ(record->chapterClassName(), CString(c.chapter)) << c.preset;
+        std::unique_ptr<CObject> object(record->createObject());
+        auto* set = dynamic_cast<MGenerator*>(object.get());
+        ASSERT_TRUE(set) << c.preset;
+        EXPECT_EQ(set->className(), CString(c.preset));
+    }
 }
 
 TEST(PresetGenerator, PresetThatDoesNotFitItsChapterCreatesNothing)
