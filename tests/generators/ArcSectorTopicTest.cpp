@@ -36,7 +36,19 @@ const int kCode = MArcSectorGenerator::kTopicCode;
 const QString kSquared = QString(QChar(0x00B2));
 const QString kPi = QStringLiteral("PI");
 
-std::unique_ptr<MGenerator> setWith(std::initializer_list<qint32> stored)
+using V = MArcSectorValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    setTopicOptions<V>(*set, options);
+    return set;
+}
+
+// A set read from a saved list by position (the table's version, then each option in saved
+// order): for the tests of what reading a saved list makes of it.
+std::unique_ptr<MGenerator> loadedWith(std::initializer_list<qint32> stored)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
     loadBytes(*set, savedTopicWith(kClass, topicInts(stored)));
@@ -260,7 +272,10 @@ TEST(ArcSectorTopic, OptionsPresetsAndTexts)
          "Find the area of each sector.  Round your answers to the nearest tenth."},
     };
     for (const auto& t : texts) {
-        std::unique_ptr<MGenerator> made = setWith({1, 1, 0, 1, t.rounded, t.find});
+        std::unique_ptr<MGenerator> made = setWith({{&V::multipleChoice, 1},
+                                                    {&V::provide, 1},
+                                                    {&V::rounded, t.rounded},
+                                                    {&V::find, t.find}});
         const auto questions = makeTopicQuestions(*made, 1, 5);
         ASSERT_NE(nullptr, questions[0]);
         EXPECT_STREQ(t.description, made->description().text());
@@ -282,7 +297,7 @@ TEST(ArcSectorTopic, DamagedListsAreNormalisedAndNewerOnesRefused)
         {{1, -3, -4, -7, 7, -1}, {1, 0, -4, 0, 1, 0}},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> set = setWith(c.stored);
+        std::unique_ptr<MGenerator> set = loadedWith(c.stored);
         EXPECT_EQ(topicInts(c.normalised), set->optionsData());
         const int format = c.normalised.begin()[1] == 1 ? 8 : 9;
         for (const auto& question : makeTopicQuestions(*set, 4, 11)) {
@@ -302,7 +317,7 @@ TEST(ArcSectorTopic, DamagedListsAreNormalisedAndNewerOnesRefused)
 // it back to degrees.
 TEST(ArcSectorTopic, AngleInPiSurvivesTheDialogUntilAPreset)
 {
-    std::unique_ptr<MGenerator> set = setWith({1, 0, 1, 1, 0, 0});
+    std::unique_ptr<MGenerator> set = setWith({{&V::angleInRadians, 1}, {&V::provide, 1}});
     set->optionsToDialog();
     set->optionsFromDialog();
     EXPECT_EQ(topicInts({1, 0, 1, 1, 0, 0}), set->optionsData());
@@ -321,7 +336,7 @@ TEST(ArcSectorTopic, AngleInPiSurvivesTheDialogUntilAPreset)
 // radius, angle and three options.
 TEST(ArcSectorTopic, RadiusAndAngleStayInTheirRanges)
 {
-    std::unique_ptr<MGenerator> set = setWith({1, 0, 0, 1, 0, 0});
+    std::unique_ptr<MGenerator> set = loadedWith({1, 0, 0, 1, 0, 0});
     std::set<int> angles, radii;
     for (const auto& question : makeTopicQuestions(*set, 300, 17)) {
         ASSERT_NE(nullptr, question);
@@ -361,7 +376,10 @@ TEST(ArcSectorTopic, AnswersFollowFromWhatTheQuestionShows)
                                  .arg(rounded)
                                  .arg(find)
                                  .toStdString());
-                std::unique_ptr<MGenerator> set = setWith({1, 1, 0, provide, rounded, find});
+                std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1},
+                                                           {&V::provide, provide},
+                                                           {&V::rounded, rounded},
+                                                           {&V::find, find}});
                 for (const auto& question :
                      makeTopicQuestions(*set, 25, 100 + 4 * provide + 2 * rounded + find)) {
                     ASSERT_NE(nullptr, question);
@@ -452,7 +470,7 @@ TEST(ArcSectorTopic, RadiusLabelSide)
 
 TEST(ArcSectorTopic, DialogExchangesItsControls)
 {
-    std::unique_ptr<MGenerator> set = setWith({1, 0, 1, 0, 0, 0});
+    std::unique_ptr<MGenerator> set = setWith({{&V::angleInRadians, 1}});
     MQueryOptions* dialog = set->optionsDialog();
     ASSERT_NE(nullptr, dialog);
     bool groupsNested = false;
@@ -477,7 +495,8 @@ TEST(ArcSectorTopic, DialogExchangesItsControls)
     EXPECT_EQ(topicInts({1, 1, 1, 1, 1, 1}), set->optionsData());
 
     // Easy: degrees, a diagram, rounded, arc length.
-    std::unique_ptr<MGenerator> easy = setWith({1, 0, 1, 1, 0, 1});
+    std::unique_ptr<MGenerator> easy =
+        setWith({{&V::angleInRadians, 1}, {&V::provide, 1}, {&V::find, 1}});
     whenSamplesShown(easy->optionsDialog(), [&] {
         QDialog* d = easy->optionsDialog();
         d->findChild<QAbstractButton*>(QStringLiteral("easy"))->click();

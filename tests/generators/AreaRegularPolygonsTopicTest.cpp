@@ -38,7 +38,19 @@ namespace {
 const char kClass[] = "MAreaRegularPolygonsGenerator";
 const int kCode = MAreaRegularPolygonsGenerator::kTopicCode;
 
-std::unique_ptr<MGenerator> setWith(std::initializer_list<qint32> stored)
+using V = MAreaRegularPolygonsValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    setTopicOptions<V>(*set, options);
+    return set;
+}
+
+// A set read from a saved list by position (the table's version, then each option in saved
+// order): for the tests of what reading a saved list makes of it.
+std::unique_ptr<MGenerator> loadedWith(std::initializer_list<qint32> stored)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
     loadBytes(*set, savedTopicWith(kClass, topicInts(stored)));
@@ -159,7 +171,8 @@ TEST(AreaRegularPolygonsTopic, OptionsPresetsAndTexts)
         "Area of Regular Polygons Given Diagonal (Special Right Triangles Required)",
         "Area of Regular Polygons Given Any One Measurement (Special Right Triangles Required)"};
     for (int given = 0; given < 5; ++given) {
-        std::unique_ptr<MGenerator> exact = setWith({1, 0, 1, 1, given});
+        std::unique_ptr<MGenerator> exact =
+            setWith({{&V::showDescription, 1}, {&V::exactAnswer, 1}, {&V::givenMeasure, given}});
         const auto made = makeTopicQuestions(*exact, 1, 5);
         ASSERT_NE(nullptr, made[0]);
         EXPECT_STREQ(descriptions[given], exact->description().text());
@@ -180,7 +193,7 @@ TEST(AreaRegularPolygonsTopic, DamagedListsAreNormalisedAndNewerOnesRefused)
         {{1, -3, 0, 7, -1}, {1, 0, 0, 1, 0}},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> set = setWith(c.stored);
+        std::unique_ptr<MGenerator> set = loadedWith(c.stored);
         EXPECT_EQ(topicInts(c.normalised), set->optionsData());
         const int format = c.normalised.begin()[1] == 1 ? 8 : 9;
         for (const auto& question : makeTopicQuestions(*set, 4, 11)) {
@@ -205,7 +218,10 @@ TEST(AreaRegularPolygonsTopic, AnswersFollowFromTheMeasuresDescribed)
     for (int given = 0; given < 5; ++given) {
         for (int exact = 0; exact < 2; ++exact) {
             SCOPED_TRACE(QStringLiteral("given %1 exact %2").arg(given).arg(exact).toStdString());
-            std::unique_ptr<MGenerator> set = setWith({1, 1, 1, exact, given});
+            std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1},
+                                                       {&V::showDescription, 1},
+                                                       {&V::exactAnswer, exact},
+                                                       {&V::givenMeasure, given}});
             std::set<int> kinds;
             for (const auto& question : makeTopicQuestions(*set, 40, 17)) {
                 ASSERT_NE(nullptr, question);
@@ -296,7 +312,8 @@ TEST(AreaRegularPolygonsTopic, SpecialAnglesGiveExactRadicals)
     }
 
     // A triangle with apothem 8 has side 16 sqrt 3 and area 192 sqrt 3, kept exact.
-    std::unique_ptr<MGenerator> set = setWith({1, 0, 1, 1, 1});
+    std::unique_ptr<MGenerator> set =
+        setWith({{&V::showDescription, 1}, {&V::exactAnswer, 1}, {&V::givenMeasure, 1}});
     int seen = 0;
     for (const auto& question : makeTopicQuestions(*set, 300, 23)) {
         ASSERT_NE(nullptr, question);
@@ -320,7 +337,8 @@ TEST(AreaRegularPolygonsTopic, DrawingsShowTheGivenMeasures)
 {
     for (int given = 0; given < 4; ++given) {
         SCOPED_TRACE(given);
-        std::unique_ptr<MGenerator> set = setWith({1, 0, 0, 1, given});
+        std::unique_ptr<MGenerator> set =
+            setWith({{&V::exactAnswer, 1}, {&V::givenMeasure, given}});
         for (const auto& question : makeTopicQuestions(*set, 40, 29)) {
             ASSERT_NE(nullptr, question);
             const MMathList statement = question->statement();

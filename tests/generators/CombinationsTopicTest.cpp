@@ -33,7 +33,19 @@ namespace {
 const char kClass[] = "MCombinationsGenerator";
 const int kCode = MCombinationsGenerator::kTopicCode;
 
-std::unique_ptr<MGenerator> setWith(std::initializer_list<qint32> stored)
+using V = MCombinationsValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    setTopicOptions<V>(*set, options);
+    return set;
+}
+
+// A set read from a saved list by position (the table's version, then each option in saved
+// order): for the tests of what reading a saved list makes of it.
+std::unique_ptr<MGenerator> loadedWith(std::initializer_list<qint32> stored)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
     loadBytes(*set, savedTopicWith(kClass, topicInts(stored)));
@@ -224,7 +236,7 @@ TEST(CombinationsTopic, OptionsPresetsAndNormalising)
         {{1, 5, -4, -2, -1}, {1, 1, 0, 0, 0}},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> loaded = setWith(c.stored);
+        std::unique_ptr<MGenerator> loaded = loadedWith(c.stored);
         EXPECT_EQ(topicInts(c.normalised), loaded->optionsData());
         const int format = c.normalised.begin()[1] == 1 ? 8 : 9;
         for (const auto& question : makeTopicQuestions(*loaded, 6, 13)) {
@@ -254,7 +266,7 @@ TEST(CombinationsTopic, OptionsPresetsAndNormalising)
     };
     for (const auto& t : texts) {
         SCOPED_TRACE(t.title);
-        std::unique_ptr<MGenerator> made = setWith(t.stored);
+        std::unique_ptr<MGenerator> made = loadedWith(t.stored);
         const auto questions = makeTopicQuestions(*made, 1, 7);
         ASSERT_NE(nullptr, questions[0]);
         EXPECT_STREQ(t.directions, made->topicDirections().text());
@@ -276,7 +288,9 @@ TEST(CombinationsTopic, ListingsHoldEverySelectionOnceInColumns)
         SCOPED_TRACE(size.first);
         std::set<std::pair<int, int>> seen;
         for (int format : {8, 9}) {
-            std::unique_ptr<MGenerator> set = setWith({1, format == 8, size.first, 0, 0});
+            std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, format == 8},
+                                                       {&V::sizePosition, size.first},
+                                                       {&V::complexity, 0}});
             for (const auto& q : makeTopicQuestions(*set, 60, quint32(size.first * 10 + format))) {
                 ASSERT_NE(nullptr, q);
                 EXPECT_TRUE(topicQuestionShapeFaults(*q, kCode, format).isEmpty());
@@ -333,7 +347,9 @@ TEST(CombinationsTopic, CountsAreExactWithinTheSizeBoundsAndPrintedWithCommas)
         SCOPED_TRACE(position);
         const long long most = exactCombinations(24, largest[position] / 2);
         for (int withExpressions : {0, 1}) {
-            std::unique_ptr<MGenerator> set = setWith({1, 1, position, 1, withExpressions});
+            std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1},
+                                                       {&V::sizePosition, position},
+                                                       {&V::withExpressions, withExpressions}});
             for (const auto& q : makeTopicQuestions(*set, 30, quint32(position + 31))) {
                 ASSERT_NE(nullptr, q);
                 ASSERT_TRUE(topicQuestionShapeFaults(*q, kCode, 8).isEmpty());
@@ -363,7 +379,7 @@ TEST(CombinationsTopic, OrderedCountsBeyondThirtyOneBitsOfferNoChoice)
 {
     // At size 25 many pairs (24 taken 10 at a time) have an ordered count past 31 bits: no
     // choice then shows a wrapped one. Where it fits, the ordered count is among the choices.
-    std::unique_ptr<MGenerator> set = setWith({1, 1, 9, 1, 0});
+    std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1}, {&V::sizePosition, 9}});
     int overflowing = 0, fitting = 0;
     for (const auto& q : makeTopicQuestions(*set, 60, 17)) {
         ASSERT_NE(nullptr, q);
@@ -389,7 +405,7 @@ TEST(CombinationsTopic, OrderedCountsBeyondThirtyOneBitsOfferNoChoice)
 
 TEST(CombinationsTopic, DialogRescalesItsSlider)
 {
-    std::unique_ptr<MGenerator> set = setWith({1, 0, 6, 1, 1});
+    std::unique_ptr<MGenerator> set = setWith({{&V::sizePosition, 6}, {&V::withExpressions, 1}});
     MQueryOptions* dialog = set->optionsDialog();
     ASSERT_NE(nullptr, dialog);
     int listMaximum = -1, listPosition = -1;

@@ -33,7 +33,19 @@ namespace {
 const char kClass[] = "MCombinatoricsProbabilityGeneratorVYT";
 const int kCode = MCombinatoricsProbabilityGeneratorVYT::kTopicCode;
 
-std::unique_ptr<MGenerator> setWith(std::initializer_list<qint32> stored)
+using V = MCombinatoricsProbabilityValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    setTopicOptions<V>(*set, options);
+    return set;
+}
+
+// A set read from a saved list by position (the table's version, then each option in saved
+// order): for the tests of what reading a saved list makes of it.
+std::unique_ptr<MGenerator> loadedWith(std::initializer_list<qint32> stored)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
     loadBytes(*set, savedTopicWith(kClass, topicInts(stored)));
@@ -103,13 +115,13 @@ TEST(CombinatoricsProbabilityTopic, OptionsPresetsAndTexts)
         EXPECT_EQ(topicInts(s.options), makeTopicSet(kClass, s.preset, 8)->optionsData());
     }
     // Damaged values come back in range.
-    EXPECT_EQ(topicInts({1, 1, 5}), setWith({1, 4, 9})->optionsData());
-    EXPECT_EQ(topicInts({1, 0, 0}), setWith({1, -2, -1})->optionsData());
+    EXPECT_EQ(topicInts({1, 1, 5}), loadedWith({1, 4, 9})->optionsData());
+    EXPECT_EQ(topicInts({1, 0, 0}), loadedWith({1, -2, -1})->optionsData());
     std::unique_ptr<MGenerator> future = makeTopicSet(kClass);
     EXPECT_THROW(loadBytes(*future, savedTopicWith(kClass, topicInts({2, 0, 1}))),
                  MLoadingFutureVersionException);
 
-    std::unique_ptr<MGenerator> made = setWith({1, 1, 5});
+    std::unique_ptr<MGenerator> made = setWith({{&V::multipleChoice, 1}, {&V::problemType, 5}});
     const auto questions = makeTopicQuestions(*made, 3, 5);
     for (const auto& q : questions) {
         ASSERT_NE(nullptr, q);
@@ -127,7 +139,8 @@ TEST(CombinatoricsProbabilityTopic, ProblemKindsAndTheirWrongChoices)
 {
     for (int option = 0; option <= 5; ++option) {
         SCOPED_TRACE(option);
-        std::unique_ptr<MGenerator> set = setWith({1, 1, option});
+        std::unique_ptr<MGenerator> set =
+            setWith({{&V::multipleChoice, 1}, {&V::problemType, option}});
         std::map<int, int> types;
         std::set<int> modes;
         for (const auto& q :
@@ -173,7 +186,7 @@ TEST(CombinatoricsProbabilityTopic, ProblemKindsAndTheirWrongChoices)
 // The percentage to a thousandth: "=" when that is the exact value, "≈" when it is rounded.
 TEST(CombinatoricsProbabilityTopic, PercentagesShowTheirSign)
 {
-    std::unique_ptr<MGenerator> set = setWith({1, 1, 5});
+    std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1}, {&V::problemType, 5}});
     int exact = 0, rounded = 0;
     for (const auto& q : makeTopicQuestions(*set, 60, 23)) {
         ASSERT_NE(nullptr, q);
@@ -217,7 +230,7 @@ TEST(CombinatoricsProbabilityTopic, OrderedAndUnorderedSelectionsAreDifferentQue
 
 TEST(CombinatoricsProbabilityTopic, DialogExchangesItsControls)
 {
-    std::unique_ptr<MGenerator> set = setWith({1, 0, 0});
+    std::unique_ptr<MGenerator> set = setWith({});
     MQueryOptions* dialog = set->optionsDialog();
     ASSERT_NE(nullptr, dialog);
     whenSamplesShown(dialog, [&] {

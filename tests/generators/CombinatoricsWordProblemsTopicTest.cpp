@@ -31,7 +31,19 @@ const char kClass[] = "MCombinatoricsWordProblemsGenerator";
 const int kCode = MCombinatoricsWordProblemsGenerator::kTopicCode;
 using Scenario = MCombinatoricsWordProblemsGenerator::Scenario;
 
-std::unique_ptr<MGenerator> setWith(std::initializer_list<qint32> stored)
+using V = MCombinatoricsWordProblemsValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    setTopicOptions<V>(*set, options);
+    return set;
+}
+
+// A set read from a saved list by position (the table's version, then each option in saved
+// order): for the tests of what reading a saved list makes of it.
+std::unique_ptr<MGenerator> loadedWith(std::initializer_list<qint32> stored)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
     loadBytes(*set, savedTopicWith(kClass, topicInts(stored)));
@@ -158,7 +170,7 @@ TEST(CombinatoricsWordProblemsTopic, OptionsPresetsAndTexts)
         SCOPED_TRACE(topicStartName(s.preset));
         EXPECT_EQ(topicInts(s.options), makeTopicSet(kClass, s.preset, 8)->optionsData());
     }
-    EXPECT_EQ(topicInts({1, 0, 2, 0}), setWith({1, -1, 7, -3})->optionsData());
+    EXPECT_EQ(topicInts({1, 0, 2, 0}), loadedWith({1, -1, 7, -3})->optionsData());
     std::unique_ptr<MGenerator> future = makeTopicSet(kClass);
     EXPECT_THROW(loadBytes(*future, savedTopicWith(kClass, topicInts({2, 0, 1, 2}))),
                  MLoadingFutureVersionException);
@@ -179,7 +191,7 @@ TEST(CombinatoricsWordProblemsTopic, OptionsPresetsAndTexts)
          "Calculating Permutations & Combinations"},
     };
     for (const auto& t : texts) {
-        std::unique_ptr<MGenerator> made = setWith({1, 0, t.complexity, 2});
+        std::unique_ptr<MGenerator> made = setWith({{&V::complexity, t.complexity}});
         ASSERT_NE(nullptr, makeTopicQuestions(*made, 1, 3)[0]);
         EXPECT_STREQ(t.directions, made->topicDirections().text());
         EXPECT_STREQ(t.title, made->description().text());
@@ -239,7 +251,8 @@ TEST(CombinatoricsWordProblemsTopic, AnswersAreCountedFromTheScenarioShown)
     for (int complexity : {0, 1, 2}) {
         for (int kind : {0, 1, 2}) {
             SCOPED_TRACE(complexity * 10 + kind);
-            std::unique_ptr<MGenerator> set = setWith({1, 1, complexity, kind});
+            std::unique_ptr<MGenerator> set =
+                setWith({{&V::multipleChoice, 1}, {&V::complexity, complexity}, {&V::kind, kind}});
             int combinations = 0, questions = 0;
             for (const auto& q : makeTopicQuestions(*set, 40, quint32(complexity * 3 + kind + 1))) {
                 ASSERT_NE(nullptr, q);
@@ -289,7 +302,7 @@ TEST(CombinatoricsWordProblemsTopic, AnswersAreCountedFromTheScenarioShown)
 
 TEST(CombinatoricsWordProblemsTopic, StatementsWrapAtTheNarrowWidth)
 {
-    std::unique_ptr<MGenerator> set = setWith({1, 0, 2, 0});
+    std::unique_ptr<MGenerator> set = setWith({{&V::complexity, 2}, {&V::kind, 0}});
     int wrapped = 0;
     for (const auto& q : makeTopicQuestions(*set, 20, 9)) {
         ASSERT_NE(nullptr, q);
@@ -303,7 +316,7 @@ TEST(CombinatoricsWordProblemsTopic, StatementsWrapAtTheNarrowWidth)
 
 TEST(CombinatoricsWordProblemsTopic, DialogExchangesItsControls)
 {
-    std::unique_ptr<MGenerator> set = setWith({1, 0, 1, 2});
+    std::unique_ptr<MGenerator> set = setWith({});
     MQueryOptions* dialog = set->optionsDialog();
     ASSERT_NE(nullptr, dialog);
     whenSamplesShown(dialog, [&] {

@@ -46,7 +46,19 @@ std::vector<int> values(const MFindSideTrigValues& v)
             v.useCosine,      v.useTangent,  v.simpleOrientations};
 }
 
-std::unique_ptr<MGenerator> setWith(std::initializer_list<qint32> stored)
+using V = MFindSideTrigValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    setTopicOptions<V>(*set, options);
+    return set;
+}
+
+// A set read from a saved list by position (the table's version, then each option in saved
+// order): for the tests of what reading a saved list makes of it.
+std::unique_ptr<MGenerator> loadedWith(std::initializer_list<qint32> stored)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
     loadBytes(*set, savedTopicWith(kClass, topicInts(stored)));
@@ -457,7 +469,8 @@ TEST(FindSideTrigTopic, AnswersFollowFromTheFigure)
 // five choices are still filled, all distinct.
 TEST(FindSideTrigTopic, AWrongOperationEqualToTheAnswerIsLeftOut)
 {
-    auto set = setWith({1, 1, 0, 0, 0, 1, 0});
+    auto set = setWith(
+        {{&V::multipleChoice, 1}, {&V::sideLengths, 0}, {&V::useSine, 0}, {&V::useCosine, 0}});
     int seen = 0;
     for (auto& question : makeTopicQuestions(*set, 400, 21)) {
         ASSERT_TRUE(question);
@@ -481,7 +494,7 @@ TEST(FindSideTrigTopic, GivenLengthsFollowTheSlider)
     } rows[] = {{0, 4, 8}, {1, 6, 12}, {5, 20, 40}, {9, 250, 500}, {12, 6, 13}, {-1, 6, 13}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.position);
-        auto set = setWith({1, 0, row.position, 1, 1, 1, 0});
+        auto set = setWith({{&V::sideLengths, row.position}});
         std::set<int> lengths;
         std::set<int> angles;
         for (auto& question : makeTopicQuestions(*set, 60, 17)) {
@@ -506,7 +519,7 @@ TEST(FindSideTrigTopic, GivenLengthsFollowTheSlider)
 TEST(FindSideTrigTopic, SimpleOrientationsLayTheAdjacentLegAlongNegativeX)
 {
     for (int simple : {1, 0}) {
-        auto set = setWith({1, 0, 3, 1, 1, 1, simple});
+        auto set = setWith({{&V::simpleOrientations, simple}});
         std::set<std::pair<int, int>> directions;
         for (auto& question : makeTopicQuestions(*set, 30, 19)) {
             ASSERT_TRUE(question);

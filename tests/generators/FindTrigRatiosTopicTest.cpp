@@ -45,7 +45,19 @@ std::vector<int> values(const MFindTrigRatiosValues& v)
             v.useTangent,     v.givenTriangle, v.simpleOrientations};
 }
 
-std::unique_ptr<MGenerator> setWith(std::initializer_list<qint32> stored)
+using V = MFindTrigRatiosValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    setTopicOptions<V>(*set, options);
+    return set;
+}
+
+// A set read from a saved list by position (the table's version, then each option in saved
+// order): for the tests of what reading a saved list makes of it.
+std::unique_ptr<MGenerator> loadedWith(std::initializer_list<qint32> stored)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
     loadBytes(*set, savedTopicWith(kClass, topicInts(stored)));
@@ -132,7 +144,7 @@ TEST(FindTrigRatiosTopic, ModesSetTheirTextsAndIdentityValues)
          1},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> set = setWith(c.stored);
+        std::unique_ptr<MGenerator> set = loadedWith(c.stored);
         for (const auto& question : makeTopicQuestions(*set, 6, 3)) {
             ASSERT_NE(nullptr, question);
             EXPECT_TRUE(topicQuestionShapeFaults(*question, kCode, 9).isEmpty());
@@ -215,7 +227,11 @@ TEST(FindTrigRatiosTopic, TheRunDialogTakesAPresetAndShowsALargePreview)
 // left with none: the draw takes the dialog's fallback instead of drawing for ever.
 TEST(FindTrigRatiosTopic, NoRatioOnAsksForSines)
 {
-    std::unique_ptr<MGenerator> loaded = setWith({1, 0, 1, 0, 0, 0, 0, 0});
+    std::unique_ptr<MGenerator> loaded = setWith({{&V::roundAnswers, 1},
+                                                  {&V::useSine, 0},
+                                                  {&V::useCosine, 0},
+                                                  {&V::useTangent, 0},
+                                                  {&V::givenTriangle, 0}});
     EXPECT_EQ(topicInts({1, 0, 1, 1, 0, 0, 0, 0}), loaded->optionsData());
 
     Generator direct;
@@ -378,7 +394,7 @@ TEST(FindTrigRatiosTopic, PresetTopicsAskOnlyTheirRatio)
 // same side in every question.
 TEST(FindTrigRatiosTopic, SimpleOrientationsDrawOneStandardPosition)
 {
-    std::unique_ptr<MGenerator> set = setWith({1, 0, 0, 1, 1, 1, 1, 1});
+    std::unique_ptr<MGenerator> set = setWith({{&V::simpleOrientations, 1}});
     std::set<int> thirdSides;
     for (const auto& question : makeTopicQuestions(*set, 40, 29)) {
         ASSERT_NE(nullptr, question);
@@ -422,7 +438,7 @@ TEST(FindTrigRatiosTopic, DamagedListsAreNormalisedAndNewerOnesRefused)
         {{1, 0, 0, 0, 0, 1, -4, 0}, {1, 0, 1, 0, 0, 1, 0, 0}},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> set = setWith(c.stored);
+        std::unique_ptr<MGenerator> set = loadedWith(c.stored);
         EXPECT_EQ(topicInts(c.normalised), set->optionsData());
         const int format = c.normalised.begin()[1] == 1 ? 8 : 9;
         for (const auto& question : makeTopicQuestions(*set, 4, 11)) {

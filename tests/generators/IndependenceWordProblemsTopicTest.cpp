@@ -32,8 +32,20 @@ const char kClass[] = "MProbabilityIndependenceWordProblemsGeneratorVYT";
 using Generator = MProbabilityIndependenceWordProblemsGeneratorVYT;
 const int kCode = Generator::kTopicCode;
 
+using V = MProbabilityIndependenceWordProblemsValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    setTopicOptions<V>(*set, options);
+    return set;
+}
+
 // Saved options: version, multipleChoice, eventsKind, numberOfEvents, complexity.
-std::unique_ptr<MGenerator> setWith(std::initializer_list<qint32> stored)
+// A set read from a saved list by position (the table's version, then each option in saved
+// order): for the tests of what reading a saved list makes of it.
+std::unique_ptr<MGenerator> loadedWith(std::initializer_list<qint32> stored)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
     loadBytes(*set, savedTopicWith(kClass, topicInts(stored)));
@@ -93,7 +105,7 @@ TEST(IndependenceWordProblemsTopic, OptionsPresetsAndTexts)
         EXPECT_EQ(topicInts(s.options), makeTopicSet(kClass, s.preset, 8)->optionsData());
     }
     // Values from a damaged file come back into range.
-    EXPECT_EQ(topicInts({1, 0, 2, 2, 0}), setWith({1, -1, 7, 5, -3})->optionsData());
+    EXPECT_EQ(topicInts({1, 0, 2, 2, 0}), loadedWith({1, -1, 7, 5, -3})->optionsData());
     std::unique_ptr<MGenerator> future = makeTopicSet(kClass);
     EXPECT_THROW(loadBytes(*future, savedTopicWith(kClass, topicInts({2, 0, 2, 0, 0}))),
                  MLoadingFutureVersionException);
@@ -113,7 +125,8 @@ TEST(IndependenceWordProblemsTopic, OptionsPresetsAndTexts)
          "Probability and Independence, Word Problems"},
     };
     for (const auto& t : texts) {
-        std::unique_ptr<MGenerator> made = setWith({1, 0, 2, 2, t.complexity});
+        std::unique_ptr<MGenerator> made =
+            setWith({{&V::numberOfEvents, 2}, {&V::complexity, t.complexity}});
         const auto questions = makeTopicQuestions(*made, 1, 3);
         ASSERT_NE(nullptr, questions[0]);
         EXPECT_EQ(Generator::kSpaceTrailing, questions[0]->spaceTrailing());
@@ -157,7 +170,9 @@ TEST(IndependenceWordProblemsTopic, IdentityValuesFollowTheOptions)
     for (int numberOfEvents : {0, 1, 2}) {
         for (int complexity : {0, 1, 2}) {
             SCOPED_TRACE(numberOfEvents * 10 + complexity);
-            std::unique_ptr<MGenerator> set = setWith({1, 1, 2, numberOfEvents, complexity});
+            std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1},
+                                                       {&V::numberOfEvents, numberOfEvents},
+                                                       {&V::complexity, complexity}});
             bool countsSeen = false;
             for (const auto& q : makeTopicQuestions(*set, 30, quint32(7 + complexity))) {
                 ASSERT_NE(nullptr, q);
@@ -187,7 +202,7 @@ TEST(IndependenceWordProblemsTopic, IdentityValuesFollowTheOptions)
 // the counts do not tell questions apart the set holds at most one question per story.
 TEST(IndependenceWordProblemsTopic, KindOnlyQuestionsOfferTheTwoWords)
 {
-    std::unique_ptr<MGenerator> set = setWith({1, 1, 0, 0, 0});
+    std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1}, {&V::eventsKind, 0}});
     std::set<int> stories;
     for (const auto& q : makeTopicQuestions(*set, 40, 11)) {
         if (!q)
@@ -218,7 +233,10 @@ TEST(IndependenceWordProblemsTopic, KindOnlyQuestionsOfferTheTwoWords)
 // repeats the answer.
 TEST(IndependenceWordProblemsTopic, WrongChoicesComeFromOtherStories)
 {
-    std::unique_ptr<MGenerator> set = setWith({1, 1, 0, 1, 2});
+    std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1},
+                                               {&V::eventsKind, 0},
+                                               {&V::numberOfEvents, 1},
+                                               {&V::complexity, 2}});
     int otherWord = 0;
     for (const auto& q : makeTopicQuestions(*set, 20, 23)) {
         ASSERT_NE(nullptr, q);
@@ -240,7 +258,7 @@ TEST(IndependenceWordProblemsTopic, WrongChoicesComeFromOtherStories)
 
 TEST(IndependenceWordProblemsTopic, StatementsWrapAtTheNarrowWidth)
 {
-    std::unique_ptr<MGenerator> set = setWith({1, 0, 2, 1, 1});
+    std::unique_ptr<MGenerator> set = setWith({{&V::numberOfEvents, 1}, {&V::complexity, 1}});
     int wrapped = 0;
     for (const auto& q : makeTopicQuestions(*set, 20, 9)) {
         ASSERT_NE(nullptr, q);
@@ -254,7 +272,7 @@ TEST(IndependenceWordProblemsTopic, StatementsWrapAtTheNarrowWidth)
 
 TEST(IndependenceWordProblemsTopic, DialogExchangesItsControls)
 {
-    std::unique_ptr<MGenerator> set = setWith({1, 0, 2, 0, 0});
+    std::unique_ptr<MGenerator> set = setWith({});
     MQueryOptions* dialog = set->optionsDialog();
     ASSERT_NE(nullptr, dialog);
     whenSamplesShown(dialog, [&] {

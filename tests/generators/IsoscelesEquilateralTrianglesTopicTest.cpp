@@ -30,8 +30,19 @@ namespace {
 const char kClass[] = "MIsoscelesEquilateralTrianglesGenerator";
 const QChar kDegree(0x00B0);
 
-// A set over the given option list (version first), loaded as a file would bring it.
-std::unique_ptr<MGenerator> setWith(std::initializer_list<qint32> stored)
+using V = MIsoscelesEquilateralTrianglesValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    setTopicOptions<V>(*set, options);
+    return set;
+}
+
+// A set read from a saved list by position (the table's version, then each option in saved
+// order): for the tests of what reading a saved list makes of it.
+std::unique_ptr<MGenerator> loadedWith(std::initializer_list<qint32> stored)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
     loadBytes(*set, savedTopicWith(kClass, topicInts(stored)));
@@ -88,7 +99,7 @@ TEST(IsoscelesEquilateralTrianglesTopic, DamagedListsAreNormalisedAndNewerOnesRe
         {{0, 0, 2, 1, 1, 1, 1, 1}, {1, 0, 2, 1, 1, 1, 1, 1}},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> set = setWith(c.stored);
+        std::unique_ptr<MGenerator> set = loadedWith(c.stored);
         EXPECT_EQ(topicInts(c.normalised), set->optionsData());
         const int format = c.stored.begin()[1] == 1 ? 8 : 9;
         for (const auto& question : makeTopicQuestions(*set, 4, 3)) {
@@ -166,7 +177,7 @@ TEST(IsoscelesEquilateralTrianglesTopic, TextsAnswersAndChoicesFollowTheMode)
          false},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> set = setWith(c.stored);
+        std::unique_ptr<MGenerator> set = loadedWith(c.stored);
         for (const auto& question : makeTopicQuestions(*set, 12, 7)) {
             ASSERT_NE(nullptr, question) << c.description;
             EXPECT_TRUE(topicQuestionShapeFaults(*question, 434, 8).isEmpty()) << c.description;
@@ -184,7 +195,7 @@ TEST(IsoscelesEquilateralTrianglesTopic, TextsAnswersAndChoicesFollowTheMode)
 // Slider position 0: lengths 1 to 3, numeric wrong lengths 5 to 10, values of x ±1 to ±3.
 TEST(IsoscelesEquilateralTrianglesTopic, SmallestNumbersStayInTheirRanges)
 {
-    std::unique_ptr<MGenerator> numeric = setWith({1, 1, 0, 0, 0, 0, 0, 0});
+    std::unique_ptr<MGenerator> numeric = loadedWith({1, 1, 0, 0, 0, 0, 0, 0});
     for (const auto& question : makeTopicQuestions(*numeric, 20, 11)) {
         ASSERT_NE(nullptr, question);
         // The figure states the known side and x; x is that side's length.
@@ -203,7 +214,7 @@ TEST(IsoscelesEquilateralTrianglesTopic, SmallestNumbersStayInTheirRanges)
             EXPECT_TRUE(wrong >= 5 && wrong <= 10) << wrong;
         }
     }
-    std::unique_ptr<MGenerator> solve = setWith({1, 1, 0, 0, 0, 1, 0, 0});
+    std::unique_ptr<MGenerator> solve = loadedWith({1, 1, 0, 0, 0, 1, 0, 0});
     for (const auto& question : makeTopicQuestions(*solve, 20, 12)) {
         ASSERT_NE(nullptr, question);
         for (int i = 0; i < 5; ++i) {
@@ -215,7 +226,7 @@ TEST(IsoscelesEquilateralTrianglesTopic, SmallestNumbersStayInTheirRanges)
 
 TEST(IsoscelesEquilateralTrianglesTopic, IdentityValuesHoldTheModeAndTheValues)
 {
-    std::unique_ptr<MGenerator> set = setWith({1, 0, 4, 0, 0, 1, 1, 0});
+    std::unique_ptr<MGenerator> set = setWith({{&V::findAngle, 0}, {&V::solveForX, 1}});
     for (const auto& question : makeTopicQuestions(*set, 10, 21)) {
         ASSERT_NE(nullptr, question);
         EXPECT_EQ(434, question->idConst(0));
@@ -236,7 +247,8 @@ TEST(IsoscelesEquilateralTrianglesTopic, IdentityValuesHoldTheModeAndTheValues)
 // size label shows the largest number of the slider's position.
 TEST(IsoscelesEquilateralTrianglesTopic, DialogOnTheRealWidgets)
 {
-    std::unique_ptr<MGenerator> set = setWith({1, 0, 9, 1, 1, 0, 1, 1});
+    std::unique_ptr<MGenerator> set =
+        setWith({{&V::numberSize, 9}, {&V::manyTriangles, 1}, {&V::outsideAngles, 1}});
     MQueryOptions* dialog = set->optionsDialog();
     bool enabledForAngles = false;
     bool enabledForSides = true;

@@ -32,7 +32,19 @@ namespace {
 const char kClass[] = "MMultistepTrigProblemsGenerator";
 const int kCode = MMultistepTrigProblemsGenerator::kTopicCode;
 
-std::unique_ptr<MGenerator> setWith(std::initializer_list<qint32> stored)
+using V = MMultistepTrigProblemsValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    setTopicOptions<V>(*set, options);
+    return set;
+}
+
+// A set read from a saved list by position (the table's version, then each option in saved
+// order): for the tests of what reading a saved list makes of it.
+std::unique_ptr<MGenerator> loadedWith(std::initializer_list<qint32> stored)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
     loadBytes(*set, savedTopicWith(kClass, topicInts(stored)));
@@ -81,7 +93,7 @@ TEST(MultistepTrigProblemsTopic, OptionsPresetsAndTexts)
                            "values to calculate the next value.  Round your final answer to the "
                            "nearest tenth";
     for (int type = 0; type < 3; ++type) {
-        std::unique_ptr<MGenerator> made = setWith({1, 0, 1, type});
+        std::unique_ptr<MGenerator> made = setWith({{&V::problemType, type}});
         const auto questions = makeTopicQuestions(*made, 1, 5);
         ASSERT_NE(nullptr, questions[0]);
         EXPECT_STREQ(descriptions[type], made->description().text());
@@ -110,7 +122,7 @@ TEST(MultistepTrigProblemsTopic, DamagedListsAreNormalisedAndNewerOnesRefused)
         {{0, -3, 7, -1}, {1, 0, 1, 0}},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> set = setWith(c.stored);
+        std::unique_ptr<MGenerator> set = loadedWith(c.stored);
         EXPECT_EQ(topicInts(c.normalised), set->optionsData());
         const int format = c.normalised.begin()[1] == 1 ? 8 : 9;
         for (const auto& question : makeTopicQuestions(*set, 4, 11)) {
@@ -132,7 +144,8 @@ TEST(MultistepTrigProblemsTopic, EachTypeWritesOneGivenLengthAndTheUnknownWhereA
         for (int altitude = 0; altitude < 2; ++altitude) {
             SCOPED_TRACE(
                 QStringLiteral("type %1 altitude %2").arg(type).arg(altitude).toStdString());
-            std::unique_ptr<MGenerator> set = setWith({1, 1, altitude, type});
+            std::unique_ptr<MGenerator> set = setWith(
+                {{&V::multipleChoice, 1}, {&V::drawAltitude, altitude}, {&V::problemType, type}});
             for (const auto& question : makeTopicQuestions(*set, 25, 7 + type)) {
                 ASSERT_NE(nullptr, question);
                 ASSERT_TRUE(topicQuestionShapeFaults(*question, kCode, 8).isEmpty());

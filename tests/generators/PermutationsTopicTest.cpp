@@ -36,7 +36,19 @@ namespace {
 const char kClass[] = "MPermutationsGenerator";
 const int kCode = MPermutationsGenerator::kTopicCode;
 
-std::unique_ptr<MGenerator> setWith(std::initializer_list<qint32> stored)
+using V = MPermutationsValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    setTopicOptions<V>(*set, options);
+    return set;
+}
+
+// A set read from a saved list by position (the table's version, then each option in saved
+// order): for the tests of what reading a saved list makes of it.
+std::unique_ptr<MGenerator> loadedWith(std::initializer_list<qint32> stored)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
     loadBytes(*set, savedTopicWith(kClass, topicInts(stored)));
@@ -230,7 +242,7 @@ TEST(PermutationsTopic, OptionsPresetsAndNormalising)
         {{1, 3, -4, -2, 0, 9}, {1, 1, 0, 0, 0, 2}},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> loaded = setWith(c.stored);
+        std::unique_ptr<MGenerator> loaded = loadedWith(c.stored);
         EXPECT_EQ(topicInts(c.normalised), loaded->optionsData());
         const int format = c.normalised.begin()[1] == 1 ? 8 : 9;
         for (const auto& question : makeTopicQuestions(*loaded, 6, 11)) {
@@ -269,7 +281,7 @@ TEST(PermutationsTopic, DirectionsTitlesAndTrailingSpace)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
-        std::unique_ptr<MGenerator> set = setWith(c.stored);
+        std::unique_ptr<MGenerator> set = loadedWith(c.stored);
         const auto questions = makeTopicQuestions(*set, 1, 7);
         ASSERT_NE(nullptr, questions[0]);
         EXPECT_STREQ(c.directions, set->topicDirections().text());
@@ -292,7 +304,9 @@ TEST(PermutationsTopic, ListingsHoldEveryArrangementOnceInColumnsByFirstItem)
         SCOPED_TRACE(size.first);
         std::set<std::pair<int, int>> seen;
         for (int format : {8, 9}) {
-            std::unique_ptr<MGenerator> set = setWith({1, format == 8, size.first, 0, 0, 1});
+            std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, format == 8},
+                                                       {&V::sizePosition, size.first},
+                                                       {&V::complexity, 0}});
             for (const auto& q : makeTopicQuestions(*set, 40, quint32(size.first * 10 + format))) {
                 ASSERT_NE(nullptr, q);
                 EXPECT_TRUE(topicQuestionShapeFaults(*q, kCode, format).isEmpty());
@@ -340,7 +354,8 @@ TEST(PermutationsTopic, ListingsHoldEveryArrangementOnceInColumnsByFirstItem)
 TEST(PermutationsTopic, TwoItemsOfferOnlyTheCombinationListing)
 {
     // (2, 2): the shortened answer equals the combination listing and is refused.
-    std::unique_ptr<MGenerator> set = setWith({1, 1, 0, 0, 0, 1});
+    std::unique_ptr<MGenerator> set =
+        setWith({{&V::multipleChoice, 1}, {&V::sizePosition, 0}, {&V::complexity, 0}});
     int pairs = 0;
     for (const auto& q : makeTopicQuestions(*set, 60, 5)) {
         ASSERT_NE(nullptr, q);
@@ -364,7 +379,9 @@ TEST(PermutationsTopic, CountsAreExactWithinTheSizeBoundsAndPrintedWithCommas)
         const long long most = exactPermutations(10, s / 2);
         const long long least = most / 45;
         for (int withExpressions : {0, 1}) {
-            std::unique_ptr<MGenerator> set = setWith({1, 1, position, 1, withExpressions, 1});
+            std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1},
+                                                       {&V::sizePosition, position},
+                                                       {&V::withExpressions, withExpressions}});
             for (const auto& q : makeTopicQuestions(*set, 30, quint32(position + 1))) {
                 ASSERT_NE(nullptr, q);
                 ASSERT_TRUE(topicQuestionShapeFaults(*q, kCode, 8).isEmpty());
@@ -397,7 +414,7 @@ TEST(PermutationsTopic, TheUnorderedCountIsTheFirstWrongChoice)
 {
     // Size position 0: P(n, r) for r = 2 is twice C(n, r); C(n, r) stands among the choices
     // whenever it differs from the answer.
-    std::unique_ptr<MGenerator> set = setWith({1, 1, 3, 1, 0, 1});
+    std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1}, {&V::sizePosition, 3}});
     int checked = 0;
     for (const auto& q : makeTopicQuestions(*set, 40, 21)) {
         ASSERT_NE(nullptr, q);
@@ -475,7 +492,10 @@ TEST(PermutationsTopic, WordQuestionsFollowLengthAndRepeatOptions)
     } cases[] = {{0, 0, 3, 4}, {0, 2, 3, 4}, {4, 1, 6, 8}, {9, 0, 11, 12}, {9, 2, 11, 12}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.position * 10 + c.repeat);
-        std::unique_ptr<MGenerator> set = setWith({1, 1, c.position, 2, 0, c.repeat});
+        std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1},
+                                                   {&V::sizePosition, c.position},
+                                                   {&V::complexity, 2},
+                                                   {&V::wordsRepeatLetters, c.repeat}});
         int repeatedWords = 0, questions = 0;
         for (const auto& q : makeTopicQuestions(*set, 40, quint32(c.position + c.repeat + 1))) {
             ASSERT_NE(nullptr, q);
@@ -508,7 +528,7 @@ TEST(PermutationsTopic, WordQuestionsFollowLengthAndRepeatOptions)
 
 TEST(PermutationsTopic, DialogRescalesItsSliderAndEnablesByKind)
 {
-    std::unique_ptr<MGenerator> set = setWith({1, 0, 6, 1, 0, 1});
+    std::unique_ptr<MGenerator> set = setWith({{&V::sizePosition, 6}});
     MQueryOptions* dialog = set->optionsDialog();
     ASSERT_NE(nullptr, dialog);
     int listMaximum = -1, listPosition = -1;
@@ -547,7 +567,7 @@ TEST(PermutationsTopic, DialogRescalesItsSliderAndEnablesByKind)
     EXPECT_EQ(topicInts({1, 1, 6, 2, 0, 2}), set->optionsData());
 
     // A reopened list set shows its position on the list kind's slider.
-    std::unique_ptr<MGenerator> list = setWith({1, 0, 2, 0, 0, 1});
+    std::unique_ptr<MGenerator> list = setWith({{&V::sizePosition, 2}, {&V::complexity, 0}});
     int shownMaximum = -1;
     whenSamplesShown(list->optionsDialog(), [&] {
         QDialog* d = list->optionsDialog();

@@ -29,7 +29,19 @@ namespace {
 const char kClass[] = "MPolygonBasicsGenerator";
 const int kCode = MPolygonBasicsGenerator::kTopicCode;
 
-std::unique_ptr<MGenerator> setWith(std::initializer_list<qint32> stored)
+using V = MPolygonBasicsValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    setTopicOptions<V>(*set, options);
+    return set;
+}
+
+// A set read from a saved list by position (the table's version, then each option in saved
+// order): for the tests of what reading a saved list makes of it.
+std::unique_ptr<MGenerator> loadedWith(std::initializer_list<qint32> stored)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
     loadBytes(*set, savedTopicWith(kClass, topicInts(stored)));
@@ -238,7 +250,7 @@ TEST(PolygonBasicsTopic, DamagedListsAreNormalisedAndNewerOnesRefused)
         {{1, 7, -4, 2, 5, -1, -3}, {1, 1, 0, 1, 1, 0, 0}},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> set = setWith(c.stored);
+        std::unique_ptr<MGenerator> set = loadedWith(c.stored);
         EXPECT_EQ(topicInts(c.normalised), set->optionsData());
         const int format = c.normalised.begin()[1] == 1 ? 8 : 9;
         for (const auto& question : makeTopicQuestions(*set, 4, 11)) {
@@ -269,7 +281,11 @@ TEST(PolygonBasicsTopic, AnswersFollowFromThePolygonShown)
                                      .arg(format)
                                      .toStdString());
                     std::unique_ptr<MGenerator> set =
-                        setWith({1, format == 8 ? 1 : 0, given, 0, 1, regularOnly, kind});
+                        setWith({{&V::multipleChoice, format == 8 ? 1 : 0},
+                                 {&V::givenAs, given},
+                                 {&V::heptagon, 0},
+                                 {&V::regularOnly, regularOnly},
+                                 {&V::questionKind, kind}});
                     for (const auto& question : makeTopicQuestions(*set, 12, 40 + kind)) {
                         ASSERT_NE(nullptr, question);
                         ASSERT_TRUE(topicQuestionShapeFaults(*question, kCode, format).isEmpty());
@@ -372,7 +388,7 @@ TEST(PolygonBasicsTopic, IrregularFiguresAndIdentityValues)
 {
     int irregular = 0;
     for (int kind = 0; kind <= 2; ++kind) {
-        std::unique_ptr<MGenerator> set = setWith({1, 0, 0, 1, 1, 0, kind});
+        std::unique_ptr<MGenerator> set = setWith({{&V::regularOnly, 0}, {&V::questionKind, kind}});
         for (const auto& question : makeTopicQuestions(*set, 40, 7 + kind)) {
             ASSERT_NE(nullptr, question);
             const std::vector<Corner> corners = shownBy(*question).corners;
@@ -425,7 +441,7 @@ TEST(PolygonBasicsTopic, EveryDrawStopsWhenTheBudgetIsSpent)
 
 TEST(PolygonBasicsTopic, DialogTiesOptionsToTheKindOfQuestion)
 {
-    std::unique_ptr<MGenerator> set = setWith({1, 0, 0, 1, 1, 0, 0});
+    std::unique_ptr<MGenerator> set = setWith({{&V::regularOnly, 0}, {&V::questionKind, 0}});
     MQueryOptions* dialog = set->optionsDialog();
     struct Seen
     {

@@ -26,7 +26,19 @@ namespace {
 const char kClass[] = "MProbabilityIndependentDependentGeneratorVYT";
 const int kCode = MProbabilityIndependentDependentGeneratorVYT::kTopicCode;
 
-std::unique_ptr<MGenerator> setWith(std::initializer_list<qint32> stored)
+using V = MProbabilityIndependentDependentValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    setTopicOptions<V>(*set, options);
+    return set;
+}
+
+// A set read from a saved list by position (the table's version, then each option in saved
+// order): for the tests of what reading a saved list makes of it.
+std::unique_ptr<MGenerator> loadedWith(std::initializer_list<qint32> stored)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
     loadBytes(*set, savedTopicWith(kClass, topicInts(stored)));
@@ -77,7 +89,7 @@ TEST(ProbabilityIndependentDependentTopic, OptionsPresetsAndNormalising)
         {{1, 0, 0, 0, 1, 0, 1, 0, 0}, {1, 0, 0, 0, 1, 0, 1, 0, 0}},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> loaded = setWith(c.stored);
+        std::unique_ptr<MGenerator> loaded = loadedWith(c.stored);
         EXPECT_EQ(topicInts(c.normalised), loaded->optionsData());
         const int format = c.normalised.begin()[1] == 1 ? 8 : 9;
         for (const auto& question : makeTopicQuestions(*loaded, 6, 13)) {
@@ -113,7 +125,7 @@ TEST(ProbabilityIndependentDependentTopic, DirectionsTitlesAndTrailingSpace)
     };
     for (const auto& t : texts) {
         SCOPED_TRACE(t.title);
-        std::unique_ptr<MGenerator> set = setWith({1, 0, 0, 0, t.questionType, 1, 0, 0, 0});
+        std::unique_ptr<MGenerator> set = setWith({{&V::questionType, t.questionType}});
         EXPECT_EQ(800, set->spaceTrailing());
         const auto questions = makeTopicQuestions(*set, 1, 7);
         ASSERT_NE(nullptr, questions[0]);
@@ -138,7 +150,7 @@ TEST(ProbabilityIndependentDependentTopic, DecideQuestionsOfferTheTwoWords)
         {{1, 0, 1, 1, 0, 1, 1, 1, 1}, {1, 2}, nullptr},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> set = setWith(c.stored);
+        std::unique_ptr<MGenerator> set = loadedWith(c.stored);
         std::set<int> forms;
         std::map<QString, int> answers;
         for (const auto& q : makeTopicQuestions(*set, 60, 3)) {
@@ -185,7 +197,7 @@ TEST(ProbabilityIndependentDependentTopic, FindQuestionsShowTheirFormsLinesAndFi
          {"A", "B", "A∩B", "A|B", "B|A", "A^c", "B^c", "A∪B"}},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> set = setWith(c.stored);
+        std::unique_ptr<MGenerator> set = loadedWith(c.stored);
         const bool decimals = c.stored.begin()[2] != 0;
         std::set<int> forms;
         std::set<QString> seen;
@@ -226,7 +238,7 @@ TEST(ProbabilityIndependentDependentTopic, SameFormAndProbabilitiesAreTheSameQue
 {
     // Complement lines change the wording, not the identity: the identity values are the topic
     // code, the form, three fingerprints and two zeros.
-    std::unique_ptr<MGenerator> set = setWith({1, 0, 0, 0, 1, 1, 0, 1, 0});
+    std::unique_ptr<MGenerator> set = setWith({{&V::questionType, 1}, {&V::allowComplement, 1}});
     std::map<std::vector<int>, std::set<QString>> wordings;
     for (const auto& q : makeTopicQuestions(*set, 400, 21)) {
         ASSERT_NE(nullptr, q);

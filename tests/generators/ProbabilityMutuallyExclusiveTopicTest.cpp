@@ -25,7 +25,19 @@ namespace {
 const char kClass[] = "MProbabilityMutuallyExclusiveGeneratorVYT";
 const int kCode = MProbabilityMutuallyExclusiveGeneratorVYT::kTopicCode;
 
-std::unique_ptr<MGenerator> setWith(std::initializer_list<qint32> stored)
+using V = MProbabilityMutuallyExclusiveValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    setTopicOptions<V>(*set, options);
+    return set;
+}
+
+// A set read from a saved list by position (the table's version, then each option in saved
+// order): for the tests of what reading a saved list makes of it.
+std::unique_ptr<MGenerator> loadedWith(std::initializer_list<qint32> stored)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
     loadBytes(*set, savedTopicWith(kClass, topicInts(stored)));
@@ -63,7 +75,7 @@ TEST(ProbabilityMutuallyExclusiveTopic, OptionsPresetsAndNormalising)
         {{1, 0, 0, 0, 0, 0, 0, 1, 0}, {1, 0, 0, 0, 0, 0, 0, 1, 0}},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> loaded = setWith(c.stored);
+        std::unique_ptr<MGenerator> loaded = loadedWith(c.stored);
         EXPECT_EQ(topicInts(c.normalised), loaded->optionsData());
         const int format = c.normalised.begin()[1] == 1 ? 8 : 9;
         for (const auto& question : makeTopicQuestions(*loaded, 6, 13)) {
@@ -89,7 +101,7 @@ TEST(ProbabilityMutuallyExclusiveTopic, OptionsPresetsAndNormalising)
     };
     for (const auto& t : texts) {
         SCOPED_TRACE(t.title);
-        std::unique_ptr<MGenerator> made = setWith({1, 0, 0, 0, t.questionType, 1, 0, 0, 0});
+        std::unique_ptr<MGenerator> made = setWith({{&V::questionType, t.questionType}});
         const auto questions = makeTopicQuestions(*made, 1, 7);
         ASSERT_NE(nullptr, questions[0]);
         EXPECT_STREQ(t.directions, made->topicDirections().text());
@@ -102,7 +114,10 @@ TEST(ProbabilityMutuallyExclusiveTopic, DecideQuestionsShowTheRelationInTheirLas
 {
     // form -> the events of its last line
     const std::map<int, QString> lastLines = {{1, "AorB"}, {2, "AandB"}, {3, "A|B"}};
-    std::unique_ptr<MGenerator> set = setWith({1, 1, 0, 0, 0, 1, 1, 1, 1});
+    std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1},
+                                               {&V::intersectionRule, 1},
+                                               {&V::conditionalRule, 1},
+                                               {&V::allowComplement, 1}});
     std::map<int, int> forms;
     std::map<QString, int> answers;
     for (const auto& q : makeTopicQuestions(*set, 150, 5)) {
@@ -133,7 +148,10 @@ TEST(ProbabilityMutuallyExclusiveTopic, DecideQuestionsShowTheRelationInTheirLas
 TEST(ProbabilityMutuallyExclusiveTopic, FindQuestionsDrawTheirFormsInProportion)
 {
     // With all three rules on, forms 4 to 6 together are as likely as form 7 and as form 8.
-    std::unique_ptr<MGenerator> set = setWith({1, 1, 0, 0, 1, 1, 1, 1, 0});
+    std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1},
+                                               {&V::questionType, 1},
+                                               {&V::intersectionRule, 1},
+                                               {&V::conditionalRule, 1}});
     std::map<int, int> forms;
     const int count = 450;
     for (const auto& q : makeTopicQuestions(*set, count, 8)) {
@@ -164,8 +182,17 @@ TEST(ProbabilityMutuallyExclusiveTopic, FindQuestionsDrawTheirFormsInProportion)
 TEST(ProbabilityMutuallyExclusiveTopic, EventsThatAreNotExclusiveNeverShowAZeroIntersection)
 {
     // The rule switches do not matter here: both sets make the same questions.
-    std::unique_ptr<MGenerator> withRules = setWith({1, 0, 1, 1, 2, 1, 1, 1, 1});
-    std::unique_ptr<MGenerator> without = setWith({1, 0, 1, 1, 2, 0, 0, 0, 1});
+    std::unique_ptr<MGenerator> withRules = setWith({{&V::useDecimals, 1},
+                                                     {&V::symbolNotation, 1},
+                                                     {&V::questionType, 2},
+                                                     {&V::intersectionRule, 1},
+                                                     {&V::conditionalRule, 1},
+                                                     {&V::allowComplement, 1}});
+    std::unique_ptr<MGenerator> without = setWith({{&V::useDecimals, 1},
+                                                   {&V::symbolNotation, 1},
+                                                   {&V::questionType, 2},
+                                                   {&V::additionRule, 0},
+                                                   {&V::allowComplement, 1}});
     EXPECT_EQ(withRules->optionsData(), without->optionsData());
     std::set<int> forms;
     std::set<QString> events;

@@ -33,7 +33,19 @@ namespace {
 const char kClass[] = "MProportionsGenerator";
 const int kCode = MProportionsGenerator::kTopicCode;
 
-std::unique_ptr<MGenerator> setWith(std::initializer_list<qint32> stored)
+using V = MProportionsValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    setTopicOptions<V>(*set, options);
+    return set;
+}
+
+// A set read from a saved list by position (the table's version, then each option in saved
+// order): for the tests of what reading a saved list makes of it.
+std::unique_ptr<MGenerator> loadedWith(std::initializer_list<qint32> stored)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
     loadBytes(*set, savedTopicWith(kClass, topicInts(stored)));
@@ -127,7 +139,11 @@ TEST(ProportionsTopic, OptionsPresetsAndTexts)
     for (const auto& s : starts) {
         SCOPED_TRACE(topicStartName(s.preset));
         // The presets leave the answer format and the leading coefficients alone.
-        std::unique_ptr<MGenerator> preset = setWith({1, 0, 8, 1, 0, 0, 2, 1});
+        std::unique_ptr<MGenerator> preset = setWith({{&V::numRange, 8},
+                                                      {&V::decimalNumbers, 1},
+                                                      {&V::decimalAnswer, 0},
+                                                      {&V::complexity, 2},
+                                                      {&V::allowLeadingCoefficients, 1}});
         auto* topic = dynamic_cast<MProportionsGenerator*>(preset.get());
         ASSERT_NE(nullptr, topic);
         MQueryOptions* dialog = preset->optionsDialog();
@@ -165,7 +181,7 @@ TEST(ProportionsTopic, DamagedListsAreNormalisedAndNewerOnesRefused)
         {{1, 4, -2, 5, -3, 2, -1, -1}, {1, 1, -2, 1, 1, 1, 0, 0}},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> set = setWith(c.stored);
+        std::unique_ptr<MGenerator> set = loadedWith(c.stored);
         EXPECT_EQ(topicInts(c.normalised), set->optionsData());
         const int format = c.normalised.begin()[1] == 1 ? 8 : 9;
         for (const auto& question : makeTopicQuestions(*set, 4, 11)) {
@@ -196,7 +212,7 @@ TEST(ProportionsTopic, AnswersSolveTheProportionShown)
                                  .arg(format)
                                  .arg(negative)
                                  .toStdString());
-                std::unique_ptr<MGenerator> set = setWith(
+                std::unique_ptr<MGenerator> set = loadedWith(
                     {1, 1, 3, decimalNumbers, decimalAnswer, negative, complexity, negative});
                 for (const auto& question : makeTopicQuestions(*set, 12, 31 + complexity)) {
                     ASSERT_NE(nullptr, question);
@@ -243,7 +259,10 @@ TEST(ProportionsTopic, AnswersSolveTheProportionShown)
 // first identity value is 1.
 TEST(ProportionsTopic, SmallestSizeKeepsToItsNumbers)
 {
-    std::unique_ptr<MGenerator> set = setWith({1, 0, 0, 0, 0, 0, 3, 1});
+    std::unique_ptr<MGenerator> set = setWith({{&V::numRange, 0},
+                                               {&V::decimalAnswer, 0},
+                                               {&V::complexity, 3},
+                                               {&V::allowLeadingCoefficients, 1}});
     std::set<double> numbers, coefficients;
     for (const auto& question : makeTopicQuestions(*set, 60, 41)) {
         ASSERT_NE(nullptr, question);
@@ -259,7 +278,7 @@ TEST(ProportionsTopic, SmallestSizeKeepsToItsNumbers)
     EXPECT_EQ((std::set<double>{2, 3, 4}), numbers);
     EXPECT_EQ((std::set<double>{1, 2, 3}), coefficients);
 
-    std::unique_ptr<MGenerator> bare = setWith({1, 0, 3, 0, 0, 0, 0, 0});
+    std::unique_ptr<MGenerator> bare = setWith({{&V::decimalAnswer, 0}});
     int bareVariables = 0;
     for (const auto& question : makeTopicQuestions(*bare, 40, 43)) {
         ASSERT_NE(nullptr, question);
@@ -272,7 +291,8 @@ TEST(ProportionsTopic, SmallestSizeKeepsToItsNumbers)
 
 TEST(ProportionsTopic, DialogTiesTheAnswerFormatAndCoefficients)
 {
-    std::unique_ptr<MGenerator> set = setWith({1, 0, 3, 0, 0, 0, 0, 1});
+    std::unique_ptr<MGenerator> set =
+        setWith({{&V::decimalAnswer, 0}, {&V::allowLeadingCoefficients, 1}});
     MQueryOptions* dialog = set->optionsDialog();
     ASSERT_NE(nullptr, dialog);
     struct Seen

@@ -25,7 +25,19 @@ const char kClass[] = "MQuadrilateralAnglesGenerator";
 const int kCode = MQuadrilateralAnglesGenerator::kTopicCode;
 const QChar kDegree(0x00B0);
 
-std::unique_ptr<MGenerator> setWith(std::initializer_list<qint32> stored)
+using V = MQuadrilateralAnglesValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    setTopicOptions<V>(*set, options);
+    return set;
+}
+
+// A set read from a saved list by position (the table's version, then each option in saved
+// order): for the tests of what reading a saved list makes of it.
+std::unique_ptr<MGenerator> loadedWith(std::initializer_list<qint32> stored)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
     loadBytes(*set, savedTopicWith(kClass, topicInts(stored)));
@@ -85,7 +97,7 @@ TEST(QuadrilateralAnglesTopic, SavedOptionsAndTheirNormalisation)
         {{0, 3, 1}, {1, 1, 1}},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> loaded = setWith(c.stored);
+        std::unique_ptr<MGenerator> loaded = loadedWith(c.stored);
         EXPECT_EQ(topicInts(c.normalised), loaded->optionsData());
         const int format = c.normalised.begin()[1] == 1 ? 8 : 9;
         for (const auto& question : makeTopicQuestions(*loaded, 3, 4)) {
@@ -123,7 +135,8 @@ TEST(QuadrilateralAnglesTopic, TextsAndAnswersFollowTheComplexity)
          "Find the measure of each angle indicated: ", 2, 4},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> set = setWith({1, 1, c.complexity});
+        std::unique_ptr<MGenerator> set =
+            setWith({{&V::multipleChoice, 1}, {&V::complexity, c.complexity}});
         for (const auto& question : makeTopicQuestions(*set, 15, 8)) {
             ASSERT_NE(nullptr, question);
             EXPECT_TRUE(topicQuestionShapeFaults(*question, kCode, 8).isEmpty());

@@ -26,7 +26,19 @@ using Generator = MProbabilitySampleSpaceWordProblemsGeneratorVYT;
 const char kClass[] = "MProbabilitySampleSpaceWordProblemsGeneratorVYT";
 const int kCode = 482;
 
-std::unique_ptr<MGenerator> setWith(std::initializer_list<qint32> stored)
+using V = MProbabilitySampleSpaceWordProblemsValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    setTopicOptions<V>(*set, options);
+    return set;
+}
+
+// A set read from a saved list by position (the table's version, then each option in saved
+// order): for the tests of what reading a saved list makes of it.
+std::unique_ptr<MGenerator> loadedWith(std::initializer_list<qint32> stored)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
     loadBytes(*set, savedTopicWith(kClass, topicInts(stored)));
@@ -118,7 +130,7 @@ TEST(SampleSpaceTopic, SavedOptionsKeepManyStagesCounted)
         {{1, 5, -4, 9}, {1, 1, 0, 1}},
     };
     for (const auto& l : loads)
-        EXPECT_EQ(topicInts(l.loaded), setWith(l.stored)->optionsData());
+        EXPECT_EQ(topicInts(l.loaded), loadedWith(l.stored)->optionsData());
     std::unique_ptr<MGenerator> future = makeTopicSet(kClass);
     EXPECT_THROW(loadBytes(*future, savedTopicWith(kClass, topicInts({2, 0, 1, 0}))),
                  MLoadingFutureVersionException);
@@ -156,7 +168,7 @@ TEST(SampleSpaceTopic, DirectionsIdentityValuesAndSpace)
          true},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> set = setWith(c.stored);
+        std::unique_ptr<MGenerator> set = loadedWith(c.stored);
         for (const auto& question : makeTopicQuestions(*set, 40, 11)) {
             ASSERT_NE(nullptr, question);
             EXPECT_TRUE(
@@ -182,11 +194,11 @@ TEST(SampleSpaceTopic, DirectionsIdentityValuesAndSpace)
 // a shape tried before.
 TEST(SampleSpaceTopic, KnownSituationsShowTheirWrongAnswers)
 {
-    std::unique_ptr<MGenerator> one = setWith({1, 1, 0, 0});
+    std::unique_ptr<MGenerator> one = setWith({{&V::multipleChoice, 1}});
     EXPECT_EQ(QSet<QString>({"{heads, heads}", "{tails, tails}", "{heads}", "{tails}"}),
               wrongAnswersOfSituation(*one, 1));
 
-    std::unique_ptr<MGenerator> two = setWith({1, 1, 1, 0});
+    std::unique_ptr<MGenerator> two = setWith({{&V::multipleChoice, 1}, {&V::stages, 1}});
     EXPECT_EQ(QSet<QString>({"{(R, R), (R, G), (R, B)}", "{(R, R), (G, R), (B, R)}",
                              "{(R, R), (G, G), (B, B)}", "{(R, G, B, R, G, B)}"}),
               wrongAnswersOfSituation(*two, 41));
@@ -221,7 +233,8 @@ TEST(SampleSpaceTopic, PairSetsRunOneLinePerFirstOutcome)
 TEST(SampleSpaceTopic, WrongCountsStayNearTheCount)
 {
     for (int stages = 0; stages <= 2; ++stages) {
-        std::unique_ptr<MGenerator> set = setWith({1, 1, stages, 1});
+        std::unique_ptr<MGenerator> set =
+            setWith({{&V::multipleChoice, 1}, {&V::stages, stages}, {&V::complexity, 1}});
         for (const auto& question : makeTopicQuestions(*set, 60, 5 + stages)) {
             ASSERT_NE(nullptr, question);
             const qint64 count = countShown(choiceOf(*question, question->answerIndex()));

@@ -28,7 +28,19 @@ namespace {
 const char kClass[] = "MSimilarPolygonsGenerator";
 const int kCode = MSimilarPolygonsGenerator::kTopicCode;
 
-std::unique_ptr<MGenerator> setWith(std::initializer_list<qint32> stored)
+using V = MSimilarPolygonsValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    setTopicOptions<V>(*set, options);
+    return set;
+}
+
+// A set read from a saved list by position (the table's version, then each option in saved
+// order): for the tests of what reading a saved list makes of it.
+std::unique_ptr<MGenerator> loadedWith(std::initializer_list<qint32> stored)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
     loadBytes(*set, savedTopicWith(kClass, topicInts(stored)));
@@ -91,7 +103,7 @@ TEST(SimilarPolygonsTopic, SavedOptionsAndTheirNormalisation)
         {{1, 0, 3, 1, 1, -1}, {1, 0, 3, 1, 0, 0}},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> loaded = setWith(c.stored);
+        std::unique_ptr<MGenerator> loaded = loadedWith(c.stored);
         EXPECT_EQ(topicInts(c.normalised), loaded->optionsData());
         const int format = c.normalised.begin()[1] == 1 ? 8 : 9;
         for (const auto& question : makeTopicQuestions(*loaded, 3, 4)) {
@@ -133,7 +145,8 @@ TEST(SimilarPolygonsTopic, TextsChoicesAndIdentityFollowTheComplexity)
     };
     for (const auto& c : cases) {
         // N = 6 at position 0.
-        std::unique_ptr<MGenerator> set = setWith({1, 1, 0, 1, 0, c.complexity});
+        std::unique_ptr<MGenerator> set =
+            setWith({{&V::multipleChoice, 1}, {&V::numRange, 0}, {&V::complexity, c.complexity}});
         for (const auto& question : makeTopicQuestions(*set, 12, 11)) {
             ASSERT_NE(nullptr, question);
             EXPECT_TRUE(topicQuestionShapeFaults(*question, kCode, 8).isEmpty());
@@ -185,7 +198,10 @@ TEST(SimilarPolygonsTopic, TextsChoicesAndIdentityFollowTheComplexity)
 TEST(SimilarPolygonsTopic, AGivenScaleFactorIsStatedAndNoKnownPairIsLabelled)
 {
     for (int complexity : {2, 3}) {
-        std::unique_ptr<MGenerator> set = setWith({1, 0, 5, 0, 1, complexity});
+        std::unique_ptr<MGenerator> set = setWith({{&V::numRange, 5},
+                                                   {&V::sameOrientation, 0},
+                                                   {&V::giveScaleFactor, 1},
+                                                   {&V::complexity, complexity}});
         for (const auto& question : makeTopicQuestions(*set, 10, 21)) {
             ASSERT_NE(nullptr, question);
             QString line;
@@ -242,7 +258,7 @@ TEST(SimilarPolygonsTopic, LabelsReadAsTheirTenthsAndMeasuresStandAtTheirVertex)
 {
     int measures = 0;
     for (int complexity : {0, 2}) {
-        std::unique_ptr<MGenerator> set = setWith({1, 0, 9, 1, 0, complexity});
+        std::unique_ptr<MGenerator> set = loadedWith({1, 0, 9, 1, 0, complexity});
         for (const auto& question : makeTopicQuestions(*set, 40, 5)) {
             ASSERT_NE(nullptr, question);
             const MMathList statement = question->statement();

@@ -12,6 +12,7 @@
 #include "MLabel.h"
 #include "MMathList.h"
 #include "MMathObject.h"
+#include "MPresetGenerator.h"
 #include "MQueryOptions.h"
 #include "MShape.h"
 #include "MSimpleArc.h"
@@ -19,11 +20,14 @@
 #include "MSimpleLineSegment.h"
 #include "MSimplePolyLine.h"
 #include "RandomNumbers.h"
+#include "TopicOptionValues.h"
 
 #include <QByteArray>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
@@ -343,6 +347,19 @@ inline QStringList topicQuestionShapeFaults(const MExpQuestion& question, int to
     if (answer < 0 || answer >= question.numChoices())
         faults << QStringLiteral("answer at %1 of %2 shown").arg(answer).arg(question.numChoices());
     return faults;
+}
+
+// Sets the named options of a topic set (fields of its values) as reading a saved set that holds
+// them does: every other option keeps its value, values come into their ranges, the topic's rules
+// between options run and the dialog shows the result. Tests set options so; only the tests of
+// what is saved or read keep lists by saved position (topicInts).
+template <class Values>
+void setTopicOptions(MGenerator& set, std::initializer_list<TopicOptionSetting<Values>> settings)
+{
+    QVector<MPresetValue> values;
+    for (const TopicOptionSetting<Values>& setting : settings)
+        values.append({topicOptionPosition<Values>(setting.field), setting.value});
+    ASSERT_TRUE(MPresetClass::applyPresetValues(set, values)) << set.className().text();
 }
 
 // Little-endian int32 values, as the topics write their version and options.

@@ -25,7 +25,19 @@ namespace {
 const char kClass[] = "MTrapezoidsGenerator";
 const int kCode = MTrapezoidsGenerator::kTopicCode;
 
-std::unique_ptr<MGenerator> setWith(std::initializer_list<qint32> stored)
+using V = MTrapezoidsValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    setTopicOptions<V>(*set, options);
+    return set;
+}
+
+// A set read from a saved list by position (the table's version, then each option in saved
+// order): for the tests of what reading a saved list makes of it.
+std::unique_ptr<MGenerator> loadedWith(std::initializer_list<qint32> stored)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
     loadBytes(*set, savedTopicWith(kClass, topicInts(stored)));
@@ -96,7 +108,7 @@ TEST(TrapezoidsTopic, SavedOptionsAndTheirNormalisation)
         {{0, 0, -3, -1, 3}, {1, 0, 0, 0, 2}},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> loaded = setWith(c.stored);
+        std::unique_ptr<MGenerator> loaded = loadedWith(c.stored);
         EXPECT_EQ(topicInts(c.normalised), loaded->optionsData());
         const int format = c.normalised.begin()[1] == 1 ? 8 : 9;
         for (const auto& question : makeTopicQuestions(*loaded, 3, 4)) {
@@ -154,7 +166,7 @@ TEST(TrapezoidsTopic, TextsAndLayoutFollowTheKindAndForm)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "find " << c.find << " form " << c.form);
-        std::unique_ptr<MGenerator> set = setWith({1, 0, 0, c.find, c.form});
+        std::unique_ptr<MGenerator> set = setWith({{&V::find, c.find}, {&V::answerForm, c.form}});
         for (const auto& question : makeTopicQuestions(*set, 6, 11)) {
             ASSERT_NE(nullptr, question);
             EXPECT_TRUE(topicQuestionShapeFaults(*question, kCode, 9).isEmpty());
@@ -193,7 +205,7 @@ TEST(TrapezoidsTopic, TextsAndLayoutFollowTheKindAndForm)
 
 TEST(TrapezoidsTopic, MidsegmentTerminologyNamesTheMedian)
 {
-    std::unique_ptr<MGenerator> set = setWith({1, 0, 1, 0, 0});
+    std::unique_ptr<MGenerator> set = setWith({{&V::terminology, 1}});
     const auto questions = makeTopicQuestions(*set, 1, 5);
     ASSERT_NE(nullptr, questions[0]);
     EXPECT_EQ(CString("Find the length of the midsegment of each trapezoid."),
@@ -230,7 +242,7 @@ TEST(TrapezoidsTopic, BaseAndMedianValues)
 TEST(TrapezoidsTopic, IdentityValues)
 {
     for (int form = 0; form <= 2; ++form) {
-        std::unique_ptr<MGenerator> set = setWith({1, 0, 0, 3, form});
+        std::unique_ptr<MGenerator> set = setWith({{&V::find, 3}, {&V::answerForm, form}});
         for (const auto& question : makeTopicQuestions(*set, 5, 21)) {
             ASSERT_NE(nullptr, question);
             EXPECT_EQ(kCode, question->idConst(0));

@@ -35,7 +35,19 @@ namespace {
 const char kClass[] = "MTrigonometryAreaGenerator";
 const int kCode = MTrigonometryAreaGenerator::kTopicCode;
 
-std::unique_ptr<MGenerator> setWith(std::initializer_list<qint32> stored)
+using V = MTrigonometryAreaValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    setTopicOptions<V>(*set, options);
+    return set;
+}
+
+// A set read from a saved list by position (the table's version, then each option in saved
+// order): for the tests of what reading a saved list makes of it.
+std::unique_ptr<MGenerator> loadedWith(std::initializer_list<qint32> stored)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
     loadBytes(*set, savedTopicWith(kClass, topicInts(stored)));
@@ -162,7 +174,8 @@ TEST(TrigonometryAreaTopic, OptionsPresetsAndTexts)
         "Area of a Regular Polygon from Perimeter", "Area of a Regular Polygon, Trig. Required"};
     for (int format = 0; format < 2; ++format) {
         for (int kind = 0; kind < 4; ++kind) {
-            std::unique_ptr<MGenerator> made = setWith({1, 0, 2, format, 1, kind});
+            std::unique_ptr<MGenerator> made =
+                setWith({{&V::figureFormat, format}, {&V::problemKind, kind}});
             const auto questions = makeTopicQuestions(*made, 1, 5);
             ASSERT_NE(nullptr, questions[0]);
             EXPECT_EQ(QString::fromUtf8(descriptions[kind]) +
@@ -193,7 +206,7 @@ TEST(TrigonometryAreaTopic, DamagedListsAreNormalisedAndNewerOnesRefused)
         {{1, -3, -4, -7, 7, -1}, {1, 0, -4, 0, 1, 0}},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> set = setWith(c.stored);
+        std::unique_ptr<MGenerator> set = loadedWith(c.stored);
         EXPECT_EQ(topicInts(c.normalised), set->optionsData());
         const int format = c.normalised.begin()[1] == 1 ? 8 : 9;
         for (const auto& question : makeTopicQuestions(*set, 4, 11)) {
@@ -222,7 +235,10 @@ TEST(TrigonometryAreaTopic, NumbersFollowTheSizeAndTheKind)
     } cases[] = {{0, 0, 1, 3}, {9, 0, 83, 250}, {12, 0, 4, 13}, {4, 1, 4, 12}, {7, 3, 16, 50}};
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("size %1 kind %2").arg(c.size).arg(c.kind).toStdString());
-        std::unique_ptr<MGenerator> set = setWith({1, 1, c.size, 1, 1, c.kind});
+        std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1},
+                                                   {&V::sizeOfNumbers, c.size},
+                                                   {&V::figureFormat, 1},
+                                                   {&V::problemKind, c.kind}});
         std::set<QString> forms;
         for (const auto& question : makeTopicQuestions(*set, 40, 23)) {
             ASSERT_NE(nullptr, question);
@@ -264,7 +280,11 @@ TEST(TrigonometryAreaTopic, AnswerAndTheLikelyMistakesFollowFromTheSentence)
     int triangles = 0, polygons = 0, nearRight = 0;
     for (int kind : {0, 3}) {
         for (int units = 0; units < 2; ++units) {
-            std::unique_ptr<MGenerator> set = setWith({1, 1, 5, 1, units, kind});
+            std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1},
+                                                       {&V::sizeOfNumbers, 5},
+                                                       {&V::figureFormat, 1},
+                                                       {&V::useUnits, units},
+                                                       {&V::problemKind, kind}});
             for (const auto& question : makeTopicQuestions(*set, 40, 31 + kind + units)) {
                 ASSERT_NE(nullptr, question);
                 const QString sentence = sentenceOf(*question);
@@ -318,7 +338,8 @@ TEST(TrigonometryAreaTopic, FiguresCarryTheGivenValues)
 {
     for (int kind = 0; kind < 3; ++kind) {
         SCOPED_TRACE(kind);
-        std::unique_ptr<MGenerator> set = setWith({1, 1, 3, 0, 1, kind});
+        std::unique_ptr<MGenerator> set =
+            setWith({{&V::multipleChoice, 1}, {&V::sizeOfNumbers, 3}, {&V::problemKind, kind}});
         for (const auto& question : makeTopicQuestions(*set, 30, 41 + kind)) {
             ASSERT_NE(nullptr, question);
             EXPECT_EQ(400, question->spaceTrailing());
@@ -357,7 +378,8 @@ TEST(TrigonometryAreaTopic, TriangleLabelsKeepOffTheLines)
 {
     int wide = 0;
     for (int size : {0, 2, 5, 9}) {
-        std::unique_ptr<MGenerator> set = setWith({1, 1, size, 0, 1, 0});
+        std::unique_ptr<MGenerator> set =
+            setWith({{&V::multipleChoice, 1}, {&V::sizeOfNumbers, size}, {&V::problemKind, 0}});
         for (const auto& question : makeTopicQuestions(*set, 40, 70 + size)) {
             ASSERT_NE(nullptr, question);
             const MMathList statement = question->statement();
