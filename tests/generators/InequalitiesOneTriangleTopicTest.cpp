@@ -35,12 +35,14 @@ namespace {
 const char* const kClass = "MInequalitiesOneTriangleGenerator";
 const QString kDegree = QString(QChar(0x00B0));
 
-std::unique_ptr<MInequalitiesOneTriangleGenerator> setWith(std::initializer_list<qint32> options)
+using V = MInequalitiesOneTriangleValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MInequalitiesOneTriangleGenerator>
+setWith(std::initializer_list<TopicOptionSetting<V>> options)
 {
     auto set = std::make_unique<MInequalitiesOneTriangleGenerator>();
-    QByteArray bytes = topicInts({1});
-    bytes += topicInts(options);
-    loadBytes(*set, savedTopicWith(kClass, bytes));
+    setTopicOptions<V>(*set, options);
     return set;
 }
 
@@ -399,8 +401,12 @@ TEST(InequalitiesOneTriangleTopic, QuestionsShowWhatTheyGiveAndAnswerItsOrder)
                                        kDegree + "$");
     for (int complexity : {0, 1}) {
         for (int givenAs : {0, 1}) {
-            auto set = setWith({0, givenAs == 0 ? 0 : 4, complexity == 0 ? givenAs : 0, givenAs, 1,
-                                1, complexity, 1});
+            auto set = setWith({{&V::numberSize, givenAs == 0 ? 0 : 4},
+                                {&V::numberFormat, complexity == 0 ? givenAs : 0},
+                                {&V::givenAs, givenAs},
+                                {&V::useUnits, 1},
+                                {&V::omitAngle, 1},
+                                {&V::complexity, complexity}});
             threadSrand(quint32(11 + complexity * 2 + givenAs));
             int missing = 0;
             for (int q = 0; q < 40; ++q) {
@@ -558,7 +564,8 @@ TEST(InequalitiesOneTriangleTopic, QuestionsShowWhatTheyGiveAndAnswerItsOrder)
 TEST(InequalitiesOneTriangleTopic, AboutOneQuestionInSevenHasATie)
 {
     for (int complexity : {0, 1}) {
-        auto set = setWith({1, 3, 0, 1, 0, 0, complexity, 1});
+        auto set =
+            setWith({{&V::multipleChoice, 1}, {&V::givenAs, 1}, {&V::complexity, complexity}});
         threadSrand(quint32(5 + complexity));
         int ties = 0;
         int tieShown = 0;
@@ -599,8 +606,14 @@ TEST(InequalitiesOneTriangleTopic, EveryOptionCombinationMakesQuestions)
         const int ordering = combination / 12 % 2;
         const int size = combination % 2 == 0 ? 0 : 9;
         const int omit = combination / 24 % 2;
-        auto set =
-            setWith({combination % 2, size, format, givenAs, omit, omit, complexity, ordering});
+        auto set = setWith({{&V::multipleChoice, combination % 2},
+                            {&V::numberSize, size},
+                            {&V::numberFormat, format},
+                            {&V::givenAs, givenAs},
+                            {&V::useUnits, omit},
+                            {&V::omitAngle, omit},
+                            {&V::complexity, complexity},
+                            {&V::ordering, ordering}});
         threadSrand(quint32(combination + 1));
         for (int i = 0; i < 2; ++i) {
             std::unique_ptr<MExpQuestion> question = madeQuestion(*set);
@@ -615,7 +628,7 @@ TEST(InequalitiesOneTriangleTopic, EveryOptionCombinationMakesQuestions)
 // order two corners against the drawing is drawn again. Bracketed corners count as 90.
 TEST(InequalitiesOneTriangleTopic, StatedAnglesNeverOrderCornersAgainstTheDrawing)
 {
-    auto set = setWith({0, 3, 0, 0, 0, 0, 1, 1});
+    auto set = setWith({});
     threadSrand(29);
     int compared = 0;
     for (int q = 0; q < 300; ++q) {
@@ -653,7 +666,7 @@ TEST(InequalitiesOneTriangleTopic, AngleMeasuresKeepOffTheLines)
     constexpr double kPrinterDot = 1440.0 / 300;
     for (int size : {0, 5, 9}) {
         for (int omit : {0, 1}) {
-            auto set = setWith({0, size, 0, 0, 0, omit, 1, 1});
+            auto set = setWith({{&V::numberSize, size}, {&V::omitAngle, omit}});
             threadSrand(quint32(70 + size + omit));
             for (int q = 0; q < 40; ++q) {
                 std::unique_ptr<MExpQuestion> question = madeQuestion(*set);

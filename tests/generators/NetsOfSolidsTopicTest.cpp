@@ -19,8 +19,20 @@ namespace {
 const char kClass[] = "MNetsOfSolidsGenerator";
 const int kCode = MNetsOfSolidsGenerator::kTopicCode;
 
+using V = MNetsOfSolidsValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
+{
+    auto set = makeTopicSet(kClass);
+    setTopicOptions<V>(*set, options);
+    return set;
+}
+
 // The sixteen options after the version.
-std::unique_ptr<MGenerator> setWith(std::initializer_list<qint32> options)
+// A set read from a saved list by position (each option in saved order after version 1): for the
+// tests of what reading a saved list makes of it.
+std::unique_ptr<MGenerator> loadedWith(std::initializer_list<qint32> options)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
     QByteArray bytes = topicInts({1});
@@ -38,8 +50,9 @@ TEST(NetsOfSolidsTopic, QuestionsOfEveryComplexitySurviveTheArchive)
         for (qint32 measurements : {0, 1}) {
             for (qint32 multipleChoice : {0, 1}) {
                 SCOPED_TRACE(complexity * 100 + measurements * 10 + multipleChoice);
-                std::unique_ptr<MGenerator> set = setWith({multipleChoice, measurements, 1, 1, 1, 1,
-                                                           1, 1, 1, 1, 1, 1, 1, 1, 0, complexity});
+                std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, multipleChoice},
+                                                           {&V::withMeasurements, measurements},
+                                                           {&V::complexity, complexity}});
                 auto questions = makeTopicQuestions(*set, 6, 7);
                 for (auto& q : questions) {
                     ASSERT_NE(nullptr, q);
@@ -75,7 +88,7 @@ TEST(NetsOfSolidsTopic, SavedOptionsAreNormalisedByTheDialogsRules)
          {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 3}},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> loaded = setWith(c.stored);
+        std::unique_ptr<MGenerator> loaded = loadedWith(c.stored);
         QByteArray expected = topicInts({1});
         for (qint32 value : c.normalised)
             expected += topicInts({value});
@@ -126,7 +139,7 @@ TEST(NetsOfSolidsTopic, TextsFollowTheComplexityAndTheMeasurements)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.description);
         std::unique_ptr<MGenerator> set =
-            setWith({0, c.measurements, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, c.complexity});
+            setWith({{&V::withMeasurements, c.measurements}, {&V::complexity, c.complexity}});
         auto questions = makeTopicQuestions(*set, 1, 11);
         ASSERT_NE(nullptr, questions[0]);
         EXPECT_STREQ(c.prompt, questions[0]->prompt().text());
@@ -163,7 +176,7 @@ TEST(NetsOfSolidsTopic, PresetsSetTheirColumns)
 // and no net prints two labels over each other.
 TEST(NetsOfSolidsTopic, LabellingPyramidNetsFillsEveryChoiceWithReadableNets)
 {
-    std::unique_ptr<MGenerator> set = setWith({1, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1});
+    std::unique_ptr<MGenerator> set = loadedWith({1, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1});
     auto questions = makeTopicQuestions(*set, 16, 5);
     for (size_t n = 0; n < questions.size(); ++n) {
         SCOPED_TRACE(n);

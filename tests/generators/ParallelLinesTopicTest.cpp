@@ -45,8 +45,19 @@ MParallelLinesGenerator* typed(MGenerator& set)
     return dynamic_cast<MParallelLinesGenerator*>(&set);
 }
 
-// A set over the given option list (version first), loaded as a file would bring it.
-std::unique_ptr<MGenerator> setWith(std::initializer_list<qint32> stored)
+using V = MParallelLinesValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
+{
+    auto set = makeTopicSet(kClass);
+    setTopicOptions<V>(*set, options);
+    return set;
+}
+
+// A set read from a saved list by position (the table's version, then each option in saved order):
+// for the tests of what reading a saved list makes of it.
+std::unique_ptr<MGenerator> loadedWith(std::initializer_list<qint32> stored)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
     loadBytes(*set, savedTopicWith(kClass, optionBytes(stored)));
@@ -93,7 +104,7 @@ TEST(ParallelLinesTopic, DamagedListsAreNormalisedAsTheDialogKeepsThem)
         {{1, 0, -1, 1, 1, 1, 1, 1, 1, 1, -5}, {1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 2}},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> set = setWith(c.stored);
+        std::unique_ptr<MGenerator> set = loadedWith(c.stored);
         EXPECT_EQ(optionBytes(c.normalised), set->optionsData());
         set->optionsFromDialog();
         EXPECT_EQ(optionBytes(c.normalised), set->optionsData());
@@ -145,7 +156,7 @@ TEST(ParallelLinesTopic, DirectionsDescriptionsAndPromptsFollowTheKind)
     };
     // The description as the set shows it: generateQuestion title-cases it.
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> set = setWith(c.stored);
+        std::unique_ptr<MGenerator> set = loadedWith(c.stored);
         const auto questions = makeTopicQuestions(*set, 1, 5);
         ASSERT_NE(nullptr, questions[0]) << c.directions;
         EXPECT_EQ(CString(c.directions), set->topicDirections());
@@ -164,8 +175,11 @@ TEST(ParallelLinesTopic, IdentityValuesNumbersAndPairsStayInTheirRanges)
     for (int kind = 0; kind <= 5; ++kind) {
         for (int simple = 0; simple <= 1; ++simple) {
             const bool parallelKind = kind >= 4;
-            std::unique_ptr<MGenerator> set = setWith(
-                {1, 1, 0, 1, 1, 1, 1, parallelKind ? 0 : 1, parallelKind ? 0 : 1, simple, kind});
+            std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1},
+                                                       {&V::useVertical, parallelKind ? 0 : 1},
+                                                       {&V::useAdjacent, parallelKind ? 0 : 1},
+                                                       {&V::simpleDiagrams, simple},
+                                                       {&V::questionKind, kind}});
             for (const auto& question : makeTopicQuestions(*set, 25, 11 + kind)) {
                 ASSERT_NE(nullptr, question);
                 EXPECT_EQ(441, question->idConst(0));
@@ -223,7 +237,12 @@ TEST(ParallelLinesTopic, IdentityValuesNumbersAndPairsStayInTheirRanges)
 
 TEST(ParallelLinesTopic, NamingOffersTheEnabledNamesOnly)
 {
-    std::unique_ptr<MGenerator> pair = setWith({1, 1, 0, 1, 0, 0, 0, 1, 0, 1, 0});
+    std::unique_ptr<MGenerator> pair = setWith({{&V::multipleChoice, 1},
+                                                {&V::useAltInterior, 0},
+                                                {&V::useAltExterior, 0},
+                                                {&V::useConsecInterior, 0},
+                                                {&V::useAdjacent, 0},
+                                                {&V::questionKind, 0}});
     for (const auto& question : makeTopicQuestions(*pair, 10, 21)) {
         ASSERT_NE(nullptr, question);
         EXPECT_EQ(2, question->numChoices());
@@ -234,7 +253,8 @@ TEST(ParallelLinesTopic, NamingOffersTheEnabledNamesOnly)
         EXPECT_EQ((QStringList{QStringLiteral("corresponding"), QStringLiteral("vertical")}),
                   shown);
     }
-    std::unique_ptr<MGenerator> all = setWith({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0});
+    std::unique_ptr<MGenerator> all =
+        setWith({{&V::multipleChoice, 1}, {&V::terminology, 1}, {&V::questionKind, 0}});
     for (const auto& question : makeTopicQuestions(*all, 10, 22)) {
         ASSERT_NE(nullptr, question);
         EXPECT_EQ(4, question->numChoices());
@@ -369,7 +389,7 @@ TEST(ParallelLinesTopic, DialogRulesOnTheRealWidgets)
          "Consecutive interior"},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> set = setWith(c.start);
+        std::unique_ptr<MGenerator> set = loadedWith(c.start);
         MQueryOptions* dialog = set->optionsDialog();
         QString checked;
         QString enabled;
@@ -446,7 +466,8 @@ int longSegments(const MShape& shape)
 TEST(ParallelLinesTopic, NoPairIsKeptThatTheDistractorsCut)
 {
     for (int kind : {0, 2}) {
-        std::unique_ptr<MGenerator> set = setWith({1, 0, 0, 1, 1, 1, 1, 1, 1, 0, kind});
+        std::unique_ptr<MGenerator> set =
+            setWith({{&V::simpleDiagrams, 0}, {&V::questionKind, kind}});
         for (const auto& question : makeTopicQuestions(*set, 300, 40 + kind)) {
             ASSERT_NE(nullptr, question);
             if (question->idConst(1) != 2)
