@@ -165,19 +165,33 @@ TEST(IsoscelesEquilateralTrianglesTopic, TextsAnswersAndChoicesFollowTheMode)
 {
     const struct
     {
-        std::initializer_list<qint32> stored;
+        std::initializer_list<TopicOptionSetting<V>> options;
         const char* description;
         bool degrees;
     } cases[] = {
-        {{1, 1, 0, 0, 0, 0, 0, 0}, "Isosceles and Equilateral Triangles: Sides", false},
-        {{1, 1, 0, 1, 0, 1, 0, 0}, "Isosceles and Equilateral Triangles: Sides, Solve for x",
+        {{{&V::multipleChoice, 1}, {&V::numberSize, 0}, {&V::findAngle, 0}, {&V::extraLines, 0}},
+         "Isosceles and Equilateral Triangles: Sides",
          false},
-        {{1, 1, 4, 0, 1, 0, 1, 1}, "Isosceles and Equilateral Triangles: Angles", true},
-        {{1, 1, 4, 1, 1, 1, 1, 1}, "Isosceles and Equilateral Triangles: Angles, Solve for x",
+        {{{&V::multipleChoice, 1},
+          {&V::numberSize, 0},
+          {&V::manyTriangles, 1},
+          {&V::findAngle, 0},
+          {&V::solveForX, 1},
+          {&V::extraLines, 0}},
+         "Isosceles and Equilateral Triangles: Sides, Solve for x",
+         false},
+        {{{&V::multipleChoice, 1}, {&V::outsideAngles, 1}},
+         "Isosceles and Equilateral Triangles: Angles",
+         true},
+        {{{&V::multipleChoice, 1},
+          {&V::manyTriangles, 1},
+          {&V::solveForX, 1},
+          {&V::outsideAngles, 1}},
+         "Isosceles and Equilateral Triangles: Angles, Solve for x",
          false},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> set = loadedWith(c.stored);
+        std::unique_ptr<MGenerator> set = setWith(c.options);
         for (const auto& question : makeTopicQuestions(*set, 12, 7)) {
             ASSERT_NE(nullptr, question) << c.description;
             EXPECT_TRUE(topicQuestionShapeFaults(*question, 434, 8).isEmpty()) << c.description;

@@ -130,33 +130,37 @@ TEST(ParallelLinesTopic, DirectionsDescriptionsAndPromptsFollowTheKind)
 {
     const struct
     {
-        std::initializer_list<qint32> stored;
+        std::initializer_list<TopicOptionSetting<V>> options;
         const char* directions;
         const char* description;
     } cases[] = {
-        {{1, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0},
+        {{{&V::useAltInterior, 0},
+          {&V::useAltExterior, 0},
+          {&V::useConsecInterior, 0},
+          {&V::useAdjacent, 0},
+          {&V::questionKind, 0}},
          "Identify each pair of angles as corresponding or vertical.",
          "Parallel Lines: State the Relationship"},
-        {{1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0},
+        {{{&V::terminology, 1}, {&V::questionKind, 0}},
          "Identify each pair of angles as corresponding, alternate interior, alternate exterior, "
          "same-side interior, vertical, or adjacent.",
          "Parallel Lines: State the Relationship"},
-        {{1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1},
+        {{{&V::questionKind, 1}},
          "Find the measure of each angle indicated.",
          "Parallel Lines: Find the Missing Angle"},
-        {{1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 3},
+        {{{&V::questionKind, 3}},
          "Find the measure of the angle indicated in bold.",
          "Parallel Lines: Find x, Then the Angle"},
-        {{1, 0, 0, 1, 1, 1, 1, 0, 0, 1, 4},
+        {{{&V::useVertical, 0}, {&V::useAdjacent, 0}, {&V::questionKind, 4}},
          "Find the measure of the indicated angle that makes lines u and v parallel.",
          "Parallel Lines: Angle That Makes Lines Parallel"},
-        {{1, 0, 0, 1, 1, 1, 1, 0, 0, 1, 5},
+        {{{&V::useVertical, 0}, {&V::useAdjacent, 0}, {&V::questionKind, 5}},
          "Find the value of [x] that makes lines u and v parallel.",
          "Parallel Lines: x That Makes Lines Parallel"},
     };
     // The description as the set shows it: generateQuestion title-cases it.
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> set = loadedWith(c.stored);
+        std::unique_ptr<MGenerator> set = setWith(c.options);
         const auto questions = makeTopicQuestions(*set, 1, 5);
         ASSERT_NE(nullptr, questions[0]) << c.directions;
         EXPECT_EQ(CString(c.directions), set->topicDirections());

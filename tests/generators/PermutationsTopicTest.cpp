@@ -262,26 +262,36 @@ TEST(PermutationsTopic, DirectionsTitlesAndTrailingSpace)
 {
     const struct
     {
-        std::initializer_list<qint32> stored;
+        std::initializer_list<TopicOptionSetting<V>> options;
         const char* directions;
         const char* title;
         int trailing;
     } cases[] = {
-        {{1, 0, 1, 0, 0, 1}, "List all possible permutations.", "List Permutations (10 - 19)",
+        {{{&V::sizePosition, 1}, {&V::complexity, 0}},
+         "List all possible permutations.",
+         "List Permutations (10 - 19)",
          2000},
-        {{1, 0, 3, 0, 0, 1}, "List all possible permutations.", "List Permutations (30+)", 2000},
-        {{1, 1, 1, 0, 0, 1}, "List all possible permutations.", "List Permutations (10 - 19)",
+        {{{&V::sizePosition, 3}, {&V::complexity, 0}},
+         "List all possible permutations.",
+         "List Permutations (30+)",
+         2000},
+        {{{&V::multipleChoice, 1}, {&V::sizePosition, 1}, {&V::complexity, 0}},
+         "List all possible permutations.",
+         "List Permutations (10 - 19)",
          400},
-        {{1, 0, 7, 1, 0, 1}, "Evaluate each expression.", "Calculating nPr (Size 12)", 1300},
-        {{1, 0, 9, 1, 1, 1}, "Evaluate each expression.",
-         "Calculating nPr (Size 20) + Expressions", 1300},
-        {{1, 0, 0, 2, 0, 1},
+        {{{&V::sizePosition, 7}}, "Evaluate each expression.", "Calculating nPr (Size 12)", 1300},
+        {{{&V::sizePosition, 9}, {&V::withExpressions, 1}},
+         "Evaluate each expression.",
+         "Calculating nPr (Size 20) + Expressions",
+         1300},
+        {{{&V::sizePosition, 0}, {&V::complexity, 2}},
          "Find the number of unique permutations of the letters in each word.",
-         "Permutations of Words (Size 3)", 1300},
+         "Permutations of Words (Size 3)",
+         1300},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
-        std::unique_ptr<MGenerator> set = loadedWith(c.stored);
+        std::unique_ptr<MGenerator> set = setWith(c.options);
         const auto questions = makeTopicQuestions(*set, 1, 7);
         ASSERT_NE(nullptr, questions[0]);
         EXPECT_STREQ(c.directions, set->topicDirections().text());

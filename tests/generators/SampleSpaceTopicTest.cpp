@@ -140,35 +140,35 @@ TEST(SampleSpaceTopic, DirectionsIdentityValuesAndSpace)
 {
     const struct
     {
-        std::initializer_list<qint32> stored;
+        std::initializer_list<TopicOptionSetting<V>> options;
         const char* directions;
         const char* description;
         int largestRow;
         bool counts;
     } cases[] = {
-        {{1, 1, 0, 0},
+        {{{&V::multipleChoice, 1}},
          "Represent the sample space using set notation.",
          "Representing Sample Spaces",
          40,
          false},
-        {{1, 1, 1, 0},
+        {{{&V::multipleChoice, 1}, {&V::stages, 1}},
          "Represent the sample space using set notation.",
          "Representing Sample Spaces",
          50,
          false},
-        {{1, 1, 0, 1},
+        {{{&V::multipleChoice, 1}, {&V::complexity, 1}},
          "Find the number of possible outcomes in the sample space.",
          "Fundamental Counting Principle",
          40,
          false},
-        {{1, 1, 2, 1},
+        {{{&V::multipleChoice, 1}, {&V::stages, 2}, {&V::complexity, 1}},
          "Find the number of possible outcomes in the sample space.",
          "Fundamental Counting Principle",
          24,
          true},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> set = loadedWith(c.stored);
+        std::unique_ptr<MGenerator> set = setWith(c.options);
         for (const auto& question : makeTopicQuestions(*set, 40, 11)) {
             ASSERT_NE(nullptr, question);
             EXPECT_TRUE(
