@@ -23,19 +23,11 @@
 
 namespace {
 
+using V = MMidsegmentTriangleValues;
+
 template <class W> W* child(MGenerator& set, const char* name)
 {
     return set.optionsDialog()->findChild<W*>(QString::fromLatin1(name));
-}
-
-void setOptions(MMidsegmentTriangleGenerator& set, int size, int complexity, int extra,
-                int multipleChoice = 0)
-{
-    set.multipleChoice = multipleChoice;
-    set.numberSize = size;
-    set.complexity = complexity;
-    set.extraInfo = extra;
-    set.optionsToDialog();
 }
 
 std::vector<int> dialogValues(const MMidsegmentTriangleOptions& d)
@@ -108,7 +100,9 @@ TEST(MidsegmentTriangleTopic, RangeLabelShowsTheLargestNumber)
 TEST(MidsegmentTriangleTopic, NamingDisablesTheLengthControls)
 {
     MMidsegmentTriangleGenerator set;
-    setOptions(set, 3, 3, 1);
+    setTopicOptions<V>(
+        set,
+        {{&V::numberSize, 3}, {&V::complexity, 3}, {&V::extraInfo, 1}, {&V::multipleChoice, 0}});
     MMidsegmentTriangleOptions& dialog = *set.typedOptions();
     dialog.updateData(false);
     auto* extra = child<QCheckBox>(set, "IDC_EXTRA");
@@ -198,7 +192,10 @@ TEST(MidsegmentTriangleTopic, TextsAndTrailingSpaceByMode)
     for (const TextsRow& row : kTexts) {
         SCOPED_TRACE(row.description);
         MMidsegmentTriangleGenerator set;
-        setOptions(set, 3, row.complexity, row.extra);
+        setTopicOptions<V>(set, {{&V::numberSize, 3},
+                                 {&V::complexity, row.complexity},
+                                 {&V::extraInfo, row.extra},
+                                 {&V::multipleChoice, 0}});
         auto made = makeTopicQuestions(set, 1, 3);
         ASSERT_TRUE(made.front());
         EXPECT_STREQ(row.directions, set.topicDirections().text());
@@ -215,7 +212,9 @@ TEST(MidsegmentTriangleTopic, TextsAndTrailingSpaceByMode)
 TEST(MidsegmentTriangleTopic, NamingChoicesAreTheFiguresOtherSegments)
 {
     MMidsegmentTriangleGenerator set;
-    setOptions(set, 3, 0, 0, 1);
+    setTopicOptions<V>(
+        set,
+        {{&V::numberSize, 3}, {&V::complexity, 0}, {&V::extraInfo, 0}, {&V::multipleChoice, 1}});
     static const QRegularExpression named(QStringLiteral("\\[segment ([A-Z]{2})\\]"));
     for (auto& question : makeTopicQuestions(set, 20, 11)) {
         ASSERT_TRUE(question);
@@ -262,7 +261,10 @@ TEST(MidsegmentTriangleTopic, AnswersStayInTheirRanges)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.complexity * 100 + row.size);
         MMidsegmentTriangleGenerator set;
-        setOptions(set, row.size, row.complexity, 1);
+        setTopicOptions<V>(set, {{&V::numberSize, row.size},
+                                 {&V::complexity, row.complexity},
+                                 {&V::extraInfo, 1},
+                                 {&V::multipleChoice, 0}});
         bool negative = false;
         for (auto& question : makeTopicQuestions(set, 30, 21)) {
             ASSERT_TRUE(question);

@@ -21,15 +21,7 @@
 
 namespace {
 
-void setOptions(MPropertiesParallelogramsGenerator& set, int diagonals, int findWhat, int solveMode,
-                int multipleChoice = 0)
-{
-    set.multipleChoice = multipleChoice;
-    set.diagonals = diagonals;
-    set.findWhat = findWhat;
-    set.solveMode = solveMode;
-    set.optionsToDialog();
-}
+using V = MPropertiesParallelogramsValues;
 
 std::vector<int> dialogValues(const MPropertiesParallelogramsOptions& d)
 {
@@ -128,7 +120,10 @@ TEST(PropertiesParallelogramsTopic, DirectionsDescriptionAndPromptByMode)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.description);
         MPropertiesParallelogramsGenerator set;
-        setOptions(set, 0, row.findWhat, row.solveMode);
+        setTopicOptions<V>(set, {{&V::diagonals, 0},
+                                 {&V::findWhat, row.findWhat},
+                                 {&V::solveMode, row.solveMode},
+                                 {&V::multipleChoice, 0}});
         auto made = makeTopicQuestions(set, 1, 3);
         ASSERT_TRUE(made.front());
         EXPECT_STREQ(row.directions, set.topicDirections().text());
@@ -155,7 +150,10 @@ TEST(PropertiesParallelogramsTopic, AnswersAndWrongChoicesStayInTheirRanges)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.diagonals * 100 + row.findWhat * 10 + row.solveMode);
         MPropertiesParallelogramsGenerator set;
-        setOptions(set, row.diagonals, row.findWhat, row.solveMode, 1);
+        setTopicOptions<V>(set, {{&V::diagonals, row.diagonals},
+                                 {&V::findWhat, row.findWhat},
+                                 {&V::solveMode, row.solveMode},
+                                 {&V::multipleChoice, 1}});
         bool tenths = false;
         for (auto& question : makeTopicQuestions(set, 6, 17)) {
             ASSERT_TRUE(question);
@@ -188,7 +186,10 @@ TEST(PropertiesParallelogramsTopic, AngleQuestionsWithTheDiagonalAreMadeInEveryM
     for (int solveMode : {0, 1, 2}) {
         SCOPED_TRACE(solveMode);
         MPropertiesParallelogramsGenerator set;
-        setOptions(set, 1, 0, solveMode);
+        setTopicOptions<V>(set, {{&V::diagonals, 1},
+                                 {&V::findWhat, 0},
+                                 {&V::solveMode, solveMode},
+                                 {&V::multipleChoice, 0}});
         for (auto& question : makeTopicQuestions(set, 4, 3)) {
             ASSERT_TRUE(question);
             EXPECT_TRUE(
@@ -202,7 +203,8 @@ TEST(PropertiesParallelogramsTopic, AngleQuestionsWithTheDiagonalAreMadeInEveryM
 TEST(PropertiesParallelogramsTopic, ASeedMakesTheSameQuestionsAgain)
 {
     MPropertiesParallelogramsGenerator set;
-    setOptions(set, 1, 0, 1);
+    setTopicOptions<V>(
+        set, {{&V::diagonals, 1}, {&V::findWhat, 0}, {&V::solveMode, 1}, {&V::multipleChoice, 0}});
     const auto first = makeTopicQuestions(set, 8, 5);
     const auto second = makeTopicQuestions(set, 8, 5);
     for (size_t i = 0; i < first.size(); ++i) {

@@ -29,18 +29,11 @@
 
 namespace {
 
+using V = MSegmentAdditionValues;
+
 template <class W> W* child(MGenerator& set, const char* name)
 {
     return set.optionsDialog()->findChild<W*>(QString::fromLatin1(name));
-}
-
-void setOptions(MSegmentAdditionGenerator& set, int size, int given, int points, int kind)
-{
-    set.sizePosition = size;
-    set.givenMode = given;
-    set.complexity = points;
-    set.problemKind = kind;
-    set.optionsToDialog();
 }
 
 // The figure of a diagram question, wherever the statement's lines put it.
@@ -184,7 +177,10 @@ TEST(SegmentAdditionTopic, DirectionsDescriptionAndPrompt)
     for (const TextsRow& row : kTexts) {
         SCOPED_TRACE(row.description);
         MSegmentAdditionGenerator set;
-        setOptions(set, 3, row.given, row.points, row.kind);
+        setTopicOptions<V>(set, {{&V::sizePosition, 3},
+                                 {&V::givenMode, row.given},
+                                 {&V::complexity, row.points},
+                                 {&V::problemKind, row.kind}});
         auto made = makeTopicQuestions(set, 1, 3);
         ASSERT_TRUE(made.front());
         EXPECT_STREQ(row.directions, set.topicDirections().text());
@@ -197,7 +193,10 @@ TEST(SegmentAdditionTopic, IdentityValuesFollowTheProblem)
 {
     MSegmentAdditionGenerator set;
     for (int kind = 0; kind < 3; ++kind) {
-        setOptions(set, 3, 0, 0, kind);
+        setTopicOptions<V>(set, {{&V::sizePosition, 3},
+                                 {&V::givenMode, 0},
+                                 {&V::complexity, 0},
+                                 {&V::problemKind, kind}});
         for (auto& q : makeTopicQuestions(set, 5, 11 + kind)) {
             ASSERT_TRUE(q);
             EXPECT_EQ(476, q->idConst(0));
@@ -211,7 +210,10 @@ TEST(SegmentAdditionTopic, IdentityValuesFollowTheProblem)
                 EXPECT_TRUE(q->idConst(6) == 1 || q->idConst(6) == 2);
             }
         }
-        setOptions(set, 3, 0, 1, kind);
+        setTopicOptions<V>(set, {{&V::sizePosition, 3},
+                                 {&V::givenMode, 0},
+                                 {&V::complexity, 1},
+                                 {&V::problemKind, kind}});
         for (auto& q : makeTopicQuestions(set, 5, 21 + kind)) {
             ASSERT_TRUE(q);
             EXPECT_EQ(100 * kind + 10, q->idConst(2));
@@ -230,7 +232,9 @@ TEST(SegmentAdditionTopic, IdentityValuesFollowTheProblem)
 TEST(SegmentAdditionTopic, PointNamesOfDescriptionsAndFigures)
 {
     MSegmentAdditionGenerator set;
-    setOptions(set, 3, 1, 1, 0);
+    setTopicOptions<V>(
+        set,
+        {{&V::sizePosition, 3}, {&V::givenMode, 1}, {&V::complexity, 1}, {&V::problemKind, 0}});
     for (auto& q : makeTopicQuestions(set, 4, 4)) {
         ASSERT_TRUE(q);
         const QString text = QString::fromUtf8(q->statement().inputText().text());
@@ -239,7 +243,9 @@ TEST(SegmentAdditionTopic, PointNamesOfDescriptionsAndFigures)
                     text.contains(QLatin1String("segment B")))
             << text.toStdString();
     }
-    setOptions(set, 3, 0, 0, 0);
+    setTopicOptions<V>(
+        set,
+        {{&V::sizePosition, 3}, {&V::givenMode, 0}, {&V::complexity, 0}, {&V::problemKind, 0}});
     for (auto& q : makeTopicQuestions(set, 8, 6)) {
         ASSERT_TRUE(q);
         const MMathList statement = q->statement();
@@ -270,7 +276,9 @@ TEST(SegmentAdditionTopic, PointNamesOfDescriptionsAndFigures)
 TEST(SegmentAdditionTopic, ThreePointFiguresAreDrawnToScale)
 {
     MSegmentAdditionGenerator set;
-    setOptions(set, 9, 0, 0, 0);
+    setTopicOptions<V>(
+        set,
+        {{&V::sizePosition, 9}, {&V::givenMode, 0}, {&V::complexity, 0}, {&V::problemKind, 0}});
     for (auto& q : makeTopicQuestions(set, 12, 8)) {
         ASSERT_TRUE(q);
         const MMathList statement = q->statement();
@@ -319,7 +327,9 @@ namespace {
 TEST(SegmentAdditionTopic, EverySegmentIsAskedOnTheFigure)
 {
     MSegmentAdditionGenerator set;
-    setOptions(set, 1, 0, 0, 0);
+    setTopicOptions<V>(
+        set,
+        {{&V::sizePosition, 1}, {&V::givenMode, 0}, {&V::complexity, 0}, {&V::problemKind, 0}});
     int whole = 0, parts = 0;
     for (auto& q : makeTopicQuestions(set, 30, 9)) {
         ASSERT_TRUE(q);
@@ -339,7 +349,10 @@ TEST(SegmentAdditionTopic, SeededQuestionsRepeat)
 {
     MSegmentAdditionGenerator set;
     for (int given = 0; given < 2; ++given) {
-        setOptions(set, 3, given, 1, 0);
+        setTopicOptions<V>(set, {{&V::sizePosition, 3},
+                                 {&V::givenMode, given},
+                                 {&V::complexity, 1},
+                                 {&V::problemKind, 0}});
         QStringList first, second;
         for (auto& q : makeTopicQuestions(set, 3, 77))
             first << QString::fromUtf8(q->statement().inputText().text());

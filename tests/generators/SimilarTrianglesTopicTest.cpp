@@ -28,18 +28,7 @@
 
 namespace {
 
-void setOptions(MSimilarTrianglesGenerator& set, int size, int overlap, int kind, int reason,
-                int statement, int harder = 0, int multipleChoice = 0)
-{
-    set.multipleChoice = multipleChoice;
-    set.numberSize = size;
-    set.allowOverlap = overlap;
-    set.questionKind = kind;
-    set.stateReason = reason;
-    set.completeStatement = statement;
-    set.unknownInTwoPlaces = harder;
-    set.optionsToDialog();
-}
+using V = MSimilarTrianglesValues;
 
 // The typed form of the statement's items other than the figure.
 QString statementText(const MMathList& statement)
@@ -205,7 +194,13 @@ TEST(SimilarTrianglesTopic, DirectionsDescriptionAndPromptFollowTheKind)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description);
         MSimilarTrianglesGenerator set;
-        setOptions(set, 4, 1, c.kind, c.reason, c.statement);
+        setTopicOptions<V>(set, {{&V::numberSize, 4},
+                                 {&V::allowOverlap, 1},
+                                 {&V::questionKind, c.kind},
+                                 {&V::stateReason, c.reason},
+                                 {&V::completeStatement, c.statement},
+                                 {&V::unknownInTwoPlaces, 0},
+                                 {&V::multipleChoice, 0}});
         auto questions = makeTopicQuestions(set, 1, 7);
         ASSERT_TRUE(questions[0]);
         EXPECT_EQ(QString::fromUtf8(set.topicDirections().text()), QString(c.directions));
@@ -239,7 +234,13 @@ TEST(SimilarTrianglesTopic, DialogShowsTheLargestNumberAndEnablesWhatTheKindUses
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.largest);
-        setOptions(set, c.size, c.overlap, c.kind, 1, 1);
+        setTopicOptions<V>(set, {{&V::numberSize, c.size},
+                                 {&V::allowOverlap, c.overlap},
+                                 {&V::questionKind, c.kind},
+                                 {&V::stateReason, 1},
+                                 {&V::completeStatement, 1},
+                                 {&V::unknownInTwoPlaces, 0},
+                                 {&V::multipleChoice, 0}});
         set.typedOptions()->updateData(false);
         dialog->optionsChanged();
         EXPECT_EQ(range->text(), QString(c.largest));
@@ -255,7 +256,13 @@ TEST(SimilarTrianglesTopic, FiguresKeepTheirLettersAndNestOnlyWithOverlap)
         for (int kind = 0; kind <= 2; ++kind) {
             SCOPED_TRACE(QStringLiteral("overlap %1 kind %2").arg(overlap).arg(kind).toStdString());
             MSimilarTrianglesGenerator set;
-            setOptions(set, 3, overlap, kind, 1, 1, 1);
+            setTopicOptions<V>(set, {{&V::numberSize, 3},
+                                     {&V::allowOverlap, overlap},
+                                     {&V::questionKind, kind},
+                                     {&V::stateReason, 1},
+                                     {&V::completeStatement, 1},
+                                     {&V::unknownInTwoPlaces, 1},
+                                     {&V::multipleChoice, 0}});
             bool sawNested = false;
             for (const auto& question : makeTopicQuestions(set, 60, 40 + kind)) {
                 ASSERT_TRUE(question);
@@ -285,7 +292,13 @@ TEST(SimilarTrianglesTopic, NotSimilarPairsAreProportionalInNoOrderAndShorterSid
 {
     MSimilarTrianglesGenerator set;
     // The smallest numbers make accidental proportions most likely.
-    setOptions(set, 0, 1, 0, 1, 1);
+    setTopicOptions<V>(set, {{&V::numberSize, 0},
+                             {&V::allowOverlap, 1},
+                             {&V::questionKind, 0},
+                             {&V::stateReason, 1},
+                             {&V::completeStatement, 1},
+                             {&V::unknownInTwoPlaces, 0},
+                             {&V::multipleChoice, 0}});
     int notSimilar = 0;
     for (const auto& question : makeTopicQuestions(set, 300, 11)) {
         ASSERT_TRUE(question);
@@ -310,7 +323,13 @@ TEST(SimilarTrianglesTopic, ChoicesOfATestWithoutStatementAndTheTrailingSpace)
 {
     MSimilarTrianglesGenerator set;
     // Without reason and statement: "similar" and "not similar" only.
-    setOptions(set, 4, 1, 0, 0, 0, 0, 1);
+    setTopicOptions<V>(set, {{&V::numberSize, 4},
+                             {&V::allowOverlap, 1},
+                             {&V::questionKind, 0},
+                             {&V::stateReason, 0},
+                             {&V::completeStatement, 0},
+                             {&V::unknownInTwoPlaces, 0},
+                             {&V::multipleChoice, 1}});
     for (const auto& question : makeTopicQuestions(set, 10, 3)) {
         ASSERT_TRUE(question);
         EXPECT_EQ(question->maxChoices(), 2);
@@ -318,13 +337,25 @@ TEST(SimilarTrianglesTopic, ChoicesOfATestWithoutStatementAndTheTrailingSpace)
         EXPECT_EQ(question->spaceTrailing(), kMultipleChoiceSpaceTrailing);
     }
     // With the reason: the two and the three reasons, as many as differ.
-    setOptions(set, 4, 1, 0, 1, 0, 0, 1);
+    setTopicOptions<V>(set, {{&V::numberSize, 4},
+                             {&V::allowOverlap, 1},
+                             {&V::questionKind, 0},
+                             {&V::stateReason, 1},
+                             {&V::completeStatement, 0},
+                             {&V::unknownInTwoPlaces, 0},
+                             {&V::multipleChoice, 1}});
     for (const auto& question : makeTopicQuestions(set, 10, 4)) {
         ASSERT_TRUE(question);
         EXPECT_EQ(question->maxChoices(), 4);
     }
     // Multiple choice once leaves the set's trailing space at 400 for free response too.
-    setOptions(set, 4, 1, 1, 1, 1, 0, 0);
+    setTopicOptions<V>(set, {{&V::numberSize, 4},
+                             {&V::allowOverlap, 1},
+                             {&V::questionKind, 1},
+                             {&V::stateReason, 1},
+                             {&V::completeStatement, 1},
+                             {&V::unknownInTwoPlaces, 0},
+                             {&V::multipleChoice, 0}});
     auto later = makeTopicQuestions(set, 1, 5);
     ASSERT_TRUE(later[0]);
     EXPECT_EQ(later[0]->spaceTrailing(), kMultipleChoiceSpaceTrailing);
@@ -334,7 +365,13 @@ TEST(SimilarTrianglesTopic, ATestNeverStatesTheSimilarityItAsksAbout)
 {
     MSimilarTrianglesGenerator set;
     for (int statement : {0, 1}) {
-        setOptions(set, 4, 1, 0, 1, statement);
+        setTopicOptions<V>(set, {{&V::numberSize, 4},
+                                 {&V::allowOverlap, 1},
+                                 {&V::questionKind, 0},
+                                 {&V::stateReason, 1},
+                                 {&V::completeStatement, statement},
+                                 {&V::unknownInTwoPlaces, 0},
+                                 {&V::multipleChoice, 0}});
         for (const auto& question : makeTopicQuestions(set, 40, 9)) {
             ASSERT_TRUE(question);
             const QString text = statementText(question->statement());

@@ -26,15 +26,9 @@
 
 namespace {
 
-const char kClass[] = "MSlopeGenerator";
+using V = MSlopeValues;
 
-void setOptions(MSlopeGenerator& set, int type, int form = 1, int drawPoints = 1)
-{
-    set.questionType = type;
-    set.equationForm = form;
-    set.drawPoints = drawPoints;
-    set.optionsToDialog();
-}
+const char kClass[] = "MSlopeGenerator";
 
 QString choiceAt(const MExpQuestion& question, int index)
 {
@@ -62,7 +56,8 @@ TEST(SlopeTopic, NewSetsSaveVersionOneAndTheirDefaultsInTheStoredOrder)
     EXPECT_EQ(CString("Finding Slope"), set->description());
 
     MSlopeGenerator changed;
-    setOptions(changed, 3, 2, 0);
+    setTopicOptions<V>(changed,
+                       {{&V::questionType, 3}, {&V::equationForm, 2}, {&V::drawPoints, 0}});
     changed.setAnswerFormat(8);
     EXPECT_EQ(topicInts({1, 1, 2, 0, 3}), changed.optionsData());
     std::unique_ptr<MSlopeGenerator> copy = roundTripped(changed);
@@ -214,7 +209,9 @@ TEST(SlopeTopic, TextsOfEachWayOfGivingTheLine)
     };
     for (const auto& c : cases) {
         MSlopeGenerator set;
-        setOptions(set, c.type, c.form, c.drawPoints);
+        setTopicOptions<V>(set, {{&V::questionType, c.type},
+                                 {&V::equationForm, c.form},
+                                 {&V::drawPoints, c.drawPoints}});
         const auto questions = makeTopicQuestions(set, 1, 4);
         ASSERT_NE(nullptr, questions[0]);
         EXPECT_EQ(CString(c.prompt), questions[0]->prompt());
@@ -227,7 +224,7 @@ TEST(SlopeTopic, TextsOfEachWayOfGivingTheLine)
 TEST(SlopeTopic, IdentityValuesAreTheShownPointsOrTheLinesCoefficients)
 {
     MSlopeGenerator points;
-    setOptions(points, 1);
+    setTopicOptions<V>(points, {{&V::questionType, 1}, {&V::equationForm, 1}, {&V::drawPoints, 1}});
     for (const auto& question : makeTopicQuestions(points, 20, 11)) {
         ASSERT_NE(nullptr, question);
         const MMathList statement = question->statement();
@@ -248,7 +245,8 @@ TEST(SlopeTopic, IdentityValuesAreTheShownPointsOrTheLinesCoefficients)
     // An equation question's identities are the line's A, B, C: its standard form reads
     // A x + B y = C, and the same line printed in another form keeps them.
     MSlopeGenerator standard;
-    setOptions(standard, 2, 0);
+    setTopicOptions<V>(standard,
+                       {{&V::questionType, 2}, {&V::equationForm, 0}, {&V::drawPoints, 1}});
     for (const auto& question : makeTopicQuestions(standard, 20, 21)) {
         ASSERT_NE(nullptr, question);
         const MMathList statement = question->statement();
@@ -321,7 +319,8 @@ TEST(SlopeTopic, VerticalAndHorizontalLinesAnswerUndefinedAndZero)
     // "Undefined" exactly when 0 is offered as a wrong choice, and 0 exactly with "Undefined".
     for (int type = 0; type < 5; ++type) {
         MSlopeGenerator set;
-        setOptions(set, type);
+        setTopicOptions<V>(set,
+                           {{&V::questionType, type}, {&V::equationForm, 1}, {&V::drawPoints, 1}});
         set.setAnswerFormat(8);
         int undefinedAnswers = 0;
         int zeroAnswers = 0;
@@ -348,7 +347,8 @@ TEST(SlopeTopic, GraphsMarkTheirTwoPointsOnlyWhenAsked)
 {
     for (int drawPoints : {0, 1}) {
         MSlopeGenerator set;
-        setOptions(set, 0, 1, drawPoints);
+        setTopicOptions<V>(
+            set, {{&V::questionType, 0}, {&V::equationForm, 1}, {&V::drawPoints, drawPoints}});
         for (const auto& question : makeTopicQuestions(set, 10, 17)) {
             ASSERT_NE(nullptr, question);
             const MMathList statement = question->statement();
@@ -373,8 +373,10 @@ TEST(SlopeTopic, SeededQuestionsRepeat)
     for (int type = 0; type < 5; ++type) {
         MSlopeGenerator a;
         MSlopeGenerator b;
-        setOptions(a, type, 2);
-        setOptions(b, type, 2);
+        setTopicOptions<V>(a,
+                           {{&V::questionType, type}, {&V::equationForm, 2}, {&V::drawPoints, 1}});
+        setTopicOptions<V>(b,
+                           {{&V::questionType, type}, {&V::equationForm, 2}, {&V::drawPoints, 1}});
         const auto first = makeTopicQuestions(a, 5, 77);
         const auto second = makeTopicQuestions(b, 5, 77);
         for (size_t i = 0; i < first.size(); ++i) {

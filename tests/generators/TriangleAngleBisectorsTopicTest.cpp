@@ -22,20 +22,11 @@
 
 namespace {
 
+using V = MTriangleAngleBisectorsValues;
+
 template <class W> W* child(MGenerator& set, const char* name)
 {
     return set.optionsDialog()->findChild<W*>(QString::fromLatin1(name));
-}
-
-void setOptions(MTriangleAngleBisectorsGenerator& set, int size, int findLength, int complexity,
-                int accuracy, int multipleChoice = 0)
-{
-    set.multipleChoice = multipleChoice;
-    set.numberSize = size;
-    set.findLength = findLength;
-    set.complexity = complexity;
-    set.accuracy = accuracy;
-    set.optionsToDialog();
 }
 
 std::vector<int> dialogValues(const MTriangleAngleBisectorsOptions& d)
@@ -87,7 +78,11 @@ TEST(TriangleAngleBisectorsTopic, PresetsSetTheirColumns)
 TEST(TriangleAngleBisectorsTopic, ControlsFollowTheKindOfQuestion)
 {
     MTriangleAngleBisectorsGenerator set;
-    setOptions(set, 9, 0, 2, 2);
+    setTopicOptions<V>(set, {{&V::numberSize, 9},
+                             {&V::findLength, 0},
+                             {&V::complexity, 2},
+                             {&V::accuracy, 2},
+                             {&V::multipleChoice, 0}});
     MTriangleAngleBisectorsOptions& dialog = *set.typedOptions();
     dialog.updateData(false);
     dialog.optionsChanged();
@@ -187,7 +182,11 @@ TEST(TriangleAngleBisectorsTopic, DirectionsDescriptionAndPrompt)
     for (const TextsRow& row : kTexts) {
         SCOPED_TRACE(row.description);
         MTriangleAngleBisectorsGenerator set;
-        setOptions(set, 2, row.findLength, row.complexity, 2);
+        setTopicOptions<V>(set, {{&V::numberSize, 2},
+                                 {&V::findLength, row.findLength},
+                                 {&V::complexity, row.complexity},
+                                 {&V::accuracy, 2},
+                                 {&V::multipleChoice, 0}});
         auto made = makeTopicQuestions(set, 1, 3);
         ASSERT_TRUE(made.front());
         EXPECT_STREQ(row.directions, set.topicDirections().text());
@@ -215,7 +214,11 @@ TEST(TriangleAngleBisectorsTopic, AnswerForms)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.pattern);
         MTriangleAngleBisectorsGenerator set;
-        setOptions(set, 3, row.findLength, row.complexity, row.accuracy, 1);
+        setTopicOptions<V>(set, {{&V::numberSize, 3},
+                                 {&V::findLength, row.findLength},
+                                 {&V::complexity, row.complexity},
+                                 {&V::accuracy, row.accuracy},
+                                 {&V::multipleChoice, 1}});
         for (auto& question : makeTopicQuestions(set, 12, 31)) {
             ASSERT_TRUE(question);
             EXPECT_TRUE(QRegularExpression(QString::fromUtf8(row.pattern))
@@ -226,7 +229,11 @@ TEST(TriangleAngleBisectorsTopic, AnswerForms)
     }
     // Exact: no answer is a decimal, and some keep their root.
     MTriangleAngleBisectorsGenerator set;
-    setOptions(set, 3, 1, 1, 0);
+    setTopicOptions<V>(set, {{&V::numberSize, 3},
+                             {&V::findLength, 1},
+                             {&V::complexity, 1},
+                             {&V::accuracy, 0},
+                             {&V::multipleChoice, 0}});
     bool root = false;
     for (auto& question : makeTopicQuestions(set, 20, 41)) {
         const QString text = answerText(*question);

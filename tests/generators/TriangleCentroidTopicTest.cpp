@@ -30,18 +30,11 @@
 
 namespace {
 
+using V = MTriangleCentroidValues;
+
 template <class W> W* child(MGenerator& set, const char* name)
 {
     return set.optionsDialog()->findChild<W*>(QString::fromLatin1(name));
-}
-
-void setOptions(MTriangleCentroidGenerator& set, int size, int easy, int integer, int givenAs)
-{
-    set.numberSize = size;
-    set.easyVertices = easy;
-    set.integerCentroid = integer;
-    set.givenAs = givenAs;
-    set.optionsToDialog();
 }
 
 struct Point
@@ -149,7 +142,10 @@ TEST(TriangleCentroidTopic, TextsFollowTheGivenForm)
     };
     for (const Row& row : rows) {
         MTriangleCentroidGenerator set;
-        setOptions(set, 3, 0, 0, row.givenAs);
+        setTopicOptions<V>(set, {{&V::numberSize, 3},
+                                 {&V::easyVertices, 0},
+                                 {&V::integerCentroid, 0},
+                                 {&V::givenAs, row.givenAs}});
         auto made = makeTopicQuestions(set, 2, 4);
         for (auto& question : made) {
             ASSERT_TRUE(question);
@@ -226,7 +222,10 @@ TEST(TriangleCentroidTopic, LargeTrianglesRunBeyondTheWindow)
 {
     for (int size : {0, 9}) {
         MTriangleCentroidGenerator set;
-        setOptions(set, size, 0, 0, 1);
+        setTopicOptions<V>(set, {{&V::numberSize, size},
+                                 {&V::easyVertices, 0},
+                                 {&V::integerCentroid, 0},
+                                 {&V::givenAs, 1}});
         double farthest = 0;
         for (auto& question : makeTopicQuestions(set, 30, 13)) {
             ASSERT_TRUE(question);
@@ -245,7 +244,9 @@ TEST(TriangleCentroidTopic, LargeTrianglesRunBeyondTheWindow)
 TEST(TriangleCentroidTopic, VertexLettersLeaveTheScaleNumbersReadable)
 {
     MTriangleCentroidGenerator set;
-    setOptions(set, 3, 0, 0, 0);
+    setTopicOptions<V>(
+        set,
+        {{&V::numberSize, 3}, {&V::easyVertices, 0}, {&V::integerCentroid, 0}, {&V::givenAs, 0}});
     for (auto& question : makeTopicQuestions(set, 60, 17)) {
         ASSERT_TRUE(question);
         const MMathList statement = question->statement();

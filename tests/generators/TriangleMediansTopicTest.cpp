@@ -29,17 +29,11 @@
 
 namespace {
 
+using V = MTriangleMediansValues;
+
 template <class W> W* child(MGenerator& set, const char* name)
 {
     return set.optionsDialog()->findChild<W*>(QString::fromLatin1(name));
-}
-
-void setOptions(MTriangleMediansGenerator& set, int size, int findLength, int complexity)
-{
-    set.numberSize = size;
-    set.findLength = findLength;
-    set.complexity = complexity;
-    set.optionsToDialog();
 }
 
 // The statement's items in reading order, lines opened.
@@ -272,7 +266,9 @@ TEST(TriangleMediansTopic, DescriptionFollowsTheDialogNotTheDrawnKind)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.description);
         MTriangleMediansGenerator set;
-        setOptions(set, 3, row.findLength, row.complexity);
+        setTopicOptions<V>(set, {{&V::numberSize, 3},
+                                 {&V::findLength, row.findLength},
+                                 {&V::complexity, row.complexity}});
         auto made = makeTopicQuestions(set, 3, 7);
         for (auto& question : made) {
             ASSERT_TRUE(question);
@@ -293,7 +289,9 @@ TEST(TriangleMediansTopic, FiguresAndStatementsFollowTheKindAndComplexity)
     for (int findLength : {0, 1}) {
         for (int complexity : {0, 1, 2}) {
             MTriangleMediansGenerator set;
-            setOptions(set, 3, findLength, complexity);
+            setTopicOptions<V>(
+                set,
+                {{&V::numberSize, 3}, {&V::findLength, findLength}, {&V::complexity, complexity}});
             for (auto& question : makeTopicQuestions(set, 25, 11)) {
                 ASSERT_TRUE(question);
                 const Shown shown = shownBy(*question);
@@ -328,7 +326,7 @@ TEST(TriangleMediansTopic, FiguresAndStatementsFollowTheKindAndComplexity)
 TEST(TriangleMediansTopic, EveryStatedLengthIsPositiveAtTheAnswer)
 {
     MTriangleMediansGenerator set;
-    setOptions(set, 0, 1, 1);
+    setTopicOptions<V>(set, {{&V::numberSize, 0}, {&V::findLength, 1}, {&V::complexity, 1}});
     for (auto& question : makeTopicQuestions(set, 150, 3)) {
         ASSERT_TRUE(question);
         MMathList answer;
@@ -355,7 +353,8 @@ TEST(TriangleMediansTopic, ChoicesDifferInValue)
         for (int size : {0, 3, 6}) {
             SCOPED_TRACE(complexity * 10 + size);
             MTriangleMediansGenerator set;
-            setOptions(set, size, 2, complexity);
+            setTopicOptions<V>(
+                set, {{&V::numberSize, size}, {&V::findLength, 2}, {&V::complexity, complexity}});
             set.setAnswerFormat(8);
             const int largest = MTriangleMediansGenerator::largestNumberFor(size);
             for (auto& question : makeTopicQuestions(set, 60, 21)) {
@@ -385,7 +384,8 @@ TEST(TriangleMediansTopic, AnswersAreWrittenAsTheOtherLengthsAre)
 {
     for (int complexity : {0, 2}) {
         MTriangleMediansGenerator set;
-        setOptions(set, 3, 0, complexity);
+        setTopicOptions<V>(
+            set, {{&V::numberSize, 3}, {&V::findLength, 0}, {&V::complexity, complexity}});
         set.setAnswerFormat(8);
         for (auto& question : makeTopicQuestions(set, 60, 5)) {
             ASSERT_TRUE(question);
@@ -428,7 +428,11 @@ TEST(TriangleMediansTopic, EveryLetterStandsByItsOwnPointClearOfOtherLines)
 {
     const double clearance = 20;
     MTriangleMediansGenerator set;
-    setOptions(set, 8, 1, 1); // a median asked for: at least two medians and the centroid's letter
+    setTopicOptions<V>(set,
+                       {{&V::numberSize, 8},
+                        {&V::findLength, 1},
+                        {&V::complexity,
+                         1}}); // a median asked for: at least two medians and the centroid's letter
     for (quint32 seed = 1; seed <= 400; ++seed) {
         SCOPED_TRACE(seed);
         const std::unique_ptr<MExpQuestion> question = makeTopicQuestion(set, seed);
