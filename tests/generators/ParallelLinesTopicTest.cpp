@@ -651,8 +651,13 @@ TEST(ParallelLinesTopic, AngleLabelsStandInTheirAnglesClearOfTheInk)
     for (int kind = 0; kind <= 5; ++kind) {
         for (int simple = 0; simple <= 1; ++simple) {
             const bool parallelKind = kind >= 4;
-            std::unique_ptr<MGenerator> set = setWith(
-                {1, 0, 0, 1, 1, 1, 1, parallelKind ? 0 : 1, parallelKind ? 0 : 1, simple, kind});
+            std::unique_ptr<MGenerator> set =
+                setWith({{&V::multipleChoice, 0},
+                         {&V::terminology, 0},
+                         {&V::useVertical, parallelKind ? 0 : 1},
+                         {&V::useAdjacent, parallelKind ? 0 : 1},
+                         {&V::simpleDiagrams, simple},
+                         {&V::questionKind, kind}});
             for (const auto& question : makeTopicQuestions(*set, 80, 70 + 2 * kind + simple)) {
                 ASSERT_NE(nullptr, question);
                 const MMathList statement = question->statement();
