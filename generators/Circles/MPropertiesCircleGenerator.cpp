@@ -5,10 +5,12 @@
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MGeometryGraph.h"
+#include "MInkMemo.h"
 #include "MLabel.h"
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MOrderedPair.h"
+#include "MRect.h"
 #include "MVector.h"
 #include "MVerticalList.h"
 #include "RandomNumbers.h"
@@ -36,6 +38,8 @@ constexpr int kSketchTrailingPerProperty = 400;
 constexpr int kSketchTrailing = 2400;
 // Wrong radii above this are too far off to tempt anyone.
 constexpr double kLargestWrongRadius = 100;
+// Layout units (a point) the ink of one written line keeps from the ink of the next.
+constexpr int kLineInkGap = 20;
 
 MExpression simplified(MExpression e)
 {
@@ -48,6 +52,27 @@ MMathList column(const MMathList& line)
     MVerticalList lines;
     lines.addLine(line);
     return MMathList(MMathObject(std::move(lines)));
+}
+
+// The lines stand on their nominal boxes, but a centre's stretched parentheses reach below the
+// box and a radius's root sign above it, so at the small size beside a plane the one touches the
+// other: the lines are spaced as far apart as keeps their ink kLineInkGap apart. Lines that keep
+// it already are left without spacing.
+void spaceLinesByInk(MVerticalList& lines)
+{
+    int spacing = 0;
+    for (int i = 0; i + 1 < lines.count(); ++i) {
+        const MMathList& upper = *lines.lineAt(i);
+        const MMathList& lower = *lines.lineAt(i + 1);
+        const MRect upperInk = MInkMemo::inkRectAtUnitZoom(upper);
+        const MRect lowerInk = MInkMemo::inkRectAtUnitZoom(lower);
+        // Baseline to baseline the lines stand the upper's descent and the lower's ascent apart;
+        // ink rectangles are from the baseline, y up.
+        const int baselines = upper.measure().descent() + lower.measure().ascent();
+        const int gap = baselines + upperInk.bottom - lowerInk.top;
+        spacing = std::max(spacing, kLineInkGap - gap);
+    }
+    lines.setLineSpacing(spacing);
 }
 
 } // namespace
@@ -122,6 +147,8 @@ bool MPropertiesCircleGenerator::drawAnswerGraph(MGeometryGraph& plane, const MC
     if (identifyCount > 0) {
         MMathList text = makeIdentifyText(given);
         text.setFontSize(kLabelFontSize);
+        if (MVerticalList* lines = text.itemAt(0)->verticalList())
+            spaceLinesByInk(*lines);
         auto* label =
             new MLabel(text, MPoint(size / 2 + kLabelGap, size / 2), MVector(0, 0), CString());
         label->setPlacement(0);

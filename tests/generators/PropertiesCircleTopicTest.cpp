@@ -16,6 +16,7 @@
 #include "MMathObject.h"
 #include "MOrderedPair.h"
 #include "MPointElement.h"
+#include "MRect.h"
 #include "MSimpleEllipse.h"
 #include "MVerticalList.h"
 
@@ -403,6 +404,43 @@ TEST(PropertiesCircleTopic, PlanesOfASketch)
         EXPECT_TRUE(writtenLabels(*plane).empty());
     }
     EXPECT_TRUE(writtenLabels(*question->answerShape()).empty());
+}
+
+// The centre and radius written beside a plane, as the page prints them: the lines stack on
+// their nominal boxes (one line's descent, the spacing and the next one's ascent from baseline to
+// baseline), and a centre's parentheses or a radius's root sign reaching past its box may not
+// touch the other line. Half a point is two printer dots.
+TEST(PropertiesCircleTopic, WrittenLinesKeepTheirInkApart)
+{
+    constexpr int kHalfPoint = 10;
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass, TopicStart::Medium, 8);
+    int columns = 0;
+    for (const auto& question : makeTopicQuestions(*set, 40, 7)) {
+        ASSERT_NE(question, nullptr);
+        std::vector<std::unique_ptr<MGeometryGraph>> planes;
+        planes.emplace_back(dynamic_cast<const MGeometryGraph&>(*question->answerShape()).clone());
+        for (int i = 0; i < MExpQuestion::kChoiceCount; ++i)
+            planes.push_back(choicePlane(*question, i));
+        for (const auto& plane : planes) {
+            ASSERT_NE(plane, nullptr);
+            for (const MLabel* label : writtenLabels(*plane)) {
+                const MVerticalList& lines = *label->content().itemAt(0)->verticalList();
+                ++columns;
+                for (int i = 0; i + 1 < lines.count(); ++i) {
+                    const MMathList& upper = *lines.lineAt(i);
+                    const MMathList& lower = *lines.lineAt(i + 1);
+                    const int baselines =
+                        upper.measure().descent() + lines.lineSpacing() + lower.measure().ascent();
+                    const MRect upperInk = printableInkRect(upper, 1);
+                    const MRect lowerInk = printableInkRect(lower, 1);
+                    EXPECT_GE(baselines + upperInk.bottom - lowerInk.top, kHalfPoint)
+                        << upper.delimitedText(0).text() << " over "
+                        << lower.delimitedText(0).text();
+                }
+            }
+        }
+    }
+    EXPECT_GT(columns, 0);
 }
 
 // Radius alone, without a graph: the wrong radii are whole numbers or roots, the square of the

@@ -243,7 +243,6 @@ bool isKnownInkFault(const TopicPageFault& fault)
         {"MExteriorAngleTheoremGenerator", kTextOnFigureInk},
         {"MInscribedAnglesGenerator", kTextOnFigureInk},
         {"MPlottingPointsGenerator", kTextOnFigureInk},
-        {"MPropertiesCircleGenerator", kTextOnFigureInk},
         {"MSimilarPolygonsGenerator", kTextOnFigureInk},
         {"MTriangleCentroidGenerator", kTextOnFigureInk},
     };
