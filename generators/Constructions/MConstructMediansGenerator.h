@@ -27,4 +27,7 @@ public:
 protected:
     void buildFigures(MShape*& work, MShape*& answer, MShape*& extra, CString& directions,
                       CString& title) override;
+    // The letter A placed again beside its vertex, clear of the figure's lines, arcs and dots as
+    // drawn at the scaled size.
+    bool keepRoomAfterScaling(MShape& work, MShape& answer, MShape* extra) const override;
 };

@@ -4,9 +4,12 @@
 #include "MConstructMediansGenerator.h"
 #include "TopicTestSupport.h"
 
+#include "LabelInk.h"
 #include "MElementStyle.h"
 #include "MExpQuestion.h"
 #include "MLabel.h"
+#include "MMathList.h"
+#include "MMathObject.h"
 #include "MPointElement.h"
 #include "MShape.h"
 #include "MSimpleArc.h"
@@ -145,6 +148,39 @@ TEST(MediansConstructionTopic, WhatTheAnswerKeeps)
         ASSERT_EQ(size_t(c.redDots), drawn.dots.size()) << line;
         if (c.redDots) {
             EXPECT_EQ(100, drawn.dots[0]->style().width());
+        }
+    }
+}
+
+// The letter A keeps its printed ink off every line and arc of the figure the page shows: the given
+// triangle under the construction, and the answer key's copy shrunk to its size, at every diagram
+// size with the work shown and hidden. The perpendicular bisector that finds the midpoint runs
+// through A in a triangle nearly isosceles there, and its arcs can stand beside A.
+TEST(MediansConstructionTopic, TheVertexLetterPrintsClearOfTheConstruction)
+{
+    // One printer dot at 300 dpi in figure units: ink nearer than that prints joined.
+    constexpr double kPrinterDot = 1440.0 / 300.0;
+    std::unique_ptr<MGenerator> set = makeTopicSet(kMedians);
+    for (int size = 0; size < 3; ++size) {
+        for (int showWork = 0; showWork < 2; ++showWork) {
+            loadBytes(*set, savedTopicWith(kMedians, topicInts({1, 0, size, showWork, 0})));
+            QStringList touching;
+            for (quint32 seed = 1; seed <= 160; ++seed) {
+                std::unique_ptr<MExpQuestion> question = makeTopicQuestion(*set, seed);
+                ASSERT_TRUE(question && question->workShape() && question->answerShape());
+                MShape shown(*question->workShape());
+                shown.appendCopies(*question->answerShape());
+                ASSERT_EQ(1u, leavesOf(shown).labels.size());
+                if (!labelsClearOfInk(shown, kPrinterDot))
+                    touching << QStringLiteral("%1 on the page").arg(seed);
+                MMathList key;
+                ASSERT_TRUE(question->getChoice(question->answerIndex(), key));
+                ASSERT_TRUE(key.count() == 1 && key.itemAt(0)->shape());
+                if (!labelsClearOfInk(*key.itemAt(0)->shape(), kPrinterDot))
+                    touching << QStringLiteral("%1 in the key").arg(seed);
+            }
+            EXPECT_TRUE(touching.isEmpty()) << "size " << size << " work " << showWork << ": "
+                                            << touching.join(", ").toStdString();
         }
     }
 }

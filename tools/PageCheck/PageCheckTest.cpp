@@ -239,7 +239,6 @@ bool isKnownInkFault(const TopicPageFault& fault)
 {
     static const std::set<std::pair<QString, QString>> known = {
         {"MCongruenceAndTrianglesGenerator", kTextOnFigureInk},
-        {"MConstructMediansGenerator", kTextOnFigureInk},
         {"MExteriorAngleTheoremGenerator", kTextOnFigureInk},
         {"MInscribedAnglesGenerator", kTextOnFigureInk},
         {"MPlottingPointsGenerator", kTextOnFigureInk},

@@ -82,19 +82,6 @@ double circleToBox(const MPoint& centre, double radius, const InkBox& box)
     return 0;
 }
 
-std::vector<MPoint> arcChain(const MSimpleArc& arc)
-{
-    std::vector<MPoint> points;
-    const double sweep = arc.endAngle() - arc.startAngle();
-    const int steps = std::max(1, int(std::ceil(sweep / kArcStepDegrees)));
-    for (int i = 0; i <= steps; ++i) {
-        const double radians = (arc.startAngle() + sweep * i / steps) * M_PI / 180;
-        points.emplace_back(arc.center().x + arc.radius() * std::cos(radians),
-                            arc.center().y + arc.radius() * std::sin(radians));
-    }
-    return points;
-}
-
 std::vector<MPoint> pointsOf(const MPointListElement& list)
 {
     std::vector<MPoint> points;
@@ -119,6 +106,19 @@ void forEachLeaf(const MShape& shape, const std::function<void(const MGeometryEl
         else
             visit(*element);
     }
+}
+
+std::vector<MPoint> arcChain(const MSimpleArc& arc)
+{
+    std::vector<MPoint> points;
+    const double sweep = arc.endAngle() - arc.startAngle();
+    const int steps = std::max(1, int(std::ceil(sweep / kArcStepDegrees)));
+    for (int i = 0; i <= steps; ++i) {
+        const double radians = (arc.startAngle() + sweep * i / steps) * M_PI / 180;
+        points.emplace_back(arc.center().x + arc.radius() * std::cos(radians),
+                            arc.center().y + arc.radius() * std::sin(radians));
+    }
+    return points;
 }
 
 bool labelInkBox(const MLabel& label, InkBox& box)

@@ -2,11 +2,15 @@
 // figure's lines, arcs and circles.
 #pragma once
 
+#include "MPoint.h"
+
 #include <functional>
+#include <vector>
 
 class MGeometryElement;
 class MLabel;
 class MShape;
+class MSimpleArc;
 
 // A box in figure units, y up.
 struct InkBox
@@ -20,6 +24,10 @@ struct InkBox
 // Calls visit with every element of the shape that is not itself a shape, inner shapes walked
 // in their place, in drawing order.
 void forEachLeaf(const MShape& shape, const std::function<void(const MGeometryElement&)>& visit);
+
+// The arc as the chain of its chords a degree apart, from its start to its end: on the largest
+// figure radius (a few thousand units) a chord strays from the arc by well under a unit.
+std::vector<MPoint> arcChain(const MSimpleArc& arc);
 
 // The rectangle the label's glyphs cover as the page paints them, where the label stands now: a
 // letter's overhang past its advance and a glyph's side bearings are in it, the blank leading of

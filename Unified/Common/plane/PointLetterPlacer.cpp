@@ -2,12 +2,14 @@
 
 #include "CString.h"
 #include "ElementClasses.h"
+#include "LabelInk.h"
 #include "LineCalculations.h"
 #include "MElementStyle.h"
 #include "MLabel.h"
 #include "MPointElement.h"
 #include "MPolygon.h"
 #include "MShape.h"
+#include "MSimpleArc.h"
 #include "MSimpleLineSegment.h"
 
 #include <QPen>
@@ -154,6 +156,12 @@ void PointLetterPlacer::addFigure(const MShape& figure)
         if (!ok)
             continue;
         const ElementClass kind = element->elementClass();
+        if (const auto* arc = dynamic_cast<const MSimpleArc*>(element)) {
+            // An arc's box holds the paper inside its bend too, where a construction's arcs
+            // crossing beside a point would leave no room: it is its chords, each with its pen.
+            addArc(*arc);
+            continue;
+        }
         ink.label = kind.leaf == LeafClass::Label;
         if (kind.leaf == LeafClass::Point)
             m_points.push_back(static_cast<const MPointElement&>(*element).location());
@@ -178,6 +186,24 @@ void PointLetterPlacer::addFigure(const MShape& figure)
             ink.box = {ink.box.left - halfPen, ink.box.right + halfPen, ink.box.bottom - halfPen,
                        ink.box.top + halfPen};
         }
+        addInk(ink);
+    }
+}
+
+void PointLetterPlacer::addArc(const MSimpleArc& arc)
+{
+    const std::vector<MPoint> chain = arcChain(arc);
+    const double halfPen = std::max(arc.style().pen(0).widthF(), kThinnestPen) / 2;
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+        Ink ink;
+        ink.segment = true;
+        ink.x1 = chain[i].x;
+        ink.y1 = chain[i].y;
+        ink.x2 = chain[i + 1].x;
+        ink.y2 = chain[i + 1].y;
+        ink.halfPen = halfPen;
+        ink.box = {std::min(ink.x1, ink.x2) - halfPen, std::max(ink.x1, ink.x2) + halfPen,
+                   std::min(ink.y1, ink.y2) - halfPen, std::max(ink.y1, ink.y2) + halfPen};
         addInk(ink);
     }
 }

@@ -11,14 +11,15 @@
 class MLabel;
 class MPolygon;
 class MShape;
+class MSimpleArc;
 
 // Holds the ink of one or more figures as they stand in drawing units (after any scaling onto a
-// plane): each line by its path and its pen, each dot, arrowhead, arc or curve by its box, each
-// label by its printed letters. A letter placed through it is moved, centred, to the nearest
-// place around its point where its ink keeps clear of all of that, nearest the side it would
-// rather stand on; it then joins the ink, so the next letter keeps clear of it as well. Works on
-// the figures' leaves as they are when added: add every line and dot before placing letters.
-// Stateless beyond its own list, safe on any thread that owns it.
+// plane): each line by its path and its pen, each arc by the chords of its path and its pen, each
+// dot, arrowhead or curve by its box, each label by its printed letters. A letter placed through
+// it is moved, centred, to the nearest place around its point where its ink keeps clear of all
+// of that, nearest the side it would rather stand on; it then joins the ink, so the next letter
+// keeps clear of it as well. Works on the figures' leaves as they are when added: add every line
+// and dot before placing letters. Stateless beyond its own list, safe on any thread that owns it.
 class PointLetterPlacer
 {
 public:
@@ -75,6 +76,7 @@ private:
     bool clearOf(const Box& box, double lineClearance, const std::vector<const Ink*>& near,
                  std::size_t& refuser) const;
     void addInk(const Ink& ink) { m_ink.push_back(ink); }
+    void addArc(const MSimpleArc& arc);
 
     std::vector<Ink> m_ink;
     std::vector<MPoint> m_points; // dots and undotted points

@@ -5,6 +5,7 @@
 #include "MLabel.h"
 #include "MPointElement.h"
 #include "MPolygon.h"
+#include "MSimpleArc.h"
 #include "MSimpleLineSegment.h"
 
 #include <QImage>
@@ -158,6 +159,27 @@ TEST(PointLetterPlacerTest, LetterWithoutAClearPlaceStaysWhereItStood)
     EXPECT_FALSE(placer.place(*letter, MPoint(60, 60), MVector(1, 1)));
     EXPECT_EQ(letter->anchor().x, 100);
     EXPECT_EQ(letter->anchor().y, 100);
+}
+
+// Arcs bending round a point, as a construction's arcs stand beside a vertex: their boxes cover
+// every place within reach, their paths leave room inside the bend, where the letter goes.
+TEST(PointLetterPlacerTest, LetterStandsInsideTheBendOfArcsRoundItsPoint)
+{
+    auto figure = std::make_unique<MShape>();
+    figure->addElement(new MSimpleArc(MPoint(0, 0), 190, 30, 330, CString(), false));
+    figure->addElement(new MSimpleArc(MPoint(-500, 0), 420, -40, 40, CString(), true));
+    for (MGeometryElement* arc : {figure->elementAt(0), figure->elementAt(1)})
+        arc->style().setWidth(12);
+    MLabel* letter = makeItalicLabel("A", 9, 0);
+    letter->setAnchor(MPoint(300, 300));
+    PointLetterPlacer placer;
+    placer.addFigure(*figure);
+    ASSERT_TRUE(placer.place(*letter, MPoint(0, 0), MVector(1, 0)));
+    const Box ink = PointLetterPlacer::inkBox(*letter);
+    EXPECT_FALSE(
+        linesInkInside(*figure, {ink.left - 4, ink.right + 4, ink.bottom - 4, ink.top + 4}));
+    EXPECT_LT(std::hypot((ink.left + ink.right) / 2, (ink.bottom + ink.top) / 2), 190);
+    delete letter;
 }
 
 TEST(PointLetterPlacerTest, VertexLettersOfAPolygonOnAPlaneKeepOffItsInk)
