@@ -41,10 +41,14 @@ constexpr int kLinearFormTries = 9;
 constexpr int kNumericDenominator = 1000;
 constexpr int kRatioDenominator = 100;
 constexpr double kSameValue = 1e-9;
-// The centroid's letter stands this far beyond the place where it would touch the two medians
-// either side of it, and at least as far off every side as a midpoint's letter stands off its own.
-constexpr double kCentroidLetterRadius = 25;
+// The centroid's letter's ink stands this far off the lines of the two medians either side of it
+// (their half pen in it), and at least as far off every side as a midpoint's letter stands off
+// its own.
+constexpr double kCentroidLetterClearance = 25;
 constexpr double kSideClearance = 25;
+// The centroid's letter stands beside its point, its ink no farther from it than this: a letter
+// wedged deep into a narrow angle between two medians seems to name nothing.
+constexpr double kCentroidLetterReach = 80;
 
 // Which of the five lengths: s, h, m, p, q.
 enum Length
@@ -336,11 +340,14 @@ bool MTriangleMediansGenerator::buildFigure(int minimumMedians, MAttemptBudget& 
     return false;
 }
 
-// The centroid's letter is wedged into a free angle between the medians, the widest first. An
-// angle wide at the centroid may still open towards a side close by, as in a flat triangle, where
-// the letter would stand against that side or nearer a midpoint than the centroid and so seem to
-// name it: the letter takes the widest angle where it keeps clear of the sides and stands nearer
-// the centroid than any other lettered point, and the figure is drawn again when none holds it.
+// The centroid's letter is wedged by its printed ink (an italic letter's overhang reaches past its
+// box toward an arm) into a free angle between the medians, the widest first. An angle wide at
+// the centroid may still open towards a side close by, as in a flat triangle, where the letter
+// would stand against that side or nearer a midpoint than the centroid and so seem to name it,
+// and a narrow angle holds the letter only far out from the centroid: the letter takes the
+// widest angle where it keeps clear of the sides, stands nearer the centroid than any other
+// lettered point and within kCentroidLetterReach of it, and the figure is drawn again when none
+// holds it.
 bool MTriangleMediansGenerator::placeCentroidLetter(MTriangle& triangle,
                                                     const std::vector<MPoint>& ends) const
 {
@@ -353,12 +360,12 @@ bool MTriangleMediansGenerator::placeCentroidLetter(MTriangle& triangle,
          anglesAroundWidestFirst(centroid, ends.data(), int(ends.size()))) {
         MShape probe;
         const MLabel* placed =
-            probe.addAngleLabelFor(*letter, angle, kCentroidLetterRadius, '<', CString(), 0);
+            probe.addAngleLabelClearOfArms(*letter, angle, kCentroidLetterClearance, 0, CString());
         InkBox ink;
         if (!placed || !placed->bounds(0, 0, ink.left, ink.right, ink.bottom, ink.top, true))
             continue;
         const double own = gapTo(centroid, ink);
-        bool holds = true;
+        bool holds = own <= kCentroidLetterReach;
         for (const MPoint& other : lettered)
             holds = holds && gapTo(other, ink) > own;
         for (int i = 1; i <= 3 && holds; ++i) {
@@ -366,7 +373,8 @@ bool MTriangleMediansGenerator::placeCentroidLetter(MTriangle& triangle,
             holds = side && gapTo(side->startPoint(), side->endPoint(), ink) >= kSideClearance;
         }
         if (holds) {
-            triangle.addAngleLabelFor(*letter, angle, kCentroidLetterRadius, '<', CString(), 0);
+            triangle.addAngleLabelClearOfArms(*letter, angle, kCentroidLetterClearance, 0,
+                                              CString());
             return true;
         }
     }

@@ -59,6 +59,7 @@ TEST(LabelInkClearanceTopic, LabelsPrintClearOfTheStrokes)
         {"MTrigonometryAreaGenerator", 60, 1},
         {"MPropertiesParallelogramsGenerator", 60, 1},
         {"MParallelLinesGenerator", 60, 2},
+        {"MTriangleMediansGenerator", 60, 1},
     };
     for (const InkCase& row : cases) {
         // Some presets ask in words or numbers alone; each class draws figures in some.

@@ -422,11 +422,13 @@ TEST(TriangleMediansTopic, MultipleChoiceRaisesTheTrailingSpaceForGood)
 // Each letter names the drawn point nearest its ink: the vertices, the midpoints the medians end
 // at and the point where the medians meet. In flat triangles the widest gap between the medians
 // may open towards a side close by; the centroid's letter must still stand nearer the centroid
-// than any other point, and no letter may stand against a line that does not pass through its
-// own point.
+// than any other point and beside it, and no letter may stand against a line that does not pass
+// through its own point.
 TEST(TriangleMediansTopic, EveryLetterStandsByItsOwnPointClearOfOtherLines)
 {
     const double clearance = 20;
+    // How far the centroid's letter may stand from it: four points of type.
+    const double reach = 80;
     MTriangleMediansGenerator set;
     setTopicOptions<V>(set,
                        {{&V::numberSize, 8},
@@ -491,6 +493,11 @@ TEST(TriangleMediansTopic, EveryLetterStandsByItsOwnPointClearOfOtherLines)
                 << letter.first.toStdString() << " stands nearer another letter's point";
             named[nearest] = true;
             const MPoint own = points[nearest];
+            // The centroid's letter beside its point, however narrow the angles it stands in.
+            if (nearest + 1 == points.size()) {
+                EXPECT_LE(gapTo(own, letter.second), reach)
+                    << letter.first.toStdString() << " stands far from the centroid";
+            }
             for (const auto& line : drawn.segments) {
                 if (pointToSegmentDistance(own, line.first, line.second) < 1)
                     continue;

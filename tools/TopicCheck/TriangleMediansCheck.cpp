@@ -17,11 +17,14 @@ namespace {
 
 // Drawing units (1440 an inch): how far a drawn point may sit from where it belongs.
 const double kDrawnTolerance = 1.0;
-// How far a letter's ink may stand from the point it names. A vertex's or a midpoint's letter
-// stands just beside its point; the centroid's is wedged into the widest free angle between the
-// medians, about 60 degrees where all three are drawn, and a tall letter there (an italic Q keeps
-// its tail and its full height) stands up to about 200 off to clear both arms.
+// How far a letter's ink may stand from the point it names before it names none. A vertex's or a
+// midpoint's letter stands just beside its point.
 const double kLetterReach = 250.0;
+// The centroid's letter is wedged into a free angle between the medians, about 60 degrees where
+// all three are drawn, and a tall letter there (an italic Q keeps its tail and its full height)
+// stands off to clear both arms, but still beside its point: one wedged deep into a narrow angle,
+// as flat triangles leave them, seems to name nothing.
+const double kCentroidLetterReach = 100.0;
 const double kValueTolerance = 1e-9;
 
 using Point = TriangleMediansCheck::Point;
@@ -300,6 +303,12 @@ bool TriangleMediansCheck::readFigure(const MShape& figure, QString& fault)
                         .arg(gapTo(points[nearest], label))
                         .arg(points[nearest].x)
                         .arg(points[nearest].y);
+            return false;
+        }
+        if (nearest + 1 == points.size() && gapTo(points[nearest], label) > kCentroidLetterReach) {
+            fault = QStringLiteral("the letter %1 stands %2 from the centroid it names")
+                        .arg(letter)
+                        .arg(gapTo(points[nearest], label));
             return false;
         }
         named[nearest] = true;

@@ -165,6 +165,8 @@ TEST(TriangleMediansCheck, UnsoundQuestionsAreFaults)
         {"a letter by no point", "AG", {{"GD", "2"}}, lettered(0.5, MPoint(0, -700)),
          "names no point"},
         {"a letter on a median", "AG", {{"GD", "2"}}, lettered(0.5, MPoint(97, 125)), "crosses"},
+        {"a centroid letter far off", "AG", {{"GD", "2"}}, lettered(0.5, MPoint(-330, 150)),
+         "from the centroid"},
         {"no x fits", "x", {{"AG", "2x"}, {"GD", "x + 1"}}, lettered(), "no x"},
         {"a length of 0 at x", "x", {{"BD", "x - 2"}, {"DC", "2x - 4"}}, lettered(),
          "not positive"},
@@ -183,9 +185,8 @@ TEST(TriangleMediansCheck, UnsoundQuestionsAreFaults)
 }
 
 // The centroid's letter is wedged between the medians: with three drawn, their free angles are
-// about 60 degrees and a tall letter stands well off the point to clear both, here the italic Q
-// with its centre 215 units from the centroid. It still names the centroid, the point its ink
-// stands nearest.
+// about 60 degrees and a tall letter stands off the point to clear both, here the italic Q. It
+// still names the centroid, the point its ink stands nearest.
 TEST(TriangleMediansCheck, ACentroidLetterWedgedBetweenThreeMediansNamesTheCentroid)
 {
     const QString topic = QStringLiteral("MTriangleMediansGenerator");
