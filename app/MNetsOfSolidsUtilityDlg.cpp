@@ -26,8 +26,6 @@ namespace {
 // The counts the edits allow. An edit keeps an intermediate text such as "99" that its validator
 // would refuse at the end, so the counts are held to the range when read.
 const int kMaxCount = 30;
-// The placement that centres a label both ways on its anchor.
-const int kCentred = 0x44;
 
 // What the dimensions dialog gave after "Print".
 struct Readings
@@ -54,7 +52,7 @@ bool askDimensions(QWidget* tool, bool firstIsCount, const QString& name1, const
 } // namespace
 
 MNetsOfSolidsUtilityDlg::MNetsOfSolidsUtilityDlg(QWidget* parent)
-    : MFixedSizeDialog(parent), labelTemplate(MPoint(0, 0), kCentred, CString()),
+    : MFixedSizeDialog(parent), labelTemplate(MPoint(0, 0), MLabel::Centred, CString()),
       ui(new Ui::MNetsOfSolidsUtilityDlg)
 {
     ui->setupUi(this);

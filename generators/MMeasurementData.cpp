@@ -14,7 +14,7 @@ namespace {
 
 const char* const kDegreeSign = "\xC2\xB0";
 // The placement code of an answer label: centred on its anchor.
-constexpr int kAnswerLabelPlacement = 68;
+constexpr int kAnswerLabelPlacement = MLabel::Centred;
 
 bool degreesFollowAnswer(int kind)
 {

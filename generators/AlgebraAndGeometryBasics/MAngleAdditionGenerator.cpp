@@ -29,7 +29,6 @@ namespace {
 const int kIntegerKind = 3;
 const double kRayLength = 800;
 const double kLetterDistance = 60;
-const int kLetterMode = '7';
 const int kLetterPoints = 9;
 const int kWrongChoicePoints = 12;
 
@@ -67,7 +66,7 @@ void MAngleAdditionGenerator::buildFigure()
     std::unique_ptr<MLabel> label;
     const auto letterAt = [&](MLineSegment* ray, const MPoint& at, char letter, MVector direction) {
         label.reset(makeItalicLabel(letter, kLetterPoints, 0));
-        ray->addLabelAtPoint(*label, at, direction, kLetterDistance, kLetterMode, CString());
+        ray->addLabelAtPoint(*label, at, direction, kLetterDistance, MLabel::ModeAlong, CString());
     };
     for (MLineSegment* ray : rays)
         ray->addPoint(ray->pointAt(0.7));

@@ -142,8 +142,9 @@ void MAngleMeasureGenerator::buildAngleFigure(MMathList& statement, MMathList& a
     if (MGeometryElement* arc = answerShape.findElement("Answer Arc", false))
         arc->style().setColor(kRed, 255);
     const MFancyText run(text, 0, 10, "Arial", kRed);
-    const MLabel label(MMathObject(run), MPoint(0, 0), 0x44, CString());
-    MLabel* placed = answerShape.addAngleLabelAt(label, p1, vertex, p3, 10.0, '(', CString(), 0, 1);
+    const MLabel label(MMathObject(run), MPoint(0, 0), MLabel::Centred, CString());
+    MLabel* placed = answerShape.addAngleLabelAt(label, p1, vertex, p3, 10.0, MLabel::ModeAlong,
+                                                 CString(), 0, 1);
     // In a narrow angle the measure does not fit beside the arc: it moves out along the
     // bisector, where the arms stand further apart, until it is clear of both; never past the
     // rays' ends.

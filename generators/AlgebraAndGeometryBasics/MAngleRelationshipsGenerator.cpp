@@ -32,7 +32,6 @@ const int kLabelPointSize = 8;
 // How far a wedged label's ink stands off each arm's line: the arm's half pen and a gap that
 // still shows on screen, where a stroke and a glyph each bleed about a pixel at 100 %.
 const double kArmClearance = 25;
-const int kModeOnBisector = '(';
 
 const char* const kRelationshipNames[7] = {
     "complementary",      "linear pair",   "vertical",           "adjacent",
@@ -301,7 +300,7 @@ void MAngleRelationshipsGenerator::makeMeasureQuestion(MMathList& answer, qint32
     if (relationship == 4) {
         std::unique_ptr<MLabel> outer(
             makePlainLabel(degrees(360 - a - b), kLabelPointSize, "Arial"));
-        figure.addAngleLabelFor(*outer, outerAngle, 0, kModeOnBisector, "Reflex Angle Label", 1);
+        figure.addAngleLabelFor(*outer, outerAngle, 0, MLabel::ModeAlong, "Reflex Angle Label", 1);
         markOuterAngle();
     }
     const double radius = labelRadius(angleA);
@@ -363,7 +362,7 @@ bool MAngleRelationshipsGenerator::makeSolveQuestion(MMathList& answer, qint32& 
         if (expressionOuter.kind != MExpression::TermLeaf)
             text = CString("(") + text + ")";
         std::unique_ptr<MLabel> outer(makePlainLabel(text + kDegreeSign, kLabelPointSize, "Arial"));
-        figure.addAngleLabelFor(*outer, outerAngle, 0, kModeOnBisector, "Reflex Angle Label", 1);
+        figure.addAngleLabelFor(*outer, outerAngle, 0, MLabel::ModeAlong, "Reflex Angle Label", 1);
         markOuterAngle();
     }
     idSlot = variableValue;

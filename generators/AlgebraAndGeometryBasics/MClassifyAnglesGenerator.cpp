@@ -67,11 +67,12 @@ MShape* MClassifyAnglesGenerator::makeAngleFigure(int measure, const CString& na
     if (length == 3) {
         const MPoint p1 = arm1->pointAt(0.7);
         arm1->addElement(new MPointElement(p1));
-        arm1->addLabelAtPoint(*italicLabel(name.charAt(0)), p1, MVector(0, -1), 80, '7', CString());
+        arm1->addLabelAtPoint(*italicLabel(name.charAt(0)), p1, MVector(0, -1), 80,
+                              MLabel::ModeAlong, CString());
         const MPoint p2 = arm2->pointAt(0.7);
         arm2->addElement(new MPointElement(p2));
         arm2->addLabelAtPoint(*italicLabel(name.charAt(2)), p2, MVector(double(measure + 90)), 80,
-                              '7', CString());
+                              MLabel::ModeAlong, CString());
     }
     const bool digit = length == 1 && std::isdigit(static_cast<unsigned char>(name.charAt(0)));
     if (length == 3 || (length == 1 && !digit)) {
@@ -81,7 +82,7 @@ MShape* MClassifyAnglesGenerator::makeAngleFigure(int measure, const CString& na
         // Behind the vertex the letter's box clears both arms, but an italic V or W reaches past
         // it toward an arm: it stands a little further out than a box alone would need.
         arm2->addLabelAtPoint(*italicLabel(vertexName), vertex, MVector(double(measure / 2 + 180)),
-                              measure == 180 ? 80 : 25, '7', CString());
+                              measure == 180 ? 80 : 25, MLabel::ModeAlong, CString());
     }
 
     // One arm always lies along an axis.
@@ -96,7 +97,7 @@ MShape* MClassifyAnglesGenerator::makeAngleFigure(int measure, const CString& na
         text.format("%c", name.charAt(0));
         // The digit's ink, not its box, is wedged: a box's corner clear of an arm still lets a
         // round glyph's side reach it once the page shrinks the figure.
-        const MLabel label(text, MPoint(0, 0), 0x44);
+        const MLabel label(text, MPoint(0, 0), MLabel::Centred);
         shape->addAngleLabelClearOfArms(
             label, MThreePointAngle(arm1->endPoint(), vertex, arm2->endPoint(), 0),
             kDigitArmClearance, 40, CString());

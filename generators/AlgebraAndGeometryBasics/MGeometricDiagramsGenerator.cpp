@@ -42,8 +42,6 @@ constexpr double kClearingReach = 150;
 
 const int kMarkColour = 255; // red
 const int kLabelPointSize = 9;
-const int kModeBeside = '2';
-const int kModeAlong = '(';
 const int kFactListSpacing = 80;
 const char kGiven[] = "Given by the diagram";
 const char kNotGiven[] = "Not given by the diagram";
@@ -202,11 +200,11 @@ MShape* MGeometricDiagramsGenerator::buildRightTriangleFigure(MMathList* items, 
     dropRandomFlags(wantedFactCount, right, legs, base, exterior);
 
     auto* triangle = new MTriangle(1000.0, 90.0, 1000.0, CString());
-    triangle->addSideExtension(1, 3, 400, pointTemplate(0), 30, 1, kModeAlong);
+    triangle->addSideExtension(1, 3, 400, pointTemplate(0), 30, 1, MLabel::ModeAlong);
     MLineSegment* extensionB =
-        triangle->addSideExtension(2, 1, 600, pointTemplate(1), 30, 1, kModeAlong);
+        triangle->addSideExtension(2, 1, 600, pointTemplate(1), 30, 1, MLabel::ModeAlong);
     MLineSegment* extensionC =
-        triangle->addSideExtension(3, 3, 600, pointTemplate(2), 30, 1, kModeAlong);
+        triangle->addSideExtension(3, 3, 600, pointTemplate(2), 30, 1, MLabel::ModeAlong);
     const MPoint a = triangle->vertex(1), b = triangle->vertex(2), c = triangle->vertex(3);
 
     if (right) {
@@ -281,8 +279,8 @@ MShape* MGeometricDiagramsGenerator::buildParallelLinesFigure(MMathList* items, 
     MLineSegment* n = lines[2];
     for (int i = 0; i < 3; ++i) {
         const MLabel letter(MMathList(makeItalicCharText(lineChar(i), kLabelPointSize, 0)),
-                            MPoint(0, 0), 0x44, CString());
-        lines[i]->addLabel(letter, true, 0.94, 20, kModeAlong, CString(), false);
+                            MPoint(0, 0), MLabel::Centred, CString());
+        lines[i]->addLabel(letter, true, 0.94, 20, MLabel::ModeAlong, CString(), false);
     }
 
     const auto lineLetter = [this](int i) {
@@ -305,8 +303,8 @@ MShape* MGeometricDiagramsGenerator::buildParallelLinesFigure(MMathList* items, 
     const MPoint a = n->pointAt(0.8);
     if (perpendicular || transversals) {
         ba = new MLineSegment(b, a, CString());
-        ba->addStartLabel(pointTemplate(1), 0, kModeBeside, CString());
-        ba->addEndLabel(pointTemplate(0), 0, kModeBeside, CString());
+        ba->addStartLabel(pointTemplate(1), 0, MLabel::ModeBySide, CString());
+        ba->addEndLabel(pointTemplate(0), 0, MLabel::ModeBySide, CString());
         group->addElement(ba);
     }
     if (perpendicular) {
@@ -326,8 +324,9 @@ MShape* MGeometricDiagramsGenerator::buildParallelLinesFigure(MMathList* items, 
     MLineSegment* cd = nullptr;
     if (transversals || alternate) {
         cd = new MLineSegment(cPoint, d, CString());
-        cd->addLabelAtPoint(pointTemplate(2), cPoint, MVector(0, -1), 0, kModeBeside, CString());
-        cd->addLabelAtPoint(pointTemplate(3), d, MVector(0, 1), 0, kModeBeside, CString());
+        cd->addLabelAtPoint(pointTemplate(2), cPoint, MVector(0, -1), 0, MLabel::ModeBySide,
+                            CString());
+        cd->addLabelAtPoint(pointTemplate(3), d, MVector(0, 1), 0, MLabel::ModeBySide, CString());
         group->addElement(cd);
     }
     if (transversals) {
@@ -339,13 +338,14 @@ MShape* MGeometricDiagramsGenerator::buildParallelLinesFigure(MMathList* items, 
     if (alternate) {
         const MPoint e = l->pointAt(0.1);
         l->addElement(new MPointElement(e));
-        l->addLabelAtPoint(pointTemplate(4), e, MVector(0, -1), 0, kModeBeside, CString());
+        l->addLabelAtPoint(pointTemplate(4), e, MVector(0, -1), 0, MLabel::ModeBySide, CString());
         MPoint bPrime = b;
         if (ba) {
             bPrime = ba->startPoint();
         } else {
             l->addElement(new MPointElement(bPrime));
-            l->addLabelAtPoint(pointTemplate(1), bPrime, MVector(0, 1), 0, kModeBeside, CString());
+            l->addLabelAtPoint(pointTemplate(1), bPrime, MVector(0, 1), 0, MLabel::ModeBySide,
+                               CString());
         }
         group->addAngleArcsFor(c, MThreePointAngle(e, d, cPoint, 0), 0, 1.0, CString(),
                                kMarkColour);
@@ -385,12 +385,13 @@ MShape* MGeometricDiagramsGenerator::buildBisectedAnglesFigure(MMathList* items,
     const MPoint origin(0, 0);
     group->addAngleLabelFor(pointTemplate(0),
                             MThreePointAngle(line2->endPoint(), origin, line1->startPoint(), 0), 80,
-                            '<', CString(), 0);
-    line2->addLabel(pointTemplate(1), true, 0.94, 30, kModeBeside, CString(), true);
-    line1->addLabel(pointTemplate(2), true, 0.94, 30, kModeBeside, CString(), true);
-    MLabel* labelD = ray->addLabel(pointTemplate(3), true, 0.88, 30, kModeBeside, CString(), true);
-    line2->addLabel(pointTemplate(4), true, 0.06, 30, kModeBeside, CString(), true);
-    line1->addLabel(pointTemplate(5), true, 0.06, 30, kModeBeside, CString(), true);
+                            MLabel::ModeInAngle, CString(), 0);
+    line2->addLabel(pointTemplate(1), true, 0.94, 30, MLabel::ModeBySide, CString(), true);
+    line1->addLabel(pointTemplate(2), true, 0.94, 30, MLabel::ModeBySide, CString(), true);
+    MLabel* labelD =
+        ray->addLabel(pointTemplate(3), true, 0.88, 30, MLabel::ModeBySide, CString(), true);
+    line2->addLabel(pointTemplate(4), true, 0.06, 30, MLabel::ModeBySide, CString(), true);
+    line1->addLabel(pointTemplate(5), true, 0.06, 30, MLabel::ModeBySide, CString(), true);
     const MPoint b = line2->pointAt(0.94), c = line1->pointAt(0.94), d = ray->pointAt(0.88);
     const MPoint e = line2->pointAt(0.06), f = line1->pointAt(0.06);
 
@@ -413,8 +414,8 @@ MShape* MGeometricDiagramsGenerator::buildBisectedAnglesFigure(MMathList* items,
                   makeCongruentNotation(angle(tripleLabel(2, 0, 3)), angle(tripleLabel(3, 0, 4))));
     }
     if (marked) {
-        line1->addLabel(pointTemplate(6), true, 0.28, 30, kModeBeside, CString(), true);
-        line2->addLabel(pointTemplate(7), true, 0.72, 30, kModeBeside, CString(), true);
+        line1->addLabel(pointTemplate(6), true, 0.28, 30, MLabel::ModeBySide, CString(), true);
+        line2->addLabel(pointTemplate(7), true, 0.72, 30, MLabel::ModeBySide, CString(), true);
         line1->addTicks(t, 0.17, 1.0, kMarkColour, kAlongLine);
         line2->addTicks(t, 0.83, 1.0, kMarkColour, kAlongLine);
         recordFact(set, kFactCongruent, pairLabel(1, 7), pairLabel(5, 6));
@@ -461,14 +462,14 @@ MShape* MGeometricDiagramsGenerator::buildTrianglesOnParallelLinesFigure(MMathLi
     auto* lower = new MTriangle(leg, double(w), (180.0 - w) / 2.0, 0.0, CString());
     lower->alignSideWithXAxis(1);
 
-    upper->addSideExtension(1, 3, 400, pointTemplate(0), 30, 1, kModeBeside);
+    upper->addSideExtension(1, 3, 400, pointTemplate(0), 30, 1, MLabel::ModeBySide);
     MLineSegment* extensionAC =
-        upper->addSideExtension(3, 3, 800, pointTemplate(2), 30, 1, kModeBeside);
-    lower->addSideExtension(1, 1, 692.88, pointTemplate(3), 30, 1, kModeBeside);
+        upper->addSideExtension(3, 3, 800, pointTemplate(2), 30, 1, MLabel::ModeBySide);
+    lower->addSideExtension(1, 1, 692.88, pointTemplate(3), 30, 1, MLabel::ModeBySide);
     MLineSegment* extensionDE =
-        lower->addSideExtension(2, 1, 1092.88, pointTemplate(4), 30, 1, kModeBeside);
-    upper->labelVertex(2, pointTemplate(1), 30, kModeBeside, false);
-    lower->labelVertex(3, pointTemplate(5), 30, kModeBeside, false);
+        lower->addSideExtension(2, 1, 1092.88, pointTemplate(4), 30, 1, MLabel::ModeBySide);
+    upper->labelVertex(2, pointTemplate(1), 30, MLabel::ModeBySide, false);
+    lower->labelVertex(3, pointTemplate(5), 30, MLabel::ModeBySide, false);
     placeBelow(*upper, *lower, 300);
     group->addElement(upper);
     group->addElement(lower);
@@ -546,14 +547,14 @@ MShape* MGeometricDiagramsGenerator::buildSegmentArmsFigure(MMathList* items, in
     group->addElement(atE);
     const MPoint pointA = atB->endPoint(), pointF = atE->endPoint();
 
-    atB->addEndLabel(pointTemplate(0), 0, kModeBeside, CString());
-    if (MLabel* label = atB->addStartLabel(pointTemplate(1), 0, kModeBeside, CString()))
+    atB->addEndLabel(pointTemplate(0), 0, MLabel::ModeBySide, CString());
+    if (MLabel* label = atB->addStartLabel(pointTemplate(1), 0, MLabel::ModeBySide, CString()))
         label->setDirection(MVector(450.0 - theta / 2.0));
-    cd->addStartLabel(pointTemplate(2), 0, kModeBeside, CString());
-    cd->addEndLabel(pointTemplate(3), 0, kModeBeside, CString());
-    if (MLabel* label = atE->addStartLabel(pointTemplate(4), 0, kModeBeside, CString()))
+    cd->addStartLabel(pointTemplate(2), 0, MLabel::ModeBySide, CString());
+    cd->addEndLabel(pointTemplate(3), 0, MLabel::ModeBySide, CString());
+    if (MLabel* label = atE->addStartLabel(pointTemplate(4), 0, MLabel::ModeBySide, CString()))
         label->setDirection(MVector(theta / 2.0 + 270.0));
-    atE->addEndLabel(pointTemplate(5), 0, kModeBeside, CString());
+    atE->addEndLabel(pointTemplate(5), 0, MLabel::ModeBySide, CString());
 
     // B, C and E lie on one line: a perpendicular to BE is one to BC and to CE as well, which
     // the fact set holds too so that no statement offers it as not given.
@@ -627,7 +628,7 @@ MShape* MGeometricDiagramsGenerator::buildExtendedRectangleFigure(MMathList* ite
     auto* rectangle = new MRectangle(600, 1000, CString());
     static const int letters[4] = {2, 0, 1, 3}; // vertex 1 C, 2 A, 3 B, 4 D
     for (int v = 1; v <= 4; ++v)
-        rectangle->labelVertex(v, pointTemplate(letters[v - 1]), 60, kModeBeside, false);
+        rectangle->labelVertex(v, pointTemplate(letters[v - 1]), 60, MLabel::ModeBySide, false);
     const MPoint cornerA = rectangle->vertex(2), cornerB = rectangle->vertex(3);
     const MPoint cornerD = rectangle->vertex(4);
     MLineSegment* side[4];

@@ -31,14 +31,10 @@ namespace {
 
 const int kBlack = 0;
 const int kLetterPointSize = 9;
-// Labels of the figure are placed on a ray from their point (the direction is kept, so turning
-// the figure chooses the side again); angle numbers are wedged between the arms.
-const int kModeAlongDirection = '7';
 // A number's ink keeps the ray's half pen and a gap that still shows on screen from each arm,
 // and stands this much further out from the vertex.
 const double kArmClearance = 25;
 const double kNumberPush = 30;
-const int kModeCaption = '(';
 
 const char* const kPointWords[3] = {"Exterior", "Interior", "On the angle"};
 
@@ -135,8 +131,8 @@ void MNamingAnglesGenerator::buildNamingFigure()
             const int side = i == 0 ? 90 : -90;
             std::unique_ptr<MLabel> letter(
                 makeItalicLabel(names.charAt(i + 1), kLetterPointSize, kBlack));
-            ray->addLabelAtPoint(*letter, at, ray->direction().rotated(side), 80,
-                                 kModeAlongDirection, CString());
+            ray->addLabelAtPoint(*letter, at, ray->direction().rotated(side), 80, MLabel::ModeAlong,
+                                 CString());
         }
         lastRay = static_cast<MLineSegment*>(figure->addElement(ray));
         rayEnds[i] = lastRay;
@@ -146,7 +142,7 @@ void MNamingAnglesGenerator::buildNamingFigure()
         // Just behind the vertex, opposite the middle of the fan.
         const double half = normalizeDegreesSigned(lastRay->direction().angle()) / 2;
         std::unique_ptr<MLabel> letter(makeItalicLabel(names.charAt(0), kLetterPointSize, kBlack));
-        lastRay->addLabelAtPoint(*letter, vertex, MVector(half + 180), 10, kModeAlongDirection,
+        lastRay->addLabelAtPoint(*letter, vertex, MVector(half + 180), 10, MLabel::ModeAlong,
                                  CString());
     }
 
@@ -175,7 +171,7 @@ void MNamingAnglesGenerator::buildNamingFigure()
         }
         figure->addPoint(p);
         std::unique_ptr<MLabel> label(makeItalicLabel("P", kLetterPointSize, kBlack));
-        figure->addLabelAtPoint(*label, p, labelDirection, 70, kModeAlongDirection, CString());
+        figure->addLabelAtPoint(*label, p, labelDirection, 70, MLabel::ModeAlong, CString());
     }
 
     // Either the first or the last ray along an axis.
@@ -187,7 +183,8 @@ void MNamingAnglesGenerator::buildNamingFigure()
     // fitted between the arms before would stand across one of them after.
     if (withNumbers) {
         for (int i = 0; i + 1 < rays; ++i) {
-            const MLabel number(integerText(firstNumber + i, false), MPoint(0, 0), 0x44, CString());
+            const MLabel number(integerText(firstNumber + i, false), MPoint(0, 0), MLabel::Centred,
+                                CString());
             figure->addAngleLabelClearOfArms(
                 number, MThreePointAngle(rayEnds[i]->endPoint(), vertex, rayEnds[i + 1]->endPoint(), 0),
                 kArmClearance, kNumberPush, CString());
@@ -311,7 +308,8 @@ void MNamingAnglesGenerator::addWrongChoices(int& next, MExpQuestion& question)
         auto* caption = new MShape("");
         std::unique_ptr<MLabel> text(
             makePlainLabel("Choose the wrong name for this angle:", 8, "Arial"));
-        caption->addLabelAtPoint(*text, MPoint(0, 0), MVector(1, 0), 0, kModeCaption, CString());
+        caption->addLabelAtPoint(*text, MPoint(0, 0), MVector(1, 0), 0, MLabel::ModeAlong,
+                                 CString());
         question.takeMultipleChoiceShape(caption);
         // Free response shows the four right names; the choices ask for the one wrong name.
         MMathList rightNames;

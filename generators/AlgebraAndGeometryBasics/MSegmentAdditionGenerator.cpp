@@ -68,7 +68,7 @@ std::unique_ptr<MLabel> measureLabel(const MExpression& value)
 MLabel askedMark()
 {
     const QString mark = QCoreApplication::translate("MSegmentAdditionGenerator", "?");
-    return MLabel(CString(mark), MPoint(0, 0), 0x44, CString());
+    return MLabel(CString(mark), MPoint(0, 0), MLabel::Centred, CString());
 }
 
 } // namespace
@@ -295,20 +295,21 @@ void MSegmentAdditionGenerator::buildThreePointFigure(int a, int b, const MMeasu
     // To scale: B divides AC as AB divides the whole.
     const double t = share;
     figure.addPointAt(t, 0, CString());
-    figure.addStartLabel(*letterLabel(pointNames, 0), 0.0, '2', CString());
-    figure.addEndLabel(*letterLabel(pointNames, 2), 0.0, '2', CString());
-    figure.addLabel(*letterLabel(pointNames, 1), false, t, 25.0, '(', CString(), false);
+    figure.addStartLabel(*letterLabel(pointNames, 0), 0.0, MLabel::ModeBySide, CString());
+    figure.addEndLabel(*letterLabel(pointNames, 2), 0.0, MLabel::ModeBySide, CString());
+    figure.addLabel(*letterLabel(pointNames, 1), false, t, 25.0, MLabel::ModeAlong, CString(),
+                    false);
 
     // Each segment's label: a number, an expression in x or the asked mark.
     const auto place = [&](int segment, const MLabel& label) {
         if (segment == 0)
-            figure.addLabel(label, true, t / 2, 0.0, '(', CString(), false);
+            figure.addLabel(label, true, t / 2, 0.0, MLabel::ModeAlong, CString(), false);
         else if (segment == 1)
-            figure.addLabel(label, true, (t + 1) / 2, 0.0, '(', CString(), false);
+            figure.addLabel(label, true, (t + 1) / 2, 0.0, MLabel::ModeAlong, CString(), false);
         // The whole's mark stands where its length would: a dimension line 100 below the line
         // would run through the middle point's letter and refuse every such figure.
         else
-            figure.addSideLabel(label, 0.0, 1.0, false, 0.5, 250.0, -30.0, '(');
+            figure.addSideLabel(label, 0.0, 1.0, false, 0.5, 250.0, -30.0, MLabel::ModeAlong);
     };
     const MMathList find;
     if (options->problemKind == 0) {
@@ -351,10 +352,12 @@ void MSegmentAdditionGenerator::buildFourPointFigure(int a, int b, int c,
     MLineSegment figure(0.0, 0.0, 3000.0, 0.0, CString());
     figure.addPointAt(t1, 0, CString());
     figure.addPointAt(t2, 0, CString());
-    figure.addStartLabel(*letterLabel(pointNames, 0), 0.0, '2', CString());
-    figure.addEndLabel(*letterLabel(pointNames, 3), 0.0, '2', CString());
-    figure.addLabel(*letterLabel(pointNames, 1), false, t1, 25.0, '(', CString(), false);
-    figure.addLabel(*letterLabel(pointNames, 2), false, t2, 25.0, '(', CString(), false);
+    figure.addStartLabel(*letterLabel(pointNames, 0), 0.0, MLabel::ModeBySide, CString());
+    figure.addEndLabel(*letterLabel(pointNames, 3), 0.0, MLabel::ModeBySide, CString());
+    figure.addLabel(*letterLabel(pointNames, 1), false, t1, 25.0, MLabel::ModeAlong, CString(),
+                    false);
+    figure.addLabel(*letterLabel(pointNames, 2), false, t2, 25.0, MLabel::ModeAlong, CString(),
+                    false);
 
     int order[4] = {0, 1, 2, 3};
     shuffleIntsOnThread(order, 4);
@@ -365,18 +368,19 @@ void MSegmentAdditionGenerator::buildFourPointFigure(int a, int b, int c,
         const std::unique_ptr<MLabel> label = measureLabel(records[slot].value);
         switch (indices[slot]) {
         case 0:
-            figure.addLabel(*label, true, t1 / 2, 0.0, '(', CString(), false);
+            figure.addLabel(*label, true, t1 / 2, 0.0, MLabel::ModeAlong, CString(), false);
             break;
         case 1:
-            figure.addLabel(*label, true, (t1 + t2) / 2, 0.0, '(', CString(), false);
+            figure.addLabel(*label, true, (t1 + t2) / 2, 0.0, MLabel::ModeAlong, CString(), false);
             break;
         case 2:
-            figure.addLabel(*label, true, (t2 + 1) / 2, 0.0, '(', CString(), false);
+            figure.addLabel(*label, true, (t2 + 1) / 2, 0.0, MLabel::ModeAlong, CString(), false);
             break;
         default: {
             const double from = indices[slot] == 4 ? t1 : 0.0;
             const double to = indices[slot] == 3 ? t2 : 1.0;
-            figure.addSideLabel(*label, from, to, false, 0.5, sideDistance, -20.0, '(');
+            figure.addSideLabel(*label, from, to, false, 0.5, sideDistance, -20.0,
+                                MLabel::ModeAlong);
             sideDistance += 330.0;
             break;
         }

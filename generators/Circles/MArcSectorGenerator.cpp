@@ -34,8 +34,6 @@ namespace {
 constexpr char kDegreeSign[] = "\xC2\xB0";
 constexpr char kSquared[] = "\xC2\xB2";
 constexpr int kLabelPlacement = MLabel::Centred;
-constexpr int kModeAlongDirection = '(';
-constexpr int kModeOnCurve = '<';
 constexpr int kAngleFontSize = 160;
 constexpr double kAngleLabelDistance = 60;
 constexpr int kBoldWidth = 20;
@@ -150,7 +148,7 @@ MShape* MArcSectorGenerator::drawFigure(int r, int angle, const CString& unit, i
     CString text;
     text.format("%i %s", r, unit.text());
     oa->addLabel(MLabel(text, MPoint(0, 0), kLabelPlacement), angle > kLabelOtherSideAbove, 0.5, 0,
-                 kModeAlongDirection, CString(), false);
+                 MLabel::ModeAlong, CString(), false);
     if (sectorArea)
         thicken(*oa);
     shape->addElement(oa);
@@ -164,8 +162,8 @@ MShape* MArcSectorGenerator::drawFigure(int r, int angle, const CString& unit, i
     MMathList measure = makeAngleMathList(angle, 1, inDegrees);
     measure.setFontSize(kAngleFontSize);
     mark->addCurveLabel((mark->curveCount() + 1) / 2 - 1, 0.5,
-                        MLabel(measure, MPoint(0, 0), kLabelPlacement), labelDistance, kModeOnCurve,
-                        CString());
+                        MLabel(measure, MPoint(0, 0), kLabelPlacement), labelDistance,
+                        MLabel::ModeInAngle, CString());
     shape->addElement(mark);
 
     auto* arc = new MSpiral(start, end, kDrawnRadius, kDrawnRadius, CString());

@@ -43,9 +43,6 @@ const int kRed = 255;
 const int kLabelPoints = 9;
 const double kAngleLabelRadius = 30;
 const double kLetterDistance = 30;
-const int kModeInAngle = '<';
-const int kModeSide = '2';
-const int kModeAlong = '(';
 // A right angle given as a bracket instead of "90°" adds this to the label fingerprint.
 const quint32 kBracketHash = 12345;
 const int kLinearSpread = 12;
@@ -71,7 +68,7 @@ MMathList degreesList(int value)
 
 MLabel plainLabel(const MMathList& content)
 {
-    return MLabel(content, MPoint(0, 0), 0x44, CString());
+    return MLabel(content, MPoint(0, 0), MLabel::Centred, CString());
 }
 
 MLabel expressionLabel(const MExpression& e)
@@ -201,7 +198,7 @@ void MArcsCentralAnglesGenerator::addRadii()
         if (letters) {
             std::unique_ptr<MLabel> letter(
                 makeItalicLabel(pointLetters.charAt(i + 1), kLabelPoints, kBlack));
-            segment->addEndLabel(*letter, kLetterDistance, kModeSide, CString());
+            segment->addEndLabel(*letter, kLetterDistance, MLabel::ModeBySide, CString());
         }
         figure->addElement(segment);
     }
@@ -247,7 +244,7 @@ void MArcsCentralAnglesGenerator::addCentreLetter()
         chosen = MThreePointAngle(radiusEnds[d], MPoint(0, 0), radiusEnds[(d + 1) % angleCount], 0);
     }
     std::unique_ptr<MLabel> letter(makeItalicLabel(pointLetters.charAt(0), kLabelPoints, kBlack));
-    figure->addAngleLabelFor(*letter, chosen, kAngleLabelRadius, kModeSide, CString(), 0);
+    figure->addAngleLabelFor(*letter, chosen, kAngleLabelRadius, MLabel::ModeBySide, CString(), 0);
 }
 
 // ---- Labelling primitives ----
@@ -260,7 +257,7 @@ void MArcsCentralAnglesGenerator::labelAngle(int index, const MLabel& label, boo
     labelHash += quint32(label.content().hashValue());
     // A label stands beyond its angle's congruence mark rather than on it.
     figure->addAngleLabelFor(label, centralAngles[index], markRadius[index] + kAngleLabelRadius,
-                             kModeInAngle, CString(), 0);
+                             MLabel::ModeInAngle, CString(), 0);
 }
 
 void MArcsCentralAnglesGenerator::labelArc(int index, const MLabel& label, bool isGiven)
@@ -272,7 +269,7 @@ void MArcsCentralAnglesGenerator::labelArc(int index, const MLabel& label, bool 
     const double reach = MVector(angle.vertex, angle.armA).length();
     const MPoint middle = angle.vertex + bisector * reach;
     labelHash -= quint32(label.content().hashValue());
-    figure->addLabelAtPoint(label, middle, bisector, 0, kModeAlong, CString());
+    figure->addLabelAtPoint(label, middle, bisector, 0, MLabel::ModeAlong, CString());
 }
 
 void MArcsCentralAnglesGenerator::labelAngleOrArc(int index, const MLabel& label, bool isGiven)
@@ -350,7 +347,7 @@ bool MArcsCentralAnglesGenerator::labelGivenAndUnknown(int index)
     const bool givenIsAngle = options->given == 0 || (options->given == 2 && percentChance(50));
     switch (kind) {
     case 0: {
-        const MLabel unknown("?", MPoint(0, 0), 0x44, CString());
+        const MLabel unknown("?", MPoint(0, 0), MLabel::Centred, CString());
         if (givenIsAngle) {
             labelAngleMeasure(index);
             labelArc(index, unknown, true);

@@ -38,7 +38,6 @@ constexpr double kCentreClearance = 30;
 // Colours are 0x00BBGGRR.
 constexpr int kBracketColour = 255;
 constexpr int kLabelPoints = 9;
-constexpr int kModeAlong = '(';
 constexpr bool kCounterClockwise = true;
 constexpr bool kClockwise = false;
 // Wrong choices: tenths within half the answer either way, strictly between 2 and 100.
@@ -148,14 +147,14 @@ void MArcsChordsGenerator::addRightAngle()
 void MArcsChordsGenerator::labelNumber(SegmentName name, double value, bool side)
 {
     const std::unique_ptr<MLabel> label(makeNumberLabel(tenths(value), CString(), kLabelPoints, 0));
-    addSegment(name)->addLabel(*label, side, 0.5, 0, kModeAlong, CString(), false);
+    addSegment(name)->addLabel(*label, side, 0.5, 0, MLabel::ModeAlong, CString(), false);
 }
 
 void MArcsChordsGenerator::labelX(SegmentName name, bool side)
 {
     const std::unique_ptr<MLabel> label(
         makeExpressionLabel(MExpression("x"), CString(), kLabelPoints, 0));
-    addSegment(name)->addLabel(*label, side, 0.5, 0, kModeAlong, CString(), false);
+    addSegment(name)->addLabel(*label, side, 0.5, 0, MLabel::ModeAlong, CString(), false);
 }
 
 void MArcsChordsGenerator::drawMeasures()

@@ -42,8 +42,6 @@ constexpr double kOutsideWidth = 1600;
 constexpr double kLetterDistance = 40;
 constexpr double kPieceLabelDistance = -20;
 constexpr int kLabelPoints = 9;
-constexpr int kModeAlong = '(';
-constexpr int kModeInAngle = '<';
 // A piece's label stands at least this much nearer its own piece's middle than any other's.
 constexpr double kClearlyNearer = 20;
 constexpr bool kLeft = true;
@@ -304,7 +302,8 @@ std::unique_ptr<MLabel> MCircleSegmentsGenerator::letterLabel(int letter) const
 
 void MCircleSegmentsGenerator::labelOnCircle(int letter, const MPoint& point)
 {
-    figure->addLabelToward(*letterLabel(letter), point, kLetterDistance, kModeAlong, CString());
+    figure->addLabelToward(*letterLabel(letter), point, kLetterDistance, MLabel::ModeAlong,
+                           CString());
 }
 
 void MCircleSegmentsGenerator::labelPiece(MLineSegment& line, const MExpression& value, bool side,
@@ -313,7 +312,7 @@ void MCircleSegmentsGenerator::labelPiece(MLineSegment& line, const MExpression&
     const double t = (pieceStart + pieceEnd) / 2;
     const std::unique_ptr<MLabel> label(makeExpressionLabel(value, CString(), kLabelPoints, 0));
     pieceLabels.push_back(
-        line.addLabel(*label, side, t, kPieceLabelDistance, kModeAlong, CString(), false));
+        line.addLabel(*label, side, t, kPieceLabelDistance, MLabel::ModeAlong, CString(), false));
     pieceMiddles.push_back(line.pointAt(t));
 }
 
@@ -387,10 +386,10 @@ void MCircleSegmentsGenerator::makeTangentSecant(MAttemptBudget& budget)
     if (o.findSegment >= 1) {
         labelOnCircle(0, p[TangentT]);
         labelOnCircle(3, p[TangentB]);
-        figure->addAngleLabel(*letterLabel(1), p[TangentT], p[TangentP], p[TangentA], 0, kModeAlong,
-                              CString(), 0);
+        figure->addAngleLabel(*letterLabel(1), p[TangentT], p[TangentP], p[TangentA], 0,
+                              MLabel::ModeAlong, CString(), 0);
         const MPoint q = p[TangentA] + MVector(centre, p[TangentA]).rotated(-90) * 100;
-        figure->addAngleLabelAt(*letterLabel(2), p[TangentP], p[TangentA], q, 20, kModeAlong,
+        figure->addAngleLabelAt(*letterLabel(2), p[TangentP], p[TangentA], q, 20, MLabel::ModeAlong,
                                 CString(), 0, 0);
     }
 
@@ -508,8 +507,8 @@ void MCircleSegmentsGenerator::makeChordChord(MAttemptBudget& budget)
         labelOnCircle(1, p[ChordC]);
         labelOnCircle(2, p[ChordB]);
         labelOnCircle(3, p[ChordD]);
-        figure->addAngleLabelAt(*letterLabel(4), p[ChordD], p[ChordE], p[ChordB], 50, kModeInAngle,
-                                CString(), 0, 0);
+        figure->addAngleLabelAt(*letterLabel(4), p[ChordD], p[ChordE], p[ChordB], 50,
+                                MLabel::ModeInAngle, CString(), 0, 0);
     }
 
     MExpression eED(ed), eEC(ec), eEB(eb), eEA(ea);
@@ -606,13 +605,13 @@ void MCircleSegmentsGenerator::makeSecantSecant(MAttemptBudget& budget)
     if (o.findSegment >= 1) {
         labelOnCircle(0, p[SecantD]);
         labelOnCircle(4, p[SecantB]);
-        figure->addAngleLabel(*letterLabel(2), p[SecantD], p[SecantP], p[SecantB], 0, kModeAlong,
-                              CString(), 0);
+        figure->addAngleLabel(*letterLabel(2), p[SecantD], p[SecantP], p[SecantB], 0,
+                              MLabel::ModeAlong, CString(), 0);
         const MPoint q1 = p[SecantC] + MVector(centre, p[SecantC]).rotated(90) * 100;
-        figure->addAngleLabelAt(*letterLabel(1), p[SecantP], p[SecantC], q1, 20, kModeAlong,
+        figure->addAngleLabelAt(*letterLabel(1), p[SecantP], p[SecantC], q1, 20, MLabel::ModeAlong,
                                 CString(), 0, 0);
         const MPoint q2 = p[SecantA] + MVector(centre, p[SecantA]).rotated(-90) * 100;
-        figure->addAngleLabelAt(*letterLabel(3), p[SecantP], p[SecantA], q2, 20, kModeAlong,
+        figure->addAngleLabelAt(*letterLabel(3), p[SecantP], p[SecantA], q2, 20, MLabel::ModeAlong,
                                 CString(), 0, 0);
     }
 

@@ -29,9 +29,6 @@ using V = MCirclesValues;
 // A labelled radius or diameter is drawn at this many drawing units, whatever its value.
 constexpr int kSmallestDrawnRadius = 600;
 constexpr int kLargestDrawnRadius = 1000;
-// The label's template placement and its placement along the segment's perpendicular.
-constexpr int kLabelPlacement = 0x44;
-constexpr int kAlongDirection = 40;
 // How far the length's printed ink keeps off the drawn radius or diameter: its box is tested
 // against the line's path, and the line's pen and the glyphs' side bearings close the rest.
 constexpr double kInkClearance = 10;
@@ -223,8 +220,8 @@ std::unique_ptr<MCircle> MCirclesGenerator::makeCircleFigure(MAttemptBudget& bud
                                     : circle->addDiameter(angle, CString());
         if (!segment)
             return nullptr;
-        const MLabel label(text, MPoint(0, 0), kLabelPlacement);
-        segment->addLabel(label, true, 0.5, 0, kAlongDirection, CString(), false);
+        const MLabel label(text, MPoint(0, 0), MLabel::Centred);
+        segment->addLabel(label, true, 0.5, 0, MLabel::ModeAlong, CString(), false);
         if (!circle->crosses(0, false) && labelsClearOfInk(*circle, kInkClearance))
             return circle;
     }

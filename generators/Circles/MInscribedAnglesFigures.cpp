@@ -86,7 +86,7 @@ void MInscribedAnglesGenerator::buildInscribedAngleFigure(MAttemptBudget& budget
         return;
     }
 
-    const MLabel asked("?", MPoint(0, 0), 0x44, CString());
+    const MLabel asked("?", MPoint(0, 0), MLabel::Centred, CString());
     const bool angleAsked = findKind == FindAngle;
     switch (complexity) {
     case OneStep:
@@ -200,7 +200,8 @@ void MInscribedAnglesGenerator::buildNotInscribedFigure(MAttemptBudget& budget)
     addChord(P0, P2);
     const std::unique_ptr<MLabel> vertexLetter(
         makeItalicLabel(pointLetters.charAt(0), kLabelPoints, kBlack));
-    figure->addAngleLabel(*vertexLetter, P1, P0, P2, kLetterDistance, kModeOutward, CString(), 0);
+    figure->addAngleLabel(*vertexLetter, P1, P0, P2, kLetterDistance, MLabel::ModeAlong, CString(),
+                          0);
     addLetter(1, b + 90);
     addLetter(2, 90 - c);
     figure->addCenterPoint(CString());
@@ -246,7 +247,7 @@ void MInscribedAnglesGenerator::buildQuadrilateralFigure(MAttemptBudget& budget)
         addLetter(i, degrees[i]);
     figure->addCenterPoint(CString());
 
-    const MLabel asked("?", MPoint(0, 0), 0x44, CString());
+    const MLabel asked("?", MPoint(0, 0), MLabel::Centred, CString());
     const bool angleAsked = findKind == FindAngle;
     const CString& L = pointLetters;
     switch (complexity) {
@@ -572,7 +573,7 @@ void MInscribedAnglesGenerator::buildDiameterFigure(MAttemptBudget& budget)
         addLetter(i, degrees[i]);
     figure->addCenterPoint(CString());
 
-    const MLabel asked("?", MPoint(0, 0), 0x44, CString());
+    const MLabel asked("?", MPoint(0, 0), MLabel::Centred, CString());
     const bool angleAsked = findKind == FindAngle;
     const CString& L = pointLetters;
     switch (complexity) {

@@ -37,7 +37,6 @@ constexpr char kDegreeSign[] = "\xC2\xB0";
 constexpr double kRadius = 1000;
 constexpr int kBracketColour = 255;
 constexpr double kVertexLabelRadius = 80;
-constexpr int kModeInAngle = '<';
 constexpr int kSpread = 15;
 // Points are placed with sines and cosines, so measures read back from them carry rounding
 // noise far above the last bit; every measure drawn is a whole number of degrees.
@@ -160,7 +159,7 @@ void MInscribedAnglesGenerator::addLetter(int index, double degrees)
 {
     const std::unique_ptr<MLabel> letter(
         makeItalicLabel(pointLetters.charAt(index), kLabelPoints, kBlack));
-    figure->addOuterLabel(*letter, degrees, kLetterDistance, kModeOutward, CString());
+    figure->addOuterLabel(*letter, degrees, kLetterDistance, MLabel::ModeAlong, CString());
 }
 
 bool MInscribedAnglesGenerator::labelsClearOfCircle() const
@@ -183,7 +182,7 @@ void MInscribedAnglesGenerator::addArcLabel(MPoint from, MPoint to, const MLabel
     double a = directionOf(from);
     double b = directionOf(to);
     orderAngleRange(a, b);
-    figure->addOuterLabel(label, (a + b) / 2, kLetterDistance, kModeOutward, CString());
+    figure->addOuterLabel(label, (a + b) / 2, kLetterDistance, MLabel::ModeAlong, CString());
 }
 
 void MInscribedAnglesGenerator::addArcMeasureLabel(MPoint from, MPoint to)
@@ -216,7 +215,7 @@ void MInscribedAnglesGenerator::addExpressionOnArc(MPoint from, MPoint to, const
 
 void MInscribedAnglesGenerator::addVertexLabel(const MThreePointAngle& angle, const MLabel& label)
 {
-    figure->addAngleLabelFor(label, angle, kVertexLabelRadius, kModeInAngle, CString(), 0);
+    figure->addAngleLabelFor(label, angle, kVertexLabelRadius, MLabel::ModeInAngle, CString(), 0);
 }
 
 void MInscribedAnglesGenerator::addExpressionAtVertex(const MThreePointAngle& angle,
@@ -302,7 +301,7 @@ void MInscribedAnglesGenerator::addAngleOrArcXLabel(const MThreePointAngle& angl
 
 void MInscribedAnglesGenerator::markAsked(const MThreePointAngle& angle)
 {
-    const MLabel asked("?", MPoint(0, 0), 0x44, CString());
+    const MLabel asked("?", MPoint(0, 0), MLabel::Centred, CString());
     if (findKind == FindAngle) {
         addVertexLabel(angle, asked);
         measure = roundToInt(angle.measure());

@@ -106,7 +106,6 @@ private:
     static constexpr int kBlack = 0;
     // Letters and arc labels stand this far outside the circle.
     static constexpr double kLetterDistance = 30;
-    static constexpr int kModeOutward = '(';
 
     bool makeProblem(MMathList& statement, MMathList& answer, qint32 ids[6],
                      MAttemptBudget& budget);

@@ -30,7 +30,6 @@ namespace {
 const int kBlack = 0;
 const int kLetterPointSize = 9;
 const double kCircleRadius = 650;
-const int kModeEnd = '(';
 // How far a label's printed ink stands off any stroke: numbers and the centre letter off the
 // radii they stand between (a pen and a gap that still shows on screen), end letters off the
 // circle and the radii, moved out in small steps up to a letter's size.
@@ -105,7 +104,7 @@ void MNameArcsCentralAnglesGenerator::buildFigureOnce()
         auto* radius = new MLineSegment(centre, radiusEnds[k], CString());
         std::unique_ptr<MLabel> letter(
             makeItalicLabel(pointLetters.charAt(k), kLetterPointSize, kBlack));
-        radius->addEndLabel(*letter, 0.0, kModeEnd, CString());
+        radius->addEndLabel(*letter, 0.0, MLabel::ModeAlong, CString());
         figure->addElement(radius);
     };
     addRadius(0);
@@ -130,7 +129,7 @@ void MNameArcsCentralAnglesGenerator::buildFigureOnce()
         reach.extendEnd(40);
         std::unique_ptr<MLabel> letter(
             makeItalicLabel(pointLetters.charAt(radii), kLetterPointSize, kBlack));
-        if (MLabel* placed = reach.addEndLabel(*letter, 0.0, kModeEnd, CString()))
+        if (MLabel* placed = reach.addEndLabel(*letter, 0.0, MLabel::ModeAlong, CString()))
             figure->addElement(new MLabel(*placed));
     }
     numberedCount = sum > 180 ? radii : radii - 1;
@@ -139,7 +138,7 @@ void MNameArcsCentralAnglesGenerator::buildFigureOnce()
         for (int i = 1; i <= numberedCount; ++i) {
             const MPoint& from = radiusEnds[i - 1];
             const MPoint& to = i < radii ? radiusEnds[i] : radiusEnds[0];
-            const MLabel number(integerText(i, false), MPoint(0, 0), 0x44, CString());
+            const MLabel number(integerText(i, false), MPoint(0, 0), MLabel::Centred, CString());
             figure->addAngleLabelClearOfArms(number, MThreePointAngle(from, centre, to),
                                              kArmClearance, 50, CString());
         }

@@ -43,9 +43,6 @@ const int kBlack = 0;
 const int kBlue = 0xFF0000;
 const int kLetterPoints = 9;
 const int kMeasurePoints = 9;
-// Placement modes: along the direction given, and into the angle.
-const int kAlong = '(';
-const int kIntoAngle = '<';
 // A label keeps this far from the circle's outline, which the shape's crossing test does not see.
 const double kOutlineClearance = 4;
 // How far every label's printed ink keeps off the ink of the lines, arcs and circle: the
@@ -60,7 +57,7 @@ MLabel labelFrom(MLabel* made)
 
 MLabel unknownLabel()
 {
-    return MLabel("?", MPoint(0, 0), 0x44, CString());
+    return MLabel("?", MPoint(0, 0), MLabel::Centred, CString());
 }
 
 MLabel numberLabel(double value)
@@ -185,7 +182,7 @@ void MSecantTangentAnglesGenerator::addPointOnLargeArc(double middle, int index,
     }
     const double a = middle + 15.0 * s * k;
     figure->addPointAtAngle(a, CString());
-    figure->addOuterLabel(letter(index), a, 50, kAlong, CString());
+    figure->addOuterLabel(letter(index), a, 50, MLabel::ModeAlong, CString());
 }
 
 void MSecantTangentAnglesGenerator::moveIntoStatement(const MMathList& notation, MLabel& label,
@@ -323,9 +320,9 @@ void MSecantTangentAnglesGenerator::makeTangentTangent()
     figure = new MCircle(MPoint(0, 0), kRadius, CString());
     addLine(t1, p);
     addLine(p, t2);
-    figure->addOuterLabel(letter(0), (180.0 - x) / 2, 50, kAlong, CString());
-    figure->addOuterLabel(letter(2), -(180.0 - x) / 2, 50, kAlong, CString());
-    figure->addAngleLabel(letter(1), t1, p, t2, 40, kAlong, CString(), 0);
+    figure->addOuterLabel(letter(0), (180.0 - x) / 2, 50, MLabel::ModeAlong, CString());
+    figure->addOuterLabel(letter(2), -(180.0 - x) / 2, 50, MLabel::ModeAlong, CString());
+    figure->addAngleLabel(letter(1), t1, p, t2, 40, MLabel::ModeAlong, CString(), 0);
 
     const MMathList notationA = angleName(0, 1, 2);
     const MMathList notationB = arcName(0, 2);
@@ -355,12 +352,12 @@ void MSecantTangentAnglesGenerator::makeTangentTangent()
         redo = 1;
 
     if (!isEmpty(labelC))
-        figure->addOuterLabel(labelC, 180, 40, kAlong, CString());
+        figure->addOuterLabel(labelC, 180, 40, MLabel::ModeAlong, CString());
     if (!isEmpty(labelB))
-        figure->addInnerLabel(labelB, 0, 40, kAlong, CString());
+        figure->addInnerLabel(labelB, 0, 40, MLabel::ModeAlong, CString());
     if (!isEmpty(labelA))
-        figure->addAngleCallout(labelA, 1, t1, p, t2, MVector(t1, p).rotated(100), 300, 0, kAlong,
-                                kBlue, CString(), 0);
+        figure->addAngleCallout(labelA, 1, t1, p, t2, MVector(t1, p).rotated(100), 300, 0,
+                                MLabel::ModeAlong, kBlue, CString(), 0);
     figure->randomFlipRotate(50, 100, 15);
 }
 
@@ -388,14 +385,14 @@ void MSecantTangentAnglesGenerator::makeSecantTangentOnCircle()
     tangent->addArrows(1.0, false);
     figure->addElement(tangent);
 
-    figure->addOuterLabel(letter(1), -90, 50, kAlong, CString());
-    tangent->addLabel(letter(2), false, 0.9, 30, kAlong, CString(), true);
+    figure->addOuterLabel(letter(1), -90, 50, MLabel::ModeAlong, CString());
+    tangent->addLabel(letter(2), false, 0.9, 30, MLabel::ModeAlong, CString(), true);
     if (x <= 50)
-        figure->addAngleLabelAt(letter(0), acrossRadius(v, 90), v, secant->endPoint(), 50, kAlong,
-                                CString(), 0, 0);
+        figure->addAngleLabelAt(letter(0), acrossRadius(v, 90), v, secant->endPoint(), 50,
+                                MLabel::ModeAlong, CString(), 0, 0);
     else
         figure->addAngleLabelAt(letter(0), secant->startPoint(), v, acrossRadius(v, -90), 50,
-                                kAlong, CString(), 0, 0);
+                                MLabel::ModeAlong, CString(), 0, 0);
 
     const MMathList notationA = angleName(0, 1, 2);
     const MMathList notationB = arcName(0, 1);
@@ -422,12 +419,12 @@ void MSecantTangentAnglesGenerator::makeSecantTangentOnCircle()
 
     const double f = 1.7 - 0.01 * (x - 35);
     if (!isEmpty(labelB))
-        figure->addOuterLabel(labelB, f * x - 90, 40, kAlong, CString());
+        figure->addOuterLabel(labelB, f * x - 90, 40, MLabel::ModeAlong, CString());
     if (!isEmpty(labelC))
-        figure->addOuterLabel(labelC, x - 270, 40, kAlong, CString());
+        figure->addOuterLabel(labelC, x - 270, 40, MLabel::ModeAlong, CString());
     if (!isEmpty(labelA))
-        figure->addAngleCallout(labelA, 1, v, t, r, MVector(1, -2), 350, 0, kAlong, kBlue,
-                                CString(), 0);
+        figure->addAngleCallout(labelA, 1, v, t, r, MVector(1, -2), 350, 0, MLabel::ModeAlong,
+                                kBlue, CString(), 0);
     figure->randomFlipRotate(50, 100, 15);
 }
 
@@ -456,11 +453,11 @@ void MSecantTangentAnglesGenerator::makeSecantTangentOutside()
     addLine(t, outside);
     addLine(outside, f);
 
-    figure->addOuterLabel(letter(0), 90, 50, kAlong, CString());
-    figure->addAngleLabel(letter(1), t, outside, f, 40, kAlong, CString(), 0);
-    figure->addOuterLabel(letter(3), 90 + q, 50, kAlong, CString());
-    figure->addAngleLabelAt(letter(2), outside, n, acrossRadius(n, -90), 50, kAlong, CString(), 0,
-                            0);
+    figure->addOuterLabel(letter(0), 90, 50, MLabel::ModeAlong, CString());
+    figure->addAngleLabel(letter(1), t, outside, f, 40, MLabel::ModeAlong, CString(), 0);
+    figure->addOuterLabel(letter(3), 90 + q, 50, MLabel::ModeAlong, CString());
+    figure->addAngleLabelAt(letter(2), outside, n, acrossRadius(n, -90), 50, MLabel::ModeAlong,
+                            CString(), 0, 0);
 
     const MMathList notationA = angleName(0, 1, 3);
     const MMathList notationB = arcName(0, 2);
@@ -496,12 +493,12 @@ void MSecantTangentAnglesGenerator::makeSecantTangentOutside()
     }
 
     if (!isEmpty(labelC))
-        figure->addOuterLabel(labelC, 90 + c / 2, 40, kAlong, CString());
+        figure->addOuterLabel(labelC, 90 + c / 2, 40, MLabel::ModeAlong, CString());
     if (!isEmpty(labelB))
-        figure->addInnerLabel(labelB, 90 - b / 2, 40, kAlong, CString());
+        figure->addInnerLabel(labelB, 90 - b / 2, 40, MLabel::ModeAlong, CString());
     if (!isEmpty(labelA))
         figure->addAngleCallout(labelA, 1, t, outside, n, MVector(t, outside).rotated(100), 300, 0,
-                                kAlong, kBlue, CString(), 0);
+                                MLabel::ModeAlong, kBlue, CString(), 0);
     figure->randomFlipRotate(50, 100, 15);
 }
 
@@ -547,13 +544,13 @@ void MSecantTangentAnglesGenerator::makeSecantSecantInside(MAttemptBudget& budge
     addLine(q4, q2);
     const MPoint points[4] = {q1, q2, q3, q4};
     for (int i = 1; i <= 4; ++i)
-        figure->addLabelToward(letter(i), points[i - 1], 50, kAlong, CString());
+        figure->addLabelToward(letter(i), points[i - 1], 50, MLabel::ModeAlong, CString());
     if (a >= 90)
-        figure->addAngleLabelAt(letter(0), q4, v, q3, 30, kIntoAngle, CString(), 0, 0);
+        figure->addAngleLabelAt(letter(0), q4, v, q3, 30, MLabel::ModeInAngle, CString(), 0, 0);
     else if (a1 < a3)
-        figure->addAngleLabelAt(letter(0), q4, v, q1, 30, kIntoAngle, CString(), 0, 0);
+        figure->addAngleLabelAt(letter(0), q4, v, q1, 30, MLabel::ModeInAngle, CString(), 0, 0);
     else
-        figure->addAngleLabelAt(letter(0), q3, v, q2, 30, kIntoAngle, CString(), 0, 0);
+        figure->addAngleLabelAt(letter(0), q3, v, q2, 30, MLabel::ModeInAngle, CString(), 0, 0);
 
     const MMathList notationA = angleName(1, 0, 2);
     MMathList notationB = arcName(1, 2);
@@ -582,11 +579,11 @@ void MSecantTangentAnglesGenerator::makeSecantSecantInside(MAttemptBudget& budge
     q1 = rotatePointAbout(q1, MPoint(0, 0), w);
     q2 = rotatePointAbout(q2, MPoint(0, 0), w);
     if (!isEmpty(labelB))
-        figure->addOuterLabel(labelB, w + 90 - a0 / 2, 40, kAlong, CString());
+        figure->addOuterLabel(labelB, w + 90 - a0 / 2, 40, MLabel::ModeAlong, CString());
     if (!isEmpty(labelC))
-        figure->addOuterLabel(labelC, w + 90 + a3 + a2 / 2, 40, kAlong, CString());
+        figure->addOuterLabel(labelC, w + 90 + a3 + a2 / 2, 40, MLabel::ModeAlong, CString());
     if (!isEmpty(labelA))
-        figure->addAngleLabelAt(labelA, q1, v, q2, 30, kIntoAngle, CString(), 0, 0);
+        figure->addAngleLabelAt(labelA, q1, v, q2, 30, MLabel::ModeInAngle, CString(), 0, 0);
 }
 
 void MSecantTangentAnglesGenerator::makeSecantSecantOnCircle()
@@ -603,9 +600,9 @@ void MSecantTangentAnglesGenerator::makeSecantSecantOnCircle()
     figurePoints[2] = p2;
     addLine(p1, v);
     addLine(v, p2);
-    figure->addLabelToward(letter(0), p1, 50, kAlong, CString());
-    figure->addLabelToward(letter(1), v, 50, kAlong, CString());
-    figure->addLabelToward(letter(2), p2, 50, kAlong, CString());
+    figure->addLabelToward(letter(0), p1, 50, MLabel::ModeAlong, CString());
+    figure->addLabelToward(letter(1), v, 50, MLabel::ModeAlong, CString());
+    figure->addLabelToward(letter(2), p2, 50, MLabel::ModeAlong, CString());
 
     const MMathList notationA = angleName(0, 1, 2);
     MMathList notationB = arcName(0, 2);
@@ -632,9 +629,9 @@ void MSecantTangentAnglesGenerator::makeSecantSecantOnCircle()
     v = rotatePointAbout(v, MPoint(0, 0), w);
     p2 = rotatePointAbout(p2, MPoint(0, 0), w);
     if (!isEmpty(labelB))
-        figure->addOuterLabel(labelB, 90 + e + a + w, 40, kAlong, CString());
+        figure->addOuterLabel(labelB, 90 + e + a + w, 40, MLabel::ModeAlong, CString());
     if (!isEmpty(labelA))
-        figure->addAngleLabelAt(labelA, p1, v, p2, 30, kIntoAngle, CString(), 0, 0);
+        figure->addAngleLabelAt(labelA, p1, v, p2, 30, MLabel::ModeInAngle, CString(), 0, 0);
 }
 
 void MSecantTangentAnglesGenerator::makeSecantSecantOutside(MAttemptBudget& budget)
@@ -681,11 +678,13 @@ void MSecantTangentAnglesGenerator::makeSecantSecantOutside(MAttemptBudget& budg
     addLine(q1, p);
     addLine(p, q4);
 
-    figure->addOuterLabel(letter(0), 90, 50, kAlong, CString());
-    figure->addAngleLabel(letter(2), q1, p, q4, 40, kAlong, CString(), 0);
-    figure->addOuterLabel(letter(4), 90 + c, 50, kAlong, CString());
-    figure->addAngleLabelAt(letter(1), p, q2, acrossRadius(q2, 90), 20, kAlong, CString(), 0, 0);
-    figure->addAngleLabelAt(letter(3), p, q3, acrossRadius(q3, -90), 20, kAlong, CString(), 0, 0);
+    figure->addOuterLabel(letter(0), 90, 50, MLabel::ModeAlong, CString());
+    figure->addAngleLabel(letter(2), q1, p, q4, 40, MLabel::ModeAlong, CString(), 0);
+    figure->addOuterLabel(letter(4), 90 + c, 50, MLabel::ModeAlong, CString());
+    figure->addAngleLabelAt(letter(1), p, q2, acrossRadius(q2, 90), 20, MLabel::ModeAlong,
+                            CString(), 0, 0);
+    figure->addAngleLabelAt(letter(3), p, q3, acrossRadius(q3, -90), 20, MLabel::ModeAlong,
+                            CString(), 0, 0);
 
     const MMathList notationA = angleName(0, 2, 4);
     const MMathList notationB = arcName(1, 3);
@@ -702,12 +701,12 @@ void MSecantTangentAnglesGenerator::makeSecantSecantOutside(MAttemptBudget& budg
     }
 
     if (!isEmpty(labelC))
-        figure->addOuterLabel(labelC, 90 + c / 2, 40, kAlong, CString());
+        figure->addOuterLabel(labelC, 90 + c / 2, 40, MLabel::ModeAlong, CString());
     if (!isEmpty(labelB))
-        figure->addInnerLabel(labelB, 90 - s1 - b / 2, 40, kAlong, CString());
+        figure->addInnerLabel(labelB, 90 - s1 - b / 2, 40, MLabel::ModeAlong, CString());
     if (!isEmpty(labelA))
-        figure->addAngleCallout(labelA, 1, q1, p, q4, MVector(q1, p).rotated(90), 400, 0, kAlong,
-                                kBlue, CString(), 0);
+        figure->addAngleCallout(labelA, 1, q1, p, q4, MVector(q1, p).rotated(90), 400, 0,
+                                MLabel::ModeAlong, kBlue, CString(), 0);
     figure->randomFlipRotate(50, 100, 15);
 }
 

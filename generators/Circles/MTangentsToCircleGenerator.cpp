@@ -61,8 +61,6 @@ const char kTangent[] = "Tangent";
 const char kNotTangent[] = "Not tangent";
 
 constexpr int kLabelPoints = 9;
-constexpr int kModeAlong = '(';
-constexpr int kModeOnAngle = '<';
 constexpr bool kLeft = true;
 // 0x00BBGGRR
 constexpr int kArcColour = 0xff0000;
@@ -278,13 +276,13 @@ int MTangentsToCircleGenerator::buildTwoTangentsFigure(double theta)
 void MTangentsToCircleGenerator::labelSegment(MLineSegment* segment, const MLabel& label,
                                               double position)
 {
-    segment->addLabel(label, kLeft, position, 0, kModeAlong, CString(), false);
+    segment->addLabel(label, kLeft, position, 0, MLabel::ModeAlong, CString(), false);
 }
 
 void MTangentsToCircleGenerator::labelBeside(MLineSegment* segment, const MLabel& label,
                                              double position, double offset)
 {
-    segment->addSideLabel(label, 0, 1, kLeft, position, offset, 0, kModeAlong);
+    segment->addSideLabel(label, 0, 1, kLeft, position, offset, 0, MLabel::ModeAlong);
 }
 
 void MTangentsToCircleGenerator::labelAwayFromCircle(const MLabel& label, MLineSegment* segment)
@@ -392,10 +390,10 @@ void MTangentsToCircleGenerator::makeTangentTest()
     }
     const MPoint* p = figurePoints;
     label.reset(makeItalicLabel("B", kLabelPoints, 0));
-    figure->addAngleLabel(*label, p[0], p[1], radiusFigure ? p[3] : p[5], 50, kModeAlong, CString(),
-                          0);
+    figure->addAngleLabel(*label, p[0], p[1], radiusFigure ? p[3] : p[5], 50, MLabel::ModeAlong,
+                          CString(), 0);
     label.reset(makeItalicLabel("A", kLabelPoints, 0));
-    figure->addLabelAtPoint(*label, p[0], MVector(p[3], p[0]), 50, kModeAlong, CString());
+    figure->addLabelAtPoint(*label, p[0], MVector(p[3], p[0]), 50, MLabel::ModeAlong, CString());
     identity2 = roundToInt(10 * c) + roundToInt(53 * b) + roundToInt(1001 * a);
 }
 
@@ -554,8 +552,8 @@ void MTangentsToCircleGenerator::labelTangentPart(int p, int part, double value)
     const double position = part == 1 ? (d / length) / 2 : (d / length + 1) / 2;
     const std::unique_ptr<MLabel> label(numberLabel(value));
     // Outside the polygon, away from the circle.
-    side->addLabel(*label, side->sideOf(figure->center()) == 0, position, 0, kModeAlong, CString(),
-                   false);
+    side->addLabel(*label, side->sideOf(figure->center()) == 0, position, 0, MLabel::ModeAlong,
+                   CString(), false);
 }
 
 void MTangentsToCircleGenerator::labelWholeSide(int p, double value, double offset)
@@ -563,7 +561,7 @@ void MTangentsToCircleGenerator::labelWholeSide(int p, double value, double offs
     MLineSegment* side = segments[p];
     const std::unique_ptr<MLabel> label(numberLabel(value));
     side->addSideLabel(*label, 0, 1, side->sideOf(figure->center()) == 0, 0.5, offset, 0,
-                       kModeAlong);
+                       MLabel::ModeAlong);
 }
 
 void MTangentsToCircleGenerator::makePerimeter()
@@ -630,7 +628,7 @@ void MTangentsToCircleGenerator::addCalloutLabel(const MLabel& label, const MPoi
     const MPoint finish = end ? *end : start + *fromStart;
     MLineSegment* leader = addSegment(start, finish);
     leader->addStartArrow(1, false);
-    leader->addEndLabel(label, 50, kModeAlong, CString());
+    leader->addEndLabel(label, 50, MLabel::ModeAlong, CString());
 }
 
 void MTangentsToCircleGenerator::makeMissingAngle()
@@ -739,18 +737,18 @@ void MTangentsToCircleGenerator::makeMissingAngle()
             labels[i].reset(shown[i].asked ? askedLabel() : degreesLabel(shown[i].value));
     }
     if (labels[AtOutside])
-        figure->addAngleLabelAt(*labels[AtOutside], p[0], p[1], p[across], 30, kModeOnAngle,
+        figure->addAngleLabelAt(*labels[AtOutside], p[0], p[1], p[across], 30, MLabel::ModeInAngle,
                                 CString(), 0, 0);
     if (labels[Second]) {
         if (f == 1)
-            figure->addAngleLabelAt(*labels[Second], p[0], p[4], p[3], 30, kModeOnAngle, CString(),
-                                    0, 0);
+            figure->addAngleLabelAt(*labels[Second], p[0], p[4], p[3], 30, MLabel::ModeInAngle,
+                                    CString(), 0, 0);
         else if (f == 2)
-            figure->addAngleLabelAt(*labels[Second], p[0], p[3], p[2], 30, kModeOnAngle, CString(),
-                                    0, 0);
+            figure->addAngleLabelAt(*labels[Second], p[0], p[3], p[2], 30, MLabel::ModeInAngle,
+                                    CString(), 0, 0);
         else
-            figure->addAngleLabelAt(*labels[Second], p[5], p[3], p[7], 30, kModeOnAngle, CString(),
-                                    0, 0);
+            figure->addAngleLabelAt(*labels[Second], p[5], p[3], p[7], 30, MLabel::ModeInAngle,
+                                    CString(), 0, 0);
     }
     if (labels[Chord]) {
         if (f == 1) {

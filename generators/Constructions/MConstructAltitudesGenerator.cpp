@@ -34,9 +34,7 @@ const Texts kTexts[MConstructAltitudesOptions::kConstructionCount] = {
      "Construction: Concurrency of Altitudes of a Triangle"},
 };
 
-constexpr int kVertexLabelPlacement = 0x44;
 constexpr double kVertexLabelDistance = 10;
-constexpr int kLabelMode = 40;
 constexpr int kTurnStep = 5;
 
 // The altitude from the vertex with its arcs (and the side extended where the construction
@@ -86,8 +84,8 @@ void MConstructAltitudesGenerator::buildFigures(MShape*& work, MShape*& answer, 
     if (!triangle)
         return;
     if (kind == kAltitudeA) {
-        const MLabel letter("A", MPoint(0, 0), kVertexLabelPlacement);
-        triangle->labelVertex1(letter, kVertexLabelDistance, kLabelMode, true);
+        const MLabel letter("A", MPoint(0, 0), MLabel::Centred);
+        triangle->labelVertex1(letter, kVertexLabelDistance, MLabel::ModeAlong, true);
     }
     work = new MShape(*triangle);
     const MPoint orthocenter = triangle->orthocenter();

@@ -33,9 +33,7 @@ const Texts kTexts[MConstructAngleBisectorOptions::kConstructionCount] = {
     {"Inscribe a circle in each triangle.", "Construction: Inscribing a Circle in a Triangle"},
 };
 
-constexpr int kVertexLabelPlacement = 0x44;
 constexpr double kVertexLabelDistance = 10;
-constexpr int kLabelMode = 40;
 
 // The bisector of the angle at the vertex with its arcs, in the style given; ending on the
 // opposite side when asked (the construction hidden, the bisector is drawn only to the side).
@@ -75,8 +73,8 @@ void MConstructAngleBisectorGenerator::buildFigures(MShape*& work, MShape*& answ
     if (!triangle)
         return;
     if (kind == kAngleA) {
-        const MLabel letter("A", MPoint(0, 0), kVertexLabelPlacement);
-        triangle->labelVertex1(letter, kVertexLabelDistance, kLabelMode, true);
+        const MLabel letter("A", MPoint(0, 0), MLabel::Centred);
+        triangle->labelVertex1(letter, kVertexLabelDistance, MLabel::ModeAlong, true);
     }
     work = new MShape(*triangle);
     const bool hidden = !workShown();

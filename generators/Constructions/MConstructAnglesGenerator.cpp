@@ -63,9 +63,8 @@ constexpr double kPastPerpendicular = 400;
 constexpr double kThirtyOpening = 1500;
 constexpr double kFortyFiveOpening = 900;
 constexpr double kSemicircleRadius = 900;
-// The measure label: anchor placement, mode wedged between the arms.
-constexpr int kMeasurePlacement = 68;
-constexpr int kInAngleMode = '<';
+// The measure label is centred on its anchor and wedged between the arms.
+constexpr int kMeasurePlacement = MLabel::Centred;
 
 MVector unit(double degrees)
 {
@@ -111,7 +110,7 @@ void addMeasureLabel(MShape& shape, const char* text, const MPoint& armA, const 
 {
     const MLabel measure(CString(text), MPoint(0, 0), kMeasurePlacement, CString());
     MLabel* placed =
-        shape.addAngleLabelAt(measure, armA, vertex, armB, 0, kInAngleMode, CString(), 0, 1);
+        shape.addAngleLabelAt(measure, armA, vertex, armB, 0, MLabel::ModeInAngle, CString(), 0, 1);
     if (placed)
         placed->setReferenceToAnchor();
 }

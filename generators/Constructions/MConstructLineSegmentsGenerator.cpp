@@ -56,9 +56,7 @@ constexpr double kFigureReach = 2880;
 // The row of the constructed segment below the given ones.
 constexpr double kResultRow = -500;
 // Labels beside a given segment ("3 times as long", "4 equal parts").
-constexpr int kTemplatePlacement = 0x44;
 constexpr int kPlacementFromAnchor = 1;
-constexpr int kLabelMode = 40;
 
 void addWhitePoint(MShape& shape, double x, double y)
 {
@@ -79,8 +77,9 @@ MLineSegment* newCopiedSegment(const MPoint& start, const MPoint& end, bool show
 
 void addCaption(MShape& shape, const CString& text, const MPoint& at)
 {
-    const MLabel caption(text, MPoint(0, 0), kTemplatePlacement);
-    if (MLabel* added = shape.addLabelAtPoint(caption, at, MVector(1, 0), 0, kLabelMode, CString()))
+    const MLabel caption(text, MPoint(0, 0), MLabel::Centred);
+    if (MLabel* added =
+            shape.addLabelAtPoint(caption, at, MVector(1, 0), 0, MLabel::ModeAlong, CString()))
         added->setPlacement(kPlacementFromAnchor);
 }
 

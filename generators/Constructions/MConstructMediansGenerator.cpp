@@ -36,9 +36,7 @@ const Texts kTexts[MConstructMediansOptions::kConstructionCount] = {
      "Construction: Concurrency of Medians of a Triangle"},
 };
 
-constexpr int kVertexLabelPlacement = 0x44;
 constexpr double kVertexLabelDistance = 10;
-constexpr int kLabelMode = 40;
 
 constexpr int kWhite = 0xFFFFFF;
 
@@ -85,8 +83,8 @@ void MConstructMediansGenerator::buildFigures(MShape*& work, MShape*& answer, MS
     if (!triangle)
         return;
     if (kind == kMedianA) {
-        const MLabel letter("A", MPoint(0, 0), kVertexLabelPlacement);
-        triangle->labelVertex1(letter, kVertexLabelDistance, kLabelMode, true);
+        const MLabel letter("A", MPoint(0, 0), MLabel::Centred);
+        triangle->labelVertex1(letter, kVertexLabelDistance, MLabel::ModeAlong, true);
     }
     work = new MShape(*triangle);
     switch (kind) {

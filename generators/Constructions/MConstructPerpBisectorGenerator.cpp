@@ -35,9 +35,7 @@ const Texts kTexts[MConstructPerpBisectorOptions::kConstructionCount] = {
      "Construction: Circumscribing a Circle About a Triangle"},
 };
 
-constexpr int kVertexLabelPlacement = 0x44;
 constexpr double kVertexLabelDistance = 10;
-constexpr int kLabelMode = 40;
 
 // The perpendicular bisector of the side with its four arcs, in the style given; reaching past
 // the circumcenter when asked (a continuation segment where the bisector falls short).
@@ -79,8 +77,8 @@ void MConstructPerpBisectorGenerator::buildFigures(MShape*& work, MShape*& answe
         if (kind == kSideAB) {
             const char* const letters[3] = {"A", "B", "C"};
             for (int i = 1; i <= 3; ++i) {
-                const MLabel letter(letters[i - 1], MPoint(0, 0), kVertexLabelPlacement);
-                triangle->labelVertex(i, letter, kVertexLabelDistance, kLabelMode, true);
+                const MLabel letter(letters[i - 1], MPoint(0, 0), MLabel::Centred);
+                triangle->labelVertex(i, letter, kVertexLabelDistance, MLabel::ModeAlong, true);
             }
         }
         work = new MShape(*triangle);

@@ -53,11 +53,10 @@ const Texts kTexts[MConstructTrianglesOptions::kConstructionCount] = {
      "Constructing a 30-60-90 Triangle Given the Hypotenuse"},
 };
 
-// Captions of given segments and letters of given angles: the template's placement, the mode
-// that lays the copy along the direction away from the segment, and the placements the copies
-// then take (the box ending at, or starting at, the anchor, centred on its y).
-constexpr int kTemplatePlacement = 68;
-constexpr int kAlongDirection = 40;
+// Captions of given segments and letters of given angles: the template's placement (the copy is
+// laid along the direction away from the segment), and the placements the copies then take (the
+// box ending at, or starting at, the anchor, centred on its y).
+constexpr int kTemplatePlacement = MLabel::Centred;
 constexpr double kCaptionDistance = 36;
 constexpr int kStartCaptionPlacement = 66;
 constexpr int kEndCaptionPlacement = 65;
@@ -81,13 +80,13 @@ MLineSegment* newGivenSegment(const MPoint& from, const MPoint& to, const char* 
 {
     auto* segment = new MLineSegment(from, to, CString());
     if (MLabel* label = segment->addStartLabel(captionTemplate(startCaption), kCaptionDistance,
-                                               kAlongDirection, CString())) {
+                                               MLabel::ModeAlong, CString())) {
         label->setPlacement(kStartCaptionPlacement);
         label->setReferenceToAnchor();
     }
     if (endCaption) {
         if (MLabel* label = segment->addEndLabel(captionTemplate(endCaption), kCaptionDistance,
-                                                 kAlongDirection, CString())) {
+                                                 MLabel::ModeAlong, CString())) {
             label->setPlacement(kEndCaptionPlacement);
             label->setReferenceToAnchor();
         }
@@ -153,7 +152,7 @@ MShape* newGivenAngle(double degrees, double rayLength, double turn, const char*
     end = MVector(turn + degrees);
     const MPoint vertex(0, 0);
     angle->addAngleLabel(captionTemplate(letter), vertex + start * rayLength, vertex,
-                         vertex + end * rayLength, 0, kAlongDirection, CString(), 0);
+                         vertex + end * rayLength, 0, MLabel::ModeAlong, CString(), 0);
     angle->pinLabels();
     return angle;
 }

@@ -32,7 +32,6 @@ const char kDegreeSign[] = "\xC2\xB0"; // UTF-8
 const int kLabelPointSize = 9;
 const int kRed = 255; // 0x00BBGGRR
 const int kBold = 700;
-const int kLineLabelMode = 40;
 // A label's ink stands this far from each arm's line (the arm's half pen and a gap), and this far
 // from any other stroke of the figure.
 const double kArmClearance = 25;
@@ -481,7 +480,7 @@ void MParallelLinesGenerator::labelAnglePair()
         for (int i = 0; i < 2; ++i) {
             const MLabel name(makeItalicCharText(m_strLineNames.charAt(i), kLabelPointSize, 0),
                               MPoint(0, 0), MLabel::Centred);
-            figure.addLineLabel(lines[i], name, 0.0, kLineLabelMode);
+            figure.addLineLabel(lines[i], name, 0.0, MLabel::ModeAlong);
         }
     }
     // The brackets first: the labels are placed clear of them.

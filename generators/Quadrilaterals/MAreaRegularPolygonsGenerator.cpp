@@ -32,8 +32,6 @@ constexpr int kLabelPoints = 9;
 constexpr int kBlack = 0;
 // Colours are 0x00BBGGRR.
 constexpr int kRed = 255;
-constexpr int kModeCentred = '-';
-constexpr int kBesideSide = 40;
 // The drawn polygon: sides of this length, scaled to the width and shrunk into the box.
 constexpr double kDrawnSide = 300;
 constexpr double kDrawnWidth = 2000;
@@ -267,7 +265,7 @@ void MAreaRegularPolygonsGenerator::makeDrawing()
     }
     if (measureKind == V::ApothemAndSide || measureKind == V::Side) {
         std::unique_ptr<MLabel> label(makeExpressionLabel(side, "", kLabelPoints, kBlack));
-        drawing->labelSide(sides / 2, *label, 0, kBesideSide, false);
+        drawing->labelSide(sides / 2, *label, 0, MLabel::ModeAlong, false);
     }
     if (measureKind == V::Radius) {
         drawing->addElement(new MPointElement(centre, CString()));
@@ -299,15 +297,15 @@ void MAreaRegularPolygonsGenerator::labelInside(MLineSegment& segment, const MLa
     // past the centre.
     for (double t = share; t > kSmallestShare; t -= kShareStep) {
         for (bool onSide : {side, !side}) {
-            MLabel* placed =
-                segment.addLabel(label, onSide, t, kLabelGap, kModeCentred, CString(), false);
+            MLabel* placed = segment.addLabel(label, onSide, t, kLabelGap, MLabel::ModeCentred,
+                                              CString(), false);
             if (!placed || fitsInside(*placed))
                 return;
             segment.deleteElement(placed);
         }
     }
     // Nowhere clear: where the value goes by default.
-    segment.addLabel(label, side, share, kLabelGap, kModeCentred, CString(), false);
+    segment.addLabel(label, side, share, kLabelGap, MLabel::ModeCentred, CString(), false);
 }
 
 MMathList MAreaRegularPolygonsGenerator::makeStatement() const

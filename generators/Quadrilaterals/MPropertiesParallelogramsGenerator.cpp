@@ -29,8 +29,6 @@ namespace {
 constexpr int kLetterPoints = 9;
 constexpr int kLetterDistance = 30;
 constexpr int kBlack = 0;
-constexpr int kModeInAngle = '<';
-constexpr int kModeAlongSide = '(';
 constexpr double kInAngleRadius = 50.0;
 // The angles the figure's labels go in lie between 0 and 180 degrees.
 constexpr int kInside = 0;
@@ -176,7 +174,7 @@ void MPropertiesParallelogramsGenerator::buildFigure()
         const MThreePointAngle lower(figure->vertex(1), centre, figure->vertex(4), kInside);
         std::unique_ptr<MLabel> letter(makeItalicLabel(letters.mid(E, 1), kLetterPoints, kBlack));
         figure->addAngleLabelFor(*letter, left.measure() > lower.measure() ? left : lower,
-                                 kInAngleRadius, kModeInAngle, CString(), 0);
+                                 kInAngleRadius, MLabel::ModeInAngle, CString(), 0);
     }
     figure->scaleToWidth(2500);
     figure->shrinkToFit(0, 1600, 2500);
@@ -203,7 +201,7 @@ void MPropertiesParallelogramsGenerator::makeAngleQuestion()
         const int value = k == 2 ? aSupplement : a;
         from = figure->count();
         if (mode == 0) {
-            figure->labelAngle(k, questionMark(), 0, kInAngleRadius, kModeInAngle, false);
+            figure->labelAngle(k, questionMark(), 0, kInAngleRadius, MLabel::ModeInAngle, false);
             answerValue = value;
         } else {
             figure->addAngleExpressionLabel(k, x, xValue, range, percentChance(50), value, 1);
@@ -247,19 +245,20 @@ void MPropertiesParallelogramsGenerator::makeAngleQuestionWithDiagonal()
             figure->addAngleMeasure(2, 0.0, 1.0, true);
             if (percentChance(50)) {
                 figure->MShape::addAngleMeasure(angleBCA, c, 1.0, 1);
-                figure->addAngleLabelFor(mark, angleACD, kInAngleRadius, kModeInAngle, CString(),
-                                         0);
+                figure->addAngleLabelFor(mark, angleACD, kInAngleRadius, MLabel::ModeInAngle,
+                                         CString(), 0);
                 answerValue = d;
             } else {
                 figure->MShape::addAngleMeasure(angleACD, d, 1.0, 1);
-                figure->addAngleLabelFor(mark, angleBCA, kInAngleRadius, kModeInAngle, CString(),
-                                         0);
+                figure->addAngleLabelFor(mark, angleBCA, kInAngleRadius, MLabel::ModeInAngle,
+                                         CString(), 0);
                 answerValue = c;
             }
             noteMarks(from, {2, 3, 3});
         } else {
             figure->MShape::addAngleMeasure(angleCAD, c, 1.0, 1);
-            figure->addAngleLabelFor(mark, angleBCA, kInAngleRadius, kModeInAngle, CString(), 0);
+            figure->addAngleLabelFor(mark, angleBCA, kInAngleRadius, MLabel::ModeInAngle, CString(),
+                                     0);
             answerValue = c;
             noteMarks(from, {1, 3});
         }
@@ -333,7 +332,7 @@ void MPropertiesParallelogramsGenerator::makeSegmentQuestion()
     }
     if (mode == 0) {
         figure->labelSideMeasure(2, v, 0.1, 0.0);
-        figure->labelSide(4, questionMark(), 0.0, kModeAlongSide, false);
+        figure->labelSide(4, questionMark(), 0.0, MLabel::ModeAlong, false);
     } else if (mode == 1) {
         figure->labelSideMeasure(2, v, 0.1, 0.0);
         figure->labelSideExpression(4, x, xValue, range, percentChance(50), w, 1, 0.0);

@@ -35,7 +35,7 @@ const double kSize = 1600;
 const int kLetterPoints = 9;
 const int kLetterDistance = 30;
 const double kUnknownRadius = 50;
-const int kUnknownPlacement = 68;
+const int kUnknownPlacement = MLabel::Centred;
 const int kCoefficientRange = 15;
 // x is kept for this many attempts before a new one is drawn.
 const int kAttemptsPerX = 10;
@@ -186,7 +186,7 @@ bool MQuadrilateralAnglesGenerator::labelAngles()
         for (int i = 0; i < 3; ++i)
             m_figure->addAngleMeasure(order[i], 0, 1, true);
         const MLabel unknown(CString(" ? "), MPoint(0, 0), kUnknownPlacement, CString());
-        m_figure->labelAngle(order[3], unknown, 0, kUnknownRadius, '<', false);
+        m_figure->labelAngle(order[3], unknown, 0, kUnknownRadius, MLabel::ModeInAngle, false);
         m_askedMeasure = m_figure->angle(order[3]);
         return true;
     }

@@ -120,7 +120,7 @@ void MSimpleAreasGenerator::mixUnits()
 
 void MSimpleAreasGenerator::labelSideValue(int side, double value, const CString& unit, int colour)
 {
-    m_pFigure->labelSide(side, numberLabel(value, unit, colour), 0.0, kBesideSide, false);
+    m_pFigure->labelSide(side, numberLabel(value, unit, colour), 0.0, MLabel::ModeAlong, false);
 }
 
 void MSimpleAreasGenerator::labelSideMeasure(int side, double scale)
@@ -136,7 +136,7 @@ MLabel MSimpleAreasGenerator::questionLabel(const CString& unit) const
 {
     CString text;
     text.format("? %s", unit.text());
-    return MLabel(text, MPoint(0, 0), kPlacementCentred, CString());
+    return MLabel(text, MPoint(0, 0), MLabel::Centred, CString());
 }
 
 double MSimpleAreasGenerator::inQuestionUnit(double value, const CString& unit) const
@@ -248,7 +248,7 @@ bool MSimpleAreasGenerator::areaTriangle(MAttemptBudget& budget)
     if (angle1 < 90 && m_dBase / 2 > t->side(1)->length() * std::cos(angle1 * kDegrees) / m_dScale)
         side = true;
     altitude->addLabel(numberLabel(m_dHeight, m_strHeightUnit, onSide1 || onSide2 ? kBlack : kRed),
-                       side, 0.6, 0.0, kBesideSide, CString(), false);
+                       side, 0.6, 0.0, MLabel::ModeAlong, CString(), false);
     if (options->extraInfo) {
         const bool p1 = !onSide1 && angle1 < 90;
         const bool p2 = !onSide2 && angle3 < 90;
@@ -318,7 +318,7 @@ void MSimpleAreasGenerator::areaParallelogram()
     const double angle1 = p->angle(1);
     const double angle4 = p->angle(4);
     altitude->addLabel(numberLabel(m_dHeight, m_strHeightUnit, kRed), angle1 < 90, 0.5, 0.0,
-                       kBesideSide, CString(), false);
+                       MLabel::ModeAlong, CString(), false);
     const double near = m_dScale * 1e-6 + 1e-6;
     const bool fromVertex2 = distanceBetween(altitude->startPoint(), p->vertex(2)) < near;
     const bool fromVertex3 = distanceBetween(altitude->startPoint(), p->vertex(3)) < near;
@@ -389,7 +389,7 @@ void MSimpleAreasGenerator::areaTrapezoid()
     const bool onSide3 = altitude == t->side(3);
     labelSideValue(4, m_dBase, m_strBaseUnit);
     altitude->addLabel(numberLabel(m_dHeight, m_strHeightUnit, onSide1 || onSide3 ? kBlack : kRed),
-                       true, 0.5, 0.0, kBesideSide, CString(), false);
+                       true, 0.5, 0.0, MLabel::ModeAlong, CString(), false);
     labelSideValue(2, m_dBase2, m_strBase2Unit);
     if (percentChance(30))
         t->rotate(MPoint(0, 0), 180);

@@ -41,8 +41,6 @@ private:
     static constexpr int kBlack = 0;
     // Colours are 0x00BBGGRR.
     static constexpr int kRed = 255;
-    static constexpr int kBesideSide = 40;
-    static constexpr int kPlacementCentred = 68;
 
     static bool isRightAngle(double angle);
     // Right angles are drawn with their bracket; angles just off a right one would look right.

@@ -94,8 +94,8 @@ void MSimpleAreasGenerator::finishMissingMeasure()
     unit.format(" %s\xC2\xB2", m_strUnit.text());
     content.append(MMathList(MMathObject(unit)));
     auto holder = std::make_unique<MShape>("");
-    holder->addLabelAtPoint(MLabel(content, MPoint(0, 0), kPlacementCentred, CString()),
-                            MPoint(0, 0), MVector(1, 0), 0.0, kBesideSide, CString());
+    holder->addLabelAtPoint(MLabel(content, MPoint(0, 0), MLabel::Centred, CString()), MPoint(0, 0),
+                            MVector(1, 0), 0.0, MLabel::ModeAlong, CString());
     placeAbove(*m_pFigure, *holder, 100);
     m_pFigure->addElement(holder.release());
 }
@@ -140,7 +140,7 @@ bool MSimpleAreasGenerator::missingTriangle(MAttemptBudget& budget)
         m_dHeight = keepMissing(2 * m_dArea / m_dBase, m_strHeightUnit, m_strBaseUnit);
         labelSideValue(3, m_dBase, m_strBaseUnit);
         altitude->addLabel(coloured(questionLabel(m_strHeightUnit), colour), side, 0.65, 0.0,
-                           kBesideSide, CString(), false);
+                           MLabel::ModeAlong, CString(), false);
     } else {
         const double asWritten = 2 * m_dArea / m_dHeight;
         if (m_bMixedUnits) {
@@ -148,9 +148,9 @@ bool MSimpleAreasGenerator::missingTriangle(MAttemptBudget& budget)
             addDeferredChoice(missingValueChoice(roundToFraction(asWritten, 10)));
         }
         m_dBase = keepMissing(asWritten, m_strBaseUnit, m_strHeightUnit);
-        m_pFigure->labelSide(3, questionLabel(m_strBaseUnit), 0.0, kBesideSide, false);
+        m_pFigure->labelSide(3, questionLabel(m_strBaseUnit), 0.0, MLabel::ModeAlong, false);
         altitude->addLabel(numberLabel(m_dHeight, m_strHeightUnit, colour), side, 0.65, 0.0,
-                           kBesideSide, CString(), false);
+                           MLabel::ModeAlong, CString(), false);
     }
     if (options->extraInfo) {
         int measured = t->angle(3) > 90 || (t->angle(1) < 90 && percentChance(50)) ? 1 : 2;
@@ -177,12 +177,12 @@ void MSimpleAreasGenerator::missingRectangle()
     if (percentChance(50)) {
         m_dHeight = keepMissing(m_dArea / m_dBase, m_strHeightUnit, m_strBaseUnit);
         labelSideValue(4, m_dBase, m_strBaseUnit);
-        r->labelSide(3, questionLabel(m_strHeightUnit), 0.0, kBesideSide, false);
+        r->labelSide(3, questionLabel(m_strHeightUnit), 0.0, MLabel::ModeAlong, false);
         if (options->extraInfo)
             labelSideValue(2, m_dBase, m_strBaseUnit);
     } else {
         m_dBase = keepMissing(m_dArea / m_dHeight, m_strBaseUnit, m_strHeightUnit);
-        r->labelSide(4, questionLabel(m_strBaseUnit), 0.0, kBesideSide, false);
+        r->labelSide(4, questionLabel(m_strBaseUnit), 0.0, MLabel::ModeAlong, false);
         labelSideValue(3, m_dHeight, m_strHeightUnit);
         if (options->extraInfo)
             labelSideValue(1, m_dHeight, m_strHeightUnit);
@@ -215,12 +215,12 @@ void MSimpleAreasGenerator::missingParallelogram()
         m_dHeight = keepMissing(m_dArea / m_dBase, m_strHeightUnit, m_strBaseUnit);
         labelSideValue(4, m_dBase, m_strBaseUnit);
         altitude->addLabel(coloured(questionLabel(m_strHeightUnit), kRed), side, 0.5, 0.0,
-                           kBesideSide, CString(), false);
+                           MLabel::ModeAlong, CString(), false);
     } else {
         m_dBase = keepMissing(m_dArea / m_dHeight, m_strBaseUnit, m_strHeightUnit);
-        p->labelSide(4, questionLabel(m_strBaseUnit), 0.0, kBesideSide, false);
+        p->labelSide(4, questionLabel(m_strBaseUnit), 0.0, MLabel::ModeAlong, false);
         altitude->addLabel(numberLabel(m_dHeight, m_strHeightUnit, kRed), side, 0.5, 0.0,
-                           kBesideSide, CString(), false);
+                           MLabel::ModeAlong, CString(), false);
     }
     if (options->extraInfo) {
         const MPoint middle = altitude->midpoint();
@@ -259,7 +259,7 @@ void MSimpleAreasGenerator::missingTrapezoid()
         labelSideValue(2, m_dBase2, m_strBase2Unit);
         labelSideValue(4, m_dBase, m_strBaseUnit);
         altitude->addLabel(coloured(questionLabel(m_strHeightUnit), colour), true, 0.5, 0.0,
-                           kBesideSide, CString(), false);
+                           MLabel::ModeAlong, CString(), false);
         m_dBase = inQuestionUnit(m_dBase, m_strBaseUnit);
         m_dBase2 = inQuestionUnit(m_dBase2, m_strBase2Unit);
         m_dHeight = keepMissing(2 * m_dArea / (m_dBase + m_dBase2), m_strHeightUnit, m_strUnit);
@@ -267,8 +267,8 @@ void MSimpleAreasGenerator::missingTrapezoid()
     case 2:
         labelSideValue(2, m_dBase2, m_strBase2Unit);
         altitude->addLabel(numberLabel(m_dHeight, m_strHeightUnit, colour), true, 0.5, 0.0,
-                           kBesideSide, CString(), false);
-        t->labelSide(4, questionLabel(m_strBaseUnit), 0.0, kBesideSide, false);
+                           MLabel::ModeAlong, CString(), false);
+        t->labelSide(4, questionLabel(m_strBaseUnit), 0.0, MLabel::ModeAlong, false);
         m_dBase2 = inQuestionUnit(m_dBase2, m_strBase2Unit);
         m_dHeight = inQuestionUnit(m_dHeight, m_strHeightUnit);
         m_dBase = keepMissing(2 * m_dArea / m_dHeight - m_dBase2, m_strBaseUnit, m_strUnit);
@@ -276,8 +276,8 @@ void MSimpleAreasGenerator::missingTrapezoid()
     default:
         labelSideValue(4, m_dBase, m_strBaseUnit);
         altitude->addLabel(numberLabel(m_dHeight, m_strHeightUnit, colour), true, 0.5, 0.0,
-                           kBesideSide, CString(), false);
-        t->labelSide(2, questionLabel(m_strBase2Unit), 0.0, kBesideSide, false);
+                           MLabel::ModeAlong, CString(), false);
+        t->labelSide(2, questionLabel(m_strBase2Unit), 0.0, MLabel::ModeAlong, false);
         m_dBase = inQuestionUnit(m_dBase, m_strBaseUnit);
         m_dHeight = inQuestionUnit(m_dHeight, m_strHeightUnit);
         m_dBase2 = keepMissing(2 * m_dArea / m_dHeight - m_dBase, m_strBase2Unit, m_strUnit);

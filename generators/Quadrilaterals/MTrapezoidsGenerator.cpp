@@ -36,8 +36,6 @@ constexpr double kMidpointLetterDistance = 40;
 constexpr double kMedianLabelDistance = 40;
 constexpr int kBlack = 0;
 constexpr int kTickColour = 255; // red
-constexpr int kModeAlong = '(';
-constexpr int kModeInAngle = '<';
 constexpr double kUnknownRadius = 50;
 constexpr int kUnknownPoints = 8;
 constexpr int kAnswerPoints = 12;
@@ -228,8 +226,8 @@ bool MTrapezoidsGenerator::buildFigure()
             std::unique_ptr<MLabel> letter(
                 makeItalicLabel(m_letters.charAt(4 + k), kLetterPoints, kBlack));
             m_figure->side(k == 0 ? 1 : 3)
-                ->addLabel(*letter, kOutside, 0.5, kMidpointLetterDistance, kModeAlong, CString(),
-                           false);
+                ->addLabel(*letter, kOutside, 0.5, kMidpointLetterDistance, MLabel::ModeAlong,
+                           CString(), false);
         }
     }
     switch (kind) {
@@ -297,14 +295,14 @@ bool MTrapezoidsGenerator::angleLabelsReadClearly() const
 
 void MTrapezoidsGenerator::labelMedian(const MExpression& value)
 {
-    m_median->addLabel(valueLabel(value), kMedianLabelSide, 0.5, kMedianLabelDistance, kModeAlong,
-                       CString(), false);
+    m_median->addLabel(valueLabel(value), kMedianLabelSide, 0.5, kMedianLabelDistance,
+                       MLabel::ModeAlong, CString(), false);
 }
 
 void MTrapezoidsGenerator::labelMedianUnknown()
 {
-    m_median->addLabel(unknownLabel(), kMedianLabelSide, 0.5, kMedianLabelDistance, kModeAlong,
-                       CString(), false);
+    m_median->addLabel(unknownLabel(), kMedianLabelSide, 0.5, kMedianLabelDistance,
+                       MLabel::ModeAlong, CString(), false);
 }
 
 void MTrapezoidsGenerator::buildMedianQuestion()
@@ -333,8 +331,8 @@ void MTrapezoidsGenerator::buildMedianQuestion()
             m_restart = true;
             return;
         }
-        m_figure->labelSide(kTop, valueLabel(forms[0]), 0, kModeAlong, false);
-        m_figure->labelSide(kBottom, valueLabel(forms[1]), 0, kModeAlong, false);
+        m_figure->labelSide(kTop, valueLabel(forms[0]), 0, MLabel::ModeAlong, false);
+        m_figure->labelSide(kBottom, valueLabel(forms[1]), 0, MLabel::ModeAlong, false);
         labelMedian(forms[2]);
         m_answerValue = Q;
         break;
@@ -351,11 +349,11 @@ void MTrapezoidsGenerator::buildBaseQuestion()
         labelMedian(numberExpression(v.median));
         if (percentChance(50)) {
             m_figure->labelSideMeasure(kTop, v.shorter, 0, 0);
-            m_figure->labelSide(kBottom, unknownLabel(), 0, kModeAlong, false);
+            m_figure->labelSide(kBottom, unknownLabel(), 0, MLabel::ModeAlong, false);
             m_answerValue = v.longer;
         } else {
             m_figure->labelSideMeasure(kBottom, v.longer, 0, 0);
-            m_figure->labelSide(kTop, unknownLabel(), 0, kModeAlong, false);
+            m_figure->labelSide(kTop, unknownLabel(), 0, MLabel::ModeAlong, false);
             m_answerValue = v.shorter;
         }
         return;
@@ -372,8 +370,8 @@ void MTrapezoidsGenerator::buildBaseQuestion()
         m_restart = true;
         return;
     }
-    m_figure->labelSide(kTop, valueLabel(forms[0]), 0, kModeAlong, false);
-    m_figure->labelSide(kBottom, valueLabel(forms[1]), 0, kModeAlong, false);
+    m_figure->labelSide(kTop, valueLabel(forms[0]), 0, MLabel::ModeAlong, false);
+    m_figure->labelSide(kBottom, valueLabel(forms[1]), 0, MLabel::ModeAlong, false);
     labelMedian(forms[2]);
     if (form == 1)
         return;
@@ -401,7 +399,7 @@ void MTrapezoidsGenerator::buildAngleQuestion()
         // Any other vertex of an isosceles trapezoid; the other end of the leg otherwise.
         const int k = isosceles ? (a - 1 + randomInt(1, 3)) % 4 + 1 : (a % 2 == 1 ? a + 1 : a - 1);
         if (form == 0) {
-            m_figure->labelAngle(k, unknownLabel(), 0, kUnknownRadius, kModeInAngle, false);
+            m_figure->labelAngle(k, unknownLabel(), 0, kUnknownRadius, MLabel::ModeInAngle, false);
             m_answerValue = roundedAngle(k);
             return;
         }

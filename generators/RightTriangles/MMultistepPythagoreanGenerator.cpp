@@ -41,8 +41,6 @@ constexpr int kBlack = 0;
 constexpr int kRed = 0x0000FF;
 constexpr int kBlue = 0xFF0000;
 constexpr int kDashed = 1;
-// Labels placed along the outward normal of their segment.
-constexpr int kModeAlong = '(';
 // The height's label stands this far along the altitude from the apex.
 constexpr double kHeightLabelAt = 0.55;
 // How much nearer its own piece of the figure a label stands than any other.
@@ -332,22 +330,24 @@ MMultistepPythagoreanGenerator::Figure MMultistepPythagoreanGenerator::makeFigur
     // The height's label leans toward the longer part of the base.
     if (heightLabel.shown && altitudeSegment)
         placed(altitudeSegment->addLabel(*label(heightLabel), baseNear1 < baseNear3, kHeightLabelAt,
-                                         0.0, kModeAlong, CString(), false),
+                                         0.0, MLabel::ModeAlong, CString(), false),
                HeightPiece);
     // Where the foot of the altitude lies on the base: 0 at vertex 3, 1 at vertex 1.
     const double p = triangle.altitudeFootPosition(2);
     MLineSegment* base = triangle.side(3);
     if (baseNear1Label.shown)
-        placed(base->addLabel(*label(baseNear1Label), true, (p + 1) / 2, 0.0, kModeAlong, CString(),
-                              false),
+        placed(base->addLabel(*label(baseNear1Label), true, (p + 1) / 2, 0.0, MLabel::ModeAlong,
+                              CString(), false),
                BaseNear1Piece);
     if (side1Label.shown)
-        placed(triangle.labelSide(1, *label(side1Label), 0.0, kModeAlong, false), Side1Piece);
+        placed(triangle.labelSide(1, *label(side1Label), 0.0, MLabel::ModeAlong, false),
+               Side1Piece);
     if (side2Label.shown)
-        placed(triangle.labelSide(2, *label(side2Label), 0.0, kModeAlong, false), Side2Piece);
+        placed(triangle.labelSide(2, *label(side2Label), 0.0, MLabel::ModeAlong, false),
+               Side2Piece);
     if (baseNear3Label.shown) {
         placed(base->addLabel(*label(baseNear3Label), true, labelWholeBase ? 0.5 : p / 2, 0.0,
-                              kModeAlong, CString(), false),
+                              MLabel::ModeAlong, CString(), false),
                BaseNear3Piece);
     }
     return figure;

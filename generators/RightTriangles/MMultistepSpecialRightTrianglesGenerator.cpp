@@ -22,11 +22,6 @@ namespace {
 constexpr int kLabelPoints = 10;
 constexpr int kBlack = 0;
 constexpr int kBracketColour = 255; // red
-constexpr int kCentred = 0x44;
-// Side labels along the outward normal of their side; angle labels with their printed ink wedged
-// inside the angle (a nominal box would let the digits sit on an arm below the degree sign).
-constexpr int kModeAlong = '(';
-constexpr int kModeInside = 'A';
 constexpr double kFigureSize = 2000.0;
 // A second right-angle bracket nearer than this to the first would draw over it.
 constexpr double kSameCorner = 3.0;
@@ -70,8 +65,8 @@ MTriangle* newSpecialTriangle(int kind)
 const MLabel* labelKindAtVertex1(MTriangle& triangle, int kind)
 {
     const MLabel label(formatString("%i%s", kind == 0 ? 45 : 60, kDegreeSign), MPoint(0, 0),
-                       kCentred, CString());
-    return triangle.labelAngle(1, label, 0, 20.0, kModeInside, false);
+                       MLabel::Centred, CString());
+    return triangle.labelAngle(1, label, 0, 20.0, MLabel::ModeInkInAngle, false);
 }
 
 // Whether the angle label reads clearly: nearer its own corner than the triangle's two others.
@@ -92,7 +87,7 @@ void labelSideWith(MTriangle& triangle, int side, const MExpression& value)
 {
     const std::unique_ptr<MLabel> label(
         makeExpressionLabel(value, CString(), kLabelPoints, kBlack));
-    triangle.labelSide(side, *label, 0.0, kModeAlong, false);
+    triangle.labelSide(side, *label, 0.0, MLabel::ModeAlong, false);
 }
 
 } // namespace

@@ -33,8 +33,6 @@ constexpr int kLabelPoints = 11;
 constexpr int kBlack = 0;
 constexpr int kBracketColour = 255; // red
 constexpr double kFigureWidth = 2000.0;
-// Labels placed along the outward normal of their side.
-constexpr int kModeAlong = '(';
 // Chance that a figure's longest side lies along the page's x axis, pointing right.
 constexpr int kAlongXPercent = 30;
 // The largest step of a decimal side's change, in tenths.
@@ -289,7 +287,7 @@ bool MPythagoreanTheoremGenerator::makeFigure(MTriangle& out) const
         const std::unique_ptr<MLabel> label(
             makeExpressionLabel(unknown ? MExpression("x") : *sides[k - 1],
                                 unknown ? CString() : unitText, kLabelPoints, kBlack));
-        out.labelSide(k, *label, 0.0, kModeAlong, false);
+        out.labelSide(k, *label, 0.0, MLabel::ModeAlong, false);
     }
     return !out.crosses(0, false);
 }

@@ -27,12 +27,8 @@ constexpr int kIntegers = 3;
 constexpr int kLabelPoints = 9;
 constexpr int kBlack = 0;
 constexpr int kBracketColour = 255; // red
-constexpr int kCentred = 0x44;
-// Labels placed along the outward normal of their side.
-constexpr int kModeAlong = '(';
 // The 30° corner is too narrow for a box pushed out along its bisector, whose sides then cross
 // the arms: its measure has its printed ink wedged between them instead.
-constexpr int kModeInkInAngle = 'A';
 constexpr double kInkInAngleDistance = 20;
 const char kDegreeSign[] = "\xC2\xB0";
 
@@ -68,7 +64,8 @@ MExpression randomMultiplier(int largest)
 
 MLabel angleLabel(int degrees)
 {
-    return MLabel(formatString("%i%s", degrees, kDegreeSign), MPoint(0, 0), kCentred, CString());
+    return MLabel(formatString("%i%s", degrees, kDegreeSign), MPoint(0, 0), MLabel::Centred,
+                  CString());
 }
 
 } // namespace
@@ -111,12 +108,13 @@ void MSpecialTrianglesGenerator::makeFigure()
     if (kind == 1) {
         triangle = std::make_unique<MTriangle>(800.0, 60.0, 30.0, 0.0, CString());
         if (percentChance(65))
-            triangle->labelAngle(1, angleLabel(60), 1, 0.0, kModeAlong, false);
+            triangle->labelAngle(1, angleLabel(60), 1, 0.0, MLabel::ModeAlong, false);
         else
-            triangle->labelAngle(2, angleLabel(30), 0, kInkInAngleDistance, kModeInkInAngle, false);
+            triangle->labelAngle(2, angleLabel(30), 0, kInkInAngleDistance, MLabel::ModeInkInAngle,
+                                 false);
     } else {
         triangle = std::make_unique<MTriangle>(1000.0, 45.0, 45.0, 0.0, CString());
-        triangle->labelAngle(1, angleLabel(45), 1, 0.0, kModeAlong, false);
+        triangle->labelAngle(1, angleLabel(45), 1, 0.0, MLabel::ModeAlong, false);
     }
     triangle->addRightAngleMark(3, 1.0, kBracketColour);
     triangle->alignRandomSide(30);
@@ -127,7 +125,7 @@ void MSpecialTrianglesGenerator::makeFigure()
         const MExpression& shown = side == shownSide ? *values[side - 1] : *letters[nextLetter++];
         const std::unique_ptr<MLabel> label(
             makeExpressionLabel(shown, CString(), kLabelPoints, kBlack));
-        triangle->labelSide(side, *label, 0.0, kModeAlong, false);
+        triangle->labelSide(side, *label, 0.0, MLabel::ModeAlong, false);
     }
     statement = MMathList(MMathObject(static_cast<const MShape&>(*triangle)));
 }

@@ -32,8 +32,6 @@ constexpr int kLabelPoints = 9;
 constexpr int kBlack = 0;
 constexpr int kMarkColour = 255; // red
 constexpr double kLongestSide = 2000.0;
-constexpr int kModeAlong = '(';
-constexpr int kModeBySide = '2';
 // Part labels of the parallel figures stand this far off their side.
 constexpr double kPartOffset = 50.0;
 // Whole-side labels stand beyond a dimension line this much farther off the side than
@@ -93,7 +91,7 @@ bool MProportionalPartsGenerator::chooseNumbers(int largest, Numbers& out, MAtte
 void MProportionalPartsGenerator::markMissingLength(int value, std::unique_ptr<MLabel>& label)
 {
     if (options->complexity == 0) {
-        label.reset(new MLabel("?", MPoint(0, 0), 0x44, CString()));
+        label.reset(new MLabel("?", MPoint(0, 0), MLabel::Centred, CString()));
         missingValue = value;
         return;
     }
@@ -106,10 +104,10 @@ void MProportionalPartsGenerator::placePartLabel(MLineSegment& side, const MLabe
 {
     if (diagramKind == AngleBisector) {
         placedParts.push_back(
-            {side.addLabel(label, true, t, distance, kModeAlong, CString(), false), piece});
+            {side.addLabel(label, true, t, distance, MLabel::ModeAlong, CString(), false), piece});
         return;
     }
-    MLabel* placed = side.addLabel(label, true, t, distance, kModeBySide, CString(), false);
+    MLabel* placed = side.addLabel(label, true, t, distance, MLabel::ModeBySide, CString(), false);
     placed->setDirection(sideIndex == 1 ? MVector(-1, 0) : MVector(1, 0));
     placedParts.push_back({placed, piece});
 }
@@ -157,7 +155,7 @@ bool MProportionalPartsGenerator::partsReadClearly() const
 void MProportionalPartsGenerator::placeWholeLabel(MLineSegment& side, const MLabel& label,
                                                   double distance)
 {
-    side.addSideLabel(label, 0.0, 1.0, true, 0.5, distance, 0.0, kModeAlong);
+    side.addSideLabel(label, 0.0, 1.0, true, 0.5, distance, 0.0, MLabel::ModeAlong);
 }
 
 void MProportionalPartsGenerator::makeFigure()
@@ -308,9 +306,11 @@ void MProportionalPartsGenerator::makeBisectorFigure()
     else if (k == 2)
         markMissingLength(n.shortB, shortBLabel);
     placedParts.push_back(
-        {figure->side(1)->addLabel(*longBLabel, true, 0.5, 0, kModeAlong, CString(), false), 0});
+        {figure->side(1)->addLabel(*longBLabel, true, 0.5, 0, MLabel::ModeAlong, CString(), false),
+         0});
     placedParts.push_back(
-        {figure->side(3)->addLabel(*shortBLabel, true, 0.5, 0, kModeAlong, CString(), false), 3});
+        {figure->side(3)->addLabel(*shortBLabel, true, 0.5, 0, MLabel::ModeAlong, CString(), false),
+         3});
 
     std::unique_ptr<MLabel> wholeLabel = numberLabel(MExpression(divided));
     const double longAAt = (n.longA / 2.0) / divided;

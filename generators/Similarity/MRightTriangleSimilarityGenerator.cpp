@@ -25,8 +25,6 @@ constexpr int kLabelPoints = 9;
 constexpr int kBlack = 0;
 constexpr int kBracketColour = 255; // red
 constexpr double kLongestSide = 2000.0;
-// Labels placed along the outward normal of their segment.
-constexpr int kModeAlong = '(';
 // The hypotenuse's own label stands beyond a dimension line this much farther off the
 // hypotenuse than addSideLabel keeps it by itself, clear of the labels of its two parts.
 constexpr double kHypotenuseDistance = 250.0;
@@ -122,7 +120,7 @@ void MRightTriangleSimilarityGenerator::labelLegA(bool unknown)
 {
     shownLegA = true;
     const std::unique_ptr<MLabel> label(lengthLabel(lengths.legA, unknown));
-    placed(triangle.labelSide(1, *label, 0.0, kModeAlong, false), LegAPiece);
+    placed(triangle.labelSide(1, *label, 0.0, MLabel::ModeAlong, false), LegAPiece);
 }
 
 void MRightTriangleSimilarityGenerator::labelSegmentA(bool unknown)
@@ -132,7 +130,7 @@ void MRightTriangleSimilarityGenerator::labelSegmentA(bool unknown)
     const double b = valueOf(lengths.segmentB);
     const std::unique_ptr<MLabel> label(lengthLabel(lengths.segmentA, unknown));
     // Side 3 starts at vertex 3, beside segment B.
-    placed(triangle.side(3)->addLabel(*label, true, (b + a / 2) / (a + b), 0.0, kModeAlong,
+    placed(triangle.side(3)->addLabel(*label, true, (b + a / 2) / (a + b), 0.0, MLabel::ModeAlong,
                                       CString(), false),
            SegmentAPiece);
 }
@@ -143,8 +141,8 @@ void MRightTriangleSimilarityGenerator::labelSegmentB(bool unknown)
     const double a = valueOf(lengths.segmentA);
     const double b = valueOf(lengths.segmentB);
     const std::unique_ptr<MLabel> label(lengthLabel(lengths.segmentB, unknown));
-    placed(triangle.side(3)->addLabel(*label, true, (b / 2) / (a + b), 0.0, kModeAlong, CString(),
-                                      false),
+    placed(triangle.side(3)->addLabel(*label, true, (b / 2) / (a + b), 0.0, MLabel::ModeAlong,
+                                      CString(), false),
            SegmentBPiece);
 }
 
@@ -160,7 +158,7 @@ void MRightTriangleSimilarityGenerator::labelAltitude(bool unknown)
                                                MVector(v2, triangle.vertex(3)));
     const MPoint wider = toSide2 >= 45.0 ? triangle.vertex(3) : triangle.vertex(1);
     placed(altitudeShape->addLabel(*label, altitudeShape->sideOf(wider) == 1, kAltitudeLabelAt, 0.0,
-                                   kModeAlong, CString(), false),
+                                   MLabel::ModeAlong, CString(), false),
            AltitudePiece);
 }
 
@@ -169,7 +167,7 @@ void MRightTriangleSimilarityGenerator::labelHypotenuse(bool unknown)
     shownHypotenuse = true;
     const std::unique_ptr<MLabel> label(lengthLabel(lengths.hypotenuse(), unknown));
     triangle.side(3)->addSideLabel(*label, 0.0, 1.0, true, 0.5, kHypotenuseDistance, 0.0,
-                                   kModeAlong);
+                                   MLabel::ModeAlong);
 }
 
 void MRightTriangleSimilarityGenerator::placed(MLabel* label, Piece piece)

@@ -34,8 +34,6 @@ constexpr int kGap = 300;
 constexpr int kWidest = 3000;
 constexpr int kMarkColour = 255; // red
 constexpr double kMarkSize = 1.0;
-constexpr int kBesideSide = 40;
-constexpr int kCentred = 0x44;
 constexpr int kLetterPoints = 12;
 constexpr int kLetterColour = 0x969696;
 
@@ -61,7 +59,8 @@ bool standsAtItsVertex(const MPolygon& polygon, const MLabel& measure, int verte
 void addLetter(MPolygon& polygon, const char* letter)
 {
     const MFancyText run(CString(letter), 0, kLetterPoints, CString("Arial"), kLetterColour);
-    polygon.addElement(new MLabel(MMathObject(run), polygon.centroid(), kCentred, CString()));
+    polygon.addElement(
+        new MLabel(MMathObject(run), polygon.centroid(), MLabel::Centred, CString()));
 }
 
 } // namespace
@@ -236,8 +235,8 @@ void MSimilarPolygonsGenerator::labelMissingSide()
     const int unknownValue = roundToInt(m2 * (unknownOnB ? scaleB : scaleA));
     labelSide(known, r2, m2 * knownScale);
     if (o.complexity == 2) {
-        unknown.labelSide(r2, MLabel("?", MPoint(0, 0), kCentred, CString()), 0.0, kBesideSide,
-                          false);
+        unknown.labelSide(r2, MLabel("?", MPoint(0, 0), MLabel::Centred, CString()), 0.0,
+                          MLabel::ModeAlong, false);
         missingSide = unknownValue;
     } else {
         unknown.labelSideExpression(r2, variable, xValue, largest, percentChance(50) ? 1 : 0,

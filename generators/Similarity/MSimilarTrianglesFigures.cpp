@@ -32,7 +32,6 @@ const int kLetterOffset = 30;
 const double kVertexLetterDistance = 40;
 const double kSharedLetterDistance = 45;
 const double kInnerLetterDistance = 50;
-const int kLetterMode = '(';
 const int kValuePointSize = 9;
 const double kApartGap = 200;
 const double kApartWidth = 2800;
@@ -58,13 +57,13 @@ void setLetterAt(CString& names, int i, char letter)
 void addLetter(MTriangle& triangle, int i, const CString& names)
 {
     std::unique_ptr<MLabel> letter(makeItalicLabel(letterAt(names, i), kLetterPointSize, 0));
-    triangle.labelVertex(i, *letter, kVertexLetterDistance, kLetterMode, false);
+    triangle.labelVertex(i, *letter, kVertexLetterDistance, MLabel::ModeAlong, false);
 }
 
 MLabel* addNumber(MLineSegment& side, double t, int value)
 {
     std::unique_ptr<MLabel> label(makeNumberLabel(value, CString(), kValuePointSize, 0));
-    return side.addLabel(*label, true, t, 0, kLetterMode, CString(), false);
+    return side.addLabel(*label, true, t, 0, MLabel::ModeAlong, CString(), false);
 }
 
 // The label stands nearer the side of the triangle than any side of the other triangle (whose
@@ -249,8 +248,8 @@ void MSimilarTrianglesGenerator::joinAtVertex(bool reflected)
     // The shared point is named once, in the gap between the two triangles.
     std::unique_ptr<MLabel> shared(makeItalicLabel(letterAt(secondNames, 1), kLetterPointSize, 0));
     secondTriangle->addAngleLabelAt(*shared, firstTriangle->vertex(3), firstTriangle->vertex(1),
-                                    secondTriangle->vertex(2), kSharedLetterDistance, kLetterMode,
-                                    CString(), 0, 0);
+                                    secondTriangle->vertex(2), kSharedLetterDistance,
+                                    MLabel::ModeAlong, CString(), 0, 0);
     setLetterAt(firstNames, 1, letterAt(secondNames, 1));
     if (reflected) {
         const MPoint at = firstTriangle->vertex(1);
@@ -276,11 +275,11 @@ void MSimilarTrianglesGenerator::joinNested()
     std::unique_ptr<MLabel> third(makeItalicLabel(letterAt(firstNames, 3), kLetterPointSize, 0));
     firstTriangle->addLabelAtPoint(*third, firstTriangle->vertex(3),
                                    firstTriangle->side(3)->direction().rotated(90),
-                                   kInnerLetterDistance, kLetterMode, CString());
+                                   kInnerLetterDistance, MLabel::ModeAlong, CString());
     std::unique_ptr<MLabel> second(makeItalicLabel(letterAt(firstNames, 2), kLetterPointSize, 0));
     firstTriangle->addLabelAtPoint(*second, firstTriangle->vertex(2),
                                    firstTriangle->side(1)->direction().rotated(90),
-                                   kInnerLetterDistance, kLetterMode, CString());
+                                   kInnerLetterDistance, MLabel::ModeAlong, CString());
     setLetterAt(firstNames, 1, letterAt(secondNames, 1));
 }
 
@@ -492,7 +491,7 @@ void MSimilarTrianglesGenerator::labelSidePair(int side, bool unknownHere)
     MTriangle* hidden = secondShown ? firstTriangle : secondTriangle;
     shown->labelSideMeasure(side, secondShown ? s : f, 0.1, 1);
     const std::unique_ptr<MLabel> unknown = unknownLabel(secondShown ? f : s);
-    hidden->labelSide(side, *unknown, 0, kLetterMode, false);
+    hidden->labelSide(side, *unknown, 0, MLabel::ModeAlong, false);
 }
 
 void MSimilarTrianglesGenerator::labelArmParts(int side, bool unknownHere)
@@ -515,7 +514,7 @@ void MSimilarTrianglesGenerator::labelArmParts(int side, bool unknownHere)
             return;
         }
         const std::unique_ptr<MLabel> text = unknownLabel(value);
-        on->addLabel(*text, true, t, 0, kLetterMode, CString(), false);
+        on->addLabel(*text, true, t, 0, MLabel::ModeAlong, CString(), false);
     };
     if (sub == 1) {
         const bool restShown = percentChance(50);
@@ -526,10 +525,10 @@ void MSimilarTrianglesGenerator::labelArmParts(int side, bool unknownHere)
     const bool c = percentChance(50);
     if (unknownHere && c) {
         const std::unique_ptr<MLabel> text = unknownLabel(w);
-        whole->addSideLabel(*text, 0, 1, true, 0.5, kWholeOffset, 0, kLetterMode);
+        whole->addSideLabel(*text, 0, 1, true, 0.5, kWholeOffset, 0, MLabel::ModeAlong);
     } else {
         const std::unique_ptr<MLabel> number(makeNumberLabel(w, CString(), kValuePointSize, 0));
-        whole->addSideLabel(*number, 0, 1, true, 0.5, kWholeOffset, 0, kLetterMode);
+        whole->addSideLabel(*number, 0, 1, true, 0.5, kWholeOffset, 0, MLabel::ModeAlong);
     }
     if (sub == 2)
         label(part, 0.5, f, unknownHere && !c);

@@ -35,7 +35,6 @@ constexpr double kPrismTicks = 1.0;
 constexpr double kBaseTicks = 0.8;
 // The cylinder's height label: on the right side, at distance 0, along the perpendicular.
 constexpr double kHeightLabelDistance = 0.0;
-constexpr int kAlongPerpendicular = 40;
 
 template <class Solid> Solid* copyOf(const MShape& shape)
 {
@@ -273,7 +272,7 @@ void MSimilarSolidsGenerator::labelSolid(MShape& solid, const SolidMeasures& mea
     }
     case kCylinder: {
         auto& cylinder = static_cast<MCylinder&>(solid);
-        cylinder.labelHeight(label(n[0]), true, kHeightLabelDistance, kAlongPerpendicular);
+        cylinder.labelHeight(label(n[0]), true, kHeightLabelDistance, MLabel::ModeAlong);
         if (percentChance(50))
             cylinder.labelRadius(label(n[1]));
         else

@@ -27,8 +27,6 @@ namespace {
 constexpr int kRed = 255;
 // MPrism::labelBaseSide: the base side, or the top's when the base side is hidden.
 constexpr int kBaseOrTop = 2005;
-// Labels placed along the direction given.
-constexpr int kAlongDirection = 40;
 // A base side this close (degrees) to the lateral edges' direction draws badly.
 constexpr double kAwkwardTolerance = 8;
 constexpr double kSmallestBoxBase = 196000;
@@ -47,7 +45,7 @@ double drawnBaseArea(const MPrism& prism)
 void labelSide(MPolygon* polygon, int side, const MLabel& label)
 {
     if (polygon && polygon->side(side))
-        polygon->labelSide(side, label, 0, kAlongDirection, false);
+        polygon->labelSide(side, label, 0, MLabel::ModeAlong, false);
 }
 
 // A straight leader from the point to point + offset, shortened by 30 at the point where its
@@ -58,7 +56,7 @@ void addStraightLeader(MShape& figure, const MPoint& point, const MVector& offse
     auto* leader = new MLineSegment(point, point + offset, CString());
     leader->extendStart(-30);
     leader->addStartArrow(0.7, false);
-    leader->addEndLabel(label, 20, kAlongDirection, CString());
+    leader->addEndLabel(label, 20, MLabel::ModeAlong, CString());
     figure.addElement(leader);
 }
 
@@ -211,7 +209,7 @@ bool MSolidsGenerator::makeGeneralTriangularPrism()
                              : altitude->direction().angle() <= 0 ? 0.2
                                                                   : 0.8;
             altitude->addLabel(label, altitude->sideOf(figure->center()) != 0, t, 0,
-                               kAlongDirection, CString(), false);
+                               MLabel::ModeAlong, CString(), false);
         }
     }
     finishTriangularPrism(*prism);
@@ -301,7 +299,7 @@ void MSolidsGenerator::makeTrapezoidalPrism()
             addStraightLeader(*figure, altitude->pointAt(0.6), MVector(-400, -100),
                               measureLabel(baseAltitude));
         if (MLineSegment* edge = prism->lateralEdge(2))
-            edge->addLabel(measureLabel(height), true, 0.5, 0, kAlongDirection, CString(), false);
+            edge->addLabel(measureLabel(height), true, 0.5, 0, MLabel::ModeAlong, CString(), false);
     } else {
         labelSide(drawnBase, 4, measureLabel(sideA));
         labelSide(drawnBase, 1, measureLabel(sideB));
@@ -310,7 +308,8 @@ void MSolidsGenerator::makeTrapezoidalPrism()
             addStraightLeader(*figure, altitude->pointAt(0.5), MVector(-1000, 0),
                               measureLabel(baseAltitude));
         if (MLineSegment* edge = prism->lateralEdge(4))
-            edge->addLabel(measureLabel(height), false, 0.5, 0, kAlongDirection, CString(), false);
+            edge->addLabel(measureLabel(height), false, 0.5, 0, MLabel::ModeAlong, CString(),
+                           false);
     }
 }
 
@@ -376,9 +375,10 @@ void MSolidsGenerator::makeRegularPrism(int sides)
         }
 
         if (MLineSegment* edge = prism->silhouetteEdge())
-            edge->addLabel(measureLabel(height), true, 0.5, 30, kAlongDirection, CString(), false);
+            edge->addLabel(measureLabel(height), true, 0.5, 30, MLabel::ModeAlong, CString(),
+                           false);
         if (MLineSegment* topSide = top->side(3))
-            topSide->addLabel(measureLabel(sideA), true, 0.5, 30, kAlongDirection, CString(),
+            topSide->addLabel(measureLabel(sideA), true, 0.5, 30, MLabel::ModeAlong, CString(),
                               false);
         // The apothem's label hangs at the end of a curved leader.
         const MVector along(centre, foot);

@@ -29,7 +29,6 @@ namespace {
 
 // Right-angle marks, ticks and arcs, 0x00BBGGRR.
 constexpr int kRed = 255;
-constexpr int kLabelMode = 40;
 constexpr double kArrowSize = 0.7;
 constexpr double kBracketScale = 0.7;
 constexpr double kRegularBracketScale = 0.6;
@@ -65,11 +64,11 @@ MLineSegment* MSolidsGenerator::addLeader(MShape& owner, const MPoint& from, con
     if (arrowAtEnd) {
         leader->extendEnd(-shorten);
         leader->addEndArrow(kArrowSize, false);
-        leader->addStartLabel(text, labelDistance, kLabelMode, CString());
+        leader->addStartLabel(text, labelDistance, MLabel::ModeAlong, CString());
     } else {
         leader->extendStart(-shorten);
         leader->addStartArrow(kArrowSize, false);
-        leader->addEndLabel(text, labelDistance, kLabelMode, CString());
+        leader->addEndLabel(text, labelDistance, MLabel::ModeAlong, CString());
     }
     owner.addElement(leader);
     return leader;
@@ -175,7 +174,7 @@ MPolygon* MSolidsGenerator::rightTriangularPyramid()
     figure->addRightAngleBracket(apex, centre, centre + MVector(100, 0), kBracketScale, kRed,
                                  CString());
 
-    drawn->labelSide(3, measureLabel(sideC), 0, kLabelMode, false);
+    drawn->labelSide(3, measureLabel(sideC), 0, MLabel::ModeAlong, false);
     const MPoint onSide1 = drawn->side(1)->pointAt(0.6);
     addLeader(*figure, onSide1 + MVector(-600, 200), onSide1, true, 40, measureLabel(sideA), 20,
               "Arrow");
@@ -219,8 +218,8 @@ MPolygon* MSolidsGenerator::equilateralTriangularPyramid()
     MLineSegment* slantLine =
         addSquaredSegment(*drawn, apex, middle2, v2, kBracketScale, "Slant Height");
 
-    drawn->labelSide(2, measureLabel(e), 0, kLabelMode, false);
-    drawn->labelSide(3, measureLabel(e), 0, kLabelMode, false);
+    drawn->labelSide(2, measureLabel(e), 0, MLabel::ModeAlong, false);
+    drawn->labelSide(3, measureLabel(e), 0, MLabel::ModeAlong, false);
     const MPoint onSide1 = drawn->side(1)->pointAt(0.45);
     addLeader(*figure, onSide1 + MVector(-600, 600), onSide1, true, 30, measureLabel(e), 0,
               "Arrow");
@@ -293,8 +292,8 @@ bool MSolidsGenerator::drawRectangularPyramid(bool square)
         return true;
     }
     figure->markBaseRightAngles(0.65, kRed);
-    drawn->labelSide(3, wholeMeasureLabel(sideA), 0, kLabelMode, false);
-    drawn->labelSide(4, wholeMeasureLabel(sideB), 0, kLabelMode, false);
+    drawn->labelSide(3, wholeMeasureLabel(sideA), 0, MLabel::ModeAlong, false);
+    drawn->labelSide(4, wholeMeasureLabel(sideB), 0, MLabel::ModeAlong, false);
     const MPoint apex = pyramid->apex();
     baseArea = sideA * sideB;
     if (questionComplexity() == 1) {
@@ -412,10 +411,11 @@ void MSolidsGenerator::markPolygonPyramid(int n)
                     sideN->pointAt(0.5), sideN->pointAt(0.6),
                     sideN->pointAt(0.6) + MVector(-200, -200));
     curve->addStartArrow(kArrowSize);
-    curve->addEndLabel(measureLabel(baseAltitude), 30, kLabelMode, CString());
+    curve->addEndLabel(measureLabel(baseAltitude), 30, MLabel::ModeAlong, CString());
     figure->addElement(curve);
 
-    drawn->side(n - 1)->addLabel(measureLabel(s), true, 0.5, 30, kLabelMode, CString(), false);
+    drawn->side(n - 1)->addLabel(measureLabel(s), true, 0.5, 30, MLabel::ModeAlong, CString(),
+                                 false);
 
     const MPoint apex = pyramid->apex();
     if (questionComplexity() == 1) {

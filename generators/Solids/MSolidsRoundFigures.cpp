@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kLabelMode = 40;
 // The top ellipse must stand clear of the base's, and a labelled base must be wide enough for the
 // radius label.
 constexpr double kNarrowestLabelledBase = 325;
@@ -83,8 +82,8 @@ void MSolidsGenerator::labelRoundDimension(MLineSegment* segment, const MSimpleE
     const MLabel text = measureLabel(diameter ? 2 * radius : radius);
     const double tall = reference->verticalDiameter();
     if (!quarterTurn && tall >= (diameter ? kDiameterLabelInside : kRadiusLabelInside)) {
-        MLabel* label =
-            segment->addLabel(text, false, diameter ? 0.5 : 0.35, 0, kLabelMode, CString(), false);
+        MLabel* label = segment->addLabel(text, false, diameter ? 0.5 : 0.35, 0, MLabel::ModeAlong,
+                                          CString(), false);
         if (label && liesInside(*label, *reference))
             return;
         segment->deleteElement(label);
@@ -175,7 +174,7 @@ void MSolidsGenerator::makeCylinder()
         fitFigure(0.7);
         const MSimpleEllipse* base = ellipseOf(*cylinder, 0);
         if (questionComplexity() >= 1) {
-            cylinder->labelHeight(measureLabel(height), percentChance(50), 0, kLabelMode);
+            cylinder->labelHeight(measureLabel(height), percentChance(50), 0, MLabel::ModeAlong);
             const bool diameter = percentChance(50);
             labelRoundDimension(addRadiusOrDiameter(*cylinder, diameter), base, diameter,
                                 onItsSide);
@@ -224,8 +223,8 @@ void MSolidsGenerator::makeCone()
         }
         if (questionComplexity() >= 2) {
             if (auto* side = dynamic_cast<MLineSegment*>(cone->elementAt(2)))
-                side->addLabel(measureLabel(slantHeight), true, 0.5, 0, kLabelMode, CString(),
-                               false);
+                side->addLabel(measureLabel(slantHeight), true, 0.5, 0, MLabel::ModeAlong,
+                               CString(), false);
         }
         if (questionComplexity() >= 1) {
             const bool diameter = percentChance(50);

@@ -197,7 +197,8 @@ void MClassifyingTrianglesGenerator::labelTriangleMeasures(MPolygon& triangle)
             triangle.addRightAngleMark(i + 1, 1.0, kMarkColour);
             continue;
         }
-        const MLabel label(formatString("%i\xC2\xB0", shown[i]), MPoint(0, 0), 68, CString());
+        const MLabel label(formatString("%i\xC2\xB0", shown[i]), MPoint(0, 0), MLabel::Centred,
+                           CString());
         triangle.labelAngle(i + 1, label, 0, 90.0, 60, false);
     }
 }

@@ -197,7 +197,7 @@ bool MExteriorAngleTheoremGenerator::buildQuestion(MMathList& statement, MMathLi
         labels[given1] = labelMeasure(*triangle, given1, shown[0]);
         labels[given2] = labelMeasure(*triangle, given2, shown[1]);
         if (o.complexity == 0) {
-            const MLabel mark("?", MPoint(0, 0), 68, CString());
+            const MLabel mark("?", MPoint(0, 0), MLabel::Centred, CString());
             if (target == 0)
                 labels[0] =
                     triangle->addAngleLabelAt(mark, triangle->vertex(2), triangle->vertex(1),

@@ -33,8 +33,6 @@ const int kValuePoints = 8;
 const double kSmallestAngle = 25;
 const double kFigureWidth = 2000;
 const double kFigureRoom = 1440;
-// Angle measures are placed with their printed ink wedged between the arms.
-const int kInkInAngle = 'A';
 // The longest side when the drawing is only scaled afterwards.
 const int kFreeLongestSide = 1000;
 
@@ -215,11 +213,11 @@ bool MInequalitiesOneTriangleGenerator::buildTriangle(MAttemptBudget& budget)
                 CString text;
                 text.format("%i", measure);
                 text += kDegreeSign;
-                const MLabel label(text, MPoint(0, 0), 68, CString());
+                const MLabel label(text, MPoint(0, 0), MLabel::Centred, CString());
                 // The printed ink is wedged between the arms: a nominal box lets the digits
                 // sit on an arm below the degree sign.
                 angleLabels[vertex - 1] =
-                    figure->labelAngle(vertex, label, 0, 50, kInkInAngle, false);
+                    figure->labelAngle(vertex, label, 0, 50, MLabel::ModeInkInAngle, false);
             }
         }
 

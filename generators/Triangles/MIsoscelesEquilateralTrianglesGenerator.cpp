@@ -38,9 +38,7 @@ const double kSingleSide = 1500;
 // Sides drawn on past a vertex, with an arrowhead at the new end.
 const double kExtension = 600;
 const double kSideLabelDistance = 0.0;
-const int kSideLabelMode = 40;
 const double kAngleLabelRadius = 80.0;
-const int kAngleLabelMode = 60;
 const double kEqualTolerance = 1e-11;
 // An angle's label stands at least this much nearer to its own corner than to any other.
 const double kOwnCornerMargin = 40;
@@ -297,9 +295,11 @@ bool MIsoscelesEquilateralTrianglesGenerator::buildSingleTriangleFigure(MAttempt
         triangle->markEqualAngles(1.0, kRed, kEqualTolerance);
 
     if (!m_current.findAngle) {
-        triangle->labelSide(1, *knownSideLabel(m_known), kSideLabelDistance, kSideLabelMode, false);
+        triangle->labelSide(1, *knownSideLabel(m_known), kSideLabelDistance, MLabel::ModeAlong,
+                            false);
         const int unknownSide = equilateral ? randomInt(2, 3) : 2;
-        triangle->labelSide(unknownSide, m_unknownLabel, kSideLabelDistance, kSideLabelMode, false);
+        triangle->labelSide(unknownSide, m_unknownLabel, kSideLabelDistance, MLabel::ModeAlong,
+                            false);
         if (m_current.extraLines) {
             if (unknownSide != 2)
                 maybeExtendBothEnds(triangle->side(2));
@@ -315,11 +315,11 @@ bool MIsoscelesEquilateralTrianglesGenerator::buildSingleTriangleFigure(MAttempt
         m_known = roundToInt(triangle->angle(p));
         m_answer = roundToInt(triangle->angle(q));
         noteAngleLabel(triangle->labelAngle(p, measureTextLabel(m_known), 0, kAngleLabelRadius,
-                                            kAngleLabelMode, false),
+                                            MLabel::ModeInAngle, false),
                        triangle->vertex(p));
-        noteAngleLabel(
-            triangle->labelAngle(q, m_unknownLabel, 0, kAngleLabelRadius, kAngleLabelMode, false),
-            triangle->vertex(q));
+        noteAngleLabel(triangle->labelAngle(q, m_unknownLabel, 0, kAngleLabelRadius,
+                                            MLabel::ModeInAngle, false),
+                       triangle->vertex(q));
         if (m_current.extraLines) {
             for (int s = 1; s <= 3; ++s)
                 maybeExtendBothEnds(triangle->side(s));
@@ -351,20 +351,21 @@ bool MIsoscelesEquilateralTrianglesGenerator::buildSingleTriangleFigure(MAttempt
         m_known = interior;
         m_answer = exterior;
         noteAngleLabel(triangle->labelAngle(p, measureTextLabel(m_known), 0, kAngleLabelRadius,
-                                            kAngleLabelMode, false),
+                                            MLabel::ModeInAngle, false),
                        triangle->vertex(p));
         noteAngleLabel(triangle->addAngleLabelFor(m_unknownLabel, outside, kAngleLabelRadius,
-                                                  kAngleLabelMode, CString(), 0),
+                                                  MLabel::ModeInAngle, CString(), 0),
                        atQ);
     } else {
         m_known = exterior;
         m_answer = interior;
         noteAngleLabel(triangle->addAngleLabelFor(measureTextLabel(m_known), outside,
-                                                  kAngleLabelRadius, kAngleLabelMode, CString(), 0),
+                                                  kAngleLabelRadius, MLabel::ModeInAngle, CString(),
+                                                  0),
                        atQ);
-        noteAngleLabel(
-            triangle->labelAngle(p, m_unknownLabel, 0, kAngleLabelRadius, kAngleLabelMode, false),
-            triangle->vertex(p));
+        noteAngleLabel(triangle->labelAngle(p, m_unknownLabel, 0, kAngleLabelRadius,
+                                            MLabel::ModeInAngle, false),
+                       triangle->vertex(p));
     }
     // Drawn on only once every label stands: the sides' ends are the triangle's vertices.
     if (pastStart)
@@ -437,8 +438,8 @@ bool MIsoscelesEquilateralTrianglesGenerator::buildMultiSideFigure(MAttemptBudge
         second->markEqualAngles(0.8, kRed, kEqualTolerance);
         const int j = randomInt(1, 2);
         const int k = randomInt(1, 2);
-        first->labelSide(j, *known, kSideLabelDistance, kSideLabelMode, false);
-        second->labelSide(k, m_unknownLabel, kSideLabelDistance, kSideLabelMode, false);
+        first->labelSide(j, *known, kSideLabelDistance, MLabel::ModeAlong, false);
+        second->labelSide(k, m_unknownLabel, kSideLabelDistance, MLabel::ModeAlong, false);
         if (m_current.extraLines) {
             // Each leg that carries no label may go on past the apex.
             if (j != 1 && percentChance(30))
@@ -470,8 +471,8 @@ bool MIsoscelesEquilateralTrianglesGenerator::buildMultiSideFigure(MAttemptBudge
     second->addAngleArc(2, 1, 0.8, kRed);
     first->addTicksToSide(1, 1, 1.0, kRed);
     second->addTicksToSide(1, 2, 1.0, kRed);
-    first->labelSide(3, *known, kSideLabelDistance, kSideLabelMode, false);
-    second->labelSide(3, m_unknownLabel, kSideLabelDistance, kSideLabelMode, false);
+    first->labelSide(3, *known, kSideLabelDistance, MLabel::ModeAlong, false);
+    second->labelSide(3, m_unknownLabel, kSideLabelDistance, MLabel::ModeAlong, false);
     for (MTriangle* triangle : {first, second}) {
         for (int s = 1; s <= 2; ++s)
             maybeExtendBothEnds(triangle->side(s));
@@ -634,7 +635,7 @@ bool MIsoscelesEquilateralTrianglesGenerator::markTriangleAngle(MPolygon& triang
     }
     measure = roundToInt(value);
     noteAngleLabel(triangle.addAngleLabelFor(label ? *label : measureTextLabel(measure), marked,
-                                             kAngleLabelRadius, kAngleLabelMode, CString(), 0),
+                                             kAngleLabelRadius, MLabel::ModeInAngle, CString(), 0),
                    at);
     // The sides are drawn on once the label stands: their ends are the triangle's vertices.
     MLineSegment* sideV = triangle.side(v);

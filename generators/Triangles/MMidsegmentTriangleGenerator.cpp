@@ -30,10 +30,6 @@ constexpr int kLabelPoints = 9;
 constexpr int kBlack = 0;
 constexpr int kTickColour = 255; // red
 constexpr int kLetterDistance = 30;
-// Labels placed along the outward normal of their segment.
-constexpr int kModeAlong = '(';
-// A half's label chooses its side from the segment's direction.
-constexpr int kModeBySide = '2';
 constexpr double kLabelDistance = 40.0;
 const MVector kAcrossSegment(0, 0);
 
@@ -178,8 +174,8 @@ void MMidsegmentTriangleGenerator::addMidsegmentAndMarks()
         side1->addTicks(1, t, 1.0, kTickColour, kAcrossSegment);
         side2->addTicks(2, t, 1.0, kTickColour, kAcrossSegment);
     }
-    triangle.labelSide(1, *letterLabel(midpointLetters, 0), 0.0, kModeAlong, false);
-    triangle.labelSide(2, *letterLabel(midpointLetters, 1), 0.0, kModeAlong, false);
+    triangle.labelSide(1, *letterLabel(midpointLetters, 0), 0.0, MLabel::ModeAlong, false);
+    triangle.labelSide(2, *letterLabel(midpointLetters, 1), 0.0, MLabel::ModeAlong, false);
 }
 
 void MMidsegmentTriangleGenerator::placedLength(MLabel* label, const MPoint& from, const MPoint& to)
@@ -232,14 +228,14 @@ int MMidsegmentTriangleGenerator::addExtraInformation(bool variable)
         if (percentChance(50)) {
             shown = variable ? randomLinearExpression(x, xValue, 2 * half, largest, false)
                              : MExpression(2 * half);
-            placedLength(
-                side->addSideLabel(*valueLabel(shown), 0.0, 1.0, true, 0.5, 180.0, 0.0, kModeAlong),
-                side->startPoint(), side->endPoint());
+            placedLength(side->addSideLabel(*valueLabel(shown), 0.0, 1.0, true, 0.5, 180.0, 0.0,
+                                            MLabel::ModeAlong),
+                         side->startPoint(), side->endPoint());
         } else {
             shown = variable ? randomLinearExpression(x, xValue, half, largest, false)
                              : MExpression(half);
             placedLength(side->addLabel(*valueLabel(shown), true, percentChance(50) ? 0.25 : 0.75,
-                                        kLabelDistance, kModeBySide, CString(), false),
+                                        kLabelDistance, MLabel::ModeBySide, CString(), false),
                          side->startPoint(), side->endPoint());
         }
         if (variable)
@@ -256,15 +252,15 @@ void MMidsegmentTriangleGenerator::buildNumericMidsegmentProblem()
     MLineSegment* midsegment = midsegmentOf(triangle);
     const int s3 = sides[2];
     if (percentChance(50)) {
-        placedLength(midsegment->addLabel(*valueLabel(MExpression(s3)), false, 0.5, 0.0, kModeAlong,
-                                          CString(), false),
+        placedLength(midsegment->addLabel(*valueLabel(MExpression(s3)), false, 0.5, 0.0,
+                                          MLabel::ModeAlong, CString(), false),
                      midsegment->startPoint(), midsegment->endPoint());
         givenValue = MExpression(s3);
         answerValue = MExpression(2 * s3);
         findList = MMathList(makeSegmentMeasureNotation(pair(vertexLetters, 0, 2)));
     } else {
         placedLength(
-            triangle.labelSide(3, *valueLabel(MExpression(2 * s3)), 0.0, kModeAlong, false),
+            triangle.labelSide(3, *valueLabel(MExpression(2 * s3)), 0.0, MLabel::ModeAlong, false),
             triangle.side(3)->startPoint(), triangle.side(3)->endPoint());
         givenValue = MExpression(2 * s3);
         answerValue = MExpression(s3);
@@ -293,9 +289,9 @@ void MMidsegmentTriangleGenerator::buildSolveMidsegmentProblem()
         return;
     }
     placedLength(
-        midsegment->addLabel(*valueLabel(a), false, 0.5, 0.0, kModeAlong, CString(), false),
+        midsegment->addLabel(*valueLabel(a), false, 0.5, 0.0, MLabel::ModeAlong, CString(), false),
         midsegment->startPoint(), midsegment->endPoint());
-    placedLength(triangle.labelSide(3, *valueLabel(b), 0.0, kModeAlong, false),
+    placedLength(triangle.labelSide(3, *valueLabel(b), 0.0, MLabel::ModeAlong, false),
                  triangle.side(3)->startPoint(), triangle.side(3)->endPoint());
     if (options->complexity == 2) {
         answerValue = MExpression(xValue);

@@ -39,8 +39,6 @@ constexpr int kBlue = 0xFF0000;
 constexpr int kDarkRed = 0x0F0FC8;
 constexpr int kRed = 0x0000FF;
 constexpr int kLetterDistance = 30;
-constexpr int kModeCentred = '-';
-constexpr int kModeInAngle = 'A';
 
 std::unique_ptr<MLabel> italic(const CString& text)
 {
@@ -147,12 +145,14 @@ bool MTriangleAngleBisectorsGenerator::buildBisectorFigure(MAttemptBudget& budge
         if (!bisector)
             continue;
         bisector->setColor(kBlue, nullptr, false);
-        bisector->addEndLabel(*italic("P"), 0.0, kModeCentred, CString());
+        bisector->addEndLabel(*italic("P"), 0.0, MLabel::ModeCentred, CString());
         const MPoint v1 = figure->vertex(1), foot = bisector->endPoint();
-        figure->addAngleLabelAt(MLabel(CString("1"), MPoint(0, 0), 68, CString()), figure->vertex(3),
-                                v1, foot, 20, kModeInAngle, CString(), 0, 0);
-        figure->addAngleLabelAt(MLabel(CString("2"), MPoint(0, 0), 68, CString()), figure->vertex(2),
-                                v1, foot, 20, kModeInAngle, CString(), 0, 0);
+        figure->addAngleLabelAt(MLabel(CString("1"), MPoint(0, 0), MLabel::Centred, CString()),
+                                figure->vertex(3), v1, foot, 20, MLabel::ModeInkInAngle, CString(),
+                                0, 0);
+        figure->addAngleLabelAt(MLabel(CString("2"), MPoint(0, 0), MLabel::Centred, CString()),
+                                figure->vertex(2), v1, foot, 20, MLabel::ModeInkInAngle, CString(),
+                                0, 0);
         if (figure->crosses(0, false) || !labelsClearOfInk(*figure, kInkClearance))
             continue;
         angle1 = figure->angle1();
@@ -297,7 +297,7 @@ bool MTriangleAngleBisectorsGenerator::buildIncenterFigure(MAttemptBudget& budge
             auto* fromFoot = new MLineSegment(foot, p, CString());
             fromFoot->setColor(kDarkRed, nullptr, false);
             figure->addElement(fromFoot);
-            fromFoot->addStartLabel(*italic(footLetters.mid(k - 1, 1)), 0.0, kModeCentred,
+            fromFoot->addStartLabel(*italic(footLetters.mid(k - 1, 1)), 0.0, MLabel::ModeCentred,
                                     CString());
             const MPoint start = side->startPoint(), end = side->endPoint();
             const bool startFarther = std::hypot(foot.x - start.x, foot.y - start.y) >
@@ -305,8 +305,8 @@ bool MTriangleAngleBisectorsGenerator::buildIncenterFigure(MAttemptBudget& budge
             figure->addRightAngleBracket(p, foot, startFarther ? start : end, 0.75, kRed,
                                          CString());
         }
-        figure->addAngleLabelFor(*italic("P"), widestAngleAround(p, rays, 6), 25, kModeInAngle,
-                                 CString(), 0);
+        figure->addAngleLabelFor(*italic("P"), widestAngleAround(p, rays, 6), 25,
+                                 MLabel::ModeInkInAngle, CString(), 0);
         if (figure->crosses(0, false) || !labelsClearOfInk(*figure, kInkClearance))
             continue;
         const MPoint v1 = figure->vertex(1), f2 = rays[4];

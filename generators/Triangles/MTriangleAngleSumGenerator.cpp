@@ -26,9 +26,7 @@ M_IMPLEMENT_SERIAL(MTriangleAngleSumGenerator, "CObject", 1)
 namespace {
 
 const int kLabelPoints = 9;
-const int kLabelPlacement = 68;
-const int kModeInAngle = '<';
-const int kModeOnBisector = '(';
+const int kLabelPlacement = MLabel::Centred;
 const double kLabelDistance = 90;
 // Two labels nearer than this read as one.
 const int kLabelMargin = 180;
@@ -290,7 +288,7 @@ void MTriangleAngleSumGenerator::placeAngleLabel(MTriangle& triangle, int vertex
                                                  const MThreePointAngle& angle, const MLabel& label)
 {
     const MLabel* placed =
-        triangle.addAngleLabelFor(label, angle, kLabelDistance, kModeInAngle, CString(), 0);
+        triangle.addAngleLabelFor(label, angle, kLabelDistance, MLabel::ModeInAngle, CString(), 0);
     if (placed)
         placedLabels.push_back({placed, &triangle, vertex});
 }
@@ -381,7 +379,7 @@ void MTriangleAngleSumGenerator::buildSingleTriangle()
     placeAngleLabel(t, 2, second, labelA);
     placeAngleLabel(t, 3, third, labelB);
     std::unique_ptr<MLabel> name(makeItalicLabel("A", kLabelPoints, 0));
-    t.labelVertex(3, *name, 30, kModeOnBisector, false);
+    t.labelVertex(3, *name, 30, MLabel::ModeAlong, false);
     addDeferredChoice(makeExpressionMathList(MExpression(m2), true));
 }
 

@@ -328,7 +328,7 @@ bool MTriangleMediansGenerator::buildFigure(int minimumMedians, MAttemptBudget& 
             ends.push_back(median->endPoint());
             const std::unique_ptr<MLabel> letter(
                 makeItalicLabel(midpointLetters.mid(v - 1, 1), kLabelPoints, kBlack));
-            opposite->addLabel(*letter, true, 0.5, 25, '-', CString(), false);
+            opposite->addLabel(*letter, true, 0.5, 25, MLabel::ModeCentred, CString(), false);
         }
         if (markCentroid && !placeCentroidLetter(*triangle, ends))
             continue;

@@ -21,10 +21,8 @@ namespace {
 
 const int kLetterPointSize = 9;
 const double kLetterDistance = 45;
-const int kLetterMode = 40;
 // Where the shared vertex's letter goes in the gap between two triangles.
 const double kSharedLetterRadius = 40;
-const int kModeInAngle = '<';
 const double kLongestSide = 1500;
 const double kSideBySideGap = 200;
 
@@ -63,7 +61,7 @@ int vertexNearest(const MTriangle& triangle, const MPoint& point)
 MLabel* addLetter(MTriangle& triangle, int i, const CString& name)
 {
     std::unique_ptr<MLabel> letter(makeItalicLabel(letterAt(name, i), kLetterPointSize, 0));
-    return triangle.labelVertex(i, *letter, kLetterDistance, kLetterMode, false);
+    return triangle.labelVertex(i, *letter, kLetterDistance, MLabel::ModeAlong, false);
 }
 
 // A triangle large enough to carry its marks: area 350000 or a shortest side of 700.
@@ -212,7 +210,7 @@ std::unique_ptr<MShape> TrianglePairFigures::joinAtVertexLabelled(Triangle first
     // vertex q.
     std::unique_ptr<MLabel> shared(makeItalicLabel(letterAt(name1, v), kLetterPointSize, 0));
     one->addAngleLabelAt(*shared, one->vertex(p), one->vertex(v), two->vertex(q),
-                         kSharedLetterRadius, kModeInAngle, CString(), 0, 0);
+                         kSharedLetterRadius, MLabel::ModeInAngle, CString(), 0, 0);
     if (percentChance(50)) {
         if (figureCode)
             *figureCode *= kReflectedCodeFactor;

@@ -35,9 +35,6 @@ constexpr double kMaxHeight = 1400;
 constexpr double kMaxWidth = 1800;
 // Colours are 0x00BBGGRR.
 constexpr int kBracketColour = 255;
-constexpr int kCentred = 0x44;
-// Side labels stand off their side along its outward normal, the angle's along its bisector.
-constexpr int kModeAlong = '(';
 constexpr int kWithArc = 1;
 // Wrong choices: near the answer by half of it either way, in tenths; one in ten near the wrong
 // operation instead.
@@ -58,7 +55,7 @@ MMathList tenthsText(double value)
 
 MLabel textLabel(const CString& text)
 {
-    return MLabel(text, MPoint(0, 0), kCentred, CString());
+    return MLabel(text, MPoint(0, 0), MLabel::Centred, CString());
 }
 
 double distanceBetween(const MPoint& a, const MPoint& b)
@@ -147,9 +144,10 @@ bool MFindSideTrigGenerator::drawTriangle(MTriangle& triangle, const Problem& pr
     triangle.shrinkToFit(kMaxArea, kMaxHeight, kMaxWidth);
     triangle.addRightAngleMark(2, 1.0, kBracketColour);
     const MLabel* angleLabel = triangle.labelAngle(
-        3, textLabel(formatString("%i\xC2\xB0", degrees)), kWithArc, 0.0, kModeAlong, false);
-    triangle.labelSide(problem.given, textLabel(formatString("%i", given)), 0.0, kModeAlong, false);
-    triangle.labelSide(problem.unknown, textLabel(CString("x")), 0.0, kModeAlong, false);
+        3, textLabel(formatString("%i\xC2\xB0", degrees)), kWithArc, 0.0, MLabel::ModeAlong, false);
+    triangle.labelSide(problem.given, textLabel(formatString("%i", given)), 0.0, MLabel::ModeAlong,
+                       false);
+    triangle.labelSide(problem.unknown, textLabel(CString("x")), 0.0, MLabel::ModeAlong, false);
     orientRightTriangle(triangle, options->simpleOrientations != 0, Adjacent, StandardMirror::None);
     return angleLabel && angleLabelReadsClearly(triangle, *angleLabel, degrees) &&
            !triangle.crosses(0, false);

@@ -34,8 +34,6 @@ constexpr double kMaxHeight = 1400;
 constexpr int kRed = 255;
 constexpr int kLetterPoints = 9;
 constexpr int kLetterDistance = 30;
-constexpr int kCentred = 0x44;
-constexpr int kBesideSide = 40;
 constexpr int kTenThousandths = 10000;
 
 const char* const kRatioNames[] = {"sin", "cos", "tan"};
@@ -159,8 +157,8 @@ void MFindTrigRatiosGenerator::makeTriangleProblem(int which, bool rounded, bool
     triangle.labelVerticesWithLetters(letters, "", kLetterPoints, kLetterDistance);
     const int sides[3] = {leg1, leg2, hypotenuse};
     for (int side = 1; side <= 3; ++side) {
-        const MLabel label(integerText(sides[side - 1]), MPoint(0, 0), kCentred, CString());
-        triangle.labelSide(side, label, 0.0, kBesideSide, false);
+        const MLabel label(integerText(sides[side - 1]), MPoint(0, 0), MLabel::Centred, CString());
+        triangle.labelSide(side, label, 0.0, MLabel::ModeAlong, false);
     }
     orientRightTriangle(triangle, simpleOrientations, 1, StandardMirror::AcrossYAxis);
 

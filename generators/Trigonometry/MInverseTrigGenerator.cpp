@@ -34,7 +34,6 @@ const int kLargestAngle = 77;
 const double kFigureWidth = 1800;
 const double kFigureArea = 1000000;
 const double kFigureHeight = 1400;
-const int kLabelMode = 40;
 const int kMarkColour = 255;
 
 const char* const kValueDirections = "Find each angle measure to the nearest degree.";
@@ -64,7 +63,7 @@ bool inAskedRange(int degrees)
 
 MLabel plainLabel(const CString& text)
 {
-    return MLabel(text, MPoint(0, 0), 0x44, CString());
+    return MLabel(text, MPoint(0, 0), MLabel::Centred, CString());
 }
 
 } // namespace
@@ -220,14 +219,14 @@ bool MInverseTrigGenerator::makeTriangleAngleProblem(const MInverseTrigValues& o
     }
     triangle.addRightAngleMark(rightVertex, 1.0, kMarkColour);
     triangle.addAngleArc(askedVertex, 1, 1.0, 0);
-    triangle.labelAngle(askedVertex, plainLabel(CString("?")), 1, 0.0, kLabelMode, false);
+    triangle.labelAngle(askedVertex, plainLabel(CString("?")), 1, 0.0, MLabel::ModeAlong, false);
     const double lengths[3] = {adjacent, opposite, hypotenuse};
     const bool labelled[3] = {allSides || ratio != Sine, allSides || ratio != Cosine,
                               allSides || ratio != Tangent};
     for (int side = 1; side <= 3; ++side) {
         if (labelled[side - 1])
             triangle.labelSide(side, plainLabel(formatString("%g", lengths[side - 1])), 0.0,
-                               kLabelMode, false);
+                               MLabel::ModeAlong, false);
     }
 
     angle = degreesOf(std::asin(opposite / hypotenuse));

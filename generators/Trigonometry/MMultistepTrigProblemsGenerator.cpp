@@ -34,9 +34,7 @@ constexpr int kBlack = 0;
 constexpr int kBlue = 0xFF0000;
 constexpr int kDash = 1;
 constexpr double kBaseLength = 2400;
-constexpr int kBesideSide = 40;
 constexpr double kAngleDistance = 80;
-constexpr int kAngleMode = '<';
 // The apex may not be near a right angle, nor the base angles near each other.
 constexpr int kAngleGap = 5;
 
@@ -185,34 +183,40 @@ void MMultistepTrigProblemsGenerator::makeMultistepFigure()
     MLineSegment* base = figure->side3();
     const MPoint foot = base->pointAt(t);
     if (templates[NearPart].content().count() > 0)
-        base->addLabel(templates[NearPart], true, (t + 1) / 2, 0.0, kBesideSide, CString(), false);
+        base->addLabel(templates[NearPart], true, (t + 1) / 2, 0.0, MLabel::ModeAlong, CString(),
+                       false);
     if (templates[Side1].content().count() > 0)
-        figure->labelSide(1, templates[Side1], 0.0, kBesideSide, false);
+        figure->labelSide(1, templates[Side1], 0.0, MLabel::ModeAlong, false);
     if (templates[Side2].content().count() > 0)
-        figure->labelSide(2, templates[Side2], 0.0, kBesideSide, false);
+        figure->labelSide(2, templates[Side2], 0.0, MLabel::ModeAlong, false);
     if (templates[FarPart].content().count() > 0)
-        base->addLabel(templates[FarPart], true, t / 2, 0.0, kBesideSide, CString(), false);
+        base->addLabel(templates[FarPart], true, t / 2, 0.0, MLabel::ModeAlong, CString(), false);
 
     const MPoint v1 = figure->vertex1(), v2 = figure->vertex2(), v3 = figure->vertex3();
     const int apex = 180 - angleA - angleB;
     angleLabelsAt[0] = angleLabelsAt[1] = {nullptr, MPoint()};
     if (o.drawAltitude && percentChance(50))
         angleLabelsAt[0] = {figure->addAngleLabelAt(angleLabel(90 - angleA), v1, v2, foot,
-                                                    kAngleDistance, kAngleMode, CString(), 0, 1),
+                                                    kAngleDistance, MLabel::ModeInAngle, CString(),
+                                                    0, 1),
                             v2};
     else if (!o.drawAltitude && percentChance(50))
         angleLabelsAt[0] = {
-            figure->labelAngle2(angleLabel(apex), 0, kAngleDistance, kAngleMode, false), v2};
+            figure->labelAngle2(angleLabel(apex), 0, kAngleDistance, MLabel::ModeInAngle, false),
+            v2};
     else
         angleLabelsAt[0] = {
-            figure->labelAngle1(angleLabel(angleA), 0, kAngleDistance, kAngleMode, false), v1};
+            figure->labelAngle1(angleLabel(angleA), 0, kAngleDistance, MLabel::ModeInAngle, false),
+            v1};
     if (o.drawAltitude && percentChance(50))
         angleLabelsAt[1] = {figure->addAngleLabelAt(angleLabel(90 - angleB), v3, v2, foot,
-                                                    kAngleDistance, kAngleMode, CString(), 0, 1),
+                                                    kAngleDistance, MLabel::ModeInAngle, CString(),
+                                                    0, 1),
                             v2};
     else
         angleLabelsAt[1] = {
-            figure->labelAngle3(angleLabel(angleB), 0, kAngleDistance, kAngleMode, false), v3};
+            figure->labelAngle3(angleLabel(angleB), 0, kAngleDistance, MLabel::ModeInAngle, false),
+            v3};
 }
 
 bool MMultistepTrigProblemsGenerator::angleLabelsReadAtTheirCorners() const

@@ -44,11 +44,9 @@ constexpr char kDegreeSign[] = "\xC2\xB0";
 constexpr char kSquared[] = "\xC2\xB2";
 // Colours are 0x00BBGGRR.
 constexpr int kRed = 255;
-constexpr int kBesideSide = 40;
 // A wide angle's measure has its printed ink wedged between the arms: a box pushed out along the
 // bisector of a wide angle reaches sideways over the arms, while a narrow angle's wedge lies so
 // far out that the measure would stand nearer another corner.
-constexpr int kInkInAngle = 'A';
 constexpr int kWideAngle = 60;
 constexpr double kInkInAngleDistance = 20;
 // The ink of a wide angle's measure keeps this far from the third side.
@@ -153,9 +151,9 @@ void MTrigonometryAreaGenerator::makeAreaFigure()
         triangle->shrinkToFit(0, kDrawnWidth, kDrawnWidth);
         triangle->alignRandomSide(30);
         triangle->labelSide(1, MLabel(lengthText(sideA), MPoint(0, 0), kPlacementCentred), 0.0,
-                            kBesideSide, false);
+                            MLabel::ModeAlong, false);
         triangle->labelSide(3, MLabel(lengthText(sideB), MPoint(0, 0), kPlacementCentred), 0.0,
-                            kBesideSide, false);
+                            MLabel::ModeAlong, false);
         if (angleC == 90) {
             triangle->addRightAngleMark(1, 1.0, kRed);
         } else {
@@ -163,8 +161,9 @@ void MTrigonometryAreaGenerator::makeAreaFigure()
             text.format("%i%s", angleC, kDegreeSign);
             const bool wide = angleC >= kWideAngle;
             const MLabel measure(text, MPoint(0, 0), kPlacementCentred);
-            MLabel* label = triangle->labelAngle1(measure, 0, wide ? kInkInAngleDistance : 0.0,
-                                                  wide ? kInkInAngle : kBesideSide, false);
+            MLabel* label =
+                triangle->labelAngle1(measure, 0, wide ? kInkInAngleDistance : 0.0,
+                                      wide ? MLabel::ModeInkInAngle : MLabel::ModeAlong, false);
             // A flat triangle has no room inside its wide corner: the measure then stands
             // against the vertex outside the corner, where the third side cannot reach it.
             int left = 0, right = 0, bottom = 0, top = 0;
@@ -175,8 +174,8 @@ void MTrigonometryAreaGenerator::makeAreaFigure()
                 const CString name = label->name();
                 triangle->deleteElement(label);
                 triangle->addAngleLabelAt(measure, triangle->vertex(3), triangle->vertex(1),
-                                          triangle->vertex(2), kInkInAngleDistance, kInkInAngle,
-                                          name, 1, 0);
+                                          triangle->vertex(2), kInkInAngleDistance,
+                                          MLabel::ModeInkInAngle, name, 1, 0);
             }
         }
         figure = std::move(triangle);
@@ -186,7 +185,7 @@ void MTrigonometryAreaGenerator::makeAreaFigure()
     polygon->scaleToWidth(kDrawnWidth);
     if (kind == 1) {
         polygon->labelSide(sides, MLabel(lengthText(side), MPoint(0, 0), kPlacementCentred), 0.0,
-                           kBesideSide, false);
+                           MLabel::ModeAlong, false);
     } else {
         polygon->alignCorner(1);
         polygon->translateBy(0, kCaptionGap);

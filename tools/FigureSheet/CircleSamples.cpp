@@ -13,7 +13,6 @@
 namespace {
 
 const int kBlack = 0;
-const int kModeCentred = '-';
 
 MLabel letter(const char* text)
 {
@@ -30,12 +29,12 @@ std::unique_ptr<MShape> circleWithRadius(double size)
     circle->addCenterPoint(CString());
     circle->addDiameter(200, CString("BC"));
     MLineSegment* radius = circle->addRadius(60, CString("OA"));
-    radius->addLabel(letter("r"), true, 0.5, 0, kModeCentred, CString("r"), false);
-    circle->addLabelAtPoint(letter("O"), circle->center(), MVector(0, -1), 0, kModeCentred,
+    radius->addLabel(letter("r"), true, 0.5, 0, MLabel::ModeCentred, CString("r"), false);
+    circle->addLabelAtPoint(letter("O"), circle->center(), MVector(0, -1), 0, MLabel::ModeCentred,
                             CString("O"));
-    circle->addOuterLabel(letter("A"), 60, 0, kModeCentred, CString("A"));
-    circle->addOuterLabel(letter("B"), 20, 0, kModeCentred, CString("B"));
-    circle->addOuterLabel(letter("C"), 200, 0, kModeCentred, CString("C"));
+    circle->addOuterLabel(letter("A"), 60, 0, MLabel::ModeCentred, CString("A"));
+    circle->addOuterLabel(letter("B"), 20, 0, MLabel::ModeCentred, CString("B"));
+    circle->addOuterLabel(letter("C"), 200, 0, MLabel::ModeCentred, CString("C"));
     return std::unique_ptr<MShape>(circle);
 }
 
@@ -57,10 +56,10 @@ std::unique_ptr<MShape> circleWithTangents(double size)
             new MLineSegment(circle->center(), touch, CString(names[k]) + " Radius"));
         circle->addRightAngleBracket(circle->center(), touch, p, 1.0, kBlack,
                                      CString(names[k]) + " Bracket");
-        circle->addLabelToward(letter(names[k]), touch, 0, kModeCentred, CString(names[k]));
+        circle->addLabelToward(letter(names[k]), touch, 0, MLabel::ModeCentred, CString(names[k]));
     }
     circle->addElement(new MPointElement(p, CString("P Dot")));
-    circle->addLabelAtPoint(letter("P"), p, MVector(1, 0), 0, kModeCentred, CString("P"));
+    circle->addLabelAtPoint(letter("P"), p, MVector(1, 0), 0, MLabel::ModeCentred, CString("P"));
     return std::unique_ptr<MShape>(circle);
 }
 
@@ -73,9 +72,9 @@ std::unique_ptr<MShape> arcWithSides(double size)
     if (start && end) {
         arc->addAngleArcs(1, start->endPoint(), MPoint(0, 0), end->endPoint(), 0, 0, 1.0,
                           CString("Central"), kBlack);
-        arc->addLabelAtPoint(letter("A"), start->endPoint(), MVector(20.0), 0, kModeCentred,
+        arc->addLabelAtPoint(letter("A"), start->endPoint(), MVector(20.0), 0, MLabel::ModeCentred,
                              CString("A"));
-        arc->addLabelAtPoint(letter("B"), end->endPoint(), MVector(130.0), 0, kModeCentred,
+        arc->addLabelAtPoint(letter("B"), end->endPoint(), MVector(130.0), 0, MLabel::ModeCentred,
                              CString("B"));
     }
     return std::unique_ptr<MShape>(arc);
@@ -89,7 +88,7 @@ std::unique_ptr<MShape> threeLines(double size)
     figure->markParallels(2, -1, 1.0, kBlack);
     for (int n = 1; n <= 3; ++n) {
         const char* names[] = {"k", "m", "n"};
-        figure->addLineLabel(n, letter(names[n - 1]), 0, kModeCentred);
+        figure->addLineLabel(n, letter(names[n - 1]), 0, MLabel::ModeCentred);
     }
     return std::unique_ptr<MShape>(figure);
 }

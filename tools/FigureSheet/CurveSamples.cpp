@@ -18,8 +18,6 @@
 
 namespace {
 
-const int kModeCentred = '-';
-
 MLabel letter(const char* text)
 {
     MMathObject content(text);
@@ -38,10 +36,10 @@ std::unique_ptr<MShape> curveWithLabels(double size)
     curve->continueCurve(MPoint(0.55 * size, 0.05 * size), MPoint(size, 0.05 * size),
                          MPoint(size, 0.5 * size));
     curve->addArrows(1.0);
-    curve->addAnchorLabel(0, letter("A"), 0, kModeCentred, CString("A"));
-    curve->addAnchorLabel(1, letter("B"), 0, kModeCentred, CString("B"));
-    curve->addEndLabel(letter("C"), 0, kModeCentred, CString("C"));
-    curve->addCurveLabel(0, 0.5, letter("s"), 0, kModeCentred, CString("s"));
+    curve->addAnchorLabel(0, letter("A"), 0, MLabel::ModeCentred, CString("A"));
+    curve->addAnchorLabel(1, letter("B"), 0, MLabel::ModeCentred, CString("B"));
+    curve->addEndLabel(letter("C"), 0, MLabel::ModeCentred, CString("C"));
+    curve->addCurveLabel(0, 0.5, letter("s"), 0, MLabel::ModeCentred, CString("s"));
     curve->showControlPoints();
     return std::unique_ptr<MShape>(curve);
 }

@@ -18,7 +18,6 @@
 namespace {
 
 const int kBlack = 0;
-const int kModeCentred = '-';
 const int kNumberPointSize = 10;
 
 MLabel vertexName(const char* letter)
@@ -34,7 +33,7 @@ template <typename Polygon> std::unique_ptr<MShape> named(Polygon* polygon)
 {
     const char* letters[] = {"A", "B", "C", "D"};
     for (int i = 1; i <= polygon->sideCount() && i <= 4; ++i)
-        polygon->labelVertex(i, vertexName(letters[i - 1]), 0, kModeCentred, false);
+        polygon->labelVertex(i, vertexName(letters[i - 1]), 0, MLabel::ModeCentred, false);
     return std::unique_ptr<MShape>(polygon);
 }
 
@@ -115,10 +114,10 @@ std::unique_ptr<MShape> transversal(double size)
         std::unique_ptr<MLabel> number(makeNumberLabel(code, CString(), kNumberPointSize, kBlack));
         CString name;
         name.format("Angle %i", code);
-        figure->addAngleLabelFor(*number, figure->angleAt(code), 0, kModeCentred, name, 0);
+        figure->addAngleLabelFor(*number, figure->angleAt(code), 0, MLabel::ModeCentred, name, 0);
     }
-    figure->addLineLabel(1, vertexName("m"), 0, kModeCentred);
-    figure->addLineLabel(2, vertexName("n"), 0, kModeCentred);
+    figure->addLineLabel(1, vertexName("m"), 0, MLabel::ModeCentred);
+    figure->addLineLabel(2, vertexName("n"), 0, MLabel::ModeCentred);
     return std::unique_ptr<MShape>(figure);
 }
 

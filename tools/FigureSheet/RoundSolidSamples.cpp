@@ -13,7 +13,6 @@ namespace {
 
 // The view angle the samples are drawn at, so the sheet looks the same on every run.
 const double kViewAngle = 65;
-const int kModeAlong = 40;
 
 MLabel measure(const char* text)
 {
@@ -49,7 +48,7 @@ std::unique_ptr<MShape> cylinderWithRadiusAndHeight(double size)
     auto cylinder =
         std::make_unique<MCylinder>(0.8 * size, 0.4 * size, kViewAngle, CString("Cylinder"));
     cylinder->labelRadius(measure("4 cm"));
-    cylinder->labelHeight(measure("9 cm"), true, 0, kModeAlong);
+    cylinder->labelHeight(measure("9 cm"), true, 0, MLabel::ModeAlong);
     return cylinder;
 }
 

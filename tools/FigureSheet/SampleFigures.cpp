@@ -24,7 +24,6 @@ namespace {
 
 const int kBlack = 0;
 const int kBlue = 0xFF0000;
-const int kModeCentred = '-';
 // Measures are set a little smaller than the point names, as worksheets print them.
 const int kMeasurePointSize = 10;
 const char kDegreeSign[] = "\xC2\xB0"; // UTF-8
@@ -46,7 +45,7 @@ std::unique_ptr<MLabel> measure(double value, const char* unit)
 // A name just outside the point, away from the given centre of the figure.
 void nameAwayFrom(MShape& figure, const char* letter, const MPoint& at, const MPoint& centre)
 {
-    figure.addLabelAtPoint(pointName(letter), at, MVector(centre, at), 0, kModeCentred,
+    figure.addLabelAtPoint(pointName(letter), at, MVector(centre, at), 0, MLabel::ModeCentred,
                            CString(letter));
 }
 
@@ -56,16 +55,16 @@ std::unique_ptr<MShape> triangleWithAltitude(double size)
 {
     std::unique_ptr<MTriangle> triangle(new MTriangle(MPoint(0, 0), MPoint(0.35 * size, 0.7 * size),
                                                       MPoint(size, 0), CString("ABC")));
-    triangle->labelVertex1(pointName("A"), 0, kModeCentred, false);
-    triangle->labelVertex2(pointName("B"), 0, kModeCentred, false);
-    triangle->labelVertex3(pointName("C"), 0, kModeCentred, false);
+    triangle->labelVertex1(pointName("A"), 0, MLabel::ModeCentred, false);
+    triangle->labelVertex2(pointName("B"), 0, MLabel::ModeCentred, false);
+    triangle->labelVertex3(pointName("C"), 0, MLabel::ModeCentred, false);
     triangle->addAngleArc(1, 1, 1.0, kBlack);
     triangle->addAngleArc(3, 2, 1.0, kBlack);
     triangle->addAltitude(2, 1);
     if (const MLineSegment* base = triangle->oppositeSide(2)) {
         const MPoint foot = base->footOf(triangle->vertex2());
         triangle->addLabelAtPoint(pointName("D"), foot, MVector(triangle->vertex2(), foot), 0,
-                                  kModeCentred, CString("D"));
+                                  MLabel::ModeCentred, CString("D"));
     }
     return triangle;
 }
@@ -85,7 +84,7 @@ std::unique_ptr<MShape> kiteWithTicks(double size)
     kite->addTicksToSide(2, 4, 1.0, kBlack);
     const char* letters[] = {"A", "B", "C", "D"};
     for (int i = 1; i <= 4; ++i)
-        kite->labelVertex(i, pointName(letters[i - 1]), 0, kModeCentred, false);
+        kite->labelVertex(i, pointName(letters[i - 1]), 0, MLabel::ModeCentred, false);
     return kite;
 }
 
@@ -98,8 +97,8 @@ std::unique_ptr<MShape> segmentWithArrows(double size)
     line->addArrows(1.0, false);
     line->addPointAt(0.25, 0, CString("P"));
     line->addPointAt(0.75, 0, CString("Q"));
-    line->addLabel(pointName("P"), true, 0.25, 0, kModeCentred, CString("P Label"), false);
-    line->addLabel(pointName("Q"), true, 0.75, 0, kModeCentred, CString("Q Label"), false);
+    line->addLabel(pointName("P"), true, 0.25, 0, MLabel::ModeCentred, CString("P Label"), false);
+    line->addLabel(pointName("Q"), true, 0.75, 0, MLabel::ModeCentred, CString("Q Label"), false);
     return figure;
 }
 
@@ -129,8 +128,8 @@ std::unique_ptr<MShape> angleWithMeasure(double size)
     figure->addElement(new MLineSegment(angle.vertex, angle.armA, CString("Arm 1")));
     figure->addElement(new MLineSegment(angle.vertex, angle.armB, CString("Arm 2")));
     figure->addAngleArcsFor(1, angle, 0, 1.0, CString("Arc"), kBlack);
-    figure->addAngleLabelFor(*measure(50, kDegreeSign), angle, 0, kModeCentred, CString("Measure"),
-                             1);
+    figure->addAngleLabelFor(*measure(50, kDegreeSign), angle, 0, MLabel::ModeCentred,
+                             CString("Measure"), 1);
     return figure;
 }
 
@@ -149,9 +148,9 @@ std::unique_ptr<MShape> dimensionLines(double size)
     // The dimension lines stand off the sides by a fixed amount, like their end bars.
     const double offset = 200;
     figure->addDimensionLine(*measure(5, "cm"), MPoint(0, -offset), MPoint(width, -offset), kBlue,
-                             0, 0.5, 0, kModeCentred);
+                             0, 0.5, 0, MLabel::ModeCentred);
     figure->addDimensionLine(*measure(2.25, "cm"), MPoint(width + offset, 0),
-                             MPoint(width + offset, height), kBlue, 0, 0.5, 0, kModeCentred);
+                             MPoint(width + offset, height), kBlue, 0, 0.5, 0, MLabel::ModeCentred);
     return figure;
 }
 

@@ -24,5 +24,5 @@ void MExpression::makeUnitLabel(MLabel& out, const CString& unit, int pointSize)
         list.append(MMathObject(unit == CString(kDegreeSign) ? unit : CString(" ") + unit));
     // Negative sizes are points, twentieths of a point as the list counts them.
     list.setFontSize(pointSize * -20);
-    out = MLabel(list, MPoint(0, 0), 0x44, CString());
+    out = MLabel(list, MPoint(0, 0), MLabel::Centred, CString());
 }

@@ -23,7 +23,7 @@ const char* const kLetterFamily = "Times New Roman";
 
 MLabel* labelOf(const MFancyText& run)
 {
-    return new MLabel(MMathObject(run), MPoint(0, 0), 0x44, CString());
+    return new MLabel(MMathObject(run), MPoint(0, 0), MLabel::Centred, CString());
 }
 
 } // namespace
@@ -61,7 +61,7 @@ MLabel* makeExpressionLabel(const MExpression& value, const CString& unit, int p
     }
     content.setFontSize(int(qBound<qint64>(INT_MIN, qint64(pointSize) * kUnitsPerPoint, INT_MAX)));
     content.setColor(colour);
-    return new MLabel(content, MPoint(0, 0), 0x44, CString());
+    return new MLabel(content, MPoint(0, 0), MLabel::Centred, CString());
 }
 
 MLabel* makeNumberLabel(double value, const CString& unit, int pointSize, int colour)

@@ -7,9 +7,9 @@
 class MExpression;
 class MLabel;
 
-// Each returns a new label owned by the caller, anchored at (0, 0) with placement 0x44 (centred on
-// the anchor) and an empty name; the caller moves it into place. Sizes are in points (12 is the
-// normal text size), colours 0x00BBGGRR.
+// Each returns a new label owned by the caller, anchored at (0, 0) with placement MLabel::Centred
+// (centred on the anchor) and an empty name; the caller moves it into place. Sizes are in points
+// (12 is the normal text size), colours 0x00BBGGRR.
 
 // The text as an italic "Times New Roman" run: point letters and vertex names.
 MLabel* makeItalicLabel(const CString& text, int pointSize, int colour);

@@ -44,7 +44,26 @@ public:
         Centred = CentredHorizontally | CentredVertically
     };
 
-    // At (0, 0), placement 0x44, empty content and name: what the class record makes.
+    // The modes the label operations of shapes take (MLineSegment::addLabel, MShape::
+    // addAngleLabelAt, the polygon's labelSide and labelVertex, ...): how the label stands at the
+    // point the operation computes. The values are the characters callers have always passed;
+    // any value other than these places as ModeAlong does. A mode is never saved: the placement
+    // it leads to is.
+    enum Mode
+    {
+        // Centred, its anchor beyond the label's own half diagonal.
+        ModeCentred = '-',
+        // On the side code chosen from the direction.
+        ModeBySide = '2',
+        // Placement 128, pushed out along the direction.
+        ModeAlong = '(',
+        // Angle labels only: the box wedged between the arms.
+        ModeInAngle = '<',
+        // Angle labels only: the printed ink wedged between the arms.
+        ModeInkInAngle = 'A'
+    };
+
+    // At (0, 0), placement Centred, empty content and name: what the class record makes.
     MLabel();
     // Empty content, direction (0, 0).
     MLabel(MPoint anchor, int placement, const CString& name = CString());

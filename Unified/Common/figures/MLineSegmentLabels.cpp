@@ -17,12 +17,6 @@
 
 namespace {
 
-// Mode characters of the label operations; every other value takes the general rule, and '(' is
-// the one these operations pass themselves.
-const int kModeCentred = '-';
-const int kModeBySide = '2';
-const int kModeAlong = '(';
-
 // A label beside a segment stands kSideGap off it (plus the caller's distance); a label beyond an
 // end stands kEndGap past the end.
 const double kSideGap = MLineSegment::kLabelSideGap;
@@ -61,10 +55,10 @@ MLabel* MLineSegment::addLabel(const MLabel& templateLabel, bool side, double t,
 
     auto* label = new MLabel(templateLabel);
     label->setName(name.isEmpty() ? partName(" Label") : name);
-    if (mode == kModeCentred) {
-        label->setPlacement(0x44);
+    if (mode == MLabel::ModeCentred) {
+        label->setPlacement(MLabel::Centred);
         label->setAnchor(at + n * (halfDiagonal(*label) + distance));
-    } else if (mode == kModeBySide) {
+    } else if (mode == MLabel::ModeBySide) {
         label->setAnchor(at + n * (distance + kSideGap));
         label->setDirection(n);
     } else {
@@ -84,10 +78,10 @@ MLabel* placeBeyondEnd(MShape& group, const MLabel& templateLabel, const MPoint&
 {
     auto* label = new MLabel(templateLabel);
     label->setName(name);
-    if (mode == kModeCentred) {
-        label->setPlacement(0x44);
+    if (mode == MLabel::ModeCentred) {
+        label->setPlacement(MLabel::Centred);
         label->setAnchor(end + away * (halfDiagonal(*label) + kEndGap));
-    } else if (mode == kModeBySide) {
+    } else if (mode == MLabel::ModeBySide) {
         label->setAnchor(end + away * (halfDiagonal(*label) + kEndGap));
         label->setDirection(away);
     } else {
@@ -188,7 +182,7 @@ MLabel* MLineSegment::addLengthLabel(bool side, double length, double roundTo, d
         length = scaledLength(this->length(), scale);
     const double value = roundToMultiple(length, roundTo);
     const std::unique_ptr<MLabel> number(makeNumberLabel(value, CString(), kMeasurePointSize, 0));
-    return addLabel(*number, side, 0.5, 0, kModeAlong, CString(), false);
+    return addLabel(*number, side, 0.5, 0, MLabel::ModeAlong, CString(), false);
 }
 
 MLabel* MLineSegment::addExpressionLabel(const MExpression& variable, int variableValue, bool side,
@@ -207,5 +201,5 @@ MLabel* MLineSegment::addExpressionLabel(const MExpression& variable, int variab
         randomLinearExpression(variable, variableValue, target, spread, positiveCoefficient);
     const std::unique_ptr<MLabel> label(
         makeExpressionLabel(expression, CString(), kMeasurePointSize, 0));
-    return addLabel(*label, side, 0.5, 0, kModeAlong, CString(), false);
+    return addLabel(*label, side, 0.5, 0, MLabel::ModeAlong, CString(), false);
 }

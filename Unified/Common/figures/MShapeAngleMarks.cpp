@@ -16,13 +16,7 @@
 
 namespace {
 
-// Mode characters of the label placements.
-const int kModeCentred = '-';    // box centred on a point beyond its own half diagonal
-const int kModeSide = '2';       // side code chosen from the direction
-const int kModeInAngle = '<';    // box wedged between the arms
-const int kModeInkInAngle = 'A'; // the text's ink wedged between the arms
-
-// How far the ink of mode 'A' stands off each arm's line.
+// How far the ink of ModeInkInAngle stands off each arm's line.
 const int kInkInAngleMargin = 10;
 
 // Arcs of more than one mark lie this far apart at most, so that a double or triple mark still
@@ -64,10 +58,10 @@ std::unique_ptr<MLabel> namedCopy(const MLabel& labelTemplate, const CString& na
 // from the vertex to the anchor (to the box's near edge for the centred mode).
 void placeOnRay(MLabel& label, const MPoint& from, const MVector& unit, double distance, int mode)
 {
-    if (mode == kModeCentred) {
+    if (mode == MLabel::ModeCentred) {
         label.setPlacement(MLabel::Centred);
         label.setAnchor(from + unit * (halfDiagonal(label) + distance));
-    } else if (mode == kModeSide) {
+    } else if (mode == MLabel::ModeBySide) {
         label.setAnchor(from + unit * distance);
         label.setDirection(unit);
     } else {
@@ -194,18 +188,18 @@ MLabel* MShape::addAngleLabel(const MLabel& labelTemplate, MPoint armA, MPoint v
     return adopt(*this, std::move(label));
 }
 
-// Modes 'A' and '<' wedge the label between the arms (flag: behind the vertex instead) and push
-// it radius further out; the other modes put it on the bisector (flag: the reflex one) beyond the
-// angle's arc, or beyond 40 when the angle has no arc.
+// ModeInkInAngle and ModeInAngle wedge the label between the arms (flag: behind the vertex
+// instead) and push it radius further out; the other modes put it on the bisector (flag: the
+// reflex one) beyond the angle's arc, or beyond 40 when the angle has no arc.
 MLabel* MShape::addAngleLabelAt(const MLabel& labelTemplate, MPoint armA, MPoint vertex,
                                 MPoint armB, double radius, int mode, const CString& name, int flag,
                                 int hasArc)
 {
     std::unique_ptr<MLabel> label = namedCopy(labelTemplate, name);
 
-    if (mode == kModeInkInAngle) {
+    if (mode == MLabel::ModeInkInAngle) {
         wedgeInk(*label, armA, vertex, armB, kInkInAngleMargin, radius, flag != 0);
-    } else if (mode == kModeInAngle) {
+    } else if (mode == MLabel::ModeInAngle) {
         label->setPlacement(MLabel::Centred);
         const QSize box = label->size();
         label->setAnchor(pushedAway(
@@ -245,7 +239,7 @@ MLabel* MShape::addLabelAtPoint(const MLabel& labelTemplate, const MPoint& at, M
 {
     const MVector d = direction.normalized();
     std::unique_ptr<MLabel> label = namedCopy(labelTemplate, name);
-    if (mode == kModeSide) {
+    if (mode == MLabel::ModeBySide) {
         label->setAnchor(at + d * (halfDiagonal(*label) + 10 + distance));
         label->setDirection(d);
     } else {

@@ -22,7 +22,6 @@ const char kDegreeSign[] = "\xC2\xB0"; // UTF-8
 // Measures and expressions are set in 9-point black text, 50 units out from the wedge they fit in.
 const int kMeasurePointSize = 9;
 const double kMeasureDistance = 50;
-const int kModeInAngle = '<';
 const int kBracketColour = 255;
 
 // The measure an expression label stands for: the given value rounded to the step, or, when no
@@ -57,7 +56,7 @@ MLabel* MShape::addAngleMeasure(const MThreePointAngle& angle, double measure, d
     }
 
     std::unique_ptr<MLabel> label(makeNumberLabel(value, kDegreeSign, kMeasurePointSize, 0));
-    return addAngleLabelFor(*label, angle, kMeasureDistance, kModeInAngle, CString(), 0);
+    return addAngleLabelFor(*label, angle, kMeasureDistance, MLabel::ModeInAngle, CString(), 0);
 }
 
 MLabel* MShape::addAngleExpressionLabel(const MThreePointAngle& angle, const MExpression& variable,
@@ -72,7 +71,7 @@ MLabel* MShape::addAngleExpressionLabel(const MThreePointAngle& angle, const MEx
     const MExpression expression =
         randomLinearExpression(variable, variableValue, target, spread, positiveCoefficient != 0);
     std::unique_ptr<MLabel> label(makeExpressionLabel(expression, CString(), kMeasurePointSize, 0));
-    return addAngleLabelFor(*label, angle, kMeasureDistance, kModeInAngle, CString(), 0);
+    return addAngleLabelFor(*label, angle, kMeasureDistance, MLabel::ModeInAngle, CString(), 0);
 }
 
 namespace {
@@ -89,8 +88,8 @@ void labelAnglesWithForms(MShape& shape, const MThreePointAngle* const* angles,
         } else {
             std::unique_ptr<MLabel> label(
                 makeExpressionLabel(forms[i], CString(), kMeasurePointSize, 0));
-            shape.addAngleLabelFor(*label, *angles[i], kMeasureDistance, kModeInAngle, CString(),
-                                   0);
+            shape.addAngleLabelFor(*label, *angles[i], kMeasureDistance, MLabel::ModeInAngle,
+                                   CString(), 0);
         }
     }
 }

@@ -70,7 +70,7 @@ CString nameWithSuffix(const CString& name, const char* suffix)
 MLabel axisNameLabel(const CString& axisName)
 {
     const MFancyText run(axisName, 2, 8, "Times New Roman", 0);
-    return MLabel(MMathObject(run), MPoint(0, 0), 68);
+    return MLabel(MMathObject(run), MPoint(0, 0), MLabel::Centred);
 }
 
 } // namespace

@@ -38,8 +38,6 @@ const bool kOutside = true;
 const double kSideMiddle = 0.5;
 // A reflex corner's bisector label is pushed this much further out to clear the two sides.
 const double kReflexLabelExtra = 60;
-const int kSideLabelMode = '(';
-const int kLetterMode = '(';
 const int kExpressionPointSize = 9;
 const int kCoordinatePointSize = 12;
 
@@ -152,7 +150,7 @@ bool MPolygon::labelSidesWithExpressions(int sideA, int sideB, const MExpression
         }
         std::unique_ptr<MLabel> label(
             makeExpressionLabel(forms[k], CString(), kExpressionPointSize, 0));
-        side(sides[k])->addLabel(*label, kOutside, kSideMiddle, 0, kSideLabelMode, CString(),
+        side(sides[k])->addLabel(*label, kOutside, kSideMiddle, 0, MLabel::ModeAlong, CString(),
                                  false);
     }
     return true;
@@ -216,7 +214,7 @@ void MPolygon::labelVerticesWithLetters(const CString& letters, const char* suff
         if (text.isEmpty())
             continue;
         const MLabel letter(italicText(text, fontSize), MPoint(0, 0), MLabel::Centred, CString());
-        labelVertex(i, letter, distance, kLetterMode, false);
+        labelVertex(i, letter, distance, MLabel::ModeAlong, false);
     }
 }
 

@@ -19,7 +19,6 @@ M_IMPLEMENT_SERIAL(MPrism, "MShape", 1)
 namespace {
 
 constexpr qint32 kVersion = 1;
-constexpr int kLabelMode = 40;
 constexpr int kOnBase = 2007;
 constexpr int kOnVisibleFace = 2005;
 // The turned view is also turned in the page so the lateral edges lean a little.
@@ -167,7 +166,7 @@ MLabel* MPrism::labelBaseSide(int side, const MLabel& text, double offset, int w
     MPolygon* face = drawnTop();
     if (where == kOnBase || (where == kOnVisibleFace && !isBaseSideHidden(side)))
         face = drawnBase();
-    return face ? face->labelSide(side, text, offset, kLabelMode, false) : nullptr;
+    return face ? face->labelSide(side, text, offset, MLabel::ModeAlong, false) : nullptr;
 }
 
 MLabel* MPrism::labelHeight(const MLabel& text, double t, double distance, bool otherSide)
@@ -181,7 +180,7 @@ MLabel* MPrism::labelHeight(const MLabel& text, double t, double distance, bool 
     else
         vertex = otherSide ? base->topmostVertex() : base->bottommostVertex();
     MLineSegment* edge = lateralEdge(vertex);
-    return edge ? edge->addLabel(text, !otherSide, t, distance, kLabelMode, CString(), false)
+    return edge ? edge->addLabel(text, !otherSide, t, distance, MLabel::ModeAlong, CString(), false)
                 : nullptr;
 }
 

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kLabelMode = 40;
 constexpr bool kOutside = true;
 // Dimension lines stand this far outside the side and stop this far short of its ends.
 constexpr double kDimensionOffset = 80;
@@ -27,14 +26,14 @@ MLabel* MPyramidEx::labelDrawnBaseSide(int k, const MLabel& text, bool dimension
     if (!side)
         return nullptr;
     if (!dimensionLine)
-        return side->addLabel(text, kOutside, 0.5, 0, kLabelMode, CString(), false);
+        return side->addLabel(text, kOutside, 0.5, 0, MLabel::ModeAlong, CString(), false);
     const MVector out = side->direction().rotated(90) * kDimensionOffset;
     auto* line = new MLineSegment(side->startPoint() + out, side->endPoint() + out, CString());
     line->extendStart(-kDimensionInset);
     line->extendEnd(-kDimensionInset);
     line->addArrows(0.8, false);
     base->addElement(line);
-    return line->addLabel(text, kOutside, 0.5, 0, kLabelMode, CString(), false);
+    return line->addLabel(text, kOutside, 0.5, 0, MLabel::ModeAlong, CString(), false);
 }
 
 // q1 = P + rot(u, 90 s) 25, q2 = P + rot(u, 95 s) 0.2 L, q3 = P + rot(u, 135 s) 0.3 L,

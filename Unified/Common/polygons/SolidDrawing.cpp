@@ -16,7 +16,6 @@ namespace {
 constexpr int kDash = 1;
 constexpr int kHiddenGrey = 0x646464;
 constexpr int kMeasureRed = 0xFF;
-constexpr int kLabelMode = 40;
 
 void applyLineStyle(MGeometryElement* element, int rgb)
 {
@@ -63,7 +62,7 @@ MLabel* addMeasureLeader(MShape* owner, const MPoint& q1, const MPoint& q2, cons
     auto* leader = new MBezierFigure(CString());
     leader->addCurve(q1, q2, q3, q4);
     leader->addStartArrow(0.75);
-    MLabel* label = leader->addEndLabel(text, labelDistance, kLabelMode, CString());
+    MLabel* label = leader->addEndLabel(text, labelDistance, MLabel::ModeAlong, CString());
     owner->addElement(leader);
     return label;
 }
@@ -77,7 +76,7 @@ MLabel* labelSegmentIfText(MLineSegment* segment, const MLabel& text, bool left,
 {
     if (!segment || !labelHasText(text))
         return nullptr;
-    return segment->addLabel(text, left, t, 0, kLabelMode, CString(), false);
+    return segment->addLabel(text, left, t, 0, MLabel::ModeAlong, CString(), false);
 }
 
 bool inCyclicHalfOpenRange(int i, int from, int to)

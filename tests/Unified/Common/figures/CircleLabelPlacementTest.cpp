@@ -13,7 +13,6 @@ using namespace PrimitivesTesting;
 
 namespace {
 
-constexpr int kRayMode = '(';
 constexpr double kRadius = 500;
 constexpr double kDistance = 30;
 const MPoint kCentre(100, -50);
@@ -33,15 +32,15 @@ TEST(CircleLabelPlacementTest, OutwardInwardAndTowardAPointAtEachAngle)
     for (double degrees : {0.0, 90.0, 135.0, 250.0, -30.0}) {
         SCOPED_TRACE(degrees);
         MCircle circle(kCentre, kRadius, CString("C"));
-        MLabel* outer = circle.addOuterLabel(labelTemplate, degrees, kDistance, kRayMode,
+        MLabel* outer = circle.addOuterLabel(labelTemplate, degrees, kDistance, MLabel::ModeAlong,
                                              CString("Out"));
-        MLabel* inner = circle.addInnerLabel(labelTemplate, degrees, kDistance, kRayMode,
+        MLabel* inner = circle.addInnerLabel(labelTemplate, degrees, kDistance, MLabel::ModeAlong,
                                              CString("In"));
         // A point twice as far out and one inside: only their direction from the centre counts.
         MLabel* far = circle.addLabelToward(labelTemplate, onRay(degrees, 2 * kRadius), kDistance,
-                                            kRayMode, CString("Far"));
-        MLabel* near = circle.addLabelToward(labelTemplate, onRay(degrees, kRadius / 5),
-                                             kDistance, kRayMode, CString("Near"));
+                                            MLabel::ModeAlong, CString("Far"));
+        MLabel* near = circle.addLabelToward(labelTemplate, onRay(degrees, kRadius / 5), kDistance,
+                                             MLabel::ModeAlong, CString("Near"));
         ASSERT_TRUE(outer && inner && far && near);
 
         const MPoint outside = onRay(degrees, kRadius + kDistance + 10);
@@ -64,7 +63,7 @@ TEST(CircleLabelPlacementTest, LabelsFollowTheCircleAfterScaling)
     MCircle circle(MPoint(0, 0), 200, CString("C"));
     circle.scale(2.5);
     const MLabel labelTemplate(MMathObject("B"), MPoint(0, 0), MLabel::Centred);
-    MLabel* label = circle.addOuterLabel(labelTemplate, 90, 0, kRayMode, CString());
+    MLabel* label = circle.addOuterLabel(labelTemplate, 90, 0, MLabel::ModeAlong, CString());
     ASSERT_NE(label, nullptr);
     expectPoint(label->anchor(), 0, 510, 1e-9);
 }
