@@ -1,6 +1,7 @@
 #include "MGeometricDiagramsGenerator.h"
 
 #include "DiagramFacts.h"
+#include "ExpressionShortcuts.h"
 #include "LabelInk.h"
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
@@ -60,11 +61,6 @@ MMathList line(const CString& name)
 MMathList angle(const CString& name)
 {
     return makeAngleNotation(name, false);
-}
-
-MMathList textList(const char* text)
-{
-    return MMathList(MMathObject(text));
 }
 
 // The fact items 0 .. count-1, one a line, 80 units apart.

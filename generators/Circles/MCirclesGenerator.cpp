@@ -1,5 +1,6 @@
 #include "MCirclesGenerator.h"
 
+#include "ExpressionShortcuts.h"
 #include "LabelInk.h"
 #include "MAttemptBudget.h"
 #include "MCircle.h"
@@ -35,12 +36,6 @@ constexpr double kInkClearance = 10;
 // After this many wrong choices a small radius leaves too few distinct rounded values: the rest
 // work from a larger one.
 constexpr int kAttemptsBeforeWidening = 100;
-
-MExpression simplified(MExpression e)
-{
-    e.simplify(kSimplifyExpand);
-    return e;
-}
 
 MExpression timesPi(double coefficient)
 {

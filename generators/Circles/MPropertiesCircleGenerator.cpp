@@ -1,5 +1,6 @@
 #include "MPropertiesCircleGenerator.h"
 
+#include "ExpressionShortcuts.h"
 #include "MAttemptBudget.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
@@ -40,12 +41,6 @@ constexpr int kSketchTrailing = 2400;
 constexpr double kLargestWrongRadius = 100;
 // Layout units (a point) the ink of one written line keeps from the ink of the next.
 constexpr int kLineInkGap = 20;
-
-MExpression simplified(MExpression e)
-{
-    e.simplify(kSimplifyExpand);
-    return e;
-}
 
 MMathList column(const MMathList& line)
 {

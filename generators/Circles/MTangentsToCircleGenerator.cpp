@@ -2,6 +2,7 @@
 
 #include "AngleHelpers.h"
 #include "Angles.h"
+#include "ExpressionShortcuts.h"
 #include "LabelMakers.h"
 #include "LineCalculations.h"
 #include "MAttemptBudget.h"
@@ -86,11 +87,6 @@ MLabel* degreesLabel(double value)
 MLabel* askedLabel()
 {
     return new MLabel("?", MPoint(0, 0), MLabel::Centred);
-}
-
-MMathList textList(const char* text)
-{
-    return MMathList(MMathObject(CString(text)));
 }
 
 MMathList decimalList(double value)

@@ -1,6 +1,7 @@
 #include "MDistanceGenerator.h"
 
 #include "CoordinateFormatOptions.h"
+#include "ExpressionShortcuts.h"
 #include "GraphedSegment.h"
 #include "IdentityPacking.h"
 #include "MAttemptBudget.h"
@@ -27,13 +28,6 @@ namespace {
 const char* const kDirections = "Find the distance between each pair of points.";
 const char* const kRoundedDirections = "Find the distance between each pair of points.  Round "
                                        "your answer to the nearest tenth, if necessary.";
-
-MExpression squareRootOf(const MExpression& radicand)
-{
-    MExpression root;
-    makeRoot(root, MExpression(2), radicand);
-    return root;
-}
 
 MExpression absoluteValueOf(const MExpression& inner)
 {

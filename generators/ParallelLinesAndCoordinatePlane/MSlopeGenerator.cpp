@@ -1,5 +1,6 @@
 #include "MSlopeGenerator.h"
 
+#include "ExpressionShortcuts.h"
 #include "IdentityPacking.h"
 #include "MAttemptBudget.h"
 #include "MElementStyle.h"
@@ -31,12 +32,6 @@ const char* const kUndefined = "Undefined";
 bool isDefined(const MExpression& value)
 {
     return value.isLegal();
-}
-
-MExpression simplified(MExpression value)
-{
-    value.simplify(kSimplifyExpand);
-    return value;
 }
 
 // A line with A = B = 0 is what randomLine gives when it cannot find a second point.

@@ -1,5 +1,6 @@
 #include "MEventPair.h"
 
+#include "ExpressionShortcuts.h"
 #include "MAttemptBudget.h"
 #include "MMathList.h"
 #include "MMathObject.h"
@@ -16,19 +17,6 @@ const char kAskedMarker[] = "u";
 // A conditional probability whose "%g" text is longer than this is redrawn, so the pair never
 // asks for a long or repeating decimal.
 constexpr std::size_t kLongestConditionalText = 5;
-
-MExpression simplified(MExpression e)
-{
-    e.simplify(kSimplifyFactor);
-    return e;
-}
-
-double valueOf(const MExpression& e)
-{
-    double v = 0;
-    e.evaluate(v);
-    return v;
-}
 
 // 1/20 as the quotient 5/100.
 MExpression unit()
@@ -103,27 +91,27 @@ MExpression MEventPair::probabilityAandB() const
 
 MExpression MEventPair::probabilityAgivenB() const
 {
-    return simplified(m_probabilityAandB / m_probabilityB);
+    return simplified(m_probabilityAandB / m_probabilityB, kSimplifyFactor);
 }
 
 MExpression MEventPair::probabilityBgivenA() const
 {
-    return simplified(m_probabilityAandB / m_probabilityA);
+    return simplified(m_probabilityAandB / m_probabilityA, kSimplifyFactor);
 }
 
 MExpression MEventPair::probabilityNotA() const
 {
-    return simplified(MExpression(1) - m_probabilityA);
+    return simplified(MExpression(1) - m_probabilityA, kSimplifyFactor);
 }
 
 MExpression MEventPair::probabilityNotB() const
 {
-    return simplified(MExpression(1) - m_probabilityB);
+    return simplified(MExpression(1) - m_probabilityB, kSimplifyFactor);
 }
 
 MExpression MEventPair::probabilityAorB() const
 {
-    return simplified(m_probabilityA + m_probabilityB - m_probabilityAandB);
+    return simplified(m_probabilityA + m_probabilityB - m_probabilityAandB, kSimplifyFactor);
 }
 
 MMathList MEventPair::printLine(int form, const MExpression& value, bool asked, bool swapped) const

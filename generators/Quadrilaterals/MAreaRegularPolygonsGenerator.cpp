@@ -1,6 +1,7 @@
 #include "MAreaRegularPolygonsGenerator.h"
 
 #include "ExactTrigValues.h"
+#include "ExpressionShortcuts.h"
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
@@ -65,19 +66,6 @@ MExpression exactFunction(int function, double degrees)
     const double value =
         function == 0 ? std::sin(degrees * kDegrees) : std::tan(degrees * kDegrees);
     return MExpression(value);
-}
-
-MExpression simplified(MExpression e)
-{
-    e.simplify(kSimplifyExpand);
-    return e;
-}
-
-MExpression squareRootOf(int n)
-{
-    MExpression root;
-    makeSquareRoot(root, MExpression(n));
-    return root;
 }
 
 MMathList measureLine(const char* name, const MExpression& value)

@@ -1,5 +1,6 @@
 #include "MPolygonBasicsGenerator.h"
 
+#include "ExpressionShortcuts.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
 #include "MMathList.h"
@@ -34,11 +35,6 @@ const int kRegularSide = 200;
 const int kShortestSide = 400;
 const int kLongestSide = 800;
 const int kSideStep = 10;
-
-MMathList textList(const char* text)
-{
-    return MMathList(MMathObject(CString(text)));
-}
 
 double interiorAngle(const MPolygon& polygon, int vertex)
 {

@@ -1,5 +1,6 @@
 #include "MMultistepSpecialRightTrianglesGenerator.h"
 
+#include "ExpressionShortcuts.h"
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
@@ -34,19 +35,6 @@ const char kDirections[] =
     "Find the missing side lengths.  Leave your answers as radicals in simplest form.";
 const char kPrompt[] =
     "Find the missing side lengths.  Leave your answer as a radical in simplest form: ";
-
-MExpression squareRootOf(int n)
-{
-    MExpression root;
-    makeSquareRoot(root, MExpression(n));
-    return root;
-}
-
-MExpression simplified(MExpression e)
-{
-    e.simplify(kSimplifyExpand);
-    return e;
-}
 
 // A side of the triangle other than its shared one, uniformly.
 int otherSide(int shared)

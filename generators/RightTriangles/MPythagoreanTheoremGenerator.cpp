@@ -1,5 +1,6 @@
 #include "MPythagoreanTheoremGenerator.h"
 
+#include "ExpressionShortcuts.h"
 #include "FigureHelpers.h"
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
@@ -43,28 +44,9 @@ constexpr int kMostUnits = 5;
 const char kRoundDirections[] = "  Round your answers to the nearest tenth if necessary.";
 const char kRadicalDirections[] = "  Leave your answers in simplest radical form.";
 
-double valueOf(const MExpression& e)
-{
-    double value = 0;
-    return e.evaluate(value) ? value : 0.0;
-}
-
 bool isWhole(double v)
 {
     return std::fabs(v - std::round(v)) < 1e-9;
-}
-
-MExpression simplified(MExpression e)
-{
-    e.simplify(kSimplifyExpand);
-    return e;
-}
-
-MExpression squareRootOf(int n)
-{
-    MExpression root;
-    makeSquareRoot(root, MExpression(n));
-    return root;
 }
 
 // The square of a side whose square is whole: an integer or the root of one.

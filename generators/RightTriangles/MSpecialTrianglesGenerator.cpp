@@ -1,5 +1,6 @@
 #include "MSpecialTrianglesGenerator.h"
 
+#include "ExpressionShortcuts.h"
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MEquation.h"
@@ -35,13 +36,6 @@ const char kDegreeSign[] = "\xC2\xB0";
 const char kDirections[] =
     "Find the missing side lengths.  Leave your answers as radicals in simplest form.";
 const char kPrompt[] = "Find the missing side lengths: ";
-
-MExpression squareRootOf(int n)
-{
-    MExpression root;
-    makeSquareRoot(root, MExpression(n));
-    return root;
-}
 
 int drawnInt(int low, int high)
 {

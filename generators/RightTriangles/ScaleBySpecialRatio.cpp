@@ -1,18 +1,8 @@
 #include "ScaleBySpecialRatio.h"
 
+#include "ExpressionShortcuts.h"
 #include "MExpression.h"
 #include "RandomNumbers.h"
-
-namespace {
-
-MExpression squareRootOf(int n)
-{
-    MExpression root;
-    makeSquareRoot(root, MExpression(n));
-    return root;
-}
-
-} // namespace
 
 MExpression scaleBySpecialRatio(const MExpression& value)
 {

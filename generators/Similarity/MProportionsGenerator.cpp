@@ -39,11 +39,6 @@ MExpression quotient(const MExpression& numerator, const MExpression& denominato
                        new MExpression(denominator));
 }
 
-bool valueOf(const MExpression& e, double& value)
-{
-    return e.evaluate(value);
-}
-
 } // namespace
 
 MProportionsGenerator::MProportionsGenerator()
@@ -152,7 +147,7 @@ bool MProportionsGenerator::makeProportion(MEquation& equation, MSolutionSet& so
             solved.count() < 1)
             continue;
         MExpression first;
-        if (!solved.getSolution(0, first) || !valueOf(first, exactValue))
+        if (!solved.getSolution(0, first) || !first.evaluate(exactValue))
             continue;
         solution = solved;
         if (decimalForm()) {
@@ -180,7 +175,7 @@ MQuestion* MProportionsGenerator::makeQuestion()
     MExpression shown;
     double answerValue = exactValue;
     if (solution.getSolution(0, shown))
-        valueOf(shown, answerValue);
+        shown.evaluate(answerValue);
 
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, options->multipleChoice, kTopicCode, ids, "Solve: ");
@@ -203,7 +198,7 @@ MQuestion* MProportionsGenerator::makeQuestion()
         }
         // Never the answer in another form, nor the exact solution the answer rounds.
         double value = 0;
-        if (!valueOf(number, value) || std::fabs(value - answerValue) < 1e-9 ||
+        if (!number.evaluate(value) || std::fabs(value - answerValue) < 1e-9 ||
             std::fabs(value - exactValue) < 1e-9)
             return false;
         MSolutionSet one;

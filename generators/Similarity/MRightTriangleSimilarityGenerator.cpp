@@ -1,5 +1,6 @@
 #include "MRightTriangleSimilarityGenerator.h"
 
+#include "ExpressionShortcuts.h"
 #include "LabelMakers.h"
 #include "LargestNumberForSize.h"
 #include "MAttemptBudget.h"
@@ -38,18 +39,6 @@ constexpr double kGreatestLegRatio = 0.939;
 
 const char kDirections[] =
     "Find the missing length indicated.  Leave your answer in simplest radical form.";
-
-MExpression simplified(MExpression e)
-{
-    e.simplify(kSimplifyExpand);
-    return e;
-}
-
-double valueOf(const MExpression& e)
-{
-    double value = 0;
-    return e.evaluate(value) ? value : 0.0;
-}
 
 } // namespace
 

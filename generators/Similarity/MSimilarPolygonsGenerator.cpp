@@ -1,5 +1,6 @@
 #include "MSimilarPolygonsGenerator.h"
 
+#include "ExpressionShortcuts.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
 #include "MMathObject.h"
@@ -41,11 +42,6 @@ MMathList ratioList(int a, int b)
     list.append(MMathObject(" : "));
     list.append(MMathObject(MExpression(b)));
     return list;
-}
-
-MMathList textList(const char* text)
-{
-    return MMathList(MMathObject(text));
 }
 
 } // namespace

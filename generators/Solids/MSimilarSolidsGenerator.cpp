@@ -1,5 +1,6 @@
 #include "MSimilarSolidsGenerator.h"
 
+#include "ExpressionShortcuts.h"
 #include "IdentityPacking.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
@@ -31,11 +32,6 @@ const char kColumnGap[] = "         ";
 const char kAnswerSeparator[] = ",  ";
 // "Solid #1" and "Solid #2" over the columns: underlined, 12 points, black.
 constexpr int kHeadingPoints = 12;
-
-MMathList textList(const char* text)
-{
-    return MMathList(MMathObject(text));
-}
 
 // The text list followed by the items of value.
 MMathList withCaption(const char* caption, const MMathList& value)

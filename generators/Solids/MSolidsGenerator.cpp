@@ -1,5 +1,6 @@
 #include "MSolidsGenerator.h"
 
+#include "ExpressionShortcuts.h"
 #include "IdentityPacking.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
@@ -82,11 +83,6 @@ bool isPrism(int type)
 bool isPyramid(int type)
 {
     return type >= 7 && type <= 11;
-}
-
-MMathList textList(const CString& text)
-{
-    return MMathList(MMathObject(text));
 }
 
 // The exact coefficient times pi, written as a decimal as the wrong choices near it are: a

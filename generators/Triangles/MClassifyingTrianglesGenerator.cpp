@@ -1,5 +1,6 @@
 #include "MClassifyingTrianglesGenerator.h"
 
+#include "ExpressionShortcuts.h"
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
@@ -39,11 +40,6 @@ const double kLargestArea = 1000000;
 
 const int kSketchSpaceTrailing = 1800;
 const int kClassifySpaceTrailing = 480;
-
-MMathList textList(const CString& text)
-{
-    return MMathList(MMathObject(text));
-}
 
 MMathList figureList(MShape* shape)
 {

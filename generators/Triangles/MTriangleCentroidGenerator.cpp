@@ -1,5 +1,6 @@
 #include "MTriangleCentroidGenerator.h"
 
+#include "ExpressionShortcuts.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
@@ -30,18 +31,6 @@ constexpr int kLineWidth = 32;
 constexpr double kPlotSize = 2880;
 // The window the moved triangle stays in whenever it fits.
 constexpr int kWindow = 8;
-
-MExpression simplified(MExpression e)
-{
-    e.simplify();
-    return e;
-}
-
-double valueOf(const MExpression& e)
-{
-    double v = 0;
-    return e.evaluate(v) ? v : std::nan("");
-}
 
 // The plane's overlap test meets boxes edge to edge, but printed glyphs reach past their set
 // boxes: a vertex letter one line's fraction from a scale number prints over it. A letter keeps
@@ -265,7 +254,7 @@ bool MTriangleCentroidGenerator::makeWrongChoice(MMathList& choice) const
         options->integerCentroid == 1
             ? centroid.randomNeighbour(1, MExpression(1))
             : centroid.randomNeighbour(1.0 / 3, MExpression(1) / MExpression(3));
-    const double x = valueOf(wrong.x()), y = valueOf(wrong.y());
+    const double x = valueOf(wrong.x(), std::nan("")), y = valueOf(wrong.y(), std::nan(""));
     if (!std::isfinite(x) || !std::isfinite(y))
         return false;
     choice = MMathList(MMathObject(MOrderedPair(simplified(wrong.x()), simplified(wrong.y()))));

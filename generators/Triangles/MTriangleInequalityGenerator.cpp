@@ -1,5 +1,6 @@
 #include "MTriangleInequalityGenerator.h"
 
+#include "ExpressionShortcuts.h"
 #include "MAttemptBudget.h"
 #include "MCompoundInequality.h"
 #include "MExpQuestion.h"
@@ -17,15 +18,6 @@
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MTriangleInequalityGenerator, "CObject", 1)
-
-namespace {
-
-MMathList textList(const char* text)
-{
-    return MMathList(MMathObject(CString(text)));
-}
-
-} // namespace
 
 MTriangleInequalityGenerator::MTriangleInequalityGenerator()
 {

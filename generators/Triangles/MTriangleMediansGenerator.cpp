@@ -1,5 +1,6 @@
 #include "MTriangleMediansGenerator.h"
 
+#include "ExpressionShortcuts.h"
 #include "LabelMakers.h"
 #include "LineCalculations.h"
 #include "MAttemptBudget.h"
@@ -60,12 +61,6 @@ enum Length
     Q = 4
 };
 
-double valueOf(const MExpression& e)
-{
-    double v = 0;
-    return e.evaluate(v) ? v : std::nan("");
-}
-
 bool holdsValue(const std::vector<double>& values, double v)
 {
     for (double known : values) {
@@ -73,12 +68,6 @@ bool holdsValue(const std::vector<double>& values, double v)
             return true;
     }
     return false;
-}
-
-MExpression simplified(MExpression e)
-{
-    e.simplify();
-    return e;
 }
 
 // The ink box of a placed label (y up).
@@ -137,11 +126,11 @@ bool MTriangleMediansGenerator::randomSegmentValue(bool multipleOfThree, MAttemp
                                                   0, 0, decimal ? 1 : 0);
         // Counted in tenths or units, so a decimal carries no binary remainder (9.8, never
         // 9.800000000000001).
-        const int units = roundToInt(valueOf(value) * (decimal ? 10 : 1));
+        const int units = roundToInt(valueOf(value, std::nan("")) * (decimal ? 10 : 1));
         const int kept = multipleOfThree ? roundToMultiple(units, 3) : units;
         value = decimal ? MExpression(kept / 10.0) : MExpression(kept);
         // A segment of length 0 is no segment: drawn again whatever the complexity.
-        const double v = valueOf(value);
+        const double v = valueOf(value, std::nan(""));
         if (std::isfinite(v) && v > 0) {
             out = value;
             return true;
@@ -455,10 +444,10 @@ bool MTriangleMediansGenerator::placeWrongChoices(MExpQuestion& question,
 {
     // Structurally different choices may still share a value (7/2 and 3.5): a second right
     // choice, so each value is offered once.
-    std::vector<double> values{valueOf(answerValue)};
+    std::vector<double> values{valueOf(answerValue, std::nan(""))};
     int next = 1;
     const auto offer = [&](const MExpression& candidate) {
-        const double v = valueOf(candidate);
+        const double v = valueOf(candidate, std::nan(""));
         if (!std::isfinite(v) || v <= 0 || holdsValue(values, v))
             return;
         if (offerChoice(question, next, MMathList(MMathObject(candidate))))

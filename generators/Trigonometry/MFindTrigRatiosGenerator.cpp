@@ -1,5 +1,6 @@
 #include "MFindTrigRatiosGenerator.h"
 
+#include "ExpressionShortcuts.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
@@ -41,11 +42,6 @@ const char* const kRatioNames[] = {"sin", "cos", "tan"};
 const char* const kExactDirections = "Find the value of each trigonometric ratio.";
 const char* const kRoundedDirections =
     "Find the value of each trigonometric ratio to the nearest ten-thousandth.";
-
-MMathList textList(const CString& text)
-{
-    return MMathList(MMathObject(text));
-}
 
 CString integerText(int n)
 {

@@ -1,0 +1,30 @@
+#include "ExpressionShortcuts.h"
+
+#include "CString.h"
+#include "MExpression.h"
+#include "MMathList.h"
+#include "MMathObject.h"
+
+MExpression simplified(MExpression e, int operation)
+{
+    e.simplify(operation);
+    return e;
+}
+
+double valueOf(const MExpression& e, double unevaluable)
+{
+    double value = 0;
+    return e.evaluate(value) ? value : unevaluable;
+}
+
+MExpression squareRootOf(const MExpression& radicand)
+{
+    MExpression root;
+    makeSquareRoot(root, radicand);
+    return root;
+}
+
+MMathList textList(const CString& text)
+{
+    return MMathList(MMathObject(text));
+}
