@@ -78,16 +78,6 @@ MLabel expressionLabel(const MExpression& e)
     return label;
 }
 
-// The nearest and farthest points of the box from the origin.
-void distancesOfBox(int minX, int maxX, int minY, int maxY, double& nearest, double& farthest)
-{
-    const double nx = minX > 0 ? minX : maxX < 0 ? -maxX : 0;
-    const double ny = minY > 0 ? minY : maxY < 0 ? -maxY : 0;
-    nearest = std::hypot(nx, ny);
-    farthest = std::hypot(std::max(std::abs(minX), std::abs(maxX)),
-                          std::max(std::abs(minY), std::abs(maxY)));
-}
-
 // Whether an arc mark of the figure runs through the box (a little widened), tried every degree.
 bool arcCrossesBox(const MSimpleArc& arc, int minX, int maxX, int minY, int maxY)
 {
@@ -116,34 +106,22 @@ void collectArcs(const MShape& shape, std::vector<const MSimpleArc*>& arcs)
     }
 }
 
-// Labels the circle's outline or a congruence mark runs through, or that cover the centre's
-// dot, read badly; the shape's own crossing test sees none of them.
-bool labelsClearOfCircle(const MShape& shape, double radius,
-                         const std::vector<const MSimpleArc*>& arcs)
+// Labels a congruence mark runs through read badly; the shape's own crossing test does not see
+// them.
+bool labelsClearOfArcs(const MShape& shape, const std::vector<const MSimpleArc*>& arcs)
 {
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* inner = dynamic_cast<const MShape*>(element)) {
-            if (!labelsClearOfCircle(*inner, radius, arcs))
-                return false;
-            continue;
-        }
-        auto* label = dynamic_cast<const MLabel*>(element);
-        if (!label)
-            continue;
+    bool clear = true;
+    forEachLeaf(shape, [&](const MGeometryElement& element) {
+        const auto* label = dynamic_cast<const MLabel*>(&element);
         int minX = 0, maxX = 0, minY = 0, maxY = 0;
-        if (!label->bounds(0, 0, minX, maxX, minY, maxY, false))
-            return false;
-        double nearest = 0, farthest = 0;
-        distancesOfBox(minX, maxX, minY, maxY, nearest, farthest);
-        if (nearest < kCentreClearance || (nearest < radius && farthest > radius))
-            return false;
+        if (!clear || !label || !label->bounds(0, 0, minX, maxX, minY, maxY, false))
+            return;
         for (const MSimpleArc* arc : arcs) {
             if (arcCrossesBox(*arc, minX, maxX, minY, maxY))
-                return false;
+                clear = false;
         }
-    }
-    return true;
+    });
+    return clear;
 }
 
 } // namespace
@@ -943,10 +921,12 @@ bool MArcsCentralAnglesGenerator::labelsStandClear() const
 {
     std::vector<const MSimpleArc*> arcs;
     collectArcs(*figure, arcs);
-    // The outline and mark test is the cheaper one, so it goes first.
+    // The outline and mark tests are the cheaper ones, so they go first: labels the outline runs
+    // through, or that cover the centre's dot, read badly.
     // The nominal boxes above miss a letter's overhang and the pens; the printed ink must keep
     // clear of every stroke too.
-    return labelsClearOfCircle(*figure, radius, arcs) && !figure->crosses(0, false) &&
+    return labelsClearOfCircle(*figure, MPoint(0, 0), radius, 0, kCentreClearance) &&
+           labelsClearOfArcs(*figure, arcs) && !figure->crosses(0, false) &&
            labelsClearOfInk(*figure, kInkClearance);
 }
 

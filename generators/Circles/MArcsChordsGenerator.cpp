@@ -80,41 +80,6 @@ MPoint onCircle(double degrees)
     return MPoint(kRadius * std::cos(a), kRadius * std::sin(a));
 }
 
-// The nearest and farthest points of the box from the origin.
-void distancesOfBox(int minX, int maxX, int minY, int maxY, double& nearest, double& farthest)
-{
-    const double nx = minX > 0 ? minX : maxX < 0 ? -maxX : 0;
-    const double ny = minY > 0 ? minY : maxY < 0 ? -maxY : 0;
-    nearest = std::hypot(nx, ny);
-    farthest = std::hypot(std::max(std::abs(minX), std::abs(maxX)),
-                          std::max(std::abs(minY), std::abs(maxY)));
-}
-
-// A label the circle's outline runs through, or one over the centre's dot, reads badly; the
-// shape's own crossing test sees neither.
-bool labelsClearOfCircle(const MShape& shape)
-{
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* inner = dynamic_cast<const MShape*>(element)) {
-            if (!labelsClearOfCircle(*inner))
-                return false;
-            continue;
-        }
-        auto* label = dynamic_cast<const MLabel*>(element);
-        if (!label)
-            continue;
-        int minX = 0, maxX = 0, minY = 0, maxY = 0;
-        if (!label->bounds(0, 0, minX, maxX, minY, maxY, false))
-            return false;
-        double nearest = 0, farthest = 0;
-        distancesOfBox(minX, maxX, minY, maxY, nearest, farthest);
-        if (nearest < kCentreClearance || (nearest < kRadius && farthest > kRadius))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 double MArcsChordsGenerator::drawnLength(SegmentName name) const
@@ -369,7 +334,8 @@ bool MArcsChordsGenerator::buildQuestion(MMathList& statement, MMathList& answer
         resetQuestionState();
         MCircle circle(0, 0, kRadius, CString());
         buildFigure(circle);
-        if (circle.crosses(0, false) || !labelsClearOfCircle(circle))
+        if (circle.crosses(0, false) ||
+            !labelsClearOfCircle(circle, MPoint(0, 0), kRadius, 0, kCentreClearance))
             continue;
         statement = MMathList(MMathObject(static_cast<const MShape&>(circle)));
         answer = numberList(answerValue);

@@ -125,43 +125,6 @@ bool quadraticCoefficients(const MExpression& e, double& a, double& b, double& c
     return true;
 }
 
-// The nearest and farthest points of the box from the point.
-void distancesOfBox(const MPoint& from, int minX, int maxX, int minY, int maxY, double& nearest,
-                    double& farthest)
-{
-    const double x0 = minX - from.x, x1 = maxX - from.x, y0 = minY - from.y, y1 = maxY - from.y;
-    const double nx = x0 > 0 ? x0 : x1 < 0 ? -x1 : 0;
-    const double ny = y0 > 0 ? y0 : y1 < 0 ? -y1 : 0;
-    nearest = std::hypot(nx, ny);
-    farthest =
-        std::hypot(std::max(std::fabs(x0), std::fabs(x1)), std::max(std::fabs(y0), std::fabs(y1)));
-}
-
-// The shape's own crossing test sees no circle outline: a label the circle runs through reads
-// badly all the same.
-bool labelsClearOfCircle(const MShape& shape, const MPoint& centre, double radius)
-{
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* inner = dynamic_cast<const MShape*>(element)) {
-            if (!labelsClearOfCircle(*inner, centre, radius))
-                return false;
-            continue;
-        }
-        auto* label = dynamic_cast<const MLabel*>(element);
-        if (!label)
-            continue;
-        int minX = 0, maxX = 0, minY = 0, maxY = 0;
-        if (!label->bounds(0, 0, minX, maxX, minY, maxY, false))
-            return false;
-        double nearest = 0, farthest = 0;
-        distancesOfBox(centre, minX, maxX, minY, maxY, nearest, farthest);
-        if (nearest <= radius && farthest >= radius)
-            return false;
-    }
-    return true;
-}
-
 // The two chord and secant kinds scale one ratio u : v in lowest terms (two different whole
 // numbers up to 10) by two different factors up to 3, the second one half of the time. False
 // when a pair came out equal because the budget ran out, so the caller starts its round again.

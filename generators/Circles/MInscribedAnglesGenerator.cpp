@@ -84,38 +84,6 @@ MMathList xyAnswer(const MExpression& xValue, const MExpression& yValue)
     return list;
 }
 
-void distancesOfBox(int minX, int maxX, int minY, int maxY, double& nearest, double& farthest)
-{
-    const double nx = minX > 0 ? minX : maxX < 0 ? -maxX : 0;
-    const double ny = minY > 0 ? minY : maxY < 0 ? -maxY : 0;
-    nearest = std::hypot(nx, ny);
-    farthest = std::hypot(std::max(std::abs(minX), std::abs(maxX)),
-                          std::max(std::abs(minY), std::abs(maxY)));
-}
-
-bool labelsClearOf(const MShape& shape, double radius)
-{
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* inner = dynamic_cast<const MShape*>(element)) {
-            if (!labelsClearOf(*inner, radius))
-                return false;
-            continue;
-        }
-        auto* label = dynamic_cast<const MLabel*>(element);
-        if (!label)
-            continue;
-        int minX = 0, maxX = 0, minY = 0, maxY = 0;
-        if (!label->bounds(0, 0, minX, maxX, minY, maxY, false))
-            return false;
-        double nearest = 0, farthest = 0;
-        distancesOfBox(minX, maxX, minY, maxY, nearest, farthest);
-        if (nearest < kCentreClearance || (nearest < radius && farthest > radius))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 MInscribedAnglesGenerator::MInscribedAnglesGenerator() = default;
@@ -164,7 +132,8 @@ void MInscribedAnglesGenerator::addLetter(int index, double degrees)
 
 bool MInscribedAnglesGenerator::labelsClearOfCircle() const
 {
-    return figure && labelsClearOf(*figure, figure->radius());
+    return figure &&
+           ::labelsClearOfCircle(*figure, MPoint(0, 0), figure->radius(), 0, kCentreClearance);
 }
 
 // ---- Arcs ----

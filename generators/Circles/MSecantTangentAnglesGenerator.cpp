@@ -96,33 +96,6 @@ double slopeOf(const MExpression& e)
     return at1 - at0;
 }
 
-// A label whose box the circle's outline runs through reads badly.
-bool labelsClearOfOutline(const MShape& shape, double radius)
-{
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* inner = dynamic_cast<const MShape*>(element)) {
-            if (!labelsClearOfOutline(*inner, radius))
-                return false;
-            continue;
-        }
-        auto* label = dynamic_cast<const MLabel*>(element);
-        if (!label || isEmpty(*label))
-            continue;
-        int minX = 0, maxX = 0, minY = 0, maxY = 0;
-        if (!label->bounds(0, 0, minX, maxX, minY, maxY, false))
-            return false;
-        const double nx = minX > 0 ? minX : maxX < 0 ? -maxX : 0;
-        const double ny = minY > 0 ? minY : maxY < 0 ? -maxY : 0;
-        const double nearest = std::hypot(nx, ny);
-        const double farthest = std::hypot(std::max(std::abs(minX), std::abs(maxX)),
-                                           std::max(std::abs(minY), std::abs(maxY)));
-        if (nearest < radius + kOutlineClearance && farthest > radius - kOutlineClearance)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 MSecantTangentAnglesGenerator::MSecantTangentAnglesGenerator() = default;
@@ -767,7 +740,7 @@ bool MSecantTangentAnglesGenerator::setUpQuestion(MMathList& statement, MMathLis
             break;
         }
         done = !redo && figure && !figure->crosses(0, false) &&
-               labelsClearOfOutline(*figure, figure->radius()) &&
+               labelsClearOfCircle(*figure, MPoint(0, 0), figure->radius(), kOutlineClearance) &&
                labelsClearOfInk(*figure, kInkClearance);
     }
     if (!done) {

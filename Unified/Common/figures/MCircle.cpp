@@ -4,10 +4,14 @@
 #include "MCircle.h"
 
 #include "CArchive.h"
+#include "LabelInk.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MPointElement.h"
 #include "MSimpleCircle.h"
+
+#include <algorithm>
+#include <cmath>
 
 M_IMPLEMENT_SERIAL(MCircle, "MShape", 1)
 
@@ -147,4 +151,31 @@ MLabel* MCircle::addLabelToward(const MLabel& labelTemplate, const MPoint& targe
                                 int mode, const CString& name)
 {
     return addOuterLabel(labelTemplate, MVector(center(), target).angle(), distance, mode, name);
+}
+
+bool labelsClearOfCircle(const MShape& shape, const MPoint& centre, double radius,
+                         double outlineClearance, double centreClearance)
+{
+    bool clear = true;
+    forEachLeaf(shape, [&](const MGeometryElement& element) {
+        const auto* label = dynamic_cast<const MLabel*>(&element);
+        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+        if (!clear || !label || !label->bounds(0, 0, minX, maxX, minY, maxY, false))
+            return;
+        // The box's nearest and farthest points from the centre.
+        const double x0 = minX - centre.x, x1 = maxX - centre.x;
+        const double y0 = minY - centre.y, y1 = maxY - centre.y;
+        const double nearest = std::hypot(x0 > 0   ? x0
+                                          : x1 < 0 ? -x1
+                                                   : 0,
+                                          y0 > 0   ? y0
+                                          : y1 < 0 ? -y1
+                                                   : 0);
+        const double farthest = std::hypot(std::max(std::fabs(x0), std::fabs(x1)),
+                                           std::max(std::fabs(y0), std::fabs(y1)));
+        if (nearest < centreClearance ||
+            (nearest < radius + outlineClearance && farthest > radius - outlineClearance))
+            clear = false;
+    });
+    return clear;
 }

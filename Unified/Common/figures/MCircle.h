@@ -61,3 +61,12 @@ public:
 private:
     bool m_hasBase = false;
 };
+
+// Whether every label of the shape, nested shapes' too, stands clear of the circle of this centre
+// and radius: the outline does not run through its box grown by outlineClearance, and no point of
+// its box comes nearer the centre than centreClearance (a label over the centre's dot). The
+// shape's own crossing test (MShape::crosses) sees no circle outline, so a figure built round a
+// circle asks this as well. Boxes are the nominal ones at the labels' places; an empty label draws
+// nothing and stands clear.
+bool labelsClearOfCircle(const MShape& shape, const MPoint& centre, double radius,
+                         double outlineClearance = 0, double centreClearance = 0);
