@@ -4,6 +4,7 @@
 #include "FormLines.h"
 #include "MConfigureProxy.h"
 #include "MExpression.h"
+#include "MFigureColours.h"
 #include "MFigurePreferences.h"
 #include "MGeometryGraph.h"
 #include "MPreferences.h"
@@ -22,7 +23,6 @@ namespace {
 
 // Figure colours are 0x00BBGGRR.
 constexpr int kGreen = 0x00AA00;
-constexpr int kBlue = 0xFF0000;
 
 } // namespace
 
@@ -133,7 +133,8 @@ MGeometryGraph* MPreferencePageGeneral::makePreviewFigure(double factor)
     // x -8..8, y 0..8 on 4 by 2 inches; a grid with equal units, no axis names or numbers.
     auto* plane = new MGeometryGraph(-8, 8, 0, 8, 2880, 5760, false, true, true, false, CString(),
                                      1, 1, false);
-    plane->plotFunction(MExpression("e^(2/(1+xx))"), kGreen, kBlue, 1, 1, 1, 1, 0.01, nullptr);
+    plane->plotFunction(MExpression("e^(2/(1+xx))"), kGreen, MFigureColours::Blue, 1, 1, 1, 1, 0.01,
+                        nullptr);
     plane->alignCorner(4);
     plane->scaleLineWidths(factor);
     return plane;

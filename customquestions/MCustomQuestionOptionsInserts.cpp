@@ -4,6 +4,7 @@
 #include "MBiggerIconProxyStyle.h"
 #include "MCustomQuestionForm.h"
 #include "MExtent.h"
+#include "MFigureColours.h"
 #include "MMathList.h"
 #include "MResizingPlainTextEdit.h"
 #include "MSize.h"
@@ -60,7 +61,6 @@ QVector<InsertEntry>& insertEntries()
 constexpr int kMenuIconSize = 32;
 // Icons of math entries lay the mark-up out at six inches.
 constexpr int kIconLayoutWidth = 8640;
-constexpr int kBlack = 0;
 
 // The size of ratio size that covers the wanted one: size itself when it already does.
 QSize coveringSize(const QSize& size, int wantedWidth, int wantedHeight)
@@ -113,7 +113,7 @@ QIcon mathIcon(const QString& text, int ratio)
     MSize inkPixels(inkWidth, inkHeight);
     {
         QPainter painter(&scratch);
-        setUpPainter(&painter, kBlack, ratio);
+        setUpPainter(&painter, MFigureColours::Black, ratio);
         logicalToDeviceSize(&painter, inkPixels);
     }
     const QSize drawing = coveringSize(iconSize, inkPixels.width, inkPixels.height);
@@ -121,7 +121,7 @@ QIcon mathIcon(const QString& text, int ratio)
     pixmap.fill(Qt::transparent);
     {
         QPainter painter(&pixmap);
-        setUpPainter(&painter, kBlack, ratio);
+        setUpPainter(&painter, MFigureColours::Black, ratio);
         MSize logical(drawing.width(), drawing.height());
         deviceToLogicalSize(&painter, logical);
         // The ink box centred: its left edge and its top (y up, so the top is below 0 by the

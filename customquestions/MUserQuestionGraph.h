@@ -2,6 +2,7 @@
 // commands drawn on the question and on the answer overlay.
 #pragma once
 
+#include "MFigureColours.h"
 #include "MGraphSettings.h"
 #include "MUserGraphElementList.h"
 
@@ -38,8 +39,8 @@ public:
 
     static constexpr double kStandardSize = 2880.0;
     // Colours of the blank elements resetToDefaults makes, 0x00BBGGRR.
-    static constexpr int kQuestionElementColour = 0xAA0000;
-    static constexpr int kAnswerElementColour = 0x0000FF;
+    static constexpr int kQuestionElementColour = MFigureColours::DarkBlue;
+    static constexpr int kAnswerElementColour = MFigureColours::Red;
 
     MGraphSettings settings;
     // 1: the graph is part of the question; 0: the answer is drawn on it.

@@ -4,6 +4,7 @@
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
 #include "MFancyText.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MMathList.h"
 #include "MMathObject.h"
@@ -23,8 +24,6 @@ M_IMPLEMENT_PRESETS(MAngleMeasureGenerator, MAngleMeasureOptions::presetClasses(
 
 namespace {
 
-const int kRed = 255;         // 0x00BBGGRR
-const int kWhite = 0xFFFFFF;  // invisible on paper
 const int kChoiceRay = 1000;  // the rays of a drawing offered as a choice
 const int kNearestWrong = 10; // a wrong measure differs from the answer by more than this
 const int kNoRaySpace = 1000; // room to draw an angle from nothing
@@ -116,12 +115,12 @@ void MAngleMeasureGenerator::buildAngleFigure(MMathList& statement, MMathList& a
         // Keeps the room up and to the left of the vertex free for the student's second ray.
         auto* phantom = new MPointElement(-ray, ray, CString("Phantom Point"));
         phantom->style().setWidth(4);
-        phantom->style().setColor(kWhite, 255);
+        phantom->style().setColor(MFigureColours::White, 255);
         workShape.addElement(phantom);
         const MVector end = MVector(ray, 0).rotated(currentAngle);
         auto* endRay =
             new MSimpleLineSegment(MPoint(0, 0), MPoint(end.x, end.y), CString("Angle End Ray"));
-        endRay->style().setColor(kRed, 255);
+        endRay->style().setColor(MFigureColours::Red, 255);
         answerShape.addElement(endRay);
         return;
     }
@@ -140,8 +139,8 @@ void MAngleMeasureGenerator::buildAngleFigure(MMathList& statement, MMathList& a
     const MPoint p3 = endRay->endPoint();
     answerShape.addAngleArcs(1, p1, vertex, p3, 0, 0, 1.0, "Answer Arc", 0);
     if (MGeometryElement* arc = answerShape.findElement("Answer Arc", false))
-        arc->style().setColor(kRed, 255);
-    const MFancyText run(text, 0, 10, "Arial", kRed);
+        arc->style().setColor(MFigureColours::Red, 255);
+    const MFancyText run(text, 0, 10, "Arial", MFigureColours::Red);
     const MLabel label(MMathObject(run), MPoint(0, 0), MLabel::Centred, CString());
     MLabel* placed = answerShape.addAngleLabelAt(label, p1, vertex, p3, 10.0, MLabel::ModeAlong,
                                                  CString(), 0, 1);

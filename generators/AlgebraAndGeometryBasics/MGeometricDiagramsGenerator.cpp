@@ -6,6 +6,7 @@
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathObject.h"
@@ -41,7 +42,7 @@ constexpr double kInkClearance = 10;
 constexpr double kClearingStep = 5;
 constexpr double kClearingReach = 150;
 
-const int kMarkColour = 255; // red
+const int kMarkColour = MFigureColours::Red; // red
 const int kLabelPointSize = 9;
 const int kFactListSpacing = 80;
 const char kGiven[] = "Given by the diagram";

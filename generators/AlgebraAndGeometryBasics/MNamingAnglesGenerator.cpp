@@ -5,6 +5,7 @@
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathObject.h"
@@ -29,7 +30,6 @@ M_IMPLEMENT_PRESETS(MNamingAnglesGenerator, MNamingAnglesOptions::presetClasses(
 
 namespace {
 
-const int kBlack = 0;
 const int kLetterPointSize = 9;
 // A number's ink keeps the ray's half pen and a gap that still shows on screen from each arm,
 // and stands this much further out from the vertex.
@@ -130,7 +130,7 @@ void MNamingAnglesGenerator::buildNamingFigure()
             // counter-clockwise side, every later ray's on its clockwise side.
             const int side = i == 0 ? 90 : -90;
             std::unique_ptr<MLabel> letter(
-                makeItalicLabel(names.charAt(i + 1), kLetterPointSize, kBlack));
+                makeItalicLabel(names.charAt(i + 1), kLetterPointSize, MFigureColours::Black));
             ray->addLabelAtPoint(*letter, at, ray->direction().rotated(side), 80, MLabel::ModeAlong,
                                  CString());
         }
@@ -141,7 +141,8 @@ void MNamingAnglesGenerator::buildNamingFigure()
     if (withLetters && lastRay) {
         // Just behind the vertex, opposite the middle of the fan.
         const double half = normalizeDegreesSigned(lastRay->direction().angle()) / 2;
-        std::unique_ptr<MLabel> letter(makeItalicLabel(names.charAt(0), kLetterPointSize, kBlack));
+        std::unique_ptr<MLabel> letter(
+            makeItalicLabel(names.charAt(0), kLetterPointSize, MFigureColours::Black));
         lastRay->addLabelAtPoint(*letter, vertex, MVector(half + 180), 10, MLabel::ModeAlong,
                                  CString());
     }
@@ -170,7 +171,8 @@ void MNamingAnglesGenerator::buildNamingFigure()
             labelDirection = direction.rotated(-90);
         }
         figure->addPoint(p);
-        std::unique_ptr<MLabel> label(makeItalicLabel("P", kLetterPointSize, kBlack));
+        std::unique_ptr<MLabel> label(
+            makeItalicLabel("P", kLetterPointSize, MFigureColours::Black));
         figure->addLabelAtPoint(*label, p, labelDirection, 70, MLabel::ModeAlong, CString());
     }
 

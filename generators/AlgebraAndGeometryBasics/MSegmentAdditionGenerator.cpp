@@ -4,6 +4,7 @@
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathObject.h"
@@ -31,7 +32,6 @@ namespace {
 // of half an inch): the generators cannot read the open document's page.
 constexpr int kNarrowTextWidth = 4392;
 constexpr int kLabelPoints = 9;
-constexpr int kBlack = 0;
 // Inline alignment of a figure that stands alone as the statement.
 constexpr int kFigureAlignment = 3;
 constexpr int kDefaultAlignment = 1;
@@ -57,12 +57,14 @@ const FourPointRelation kFourPointRelations[8] = {
 
 std::unique_ptr<MLabel> letterLabel(const CString& names, int i)
 {
-    return std::unique_ptr<MLabel>(makeItalicLabel(names.mid(i, 1), kLabelPoints, kBlack));
+    return std::unique_ptr<MLabel>(
+        makeItalicLabel(names.mid(i, 1), kLabelPoints, MFigureColours::Black));
 }
 
 std::unique_ptr<MLabel> measureLabel(const MExpression& value)
 {
-    return std::unique_ptr<MLabel>(makeExpressionLabel(value, CString(), kLabelPoints, kBlack));
+    return std::unique_ptr<MLabel>(
+        makeExpressionLabel(value, CString(), kLabelPoints, MFigureColours::Black));
 }
 
 MLabel askedMark()

@@ -7,6 +7,7 @@
 #include "MAttemptBudget.h"
 #include "MCircle.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathObject.h"
@@ -37,9 +38,6 @@ namespace {
 // How far a label's printed ink stands off any stroke of the figure, beyond the stroke's pen.
 constexpr double kInkClearance = 10;
 
-const int kBlack = 0;
-// Colours are 0x00BBGGRR.
-const int kRed = 255;
 const int kLabelPoints = 9;
 const double kAngleLabelRadius = 30;
 const double kLetterDistance = 30;
@@ -175,7 +173,7 @@ void MArcsCentralAnglesGenerator::addRadii()
         auto* segment = new MLineSegment(MPoint(0, 0), radiusEnds[i], CString());
         if (letters) {
             std::unique_ptr<MLabel> letter(
-                makeItalicLabel(pointLetters.charAt(i + 1), kLabelPoints, kBlack));
+                makeItalicLabel(pointLetters.charAt(i + 1), kLabelPoints, MFigureColours::Black));
             segment->addEndLabel(*letter, kLetterDistance, MLabel::ModeBySide, CString());
         }
         figure->addElement(segment);
@@ -197,7 +195,7 @@ void MArcsCentralAnglesGenerator::placeRadiusEnds(const double* degrees)
 void MArcsCentralAnglesGenerator::markCongruent(int index, double factor)
 {
     markRadius[index] =
-        figure->addAngleArcsFor(1, centralAngles[index], 0, factor, CString(), kRed);
+        figure->addAngleArcsFor(1, centralAngles[index], 0, factor, CString(), MFigureColours::Red);
 }
 
 void MArcsCentralAnglesGenerator::addCentreLetter()
@@ -221,7 +219,8 @@ void MArcsCentralAnglesGenerator::addCentreLetter()
         const int d = randomInt(0, angleCount - 1);
         chosen = MThreePointAngle(radiusEnds[d], MPoint(0, 0), radiusEnds[(d + 1) % angleCount], 0);
     }
-    std::unique_ptr<MLabel> letter(makeItalicLabel(pointLetters.charAt(0), kLabelPoints, kBlack));
+    std::unique_ptr<MLabel> letter(
+        makeItalicLabel(pointLetters.charAt(0), kLabelPoints, MFigureColours::Black));
     figure->addAngleLabelFor(*letter, chosen, kAngleLabelRadius, MLabel::ModeBySide, CString(), 0);
 }
 
@@ -276,7 +275,7 @@ void MArcsCentralAnglesGenerator::labelGivenMeasure(int index)
     if (m == 90 && (options->given == 0 || (options->given == 2 && percentChance(50)))) {
         labelHash += kBracketHash;
         measureKnown[index] = angleGiven[index] = 1;
-        figure->addRightAngleBracket(centralAngles[index], 1.0, kRed, CString());
+        figure->addRightAngleBracket(centralAngles[index], 1.0, MFigureColours::Red, CString());
         return;
     }
     labelAngleOrArc(index, plainLabel(makeIntegerMathList(m, true, kLabelPoints)), true);

@@ -5,6 +5,7 @@
 #include "MCircle.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathList.h"
@@ -36,7 +37,7 @@ constexpr double kRadius = 1400;
 // A label keeps this far from the centre's dot.
 constexpr double kCentreClearance = 30;
 // Colours are 0x00BBGGRR.
-constexpr int kBracketColour = 255;
+constexpr int kBracketColour = MFigureColours::Red;
 constexpr int kLabelPoints = 9;
 constexpr bool kCounterClockwise = true;
 constexpr bool kClockwise = false;

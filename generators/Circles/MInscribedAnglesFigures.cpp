@@ -2,6 +2,7 @@
 // inscribed, an inscribed quadrilateral (also every system of equations), an inscribed triangle
 // and a diameter with a point on each side. Each draws the circle, its chords and letters, then
 // labels what the question gives and asks by the kind and complexity in effect.
+#include "MFigureColours.h"
 #include "MInscribedAnglesGenerator.h"
 
 #include "LabelMakers.h"
@@ -199,7 +200,7 @@ void MInscribedAnglesGenerator::buildNotInscribedFigure(MAttemptBudget& budget)
     addChord(P0, P1);
     addChord(P0, P2);
     const std::unique_ptr<MLabel> vertexLetter(
-        makeItalicLabel(pointLetters.charAt(0), kLabelPoints, kBlack));
+        makeItalicLabel(pointLetters.charAt(0), kLabelPoints, MFigureColours::Black));
     figure->addAngleLabel(*vertexLetter, P1, P0, P2, kLetterDistance, MLabel::ModeAlong, CString(),
                           0);
     addLetter(1, b + 90);

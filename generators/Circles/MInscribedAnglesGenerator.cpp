@@ -8,6 +8,7 @@
 #include "MCircle.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathObject.h"
@@ -35,7 +36,7 @@ namespace {
 
 constexpr char kDegreeSign[] = "\xC2\xB0";
 constexpr double kRadius = 1000;
-constexpr int kBracketColour = 255;
+constexpr int kBracketColour = MFigureColours::Red;
 constexpr double kVertexLabelRadius = 80;
 constexpr int kSpread = 15;
 // Points are placed with sines and cosines, so measures read back from them carry rounding
@@ -126,7 +127,7 @@ bool MInscribedAnglesGenerator::chordJoins(const MPoint& p, const MPoint& q) con
 void MInscribedAnglesGenerator::addLetter(int index, double degrees)
 {
     const std::unique_ptr<MLabel> letter(
-        makeItalicLabel(pointLetters.charAt(index), kLabelPoints, kBlack));
+        makeItalicLabel(pointLetters.charAt(index), kLabelPoints, MFigureColours::Black));
     figure->addOuterLabel(*letter, degrees, kLetterDistance, MLabel::ModeAlong, CString());
 }
 
@@ -163,7 +164,7 @@ void MInscribedAnglesGenerator::addArcMeasureLabel(MPoint from, MPoint to)
     if (sameDegrees(m, 180) && chordJoins(from, to))
         return;
     const std::unique_ptr<MLabel> label(
-        makeNumberLabel(roundToInt(m), kDegreeSign, kLabelPoints, kBlack));
+        makeNumberLabel(roundToInt(m), kDegreeSign, kLabelPoints, MFigureColours::Black));
     addArcLabel(from, to, *label);
 }
 
@@ -176,7 +177,8 @@ void MInscribedAnglesGenerator::addArcXLabel(MPoint from, MPoint to)
 
 void MInscribedAnglesGenerator::addExpressionOnArc(MPoint from, MPoint to, const MExpression& e)
 {
-    const std::unique_ptr<MLabel> label(makeExpressionLabel(e, CString(), kLabelPoints, kBlack));
+    const std::unique_ptr<MLabel> label(
+        makeExpressionLabel(e, CString(), kLabelPoints, MFigureColours::Black));
     addArcLabel(from, to, *label);
 }
 
@@ -190,7 +192,8 @@ void MInscribedAnglesGenerator::addVertexLabel(const MThreePointAngle& angle, co
 void MInscribedAnglesGenerator::addExpressionAtVertex(const MThreePointAngle& angle,
                                                       const MExpression& e)
 {
-    const std::unique_ptr<MLabel> label(makeExpressionLabel(e, CString(), kLabelPoints, kBlack));
+    const std::unique_ptr<MLabel> label(
+        makeExpressionLabel(e, CString(), kLabelPoints, MFigureColours::Black));
     addVertexLabel(angle, *label);
 }
 
@@ -202,7 +205,7 @@ void MInscribedAnglesGenerator::addAngleMeasureLabel(const MThreePointAngle& ang
         return;
     }
     const std::unique_ptr<MLabel> label(
-        makeNumberLabel(roundToInt(m), kDegreeSign, kLabelPoints, kBlack));
+        makeNumberLabel(roundToInt(m), kDegreeSign, kLabelPoints, MFigureColours::Black));
     addVertexLabel(angle, *label);
 }
 
@@ -305,7 +308,7 @@ void MInscribedAnglesGenerator::labelSingleAngle(const MThreePointAngle& angle)
         makeXForms2(m, 2 * m, e1, e2, MExpression("2A-B"));
         addExpressionAtVertex(angle, e1);
         const std::unique_ptr<MLabel> label(
-            makeExpressionLabel(e2, CString(), kLabelPoints, kBlack));
+            makeExpressionLabel(e2, CString(), kLabelPoints, MFigureColours::Black));
         addInterceptedArcLabel(angle, *label);
         break;
     }

@@ -6,6 +6,7 @@
 
 #include "CString.h"
 #include "MExpression.h"
+#include "MFigureColours.h"
 #include "MInscribedAnglesOptions.h"
 #include "MMathList.h"
 #include "MMeasurementGenerator.h"
@@ -103,7 +104,6 @@ public:
 private:
     static constexpr double kStateScale = 0.7;
     static constexpr int kLabelPoints = 9;
-    static constexpr int kBlack = 0;
     // Letters and arc labels stand this far outside the circle.
     static constexpr double kLetterDistance = 30;
 

@@ -5,6 +5,7 @@
 #include "MAttemptBudget.h"
 #include "MCircle.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathObject.h"
@@ -27,7 +28,6 @@ M_IMPLEMENT_SERIAL(MNameArcsCentralAnglesGenerator, "CObject", 1)
 
 namespace {
 
-const int kBlack = 0;
 const int kLetterPointSize = 9;
 const double kCircleRadius = 650;
 // How far a label's printed ink stands off any stroke: numbers and the centre letter off the
@@ -103,7 +103,7 @@ void MNameArcsCentralAnglesGenerator::buildFigureOnce()
         radiusEnds[k] = centre + direction;
         auto* radius = new MLineSegment(centre, radiusEnds[k], CString());
         std::unique_ptr<MLabel> letter(
-            makeItalicLabel(pointLetters.charAt(k), kLetterPointSize, kBlack));
+            makeItalicLabel(pointLetters.charAt(k), kLetterPointSize, MFigureColours::Black));
         radius->addEndLabel(*letter, 0.0, MLabel::ModeAlong, CString());
         figure->addElement(radius);
     };
@@ -128,7 +128,7 @@ void MNameArcsCentralAnglesGenerator::buildFigureOnce()
         MLineSegment reach(centre, radiusEnds[radii], CString());
         reach.extendEnd(40);
         std::unique_ptr<MLabel> letter(
-            makeItalicLabel(pointLetters.charAt(radii), kLetterPointSize, kBlack));
+            makeItalicLabel(pointLetters.charAt(radii), kLetterPointSize, MFigureColours::Black));
         if (MLabel* placed = reach.addEndLabel(*letter, 0.0, MLabel::ModeAlong, CString()))
             figure->addElement(new MLabel(*placed));
     }
@@ -144,7 +144,7 @@ void MNameArcsCentralAnglesGenerator::buildFigureOnce()
         }
     } else {
         std::unique_ptr<MLabel> letter(
-            makeItalicLabel(centreLetter.charAt(0), kLetterPointSize, kBlack));
+            makeItalicLabel(centreLetter.charAt(0), kLetterPointSize, MFigureColours::Black));
         figure->addAngleLabelClearOfArms(*letter, widestAngleAround(centre, radiusEnds, radii),
                                          kArmClearance, 20, CString());
     }

@@ -5,6 +5,7 @@
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
+#include "MFigureColours.h"
 #include "MGeometryGraph.h"
 #include "MInkMemo.h"
 #include "MLabel.h"
@@ -23,9 +24,6 @@ M_IMPLEMENT_SERIAL(MPropertiesCircleGenerator, "CObject", 1)
 
 namespace {
 
-// Colours are 0x00BBGGRR.
-constexpr int kPureBlue = 0xFF0000;
-constexpr int kPureRed = 0x0000FF;
 // The centre and radius written beside a plane: 7 points, a little right of its top edge.
 constexpr int kLabelFontSize = 140;
 constexpr int kLabelGap = 204;
@@ -136,7 +134,7 @@ bool MPropertiesCircleGenerator::drawAnswerGraph(MGeometryGraph& plane, const MC
     if (asked.sketchGraph) {
         if (!drawn.drawOnGraph(&plane))
             return false;
-        if (asked.markCenter && !drawn.plotCenter(&plane, kPureBlue))
+        if (asked.markCenter && !drawn.plotCenter(&plane, MFigureColours::Blue))
             return false;
     }
     if (identifyCount > 0) {
@@ -181,7 +179,7 @@ bool MPropertiesCircleGenerator::makeStatement(MMathList& statement)
     const int axesAndGrid = answerGraph->count();
     if (!drawAnswerGraph(*answerGraph, circle, kWorkPlaneSize))
         return false;
-    answerGraph->setColor(kPureRed, nullptr, true);
+    answerGraph->setColor(MFigureColours::Red, nullptr, true);
     for (int i = 0; i < axesAndGrid; ++i)
         answerGraph->deleteElementAt(0);
     return true;

@@ -7,6 +7,7 @@
 #include "MAttemptBudget.h"
 #include "MCircle.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathObject.h"
@@ -38,9 +39,6 @@ const char kSolveDirections[] =
 
 const double kRadius = 600;
 const double kInsideRadius = 700;
-const int kBlack = 0;
-// Colours are 0x00BBGGRR.
-const int kBlue = 0xFF0000;
 const int kLetterPoints = 9;
 const int kMeasurePoints = 9;
 // A label keeps this far from the circle's outline, which the shape's crossing test does not see.
@@ -62,12 +60,13 @@ MLabel unknownLabel()
 
 MLabel numberLabel(double value)
 {
-    return labelFrom(makeNumberLabel(value, "°", kMeasurePoints, kBlack));
+    return labelFrom(makeNumberLabel(value, "°", kMeasurePoints, MFigureColours::Black));
 }
 
 MLabel expressionLabel(const MExpression& value, bool degrees)
 {
-    return labelFrom(makeExpressionLabel(value, degrees ? "°" : "", kMeasurePoints, kBlack));
+    return labelFrom(
+        makeExpressionLabel(value, degrees ? "°" : "", kMeasurePoints, MFigureColours::Black));
 }
 
 bool isEmpty(const MLabel& label)
@@ -125,7 +124,8 @@ void MSecantTangentAnglesGenerator::addLine(const MPoint& from, const MPoint& to
 
 MLabel MSecantTangentAnglesGenerator::letter(int index) const
 {
-    return labelFrom(makeItalicLabel(pointLetters.charAt(index), kLetterPoints, kBlack));
+    return labelFrom(
+        makeItalicLabel(pointLetters.charAt(index), kLetterPoints, MFigureColours::Black));
 }
 
 MMathList MSecantTangentAnglesGenerator::angleName(int i, int j, int k) const
@@ -330,7 +330,7 @@ void MSecantTangentAnglesGenerator::makeTangentTangent()
         figure->addInnerLabel(labelB, 0, 40, MLabel::ModeAlong, CString());
     if (!isEmpty(labelA))
         figure->addAngleCallout(labelA, 1, t1, p, t2, MVector(t1, p).rotated(100), 300, 0,
-                                MLabel::ModeAlong, kBlue, CString(), 0);
+                                MLabel::ModeAlong, MFigureColours::Blue, CString(), 0);
     figure->randomFlipRotate(50, 100, 15);
 }
 
@@ -397,7 +397,7 @@ void MSecantTangentAnglesGenerator::makeSecantTangentOnCircle()
         figure->addOuterLabel(labelC, x - 270, 40, MLabel::ModeAlong, CString());
     if (!isEmpty(labelA))
         figure->addAngleCallout(labelA, 1, v, t, r, MVector(1, -2), 350, 0, MLabel::ModeAlong,
-                                kBlue, CString(), 0);
+                                MFigureColours::Blue, CString(), 0);
     figure->randomFlipRotate(50, 100, 15);
 }
 
@@ -471,7 +471,7 @@ void MSecantTangentAnglesGenerator::makeSecantTangentOutside()
         figure->addInnerLabel(labelB, 90 - b / 2, 40, MLabel::ModeAlong, CString());
     if (!isEmpty(labelA))
         figure->addAngleCallout(labelA, 1, t, outside, n, MVector(t, outside).rotated(100), 300, 0,
-                                MLabel::ModeAlong, kBlue, CString(), 0);
+                                MLabel::ModeAlong, MFigureColours::Blue, CString(), 0);
     figure->randomFlipRotate(50, 100, 15);
 }
 
@@ -679,7 +679,7 @@ void MSecantTangentAnglesGenerator::makeSecantSecantOutside(MAttemptBudget& budg
         figure->addInnerLabel(labelB, 90 - s1 - b / 2, 40, MLabel::ModeAlong, CString());
     if (!isEmpty(labelA))
         figure->addAngleCallout(labelA, 1, q1, p, q4, MVector(q1, p).rotated(90), 400, 0,
-                                MLabel::ModeAlong, kBlue, CString(), 0);
+                                MLabel::ModeAlong, MFigureColours::Blue, CString(), 0);
     figure->randomFlipRotate(50, 100, 15);
 }
 

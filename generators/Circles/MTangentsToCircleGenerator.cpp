@@ -8,6 +8,7 @@
 #include "MAttemptBudget.h"
 #include "MCircle.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathList.h"
@@ -64,7 +65,7 @@ const char kNotTangent[] = "Not tangent";
 constexpr int kLabelPoints = 9;
 constexpr bool kLeft = true;
 // 0x00BBGGRR
-constexpr int kArcColour = 0xff0000;
+constexpr int kArcColour = MFigureColours::Blue;
 // A label keeps this far from a dot and from the circle's outline.
 constexpr int kClearance = 20;
 

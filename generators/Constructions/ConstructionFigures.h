@@ -3,6 +3,7 @@
 // a triangle.
 #pragma once
 
+#include "MFigureColours.h"
 #include "MPoint.h"
 
 class MElementStyle;
@@ -12,7 +13,7 @@ class MShape;
 class MTriangle;
 
 // Colours as 0x00BBGGRR.
-constexpr int kConstructionWhite = 0xFFFFFF;
+constexpr int kConstructionWhite = MFigureColours::White;
 constexpr int kConstructionBlue = 0xFF3232; // (50, 50, 255)
 constexpr int kConstructionRed = 0x0000C8;  // (200, 0, 0)
 

@@ -4,6 +4,7 @@
 #include "MAttemptBudget.h"
 #include "MElementStyle.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MLineSegment.h"
 #include "MMathList.h"
 #include "MMathObject.h"
@@ -18,8 +19,7 @@
 
 namespace {
 
-constexpr int kWhite = 0xFFFFFF;
-constexpr int kPlaceholderRed = 0x0000FF;
+constexpr int kPlaceholderRed = MFigureColours::Red;
 
 // The three shapes of one attempt, deleted with it unless taken.
 struct Attempt
@@ -170,7 +170,7 @@ void MConstructionGenerator::openHiddenWork(MShape* work, const MShape* extra)
         for (const MPoint& corner : corners) {
             auto* dot = new MPointElement(corner, CString());
             dot->style().setWidth(1);
-            dot->style().setColor(kWhite, 255);
+            dot->style().setColor(MFigureColours::White, 255);
             work->insertElement(0, dot);
         }
     }

@@ -4,6 +4,7 @@
 #include "MAttemptBudget.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MGeometryGraph.h"
 #include "MLinearEquation.h"
 #include "MMathList.h"
@@ -23,8 +24,6 @@ namespace {
 constexpr int kPlaneRange = 6;
 constexpr double kWorkPlaneSize = 2880;
 constexpr double kChoicePlaneSize = 1872;
-constexpr int kPureRed = 0x0000FF;
-constexpr int kPureBlue = 0xFF0000;
 constexpr double kPlotStep = 0.01;
 constexpr int kSpecialLinePercent = 10;
 constexpr int kLineRange = 5;
@@ -92,7 +91,7 @@ MGeometryGraph* MGraphLineGenerator::makeChoiceGraph(const MLinearEquation& line
 {
     std::unique_ptr<MGeometryGraph> plane(blank ? new MGeometryGraph(*blank)
                                                 : makePlane(kChoicePlaneSize));
-    if (!plane->graphLinearEquation(line, kPureBlue, kPlotStep, nullptr))
+    if (!plane->graphLinearEquation(line, MFigureColours::Blue, kPlotStep, nullptr))
         return nullptr;
     return plane.release();
 }
@@ -120,7 +119,7 @@ MQuestion* MGraphLineGenerator::makeQuestion()
         // the blank plane when answers are shown.
         while (plane->count() > 0)
             plane->deleteElementAt(plane->count() - 1);
-        if (!plane->graphLinearEquation(line, kPureRed, kPlotStep, nullptr))
+        if (!plane->graphLinearEquation(line, MFigureColours::Red, kPlotStep, nullptr))
             return nullptr;
         question->takeAnswerShape(plane.release());
     }

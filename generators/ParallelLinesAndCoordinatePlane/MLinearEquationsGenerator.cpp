@@ -4,6 +4,7 @@
 #include "MAttemptBudget.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MGeometryGraph.h"
 #include "MLinearEquation.h"
 #include "MMathList.h"
@@ -20,7 +21,6 @@ M_IMPLEMENT_SERIAL(MLinearEquationsGenerator, "CObject", 1)
 namespace {
 
 constexpr int kSpecialLinePercent = 10;
-constexpr int kPureBlue = 0xFF0000;
 constexpr int kGraphRange = 5;
 constexpr double kGraphSize = 2160;
 
@@ -118,7 +118,7 @@ bool MLinearEquationsGenerator::buildQuestion(int givenType, int form, MMathList
         line = randomLine(point, otherPoint, kSpecialLinePercent, true, 5);
         MGeometryGraph* graph =
             line.makeGraph(-kGraphRange, kGraphRange, -kGraphRange, kGraphRange, kGraphSize,
-                           kGraphSize, true, true, true, true, kPureBlue);
+                           kGraphSize, true, true, true, true, MFigureColours::Blue);
         statement.append(MMathObject(static_cast<MShape*>(graph)));
         promptTail = " equation of: ";
         break;

@@ -5,6 +5,7 @@
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathList.h"
@@ -30,7 +31,6 @@ namespace {
 
 const char kDegreeSign[] = "\xC2\xB0"; // UTF-8
 const int kLabelPointSize = 9;
-const int kRed = 255; // 0x00BBGGRR
 const int kBold = 700;
 // A label's ink stands this far from each arm's line (the arm's half pen and a gap), and this far
 // from any other stroke of the figure.
@@ -326,7 +326,7 @@ void MParallelLinesGenerator::buildFigure(double spacing12, double spacing23, do
     const int kind = m_current.questionKind;
     // Only the kinds that give the lines as parallel mark them so.
     if (kind >= 1 && kind <= 3)
-        figure.markParallels(markCount, -1, 1.0, kRed);
+        figure.markParallels(markCount, -1, 1.0, MFigureColours::Red);
     if (m_current.simpleDiagrams)
         return;
     const MPoint bottom = figure.transversal()->startPoint();
@@ -485,9 +485,9 @@ void MParallelLinesGenerator::labelAnglePair()
     }
     // The brackets first: the labels are placed clear of them.
     if (rightA)
-        figure.addRightAngleBracket(angleA, 1.0, kRed, CString());
+        figure.addRightAngleBracket(angleA, 1.0, MFigureColours::Red, CString());
     if (rightB)
-        figure.addRightAngleBracket(angleB, 1.0, kRed, CString());
+        figure.addRightAngleBracket(angleB, 1.0, MFigureColours::Red, CString());
     const MLabel* placedA = rightA ? nullptr : placeAngleLabel(labelA, angleA);
     if (m_bRejected)
         return;

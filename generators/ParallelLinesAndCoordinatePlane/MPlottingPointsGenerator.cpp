@@ -5,6 +5,7 @@
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
+#include "MFigureColours.h"
 #include "MInkMemo.h"
 #include "MLabel.h"
 #include "MMathList.h"
@@ -408,7 +409,7 @@ MMathList MPlottingPointsGenerator::makeStatement() const
     if (current.questionType == 1)
         return pointLinesInColumns(points, true);
     std::unique_ptr<MGeometryGraph> graph = newGraph(side);
-    plotPoints(*graph, points, kBlue, 0);
+    plotPoints(*graph, points, MFigureColours::Blue, 0);
     return planeAsList(*graph);
 }
 
@@ -425,7 +426,7 @@ MMathList MPlottingPointsGenerator::makeAnswer(const MOrderedPair* list) const
         return locationLinesInColumns(list);
     case 1: {
         std::unique_ptr<MGeometryGraph> graph = newGraph(answerPlaneSize());
-        plotPoints(*graph, list, kBlack, 0);
+        plotPoints(*graph, list, MFigureColours::Black, 0);
         return planeAsList(*graph);
     }
     case 2:
@@ -460,7 +461,7 @@ bool MPlottingPointsGenerator::makeWrongChoice(MMathList& choice, MAttemptBudget
         const int low = current.firstQuadrantOnly ? 0 : -range;
         MGeometryGraph& plane = keptBlankPlane(low, range, answerPlaneSize());
         const int blankCount = plane.count();
-        plotPoints(plane, mixed, kBlack, 0);
+        plotPoints(plane, mixed, MFigureColours::Black, 0);
         const bool collide = lettersWithoutPlace > 0 || labelsCollide(plane);
         while (plane.count() > blankCount)
             plane.deleteElementAt(plane.count() - 1);
@@ -547,7 +548,7 @@ bool MPlottingPointsGenerator::addSinglePointChoices(int& next, MExpQuestion& qu
                 continue;
             choiceGraph = newGraph(range * graphScale);
             lettersWithoutPlace = 0;
-            plotPoints(*choiceGraph, altPoints, kBlue, 5);
+            plotPoints(*choiceGraph, altPoints, MFigureColours::Blue, 5);
         } while (!choiceGraph || lettersWithoutPlace > 0 || labelsCollide(*choiceGraph));
         question.takeMultipleChoiceShape(choiceGraph.release());
         const auto pointChoice = [this](int k) {
@@ -596,7 +597,7 @@ bool MPlottingPointsGenerator::buildQuestion(MMathList& statement, MMathList& an
         if (current.giveGraph && current.questionType == 1) {
             workGraph = newGraph(side);
             answerGraph = std::make_unique<MGeometryGraph>(*workGraph);
-            plotPoints(*answerGraph, points, kRed, 0);
+            plotPoints(*answerGraph, points, MFigureColours::Red, 0);
             // The revealed answer lays the points over the work plane: its letters are tried
             // against the plane's numbers before the plane's own parts leave the answer figure,
             // once the points are kept.

@@ -2,6 +2,7 @@
 // axis is named, which are plotted on a blank plane, or whose coordinates are read off a graph.
 #pragma once
 
+#include "MFigureColours.h"
 #include "MGeometryGraph.h"
 #include "MMeasurementGenerator.h"
 #include "MOrderedPair.h"
@@ -28,9 +29,6 @@ public:
     static constexpr int kTopicCode = 430;
     static constexpr int kMaxPoints = 10;
     // Colours 0x00BBGGRR.
-    static constexpr int kBlue = 0xFF0000;
-    static constexpr int kRed = 0x0000FF;
-    static constexpr int kBlack = 0;
 
     MPlottingPointsGenerator();
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "MExpression.h"
+#include "MFigureColours.h"
 #include "MGenerator.h"
 #include "MMathList.h"
 #include "MSlopeOptions.h"
@@ -24,7 +25,7 @@ public:
     // The graph's side: 1.4 inches of 1440 drawing units.
     static constexpr double kGraphSize = 1.4 * 1440;
     // Blue, as 0x00BBGGRR.
-    static constexpr int kLineColour = 0xFF0000;
+    static constexpr int kLineColour = MFigureColours::Blue;
 
     MSlopeGenerator();
 

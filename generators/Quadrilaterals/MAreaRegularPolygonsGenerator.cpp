@@ -5,6 +5,7 @@
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathList.h"
@@ -30,9 +31,6 @@ using V = MAreaRegularPolygonsValues;
 constexpr double kDegrees = M_PI / 180;
 constexpr int kIntegerKind = 3;
 constexpr int kLabelPoints = 9;
-constexpr int kBlack = 0;
-// Colours are 0x00BBGGRR.
-constexpr int kRed = 255;
 // The drawn polygon: sides of this length, scaled to the width and shrunk into the box.
 constexpr double kDrawnSide = 300;
 constexpr double kDrawnWidth = 2000;
@@ -246,20 +244,23 @@ void MAreaRegularPolygonsGenerator::makeDrawing()
             // where it fits.
             const double dx = foot.x - centre.x, dy = foot.y - centre.y;
             const double towardFirst = -dy * (first.x - foot.x) + dx * (first.y - foot.y);
-            std::unique_ptr<MLabel> label(makeExpressionLabel(apothem, "", kLabelPoints, kBlack));
+            std::unique_ptr<MLabel> label(
+                makeExpressionLabel(apothem, "", kLabelPoints, MFigureColours::Black));
             labelInside(*segment, *label, kApothemShare, towardFirst < 0);
-            drawing->addRightAngleBracket(centre, foot, first, 0.8, kRed, CString());
+            drawing->addRightAngleBracket(centre, foot, first, 0.8, MFigureColours::Red, CString());
         }
     }
     if (measureKind == V::ApothemAndSide || measureKind == V::Side) {
-        std::unique_ptr<MLabel> label(makeExpressionLabel(side, "", kLabelPoints, kBlack));
+        std::unique_ptr<MLabel> label(
+            makeExpressionLabel(side, "", kLabelPoints, MFigureColours::Black));
         drawing->labelSide(sides / 2, *label, 0, MLabel::ModeAlong, false);
     }
     if (measureKind == V::Radius) {
         drawing->addElement(new MPointElement(centre, CString()));
         auto* segment = new MLineSegment(centre, drawing->vertex(1), CString());
         drawing->addElement(segment);
-        std::unique_ptr<MLabel> label(makeExpressionLabel(radius, "", kLabelPoints, kBlack));
+        std::unique_ptr<MLabel> label(
+            makeExpressionLabel(radius, "", kLabelPoints, MFigureColours::Black));
         labelInside(*segment, *label, kRadiusShare, true);
     }
 }

@@ -3,6 +3,7 @@
 #include "FigureHelpers.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MKite.h"
 #include "MLineSegment.h"
 #include "MMathList.h"
@@ -30,8 +31,6 @@ M_IMPLEMENT_SERIAL(MIdentifyQuadrilateralsGenerator, "CObject", 1)
 
 namespace {
 
-const int kRed = 255; // 0x00BBGGRR
-const int kGreen = 65280;
 const double kSameLength = 1e-11;
 // Shapes closer than this (percent) to a more special kind are drawn again.
 const int kNearlySpecial = 10;
@@ -146,35 +145,35 @@ void markKind(MPolygon& figure, int kind)
     switch (kind) {
     case G::Kite:
         if (auto* kite = dynamic_cast<MKite*>(&figure))
-            kite->addSideTicks(1, kRed);
+            kite->addSideTicks(1, MFigureColours::Red);
         break;
     case G::Trapezoid:
     case G::IsoscelesTrapezoid:
         if (auto* trapezoid = dynamic_cast<MTrapezoid*>(&figure))
-            trapezoid->markParallelSides(kRed);
+            trapezoid->markParallelSides(MFigureColours::Red);
         if (kind == G::IsoscelesTrapezoid)
-            figure.markEqualSides(1, kRed, kSameLength);
+            figure.markEqualSides(1, MFigureColours::Red, kSameLength);
         break;
     case G::Parallelogram:
         if (auto* parallelogram = dynamic_cast<MParallelogram*>(&figure)) {
-            parallelogram->markCongruentParts(true, kRed);
-            parallelogram->markCongruentParts(false, kRed);
+            parallelogram->markCongruentParts(true, MFigureColours::Red);
+            parallelogram->markCongruentParts(false, MFigureColours::Red);
         }
         break;
     case G::Rhombus:
         if (auto* rhombus = dynamic_cast<MRhombus*>(&figure))
-            rhombus->addSideTicks(1, kRed);
+            rhombus->addSideTicks(1, MFigureColours::Red);
         break;
     case G::Square:
         if (auto* square = dynamic_cast<MSquare*>(&figure))
-            square->markSquare(kRed);
+            square->markSquare(MFigureColours::Red);
         break;
     case G::Rectangle:
         if (auto* rectangle = dynamic_cast<MRectangle*>(&figure))
-            rectangle->markRectangle(kRed);
+            rectangle->markRectangle(MFigureColours::Red);
         break;
     default:
-        figure.markEqualSides(1, kGreen, kSameLength);
+        figure.markEqualSides(1, MFigureColours::Green, kSameLength);
         break;
     }
 }

@@ -4,6 +4,7 @@
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathObject.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr int kLetterPoints = 9;
 constexpr int kLetterDistance = 30;
-constexpr int kBlack = 0;
 constexpr double kInAngleRadius = 50.0;
 // The angles the figure's labels go in lie between 0 and 180 degrees.
 constexpr int kInside = 0;
@@ -172,7 +172,8 @@ void MPropertiesParallelogramsGenerator::buildFigure()
         const MPoint centre = figure->centroid();
         const MThreePointAngle left(figure->vertex(2), centre, figure->vertex(1), kInside);
         const MThreePointAngle lower(figure->vertex(1), centre, figure->vertex(4), kInside);
-        std::unique_ptr<MLabel> letter(makeItalicLabel(letters.mid(E, 1), kLetterPoints, kBlack));
+        std::unique_ptr<MLabel> letter(
+            makeItalicLabel(letters.mid(E, 1), kLetterPoints, MFigureColours::Black));
         figure->addAngleLabelFor(*letter, left.measure() > lower.measure() ? left : lower,
                                  kInAngleRadius, MLabel::ModeInAngle, CString(), 0);
     }

@@ -5,6 +5,7 @@
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathObject.h"
@@ -247,8 +248,10 @@ bool MSimpleAreasGenerator::areaTriangle(MAttemptBudget& budget)
     bool side = angle3 >= 90;
     if (angle1 < 90 && m_dBase / 2 > t->side(1)->length() * std::cos(angle1 * kDegrees) / m_dScale)
         side = true;
-    altitude->addLabel(numberLabel(m_dHeight, m_strHeightUnit, onSide1 || onSide2 ? kBlack : kRed),
-                       side, 0.6, 0.0, MLabel::ModeAlong, CString(), false);
+    altitude->addLabel(
+        numberLabel(m_dHeight, m_strHeightUnit,
+                    onSide1 || onSide2 ? MFigureColours::Black : MFigureColours::Red),
+        side, 0.6, 0.0, MLabel::ModeAlong, CString(), false);
     if (options->extraInfo) {
         const bool p1 = !onSide1 && angle1 < 90;
         const bool p2 = !onSide2 && angle3 < 90;
@@ -278,7 +281,7 @@ void MSimpleAreasGenerator::areaRectangle()
     if (m_dScale <= 0)
         return;
     mixUnits();
-    r->addRightAngleBrackets(1.0, kRed);
+    r->addRightAngleBrackets(1.0, MFigureColours::Red);
     const int widthSide = percentChance(50) ? 2 : 4;
     const int heightSide = percentChance(50) ? 1 : 3;
     labelSideValue(widthSide, m_dBase, m_strBaseUnit);
@@ -317,8 +320,8 @@ void MSimpleAreasGenerator::areaParallelogram()
     labelSideValue(4, m_dBase, m_strBaseUnit);
     const double angle1 = p->angle(1);
     const double angle4 = p->angle(4);
-    altitude->addLabel(numberLabel(m_dHeight, m_strHeightUnit, kRed), angle1 < 90, 0.5, 0.0,
-                       MLabel::ModeAlong, CString(), false);
+    altitude->addLabel(numberLabel(m_dHeight, m_strHeightUnit, MFigureColours::Red), angle1 < 90,
+                       0.5, 0.0, MLabel::ModeAlong, CString(), false);
     const double near = m_dScale * 1e-6 + 1e-6;
     const bool fromVertex2 = distanceBetween(altitude->startPoint(), p->vertex(2)) < near;
     const bool fromVertex3 = distanceBetween(altitude->startPoint(), p->vertex(3)) < near;
@@ -360,11 +363,11 @@ MLineSegment* MSimpleAreasGenerator::trapezoidAltitude()
 {
     auto* t = static_cast<MTrapezoid*>(m_pFigure.get());
     if (isRightAngle(t->angle(1))) {
-        t->addRightAngleMark(1, 1.0, kRed);
+        t->addRightAngleMark(1, 1.0, MFigureColours::Red);
         return t->side(1);
     }
     if (isRightAngle(t->angle(4))) {
-        t->addRightAngleMark(4, 1.0, kRed);
+        t->addRightAngleMark(4, 1.0, MFigureColours::Red);
         return t->side(3);
     }
     return dynamic_cast<MLineSegment*>(t->addAltitude(t->angle(1) > 80 ? 0.5 : 0.0, 1, 1.0));
@@ -388,8 +391,10 @@ void MSimpleAreasGenerator::areaTrapezoid()
     const bool onSide1 = altitude == t->side(1);
     const bool onSide3 = altitude == t->side(3);
     labelSideValue(4, m_dBase, m_strBaseUnit);
-    altitude->addLabel(numberLabel(m_dHeight, m_strHeightUnit, onSide1 || onSide3 ? kBlack : kRed),
-                       true, 0.5, 0.0, MLabel::ModeAlong, CString(), false);
+    altitude->addLabel(
+        numberLabel(m_dHeight, m_strHeightUnit,
+                    onSide1 || onSide3 ? MFigureColours::Black : MFigureColours::Red),
+        true, 0.5, 0.0, MLabel::ModeAlong, CString(), false);
     labelSideValue(2, m_dBase2, m_strBase2Unit);
     if (percentChance(30))
         t->rotate(MPoint(0, 0), 180);

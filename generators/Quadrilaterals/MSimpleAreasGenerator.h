@@ -5,6 +5,7 @@
 
 #include "CString.h"
 #include "MDeferredChoicesGenerator.h"
+#include "MFigureColours.h"
 #include "MMathList.h"
 #include "MPolygon.h"
 #include "MSimpleAreasOptions.h"
@@ -38,9 +39,6 @@ protected:
 
 private:
     static constexpr int kLabelPoints = 9;
-    static constexpr int kBlack = 0;
-    // Colours are 0x00BBGGRR.
-    static constexpr int kRed = 255;
 
     static bool isRightAngle(double angle);
     // Right angles are drawn with their bracket; angles just off a right one would look right.

@@ -1,5 +1,6 @@
 // The builders of MSimpleAreasGenerator that write the area above the figure and ask for one
 // missing dimension.
+#include "MFigureColours.h"
 #include "MSimpleAreasGenerator.h"
 
 #include "AngleHelpers.h"
@@ -128,7 +129,7 @@ bool MSimpleAreasGenerator::missingTriangle(MAttemptBudget& budget)
     if (!altitude)
         return false;
     const bool onSide = altitude == t->side(1) || altitude == t->side(2);
-    const int colour = onSide ? kBlack : kRed;
+    const int colour = onSide ? MFigureColours::Black : MFigureColours::Red;
     // The label on the altitude goes to the roomier side of it.
     bool side = t->angle(1) <= 90;
     if (t->angle(1) < 90 && t->angle(2) < 90) {
@@ -173,7 +174,7 @@ void MSimpleAreasGenerator::missingRectangle()
         return;
     r->alignRandomSide(30);
     mixUnits();
-    r->addRightAngleBrackets(1.0, kRed);
+    r->addRightAngleBrackets(1.0, MFigureColours::Red);
     if (percentChance(50)) {
         m_dHeight = keepMissing(m_dArea / m_dBase, m_strHeightUnit, m_strBaseUnit);
         labelSideValue(4, m_dBase, m_strBaseUnit);
@@ -214,13 +215,13 @@ void MSimpleAreasGenerator::missingParallelogram()
     if (percentChance(50)) {
         m_dHeight = keepMissing(m_dArea / m_dBase, m_strHeightUnit, m_strBaseUnit);
         labelSideValue(4, m_dBase, m_strBaseUnit);
-        altitude->addLabel(coloured(questionLabel(m_strHeightUnit), kRed), side, 0.5, 0.0,
-                           MLabel::ModeAlong, CString(), false);
+        altitude->addLabel(coloured(questionLabel(m_strHeightUnit), MFigureColours::Red), side, 0.5,
+                           0.0, MLabel::ModeAlong, CString(), false);
     } else {
         m_dBase = keepMissing(m_dArea / m_dHeight, m_strBaseUnit, m_strHeightUnit);
         p->labelSide(4, questionLabel(m_strBaseUnit), 0.0, MLabel::ModeAlong, false);
-        altitude->addLabel(numberLabel(m_dHeight, m_strHeightUnit, kRed), side, 0.5, 0.0,
-                           MLabel::ModeAlong, CString(), false);
+        altitude->addLabel(numberLabel(m_dHeight, m_strHeightUnit, MFigureColours::Red), side, 0.5,
+                           0.0, MLabel::ModeAlong, CString(), false);
     }
     if (options->extraInfo) {
         const MPoint middle = altitude->midpoint();
@@ -252,7 +253,7 @@ void MSimpleAreasGenerator::missingTrapezoid()
         return;
     }
     const bool onSide = altitude == t->side(1) || altitude == t->side(3);
-    const int colour = onSide ? kBlack : kRed;
+    const int colour = onSide ? MFigureColours::Black : MFigureColours::Red;
     // The given dimensions go back to the question's unit; only the missing one is converted.
     switch (randomInt(1, 3)) {
     case 1:
@@ -284,7 +285,7 @@ void MSimpleAreasGenerator::missingTrapezoid()
         break;
     }
     if (!onSide)
-        altitude->setColor(kRed, nullptr, true);
+        altitude->setColor(MFigureColours::Red, nullptr, true);
     if (options->extraInfo) {
         int measured = 1;
         if (!isRightAngle(t->angle(4)) && (isRightAngle(t->angle(1)) || !percentChance(50)))

@@ -4,6 +4,7 @@
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathObject.h"
@@ -34,8 +35,7 @@ constexpr int kLetterPoints = 9;
 constexpr int kLetterDistance = 30;
 constexpr double kMidpointLetterDistance = 40;
 constexpr double kMedianLabelDistance = 40;
-constexpr int kBlack = 0;
-constexpr int kTickColour = 255; // red
+constexpr int kTickColour = MFigureColours::Red; // red
 constexpr double kUnknownRadius = 50;
 constexpr int kUnknownPoints = 8;
 constexpr int kAnswerPoints = 12;
@@ -78,7 +78,8 @@ MLabel unknownLabel()
 
 MLabel valueLabel(const MExpression& value)
 {
-    std::unique_ptr<MLabel> made(makeExpressionLabel(value, CString(), kLetterPoints, kBlack));
+    std::unique_ptr<MLabel> made(
+        makeExpressionLabel(value, CString(), kLetterPoints, MFigureColours::Black));
     return *made;
 }
 
@@ -224,7 +225,7 @@ bool MTrapezoidsGenerator::buildFigure()
         m_median = m_figure->addMidsegment();
         for (int k = 0; k < 2; ++k) {
             std::unique_ptr<MLabel> letter(
-                makeItalicLabel(m_letters.charAt(4 + k), kLetterPoints, kBlack));
+                makeItalicLabel(m_letters.charAt(4 + k), kLetterPoints, MFigureColours::Black));
             m_figure->side(k == 0 ? 1 : 3)
                 ->addLabel(*letter, kOutside, 0.5, kMidpointLetterDistance, MLabel::ModeAlong,
                            CString(), false);

@@ -5,6 +5,7 @@
 #include "MAttemptBudget.h"
 #include "MElementStyle.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathObject.h"
@@ -37,9 +38,6 @@ constexpr double kLargestArea = 2800000.0;
 constexpr double kLargestHeight = 2000.0;
 constexpr double kLargestWidth = 2000.0;
 constexpr int kLabelPoints = 10;
-constexpr int kBlack = 0;
-constexpr int kRed = 0x0000FF;
-constexpr int kBlue = 0xFF0000;
 constexpr int kDashed = 1;
 // The height's label stands this far along the altitude from the apex.
 constexpr double kHeightLabelAt = 0.55;
@@ -291,7 +289,7 @@ MMultistepPythagoreanGenerator::Figure MMultistepPythagoreanGenerator::makeFigur
     MTriangle& triangle = *figure.triangle;
     triangle.shrinkToFit(kLargestArea, kLargestHeight, kLargestWidth);
     if (angle1 == 90)
-        triangle.addRightAngleMark(1, 1.0, kRed);
+        triangle.addRightAngleMark(1, 1.0, MFigureColours::Red);
     const MPoint v1 = triangle.vertex(1), v2 = triangle.vertex(2), v3 = triangle.vertex(3);
     enum
     {
@@ -305,7 +303,7 @@ MMultistepPythagoreanGenerator::Figure MMultistepPythagoreanGenerator::makeFigur
     MPoint foot = v1;
     const auto label = [](const LengthLabel& shown) {
         return std::unique_ptr<MLabel>(
-            makeNumberLabel(shown.value, CString(), kLabelPoints, kBlack));
+            makeNumberLabel(shown.value, CString(), kLabelPoints, MFigureColours::Black));
     };
     const auto placed = [&figure](const MLabel* label, int piece) {
         if (label)
@@ -315,7 +313,7 @@ MMultistepPythagoreanGenerator::Figure MMultistepPythagoreanGenerator::makeFigur
     if (drawAltitude) {
         if (MShape* altitude = triangle.addAltitudeFromVertex2(1)) {
             MElementStyle style;
-            style.setColor(kBlue);
+            style.setColor(MFigureColours::Blue);
             style.setLineStyle(kDashed);
             altitude->setStyle(style);
             altitude->propagateStyle();

@@ -4,6 +4,7 @@
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MMathObject.h"
 #include "MTriangle.h"
@@ -21,8 +22,7 @@ M_IMPLEMENT_SERIAL(MMultistepSpecialRightTrianglesGenerator, "CObject", 1)
 namespace {
 
 constexpr int kLabelPoints = 10;
-constexpr int kBlack = 0;
-constexpr int kBracketColour = 255; // red
+constexpr int kBracketColour = MFigureColours::Red; // red
 constexpr double kFigureSize = 2000.0;
 // A second right-angle bracket nearer than this to the first would draw over it.
 constexpr double kSameCorner = 3.0;
@@ -74,7 +74,7 @@ bool standsByVertex1(const MLabel* label, const MTriangle& triangle)
 void labelSideWith(MTriangle& triangle, int side, const MExpression& value)
 {
     const std::unique_ptr<MLabel> label(
-        makeExpressionLabel(value, CString(), kLabelPoints, kBlack));
+        makeExpressionLabel(value, CString(), kLabelPoints, MFigureColours::Black));
     triangle.labelSide(side, *label, 0.0, MLabel::ModeAlong, false);
 }
 

@@ -6,6 +6,7 @@
 #include "MAttemptBudget.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MMathObject.h"
 #include "MNumber.h"
@@ -31,8 +32,7 @@ namespace {
 
 constexpr int kDecimalKind = 1;
 constexpr int kLabelPoints = 11;
-constexpr int kBlack = 0;
-constexpr int kBracketColour = 255; // red
+constexpr int kBracketColour = MFigureColours::Red; // red
 constexpr double kFigureWidth = 2000.0;
 // Chance that a figure's longest side lies along the page's x axis, pointing right.
 constexpr int kAlongXPercent = 30;
@@ -266,9 +266,9 @@ bool MPythagoreanTheoremGenerator::makeFigure(MTriangle& out) const
     const MExpression* sides[] = {&sideA, &sideB, &sideC};
     for (int k = 1; k <= 3; ++k) {
         const bool unknown = findSide && k == missingSide;
-        const std::unique_ptr<MLabel> label(
-            makeExpressionLabel(unknown ? MExpression("x") : *sides[k - 1],
-                                unknown ? CString() : unitText, kLabelPoints, kBlack));
+        const std::unique_ptr<MLabel> label(makeExpressionLabel(
+            unknown ? MExpression("x") : *sides[k - 1], unknown ? CString() : unitText,
+            kLabelPoints, MFigureColours::Black));
         out.labelSide(k, *label, 0.0, MLabel::ModeAlong, false);
     }
     return !out.crosses(0, false);

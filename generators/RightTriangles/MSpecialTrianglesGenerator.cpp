@@ -5,6 +5,7 @@
 #include "MAttemptBudget.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MMathObject.h"
 #include "MMathSet.h"
@@ -26,8 +27,7 @@ namespace {
 
 constexpr int kIntegers = 3;
 constexpr int kLabelPoints = 9;
-constexpr int kBlack = 0;
-constexpr int kBracketColour = 255; // red
+constexpr int kBracketColour = MFigureColours::Red; // red
 // The 30° corner is too narrow for a box pushed out along its bisector, whose sides then cross
 // the arms: its measure has its printed ink wedged between them instead.
 constexpr double kInkInAngleDistance = 20;
@@ -118,7 +118,7 @@ void MSpecialTrianglesGenerator::makeFigure()
     for (int side = 1; side <= 3; ++side) {
         const MExpression& shown = side == shownSide ? *values[side - 1] : *letters[nextLetter++];
         const std::unique_ptr<MLabel> label(
-            makeExpressionLabel(shown, CString(), kLabelPoints, kBlack));
+            makeExpressionLabel(shown, CString(), kLabelPoints, MFigureColours::Black));
         triangle->labelSide(side, *label, 0.0, MLabel::ModeAlong, false);
     }
     statement = MMathList(MMathObject(static_cast<const MShape&>(*triangle)));

@@ -6,6 +6,7 @@
 #include "LargestNumberForSize.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathObject.h"
@@ -29,8 +30,7 @@ M_IMPLEMENT_PRESETS(MProportionalPartsGenerator, MProportionalPartsOptions::pres
 namespace {
 
 constexpr int kLabelPoints = 9;
-constexpr int kBlack = 0;
-constexpr int kMarkColour = 255; // red
+constexpr int kMarkColour = MFigureColours::Red; // red
 constexpr double kLongestSide = 2000.0;
 // Part labels of the parallel figures stand this far off their side.
 constexpr double kPartOffset = 50.0;
@@ -54,7 +54,8 @@ enum DiagramKind
 
 std::unique_ptr<MLabel> numberLabel(const MExpression& value)
 {
-    return std::unique_ptr<MLabel>(makeExpressionLabel(value, CString(), kLabelPoints, kBlack));
+    return std::unique_ptr<MLabel>(
+        makeExpressionLabel(value, CString(), kLabelPoints, MFigureColours::Black));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "LargestNumberForSize.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathObject.h"
@@ -23,8 +24,7 @@ M_IMPLEMENT_SERIAL(MRightTriangleSimilarityGenerator, "CObject", 1)
 namespace {
 
 constexpr int kLabelPoints = 9;
-constexpr int kBlack = 0;
-constexpr int kBracketColour = 255; // red
+constexpr int kBracketColour = MFigureColours::Red; // red
 constexpr double kLongestSide = 2000.0;
 // The hypotenuse's own label stands beyond a dimension line this much farther off the
 // hypotenuse than addSideLabel keeps it by itself, clear of the labels of its two parts.
@@ -102,7 +102,7 @@ MLabel* MRightTriangleSimilarityGenerator::lengthLabel(const MExpression& length
     if (unknown)
         answerValue = length;
     return makeExpressionLabel(unknown ? MExpression("x") : length, CString(), kLabelPoints,
-                               kBlack);
+                               MFigureColours::Black);
 }
 
 void MRightTriangleSimilarityGenerator::labelLegA(bool unknown)

@@ -1,4 +1,5 @@
 // The figure of a similar-polygons question: the pair, its side labels, marks and layout.
+#include "MFigureColours.h"
 #include "MSimilarPolygonsGenerator.h"
 
 #include "FigureHelpers.h"
@@ -32,7 +33,7 @@ constexpr int kUnit = 200;
 constexpr int kShortestSide = 600;
 constexpr int kGap = 300;
 constexpr int kWidest = 3000;
-constexpr int kMarkColour = 255; // red
+constexpr int kMarkColour = MFigureColours::Red; // red
 constexpr double kMarkSize = 1.0;
 constexpr int kLetterPoints = 12;
 constexpr int kLetterColour = 0x969696;

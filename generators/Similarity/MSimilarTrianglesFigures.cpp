@@ -1,5 +1,6 @@
 // The pair figures of MSimilarTrianglesGenerator: the side lengths of a question, the drawing of
 // the two triangles and the marks, measures, letters and lengths on them.
+#include "MFigureColours.h"
 #include "MSimilarTrianglesGenerator.h"
 
 #include "FigureHelpers.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-const int kMarkColour = 255;
+const int kMarkColour = MFigureColours::Red;
 const int kLetterPointSize = 9;
 const int kLetterOffset = 30;
 const double kVertexLetterDistance = 40;

@@ -3,6 +3,7 @@
 #include "IdentityPacking.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MGeometryElement.h"
 #include "MMathObject.h"
 #include "MPresetGenerator.h"
@@ -28,8 +29,6 @@ using V = MNetsOfSolidsValues;
 constexpr int kMostFigureBuilds = 200;
 // The free-response space below a question is where the student sketches.
 constexpr int kSketchSpaceTrailing = 1300;
-// 0x00BBGGRR
-constexpr int kAnswerRed = 255;
 
 // The prompt, the set's directions and its description, by complexity and measurements.
 struct NetTexts
@@ -212,7 +211,7 @@ MMathList MNetsOfSolidsGenerator::makeAnswer()
         MeasureLabelPlacement::keepLabelsClear(labelledNet.get());
         const MShape whole(*labelledNet);
         labelledNet->removeMatchingElements(*netFigure);
-        labelledNet->setColor(kAnswerRed, nullptr, true);
+        labelledNet->setColor(MFigureColours::Red, nullptr, true);
         return MMathList(MMathObject(whole));
     }
     if (complexity == V::SketchSolid)

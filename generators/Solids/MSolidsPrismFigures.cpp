@@ -1,5 +1,6 @@
 // The prism builders of MSolidsGenerator: triangular, square, rectangular, trapezoidal,
 // pentagonal and hexagonal prisms.
+#include "MFigureColours.h"
 #include "MSolidsGenerator.h"
 
 #include "MFancyText.h"
@@ -23,8 +24,6 @@
 
 namespace {
 
-// Every mark is red, 0x00BBGGRR.
-constexpr int kRed = 255;
 // MPrism::labelBaseSide: the base side, or the top's when the base side is hidden.
 constexpr int kBaseOrTop = 2005;
 // A base side this close (degrees) to the lateral edges' direction draws badly.
@@ -85,9 +84,9 @@ void MSolidsGenerator::makeRectangularPrism(bool square)
                                       CString("Rectangular Prism"), upright);
         figure = prism;
         fitFigure(0.7);
-        prism->markBaseRightAngles(0.75, kRed);
+        prism->markBaseRightAngles(0.75, MFigureColours::Red);
         if (kind == MSolidsValues::Name) {
-            prism->markBaseSideTicks(1, square ? 1 : 2, 1.0, kRed);
+            prism->markBaseSideTicks(1, square ? 1 : 2, 1.0, MFigureColours::Red);
         } else {
             for (int side = 1; side <= 4; ++side)
                 prism->labelBaseSide(side, wholeMeasureLabel(side % 2 == 1 ? sideA : sideB), 0,
@@ -145,7 +144,7 @@ bool MSolidsGenerator::makeRightTriangularPrism()
         figure->scale(0.7);
     } else if (MPolygon* drawnBase = prism->drawnBase()) {
         // The largest angle of the triangle itself: the projection may widen another one.
-        drawnBase->addRightAngleMark(base.largestAngleVertex(), 0.75, kRed);
+        drawnBase->addRightAngleMark(base.largestAngleVertex(), 0.75, MFigureColours::Red);
     }
     finishTriangularPrism(*prism);
     return !prism->hasSideParallelToEdges(kAwkwardTolerance) &&
@@ -175,7 +174,7 @@ bool MSolidsGenerator::makeGeneralTriangularPrism()
         auto* altitude = dynamic_cast<MLineSegment*>(base.addAltitude(v, 0));
         if (!altitude)
             return false;
-        altitude->setColor(kRed, nullptr, false);
+        altitude->setColor(MFigureColours::Red, nullptr, false);
         baseAltitude = roundToFraction(altitude->length() / 100, 10);
         altitudeSide = v == 1 ? s2 : v == 2 ? s3 : s1;
     }
@@ -198,10 +197,11 @@ bool MSolidsGenerator::makeGeneralTriangularPrism()
                              : nullptr;
         if (altitude) {
             // Inside a hidden base side the altitude took the grey of hidden lines.
-            altitude->setColor(kRed, nullptr, false);
+            altitude->setColor(MFigureColours::Red, nullptr, false);
             const MPoint foot = altitude->endPoint();
             altitude->addRightAngleBracket(drawnBase->vertex(v % 3 + 1), foot,
-                                           altitude->startPoint(), 0.75, kRed, CString());
+                                           altitude->startPoint(), 0.75, MFigureColours::Red,
+                                           CString());
             const MLabel label(
                 MMathObject(MFancyText(measureText(baseAltitude), 0, 7, CString("Arial"), 0)),
                 MPoint(0, 0), MVector(0, 0));
@@ -281,16 +281,16 @@ void MSolidsGenerator::makeTrapezoidalPrism()
     for (MPolygon* face : {drawnBase, static_cast<MPolygon*>(drawnTop)}) {
         if (!face || face->sideCount() < 4)
             continue;
-        face->side(1)->addTicks(1, 0.5, 0.7, kRed, MVector(0, 0));
-        face->side(3)->addTicks(1, 0.5, 0.7, kRed, MVector(0, 0));
-        face->side(2)->addMarks(1, 0.5, 0.7, MVector(0, 0), kRed);
-        face->side(4)->addMarks(1, 0.5, 0.7, MVector(0, 0), kRed);
+        face->side(1)->addTicks(1, 0.5, 0.7, MFigureColours::Red, MVector(0, 0));
+        face->side(3)->addTicks(1, 0.5, 0.7, MFigureColours::Red, MVector(0, 0));
+        face->side(2)->addMarks(1, 0.5, 0.7, MVector(0, 0), MFigureColours::Red);
+        face->side(4)->addMarks(1, 0.5, 0.7, MVector(0, 0), MFigureColours::Red);
     }
     if (questionComplexity() == MSolidsValues::Name || !drawnTop)
         return;
     auto* altitude = dynamic_cast<MLineSegment*>(drawnTop->addAltitude(0, 1, 0.7));
     if (altitude)
-        altitude->setColor(kRed, nullptr, false);
+        altitude->setColor(MFigureColours::Red, nullptr, false);
     if (!flip) {
         labelSide(drawnBase, 2, measureLabel(sideC));
         labelSide(drawnBase, 3, measureLabel(sideB));
@@ -344,8 +344,8 @@ void MSolidsGenerator::makeRegularPrism(int sides)
             continue;
         // The base is regular: every edge and every angle of the top marked equal.
         for (int i = 1; i <= n; ++i) {
-            top->side(i)->addTicks(1, 0.5, 0.7, kRed, MVector(0, 0));
-            top->addAngleArc(i, 1, 0.5, kRed);
+            top->side(i)->addTicks(1, 0.5, 0.7, MFigureColours::Red, MVector(0, 0));
+            top->addAngleArc(i, 1, 0.5, MFigureColours::Red);
         }
         const MPoint centre = drawnBase->centroid();
         MLineSegment* lastSide = drawnBase->side(n);

@@ -5,6 +5,7 @@
 // base edge, not over the base, a base large enough to carry its labels); every repeat spends from
 // the question's budget, and a spent budget leaves the last drawing for makeSolidFigure to refuse.
 // A dimension shown to tenths is rounded before any measure is computed from it.
+#include "MFigureColours.h"
 #include "MSolidsGenerator.h"
 
 #include "MBezierFigure.h"
@@ -27,8 +28,6 @@
 
 namespace {
 
-// Right-angle marks, ticks and arcs, 0x00BBGGRR.
-constexpr int kRed = 255;
 constexpr double kArrowSize = 0.7;
 constexpr double kBracketScale = 0.7;
 constexpr double kRegularBracketScale = 0.6;
@@ -88,7 +87,7 @@ MLineSegment* MSolidsGenerator::addSquaredSegment(MShape& owner, const MPoint& f
                                                   double bracketScale, const CString& name)
 {
     MLineSegment* segment = addMarkedSegment(owner, from, to, name);
-    segment->addRightAngleBracket(from, to, arm, bracketScale, kRed, CString());
+    segment->addRightAngleBracket(from, to, arm, bracketScale, MFigureColours::Red, CString());
     return segment;
 }
 
@@ -169,10 +168,10 @@ MPolygon* MSolidsGenerator::rightTriangularPyramid()
     MPolygon* drawn = pyramid->drawnBase();
     const MPoint apex = pyramid->apex();
     const MPoint centre = drawn->centroid();
-    drawn->addRightAngleMark(2, kBracketScale, kRed);
+    drawn->addRightAngleMark(2, kBracketScale, MFigureColours::Red);
     MLineSegment* altitude = addMarkedSegment(*drawn, apex, centre, CString());
-    figure->addRightAngleBracket(apex, centre, centre + MVector(100, 0), kBracketScale, kRed,
-                                 CString());
+    figure->addRightAngleBracket(apex, centre, centre + MVector(100, 0), kBracketScale,
+                                 MFigureColours::Red, CString());
 
     drawn->labelSide(3, measureLabel(sideC), 0, MLabel::ModeAlong, false);
     const MPoint onSide1 = drawn->side(1)->pointAt(0.6);
@@ -286,12 +285,12 @@ bool MSolidsGenerator::drawRectangularPyramid(bool square)
 
     MPolygon* drawn = pyramid->drawnBase();
     if (questionComplexity() == 0) {
-        figure->markBaseRightAngles(0.75, kRed);
-        figure->markBaseSideTicks(1, square ? 1 : 2, 1.0, kRed);
+        figure->markBaseRightAngles(0.75, MFigureColours::Red);
+        figure->markBaseSideTicks(1, square ? 1 : 2, 1.0, MFigureColours::Red);
         reflectFigureByChance();
         return true;
     }
-    figure->markBaseRightAngles(0.65, kRed);
+    figure->markBaseRightAngles(0.65, MFigureColours::Red);
     drawn->labelSide(3, wholeMeasureLabel(sideA), 0, MLabel::ModeAlong, false);
     drawn->labelSide(4, wholeMeasureLabel(sideB), 0, MLabel::ModeAlong, false);
     const MPoint apex = pyramid->apex();
@@ -392,9 +391,9 @@ void MSolidsGenerator::markPolygonPyramid(int n)
     const int s = sideA;
     MPolygon* drawn = pyramid->drawnBase();
     for (int i = 1; i <= n; ++i) {
-        drawn->addAngleArc(i, 1, 0.6, kRed);
+        drawn->addAngleArc(i, 1, 0.6, MFigureColours::Red);
         if (i != 1)
-            drawn->side(i)->addTicks(1, 0.5, 0.7, kRed, MVector(0, 0));
+            drawn->side(i)->addTicks(1, 0.5, 0.7, MFigureColours::Red, MVector(0, 0));
     }
     const MPoint centre = drawn->centroid();
     const MPoint middle1 = drawn->side(1)->midpoint();

@@ -1,6 +1,7 @@
 #include "SolidTypes.h"
 
 #include "MAttemptBudget.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathObject.h"
@@ -12,13 +13,6 @@
 #include <QString>
 
 #include <cmath>
-
-namespace {
-
-// Tick colour, 0x00BBGGRR.
-constexpr int kTickRed = 255;
-
-} // namespace
 
 int randomSolidType(MAttemptBudget& budget)
 {
@@ -90,7 +84,7 @@ void markSolidBaseSides(MShape& solid, int sides, int count, double size)
         return;
     for (int i = 1; i <= sides; ++i) {
         if (MLineSegment* side = base->side(i))
-            side->addTicks(count, 0.5, size, kTickRed, MVector(0, 0));
+            side->addTicks(count, 0.5, size, MFigureColours::Red, MVector(0, 0));
     }
 }
 

@@ -1,6 +1,7 @@
 // The texts and figures of the transformation questions: the rule, the planes with the given
 // figure and its image, the coordinate lists, and the statement and answer of each task.
 
+#include "MFigureColours.h"
 #include "MTransformationsGenerator.h"
 
 #include "MEquation.h"
@@ -38,8 +39,6 @@ constexpr qint32 kTextToPlaneSpacing = 240;
 constexpr int kLabelClearance = 20;
 // Colours, 0x00BBGGRR.
 constexpr int kNoColour = -1;
-constexpr int kBlue = 0xFF0000;
-constexpr int kRed = 0x0000FF;
 constexpr int kGrey = 0x828282;
 
 struct TaskTexts
@@ -235,7 +234,8 @@ MMathList MTransformationsGenerator::statementForRule()
     MPolygon* given = placeOnPlane(*plane, *givenFigure);
     MPolygon* image = placeOnPlane(*plane, *imageFigure);
     const bool lettered = letterVertices(
-        {plane.get()}, {{given, vertexLetters, "", kNoColour}, {image, imageLetters, "'", kBlue}},
+        {plane.get()},
+        {{given, vertexLetters, "", kNoColour}, {image, imageLetters, "'", MFigureColours::Blue}},
         kLetterPoints);
     crowdedStatement = !lettered || plane->labelsOverlap(kLabelClearance, false);
     statement.append(MMathObject(static_cast<MShape*>(plane.release())));
@@ -259,14 +259,15 @@ MMathList MTransformationsGenerator::statementForGraph()
         MPolygon* given = placeInAnswerShape(*givenFigure);
         lettered = letterVertices(
             {workGraph.get(), answerShape.get()},
-            {{image, imageLetters, "'", kRed}, {given, vertexLetters, "", kGrey}}, kLetterPoints);
+            {{image, imageLetters, "'", MFigureColours::Red}, {given, vertexLetters, "", kGrey}},
+            kLetterPoints);
     } else {
         statement = ruleText();
         MPolygon* given = placeOnPlane(*workGraph, *givenFigure);
-        lettered = letterVertices(
-            {workGraph.get(), answerShape.get()},
-            {{image, imageLetters, "'", kRed}, {given, vertexLetters, "", kNoColour}},
-            kLetterPoints);
+        lettered = letterVertices({workGraph.get(), answerShape.get()},
+                                  {{image, imageLetters, "'", MFigureColours::Red},
+                                   {given, vertexLetters, "", kNoColour}},
+                                  kLetterPoints);
     }
     MShape revealed("");
     revealed.addShapeCopy(*workGraph);

@@ -4,6 +4,7 @@
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MMathObject.h"
 #include "MTriangle.h"
@@ -29,7 +30,7 @@ const int kSketch = 3;
 const int kMeasures = 1;
 const int kMarkings = 2;
 
-const int kMarkColour = 255; // red
+const int kMarkColour = MFigureColours::Red; // red
 const double kMarkTolerance = 1e-11;
 const int kLabelPoints = 10;
 

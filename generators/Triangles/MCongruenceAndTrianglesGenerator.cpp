@@ -4,6 +4,7 @@
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MMathObject.h"
 #include "MPointElement.h"
@@ -31,7 +32,7 @@ const int kNamePart = 0;
 const int kMarkDiagram = 1;
 const int kWriteStatement = 2;
 
-const int kMarkColour = 255;
+const int kMarkColour = MFigureColours::Red;
 const int kLetterPoints = 9;
 // Labels stand at least this far from each other and from every line.
 const int kLabelClearance = 200;

@@ -3,6 +3,7 @@
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MLineSegment.h"
 #include "MMathList.h"
 #include "MMathObject.h"
@@ -30,7 +31,6 @@ M_IMPLEMENT_SERIAL(MIsoscelesEquilateralTrianglesGenerator, "CObject", 1)
 namespace {
 
 const char kDegreeSign[] = "\xC2\xB0"; // UTF-8
-const int kRed = 255;                  // 0x00BBGGRR
 const int kBold = 700;
 const int kUnknownPoints = 10;
 const int kAngleNamePoints = 9;
@@ -290,9 +290,9 @@ bool MIsoscelesEquilateralTrianglesGenerator::buildSingleTriangleFigure(MAttempt
     triangle->alignRandomSide(30);
     noteCorners(*triangle);
     if (m_current.findAngle)
-        triangle->markEqualSides(1.0, kRed, kEqualTolerance);
+        triangle->markEqualSides(1.0, MFigureColours::Red, kEqualTolerance);
     else
-        triangle->markEqualAngles(1.0, kRed, kEqualTolerance);
+        triangle->markEqualAngles(1.0, MFigureColours::Red, kEqualTolerance);
 
     if (!m_current.findAngle) {
         triangle->labelSide(1, *knownSideLabel(m_known), kSideLabelDistance, MLabel::ModeAlong,
@@ -434,8 +434,8 @@ bool MIsoscelesEquilateralTrianglesGenerator::buildMultiSideFigure(MAttemptBudge
             return false;
         x.release();
         y.release();
-        first->markEqualAngles(1.2, kRed, kEqualTolerance);
-        second->markEqualAngles(0.8, kRed, kEqualTolerance);
+        first->markEqualAngles(1.2, MFigureColours::Red, kEqualTolerance);
+        second->markEqualAngles(0.8, MFigureColours::Red, kEqualTolerance);
         const int j = randomInt(1, 2);
         const int k = randomInt(1, 2);
         first->labelSide(j, *known, kSideLabelDistance, MLabel::ModeAlong, false);
@@ -467,10 +467,10 @@ bool MIsoscelesEquilateralTrianglesGenerator::buildMultiSideFigure(MAttemptBudge
     x.release();
     y.release();
     m_figure->scale(1600 / first->side1Length());
-    first->addAngleArc(2, 1, 1.2, kRed);
-    second->addAngleArc(2, 1, 0.8, kRed);
-    first->addTicksToSide(1, 1, 1.0, kRed);
-    second->addTicksToSide(1, 2, 1.0, kRed);
+    first->addAngleArc(2, 1, 1.2, MFigureColours::Red);
+    second->addAngleArc(2, 1, 0.8, MFigureColours::Red);
+    first->addTicksToSide(1, 1, 1.0, MFigureColours::Red);
+    second->addTicksToSide(1, 2, 1.0, MFigureColours::Red);
     first->labelSide(3, *known, kSideLabelDistance, MLabel::ModeAlong, false);
     second->labelSide(3, m_unknownLabel, kSideLabelDistance, MLabel::ModeAlong, false);
     for (MTriangle* triangle : {first, second}) {
@@ -543,14 +543,15 @@ bool MIsoscelesEquilateralTrianglesGenerator::buildMultiAngleFigure(MAttemptBudg
     noteCorners(*first);
     noteCorners(*second);
 
-    first->addSideTicks(1, 1, 2, 1.0, kRed);
+    first->addSideTicks(1, 1, 2, 1.0, MFigureColours::Red);
     if (variant <= 2) {
-        second->addSideTicks(2, 1, 2, 1.0, kRed);
+        second->addSideTicks(2, 1, 2, 1.0, MFigureColours::Red);
     } else {
-        second->addTicksToSide(1, variant == 4 ? 1 : 2, 1.0, kRed);
+        second->addTicksToSide(1, variant == 4 ? 1 : 2, 1.0, MFigureColours::Red);
         const MPoint corner = variant == 3 ? first->vertex3() : first->vertex2();
         const MPoint far = variant == 4 ? second->vertex1() : second->vertex3();
-        m_figure->addRightAngleBracket(first->vertex1(), corner, far, 1.0, kRed, CString());
+        m_figure->addRightAngleBracket(first->vertex1(), corner, far, 1.0, MFigureColours::Red,
+                                       CString());
     }
 
     static const int kPermissions125[6] = {1, 1, 0, 0, 1, 0};

@@ -3,6 +3,7 @@
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathObject.h"
@@ -27,20 +28,21 @@ M_IMPLEMENT_SERIAL(MMidsegmentTriangleGenerator, "CObject", 1)
 namespace {
 
 constexpr int kLabelPoints = 9;
-constexpr int kBlack = 0;
-constexpr int kTickColour = 255; // red
+constexpr int kTickColour = MFigureColours::Red; // red
 constexpr int kLetterDistance = 30;
 constexpr double kLabelDistance = 40.0;
 const MVector kAcrossSegment(0, 0);
 
 std::unique_ptr<MLabel> letterLabel(const CString& letters, int i)
 {
-    return std::unique_ptr<MLabel>(makeItalicLabel(letters.mid(i, 1), kLabelPoints, kBlack));
+    return std::unique_ptr<MLabel>(
+        makeItalicLabel(letters.mid(i, 1), kLabelPoints, MFigureColours::Black));
 }
 
 std::unique_ptr<MLabel> valueLabel(const MExpression& value)
 {
-    return std::unique_ptr<MLabel>(makeExpressionLabel(value, CString(), kLabelPoints, kBlack));
+    return std::unique_ptr<MLabel>(
+        makeExpressionLabel(value, CString(), kLabelPoints, MFigureColours::Black));
 }
 
 CString pair(const CString& letters, int i, int j)

@@ -5,6 +5,7 @@
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathObject.h"
@@ -33,16 +34,13 @@ constexpr int kLabelPoints = 9;
 // but an italic P's bowl reaches past its box's right edge, onto a side met at a shallow angle.
 constexpr double kInkClearance = 8;
 constexpr int kAnswerPoints = 12;
-constexpr int kBlack = 0;
 // Colours are 0x00BBGGRR.
-constexpr int kBlue = 0xFF0000;
 constexpr int kDarkRed = 0x0F0FC8;
-constexpr int kRed = 0x0000FF;
 constexpr int kLetterDistance = 30;
 
 std::unique_ptr<MLabel> italic(const CString& text)
 {
-    return std::unique_ptr<MLabel>(makeItalicLabel(text, kLabelPoints, kBlack));
+    return std::unique_ptr<MLabel>(makeItalicLabel(text, kLabelPoints, MFigureColours::Black));
 }
 
 MMathList text(const char* words)
@@ -144,7 +142,7 @@ bool MTriangleAngleBisectorsGenerator::buildBisectorFigure(MAttemptBudget& budge
         MLineSegment* bisector = figure->addAngleBisector(1);
         if (!bisector)
             continue;
-        bisector->setColor(kBlue, nullptr, false);
+        bisector->setColor(MFigureColours::Blue, nullptr, false);
         bisector->addEndLabel(*italic("P"), 0.0, MLabel::ModeCentred, CString());
         const MPoint v1 = figure->vertex(1), foot = bisector->endPoint();
         figure->addAngleLabelAt(MLabel(CString("1"), MPoint(0, 0), MLabel::Centred, CString()),
@@ -286,7 +284,7 @@ bool MTriangleAngleBisectorsGenerator::buildIncenterFigure(MAttemptBudget& budge
         const MPoint p = figure->incenter();
         for (int k = 1; k <= 3; ++k) {
             auto* toP = new MLineSegment(figure->vertex(k), p, CString());
-            toP->setColor(kBlue, nullptr, false);
+            toP->setColor(MFigureColours::Blue, nullptr, false);
             figure->addElement(toP);
         }
         MPoint rays[6] = {figure->vertex(1), figure->vertex(2), figure->vertex(3)};
@@ -302,8 +300,8 @@ bool MTriangleAngleBisectorsGenerator::buildIncenterFigure(MAttemptBudget& budge
             const MPoint start = side->startPoint(), end = side->endPoint();
             const bool startFarther = std::hypot(foot.x - start.x, foot.y - start.y) >
                                       std::hypot(foot.x - end.x, foot.y - end.y);
-            figure->addRightAngleBracket(p, foot, startFarther ? start : end, 0.75, kRed,
-                                         CString());
+            figure->addRightAngleBracket(p, foot, startFarther ? start : end, 0.75,
+                                         MFigureColours::Red, CString());
         }
         figure->addAngleLabelFor(*italic("P"), widestAngleAround(p, rays, 6), 25,
                                  MLabel::ModeInkInAngle, CString(), 0);

@@ -3,6 +3,7 @@
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathList.h"
@@ -34,7 +35,7 @@ const double kExtension = 800;
 // A narrow outside angle gets longer arms, so its label finds room.
 const double kLongExtension = 1200;
 const int kNarrowAngle = 25;
-const int kBracketColour = 255;
+const int kBracketColour = MFigureColours::Red;
 
 bool samePoint(const MPoint& a, const MPoint& b)
 {

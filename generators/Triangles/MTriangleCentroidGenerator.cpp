@@ -4,6 +4,7 @@
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
+#include "MFigureColours.h"
 #include "MGeometryGraph.h"
 #include "MMathObject.h"
 #include "MPolygon.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int kLabelPoints = 9;
 constexpr int kLetterDistance = 30;
-constexpr int kDarkBlue = 0xAA0000; // 0x00BBGGRR
 constexpr int kLineWidth = 32;
 constexpr double kPlotSize = 2880;
 // The window the moved triangle stays in whenever it fits.
@@ -190,7 +190,7 @@ bool MTriangleCentroidGenerator::buildGraphProblem(MAttemptBudget& budget)
         drawn->labelVerticesWithLetters(letters, "", kLabelPoints, kLetterDistance);
         const bool lettered = placer.placeVertexLetters(*drawn) == 0;
         drawn->propagateStyle();
-        drawn->setColor(kDarkBlue, nullptr, false);
+        drawn->setColor(MFigureColours::DarkBlue, nullptr, false);
         // A vertex letter on or against a scale number or a line would make both unreadable:
         // drawn again.
         if (!lettered || plane->labelsOverlap(0, true) || lettersCrowdOtherLabels(*plane, *drawn))

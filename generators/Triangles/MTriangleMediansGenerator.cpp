@@ -5,6 +5,7 @@
 #include "LineCalculations.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathObject.h"
@@ -34,8 +35,6 @@ M_IMPLEMENT_SERIAL(MTriangleMediansGenerator, "CObject", 1)
 namespace {
 
 constexpr int kLabelPoints = 9;
-constexpr int kBlack = 0;
-constexpr int kBlue = 0xFF0000; // 0x00BBGGRR
 // Inline alignment of a figure standing on its own line under the sentence.
 constexpr int kFigureAlignment = 3;
 constexpr int kLinearFormTries = 9;
@@ -312,11 +311,11 @@ bool MTriangleMediansGenerator::buildFigure(int minimumMedians, MAttemptBudget& 
             MLineSegment* opposite = triangle->oppositeSide(v);
             if (!median || !opposite)
                 return false;
-            median->setColor(kBlue, nullptr, false);
+            median->setColor(MFigureColours::Blue, nullptr, false);
             ends.push_back(median->startPoint());
             ends.push_back(median->endPoint());
-            const std::unique_ptr<MLabel> letter(
-                makeItalicLabel(midpointLetters.mid(v - 1, 1), kLabelPoints, kBlack));
+            const std::unique_ptr<MLabel> letter(makeItalicLabel(
+                midpointLetters.mid(v - 1, 1), kLabelPoints, MFigureColours::Black));
             opposite->addLabel(*letter, true, 0.5, 25, MLabel::ModeCentred, CString(), false);
         }
         if (markCentroid && !placeCentroidLetter(*triangle, ends))
@@ -344,7 +343,8 @@ bool MTriangleMediansGenerator::placeCentroidLetter(MTriangle& triangle,
     std::vector<MPoint> lettered = ends;
     for (int i = 1; i <= 3; ++i)
         lettered.push_back(triangle.vertex(i));
-    const std::unique_ptr<MLabel> letter(makeItalicLabel(centroidLetter, kLabelPoints, kBlack));
+    const std::unique_ptr<MLabel> letter(
+        makeItalicLabel(centroidLetter, kLabelPoints, MFigureColours::Black));
     for (const MThreePointAngle& angle :
          anglesAroundWidestFirst(centroid, ends.data(), int(ends.size()))) {
         MShape probe;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CString.h"
+#include "MFigureColours.h"
 
 #include <memory>
 
@@ -39,7 +40,7 @@ public:
         HA = 7,
         LA = 8
     };
-    static constexpr int kMarkColour = 255;
+    static constexpr int kMarkColour = MFigureColours::Red;
     // The factor of -157 a labelled join gives the figure code when it reflects triangle 2.
     static constexpr int kReflectedCodeFactor = -157;
 

@@ -3,6 +3,7 @@
 #include "Angles.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MMathList.h"
 #include "MMathObject.h"
@@ -34,7 +35,7 @@ constexpr double kMaxArea = 1000000;
 constexpr double kMaxHeight = 1400;
 constexpr double kMaxWidth = 1800;
 // Colours are 0x00BBGGRR.
-constexpr int kBracketColour = 255;
+constexpr int kBracketColour = MFigureColours::Red;
 constexpr int kWithArc = 1;
 // Wrong choices: near the answer by half of it either way, in tenths; one in ten near the wrong
 // operation instead.

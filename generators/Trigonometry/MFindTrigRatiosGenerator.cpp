@@ -4,6 +4,7 @@
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MMathObject.h"
 #include "MPresetGenerator.h"
@@ -32,7 +33,6 @@ constexpr double kDrawingUnits = 100;
 constexpr double kDrawnWidth = 1800;
 constexpr double kMaxArea = 1000000;
 constexpr double kMaxHeight = 1400;
-constexpr int kRed = 255;
 constexpr int kLetterPoints = 9;
 constexpr int kLetterDistance = 30;
 constexpr int kTenThousandths = 10000;
@@ -145,7 +145,7 @@ void MFindTrigRatiosGenerator::makeTriangleProblem(int which, bool rounded, bool
                        CString());
     triangle.scaleToWidth(kDrawnWidth);
     triangle.shrinkToFit(kMaxArea, kMaxHeight, kDrawnWidth);
-    triangle.addRightAngleMark(2, 1.0, kRed);
+    triangle.addRightAngleMark(2, 1.0, MFigureColours::Red);
 
     const bool abc = percentChance(50);
     const bool forward = percentChance(50);

@@ -3,6 +3,7 @@
 #include "Angles.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MMathList.h"
 #include "MMathObject.h"
@@ -34,7 +35,7 @@ const int kLargestAngle = 77;
 const double kFigureWidth = 1800;
 const double kFigureArea = 1000000;
 const double kFigureHeight = 1400;
-const int kMarkColour = 255;
+const int kMarkColour = MFigureColours::Red;
 
 const char* const kValueDirections = "Find each angle measure to the nearest degree.";
 const char* const kValueDescription = "Using Inverse Trig Functions";

@@ -5,6 +5,7 @@
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
+#include "MFigureColours.h"
 #include "MLineSegment.h"
 #include "MMathList.h"
 #include "MMathObject.h"
@@ -29,9 +30,6 @@ using V = MMultistepTrigProblemsValues;
 constexpr double kDegrees = M_PI / 180;
 constexpr char kDegreeSign[] = "\xC2\xB0";
 constexpr int kLabelPoints = 10;
-constexpr int kBlack = 0;
-// Colours are 0x00BBGGRR.
-constexpr int kBlue = 0xFF0000;
 constexpr int kDash = 1;
 constexpr double kBaseLength = 2400;
 constexpr double kAngleDistance = 80;
@@ -55,7 +53,8 @@ double sine(int degrees)
 
 MLabel numberLabel(double value)
 {
-    std::unique_ptr<MLabel> made(makeNumberLabel(value, CString(), kLabelPoints, kBlack));
+    std::unique_ptr<MLabel> made(
+        makeNumberLabel(value, CString(), kLabelPoints, MFigureColours::Black));
     return *made;
 }
 
@@ -103,7 +102,7 @@ void MMultistepTrigProblemsGenerator::setLength(Place place, double value)
 void MMultistepTrigProblemsGenerator::setUnknown(Place place)
 {
     std::unique_ptr<MLabel> made(
-        makeExpressionLabel(MExpression("x"), CString(), kLabelPoints, kBlack));
+        makeExpressionLabel(MExpression("x"), CString(), kLabelPoints, MFigureColours::Black));
     templates[place] = *made;
 }
 
@@ -173,7 +172,7 @@ void MMultistepTrigProblemsGenerator::makeMultistepFigure()
                                          0.0, CString());
     if (o.drawAltitude) {
         if (MShape* altitude = figure->addAltitudeFromVertex2(1)) {
-            altitude->style().setColor(kBlue, 255);
+            altitude->style().setColor(MFigureColours::Blue, 255);
             altitude->style().setLineStyle(kDash);
             altitude->propagateStyle();
         }

@@ -7,6 +7,7 @@
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MMathList.h"
 #include "MMathObject.h"
@@ -42,8 +43,6 @@ constexpr char kDirections[] =
 constexpr char kPrompt[] = "Find the area of: ";
 constexpr char kDegreeSign[] = "\xC2\xB0";
 constexpr char kSquared[] = "\xC2\xB2";
-// Colours are 0x00BBGGRR.
-constexpr int kRed = 255;
 // A wide angle's measure has its printed ink wedged between the arms: a box pushed out along the
 // bisector of a wide angle reaches sideways over the arms, while a narrow angle's wedge lies so
 // far out that the measure would stand nearer another corner.
@@ -155,7 +154,7 @@ void MTrigonometryAreaGenerator::makeAreaFigure()
         triangle->labelSide(3, MLabel(lengthText(sideB), MPoint(0, 0), kPlacementCentred), 0.0,
                             MLabel::ModeAlong, false);
         if (angleC == 90) {
-            triangle->addRightAngleMark(1, 1.0, kRed);
+            triangle->addRightAngleMark(1, 1.0, MFigureColours::Red);
         } else {
             CString text;
             text.format("%i%s", angleC, kDegreeSign);

@@ -4,6 +4,7 @@
 
 #include "MArc.h"
 #include "MCircle.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathObject.h"
@@ -11,8 +12,6 @@
 #include "MPointElement.h"
 
 namespace {
-
-const int kBlack = 0;
 
 MLabel letter(const char* text)
 {
@@ -54,7 +53,7 @@ std::unique_ptr<MShape> circleWithTangents(double size)
         circle->addElement(new MLineSegment(p, touch, CString(names[k]) + " Tangent"));
         circle->addElement(
             new MLineSegment(circle->center(), touch, CString(names[k]) + " Radius"));
-        circle->addRightAngleBracket(circle->center(), touch, p, 1.0, kBlack,
+        circle->addRightAngleBracket(circle->center(), touch, p, 1.0, MFigureColours::Black,
                                      CString(names[k]) + " Bracket");
         circle->addLabelToward(letter(names[k]), touch, 0, MLabel::ModeCentred, CString(names[k]));
     }
@@ -71,7 +70,7 @@ std::unique_ptr<MShape> arcWithSides(double size)
     MLineSegment* end = arc->addEndSide();
     if (start && end) {
         arc->addAngleArcs(1, start->endPoint(), MPoint(0, 0), end->endPoint(), 0, 0, 1.0,
-                          CString("Central"), kBlack);
+                          CString("Central"), MFigureColours::Black);
         arc->addLabelAtPoint(letter("A"), start->endPoint(), MVector(20.0), 0, MLabel::ModeCentred,
                              CString("A"));
         arc->addLabelAtPoint(letter("B"), end->endPoint(), MVector(130.0), 0, MLabel::ModeCentred,
@@ -85,7 +84,7 @@ std::unique_ptr<MShape> threeLines(double size)
 {
     auto* figure =
         new MParallelAndTransversal(3, 0.25 * size, 0.25 * size, size, 115, CString("Three Lines"));
-    figure->markParallels(2, -1, 1.0, kBlack);
+    figure->markParallels(2, -1, 1.0, MFigureColours::Black);
     for (int n = 1; n <= 3; ++n) {
         const char* names[] = {"k", "m", "n"};
         figure->addLineLabel(n, letter(names[n - 1]), 0, MLabel::ModeCentred);

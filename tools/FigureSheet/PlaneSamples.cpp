@@ -7,6 +7,7 @@
 #include "MConicCircle.h"
 #include "MEllipse.h"
 #include "MExpression.h"
+#include "MFigureColours.h"
 #include "MGeometryGraph.h"
 #include "MHyperbola.h"
 #include "MInequality.h"
@@ -16,9 +17,6 @@
 #include "MPiecewiseFunction.h"
 
 namespace {
-
-const int kRed = 0x0000FF; // 0x00BBGGRR
-const int kBlue = 0xFF0000;
 
 // The drawing size left for the plotted area once the axes' overshoot and labels fit the cell.
 double plotSize(double size)
@@ -56,9 +54,9 @@ std::unique_ptr<MShape> pointsPlane(double size)
                                                   1, false);
     plane->plotOrderedPair(MOrderedPair(MExpression(-3), MExpression("1/2")));
     plane->plotOrderedPair(MOrderedPair(MExpression(2), MExpression(3)));
-    plane->addOpenPoint(MPoint(1, -2), kRed);
-    if (MLineSegment* line =
-            plane->makeHorizontalAsymptote(MExpression("(2x + 1)/(x - 1)"), kBlue, true))
+    plane->addOpenPoint(MPoint(1, -2), MFigureColours::Red);
+    if (MLineSegment* line = plane->makeHorizontalAsymptote(MExpression("(2x + 1)/(x - 1)"),
+                                                            MFigureColours::Blue, true))
         plane->addElement(line);
     return plane;
 }
@@ -69,7 +67,8 @@ std::unique_ptr<MShape> plotted(double size, const char* f)
     auto plane = std::make_unique<MGeometryGraph>(-6, 6, -6, 6, plotSize(size), plotSize(size),
                                                   true, true, true, true, CString("Plot"), 1, 1,
                                                   false);
-    plane->plotFunction(MExpression(f), kBlue, kRed, 1, 1, 1, 1, 0.01, nullptr);
+    plane->plotFunction(MExpression(f), MFigureColours::Blue, MFigureColours::Red, 1, 1, 1, 1, 0.01,
+                        nullptr);
     return plane;
 }
 
@@ -80,7 +79,8 @@ std::unique_ptr<MShape> inequality(double size, const char* text)
                                                   true, true, true, true, CString("Inequality"),
                                                   1, 1, false);
     const MInequality relation(text);
-    plane->plotInequality(&relation, kBlue, kRed, kRed, 50, 1, 1, 1, 0.01);
+    plane->plotInequality(&relation, MFigureColours::Blue, MFigureColours::Red, MFigureColours::Red,
+                          50, 1, 1, 1, 0.01);
     return plane;
 }
 
@@ -92,7 +92,8 @@ std::unique_ptr<MShape> systemPlane(double size)
                                                   false);
     const MInequality relations[] = {MInequality("y > x - 2"), MInequality("y <= 4 - x^2/2"),
                                      MInequality("x > -1")};
-    plane->plotSystemOfInequalities(relations, 3, kBlue, kRed, kRed, 50, 1, 1, 1, 0.01, 1);
+    plane->plotSystemOfInequalities(relations, 3, MFigureColours::Blue, MFigureColours::Red,
+                                    MFigureColours::Red, 50, 1, 1, 1, 0.01, 1);
     return plane;
 }
 
@@ -102,9 +103,12 @@ std::unique_ptr<MShape> between(double size)
     auto plane = std::make_unique<MGeometryGraph>(-6, 6, -6, 6, plotSize(size), plotSize(size),
                                                   true, true, true, true, CString("Between"), 1,
                                                   1, false);
-    plane->plotFunction(MExpression("x^2/2 - 3"), kBlue, kRed, 1, 1, 1, 1, 0.01, nullptr);
-    plane->plotFunction(MExpression("x + 1"), kBlue, kRed, 1, 1, 1, 1, 0.01, nullptr);
-    plane->shadeBetweenOver(MExpression("x^2/2 - 3"), MExpression("x + 1"), -2, 4, 1, kRed, 64);
+    plane->plotFunction(MExpression("x^2/2 - 3"), MFigureColours::Blue, MFigureColours::Red, 1, 1,
+                        1, 1, 0.01, nullptr);
+    plane->plotFunction(MExpression("x + 1"), MFigureColours::Blue, MFigureColours::Red, 1, 1, 1, 1,
+                        0.01, nullptr);
+    plane->shadeBetweenOver(MExpression("x^2/2 - 3"), MExpression("x + 1"), -2, 4, 1,
+                            MFigureColours::Red, 64);
     return plane;
 }
 
@@ -125,7 +129,7 @@ std::unique_ptr<MShape> circlePlane(double size)
     MConicCircle circle;
     circle.setCenterAndRadiusSquared(MOrderedPair(MExpression(-1), MExpression(2)), MExpression(9));
     if (MGeometryGraph* plane = circle.makeFittingGraph(plotSize(size))) {
-        circle.plotCenter(plane, kRed);
+        circle.plotCenter(plane, MFigureColours::Red);
         return std::unique_ptr<MShape>(plane);
     }
     return std::make_unique<MShape>();
@@ -139,7 +143,7 @@ std::unique_ptr<MShape> piecewisePlane(double size, const char* text)
                                                   1, false);
     MPiecewiseFunction function;
     if (function.parse(text))
-        function.plot(plane.get(), kBlue);
+        function.plot(plane.get(), MFigureColours::Blue);
     return plane;
 }
 

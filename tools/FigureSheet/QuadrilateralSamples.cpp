@@ -3,6 +3,7 @@
 #include "QuadrilateralSamples.h"
 
 #include "LabelMakers.h"
+#include "MFigureColours.h"
 #include "MKite.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-const int kBlack = 0;
 const int kNumberPointSize = 10;
 
 MLabel vertexName(const char* letter)
@@ -40,21 +40,21 @@ template <typename Polygon> std::unique_ptr<MShape> named(Polygon* polygon)
 std::unique_ptr<MShape> square(double size)
 {
     auto* s = new MSquare(0.8 * size, CString("Square"));
-    s->markSquare(kBlack);
+    s->markSquare(MFigureColours::Black);
     return named(s);
 }
 
 std::unique_ptr<MShape> rectangle(double size)
 {
     auto* r = new MRectangle(0.55 * size, size, CString("Rectangle"));
-    r->markRectangle(kBlack);
+    r->markRectangle(MFigureColours::Black);
     return named(r);
 }
 
 std::unique_ptr<MShape> trapezoid(double size)
 {
     auto* t = new MTrapezoid(size, 0.5 * size, 0.6 * size, 0.45 * size, 1, CString("Trapezoid"));
-    t->markParallelSides(kBlack);
+    t->markParallelSides(MFigureColours::Black);
     t->addAltitude(0.7, 1, 1.0);
     return named(t);
 }
@@ -62,8 +62,8 @@ std::unique_ptr<MShape> trapezoid(double size)
 std::unique_ptr<MShape> isoscelesTrapezoid(double size)
 {
     auto* t = new MTrapezoid(0.5 * size, 60, 60, 0.5 * size, 19.77, CString("Isosceles"));
-    t->markEqualAngles(1.0, kBlack, 0.5);
-    t->addSideTicks(1, 1, 3, 1.0, kBlack);
+    t->markEqualAngles(1.0, MFigureColours::Black, 0.5);
+    t->addSideTicks(1, 1, 3, 1.0, MFigureColours::Black);
     t->addMidsegment();
     return named(t);
 }
@@ -71,14 +71,14 @@ std::unique_ptr<MShape> isoscelesTrapezoid(double size)
 std::unique_ptr<MShape> parallelogram(double size)
 {
     auto* p = new MParallelogram(0.75 * size, 60, 0.5 * size, CString("Parallelogram"));
-    p->markCongruentParts(false, kBlack);
+    p->markCongruentParts(false, MFigureColours::Black);
     return named(p);
 }
 
 std::unique_ptr<MShape> parallelogramWithAltitude(double size)
 {
     auto* p = new MParallelogram(0.75 * size, 65, 0.5 * size, CString("Slanted"));
-    p->markCongruentParts(true, kBlack);
+    p->markCongruentParts(true, MFigureColours::Black);
     p->addAltitude24(0, 1);
     return named(p);
 }
@@ -86,14 +86,14 @@ std::unique_ptr<MShape> parallelogramWithAltitude(double size)
 std::unique_ptr<MShape> rhombus(double size)
 {
     auto* r = new MRhombus(0.6 * size, 55, 0.6 * size, CString("Rhombus"));
-    r->addSideTicks(1, kBlack);
+    r->addSideTicks(1, MFigureColours::Black);
     return named(r);
 }
 
 std::unique_ptr<MShape> kite(double size)
 {
     auto* k = new MKite(70, 0.8 * size, 0.55 * size, CString("Kite"));
-    k->addSideTicks(1, kBlack);
+    k->addSideTicks(1, MFigureColours::Black);
     return named(k);
 }
 
@@ -109,9 +109,10 @@ std::unique_ptr<MShape> quadrilateral(double size)
 std::unique_ptr<MShape> transversal(double size)
 {
     auto* figure = new MParallelAndTransversal(2, 0.4 * size, 0, size, 65, CString("Transversal"));
-    figure->markParallels(1, -1, 1.0, kBlack);
+    figure->markParallels(1, -1, 1.0, MFigureColours::Black);
     for (int code = 1; code <= 8; ++code) {
-        std::unique_ptr<MLabel> number(makeNumberLabel(code, CString(), kNumberPointSize, kBlack));
+        std::unique_ptr<MLabel> number(
+            makeNumberLabel(code, CString(), kNumberPointSize, MFigureColours::Black));
         CString name;
         name.format("Angle %i", code);
         figure->addAngleLabelFor(*number, figure->angleAt(code), 0, MLabel::ModeCentred, name, 0);

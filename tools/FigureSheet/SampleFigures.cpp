@@ -4,6 +4,7 @@
 
 #include "CircleSamples.h"
 #include "CurveSamples.h"
+#include "MFigureColours.h"
 #include "PlaneCommandSamples.h"
 #include "PlaneSamples.h"
 #include "QuadrilateralSamples.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-const int kBlack = 0;
-const int kBlue = 0xFF0000;
 // Measures are set a little smaller than the point names, as worksheets print them.
 const int kMeasurePointSize = 10;
 const char kDegreeSign[] = "\xC2\xB0"; // UTF-8
@@ -39,7 +38,8 @@ MLabel pointName(const char* letter)
 
 std::unique_ptr<MLabel> measure(double value, const char* unit)
 {
-    return std::unique_ptr<MLabel>(makeNumberLabel(value, unit, kMeasurePointSize, kBlack));
+    return std::unique_ptr<MLabel>(
+        makeNumberLabel(value, unit, kMeasurePointSize, MFigureColours::Black));
 }
 
 // A name just outside the point, away from the given centre of the figure.
@@ -58,8 +58,8 @@ std::unique_ptr<MShape> triangleWithAltitude(double size)
     triangle->labelVertex1(pointName("A"), 0, MLabel::ModeCentred, false);
     triangle->labelVertex2(pointName("B"), 0, MLabel::ModeCentred, false);
     triangle->labelVertex3(pointName("C"), 0, MLabel::ModeCentred, false);
-    triangle->addAngleArc(1, 1, 1.0, kBlack);
-    triangle->addAngleArc(3, 2, 1.0, kBlack);
+    triangle->addAngleArc(1, 1, 1.0, MFigureColours::Black);
+    triangle->addAngleArc(3, 2, 1.0, MFigureColours::Black);
     triangle->addAltitude(2, 1);
     if (const MLineSegment* base = triangle->oppositeSide(2)) {
         const MPoint foot = base->footOf(triangle->vertex2());
@@ -78,10 +78,10 @@ std::unique_ptr<MShape> kiteWithTicks(double size)
     kite->addVertex(MPoint(-0.4 * size, 0.55 * size));
     kite->addVertex(MPoint(0, 0.8 * size));
     kite->addVertex(MPoint(0.4 * size, 0.55 * size));
-    kite->addTicksToSide(2, 1, 1.0, kBlack);
-    kite->addTicksToSide(1, 2, 1.0, kBlack);
-    kite->addTicksToSide(1, 3, 1.0, kBlack);
-    kite->addTicksToSide(2, 4, 1.0, kBlack);
+    kite->addTicksToSide(2, 1, 1.0, MFigureColours::Black);
+    kite->addTicksToSide(1, 2, 1.0, MFigureColours::Black);
+    kite->addTicksToSide(1, 3, 1.0, MFigureColours::Black);
+    kite->addTicksToSide(2, 4, 1.0, MFigureColours::Black);
     const char* letters[] = {"A", "B", "C", "D"};
     for (int i = 1; i <= 4; ++i)
         kite->labelVertex(i, pointName(letters[i - 1]), 0, MLabel::ModeCentred, false);
@@ -111,7 +111,8 @@ std::unique_ptr<MShape> rightAngle(double size)
     const MPoint armB = vertex + MVector(110.0) * (0.8 * size);
     figure->addElement(new MLineSegment(vertex, armA, CString("OA")));
     figure->addElement(new MLineSegment(vertex, armB, CString("OB")));
-    figure->addRightAngleBracket(armA, vertex, armB, 1.0, kBlack, CString("Bracket"));
+    figure->addRightAngleBracket(armA, vertex, armB, 1.0, MFigureColours::Black,
+                                 CString("Bracket"));
     const MPoint centre = vertex + (MVector(vertex, armA) + MVector(vertex, armB)) * 0.5;
     nameAwayFrom(*figure, "O", vertex, centre);
     nameAwayFrom(*figure, "A", armA, vertex);
@@ -127,7 +128,7 @@ std::unique_ptr<MShape> angleWithMeasure(double size)
                                  MPoint(0, 0) + MVector(50.0) * (0.9 * size), 0);
     figure->addElement(new MLineSegment(angle.vertex, angle.armA, CString("Arm 1")));
     figure->addElement(new MLineSegment(angle.vertex, angle.armB, CString("Arm 2")));
-    figure->addAngleArcsFor(1, angle, 0, 1.0, CString("Arc"), kBlack);
+    figure->addAngleArcsFor(1, angle, 0, 1.0, CString("Arc"), MFigureColours::Black);
     figure->addAngleLabelFor(*measure(50, kDegreeSign), angle, 0, MLabel::ModeCentred,
                              CString("Measure"), 1);
     return figure;
@@ -147,10 +148,11 @@ std::unique_ptr<MShape> dimensionLines(double size)
     figure->addElement(rectangle);
     // The dimension lines stand off the sides by a fixed amount, like their end bars.
     const double offset = 200;
-    figure->addDimensionLine(*measure(5, "cm"), MPoint(0, -offset), MPoint(width, -offset), kBlue,
-                             0, 0.5, 0, MLabel::ModeCentred);
+    figure->addDimensionLine(*measure(5, "cm"), MPoint(0, -offset), MPoint(width, -offset),
+                             MFigureColours::Blue, 0, 0.5, 0, MLabel::ModeCentred);
     figure->addDimensionLine(*measure(2.25, "cm"), MPoint(width + offset, 0),
-                             MPoint(width + offset, height), kBlue, 0, 0.5, 0, MLabel::ModeCentred);
+                             MPoint(width + offset, height), MFigureColours::Blue, 0, 0.5, 0,
+                             MLabel::ModeCentred);
     return figure;
 }
 

@@ -5,6 +5,7 @@
 
 #include "AngleHelpers.h"
 #include "CArchive.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MPointElement.h"
 #include "MSimpleBezierFigure.h"
@@ -39,8 +40,6 @@ bool isZero(const MVector& v)
 {
     return v.isEqual(MVector(0, 0));
 }
-
-const int kAidGreen = 0x00FF00;
 
 } // namespace
 
@@ -169,12 +168,12 @@ void MBezierFigure::showControlPoints()
         addElement(anchor);
         for (int c = i + 1; c <= i + 2; ++c) {
             auto* control = new MPointElement(pointOf(c));
-            control->style().setColor(kAidGreen).setWidth(60);
+            control->style().setColor(MFigureColours::Green).setWidth(60);
             addElement(control);
         }
         for (int from : {i, i + 2}) {
             auto* handle = new MSimpleLineSegment(pointOf(from), pointOf(from + 1));
-            handle->style().setColor(kAidGreen).setLineStyle(1);
+            handle->style().setColor(MFigureColours::Green).setLineStyle(1);
             addElement(handle);
         }
     }

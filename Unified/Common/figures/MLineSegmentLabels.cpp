@@ -1,6 +1,7 @@
 // The labels and measures placed along a line segment: labels beside it and beyond its ends,
 // labelled extensions, dimension lines beside it, and its length as a number or an expression.
 
+#include "MFigureColours.h"
 #include "MLineSegment.h"
 
 #include "LabelMakers.h"
@@ -26,7 +27,7 @@ const double kEndGap = 10;
 // this far (plus the caller's offset) off the segment, in blue.
 const double kDimensionInset = 10;
 const double kDimensionOffset = 100;
-const int kDimensionColor = 0xFF0000;
+const int kDimensionColor = MFigureColours::Blue;
 
 // Length and expression labels: 9-point black text.
 const int kMeasurePointSize = 9;

@@ -1,6 +1,7 @@
 // MShape's angle measures: a number with its degree sign wedged into the angle, a bracket for a
 // right angle, and the linear expressions in a variable of "solve for x" figures.
 
+#include "MFigureColours.h"
 #include "MShape.h"
 
 #include "LabelMakers.h"
@@ -22,7 +23,7 @@ const char kDegreeSign[] = "\xC2\xB0"; // UTF-8
 // Measures and expressions are set in 9-point black text, 50 units out from the wedge they fit in.
 const int kMeasurePointSize = 9;
 const double kMeasureDistance = 50;
-const int kBracketColour = 255;
+const int kBracketColour = MFigureColours::Red;
 
 // The measure an expression label stands for: the given value rounded to the step, or, when no
 // value is given, the angle's own measure rounded to it.

@@ -1,5 +1,6 @@
 // The straight line of a linear equation drawn across the plane from edge to edge, directly or as
 // a plotted function.
+#include "MFigureColours.h"
 #include "MGeometryGraph.h"
 
 #include "MElementStyle.h"
@@ -135,14 +136,13 @@ MLineSegment* MGeometryGraph::addEquationLine(const MEquation& equation)
 MShape* MGeometryGraph::graphLinearEquation(const MLinearEquation& equation, int curveColour,
                                             double minStep, const MSolveInterval* range)
 {
-    constexpr int kBlue = 0xFF0000;
     int a = 0, b = 0, c = 0;
     equation.getCoefficients(a, b, c);
     if (b != 0)
-        return plotFunction(equation.toSlopeInterceptEquation().rightSide(), curveColour, kBlue,
-                            1, 0, 0, 0, minStep, range);
+        return plotFunction(equation.toSlopeInterceptEquation().rightSide(), curveColour,
+                            MFigureColours::Blue, 1, 0, 0, 0, minStep, range);
     if (a != 0)
-        return plotFunction(MExpression(c) / MExpression(a), curveColour, kBlue, 0, 0, 0, 0,
-                            minStep, range);
+        return plotFunction(MExpression(c) / MExpression(a), curveColour, MFigureColours::Blue, 0,
+                            0, 0, 0, minStep, range);
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CString.h"
+#include "MFigureColours.h"
 
 class CArchive;
 class MGeometryElement;
@@ -28,7 +29,7 @@ public:
     static constexpr double kNormal = 1.0;
     static constexpr double kThick = 1.5;
     // Dark blue, 0x00BBGGRR.
-    static constexpr int kDefaultColour = 0xAA0000;
+    static constexpr int kDefaultColour = MFigureColours::DarkBlue;
 
     CString command;
     int colour = kDefaultColour;

@@ -8,6 +8,7 @@
 #include "Angles.h"
 #include "CArchive.h"
 #include "MException.h"
+#include "MFigureColours.h"
 #include "NumericHelpers.h"
 
 #include <cmath>
@@ -17,7 +18,7 @@ M_IMPLEMENT_SERIAL(MTrapezoid, "MPolygon", 1)
 namespace {
 
 constexpr qint32 kVersion = 1;
-constexpr int kBracketColour = 255;
+constexpr int kBracketColour = MFigureColours::Red;
 
 bool isOpenAngle(double degrees)
 {

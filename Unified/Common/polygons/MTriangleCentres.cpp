@@ -1,5 +1,6 @@
 // A triangle's measures and classic centres, and the segments drawn from its vertices: altitudes,
 // medians, angle bisectors and their compass constructions.
+#include "MFigureColours.h"
 #include "MTriangle.h"
 
 #include "Angles.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-const int kBracketColour = 255;
+const int kBracketColour = MFigureColours::Red;
 const double kBracketSize = 1.0;
 const double kAltitudeScale = 1.0;
 // Compass openings for the angle bisector construction: 1.2 times what just reaches the foot.

@@ -12,6 +12,7 @@
 #include "CString.h"
 #include "MBezierFigure.h"
 #include "MException.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MShape.h"
@@ -26,7 +27,6 @@ namespace RoundSolids {
 
 namespace {
 
-const int kRed = 0xFF;
 const int kDash = 1;
 
 } // namespace
@@ -57,7 +57,7 @@ MLineSegment* addDimensionSegment(MShape& solid, const MPoint& start, const MPoi
                                   const CString& name)
 {
     auto* segment = new MLineSegment(start, end, name);
-    segment->style().setLineStyle(kDash).setColor(kRed, 255);
+    segment->style().setLineStyle(kDash).setColor(MFigureColours::Red, 255);
     segment->propagateStyle();
     solid.addElement(segment);
     return segment;

@@ -4,6 +4,7 @@
 #include "CString.h"
 #include "MBezierFigure.h"
 #include "MElementStyle.h"
+#include "MFigureColours.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MPointElement.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kDash = 1;
 constexpr int kHiddenGrey = 0x646464;
-constexpr int kMeasureRed = 0xFF;
 
 void applyLineStyle(MGeometryElement* element, int rgb)
 {
@@ -36,7 +36,7 @@ void applyHiddenLineStyle(MGeometryElement* element)
 
 void applyMeasureStyle(MGeometryElement* element)
 {
-    applyLineStyle(element, kMeasureRed);
+    applyLineStyle(element, MFigureColours::Red);
 }
 
 MLineSegment* newMeasureLine(const MPoint& from, const MPoint& to, const MPoint& armA,
@@ -44,14 +44,14 @@ MLineSegment* newMeasureLine(const MPoint& from, const MPoint& to, const MPoint&
 {
     auto* line = new MLineSegment(from, to, CString());
     applyMeasureStyle(line);
-    line->addRightAngleBracket(armA, corner, armB, 0.7, kMeasureRed, CString());
+    line->addRightAngleBracket(armA, corner, armB, 0.7, MFigureColours::Red, CString());
     return line;
 }
 
 MPointElement* newCentreDot(const MPoint& at, double widthFactor)
 {
     auto* dot = new MPointElement(at, CString());
-    dot->style().setColor(kMeasureRed, 255);
+    dot->style().setColor(MFigureColours::Red, 255);
     dot->style().scaleWidth(widthFactor);
     return dot;
 }
