@@ -91,17 +91,27 @@ bool isIdentity(const int permutation[3])
     return permutation[0] == 1 && permutation[1] == 2 && permutation[2] == 3;
 }
 
+// The vertices of every triangle in the shape, inner groups walked too: the answer holds the
+// figure as one group beside its marks, a wrong choice holds the triangles themselves.
+void collectVertices(const MShape& shape, std::vector<MPoint>& vertices)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        const MGeometryElement* element = shape.elementAt(i);
+        if (auto* triangle = dynamic_cast<const MTriangle*>(element)) {
+            for (int v = 1; v <= 3; ++v)
+                vertices.push_back(triangle->vertex(v));
+        } else if (auto* inner = dynamic_cast<const MShape*>(element)) {
+            collectVertices(*inner, vertices);
+        }
+    }
+}
+
 // The figure made a choice: labels fixed where they stand (vertex letters by their vertices),
 // fitted into the choice's room.
 MMathList fittedFigure(std::unique_ptr<MShape> shape)
 {
     std::vector<MPoint> vertices;
-    for (int i = 0; i < shape->count(); ++i) {
-        if (auto* triangle = dynamic_cast<const MTriangle*>(shape->elementAt(i))) {
-            for (int v = 1; v <= 3; ++v)
-                vertices.push_back(triangle->vertex(v));
-        }
-    }
+    collectVertices(*shape, vertices);
     CPtrList labels;
     shape->collectLabels(labels);
     for (CPtrList::Position at = labels.headPosition(); at;) {

@@ -1,5 +1,6 @@
 // The topic "Congruence and triangles": its options and their rule between the kind and the
 // figure given, its dialog, and its questions read again from what they print.
+#include "LabelInk.h"
 #include "MAttemptBudget.h"
 #include "MCongruenceAndTrianglesGenerator.h"
 #include "MCongruenceAndTrianglesOptions.h"
@@ -11,6 +12,7 @@
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "MTriangle.h"
+#include "MVerticalList.h"
 #include "TopicTestSupport.h"
 
 #include <QCheckBox>
@@ -69,6 +71,43 @@ MMathList choiceOf(const MExpQuestion& question, int index)
     MMathList choice;
     question.getChoice(index, choice);
     return choice;
+}
+
+// The vertices of the triangles the figure holds, in inner groups too.
+void collectVertices(const MShape& shape, std::vector<MPoint>& vertices)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        const MGeometryElement* element = shape.elementAt(i);
+        if (auto* triangle = dynamic_cast<const MTriangle*>(element)) {
+            for (int v = 1; v <= 3; ++v)
+                vertices.push_back(triangle->vertex(v));
+        } else if (auto* inner = dynamic_cast<const MShape*>(element)) {
+            collectVertices(*inner, vertices);
+        }
+    }
+}
+
+// The figures of triangles the list shows, in its vertical lists too; the notations of the text
+// (a bar over a side's letters, the triangle sign) are figures of their own and are left out.
+void collectTriangleFigures(const MMathList& list, std::vector<const MShape*>& out)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        const MMathObject* item = list.itemAt(i);
+        if (!item)
+            continue;
+        if (const MShape* shape = item->shape()) {
+            std::vector<MPoint> vertices;
+            collectVertices(*shape, vertices);
+            if (!vertices.empty())
+                out.push_back(shape);
+        }
+        if (const MVerticalList* lines = item->verticalList()) {
+            for (int k = 0; k < lines->count(); ++k) {
+                if (const MMathList* line = lines->lineAt(k))
+                    collectTriangleFigures(*line, out);
+            }
+        }
+    }
 }
 
 } // namespace
@@ -341,4 +380,71 @@ TEST(CongruenceAndTrianglesTopic, ShrunkChoiceLettersKeepOffTheirVertices)
         }
     }
     EXPECT_GT(letters, 100);
+}
+
+// Every vertex letter prints beside its vertex with its ink clear of every side, tick and arc of
+// the figure by a printer dot: in the statement's figure, in the work figure with its marks as the
+// key prints it, and in every choice, whose drawing is shrunk into the choice's room while the
+// letters keep their size. Every preset, in both answer formats.
+TEST(CongruenceAndTrianglesTopic, VertexLettersPrintBesideTheirVerticesClearOfTheFigure)
+{
+    // One printer dot at 300 dpi in figure units (1440 an inch).
+    constexpr double kPrinterDot = 1440.0 / 300.0;
+    // Beside its vertex: the letter's ink comes this near the vertex it names.
+    constexpr double kBeside = 250;
+    int figures = 0;
+    for (TopicStart start : {TopicStart::Easy, TopicStart::Medium, TopicStart::Hard}) {
+        for (int format : {int(MQuestion::MultipleChoice), int(MQuestion::FreeResponse)}) {
+            std::unique_ptr<MGenerator> set = makeTopicSet(kClass, start, format);
+            ASSERT_TRUE(set);
+            QStringList faults;
+            int seed = 0;
+            for (const auto& question : makeTopicQuestions(*set, 50, 7)) {
+                ++seed;
+                ASSERT_TRUE(question);
+                std::vector<MMathList> lists(MExpQuestion::kChoiceCount + 1);
+                lists[0] = question->statement();
+                for (int i = 0; i < MExpQuestion::kChoiceCount; ++i)
+                    question->getChoice(i, lists[size_t(i) + 1]);
+                std::vector<const MShape*> shown;
+                for (const MMathList& list : lists)
+                    collectTriangleFigures(list, shown);
+                MShape marked("");
+                if (question->workShape() && question->answerShape()) {
+                    marked.addElement(question->workShape()->clone());
+                    marked.addElement(question->answerShape()->clone());
+                    shown.push_back(&marked);
+                }
+                for (const MShape* figure : shown) {
+                    ++figures;
+                    if (!labelsClearOfInk(*figure, kPrinterDot))
+                        faults << QStringLiteral("question %1: a letter on the figure's ink")
+                                      .arg(seed);
+                    std::vector<MPoint> vertices;
+                    collectVertices(*figure, vertices);
+                    for (const MGeometryElement* leaf : topicLeaves(*figure)) {
+                        auto* label = dynamic_cast<const MLabel*>(leaf);
+                        InkBox box;
+                        if (!label || !labelInkBox(*label, box))
+                            continue;
+                        double nearest = 1e9;
+                        for (const MPoint& v : vertices) {
+                            const double dx = std::max({box.left - v.x, 0.0, v.x - box.right});
+                            const double dy = std::max({box.bottom - v.y, 0.0, v.y - box.top});
+                            nearest = std::min(nearest, std::hypot(dx, dy));
+                        }
+                        if (nearest > kBeside)
+                            faults
+                                << QStringLiteral("question %1: \"%2\" %3 from its vertex")
+                                       .arg(seed)
+                                       .arg(QString::fromUtf8(label->content().plainText().text()))
+                                       .arg(nearest);
+                    }
+                }
+            }
+            EXPECT_TRUE(faults.isEmpty()) << topicStartName(start) << " format " << format << ": "
+                                          << faults.join(QStringLiteral("; ")).toStdString();
+        }
+    }
+    EXPECT_GT(figures, 300);
 }

@@ -44,9 +44,7 @@ class TopicCheckTest : public ::testing::TestWithParam<QString>
 // fails like every other fault.
 bool isKnownCrossing(const QString& className, const QString& fault)
 {
-    static const std::set<std::pair<QString, QString>> known = {
-        {"MCongruenceAndTrianglesGenerator", kLabelCrossedByLine},
-    };
+    static const std::set<std::pair<QString, QString>> known = {};
     for (const char* kind : {kLabelCrossedByLine, kPlottedOverTickNumber, kGridThroughTickNumber,
                              kLabelOnGridLine}) {
         if (fault.contains(QStringLiteral(": %1: ").arg(QLatin1String(kind))))
