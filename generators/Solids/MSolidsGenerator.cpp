@@ -11,6 +11,7 @@
 #include "MTerm.h"
 #include "MVariable.h"
 #include "MVerticalList.h"
+#include "MeasureLabelPlacement.h"
 #include "NumericDeviceHelpers.h"
 #include "NumericHelpers.h"
 #include "RandomLettersAndValues.h"
@@ -275,7 +276,13 @@ bool MSolidsGenerator::makeSolidFigure()
         buildSolidFigure();
         if (budget->exhausted())
             return false;
-        if (figure && !figure->crosses(0, false))
+        if (!figure)
+            continue;
+        // The measures were set beside their lines by the boxes their texts are set in, which
+        // hold neither the lines' pens nor the letters' ink: at the printed size each moves along
+        // its line to a place where its ink keeps clear of every stroke.
+        MeasureLabelPlacement::keepLabelsClear(figure);
+        if (!figure->crosses(0, false))
             return true;
     }
     return false;

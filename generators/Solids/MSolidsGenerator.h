@@ -19,7 +19,8 @@ class MShape;
 // copied to the dialog by the topic kit; question making and the builders read the dialog's copy,
 // so the live samples follow the controls. The working members below are the state of the
 // question being made, zeroed at its start and never saved. One question: the solid type is
-// drawn among the switched-on ones, makeSolidFigure runs the type's builder until no two labels
+// drawn among the switched-on ones, makeSolidFigure runs the type's builder, moves each measure
+// along its line until its ink keeps clear of the strokes, and draws again until no two labels
 // of the drawing collide, the figure (or its describing sentence) becomes the statement and the
 // measures the answer; wrong choices come from the builders' and the question's deferred pool,
 // then from values near the answer. Every repeat spends from the question's attempt budget.

@@ -4,10 +4,12 @@
 #include "MSolidsGenerator.h"
 #include "MSolidsOptions.h"
 #include "SolidTypes.h"
+#include "SolidsFigureLabels.h"
 #include "TopicTestSupport.h"
 
 #include "MException.h"
 #include "MExpQuestion.h"
+#include "MLabel.h"
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MVerticalList.h"
@@ -481,4 +483,37 @@ TEST(SolidsTopic, DialogControlsFollowTheComplexityAndKeepOneFigure)
     EXPECT_TRUE(dialog.anyFigureEnabled());
     EXPECT_EQ(1, dialog.figureEnabled(MSolidsValues::kFallbackType));
     EXPECT_EQ(1, dialog.figureEnabled2);
+}
+
+// Every measure of a drawing prints with its ink clear of every line of the drawing by a printer
+// dot, the pens' width counted: a label set beside its line by the box its text is set in may
+// still touch the line's pen with the ink of its letters. Every preset, in both answer formats.
+TEST(SolidsTopic, MeasuresPrintClearOfTheLines)
+{
+    // One printer dot at 300 dpi in figure units (1440 an inch).
+    constexpr double kPrinterDot = 1440.0 / 300.0;
+    int labelled = 0;
+    for (TopicStart start : {TopicStart::Easy, TopicStart::Medium, TopicStart::Hard}) {
+        for (int format : {8, 9}) {
+            std::unique_ptr<MGenerator> set = makeTopicSet(kClass, start, format);
+            ASSERT_TRUE(set);
+            QStringList touching;
+            int made = 0;
+            for (const auto& question : makeTopicQuestions(*set, 120, 61)) {
+                ++made;
+                ASSERT_TRUE(question);
+                const std::unique_ptr<MShape> figure = solidsFigureOf(*question);
+                if (!figure)
+                    continue;
+                const QStringList near = labelsNearLineInk(*figure, kPrinterDot);
+                for (const MGeometryElement* leaf : topicLeaves(*figure))
+                    labelled += dynamic_cast<const MLabel*>(leaf) ? 1 : 0;
+                if (!near.isEmpty())
+                    touching << QStringLiteral("question %1: %2").arg(made).arg(near.join(", "));
+            }
+            EXPECT_TRUE(touching.isEmpty()) << topicStartName(start) << " format " << format << ": "
+                                            << touching.join("; ").toStdString();
+        }
+    }
+    EXPECT_GT(labelled, 500);
 }
