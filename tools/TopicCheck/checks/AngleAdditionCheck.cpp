@@ -12,6 +12,7 @@
 #include "MVerticalList.h"
 #include "NumericHelpers.h"
 #include "ShownText.h"
+#include "Tolerances.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,6 @@
 #include "AngleBisectorsCheck.h"
 
+#include "MarkedAngles.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MLabel.h"
@@ -8,8 +9,8 @@
 #include "MSimpleLineSegment.h"
 #include "MTriangleAngleBisectorsGenerator.h"
 #include "MVerticalList.h"
-#include "MarkedAngles.h"
 #include "ShownExpression.h"
+#include "Tolerances.h"
 #include "TriangleFigure.h"
 
 #include <QRegularExpression>
@@ -23,20 +24,13 @@ namespace {
 
 using ShownExpression::linearForm;
 
-const double kOnLine = 1.5;
 const double kShortestLine = 150;
 const double kLetterReach = 400;
 // The drawn bisector halves its angle to this many degrees; P stands this near to equally far
 // from the three sides.
 const double kBisectedDegrees = 0.01;
 const double kEquidistant = 0.01;
-const double kValueTolerance = 1e-9;
 const double kPi = 3.14159265358979323846;
-
-bool sameValue(double a, double b)
-{
-    return std::fabs(a - b) <= kValueTolerance * std::max(1.0, std::fabs(a) + std::fabs(b));
-}
 
 double degreesBetween(const MPoint& vertex, const MPoint& a, const MPoint& b)
 {
@@ -204,7 +198,7 @@ bool AngleBisectorsCheck::readAngleFigure(QString& fault)
     std::vector<const MLabel*> labels;
     collect(*m_figure, segments, labels);
     const auto lines = longLines(segments, kShortestLine);
-    if (!largestClosedTriangle(lines, kOnLine, m_vertices)) {
+    if (!largestClosedTriangle(lines, kOnTriangleSide, m_vertices)) {
         fault = QStringLiteral("the figure is no triangle");
         return false;
     }
@@ -216,9 +210,9 @@ bool AngleBisectorsCheck::readAngleFigure(QString& fault)
             const MPoint& a = m_vertices[(k + 1) % 3];
             const MPoint& b = m_vertices[(k + 2) % 3];
             for (const auto& ends : {line, std::make_pair(line.second, line.first)}) {
-                if (distance(ends.first, m_vertices[k]) < kOnLine &&
-                    distanceToSegment(ends.second, a, b) < kOnLine &&
-                    distance(ends.second, a) > kOnLine && distance(ends.second, b) > kOnLine) {
+                if (distance(ends.first, m_vertices[k]) < kOnTriangleSide &&
+                    distanceToSegment(ends.second, a, b) < kOnTriangleSide &&
+                    distance(ends.second, a) > kOnTriangleSide && distance(ends.second, b) > kOnTriangleSide) {
                     if (m_bisected >= 0) {
                         fault = QStringLiteral("more than one segment from a vertex");
                         return false;
@@ -346,13 +340,13 @@ bool AngleBisectorsCheck::readLengthFigure(QString& fault)
     std::vector<const MLabel*> labels;
     collect(*m_figure, segments, labels);
     const auto lines = longLines(segments, 1.0);
-    if (!largestClosedTriangle(lines, kOnLine, m_vertices)) {
+    if (!largestClosedTriangle(lines, kOnTriangleSide, m_vertices)) {
         fault = QStringLiteral("the figure is no triangle");
         return false;
     }
     const auto sideHolding = [&](const MPoint& p) {
         for (int k = 0; k < 3; ++k) {
-            if (distanceToSegment(p, m_vertices[(k + 1) % 3], m_vertices[(k + 2) % 3]) < kOnLine)
+            if (distanceToSegment(p, m_vertices[(k + 1) % 3], m_vertices[(k + 2) % 3]) < kOnTriangleSide)
                 return k; // the side opposite vertex k
         }
         return -1;
@@ -362,13 +356,13 @@ bool AngleBisectorsCheck::readLengthFigure(QString& fault)
     for (const auto& line : lines) {
         for (const auto& ends : {line, std::make_pair(line.second, line.first)}) {
             for (int k = 0; k < 3; ++k) {
-                if (distance(ends.first, m_vertices[k]) < kOnLine && sideHolding(ends.second) < 0)
+                if (distance(ends.first, m_vertices[k]) < kOnTriangleSide && sideHolding(ends.second) < 0)
                     fromVertices.push_back(ends.second);
             }
         }
     }
-    if (fromVertices.size() != 3 || distance(fromVertices[0], fromVertices[1]) > kOnLine ||
-        distance(fromVertices[0], fromVertices[2]) > kOnLine) {
+    if (fromVertices.size() != 3 || distance(fromVertices[0], fromVertices[1]) > kOnTriangleSide ||
+        distance(fromVertices[0], fromVertices[2]) > kOnTriangleSide) {
         fault = QStringLiteral("the segments from the vertices do not meet in one point");
         return false;
     }
@@ -389,11 +383,11 @@ bool AngleBisectorsCheck::readLengthFigure(QString& fault)
     for (const auto& line : lines) {
         for (const auto& ends : {line, std::make_pair(line.second, line.first)}) {
             const int side = sideHolding(ends.second);
-            if (distance(ends.first, m_p) > kOnLine || side < 0)
+            if (distance(ends.first, m_p) > kOnTriangleSide || side < 0)
                 continue;
             const MPoint& a = m_vertices[(side + 1) % 3];
             const MPoint& b = m_vertices[(side + 2) % 3];
-            if (distance(ends.second, a) < kOnLine || distance(ends.second, b) < kOnLine)
+            if (distance(ends.second, a) < kOnTriangleSide || distance(ends.second, b) < kOnTriangleSide)
                 continue; // the segment to a vertex
             if (skew(ends.first, ends.second, a, b) < 1 - 1e-9) {
                 fault = QStringLiteral("a segment from P to a side is not perpendicular to it");

@@ -8,6 +8,7 @@
 #include "MMathObject.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
+#include "Tolerances.h"
 
 #include <cmath>
 
@@ -118,7 +119,7 @@ bool AngleRelationshipsCheck::isRight(const MMathList& choice) const
     if (!choiceNumber(choice, value))
         return false;
     if (m_kind == Measure)
-        return std::fabs(value - m_measureB) < kDegreeTolerance;
+        return std::fabs(value - m_measureB) < kWholeDegrees;
     return labelsHoldAt(m_wedges, value);
 }
 

@@ -1,6 +1,7 @@
 #include "ArcSectorCheck.h"
 
 #include "FigureLeaves.h"
+#include "MarkedAngles.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
@@ -10,8 +11,8 @@
 #include "MMathObject.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
-#include "MarkedAngles.h"
 #include "ShownExpression.h"
+#include "Tolerances.h"
 
 #include <QRegularExpression>
 
@@ -23,8 +24,6 @@ const QChar kDegree(0x00B0);
 const QChar kSquared(0x00B2);
 // The two radii end where the drawing puts them, to well within this.
 const double kSameLength = 1e-2;
-// Angles are whole degrees (multiples of 15); the drawing keeps them far better than this.
-const double kDegreeTolerance = 0.5;
 
 struct Asked
 {
@@ -138,7 +137,7 @@ bool ArcSectorCheck::readFigure(const MShape& figure, Shown& shown, QString& fau
     const double b = MarkedAngles::directionOf(centre, endB);
     const double towardLabel = MarkedAngles::directionOf(centre, at);
     const double sweep = turn(a, towardLabel) < turn(a, b) ? turn(a, b) : turn(b, a);
-    if (std::fabs(sweep - shown.degrees) > kDegreeTolerance) {
+    if (std::fabs(sweep - shown.degrees) > kWholeDegrees) {
         fault =
             QStringLiteral("the angle labelled %1 is drawn as %2").arg(shown.degrees).arg(sweep);
         return false;

@@ -2,6 +2,7 @@
 
 #include "AngleHelpers.h"
 #include "Angles.h"
+#include "MarkedAngles.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MGenerator.h"
@@ -15,8 +16,8 @@
 #include "MSimpleLineSegment.h"
 #include "MVector.h"
 #include "MVerticalList.h"
-#include "MarkedAngles.h"
 #include "ShownExpression.h"
+#include "Tolerances.h"
 #include "TriangleFigure.h"
 
 #include <QRegularExpression>
@@ -27,8 +28,6 @@
 namespace {
 
 const double kOnCircle = 0.5;
-// Measures are whole degrees; the drawing keeps them to far better than this.
-const double kDegrees = 0.5;
 // A letter stands beside its radius end: within this many degrees of its direction.
 const double kLetterReach = 20;
 
@@ -158,7 +157,7 @@ bool ArcsCentralAnglesCheck::readFigure(const MShape& figure, QString& fault)
         const MPoint middle((stroke->startPoint().x + stroke->endPoint().x) / 2,
                             (stroke->startPoint().y + stroke->endPoint().y) / 2);
         const int wedge = wedgeHolding(directionOf(m_centre, middle));
-        if (wedge < 0 || std::fabs(wedgeSweep(wedge) - 90) > kDegrees) {
+        if (wedge < 0 || std::fabs(wedgeSweep(wedge) - 90) > kWholeDegrees) {
             fault = QStringLiteral("a right-angle bracket on an angle of %1 degrees")
                         .arg(wedge < 0 ? -1 : wedgeSweep(wedge));
             return false;
@@ -179,7 +178,7 @@ bool ArcsCentralAnglesCheck::readFigure(const MShape& figure, QString& fault)
             fault = QStringLiteral("an arc mark in no central angle");
             return false;
         }
-        if (marked >= 0 && std::fabs(wedgeSweep(wedge) - marked) > kDegrees) {
+        if (marked >= 0 && std::fabs(wedgeSweep(wedge) - marked) > kWholeDegrees) {
             fault = QStringLiteral("marked angles of %1 and %2 degrees")
                         .arg(marked)
                         .arg(wedgeSweep(wedge));
@@ -260,7 +259,7 @@ bool ArcsCentralAnglesCheck::readFigure(const MShape& figure, QString& fault)
     for (const Measure& measure : measures) {
         const double drawn = wedgeSweep(measure.wedge);
         if (std::fabs(measure.a) < 1e-9) {
-            if (std::fabs(measure.b - drawn) > kDegrees) {
+            if (std::fabs(measure.b - drawn) > kWholeDegrees) {
                 fault = QStringLiteral("%1 labels a central angle of %2 degrees")
                             .arg(measure.text)
                             .arg(drawn);
@@ -280,7 +279,7 @@ bool ArcsCentralAnglesCheck::readFigure(const MShape& figure, QString& fault)
             m_hasX = true;
             m_x = int(std::lround(x));
         }
-        if (std::fabs(measure.a * m_x + measure.b - drawn) > kDegrees) {
+        if (std::fabs(measure.a * m_x + measure.b - drawn) > kWholeDegrees) {
             fault = QStringLiteral("x = %1 makes %2 %3, the angle drawn is %4")
                         .arg(m_x)
                         .arg(measure.text)
@@ -389,7 +388,7 @@ bool ArcsCentralAnglesCheck::readStatement(const MMathList& statement, QString& 
         fault = QStringLiteral("the figure asks for nothing, or for %1 things").arg(m_unknownCount);
         return false;
     }
-    if (m_asked == Asked::Measure && std::fabs(m_expected - 180) < kDegrees) {
+    if (m_asked == Asked::Measure && std::fabs(m_expected - 180) < kWholeDegrees) {
         fault = QStringLiteral("a semicircle is asked");
         return false;
     }
@@ -403,7 +402,7 @@ bool ArcsCentralAnglesCheck::isRight(const MMathList& choice) const
         return false;
     if (m_asked == Asked::X)
         return value == m_x;
-    return std::fabs(value - m_expected) <= kDegrees;
+    return std::fabs(value - m_expected) <= kWholeDegrees;
 }
 
 QString ArcsCentralAnglesCheck::answerFormFault(const MMathList& answer) const

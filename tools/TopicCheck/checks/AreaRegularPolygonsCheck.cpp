@@ -1,5 +1,6 @@
 #include "AreaRegularPolygonsCheck.h"
 
+#include "MarkedAngles.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MLabel.h"
@@ -7,9 +8,9 @@
 #include "MMathObject.h"
 #include "MShape.h"
 #include "MVerticalList.h"
-#include "MarkedAngles.h"
 #include "PolygonBasicsCheck.h"
 #include "RadicalForm.h"
+#include "Tolerances.h"
 
 #include <QRegularExpression>
 
@@ -25,8 +26,6 @@ using MarkedAngles::Point;
 const char kPromptStart[] = "Find the area of each regular polygon";
 const char kExactDirections[] = "Leave your answer in simplest form";
 const char kRoundedDirections[] = "Round your answer to the nearest tenth if necessary";
-// Ends of lines meet to well within this; the figure is thousands of units wide.
-const double kSamePoint = 1e-3;
 // Two given values shown to the tenth agree with one polygon to within their rounding.
 const double kTenthsAgreement = 0.15;
 // Lines shorter than this part of the longest are marks, not measures.
@@ -39,7 +38,7 @@ bool isWholeTenths(double value)
 
 bool near(const Point& p, const Point& q)
 {
-    return MarkedAngles::distance(p, q) < kSamePoint;
+    return MarkedAngles::distance(p, q) < kSamePolygonCorner;
 }
 
 // Inside the convex polygon: on the same side of every side.

@@ -1,5 +1,6 @@
 #include "ClassifyingTrianglesCheck.h"
 
+#include "MarkedAngles.h"
 #include "MExpQuestion.h"
 #include "MGenerator.h"
 #include "MLabel.h"
@@ -8,7 +9,7 @@
 #include "MShape.h"
 #include "MSimpleArc.h"
 #include "MSimpleLineSegment.h"
-#include "MarkedAngles.h"
+#include "Tolerances.h"
 
 #include <QRegularExpression>
 
@@ -24,7 +25,6 @@ using MarkedAngles::Point;
 const double kMarkLength = 400;
 const double kJoinTolerance = 1.0;
 const double kRelativeSideTolerance = 1e-6;
-const double kDegreeTolerance = 0.5;
 
 struct Parts
 {
@@ -112,7 +112,7 @@ QString sideClassOf(const std::vector<int>& groups)
 QString angleClassOf(const double angles[3])
 {
     const double largest = std::max({angles[0], angles[1], angles[2]});
-    if (std::fabs(largest - 90) <= kDegreeTolerance)
+    if (std::fabs(largest - 90) <= kWholeDegrees)
         return QStringLiteral("right");
     return largest > 90 ? QStringLiteral("obtuse") : QStringLiteral("acute");
 }
@@ -129,7 +129,7 @@ bool sameNumber(double a, double b)
 
 bool sameDegrees(double a, double b)
 {
-    return std::fabs(a - b) <= kDegreeTolerance;
+    return std::fabs(a - b) <= kWholeDegrees;
 }
 
 } // namespace
@@ -334,7 +334,7 @@ bool readClassifiedTriangle(const MShape& figure, TriangleMarks marksShown, Read
         return false;
     }
     for (int k = 0; k < 3; ++k) {
-        if (bracket[k] != (std::fabs(angles[k] - 90) <= kDegreeTolerance)) {
+        if (bracket[k] != (std::fabs(angles[k] - 90) <= kWholeDegrees)) {
             fault = QStringLiteral("a right-angle bracket at angle %1 of %2°")
                         .arg(k + 1)
                         .arg(angles[k], 0, 'f', 1);

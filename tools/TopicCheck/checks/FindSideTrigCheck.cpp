@@ -6,6 +6,7 @@
 #include "MMathObject.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
+#include "Tolerances.h"
 #include "TriangleFigure.h"
 
 #include <QRegularExpression>
@@ -17,8 +18,6 @@ using namespace TriangleFigure;
 
 namespace {
 
-// Points of the figure meet within this many drawing units.
-const double kOnLine = 2.0;
 // The right-angle bracket's strokes are shorter than this; the triangle's sides are longer.
 const double kShortestSide = 250;
 // A label must stand this much nearer its own side than any other, and the angle's label this
@@ -26,8 +25,6 @@ const double kShortestSide = 250;
 const double kClearlyNearer = 20;
 // The drawn right angle and labelled angle, in degrees.
 const double kAngleTolerance = 0.1;
-// The drawn sides in the proportion of their labels, within this share.
-const double kScaleTolerance = 0.01;
 
 double angleAt(const MPoint& vertex, const MPoint& a, const MPoint& b)
 {
@@ -75,7 +72,7 @@ bool FindSideTrigCheck::read(const MMathList& statement, QString& fault)
     std::vector<const MLabel*> labels;
     collect(*figure, segments, labels);
     MPoint corners[3];
-    if (!largestClosedTriangle(longLines(segments, kShortestSide), kOnLine, corners)) {
+    if (!largestClosedTriangle(longLines(segments, kShortestSide), kOnFigureLine, corners)) {
         fault = QStringLiteral("the figure is no triangle");
         return false;
     }
@@ -191,7 +188,7 @@ bool FindSideTrigCheck::read(const MMathList& statement, QString& fault)
     // Drawn to scale: the two labelled sides in the proportion of their lengths.
     const double drawnRatio = distance(sides[askedSide - 1].a, sides[askedSide - 1].b) /
                               distance(sides[givenSide - 1].a, sides[givenSide - 1].b);
-    if (std::fabs(drawnRatio / (x / given) - 1) > kScaleTolerance) {
+    if (std::fabs(drawnRatio / (x / given) - 1) > kDrawnToScale) {
         fault = QStringLiteral("the figure is not drawn to the scale of its labels");
         return false;
     }

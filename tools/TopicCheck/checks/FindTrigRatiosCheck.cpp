@@ -8,6 +8,7 @@
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
+#include "Tolerances.h"
 #include "TriangleFigure.h"
 
 #include <QRegularExpression>
@@ -26,9 +27,7 @@ const char* const kRoundedPrompt = "Evaluate to the nearest ten-thousandth: ";
 // Right-angle marks are far shorter than this, the triangle's sides far longer.
 const double kShortestSide = 150;
 const double kCornerTolerance = 2.0;
-// The drawing is to the scale of its numbers within this ratio, and its right angle within
-// this many degrees.
-const double kScaleTolerance = 0.01;
+// The drawn right angle is right within this many degrees.
 const double kRightTolerance = 0.5;
 
 QString shownText(const MMathList& list)
@@ -255,7 +254,7 @@ bool FindTrigRatiosCheck::readFigure(const MShape& figure, const QString& letter
     const double scale = distance(p, q) / double(c);
     for (int i = 0; i < 3; ++i) {
         sideEnds(i, p, q);
-        if (std::fabs(distance(p, q) / (scale * double(numbers[i])) - 1) > kScaleTolerance) {
+        if (std::fabs(distance(p, q) / (scale * double(numbers[i])) - 1) > kDrawnToScale) {
             fault = QStringLiteral("the figure is not drawn to the scale of its numbers");
             return false;
         }

@@ -12,6 +12,7 @@
 #include "MSimpleLineSegment.h"
 #include "MSimplePolygon.h"
 #include "MVerticalList.h"
+#include "Tolerances.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -26,7 +27,6 @@ const double kLengthTolerance = 0.01;
 const double kAngleTolerance = 0.1;
 // Marks of one fact stand close together: ticks 70 apart, arrowheads 115, at the most.
 const double kClusterReach = 160;
-const double kOnLine = 3;
 
 const QString kGiven = QStringLiteral("Given by the diagram");
 const QString kNotGiven = QStringLiteral("Not given by the diagram");
@@ -464,7 +464,7 @@ int GeometricDiagramsCheck::ticksOn(const QString& segment) const
     int found = 0, count = 0;
     for (const Cluster& c : m_ticks) {
         double t = 0;
-        if (lineDistance(c.centre, a, b, &t) < kOnLine && t > 0.01 && t < 0.99) {
+        if (lineDistance(c.centre, a, b, &t) < kOnMarkedLine && t > 0.01 && t < 0.99) {
             ++found;
             count = c.count;
         }
@@ -479,7 +479,7 @@ int GeometricDiagramsCheck::arrowsOn(const QString& line) const
         return 0;
     int found = 0, count = 0;
     for (const Cluster& c : m_arrows) {
-        if (lineDistance(c.centre, a, b) < kOnLine) {
+        if (lineDistance(c.centre, a, b) < kOnMarkedLine) {
             ++found;
             count = c.count;
         }

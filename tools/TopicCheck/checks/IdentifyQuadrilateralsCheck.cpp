@@ -10,6 +10,7 @@
 #include "MSimpleArc.h"
 #include "MSimpleLineSegment.h"
 #include "MSimplePolygon.h"
+#include "Tolerances.h"
 
 #include <algorithm>
 #include <array>
@@ -24,8 +25,6 @@ namespace {
 const double kShortestSide = 150;
 const double kShortestMark = 20;
 const double kOnSide = 3;
-const double kSameLength = 1e-6;
-const double kSameDegrees = 0.01;
 // Arrow marks stand on their side, their centres within this of its line.
 const double kArrowReach = 40;
 
@@ -48,7 +47,7 @@ double along(const Point& a, const Point& b, const Point& p)
 
 bool sameLength(double a, double b)
 {
-    return std::fabs(a - b) <= kSameLength * std::max(a, b);
+    return std::fabs(a - b) <= kSameDrawnLength * std::max(a, b);
 }
 
 // Counts marks by place: a place within `apart` of one already seen is the same mark.
@@ -196,12 +195,12 @@ int IdentifyQuadrilateralsCheck::readFigure(const MShape& figure, QString& fault
     Facts drawn;
     for (int p = 0; p < 2; ++p) {
         const double gap = directionGap(direction[size_t(p)], direction[size_t(p + 2)]);
-        drawn.parallel[p] = std::min(gap, 180 - gap) < kSameDegrees;
+        drawn.parallel[p] = std::min(gap, 180 - gap) < kSameDrawnDegrees;
     }
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 4; ++j)
             drawn.equal[i][j] = sameLength(length[size_t(i)], length[size_t(j)]);
-        drawn.rightAngles += std::fabs(angle[size_t(i)] - 90) < kSameDegrees ? 1 : 0;
+        drawn.rightAngles += std::fabs(angle[size_t(i)] - 90) < kSameDrawnDegrees ? 1 : 0;
     }
     const int drawnKind = kindOf(drawn);
 
@@ -251,7 +250,7 @@ int IdentifyQuadrilateralsCheck::readFigure(const MShape& figure, QString& fault
                 fault = QStringLiteral("a right-angle bracket away from every corner");
                 return -1;
             }
-            if (std::fabs(angle[size_t(at)] - 90) > kSameDegrees) {
+            if (std::fabs(angle[size_t(at)] - 90) > kSameDrawnDegrees) {
                 fault = QStringLiteral("a right-angle bracket on a corner drawn at %1 degrees")
                             .arg(angle[size_t(at)]);
                 return -1;
@@ -337,7 +336,7 @@ int IdentifyQuadrilateralsCheck::readFigure(const MShape& figure, QString& fault
                 }
                 const size_t ri = radii[size_t(i)].size(), rj = radii[size_t(j)].size();
                 if (ri > 0 && ri == rj &&
-                    std::fabs(angle[size_t(i)] - angle[size_t(j)]) > kSameDegrees) {
+                    std::fabs(angle[size_t(i)] - angle[size_t(j)]) > kSameDrawnDegrees) {
                     fault = QStringLiteral("corners %1 and %2 arced alike but drawn unequal")
                                 .arg(i + 1)
                                 .arg(j + 1);

@@ -1,6 +1,7 @@
 #include "InscribedAnglesCheck.h"
 
 #include "Angles.h"
+#include "MarkedAngles.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MGenerator.h"
@@ -14,8 +15,8 @@
 #include "MSimpleLineSegment.h"
 #include "MThreePointAngle.h"
 #include "MVerticalList.h"
-#include "MarkedAngles.h"
 #include "ShownExpression.h"
+#include "Tolerances.h"
 #include "TriangleFigure.h"
 
 #include <QRegularExpression>
@@ -27,8 +28,6 @@ namespace {
 
 // The tolerance for a point on the circle, in drawing units.
 const double kOnCircle = 0.01;
-// Two ends this close are one point.
-const double kSamePoint = 0.5;
 // Measures read back from the drawing, in degrees.
 const double kSameMeasure = 0.01;
 const double kTiny = 1e-9;
@@ -310,7 +309,7 @@ bool InscribedAnglesCheck::cornerOfLabel(const MLabel& label, Corner& corner) co
             scratch.addAngleLabelFor(label, angle, kVertexLabelRadius, '<', CString(), 0);
         MPoint there;
         if (placed && TriangleFigure::labelCentre(*placed, there) &&
-            TriangleFigure::distance(at, there) < kSamePoint) {
+            TriangleFigure::distance(at, there) < kSameCirclePoint) {
             corner = here;
             ++found;
         }
@@ -344,7 +343,7 @@ bool InscribedAnglesCheck::readFigure(const MShape& figure, QString& fault)
     std::vector<MPoint> around;
     auto addPoint = [&](std::vector<MPoint>& list, const MPoint& p) {
         for (const MPoint& q : list) {
-            if (TriangleFigure::distance(p, q) < kSamePoint)
+            if (TriangleFigure::distance(p, q) < kSameCirclePoint)
                 return;
         }
         list.push_back(p);
@@ -369,7 +368,7 @@ bool InscribedAnglesCheck::readFigure(const MShape& figure, QString& fault)
         }
     }
     for (const MPoint& dot : parts.dots) {
-        if (TriangleFigure::distance(dot, m_centre) < kSamePoint)
+        if (TriangleFigure::distance(dot, m_centre) < kSameCirclePoint)
             continue;
         if (!onCircle(dot)) {
             fault = QStringLiteral("a point off the circle");
@@ -390,7 +389,7 @@ bool InscribedAnglesCheck::readFigure(const MShape& figure, QString& fault)
         m_points.push_back({p, QChar(), false});
     auto indexOf = [&](const MPoint& p) {
         for (size_t i = 0; i < m_points.size(); ++i) {
-            if (TriangleFigure::distance(p, m_points[i].at) < kSamePoint)
+            if (TriangleFigure::distance(p, m_points[i].at) < kSameCirclePoint)
                 return int(i);
         }
         return -1;
@@ -408,7 +407,7 @@ bool InscribedAnglesCheck::readFigure(const MShape& figure, QString& fault)
     for (const auto& chord : m_chords) {
         if (chord.first < m_onCircle && chord.second < m_onCircle &&
             TriangleFigure::distanceToSegment(m_centre, m_points[size_t(chord.first)].at,
-                                              m_points[size_t(chord.second)].at) < kSamePoint) {
+                                              m_points[size_t(chord.second)].at) < kSameCirclePoint) {
             m_equations.push_back({arcBetween(chord.first, chord.second), 180});
         }
     }

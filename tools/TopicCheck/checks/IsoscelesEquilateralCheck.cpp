@@ -11,6 +11,7 @@
 #include "MSimpleArc.h"
 #include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
+#include "Tolerances.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,9 +24,6 @@ namespace {
 // The sides are far longer than the marks beside them (ticks 70, bracket strokes 140).
 const double kShortestLine = 300;
 const double kShortestMark = 20;
-const double kOnLine = 3;
-const double kSameLength = 1e-6;
-const double kSameDegrees = 0.01;
 
 Point pointOf(const MPoint& p)
 {
@@ -94,7 +92,7 @@ int IsoscelesEquilateralCheck::wedgeAt(int vertex, const Point& towards)
         return -1;
     for (size_t i = 0; i < m_wedges.size(); ++i) {
         if (m_wedges[i].vertex == vertex &&
-            directionGap(m_wedges[i].from, found.fromDegrees) < kSameDegrees)
+            directionGap(m_wedges[i].from, found.fromDegrees) < kSameDrawnDegrees)
             return int(i);
     }
     m_wedges.push_back(Wedge{vertex, found.fromDegrees, found.sweep, 0});
@@ -165,7 +163,7 @@ bool IsoscelesEquilateralCheck::readFigure(const MShape& figure, const QString& 
             const Piece& piece = m_pieces[i];
             const double t = along(piece.a, piece.b, middle);
             const double gap = directionGap(directionOf(a, b), directionOf(piece.a, piece.b));
-            if (distanceToLine(middle, Line{piece.a, piece.b}) > kOnLine || t < 0.05 || t > 0.95 ||
+            if (distanceToLine(middle, Line{piece.a, piece.b}) > kOnMarkedLine || t < 0.05 || t > 0.95 ||
                 std::min(gap, 180 - gap) < 45)
                 continue;
             bool seen = false;
@@ -199,10 +197,10 @@ bool IsoscelesEquilateralCheck::readFigure(const MShape& figure, const QString& 
             const double turn = directionGap(directionOf(a1, a0), directionOf(b1, b0));
             bool armA = false, armB = false;
             for (double ray : raysAt(m_lines, vertex)) {
-                armA = armA || directionGap(ray, directionOf(vertex, a0)) < kSameDegrees;
-                armB = armB || directionGap(ray, directionOf(vertex, b0)) < kSameDegrees;
+                armA = armA || directionGap(ray, directionOf(vertex, a0)) < kSameDrawnDegrees;
+                armB = armB || directionGap(ray, directionOf(vertex, b0)) < kSameDrawnDegrees;
             }
-            if (std::fabs(turn - 90) > kSameDegrees || !armA || !armB) {
+            if (std::fabs(turn - 90) > kSameDrawnDegrees || !armA || !armB) {
                 fault = QStringLiteral("a right-angle bracket on an angle drawn at %1 degrees")
                             .arg(turn);
                 return false;
@@ -215,7 +213,7 @@ bool IsoscelesEquilateralCheck::readFigure(const MShape& figure, const QString& 
         const Point centre = pointOf(arc->center());
         int vertex = -1;
         for (size_t i = 0; i < m_vertices.size(); ++i) {
-            if (distance(m_vertices[i], centre) < kOnLine)
+            if (distance(m_vertices[i], centre) < kOnMarkedLine)
                 vertex = int(i);
         }
         if (vertex < 0) {
@@ -315,7 +313,7 @@ bool IsoscelesEquilateralCheck::readFigure(const MShape& figure, const QString& 
     if (m_angles) {
         for (int part : {knownPart, unknownPart}) {
             const double sweep = m_wedges[size_t(part)].sweep;
-            if (!isWhole(sweep, kSameDegrees)) {
+            if (!isWhole(sweep, kSameDrawnDegrees)) {
                 fault = QStringLiteral("an angle drawn at %1 degrees").arg(sweep);
                 return false;
             }
@@ -354,7 +352,7 @@ bool IsoscelesEquilateralCheck::checkMarks(QString& fault) const
     for (const Piece& piece : m_pieces) {
         for (const Piece& other : m_pieces) {
             if (piece.ticks > 0 && piece.ticks == other.ticks &&
-                std::fabs(piece.length() - other.length()) > kSameLength * piece.length()) {
+                std::fabs(piece.length() - other.length()) > kSameDrawnLength * piece.length()) {
                 fault = QStringLiteral("sides of %1 ticks drawn %2 and %3 long")
                             .arg(piece.ticks)
                             .arg(piece.length())
@@ -366,7 +364,7 @@ bool IsoscelesEquilateralCheck::checkMarks(QString& fault) const
     for (const Wedge& wedge : m_wedges) {
         for (const Wedge& other : m_wedges) {
             if (wedge.arcs > 0 && wedge.arcs == other.arcs &&
-                std::fabs(wedge.sweep - other.sweep) > kSameDegrees) {
+                std::fabs(wedge.sweep - other.sweep) > kSameDrawnDegrees) {
                 fault = QStringLiteral("angles of %1 arcs drawn %2 and %3")
                             .arg(wedge.arcs)
                             .arg(wedge.sweep)

@@ -8,6 +8,7 @@
 #include "MSimpleLineSegment.h"
 #include "NumericHelpers.h"
 #include "ShownText.h"
+#include "Tolerances.h"
 
 #include <algorithm>
 #include <cmath>

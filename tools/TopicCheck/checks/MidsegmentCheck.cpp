@@ -1,5 +1,6 @@
 #include "MidsegmentCheck.h"
 
+#include "MarkedAngles.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MLabel.h"
@@ -7,8 +8,8 @@
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
-#include "MarkedAngles.h"
 #include "ShownExpression.h"
+#include "Tolerances.h"
 #include "TriangleFigure.h"
 
 #include <QRegularExpression>
@@ -21,14 +22,10 @@ namespace {
 
 using ShownExpression::linearForm;
 
-// A point of the figure lies on a line or at a place within this many drawing units.
-const double kOnLine = 1.5;
 // Tick marks are shorter than this; sides, midsegments and dimension lines are longer.
 const double kShortestLine = 150;
 // A letter names the figure's point nearest to it, which must be this near.
 const double kLetterReach = 400;
-const double kScaleTolerance = 0.01;
-const double kValueTolerance = 1e-9;
 
 MPoint middle(const MPoint& a, const MPoint& b)
 {
@@ -41,11 +38,6 @@ QString itemsText(const MMathList& list)
     for (int i = 0; i < list.count(); ++i)
         text += QString::fromUtf8(list.itemAt(i)->inputText().text());
     return text;
-}
-
-bool sameValue(double a, double b)
-{
-    return std::fabs(a - b) <= kValueTolerance * std::max(1.0, std::fabs(a) + std::fabs(b));
 }
 
 } // namespace
@@ -96,7 +88,7 @@ bool MidsegmentCheck::readFigure(QString& fault)
     collect(*m_figure, segments, labels);
 
     // The triangle: of the drawn lines that close a triangle, the three enclosing the most.
-    if (!largestClosedTriangle(longLines(segments, kShortestLine), kOnLine, m_points)) {
+    if (!largestClosedTriangle(longLines(segments, kShortestLine), kOnTriangleSide, m_points)) {
         fault = QStringLiteral("the figure is no triangle");
         return false;
     }
@@ -115,7 +107,7 @@ bool MidsegmentCheck::readFigure(QString& fault)
     // The side index (0..2) whose segment holds p, or -1.
     auto sideHolding = [&](const MPoint& p) {
         for (int k = 0; k < 3; ++k) {
-            if (distanceToSegment(p, m_points[k], m_points[(k + 1) % 3]) < kOnLine)
+            if (distanceToSegment(p, m_points[k], m_points[(k + 1) % 3]) < kOnTriangleSide)
                 return k;
         }
         return -1;
@@ -130,8 +122,8 @@ bool MidsegmentCheck::readFigure(QString& fault)
             continue;
         if (sa >= 0 && sb >= 0 && sa != sb) {
             const int third = 3 - sa - sb;
-            const bool atMidpoints = (distance(a, m_points[3 + sa]) < kOnLine &&
-                                      distance(b, m_points[3 + sb]) < kOnLine);
+            const bool atMidpoints = (distance(a, m_points[3 + sa]) < kOnTriangleSide &&
+                                      distance(b, m_points[3 + sb]) < kOnTriangleSide);
             if (!atMidpoints) {
                 fault = QStringLiteral("a segment across the triangle does not join midpoints");
                 return false;
@@ -359,7 +351,7 @@ bool MidsegmentCheck::readLengths(QString& fault)
         const double ratio = value / item.second;
         if (scale == 0)
             scale = ratio;
-        else if (std::fabs(ratio / scale - 1) > kScaleTolerance) {
+        else if (std::fabs(ratio / scale - 1) > kDrawnToScale) {
             fault = QStringLiteral("the figure is not drawn to the scale of its lengths");
             return false;
         }

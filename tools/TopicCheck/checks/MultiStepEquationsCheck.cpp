@@ -10,6 +10,7 @@
 #include "MSolutionSet.h"
 #include "NumericHelpers.h"
 #include "ShownText.h"
+#include "Tolerances.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,6 +9,7 @@
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "ShownExpression.h"
+#include "Tolerances.h"
 #include "TriangleFigure.h"
 
 #include <QRegularExpression>
@@ -24,8 +25,6 @@ const QString kPrompt = QStringLiteral(
     "Find the area of each triangle.  Round intermediate values to the nearest tenth.  Use the "
     "rounded values to calculate the next value.  Round your final answer to the nearest tenth: ");
 
-// Points of the figure meet within this many drawing units.
-const double kOnLine = 2.0;
 // The sides are longer than this; brackets and other marks are shorter.
 const double kShortestSide = 300;
 // The altitude is longer than this.
@@ -35,7 +34,6 @@ const double kShortestAltitude = 150;
 const double kClearlyNearer = 20;
 // Drawn angles agree within this many degrees.
 const double kAngleTolerance = 0.5;
-const double kValueTolerance = 1e-6;
 
 double angleAt(const MPoint& vertex, const MPoint& a, const MPoint& b)
 {
@@ -72,9 +70,9 @@ bool otherLeg(double hypotenuse, double leg, double& out)
     return out > 0;
 }
 
-bool sameValue(double a, double b)
+bool withinRounding(double a, double b)
 {
-    return std::fabs(a - b) < kValueTolerance;
+    return std::fabs(a - b) < kRoundingSlack;
 }
 
 // A piece of the figure a label may measure: a segment between two points.
@@ -159,7 +157,7 @@ bool MultistepPythagoreanCheck::areaFrom(const Shown& shown, double& area, QStri
                 return false;
             }
             // Equal slanted sides make the altitude an axis of symmetry.
-            if (sA > 0 && sC > 0 && sameValue(sA, sC) && (pA < 0) != (pC < 0)) {
+            if (sA > 0 && sC > 0 && withinRounding(sA, sC) && (pA < 0) != (pC < 0)) {
                 if (pA < 0)
                     pA = pC;
                 else
@@ -194,7 +192,7 @@ bool MultistepPythagoreanCheck::readFigure(const MShape& figure, Shown& shown, Q
     std::vector<const MLabel*> labels;
     collect(figure, segments, labels);
     MPoint corners[3];
-    if (!largestClosedTriangle(longLines(segments, kShortestSide), kOnLine, corners)) {
+    if (!largestClosedTriangle(longLines(segments, kShortestSide), kOnFigureLine, corners)) {
         fault = QStringLiteral("the figure is no triangle");
         return false;
     }
@@ -209,12 +207,12 @@ bool MultistepPythagoreanCheck::readFigure(const MShape& figure, Shown& shown, Q
             const MPoint& a = corners[(k + 1) % 3];
             const MPoint& c = corners[(k + 2) % 3];
             MPoint from = segment->startPoint(), to = segment->endPoint();
-            if (distance(to, top) < kOnLine)
+            if (distance(to, top) < kOnFigureLine)
                 std::swap(from, to);
-            if (distance(from, top) >= kOnLine || distance(from, to) < kShortestAltitude)
+            if (distance(from, top) >= kOnFigureLine || distance(from, to) < kShortestAltitude)
                 continue;
-            if (distanceToSegment(to, a, c) < kOnLine && distance(to, a) > kOnLine &&
-                distance(to, c) > kOnLine && std::fabs(skew(from, to, a, c)) > 1 - 1e-9) {
+            if (distanceToSegment(to, a, c) < kOnFigureLine && distance(to, a) > kOnFigureLine &&
+                distance(to, c) > kOnFigureLine && std::fabs(skew(from, to, a, c)) > 1 - 1e-9) {
                 apex = k;
                 foot = to;
             }
@@ -268,7 +266,7 @@ bool MultistepPythagoreanCheck::readFigure(const MShape& figure, Shown& shown, Q
     fault = QStringLiteral("no altitude, no right angle and no two sides shown equal");
     for (int k = 0; k < 3; ++k) {
         const double s1 = sides[(k + 1) % 3], s2 = sides[(k + 2) % 3];
-        if (!(s1 > 0 && sides[k] > 0 && sameValue(s1, s2)))
+        if (!(s1 > 0 && sides[k] > 0 && withinRounding(s1, s2)))
             continue;
         if (std::fabs(angles[(k + 1) % 3] - angles[(k + 2) % 3]) > kAngleTolerance) {
             fault = QStringLiteral("the sides shown equal are not drawn equal");
@@ -309,7 +307,7 @@ bool MultistepPythagoreanCheck::isRight(const MMathList& choice) const
 {
     const MExpression* e = ShownExpression::onlyExpression(choice);
     double value = 0;
-    return e && e->evaluate(value) && sameValue(value, m_area);
+    return e && e->evaluate(value) && withinRounding(value, m_area);
 }
 
 QString MultistepPythagoreanCheck::answerFormFault(const MMathList& answer) const

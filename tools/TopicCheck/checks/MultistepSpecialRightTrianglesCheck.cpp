@@ -1,14 +1,15 @@
 #include "MultistepSpecialRightTrianglesCheck.h"
 
+#include "MarkedAngles.h"
 #include "MExpQuestion.h"
 #include "MLabel.h"
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
-#include "MarkedAngles.h"
 #include "RadicalForm.h"
 #include "ShownExpression.h"
+#include "Tolerances.h"
 #include "TriangleFigure.h"
 
 #include <algorithm>
@@ -20,21 +21,18 @@ using namespace TriangleFigure;
 
 namespace {
 
-// Points of the figure meet within this many drawing units.
-const double kOnLine = 2.0;
 // Right-angle brackets are far shorter than this part of the longest line; every side of two
 // joined special triangles is at least a quarter of it.
 const double kShortestPart = 0.2;
 const double kAngleTolerance = 0.05;
 const double kLabelledAngleTolerance = 0.5;
 const double kClearlyNearer = 20;
-const double kScaleTolerance = 0.01;
 
-// The index of the point within kOnLine of p, added when there is none.
+// The index of the point within kOnFigureLine of p, added when there is none.
 int pointIndex(std::vector<MPoint>& points, const MPoint& p)
 {
     for (size_t i = 0; i < points.size(); ++i) {
-        if (distance(points[i], p) < kOnLine)
+        if (distance(points[i], p) < kOnFigureLine)
             return int(i);
     }
     points.push_back(p);
@@ -117,7 +115,7 @@ bool MultistepSpecialRightTrianglesCheck::read(const MMathList& statement, QStri
     // corner k runs between its two other corners.
     const auto hasCorner = [](const SpecialRightTriangle& t, const MPoint& p) {
         for (const MPoint& c : t.corners) {
-            if (distance(c, p) < kOnLine)
+            if (distance(c, p) < kOnFigureLine)
                 return true;
         }
         return false;
@@ -244,7 +242,7 @@ bool MultistepSpecialRightTrianglesCheck::read(const MMathList& statement, QStri
     const double askedDrawn =
         distance(second.corners[(askedCorner + 1) % 3], second.corners[(askedCorner + 2) % 3]);
     const double scale = givenDrawn / givenValue;
-    if (std::fabs(askedDrawn / m_expected - scale) > kScaleTolerance * scale) {
+    if (std::fabs(askedDrawn / m_expected - scale) > kDrawnToScale * scale) {
         fault = QStringLiteral("the figure is not drawn to the scale of its labels");
         return false;
     }

@@ -1,6 +1,7 @@
 #include "MultistepTrigCheck.h"
 
 #include "FigureLeaves.h"
+#include "MarkedAngles.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MLabel.h"
@@ -8,8 +9,8 @@
 #include "MMathObject.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
-#include "MarkedAngles.h"
 #include "ShownExpression.h"
+#include "Tolerances.h"
 #include "TriangleFigure.h"
 
 #include <QRegularExpression>
@@ -26,8 +27,6 @@ const char kRoundingSteps[] = "Round intermediate values to the nearest tenth.  
                               "values to calculate the next value.  Round your final answer to "
                               "the nearest tenth: ";
 const QChar kDegree(0x00B0);
-// Ends of the drawn lines meet to well within this; the base is 2400 units long before fitting.
-const double kSamePoint = 1e-2;
 
 using TriangleFigure::distance;
 using TriangleFigure::distanceToSegment;
@@ -90,7 +89,7 @@ bool MultistepTrigCheck::readFigure(const MShape& figure, Shown& shown, QString&
     const std::vector<std::pair<MPoint, MPoint>> lines =
         TriangleFigure::longLines(leaves.segments, 0);
     MPoint corner[3];
-    if (!TriangleFigure::largestClosedTriangle(lines, kSamePoint, corner)) {
+    if (!TriangleFigure::largestClosedTriangle(lines, kSameFittedCorner, corner)) {
         fault = QStringLiteral("the figure closes no triangle");
         return false;
     }
@@ -107,10 +106,10 @@ bool MultistepTrigCheck::readFigure(const MShape& figure, Shown& shown, QString&
             const MPoint& q = corner[(i + 2) % 3];
             for (const auto& [from, to] : {std::make_pair(line.first, line.second),
                                            std::make_pair(line.second, line.first)}) {
-                if (distance(from, corner[i]) > kSamePoint || distance(from, to) < 0.1 * longest)
+                if (distance(from, corner[i]) > kSameFittedCorner || distance(from, to) < 0.1 * longest)
                     continue;
-                if (distanceToSegment(to, p, q) > kSamePoint || distance(to, p) < kSamePoint ||
-                    distance(to, q) < kSamePoint)
+                if (distanceToSegment(to, p, q) > kSameFittedCorner || distance(to, p) < kSameFittedCorner ||
+                    distance(to, q) < kSameFittedCorner)
                     continue;
                 if (std::fabs(TriangleFigure::skew(from, to, p, q)) < 1 - 1e-6)
                     continue;
@@ -140,7 +139,7 @@ bool MultistepTrigCheck::readFigure(const MShape& figure, Shown& shown, QString&
         for (int i = 0; i < 3 && apex < 0; ++i) {
             const MPoint& p = corner[(i + 1) % 3];
             const MPoint& q = corner[(i + 2) % 3];
-            if (std::fabs(p.y - q.y) < kSamePoint && corner[i].y > p.y)
+            if (std::fabs(p.y - q.y) < kSameFittedCorner && corner[i].y > p.y)
                 apex = i;
         }
         if (apex < 0) {
@@ -189,7 +188,7 @@ bool MultistepTrigCheck::readFigure(const MShape& figure, Shown& shown, QString&
             return false;
         }
         const double drawn = angleAt(base[i], top, base[1 - i]);
-        if (std::fabs(drawn - baseAngle[i]) > MarkedAngles::kDegreeTolerance) {
+        if (std::fabs(drawn - baseAngle[i]) > kWholeDegrees) {
             fault = QStringLiteral("a base angle labelled %1 is drawn as %2")
                         .arg(baseAngle[i])
                         .arg(drawn);

@@ -13,6 +13,7 @@
 #include "MSimpleEllipse.h"
 #include "MSimpleLineSegment.h"
 #include "SolidTypes.h"
+#include "Tolerances.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,8 +23,6 @@
 
 namespace {
 
-// Labels show whole numbers or tenths: a length of 3 may stand for 2.95 .. 3.05.
-constexpr double kScaleTolerance = 0.03;
 constexpr double kSameLength = 0.01;
 // Measure lines (slant heights, apothems, radii) are drawn in red, 0x00BBGGRR.
 constexpr int kMeasureColour = 0x0000FF;
@@ -160,7 +159,7 @@ bool sameValues(const std::vector<double>& a, const std::vector<double>& b)
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::fabs(a[i] - b[i]) > kScaleTolerance * std::max(a[i], b[i]) + 0.05)
+        if (std::fabs(a[i] - b[i]) > kNetToScale * std::max(a[i], b[i]) + 0.05)
             return false;
     }
     return true;
@@ -337,7 +336,7 @@ QString NetsOfSolidsCheck::proportionFault(const MShape& net)
     std::sort(sorted.begin(), sorted.end());
     const double median = sorted[sorted.size() / 2];
     for (std::size_t i = 0; i < measured.size(); ++i) {
-        if (std::fabs(scales[i] - median) > kScaleTolerance * median)
+        if (std::fabs(scales[i] - median) > kNetToScale * median)
             return QStringLiteral("label %1 stands on a line of %2 units, %3 per unit where the "
                                   "others have %4")
                 .arg(measured[i].first)

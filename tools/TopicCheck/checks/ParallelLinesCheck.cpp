@@ -8,6 +8,7 @@
 #include "MMathObject.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
+#include "Tolerances.h"
 
 #include <QRegularExpression>
 
@@ -212,7 +213,7 @@ bool ParallelLinesCheck::readLabels(const MShape& shape, QString& fault)
         const double parallel = lineDirection(m_parallels[0]);
         const auto alongParallel = [parallel](double ray) {
             const double gap = directionGap(ray, parallel);
-            return std::min(gap, 180 - gap) < kDegreeTolerance;
+            return std::min(gap, 180 - gap) < kWholeDegrees;
         };
         if (alongParallel(wedge.fromDegrees) == alongParallel(wedge.fromDegrees + wedge.sweep)) {
             fault = QStringLiteral("another line cuts the angle labelled %1").arg(text);
@@ -329,7 +330,7 @@ bool ParallelLinesCheck::checkRelationship(QString& fault)
         const double x = -c / a;
         for (size_t i = 0; i < 2; ++i) {
             if (std::fabs(slopes[i] * x + constants[i] - m_wedges[i].measure()) >
-                kDegreeTolerance) {
+                kWholeDegrees) {
                 fault = QStringLiteral("label %1 is not its drawn %2 degrees at x = %3")
                             .arg(m_wedges[i].text)
                             .arg(m_wedges[i].measure())
@@ -350,7 +351,7 @@ bool ParallelLinesCheck::isRight(const MMathList& choice) const
     if (!choiceNumber(choice, value))
         return false;
     if (m_kind == Measure || m_kind == Bold)
-        return std::fabs(value - m_answerMeasure) < kDegreeTolerance;
+        return std::fabs(value - m_answerMeasure) < kWholeDegrees;
     return labelsHoldAt(m_wedges, value);
 }
 

@@ -10,13 +10,13 @@
 #include "MPointElement.h"
 #include "MShape.h"
 #include "MVerticalList.h"
+#include "Tolerances.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-const double kTolerance = 1e-6;
 // A point's letter stands within this many drawing units of its dot.
 const double kLetterReach = 200;
 
@@ -70,7 +70,7 @@ bool isCapital(const QString& text)
 
 bool nearlyWhole(double value)
 {
-    return std::fabs(value - std::round(value)) < kTolerance;
+    return std::fabs(value - std::round(value)) < kRoundingSlack;
 }
 
 // Whether a tick number stands beside the axis along x (below or above it) rather than beside
@@ -108,7 +108,7 @@ double axisUnit(const std::vector<std::pair<double, MPoint>>& ticks, bool alongX
         const double u = (alongX ? tick.second.x : tick.second.y) / tick.first;
         if (unit == 0)
             unit = u;
-        else if (std::fabs(u - unit) > kTolerance * std::max(1.0, std::fabs(unit)))
+        else if (std::fabs(u - unit) > kRoundingSlack * std::max(1.0, std::fabs(unit)))
             return 0;
     }
     return most >= 1 ? unit : 0;

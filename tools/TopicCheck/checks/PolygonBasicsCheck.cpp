@@ -1,10 +1,11 @@
 #include "PolygonBasicsCheck.h"
 
+#include "MarkedAngles.h"
 #include "MExpQuestion.h"
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MShape.h"
-#include "MarkedAngles.h"
+#include "Tolerances.h"
 
 #include <QRegularExpression>
 
@@ -14,8 +15,6 @@ namespace {
 
 // Corners meet to well within this; the figure is thousands of units wide.
 const double kSameCorner = 1e-3;
-const double kSameLength = 1e-6;
-const double kSameDegrees = 1e-4;
 
 const char* const kPromptStarts[] = {
     "Write the name of each polygon",
@@ -135,9 +134,9 @@ bool PolygonBasicsCheck::isRegular(const std::vector<Corner>& c)
     const double side = length(c[0], c[1]);
     const double angle = cornerAngle(c[n - 1], c[0], c[1]);
     for (size_t i = 0; i < n; ++i) {
-        if (std::fabs(length(c[i], c[(i + 1) % n]) - side) > kSameLength * side)
+        if (std::fabs(length(c[i], c[(i + 1) % n]) - side) > kSameDrawnLength * side)
             return false;
-        if (std::fabs(cornerAngle(c[i], c[(i + 1) % n], c[(i + 2) % n]) - angle) > kSameDegrees)
+        if (std::fabs(cornerAngle(c[i], c[(i + 1) % n], c[(i + 2) % n]) - angle) > kSameExactDegrees)
             return false;
     }
     return true;

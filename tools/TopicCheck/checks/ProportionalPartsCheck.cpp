@@ -1,5 +1,6 @@
 #include "ProportionalPartsCheck.h"
 
+#include "MarkedAngles.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MLabel.h"
@@ -7,7 +8,7 @@
 #include "MMathObject.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
-#include "MarkedAngles.h"
+#include "Tolerances.h"
 #include "TriangleFigure.h"
 
 #include <algorithm>
@@ -20,15 +21,12 @@ namespace {
 
 using Line = std::pair<MPoint, MPoint>;
 
-// Points of the figure meet within this many drawing units.
-const double kOnLine = 2.0;
 // Marks and the bars of dimension lines (120) are shorter than this; every line of the figure
 // is longer.
 const double kShortestLine = 150;
 const double kParallel = 1e-6;
 // A label must stand this much nearer its own part than any other.
 const double kClearlyNearer = 20;
-const double kScaleTolerance = 0.01;
 
 // Where the lines through the two segments meet; false when they are parallel.
 bool lineCrossing(const Line& p, const Line& q, MPoint& at)
@@ -45,7 +43,7 @@ bool lineCrossing(const Line& p, const Line& q, MPoint& at)
 
 bool onSegment(const MPoint& p, const Line& line)
 {
-    return distanceToSegment(p, line.first, line.second) < kOnLine;
+    return distanceToSegment(p, line.first, line.second) < kOnFigureLine;
 }
 
 double angleAt(const MPoint& vertex, const MPoint& a, const MPoint& b)
@@ -64,7 +62,7 @@ bool findWhole(const std::vector<Line>& lines, const MPoint& a, const MPoint& b,
             continue;
         const double off = distanceToLine(line.first, a, b);
         const double along = distance(line.first, line.second);
-        if (off > kOnLine && off < 600 && along > 0.8 * length && along < length) {
+        if (off > kOnFigureLine && off < 600 && along > 0.8 * length && along < length) {
             from = line.first;
             to = line.second;
             return true;
@@ -103,14 +101,14 @@ bool ProportionalPartsCheck::readLines(const MShape& figure, CutLine cut[2], QSt
     const std::vector<Line> lines = longLines(segments, kShortestLine);
 
     MPoint corners[3];
-    if (largestClosedTriangle(lines, kOnLine, corners)) {
+    if (largestClosedTriangle(lines, kOnFigureLine, corners)) {
         // A segment from one side to another: the parallel segment, or from a vertex to the
         // opposite side: the bisector.
         for (const Line& line : lines) {
             int vertexAt = -1;
             for (int k = 0; k < 3; ++k) {
-                if (distance(line.first, corners[k]) < kOnLine ||
-                    distance(line.second, corners[k]) < kOnLine)
+                if (distance(line.first, corners[k]) < kOnFigureLine ||
+                    distance(line.second, corners[k]) < kOnFigureLine)
                     vertexAt = k;
             }
             const Line sides[3] = {
@@ -127,11 +125,11 @@ bool ProportionalPartsCheck::readLines(const MShape& figure, CutLine cut[2], QSt
             if (vertexAt >= 0) {
                 // A bisector from corner v to the opposite side.
                 const MPoint v = corners[vertexAt];
-                const MPoint foot = distance(line.first, v) < kOnLine ? line.second : line.first;
+                const MPoint foot = distance(line.first, v) < kOnFigureLine ? line.second : line.first;
                 const MPoint a = corners[(vertexAt + 1) % 3];
                 const MPoint b = corners[(vertexAt + 2) % 3];
-                if (distanceToSegment(foot, a, b) > kOnLine || distance(foot, a) < kOnLine ||
-                    distance(foot, b) < kOnLine)
+                if (distanceToSegment(foot, a, b) > kOnFigureLine || distance(foot, a) < kOnFigureLine ||
+                    distance(foot, b) < kOnFigureLine)
                     continue;
                 if (std::fabs(angleAt(v, a, foot) - angleAt(v, foot, b)) > 0.01) {
                     fault = QStringLiteral("the segment from a vertex does not bisect its angle");
@@ -162,7 +160,7 @@ bool ProportionalPartsCheck::readLines(const MShape& figure, CutLine cut[2], QSt
                 fault = QStringLiteral("the segment across is not parallel to the third side");
                 return false;
             }
-            const bool firstOnSide1 = distanceToSegment(line.first, apex, b1) < kOnLine;
+            const bool firstOnSide1 = distanceToSegment(line.first, apex, b1) < kOnFigureLine;
             const MPoint m1 = firstOnSide1 ? line.first : line.second;
             const MPoint m2 = firstOnSide1 ? line.second : line.first;
             const MPoint ends[2][2] = {{apex, b1}, {apex, b2}};
@@ -423,7 +421,7 @@ bool ProportionalPartsCheck::read(const MMathList& statement, QString& fault)
     for (int i = 0; i < 2; ++i) {
         for (int k = 0; k < 2; ++k) {
             const double ratioHere = pieces[i][k].drawnLength / lengths[i][k];
-            if (std::fabs(ratioHere - scale) > kScaleTolerance * scale) {
+            if (std::fabs(ratioHere - scale) > kDrawnToScale * scale) {
                 fault = QStringLiteral("the figure is not drawn to the proportions of its labels");
                 return false;
             }

@@ -11,6 +11,7 @@
 #include "MSimpleLineSegment.h"
 #include "RadicalForm.h"
 #include "ShownExpression.h"
+#include "Tolerances.h"
 #include "TriangleFigure.h"
 
 #include <algorithm>
@@ -28,8 +29,6 @@ const char kIsRightDiagram[] = "State if each triangle is a right triangle";
 const char kIsRightText[] = "State if the three sides lengths form a right triangle";
 const char kClassifyWords[] = "acute, obtuse, or right";
 
-// Points of the figure meet within this many drawing units.
-const double kOnLine = 2.0;
 // A drawn length may differ from its label's length at the figure's scale by this share, and a
 // rounded missing side by this much more.
 const double kScaleShare = 0.01;
@@ -127,7 +126,7 @@ bool PythagoreanTheoremCheck::readFigure(const MMathList& statement, QString& fa
     std::vector<const MLabel*> labels;
     collect(*statement.itemAt(0)->shape(), segments, labels);
     MPoint corners[3];
-    if (!largestClosedTriangle(longLines(segments, 0.0), kOnLine, corners)) {
+    if (!largestClosedTriangle(longLines(segments, 0.0), kOnFigureLine, corners)) {
         fault = QStringLiteral("the figure is no triangle");
         return false;
     }

@@ -1,6 +1,7 @@
 #include "QuadrilateralAnglesCheck.h"
 
 #include "FigureLeaves.h"
+#include "MarkedAngles.h"
 #include "MExpQuestion.h"
 #include "MGenerator.h"
 #include "MLabel.h"
@@ -9,7 +10,7 @@
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
-#include "MarkedAngles.h"
+#include "Tolerances.h"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +23,6 @@ namespace {
 
 // The sides are far longer than the right-angle brackets' strokes.
 const double kShortestSide = 250;
-const double kSameDegrees = 0.01;
 // A bracket's strokes end this close to its corner.
 const double kBracketReach = 200;
 
@@ -178,7 +178,7 @@ bool QuadrilateralAnglesCheck::readFigure(const MShape& figure, QChar asked, boo
             return false;
         }
         if (!corner.labelled) {
-            if (!corner.bracket || std::fabs(corner.drawn - 90) > kSameDegrees) {
+            if (!corner.bracket || std::fabs(corner.drawn - 90) > kSameDrawnDegrees) {
                 fault =
                     QStringLiteral("a corner of %1 degrees without a measure").arg(corner.drawn);
                 return false;

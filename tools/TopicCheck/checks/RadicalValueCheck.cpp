@@ -1,6 +1,7 @@
 #include "RadicalValueCheck.h"
 
 #include "RadicalForm.h"
+#include "Tolerances.h"
 
 #include "MExpQuestion.h"
 #include "MExpression.h"
@@ -12,13 +13,6 @@
 #include <cmath>
 
 namespace {
-
-const double kValueTolerance = 1e-9;
-
-bool sameValue(double a, double b)
-{
-    return std::fabs(a - b) <= kValueTolerance * std::max(1.0, std::fabs(a) + std::fabs(b));
-}
 
 const MExpression* soleExpression(const MMathList& list)
 {

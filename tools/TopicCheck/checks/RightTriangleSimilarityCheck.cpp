@@ -8,6 +8,7 @@
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "RadicalForm.h"
+#include "Tolerances.h"
 #include "TriangleFigure.h"
 
 #include <algorithm>
@@ -18,21 +19,11 @@ using namespace TriangleFigure;
 
 namespace {
 
-// Points of the figure meet within this many drawing units.
-const double kOnLine = 2.0;
 // Right-angle brackets, ticks and dimension bars are shorter than this.
 const double kShortestLine = 300;
 // A label must stand this much nearer its own piece than any other, or a reader could take it
 // for another length.
 const double kClearlyNearer = 20;
-// The figure is drawn to the scale of its labels within this ratio.
-const double kScaleTolerance = 0.01;
-const double kValueTolerance = 1e-9;
-
-bool sameValue(double a, double b)
-{
-    return std::fabs(a - b) <= kValueTolerance * std::max(1.0, std::fabs(a) + std::fabs(b));
-}
 
 const MExpression* onlyExpression(const MMathList& list)
 {
@@ -143,7 +134,7 @@ bool RightTriangleSimilarityCheck::read(const MMathList& statement, QString& fau
     collect(*figure, segments, labels);
     const std::vector<std::pair<MPoint, MPoint>> lines = longLines(segments, kShortestLine);
     MPoint corners[3];
-    if (!largestClosedTriangle(lines, kOnLine, corners)) {
+    if (!largestClosedTriangle(lines, kOnFigureLine, corners)) {
         fault = QStringLiteral("the figure is no triangle");
         return false;
     }
@@ -170,14 +161,14 @@ bool RightTriangleSimilarityCheck::read(const MMathList& statement, QString& fau
     const std::pair<MPoint, MPoint>* dimension = nullptr;
     for (const auto& line : lines) {
         const bool fromRight =
-            distance(line.first, r) < kOnLine || distance(line.second, r) < kOnLine;
+            distance(line.first, r) < kOnFigureLine || distance(line.second, r) < kOnFigureLine;
         const bool toFoot =
-            distance(line.first, foot) < kOnLine || distance(line.second, foot) < kOnLine;
+            distance(line.first, foot) < kOnFigureLine || distance(line.second, foot) < kOnFigureLine;
         if (fromRight && toFoot)
             altitudeDrawn = true;
         // The hypotenuse's dimension line: parallel to it, off it, on the far side from r.
         const MPoint mid((line.first.x + line.second.x) / 2, (line.first.y + line.second.y) / 2);
-        if (skew(line.first, line.second, a, b) < 1e-6 && distanceToLine(mid, a, b) > kOnLine &&
+        if (skew(line.first, line.second, a, b) < 1e-6 && distanceToLine(mid, a, b) > kOnFigureLine &&
             sideOf(mid, a, b) != sideOf(r, a, b))
             dimension = &line;
     }
@@ -265,7 +256,7 @@ bool RightTriangleSimilarityCheck::read(const MMathList& statement, QString& fau
                                      distance(foot, b), distance(r, foot), distance(a, b)};
     const double scale = drawn[Hypotenuse] / lengths[Hypotenuse];
     for (int k = 0; k < KindCount; ++k) {
-        if (std::fabs(drawn[k] / lengths[k] - scale) > kScaleTolerance * scale) {
+        if (std::fabs(drawn[k] / lengths[k] - scale) > kDrawnToScale * scale) {
             fault = QStringLiteral("the figure is not drawn to the scale of its labels");
             return false;
         }

@@ -13,6 +13,7 @@
 #include "MVector.h"
 #include "MVerticalList.h"
 #include "ShownExpression.h"
+#include "Tolerances.h"
 #include "TriangleFigure.h"
 
 #include <QRegularExpression>
@@ -39,7 +40,6 @@ const double kLetterReach = 300;
 const double kArcLabelReach = 200;
 // Drawn measures against shown ones, in degrees.
 const double kDrawnTolerance = 1.0;
-const double kSameDegrees = 0.5;
 
 struct Parts
 {
@@ -85,7 +85,7 @@ double turn(double from, double to)
 bool sameDirection(double a, double b)
 {
     const double d = turn(a, b);
-    return std::min(d, 360 - d) < kSameDegrees;
+    return std::min(d, 360 - d) < kWholeDegrees;
 }
 
 // An arc of the circle: counter-clockwise from start through sweep degrees.
@@ -99,10 +99,10 @@ struct Arc
     Arc rest() const { return {start + sweep, 360 - sweep}; }
     bool same(const Arc& other) const
     {
-        if (std::fabs(sweep - other.sweep) > kSameDegrees)
+        if (std::fabs(sweep - other.sweep) > kWholeDegrees)
             return false;
         const double d = turn(start, other.start);
-        return std::min(d, 360 - d) < kSameDegrees || sweep > 360 - kSameDegrees;
+        return std::min(d, 360 - d) < kWholeDegrees || sweep > 360 - kWholeDegrees;
     }
 };
 
@@ -526,7 +526,7 @@ bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
                     .arg(drawn[2]);
         return false;
     }
-    const bool wholeCircle = std::fabs(drawn[1] + drawn[2] - 360) < kSameDegrees;
+    const bool wholeCircle = std::fabs(drawn[1] + drawn[2] - 360) < kWholeDegrees;
 
     // The shown measures.
     Shown shown[3];

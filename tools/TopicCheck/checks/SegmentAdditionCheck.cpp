@@ -10,6 +10,7 @@
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
+#include "Tolerances.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,6 @@ namespace {
 
 // A pixel of a 96 dpi screen in drawing units (1440 an inch).
 const double kPixel = 1440.0 / 96.0;
-const double kTolerance = 1e-6;
 
 // The items of a statement in reading order, lines opened.
 void flatten(const MMathList& list, std::vector<const MMathObject*>& out)
@@ -60,7 +60,7 @@ bool linearInX(const MExpression& e, double& at0, double& slope)
     if (!e.evaluate(at0, 'x', 0) || !e.evaluate(at1, 'x', 1) || !e.evaluate(at2, 'x', 2))
         return false;
     slope = at1 - at0;
-    return std::fabs(at2 - (at0 + 2 * slope)) < kTolerance;
+    return std::fabs(at2 - (at0 + 2 * slope)) < kRoundingSlack;
 }
 
 const MExpression* singleExpression(const MMathList& list)
@@ -97,7 +97,7 @@ bool SegmentAdditionCheck::read(const MMathList& statement, const QString& direc
     // values hold x.
     bool holdsX = false;
     for (const Stated& s : m_stated)
-        holdsX = holdsX || std::fabs(s.slope) > kTolerance;
+        holdsX = holdsX || std::fabs(s.slope) > kRoundingSlack;
     if (m_solveForX && !holdsX) {
         fault = QStringLiteral("solve for x without x");
         return false;
@@ -108,7 +108,7 @@ bool SegmentAdditionCheck::read(const MMathList& statement, const QString& direc
     if (holdsX) {
         fit(0, parts, residual0);
         fit(1, parts, residual1);
-        if (std::fabs(residual1 - residual0) < kTolerance) {
+        if (std::fabs(residual1 - residual0) < kRoundingSlack) {
             fault = QStringLiteral("the lengths fit at every x or at none");
             return false;
         }
@@ -120,7 +120,7 @@ bool SegmentAdditionCheck::read(const MMathList& statement, const QString& direc
         return false;
     }
     for (double part : parts) {
-        if (part <= kTolerance) {
+        if (part <= kRoundingSlack) {
             fault = QStringLiteral("a part of length %1").arg(part);
             return false;
         }
@@ -294,7 +294,7 @@ bool SegmentAdditionCheck::readFigure(const MMathList& statement, QString& fault
                 return std::hypot(l->endPoint().x - l->startPoint().x,
                                   l->endPoint().y - l->startPoint().y);
             };
-            if (!base || length(s) > length(base) + kTolerance)
+            if (!base || length(s) > length(base) + kRoundingSlack)
                 base = s;
         }
     }

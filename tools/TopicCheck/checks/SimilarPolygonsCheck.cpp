@@ -1,5 +1,6 @@
 #include "SimilarPolygonsCheck.h"
 
+#include "MarkedAngles.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MLabel.h"
@@ -9,8 +10,8 @@
 #include "MPolygon.h"
 #include "MShape.h"
 #include "MVerticalList.h"
-#include "MarkedAngles.h"
 #include "ShownExpression.h"
+#include "Tolerances.h"
 
 #include <QRegularExpression>
 
@@ -23,8 +24,6 @@ namespace {
 using ShownExpression::linearForm;
 
 constexpr double kEndTolerance = 1.0;
-// Shown angle measures are whole degrees.
-constexpr double kDegreeTolerance = 0.6;
 // Corresponding drawn angles of a similar pair.
 constexpr double kSameAngle = 0.5;
 // Each label is rounded to a tenth of its measure times the scale number.
@@ -215,7 +214,7 @@ bool SimilarPolygonsCheck::readPolygon(const MPolygon& polygon, Shape& into, QSt
         }
         // Corner c lies between sides c - 1 and c.
         const double drawn = into.angles[(nearest + n - 1) % n];
-        if (std::fabs(drawn - match.captured(1).toDouble()) > kDegreeTolerance) {
+        if (std::fabs(drawn - match.captured(1).toDouble()) > kWholeDegreesOfPolygons) {
             fault = QStringLiteral("the angle %1 is drawn as %2").arg(text).arg(drawn);
             return false;
         }

@@ -12,6 +12,7 @@
 #include "MSimpleLineSegment.h"
 #include "MSimplePolygon.h"
 #include "MVerticalList.h"
+#include "Tolerances.h"
 
 #include <QRegularExpression>
 
@@ -23,8 +24,6 @@ using namespace MarkedAngles;
 
 namespace {
 
-// Points closer than this are one point of the figure.
-const double kSamePoint = 1.5;
 // A letter stands this near its vertex; a length, however wide, this near its side; a measure
 // this near its vertex (further out in a narrow angle).
 const double kLabelReach = 260;
@@ -36,8 +35,6 @@ const double kMeasureDrawnWeight = 45;
 // In the nested figure a whole arm's length stands beyond its dimension line, 400 units out;
 // the parts' lengths stand beside the arm (the gaps measured from the label's box).
 const double kWholeBeyond = 250;
-// Measures are whole degrees.
-const double kDegrees = 0.5;
 
 int next(int v)
 {
@@ -62,12 +59,7 @@ double along(const Point& p, const Point& a, const Point& b)
 
 bool samePoint(const Point& a, const Point& b)
 {
-    return distance(a, b) < kSamePoint;
-}
-
-bool sameValue(double a, double b)
-{
-    return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(a) + std::fabs(b));
+    return distance(a, b) < kSameSimilarVertex;
 }
 
 // The angle at vertex v of the triangle, in degrees.
@@ -91,7 +83,7 @@ bool collinear(const Point& a, const Point& b, const Point& c)
 {
     const double length = distance(a, b);
     const double cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-    return length > 0 && std::fabs(cross) / length < kSamePoint;
+    return length > 0 && std::fabs(cross) / length < kSameSimilarVertex;
 }
 
 // Strokes shorter than this are parts of marks (a right-angle bracket), not lines of the figure.
@@ -290,7 +282,7 @@ bool SimilarTrianglesCheck::readFigure(QString& fault)
             bool onSide = false;
             for (int k = 0; k < 3; ++k)
                 onSide = onSide || distanceToSegment(m_vertex[small][v], m_vertex[large][k],
-                                                     m_vertex[large][next(k)]) < kSamePoint;
+                                                     m_vertex[large][next(k)]) < kSameSimilarVertex;
             inside = inside && onSide;
         }
         m_nested = inside;
@@ -606,7 +598,7 @@ bool SimilarTrianglesCheck::sameAngle(int v0, int v1) const
         return true; // the same angle (nested) or vertical angles
     if (m_arcs[0][v0] > 0 && m_arcs[0][v0] == m_arcs[1][v1])
         return true;
-    if (m_measure[0][v0] > 0 && std::fabs(m_measure[0][v0] - m_measure[1][v1]) < kDegrees)
+    if (m_measure[0][v0] > 0 && std::fabs(m_measure[0][v0] - m_measure[1][v1]) < kWholeDegrees)
         return true;
     // Equally marked parallel sides: angles at ends on one line through the shared point.
     if (m_sharedVertex[0] < 0)

@@ -10,6 +10,7 @@
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "MSimplePolyLine.h"
+#include "Tolerances.h"
 
 #include <QRegularExpression>
 
@@ -20,7 +21,6 @@
 
 namespace {
 
-const double kTolerance = 1e-6;
 // Lines and points may be off their places by rounding of the drawing, never by more.
 const double kGraphTolerance = 1e-3;
 
@@ -275,12 +275,12 @@ bool SlopeCheck::readEquation(const MEquation& equation, QString& fault)
     }
     const double a = at10 - at00;
     const double b = at01 - at00;
-    if (!near(at23 - at00, 2 * a + 3 * b, kTolerance) ||
-        !near(atM - at00, -3 * a + 5 * b, kTolerance)) {
+    if (!near(at23 - at00, 2 * a + 3 * b, kRoundingSlack) ||
+        !near(atM - at00, -3 * a + 5 * b, kRoundingSlack)) {
         fault = QStringLiteral("the equation is not linear in x and y");
         return false;
     }
-    if (std::fabs(a) < kTolerance && std::fabs(b) < kTolerance) {
+    if (std::fabs(a) < kRoundingSlack && std::fabs(b) < kRoundingSlack) {
         fault = QStringLiteral("the equation is no line");
         return false;
     }
@@ -340,7 +340,7 @@ bool SlopeCheck::isRight(const MMathList& choice) const
                QString::fromUtf8(item.plainText()->text()) == QLatin1String("Undefined");
     double value = 0;
     return item.expression() && item.expression()->evaluate(value) &&
-           near(value, double(m_rise) / double(m_run), kTolerance);
+           near(value, double(m_rise) / double(m_run), kRoundingSlack);
 }
 
 QString SlopeCheck::answerFormFault(const MMathList& answer) const

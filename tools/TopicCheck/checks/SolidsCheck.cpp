@@ -1,6 +1,7 @@
 #include "SolidsCheck.h"
 
 #include "FigureLeaves.h"
+#include "MarkedAngles.h"
 #include "MBezierFigure.h"
 #include "MElementStyle.h"
 #include "MExpQuestion.h"
@@ -14,8 +15,8 @@
 #include "MSimpleEllipse.h"
 #include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
-#include "MarkedAngles.h"
 #include "SolidMarks.h"
+#include "Tolerances.h"
 
 #include <QRegularExpression>
 
@@ -31,9 +32,6 @@ using Solid = SolidsCheck::Solid;
 using Measures = SolidsCheck::Measures;
 
 constexpr int kRed = 0xFF;
-// Points that coincide in the drawing (an apex, a foot on a side) lie this close, in drawing
-// units; the figures are some thousand units wide.
-constexpr double kSamePoint = 2.0;
 
 const QString kSquared = QString(QChar(0x00B2));
 const QString kCubed = QString(QChar(0x00B3));
@@ -243,7 +241,7 @@ bool partAimedAt(const Drawing& drawing, const MPoint& tail, const MPoint& tip, 
         for (int step = 0; step <= steps; ++step) {
             const double t = double(step) / steps;
             const MPoint p(tip.x + (reach.x - tip.x) * t, tip.y + (reach.y - tip.y) * t);
-            if (distanceToPart(*part, p, atEnd) < kSamePoint) {
+            if (distanceToPart(*part, p, atEnd) < kSameSolidPoint) {
                 along = distance(tip, p);
                 break;
             }
@@ -307,7 +305,7 @@ bool readShown(const MShape& figure, Drawing& drawing, std::vector<Shown>& shown
 
 bool nearPoint(const MPoint& a, const MPoint& b)
 {
-    return distance(a, b) < kSamePoint;
+    return distance(a, b) < kSameSolidPoint;
 }
 
 // The end of a measure line away from the apex; false when neither end is at the apex.
@@ -331,7 +329,7 @@ int sideThrough(const MPolygon& base, const MPoint& point)
 {
     for (int i = 1; i <= base.sideCount(); ++i) {
         const MLineSegment* side = base.side(i);
-        if (side && side->distanceTo(point) < kSamePoint && !nearPoint(point, side->startPoint()) &&
+        if (side && side->distanceTo(point) < kSameSolidPoint && !nearPoint(point, side->startPoint()) &&
             !nearPoint(point, side->endPoint()))
             return i;
     }
@@ -537,7 +535,7 @@ bool readPyramid(const MShape& figure, Drawing& drawing, Solid& solid, QString& 
     }
     // The apex is the end that the first two edges share.
     for (const MPoint& p : {drawing.edges[0]->startPoint(), drawing.edges[0]->endPoint()}) {
-        if (drawing.edges[1]->distanceTo(p) < kSamePoint &&
+        if (drawing.edges[1]->distanceTo(p) < kSameSolidPoint &&
             (nearPoint(p, drawing.edges[1]->startPoint()) ||
              nearPoint(p, drawing.edges[1]->endPoint())))
             drawing.apex = p;

@@ -1,14 +1,15 @@
 #include "SpecialTrianglesCheck.h"
 
+#include "MarkedAngles.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MLabel.h"
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MShape.h"
-#include "MarkedAngles.h"
 #include "RadicalForm.h"
 #include "ShownExpression.h"
+#include "Tolerances.h"
 #include "TriangleFigure.h"
 
 #include <cmath>
@@ -18,8 +19,6 @@ using Role = SpecialRightTriangle::Role;
 
 namespace {
 
-// Points of the figure meet within this many drawing units.
-const double kOnLine = 2.0;
 // Right-angle brackets are shorter than this.
 const double kShortestLine = 300;
 // Drawn angles agree with the kind and with their labels within this many degrees.
@@ -27,7 +26,6 @@ const double kAngleTolerance = 0.05;
 const double kLabelledAngleTolerance = 0.5;
 // A label must stand this much nearer its own side than any other.
 const double kClearlyNearer = 20;
-const double kScaleTolerance = 0.01;
 
 } // namespace
 
@@ -49,7 +47,7 @@ bool SpecialTrianglesCheck::read(const MMathList& statement, QString& fault)
     std::vector<const MLabel*> labels;
     collect(*figure, segments, labels);
     MPoint corners[3];
-    if (!largestClosedTriangle(longLines(segments, kShortestLine), kOnLine, corners)) {
+    if (!largestClosedTriangle(longLines(segments, kShortestLine), kOnFigureLine, corners)) {
         fault = QStringLiteral("the figure is no triangle");
         return false;
     }
@@ -162,7 +160,7 @@ bool SpecialTrianglesCheck::read(const MMathList& statement, QString& fault)
         if (k == shownSide)
             continue;
         const double drawn = distance(corners[(k + 1) % 3], corners[(k + 2) % 3]);
-        if (std::fabs(drawn / m_unknowns[next++].value - scale) > kScaleTolerance * scale) {
+        if (std::fabs(drawn / m_unknowns[next++].value - scale) > kDrawnToScale * scale) {
             fault = QStringLiteral("the figure is not drawn to the scale of its labels");
             return false;
         }

@@ -13,6 +13,7 @@
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
+#include "Tolerances.h"
 
 #include <QRegularExpression>
 
@@ -22,14 +23,13 @@
 
 namespace {
 
-const double kTolerance = 1e-6;
 const int kGridLimit = 5;
 // A letter stands within this many drawing units of its dot.
 const double kLetterReach = 200;
 
 bool near(double a, double b)
 {
-    return std::fabs(a - b) < kTolerance;
+    return std::fabs(a - b) < kRoundingSlack;
 }
 
 // The items of a list with its columns opened, line after line.
@@ -164,8 +164,8 @@ QString wordsRule(int a, int b)
 bool onGrid(const TransformationsCheck::Vertices& vertices)
 {
     for (const auto& v : vertices) {
-        if (std::fabs(v.second.x) > kGridLimit + kTolerance ||
-            std::fabs(v.second.y) > kGridLimit + kTolerance)
+        if (std::fabs(v.second.x) > kGridLimit + kRoundingSlack ||
+            std::fabs(v.second.y) > kGridLimit + kRoundingSlack)
             return false;
     }
     return true;

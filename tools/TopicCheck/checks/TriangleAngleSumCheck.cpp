@@ -8,6 +8,7 @@
 #include "MMathObject.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
+#include "Tolerances.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,6 @@ namespace {
 
 // Sides are far longer than the marks beside them (brackets are 140 units a leg at most).
 const double kShortestSide = 300;
-const double kSamePoint = 1;
 const double kSameDirection = 0.2;
 const double kEquationTolerance = 0.01;
 
@@ -67,7 +67,7 @@ double boxOffRay(const Point corners[4], const Point& vertex, double degrees)
 
 bool samePoint(const Point& p, const Point& q)
 {
-    return distance(p, q) < kSamePoint;
+    return distance(p, q) < kSameTriangleCorner;
 }
 
 bool sameDirection(double first, double second)
@@ -493,7 +493,7 @@ bool TriangleAngleSumCheck::readFigure(const MShape& shape, const QString& direc
             mark.unknown ? solution.values[kUnknown] : mark.slope * x + mark.constant;
         if (mark.unknown && !solution.determined[kUnknown])
             continue;
-        if (std::fabs(value - mark.drawn) > kDegreeTolerance) {
+        if (std::fabs(value - mark.drawn) > kWholeDegrees) {
             fault = QStringLiteral("a mark of %1 stands on an angle drawn %2 degrees")
                         .arg(value)
                         .arg(mark.drawn);

@@ -11,22 +11,17 @@
 #include "MPolygon.h"
 #include "MShape.h"
 #include "MVerticalList.h"
+#include "Tolerances.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-const double kValueTolerance = 1e-9;
 // A corner drawn this close to a whole unit (in graph units) lies on it.
 const double kGridTolerance = 1e-6;
 // How far a letter's centre may stand from its corner, in drawing units.
 const double kLetterReach = 200;
-
-bool sameValue(double a, double b)
-{
-    return std::fabs(a - b) <= kValueTolerance * std::max(1.0, std::fabs(a) + std::fabs(b));
-}
 
 void flatten(const MMathList& list, std::vector<const MMathObject*>& out)
 {

@@ -10,6 +10,7 @@
 #include "MSimpleArc.h"
 #include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
+#include "Tolerances.h"
 
 #include <QRegularExpression>
 
@@ -24,8 +25,6 @@ namespace {
 
 // Marks are short strokes beside lines many times longer.
 const double kLongestMark = 300;
-const double kSamePoint = 1.0;
-const double kDegrees = 0.5;
 // A letter stands this near its point.
 const double kLetterReach = 250;
 
@@ -39,7 +38,7 @@ Point pointOf(const MPoint& p)
 
 bool samePoint(const Point& a, const Point& b)
 {
-    return distance(a, b) < kSamePoint;
+    return distance(a, b) < kSameTriangleCorner;
 }
 
 int next(int i)
@@ -89,7 +88,7 @@ bool inAngle(const MarkedTrianglePair& pair, int t, int v, double direction)
     const double a = directionOf(at, pair.vertex[t][next(v)]);
     const double b = directionOf(at, pair.vertex[t][previous(v)]);
     const double whole = directionGap(a, b);
-    return std::fabs(directionGap(a, direction) + directionGap(direction, b) - whole) < kDegrees;
+    return std::fabs(directionGap(a, direction) + directionGap(direction, b) - whole) < kWholeDegrees;
 }
 
 // The two rays of triangle t at vertex v.
@@ -101,7 +100,7 @@ std::array<double, 2> raysOf(const MarkedTrianglePair& pair, int t, int v)
 
 bool sameDirection(double a, double b)
 {
-    return directionGap(a, b) < kDegrees;
+    return directionGap(a, b) < kWholeDegrees;
 }
 
 // The side of triangle 2 between its vertices a and b.
@@ -324,7 +323,7 @@ bool TriangleCongruenceCheck::readFigure(const MShape& figure, MarkedTrianglePai
                     if (samePoint(at, pair.vertex[t][v]) &&
                         inAngle(pair, t, v, directionOf(at, corner)) &&
                         std::fabs(directionGap(directionOf(at, a), directionOf(at, b)) - 90) <
-                            kDegrees) {
+                            kWholeDegrees) {
                         pair.bracket[t][v] = true;
                         placed = true;
                     }

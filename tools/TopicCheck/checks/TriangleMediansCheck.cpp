@@ -9,6 +9,7 @@
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
+#include "Tolerances.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,6 @@ const double kLetterReach = 250.0;
 // stands off to clear both arms, but still beside its point: one wedged deep into a narrow angle,
 // as flat triangles leave them, seems to name nothing.
 const double kCentroidLetterReach = 100.0;
-const double kValueTolerance = 1e-9;
 
 using Point = TriangleMediansCheck::Point;
 
@@ -157,11 +157,6 @@ bool linearInX(const MExpression& e, double& a, double& b)
     a = at0;
     b = at1 - at0;
     return std::fabs(at2 - (a + 2 * b)) < 1e-9 * std::max(1.0, std::fabs(at2));
-}
-
-bool sameValue(double a, double b)
-{
-    return std::fabs(a - b) <= kValueTolerance * std::max(1.0, std::fabs(a) + std::fabs(b));
 }
 
 } // namespace

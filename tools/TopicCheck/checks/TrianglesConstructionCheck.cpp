@@ -3,6 +3,7 @@
 #include "ConstructionFigureReading.h"
 #include "MPoint.h"
 #include "MShape.h"
+#include "Tolerances.h"
 
 #include <algorithm>
 #include <array>
@@ -13,8 +14,6 @@ namespace {
 
 // Lengths in drawing units, angles in degrees.
 constexpr double kTolerance = 0.01;
-// Where two drawn ends count as one point.
-constexpr double kSamePoint = 1e-6;
 constexpr double kPi = 3.14159265358979323846;
 
 enum Kind
@@ -116,7 +115,7 @@ bool closedTriangle(const std::vector<Segment>& sides, std::array<MPoint, 3>& co
     for (const Segment& s : sides) {
         for (const MPoint& p : {s.a, s.b}) {
             auto at = std::find_if(ends.begin(), ends.end(), [&](const MPoint& q) {
-                return pointDistance(p, q) <= kSamePoint * std::max(1.0, s.length());
+                return pointDistance(p, q) <= kSameConstructedPoint * std::max(1.0, s.length());
             });
             if (at == ends.end()) {
                 ends.push_back(p);
@@ -188,7 +187,7 @@ GivenParts readGivenParts(const Figure& given)
         for (size_t j = i + 1; j < given.plain.size() && !used[i]; ++j) {
             const Segment& s = given.plain[i];
             const Segment& r = given.plain[j];
-            if (used[j] || pointDistance(s.a, r.a) > kSamePoint * std::max(1.0, s.length()))
+            if (used[j] || pointDistance(s.a, r.a) > kSameConstructedPoint * std::max(1.0, s.length()))
                 continue;
             used[i] = used[j] = true;
             const Label* letter = labelNearest(given.labels, s.a);

@@ -1,6 +1,7 @@
 #include "TrigonometryAreaCheck.h"
 
 #include "FigureLeaves.h"
+#include "MarkedAngles.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MGenerator.h"
@@ -10,9 +11,9 @@
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
-#include "MarkedAngles.h"
 #include "PolygonBasicsCheck.h"
 #include "ShownExpression.h"
+#include "Tolerances.h"
 #include "TriangleFigure.h"
 
 #include <QRegularExpression>
@@ -27,12 +28,8 @@ const char kPrompt[] = "Find the area of: ";
 const char kDirections[] = "Find the area of each figure.  Round your answer to the nearest tenth.";
 const QChar kDegree(0x00B0);
 const QChar kSquared(0x00B2);
-// Ends of the drawn sides meet to well within this; the figure is about 2000 units wide.
-const double kSamePoint = 1e-2;
 // A right-angle mark's strokes are far shorter than the sides.
 const double kMarkShare = 0.5;
-// The drawing keeps the labelled proportions to far better than these.
-const double kScaleTolerance = 1e-3;
 
 // A whole length and the unit after it: "12", "12 cm".
 bool parseLength(const QString& text, double& value, QString& unit)
@@ -186,7 +183,7 @@ bool readTriangle(const FigureLeaves& leaves, const MPoint corners[3],
         fault = QStringLiteral("the angle labelled is not the one between the labelled sides");
         return false;
     }
-    if (std::fabs(drawnAngle - angle) > MarkedAngles::kDegreeTolerance) {
+    if (std::fabs(drawnAngle - angle) > kWholeDegrees) {
         fault = QStringLiteral("the angle labelled %1 is drawn as %2").arg(angle).arg(drawnAngle);
         return false;
     }
@@ -194,7 +191,7 @@ bool readTriangle(const FigureLeaves& leaves, const MPoint corners[3],
     const double drawnI = TriangleFigure::distance(sideStart(i), sideEnd(i));
     const double drawnJ = TriangleFigure::distance(sideStart(j), sideEnd(j));
     if (std::fabs(drawnI / drawnJ - length[0] / length[1]) >
-        kScaleTolerance * length[0] / length[1]) {
+        kAreaFigureToScale * length[0] / length[1]) {
         fault = QStringLiteral("sides labelled %1 and %2 are not drawn to scale")
                     .arg(length[0])
                     .arg(length[1]);
@@ -258,7 +255,7 @@ bool TrigonometryAreaCheck::readFigure(const MShape& figure, Shown& shown, QStri
     // one of them.
     if (sides.size() == 3 && leaves.labels.size() > 1) {
         MPoint corners[3];
-        if (!TriangleFigure::largestClosedTriangle(sides, kSamePoint, corners)) {
+        if (!TriangleFigure::largestClosedTriangle(sides, kSameFittedCorner, corners)) {
             fault = QStringLiteral("three lines that close no triangle");
             return false;
         }

@@ -5,6 +5,7 @@
 #include "MMathObject.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
+#include "Tolerances.h"
 
 #include <QRegularExpression>
 
@@ -139,7 +140,7 @@ bool wedgeAround(const std::vector<double>& unsortedRays, const Point& vertex, c
         double at = toLabel;
         if (at < from)
             at += 360;
-        if (at >= from && at < to && to - from > kDegreeTolerance) {
+        if (at >= from && at < to && to - from > kWholeDegrees) {
             wedge.fromDegrees = from;
             wedge.sweep = to - from;
         }
@@ -197,17 +198,17 @@ QStringList wedgeRelationships(const MarkedWedge& a, const MarkedWedge& b,
     QStringList names;
     const Point va{a.vertexX, a.vertexY};
     const Point vb{b.vertexX, b.vertexY};
-    const auto near = [](double x, double y) { return std::fabs(x - y) < kDegreeTolerance; };
+    const auto near = [](double x, double y) { return std::fabs(x - y) < kWholeDegrees; };
     if (distance(va, vb) < 1) {
         const bool shareRay =
-            directionGap(a.fromDegrees, b.fromDegrees + b.sweep) < kDegreeTolerance ||
-            directionGap(b.fromDegrees, a.fromDegrees + a.sweep) < kDegreeTolerance;
+            directionGap(a.fromDegrees, b.fromDegrees + b.sweep) < kWholeDegrees ||
+            directionGap(b.fromDegrees, a.fromDegrees + a.sweep) < kWholeDegrees;
         if (near(a.sweep + b.sweep, 90))
             names << QStringLiteral("complementary");
         if (shareRay && near(a.sweep + b.sweep, 180))
             names << QStringLiteral("linear pair");
         if (near(a.sweep, b.sweep) && a.sweep < 180 &&
-            directionGap(a.fromDegrees, b.fromDegrees + 180) < kDegreeTolerance)
+            directionGap(a.fromDegrees, b.fromDegrees + 180) < kWholeDegrees)
             names << QStringLiteral("vertical");
         if (shareRay)
             names << QStringLiteral("adjacent");
@@ -228,12 +229,12 @@ QStringList wedgeRelationships(const MarkedWedge& a, const MarkedWedge& b,
         const double first = w.fromDegrees;
         const double second = w.fromDegrees + w.sweep;
         double onTransversal = 0;
-        if (directionGap(first, transversal) < kDegreeTolerance ||
-            directionGap(first, transversal + 180) < kDegreeTolerance) {
+        if (directionGap(first, transversal) < kWholeDegrees ||
+            directionGap(first, transversal + 180) < kWholeDegrees) {
             onTransversal = first;
             s.parallel = second;
-        } else if (directionGap(second, transversal) < kDegreeTolerance ||
-                   directionGap(second, transversal + 180) < kDegreeTolerance) {
+        } else if (directionGap(second, transversal) < kWholeDegrees ||
+                   directionGap(second, transversal + 180) < kWholeDegrees) {
             onTransversal = second;
             s.parallel = first;
         } else {
@@ -250,7 +251,7 @@ QStringList wedgeRelationships(const MarkedWedge& a, const MarkedWedge& b,
     if (!sa.valid || !sb.valid)
         return names;
     const double parallelGap = directionGap(sa.parallel, sb.parallel);
-    if (parallelGap > kDegreeTolerance && std::fabs(parallelGap - 180) > kDegreeTolerance)
+    if (parallelGap > kWholeDegrees && std::fabs(parallelGap - 180) > kWholeDegrees)
         return names;
     const bool interiorA = sa.along == 1;
     const bool interiorB = sb.along == -1;
@@ -276,7 +277,7 @@ bool statedMeasuresAreDrawn(const std::vector<MarkedWedge>& wedges, const Marked
             fault = QStringLiteral("label %1 is no measure").arg(w.text);
             return false;
         }
-        if (std::fabs(value - w.measure()) > kDegreeTolerance) {
+        if (std::fabs(value - w.measure()) > kWholeDegrees) {
             fault =
                 QStringLiteral("label %1 on an angle drawn %2 degrees").arg(w.text).arg(w.measure());
             return false;
@@ -290,7 +291,7 @@ bool labelsHoldAt(const std::vector<MarkedWedge>& wedges, double value)
     for (const MarkedWedge& w : wedges) {
         double slope = 0, constant = 0;
         if (!parseLinearAngleLabel(w.text, slope, constant) ||
-            std::fabs(slope * value + constant - w.measure()) > kDegreeTolerance)
+            std::fabs(slope * value + constant - w.measure()) > kWholeDegrees)
             return false;
     }
     return true;

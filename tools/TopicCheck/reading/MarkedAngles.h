@@ -31,9 +31,6 @@ bool parseLinearAngleLabel(const QString& text, double& a, double& b);
 
 namespace MarkedAngles {
 
-// Measures are whole degrees; the drawing keeps them to far better than this.
-constexpr double kDegreeTolerance = 0.5;
-
 struct Point
 {
     double x = 0;

@@ -17,17 +17,6 @@
 
 namespace ShownText {
 
-namespace {
-
-const double kValueTolerance = 1e-9;
-
-} // namespace
-
-bool sameValue(double a, double b)
-{
-    return std::fabs(a - b) <= kValueTolerance * std::max(1.0, std::fabs(a) + std::fabs(b));
-}
-
 void collectSegments(const MShape& shape, std::vector<const MSimpleLineSegment*>& out)
 {
     for (int i = 0; i < shape.count(); ++i) {

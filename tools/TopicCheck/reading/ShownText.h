@@ -20,9 +20,6 @@ class MSimpleLineSegment;
 
 namespace ShownText {
 
-// Whether two values are the same but for rounding in their computation.
-bool sameValue(double a, double b);
-
 // What a choice shows, as text; a figure as its lines and labels.
 QString choiceText(const MMathList& list);
 // A figure without a text form: its lines and its labels where they stand.
