@@ -2,6 +2,7 @@
 
 #include "AngleHelpers.h"
 #include "Angles.h"
+#include "FigureLeaves.h"
 #include "MarkedAngles.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
@@ -43,33 +44,6 @@ double counterClockwise(double a, double b)
 }
 
 using ShownExpression::typedText;
-
-struct Parts
-{
-    const MSimpleCircle* circle = nullptr;
-    std::vector<const MSimpleLineSegment*> segments;
-    std::vector<const MSimpleArc*> arcs;
-    std::vector<const MLabel*> labels;
-};
-
-void collect(const MShape& shape, Parts& parts)
-{
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* circle = dynamic_cast<const MSimpleCircle*>(element)) {
-            if (!parts.circle)
-                parts.circle = circle;
-        } else if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element)) {
-            parts.segments.push_back(segment);
-        } else if (auto* arc = dynamic_cast<const MSimpleArc*>(element)) {
-            parts.arcs.push_back(arc);
-        } else if (auto* label = dynamic_cast<const MLabel*>(element)) {
-            parts.labels.push_back(label);
-        } else if (auto* inner = dynamic_cast<const MShape*>(element)) {
-            collect(*inner, parts);
-        }
-    }
-}
 
 // A labelled measure: the wedge it belongs to and, for an expression, a x + b.
 struct Measure
@@ -119,8 +93,7 @@ bool ArcsCentralAnglesCheck::readFigure(const MShape& figure, QString& fault)
     m_unknownCount = 0;
     m_hasX = false;
     m_x = 0;
-    Parts parts;
-    collect(figure, parts);
+    const CircleFigure parts = circleFigureOf(figure);
     if (!parts.circle) {
         fault = QStringLiteral("no circle drawn");
         return false;

@@ -1,5 +1,6 @@
 #include "AreaRegularPolygonsCheck.h"
 
+#include "FigureLeaves.h"
 #include "MarkedAngles.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
@@ -60,17 +61,6 @@ bool valueOf(const MMathList& list, double& value)
     const MMathObject* item = list.count() == 1 ? list.itemAt(0) : nullptr;
     const MExpression* e = item ? item->expression() : nullptr;
     return e && e->evaluate(value);
-}
-
-void collectLabels(const MShape& shape, std::vector<const MLabel*>& out)
-{
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* label = dynamic_cast<const MLabel*>(element))
-            out.push_back(label);
-        else if (auto* inner = dynamic_cast<const MShape*>(element))
-            collectLabels(*inner, out);
-    }
 }
 
 bool setOnce(double& measure, double value, const char* name, QString& fault)
@@ -191,8 +181,7 @@ bool AreaRegularPolygonsCheck::readFigure(const MShape& figure, Given& given, QS
             return false;
         }
     }
-    std::vector<const MLabel*> labels;
-    collectLabels(figure, labels);
+    const std::vector<const MLabel*> labels = labelsOf(figure);
     for (const MLabel* label : labels) {
         Point at;
         double value = 0;

@@ -1,12 +1,13 @@
 #include "AreasCheck.h"
 
+#include "Distances.h"
+#include "MarkedAngles.h"
 #include "MExpQuestion.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MShape.h"
-#include "MarkedAngles.h"
 
 #include <QRegularExpression>
 
@@ -35,19 +36,6 @@ const UnitLength* unitOf(const QString& name)
             return &unit;
     }
     return nullptr;
-}
-
-double distance(const MPoint& a, const MPoint& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-double distanceToLine(const MPoint& p, const MPoint& a, const MPoint& b)
-{
-    const double length = distance(a, b);
-    if (length <= 0)
-        return distance(p, a);
-    return std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / length;
 }
 
 // The cosine of the angle between the two directions.

@@ -1,5 +1,6 @@
 #include "ClassifyingTrianglesCheck.h"
 
+#include "FigureLeaves.h"
 #include "MarkedAngles.h"
 #include "MExpQuestion.h"
 #include "MGenerator.h"
@@ -33,21 +34,18 @@ struct Parts
     std::vector<Point> arcCentres;
 };
 
-void collect(const MShape& shape, Parts& parts)
+Parts partsOf(const MShape& shape)
 {
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element)) {
-            parts.segments.push_back({Point{segment->startPoint().x, segment->startPoint().y},
-                                      Point{segment->endPoint().x, segment->endPoint().y}});
-        } else if (auto* label = dynamic_cast<const MLabel*>(element)) {
-            parts.labels.push_back(label);
-        } else if (auto* arc = dynamic_cast<const MSimpleArc*>(element)) {
-            parts.arcCentres.push_back(Point{arc->center().x, arc->center().y});
-        } else if (auto* inner = dynamic_cast<const MShape*>(element)) {
-            collect(*inner, parts);
-        }
-    }
+    FigureLeaves leaves;
+    collectLeaves(shape, leaves);
+    Parts parts;
+    for (const MSimpleLineSegment* segment : leaves.segments)
+        parts.segments.push_back({Point{segment->startPoint().x, segment->startPoint().y},
+                                  Point{segment->endPoint().x, segment->endPoint().y}});
+    parts.labels = leaves.labels;
+    for (const MSimpleArc* arc : leaves.arcs)
+        parts.arcCentres.push_back(Point{arc->center().x, arc->center().y});
+    return parts;
 }
 
 double length(const std::pair<Point, Point>& s)
@@ -137,8 +135,7 @@ bool sameDegrees(double a, double b)
 bool readClassifiedTriangle(const MShape& figure, TriangleMarks marksShown, ReadTriangle& out,
                             QString& fault)
 {
-    Parts parts;
-    collect(figure, parts);
+    const Parts parts = partsOf(figure);
     std::vector<std::pair<Point, Point>> sides, marks;
     for (const auto& s : parts.segments)
         (length(s) >= kMarkLength ? sides : marks).push_back(s);

@@ -1,5 +1,7 @@
 #include "CongruenceAndTrianglesCheck.h"
 
+#include "FigureLeaves.h"
+#include "MarkedAngles.h"
 #include "MExpQuestion.h"
 #include "MGenerator.h"
 #include "MLabel.h"
@@ -8,7 +10,6 @@
 #include "MShape.h"
 #include "MSimpleArc.h"
 #include "MSimpleLineSegment.h"
-#include "MarkedAngles.h"
 
 #include <QRegularExpression>
 
@@ -19,6 +20,7 @@
 namespace {
 
 using MarkedAngles::Point;
+using MarkedAngles::distanceToSegment;
 
 // Lines shorter than this are marks.
 const double kMarkLength = 400;
@@ -38,28 +40,29 @@ struct Parts
     std::vector<std::pair<QString, Point>> letters;
 };
 
-void collect(const MShape& shape, Parts& parts)
+// The figure's segments as sides (long) and ticks (short), its arcs and its lettered labels.
+Parts partsOf(const MShape& shape)
 {
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element)) {
-            const Point a{segment->startPoint().x, segment->startPoint().y};
-            const Point b{segment->endPoint().x, segment->endPoint().y};
-            if (MarkedAngles::distance(a, b) >= kMarkLength)
-                parts.sides.push_back({a, b});
-            else
-                parts.tickMiddles.push_back(Point{(a.x + b.x) / 2, (a.y + b.y) / 2});
-        } else if (auto* label = dynamic_cast<const MLabel*>(element)) {
-            Point centre;
-            if (MarkedAngles::labelCentre(*label, centre))
-                parts.letters.push_back({MarkedAngles::labelText(*label).trimmed(), centre});
-        } else if (auto* arc = dynamic_cast<const MSimpleArc*>(element)) {
-            parts.arcs.push_back(Arc{Point{arc->center().x, arc->center().y}, arc->radius(),
-                                     (arc->startAngle() + arc->endAngle()) / 2});
-        } else if (auto* inner = dynamic_cast<const MShape*>(element)) {
-            collect(*inner, parts);
-        }
+    FigureLeaves leaves;
+    collectLeaves(shape, leaves);
+    Parts parts;
+    for (const MSimpleLineSegment* segment : leaves.segments) {
+        const Point a{segment->startPoint().x, segment->startPoint().y};
+        const Point b{segment->endPoint().x, segment->endPoint().y};
+        if (MarkedAngles::distance(a, b) >= kMarkLength)
+            parts.sides.push_back({a, b});
+        else
+            parts.tickMiddles.push_back(Point{(a.x + b.x) / 2, (a.y + b.y) / 2});
     }
+    for (const MLabel* label : leaves.labels) {
+        Point centre;
+        if (MarkedAngles::labelCentre(*label, centre))
+            parts.letters.push_back({MarkedAngles::labelText(*label).trimmed(), centre});
+    }
+    for (const MSimpleArc* arc : leaves.arcs)
+        parts.arcs.push_back(Arc{Point{arc->center().x, arc->center().y}, arc->radius(),
+                                 (arc->startAngle() + arc->endAngle()) / 2});
+    return parts;
 }
 
 double cross(const Point& o, const Point& a, const Point& b)
@@ -71,15 +74,6 @@ bool inside(const Point& p, const Point t[3])
 {
     const double d1 = cross(t[0], t[1], p), d2 = cross(t[1], t[2], p), d3 = cross(t[2], t[0], p);
     return (d1 > 0 && d2 > 0 && d3 > 0) || (d1 < 0 && d2 < 0 && d3 < 0);
-}
-
-double distanceToSegment(const Point& p, const Point& a, const Point& b)
-{
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double length2 = dx * dx + dy * dy;
-    double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0;
-    t = std::max(0.0, std::min(1.0, t));
-    return MarkedAngles::distance(p, Point{a.x + t * dx, a.y + t * dy});
 }
 
 QString listText(const MMathList& list)
@@ -111,8 +105,7 @@ bool readCongruenceNames(const MMathList& list, QString& name1, QString& name2)
 bool marksPairNames(const MShape& figure, const QString& name1, const QString& name2,
                     QString& fault)
 {
-    Parts parts;
-    collect(figure, parts);
+    const Parts parts = partsOf(figure);
     std::vector<Point> corners;
     for (const auto& side : parts.sides) {
         for (const Point& end : {side.first, side.second}) {

@@ -1,5 +1,6 @@
 #include "ExteriorAngleTheoremCheck.h"
 
+#include "FigureLeaves.h"
 #include "MExpQuestion.h"
 #include "MGenerator.h"
 #include "MLabel.h"
@@ -21,17 +22,6 @@ namespace {
 const double kShortestLine = 150;
 const double kSumSlack = 1;
 const double kStatedSlack = 12;
-
-void collectLabels(const MShape& shape, std::vector<const MLabel*>& labels)
-{
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* label = dynamic_cast<const MLabel*>(element))
-            labels.push_back(label);
-        else if (auto* inner = dynamic_cast<const MShape*>(element))
-            collectLabels(*inner, labels);
-    }
-}
 
 void collectShortSegments(const MShape& shape, std::vector<Point>& middles)
 {
@@ -113,8 +103,7 @@ bool ExteriorAngleTheoremCheck::read(const MExpQuestion& question, const MGenera
         if (raysAt(lines, p).size() <= 3)
             corners.push_back(p);
     }
-    std::vector<const MLabel*> labels;
-    collectLabels(*figure, labels);
+    const std::vector<const MLabel*> labels = labelsOf(*figure);
     std::vector<std::pair<QChar, Point>> letters;
     for (const MLabel* label : labels) {
         Point centre;

@@ -1,5 +1,6 @@
 #include "GeometricDiagramsCheck.h"
 
+#include "Distances.h"
 #include "MExpQuestion.h"
 #include "MGenerator.h"
 #include "MGeometricDiagramsGenerator.h"
@@ -30,11 +31,6 @@ const double kClusterReach = 160;
 
 const QString kGiven = QStringLiteral("Given by the diagram");
 const QString kNotGiven = QStringLiteral("Not given by the diagram");
-
-double distance(const MPoint& a, const MPoint& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
 
 // Degrees, -180 .. 180, of the direction from a to b.
 double heading(const MPoint& a, const MPoint& b)

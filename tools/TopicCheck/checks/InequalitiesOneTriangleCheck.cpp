@@ -1,5 +1,6 @@
 #include "InequalitiesOneTriangleCheck.h"
 
+#include "Distances.h"
 #include "ShownExpression.h"
 
 #include "MExpQuestion.h"
@@ -55,18 +56,9 @@ void collect(const MShape& shape, std::vector<DrawnSegment>& segments,
     }
 }
 
-double distance(const MPoint& p, const MPoint& q)
-{
-    return std::hypot(p.x - q.x, p.y - q.y);
-}
-
 double distanceToSegment(const MPoint& p, const DrawnSegment& s)
 {
-    const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
-    const double length2 = dx * dx + dy * dy;
-    double t = length2 > 0 ? ((p.x - s.a.x) * dx + (p.y - s.a.y) * dy) / length2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    return distance(p, MPoint(s.a.x + t * dx, s.a.y + t * dy));
+    return distanceToSegment(p, s.a, s.b);
 }
 
 int nearestIndex(const std::vector<double>& distances)

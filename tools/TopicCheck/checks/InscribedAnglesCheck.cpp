@@ -1,6 +1,7 @@
 #include "InscribedAnglesCheck.h"
 
 #include "Angles.h"
+#include "FigureLeaves.h"
 #include "MarkedAngles.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
@@ -42,33 +43,6 @@ QString typedText(const MMathList& list)
 double ccw(double from, double to)
 {
     return normalizeDegrees(to - from);
-}
-
-struct Parts
-{
-    const MSimpleCircle* circle = nullptr;
-    std::vector<const MSimpleLineSegment*> segments;
-    std::vector<MPoint> dots;
-    std::vector<const MLabel*> labels;
-};
-
-void collect(const MShape& shape, Parts& parts)
-{
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* circle = dynamic_cast<const MSimpleCircle*>(element)) {
-            if (!parts.circle)
-                parts.circle = circle;
-        } else if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element)) {
-            parts.segments.push_back(segment);
-        } else if (auto* dot = dynamic_cast<const MPointElement*>(element)) {
-            parts.dots.push_back(dot->location());
-        } else if (auto* label = dynamic_cast<const MLabel*>(element)) {
-            parts.labels.push_back(label);
-        } else if (auto* inner = dynamic_cast<const MShape*>(element)) {
-            collect(*inner, parts);
-        }
-    }
 }
 
 // What a measure label shows: a number, or a x + b in one variable; "?" is asked.
@@ -324,8 +298,7 @@ bool InscribedAnglesCheck::readFigure(const MShape& figure, QString& fault)
     m_equations.clear();
     m_target.clear();
     m_hasTarget = false;
-    Parts parts;
-    collect(figure, parts);
+    const CircleFigure parts = circleFigureOf(figure);
     if (!parts.circle) {
         fault = QStringLiteral("no circle drawn");
         return false;

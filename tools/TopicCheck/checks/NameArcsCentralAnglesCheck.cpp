@@ -2,6 +2,8 @@
 
 #include "AngleHelpers.h"
 #include "Angles.h"
+#include "FigureLeaves.h"
+#include "MarkedAngles.h"
 #include "MExpQuestion.h"
 #include "MGenerator.h"
 #include "MLabel.h"
@@ -13,7 +15,6 @@
 #include "MSimpleLineSegment.h"
 #include "MVector.h"
 #include "MVerticalList.h"
-#include "MarkedAngles.h"
 #include "ShownExpression.h"
 #include "TriangleFigure.h"
 
@@ -42,33 +43,6 @@ double clockwise(double a, double b)
 
 using ShownExpression::typedText;
 
-struct Parts
-{
-    const MSimpleCircle* circle = nullptr;
-    std::vector<const MSimpleLineSegment*> segments;
-    std::vector<MPoint> dots;
-    std::vector<const MLabel*> labels;
-};
-
-void collect(const MShape& shape, Parts& parts)
-{
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* circle = dynamic_cast<const MSimpleCircle*>(element)) {
-            if (!parts.circle)
-                parts.circle = circle;
-        } else if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element)) {
-            parts.segments.push_back(segment);
-        } else if (auto* dot = dynamic_cast<const MPointElement*>(element)) {
-            parts.dots.push_back(dot->location());
-        } else if (auto* label = dynamic_cast<const MLabel*>(element)) {
-            parts.labels.push_back(label);
-        } else if (auto* inner = dynamic_cast<const MShape*>(element)) {
-            collect(*inner, parts);
-        }
-    }
-}
-
 } // namespace
 
 int NameArcsCentralAnglesCheck::radiusOf(QChar letter) const
@@ -92,8 +66,7 @@ bool NameArcsCentralAnglesCheck::readFigure(const MShape& figure, QString& fault
     m_points.clear();
     m_numbers.clear();
     m_centreLetter = QChar();
-    Parts parts;
-    collect(figure, parts);
+    const CircleFigure parts = circleFigureOf(figure);
     if (!parts.circle) {
         fault = QStringLiteral("no circle drawn");
         return false;

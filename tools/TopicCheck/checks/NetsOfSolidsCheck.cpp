@@ -1,5 +1,6 @@
 #include "NetsOfSolidsCheck.h"
 
+#include "Distances.h"
 #include "MExpQuestion.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
@@ -518,15 +519,6 @@ double footEdgeOf(const PlacedLabel& slant, const std::vector<PlacedLabel>& plac
         }
     }
     return 0;
-}
-
-double distanceToSegment(const MPoint& p, const MPoint& a, const MPoint& b)
-{
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double squared = dx * dx + dy * dy;
-    double t = squared > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / squared : 0;
-    t = std::max(0.0, std::min(1.0, t));
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
 // The lines drawn in the measure colour (red): slant heights, apothems, radii. A shape inside a

@@ -1,5 +1,6 @@
 #include "PlottingPointsCheck.h"
 
+#include "FigureLeaves.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MGenerator.h"
@@ -10,6 +11,7 @@
 #include "MPointElement.h"
 #include "MShape.h"
 #include "MVerticalList.h"
+#include "ShownText.h"
 #include "Tolerances.h"
 
 #include <algorithm>
@@ -20,31 +22,7 @@ namespace {
 // A point's letter stands within this many drawing units of its dot.
 const double kLetterReach = 200;
 
-void flatten(const MMathList& list, std::vector<const MMathObject*>& out)
-{
-    for (int i = 0; i < list.count(); ++i) {
-        const MMathObject* item = list.itemAt(i);
-        if (!item)
-            continue;
-        if (const MVerticalList* lines = item->verticalList()) {
-            for (int j = 0; j < lines->count(); ++j)
-                flatten(*lines->lineAt(j), out);
-        } else {
-            out.push_back(item);
-        }
-    }
-}
-
-void collect(const MShape& shape, std::vector<const MGeometryElement*>& out)
-{
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* inner = dynamic_cast<const MShape*>(element))
-            collect(*inner, out);
-        else if (element)
-            out.push_back(element);
-    }
-}
+using ShownText::flatten;
 
 QString textOf(const MMathList& list)
 {
@@ -134,7 +112,7 @@ bool PlottingPointsCheck::readPlane(const MShape& shape, ReadPlane& plane, QStri
                                     const MShape* units)
 {
     std::vector<const MGeometryElement*> ticksFrom;
-    collect(units ? *units : shape, ticksFrom);
+    collectLeaves(units ? *units : shape, ticksFrom);
     std::vector<std::pair<double, MPoint>> ticks;
     for (const MGeometryElement* e : ticksFrom) {
         double value = 0;
@@ -157,7 +135,7 @@ bool PlottingPointsCheck::readPlane(const MShape& shape, ReadPlane& plane, QStri
         return false;
     }
     std::vector<const MGeometryElement*> elements;
-    collect(shape, elements);
+    collectLeaves(shape, elements);
     std::vector<MPoint> dots;
     std::vector<const MLabel*> letters;
     for (const MGeometryElement* e : elements) {

@@ -1,6 +1,7 @@
 #include "SecantTangentAnglesCheck.h"
 
 #include "Angles.h"
+#include "FigureLeaves.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MLabel.h"
@@ -41,32 +42,21 @@ const double kArcLabelReach = 200;
 // Drawn measures against shown ones, in degrees.
 const double kDrawnTolerance = 1.0;
 
-struct Parts
+// The circle figure, read with two differences from the other circle checks': a tangent
+// figure may draw a smaller circle beside its own, so the largest one is the circle, and a
+// label without content names nothing.
+CircleFigure circleFigureOfTangents(const MShape& shape)
 {
-    const MSimpleCircle* circle = nullptr;
-    std::vector<const MSimpleLineSegment*> segments;
-    std::vector<MPoint> dots;
-    std::vector<const MLabel*> labels;
-};
-
-void collect(const MShape& shape, Parts& parts)
-{
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* circle = dynamic_cast<const MSimpleCircle*>(element)) {
-            if (!parts.circle || circle->radius() > parts.circle->radius())
-                parts.circle = circle;
-        } else if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element)) {
-            parts.segments.push_back(segment);
-        } else if (auto* dot = dynamic_cast<const MPointElement*>(element)) {
-            parts.dots.push_back(dot->location());
-        } else if (auto* label = dynamic_cast<const MLabel*>(element)) {
-            if (label->content().count() > 0)
-                parts.labels.push_back(label);
-        } else if (auto* inner = dynamic_cast<const MShape*>(element)) {
-            collect(*inner, parts);
-        }
+    CircleFigure parts = circleFigureOf(shape);
+    FigureLeaves leaves;
+    collectLeaves(shape, leaves);
+    parts.circle = largestCircle(leaves);
+    parts.labels.clear();
+    for (const MLabel* label : leaves.labels) {
+        if (label->content().count() > 0)
+            parts.labels.push_back(label);
     }
+    return parts;
 }
 
 using ShownExpression::typedText;
@@ -294,8 +284,7 @@ bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
         }
     }
 
-    Parts parts;
-    collect(*figure, parts);
+    const CircleFigure parts = circleFigureOfTangents(*figure);
     if (!parts.circle) {
         fault = QStringLiteral("the figure has no circle");
         return false;

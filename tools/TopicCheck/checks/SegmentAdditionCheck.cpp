@@ -1,5 +1,6 @@
 #include "SegmentAdditionCheck.h"
 
+#include "FigureLeaves.h"
 #include "MExpression.h"
 #include "MGeometryElement.h"
 #include "MLabel.h"
@@ -10,6 +11,7 @@
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
+#include "ShownText.h"
 #include "Tolerances.h"
 
 #include <algorithm>
@@ -20,21 +22,7 @@ namespace {
 // A pixel of a 96 dpi screen in drawing units (1440 an inch).
 const double kPixel = 1440.0 / 96.0;
 
-// The items of a statement in reading order, lines opened.
-void flatten(const MMathList& list, std::vector<const MMathObject*>& out)
-{
-    for (int i = 0; i < list.count(); ++i) {
-        const MMathObject* item = list.itemAt(i);
-        if (!item)
-            continue;
-        if (const MVerticalList* lines = item->verticalList()) {
-            for (int j = 0; j < lines->count(); ++j)
-                flatten(*lines->lineAt(j), out);
-        } else {
-            out.push_back(item);
-        }
-    }
-}
+using ShownText::flatten;
 
 QString textOf(const MMathObject* item)
 {
@@ -66,17 +54,6 @@ bool linearInX(const MExpression& e, double& at0, double& slope)
 const MExpression* singleExpression(const MMathList& list)
 {
     return list.count() == 1 && list.itemAt(0) ? list.itemAt(0)->expression() : nullptr;
-}
-
-void collect(const MShape& shape, std::vector<const MGeometryElement*>& out)
-{
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* inner = dynamic_cast<const MShape*>(element))
-            collect(*inner, out);
-        else if (element)
-            out.push_back(element);
-    }
 }
 
 } // namespace
@@ -283,7 +260,7 @@ bool SegmentAdditionCheck::readFigure(const MMathList& statement, QString& fault
         return false;
     }
     std::vector<const MGeometryElement*> elements;
-    collect(*figure, elements);
+    collectLeaves(*figure, elements);
     // The line: the longest segment; the dimension lines beside it are shorter or as long.
     const MSimpleLineSegment* base = nullptr;
     std::vector<const MSimpleLineSegment*> lines;

@@ -1,5 +1,6 @@
 #include "SimilarPolygonsCheck.h"
 
+#include "Distances.h"
 #include "MarkedAngles.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
@@ -28,11 +29,6 @@ constexpr double kEndTolerance = 1.0;
 constexpr double kSameAngle = 0.5;
 // Each label is rounded to a tenth of its measure times the scale number.
 constexpr double kScaleSpread = 0.04;
-
-double distance(const MPoint& p, const MPoint& q)
-{
-    return std::hypot(p.x - q.x, p.y - q.y);
-}
 
 double angleBetween(const MPoint& at, const MPoint& p, const MPoint& q)
 {

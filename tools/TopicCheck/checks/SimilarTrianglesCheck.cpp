@@ -41,15 +41,6 @@ int next(int v)
     return (v + 1) % 3;
 }
 
-double distanceToSegment(const Point& p, const Point& a, const Point& b)
-{
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double length2 = dx * dx + dy * dy;
-    double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    return distance(p, Point{a.x + t * dx, a.y + t * dy});
-}
-
 // Where along a -> b the foot of p lies, as a length from a.
 double along(const Point& p, const Point& a, const Point& b)
 {

@@ -1,5 +1,6 @@
 #include "SolidsCheck.h"
 
+#include "Distances.h"
 #include "FigureLeaves.h"
 #include "MarkedAngles.h"
 #include "MBezierFigure.h"
@@ -57,11 +58,6 @@ const char* const kKeepPi = "Leave your answers in terms of [pi] for answers tha
 bool isSet(double value)
 {
     return !std::isnan(value);
-}
-
-double distance(const MPoint& a, const MPoint& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
 }
 
 bool isRedLine(const MLineSegment& segment)

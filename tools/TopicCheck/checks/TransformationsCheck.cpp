@@ -1,5 +1,6 @@
 #include "TransformationsCheck.h"
 
+#include "FigureLeaves.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
@@ -13,6 +14,7 @@
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
+#include "ShownText.h"
 #include "Tolerances.h"
 
 #include <QRegularExpression>
@@ -32,22 +34,7 @@ bool near(double a, double b)
     return std::fabs(a - b) < kRoundingSlack;
 }
 
-// The items of a list with its columns opened, line after line.
-void flatten(const MMathList& list, std::vector<const MMathObject*>& out)
-{
-    for (int i = 0; i < list.count(); ++i) {
-        const MMathObject* item = list.itemAt(i);
-        if (!item)
-            continue;
-        if (const MVerticalList* lines = item->verticalList()) {
-            for (int j = 0; j < lines->count(); ++j)
-                if (const MMathList* line = lines->lineAt(j))
-                    flatten(*line, out);
-        } else {
-            out.push_back(item);
-        }
-    }
-}
+using ShownText::flatten;
 
 // The text an item shows when it is a run of text; null for math.
 bool textOf(const MMathObject& item, QString& text)
@@ -108,17 +95,6 @@ bool isVertexName(const QString& text)
 {
     static const QRegularExpression name(QStringLiteral("^[A-Z]'?$"));
     return name.match(text).hasMatch();
-}
-
-void collectLeaves(const MShape& shape, std::vector<const MGeometryElement*>& out)
-{
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* inner = dynamic_cast<const MShape*>(element))
-            collectLeaves(*inner, out);
-        else if (element)
-            out.push_back(element);
-    }
 }
 
 // The unit of the grid from -5 to 5: the span of the vertical (horizontal) lines over ten.

@@ -1,6 +1,7 @@
 #include "TriangleAngleSumCheck.h"
 
 #include "CPtrList.h"
+#include "FigureLeaves.h"
 #include "MExpQuestion.h"
 #include "MGenerator.h"
 #include "MLabel.h"
@@ -38,15 +39,9 @@ struct Segment
 
 void collectAllSegments(const MShape& shape, std::vector<Segment>& out)
 {
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element)) {
-            out.push_back(Segment{{segment->startPoint().x, segment->startPoint().y},
-                                  {segment->endPoint().x, segment->endPoint().y}});
-        } else if (auto* inner = dynamic_cast<const MShape*>(element)) {
-            collectAllSegments(*inner, out);
-        }
-    }
+    for (const MSimpleLineSegment* segment : segmentsOf(shape))
+        out.push_back(Segment{{segment->startPoint().x, segment->startPoint().y},
+                              {segment->endPoint().x, segment->endPoint().y}});
 }
 
 // How far the nearest corner of the box stands off the ray leaving the vertex in the direction

@@ -11,6 +11,7 @@
 #include "MPolygon.h"
 #include "MShape.h"
 #include "MVerticalList.h"
+#include "ShownText.h"
 #include "Tolerances.h"
 
 #include <algorithm>
@@ -23,20 +24,7 @@ const double kGridTolerance = 1e-6;
 // How far a letter's centre may stand from its corner, in drawing units.
 const double kLetterReach = 200;
 
-void flatten(const MMathList& list, std::vector<const MMathObject*>& out)
-{
-    for (int i = 0; i < list.count(); ++i) {
-        const MMathObject* item = list.itemAt(i);
-        if (!item)
-            continue;
-        if (const MVerticalList* lines = item->verticalList()) {
-            for (int j = 0; j < lines->count(); ++j)
-                flatten(*lines->lineAt(j), out);
-        } else {
-            out.push_back(item);
-        }
-    }
-}
+using ShownText::flatten;
 
 const MGeometryGraph* findPlane(const MShape& shape)
 {

@@ -9,6 +9,7 @@
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
+#include "ShownText.h"
 #include "Tolerances.h"
 
 #include <algorithm>
@@ -121,20 +122,7 @@ void collect(const MShape& shape, std::vector<Segment>& segments, std::vector<Le
     }
 }
 
-void flatten(const MMathList& list, std::vector<const MMathObject*>& out)
-{
-    for (int i = 0; i < list.count(); ++i) {
-        const MMathObject* item = list.itemAt(i);
-        if (!item)
-            continue;
-        if (const MVerticalList* lines = item->verticalList()) {
-            for (int j = 0; j < lines->count(); ++j)
-                flatten(*lines->lineAt(j), out);
-        } else {
-            out.push_back(item);
-        }
-    }
-}
+using ShownText::flatten;
 
 // "AB" of a segment measure notation; empty for anything else.
 QString segmentName(const MMathObject* item)

@@ -28,3 +28,64 @@ void collectLeaves(const MShape& shape, FigureLeaves& leaves)
             collectLeaves(*inner, leaves);
     }
 }
+
+void collectLeaves(const MShape& shape, std::vector<const MGeometryElement*>& leaves)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        const MGeometryElement* element = shape.elementAt(i);
+        if (auto* inner = dynamic_cast<const MShape*>(element))
+            collectLeaves(*inner, leaves);
+        else if (element)
+            leaves.push_back(element);
+    }
+}
+
+std::vector<const MLabel*> labelsOf(const MShape& shape)
+{
+    FigureLeaves leaves;
+    collectLeaves(shape, leaves);
+    return leaves.labels;
+}
+
+std::vector<const MSimpleLineSegment*> segmentsOf(const MShape& shape)
+{
+    FigureLeaves leaves;
+    collectLeaves(shape, leaves);
+    return leaves.segments;
+}
+
+const MSimpleCircle* firstCircle(const FigureLeaves& leaves)
+{
+    return leaves.circles.empty() ? nullptr : leaves.circles.front();
+}
+
+const MSimpleCircle* largestCircle(const FigureLeaves& leaves)
+{
+    const MSimpleCircle* largest = nullptr;
+    for (const MSimpleCircle* circle : leaves.circles) {
+        if (!largest || circle->radius() > largest->radius())
+            largest = circle;
+    }
+    return largest;
+}
+
+std::vector<MPoint> dotsOf(const FigureLeaves& leaves)
+{
+    std::vector<MPoint> dots;
+    for (const MPointElement* point : leaves.points)
+        dots.push_back(point->location());
+    return dots;
+}
+
+CircleFigure circleFigureOf(const MShape& shape)
+{
+    FigureLeaves leaves;
+    collectLeaves(shape, leaves);
+    CircleFigure parts;
+    parts.circle = firstCircle(leaves);
+    parts.segments = leaves.segments;
+    parts.arcs = leaves.arcs;
+    parts.dots = dotsOf(leaves);
+    parts.labels = leaves.labels;
+    return parts;
+}

@@ -69,6 +69,11 @@ double distanceToLine(const Point& p, const Line& line)
     return distance(p, Point{line.a.x + t * dx, line.a.y + t * dy});
 }
 
+double distanceToSegment(const Point& p, const Point& a, const Point& b)
+{
+    return distanceToLine(p, Line{a, b});
+}
+
 std::vector<Line> drawnLines(const MShape& shape, double shortest)
 {
     std::vector<Line> lines;

@@ -48,7 +48,10 @@ double normalised(double degrees);
 double directionGap(double first, double second);
 double directionOf(const Point& from, const Point& to);
 double distance(const Point& p, const Point& q);
+// Distance from p to the drawn line, ends included.
 double distanceToLine(const Point& p, const Line& line);
+// Distance from p to the segment ab, ends included.
+double distanceToSegment(const Point& p, const Point& a, const Point& b);
 
 // The figure's straight segments longer than shortest, nested shapes included: the drawn lines
 // without the marks beside them (right-angle brackets, ticks).

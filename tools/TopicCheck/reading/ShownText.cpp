@@ -1,5 +1,6 @@
 #include "ShownText.h"
 
+#include "FigureLeaves.h"
 #include "MExpression.h"
 #include "MGeometryElement.h"
 #include "MLabel.h"
@@ -10,6 +11,7 @@
 #include "MSimpleArc.h"
 #include "MSimpleEllipse.h"
 #include "MSimpleLineSegment.h"
+#include "MVerticalList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,15 +19,26 @@
 
 namespace ShownText {
 
+void flatten(const MMathList& list, std::vector<const MMathObject*>& out)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        const MMathObject* item = list.itemAt(i);
+        if (!item)
+            continue;
+        if (const MVerticalList* lines = item->verticalList()) {
+            for (int j = 0; j < lines->count(); ++j)
+                if (const MMathList* line = lines->lineAt(j))
+                    flatten(*line, out);
+        } else {
+            out.push_back(item);
+        }
+    }
+}
+
 void collectSegments(const MShape& shape, std::vector<const MSimpleLineSegment*>& out)
 {
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element))
-            out.push_back(segment);
-        else if (auto* inner = dynamic_cast<const MShape*>(element))
-            collectSegments(*inner, out);
-    }
+    const std::vector<const MSimpleLineSegment*> segments = segmentsOf(shape);
+    out.insert(out.end(), segments.begin(), segments.end());
 }
 
 void collectPolyLines(const MShape& shape, std::vector<const MPolyLine*>& out)
@@ -55,18 +68,13 @@ Measurement readMeasurement(const MMathList& list)
 
 void collectLabels(const MShape& shape, std::vector<PlacedLabel>& out)
 {
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* label = dynamic_cast<const MLabel*>(element)) {
-            int minX = 0, maxX = 0, minY = 0, maxY = 0;
-            if (!label->bounds(0, 0, minX, maxX, minY, maxY, false))
-                continue;
-            const QString text = QString::fromUtf8(label->content().plainText().text()).trimmed();
-            out.push_back({text, MPoint((minX + maxX) / 2.0, (minY + maxY) / 2.0),
-                           QRect(QPoint(minX, minY), QPoint(maxX, maxY))});
-        } else if (auto* inner = dynamic_cast<const MShape*>(element)) {
-            collectLabels(*inner, out);
-        }
+    for (const MLabel* label : labelsOf(shape)) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+        if (!label->bounds(0, 0, minX, maxX, minY, maxY, false))
+            continue;
+        const QString text = QString::fromUtf8(label->content().plainText().text()).trimmed();
+        out.push_back({text, MPoint((minX + maxX) / 2.0, (minY + maxY) / 2.0),
+                       QRect(QPoint(minX, minY), QPoint(maxX, maxY))});
     }
 }
 

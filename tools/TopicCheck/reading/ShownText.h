@@ -14,6 +14,7 @@
 #include <vector>
 
 class MMathList;
+class MMathObject;
 class MPolyLine;
 class MShape;
 class MSimpleLineSegment;
@@ -24,6 +25,9 @@ namespace ShownText {
 QString choiceText(const MMathList& list);
 // A figure without a text form: its lines and its labels where they stand.
 QString figureText(const MShape& shape);
+
+// The items of a statement in reading order, the lines of its columns opened one after another.
+void flatten(const MMathList& list, std::vector<const MMathObject*>& out);
 
 // The shape of a choice that is one figure, else null.
 const MShape* singleShape(const MMathList& list);

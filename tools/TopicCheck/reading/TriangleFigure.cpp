@@ -1,5 +1,6 @@
 #include "TriangleFigure.h"
 
+#include "FigureLeaves.h"
 #include "MLabel.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
@@ -12,15 +13,10 @@ namespace TriangleFigure {
 void collect(const MShape& shape, std::vector<const MSimpleLineSegment*>& segments,
              std::vector<const MLabel*>& labels)
 {
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element))
-            segments.push_back(segment);
-        else if (auto* label = dynamic_cast<const MLabel*>(element))
-            labels.push_back(label);
-        else if (auto* inner = dynamic_cast<const MShape*>(element))
-            collect(*inner, segments, labels);
-    }
+    FigureLeaves leaves;
+    collectLeaves(shape, leaves);
+    segments.insert(segments.end(), leaves.segments.begin(), leaves.segments.end());
+    labels.insert(labels.end(), leaves.labels.begin(), leaves.labels.end());
 }
 
 std::vector<std::pair<MPoint, MPoint>> longLines(const std::vector<const MSimpleLineSegment*>& all,
@@ -67,28 +63,6 @@ bool largestClosedTriangle(const std::vector<std::pair<MPoint, MPoint>>& lines, 
         }
     }
     return largestArea > 0;
-}
-
-double distance(const MPoint& a, const MPoint& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-double distanceToSegment(const MPoint& p, const MPoint& a, const MPoint& b)
-{
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double length2 = dx * dx + dy * dy;
-    double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0;
-    t = std::max(0.0, std::min(1.0, t));
-    return distance(p, MPoint(a.x + t * dx, a.y + t * dy));
-}
-
-double distanceToLine(const MPoint& p, const MPoint& a, const MPoint& b)
-{
-    const double length = distance(a, b);
-    return length > 0
-               ? std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / length
-               : distance(p, a);
 }
 
 double skew(const MPoint& a, const MPoint& b, const MPoint& c, const MPoint& d)

@@ -2,6 +2,7 @@
 // its lines close.
 #pragma once
 
+#include "Distances.h"
 #include "MPoint.h"
 
 #include <utility>
@@ -23,11 +24,10 @@ std::vector<std::pair<MPoint, MPoint>> longLines(const std::vector<const MSimple
 // enclosing the most; false when no three lines close one.
 bool largestClosedTriangle(const std::vector<std::pair<MPoint, MPoint>>& lines, double tolerance,
                            MPoint corners[3]);
-double distance(const MPoint& a, const MPoint& b);
-// Distance from p to the segment ab, ends included.
-double distanceToSegment(const MPoint& p, const MPoint& a, const MPoint& b);
-// Distance from p to the line through a and b.
-double distanceToLine(const MPoint& p, const MPoint& a, const MPoint& b);
+// The distances of Distances.h, which the triangle checks name through this reading.
+using ::distance;
+using ::distanceToLine;
+using ::distanceToSegment;
 // The sine of the angle between the directions a -> b and c -> d.
 double skew(const MPoint& a, const MPoint& b, const MPoint& c, const MPoint& d);
 // The centre of the label's box; false when it has none.
