@@ -212,7 +212,8 @@ bool AngleBisectorsCheck::readAngleFigure(QString& fault)
             for (const auto& ends : {line, std::make_pair(line.second, line.first)}) {
                 if (distance(ends.first, m_vertices[k]) < kOnTriangleSide &&
                     distanceToSegment(ends.second, a, b) < kOnTriangleSide &&
-                    distance(ends.second, a) > kOnTriangleSide && distance(ends.second, b) > kOnTriangleSide) {
+                    distance(ends.second, a) > kOnTriangleSide &&
+                    distance(ends.second, b) > kOnTriangleSide) {
                     if (m_bisected >= 0) {
                         fault = QStringLiteral("more than one segment from a vertex");
                         return false;
@@ -346,7 +347,8 @@ bool AngleBisectorsCheck::readLengthFigure(QString& fault)
     }
     const auto sideHolding = [&](const MPoint& p) {
         for (int k = 0; k < 3; ++k) {
-            if (distanceToSegment(p, m_vertices[(k + 1) % 3], m_vertices[(k + 2) % 3]) < kOnTriangleSide)
+            if (distanceToSegment(p, m_vertices[(k + 1) % 3], m_vertices[(k + 2) % 3]) <
+                kOnTriangleSide)
                 return k; // the side opposite vertex k
         }
         return -1;
@@ -356,7 +358,8 @@ bool AngleBisectorsCheck::readLengthFigure(QString& fault)
     for (const auto& line : lines) {
         for (const auto& ends : {line, std::make_pair(line.second, line.first)}) {
             for (int k = 0; k < 3; ++k) {
-                if (distance(ends.first, m_vertices[k]) < kOnTriangleSide && sideHolding(ends.second) < 0)
+                if (distance(ends.first, m_vertices[k]) < kOnTriangleSide &&
+                    sideHolding(ends.second) < 0)
                     fromVertices.push_back(ends.second);
             }
         }
@@ -387,7 +390,8 @@ bool AngleBisectorsCheck::readLengthFigure(QString& fault)
                 continue;
             const MPoint& a = m_vertices[(side + 1) % 3];
             const MPoint& b = m_vertices[(side + 2) % 3];
-            if (distance(ends.second, a) < kOnTriangleSide || distance(ends.second, b) < kOnTriangleSide)
+            if (distance(ends.second, a) < kOnTriangleSide ||
+                distance(ends.second, b) < kOnTriangleSide)
                 continue; // the segment to a vertex
             if (skew(ends.first, ends.second, a, b) < 1 - 1e-9) {
                 fault = QStringLiteral("a segment from P to a side is not perpendicular to it");

@@ -380,7 +380,8 @@ bool InscribedAnglesCheck::readFigure(const MShape& figure, QString& fault)
     for (const auto& chord : m_chords) {
         if (chord.first < m_onCircle && chord.second < m_onCircle &&
             TriangleFigure::distanceToSegment(m_centre, m_points[size_t(chord.first)].at,
-                                              m_points[size_t(chord.second)].at) < kSameCirclePoint) {
+                                              m_points[size_t(chord.second)].at) <
+                kSameCirclePoint) {
             m_equations.push_back({arcBetween(chord.first, chord.second), 180});
         }
     }

@@ -163,8 +163,8 @@ bool IsoscelesEquilateralCheck::readFigure(const MShape& figure, const QString& 
             const Piece& piece = m_pieces[i];
             const double t = along(piece.a, piece.b, middle);
             const double gap = directionGap(directionOf(a, b), directionOf(piece.a, piece.b));
-            if (distanceToLine(middle, Line{piece.a, piece.b}) > kOnMarkedLine || t < 0.05 || t > 0.95 ||
-                std::min(gap, 180 - gap) < 45)
+            if (distanceToLine(middle, Line{piece.a, piece.b}) > kOnMarkedLine || t < 0.05 ||
+                t > 0.95 || std::min(gap, 180 - gap) < 45)
                 continue;
             bool seen = false;
             for (const Point& place : tickPlaces[i])

@@ -106,10 +106,11 @@ bool MultistepTrigCheck::readFigure(const MShape& figure, Shown& shown, QString&
             const MPoint& q = corner[(i + 2) % 3];
             for (const auto& [from, to] : {std::make_pair(line.first, line.second),
                                            std::make_pair(line.second, line.first)}) {
-                if (distance(from, corner[i]) > kSameFittedCorner || distance(from, to) < 0.1 * longest)
+                if (distance(from, corner[i]) > kSameFittedCorner ||
+                    distance(from, to) < 0.1 * longest)
                     continue;
-                if (distanceToSegment(to, p, q) > kSameFittedCorner || distance(to, p) < kSameFittedCorner ||
-                    distance(to, q) < kSameFittedCorner)
+                if (distanceToSegment(to, p, q) > kSameFittedCorner ||
+                    distance(to, p) < kSameFittedCorner || distance(to, q) < kSameFittedCorner)
                     continue;
                 if (std::fabs(TriangleFigure::skew(from, to, p, q)) < 1 - 1e-6)
                     continue;

@@ -136,7 +136,8 @@ bool PolygonBasicsCheck::isRegular(const std::vector<Corner>& c)
     for (size_t i = 0; i < n; ++i) {
         if (std::fabs(length(c[i], c[(i + 1) % n]) - side) > kSameDrawnLength * side)
             return false;
-        if (std::fabs(cornerAngle(c[i], c[(i + 1) % n], c[(i + 2) % n]) - angle) > kSameExactDegrees)
+        if (std::fabs(cornerAngle(c[i], c[(i + 1) % n], c[(i + 2) % n]) - angle) >
+            kSameExactDegrees)
             return false;
     }
     return true;

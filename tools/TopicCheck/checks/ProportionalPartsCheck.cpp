@@ -125,11 +125,12 @@ bool ProportionalPartsCheck::readLines(const MShape& figure, CutLine cut[2], QSt
             if (vertexAt >= 0) {
                 // A bisector from corner v to the opposite side.
                 const MPoint v = corners[vertexAt];
-                const MPoint foot = distance(line.first, v) < kOnFigureLine ? line.second : line.first;
+                const MPoint foot =
+                    distance(line.first, v) < kOnFigureLine ? line.second : line.first;
                 const MPoint a = corners[(vertexAt + 1) % 3];
                 const MPoint b = corners[(vertexAt + 2) % 3];
-                if (distanceToSegment(foot, a, b) > kOnFigureLine || distance(foot, a) < kOnFigureLine ||
-                    distance(foot, b) < kOnFigureLine)
+                if (distanceToSegment(foot, a, b) > kOnFigureLine ||
+                    distance(foot, a) < kOnFigureLine || distance(foot, b) < kOnFigureLine)
                     continue;
                 if (std::fabs(angleAt(v, a, foot) - angleAt(v, foot, b)) > 0.01) {
                     fault = QStringLiteral("the segment from a vertex does not bisect its angle");

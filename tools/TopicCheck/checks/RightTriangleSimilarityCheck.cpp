@@ -162,14 +162,14 @@ bool RightTriangleSimilarityCheck::read(const MMathList& statement, QString& fau
     for (const auto& line : lines) {
         const bool fromRight =
             distance(line.first, r) < kOnFigureLine || distance(line.second, r) < kOnFigureLine;
-        const bool toFoot =
-            distance(line.first, foot) < kOnFigureLine || distance(line.second, foot) < kOnFigureLine;
+        const bool toFoot = distance(line.first, foot) < kOnFigureLine ||
+                            distance(line.second, foot) < kOnFigureLine;
         if (fromRight && toFoot)
             altitudeDrawn = true;
         // The hypotenuse's dimension line: parallel to it, off it, on the far side from r.
         const MPoint mid((line.first.x + line.second.x) / 2, (line.first.y + line.second.y) / 2);
-        if (skew(line.first, line.second, a, b) < 1e-6 && distanceToLine(mid, a, b) > kOnFigureLine &&
-            sideOf(mid, a, b) != sideOf(r, a, b))
+        if (skew(line.first, line.second, a, b) < 1e-6 &&
+            distanceToLine(mid, a, b) > kOnFigureLine && sideOf(mid, a, b) != sideOf(r, a, b))
             dimension = &line;
     }
     if (!altitudeDrawn) {

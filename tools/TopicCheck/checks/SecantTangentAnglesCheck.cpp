@@ -243,57 +243,94 @@ bool readAnswerValue(const MMathList& list, double& value, bool& degrees)
     return true;
 }
 
-} // namespace
-
-bool SecantTangentAnglesCheck::read(const MExpQuestion& question, const MGenerator&, QString& fault)
+// Where the vertex of the two lines stands against the circle.
+enum Where
 {
-    return read(question.statement(), fault);
+    Outside,
+    On,
+    Inside
+};
+
+// Where the two lines meet (v) and how that stands against the circle; u the lines' directions
+// and det their cross product; tangent which of them touch the circle.
+struct Vertex
+{
+    MVector u[2];
+    double det = 0;
+    MPoint v;
+    Where where = Outside;
+    bool tangent[2] = {false, false};
+};
+
+bool readVertex(const std::vector<Line>& mains, const Circle& circle, Vertex& vertex,
+                QString& fault)
+{
+    MVector* u = vertex.u;
+    for (int i = 0; i < 2; ++i)
+        u[i] = unitOf(MVector(mains[i].a, mains[i].b));
+    const double det = u[0].x * u[1].y - u[0].y * u[1].x;
+    if (std::fabs(det) < 1e-6) {
+        fault = QStringLiteral("the two lines are parallel");
+        return false;
+    }
+    vertex.det = det;
+    // V = a0 + t u0 = a1 + s u1
+    const MVector w(mains[0].a, mains[1].a);
+    const double t = (w.x * u[1].y - w.y * u[1].x) / det;
+    vertex.v = mains[0].a + u[0] * t;
+    const double dv = distance(vertex.v, circle.o);
+    vertex.where = std::fabs(dv - circle.r) < kOnCircle ? On : dv < circle.r ? Inside : Outside;
+    for (int i = 0; i < 2; ++i)
+        vertex.tangent[i] =
+            std::fabs(distanceToLine(circle.o, mains[i].a, mains[i].b) - circle.r) < kOnCircle;
+    return true;
 }
 
-bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
+// The lines of a statement around its figure.
+struct StatementLines
 {
-    m_read = false;
-    m_expected = -1;
-    m_asksForX = false;
+    const MShape* figure = nullptr;
+    const MMathList* givenLine = nullptr;
+    const MMathList* findLine = nullptr;
+};
+
+// The statement's lines: the figure last and, above it, an optional given line and an optional
+// "Find" line, then a blank.
+bool readStatementLines(const MMathList& statement, StatementLines& read, QString& fault)
+{
     const MVerticalList* lines = statement.count() == 1 && statement.itemAt(0)
                                      ? statement.itemAt(0)->verticalList()
                                      : nullptr;
     const int count = lines ? lines->count() : 0;
     const MMathList* last = count > 0 ? lines->lineAt(count - 1) : nullptr;
-    const MShape* figure =
+    read.figure =
         last && last->count() == 1 && last->itemAt(0) ? last->itemAt(0)->shape() : nullptr;
-    if (!figure) {
+    if (!read.figure) {
         fault = QStringLiteral("the statement does not end in a figure");
         return false;
     }
-    // Above the figure: an optional given line and an optional "Find" line, then a blank.
-    const MMathList* givenLine = nullptr;
-    const MMathList* findLine = nullptr;
     for (int i = 0; i + 1 < count; ++i) {
         const MMathList* line = lines->lineAt(i);
         const QString text = line ? typedText(*line).trimmed() : QString();
         if (text.isEmpty())
             continue;
         if (text.startsWith(QLatin1String("Find ")))
-            findLine = line;
-        else if (!givenLine && !findLine)
-            givenLine = line;
+            read.findLine = line;
+        else if (!read.givenLine && !read.findLine)
+            read.givenLine = line;
         else {
             fault = QStringLiteral("an unexpected line above the figure: ") + text;
             return false;
         }
     }
+    return true;
+}
 
-    const CircleFigure parts = circleFigureOfTangents(*figure);
-    if (!parts.circle) {
-        fault = QStringLiteral("the figure has no circle");
-        return false;
-    }
-    const Circle circle{parts.circle->center(), parts.circle->radius()};
-
-    // The two lines: those ending on the circle, or long ones touching it.
-    std::vector<Line> mains;
-    std::vector<Line> others;
+// The two lines of the figure (mains): those ending on the circle, or long ones touching it;
+// the other segments are callouts' arrows.
+bool readTwoLines(const CircleFigure& parts, const Circle& circle, std::vector<Line>& mains,
+                  std::vector<Line>& others, QString& fault)
+{
     for (const MSimpleLineSegment* s : parts.segments) {
         const Line line{s->startPoint(), s->endPoint()};
         const bool ends = onCircle(circle, line.a) || onCircle(circle, line.b);
@@ -319,38 +356,15 @@ bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
                          .arg(std::round(line.b.y));
         return false;
     }
-    MVector u[2];
-    for (int i = 0; i < 2; ++i)
-        u[i] = unitOf(MVector(mains[i].a, mains[i].b));
-    const double det = u[0].x * u[1].y - u[0].y * u[1].x;
-    if (std::fabs(det) < 1e-6) {
-        fault = QStringLiteral("the two lines are parallel");
-        return false;
-    }
-    // V = a0 + t u0 = a1 + s u1
-    const MVector w(mains[0].a, mains[1].a);
-    const double t = (w.x * u[1].y - w.y * u[1].x) / det;
-    const MPoint v = mains[0].a + u[0] * t;
-    const double dv = distance(v, circle.o);
-    enum Where
-    {
-        Outside,
-        On,
-        Inside
-    };
-    const Where where = std::fabs(dv - circle.r) < kOnCircle ? On
-                        : dv < circle.r                      ? Inside
-                                                             : Outside;
-    bool tangent[2];
-    for (int i = 0; i < 2; ++i)
-        tangent[i] =
-            std::fabs(distanceToLine(circle.o, mains[i].a, mains[i].b) - circle.r) < kOnCircle;
+    return true;
+}
 
-    // Which measure labels and letters there are.
-    std::vector<const MLabel*> measures;
-    std::vector<std::pair<QChar, MPoint>> letters;
+// The figure's labels, told apart: a capital letter names a point, any other label a measure.
+bool sortLabels(const std::vector<const MLabel*>& labels, std::vector<const MLabel*>& measures,
+                std::vector<std::pair<QChar, MPoint>>& letters, QString& fault)
+{
     static const QRegularExpression letterForm(QStringLiteral("^[A-Z]$"));
-    for (const MLabel* label : parts.labels) {
+    for (const MLabel* label : labels) {
         MPoint c;
         if (!labelCentre(*label, c)) {
             fault = QStringLiteral("a label has no box");
@@ -362,9 +376,62 @@ bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
         else
             measures.push_back(label);
     }
+    return true;
+}
 
+// What the measure labels show (shown[0] the angle, 1 and 2 the arcs B and C): the angle's label
+// is the one found beside the vertex, every other stands by the circle on one intercepted arc.
+bool readShownMeasures(const std::vector<const MLabel*>& measures, const MLabel* angleLabel,
+                       const Circle& circle, const Arc& arcB, const Arc& arcC, Shown shown[3],
+                       QString& fault)
+{
+    for (const MLabel* label : measures) {
+        int measure = 0;
+        if (label != angleLabel) {
+            MPoint c;
+            labelCentre(*label, c);
+            const double d = degreesOf(circle.o, c);
+            int minX = 0, maxX = 0, minY = 0, maxY = 0;
+            label->bounds(0, 0, minX, maxX, minY, maxY, false);
+            const double halfDiagonal = std::hypot(maxX - minX, maxY - minY) / 2;
+            if (std::fabs(distance(c, circle.o) - circle.r) > kArcLabelReach + halfDiagonal) {
+                fault = QStringLiteral("a measure label \"%1\" stands away from the circle and "
+                                       "the vertex")
+                            .arg(typedText(label->content()));
+                return false;
+            }
+            const bool onB = arcB.holds(d), onC = arcC.holds(d);
+            if (onB == onC) {
+                fault = QStringLiteral("a measure label stands on no one intercepted arc");
+                return false;
+            }
+            measure = onB ? 1 : 2;
+        }
+        if (shown[measure].state != Shown::Missing) {
+            fault = QStringLiteral("a measure carries two labels");
+            return false;
+        }
+        if (!readShown(label->content(), shown[measure])) {
+            fault = QStringLiteral("a measure label reads \"%1\"").arg(typedText(label->content()));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The measures a given or "Find" line names by the letters beside the drawn points: the angle
+// at the vertex between the rays, or an arc of the circle as k0 A + k1 B + k2 C + k3 over the
+// measured angle A and the intercepted arcs B and C.
+// The measured angle at the vertex v: where a callout's arrow points, or the label beside v
+// (angleLabel, null when a callout names it), and its rays: into it, or toward the circle from
+// outside.
+bool readMeasuredAngle(const std::vector<Line>& others, const std::vector<const MLabel*>& measures,
+                       const Circle& circle, const MPoint& v, const MVector u[2], double det,
+                       Where where, const bool tangent[2], const MLabel*& angleLabel,
+                       MVector ray[2], QString& fault)
+{
     // The measured angle: where the callout's arrow points, or the label beside V.
-    const MLabel* angleLabel = nullptr;
+    angleLabel = nullptr;
     std::optional<MVector> into;
     double nearestArrow = kNearVertex;
     for (const Line& line : others) {
@@ -401,7 +468,8 @@ bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
         }
     }
     // The rays of the measured angle: into it, or toward the circle from outside.
-    MVector ray[2] = {u[0], u[1]};
+    ray[0] = u[0];
+    ray[1] = u[1];
     if (into) {
         const double alpha = (into->x * u[1].y - into->y * u[1].x) / det;
         const double beta = (u[0].x * into->y - u[0].y * into->x) / det;
@@ -413,19 +481,27 @@ bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
         ray[1] = beta > 0 ? u[1] : -u[1];
     } else if (where == Outside) {
         const MVector toCentre(v, circle.o);
-        for (MVector& r : ray)
-            r = r.x * toCentre.x + r.y * toCentre.y > 0 ? r : -r;
+        for (int i = 0; i < 2; ++i)
+            ray[i] = ray[i].x * toCentre.x + ray[i].y * toCentre.y > 0 ? ray[i] : -ray[i];
     } else {
         fault = QStringLiteral("nothing shows which angle at the vertex is measured");
         return false;
     }
-    const double angleA =
-        std::acos(std::max(-1.0, std::min(1.0, ray[0].x * ray[1].x + ray[0].y * ray[1].y))) * 180 /
-        M_PI;
+    return true;
+}
 
+// The arcs the measured angle intercepts, B and C, and the relation
+// relation[0] A + relation[1] B + relation[2] C = 0 between them and the angle A, as the vertex's
+// place gives it: outside the circle, on it, or inside. points gets the vertex and where the
+// rays' lines meet the circle.
+bool readInterceptedArcs(const Circle& circle, const MPoint& v, const MVector ray[2],
+                         const bool tangent[2], Where where, std::vector<MPoint>& points,
+                         std::optional<Arc>& arcB, std::optional<Arc>& arcC, int relation[3],
+                         QString& fault)
+{
     // Where each ray's line meets the circle (parameters along the ray from V).
     std::vector<double> hits[2];
-    std::vector<MPoint> points = {v};
+    points = {v};
     for (int i = 0; i < 2; ++i) {
         const MVector d(circle.o, v);
         const double bq = d.x * ray[i].x + d.y * ray[i].y;
@@ -450,8 +526,9 @@ bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
         return insideCone(ray[0] * sign, ray[1] * sign, d);
     };
 
-    std::optional<Arc> arcB, arcC;
-    int relation[3] = {2, 1, -1};
+    relation[0] = 2;
+    relation[1] = 1;
+    relation[2] = -1;
     if (where == Outside) {
         for (int i = 0; i < 2; ++i) {
             if (hits[i][0] <= 0) {
@@ -505,57 +582,22 @@ bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
         fault = QStringLiteral("the intercepted arcs cannot be told from the drawing");
         return false;
     }
-    const double drawn[3] = {angleA, arcB->sweep, arcC->sweep};
-    const double drawnRelation =
-        relation[0] * drawn[0] + relation[1] * drawn[1] + relation[2] * drawn[2];
-    if (std::fabs(drawnRelation) > kDrawnTolerance) {
-        fault = QStringLiteral("the drawn angle %1 does not follow from the drawn arcs %2 and %3")
-                    .arg(drawn[0])
-                    .arg(drawn[1])
-                    .arg(drawn[2]);
-        return false;
-    }
-    const bool wholeCircle = std::fabs(drawn[1] + drawn[2] - 360) < kWholeDegrees;
+    return true;
+}
 
-    // The shown measures.
-    Shown shown[3];
-    for (const MLabel* label : measures) {
-        int measure = 0;
-        if (label != angleLabel) {
-            MPoint c;
-            labelCentre(*label, c);
-            const double d = dirOf(c);
-            int minX = 0, maxX = 0, minY = 0, maxY = 0;
-            label->bounds(0, 0, minX, maxX, minY, maxY, false);
-            const double halfDiagonal = std::hypot(maxX - minX, maxY - minY) / 2;
-            if (std::fabs(distance(c, circle.o) - circle.r) > kArcLabelReach + halfDiagonal) {
-                fault = QStringLiteral("a measure label \"%1\" stands away from the circle and "
-                                       "the vertex")
-                            .arg(typedText(label->content()));
-                return false;
-            }
-            const bool onB = arcB->holds(d), onC = arcC->holds(d);
-            if (onB == onC) {
-                fault = QStringLiteral("a measure label stands on no one intercepted arc");
-                return false;
-            }
-            measure = onB ? 1 : 2;
-        }
-        if (shown[measure].state != Shown::Missing) {
-            fault = QStringLiteral("a measure carries two labels");
-            return false;
-        }
-        if (!readShown(label->content(), shown[measure])) {
-            fault = QStringLiteral("a measure label reads \"%1\"").arg(typedText(label->content()));
-            return false;
-        }
-    }
-
-    // Letters name the drawn points beside them.
-    std::vector<MPoint> named = points;
-    named.insert(named.end(), parts.dots.begin(), parts.dots.end());
+struct NamedMeasures
+{
+    const std::vector<std::pair<QChar, MPoint>>& letters;
+    const std::vector<MPoint>& named;
+    const Circle& circle;
+    MPoint v;
+    MVector ray[2];
+    Arc arcB;
+    Arc arcC;
     double lastReach = -1;
-    const auto pointOf = [&](QChar letter, MPoint& out) {
+
+    bool pointOf(QChar letter, MPoint& out)
+    {
         for (const auto& entry : letters) {
             if (entry.first != letter)
                 continue;
@@ -572,9 +614,10 @@ bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
         }
         lastReach = -1;
         return false;
-    };
-    // A named measure as k0 A + k1 B + k2 C + k3.
-    const auto measureOf = [&](const MMathList& line, double k[4], QString& why) {
+    }
+
+    bool measureOf(const MMathList& line, double k[4], QString& why)
+    {
         bool isArc = false;
         QString names;
         if (!readName(typedText(line), isArc, names)) {
@@ -613,25 +656,25 @@ bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
                 return false;
             }
         }
-        const double a = dirOf(p[0]), b = dirOf(p[names.size() - 1]);
+        const double a = degreesOf(circle.o, p[0]), b = degreesOf(circle.o, p[names.size() - 1]);
         Arc arc = arcFrom(a, b);
         if (names.size() == 2) {
             if (arc.sweep > 180)
                 arc = arcFrom(b, a);
-        } else if (!arc.holds(dirOf(p[1]))) {
+        } else if (!arc.holds(degreesOf(circle.o, p[1]))) {
             arc = arcFrom(b, a);
         }
-        const Arc both = sameDirection(arcB->start + arcB->sweep, arcC->start)
-                             ? Arc{arcB->start, arcB->sweep + arcC->sweep}
-                             : Arc{arcC->start, arcB->sweep + arcC->sweep};
+        const Arc both = sameDirection(arcB.start + arcB.sweep, arcC.start)
+                             ? Arc{arcB.start, arcB.sweep + arcC.sweep}
+                             : Arc{arcC.start, arcB.sweep + arcC.sweep};
         const struct
         {
             Arc arc;
             double kb, kc, constant;
-        } forms[] = {{*arcB, 1, 0, 0},           {*arcC, 0, 1, 0}, {arcB->rest(), -1, 0, 360},
-                     {arcC->rest(), 0, -1, 360}, {both, 1, 1, 0},  {both.rest(), -1, -1, 360}};
-        const bool adjacent = sameDirection(arcB->start + arcB->sweep, arcC->start) ||
-                              sameDirection(arcC->start + arcC->sweep, arcB->start);
+        } forms[] = {{arcB, 1, 0, 0},           {arcC, 0, 1, 0}, {arcB.rest(), -1, 0, 360},
+                     {arcC.rest(), 0, -1, 360}, {both, 1, 1, 0}, {both.rest(), -1, -1, 360}};
+        const bool adjacent = sameDirection(arcB.start + arcB.sweep, arcC.start) ||
+                              sameDirection(arcC.start + arcC.sweep, arcB.start);
         for (const auto& form : forms) {
             if (&form >= &forms[4] && !adjacent)
                 break;
@@ -644,28 +687,14 @@ bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
         }
         why = QStringLiteral("the arc %1 is not measured by the shown arcs").arg(names);
         return false;
-    };
-
-    if (givenLine) {
-        double k[4];
-        QString why;
-        Shown given;
-        if (!measureOf(*givenLine, k, why)) {
-            fault = QStringLiteral("the given line ") + why;
-            return false;
-        }
-        const int measure = k[1] == 1 && k[2] == 0 && k[3] == 0   ? 1
-                            : k[2] == 1 && k[1] == 0 && k[3] == 0 ? 2
-                                                                  : -1;
-        if (measure < 0 || !readShown(*givenLine, given) || given.state != Shown::Known ||
-            shown[measure].state != Shown::Missing) {
-            fault = QStringLiteral("the given line does not give one unlabelled arc");
-            return false;
-        }
-        shown[measure] = given;
     }
+};
 
-    // The equations over x, A, B, C.
+// Solves the equations over x, A, B, C: the relation the vertex's place gives and, where the two
+// arcs make the whole circle, B + C = 360, each shown measure standing as its a x + b.
+void solveShownMeasures(const Shown shown[3], const int relation[3], bool wholeCircle,
+                        double value[4], bool fixed[4])
+{
     std::vector<std::vector<double>> rows;
     const auto addEquation = [&](const double k[3], double constant) {
         std::vector<double> row(5, 0.0);
@@ -686,9 +715,38 @@ bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
         const double circleRow[3] = {0, 1, 1};
         addEquation(circleRow, 360);
     }
-    double value[4] = {0, 0, 0, 0};
-    bool fixed[4] = {false, false, false, false};
     solve(rows, value, fixed);
+}
+
+// The given line above the figure states the measure of one unlabelled intercepted arc.
+bool readGivenLine(const MMathList& givenLine, NamedMeasures& names, Shown shown[3], QString& fault)
+{
+    double k[4];
+    QString why;
+    Shown given;
+    if (!names.measureOf(givenLine, k, why)) {
+        fault = QStringLiteral("the given line ") + why;
+        return false;
+    }
+    const int measure = k[1] == 1 && k[2] == 0 && k[3] == 0   ? 1
+                        : k[2] == 1 && k[1] == 0 && k[3] == 0 ? 2
+                                                              : -1;
+    if (measure < 0 || !readShown(givenLine, given) || given.state != Shown::Known ||
+        shown[measure].state != Shown::Missing) {
+        fault = QStringLiteral("the given line does not give one unlabelled arc");
+        return false;
+    }
+    shown[measure] = given;
+    return true;
+}
+
+// The answer the question asks for, worked out from the solved equations: the measure the
+// "Find" line names, the one measure shown as "?", or x. Every measure that follows must be the
+// drawn one.
+bool workOutAnswer(const Shown shown[3], double value[4], bool fixed[4], const double drawn[3],
+                   const MMathList* findLine, NamedMeasures& names, double& expected,
+                   bool& asksForX, QString& fault)
+{
     bool hasX = false;
     int unknowns = 0, asked = -1;
     for (int m = 0; m < 3; ++m) {
@@ -728,7 +786,7 @@ bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
     if (findLine) {
         double k[4];
         QString why;
-        if (!measureOf(*findLine, k, why)) {
+        if (!names.measureOf(*findLine, k, why)) {
             fault = QStringLiteral("the Find line ") + why;
             return false;
         }
@@ -742,20 +800,115 @@ bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
             }
             result += k[m] * measure[m];
         }
-        m_expected = result;
+        expected = result;
     } else if (asked >= 0) {
         if (!known[asked]) {
             fault = QStringLiteral("the unknown does not follow from the shown measures");
             return false;
         }
-        m_expected = measure[asked];
+        expected = measure[asked];
     } else if (hasX) {
-        m_asksForX = true;
-        m_expected = value[0];
+        asksForX = true;
+        expected = value[0];
     } else {
         fault = QStringLiteral("nothing is asked");
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool SecantTangentAnglesCheck::read(const MExpQuestion& question, const MGenerator&, QString& fault)
+{
+    return read(question.statement(), fault);
+}
+
+bool SecantTangentAnglesCheck::read(const MMathList& statement, QString& fault)
+{
+    m_read = false;
+    m_expected = -1;
+    m_asksForX = false;
+    StatementLines statementLines;
+    if (!readStatementLines(statement, statementLines, fault))
+        return false;
+    const MShape* figure = statementLines.figure;
+    const MMathList* givenLine = statementLines.givenLine;
+    const MMathList* findLine = statementLines.findLine;
+
+    const CircleFigure parts = circleFigureOfTangents(*figure);
+    if (!parts.circle) {
+        fault = QStringLiteral("the figure has no circle");
+        return false;
+    }
+    const Circle circle{parts.circle->center(), parts.circle->radius()};
+
+    std::vector<Line> mains;
+    std::vector<Line> others;
+    if (!readTwoLines(parts, circle, mains, others, fault))
+        return false;
+    Vertex vertex;
+    if (!readVertex(mains, circle, vertex, fault))
+        return false;
+    const MVector* u = vertex.u;
+    const double det = vertex.det;
+    const MPoint v = vertex.v;
+    const Where where = vertex.where;
+    const bool* tangent = vertex.tangent;
+
+    // Which measure labels and letters there are.
+    std::vector<const MLabel*> measures;
+    std::vector<std::pair<QChar, MPoint>> letters;
+    if (!sortLabels(parts.labels, measures, letters, fault))
+        return false;
+
+    // The measured angle: where the callout's arrow points, or the label beside V.
+    const MLabel* angleLabel = nullptr;
+    MVector ray[2];
+    if (!readMeasuredAngle(others, measures, circle, v, u, det, where, tangent, angleLabel, ray,
+                           fault))
+        return false;
+    const double angleA =
+        std::acos(std::max(-1.0, std::min(1.0, ray[0].x * ray[1].x + ray[0].y * ray[1].y))) * 180 /
+        M_PI;
+
+    // Where each ray's line meets the circle, and the arcs the angle intercepts.
+    std::vector<MPoint> points;
+    std::optional<Arc> arcB, arcC;
+    int relation[3];
+    if (!readInterceptedArcs(circle, v, ray, tangent, where, points, arcB, arcC, relation, fault))
+        return false;
+    const double drawn[3] = {angleA, arcB->sweep, arcC->sweep};
+    const double drawnRelation =
+        relation[0] * drawn[0] + relation[1] * drawn[1] + relation[2] * drawn[2];
+    if (std::fabs(drawnRelation) > kDrawnTolerance) {
+        fault = QStringLiteral("the drawn angle %1 does not follow from the drawn arcs %2 and %3")
+                    .arg(drawn[0])
+                    .arg(drawn[1])
+                    .arg(drawn[2]);
+        return false;
+    }
+    const bool wholeCircle = std::fabs(drawn[1] + drawn[2] - 360) < kWholeDegrees;
+
+    // The shown measures.
+    Shown shown[3];
+    if (!readShownMeasures(measures, angleLabel, circle, *arcB, *arcC, shown, fault))
+        return false;
+
+    // Letters name the drawn points beside them.
+    std::vector<MPoint> named = points;
+    named.insert(named.end(), parts.dots.begin(), parts.dots.end());
+    NamedMeasures names{letters, named, circle, v, {ray[0], ray[1]}, *arcB, *arcC};
+
+    if (givenLine && !readGivenLine(*givenLine, names, shown, fault))
+        return false;
+
+    // The equations over x, A, B, C.
+    double value[4] = {0, 0, 0, 0};
+    bool fixed[4] = {false, false, false, false};
+    solveShownMeasures(shown, relation, wholeCircle, value, fixed);
+    if (!workOutAnswer(shown, value, fixed, drawn, findLine, names, m_expected, m_asksForX, fault))
+        return false;
     m_read = true;
     return true;
 }

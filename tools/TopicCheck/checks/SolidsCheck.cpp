@@ -325,8 +325,8 @@ int sideThrough(const MPolygon& base, const MPoint& point)
 {
     for (int i = 1; i <= base.sideCount(); ++i) {
         const MLineSegment* side = base.side(i);
-        if (side && side->distanceTo(point) < kSameSolidPoint && !nearPoint(point, side->startPoint()) &&
-            !nearPoint(point, side->endPoint()))
+        if (side && side->distanceTo(point) < kSameSolidPoint &&
+            !nearPoint(point, side->startPoint()) && !nearPoint(point, side->endPoint()))
             return i;
     }
     return 0;

@@ -88,7 +88,8 @@ bool inAngle(const MarkedTrianglePair& pair, int t, int v, double direction)
     const double a = directionOf(at, pair.vertex[t][next(v)]);
     const double b = directionOf(at, pair.vertex[t][previous(v)]);
     const double whole = directionGap(a, b);
-    return std::fabs(directionGap(a, direction) + directionGap(direction, b) - whole) < kWholeDegrees;
+    return std::fabs(directionGap(a, direction) + directionGap(direction, b) - whole) <
+           kWholeDegrees;
 }
 
 // The two rays of triangle t at vertex v.

@@ -187,7 +187,8 @@ GivenParts readGivenParts(const Figure& given)
         for (size_t j = i + 1; j < given.plain.size() && !used[i]; ++j) {
             const Segment& s = given.plain[i];
             const Segment& r = given.plain[j];
-            if (used[j] || pointDistance(s.a, r.a) > kSameConstructedPoint * std::max(1.0, s.length()))
+            if (used[j] ||
+                pointDistance(s.a, r.a) > kSameConstructedPoint * std::max(1.0, s.length()))
                 continue;
             used[i] = used[j] = true;
             const Label* letter = labelNearest(given.labels, s.a);

@@ -20,7 +20,6 @@ double distanceToSegment(const MPoint& p, const MPoint& a, const MPoint& b)
 double distanceToLine(const MPoint& p, const MPoint& a, const MPoint& b)
 {
     const double length = distance(a, b);
-    return length > 0
-               ? std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / length
-               : distance(p, a);
+    return length > 0 ? std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / length
+                      : distance(p, a);
 }
