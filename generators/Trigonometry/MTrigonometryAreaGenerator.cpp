@@ -50,6 +50,10 @@ constexpr int kWideAngle = 60;
 constexpr double kInkInAngleDistance = 20;
 // The ink of a wide angle's measure keeps this far from the third side.
 constexpr int kThirdSideRoom = 20;
+// A measure wedged deep into its angle along a short side comes near the side's other end, where
+// a reader takes it for that corner's: its centre stands this much nearer its own corner than
+// any other, or the figure is drawn again.
+constexpr double kCornerMargin = 100;
 constexpr int kPlacementCentred = MLabel::Centred;
 constexpr int kPlacementBelow = MLabel::StartsAtAnchor | MLabel::CentredVertically;
 constexpr double kDrawnWidth = 2000;
@@ -139,8 +143,29 @@ void MTrigonometryAreaGenerator::drawNumbers()
     }
 }
 
+namespace {
+
+// Whether the label's centre stands nearer vertex 1, whose angle it measures, than the other
+// two vertices, by the margin.
+bool standsByFirstVertex(const MLabel& label, const MTriangle& triangle)
+{
+    int left = 0, right = 0, bottom = 0, top = 0;
+    if (!label.bounds(0, 0, left, right, bottom, top, false))
+        return false;
+    const MPoint centre((left + right) / 2.0, (bottom + top) / 2.0);
+    const auto distanceTo = [&](const MPoint& p) {
+        return std::hypot(centre.x - p.x, centre.y - p.y);
+    };
+    const double own = distanceTo(triangle.vertex(1));
+    return own + kCornerMargin <= distanceTo(triangle.vertex(2)) &&
+           own + kCornerMargin <= distanceTo(triangle.vertex(3));
+}
+
+} // namespace
+
 void MTrigonometryAreaGenerator::makeAreaFigure()
 {
+    measureNamesItsCorner = true;
     if (kind == 0) {
         // Side 3 (vertex 3 to vertex 1) has length b, side 1 (vertex 1 to vertex 2) length a,
         // and C is the angle at vertex 1 between them.
@@ -172,10 +197,11 @@ void MTrigonometryAreaGenerator::makeAreaFigure()
                                   top + kThirdSideRoom)) {
                 const CString name = label->name();
                 triangle->deleteElement(label);
-                triangle->addAngleLabelAt(measure, triangle->vertex(3), triangle->vertex(1),
-                                          triangle->vertex(2), kInkInAngleDistance,
-                                          MLabel::ModeInkInAngle, name, 1, 0);
+                label = triangle->addAngleLabelAt(measure, triangle->vertex(3), triangle->vertex(1),
+                                                  triangle->vertex(2), kInkInAngleDistance,
+                                                  MLabel::ModeInkInAngle, name, 1, 0);
             }
+            measureNamesItsCorner = label && standsByFirstVertex(*label, *triangle);
         }
         figure = std::move(triangle);
         return;
@@ -238,7 +264,8 @@ bool MTrigonometryAreaGenerator::makeAreaProblem(MMathList& statement, MMathList
         drawNumbers();
         if (o.figureFormat == 0)
             makeAreaFigure();
-        if (!figure || (!figure->crosses(0, false) && labelsClearOfInk(*figure, kInkClearance)))
+        if (!figure || (measureNamesItsCorner && !figure->crosses(0, false) &&
+                        labelsClearOfInk(*figure, kInkClearance)))
             break;
     }
     if (figure) {

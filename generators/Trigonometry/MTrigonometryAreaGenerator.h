@@ -59,6 +59,8 @@ private:
     int sideA = 0;
     int sideB = 0;
     int angleC = 0;
+    // False while the drawn angle measure stands where a reader would take it for another corner.
+    bool measureNamesItsCorner = true;
     int sides = 0;
     int side = 0;
     double area = 0;

@@ -6,6 +6,7 @@
 #include "TestTopicOptions.h"
 #include "TopicTestSupport.h"
 
+#include "LabelInk.h"
 #include "MException.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
@@ -13,6 +14,7 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MShape.h"
+#include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
 #include "NumericHelpers.h"
 
@@ -392,6 +394,84 @@ TEST(TrigonometryAreaTopic, TriangleLabelsKeepOffTheLines)
         }
     }
     EXPECT_GT(wide, 20);
+}
+
+// A triangle's angle measure stands clearly nearer one corner than either other, and that
+// corner's drawn angle is the measure, so that it reads as that corner's: a wide measure wedged
+// deep along a short side once stood halfway along it, nearer the side's other end. The angle is
+// read from the drawn sides alone.
+TEST(TrigonometryAreaTopic, AngleMeasureStandsByTheCornerItMeasures)
+{
+    // Figure units, about 20 to a point.
+    const double kMargin = 50;
+    int read = 0;
+    for (int size : {0, 1, 2, 5, 9}) {
+        for (int units = 0; units <= 1; ++units) {
+            std::unique_ptr<MGenerator> set =
+                setWith({{&V::useUnits, units}, {&V::sizeOfNumbers, size}, {&V::problemKind, 0}});
+            for (const auto& question : makeTopicQuestions(*set, 200, 81 + size)) {
+                ASSERT_NE(nullptr, question);
+                const MMathList statement = question->statement();
+                ASSERT_EQ(1, statement.count());
+                const MShape* figure = statement.itemAt(0)->shape();
+                ASSERT_NE(nullptr, figure);
+                std::vector<MPoint> corners;
+                const MLabel* measure = nullptr;
+                int degrees = 0;
+                forEachLeaf(*figure, [&](const MGeometryElement& element) {
+                    if (auto* label = dynamic_cast<const MLabel*>(&element)) {
+                        const QString text =
+                            QString::fromUtf8(label->content().plainText().text()).trimmed();
+                        if (text.endsWith(QChar(0x00B0))) {
+                            measure = label;
+                            degrees = text.chopped(1).toInt();
+                        }
+                    } else if (auto* side = dynamic_cast<const MSimpleLineSegment*>(&element)) {
+                        for (const MPoint& end : {side->startPoint(), side->endPoint()}) {
+                            bool known = false;
+                            for (const MPoint& corner : corners)
+                                known = known || std::hypot(corner.x - end.x, corner.y - end.y) < 1;
+                            if (!known)
+                                corners.push_back(end);
+                        }
+                    }
+                });
+                if (!measure)
+                    continue; // a right angle, marked instead
+                ASSERT_EQ(3u, corners.size()) << topicFigureText(*figure).toStdString();
+                const std::string where = "size " + std::to_string(size) + " units " +
+                                          std::to_string(units) + ": " +
+                                          topicFigureText(*figure).toStdString();
+                InkBox ink;
+                ASSERT_TRUE(labelInkBox(*measure, ink)) << where;
+                const MPoint centre((ink.left + ink.right) / 2, (ink.bottom + ink.top) / 2);
+                const auto distanceTo = [&centre](const MPoint& p) {
+                    return std::hypot(centre.x - p.x, centre.y - p.y);
+                };
+                int nearest = 0;
+                for (int i = 1; i < 3; ++i) {
+                    if (distanceTo(corners[i]) < distanceTo(corners[nearest]))
+                        nearest = i;
+                }
+                const MPoint& at = corners[nearest];
+                const MPoint& p = corners[(nearest + 1) % 3];
+                const MPoint& q = corners[(nearest + 2) % 3];
+                const double drawn =
+                    std::fabs(std::remainder(std::atan2(p.y - at.y, p.x - at.x) -
+                                                 std::atan2(q.y - at.y, q.x - at.x),
+                                             2 * M_PI)) /
+                    kDegrees;
+                EXPECT_NEAR(degrees, drawn, 0.5) << where;
+                for (int i = 0; i < 3; ++i) {
+                    if (i != nearest) {
+                        EXPECT_LE(distanceTo(at) + kMargin, distanceTo(corners[i])) << where;
+                    }
+                }
+                ++read;
+            }
+        }
+    }
+    EXPECT_GT(read, 1500);
 }
 
 TEST(TrigonometryAreaTopic, DialogExchangesItsControls)
