@@ -22,6 +22,7 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QPen>
+#include <QRectF>
 
 #include <algorithm>
 #include <cmath>
@@ -45,10 +46,12 @@ const int kMarkLineStyle = 0x2200;
 const int kMarkWidth = 8;
 const int kCentreDotWidth = 12;
 const double kArrowSize = 0.4;
-// Names after a triangle or angle sign start here, and their ink keeps this much clear of the
-// sign's ink (0.4 pt: more than a 300-dpi printer dot).
+// Names after a triangle or angle sign start here. The ink of the text beside a sign drawn as
+// lines (the names after it, the "m" before it) keeps this much clear of the sign's ink (0.4 pt:
+// more than a 300-dpi printer dot).
 const int kNamesStart = 155;
-const double kNamesClearOfSign = 8;
+const int kPrefixEnd = -10;
+const double kTextClearOfSign = 8;
 
 const char* signFamily()
 {
@@ -69,10 +72,10 @@ MLabel* namesLabel(const CString& names, MPoint anchor)
     return new MLabel(italicNames(names), anchor, kTextStartsAtAnchor, CString());
 }
 
-// "m" or "l" ending 10 units before the names.
-MLabel* prefixLabel(const CString& prefix)
+// "m" or "l" ending at the anchor, 10 units before the names unless told.
+MLabel* prefixLabel(const CString& prefix, MPoint end = MPoint(kPrefixEnd, 0))
 {
-    return new MLabel(italicNames(prefix), MPoint(-10, 0), kTextEndsAtAnchor, CString());
+    return new MLabel(italicNames(prefix), end, kTextEndsAtAnchor, CString());
 }
 
 MMathObject equalsRun()
@@ -115,11 +118,11 @@ void appendItems(MMathList& to, const MMathList& from)
     to.append(from);
 }
 
-// The rightmost ink of a sign's stroke (its points joined in order, closed or open) as drawn at
-// the thickest lines the preferences offer: the pen's caps and the tips of its mitred corners
-// are in it. A triangle's corner under the names reaches 6 units past the corner at the usual
-// pen and 13 at the thickest.
-double signInkRight(const MPointListElement& sign, bool closed)
+// The ink of a sign's stroke (its points joined in order, closed or open) as drawn at the
+// thickest lines the preferences offer: the pen's caps and the tips of its mitred corners are in
+// it. A triangle's corner under the names reaches 6 units past the corner at the usual pen and 13
+// at the thickest; the angle sign's corner before an "m" reaches 18 left of its vertex there.
+QRectF signInk(const MPointListElement& sign, bool closed)
 {
     QPainterPath path;
     for (int i = 0; i < sign.pointCount(); ++i) {
@@ -136,20 +139,32 @@ double signInkRight(const MPointListElement& sign, bool closed)
     QPen pen = sign.style().pen(0);
     // As the pen is made: the width in whole units after the factor.
     pen.setWidthF(std::trunc(MFigurePreferences::kThickestLineFactor * sign.style().width()));
-    return QPainterPathStroker(pen).createStroke(path).boundingRect().right();
+    return QPainterPathStroker(pen).createStroke(path).boundingRect();
 }
 
 // Where the names start after a triangle or angle sign: 155, or further on by as much as the
 // first letter's ink reaches left of its pen (an italic A or X), so that its foot keeps the same
 // gap from the sign as any other letter; and further still where the sign's own ink reaches on
-// (a triangle's mitred corner, thick lines), so that the names' ink keeps kNamesClearOfSign from
+// (a triangle's mitred corner, thick lines), so that the names' ink keeps kTextClearOfSign from
 // it at every line thickness. The question keeps this place, so the preference may change after.
 MPoint namesAfterSign(const CString& pointNames, const MPointListElement& sign, bool closed)
 {
     const MRect ink = MInkMemo::inkRectAtUnitZoom(italicNames(pointNames));
     const int overhangStart = kNamesStart - std::min(0, int(ink.left));
-    const double clearStart = signInkRight(sign, closed) + kNamesClearOfSign - ink.left;
+    const double clearStart = signInk(sign, closed).right() + kTextClearOfSign - ink.left;
     return MPoint(std::max(double(overhangStart), std::ceil(clearStart)), 0);
+}
+
+// Where a prefix before a sign ends: 10 units before x 0 (the angle sign's vertex), or further back
+// where the sign's ink reaches back (its mitred corner at thick lines), so that the prefix's
+// ink keeps kTextClearOfSign from it at every line thickness, as the names after it do.
+MPoint prefixBeforeSign(const CString& prefix, const MPointListElement& sign, bool closed)
+{
+    const MLabel label(italicNames(prefix), MPoint(0, 0), kTextEndsAtAnchor, CString());
+    // The pen starts the label's width before its end.
+    const double inkEnd = MInkMemo::inkRectAtUnitZoom(label.content()).right - label.size().width();
+    const double clearEnd = signInk(sign, closed).left() - kTextClearOfSign - inkEnd;
+    return MPoint(std::min(double(kPrefixEnd), std::floor(clearEnd)), 0);
 }
 
 } // namespace
@@ -277,7 +292,7 @@ MMathList makeAngleNotation(const CString& pointNames, bool measure)
     group.addElement(mark);
     group.addElement(namesLabel(pointNames, namesAfterSign(pointNames, *mark, false)));
     if (measure)
-        group.addElement(prefixLabel("m"));
+        group.addElement(prefixLabel("m", prefixBeforeSign("m", *mark, false)));
     finishGroup(group, (measure ? "[measure of angle " : "[angle ") + pointNames + "]");
     return listOfGroup(group);
 }

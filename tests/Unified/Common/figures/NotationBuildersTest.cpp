@@ -216,8 +216,8 @@ TEST(NotationBuilders, AngleNamesKeepClearOfTheMark)
     {
         const char* names;
         bool moved; // further on than the usual start at 155
-    } rows[] = {{"ABC", true}, {"AJK", true}, {"XYZ", true}, {"BAC", false}, {"QBC", false},
-                {"J", false}, {"T", false}, {"1", false}};
+    } rows[] = {{"ABC", true},  {"AJK", true}, {"XYZ", true}, {"BAC", false},
+                {"QBC", false}, {"J", false},  {"T", false},  {"1", false}};
     for (const auto& row : rows) {
         for (bool measure : {false, true}) {
             const MMathList notation = makeAngleNotation(row.names, measure);
@@ -269,9 +269,10 @@ constexpr int kStripTop = 200;
 constexpr int kStripHeight = 260;
 constexpr int kPixelsPerUnit = 2;
 
-QImage paintedStrip(const MShape& shape)
+// The part of a shape from x left, width units wide, over the strip's height.
+QImage paintedArea(const MShape& shape, int left, int width)
 {
-    QImage image(kStripWidth * kPixelsPerUnit, kStripHeight * kPixelsPerUnit,
+    QImage image(width * kPixelsPerUnit, kStripHeight * kPixelsPerUnit,
                  QImage::Format_ARGB32_Premultiplied);
     const int dotsPerMetre = int(std::lround(1440 * kPixelsPerUnit / 0.0254));
     image.setDotsPerMeterX(dotsPerMetre);
@@ -279,8 +280,13 @@ QImage paintedStrip(const MShape& shape)
     image.fill(Qt::white);
     QPainter painter(&image);
     setUpPainter(&painter, 0, 1);
-    shape.paint(&painter, QPoint(-kStripLeft, -kStripTop), false);
+    shape.paint(&painter, QPoint(-left, -kStripTop), false);
     return image;
+}
+
+QImage paintedStrip(const MShape& shape)
+{
+    return paintedArea(shape, kStripLeft, kStripWidth);
 }
 
 // The first or last pixel column holding any ink a reader sees (darker than grey 240); -1 when
@@ -344,6 +350,105 @@ TEST(NotationBuilders, NamesKeepClearOfTheirSignForEveryCapitalAndThickness)
                 EXPECT_GE(double(namesStart - markEnd - 1) / kPixelsPerUnit, kLeastGap)
                     << sign.kind << " " << names.text() << " at thickness " << factor;
             }
+        }
+    }
+}
+
+// The shortest distance in units between the ink of two paintings of one area, counted as the
+// clear pixels between them; searched up to reach units, and reach when nothing is nearer.
+double inkDistance(const QImage& a, const QImage& b, double reach)
+{
+    const auto inked = [](const QImage& image) {
+        std::vector<bool> out(size_t(image.width()) * size_t(image.height()));
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                out[size_t(y) * size_t(image.width()) + size_t(x)] = qGray(row[x]) < 240;
+        }
+        return out;
+    };
+    const std::vector<bool> inkA = inked(a);
+    const std::vector<bool> inkB = inked(b);
+    const int w = a.width();
+    const int r = int(std::ceil(reach * kPixelsPerUnit)) + 1;
+    double nearest = reach;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (!inkA[size_t(y) * size_t(w) + size_t(x)])
+                continue;
+            for (int v = std::max(0, y - r); v <= std::min(b.height() - 1, y + r); ++v) {
+                for (int u = std::max(0, x - r); u <= std::min(w - 1, x + r); ++u) {
+                    if (inkB[size_t(v) * size_t(w) + size_t(u)])
+                        nearest =
+                            std::min(nearest, (std::hypot(u - x, v - y) - 1) / kPixelsPerUnit);
+                }
+            }
+        }
+    }
+    return nearest;
+}
+
+// The text before or around a sign drawn as lines keeps a clear gap from the sign's printed ink
+// at every line thickness the preferences offer, and its place is made once, whatever thickness
+// is in force: the "m" of an angle measure stood a unit from the sign's lower-left mitred corner
+// at the thickest lines.
+TEST(NotationBuilders, TextKeepsClearOfItsSignAtEveryThickness)
+{
+    // As for the names after a sign.
+    constexpr double kLeastGap = 6;
+    constexpr int kAreaLeft = -220;
+    constexpr int kAreaWidth = 480;
+    const struct
+    {
+        const char* kind;
+        std::function<MMathList()> build;
+        const char* text; // the label that keeps clear
+    } rows[] = {
+        {"angle measure", [] { return makeAngleNotation("ABC", true); }, "m"},
+        {"angle measure", [] { return makeAngleNotation("ABC", true); }, "ABC"},
+        {"arc measure", [] { return makeArcMeasureNotation("AB"); }, "m"},
+        {"arc length", [] { return makeArcLengthNotation("AB"); }, "l"},
+        {"arc length", [] { return makeArcLengthNotation("XY"); }, "XY"},
+        {"circle", [] { return makeCircleNotation("A"); }, "A"},
+        {"circle", [] { return makeCircleNotation("O"); }, "O"},
+    };
+    for (const auto& row : rows) {
+        const MMathList notation = row.build();
+        const MShape* shape = onlyShape(notation);
+        ASSERT_NE(shape, nullptr);
+        for (double factor : {1.4, MFigurePreferences::kThickestLineFactor}) {
+            ThicknessFactor thick(factor);
+            const MMathList rebuilt = row.build();
+            const MShape* again = onlyShape(rebuilt);
+            ASSERT_NE(again, nullptr);
+            const auto labels = childrenOf<MLabel>(*shape);
+            const auto labelsAgain = childrenOf<MLabel>(*again);
+            ASSERT_EQ(labels.size(), labelsAgain.size());
+            for (size_t i = 0; i < labels.size(); ++i)
+                EXPECT_EQ(labelsAgain[i]->anchor().x, labels[i]->anchor().x)
+                    << row.kind << " made at " << factor;
+        }
+        MShape sign;
+        MShape text;
+        for (int i = 0; i < shape->count(); ++i) {
+            const MGeometryElement* child = shape->elementAt(i);
+            const auto* label = dynamic_cast<const MLabel*>(child);
+            if (!label)
+                sign.addElement(child->clone());
+            else if (label->content().plainText().text() == std::string(row.text))
+                text.addElement(child->clone());
+        }
+        ASSERT_EQ(text.count(), 1) << row.kind << " " << row.text;
+        for (double factor : {1.0, 1.4, MFigurePreferences::kThickestLineFactor}) {
+            ThicknessFactor thick(factor);
+            const QImage signInk = paintedArea(sign, kAreaLeft, kAreaWidth);
+            const QImage textInk = paintedArea(text, kAreaLeft, kAreaWidth);
+            ASSERT_GE(inkColumn(signInk, true), 0) << row.kind;
+            ASSERT_GE(inkColumn(textInk, true), 0) << row.kind << " " << row.text;
+            ASSERT_GT(inkColumn(signInk, false), 0) << row.kind << " reaches the area's edge";
+            ASSERT_GT(inkColumn(textInk, false), 0) << row.kind << " " << row.text;
+            EXPECT_GE(inkDistance(textInk, signInk, kLeastGap + 1), kLeastGap)
+                << row.kind << " " << row.text << " at thickness " << factor;
         }
     }
 }
