@@ -549,7 +549,7 @@ PageCheckResult checkSample(MainWindow& window, const QStringList& topicClasses,
         return result;
     }
     QVector<PageFault> ink = checkRecordedPages(recorder.pages(), printable);
-    ink += checkAnswerKeyGrids(text, printable);
+    ink += checkAnswerKeyGrids(text, printable, MQuestion::kKeyEntryMinimumWidth / 20.0);
     for (const PageFault& fault : qAsConst(ink)) {
         const int number = questionNumberAt(text, fault.page, fault.box.center());
         const QString topic = topicOfNumber.count(number) ? topicOfNumber[number] : QString();

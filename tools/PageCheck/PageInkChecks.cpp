@@ -314,7 +314,8 @@ QVector<PageFault> checkRecordedPages(const QVector<RecordedPage>& pages,
     return faults;
 }
 
-QVector<PageFault> checkAnswerKeyGrids(const PdfText& text, const QMarginsF& printable)
+QVector<PageFault> checkAnswerKeyGrids(const PdfText& text, const QMarginsF& printable,
+                                       double narrowestCell)
 {
     QVector<PageFault> faults;
     QVector<double> titleBottom;
@@ -357,9 +358,9 @@ QVector<PageFault> checkAnswerKeyGrids(const PdfText& text, const QMarginsF& pri
         const QSizeF paper = text.pageSizes.value(key.first() - 1);
         const double left = printable.left();
         const double content = paper.width() - printable.left() - printable.right();
-        int cells = 1;
-        for (const auto& row : rows)
-            cells = qMax(cells, row.second.size());
+        // The grid comes from the content width alone: a short key, or one of wide entries
+        // only, fills no row, so the fullest row would tell too few cells.
+        const int cells = narrowestCell > 0 ? qMax(1, int(std::floor(content / narrowestCell))) : 1;
         const double cell = content / cells;
         for (const auto& row : rows) {
             for (const Entry& entry : row.second) {

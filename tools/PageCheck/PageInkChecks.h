@@ -42,9 +42,10 @@ QVector<PageFault> checkRecordedPages(const QVector<RecordedPage>& pages,
 
 // The answer keys among the PDF's pages: a key starts on a page whose first words are "Answers
 // to" and runs to the next page that starts another key or a heading. Its entries ("n)") stand in
-// rows of equal cells, as many as its fullest row holds; an entry whose start is not on that grid
-// is a fault.
-QVector<PageFault> checkAnswerKeyGrids(const PdfText& text, const QMarginsF& printable);
+// rows of equal cells, as many cells of at least narrowestCell points as the content width holds;
+// an entry whose start is not on that grid is a fault.
+QVector<PageFault> checkAnswerKeyGrids(const PdfText& text, const QMarginsF& printable,
+                                       double narrowestCell);
 
 // The question a place on a page belongs to: the number ("n)") printed nearest above and left of
 // it on that page, or 0 when there is none.

@@ -178,14 +178,15 @@ PdfText keyPage(const std::vector<std::vector<double>>& rows)
 
 TEST(PageInkChecks, AnswerKeyRowsStayOnTheKeysGrid)
 {
-    // 468 points of content: a 4-cell grid starts cells at 72, 189, 306, 423; a 3-cell one at
-    // 72, 228, 384.
+    // 468 points of content in cells of at least 110: a 4-cell grid starts cells at 72, 189,
+    // 306, 423; a 3-cell one at 72, 228, 384.
+    const double kCell = 110;
     const PdfText fourCells = keyPage({{72, 189, 306, 423}, {72, 189, 306, 423}, {72, 306}});
-    EXPECT_TRUE(checkAnswerKeyGrids(fourCells, kInch).isEmpty())
-        << joined(checkAnswerKeyGrids(fourCells, kInch)).toStdString();
+    EXPECT_TRUE(checkAnswerKeyGrids(fourCells, kInch, kCell).isEmpty())
+        << joined(checkAnswerKeyGrids(fourCells, kInch, kCell)).toStdString();
 
     const PdfText mixed = keyPage({{72, 189, 306, 423}, {72, 228, 384}, {72, 189, 306, 423}});
-    const QVector<PageFault> faults = checkAnswerKeyGrids(mixed, kInch);
+    const QVector<PageFault> faults = checkAnswerKeyGrids(mixed, kInch, kCell);
     ASSERT_EQ(faults.size(), 2) << joined(faults).toStdString();
     for (const PageFault& f : faults)
         EXPECT_EQ(f.kind, QLatin1String(kKeyOffGrid));
@@ -196,19 +197,33 @@ TEST(PageInkChecks, AnswerKeyRowsStayOnTheKeysGrid)
     PdfText versioned = fourCells;
     versioned.words.insert(2, word(1, 307, 72, 325, 86, "(ID:"));
     versioned.words.insert(3, word(1, 327, 72, 335, 86, "2)"));
-    EXPECT_TRUE(checkAnswerKeyGrids(versioned, kInch).isEmpty())
-        << joined(checkAnswerKeyGrids(versioned, kInch)).toStdString();
+    EXPECT_TRUE(checkAnswerKeyGrids(versioned, kInch, kCell).isEmpty())
+        << joined(checkAnswerKeyGrids(versioned, kInch, kCell)).toStdString();
 
     // A number closing a bracket in an answer ("(6, 7)") is no entry either.
     PdfText pairs = fourCells;
     pairs.words.append(word(1, 100, 100, 112, 112, "7),"));
-    EXPECT_TRUE(checkAnswerKeyGrids(pairs, kInch).isEmpty())
-        << joined(checkAnswerKeyGrids(pairs, kInch)).toStdString();
+    EXPECT_TRUE(checkAnswerKeyGrids(pairs, kInch, kCell).isEmpty())
+        << joined(checkAnswerKeyGrids(pairs, kInch, kCell)).toStdString();
+
+    // A key that fills no row still has the content's grid: three entries of one cell each, or
+    // entries two cells wide, stand on it; an entry on a 3-cell grid does not.
+    struct ShortKey
+    {
+        std::vector<std::vector<double>> rows;
+        int faults;
+    };
+    for (const ShortKey& key :
+         {ShortKey{{{72, 189, 306}}, 0}, ShortKey{{{72, 306}, {72, 306}}, 0},
+          ShortKey{{{72, 189}, {72, 306}}, 0}, ShortKey{{{72, 228, 384}}, 2}}) {
+        const QVector<PageFault> found = checkAnswerKeyGrids(keyPage(key.rows), kInch, kCell);
+        EXPECT_EQ(found.size(), key.faults) << joined(found).toStdString();
+    }
 
     // Question pages are no key: numbers there stand where the questions do.
     PdfText questions = mixed;
     questions.words.removeFirst();
-    EXPECT_TRUE(checkAnswerKeyGrids(questions, kInch).isEmpty());
+    EXPECT_TRUE(checkAnswerKeyGrids(questions, kInch, kCell).isEmpty());
 }
 
 TEST(PageInkChecks, AFaultBelongsToTheNumberAboveAndLeftOfIt)
