@@ -3,6 +3,7 @@
 #include "MSimilarPolygonsGenerator.h"
 
 #include "FigureHelpers.h"
+#include "InsideLabels.h"
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MFancyText.h"
@@ -37,6 +38,11 @@ constexpr int kMarkColour = MFigureColours::Red; // red
 constexpr double kMarkSize = 1.0;
 constexpr int kLetterPoints = 12;
 constexpr int kLetterColour = 0x969696;
+// How far the letter's ink keeps from its polygon's strokes, and how far from the centroid it may
+// go to find that room.
+constexpr double kLetterClearance = 10;
+constexpr double kLetterStep = 10;
+constexpr double kLetterReach = 300;
 
 bool isWellProportioned(const MPolygon& polygon, double ratio)
 {
@@ -56,12 +62,17 @@ bool standsAtItsVertex(const MPolygon& polygon, const MLabel& measure, int verte
     return true;
 }
 
-// The letter naming a polygon in the scale factor, grey at its centroid.
-void addLetter(MPolygon& polygon, const char* letter)
+// The letter naming a polygon in the scale factor, grey inside it: at its centroid when the ink
+// has room there, else nearby where it has. False, nothing added, when the polygon is too thin.
+bool addLetter(MPolygon& polygon, const char* letter)
 {
     const MFancyText run(CString(letter), 0, kLetterPoints, CString("Arial"), kLetterColour);
-    polygon.addElement(
-        new MLabel(MMathObject(run), polygon.centroid(), MLabel::Centred, CString()));
+    auto label =
+        std::make_unique<MLabel>(MMathObject(run), polygon.centroid(), MLabel::Centred, CString());
+    if (!placeLabelInsidePolygon(*label, polygon, kLetterClearance, kLetterStep, kLetterReach))
+        return false;
+    polygon.addElement(label.release());
+    return true;
 }
 
 } // namespace
@@ -102,22 +113,23 @@ void MSimilarPolygonsGenerator::makeFigure(MAttemptBudget& budget)
                 labelScaleFactorSides(budget);
             else
                 labelMissingSide();
-            if (o.giveScaleFactor) {
-                addLetter(*polygonA, "A");
-                addLetter(*polygonB, "B");
-            }
         }
     }
     ownedA.reset(polygonA);
     ownedB.reset(polygonB);
-    if (!polygonA || !polygonB) {
+    if (polygonA && polygonB && !o.sameOrientation)
+        polygonA->flipVertically();
+    // The letters go in once the pair is turned: a mirrored letter keeps its anchor inside but
+    // not its upright ink's room, and a pair without room for them is drawn again.
+    const bool named =
+        o.complexity == 0 || !o.giveScaleFactor ||
+        (polygonA && polygonB && addLetter(*polygonA, "A") && addLetter(*polygonB, "B"));
+    if (!polygonA || !polygonB || !named) {
         polygonA = nullptr;
         polygonB = nullptr;
         failed = true;
         return;
     }
-    if (!o.sameOrientation)
-        polygonA->flipVertically();
     layOutPair();
     figure = std::make_unique<MShape>("");
     figure->addElement(ownedA.release());

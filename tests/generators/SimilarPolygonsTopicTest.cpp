@@ -5,6 +5,7 @@
 #include "TopicQuestions.h"
 #include "TopicTestSupport.h"
 
+#include "LabelInk.h"
 #include "MException.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
@@ -221,6 +222,48 @@ TEST(SimilarPolygonsTopic, AGivenScaleFactorIsStatedAndNoKnownPairIsLabelled)
             EXPECT_EQ(1, unknowns);
         }
     }
+}
+
+// The grey letters naming the pair stand inside their polygons with their ink clear of every
+// stroke of the figure, in both orientations and at every size of numbers: a thin parallelogram
+// has little room about its centre.
+TEST(SimilarPolygonsTopic, TheLettersNamingThePairKeepClearOfItsLines)
+{
+    int letters = 0;
+    for (int same : {0, 1}) {
+        for (int complexity : {2, 3}) {
+            for (int range : {0, 4, 9}) {
+                std::unique_ptr<MGenerator> set = setWith({1, 0, range, same, 1, complexity});
+                for (const auto& question : makeTopicQuestions(*set, 60, 8)) {
+                    ASSERT_NE(nullptr, question);
+                    const MMathList statement = question->statement();
+                    const MShape* figure = figureOf(statement);
+                    ASSERT_NE(nullptr, figure);
+                    for (int i = 0; i < figure->count(); ++i) {
+                        auto* polygon = dynamic_cast<const MPolygon*>(figure->elementAt(i));
+                        for (int k = 0; polygon && k < polygon->count(); ++k) {
+                            auto* label = dynamic_cast<const MLabel*>(polygon->elementAt(k));
+                            const QString text =
+                                label ? QString::fromUtf8(label->content().plainText().text())
+                                      : QString();
+                            if (text != QLatin1String("A") && text != QLatin1String("B"))
+                                continue;
+                            ++letters;
+                            InkBox ink;
+                            ASSERT_TRUE(labelInkBox(*label, ink));
+                            EXPECT_TRUE(polygon->containsPoint(
+                                MPoint((ink.left + ink.right) / 2, (ink.bottom + ink.top) / 2)))
+                                << text.toStdString();
+                            EXPECT_TRUE(labelClearOfInk(*label, *figure, 5))
+                                << text.toStdString() << " options " << same << ", " << complexity
+                                << ", " << range << ": " << question->idConst(0);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(letters, 2 * 2 * 2 * 3 * 60);
 }
 
 TEST(SimilarPolygonsTopic, TheDialogOffersAGivenScaleFactorOnlyForTheMissingSideKinds)

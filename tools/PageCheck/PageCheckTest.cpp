@@ -242,7 +242,6 @@ bool isKnownInkFault(const TopicPageFault& fault)
         {"MExteriorAngleTheoremGenerator", kTextOnFigureInk},
         {"MInscribedAnglesGenerator", kTextOnFigureInk},
         {"MPlottingPointsGenerator", kTextOnFigureInk},
-        {"MSimilarPolygonsGenerator", kTextOnFigureInk},
         {"MTriangleCentroidGenerator", kTextOnFigureInk},
     };
     return known.count({fault.topic, fault.kind}) > 0;
