@@ -233,7 +233,11 @@ TEST(SimilarPolygonsTopic, TheLettersNamingThePairKeepClearOfItsLines)
     for (int same : {0, 1}) {
         for (int complexity : {2, 3}) {
             for (int range : {0, 4, 9}) {
-                std::unique_ptr<MGenerator> set = setWith({1, 0, range, same, 1, complexity});
+                std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 0},
+                                                           {&V::numRange, range},
+                                                           {&V::sameOrientation, same},
+                                                           {&V::giveScaleFactor, 1},
+                                                           {&V::complexity, complexity}});
                 for (const auto& question : makeTopicQuestions(*set, 60, 8)) {
                     ASSERT_NE(nullptr, question);
                     const MMathList statement = question->statement();
