@@ -238,11 +238,7 @@ TEST(PageCheck, FindsFontsThatAreNotThePageFonts)
 bool isKnownInkFault(const TopicPageFault& fault)
 {
     static const std::set<std::pair<QString, QString>> known = {
-        {"MCongruenceAndTrianglesGenerator", kTextOnFigureInk},
-        {"MExteriorAngleTheoremGenerator", kTextOnFigureInk},
-        {"MInscribedAnglesGenerator", kTextOnFigureInk},
         {"MPlottingPointsGenerator", kTextOnFigureInk},
-        {"MTriangleCentroidGenerator", kTextOnFigureInk},
     };
     return known.count({fault.topic, fault.kind}) > 0;
 }
