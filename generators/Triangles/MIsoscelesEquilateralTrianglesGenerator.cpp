@@ -1,5 +1,6 @@
 #include "MIsoscelesEquilateralTrianglesGenerator.h"
 
+#include "LabelInk.h"
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
@@ -39,6 +40,8 @@ const double kSingleSide = 1500;
 const double kExtension = 600;
 const double kSideLabelDistance = 0.0;
 const double kAngleLabelRadius = 80.0;
+// Two printer dots at 300 dots an inch, in figure units: the page shrinks the figure, not its text.
+const double kInkClearance = 2 * 1440.0 / 300;
 const double kEqualTolerance = 1e-11;
 // An angle's label stands at least this much nearer to its own corner than to any other.
 const double kOwnCornerMargin = 40;
@@ -212,7 +215,10 @@ bool MIsoscelesEquilateralTrianglesGenerator::makeProblem(MMathList& statement, 
                                                    : buildSingleTriangleFigure(budget);
         if (!built || !m_figure)
             continue;
-        drawn = !m_figure->crosses(0, false) && labelsReadAtTheirAngles();
+        // The shape's own test sees nominal boxes and straight lines only; a measure whose ink
+        // reaches a side or an arc prints touching it all the same.
+        drawn = !m_figure->crosses(0, false) && labelsReadAtTheirAngles() &&
+                labelsClearOfInk(*m_figure, kInkClearance);
     }
     if (!drawn) {
         m_figure.reset();

@@ -6,6 +6,7 @@
 #include "TestTopicOptions.h"
 #include "TopicTestSupport.h"
 
+#include "LabelInk.h"
 #include "MAttemptBudget.h"
 #include "MException.h"
 #include "MExpQuestion.h"
@@ -204,6 +205,39 @@ TEST(IsoscelesEquilateralTrianglesTopic, TextsAnswersAndChoicesFollowTheMode)
             }
         }
     }
+}
+
+// No measure, name or length prints on a stroke: the page shrinks the figure and keeps its text
+// its size, so ink that grazes a side, a drawn-on side or an arc at full size prints touching it.
+// Every preset, both answer formats, the figures of the choices too.
+TEST(IsoscelesEquilateralTrianglesTopic, LabelsPrintClearOfTheStrokes)
+{
+    // Two printer dots at 300 dots an inch, in figure units.
+    constexpr double kClearance = 2 * 1440.0 / 300;
+    int figures = 0;
+    for (TopicStart preset : kEveryTopicStart) {
+        for (int format : {8, 9}) {
+            std::unique_ptr<MGenerator> set = makeTopicSet(kClass, preset, format);
+            ASSERT_TRUE(set);
+            QStringList touching;
+            for (int seed = 1; seed <= 80; ++seed) {
+                std::unique_ptr<MExpQuestion> question = makeTopicQuestion(*set, quint32(seed));
+                ASSERT_TRUE(question) << topicStartName(preset) << " seed " << seed;
+                const MMathList statement = question->statement();
+                for (int i = 0; i < statement.count(); ++i) {
+                    const MShape* figure = statement.itemAt(i)->shape();
+                    if (!figure)
+                        continue;
+                    ++figures;
+                    if (!labelsClearOfInk(*figure, kClearance))
+                        touching << QString::number(seed);
+                }
+            }
+            EXPECT_TRUE(touching.isEmpty()) << topicStartName(preset) << " format " << format
+                                            << ": seeds " << touching.join(", ").toStdString();
+        }
+    }
+    EXPECT_GT(figures, 400);
 }
 
 // Slider position 0: lengths 1 to 3, numeric wrong lengths 5 to 10, values of x ±1 to ±3.
