@@ -19,6 +19,7 @@
 #include "RandomNumbers.h"
 #include "RandomPointNames.h"
 #include "ThreadShuffle.h"
+#include "TickNumberClearing.h"
 #include "TopicQuestions.h"
 
 #include <cmath>
@@ -323,7 +324,7 @@ std::unique_ptr<MGeometryGraph> MPlottingPointsGenerator::newGraph(double size) 
 }
 
 int MPlottingPointsGenerator::plotPoints(MGeometryGraph& graph, const MOrderedPair* list,
-                                         int colour, int count) const
+                                         int colour, int count, bool clearGrid) const
 {
     if (count <= 0)
         count = numPoints;
@@ -358,6 +359,9 @@ int MPlottingPointsGenerator::plotPoints(MGeometryGraph& graph, const MOrderedPa
         graph.addElement(label);
         if (!placer.place(*label, dot->location(), MVector(x >= 0 ? 1 : -1, y >= 0 ? 1 : -1)))
             ++lettersWithoutPlace;
+        // A letter with no room but close to a grid line reads on white: the grid gives way.
+        if (clearGrid)
+            clearGridBehindLetter(graph, *label);
     }
     return count;
 }
@@ -461,7 +465,7 @@ bool MPlottingPointsGenerator::makeWrongChoice(MMathList& choice, MAttemptBudget
         const int low = current.firstQuadrantOnly ? 0 : -range;
         MGeometryGraph& plane = keptBlankPlane(low, range, answerPlaneSize());
         const int blankCount = plane.count();
-        plotPoints(plane, mixed, MFigureColours::Black, 0);
+        plotPoints(plane, mixed, MFigureColours::Black, 0, false);
         const bool collide = lettersWithoutPlace > 0 || labelsCollide(plane);
         while (plane.count() > blankCount)
             plane.deleteElementAt(plane.count() - 1);

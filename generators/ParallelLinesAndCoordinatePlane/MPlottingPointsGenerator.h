@@ -56,8 +56,10 @@ private:
     double answerPlaneSize() const;
     // Dots, and letters beside them clear of the plane's ink; a letter without a clear place
     // counts in lettersWithoutPlace, and the plane is then drawn again like one whose labels
-    // collide.
-    int plotPoints(MGeometryGraph& graph, const MOrderedPair* points, int colour, int count) const;
+    // collide. With clearGrid, a letter close to a grid line stands on a white box over the grid
+    // (a trial on a kept plane, trimmed from its end afterwards, asks for none).
+    int plotPoints(MGeometryGraph& graph, const MOrderedPair* points, int colour, int count,
+                   bool clearGrid = true) const;
     MMathList pointLinesInColumns(const MOrderedPair* points, bool allowWide) const;
     MMathList locationLinesInColumns(const MOrderedPair* points) const;
     MMathList makeStatement() const;

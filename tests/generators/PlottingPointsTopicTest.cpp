@@ -8,6 +8,7 @@
 #include "Fonts.h"
 #include "IdentityPacking.h"
 #include "MException.h"
+#include "MElementStyle.h"
 #include "MExpQuestion.h"
 #include "MLabel.h"
 #include "MMathList.h"
@@ -16,12 +17,15 @@
 #include "MPointElement.h"
 #include "MQueryOptions.h"
 #include "MShape.h"
+#include "MSimplePolygon.h"
 #include "MVerticalList.h"
+#include "TickNumberClearing.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPen>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -29,6 +33,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -489,6 +494,105 @@ TEST(PlottingPointsTopic, NoLetterPrintsOverANumberOfItsPlane)
             }
         }
     }
+}
+
+// The gaps between each letter's ink and the grid lines still showing beside it narrower than a
+// 300-dot printer's dot (4.8 drawing units), which paper shows as the letter touching the line: a
+// grid line under a later white box that holds the letter's ink with that gap round it is hidden
+// there. Named "letter/line".
+QStringList lettersOnTheGrid(const MShape& plane)
+{
+    constexpr int kDot = 5;
+    struct Leaf
+    {
+        const MGeometryElement* element;
+        int left, right, bottom, top;
+    };
+    std::vector<const MGeometryElement*> leaves;
+    collectLeaves(plane, leaves);
+    std::vector<Leaf> grid, letters, white;
+    for (const MGeometryElement* element : leaves) {
+        Leaf leaf{element, 0, 0, 0, 0};
+        if (!element->bounds(0, 0, leaf.left, leaf.right, leaf.bottom, leaf.top, true))
+            continue;
+        const auto* label = dynamic_cast<const MLabel*>(element);
+        const auto* fill = dynamic_cast<const MSimplePolygon*>(element);
+        const QString text =
+            label ? QString::fromUtf8(label->content().plainText().text()).trimmed() : QString();
+        if (label && text.size() == 1 && text.at(0).isUpper())
+            letters.push_back(leaf);
+        else if (isGridLineName(element->name())) {
+            // Half the pen past the line's centre, a cosmetic pen one device dot.
+            const int half = int(std::ceil(std::max(element->style().pen(0).widthF(), 3.0) / 2));
+            grid.push_back({element, leaf.left - half, leaf.right + half, leaf.bottom - half,
+                            leaf.top + half});
+        } else if (fill && fill->isFilled() && fill->style().color() == QColor(Qt::white))
+            white.push_back(leaf);
+    }
+    const auto indexOf = [&](const MGeometryElement* e) {
+        return std::find(leaves.begin(), leaves.end(), e) - leaves.begin();
+    };
+    QStringList found;
+    for (const Leaf& letter : letters) {
+        const Leaf guard{nullptr, letter.left - kDot, letter.right + kDot, letter.bottom - kDot,
+                         letter.top + kDot};
+        for (const Leaf& line : grid) {
+            if (line.left >= guard.right || guard.left >= line.right ||
+                line.bottom >= guard.top || guard.bottom >= line.top)
+                continue;
+            const bool hidden = std::any_of(white.begin(), white.end(), [&](const Leaf& w) {
+                return indexOf(w.element) > indexOf(line.element) && w.left <= guard.left &&
+                       w.right >= guard.right && w.bottom <= guard.bottom && w.top >= guard.top;
+            });
+            if (!hidden)
+                found << QString::fromUtf8(
+                             static_cast<const MLabel*>(letter.element)->content().plainText().text())
+                                 .trimmed() +
+                             QStringLiteral("/") + QString::fromUtf8(line.element->name().text());
+        }
+    }
+    return found;
+}
+
+// A letter with room only close to a grid line once printed touching it (seen on the every-topic
+// page check's pages): over the whole option space, every letter keeps a printer's dot from
+// every grid line still showing, on every plane a question shows.
+TEST(PlottingPointsTopic, NoLetterTouchesAGridLineStillShowing)
+{
+    int combination = 0, letters = 0;
+    for (int mc = 0; mc < 2; ++mc)
+        for (int range = 0; range < 3; ++range)
+            for (int count = 0; count < 4; ++count)
+                for (int quarter = 0; quarter < 2; ++quarter)
+                    for (int type = 0; type < 3; ++type)
+                        for (int seed = 0; seed < 4; ++seed) {
+                            MPlottingPointsGenerator set;
+                            MPlottingPointsOptions* dialog = set.typedOptions();
+                            dialog->multipleChoice = mc;
+                            dialog->rangeChoice = range;
+                            dialog->numPointsChoice = count;
+                            dialog->giveGraph = 1;
+                            dialog->firstQuadrantOnly = quarter;
+                            dialog->questionType = type;
+                            threadSrand(quint32(++combination));
+                            std::unique_ptr<MQuestion> question(set.makeQuestion());
+                            if (!question)
+                                continue;
+                            for (const auto& plane :
+                                 shownPlanes(*static_cast<MExpQuestion*>(question.get()))) {
+                                const QStringList touching = lettersOnTheGrid(*plane);
+                                EXPECT_TRUE(touching.isEmpty())
+                                    << combination << ": " << touching.join(", ").toStdString();
+                                std::vector<const MGeometryElement*> leaves;
+                                collectLeaves(*plane, leaves);
+                                letters += int(std::count_if(
+                                    leaves.begin(), leaves.end(), [](const MGeometryElement* e) {
+                                        return dynamic_cast<const MLabel*>(e) &&
+                                               !isTickNumberName(e->name());
+                                    }));
+                            }
+                        }
+    EXPECT_GT(letters, 1000) << "too few letters were drawn to tell";
 }
 
 // The 20-unit plane is as wide as the page allows: a letter by a point on its left or right edge

@@ -237,9 +237,7 @@ TEST(PageCheck, FindsFontsThatAreNotThePageFonts)
 // figures are mended: each mend takes its rows out, and a fault of any other topic or kind fails.
 bool isKnownInkFault(const TopicPageFault& fault)
 {
-    static const std::set<std::pair<QString, QString>> known = {
-        {"MPlottingPointsGenerator", kTextOnFigureInk},
-    };
+    static const std::set<std::pair<QString, QString>> known = {};
     return known.count({fault.topic, fault.kind}) > 0;
 }
 

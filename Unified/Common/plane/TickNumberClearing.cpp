@@ -26,7 +26,12 @@ constexpr int kCoverGuard = 10;
 // draws with.
 constexpr double kUnitsPerPixel = 2;
 
+// A letter's ink nearer a grid line's pen than this reads on paper as touching it: more than a
+// 300-dot printer's dot (4.8 units) and the edge of its rendering.
+constexpr int kLetterGridGap = 8;
+
 const char* const kClearingSuffix = " Clearing";
+const char* const kLetterClearingName = "Letter Clearing";
 
 QString text(const CString& name)
 {
@@ -93,6 +98,33 @@ int penReach(const MGeometryElement& element)
     return std::isfinite(width) && width > 0 ? int(std::min(width, 10000.0)) + 1 : 1;
 }
 
+// The label's set box and its ink, grown by the clearing margin: the least a white box behind it
+// covers.
+bool clearingBoxOf(const MLabel& label, Box& box)
+{
+    Box set, ink;
+    if (!boundsOf(label, false, set))
+        return false;
+    if (!boundsOf(label, true, ink))
+        ink = set;
+    box = {std::min(set.left, ink.left - kClearingMargin),
+           std::max(set.right, ink.right + kClearingMargin),
+           std::min(set.bottom, ink.bottom - kClearingMargin),
+           std::max(set.top, ink.top + kClearingMargin)};
+    return true;
+}
+
+MSimplePolygon* whiteBox(const Box& box, const CString& name)
+{
+    auto* polygon = new MSimplePolygon(true, name);
+    for (const MPoint& corner : {MPoint(box.left, box.bottom), MPoint(box.left, box.top),
+                                 MPoint(box.right, box.top), MPoint(box.right, box.bottom)})
+        polygon->addPoint(corner);
+    polygon->style().setColor(0xFFFFFF, 255);
+    polygon->style().setWidth(0);
+    return polygon;
+}
+
 struct Leaves
 {
     std::vector<MLabel*> numbers;
@@ -153,20 +185,14 @@ bool isClearingName(const CString& name)
 {
     static const QRegularExpression clearing(
         QStringLiteral("(^|\\s)[xy] = .+ Label%1$").arg(QLatin1String(kClearingSuffix)));
-    return clearing.match(text(name)).hasMatch();
+    return clearing.match(text(name)).hasMatch() || name == CString(kLetterClearingName);
 }
 
 MSimplePolygon* makeTickNumberClearing(const MLabel& number, bool alongX, double axisClear)
 {
-    Box set, ink;
-    if (!boundsOf(number, false, set))
+    Box box;
+    if (!clearingBoxOf(number, box))
         return nullptr;
-    if (!boundsOf(number, true, ink))
-        ink = set;
-    Box box{std::min(set.left, ink.left - kClearingMargin),
-            std::max(set.right, ink.right + kClearingMargin),
-            std::min(set.bottom, ink.bottom - kClearingMargin),
-            std::max(set.top, ink.top + kClearingMargin)};
     // The box stops short of the axis's pen.
     const int limit = -int(std::ceil(axisClear));
     if (alongX)
@@ -175,13 +201,37 @@ MSimplePolygon* makeTickNumberClearing(const MLabel& number, bool alongX, double
         box.right = std::min(box.right, limit);
     if (box.right <= box.left || box.top <= box.bottom)
         return nullptr;
-    auto* polygon = new MSimplePolygon(true, clearingNameOf(number.name()));
-    for (const MPoint& corner : {MPoint(box.left, box.bottom), MPoint(box.left, box.top),
-                                 MPoint(box.right, box.top), MPoint(box.right, box.bottom)})
-        polygon->addPoint(corner);
-    polygon->style().setColor(0xFFFFFF, 255);
-    polygon->style().setWidth(0);
-    return polygon;
+    return whiteBox(box, clearingNameOf(number.name()));
+}
+
+bool clearGridBehindLetter(MShape& plane, const MLabel& letter)
+{
+    Box ink;
+    if (!boundsOf(letter, true, ink))
+        return false;
+    const Box guard{ink.left - kLetterGridGap, ink.right + kLetterGridGap,
+                    ink.bottom - kLetterGridGap, ink.top + kLetterGridGap};
+    int lastGridLine = -1;
+    bool near = false;
+    for (int i = 0; i < plane.count(); ++i) {
+        const MGeometryElement* element = plane.elementAt(i);
+        if (!element || !isGridLineName(element->name()))
+            continue;
+        lastGridLine = i;
+        Box line;
+        if (near || !boundsOf(*element, true, line))
+            continue;
+        // The pen may reach past the bounds by up to its whole width.
+        const int pen = penReach(*element);
+        near = Box{line.left - pen, line.right + pen, line.bottom - pen, line.top + pen}.meets(
+            guard);
+    }
+    Box box;
+    if (!near || !clearingBoxOf(letter, box))
+        return false;
+    // Straight after the grid: the box hides grid lines and nothing else the plane draws.
+    plane.insertElement(lastGridLine + 1, whiteBox(box, CString(kLetterClearingName)));
+    return true;
 }
 
 int leaveOutCoveredTickNumbers(MShape& figure)

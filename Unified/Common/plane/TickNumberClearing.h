@@ -1,5 +1,6 @@
-// Keeps a coordinate plane's tick numbers readable: a white box clears the grid behind each
-// number, and a number that a plotted element's ink would cross is left out.
+// Keeps a coordinate plane's tick numbers and letters readable: a white box clears the grid behind
+// each number and each letter that has to stand close to a grid line, and a number that a plotted
+// element's ink would cross is left out.
 #pragma once
 
 #include "CString.h"
@@ -25,6 +26,13 @@ bool isClearingName(const CString& name);
 // else left of the y axis. It covers at least the number's set box, so leaving the number out
 // keeps the plane's extent. Named after the number.
 MSimplePolygon* makeTickNumberClearing(const MLabel& number, bool alongX, double axisClear);
+
+// Where a point's letter stands so near one of the plane's grid lines (its direct children) that a
+// printed page would show them touching, a white box behind the letter's ink, grown by the same
+// margin as a number's, put straight after the plane's last grid line: it hides only grid, and
+// the axes, numbers, plotted ink and letters all stay over it. Named "Letter Clearing". Whether
+// the plane got one.
+bool clearGridBehindLetter(MShape& plane, const MLabel& letter);
 
 // Leaves out every tick number of the figure (any plane in it, at any depth) that the ink of a
 // plotted element comes near: a line, curve, polygon or dot drawn anywhere in the figure that is

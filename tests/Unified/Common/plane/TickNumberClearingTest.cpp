@@ -221,3 +221,60 @@ TEST(TickNumberClearingTest, NumbersOfANestedPlaneGoUnderInkDrawnOverIt)
     EXPECT_EQ(tickNumbers(revealed), expected);
     EXPECT_EQ(tickNumbers(work).size(), 8u);
 }
+
+// A letter whose ink comes within a printer's dot of a grid line, or crosses one, gets a white box
+// behind its ink, straight after the last grid line so that only grid goes under it; a letter in
+// the middle of a cell or beside an axis (no grid line there) gets none.
+TEST(TickNumberClearingTest, ALetterCloseToAGridLineStandsOnAWhiteBoxOverTheGrid)
+{
+    struct Case
+    {
+        const char* what;
+        MPoint inkCentre; // where the letter's ink is centred, on the 180-unit cells of smallPlane
+        double rightGap;  // when set, the ink's right edge this far left of the x = 2 line instead
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"middle of a cell", MPoint(450, 270), -1, false},
+        {"beside the y axis only", MPoint(40, 270), -1, false},
+        {"3 units from a grid line", MPoint(0, 270), 3, true},
+        {"7 units from a grid line", MPoint(0, 270), 7, true},
+        {"across a grid line", MPoint(360, 270), -1, true},
+        {"30 units from a grid line", MPoint(0, 270), 30, false},
+    };
+    for (const Case& c : cases) {
+        auto plane = smallPlane();
+        auto* letter = new MLabel("A", c.inkCentre, MLabel::Centred);
+        const Box placed = boxOf(*letter, true);
+        double dx = c.inkCentre.x - (placed.left + placed.right) / 2.0;
+        if (c.rightGap >= 0)
+            dx = 360 - c.rightGap - placed.right;
+        letter->translateBy(dx, 0);
+        int lastGridLine = -1;
+        for (int i = 0; i < plane->count(); ++i) {
+            if (isGridLineName(plane->elementAt(i)->name()))
+                lastGridLine = i;
+        }
+        const int before = plane->count();
+        EXPECT_EQ(clearGridBehindLetter(*plane, *letter), c.cleared) << c.what;
+        plane->addElement(letter);
+        if (!c.cleared) {
+            EXPECT_EQ(plane->count(), before + 1) << c.what;
+            continue;
+        }
+        ASSERT_EQ(plane->count(), before + 2) << c.what;
+        const auto* box = dynamic_cast<const MSimplePolygon*>(plane->elementAt(lastGridLine + 1));
+        ASSERT_NE(box, nullptr) << c.what;
+        EXPECT_TRUE(isClearingName(box->name())) << c.what;
+        EXPECT_TRUE(box->isFilled());
+        EXPECT_EQ(box->style().color(), QColor(255, 255, 255)) << c.what;
+        const Box b = boxOf(*box, false);
+        const Box ink = boxOf(*letter, true);
+        EXPECT_LE(b.left, ink.left - 10) << c.what;
+        EXPECT_GE(b.right, ink.right + 10) << c.what;
+        EXPECT_LE(b.bottom, ink.bottom - 10) << c.what;
+        EXPECT_GE(b.top, ink.top + 10) << c.what;
+        // A clearing box is plotted ink to nothing: the tick numbers all stay.
+        EXPECT_EQ(leaveOutCoveredTickNumbers(*plane), 0) << c.what;
+    }
+}
