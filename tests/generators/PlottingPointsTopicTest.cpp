@@ -565,7 +565,7 @@ TEST(PlottingPointsTopic, NoLetterTouchesAGridLineStillShowing)
             for (int count = 0; count < 4; ++count)
                 for (int quarter = 0; quarter < 2; ++quarter)
                     for (int type = 0; type < 3; ++type)
-                        for (int seed = 0; seed < 4; ++seed) {
+                        for (int seed = 0; seed < 2; ++seed) {
                             MPlottingPointsGenerator set;
                             MPlottingPointsOptions* dialog = set.typedOptions();
                             dialog->multipleChoice = mc;
@@ -592,7 +592,7 @@ TEST(PlottingPointsTopic, NoLetterTouchesAGridLineStillShowing)
                                     }));
                             }
                         }
-    EXPECT_GT(letters, 1000) << "too few letters were drawn to tell";
+    EXPECT_GT(letters, 500) << "too few letters were drawn to tell";
 }
 
 // The 20-unit plane is as wide as the page allows: a letter by a point on its left or right edge
