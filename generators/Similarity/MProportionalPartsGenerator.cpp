@@ -2,6 +2,7 @@
 
 #include "FigureHelpers.h"
 #include "IdentityPacking.h"
+#include "LabelInk.h"
 #include "LabelMakers.h"
 #include "LargestNumberForSize.h"
 #include "MAttemptBudget.h"
@@ -44,6 +45,9 @@ constexpr double kLeastParallelAngle = 23.0;
 constexpr double kLeastBisectorAngle = 20.0;
 // How much nearer its own part a label stands than any other part.
 constexpr double kClearlyNearer = 20.0;
+// Label ink keeps this far off every stroke: the collision test sees the nominal boxes and the
+// lines, not the arrowheads the extended lines end in.
+constexpr double kInkClearance = 5.0;
 
 enum DiagramKind
 {
@@ -367,7 +371,8 @@ bool MProportionalPartsGenerator::makeProblem(MAttemptBudget& budget)
         if (!chooseNumbers(largestNumber, numbers, budget))
             return false;
         makeFigure();
-        drawn = !figureFailed && figure && !figure->crosses(0, false);
+        drawn = !figureFailed && figure && !figure->crosses(0, false) &&
+                labelsClearOfInk(*figure, kInkClearance);
     }
     if (!drawn)
         return false;

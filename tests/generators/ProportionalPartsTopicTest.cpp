@@ -5,6 +5,7 @@
 #include "MProportionalPartsOptions.h"
 #include "TopicTestSupport.h"
 
+#include "LabelInk.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
@@ -178,6 +179,35 @@ TEST(ProportionalPartsTopic, TextsAndAnswersByComplexity)
         }
         EXPECT_STREQ(row.directions, set.topicDirections().text());
         EXPECT_STREQ(row.description, set.description().text());
+    }
+}
+
+// The page shrinks the figure and keeps its text its size, so a label whose ink meets an
+// arrowhead or a parallel mark at full size prints on it; Medium seeds 12, 94 and 114 put a "?"
+// on the arrowhead of an extended line.
+TEST(ProportionalPartsTopic, LabelsPrintClearOfTheStrokes)
+{
+    // One printer dot at 300 dpi in figure units.
+    constexpr double kPrinterDot = 1440.0 / 300.0;
+    for (TopicStart preset : kEveryTopicStart) {
+        for (int format : {8, 9}) {
+            std::unique_ptr<MGenerator> set =
+                makeTopicSet("MProportionalPartsGenerator", preset, format);
+            ASSERT_TRUE(set);
+            QStringList touching;
+            for (int seed = 1; seed <= 200; ++seed) {
+                std::unique_ptr<MExpQuestion> question = makeTopicQuestion(*set, quint32(seed));
+                ASSERT_TRUE(question) << seed;
+                const MMathList& statement = question->statement();
+                ASSERT_EQ(1, statement.count());
+                const MShape* figure = statement.itemAt(0)->shape();
+                ASSERT_TRUE(figure) << seed;
+                if (!labelsClearOfInk(*figure, kPrinterDot))
+                    touching << QString::number(seed);
+            }
+            EXPECT_TRUE(touching.isEmpty()) << topicStartName(preset) << " format " << format
+                                            << ": seeds " << touching.join(", ").toStdString();
+        }
     }
 }
 
