@@ -3,10 +3,13 @@
 #include "MNetsOfSolidsGenerator.h"
 
 #include "FigureHelpers.h"
+#include "LabelInk.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
+#include "MLabel.h"
 #include "MMathObject.h"
 #include "MShape.h"
+#include "MSimplePolygon.h"
 #include "MeasureLabelPlacement.h"
 #include "NumericHelpers.h"
 #include "RandomNumbers.h"
@@ -32,6 +35,31 @@ constexpr double kBareChoiceSize = 1440;
 constexpr double kEqualFactor = 4;
 // Another solid's figures for a choice are built at most this many times.
 constexpr int kOtherSolidBuilds = 20;
+
+// Whether a label's ink meets a filled mark (an arrowhead, a right-angle square) of the figure:
+// the figure's own collision test sees its lines only. A leader ends at its label, so lines are
+// left to that test.
+bool labelMeetsMark(const MShape& figure)
+{
+    std::vector<InkBox> boxes;
+    std::vector<const MGeometryElement*> marks;
+    forEachLeaf(figure, [&](const MGeometryElement& element) {
+        InkBox box;
+        if (auto* label = dynamic_cast<const MLabel*>(&element)) {
+            if (labelInkBox(*label, box))
+                boxes.push_back(box);
+        } else if (dynamic_cast<const MSimplePolygon*>(&element)) {
+            marks.push_back(&element);
+        }
+    });
+    for (const InkBox& box : boxes) {
+        for (const MGeometryElement* mark : marks) {
+            if (inkGapToBox(*mark, box) <= 0)
+                return true;
+        }
+    }
+    return false;
+}
 
 bool differs(double a, double b)
 {
@@ -89,14 +117,20 @@ void MNetsOfSolidsGenerator::offerFigureChoice(const EntryBuilder& build, bool k
             fitChoiceFigure(*offered, nullptr);
         return offered;
     };
+    // A small solid shrunk into the choice box can leave a label no room beside its edges; one
+    // printed across them reads as part of the drawing, so such a choice is drawn the other way
+    // or left out, as one whose labels meet.
+    const auto unreadable = [](const MShape* figure) {
+        return lettersOverlap(figure) || figure->crosses(0, false) || labelMeetsMark(*figure);
+    };
     MShape* offered = fitted(keepShape);
     if (!offered || !percentChance(percent))
         return;
-    if (lettersOverlap(offered)) {
+    if (unreadable(offered)) {
         if (!switchable || !budget.spend())
             return;
         offered = fitted(!keepShape);
-        if (!offered || lettersOverlap(offered))
+        if (!offered || unreadable(offered))
             return;
     }
     addDeferredChoice(MMathObject(*offered));

@@ -6,9 +6,12 @@
 #include "TopicQuestions.h"
 #include "TopicTestSupport.h"
 
+#include "LabelInk.h"
 #include "MExpQuestion.h"
+#include "MLabel.h"
 #include "MMathList.h"
 #include "MShape.h"
+#include "MSimplePolygon.h"
 
 #include <gtest/gtest.h>
 
@@ -191,4 +194,73 @@ TEST(NetsOfSolidsTopic, LabellingPyramidNetsFillsEveryChoiceWithReadableNets)
             EXPECT_FALSE(net->labelsOverlap(0, true)) << i;
         }
     }
+}
+
+// A small solid shrunk into the choice box can leave a label no room beside its edges: the solids
+// to draw put the "3" of a pentagonal prism's apothem across the prism's base (seed 141, choice
+// 4). Every label of every choice figure stands off the lines of its figure.
+TEST(NetsOfSolidsTopic, ChoiceLabelsStandOffTheLinesOfTheirFigures)
+{
+    const char* const classes[] = {"MNetsDrawSolidGenerator", "MNetsPyramidsGenerator",
+                                   "MNetsPrismsGenerator"};
+    for (const char* className : classes) {
+        for (int format : {8, 9}) {
+            std::unique_ptr<MGenerator> set = makeTopicSet(className, TopicStart::Defaults, format);
+            ASSERT_TRUE(set) << className;
+            QStringList crossed;
+            for (int seed = 1; seed <= 200; ++seed) {
+                std::unique_ptr<MExpQuestion> question = makeTopicQuestion(*set, quint32(seed));
+                ASSERT_TRUE(question) << className << " seed " << seed;
+                for (int i = 0; i < MExpQuestion::kChoiceCount; ++i) {
+                    MMathList choice;
+                    if (!question->getChoice(i, choice) || !choice.count())
+                        continue;
+                    if (const MShape* figure = choice.itemAt(0)->shape()) {
+                        for (const QString& near : labelsNearLineInk(*figure, 0))
+                            crossed << QStringLiteral("seed %1 choice %2: %3")
+                                           .arg(seed)
+                                           .arg(i)
+                                           .arg(near);
+                    }
+                }
+            }
+            EXPECT_TRUE(crossed.isEmpty())
+                << className << " format " << format << ": " << crossed.join("; ").toStdString();
+        }
+    }
+}
+
+// A label of a choice figure printed on a filled mark: the "26" of a solid to draw met a
+// right-angle square (saved options below, seed 10, choice 2).
+TEST(NetsOfSolidsTopic, ChoiceLabelsStandOffTheFilledMarks)
+{
+    std::unique_ptr<MGenerator> set = loadedWith({0, 1, 1, 0, 1, 1, 0, 1, 0, 0, 1, 0, 1, 1, 1, 1});
+    std::unique_ptr<MExpQuestion> question = makeTopicQuestion(*set, 10);
+    ASSERT_TRUE(question);
+    QStringList meeting;
+    for (int i = 0; i < MExpQuestion::kChoiceCount; ++i) {
+        MMathList choice;
+        if (!question->getChoice(i, choice) || !choice.count() || !choice.itemAt(0)->shape())
+            continue;
+        std::vector<const MLabel*> labels;
+        std::vector<const MGeometryElement*> marks;
+        forEachLeaf(*choice.itemAt(0)->shape(), [&](const MGeometryElement& element) {
+            if (auto* label = dynamic_cast<const MLabel*>(&element))
+                labels.push_back(label);
+            else if (dynamic_cast<const MSimplePolygon*>(&element))
+                marks.push_back(&element);
+        });
+        for (const MLabel* label : labels) {
+            InkBox box;
+            if (!labelInkBox(*label, box))
+                continue;
+            for (const MGeometryElement* mark : marks) {
+                if (inkGapToBox(*mark, box) <= 0)
+                    meeting << QStringLiteral("choice %1: \"%2\"")
+                                   .arg(i)
+                                   .arg(QString::fromUtf8(label->content().plainText().text()));
+            }
+        }
+    }
+    EXPECT_TRUE(meeting.isEmpty()) << meeting.join("; ").toStdString();
 }
