@@ -7,6 +7,7 @@
 
 #include "Fonts.h"
 #include "IdentityPacking.h"
+#include "LabelInk.h"
 #include "MException.h"
 #include "MElementStyle.h"
 #include "MExpQuestion.h"
@@ -519,8 +520,19 @@ QStringList lettersOnTheGrid(const MShape& plane)
         const auto* fill = dynamic_cast<const MSimplePolygon*>(element);
         const QString text =
             label ? QString::fromUtf8(label->content().plainText().text()).trimmed() : QString();
-        if (label && text.size() == 1 && text.at(0).isUpper())
+        if (label && text.size() == 1 && text.at(0).isUpper()) {
+            // The glyph as the page paints it: a slanted letter reaches past its pen.
+            InkBox ink;
+            if (!labelInkBox(*label, ink)) {
+                ADD_FAILURE() << "a letter without ink";
+                continue;
+            }
+            leaf.left = int(std::floor(ink.left));
+            leaf.right = int(std::ceil(ink.right));
+            leaf.bottom = int(std::floor(ink.bottom));
+            leaf.top = int(std::ceil(ink.top));
             letters.push_back(leaf);
+        }
         else if (isGridLineName(element->name())) {
             // Half the pen past the line's centre, a cosmetic pen one device dot.
             const int half = int(std::ceil(std::max(element->style().pen(0).widthF(), 3.0) / 2));

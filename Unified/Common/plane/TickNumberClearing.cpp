@@ -1,5 +1,6 @@
 #include "TickNumberClearing.h"
 
+#include "LabelInk.h"
 #include "MElementStyle.h"
 #include "MFigurePreferences.h"
 #include "MLabel.h"
@@ -98,8 +99,30 @@ int penReach(const MGeometryElement& element)
     return std::isfinite(width) && width > 0 ? int(std::min(width, 10000.0)) + 1 : 1;
 }
 
-// The label's set box and its ink, grown by the clearing margin: the least a white box behind it
-// covers.
+// The ink a letter paints, as the page draws it. The label's own bounds start its ink at the pen,
+// but a slanted letter reaches left of it: an italic "A" puts its foot about a tenth of its width
+// past the pen, and a grid line there would touch it unseen.
+bool paintedInkOf(const MLabel& letter, Box& box)
+{
+    InkBox ink;
+    if (!labelInkBox(letter, ink))
+        return boundsOf(letter, true, box);
+    box = {int(std::floor(ink.left)), int(std::ceil(ink.right)), int(std::floor(ink.bottom)),
+           int(std::ceil(ink.top))};
+    return true;
+}
+
+// The label's set box and the given ink, grown by the clearing margin: the least a white box
+// behind it covers.
+Box clearingBoxOf(const Box& set, const Box& ink)
+{
+    return {std::min(set.left, ink.left - kClearingMargin),
+           std::max(set.right, ink.right + kClearingMargin),
+           std::min(set.bottom, ink.bottom - kClearingMargin),
+           std::max(set.top, ink.top + kClearingMargin)};
+}
+
+// The box behind a label with its ink as its own bounds give it.
 bool clearingBoxOf(const MLabel& label, Box& box)
 {
     Box set, ink;
@@ -107,10 +130,7 @@ bool clearingBoxOf(const MLabel& label, Box& box)
         return false;
     if (!boundsOf(label, true, ink))
         ink = set;
-    box = {std::min(set.left, ink.left - kClearingMargin),
-           std::max(set.right, ink.right + kClearingMargin),
-           std::min(set.bottom, ink.bottom - kClearingMargin),
-           std::max(set.top, ink.top + kClearingMargin)};
+    box = clearingBoxOf(set, ink);
     return true;
 }
 
@@ -207,7 +227,7 @@ MSimplePolygon* makeTickNumberClearing(const MLabel& number, bool alongX, double
 bool clearGridBehindLetter(MShape& plane, const MLabel& letter)
 {
     Box ink;
-    if (!boundsOf(letter, true, ink))
+    if (!paintedInkOf(letter, ink))
         return false;
     const Box guard{ink.left - kLetterGridGap, ink.right + kLetterGridGap,
                     ink.bottom - kLetterGridGap, ink.top + kLetterGridGap};
@@ -226,9 +246,10 @@ bool clearGridBehindLetter(MShape& plane, const MLabel& letter)
         near = Box{line.left - pen, line.right + pen, line.bottom - pen, line.top + pen}.meets(
             guard);
     }
-    Box box;
-    if (!near || !clearingBoxOf(letter, box))
+    Box set;
+    if (!near || !boundsOf(letter, false, set))
         return false;
+    const Box box = clearingBoxOf(set, ink);
     // Straight after the grid: the box hides grid lines and nothing else the plane draws.
     plane.insertElement(lastGridLine + 1, whiteBox(box, CString(kLetterClearingName)));
     return true;

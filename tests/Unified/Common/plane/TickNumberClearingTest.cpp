@@ -1,4 +1,6 @@
 #include "TickNumberClearing.h"
+#include "LabelInk.h"
+#include "LabelMakers.h"
 #include "MGeometryGraph.h"
 #include "MLabel.h"
 #include "MPointElement.h"
@@ -277,4 +279,31 @@ TEST(TickNumberClearingTest, ALetterCloseToAGridLineStandsOnAWhiteBoxOverTheGrid
         // A clearing box is plotted ink to nothing: the tick numbers all stay.
         EXPECT_EQ(leaveOutCoveredTickNumbers(*plane), 0) << c.what;
     }
+}
+
+// A slanted letter reaches left of its pen, past the ink its own bounds give: an italic "A" whose
+// foot stands 3 units from the x = 2 line while its bounds keep well clear of it still gets its
+// white box, and the box covers the foot.
+TEST(TickNumberClearingTest, AnItalicLettersFootLeftOfItsPenIsClearedToo)
+{
+    auto plane = smallPlane();
+    std::unique_ptr<MLabel> letter(makeItalicLabel('A', 24, 0));
+    letter->setPlacement(MLabel::Centred);
+    letter->setAnchor(MPoint(450, 270));
+    InkBox painted;
+    ASSERT_TRUE(labelInkBox(*letter, painted));
+    letter->translateBy(360 + 3 - painted.left, 0);
+    ASSERT_TRUE(labelInkBox(*letter, painted));
+    const Box own = boxOf(*letter, true);
+    // The foot's overhang is more than the gap at which a letter counts as touching a line.
+    ASSERT_GT(own.left - painted.left, 20) << "the italic A no longer reaches left of its pen";
+
+    ASSERT_TRUE(clearGridBehindLetter(*plane, *letter));
+    const MGeometryElement* found = plane->findElement("Letter Clearing", false);
+    ASSERT_NE(found, nullptr);
+    const Box b = boxOf(*found, false);
+    EXPECT_LE(b.left, painted.left - 10);
+    EXPECT_GE(b.right, painted.right + 10);
+    EXPECT_LE(b.bottom, painted.bottom - 10);
+    EXPECT_GE(b.top, painted.top + 10);
 }
