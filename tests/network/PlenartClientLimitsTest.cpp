@@ -51,8 +51,9 @@ TEST_F(PlenartClient, RepliesPastTheCapOrSilentServicesFail)
                 answer.chunks.append(QByteArray(1024, ' '));
         }
         peer.serve(QString::fromLatin1(kQuery), answer);
-        // The idle time is short only where the service is silent.
-        client.setReplyLimits(4096, c.silent ? 50 : 10000);
+        // The idle time is short only where the service is silent, yet long enough for the
+        // request to reach the service first on a loaded machine: the case waits for it there.
+        client.setReplyLimits(4096, c.silent ? 1000 : 10000);
         QSignalSpy received(&peer, &LoopbackHttpPeer::requestReceived);
         const int before = queried.count();
         client.queryImages({QByteArray(32, 'q')});
