@@ -1,13 +1,15 @@
 # Under the sanitizers at -O0 most of a source's compile time went to parsing the same standard
 # and Qt headers (and in the tests GoogleTest's) again in every one of some 1,400 files. They are
-# parsed once per build instead, into two precompiled headers: the engine's, which every library,
-# tool and check above it reuses, and the test entry point's, which every test executable reuses.
+# parsed once per build instead, into precompiled headers: the donor's below, which every library,
+# tool and check above the engine reuses, and the test entry point's, which every test executable
+# reuses. The engine makes its own, from the same list, since the sanitizer build compiles it with
+# other options (its CMakeLists.txt says why).
 # Only standard, Qt and GoogleTest headers go in, never one of this project's, so a floor still
 # sees only the project headers it includes and tests/checkIncludeDirection.sh still holds.
 # Configure with -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON to check that a file includes what it uses.
 #
 # GCC takes a precompiled header only where every macro it was made with is defined alike, so the
-# donors are the targets with the fewest definitions (the engine, the test entry point), and the
+# donors are the targets with the fewest definitions (the donor, the test entry point), and the
 # libraries define no export macro (nothing reads one). QtTest's headers stay out: they read the
 # QT_*_LIB macros, which differ between the test executables.
 set(ONDREL_PRECOMPILED_HEADERS
@@ -30,3 +32,10 @@ function(ondrel_reuse_precompiled_headers donor)
         target_precompile_headers(${target} REUSE_FROM ${donor})
     endforeach()
 endfunction()
+
+# The donor: nothing but the precompiled header, with the engine's Qt modules and so its
+# definitions, compiled as position-independent as the shared libraries that reuse it.
+add_library(OndrelPrecompiled OBJECT ${CMAKE_CURRENT_LIST_DIR}/PrecompiledDonor.cpp)
+set_target_properties(OndrelPrecompiled PROPERTIES POSITION_INDEPENDENT_CODE ON)
+target_link_libraries(OndrelPrecompiled PRIVATE Qt5::Core Qt5::Gui Qt5::Widgets Qt5::PrintSupport)
+target_precompile_headers(OndrelPrecompiled PRIVATE ${ONDREL_PRECOMPILED_HEADERS})

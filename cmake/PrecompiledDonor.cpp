@@ -1,0 +1,1 @@
+// The translation unit the shared precompiled header is made for (cmake/PrecompiledHeaders.cmake).
