@@ -355,33 +355,54 @@ TEST(NotationBuilders, NamesKeepClearOfTheirSignForEveryCapitalAndThickness)
 }
 
 // The shortest distance in units between the ink of two paintings of one area, counted as the
-// clear pixels between them; searched up to reach units, and reach when nothing is nearer.
+// clear pixels between them; searched up to reach units, and reach when nothing is nearer. Where
+// the two do not share a pixel, the nearest pair of pixels lies on the edges of both (a pixel
+// inside the ink has a neighbour nearer the other painting), so only edge pixels are compared:
+// the same distance, in a fraction of the comparisons.
 double inkDistance(const QImage& a, const QImage& b, double reach)
 {
-    const auto inked = [](const QImage& image) {
-        std::vector<bool> out(size_t(image.width()) * size_t(image.height()));
-        for (int y = 0; y < image.height(); ++y) {
+    const int w = a.width();
+    const int h = a.height();
+    const auto inked = [w, h](const QImage& image) {
+        std::vector<char> out(size_t(w) * size_t(h));
+        for (int y = 0; y < h; ++y) {
             const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                out[size_t(y) * size_t(image.width()) + size_t(x)] = qGray(row[x]) < 240;
+            for (int x = 0; x < w; ++x)
+                out[size_t(y) * size_t(w) + size_t(x)] = qGray(row[x]) < 240;
         }
         return out;
     };
-    const std::vector<bool> inkA = inked(a);
-    const std::vector<bool> inkB = inked(b);
-    const int w = a.width();
+    const std::vector<char> inkA = inked(a);
+    const std::vector<char> inkB = inked(b);
+    for (size_t i = 0; i < inkA.size(); ++i) {
+        if (inkA[i] && inkB[i])
+            return -1.0 / kPixelsPerUnit;
+    }
+    // Per row, the columns of the ink pixels with a clear (or outside) neighbour, in order.
+    const auto edges = [w, h](const std::vector<char>& ink) {
+        const auto at = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < w && y < h && ink[size_t(y) * size_t(w) + size_t(x)];
+        };
+        std::vector<std::vector<int>> rows(static_cast<size_t>(h));
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (at(x, y) && !(at(x - 1, y) && at(x + 1, y) && at(x, y - 1) && at(x, y + 1)))
+                    rows[size_t(y)].push_back(x);
+            }
+        }
+        return rows;
+    };
+    const std::vector<std::vector<int>> edgeA = edges(inkA);
+    const std::vector<std::vector<int>> edgeB = edges(inkB);
     const int r = int(std::ceil(reach * kPixelsPerUnit)) + 1;
     double nearest = reach;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (!inkA[size_t(y) * size_t(w) + size_t(x)])
-                continue;
-            for (int v = std::max(0, y - r); v <= std::min(b.height() - 1, y + r); ++v) {
-                for (int u = std::max(0, x - r); u <= std::min(w - 1, x + r); ++u) {
-                    if (inkB[size_t(v) * size_t(w) + size_t(u)])
-                        nearest =
-                            std::min(nearest, (std::hypot(u - x, v - y) - 1) / kPixelsPerUnit);
-                }
+    for (int y = 0; y < h; ++y) {
+        for (int x : edgeA[size_t(y)]) {
+            for (int v = std::max(0, y - r); v <= std::min(h - 1, y + r); ++v) {
+                const std::vector<int>& row = edgeB[size_t(v)];
+                for (auto u = std::lower_bound(row.begin(), row.end(), x - r);
+                     u != row.end() && *u <= x + r; ++u)
+                    nearest = std::min(nearest, (std::hypot(*u - x, v - y) - 1) / kPixelsPerUnit);
             }
         }
     }
