@@ -124,7 +124,41 @@ bool IsoscelesEquilateralCheck::readFigure(const MShape& figure, const QString& 
         fault = QStringLiteral("the lines meet in %1 points").arg(m_vertices.size());
         return false;
     }
-    // The sides: each line cut at the vertices on it; a side drawn twice counts once.
+    readSides();
+    FigureLeaves leaves;
+    collectLeaves(figure, leaves);
+    readTicks(leaves);
+    if (!checkBrackets(leaves, fault) || !readArcs(leaves, fault))
+        return false;
+    Stated stated;
+    if (!readLabels(leaves, equation, stated, fault))
+        return false;
+    if (!checkMarks(fault))
+        return false;
+    double target = 0;
+    if (!drawnValue(stated, target, fault))
+        return false;
+    const double x = (target - stated.offset) / stated.slope;
+    if (!isWhole(x, 1e-6)) {
+        fault = QStringLiteral("x is not whole: %1").arg(x);
+        return false;
+    }
+    m_answer = int(std::round(x));
+    if (m_vertices.size() == 3) {
+        double derived = 0;
+        if (!derivedValue(stated.knownPart, stated.unknownPart, stated.known, derived, fault))
+            return false;
+        if (std::fabs(derived - target) > 1e-6) {
+            fault = QStringLiteral("the marks give %1, the drawing %2").arg(derived).arg(target);
+            return false;
+        }
+    }
+    return true;
+}
+
+void IsoscelesEquilateralCheck::readSides()
+{
+    // Each line cut at the vertices on it; a side drawn twice counts once.
     for (const Line& line : m_lines) {
         std::vector<double> stops;
         for (const Point& v : m_vertices) {
@@ -147,10 +181,11 @@ bool IsoscelesEquilateralCheck::readFigure(const MShape& figure, const QString& 
                 m_pieces.push_back(Piece{a, b, 0});
         }
     }
+}
 
-    FigureLeaves leaves;
-    collectLeaves(figure, leaves);
-    // Tick marks: short strokes across a side near its middle part, one count per place.
+void IsoscelesEquilateralCheck::readTicks(const FigureLeaves& leaves)
+{
+    // Short strokes across a side near its middle part, one count per place.
     std::vector<std::vector<Point>> tickPlaces(m_pieces.size());
     for (const MSimpleLineSegment* segment : leaves.segments) {
         const Point a = pointOf(segment->startPoint());
@@ -175,8 +210,12 @@ bool IsoscelesEquilateralCheck::readFigure(const MShape& figure, const QString& 
             }
         }
     }
-    // Right-angle brackets: two strokes meeting at a corner, each parallel to one arm, so they
-    // stand square exactly when the angle they mark is right, and the arms are drawn lines.
+}
+
+bool IsoscelesEquilateralCheck::checkBrackets(const FigureLeaves& leaves, QString& fault) const
+{
+    // Two strokes meeting at a corner, each parallel to one arm, so they stand square exactly
+    // when the angle they mark is right, and the arms are drawn lines.
     for (size_t i = 0; i < leaves.segments.size(); ++i) {
         for (size_t j = i + 1; j < leaves.segments.size(); ++j) {
             Point a0 = pointOf(leaves.segments[i]->startPoint());
@@ -207,7 +246,12 @@ bool IsoscelesEquilateralCheck::readFigure(const MShape& figure, const QString& 
             }
         }
     }
-    // Arcs: concentric arcs in one angle, one count per radius.
+    return true;
+}
+
+bool IsoscelesEquilateralCheck::readArcs(const FigureLeaves& leaves, QString& fault)
+{
+    // Concentric arcs in one angle, one count per radius.
     std::vector<std::vector<double>> arcRadii;
     for (const MSimpleArc* arc : leaves.arcs) {
         const Point centre = pointOf(arc->center());
@@ -236,17 +280,32 @@ bool IsoscelesEquilateralCheck::readFigure(const MShape& figure, const QString& 
             ++m_wedges[size_t(wedge)].arcs;
         }
     }
+    return true;
+}
 
-    // The labels: one measure, one unknown.
+int IsoscelesEquilateralCheck::partLabelled(const MLabel& label, const Point& centre)
+{
+    if (!m_angles)
+        return pieceNear(centre);
+    // The angle at the vertex nearest to the label, as a reader takes it.
+    size_t nearest = 0;
+    for (size_t i = 1; i < m_vertices.size(); ++i) {
+        const MPoint v(m_vertices[i].x, m_vertices[i].y);
+        const MPoint best(m_vertices[nearest].x, m_vertices[nearest].y);
+        if (label.boxDistance(v) < label.boxDistance(best))
+            nearest = i;
+    }
+    return wedgeAt(int(nearest), centre);
+}
+
+bool IsoscelesEquilateralCheck::readLabels(const FigureLeaves& leaves, const QString& equation,
+                                           Stated& stated, QString& fault)
+{
+    // One measure, one unknown.
     m_solve = !equation.isEmpty();
     m_angles = m_solve;
     for (const MLabel* label : leaves.labels)
         m_angles = m_angles || labelText(*label).contains(QChar(0x00B0));
-    int knownPart = -1;
-    int unknownPart = -1;
-    double known = 0;
-    double slope = 0;
-    double offset = 0;
     for (const MLabel* label : leaves.labels) {
         const QString text = labelText(*label);
         Point centre;
@@ -255,95 +314,67 @@ bool IsoscelesEquilateralCheck::readFigure(const MShape& figure, const QString& 
             fault = QStringLiteral("a label of no measure: ") + text;
             return false;
         }
-        int part = -1;
-        if (m_angles) {
-            // The angle at the vertex nearest to the label, as a reader takes it.
-            size_t nearest = 0;
-            for (size_t i = 1; i < m_vertices.size(); ++i) {
-                const MPoint v(m_vertices[i].x, m_vertices[i].y);
-                const MPoint best(m_vertices[nearest].x, m_vertices[nearest].y);
-                if (label->boxDistance(v) < label->boxDistance(best))
-                    nearest = i;
-            }
-            part = int(nearest);
-            if (part >= 0)
-                part = wedgeAt(part, centre);
-        } else {
-            part = pieceNear(centre);
-        }
+        const int part = partLabelled(*label, centre);
         if (part < 0) {
             fault = QStringLiteral("label %1 marks nothing").arg(text);
             return false;
         }
         const bool angleName = m_solve && labelIsBold(*label) && text == QLatin1String("2");
         if (a == 0 && !angleName) {
-            if (knownPart >= 0) {
+            if (stated.knownPart >= 0) {
                 fault = QStringLiteral("two measures stated");
                 return false;
             }
-            knownPart = part;
-            known = b;
+            stated.knownPart = part;
+            stated.known = b;
             continue;
         }
-        if (unknownPart >= 0) {
+        if (stated.unknownPart >= 0) {
             fault = QStringLiteral("two unknowns shown");
             return false;
         }
-        unknownPart = part;
+        stated.unknownPart = part;
         if (angleName && !parseLinearAngleLabel(equation, a, b)) {
             fault = QStringLiteral("angle 2 is not linear in x: ") + equation;
             return false;
         }
-        slope = a;
-        offset = b;
+        stated.slope = a;
+        stated.offset = b;
     }
-    if (knownPart < 0 || unknownPart < 0 || slope == 0) {
+    if (stated.knownPart < 0 || stated.unknownPart < 0 || stated.slope == 0) {
         fault = QStringLiteral("no measure and unknown shown");
         return false;
     }
-    if (m_solve && unknownPart >= 0 && equation.isEmpty()) {
+    if (m_solve && stated.unknownPart >= 0 && equation.isEmpty()) {
         fault = QStringLiteral("angle 2 is not in the figure");
         return false;
     }
-    if (!checkMarks(fault))
-        return false;
+    return true;
+}
 
+bool IsoscelesEquilateralCheck::drawnValue(const Stated& stated, double& target,
+                                           QString& fault) const
+{
     // The value the unknown takes, from the drawing.
-    double target = 0;
-    if (m_angles) {
-        for (int part : {knownPart, unknownPart}) {
-            const double sweep = m_wedges[size_t(part)].sweep;
-            if (!isWhole(sweep, kSameDrawnDegrees)) {
-                fault = QStringLiteral("an angle drawn at %1 degrees").arg(sweep);
-                return false;
-            }
-        }
-        if (std::round(m_wedges[size_t(knownPart)].sweep) != known) {
-            fault = QStringLiteral("the angle stated %1 is drawn %2")
-                        .arg(known)
-                        .arg(m_wedges[size_t(knownPart)].sweep);
+    if (!m_angles) {
+        target = stated.known * m_pieces[size_t(stated.unknownPart)].length() /
+                 m_pieces[size_t(stated.knownPart)].length();
+        return true;
+    }
+    for (int part : {stated.knownPart, stated.unknownPart}) {
+        const double sweep = m_wedges[size_t(part)].sweep;
+        if (!isWhole(sweep, kSameDrawnDegrees)) {
+            fault = QStringLiteral("an angle drawn at %1 degrees").arg(sweep);
             return false;
         }
-        target = std::round(m_wedges[size_t(unknownPart)].sweep);
-    } else {
-        target =
-            known * m_pieces[size_t(unknownPart)].length() / m_pieces[size_t(knownPart)].length();
     }
-    const double x = (target - offset) / slope;
-    if (!isWhole(x, 1e-6)) {
-        fault = QStringLiteral("x is not whole: %1").arg(x);
+    if (std::round(m_wedges[size_t(stated.knownPart)].sweep) != stated.known) {
+        fault = QStringLiteral("the angle stated %1 is drawn %2")
+                    .arg(stated.known)
+                    .arg(m_wedges[size_t(stated.knownPart)].sweep);
         return false;
     }
-    m_answer = int(std::round(x));
-    if (m_vertices.size() == 3) {
-        double derived = 0;
-        if (!derivedValue(knownPart, unknownPart, known, derived, fault))
-            return false;
-        if (std::fabs(derived - target) > 1e-6) {
-            fault = QStringLiteral("the marks give %1, the drawing %2").arg(derived).arg(target);
-            return false;
-        }
-    }
+    target = std::round(m_wedges[size_t(stated.unknownPart)].sweep);
     return true;
 }
 

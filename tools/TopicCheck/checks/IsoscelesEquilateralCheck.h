@@ -11,8 +11,10 @@
 
 #include <vector>
 
+struct FigureLeaves;
 class MExpQuestion;
 class MGenerator;
+class MLabel;
 class MMathList;
 class MShape;
 
@@ -50,6 +52,26 @@ private:
         double sweep = 0;
         int arcs = 0;
     };
+    // What the labels state: the part whose measure is given, and the part whose label is
+    // slope x + offset.
+    struct Stated
+    {
+        int knownPart = -1;
+        int unknownPart = -1;
+        double known = 0;
+        double slope = 0;
+        double offset = 0;
+    };
+    void readSides();
+    void readTicks(const FigureLeaves& leaves);
+    bool checkBrackets(const FigureLeaves& leaves, QString& fault) const;
+    bool readArcs(const FigureLeaves& leaves, QString& fault);
+    // The side or angle the label stands by; -1 when none.
+    int partLabelled(const MLabel& label, const MarkedAngles::Point& centre);
+    bool readLabels(const FigureLeaves& leaves, const QString& equation, Stated& stated,
+                    QString& fault);
+    // The value the unknown's label takes in the drawing.
+    bool drawnValue(const Stated& stated, double& target, QString& fault) const;
     bool checkMarks(QString& fault) const;
     int wedgeAt(int vertex, const MarkedAngles::Point& towards);
     int pieceNear(const MarkedAngles::Point& centre) const;
