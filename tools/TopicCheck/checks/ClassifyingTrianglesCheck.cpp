@@ -130,6 +130,233 @@ bool sameDegrees(double a, double b)
     return std::fabs(a - b) <= kWholeDegrees;
 }
 
+// The triangle as drawn: vertex k is where side k starts, side k joins vertices k and k + 1 and
+// angle k sits at vertex k.
+struct DrawnTriangle
+{
+    Point v[3];
+    double lengths[3] = {0, 0, 0};
+    double angles[3] = {0, 0, 0};
+    std::vector<int> sideGroups;
+    std::vector<int> angleGroups;
+
+    Point sideMiddle(int k) const
+    {
+        return Point{(v[k].x + v[(k + 1) % 3].x) / 2, (v[k].y + v[(k + 1) % 3].y) / 2};
+    }
+    int nearestSide(const Point& p) const
+    {
+        int best = 0;
+        for (int k = 1; k < 3; ++k)
+            if (MarkedAngles::distance(p, sideMiddle(k)) <
+                MarkedAngles::distance(p, sideMiddle(best)))
+                best = k;
+        return best;
+    }
+    int nearestVertex(const Point& p) const
+    {
+        int best = 0;
+        for (int k = 1; k < 3; ++k)
+            if (MarkedAngles::distance(p, v[k]) < MarkedAngles::distance(p, v[best]))
+                best = k;
+        return best;
+    }
+};
+
+// Ticks by side, brackets and arcs by corner.
+struct TriangleMarksShown
+{
+    int ticks[3] = {0, 0, 0};
+    bool bracket[3] = {false, false, false};
+    std::vector<int> arcs = std::vector<int>(3, 0);
+};
+
+// The numbers beside the sides and the degrees beside the angles, with how many stand by each.
+struct TriangleLabels
+{
+    double sideNumbers[3] = {0, 0, 0};
+    double angleNumbers[3] = {0, 0, 0};
+    int sideLabels[3] = {0, 0, 0};
+    int angleLabels[3] = {0, 0, 0};
+};
+
+// Each side must end where another starts or ends.
+bool closeTriangle(const std::vector<std::pair<Point, Point>>& sides, DrawnTriangle& t,
+                   QString& fault)
+{
+    t.v[0] = sides[0].first;
+    t.v[1] = sides[0].second;
+    const auto touches = [](const std::pair<Point, Point>& s, const Point& p, Point& other) {
+        if (samePoint(s.first, p)) {
+            other = s.second;
+            return true;
+        }
+        if (samePoint(s.second, p)) {
+            other = s.first;
+            return true;
+        }
+        return false;
+    };
+    Point far1, far2;
+    if (!(touches(sides[1], t.v[1], far1) && touches(sides[2], t.v[0], far2)) &&
+        !(touches(sides[2], t.v[1], far1) && touches(sides[1], t.v[0], far2))) {
+        fault = QStringLiteral("the three sides do not close a triangle");
+        return false;
+    }
+    if (!samePoint(far1, far2) || std::fabs(cross(t.v[0], t.v[1], far1)) < 1) {
+        fault = QStringLiteral("the three sides do not close a triangle");
+        return false;
+    }
+    t.v[2] = far1;
+    for (int k = 0; k < 3; ++k) {
+        t.lengths[k] = MarkedAngles::distance(t.v[k], t.v[(k + 1) % 3]);
+        t.angles[k] = angleAt(t.v[(k + 2) % 3], t.v[k], t.v[(k + 1) % 3]);
+    }
+    t.sideGroups = equalGroups(t.lengths, sameLength);
+    t.angleGroups = equalGroups(t.angles, sameDegrees);
+    return true;
+}
+
+// A tick crosses a side; a bracket piece leaves a side near a vertex; an arc is centred on one.
+bool readMarks(const std::vector<std::pair<Point, Point>>& marks,
+               const std::vector<Point>& arcCentres, const DrawnTriangle& t,
+               TriangleMarksShown& shown, QString& fault)
+{
+    for (const auto& m : marks) {
+        const Point middle{(m.first.x + m.second.x) / 2, (m.first.y + m.second.y) / 2};
+        bool placed = false;
+        for (int k = 0; k < 3 && !placed; ++k) {
+            const MarkedAngles::Line side{t.v[k], t.v[(k + 1) % 3]};
+            const double d1 = cross(side.a, side.b, m.first);
+            const double d2 = cross(side.a, side.b, m.second);
+            if (d1 * d2 < 0 && MarkedAngles::distance(middle, t.sideMiddle(k)) < 200) {
+                ++shown.ticks[k];
+                placed = true;
+            }
+        }
+        if (placed)
+            continue;
+        const int at = t.nearestVertex(middle);
+        if (MarkedAngles::distance(middle, t.v[at]) > 300) {
+            fault = QStringLiteral("a short line stands away from every corner and side");
+            return false;
+        }
+        shown.bracket[at] = true;
+    }
+    for (const Point& centre : arcCentres) {
+        const int at = t.nearestVertex(centre);
+        if (!samePoint(centre, t.v[at])) {
+            fault = QStringLiteral("an arc is centred on no corner");
+            return false;
+        }
+        ++shown.arcs[size_t(at)];
+    }
+    return true;
+}
+
+bool readLabels(const std::vector<const MLabel*>& labels, const DrawnTriangle& t,
+                TriangleLabels& read, QString& fault)
+{
+    static const QRegularExpression number(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
+    static const QRegularExpression degrees(QStringLiteral("^(\\d+)\u00b0$"));
+    for (const MLabel* label : labels) {
+        const QString text = MarkedAngles::labelText(*label).trimmed();
+        Point centre;
+        if (!MarkedAngles::labelCentre(*label, centre)) {
+            fault = QStringLiteral("a label has no place");
+            return false;
+        }
+        const QRegularExpressionMatch angle = degrees.match(text);
+        if (angle.hasMatch()) {
+            const int k = t.nearestVertex(centre);
+            read.angleNumbers[k] = angle.captured(1).toDouble();
+            ++read.angleLabels[k];
+        } else if (number.match(text).hasMatch()) {
+            const int k = t.nearestSide(centre);
+            read.sideNumbers[k] = text.toDouble();
+            ++read.sideLabels[k];
+        } else {
+            fault = QStringLiteral("a label reads neither a length nor an angle: ") + text;
+            return false;
+        }
+    }
+    return true;
+}
+
+// Shown measures: one on every side and angle (a bracket for a right angle), each the drawn one,
+// the angles adding to 180, no marks beside them, and the type they give the drawn type.
+bool checkMeasures(const DrawnTriangle& t, const TriangleMarksShown& marks,
+                   const TriangleLabels& labels, const ReadTriangle& drawn, QString& fault)
+{
+    double shown[3];
+    for (int k = 0; k < 3; ++k) {
+        if (labels.sideLabels[k] != 1) {
+            fault =
+                QStringLiteral("side %1 carries %2 measures").arg(k + 1).arg(labels.sideLabels[k]);
+            return false;
+        }
+        if (labels.angleLabels[k] + (marks.bracket[k] ? 1 : 0) != 1) {
+            fault = QStringLiteral("angle %1 carries %2 measures")
+                        .arg(k + 1)
+                        .arg(labels.angleLabels[k] + (marks.bracket[k] ? 1 : 0));
+            return false;
+        }
+        shown[k] = marks.bracket[k] ? 90 : labels.angleNumbers[k];
+        if (std::fabs(shown[k] - t.angles[k]) > 1.0) {
+            fault = QStringLiteral("angle %1 reads %2° but is drawn %3°")
+                        .arg(k + 1)
+                        .arg(shown[k])
+                        .arg(t.angles[k], 0, 'f', 1);
+            return false;
+        }
+    }
+    if (shown[0] + shown[1] + shown[2] != 180) {
+        fault = QStringLiteral("the angles shown add to %1").arg(shown[0] + shown[1] + shown[2]);
+        return false;
+    }
+    const std::vector<int>& arcs = marks.arcs;
+    if (marks.ticks[0] + marks.ticks[1] + marks.ticks[2] + arcs[0] + arcs[1] + arcs[2] > 0) {
+        fault = QStringLiteral("measures and marks together");
+        return false;
+    }
+    ReadTriangle stated;
+    stated.sideClass = sideClassOf(equalGroups(labels.sideNumbers, sameNumber));
+    stated.angleClass = angleClassOf(shown);
+    if (!stated.sameAs(drawn)) {
+        fault = QStringLiteral("the measures show a %1 %2 triangle, the drawing a %3 %4 one")
+                    .arg(stated.angleClass, stated.sideClass, drawn.angleClass, drawn.sideClass);
+        return false;
+    }
+    return true;
+}
+
+// Marks tie exactly the equal parts, and a bracket stands exactly at the right angle.
+bool checkMarks(const DrawnTriangle& t, const TriangleMarksShown& marks, QString& fault)
+{
+    std::vector<int> tickGroups(3), arcGroups(3);
+    for (int k = 0; k < 3; ++k) {
+        tickGroups[size_t(k)] = marks.ticks[k] > 0 ? marks.ticks[k] + 10 : k;
+        arcGroups[size_t(k)] = marks.arcs[size_t(k)] > 0 ? marks.arcs[size_t(k)] + 10 : k;
+    }
+    if (!sameTies(tickGroups, t.sideGroups)) {
+        fault = QStringLiteral("the ticks do not tie exactly the equal sides");
+        return false;
+    }
+    if (!sameTies(arcGroups, t.angleGroups)) {
+        fault = QStringLiteral("the arcs do not tie exactly the equal angles");
+        return false;
+    }
+    for (int k = 0; k < 3; ++k) {
+        if (marks.bracket[k] != (std::fabs(t.angles[k] - 90) <= kWholeDegrees)) {
+            fault = QStringLiteral("a right-angle bracket at angle %1 of %2°")
+                        .arg(k + 1)
+                        .arg(t.angles[k], 0, 'f', 1);
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool readClassifiedTriangle(const MShape& figure, TriangleMarks marksShown, ReadTriangle& out,
@@ -143,202 +370,36 @@ bool readClassifiedTriangle(const MShape& figure, TriangleMarks marksShown, Read
         fault = QStringLiteral("the figure has %1 sides, not 3").arg(sides.size());
         return false;
     }
-    // Vertex k is where side k starts; each side must end where another starts or ends.
-    Point v[3];
-    v[0] = sides[0].first;
-    v[1] = sides[0].second;
-    const auto touches = [](const std::pair<Point, Point>& s, const Point& p, Point& other) {
-        if (samePoint(s.first, p)) {
-            other = s.second;
-            return true;
-        }
-        if (samePoint(s.second, p)) {
-            other = s.first;
-            return true;
-        }
+    DrawnTriangle t;
+    if (!closeTriangle(sides, t, fault))
         return false;
-    };
-    Point far1, far2;
-    if (!(touches(sides[1], v[1], far1) && touches(sides[2], v[0], far2)) &&
-        !(touches(sides[2], v[1], far1) && touches(sides[1], v[0], far2))) {
-        fault = QStringLiteral("the three sides do not close a triangle");
-        return false;
-    }
-    if (!samePoint(far1, far2) || std::fabs(cross(v[0], v[1], far1)) < 1) {
-        fault = QStringLiteral("the three sides do not close a triangle");
-        return false;
-    }
-    v[2] = far1;
-    // Side k joins vertices k and k + 1; angle k sits at vertex k.
-    double lengths[3], angles[3];
-    for (int k = 0; k < 3; ++k) {
-        lengths[k] = MarkedAngles::distance(v[k], v[(k + 1) % 3]);
-        angles[k] = angleAt(v[(k + 2) % 3], v[k], v[(k + 1) % 3]);
-    }
-    const std::vector<int> sideGroups = equalGroups(lengths, sameLength);
-    const std::vector<int> angleGroups = equalGroups(angles, sameDegrees);
-    out.sideClass = sideClassOf(sideGroups);
-    out.angleClass = angleClassOf(angles);
+    out.sideClass = sideClassOf(t.sideGroups);
+    out.angleClass = angleClassOf(t.angles);
     // Side k faces vertex k + 2.
-    const double facing[3] = {angles[2], angles[0], angles[1]};
-    if (!sameTies(sideGroups, equalGroups(facing, sameDegrees))) {
+    const double facing[3] = {t.angles[2], t.angles[0], t.angles[1]};
+    if (!sameTies(t.sideGroups, equalGroups(facing, sameDegrees))) {
         fault = QStringLiteral("equal sides do not face equal angles");
         return false;
     }
-
-    const auto sideMiddle = [&](int k) {
-        return Point{(v[k].x + v[(k + 1) % 3].x) / 2, (v[k].y + v[(k + 1) % 3].y) / 2};
-    };
-    const auto nearestSide = [&](const Point& p) {
-        int best = 0;
-        for (int k = 1; k < 3; ++k)
-            if (MarkedAngles::distance(p, sideMiddle(k)) <
-                MarkedAngles::distance(p, sideMiddle(best)))
-                best = k;
-        return best;
-    };
-    const auto nearestVertex = [&](const Point& p) {
-        int best = 0;
-        for (int k = 1; k < 3; ++k)
-            if (MarkedAngles::distance(p, v[k]) < MarkedAngles::distance(p, v[best]))
-                best = k;
-        return best;
-    };
-
-    // Marks: a tick crosses a side; a bracket piece leaves a side near a vertex.
-    int ticks[3] = {0, 0, 0};
-    bool bracket[3] = {false, false, false};
-    for (const auto& m : marks) {
-        const Point middle{(m.first.x + m.second.x) / 2, (m.first.y + m.second.y) / 2};
-        bool placed = false;
-        for (int k = 0; k < 3 && !placed; ++k) {
-            const MarkedAngles::Line side{v[k], v[(k + 1) % 3]};
-            const double d1 = cross(side.a, side.b, m.first);
-            const double d2 = cross(side.a, side.b, m.second);
-            if (d1 * d2 < 0 && MarkedAngles::distance(middle, sideMiddle(k)) < 200) {
-                ++ticks[k];
-                placed = true;
-            }
-        }
-        if (placed)
-            continue;
-        const int at = nearestVertex(middle);
-        if (MarkedAngles::distance(middle, v[at]) > 300) {
-            fault = QStringLiteral("a short line stands away from every corner and side");
-            return false;
-        }
-        bracket[at] = true;
-    }
-    std::vector<int> arcs(3, 0);
-    for (const Point& centre : parts.arcCentres) {
-        const int at = nearestVertex(centre);
-        if (!samePoint(centre, v[at])) {
-            fault = QStringLiteral("an arc is centred on no corner");
-            return false;
-        }
-        ++arcs[size_t(at)];
-    }
+    TriangleMarksShown shown;
+    if (!readMarks(marks, parts.arcCentres, t, shown, fault))
+        return false;
     const bool anyMark = !marks.empty() || !parts.arcCentres.empty();
-
-    // Labels: numbers beside the sides, degrees beside the angles.
-    double sideNumbers[3] = {0, 0, 0}, angleNumbers[3] = {0, 0, 0};
-    int sideLabels[3] = {0, 0, 0}, angleLabels[3] = {0, 0, 0};
-    static const QRegularExpression number(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
-    static const QRegularExpression degrees(QStringLiteral("^(\\d+)\u00b0$"));
-    for (const MLabel* label : parts.labels) {
-        const QString text = MarkedAngles::labelText(*label).trimmed();
-        Point centre;
-        if (!MarkedAngles::labelCentre(*label, centre)) {
-            fault = QStringLiteral("a label has no place");
-            return false;
-        }
-        const QRegularExpressionMatch angle = degrees.match(text);
-        if (angle.hasMatch()) {
-            const int k = nearestVertex(centre);
-            angleNumbers[k] = angle.captured(1).toDouble();
-            ++angleLabels[k];
-        } else if (number.match(text).hasMatch()) {
-            const int k = nearestSide(centre);
-            sideNumbers[k] = text.toDouble();
-            ++sideLabels[k];
-        } else {
-            fault = QStringLiteral("a label reads neither a length nor an angle: ") + text;
-            return false;
-        }
-    }
+    TriangleLabels labels;
+    if (!readLabels(parts.labels, t, labels, fault))
+        return false;
     out.labelled = !parts.labels.empty();
     out.marked = anyMark;
 
-    if (out.labelled) {
-        double shown[3];
-        for (int k = 0; k < 3; ++k) {
-            if (sideLabels[k] != 1) {
-                fault = QStringLiteral("side %1 carries %2 measures").arg(k + 1).arg(sideLabels[k]);
-                return false;
-            }
-            if (angleLabels[k] + (bracket[k] ? 1 : 0) != 1) {
-                fault = QStringLiteral("angle %1 carries %2 measures")
-                            .arg(k + 1)
-                            .arg(angleLabels[k] + (bracket[k] ? 1 : 0));
-                return false;
-            }
-            shown[k] = bracket[k] ? 90 : angleNumbers[k];
-            if (std::fabs(shown[k] - angles[k]) > 1.0) {
-                fault = QStringLiteral("angle %1 reads %2° but is drawn %3°")
-                            .arg(k + 1)
-                            .arg(shown[k])
-                            .arg(angles[k], 0, 'f', 1);
-                return false;
-            }
-        }
-        if (shown[0] + shown[1] + shown[2] != 180) {
-            fault =
-                QStringLiteral("the angles shown add to %1").arg(shown[0] + shown[1] + shown[2]);
-            return false;
-        }
-        if (ticks[0] + ticks[1] + ticks[2] + arcs[0] + arcs[1] + arcs[2] > 0) {
-            fault = QStringLiteral("measures and marks together");
-            return false;
-        }
-        ReadTriangle stated;
-        stated.sideClass = sideClassOf(equalGroups(sideNumbers, sameNumber));
-        stated.angleClass = angleClassOf(shown);
-        if (!stated.sameAs(out)) {
-            fault = QStringLiteral("the measures show a %1 %2 triangle, the drawing a %3 %4 one")
-                        .arg(stated.angleClass, stated.sideClass, out.angleClass, out.sideClass);
-            return false;
-        }
-        return true;
-    }
+    if (out.labelled)
+        return checkMeasures(t, shown, labels, out, fault);
     if (marksShown == TriangleMarks::None && anyMark) {
         fault = QStringLiteral("marks on a triangle to classify by appearance");
         return false;
     }
     if (marksShown != TriangleMarks::Promised && !anyMark)
         return true;
-    // Marks tie exactly the equal parts, and a bracket stands exactly at the right angle.
-    std::vector<int> tickGroups(3), arcGroups(3);
-    for (int k = 0; k < 3; ++k) {
-        tickGroups[size_t(k)] = ticks[k] > 0 ? ticks[k] + 10 : k;
-        arcGroups[size_t(k)] = arcs[size_t(k)] > 0 ? arcs[size_t(k)] + 10 : k;
-    }
-    if (!sameTies(tickGroups, sideGroups)) {
-        fault = QStringLiteral("the ticks do not tie exactly the equal sides");
-        return false;
-    }
-    if (!sameTies(arcGroups, angleGroups)) {
-        fault = QStringLiteral("the arcs do not tie exactly the equal angles");
-        return false;
-    }
-    for (int k = 0; k < 3; ++k) {
-        if (bracket[k] != (std::fabs(angles[k] - 90) <= kWholeDegrees)) {
-            fault = QStringLiteral("a right-angle bracket at angle %1 of %2°")
-                        .arg(k + 1)
-                        .arg(angles[k], 0, 'f', 1);
-            return false;
-        }
-    }
-    return true;
+    return checkMarks(t, shown, fault);
 }
 
 bool namedTypeIsPossible(const QString& name)
