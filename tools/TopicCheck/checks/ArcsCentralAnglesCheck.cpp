@@ -45,15 +45,6 @@ double counterClockwise(double a, double b)
 
 using ShownExpression::typedText;
 
-// A labelled measure: the wedge it belongs to and, for an expression, a x + b.
-struct Measure
-{
-    int wedge = -1;
-    double a = 0;
-    double b = 0;
-    QString text;
-};
-
 } // namespace
 
 int ArcsCentralAnglesCheck::wedgeHolding(double direction) const
@@ -100,9 +91,24 @@ bool ArcsCentralAnglesCheck::readFigure(const MShape& figure, QString& fault)
     }
     m_centre = parts.circle->center();
     m_radius = parts.circle->radius();
-
     std::vector<const MSimpleLineSegment*> marks;
-    for (const MSimpleLineSegment* segment : parts.segments) {
+    if (!readRadii(parts.segments, marks, fault) || !checkBrackets(marks, fault) ||
+        !checkArcMarks(parts.arcs, fault))
+        return false;
+    std::vector<QChar> letterAt(m_radii.size());
+    std::vector<Measure> measures;
+    for (const MLabel* label : parts.labels) {
+        if (!readLabel(*label, letterAt, measures, fault))
+            return false;
+    }
+    return nameRadii(letterAt, fault) && solveMeasures(measures, fault);
+}
+
+bool ArcsCentralAnglesCheck::readRadii(const std::vector<const MSimpleLineSegment*>& segments,
+                                       std::vector<const MSimpleLineSegment*>& marks,
+                                       QString& fault)
+{
+    for (const MSimpleLineSegment* segment : segments) {
         const bool fromCentre =
             TriangleFigure::distance(segment->startPoint(), m_centre) < kOnCircle;
         const bool toCircle = std::fabs(TriangleFigure::distance(segment->endPoint(), m_centre) -
@@ -117,14 +123,18 @@ bool ArcsCentralAnglesCheck::readFigure(const MShape& figure, QString& fault)
         return false;
     }
     std::sort(m_radii.begin(), m_radii.end());
-    const int n = int(m_radii.size());
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < int(m_radii.size()); ++i) {
         if (wedgeSweep(i) < 1) {
             fault = QStringLiteral("two radii drawn in one direction");
             return false;
         }
     }
+    return true;
+}
 
+bool ArcsCentralAnglesCheck::checkBrackets(const std::vector<const MSimpleLineSegment*>& marks,
+                                           QString& fault) const
+{
     // A right-angle bracket stands for 90 degrees.
     for (const MSimpleLineSegment* stroke : marks) {
         const MPoint middle((stroke->startPoint().x + stroke->endPoint().x) / 2,
@@ -136,9 +146,15 @@ bool ArcsCentralAnglesCheck::readFigure(const MShape& figure, QString& fault)
             return false;
         }
     }
+    return true;
+}
+
+bool ArcsCentralAnglesCheck::checkArcMarks(const std::vector<const MSimpleArc*>& arcs,
+                                           QString& fault) const
+{
     // The marked central angles are congruent.
     double marked = -1;
-    for (const MSimpleArc* arc : parts.arcs) {
+    for (const MSimpleArc* arc : arcs) {
         if (TriangleFigure::distance(arc->center(), m_centre) > kOnCircle ||
             arc->radius() >= m_radius) {
             fault = QStringLiteral("an arc mark that is not at the centre");
@@ -159,60 +175,72 @@ bool ArcsCentralAnglesCheck::readFigure(const MShape& figure, QString& fault)
         }
         marked = wedgeSweep(wedge);
     }
+    return true;
+}
 
-    std::vector<QChar> letterAt(n);
-    std::vector<Measure> measures;
-    for (const MLabel* label : parts.labels) {
-        const QString text = MarkedAngles::labelText(*label).trimmed();
-        MPoint at;
-        if (text.isEmpty() || !TriangleFigure::labelCentre(*label, at)) {
-            fault = QStringLiteral("an empty label");
-            return false;
-        }
-        const double direction = directionOf(m_centre, at);
-        const bool inside = TriangleFigure::distance(at, m_centre) < m_radius;
-        if (text.size() == 1 && text[0].isUpper()) {
-            if (inside) {
-                if (!m_centreLetter.isNull()) {
-                    fault = QStringLiteral("two letters inside the circle");
-                    return false;
-                }
-                m_centreLetter = text[0];
-                continue;
-            }
-            int nearest = -1;
-            for (int i = 0; i < n; ++i) {
-                if (angleBetweenDirections(m_radii[i], direction) < kLetterReach &&
-                    (nearest < 0 || angleBetweenDirections(m_radii[i], direction) <
-                                        angleBetweenDirections(m_radii[nearest], direction)))
-                    nearest = i;
-            }
-            if (nearest < 0 || !letterAt[nearest].isNull()) {
-                fault = QStringLiteral("letter %1 stands by no radius of its own").arg(text);
-                return false;
-            }
-            letterAt[nearest] = text[0];
-            continue;
-        }
-        Measure measure;
-        measure.text = text;
-        measure.wedge = wedgeHolding(direction);
-        if (measure.wedge < 0) {
-            fault = QStringLiteral("label %1 is in no central angle").arg(text);
-            return false;
-        }
-        if (text == QLatin1String("?")) {
-            m_unknownWedge = measure.wedge;
-            ++m_unknownCount;
-            continue;
-        }
-        const MExpression* shown = ShownExpression::onlyExpression(label->content());
-        if (!shown || !ShownExpression::linearForm(*shown, measure.a, measure.b)) {
-            fault = QStringLiteral("label %1 is no measure").arg(text);
-            return false;
-        }
-        measures.push_back(measure);
+bool ArcsCentralAnglesCheck::readLabel(const MLabel& label, std::vector<QChar>& letterAt,
+                                       std::vector<Measure>& measures, QString& fault)
+{
+    const QString text = MarkedAngles::labelText(label).trimmed();
+    MPoint at;
+    if (text.isEmpty() || !TriangleFigure::labelCentre(label, at)) {
+        fault = QStringLiteral("an empty label");
+        return false;
     }
+    const double direction = directionOf(m_centre, at);
+    const bool inside = TriangleFigure::distance(at, m_centre) < m_radius;
+    if (text.size() == 1 && text[0].isUpper())
+        return readLetter(text[0], direction, inside, letterAt, fault);
+    Measure measure;
+    measure.text = text;
+    measure.wedge = wedgeHolding(direction);
+    if (measure.wedge < 0) {
+        fault = QStringLiteral("label %1 is in no central angle").arg(text);
+        return false;
+    }
+    if (text == QLatin1String("?")) {
+        m_unknownWedge = measure.wedge;
+        ++m_unknownCount;
+        return true;
+    }
+    const MExpression* shown = ShownExpression::onlyExpression(label.content());
+    if (!shown || !ShownExpression::linearForm(*shown, measure.a, measure.b)) {
+        fault = QStringLiteral("label %1 is no measure").arg(text);
+        return false;
+    }
+    measures.push_back(measure);
+    return true;
+}
+
+bool ArcsCentralAnglesCheck::readLetter(QChar letter, double direction, bool inside,
+                                        std::vector<QChar>& letterAt, QString& fault)
+{
+    if (inside) {
+        if (!m_centreLetter.isNull()) {
+            fault = QStringLiteral("two letters inside the circle");
+            return false;
+        }
+        m_centreLetter = letter;
+        return true;
+    }
+    int nearest = -1;
+    for (int i = 0; i < int(m_radii.size()); ++i) {
+        if (angleBetweenDirections(m_radii[i], direction) < kLetterReach &&
+            (nearest < 0 || angleBetweenDirections(m_radii[i], direction) <
+                                angleBetweenDirections(m_radii[nearest], direction)))
+            nearest = i;
+    }
+    if (nearest < 0 || !letterAt[nearest].isNull()) {
+        fault = QStringLiteral("letter %1 stands by no radius of its own").arg(letter);
+        return false;
+    }
+    letterAt[nearest] = letter;
+    return true;
+}
+
+bool ArcsCentralAnglesCheck::nameRadii(const std::vector<QChar>& letterAt, QString& fault)
+{
+    const int n = int(m_radii.size());
     for (int i = 0; i < n; ++i) {
         if (letterAt[i].isNull())
             continue;
@@ -227,7 +255,11 @@ bool ArcsCentralAnglesCheck::readFigure(const MShape& figure, QString& fault)
         fault = QStringLiteral("a radius without a letter");
         return false;
     }
+    return true;
+}
 
+bool ArcsCentralAnglesCheck::solveMeasures(const std::vector<Measure>& measures, QString& fault)
+{
     // Numbers are their drawn measures; one whole x makes every expression its drawn measure.
     for (const Measure& measure : measures) {
         const double drawn = wedgeSweep(measure.wedge);

@@ -15,8 +15,11 @@
 
 class MExpQuestion;
 class MGenerator;
+class MLabel;
 class MMathList;
 class MShape;
+class MSimpleArc;
+class MSimpleLineSegment;
 
 class ArcsCentralAnglesCheck
 {
@@ -56,6 +59,27 @@ private:
         double degrees = 0;
     };
 
+    // A labelled measure: the wedge it belongs to and, for an expression, a x + b.
+    struct Measure
+    {
+        int wedge = -1;
+        double a = 0;
+        double b = 0;
+        QString text;
+    };
+
+    // The radii's directions; the other segments are marks.
+    bool readRadii(const std::vector<const MSimpleLineSegment*>& segments,
+                   std::vector<const MSimpleLineSegment*>& marks, QString& fault);
+    bool checkBrackets(const std::vector<const MSimpleLineSegment*>& marks, QString& fault) const;
+    bool checkArcMarks(const std::vector<const MSimpleArc*>& arcs, QString& fault) const;
+    // A letter of the centre or of a radius' end, a "?" or a measure.
+    bool readLabel(const MLabel& label, std::vector<QChar>& letterAt,
+                   std::vector<Measure>& measures, QString& fault);
+    bool readLetter(QChar letter, double direction, bool inside, std::vector<QChar>& letterAt,
+                    QString& fault);
+    bool nameRadii(const std::vector<QChar>& letterAt, QString& fault);
+    bool solveMeasures(const std::vector<Measure>& measures, QString& fault);
     int wedgeHolding(double direction) const;
     double wedgeSweep(int wedge) const;
     const Lettered* pointOf(QChar letter) const;
