@@ -57,51 +57,32 @@ struct Segment
     MultistepTrigCheck::Place place = MultistepTrigCheck::Nowhere;
 };
 
-} // namespace
-
-void MultistepTrigCheck::answerOf(const Shown& s, double& answer, double& otherRounding)
+// The triangle as drawn: its corners, the apex (an index into them) and, where the altitude
+// from the apex is drawn, its foot on the base.
+struct AltitudeTriangle
 {
-    const double a = s.alpha * M_PI / 180, b = s.beta * M_PI / 180;
-    const double g = s.given;
-    const double h = tenth(s.givenPlace == BasePart ? g * std::tan(a) : g * std::sin(a));
-    double last = 0;
-    if (s.unknownPlace != Nowhere) {
-        last = s.unknownPlace == Side ? h / std::sin(b) : h / std::tan(b);
-    } else {
-        const double far = tenth(h / std::tan(b));
-        const double near = s.givenPlace == BasePart ? g : tenth(std::sqrt(g * g - h * h));
-        last = (near + far) * h / 2;
-    }
-    answer = tenth(last);
-    otherRounding = answer;
-    // Sums and products of tenths may land on a half tenth, where either way is a rounding.
-    const double lower = std::round(last * 10 - 0.5);
-    if (std::fabs(last * 10 - lower - 0.5) < 1e-7) {
-        answer = lower / 10;
-        otherRounding = (lower + 1) / 10;
-    }
-}
-
-bool MultistepTrigCheck::readFigure(const MShape& figure, Shown& shown, QString& fault)
-{
-    FigureLeaves leaves;
-    collectLeaves(figure, leaves);
-    const std::vector<std::pair<MPoint, MPoint>> lines =
-        TriangleFigure::longLines(leaves.segments, 0);
     MPoint corner[3];
-    if (!TriangleFigure::largestClosedTriangle(lines, kSameFittedCorner, corner)) {
-        fault = QStringLiteral("the figure closes no triangle");
-        return false;
-    }
+    int apex = -1;
+    MPoint foot;
+    bool hasAltitude = false;
+};
+
+// A label's text and where it stands.
+struct Written
+{
+    QString text;
+    MPoint at;
+};
+
+// The altitude: a long line from a corner to a point inside the opposite side, square to it.
+void findAltitude(const std::vector<std::pair<MPoint, MPoint>>& lines, AltitudeTriangle& t)
+{
+    const MPoint* corner = t.corner;
     double longest = 0;
     for (int i = 0; i < 3; ++i)
         longest = std::max(longest, distance(corner[i], corner[(i + 1) % 3]));
-    // The altitude: a long line from a corner to a point inside the opposite side, square to it.
-    int apex = -1;
-    MPoint foot;
-    bool foundAltitude = false;
     for (const auto& line : lines) {
-        for (int i = 0; i < 3 && apex < 0; ++i) {
+        for (int i = 0; i < 3 && t.apex < 0; ++i) {
             const MPoint& p = corner[(i + 1) % 3];
             const MPoint& q = corner[(i + 2) % 3];
             for (const auto& [from, to] : {std::make_pair(line.first, line.second),
@@ -114,20 +95,35 @@ bool MultistepTrigCheck::readFigure(const MShape& figure, Shown& shown, QString&
                     continue;
                 if (std::fabs(TriangleFigure::skew(from, to, p, q)) < 1 - 1e-6)
                     continue;
-                apex = i;
-                foot = to;
-                foundAltitude = true;
+                t.apex = i;
+                t.foot = to;
+                t.hasAltitude = true;
             }
         }
     }
+}
 
-    struct Written
-    {
-        QString text;
-        MPoint at;
-    };
-    std::vector<Written> lengths, angles;
-    for (const MLabel* label : leaves.labels) {
+// Without the altitude the base is the side drawn level, the apex above it.
+bool findLevelApex(AltitudeTriangle& t, QString& fault)
+{
+    for (int i = 0; i < 3 && t.apex < 0; ++i) {
+        const MPoint& p = t.corner[(i + 1) % 3];
+        const MPoint& q = t.corner[(i + 2) % 3];
+        if (std::fabs(p.y - q.y) < kSameFittedCorner && t.corner[i].y > p.y)
+            t.apex = i;
+    }
+    if (t.apex < 0) {
+        fault = QStringLiteral("no altitude, and no side drawn level under the apex");
+        return false;
+    }
+    return true;
+}
+
+// The labels, angles (ending in a degree sign) apart from lengths.
+bool readWritten(const std::vector<const MLabel*>& labels, std::vector<Written>& lengths,
+                 std::vector<Written>& angles, QString& fault)
+{
+    for (const MLabel* label : labels) {
         Written w{MarkedAngles::labelText(*label), MPoint()};
         if (!TriangleFigure::labelCentre(*label, w.at)) {
             fault = QStringLiteral("a label without a box: ") + w.text;
@@ -135,26 +131,16 @@ bool MultistepTrigCheck::readFigure(const MShape& figure, Shown& shown, QString&
         }
         (w.text.endsWith(kDegree) ? angles : lengths).push_back(w);
     }
-    if (apex < 0) {
-        // Without the altitude the base is the side drawn level, the apex above it.
-        for (int i = 0; i < 3 && apex < 0; ++i) {
-            const MPoint& p = corner[(i + 1) % 3];
-            const MPoint& q = corner[(i + 2) % 3];
-            if (std::fabs(p.y - q.y) < kSameFittedCorner && corner[i].y > p.y)
-                apex = i;
-        }
-        if (apex < 0) {
-            fault = QStringLiteral("no altitude, and no side drawn level under the apex");
-            return false;
-        }
-    }
-    const MPoint top = corner[apex];
-    const MPoint base[2] = {corner[(apex + 1) % 3], corner[(apex + 2) % 3]};
+    return true;
+}
 
-    // The base angles, from the labels.
-    double baseAngle[2] = {-1, -1};
+// The base angles, from the labels, each as drawn.
+bool readBaseAngles(const std::vector<Written>& angles, const AltitudeTriangle& t,
+                    double baseAngle[2], QString& fault)
+{
+    const MPoint top = t.corner[t.apex];
+    const MPoint base[2] = {t.corner[(t.apex + 1) % 3], t.corner[(t.apex + 2) % 3]};
     double apexAngle = -1;
-    const bool hasAltitude = foundAltitude;
     for (const Written& w : angles) {
         bool ok = false;
         const double value = w.text.chopped(1).toDouble(&ok);
@@ -164,16 +150,16 @@ bool MultistepTrigCheck::readFigure(const MShape& figure, Shown& shown, QString&
         }
         int nearest = 0;
         for (int i = 1; i < 3; ++i) {
-            if (distance(w.at, corner[i]) < distance(w.at, corner[nearest]))
+            if (distance(w.at, t.corner[i]) < distance(w.at, t.corner[nearest]))
                 nearest = i;
         }
-        if (nearest != apex) {
-            baseAngle[corner[nearest].x == base[0].x && corner[nearest].y == base[0].y ? 0 : 1] =
-                value;
-        } else if (hasAltitude) {
+        if (nearest != t.apex) {
+            const bool first = t.corner[nearest].x == base[0].x && t.corner[nearest].y == base[0].y;
+            baseAngle[first ? 0 : 1] = value;
+        } else if (t.hasAltitude) {
             // Between the altitude and the side to one base vertex: that vertex's complement.
             const int which =
-                (sideOf(top, foot, w.at) > 0) == (sideOf(top, foot, base[0]) > 0) ? 0 : 1;
+                (sideOf(top, t.foot, w.at) > 0) == (sideOf(top, t.foot, base[0]) > 0) ? 0 : 1;
             baseAngle[which] = 90 - value;
         } else {
             apexAngle = value;
@@ -196,15 +182,24 @@ bool MultistepTrigCheck::readFigure(const MShape& figure, Shown& shown, QString&
             return false;
         }
     }
+    return true;
+}
 
-    // Where the lengths stand: beside a side to the apex, or a part of the base.
+// Where the lengths stand: beside a side to the apex, or a part of the base; the given one and
+// the unknown must touch different base vertices.
+bool readLengths(const std::vector<Written>& lengths, const AltitudeTriangle& t,
+                 MultistepTrigCheck::Shown& shown, int& givenVertex, QString& fault)
+{
+    const MPoint top = t.corner[t.apex];
+    const MPoint base[2] = {t.corner[(t.apex + 1) % 3], t.corner[(t.apex + 2) % 3]};
     std::vector<Segment> places;
     for (int i = 0; i < 2; ++i) {
-        places.push_back({base[i], top, i, Side});
-        if (hasAltitude)
-            places.push_back({base[i], foot, i, BasePart});
+        places.push_back({base[i], top, i, MultistepTrigCheck::Side});
+        if (t.hasAltitude)
+            places.push_back({base[i], t.foot, i, MultistepTrigCheck::BasePart});
     }
-    int givenVertex = -1, unknownVertex = -1;
+    givenVertex = -1;
+    int unknownVertex = -1;
     for (const Written& w : lengths) {
         const Segment* nearest = nullptr;
         double best = 1e300;
@@ -246,6 +241,56 @@ bool MultistepTrigCheck::readFigure(const MShape& figure, Shown& shown, QString&
         fault = QStringLiteral("the unknown touches the same base vertex as the given length");
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+void MultistepTrigCheck::answerOf(const Shown& s, double& answer, double& otherRounding)
+{
+    const double a = s.alpha * M_PI / 180, b = s.beta * M_PI / 180;
+    const double g = s.given;
+    const double h = tenth(s.givenPlace == BasePart ? g * std::tan(a) : g * std::sin(a));
+    double last = 0;
+    if (s.unknownPlace != Nowhere) {
+        last = s.unknownPlace == Side ? h / std::sin(b) : h / std::tan(b);
+    } else {
+        const double far = tenth(h / std::tan(b));
+        const double near = s.givenPlace == BasePart ? g : tenth(std::sqrt(g * g - h * h));
+        last = (near + far) * h / 2;
+    }
+    answer = tenth(last);
+    otherRounding = answer;
+    // Sums and products of tenths may land on a half tenth, where either way is a rounding.
+    const double lower = std::round(last * 10 - 0.5);
+    if (std::fabs(last * 10 - lower - 0.5) < 1e-7) {
+        answer = lower / 10;
+        otherRounding = (lower + 1) / 10;
+    }
+}
+
+bool MultistepTrigCheck::readFigure(const MShape& figure, Shown& shown, QString& fault)
+{
+    FigureLeaves leaves;
+    collectLeaves(figure, leaves);
+    const std::vector<std::pair<MPoint, MPoint>> lines =
+        TriangleFigure::longLines(leaves.segments, 0);
+    AltitudeTriangle t;
+    if (!TriangleFigure::largestClosedTriangle(lines, kSameFittedCorner, t.corner)) {
+        fault = QStringLiteral("the figure closes no triangle");
+        return false;
+    }
+    findAltitude(lines, t);
+    std::vector<Written> lengths, angles;
+    if (!readWritten(leaves.labels, lengths, angles, fault))
+        return false;
+    if (t.apex < 0 && !findLevelApex(t, fault))
+        return false;
+    double baseAngle[2] = {-1, -1};
+    int givenVertex = -1;
+    if (!readBaseAngles(angles, t, baseAngle, fault) ||
+        !readLengths(lengths, t, shown, givenVertex, fault))
+        return false;
     shown.alpha = baseAngle[givenVertex];
     shown.beta = baseAngle[1 - givenVertex];
     return true;
