@@ -1,5 +1,6 @@
 #include "TriangleMediansCheck.h"
 
+#include "FigureLeaves.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MGenerator.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -105,20 +107,18 @@ Point lerp(const Point& p, const Point& q, double t)
 
 void collect(const MShape& shape, std::vector<Segment>& segments, std::vector<Letter>& labels)
 {
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element)) {
-            segments.push_back({{segment->startPoint().x, segment->startPoint().y},
-                                {segment->endPoint().x, segment->endPoint().y}});
-        } else if (auto* label = dynamic_cast<const MLabel*>(element)) {
-            int minX = 0, maxX = 0, minY = 0, maxY = 0;
-            if (!label->bounds(0, 0, minX, maxX, minY, maxY, true))
-                continue;
-            labels.push_back({QString::fromUtf8(label->content().plainText().text()).trimmed(),
-                              double(minX), double(maxX), double(minY), double(maxY)});
-        } else if (auto* inner = dynamic_cast<const MShape*>(element)) {
-            collect(*inner, segments, labels);
-        }
+    FigureLeaves leaves;
+    collectLeaves(shape, leaves);
+    for (const MSimpleLineSegment* segment : leaves.segments) {
+        segments.push_back({{segment->startPoint().x, segment->startPoint().y},
+                            {segment->endPoint().x, segment->endPoint().y}});
+    }
+    for (const MLabel* label : leaves.labels) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+        if (!label->bounds(0, 0, minX, maxX, minY, maxY, true))
+            continue;
+        labels.push_back({QString::fromUtf8(label->content().plainText().text()).trimmed(),
+                          double(minX), double(maxX), double(minY), double(maxY)});
     }
 }
 
@@ -147,18 +147,11 @@ bool linearInX(const MExpression& e, double& a, double& b)
     return std::fabs(at2 - (a + 2 * b)) < 1e-9 * std::max(1.0, std::fabs(at2));
 }
 
-} // namespace
-
-bool TriangleMediansCheck::readFigure(const MShape& figure, QString& fault)
+// A median ends inside another drawn segment (the side it bisects); a side ends only at
+// vertices. The medians run from the vertex to the foot.
+bool sortSegments(const std::vector<Segment>& segments, std::vector<Segment>& sides,
+                  std::vector<Segment>& medians, QString& fault)
 {
-    std::vector<Segment> segments;
-    std::vector<Letter> labels;
-    collect(figure, segments, labels);
-
-    // A median ends inside another drawn segment (the side it bisects); a side ends only at
-    // vertices.
-    std::vector<Segment> sides;
-    std::vector<Segment> medians; // from the vertex to the foot
     for (size_t i = 0; i < segments.size(); ++i) {
         bool isMedian = false;
         for (size_t j = 0; j < segments.size() && !isMedian; ++j) {
@@ -179,10 +172,15 @@ bool TriangleMediansCheck::readFigure(const MShape& figure, QString& fault)
             sides.push_back(segments[i]);
     }
     if (sides.size() != 3 || medians.empty() || medians.size() > 3) {
-        fault = QStringLiteral("%1 sides and %2 medians drawn").arg(sides.size()).arg(medians.size());
+        fault =
+            QStringLiteral("%1 sides and %2 medians drawn").arg(sides.size()).arg(medians.size());
         return false;
     }
-    std::vector<Point> vertices;
+    return true;
+}
+
+bool readVertices(const std::vector<Segment>& sides, std::vector<Point>& vertices, QString& fault)
+{
     for (const Segment& side : sides) {
         for (const Point& end : {side.a, side.b}) {
             bool known = false;
@@ -196,6 +194,13 @@ bool TriangleMediansCheck::readFigure(const MShape& figure, QString& fault)
         fault = QStringLiteral("the sides have %1 corners").arg(vertices.size());
         return false;
     }
+    return true;
+}
+
+// Each median from a vertex to the midpoint of the side between the other two.
+bool checkMedians(const std::vector<Segment>& medians, const std::vector<Point>& vertices,
+                  QString& fault)
+{
     const auto vertexIndex = [&](const Point& p) {
         for (int k = 0; k < 3; ++k) {
             if (distance(vertices[k], p) < kDrawnTolerance)
@@ -203,7 +208,6 @@ bool TriangleMediansCheck::readFigure(const MShape& figure, QString& fault)
         }
         return -1;
     };
-    // Each median from a vertex to the midpoint of the side between the other two.
     std::vector<int> medianVertex;
     for (const Segment& median : medians) {
         const int v = vertexIndex(median.a);
@@ -218,17 +222,22 @@ bool TriangleMediansCheck::readFigure(const MShape& figure, QString& fault)
             }
         }
         medianVertex.push_back(v);
-        const Point middle =
-            lerp(vertices[(v + 1) % 3], vertices[(v + 2) % 3], 0.5);
+        const Point middle = lerp(vertices[(v + 1) % 3], vertices[(v + 2) % 3], 0.5);
         if (distance(middle, median.b) > kDrawnTolerance) {
             fault = QStringLiteral("a median ends %1 from the midpoint of the opposite side")
                         .arg(distance(middle, median.b));
             return false;
         }
     }
-    // The medians meet in one point, which divides each 2 : 1 from its vertex.
-    Point centroid{(vertices[0].x + vertices[1].x + vertices[2].x) / 3,
-                   (vertices[0].y + vertices[1].y + vertices[2].y) / 3};
+    return true;
+}
+
+// The medians meet in one point, which divides each 2 : 1 from its vertex.
+bool findCentroid(const std::vector<Segment>& medians, const std::vector<Point>& vertices,
+                  Point& centroid, QString& fault)
+{
+    centroid = Point{(vertices[0].x + vertices[1].x + vertices[2].x) / 3,
+                     (vertices[0].y + vertices[1].y + vertices[2].y) / 3};
     if (medians.size() > 1) {
         const Segment& p = medians[0];
         const Segment& q = medians[1];
@@ -237,7 +246,8 @@ bool TriangleMediansCheck::readFigure(const MShape& figure, QString& fault)
             fault = QStringLiteral("two medians are parallel");
             return false;
         }
-        const double t = ((q.a.x - p.a.x) * (q.b.y - q.a.y) - (q.a.y - p.a.y) * (q.b.x - q.a.x)) / d;
+        const double t =
+            ((q.a.x - p.a.x) * (q.b.y - q.a.y) - (q.a.y - p.a.y) * (q.b.x - q.a.x)) / d;
         centroid = lerp(p.a, p.b, t);
     }
     for (const Segment& median : medians) {
@@ -246,6 +256,69 @@ bool TriangleMediansCheck::readFigure(const MShape& figure, QString& fault)
             return false;
         }
     }
+    return true;
+}
+
+// The point the label's letter names: one letter, not named before, clear of every line, beside
+// a point no other letter names (the centroid's letter closer still).
+bool readLetter(const Letter& label, const std::function<bool(QChar)>& standsBefore,
+                const std::vector<Segment>& segments, const std::vector<Point>& points,
+                const std::vector<bool>& named, size_t& nearest, QString& fault)
+{
+    if (label.text.size() != 1 || !label.text.at(0).isUpper()) {
+        fault = QStringLiteral("the label \"%1\" is no letter").arg(label.text);
+        return false;
+    }
+    const QChar letter = label.text.at(0);
+    if (standsBefore(letter)) {
+        fault = QStringLiteral("the letter %1 stands twice").arg(letter);
+        return false;
+    }
+    // A line through a letter's ink makes it unreadable, and leaves it unclear which side
+    // of the line the letter belongs to.
+    for (const Segment& line : segments) {
+        if (meetsInk(line, label)) {
+            fault = QStringLiteral("a line crosses the letter %1").arg(letter);
+            return false;
+        }
+    }
+    nearest = 0;
+    for (size_t k = 1; k < points.size(); ++k) {
+        if (gapTo(points[k], label) < gapTo(points[nearest], label))
+            nearest = k;
+    }
+    if (gapTo(points[nearest], label) > kLetterReach || named[nearest]) {
+        fault = QStringLiteral("the letter %1 names no point of its own (%2 from (%3, %4))")
+                    .arg(letter)
+                    .arg(gapTo(points[nearest], label))
+                    .arg(points[nearest].x)
+                    .arg(points[nearest].y);
+        return false;
+    }
+    if (nearest + 1 == points.size() && gapTo(points[nearest], label) > kCentroidLetterReach) {
+        fault = QStringLiteral("the letter %1 stands %2 from the centroid it names")
+                    .arg(letter)
+                    .arg(gapTo(points[nearest], label));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool TriangleMediansCheck::readFigure(const MShape& figure, QString& fault)
+{
+    std::vector<Segment> segments;
+    std::vector<Letter> labels;
+    collect(figure, segments, labels);
+    std::vector<Segment> sides;
+    std::vector<Segment> medians;
+    std::vector<Point> vertices;
+    Point centroid;
+    if (!sortSegments(segments, sides, medians, fault) || !readVertices(sides, vertices, fault) ||
+        !checkMedians(medians, vertices, fault) ||
+        !findCentroid(medians, vertices, centroid, fault))
+        return false;
 
     // The lines the named segments lie on: the sides, then the medians.
     std::vector<Segment> lines = sides;
@@ -257,45 +330,13 @@ bool TriangleMediansCheck::readFigure(const MShape& figure, QString& fault)
 
     m_places.clear();
     std::vector<bool> named(points.size(), false);
+    const auto standsBefore = [this](QChar letter) { return m_places.count(letter) > 0; };
     for (const Letter& label : labels) {
-        if (label.text.size() != 1 || !label.text.at(0).isUpper()) {
-            fault = QStringLiteral("the label \"%1\" is no letter").arg(label.text);
-            return false;
-        }
-        const QChar letter = label.text.at(0);
-        if (m_places.count(letter)) {
-            fault = QStringLiteral("the letter %1 stands twice").arg(letter);
-            return false;
-        }
-        // A line through a letter's ink makes it unreadable, and leaves it unclear which side
-        // of the line the letter belongs to.
-        for (const Segment& line : segments) {
-            if (meetsInk(line, label)) {
-                fault = QStringLiteral("a line crosses the letter %1").arg(letter);
-                return false;
-            }
-        }
         size_t nearest = 0;
-        for (size_t k = 1; k < points.size(); ++k) {
-            if (gapTo(points[k], label) < gapTo(points[nearest], label))
-                nearest = k;
-        }
-        if (gapTo(points[nearest], label) > kLetterReach || named[nearest]) {
-            fault = QStringLiteral("the letter %1 names no point of its own (%2 from (%3, %4))")
-                        .arg(letter)
-                        .arg(gapTo(points[nearest], label))
-                        .arg(points[nearest].x)
-                        .arg(points[nearest].y);
+        if (!readLetter(label, standsBefore, segments, points, named, nearest, fault))
             return false;
-        }
-        if (nearest + 1 == points.size() && gapTo(points[nearest], label) > kCentroidLetterReach) {
-            fault = QStringLiteral("the letter %1 stands %2 from the centroid it names")
-                        .arg(letter)
-                        .arg(gapTo(points[nearest], label));
-            return false;
-        }
         named[nearest] = true;
-        std::vector<Place>& places = m_places[letter];
+        std::vector<Place>& places = m_places[label.text.at(0)];
         for (size_t line = 0; line < lines.size(); ++line) {
             double off = 0;
             const double t = along(lines[line], points[nearest], off);
