@@ -121,8 +121,31 @@ bool ParallelogramPropertiesCheck::readFigure(QString& fault)
     std::vector<const MSimpleLineSegment*> segments;
     std::vector<const MLabel*> labels;
     collect(*m_figure, segments, labels);
-    const auto lines = longLines(segments, kShortestLine);
+    if (!readParallelogram(longLines(segments, kShortestLine), fault))
+        return false;
+    for (QString& letter : m_letters)
+        letter.clear();
+    for (const MLabel* label : labels) {
+        if (!readLabel(*label, fault))
+            return false;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (m_letters[i].isEmpty()) {
+            fault = QStringLiteral("a corner without its letter");
+            return false;
+        }
+    }
+    if (m_diagonal02 && m_diagonal13 && m_letters[4].isEmpty()) {
+        fault = QStringLiteral("the diagonals' crossing has no letter");
+        return false;
+    }
+    readBrackets(segments);
+    return true;
+}
 
+bool ParallelogramPropertiesCheck::readParallelogram(
+    const std::vector<std::pair<MPoint, MPoint>>& lines, QString& fault)
+{
     // The corners: the points where two or more long lines end, and no line ends elsewhere.
     std::vector<MPoint> ends;
     std::vector<int> counts;
@@ -163,83 +186,85 @@ bool ParallelogramPropertiesCheck::readFigure(QString& fault)
         fault = QStringLiteral("the quadrilateral drawn is not a parallelogram");
         return false;
     }
-    const MPoint crossing((p0.x + p2.x) / 2, (p0.y + p2.y) / 2);
+    return true;
+}
 
-    for (QString& letter : m_letters)
-        letter.clear();
+bool ParallelogramPropertiesCheck::readLabel(const MLabel& label, QString& fault)
+{
     static const QRegularExpression letterText(QStringLiteral("^[A-Z]$"));
-    for (const MLabel* label : labels) {
-        const QString text = MarkedAngles::labelText(*label).trimmed();
-        MarkedAngles::Point c;
-        if (!MarkedAngles::labelCentre(*label, c)) {
-            fault = QStringLiteral("a label without a box");
-            return false;
-        }
-        const MPoint at(c.x, c.y);
-        if (letterText.match(text).hasMatch()) {
-            // A corner's letter stands outside; the crossing's inside, near it.
-            int nearest = 4;
-            double best = (m_diagonal02 && m_diagonal13) ? distance(at, crossing) : 1e300;
-            for (int i = 0; i < 4; ++i) {
-                if (distance(at, m_corners[i]) < best) {
-                    best = distance(at, m_corners[i]);
-                    nearest = i;
-                }
-            }
-            if (best > kLetterReach || !m_letters[nearest].isEmpty() || cornerOf(text.at(0)) >= 0) {
-                fault = QStringLiteral("the letter %1 names no point of its own").arg(text);
-                return false;
-            }
-            m_letters[nearest] = text;
-            continue;
-        }
-
-        Shown shown;
-        const bool inside = sideOf(at, p0, p1) * sideOf(p2, p0, p1) > 0 &&
-                            sideOf(at, p1, p2) * sideOf(p3, p1, p2) > 0 &&
-                            sideOf(at, p2, p3) * sideOf(p0, p2, p3) > 0 &&
-                            sideOf(at, p3, p0) * sideOf(p1, p3, p0) > 0;
-        if (inside) {
-            shown.quantity = angleAt(at, shown.drawn);
-            shown.angle = true;
-        } else {
-            int nearest = 0;
-            for (int i = 1; i < 4; ++i) {
-                if (distanceToSegment(at, m_corners[i], m_corners[(i + 1) % 4]) <
-                    distanceToSegment(at, m_corners[nearest], m_corners[(nearest + 1) % 4]))
-                    nearest = i;
-            }
-            shown.quantity = sideQuantity(nearest, (nearest + 1) % 4);
-        }
-        if (text == QLatin1String("?")) {
-            if (m_hasTarget) {
-                fault = QStringLiteral("two question marks");
-                return false;
-            }
-            m_hasTarget = true;
-            m_target = shown.quantity;
-            m_targetAngle = shown.angle;
-            continue;
-        }
-        const MExpression* value = onlyExpression(label->content());
-        if (!value || !linearForm(*value, shown.a, shown.b)) {
-            fault =
-                QStringLiteral("a label is neither a letter, a measure nor a form in x: ") + text;
-            return false;
-        }
-        m_shown.push_back(shown);
-    }
-    for (int i = 0; i < 4; ++i) {
-        if (m_letters[i].isEmpty()) {
-            fault = QStringLiteral("a corner without its letter");
-            return false;
-        }
-    }
-    if (m_diagonal02 && m_diagonal13 && m_letters[4].isEmpty()) {
-        fault = QStringLiteral("the diagonals' crossing has no letter");
+    const QString text = MarkedAngles::labelText(label).trimmed();
+    MarkedAngles::Point c;
+    if (!MarkedAngles::labelCentre(label, c)) {
+        fault = QStringLiteral("a label without a box");
         return false;
     }
+    const MPoint at(c.x, c.y);
+    if (letterText.match(text).hasMatch())
+        return readLetter(text, at, fault);
+    const MPoint& p0 = m_corners[0];
+    const MPoint& p1 = m_corners[1];
+    const MPoint& p2 = m_corners[2];
+    const MPoint& p3 = m_corners[3];
+    Shown shown;
+    const bool inside = sideOf(at, p0, p1) * sideOf(p2, p0, p1) > 0 &&
+                        sideOf(at, p1, p2) * sideOf(p3, p1, p2) > 0 &&
+                        sideOf(at, p2, p3) * sideOf(p0, p2, p3) > 0 &&
+                        sideOf(at, p3, p0) * sideOf(p1, p3, p0) > 0;
+    if (inside) {
+        shown.quantity = angleAt(at, shown.drawn);
+        shown.angle = true;
+    } else {
+        int nearest = 0;
+        for (int i = 1; i < 4; ++i) {
+            if (distanceToSegment(at, m_corners[i], m_corners[(i + 1) % 4]) <
+                distanceToSegment(at, m_corners[nearest], m_corners[(nearest + 1) % 4]))
+                nearest = i;
+        }
+        shown.quantity = sideQuantity(nearest, (nearest + 1) % 4);
+    }
+    if (text == QLatin1String("?")) {
+        if (m_hasTarget) {
+            fault = QStringLiteral("two question marks");
+            return false;
+        }
+        m_hasTarget = true;
+        m_target = shown.quantity;
+        m_targetAngle = shown.angle;
+        return true;
+    }
+    const MExpression* value = onlyExpression(label.content());
+    if (!value || !linearForm(*value, shown.a, shown.b)) {
+        fault = QStringLiteral("a label is neither a letter, a measure nor a form in x: ") + text;
+        return false;
+    }
+    m_shown.push_back(shown);
+    return true;
+}
 
+bool ParallelogramPropertiesCheck::readLetter(const QString& text, const MPoint& at, QString& fault)
+{
+    // A corner's letter stands outside; the crossing's inside, near it.
+    const MPoint crossing((m_corners[0].x + m_corners[2].x) / 2,
+                          (m_corners[0].y + m_corners[2].y) / 2);
+    int nearest = 4;
+    double best = (m_diagonal02 && m_diagonal13) ? distance(at, crossing) : 1e300;
+    for (int i = 0; i < 4; ++i) {
+        if (distance(at, m_corners[i]) < best) {
+            best = distance(at, m_corners[i]);
+            nearest = i;
+        }
+    }
+    if (best > kLetterReach || !m_letters[nearest].isEmpty() || cornerOf(text.at(0)) >= 0) {
+        fault = QStringLiteral("the letter %1 names no point of its own").arg(text);
+        return false;
+    }
+    m_letters[nearest] = text;
+    return true;
+}
+
+void ParallelogramPropertiesCheck::readBrackets(
+    const std::vector<const MSimpleLineSegment*>& segments)
+{
     // Right-angle brackets: short lines inside, at a corner.
     for (const MSimpleLineSegment* segment : segments) {
         const MPoint a = segment->startPoint(), b = segment->endPoint();
@@ -258,7 +283,6 @@ bool ParallelogramPropertiesCheck::readFigure(QString& fault)
         if (!repeated)
             m_shown.push_back(bracket);
     }
-    return true;
 }
 
 int ParallelogramPropertiesCheck::cornerOf(QChar letter) const

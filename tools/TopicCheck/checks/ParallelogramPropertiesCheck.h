@@ -7,11 +7,14 @@
 #include <QString>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 class MExpQuestion;
 class MGenerator;
+class MLabel;
 class MShape;
+class MSimpleLineSegment;
 
 // The figure must be a parallelogram (opposite sides parallel and equal), its drawn diagonals
 // must cut each other in half at the point lettered there. Every measure the question shows (a
@@ -47,6 +50,12 @@ private:
         double drawn = 0; // the drawn angle, for angles
     };
     bool readFigure(QString& fault);
+    // The corners from the long lines (sides and diagonals), a single diagonal from corner 0.
+    bool readParallelogram(const std::vector<std::pair<MPoint, MPoint>>& lines, QString& fault);
+    // A letter of a corner or of the crossing, a "?", or a measure.
+    bool readLabel(const MLabel& label, QString& fault);
+    bool readLetter(const QString& text, const MPoint& at, QString& fault);
+    void readBrackets(const std::vector<const MSimpleLineSegment*>& segments);
     bool readText(QString& fault);
     bool solve(QString& fault);
     // The quantity a marker at p (inside the figure) stands for: the angle, or part of it, at
