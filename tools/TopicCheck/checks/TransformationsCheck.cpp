@@ -157,11 +157,150 @@ TransformationsCheck::Vertices named(const TransformationsCheck::Vertices& all, 
     return out;
 }
 
+using Rule = TransformationsCheck::Rule;
+using Items = std::vector<const MMathObject*>;
+
+bool textAt(const Items& items, size_t i, QString& text)
+{
+    return i < items.size() && textOf(*items[i], text);
+}
+
+// "translation: " then (x, y) → (x + a, y + b); a zero shift is simplified away.
+bool readArrowTranslation(const Items& items, const QString& first, Rule& rule, QString& fault)
+{
+    QString arrow;
+    const MOrderedPair& from = *items[1]->orderedPair();
+    const MOrderedPair& to = *items[3]->orderedPair();
+    double x1 = 0, y1 = 0;
+    if (first != QLatin1String("translation: ") || !textAt(items, 2, arrow) ||
+        arrow != QStringLiteral(" \u2192 ") || exprText(from.x()) != QLatin1String("x") ||
+        exprText(from.y()) != QLatin1String("y") || !to.x().evaluate(rule.dx, 'x', 0) ||
+        !to.y().evaluate(rule.dy, 'y', 0) || !to.x().evaluate(x1, 'x', 1) ||
+        !to.y().evaluate(y1, 'y', 1) || !near(x1, rule.dx + 1) || !near(y1, rule.dy + 1)) {
+        fault = QStringLiteral("an arrow rule that does not read (x, y) → (x + a, y + b)");
+        return false;
+    }
+    if ((rule.dx == 0 && exprText(to.x()) != QLatin1String("x")) ||
+        (rule.dy == 0 && exprText(to.y()) != QLatin1String("y"))) {
+        fault = QStringLiteral("an arrow rule keeps a zero shift");
+        return false;
+    }
+    return true;
+}
+
+// "translation: 3 units right and 1 unit down", worded exactly as the topic words it.
+bool readWordedTranslation(const MMathList& list, Rule& rule, QString& fault)
+{
+    QString sentence;
+    if (!sentenceOf(list, sentence)) {
+        fault = QStringLiteral("a translation in words holds math");
+        return false;
+    }
+    static const QRegularExpression pattern(
+        QStringLiteral("^translation: (?:(\\d+) units? (right|left))?(?: and )?"
+                       "(?:(\\d+) units? (up|down))?$"));
+    const QRegularExpressionMatch m = pattern.match(sentence);
+    if (!m.hasMatch()) {
+        fault = QStringLiteral("unreadable translation: ") + sentence;
+        return false;
+    }
+    const int a = m.captured(1).toInt() * (m.captured(2) == QLatin1String("left") ? -1 : 1);
+    const int b = m.captured(3).toInt() * (m.captured(4) == QLatin1String("down") ? -1 : 1);
+    if ((a == 0 && b == 0) || sentence != wordsRule(a, b)) {
+        fault = QStringLiteral("a translation worded otherwise: ") + sentence;
+        return false;
+    }
+    rule.dx = a;
+    rule.dy = b;
+    return true;
+}
+
+// A translation by a displacement pair, by an arrow rule or in words.
+bool readTranslation(const MMathList& list, const Items& items, const QString& first, Rule& rule,
+                     QString& fault)
+{
+    rule.kind = Rule::Translation;
+    if (items.size() == 2 && items[1]->orderedPair()) {
+        if (first != QLatin1String("translation: ") ||
+            !items[1]->orderedPair()->x().evaluate(rule.dx) ||
+            !items[1]->orderedPair()->y().evaluate(rule.dy)) {
+            fault = QStringLiteral("a displacement that is no pair of numbers");
+            return false;
+        }
+        return true;
+    }
+    if (items.size() == 4 && items[1]->orderedPair() && items[3]->orderedPair())
+        return readArrowTranslation(items, first, rule, fault);
+    return readWordedTranslation(list, rule, fault);
+}
+
+// A reflection across an axis named in words, or across a line given by its equation.
+bool readReflection(const Items& items, Rule& rule, QString& fault)
+{
+    rule.kind = Rule::Reflection;
+    QString axis;
+    if (textAt(items, 1, axis)) {
+        if (axis == QLatin1String("the y-axis"))
+            rule.line = Rule::Vertical;
+        else if (axis == QLatin1String("the x-axis"))
+            rule.line = Rule::Horizontal;
+        else {
+            fault = QStringLiteral("reflection across ") + axis;
+            return false;
+        }
+        return true;
+    }
+    const MEquation* equation = items[1]->equation();
+    if (!equation) {
+        fault = QStringLiteral("a mirror line that is no equation");
+        return false;
+    }
+    const QString left = exprText(equation->leftSide());
+    const QString right = exprText(equation->rightSide());
+    double t = 0;
+    if ((left == QLatin1String("x") || left == QLatin1String("y")) &&
+        equation->rightSide().evaluate(t)) {
+        if (near(t, 0)) {
+            fault = QStringLiteral("an axis written as an equation");
+            return false;
+        }
+        rule.line = left == QLatin1String("x") ? Rule::Vertical : Rule::Horizontal;
+        rule.t = t;
+        return true;
+    }
+    if (left == QLatin1String("y") && right == QLatin1String("x")) {
+        rule.line = Rule::Diagonal;
+        return true;
+    }
+    if (left == QLatin1String("y") && right == QLatin1String("-x")) {
+        rule.line = Rule::AntiDiagonal;
+        return true;
+    }
+    fault = QStringLiteral("an unknown mirror line");
+    return false;
+}
+
+bool readRotation(const QString& sentence, Rule& rule, QString& fault)
+{
+    rule.kind = Rule::Rotation;
+    if (sentence == QStringLiteral("rotation 90\u00B0 counterclockwise about the origin"))
+        rule.degrees = 90;
+    else if (sentence == QStringLiteral("rotation 90\u00B0 clockwise about the origin"))
+        rule.degrees = -90;
+    else if (sentence == QStringLiteral("rotation 180\u00B0 about the origin"))
+        rule.degrees = 180;
+    else {
+        fault = QStringLiteral("an unknown rotation: ") + sentence;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool TransformationsCheck::readRule(const MMathList& list, Rule& rule, QString& fault)
 {
-    std::vector<const MMathObject*> items;
+    Items items;
     flatten(list, items);
     rule = Rule();
     QString first;
@@ -169,126 +308,16 @@ bool TransformationsCheck::readRule(const MMathList& list, Rule& rule, QString& 
         fault = QStringLiteral("no rule text");
         return false;
     }
-    const auto textAt = [&items](size_t i, QString& text) {
-        return i < items.size() && textOf(*items[i], text);
-    };
-    if (first.startsWith(QLatin1String("translation: "))) {
-        rule.kind = Rule::Translation;
-        if (items.size() == 2 && items[1]->orderedPair()) {
-            if (first != QLatin1String("translation: ") ||
-                !items[1]->orderedPair()->x().evaluate(rule.dx) ||
-                !items[1]->orderedPair()->y().evaluate(rule.dy)) {
-                fault = QStringLiteral("a displacement that is no pair of numbers");
-                return false;
-            }
-            return true;
-        }
-        if (items.size() == 4 && items[1]->orderedPair() && items[3]->orderedPair()) {
-            QString arrow;
-            const MOrderedPair& from = *items[1]->orderedPair();
-            const MOrderedPair& to = *items[3]->orderedPair();
-            double x1 = 0, y1 = 0;
-            if (first != QLatin1String("translation: ") || !textAt(2, arrow) ||
-                arrow != QStringLiteral(" \u2192 ") || exprText(from.x()) != QLatin1String("x") ||
-                exprText(from.y()) != QLatin1String("y") || !to.x().evaluate(rule.dx, 'x', 0) ||
-                !to.y().evaluate(rule.dy, 'y', 0) || !to.x().evaluate(x1, 'x', 1) ||
-                !to.y().evaluate(y1, 'y', 1) || !near(x1, rule.dx + 1) || !near(y1, rule.dy + 1)) {
-                fault = QStringLiteral("an arrow rule that does not read (x, y) → (x + a, y + b)");
-                return false;
-            }
-            // A zero shift is simplified away.
-            if ((rule.dx == 0 && exprText(to.x()) != QLatin1String("x")) ||
-                (rule.dy == 0 && exprText(to.y()) != QLatin1String("y"))) {
-                fault = QStringLiteral("an arrow rule keeps a zero shift");
-                return false;
-            }
-            return true;
-        }
-        QString sentence;
-        if (!sentenceOf(list, sentence)) {
-            fault = QStringLiteral("a translation in words holds math");
-            return false;
-        }
-        static const QRegularExpression pattern(
-            QStringLiteral("^translation: (?:(\\d+) units? (right|left))?(?: and )?"
-                           "(?:(\\d+) units? (up|down))?$"));
-        const QRegularExpressionMatch m = pattern.match(sentence);
-        if (!m.hasMatch()) {
-            fault = QStringLiteral("unreadable translation: ") + sentence;
-            return false;
-        }
-        const int a = m.captured(1).toInt() * (m.captured(2) == QLatin1String("left") ? -1 : 1);
-        const int b = m.captured(3).toInt() * (m.captured(4) == QLatin1String("down") ? -1 : 1);
-        if ((a == 0 && b == 0) || sentence != wordsRule(a, b)) {
-            fault = QStringLiteral("a translation worded otherwise: ") + sentence;
-            return false;
-        }
-        rule.dx = a;
-        rule.dy = b;
-        return true;
-    }
-    if (first == QLatin1String("reflection across ") && items.size() == 2) {
-        rule.kind = Rule::Reflection;
-        QString axis;
-        if (textAt(1, axis)) {
-            if (axis == QLatin1String("the y-axis"))
-                rule.line = Rule::Vertical;
-            else if (axis == QLatin1String("the x-axis"))
-                rule.line = Rule::Horizontal;
-            else {
-                fault = QStringLiteral("reflection across ") + axis;
-                return false;
-            }
-            return true;
-        }
-        const MEquation* equation = items[1]->equation();
-        if (!equation) {
-            fault = QStringLiteral("a mirror line that is no equation");
-            return false;
-        }
-        const QString left = exprText(equation->leftSide());
-        const QString right = exprText(equation->rightSide());
-        double t = 0;
-        if ((left == QLatin1String("x") || left == QLatin1String("y")) &&
-            equation->rightSide().evaluate(t)) {
-            if (near(t, 0)) {
-                fault = QStringLiteral("an axis written as an equation");
-                return false;
-            }
-            rule.line = left == QLatin1String("x") ? Rule::Vertical : Rule::Horizontal;
-            rule.t = t;
-            return true;
-        }
-        if (left == QLatin1String("y") && right == QLatin1String("x")) {
-            rule.line = Rule::Diagonal;
-            return true;
-        }
-        if (left == QLatin1String("y") && right == QLatin1String("-x")) {
-            rule.line = Rule::AntiDiagonal;
-            return true;
-        }
-        fault = QStringLiteral("an unknown mirror line");
-        return false;
-    }
+    if (first.startsWith(QLatin1String("translation: ")))
+        return readTranslation(list, items, first, rule, fault);
+    if (first == QLatin1String("reflection across ") && items.size() == 2)
+        return readReflection(items, rule, fault);
     QString sentence;
-    if (first.startsWith(QLatin1String("rotation ")) && sentenceOf(list, sentence)) {
-        rule.kind = Rule::Rotation;
-        first = sentence;
-        if (first == QStringLiteral("rotation 90\u00B0 counterclockwise about the origin"))
-            rule.degrees = 90;
-        else if (first == QStringLiteral("rotation 90\u00B0 clockwise about the origin"))
-            rule.degrees = -90;
-        else if (first == QStringLiteral("rotation 180\u00B0 about the origin"))
-            rule.degrees = 180;
-        else {
-            fault = QStringLiteral("an unknown rotation: ") + first;
-            return false;
-        }
-        return true;
-    }
+    if (first.startsWith(QLatin1String("rotation ")) && sentenceOf(list, sentence))
+        return readRotation(sentence, rule, fault);
     QString last;
     if (first == QLatin1String("dilation of ") && items.size() == 3 && items[1]->expression() &&
-        textAt(2, last) && last == QLatin1String(" about the origin") &&
+        textAt(items, 2, last) && last == QLatin1String(" about the origin") &&
         items[1]->expression()->evaluate(rule.factor) && rule.factor > 0) {
         rule.kind = Rule::Dilation;
         return true;
