@@ -266,20 +266,12 @@ std::vector<std::vector<Given>> MarkedTrianglePair::completions(const QString& m
     return all;
 }
 
-bool TriangleCongruenceCheck::readFigure(const MShape& figure, MarkedTrianglePair& pair,
-                                         QString& fault)
+namespace {
+
+// Each arc counts in the angle it stands in, centred on that angle's vertex.
+bool readArcs(const std::vector<const MSimpleArc*>& arcs, MarkedTrianglePair& pair, QString& fault)
 {
-    Drawn drawn;
-    collect(figure, drawn);
-    if (drawn.triangles.size() != 2) {
-        fault = QStringLiteral("%1 triangles drawn").arg(drawn.triangles.size());
-        return false;
-    }
-    for (int t = 0; t < 2; ++t) {
-        for (int v = 0; v < 3; ++v)
-            pair.vertex[t][v] = pointOf(drawn.triangles[size_t(t)]->vertex(v + 1));
-    }
-    for (const MSimpleArc* arc : drawn.arcs) {
+    for (const MSimpleArc* arc : arcs) {
         const Point centre = pointOf(arc->center());
         double sweep = std::fmod(arc->endAngle() - arc->startAngle() + 720.0, 360.0);
         const double middle = arc->startAngle() + sweep / 2;
@@ -297,14 +289,20 @@ bool TriangleCongruenceCheck::readFigure(const MShape& figure, MarkedTrianglePai
             return false;
         }
     }
-    // Two strokes meeting at an end are a bracket, the corner of a square at a vertex.
-    std::vector<bool> used(drawn.strokes.size(), false);
-    for (size_t i = 0; i < drawn.strokes.size(); ++i) {
-        for (size_t j = i + 1; j < drawn.strokes.size() && !used[i]; ++j) {
+    return true;
+}
+
+// Two strokes meeting at an end are a bracket, the corner of a square at a vertex; used marks
+// the strokes that make brackets.
+bool readBrackets(const std::vector<Line>& strokes, MarkedTrianglePair& pair,
+                  std::vector<bool>& used, QString& fault)
+{
+    for (size_t i = 0; i < strokes.size(); ++i) {
+        for (size_t j = i + 1; j < strokes.size() && !used[i]; ++j) {
             if (used[j])
                 continue;
-            const Line& p = drawn.strokes[i];
-            const Line& q = drawn.strokes[j];
+            const Line& p = strokes[i];
+            const Line& q = strokes[j];
             Point corner, a, b;
             if (samePoint(p.b, q.b)) {
                 corner = p.b, a = p.a, b = q.a;
@@ -337,10 +335,17 @@ bool TriangleCongruenceCheck::readFigure(const MShape& figure, MarkedTrianglePai
             used[i] = used[j] = true;
         }
     }
-    for (size_t i = 0; i < drawn.strokes.size(); ++i) {
+    return true;
+}
+
+// The strokes that make no bracket are ticks across a side near its middle.
+bool readTicks(const std::vector<Line>& strokes, const std::vector<bool>& used,
+               MarkedTrianglePair& pair, QString& fault)
+{
+    for (size_t i = 0; i < strokes.size(); ++i) {
         if (used[i])
             continue;
-        const Line& tick = drawn.strokes[i];
+        const Line& tick = strokes[i];
         const Point middle{(tick.a.x + tick.b.x) / 2, (tick.a.y + tick.b.y) / 2};
         bool placed = false;
         for (int t = 0; t < 2; ++t) {
@@ -359,7 +364,12 @@ bool TriangleCongruenceCheck::readFigure(const MShape& figure, MarkedTrianglePai
             return false;
         }
     }
-    // Letters: one per drawn point, nearer to it than to any other point.
+    return true;
+}
+
+// Letters: one per drawn point, nearer to it than to any other point.
+bool readLetters(const std::vector<const MLabel*>& labels, MarkedTrianglePair& pair, QString& fault)
+{
     std::vector<Point> points;
     for (int t = 0; t < 2; ++t) {
         for (int v = 0; v < 3; ++v) {
@@ -369,7 +379,7 @@ bool TriangleCongruenceCheck::readFigure(const MShape& figure, MarkedTrianglePai
         }
     }
     std::vector<QString> letters(points.size());
-    for (const MLabel* label : drawn.labels) {
+    for (const MLabel* label : labels) {
         const QString text = labelText(*label);
         Point centre;
         if (text.size() != 1 || !text.at(0).isUpper() || !labelCentre(*label, centre)) {
@@ -396,6 +406,26 @@ bool TriangleCongruenceCheck::readFigure(const MShape& figure, MarkedTrianglePai
         }
     }
     return true;
+}
+
+} // namespace
+
+bool TriangleCongruenceCheck::readFigure(const MShape& figure, MarkedTrianglePair& pair,
+                                         QString& fault)
+{
+    Drawn drawn;
+    collect(figure, drawn);
+    if (drawn.triangles.size() != 2) {
+        fault = QStringLiteral("%1 triangles drawn").arg(drawn.triangles.size());
+        return false;
+    }
+    for (int t = 0; t < 2; ++t) {
+        for (int v = 0; v < 3; ++v)
+            pair.vertex[t][v] = pointOf(drawn.triangles[size_t(t)]->vertex(v + 1));
+    }
+    std::vector<bool> used(drawn.strokes.size(), false);
+    return readArcs(drawn.arcs, pair, fault) && readBrackets(drawn.strokes, pair, used, fault) &&
+           readTicks(drawn.strokes, used, pair, fault) && readLetters(drawn.labels, pair, fault);
 }
 
 bool TriangleCongruenceCheck::readCongruences(const MMathList& choice,
