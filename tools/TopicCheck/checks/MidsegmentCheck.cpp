@@ -102,7 +102,6 @@ bool MidsegmentCheck::readFigure(QString& fault)
     m_dimensionSides.clear();
     m_dimensionFrom.clear();
     m_dimensionTo.clear();
-    m_dimensionLengths.clear();
 
     // The side index (0..2) whose segment holds p, or -1.
     auto sideHolding = [&](const MPoint& p) {
@@ -252,63 +251,9 @@ bool MidsegmentCheck::readLengths(QString& fault)
     }
     const int endA = m_midsegments[0].first, endB = m_midsegments[0].second;
     const int third = 3 - (endA - 3) - (endB - 3);
-    const MPoint midA = m_points[endA], midB = m_points[endB];
-    const MPoint sideA = m_points[third], sideB = m_points[(third + 1) % 3];
-    const double midLength = distance(midA, midB);
-    const double thirdLength = distance(sideA, sideB);
-
-    // The part each kind of length stands beside, and how long it is drawn.
-    struct Anchor
-    {
-        MPoint from;
-        MPoint to;
-        bool midsegment;
-        bool thirdSide;
-    };
-    std::vector<Anchor> anchors;
-    anchors.push_back({midA, midB, true, false});
-    anchors.push_back({sideA, sideB, false, true});
-    for (int k = 0; k < 3; ++k) {
-        if (k == third)
-            continue;
-        anchors.push_back({m_points[k], m_points[3 + k], false, false});
-        anchors.push_back({m_points[3 + k], m_points[(k + 1) % 3], false, false});
-    }
-    for (size_t i = 0; i < m_dimensionMiddles.size(); ++i) {
-        const int k = m_dimensionSides[i];
-        anchors.push_back({m_dimensionFrom[i], m_dimensionTo[i], false, false});
-        m_dimensionLengths.push_back(distance(m_points[k], m_points[(k + 1) % 3]));
-    }
-    const auto drawnLength = [&](size_t i) {
-        const size_t dimension = anchors.size() - m_dimensionMiddles.size();
-        return i >= dimension ? m_dimensionLengths[i - dimension]
-                              : distance(anchors[i].from, anchors[i].to);
-    };
-    (void)midLength;
-    (void)thirdLength;
-
-    const MExpression* midValue = nullptr;
-    const MExpression* thirdValue = nullptr;
-    std::vector<std::pair<const MExpression*, double>> shown;
-    for (const ValueLabel& label : m_values) {
-        size_t nearest = 0;
-        for (size_t i = 1; i < anchors.size(); ++i) {
-            if (distanceToSegment(label.centre, anchors[i].from, anchors[i].to) <
-                distanceToSegment(label.centre, anchors[nearest].from, anchors[nearest].to))
-                nearest = i;
-        }
-        const Anchor& anchor = anchors[nearest];
-        if ((anchor.midsegment && midValue) || (anchor.thirdSide && thirdValue)) {
-            fault = QStringLiteral("two lengths stand at one segment");
-            return false;
-        }
-        if (anchor.midsegment)
-            midValue = label.value;
-        if (anchor.thirdSide)
-            thirdValue = label.value;
-        shown.push_back({label.value, drawnLength(nearest)});
-    }
-
+    ShownLengths lengths;
+    if (!readShownLengths(anchorsOf(endA, endB, third), lengths, fault))
+        return false;
     static const QRegularExpression find(QStringLiteral("Find.*segment ([A-Z])([A-Z])"));
     const QRegularExpressionMatch asked = find.match(m_text);
     const bool findLength = asked.hasMatch();
@@ -326,23 +271,96 @@ bool MidsegmentCheck::readLengths(QString& fault)
         fault = QStringLiteral("a statement without \"Find\" holds text: ") + m_text.simplified();
         return false;
     }
-
     double x = 0;
+    if (!solveX(lengths, findLength, askedMidsegment, x, fault) || !checkScale(lengths, x, fault))
+        return false;
+    if (!findLength) {
+        m_expected = x;
+        return true;
+    }
+    double midLengthValue = 0, thirdLengthValue = 0;
+    if (lengths.mid)
+        lengths.mid->evaluate(midLengthValue, 'x', x);
+    if (lengths.third)
+        lengths.third->evaluate(thirdLengthValue, 'x', x);
+    m_expected = askedMidsegment ? (lengths.third ? thirdLengthValue / 2 : midLengthValue)
+                                 : (lengths.mid ? 2 * midLengthValue : thirdLengthValue);
+    return true;
+}
+
+std::vector<MidsegmentCheck::Anchor> MidsegmentCheck::anchorsOf(int endA, int endB, int third) const
+{
+    const MPoint midA = m_points[endA], midB = m_points[endB];
+    const MPoint sideA = m_points[third], sideB = m_points[(third + 1) % 3];
+    std::vector<Anchor> anchors;
+    anchors.push_back({midA, midB, true, false, distance(midA, midB)});
+    anchors.push_back({sideA, sideB, false, true, distance(sideA, sideB)});
+    for (int k = 0; k < 3; ++k) {
+        if (k == third)
+            continue;
+        const MPoint& vertex = m_points[k];
+        const MPoint& half = m_points[3 + k];
+        const MPoint& next = m_points[(k + 1) % 3];
+        anchors.push_back({vertex, half, false, false, distance(vertex, half)});
+        anchors.push_back({half, next, false, false, distance(half, next)});
+    }
+    // A dimension line stands for the whole side it runs beside.
+    for (size_t i = 0; i < m_dimensionMiddles.size(); ++i) {
+        const int k = m_dimensionSides[i];
+        anchors.push_back({m_dimensionFrom[i], m_dimensionTo[i], false, false,
+                           distance(m_points[k], m_points[(k + 1) % 3])});
+    }
+    return anchors;
+}
+
+bool MidsegmentCheck::readShownLengths(const std::vector<Anchor>& anchors, ShownLengths& lengths,
+                                       QString& fault) const
+{
+    for (const ValueLabel& label : m_values) {
+        size_t nearest = 0;
+        for (size_t i = 1; i < anchors.size(); ++i) {
+            if (distanceToSegment(label.centre, anchors[i].from, anchors[i].to) <
+                distanceToSegment(label.centre, anchors[nearest].from, anchors[nearest].to))
+                nearest = i;
+        }
+        const Anchor& anchor = anchors[nearest];
+        if ((anchor.midsegment && lengths.mid) || (anchor.thirdSide && lengths.third)) {
+            fault = QStringLiteral("two lengths stand at one segment");
+            return false;
+        }
+        if (anchor.midsegment)
+            lengths.mid = label.value;
+        if (anchor.thirdSide)
+            lengths.third = label.value;
+        lengths.shown.push_back({label.value, anchor.drawn});
+    }
+    return true;
+}
+
+bool MidsegmentCheck::solveX(const ShownLengths& lengths, bool findLength, bool askedMidsegment,
+                             double& x, QString& fault)
+{
+    x = 0;
     double a1 = 0, a0 = 0, b1 = 0, b0 = 0;
-    if (midValue && thirdValue) {
+    if (lengths.mid && lengths.third) {
         // The side is twice the midsegment: 2 (a1 x + a0) = b1 x + b0.
-        if (!linearForm(*midValue, a1, a0) || !linearForm(*thirdValue, b1, b0) ||
+        if (!linearForm(*lengths.mid, a1, a0) || !linearForm(*lengths.third, b1, b0) ||
             std::fabs(2 * a1 - b1) < 1e-12) {
             fault = QStringLiteral("the two lengths do not fix x");
             return false;
         }
         x = (b0 - 2 * a0) / (2 * a1 - b1);
-    } else if (!findLength || (askedMidsegment ? !thirdValue : !midValue)) {
+    } else if (!findLength || (askedMidsegment ? !lengths.third : !lengths.mid)) {
         fault = QStringLiteral("the length asked for is not the one missing");
         return false;
     }
+    return true;
+}
+
+bool MidsegmentCheck::checkScale(const ShownLengths& lengths, double x, QString& fault)
+{
     double scale = 0;
-    for (const auto& item : shown) {
+    for (const auto& item : lengths.shown) {
         double value = 0;
         if (!item.first->evaluate(value, 'x', x) || !(value > 0)) {
             fault = QStringLiteral("a length is not positive at x = %1").arg(x);
@@ -356,17 +374,6 @@ bool MidsegmentCheck::readLengths(QString& fault)
             return false;
         }
     }
-    if (!findLength) {
-        m_expected = x;
-        return true;
-    }
-    double midLengthValue = 0, thirdLengthValue = 0;
-    if (midValue)
-        midValue->evaluate(midLengthValue, 'x', x);
-    if (thirdValue)
-        thirdValue->evaluate(thirdLengthValue, 'x', x);
-    m_expected = askedMidsegment ? (thirdValue ? thirdLengthValue / 2 : midLengthValue)
-                                 : (midValue ? 2 * midLengthValue : thirdLengthValue);
     return true;
 }
 

@@ -39,6 +39,30 @@ private:
     bool readFigure(QString& fault);
     bool readNaming(QString& fault);
     bool readLengths(QString& fault);
+    // A part a length can stand beside (the midsegment, the side parallel to it, a half of a
+    // bisected side, or a dimension line for its whole side), and how long it is drawn.
+    struct Anchor
+    {
+        MPoint from;
+        MPoint to;
+        bool midsegment;
+        bool thirdSide;
+        double drawn;
+    };
+    // The lengths shown: at the midsegment, at the side parallel to it, and each with the
+    // drawn length of the part it stands beside.
+    struct ShownLengths
+    {
+        const MExpression* mid = nullptr;
+        const MExpression* third = nullptr;
+        std::vector<std::pair<const MExpression*, double>> shown;
+    };
+    std::vector<Anchor> anchorsOf(int endA, int endB, int third) const;
+    bool readShownLengths(const std::vector<Anchor>& anchors, ShownLengths& lengths,
+                          QString& fault) const;
+    static bool solveX(const ShownLengths& lengths, bool findLength, bool askedMidsegment,
+                       double& x, QString& fault);
+    static bool checkScale(const ShownLengths& lengths, double x, QString& fault);
     // Index 0..5 (vertices, then midpoints of sides 1..3) of the point a letter names; -1 if none.
     int pointOf(QChar letter) const;
     bool drawnSegment(int a, int b, MPoint& from, MPoint& to) const;
@@ -55,7 +79,6 @@ private:
     std::vector<int> m_dimensionSides;
     std::vector<MPoint> m_dimensionFrom;
     std::vector<MPoint> m_dimensionTo;
-    std::vector<double> m_dimensionLengths;
 
     bool m_naming = false;
     int m_given[2] = {-1, -1};
