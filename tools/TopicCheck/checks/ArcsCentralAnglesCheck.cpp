@@ -18,6 +18,7 @@
 #include "MVector.h"
 #include "MVerticalList.h"
 #include "ShownExpression.h"
+#include "StatementReader.h"
 #include "Tolerances.h"
 #include "TriangleFigure.h"
 
@@ -181,7 +182,7 @@ bool ArcsCentralAnglesCheck::checkArcMarks(const std::vector<const MSimpleArc*>&
 bool ArcsCentralAnglesCheck::readLabel(const MLabel& label, std::vector<QChar>& letterAt,
                                        std::vector<Measure>& measures, QString& fault)
 {
-    const QString text = MarkedAngles::labelText(label).trimmed();
+    const QString text = StatementReader::labelText(label).trimmed();
     MPoint at;
     if (text.isEmpty() || !TriangleFigure::labelCentre(label, at)) {
         fault = QStringLiteral("an empty label");
@@ -403,7 +404,7 @@ bool ArcsCentralAnglesCheck::readStatement(const MMathList& statement, QString& 
 bool ArcsCentralAnglesCheck::isRight(const MMathList& choice) const
 {
     int value = 0;
-    if (!MarkedAngles::choiceNumber(choice, value))
+    if (!StatementReader::choiceNumber(choice, value))
         return false;
     if (m_asked == Asked::X)
         return value == m_x;
@@ -412,7 +413,7 @@ bool ArcsCentralAnglesCheck::isRight(const MMathList& choice) const
 
 QString ArcsCentralAnglesCheck::answerFormFault(const MMathList& answer) const
 {
-    const QString text = MarkedAngles::choiceText(answer).trimmed();
+    const QString text = StatementReader::choiceText(answer).trimmed();
     static const QRegularExpression degrees(QStringLiteral("^\\d+ ?\\x{00B0}$"));
     static const QRegularExpression whole(QStringLiteral("^-?\\d+$"));
     if (m_asked == Asked::X)

@@ -10,6 +10,7 @@
 #include "MShape.h"
 #include "MSimpleArc.h"
 #include "MSimpleLineSegment.h"
+#include "StatementReader.h"
 #include "Tolerances.h"
 
 #include <QRegularExpression>
@@ -260,7 +261,7 @@ bool readLabels(const std::vector<const MLabel*>& labels, const DrawnTriangle& t
     static const QRegularExpression number(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
     static const QRegularExpression degrees(QStringLiteral("^(\\d+)\u00b0$"));
     for (const MLabel* label : labels) {
-        const QString text = MarkedAngles::labelText(*label).trimmed();
+        const QString text = StatementReader::labelText(*label).trimmed();
         Point centre;
         if (!MarkedAngles::labelCentre(*label, centre)) {
             fault = QStringLiteral("a label has no place");

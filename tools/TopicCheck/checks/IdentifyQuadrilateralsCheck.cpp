@@ -10,6 +10,7 @@
 #include "MSimpleArc.h"
 #include "MSimpleLineSegment.h"
 #include "MSimplePolygon.h"
+#include "StatementReader.h"
 #include "Tolerances.h"
 
 #include <algorithm>
@@ -142,7 +143,7 @@ bool IdentifyQuadrilateralsCheck::read(const MExpQuestion& question, const MGene
 bool IdentifyQuadrilateralsCheck::isRight(const MMathList& choice) const
 {
     const QString expected = m_allNames ? allNames(m_kind) : name(m_kind);
-    return choiceText(choice).trimmed() == expected;
+    return StatementReader::choiceText(choice).trimmed() == expected;
 }
 
 QString IdentifyQuadrilateralsCheck::answerFormFault(const MMathList&) const
@@ -424,7 +425,7 @@ bool measuredFacts(const DrawnQuadrilateral& q, const FigureLeaves& leaves,
     for (int i = 0; i < 4; ++i)
         angleValue[size_t(i)] = marks.bracket[size_t(i)] ? 90 : 0;
     for (const MLabel* label : leaves.labels) {
-        const QString text = labelText(*label);
+        const QString text = StatementReader::labelText(*label);
         Point middle;
         double value = 0;
         if (!labelCentre(*label, middle) || !readNumber(text, value)) {

@@ -11,6 +11,7 @@
 #include "MSimpleArc.h"
 #include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
+#include "StatementReader.h"
 #include "Tolerances.h"
 
 #include <algorithm>
@@ -76,12 +77,12 @@ bool IsoscelesEquilateralCheck::read(const MExpQuestion& question, const MGenera
     }
     const MShape* figure =
         last && last->count() == 1 && last->itemAt(0) ? last->itemAt(0)->shape() : nullptr;
-    const QString shown = equation ? choiceText(*equation) : QString();
+    const QString shown = equation ? StatementReader::choiceText(*equation) : QString();
     if (!right || !figure || !shown.contains(QLatin1String("2 ="))) {
         fault = QStringLiteral("no equation for angle 2 over a figure: ") + shown;
         return false;
     }
-    return readFigure(*figure, choiceText(MMathList(MMathObject(*right))), fault);
+    return readFigure(*figure, StatementReader::choiceText(MMathList(MMathObject(*right))), fault);
 }
 
 int IsoscelesEquilateralCheck::wedgeAt(int vertex, const Point& towards)
@@ -305,9 +306,9 @@ bool IsoscelesEquilateralCheck::readLabels(const FigureLeaves& leaves, const QSt
     m_solve = !equation.isEmpty();
     m_angles = m_solve;
     for (const MLabel* label : leaves.labels)
-        m_angles = m_angles || labelText(*label).contains(QChar(0x00B0));
+        m_angles = m_angles || StatementReader::labelText(*label).contains(QChar(0x00B0));
     for (const MLabel* label : leaves.labels) {
-        const QString text = labelText(*label);
+        const QString text = StatementReader::labelText(*label);
         Point centre;
         double a = 0, b = 0;
         if (!labelCentre(*label, centre) || !parseLinearAngleLabel(text, a, b)) {
@@ -319,7 +320,8 @@ bool IsoscelesEquilateralCheck::readLabels(const FigureLeaves& leaves, const QSt
             fault = QStringLiteral("label %1 marks nothing").arg(text);
             return false;
         }
-        const bool angleName = m_solve && labelIsBold(*label) && text == QLatin1String("2");
+        const bool angleName =
+            m_solve && StatementReader::labelIsBold(*label) && text == QLatin1String("2");
         if (a == 0 && !angleName) {
             if (stated.knownPart >= 0) {
                 fault = QStringLiteral("two measures stated");
@@ -502,12 +504,12 @@ bool IsoscelesEquilateralCheck::derivedValue(int knownPart, int unknownPart, dou
 bool IsoscelesEquilateralCheck::isRight(const MMathList& choice) const
 {
     int value = 0;
-    return choiceNumber(choice, value) && value == m_answer;
+    return StatementReader::choiceNumber(choice, value) && value == m_answer;
 }
 
 QString IsoscelesEquilateralCheck::answerFormFault(const MMathList& answer) const
 {
-    const bool degrees = choiceText(answer).contains(QChar(0x00B0));
+    const bool degrees = StatementReader::choiceText(answer).contains(QChar(0x00B0));
     if (m_angles && !m_solve && !degrees)
         return QStringLiteral("an angle's measure without its degree sign");
     if ((!m_angles || m_solve) && degrees)

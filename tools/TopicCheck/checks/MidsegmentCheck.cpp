@@ -9,6 +9,7 @@
 #include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
 #include "ShownExpression.h"
+#include "StatementReader.h"
 #include "Tolerances.h"
 #include "TriangleFigure.h"
 
@@ -152,7 +153,7 @@ bool MidsegmentCheck::readFigure(QString& fault)
 
     static const QRegularExpression letterText(QStringLiteral("^[A-Z]$"));
     for (const MLabel* label : labels) {
-        const QString text = MarkedAngles::labelText(*label);
+        const QString text = StatementReader::labelText(*label);
         MarkedAngles::Point c;
         if (!MarkedAngles::labelCentre(*label, c))
             continue;

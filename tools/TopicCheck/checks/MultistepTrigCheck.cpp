@@ -10,6 +10,7 @@
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "ShownExpression.h"
+#include "StatementReader.h"
 #include "Tolerances.h"
 #include "TriangleFigure.h"
 
@@ -124,7 +125,7 @@ bool readWritten(const std::vector<const MLabel*>& labels, std::vector<Written>&
                  std::vector<Written>& angles, QString& fault)
 {
     for (const MLabel* label : labels) {
-        Written w{MarkedAngles::labelText(*label), MPoint()};
+        Written w{StatementReader::labelText(*label), MPoint()};
         if (!TriangleFigure::labelCentre(*label, w.at)) {
             fault = QStringLiteral("a label without a box: ") + w.text;
             return false;

@@ -10,6 +10,7 @@
 #include "MarkedAngles.h"
 #include "QuadrilateralCorners.h"
 #include "ShownExpression.h"
+#include "StatementReader.h"
 #include "TriangleFigure.h"
 
 #include <QRegularExpression>
@@ -192,7 +193,7 @@ bool ParallelogramPropertiesCheck::readParallelogram(
 bool ParallelogramPropertiesCheck::readLabel(const MLabel& label, QString& fault)
 {
     static const QRegularExpression letterText(QStringLiteral("^[A-Z]$"));
-    const QString text = MarkedAngles::labelText(label).trimmed();
+    const QString text = StatementReader::labelText(label).trimmed();
     MarkedAngles::Point c;
     if (!MarkedAngles::labelCentre(label, c)) {
         fault = QStringLiteral("a label without a box");

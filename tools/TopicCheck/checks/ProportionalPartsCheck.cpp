@@ -8,6 +8,7 @@
 #include "MMathObject.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
+#include "StatementReader.h"
 #include "Tolerances.h"
 #include "TriangleFigure.h"
 
@@ -358,7 +359,7 @@ bool readLabels(const MShape& figure, const CutLine cut[2], const Pieces& pieces
         }
         const MExpression* value = onlyExpression(label->content());
         double number = 0;
-        const bool isQuestion = MarkedAngles::labelText(*label).trimmed() == QLatin1String("?");
+        const bool isQuestion = StatementReader::labelText(*label).trimmed() == QLatin1String("?");
         if (isQuestion)
             lengths.questionMark[bi][bk] = true;
         else if (!value) {

@@ -10,6 +10,7 @@
 #include "MSimpleArc.h"
 #include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
+#include "StatementReader.h"
 #include "Tolerances.h"
 
 #include <QRegularExpression>
@@ -380,7 +381,7 @@ bool readLetters(const std::vector<const MLabel*>& labels, MarkedTrianglePair& p
     }
     std::vector<QString> letters(points.size());
     for (const MLabel* label : labels) {
-        const QString text = labelText(*label);
+        const QString text = StatementReader::labelText(*label);
         Point centre;
         if (text.size() != 1 || !text.at(0).isUpper() || !labelCentre(*label, centre)) {
             fault = QStringLiteral("a label that is no vertex letter: ") + text;

@@ -1,8 +1,6 @@
 #include "MarkedAngles.h"
 
 #include "MLabel.h"
-#include "MMathList.h"
-#include "MMathObject.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "Tolerances.h"
@@ -153,21 +151,6 @@ bool wedgeAround(const std::vector<double>& unsortedRays, const Point& vertex, c
     return true;
 }
 
-QString labelText(const MLabel& label)
-{
-    return choiceText(label.content());
-}
-
-bool labelIsBold(const MLabel& label)
-{
-    const MMathList& content = label.content();
-    for (int i = 0; i < content.count(); ++i) {
-        if (content.itemAt(i)->fontWeight() > 400)
-            return true;
-    }
-    return false;
-}
-
 bool labelCentre(const MLabel& label, Point& centre)
 {
     int minX = 0, maxX = 0, minY = 0, maxY = 0;
@@ -175,26 +158,6 @@ bool labelCentre(const MLabel& label, Point& centre)
         return false;
     centre = Point{(minX + maxX) / 2.0, (minY + maxY) / 2.0};
     return true;
-}
-
-QString choiceText(const MMathList& list)
-{
-    QString text;
-    for (int i = 0; i < list.count(); ++i)
-        text += QString::fromUtf8(list.itemAt(i)->inputText().text());
-    // Numbers and expressions read "[ 62 ]" in their typed form.
-    text.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-    return text.simplified();
-}
-
-bool choiceNumber(const MMathList& choice, int& value)
-{
-    QString text = choiceText(choice);
-    if (text.endsWith(QChar(0x00B0)))
-        text.chop(1);
-    bool ok = false;
-    value = text.trimmed().toInt(&ok);
-    return ok;
 }
 
 QStringList wedgeRelationships(const MarkedWedge& a, const MarkedWedge& b,

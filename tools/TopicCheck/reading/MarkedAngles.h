@@ -3,6 +3,8 @@
 // of the angle topics.
 #pragma once
 
+#include "StatementReader.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -67,14 +69,14 @@ std::vector<double> raysAt(const std::vector<Line>& lines, const Point& at);
 bool wedgeAround(const std::vector<double>& rays, const Point& vertex, const Point& towards,
                  MarkedWedge& wedge);
 
-// What a label or a choice shows, without the typed form's brackets around numbers.
-QString labelText(const MLabel& label);
-bool labelIsBold(const MLabel& label);
+// What a label or a choice shows, as the statement reader reads it; the angle checks that read
+// their figures through this module name it here too.
+using StatementReader::choiceNumber;
+using StatementReader::choiceText;
+using StatementReader::labelIsBold;
+using StatementReader::labelText;
 // The centre of the label's box; false when it has none.
 bool labelCentre(const MLabel& label, Point& centre);
-QString choiceText(const MMathList& list);
-// The whole number a choice such as "42°" or "-3" shows.
-bool choiceNumber(const MMathList& choice, int& value);
 
 // Every wedge but the one left out is labelled with a plain measure equal to the angle drawn;
 // false with the fault when one is not.

@@ -2,7 +2,7 @@
 // lines, curves, arcs and labels where they stand), the values and unit a choice states, and the
 // drawn pieces of a figure the statement checks look at.
 //
-// Unlike MarkedAngles::choiceText, which reads the number or name a choice states, choiceText
+// Unlike StatementReader::choiceText, which reads the number or name a choice states, choiceText
 // here keeps every choice apart: two figures differ in their text when their drawings differ.
 #pragma once
 
