@@ -104,6 +104,12 @@ bool MidsegmentCheck::readFigure(QString& fault)
     m_dimensionFrom.clear();
     m_dimensionTo.clear();
 
+    return readSegments(segments, fault) && readLabels(labels, fault) && checkLetters(fault);
+}
+
+bool MidsegmentCheck::readSegments(const std::vector<const MSimpleLineSegment*>& segments,
+                                   QString& fault)
+{
     // The side index (0..2) whose segment holds p, or -1.
     auto sideHolding = [&](const MPoint& p) {
         for (int k = 0; k < 3; ++k) {
@@ -150,7 +156,11 @@ bool MidsegmentCheck::readFigure(QString& fault)
         fault = QStringLiteral("no midsegment drawn");
         return false;
     }
+    return true;
+}
 
+bool MidsegmentCheck::readLabels(const std::vector<const MLabel*>& labels, QString& fault)
+{
     static const QRegularExpression letterText(QStringLiteral("^[A-Z]$"));
     for (const MLabel* label : labels) {
         const QString text = StatementReader::labelText(*label);
@@ -182,6 +192,11 @@ bool MidsegmentCheck::readFigure(QString& fault)
         }
         m_letters[nearest] = text;
     }
+    return true;
+}
+
+bool MidsegmentCheck::checkLetters(QString& fault) const
+{
     for (int k = 0; k < 3; ++k) {
         if (m_letters[k].isEmpty()) {
             fault = QStringLiteral("a vertex has no letter");

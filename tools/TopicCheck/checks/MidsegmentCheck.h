@@ -12,7 +12,9 @@
 class MExpQuestion;
 class MExpression;
 class MGenerator;
+class MLabel;
 class MShape;
+class MSimpleLineSegment;
 
 // The figure is a triangle with letters at its vertices and at midpoints of its sides. Every
 // drawn segment that runs from one side to another must join the two sides' midpoints and be
@@ -37,6 +39,13 @@ private:
         MPoint centre;
     };
     bool readFigure(QString& fault);
+    // The midsegments (each joining two midpoints, parallel to the third side) and the dimension
+    // lines beside the sides.
+    bool readSegments(const std::vector<const MSimpleLineSegment*>& segments, QString& fault);
+    // The letters by the points they name and the lengths by where they stand.
+    bool readLabels(const std::vector<const MLabel*>& labels, QString& fault);
+    // Every vertex and every midsegment's end lettered.
+    bool checkLetters(QString& fault) const;
     bool readNaming(QString& fault);
     bool readLengths(QString& fault);
     // A part a length can stand beside (the midsegment, the side parallel to it, a half of a
