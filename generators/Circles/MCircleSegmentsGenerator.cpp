@@ -3,6 +3,7 @@
 #include "AngleHelpers.h"
 #include "BasePoint.h"
 #include "ExtractConstantFactor.h"
+#include "LabelInk.h"
 #include "LabelMakers.h"
 #include "LineCalculations.h"
 #include "MAttemptBudget.h"
@@ -44,6 +45,9 @@ constexpr double kPieceLabelDistance = -20;
 constexpr int kLabelPoints = 9;
 // A piece's label stands at least this much nearer its own piece's middle than any other's.
 constexpr double kClearlyNearer = 20;
+// Label ink keeps this far off other labels' ink and off the strokes: one printer's dot at 300
+// dpi, nearer than which paper shows the two joined.
+constexpr double kInkClearance = 1440.0 / 300.0;
 constexpr bool kLeft = true;
 constexpr bool kRight = false;
 // Enough attempts for every shape a pass of the shape draw can give.
@@ -702,9 +706,11 @@ bool MCircleSegmentsGenerator::setUpQuestion(MMathList& statement, MMathList& an
             makeTangentSecant(budget);
             break;
         }
-        // Labels collide by their printed ink: an italic letter's stroke reaches past its
-        // advance, so two boxes that only touch may hold letters that overlap.
-        if (redo || !figure || figure->crosses(0, true) ||
+        // Labels collide by their printed ink, an italic letter's stroke reaching past its
+        // advance, and by the boxes their text is set in: two labels stacked nearer than a line
+        // of text apart print as one, however clear their ink.
+        if (redo || !figure || figure->crosses(0, true) || figure->labelsOverlap(0, false) ||
+            !labelsInkApart(*figure, kInkClearance) || !labelsClearOfInk(*figure, kInkClearance) ||
             !labelsClearOfCircle(*figure, figurePoints[kCentreSlot], radius) ||
             !labelsBesideTheirPieces())
             continue;

@@ -2,6 +2,7 @@
 // its questions as the page shows them (the "Find" line, the letters, the labels, the choices and
 // the identity values). The answers themselves are worked out from the figure by the topic's
 // check.
+#include "LabelCrowding.h"
 #include "MCircleSegmentsGenerator.h"
 #include "MCircleSegmentsOptions.h"
 #include "TestTopicOptions.h"
@@ -29,6 +30,7 @@
 
 #include <cmath>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -463,6 +465,58 @@ TEST(CircleSegmentsTopic, TheCircleRunsThroughNoLabel)
         }
         EXPECT_GT(labelsSeen, 90);
     }
+}
+
+// Every kind of figure under every equation and x placement, solving or finding: no two labels
+// are set on top of each other or print their ink within a printer's dot of each other, and no
+// label's ink comes that near a line or the circle. Two secants' pieces inside the circle are
+// labelled close to each other, where "x - 5" stood a little more than half a line above
+// "x - 8" and the two printed as one block; a point's letter stood on the lines meeting there.
+TEST(CircleSegmentsTopic, LabelsPrintClearOfEachOtherAndOfTheStrokes)
+{
+    using V = MCircleSegmentsValues;
+    // One printer dot at 300 dpi in figure units.
+    constexpr double kPrinterDot = 1440.0 / 300.0;
+    // Seed 96 of two secants finding a segment sets a piece's "9" within 4 units of the overhang
+    // of the italic "U" beside it, which the boxes the text is set in do not show.
+    std::vector<quint32> seeds = {96};
+    for (quint32 seed = 1; seed <= 12; ++seed)
+        seeds.push_back(seed);
+    // Each kind alone, then pseudo-quadratic, equation, x placement and the question asked.
+    std::vector<std::vector<qint32>> lists;
+    for (int kind = 0; kind < 3; ++kind)
+        for (int pseudo : {0, 1})
+            for (int equation : {V::Linear, V::Quadratic, V::EitherEquation})
+                for (int x : {V::XInOne, V::XInTwo, V::XInEither})
+                    for (int find : {0, 1})
+                        lists.push_back(
+                            {kind == 0, kind == 1, kind == 2, pseudo, equation, x, find});
+    for (const std::vector<qint32>& list : lists) {
+        std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+        setTopicOptions<V>(*set, {{&V::useTangentSecant, list[0]},
+                                  {&V::useChords, list[1]},
+                                  {&V::useTwoSecants, list[2]},
+                                  {&V::pseudoQuadratic, list[3]},
+                                  {&V::equationType, list[4]},
+                                  {&V::xExpressions, list[5]},
+                                  {&V::findSegment, list[6]}});
+        QStringList options;
+        for (qint32 value : list)
+            options << QString::number(value);
+        for (quint32 seed : seeds) {
+            const std::string where =
+                "options " + options.join(",").toStdString() + " seed " + std::to_string(seed);
+            const std::unique_ptr<MExpQuestion> question = makeTopicQuestion(*set, seed);
+            ASSERT_TRUE(question) << where;
+            const MMathList statement = question->statement();
+            const MVerticalList* lines = statement.itemAt(0)->verticalList();
+            ASSERT_TRUE(lines) << where;
+            const MShape* figure = lines->lineAt(lines->count() - 1)->itemAt(0)->shape();
+            ASSERT_TRUE(figure) << where;
+            EXPECT_EQ("", crowdedLabels(*figure, kPrinterDot).join("; ").toStdString()) << where;
+        }
+    }
+    EXPECT_EQ(108u, lists.size());
 }
 
 // A tangent and a secant with x in two expressions of a linear equation are pseudo-quadratic

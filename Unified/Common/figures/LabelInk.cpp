@@ -257,3 +257,26 @@ bool labelsClearOfInk(const MShape& shape, double clearance)
     }
     return true;
 }
+
+bool labelsInkApart(const MShape& shape, double clearance)
+{
+    std::vector<InkBox> boxes;
+    forEachLeaf(shape, [&](const MGeometryElement& element) {
+        InkBox box;
+        if (auto* label = dynamic_cast<const MLabel*>(&element)) {
+            if (labelInkBox(*label, box))
+                boxes.push_back(box);
+        }
+    });
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const InkBox& a = boxes[i];
+            const InkBox& b = boxes[j];
+            const double dx = std::max({0.0, a.left - b.right, b.left - a.right});
+            const double dy = std::max({0.0, a.bottom - b.top, b.bottom - a.top});
+            if (std::hypot(dx, dy) < clearance)
+                return false;
+        }
+    }
+    return true;
+}

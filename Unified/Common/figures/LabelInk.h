@@ -47,6 +47,12 @@ double inkGapToBox(const MGeometryElement& element, const InkBox& box);
 // touching a stroke shows on the page all the same.
 bool labelsClearOfInk(const MShape& shape, double clearance);
 
+// Whether the ink of every two labels of the shape, at any depth, keeps at least clearance apart.
+// The shape's own overlap test (MShape::labelsOverlap) sizes each box by its ink but starts it at
+// the pen, which a slanted letter reaching left of its pen passes, and two boxes that only touch
+// print as one word.
+bool labelsInkApart(const MShape& shape, double clearance);
+
 // Whether the ink of this one label keeps at least clearance from the ink of every element of the
 // figure that is not a label, at any depth; a label without ink keeps clear. A label being placed
 // is tried where it stands, whatever the figure's other labels do.

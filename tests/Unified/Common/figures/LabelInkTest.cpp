@@ -1,5 +1,6 @@
-// A label's printed ink against the strokes of its figure: the gap to each kind of stroke, the
-// whole-figure test, and labels wedged in angles clear of both arms on paper and on screen.
+// A label's printed ink against the strokes of its figure and against the other labels' ink: the
+// gap to each kind of stroke, the whole-figure tests, and labels wedged in angles clear of both
+// arms on paper and on screen.
 #include "LabelInk.h"
 #include "LabelMakers.h"
 #include "MLabel.h"
@@ -163,6 +164,56 @@ TEST(LabelInk, OneLabelClearOfTheStrokesWhateverTheOthersDo)
     EXPECT_TRUE(labelClearOfInk(*above, figure, 20));
     MLabel empty;
     EXPECT_TRUE(labelClearOfInk(empty, figure, 20));
+}
+
+// Two labels, the second nested in a group, brought together step by step: apart down to the
+// clearance, then not, whether one stands above the other or beside it; strokes through both are
+// no label. A slanted letter's ink reaching left of the box the overlap test sizes by its ink from
+// the pen meets a neighbour that box stays clear of.
+TEST(LabelInk, EveryTwoLabelsKeepTheirInkApart)
+{
+    for (bool stacked : {true, false}) {
+        double lastApart = -1;
+        for (int gap = 40; gap >= 0; gap -= 5) {
+            MShape figure;
+            figure.addElement(new MSimpleLineSegment(-1000, -1000, 1000, 1000));
+            MLabel* first = makeItalicLabel("8", 9, 0);
+            figure.addElement(first);
+            auto* group = new MShape("");
+            MLabel* second = makeItalicLabel("8", 9, 0);
+            group->addElement(second);
+            figure.addElement(group);
+            InkBox a, b;
+            ASSERT_TRUE(labelInkBox(*first, a));
+            ASSERT_TRUE(labelInkBox(*second, b));
+            if (stacked)
+                second->translateBy(0, a.top + gap - b.bottom);
+            else
+                second->translateBy(a.right + gap - b.left, 0);
+            if (labelsInkApart(figure, 20))
+                lastApart = gap;
+        }
+        EXPECT_EQ(20, lastApart) << (stacked ? "stacked" : "side by side");
+    }
+
+    // An italic "A" reaches left of its pen; a "1" just left of the box beside it.
+    MShape figure;
+    MLabel* letter = makeItalicLabel('A', 12, 0);
+    MLabel* beside = makeItalicLabel("1", 12, 0);
+    figure.addElement(letter);
+    figure.addElement(beside);
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    ASSERT_TRUE(letter->bounds(0, 0, minX, maxX, minY, maxY, true));
+    InkBox ink, next;
+    ASSERT_TRUE(labelInkBox(*letter, ink));
+    ASSERT_TRUE(labelInkBox(*beside, next));
+    ASSERT_LT(ink.left, minX - 4);
+    beside->translateBy(minX - 2 - next.right, 0);
+    EXPECT_FALSE(figure.labelsOverlap(0, true));
+    EXPECT_FALSE(labelsInkApart(figure, 1));
+    MShape alone;
+    alone.addElement(makeItalicLabel('T', 12, 0));
+    EXPECT_TRUE(labelsInkApart(alone, 1000));
 }
 
 // A letter set off a circle's point along the radius: moved out until its ink keeps the
