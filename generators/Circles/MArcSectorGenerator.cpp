@@ -42,6 +42,12 @@ constexpr int kArcWidth = 25;
 constexpr int kGrey = 150 | (150 << 8) | (150 << 16);
 // Above this the radius label would sit inside the sector on the clockwise side of OA.
 constexpr int kLabelOtherSideAbove = 300;
+// Where the radius label stands along OA: at its middle beside the sector, and inside it at the
+// middle of the part beyond the angle mark, whose curve leaves OA at the mark's radius and would
+// run through a wide label ("16 cm") centred on OA's middle.
+constexpr double kRadiusLabelOutside = 0.5;
+constexpr double kRadiusLabelInside =
+    (MArcSectorGenerator::kMarkRadius / MArcSectorGenerator::kDrawnRadius + 1) / 2;
 
 struct Texts
 {
@@ -147,8 +153,10 @@ MShape* MArcSectorGenerator::drawFigure(int r, int angle, const CString& unit, i
     auto* oa = new MLineSegment(centre, a, CString());
     CString text;
     text.format("%i %s", r, unit.text());
-    oa->addLabel(MLabel(text, MPoint(0, 0), kLabelPlacement), angle > kLabelOtherSideAbove, 0.5, 0,
-                 MLabel::ModeAlong, CString(), false);
+    const bool inside = angle > kLabelOtherSideAbove;
+    oa->addLabel(MLabel(text, MPoint(0, 0), kLabelPlacement), inside,
+                 inside ? kRadiusLabelInside : kRadiusLabelOutside, 0, MLabel::ModeAlong, CString(),
+                 false);
     if (sectorArea)
         thicken(*oa);
     shape->addElement(oa);

@@ -3,6 +3,7 @@
 // radius and angle the question shows (drawn or as two equations), the figure's radius label
 // side, and the options dialog on its real widgets.
 #include "MArcSectorGenerator.h"
+#include "LabelCrowding.h"
 #include "MArcSectorOptions.h"
 #include "TestTopicOptions.h"
 #include "TopicTestSupport.h"
@@ -28,6 +29,8 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -435,6 +438,46 @@ TEST(ArcSectorTopic, MeasureValueForms)
             c.arc ? M_PI * c.r * c.angle / 180 : M_PI * c.r * c.r * c.angle / 360;
         EXPECT_NEAR(expected, choiceValue(value), c.rounded ? 0.05 : 1e-9);
     }
+}
+
+// Every drawn form, the angle in degrees or in pi, arc or sector, exact or rounded: no two labels
+// are set on top of each other or print their ink within a printer's dot of each other, and no
+// label's ink comes that near a radius, the arc or the angle mark. A 315 degree sector puts the
+// radius label inside it, where "16 cm" stood on the angle mark's curve.
+TEST(ArcSectorTopic, LabelsPrintClearOfEachOtherAndOfTheStrokes)
+{
+    // One printer dot at 300 dpi in figure units.
+    constexpr double kPrinterDot = 1440.0 / 300.0;
+    // Seeds 300 and 763 draw a 315 degree sector with a wide radius label.
+    std::vector<quint32> seeds = {300, 763};
+    for (quint32 seed = 1; seed <= 40; ++seed)
+        seeds.push_back(seed);
+    int figures = 0;
+    for (int radians : {0, 1}) {
+        for (int rounded : {0, 1}) {
+            for (int find : {0, 1}) {
+                const std::string options = "radians " + std::to_string(radians) + " rounded " +
+                                            std::to_string(rounded) + " find " +
+                                            std::to_string(find);
+                std::unique_ptr<MGenerator> set = setWith({{&V::angleInRadians, radians},
+                                                           {&V::provide, 0},
+                                                           {&V::rounded, rounded},
+                                                           {&V::find, find}});
+                for (quint32 seed : seeds) {
+                    const std::unique_ptr<MExpQuestion> question = makeTopicQuestion(*set, seed);
+                    ASSERT_TRUE(question) << options << " seed " << seed;
+                    const MMathList statement = question->statement();
+                    ASSERT_EQ(1, statement.count()) << options << " seed " << seed;
+                    const MShape* figure = statement.itemAt(0)->shape();
+                    ASSERT_TRUE(figure) << options << " seed " << seed;
+                    ++figures;
+                    EXPECT_EQ("", crowdedLabels(*figure, kPrinterDot).join("; ").toStdString())
+                        << options << " seed " << seed;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(8 * int(seeds.size()), figures);
 }
 
 // The radius label sits beside OA away from the sector, except above 300 degrees where the gap

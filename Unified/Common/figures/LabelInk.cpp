@@ -7,11 +7,13 @@
 #include "MPointListElement.h"
 #include "MShape.h"
 #include "MSimpleArc.h"
+#include "MSimpleBezierFigure.h"
 #include "MSimpleCircle.h"
 #include "MSimpleLineSegment.h"
 #include "MSimplePolyLine.h"
 #include "MSimplePolygon.h"
 #include "MVector.h"
+#include "PointPrimitives.h"
 #include "PointToSegmentDistance.h"
 
 #include <algorithm>
@@ -27,6 +29,10 @@ constexpr double kFar = std::numeric_limits<double>::infinity();
 // An arc is measured as the chain of its chords a degree apart: on the largest figure radius
 // (a few thousand units) a chord strays from the arc by well under a unit.
 constexpr double kArcStepDegrees = 1;
+
+// A cubic piece of a curve is measured as this many chords: a quarter turn of the drawn sector's
+// arc (800 units) strays from its chords by a quarter of a unit.
+constexpr int kCurveSteps = 32;
 
 // Distance from p to the box, 0 inside it.
 double pointToBox(const MPoint& p, const InkBox& box)
@@ -93,6 +99,23 @@ std::vector<MPoint> pointsOf(const MPointListElement& list)
     return points;
 }
 
+// The curve as the chain of its complete pieces' chords, from its start to its end.
+std::vector<MPoint> curveChain(const MSimpleBezierFigure& curve)
+{
+    std::vector<MPoint> points;
+    MPoint p0, c1, c2, p1;
+    for (int i = 0; curve.curve(i, p0, c1, c2, p1); ++i) {
+        if (points.empty())
+            points.push_back(p0);
+        for (int k = 1; k <= kCurveSteps; ++k) {
+            double x = 0, y = 0;
+            bezierPoint(p0, c1, c2, p1, double(k) / kCurveSteps, &x, &y);
+            points.emplace_back(x, y);
+        }
+    }
+    return points;
+}
+
 } // namespace
 
 void forEachLeaf(const MShape& shape, const std::function<void(const MGeometryElement&)>& visit)
@@ -153,6 +176,8 @@ double inkGapToBox(const MGeometryElement& element, const InkBox& box)
         path = circleToBox(circle->center(), circle->radius(), box);
     } else if (auto* arc = dynamic_cast<const MSimpleArc*>(&element)) {
         path = chainToBox(arcChain(*arc), false, box);
+    } else if (auto* curve = dynamic_cast<const MSimpleBezierFigure*>(&element)) {
+        path = chainToBox(curveChain(*curve), false, box);
     } else {
         int minX = 0, maxX = 0, minY = 0, maxY = 0;
         if (!element.bounds(0, 0, minX, maxX, minY, maxY, true))

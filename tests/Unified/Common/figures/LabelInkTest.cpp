@@ -6,6 +6,7 @@
 #include "MLabel.h"
 #include "MShape.h"
 #include "MSimpleArc.h"
+#include "MSimpleBezierFigure.h"
 #include "MSimpleCircle.h"
 #include "MSimpleLineSegment.h"
 #include "MSimplePolygon.h"
@@ -43,6 +44,18 @@ MSimplePolygon* polygon(std::initializer_list<MPoint> points)
     for (const MPoint& p : points)
         shape->addPointXY(p.x, p.y);
     return shape;
+}
+
+// A quarter turn about the centre from the x direction as one cubic.
+MSimpleBezierFigure* curve(const MPoint& centre, double radius)
+{
+    const double handle = 0.5523 * radius;
+    auto* quarter = new MSimpleBezierFigure(CString());
+    quarter->appendCurve(MPoint(centre.x + radius, centre.y),
+                         MPoint(centre.x + radius, centre.y + handle),
+                         MPoint(centre.x + handle, centre.y + radius),
+                         MPoint(centre.x, centre.y + radius));
+    return quarter;
 }
 
 // The box [0, 100] x [0, 50]; each stroke's gap is its path's distance less half its pen.
@@ -87,6 +100,16 @@ TEST(LabelInk, GapFromEachKindOfStroke)
          45},
         {"open chain", [] { return withWidth(chain({{150, 200}, {400, 200}, {150, -100}}), 10); },
          40000 / std::hypot(250.0, 300.0) - 5},
+        // A quarter turn of radius 300 about (-100, -100), whose bounds hold the box: its path
+        // passes the farthest corner (100, 50) at 300 - 250.
+        {"curve around", [] { return withWidth(curve(MPoint(-100, -100), 300), 10); }, 45},
+        {"curve through",
+         [] {
+             auto* line = new MSimpleBezierFigure(CString());
+             line->appendCurve(MPoint(-50, 25), MPoint(0, 25), MPoint(100, 25), MPoint(150, 25));
+             return withWidth(line, 10);
+         },
+         0},
     };
     for (const Row& row : rows) {
         const std::unique_ptr<MGeometryElement> element(row.make());
