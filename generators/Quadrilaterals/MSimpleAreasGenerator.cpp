@@ -1,6 +1,7 @@
 #include "MSimpleAreasGenerator.h"
 
 #include "FigureHelpers.h"
+#include "LabelInk.h"
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
@@ -29,6 +30,9 @@ M_IMPLEMENT_PRESETS(MSimpleAreasGenerator, MSimpleAreasOptions::presetClasses())
 namespace {
 
 constexpr double kDegrees = M_PI / 180;
+// Label ink keeps this far off the strokes: one printer's dot at 300 dpi, nearer than which paper
+// shows the two joined.
+constexpr double kInkClearance = 1440.0 / 300.0;
 
 enum Shape
 {
@@ -449,7 +453,11 @@ bool MSimpleAreasGenerator::makeAreaProblem(MAttemptBudget& budget)
         clearDeferredChoices();
         const bool built =
             o.findMissing == 0 ? makeAreaFigure(budget) : makeMissingMeasureFigure(budget);
-        if (built && m_pFigure && !m_pFigure->crosses(0, false))
+        // The figure's own test sees a side's or a mark's middle line against the box the text
+        // is set in: a label beside a short altitude can still print on the pen of the
+        // right-angle mark at its foot.
+        if (built && m_pFigure && !m_pFigure->crosses(0, false) &&
+            labelsClearOfInk(*m_pFigure, kInkClearance))
             break;
     }
     identityValues[0] = m_nShape;

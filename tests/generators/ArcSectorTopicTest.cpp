@@ -3,11 +3,11 @@
 // radius and angle the question shows (drawn or as two equations), the figure's radius label
 // side, and the options dialog on its real widgets.
 #include "MArcSectorGenerator.h"
-#include "LabelCrowding.h"
 #include "MArcSectorOptions.h"
 #include "TestTopicOptions.h"
 #include "TopicTestSupport.h"
 
+#include "LabelCrowding.h"
 #include "MEquation.h"
 #include "MException.h"
 #include "MExpQuestion.h"

@@ -4,6 +4,7 @@
 #include "MSimpleAreasOptions.h"
 #include "TopicTestSupport.h"
 
+#include "LabelCrowding.h"
 #include "MExpQuestion.h"
 #include "MMathList.h"
 
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -241,6 +243,66 @@ TEST(SimpleAreasTopic, MissingMeasureDirectionsAskForCareWithUnits)
     EXPECT_EQ(QStringLiteral("Finding Missing Measure Given Area of Triangles, Parallelograms, "
                              "Trapezoids"),
               QString::fromUtf8(set->description().text()));
+}
+
+} // namespace
+
+namespace {
+
+// Each shape alone, the smallest and largest numbers, units never mixed, sometimes or always,
+// with and without extra measures, finding the area or a missing dimension: no two labels are set
+// on top of each other or print their ink within a printer's dot of each other, and no label's
+// ink comes that near a side, an altitude or a right-angle mark. A short altitude stood its "? ft"
+// on the red right-angle mark at its foot.
+TEST(SimpleAreasTopic, LabelsPrintClearOfEachOtherAndOfTheStrokes)
+{
+    using V = MSimpleAreasValues;
+    // One printer dot at 300 dpi in figure units.
+    constexpr double kPrinterDot = 1440.0 / 300.0;
+    // Seeds 57 and 63 draw parallelograms whose altitude label prints on a stroke; 12 and 15 a
+    // trapezoid's and a triangle's.
+    std::vector<quint32> seeds = {57, 63};
+    for (quint32 seed = 1; seed <= 16; ++seed)
+        seeds.push_back(seed);
+    int figures = 0;
+    for (int shape = 0; shape < 5; ++shape) {
+        for (int size : {0, 9}) {
+            for (int mix : {0, 1, 2}) {
+                for (int extra : {0, 1}) {
+                    for (int missing : {0, 1}) {
+                        std::unique_ptr<MGenerator> set = makeTopicSet("MSimpleAreasGenerator");
+                        setTopicOptions<V>(*set, {{&V::numberSize, size},
+                                                  {&V::triangles, shape == 0},
+                                                  {&V::squares, shape == 1},
+                                                  {&V::rectangles, shape == 2},
+                                                  {&V::parallelograms, shape == 3},
+                                                  {&V::trapezoids, shape == 4},
+                                                  {&V::mixUnits, mix},
+                                                  {&V::extraInfo, extra},
+                                                  {&V::findMissing, missing}});
+                        const std::string options =
+                            "shape " + std::to_string(shape) + " size " + std::to_string(size) +
+                            " mix " + std::to_string(mix) + " extra " + std::to_string(extra) +
+                            " missing " + std::to_string(missing);
+                        for (quint32 seed : seeds) {
+                            const std::unique_ptr<MExpQuestion> question =
+                                makeTopicQuestion(*set, seed);
+                            ASSERT_TRUE(question) << options << " seed " << seed;
+                            const MMathList statement = question->statement();
+                            ASSERT_EQ(1, statement.count()) << options << " seed " << seed;
+                            const MShape* figure = statement.itemAt(0)->shape();
+                            ASSERT_TRUE(figure) << options << " seed " << seed;
+                            ++figures;
+                            EXPECT_EQ("",
+                                      crowdedLabels(*figure, kPrinterDot).join("; ").toStdString())
+                                << options << " seed " << seed;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(120 * int(seeds.size()), figures);
 }
 
 } // namespace
