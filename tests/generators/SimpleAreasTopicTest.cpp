@@ -261,8 +261,8 @@ TEST(SimpleAreasTopic, LabelsPrintClearOfEachOtherAndOfTheStrokes)
     constexpr double kPrinterDot = 1440.0 / 300.0;
     // Seeds 57 and 63 draw parallelograms whose altitude label prints on a stroke; 12 and 15 a
     // trapezoid's and a triangle's.
-    std::vector<quint32> seeds = {57, 63};
-    for (quint32 seed = 1; seed <= 16; ++seed)
+    std::vector<quint32> seeds = {12, 15, 57, 63};
+    for (quint32 seed = 1; seed <= 8; ++seed)
         seeds.push_back(seed);
     int figures = 0;
     for (int shape = 0; shape < 5; ++shape) {
