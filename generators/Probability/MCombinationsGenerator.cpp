@@ -1,25 +1,19 @@
 #include "MCombinationsGenerator.h"
 
-#include "CountingListings.h"
 #include "CountingWrongCounts.h"
 #include "MAttemptBudget.h"
-#include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "NumericHelpers.h"
 #include "RandomNumbers.h"
-#include "TopicQuestions.h"
 
 #include <limits>
-#include <memory>
 
 M_IMPLEMENT_SERIAL(MCombinationsGenerator, "CObject", 1)
 
 namespace {
 
-constexpr int kListingSpaceTrailing = 2000;
-constexpr int kCountSpaceTrailing = 1300;
 // Draws of a divisor before the expression's form is drawn again.
 constexpr int kDivisorDraws = 40;
 
@@ -33,47 +27,24 @@ bool fitsInt(qint64 value)
 
 } // namespace
 
-MCombinationsGenerator::MCombinationsGenerator()
-{
-    setTopicDirections("DIRECTIONS NOT SET");
-    setDescription("DESCRIPTION NOT SET");
-}
+MCombinationsGenerator::MCombinationsGenerator() = default;
 
 MCombinationsGenerator::~MCombinationsGenerator() = default;
 
 void MCombinationsGenerator::applyConsistencyRules()
 {
-    if (complexity == ListAll)
-        sizePosition = qMin(sizePosition, MCombinationsOptions::sliderMaximum(ListAll));
+    keepListingSizeOnSlider();
 }
 
-void MCombinationsGenerator::makeListingQuestion(MMathList& statement, MMathList& answer,
-                                                 qint32 ids[6])
+bool MCombinationsGenerator::buildProblem(MMathList& statement, MMathList& answer, qint32 ids[6],
+                                          MAttemptBudget& budget)
 {
-    int category = 0;
-    const std::vector<CString> items = CountingListings::drawItems(category);
-    int n = 6, r = 2;
-    if (m_sizeValue == 0) {
-        static const int kSizes[3][2] = {{2, 2}, {3, 2}, {3, 3}};
-        const int pick = weightedPick3(10, 80);
-        n = kSizes[pick][0];
-        r = kSizes[pick][1];
-    } else if (m_sizeValue == 1) {
-        n = 4;
-    } else if (m_sizeValue == 2) {
-        static const int kSizes[3][2] = {{4, 3}, {4, 4}, {5, 2}};
-        const int pick = weightedPick3(45, 10);
-        n = kSizes[pick][0];
-        r = kSizes[pick][1];
-    }
-    ids[0] = 1000;
-    ids[1] = category;
-    ids[2] = n * 1000 + r;
-    statement = CountingListings::listingStatement(items, n, r, true);
-    answer = CountingListings::layoutCombinationListing(items, n, r);
-    const MMathList ordered = CountingListings::layoutPermutationListing(items, n, r);
-    addDeferredChoice(ordered);
-    addDeferredChoice(CountingListings::shortenedListing(ordered, n));
+    if (options->complexity != ListAll)
+        return makeEvaluationQuestion(statement, answer, ids, budget);
+    makeListingProblem(
+        statement, answer, ids, false, [] { return weightedPick3(10, 80); },
+        [] { return weightedPick3(45, 10); });
+    return true;
 }
 
 bool MCombinationsGenerator::makeEvaluationQuestion(MMathList& statement, MMathList& answer,
@@ -118,9 +89,7 @@ bool MCombinationsGenerator::makeEvaluationQuestion(MMathList& statement, MMathL
         if (form == 0) {
             const int e = randomInt(-s, s, true);
             m_answerValue += e;
-            shown = percentChance(50)
-                        ? MExpression(MExpression::Sum, new MExpression(count), new MExpression(e))
-                        : MExpression(MExpression::Sum, new MExpression(e), new MExpression(count));
+            shown = countPlus(count, e);
             if (ordered > 0 && fitsInt(ordered + e))
                 addDeferredChoice(countChoice(int(ordered + e)));
         } else if (form == 1) {
@@ -165,33 +134,6 @@ MQuestion* MCombinationsGenerator::makeQuestion()
     if (!options)
         return nullptr;
     const MCombinationsOptions& o = *options;
-    MAttemptBudget budget;
-    m_sizeValue = MCombinationsOptions::sizeValue(o.complexity, o.sizePosition);
-    m_answerValue = 0;
-    clearDeferredChoices();
-    qint32 ids[6] = {};
-    MMathList statement, answer;
-    if (o.complexity == ListAll)
-        makeListingQuestion(statement, answer, ids);
-    else if (!makeEvaluationQuestion(statement, answer, ids, budget))
-        return nullptr;
-    std::unique_ptr<MExpQuestion> question =
-        startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids);
-    setDirectionsAndTitle();
-    setStatementAndAnswer(*question, std::move(statement), answer);
-    int next = 1;
-    dealDeferredChoices(next, question.get(), InOrder, 0);
-    if (o.complexity == ListAll) {
-        // A listing offers only the answer and the wrong listings it took.
-        showOnlyOfferedChoices(*question, next);
-    } else {
-        const CountingWrongCounts::Family family{5, 92, m_sizeValue};
-        if (!CountingWrongCounts::fillWrongCounts(*question, next, m_answerValue, family, budget))
-            return nullptr;
-    }
-    int trailing = o.complexity == ListAll ? kListingSpaceTrailing : kCountSpaceTrailing;
-    if (o.multipleChoice)
-        trailing = kMultipleChoiceSpaceTrailing;
-    storeSpaceTrailing(trailing);
-    return finishTopicQuestion(*this, std::move(question), TopicTrailingSpace::FromSet);
+    return makeCountingQuestion(o, MCombinationsOptions::sizeValue(o.complexity, o.sizePosition),
+                                kTopicCode, 5);
 }

@@ -3,17 +3,16 @@
 #pragma once
 
 #include "MCombinationsOptions.h"
-#include "MDeferredChoicesGenerator.h"
+#include "MCountingGenerator.h"
 #include "MTopicGenerator.h"
 
 class MAttemptBudget;
 class MMathList;
 
 // Its options are the MCombinationsValues members, saved, clamped and copied to the dialog by
-// the topic kit; makeQuestion reads the dialog's copy. The size value and the pool of wrong
-// choices belong to the question being made.
-class MCombinationsGenerator
-    : public MTopicGenerator<MDeferredChoicesGenerator, MCombinationsOptions>
+// the topic kit; makeQuestion reads the dialog's copy. The question around the problem is the
+// counting base's.
+class MCombinationsGenerator : public MTopicGenerator<MCountingGenerator, MCombinationsOptions>
 {
     M_DECLARE_SERIAL(MCombinationsGenerator)
 
@@ -30,11 +29,9 @@ protected:
     void applyConsistencyRules() override;
 
 private:
-    void makeListingQuestion(MMathList& statement, MMathList& answer, qint32 ids[6]);
+    bool buildProblem(MMathList& statement, MMathList& answer, qint32 ids[6],
+                      MAttemptBudget& budget) override;
     bool makeEvaluationQuestion(MMathList& statement, MMathList& answer, qint32 ids[6],
                                 MAttemptBudget& budget);
-    void setDirectionsAndTitle();
-
-    int m_sizeValue = 0;
-    int m_answerValue = 0;
+    void setDirectionsAndTitle() override;
 };

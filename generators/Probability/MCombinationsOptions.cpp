@@ -4,15 +4,11 @@
 #include "MDataExchange.h"
 #include "MTopicOptionsForm.h"
 #include "NumberWords.h"
-#include "NumericHelpers.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QRadioButton>
-#include <QSignalBlocker>
-#include <QSlider>
 
 const TopicOptionTable<MCombinationsValues>& MCombinationsValues::optionTable()
 {
@@ -55,11 +51,12 @@ MCombinationsOptions::MCombinationsOptions(QWidget* parent) : MTopicOptionsOf(pa
 
     QGroupBox* complexity = m_form->complexityGroup;
     complexity->setTitle(tr("Complexity"));
-    m_complexity = m_form->addRadioGroup(
+    m_controls.complexity = m_form->addRadioGroup(
         complexity, "buttonGroup_Complexity", {"IDC_LISTALL", "IDC_CALCULATE"},
         {tr("List all combinations"), tr("Calculate number of combinations")});
     // The check box belongs to the calculate button: it stands right below it.
-    m_withExpressions = m_form->addCheckBox(complexity, "IDC_EXPRESSIONS", tr("and expressions of"));
+    m_controls.withExpressions =
+        m_form->addCheckBox(complexity, "IDC_EXPRESSIONS", tr("and expressions of"));
     setWindowTitle(tr("Combinations"));
     setupCommonControls();
 }
@@ -67,28 +64,11 @@ MCombinationsOptions::MCombinationsOptions(QWidget* parent) : MTopicOptionsOf(pa
 void MCombinationsOptions::exchangeData(MDataExchange& dx)
 {
     exchangeCommon(dx, multipleChoice);
-    // The slider takes the range of the kind before it shows a position.
-    if (!dx.toMembers && m_form->numRange)
-        m_form->numRange->setRange(0, sliderMaximum(complexity));
-    exchangeSlider(dx, m_form->numRange, sizePosition);
-    exchangeRadioIndex(dx, m_complexity, complexity);
-    exchangeCheckBox(dx, m_withExpressions, withExpressions);
+    m_controls.exchangeSizeAndKind(dx, *m_form, *this);
+    exchangeCheckBox(dx, m_controls.withExpressions, withExpressions);
 }
 
 void MCombinationsOptions::updateDependentControls()
 {
-    if (QSlider* slider = m_form->numRange) {
-        const int present = slider->maximum();
-        const int wanted = sliderMaximum(complexity);
-        if (present != wanted && present > 0) {
-            sizePosition = roundToInt(double(sizePosition) * wanted / present);
-            const QSignalBlocker block(slider);
-            slider->setRange(0, wanted);
-            slider->setValue(sizePosition);
-        }
-    }
-    if (m_form->rangeLabel)
-        m_form->rangeLabel->setText(sizeLabel(complexity, sizePosition).toQString());
-    if (m_withExpressions)
-        m_withExpressions->setEnabled(complexity == Calculate);
+    m_controls.followKind(*m_form, *this, &sizeLabel);
 }

@@ -1,79 +1,42 @@
 #include "MPermutationsGenerator.h"
 
-#include "CountingListings.h"
 #include "CountingWrongCounts.h"
 #include "MAttemptBudget.h"
-#include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "NumericHelpers.h"
 #include "RandomNumbers.h"
 #include "TextAndNumberHelpers.h"
-#include "TopicQuestions.h"
 #include "WordArrangements.h"
-
-#include <memory>
 
 M_IMPLEMENT_SERIAL(MPermutationsGenerator, "CObject", 1)
 
 namespace {
 
-constexpr int kListingSpaceTrailing = 2000;
-constexpr int kCountSpaceTrailing = 1300;
-
 using CountingWrongCounts::countChoice;
 
 } // namespace
 
-MPermutationsGenerator::MPermutationsGenerator()
-{
-    setTopicDirections("DIRECTIONS NOT SET");
-    setDescription("DESCRIPTION NOT SET");
-}
+MPermutationsGenerator::MPermutationsGenerator() = default;
 
 MPermutationsGenerator::~MPermutationsGenerator() = default;
 
 void MPermutationsGenerator::applyConsistencyRules()
 {
-    if (complexity == ListAll)
-        sizePosition = qMin(sizePosition, MPermutationsOptions::sliderMaximum(ListAll));
+    keepListingSizeOnSlider();
 }
 
-bool MPermutationsGenerator::makeListingQuestion(MMathList& statement, MMathList& answer,
-                                                 qint32 ids[6])
+bool MPermutationsGenerator::buildProblem(MMathList& statement, MMathList& answer, qint32 ids[6],
+                                          MAttemptBudget& budget)
 {
-    int category = 0;
-    const std::vector<CString> items = CountingListings::drawItems(category);
-    int n = 6, r = 2;
-    switch (m_sizeValue) {
-    case 0: {
-        static const int kSizes[3][2] = {{2, 2}, {3, 2}, {3, 3}};
-        const int pick = weightedPick3(20, 40);
-        n = kSizes[pick][0];
-        r = kSizes[pick][1];
-        break;
-    }
-    case 1:
-        n = 4;
-        break;
-    case 2: {
-        static const int kSizes[3][2] = {{4, 3}, {4, 4}, {5, 2}};
-        const int pick = randomInt(1, 3) - 1;
-        n = kSizes[pick][0];
-        r = kSizes[pick][1];
-        break;
-    }
-    default:
-        break;
-    }
-    ids[0] = 1000;
-    ids[1] = category;
-    ids[2] = n * 1000 + r;
-    statement = CountingListings::listingStatement(items, n, r, false);
-    answer = CountingListings::layoutPermutationListing(items, n, r);
-    addDeferredChoice(CountingListings::layoutCombinationListing(items, n, r));
-    addDeferredChoice(CountingListings::shortenedListing(answer, n));
+    if (options->complexity == Words)
+        return makeWordQuestion(statement, answer, ids, budget);
+    if (options->complexity != ListAll)
+        return makeEvaluationQuestion(statement, answer, ids, budget);
+    makeListingProblem(
+        statement, answer, ids, true, [] { return weightedPick3(20, 40); },
+        [] { return randomInt(1, 3) - 1; });
     return true;
 }
 
@@ -105,9 +68,7 @@ bool MPermutationsGenerator::makeEvaluationQuestion(MMathList& statement, MMathL
         if (form == 0) {
             const int e = randomInt(-s, s, true);
             m_answerValue += e;
-            shown = percentChance(50)
-                        ? MExpression(MExpression::Sum, new MExpression(count), new MExpression(e))
-                        : MExpression(MExpression::Sum, new MExpression(e), new MExpression(count));
+            shown = countPlus(count, e);
         } else if (form == 1) {
             const int m = randomInt(2, 5);
             m_answerValue = v * m;
@@ -181,38 +142,6 @@ MQuestion* MPermutationsGenerator::makeQuestion()
     if (!options)
         return nullptr;
     const MPermutationsOptions& o = *options;
-    MAttemptBudget budget;
-    m_sizeValue = MPermutationsOptions::sizeValue(o.complexity, o.sizePosition);
-    m_answerValue = 0;
-    clearDeferredChoices();
-    qint32 ids[6] = {};
-    MMathList statement, answer;
-    bool built = false;
-    if (o.complexity == ListAll)
-        built = makeListingQuestion(statement, answer, ids);
-    else if (o.complexity == Words)
-        built = makeWordQuestion(statement, answer, ids, budget);
-    else
-        built = makeEvaluationQuestion(statement, answer, ids, budget);
-    if (!built)
-        return nullptr;
-    std::unique_ptr<MExpQuestion> question =
-        startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids);
-    setDirectionsAndTitle();
-    setStatementAndAnswer(*question, std::move(statement), answer);
-    int next = 1;
-    dealDeferredChoices(next, question.get(), InOrder, 0);
-    if (o.complexity == ListAll) {
-        // A listing offers only the answer and the wrong listings it took.
-        showOnlyOfferedChoices(*question, next);
-    } else {
-        const CountingWrongCounts::Family family{10, 92, m_sizeValue};
-        if (!CountingWrongCounts::fillWrongCounts(*question, next, m_answerValue, family, budget))
-            return nullptr;
-    }
-    int trailing = o.complexity == ListAll ? kListingSpaceTrailing : kCountSpaceTrailing;
-    if (o.multipleChoice)
-        trailing = kMultipleChoiceSpaceTrailing;
-    storeSpaceTrailing(trailing);
-    return finishTopicQuestion(*this, std::move(question), TopicTrailingSpace::FromSet);
+    return makeCountingQuestion(o, MPermutationsOptions::sizeValue(o.complexity, o.sizePosition),
+                                kTopicCode, 10);
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "CString.h"
-#include "MDeferredChoicesGenerator.h"
+#include "MCountingGenerator.h"
 #include "MPermutationsOptions.h"
 #include "MTopicGenerator.h"
 
@@ -11,10 +11,9 @@ class MAttemptBudget;
 class MMathList;
 
 // Its options are the MPermutationsValues members, saved, clamped and copied to the dialog by
-// the topic kit; makeQuestion reads the dialog's copy. The size value and the pool of wrong
-// choices belong to the question being made.
-class MPermutationsGenerator
-    : public MTopicGenerator<MDeferredChoicesGenerator, MPermutationsOptions>
+// the topic kit; makeQuestion reads the dialog's copy. The question around the problem is the
+// counting base's.
+class MPermutationsGenerator : public MTopicGenerator<MCountingGenerator, MPermutationsOptions>
 {
     M_DECLARE_SERIAL(MPermutationsGenerator)
 
@@ -31,13 +30,11 @@ protected:
     void applyConsistencyRules() override;
 
 private:
-    bool makeListingQuestion(MMathList& statement, MMathList& answer, qint32 ids[6]);
+    bool buildProblem(MMathList& statement, MMathList& answer, qint32 ids[6],
+                      MAttemptBudget& budget) override;
     bool makeEvaluationQuestion(MMathList& statement, MMathList& answer, qint32 ids[6],
                                 MAttemptBudget& budget);
     bool makeWordQuestion(MMathList& statement, MMathList& answer, qint32 ids[6],
                           MAttemptBudget& budget);
-    void setDirectionsAndTitle();
-
-    int m_sizeValue = 0;
-    int m_answerValue = 0;
+    void setDirectionsAndTitle() override;
 };

@@ -4,15 +4,11 @@
 #include "MDataExchange.h"
 #include "MTopicOptionsForm.h"
 #include "NumberWords.h"
-#include "NumericHelpers.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QRadioButton>
-#include <QSignalBlocker>
-#include <QSlider>
 
 const TopicOptionTable<MPermutationsValues>& MPermutationsValues::optionTable()
 {
@@ -70,16 +66,19 @@ MPermutationsOptions::MPermutationsOptions(QWidget* parent) : MTopicOptionsOf(pa
 
     QGroupBox* complexity = m_form->complexityGroup;
     complexity->setTitle(tr("Complexity"));
-    m_complexity = m_form->addRadioGroup(
+    m_controls.complexity = m_form->addRadioGroup(
         complexity, "buttonGroup_Complexity", {"IDC_LISTALL", "IDC_CALCULATE", "IDC_WORDS"},
         {tr("List all permutations"), tr("Calculate number of permutations"),
          tr("Arrangements of letters in words")});
     // The check box belongs to the calculate button: it stands right below it.
-    m_withExpressions = m_form->addCheckBox(complexity, "IDC_EXPRESSIONS", tr("and expressions of"));
+    QCheckBox* withExpressions =
+        m_form->addCheckBox(complexity, "IDC_EXPRESSIONS", tr("and expressions of"));
+    m_controls.withExpressions = withExpressions;
     auto* layout = static_cast<QBoxLayout*>(complexity->layout());
-    layout->removeWidget(m_withExpressions);
-    layout->insertWidget(layout->indexOf(findChild<QRadioButton*>(QStringLiteral("IDC_CALCULATE"))) + 1,
-                         m_withExpressions);
+    layout->removeWidget(withExpressions);
+    layout->insertWidget(
+        layout->indexOf(findChild<QRadioButton*>(QStringLiteral("IDC_CALCULATE"))) + 1,
+        withExpressions);
     setWindowTitle(tr("Permutations"));
     setupCommonControls();
 }
@@ -87,31 +86,14 @@ MPermutationsOptions::MPermutationsOptions(QWidget* parent) : MTopicOptionsOf(pa
 void MPermutationsOptions::exchangeData(MDataExchange& dx)
 {
     exchangeCommon(dx, multipleChoice);
-    // The slider takes the range of the kind before it shows a position.
-    if (!dx.toMembers && m_form->numRange)
-        m_form->numRange->setRange(0, sliderMaximum(complexity));
-    exchangeSlider(dx, m_form->numRange, sizePosition);
-    exchangeRadioIndex(dx, m_complexity, complexity);
+    m_controls.exchangeSizeAndKind(dx, *m_form, *this);
     exchangeRadioIndex(dx, m_repeat, wordsRepeatLetters);
-    exchangeCheckBox(dx, m_withExpressions, withExpressions);
+    exchangeCheckBox(dx, m_controls.withExpressions, withExpressions);
 }
 
 void MPermutationsOptions::updateDependentControls()
 {
-    if (QSlider* slider = m_form->numRange) {
-        const int present = slider->maximum();
-        const int wanted = sliderMaximum(complexity);
-        if (present != wanted && present > 0) {
-            sizePosition = roundToInt(double(sizePosition) * wanted / present);
-            const QSignalBlocker block(slider);
-            slider->setRange(0, wanted);
-            slider->setValue(sizePosition);
-        }
-    }
-    if (m_form->rangeLabel)
-        m_form->rangeLabel->setText(sizeLabel(complexity, sizePosition).toQString());
+    m_controls.followKind(*m_form, *this, &sizeLabel);
     if (m_repeatGroup)
         m_repeatGroup->setEnabled(complexity == Words);
-    if (m_withExpressions)
-        m_withExpressions->setEnabled(complexity == Calculate);
 }

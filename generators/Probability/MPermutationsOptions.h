@@ -2,29 +2,23 @@
 #pragma once
 
 #include "CString.h"
+#include "CountingOptionsForm.h"
+#include "MCountingValues.h"
 #include "MTopicOptionsOf.h"
 
 class QAbstractButton;
-class QCheckBox;
 class QGroupBox;
 
-// The five options in saved order, with the set's defaults: counts to calculate at the middle
-// size, free response.
-struct MPermutationsValues
+// The four options of both counting topics (MCountingValues), then the topic's own, in saved
+// order.
+struct MPermutationsValues : MCountingValues
 {
-    enum Complexity
+    // The kind beyond the two both topics have.
+    enum WordsKind
     {
-        ListAll = 0,
-        Calculate = 1,
         Words = 2
     };
 
-    qint32 multipleChoice = 0;
-    // 0..3 for the list kind, 0..9 for the others.
-    qint32 sizePosition = 4;
-    qint32 complexity = Calculate;
-    // Wrap the count in a small expression (calculate kind).
-    qint32 withExpressions = 0;
     // 0 never, 1 sometimes, 2 always (words kind).
     qint32 wordsRepeatLetters = 1;
 
@@ -47,14 +41,12 @@ public:
     static int sizeValue(int complexity, int sizePosition);
     // "1 - 9" .. "30+" for the list kind, else the size value.
     static CString sizeLabel(int complexity, int sizePosition);
-    static int sliderMaximum(int complexity) { return complexity == ListAll ? 3 : 9; }
 
 protected:
     void updateDependentControls() override;
 
 private:
-    QAbstractButton* m_complexity = nullptr;
+    CountingOptionsForm m_controls;
     QAbstractButton* m_repeat = nullptr;
     QGroupBox* m_repeatGroup = nullptr;
-    QCheckBox* m_withExpressions = nullptr;
 };
