@@ -2,7 +2,6 @@
 
 #include "CoordinateFormatOptions.h"
 #include "ExpressionShortcuts.h"
-#include "GraphedSegment.h"
 #include "IdentityPacking.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
@@ -179,24 +178,8 @@ bool MDistanceGenerator::makePoints(MOrderedPair& p, MOrderedPair& q, qint32 ids
     for (int i = 0; i < 6; ++i)
         ids[i] = 0;
     if (o.complexity == 1) {
-        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        int dx = 0, dy = 0;
-        do {
-            if (!budget.spend())
-                return false;
-            x1 = randomInt(-5, 5);
-            y1 = randomInt(-5, 5);
-            x2 = randomInt(-5, 5);
-            y2 = randomInt(-5, 5);
-            dx = x2 - x1;
-            dy = y2 - y1;
-        } while (dx * dx + dy * dy <= 1 || (!axisParallel && (dx == 0 || dy == 0)));
-        p = MOrderedPair(MExpression(x1), MExpression(y1));
-        q = MOrderedPair(MExpression(x2), MExpression(y2));
-        ids[0] = x1;
-        ids[1] = y1;
-        ids[2] = x2;
-        ids[3] = y2;
+        if (!drawGraphPoints(p, q, ids, axisParallel, budget))
+            return false;
         ids[4] = 1;
         return true;
     }
@@ -268,19 +251,10 @@ MQuestion* MDistanceGenerator::makeQuestion()
 
     // Only 1 draws the graph: a damaged complexity shows the two ordered pairs.
     MMathList statement;
-    if (o.complexity == 1) {
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        p.x().evaluate(x1);
-        p.y().evaluate(y1);
-        q.x().evaluate(x2);
-        q.y().evaluate(y2);
-        statement.append(MMathObject(static_cast<const MShape&>(
-            graphedSegment(int(x1), int(y1), int(x2), int(y2)))));
-    } else {
-        statement.append(MMathObject(p));
-        statement.append(MMathObject(",  "));
-        statement.append(MMathObject(q));
-    }
+    if (o.complexity == 1)
+        appendGraph(statement, p, q);
+    else
+        appendPairs(statement, p, q);
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids, "Find the distance: ");
     setTexts();

@@ -2,9 +2,9 @@
 // or as a segment drawn on a small coordinate plane, exact and simplified or to the nearest tenth.
 #pragma once
 
+#include "MCoordinatePairGenerator.h"
 #include "MDistanceOptions.h"
 #include "MExpression.h"
-#include "MGenerator.h"
 #include "MTopicGenerator.h"
 
 class MAttemptBudget;
@@ -13,9 +13,9 @@ class MOrderedPair;
 
 // Its options are the MDistanceValues members, saved (version 3; older versions migrate),
 // clamped and copied to the dialog by the topic kit; makeQuestion reads the dialog's copy, so
-// the live samples follow the controls. Owns its dialog through the topic base. Keeps nothing
-// between questions.
-class MDistanceGenerator : public MTopicGenerator<MGenerator, MDistanceOptions>
+// the live samples follow the controls. Owns its dialog through the topic base; the statements
+// are the coordinate-pair base's. Keeps nothing between questions.
+class MDistanceGenerator : public MTopicGenerator<MCoordinatePairGenerator, MDistanceOptions>
 {
     M_DECLARE_SERIAL(MDistanceGenerator)
 

@@ -1,22 +1,14 @@
 // The options dialog of the topic "Using the Distance Formula".
 #pragma once
 
+#include "MCoordinatePairValues.h"
 #include "MTopicOptionsOf.h"
 
 class QAbstractButton;
 
-// The five options, in saved order, with their defaults.
-struct MDistanceValues
+// The five options of both coordinate-pair topics (MCoordinatePairValues), in saved order.
+struct MDistanceValues : MCoordinatePairValues
 {
-    qint32 multipleChoice = 0;
-    qint32 sizePosition = 3;
-    // 0 integers, 1 fractions, 2 decimals, 3 radical coordinates (only from a saved set)
-    qint32 numberFormat = 0;
-    // 0 exact value, 1 rounded to the nearest tenth
-    qint32 giveAnswerAs = 0;
-    // 0 two ordered pairs, 1 a graph with a line segment
-    qint32 complexity = 0;
-
     static const TopicOptionTable<MDistanceValues>& optionTable();
 };
 

@@ -1,7 +1,6 @@
 #include "MMidpointGenerator.h"
 
 #include "CoordinateFormatOptions.h"
-#include "GraphedSegment.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
@@ -57,8 +56,8 @@ bool MMidpointGenerator::decimalAnswer() const
     return answersInDecimals(*options);
 }
 
-bool MMidpointGenerator::finishPair(const MExpression& x, const MExpression& y,
-                                    bool decimalAnswer, MOrderedPair& out)
+bool MMidpointGenerator::finishPair(const MExpression& x, const MExpression& y, bool decimalAnswer,
+                                    MOrderedPair& out)
 {
     MExpression fx(x);
     MExpression fy(y);
@@ -67,17 +66,16 @@ bool MMidpointGenerator::finishPair(const MExpression& x, const MExpression& y,
     return fx.isValid() && fy.isValid() && (decimalAnswer || !holdsDecimal(out));
 }
 
-bool MMidpointGenerator::answerFor(const MOrderedPair& a, const MOrderedPair& b,
-                                   bool endpointGiven, bool decimalAnswer, MOrderedPair& out)
+bool MMidpointGenerator::answerFor(const MOrderedPair& a, const MOrderedPair& b, bool endpointGiven,
+                                   bool decimalAnswer, MOrderedPair& out)
 {
     if (endpointGiven)
         return finishPair(b.x() + b.x() - a.x(), b.y() + b.y() - a.y(), decimalAnswer, out);
     return finishPair(half(a.x() + b.x()), half(a.y() + b.y()), decimalAnswer, out);
 }
 
-std::vector<MOrderedPair> MMidpointGenerator::typicalErrors(const MOrderedPair& a,
-                                                            const MOrderedPair& b,
-                                                            bool decimalAnswer)
+std::vector<MOrderedPair>
+MMidpointGenerator::typicalErrors(const MOrderedPair& a, const MOrderedPair& b, bool decimalAnswer)
 {
     std::vector<MOrderedPair> errors;
     MOrderedPair pair;
@@ -101,25 +99,9 @@ bool MMidpointGenerator::makePointsAndAnswer(MMathList& statement, MOrderedPair&
             ids[i] = 0;
         statement = MMathList();
         if (o.complexity == 1) {
-            int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-            int dx = 0, dy = 0;
-            do {
-                if (!budget.spend())
-                    return false;
-                x1 = randomInt(-5, 5);
-                y1 = randomInt(-5, 5);
-                x2 = randomInt(-5, 5);
-                y2 = randomInt(-5, 5);
-                dx = x2 - x1;
-                dy = y2 - y1;
-            } while (dx * dx + dy * dy <= 1);
-            a = MOrderedPair(MExpression(x1), MExpression(y1));
-            b = MOrderedPair(MExpression(x2), MExpression(y2));
-            statement.append(MMathObject(static_cast<const MShape&>(graphedSegment(x1, y1, x2, y2))));
-            ids[0] = x1;
-            ids[1] = y1;
-            ids[2] = x2;
-            ids[3] = y2;
+            if (!drawGraphPoints(a, b, ids, true, budget))
+                return false;
+            appendGraph(statement, a, b);
         } else {
             const int limit = coordinateLimit();
             const int kind = numberKindForOption(o.numberFormat);
@@ -129,9 +111,7 @@ bool MMidpointGenerator::makePointsAndAnswer(MMathList& statement, MOrderedPair&
             a = MOrderedPair(c[0], c[1]);
             b = MOrderedPair(c[2], c[3]);
             if (o.complexity == 0) {
-                statement.append(MMathObject(a));
-                statement.append(MMathObject(",  "));
-                statement.append(MMathObject(b));
+                appendPairs(statement, a, b);
             } else {
                 statement.append(MMathObject("Endpoint: "));
                 statement.append(MMathObject(a));

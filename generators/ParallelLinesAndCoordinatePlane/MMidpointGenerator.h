@@ -2,7 +2,7 @@
 // drawn on a small coordinate plane, or the other endpoint given one endpoint and the midpoint.
 #pragma once
 
-#include "MGenerator.h"
+#include "MCoordinatePairGenerator.h"
 #include "MMidpointOptions.h"
 #include "MTopicGenerator.h"
 
@@ -16,8 +16,9 @@ class MOrderedPair;
 
 // Its options are the MMidpointValues members, saved, clamped and copied to the dialog by the
 // topic kit; makeQuestion reads the dialog's copy, so the live samples follow the controls. Owns
-// its dialog through the topic base. Keeps nothing between questions.
-class MMidpointGenerator : public MTopicGenerator<MGenerator, MMidpointOptions>
+// its dialog through the topic base; the statements are the coordinate-pair base's. Keeps nothing
+// between questions.
+class MMidpointGenerator : public MTopicGenerator<MCoordinatePairGenerator, MMidpointOptions>
 {
     M_DECLARE_SERIAL(MMidpointGenerator)
 

@@ -1,22 +1,14 @@
 // The options dialog of the topic "Using The Midpoint Formula".
 #pragma once
 
+#include "MCoordinatePairValues.h"
 #include "MTopicOptionsOf.h"
 
 class QAbstractButton;
 
-// The five options, in saved order, with their defaults.
-struct MMidpointValues
+// The five options of both coordinate-pair topics (MCoordinatePairValues), in saved order.
+struct MMidpointValues : MCoordinatePairValues
 {
-    qint32 multipleChoice = 0;
-    qint32 sizePosition = 3;
-    // 0 integers, 1 fractions, 2 decimals
-    qint32 numberFormat = 0;
-    // 0 exact value, 1 a decimal
-    qint32 giveAnswerAs = 0;
-    // 0 two ordered pairs, 1 a graph with a line segment, 2 one endpoint and the midpoint
-    qint32 complexity = 0;
-
     static const TopicOptionTable<MMidpointValues>& optionTable();
 };
 
