@@ -173,7 +173,7 @@ void MArcsCentralAnglesGenerator::addRadii()
         auto* segment = new MLineSegment(MPoint(0, 0), radiusEnds[i], CString());
         if (letters) {
             std::unique_ptr<MLabel> letter(
-                makeItalicLabel(pointLetters.charAt(i + 1), kLabelPoints, MFigureColours::Black));
+                makeItalicLabel(pointLetters().charAt(i + 1), kLabelPoints, MFigureColours::Black));
             segment->addEndLabel(*letter, kLetterDistance, MLabel::ModeBySide, CString());
         }
         figure->addElement(segment);
@@ -220,7 +220,7 @@ void MArcsCentralAnglesGenerator::addCentreLetter()
         chosen = MThreePointAngle(radiusEnds[d], MPoint(0, 0), radiusEnds[(d + 1) % angleCount], 0);
     }
     std::unique_ptr<MLabel> letter(
-        makeItalicLabel(pointLetters.charAt(0), kLabelPoints, MFigureColours::Black));
+        makeItalicLabel(pointLetters().charAt(0), kLabelPoints, MFigureColours::Black));
     figure->addAngleLabelFor(*letter, chosen, kAngleLabelRadius, MLabel::ModeBySide, CString(), 0);
 }
 
@@ -441,13 +441,13 @@ void MArcsCentralAnglesGenerator::chooseUnknown()
                 if (!options->useBigAngles || d < 2 || arcCandidates >= kMaxCandidates)
                     continue;
                 const int middle = cycleIndex((d + 2 * i + 2) / 2, 0, angleCount);
-                arcs[arcCandidates++] = {threeLetterName(pointLetters, start, middle, end), g};
+                arcs[arcCandidates++] = {threeLetterName(pointLetters(), start, middle, end), g};
                 continue;
             }
             if (arcCandidates < kMaxCandidates)
-                arcs[arcCandidates++] = {twoLetterName(pointLetters, start, end), g};
+                arcs[arcCandidates++] = {twoLetterName(pointLetters(), start, end), g};
             if (angleCandidates < kMaxCandidates)
-                angles[angleCandidates++] = {threeLetterName(pointLetters, start, 0, end), g};
+                angles[angleCandidates++] = {threeLetterName(pointLetters(), start, 0, end), g};
         }
     }
     if (angleCandidates == 0 || arcCandidates == 0) {
@@ -470,8 +470,8 @@ MMathList MArcsCentralAnglesGenerator::unknownNotationFor(int index) const
     const int start = index + 1;
     const int end = cycleIndex(index, 2, angleCount);
     if (findKind == 0)
-        return makeAngleNotation(threeLetterName(pointLetters, start, 0, end), true);
-    return makeArcMeasureNotation(twoLetterName(pointLetters, start, end));
+        return makeAngleNotation(threeLetterName(pointLetters(), start, 0, end), true);
+    return makeArcMeasureNotation(twoLetterName(pointLetters(), start, end));
 }
 
 void MArcsCentralAnglesGenerator::ask(int index)
@@ -966,8 +966,7 @@ bool MArcsCentralAnglesGenerator::buildQuestion(MMathList& statement, MMathList&
     if (angleCount >= 6)
         angleCount = randomInt(3, 5);
     angleCount = qBound(3, angleCount, 5);
-    pointLetters = randomLetterRun(6, "O");
-    if (pointLetters.length() < 6)
+    if (!drawPointLetters("O"))
         return false;
     radius = options->given != 1 && options->complexity > 1 ? 1000 : 800;
 
@@ -988,13 +987,9 @@ bool MArcsCentralAnglesGenerator::buildQuestion(MMathList& statement, MMathList&
 
 MMathList MArcsCentralAnglesGenerator::makeStatement() const
 {
-    MVerticalList lines;
-    if (options->complexity == 1 || options->complexity == 3) {
-        lines.addLine(unknownNotation);
-        lines.addLine(MMathObject(" "));
-    }
-    lines.addLine(MMathObject(static_cast<const MShape&>(*figure)));
-    return MMathList(MMathObject(std::move(lines)));
+    if (options->complexity == 1 || options->complexity == 3)
+        return figureStatement(unknownNotation, *figure);
+    return figureStatement(*figure);
 }
 
 MMathList MArcsCentralAnglesGenerator::makeAnswer() const
@@ -1060,27 +1055,19 @@ void MArcsCentralAnglesGenerator::setQuestionTexts()
     }
 }
 
+bool MArcsCentralAnglesGenerator::addChoices(MExpQuestion& question, MAttemptBudget& budget)
+{
+    int next = 1;
+    dealDeferredChoices(next, &question, InOrder, 0);
+    const auto wrong = [this, &budget](MMathList& candidate) {
+        return makeWrongAnswer(candidate, budget);
+    };
+    return fillChoicesByLoop(question, next, wrong, budget);
+}
+
 MQuestion* MArcsCentralAnglesGenerator::makeQuestion()
 {
     if (!options)
         return nullptr;
-    resetQuestionState();
-    MAttemptBudget budget(kAttempts);
-    MMathList statement, answer;
-    qint32 ids[6] = {};
-    if (!buildQuestion(statement, answer, ids, budget))
-        return nullptr;
-    setQuestionTexts();
-    std::unique_ptr<MExpQuestion> question =
-        startTopicQuestion(*this, options->multipleChoice, kTopicCode, ids,
-                           promptFromDirections(topicDirections()).text());
-    setStatementAndAnswer(*question, std::move(statement), answer);
-    int next = 1;
-    dealDeferredChoices(next, question.get(), InOrder, 0);
-    const auto wrong = [this, &budget](MMathList& candidate) {
-        return makeWrongAnswer(candidate, budget);
-    };
-    if (!fillChoicesByLoop(*question, next, wrong, budget))
-        return nullptr;
-    return finishTopicQuestion(*this, std::move(question));
+    return makeCircleQuestion(kTopicCode, options->multipleChoice, kAttempts);
 }

@@ -5,9 +5,9 @@
 
 #include "CString.h"
 #include "MArcsCentralAnglesOptions.h"
+#include "MCircleRadiiGenerator.h"
 #include "MExpression.h"
 #include "MMathList.h"
-#include "MMeasurementGenerator.h"
 #include "MPoint.h"
 #include "MThreePointAngle.h"
 #include "MTopicGenerator.h"
@@ -23,9 +23,10 @@ class MShape;
 // by the topic kit; makeQuestion reads the dialog's copy. The working members belong to the
 // question being made and are never saved: radius end i (clockwise from the top before the figure
 // turns) is letter i + 1 of pointLetters, letter 0 names the centre, and central angle i runs
-// clockwise from radius end i to radius end i + 1.
+// clockwise from radius end i to radius end i + 1. The question around the problem is the circle
+// base's.
 class MArcsCentralAnglesGenerator
-    : public MTopicGenerator<MMeasurementGenerator, MArcsCentralAnglesOptions>
+    : public MTopicGenerator<MCircleRadiiGenerator, MArcsCentralAnglesOptions>
 {
     M_DECLARE_SERIAL(MArcsCentralAnglesGenerator)
 
@@ -43,7 +44,6 @@ public:
     int findKind = 0;
     int kind = 0;
     int marksInForce = 0;
-    CString pointLetters;
     double radius = 800;
     int xValue = 0;
     MExpression xExpression;
@@ -66,7 +66,7 @@ protected:
 
 private:
     bool buildQuestion(MMathList& statement, MMathList& answer, qint32 ids[6],
-                       MAttemptBudget& budget);
+                       MAttemptBudget& budget) override;
     // One figure attempt: the layout, the turn and the centre letter. False when it must be made
     // again (a layout or the unknown chooser asked for it, or labels collide).
     bool makeFigureAttempt(MAttemptBudget& budget);
@@ -118,7 +118,8 @@ private:
     MMathList makeStatement() const;
     MMathList makeAnswer() const;
     bool makeWrongAnswer(MMathList& candidate, MAttemptBudget& budget) const;
-    void setQuestionTexts();
+    bool addChoices(MExpQuestion& question, MAttemptBudget& budget) override;
+    void setQuestionTexts() override;
 
     std::unique_ptr<MShape> figure;
 };

@@ -1,5 +1,6 @@
 #include "MArcsCentralAnglesOptions.h"
 
+#include "CircleRadiiOptionsForm.h"
 #include "MDataExchange.h"
 #include "MTopicOptionsForm.h"
 
@@ -66,18 +67,8 @@ MArcsCentralAnglesOptions::MArcsCentralAnglesOptions(QWidget* parent) : MTopicOp
     if (!formWanted())
         return;
     m_form->setupUi(this);
-    QGroupBox* options = m_form->optionsGroup;
-    options->setTitle(tr("Options"));
-    if (QLayout* old = options->layout())
-        old->setObjectName(QStringLiteral("verticalLayout_3"));
-    auto* optionsLayout = qobject_cast<QBoxLayout*>(options->layout());
-    if (!optionsLayout) {
-        optionsLayout = new QVBoxLayout(options);
-        optionsLayout->setObjectName(QStringLiteral("verticalLayout_3"));
-    }
-    auto* row = new QHBoxLayout;
-    row->setObjectName(QStringLiteral("horizontalLayout"));
-    optionsLayout->addLayout(row);
+    QHBoxLayout* row = nullptr;
+    QBoxLayout* optionsLayout = openCircleOptionsRow(*m_form, tr("Options"), row);
 
     auto* given = new QGroupBox(tr("Given"));
     given->setObjectName(QStringLiteral("groupBox_Given"));
@@ -113,8 +104,7 @@ MArcsCentralAnglesOptions::MArcsCentralAnglesOptions(QWidget* parent) : MTopicOp
     m_bigAngles = new QCheckBox(tr("Use arcs and angles > 180°"));
     m_bigAngles->setObjectName(QStringLiteral("IDC_BIGANGLES"));
     optionsLayout->addWidget(m_bigAngles);
-    m_marks =
-        new QCheckBox(tr("Can use diagram marks to indicate congruent angles and arcs"));
+    m_marks = new QCheckBox(tr("Can use diagram marks to indicate congruent angles and arcs"));
     m_marks->setObjectName(QStringLiteral("IDC_MARKS"));
     optionsLayout->addWidget(m_marks);
 

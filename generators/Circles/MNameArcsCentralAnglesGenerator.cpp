@@ -13,11 +13,9 @@
 #include "MShape.h"
 #include "MThreePointAngle.h"
 #include "MVector.h"
-#include "MVerticalList.h"
 #include "NotationBuilders.h"
 #include "RandomLettersAndValues.h"
 #include "RandomNumbers.h"
-#include "RandomPointNames.h"
 #include "RandomPolygons.h"
 #include "TopicQuestions.h"
 
@@ -103,7 +101,7 @@ void MNameArcsCentralAnglesGenerator::buildFigureOnce()
         radiusEnds[k] = centre + direction;
         auto* radius = new MLineSegment(centre, radiusEnds[k], CString());
         std::unique_ptr<MLabel> letter(
-            makeItalicLabel(pointLetters.charAt(k), kLetterPointSize, MFigureColours::Black));
+            makeItalicLabel(pointLetters().charAt(k), kLetterPointSize, MFigureColours::Black));
         radius->addEndLabel(*letter, 0.0, MLabel::ModeAlong, CString());
         figure->addElement(radius);
     };
@@ -128,7 +126,7 @@ void MNameArcsCentralAnglesGenerator::buildFigureOnce()
         MLineSegment reach(centre, radiusEnds[radii], CString());
         reach.extendEnd(40);
         std::unique_ptr<MLabel> letter(
-            makeItalicLabel(pointLetters.charAt(radii), kLetterPointSize, MFigureColours::Black));
+            makeItalicLabel(pointLetters().charAt(radii), kLetterPointSize, MFigureColours::Black));
         if (MLabel* placed = reach.addEndLabel(*letter, 0.0, MLabel::ModeAlong, CString()))
             figure->addElement(new MLabel(*placed));
     }
@@ -174,8 +172,8 @@ void MNameArcsCentralAnglesGenerator::makeNames()
     auto addPair = [&](int i, int j) {
         if (i > j)
             std::swap(i, j);
-        const char a = pointLetters.charAt(i);
-        const char b = pointLetters.charAt(j);
+        const char a = pointLetters().charAt(i);
+        const char b = pointLetters().charAt(j);
         if (useNumbers) {
             const int number = j == i + 1 ? i + 1 : j + 1;
             angleNames[nameCount] = makeAngleNotation(integerText(number, false), false);
@@ -192,7 +190,7 @@ void MNameArcsCentralAnglesGenerator::makeNames()
                           ? (i + j) / 2
                           : (i + j + pointCount) / 2 % pointCount;
         CString major(a);
-        major += pointLetters.charAt(m);
+        major += pointLetters().charAt(m);
         major += b;
         majorArcNames[nameCount] = makeArcNotation(major, CString());
         ++nameCount;
@@ -225,11 +223,7 @@ void MNameArcsCentralAnglesGenerator::makeStatementAndAnswer(MMathList& statemen
         }
         answer = useMajor ? majorArcNames[a] : minorArcNames[a];
     }
-    MVerticalList lines;
-    lines.addLine(given);
-    lines.addLine(MMathObject(" "));
-    lines.addLine(MMathObject(static_cast<const MShape&>(*figure)));
-    statement = MMathList(MMathObject(std::move(lines)));
+    statement = figureStatement(given, *figure);
 }
 
 bool MNameArcsCentralAnglesGenerator::buildQuestion(MMathList& statement, MMathList& answer,
@@ -242,8 +236,7 @@ bool MNameArcsCentralAnglesGenerator::buildQuestion(MMathList& statement, MMathL
     const int naming = options->angleNaming;
     useNumbers = naming == 0 || (naming == 2 && percentChance(50));
     nameAngle = options->nameWhat == 2 ? randomInt(0, 1) : (options->nameWhat == 1 ? 1 : 0);
-    pointLetters = randomLetterRun(6, "OQ");
-    if (pointLetters.length() < 6)
+    if (!drawPointLetters("OQ"))
         return false;
     centreLetter = "Q";
     useMajor = options->includeMajorArcs && percentChance(50);
@@ -270,11 +263,15 @@ bool MNameArcsCentralAnglesGenerator::buildQuestion(MMathList& statement, MMathL
     return true;
 }
 
-void MNameArcsCentralAnglesGenerator::dealNamingChoices(int& next, MExpQuestion& question)
+bool MNameArcsCentralAnglesGenerator::addChoices(MExpQuestion& question, MAttemptBudget& budget)
 {
+    Q_UNUSED(budget);
+    int next = 1;
     dealDeferredChoices(next, &question, Shuffled, 0);
     if (next < 2)
         offerChoice(question, next, MMathList(MMathObject(kNoAnswerTexts[randomInt(0, 2)])));
+    showOnlyOfferedChoices(question, next);
+    return true;
 }
 
 void MNameArcsCentralAnglesGenerator::setQuestionTexts()
@@ -295,19 +292,6 @@ MQuestion* MNameArcsCentralAnglesGenerator::makeQuestion()
 {
     if (!options)
         return nullptr;
-    resetQuestionState();
-    MAttemptBudget budget;
-    MMathList statement, answer;
-    qint32 ids[6] = {0, 0, 0, 0, 0, 0};
-    if (!buildQuestion(statement, answer, ids, budget))
-        return nullptr;
-    setQuestionTexts();
-    std::unique_ptr<MExpQuestion> question =
-        startTopicQuestion(*this, options->multipleChoice, kTopicCode, ids,
-                           promptFromDirections(topicDirections()).text());
-    setStatementAndAnswer(*question, std::move(statement), answer);
-    int next = 1;
-    dealNamingChoices(next, *question);
-    showOnlyOfferedChoices(*question, next);
-    return finishTopicQuestion(*this, std::move(question));
+    return makeCircleQuestion(kTopicCode, options->multipleChoice,
+                              MAttemptBudget::kDefaultAttempts);
 }

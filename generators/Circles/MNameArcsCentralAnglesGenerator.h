@@ -4,8 +4,8 @@
 #pragma once
 
 #include "CString.h"
+#include "MCircleRadiiGenerator.h"
 #include "MMathList.h"
-#include "MMeasurementGenerator.h"
 #include "MNameArcsCentralAnglesOptions.h"
 #include "MPoint.h"
 #include "MTopicGenerator.h"
@@ -17,9 +17,10 @@ class MShape;
 // Its options are the MNameArcsCentralAnglesValues members, saved, clamped and copied to the
 // dialog by the topic kit; makeQuestion reads the dialog's copy. The working members are state
 // of one question, never saved: letter k of pointLetters names radius end k (clockwise), letter
-// radiusCount the extra point when one is drawn.
+// radiusCount the extra point when one is drawn. The question around the problem is the
+// circle base's.
 class MNameArcsCentralAnglesGenerator
-    : public MTopicGenerator<MMeasurementGenerator, MNameArcsCentralAnglesOptions>
+    : public MTopicGenerator<MCircleRadiiGenerator, MNameArcsCentralAnglesOptions>
 {
     M_DECLARE_SERIAL(MNameArcsCentralAnglesGenerator)
 
@@ -45,7 +46,6 @@ public:
     int useNumbers = 1;
     int nameAngle = 0;
     int useMajor = 0;
-    CString pointLetters;
     CString centreLetter = "Q";
     MPoint radiusEnds[6];
     MMathList angleNames[kMaxNames];
@@ -59,11 +59,11 @@ protected:
 
 private:
     bool buildQuestion(MMathList& statement, MMathList& answer, qint32 ids[6],
-                       MAttemptBudget& budget);
+                       MAttemptBudget& budget) override;
     void buildFigureOnce();
     void makeStatementAndAnswer(MMathList& statement, MMathList& answer);
-    void dealNamingChoices(int& next, MExpQuestion& question);
-    void setQuestionTexts();
+    bool addChoices(MExpQuestion& question, MAttemptBudget& budget) override;
+    void setQuestionTexts() override;
 
     MShape* figure = nullptr;
 };

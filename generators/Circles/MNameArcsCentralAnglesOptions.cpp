@@ -1,5 +1,6 @@
 #include "MNameArcsCentralAnglesOptions.h"
 
+#include "CircleRadiiOptionsForm.h"
 #include "MDataExchange.h"
 #include "MTopicOptionsForm.h"
 
@@ -70,19 +71,8 @@ MNameArcsCentralAnglesOptions::MNameArcsCentralAnglesOptions(QWidget* parent)
     if (!formWanted())
         return;
     m_form->setupUi(this);
-    QGroupBox* options = m_form->optionsGroup;
-    options->setTitle(tr("Options"));
-    if (QLayout* old = options->layout())
-        old->setObjectName(QStringLiteral("verticalLayout_3"));
-    auto* optionsLayout = qobject_cast<QBoxLayout*>(options->layout());
-    if (!optionsLayout) {
-        optionsLayout = new QVBoxLayout(options);
-        optionsLayout->setObjectName(QStringLiteral("verticalLayout_3"));
-    }
-
-    auto* row = new QHBoxLayout;
-    row->setObjectName(QStringLiteral("horizontalLayout"));
-    optionsLayout->addLayout(row);
+    QHBoxLayout* row = nullptr;
+    QBoxLayout* optionsLayout = openCircleOptionsRow(*m_form, tr("Options"), row);
 
     auto* naming = new QGroupBox(tr("Name central angles with"));
     naming->setObjectName(QStringLiteral("groupBox_Name_central_angles_with"));
