@@ -1,6 +1,5 @@
 #include "MProbabilityIndependentDependentGeneratorVYT.h"
 
-#include "IdentityPacking.h"
 #include "MAttemptBudget.h"
 #include "MEventPair.h"
 #include "MExpression.h"
@@ -10,12 +9,25 @@
 
 M_IMPLEMENT_SERIAL(MProbabilityIndependentDependentGeneratorVYT, "CObject", 1)
 
-MProbabilityIndependentDependentGeneratorVYT::MProbabilityIndependentDependentGeneratorVYT()
-{
-    setTopicDirections("DIRECTIONS NOT SET");
-    setDescription("DESCRIPTION NOT SET");
-    storeSpaceTrailing(kSpaceTrailing);
-}
+namespace {
+
+const MTwoEventGenerator::Topic kTopic = {
+    MProbabilityIndependentDependentGeneratorVYT::kTopicCode,
+    MEventPair::Independent,
+    MEventPair::Dependent,
+    "Independent",
+    "Dependent",
+    {"Determine if events [A] and [B] are independent.",
+     "Events [A] and [B] are independent.  Find the missing probability.",
+     "Find the missing probability."},
+    {"Determining Independence", "Probability of Independent Events",
+     "Probability of Dependent Events"},
+};
+
+} // namespace
+
+MProbabilityIndependentDependentGeneratorVYT::MProbabilityIndependentDependentGeneratorVYT() =
+    default;
 
 MProbabilityIndependentDependentGeneratorVYT::~MProbabilityIndependentDependentGeneratorVYT() =
     default;
@@ -29,8 +41,17 @@ MQuestion* MProbabilityIndependentDependentGeneratorVYT::makeQuestion()
 {
     if (!options)
         return nullptr;
-    clearDeferredChoices();
-    return makeTwoEventQuestion(*this, kTopicCode, options->multipleChoice, options->questionType);
+    return makeTwoEventQuestion();
+}
+
+const MTwoEventValues& MProbabilityIndependentDependentGeneratorVYT::questionOptions() const
+{
+    return *options;
+}
+
+const MTwoEventGenerator::Topic& MProbabilityIndependentDependentGeneratorVYT::topic() const
+{
+    return kTopic;
 }
 
 // Forms 1 and 2 decide independence (by the multiplication rule, by the conditional one); 3 to 5
@@ -209,46 +230,7 @@ int MProbabilityIndependentDependentGeneratorVYT::buildProblem(MMathList& statem
     }
     }
     answer = makeAnswer(relation, asked);
-    if (ids) {
-        ids[0] = form;
-        ids[1] = identityFromBits(quint32(pair.probabilityA().hashValue()));
-        ids[2] = identityFromBits(quint32(pair.probabilityB().hashValue()));
-        ids[3] = identityFromBits(quint32(pair.probabilityAandB().hashValue()));
-        ids[4] = 0;
-        ids[5] = 0;
-    }
+    if (ids)
+        recordProblem(ids, form, pair);
     return relation;
-}
-
-MMathList MProbabilityIndependentDependentGeneratorVYT::makeAnswer(int relation,
-                                                                   const MExpression& value) const
-{
-    if (options->questionType == DetermineIndependent)
-        return wordAnswer(relation == MEventPair::Independent ? "Independent" : "Dependent");
-    return valueAnswer(value, options->useDecimals);
-}
-
-int MProbabilityIndependentDependentGeneratorVYT::oppositeRelation(int relation) const
-{
-    return relation == MEventPair::Independent ? MEventPair::Dependent : MEventPair::Independent;
-}
-
-void MProbabilityIndependentDependentGeneratorVYT::setDirectionsAndDescription()
-{
-    switch (options->questionType) {
-    case DetermineIndependent:
-        setTopicDirections("Determine if events [A] and [B] are independent.");
-        setDescription("Determining Independence");
-        break;
-    case FindIndependent:
-        setTopicDirections("Events [A] and [B] are independent.  Find the missing probability.");
-        setDescription("Probability of Independent Events");
-        break;
-    case FindDependent:
-        setTopicDirections("Find the missing probability.");
-        setDescription("Probability of Dependent Events");
-        break;
-    default:
-        break;
-    }
 }

@@ -4,18 +4,16 @@
 // name with it, so it stays.
 #pragma once
 
-#include "MDeferredChoicesGenerator.h"
 #include "MProbabilityIndependentDependentOptionsVYT.h"
 #include "MTopicGenerator.h"
-#include "TwoEventQuestionFrame.h"
+#include "MTwoEventGenerator.h"
 
 // Its options are the MProbabilityIndependentDependentValues members, saved, clamped and copied
 // to the dialog by the topic kit; problems read the dialog's copy. Each problem is one of
 // fifteen forms (a row of given probabilities and the one asked), drawn on one MEventPair; the
 // question around it is TwoEventQuestionFrame's.
 class MProbabilityIndependentDependentGeneratorVYT
-    : public MTopicGenerator<MDeferredChoicesGenerator, MProbabilityIndependentDependentOptionsVYT>,
-      private TwoEventQuestionFrame
+    : public MTopicGenerator<MTwoEventGenerator, MProbabilityIndependentDependentOptionsVYT>
 {
     M_DECLARE_SERIAL(MProbabilityIndependentDependentGeneratorVYT)
 
@@ -33,9 +31,8 @@ protected:
 private:
     int buildProblem(MMathList& statement, MMathList& answer, qint32* ids,
                      MAttemptBudget& budget) override;
-    MMathList makeAnswer(int relation, const MExpression& value) const override;
-    int oppositeRelation(int relation) const override;
-    void setDirectionsAndDescription() override;
+    const MTwoEventValues& questionOptions() const override;
+    const Topic& topic() const override;
 
     int drawForm() const;
 };

@@ -69,9 +69,7 @@ MProbabilityIndependentDependentOptionsVYT::MProbabilityIndependentDependentOpti
 void MProbabilityIndependentDependentOptionsVYT::exchangeData(MDataExchange& dx)
 {
     exchangeCommon(dx, multipleChoice);
-    exchangeRadioIndex(dx, m_controls.fractions, useDecimals);
-    exchangeRadioIndex(dx, m_controls.notationWords, symbolNotation);
-    exchangeRadioIndex(dx, m_controls.firstComplexity, questionType);
+    m_controls.exchangeFormatAndKind(dx, *this);
     if (m_controls.rules.size() == 2 && m_controls.additionalRules.size() == 2) {
         exchangeCheckBox(dx, m_controls.rules[0], multiplicationRule);
         exchangeCheckBox(dx, m_controls.rules[1], conditionalRule);

@@ -3,11 +3,14 @@
 #pragma once
 
 #include "MTopicOptionsOf.h"
+#include "MTwoEventValues.h"
 #include "TwoEventOptionsForm.h"
 
-// The eight options in saved order, with the set's defaults: decide-independence questions in
-// fractions and words, resting on the multiplication rule.
-struct MProbabilityIndependentDependentValues
+// The eight options, in saved order multipleChoice, useDecimals, symbolNotation, questionType,
+// multiplicationRule, conditionalRule, allowComplement, allowUnion: the five both two-event
+// topics have (MTwoEventValues) and the topic's rules, with the set's defaults: decide-independence
+// questions in fractions and words, resting on the multiplication rule.
+struct MProbabilityIndependentDependentValues : MTwoEventValues
 {
     enum QuestionType
     {
@@ -16,16 +19,10 @@ struct MProbabilityIndependentDependentValues
         FindDependent = 2
     };
 
-    qint32 multipleChoice = 0;
-    qint32 useDecimals = 0;
-    qint32 symbolNotation = 0;
-    qint32 questionType = DetermineIndependent;
     // P(A and B) = P(A)P(B)
     qint32 multiplicationRule = 1;
     // P(A|B) = P(A)
     qint32 conditionalRule = 0;
-    // P(not A) = 1 - P(A)
-    qint32 allowComplement = 0;
     // P(A or B) = P(A) + P(B) - P(A and B)
     qint32 allowUnion = 0;
 

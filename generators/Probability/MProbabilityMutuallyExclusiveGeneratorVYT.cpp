@@ -1,6 +1,5 @@
 #include "MProbabilityMutuallyExclusiveGeneratorVYT.h"
 
-#include "IdentityPacking.h"
 #include "MAttemptBudget.h"
 #include "MEventPair.h"
 #include "MExpression.h"
@@ -10,12 +9,24 @@
 
 M_IMPLEMENT_SERIAL(MProbabilityMutuallyExclusiveGeneratorVYT, "CObject", 1)
 
-MProbabilityMutuallyExclusiveGeneratorVYT::MProbabilityMutuallyExclusiveGeneratorVYT()
-{
-    setTopicDirections("DIRECTIONS NOT SET");
-    setDescription("DESCRIPTION NOT SET");
-    storeSpaceTrailing(kSpaceTrailing);
-}
+namespace {
+
+const MTwoEventGenerator::Topic kTopic = {
+    MProbabilityMutuallyExclusiveGeneratorVYT::kTopicCode,
+    MEventPair::MutuallyExclusive,
+    MEventPair::IndependentOrDependent,
+    "Mutually exclusive",
+    "Not mutually exclusive",
+    {"Determine if events [A] and [B] are mutually exclusive.",
+     "Events [A] and [B] are mutually exclusive.  Find the missing probability.",
+     "Find the missing probability."},
+    {"Determining if Mutually Exclusive", "Probability of Mutually Exclusive Events",
+     "Probability of non-Mutually Exclusive Events"},
+};
+
+} // namespace
+
+MProbabilityMutuallyExclusiveGeneratorVYT::MProbabilityMutuallyExclusiveGeneratorVYT() = default;
 
 MProbabilityMutuallyExclusiveGeneratorVYT::~MProbabilityMutuallyExclusiveGeneratorVYT() = default;
 
@@ -28,8 +39,17 @@ MQuestion* MProbabilityMutuallyExclusiveGeneratorVYT::makeQuestion()
 {
     if (!options)
         return nullptr;
-    clearDeferredChoices();
-    return makeTwoEventQuestion(*this, kTopicCode, options->multipleChoice, options->questionType);
+    return makeTwoEventQuestion();
+}
+
+const MTwoEventValues& MProbabilityMutuallyExclusiveGeneratorVYT::questionOptions() const
+{
+    return *options;
+}
+
+const MTwoEventGenerator::Topic& MProbabilityMutuallyExclusiveGeneratorVYT::topic() const
+{
+    return kTopic;
 }
 
 // Forms 1 to 3 decide by the addition, intersection or conditional rule; 4 to 6 find a
@@ -134,49 +154,7 @@ int MProbabilityMutuallyExclusiveGeneratorVYT::buildProblem(MMathList& statement
     }
     }
     answer = makeAnswer(relation, asked);
-    if (ids) {
-        ids[0] = form;
-        ids[1] = identityFromBits(quint32(pair.probabilityA().hashValue()));
-        ids[2] = identityFromBits(quint32(pair.probabilityB().hashValue()));
-        ids[3] = identityFromBits(quint32(pair.probabilityAandB().hashValue()));
-        ids[4] = 0;
-        ids[5] = 0;
-    }
+    if (ids)
+        recordProblem(ids, form, pair);
     return relation;
-}
-
-MMathList MProbabilityMutuallyExclusiveGeneratorVYT::makeAnswer(int relation,
-                                                                const MExpression& value) const
-{
-    if (options->questionType == DetermineExclusive)
-        return wordAnswer(relation == MEventPair::MutuallyExclusive ? "Mutually exclusive"
-                                                                    : "Not mutually exclusive");
-    return valueAnswer(value, options->useDecimals);
-}
-
-int MProbabilityMutuallyExclusiveGeneratorVYT::oppositeRelation(int relation) const
-{
-    return relation == MEventPair::MutuallyExclusive ? MEventPair::IndependentOrDependent
-                                                     : MEventPair::MutuallyExclusive;
-}
-
-void MProbabilityMutuallyExclusiveGeneratorVYT::setDirectionsAndDescription()
-{
-    switch (options->questionType) {
-    case DetermineExclusive:
-        setTopicDirections("Determine if events [A] and [B] are mutually exclusive.");
-        setDescription("Determining if Mutually Exclusive");
-        break;
-    case FindExclusive:
-        setTopicDirections(
-            "Events [A] and [B] are mutually exclusive.  Find the missing probability.");
-        setDescription("Probability of Mutually Exclusive Events");
-        break;
-    case FindNotExclusive:
-        setTopicDirections("Find the missing probability.");
-        setDescription("Probability of non-Mutually Exclusive Events");
-        break;
-    default:
-        break;
-    }
 }

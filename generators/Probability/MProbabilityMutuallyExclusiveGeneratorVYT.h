@@ -4,17 +4,15 @@
 // name with it, so it stays.
 #pragma once
 
-#include "MDeferredChoicesGenerator.h"
 #include "MProbabilityMutuallyExclusiveOptionsVYT.h"
 #include "MTopicGenerator.h"
-#include "TwoEventQuestionFrame.h"
+#include "MTwoEventGenerator.h"
 
 // Its options are the MProbabilityMutuallyExclusiveValues members, saved, clamped and copied to
 // the dialog by the topic kit; problems read the dialog's copy. Each problem is one of eleven
-// forms drawn on one MEventPair; the question around it is TwoEventQuestionFrame's.
+// forms drawn on one MEventPair; the question around it is the two-event base's.
 class MProbabilityMutuallyExclusiveGeneratorVYT
-    : public MTopicGenerator<MDeferredChoicesGenerator, MProbabilityMutuallyExclusiveOptionsVYT>,
-      private TwoEventQuestionFrame
+    : public MTopicGenerator<MTwoEventGenerator, MProbabilityMutuallyExclusiveOptionsVYT>
 {
     M_DECLARE_SERIAL(MProbabilityMutuallyExclusiveGeneratorVYT)
 
@@ -32,9 +30,8 @@ protected:
 private:
     int buildProblem(MMathList& statement, MMathList& answer, qint32* ids,
                      MAttemptBudget& budget) override;
-    MMathList makeAnswer(int relation, const MExpression& value) const override;
-    int oppositeRelation(int relation) const override;
-    void setDirectionsAndDescription() override;
+    const MTwoEventValues& questionOptions() const override;
+    const Topic& topic() const override;
 
     int drawForm() const;
 };

@@ -68,9 +68,7 @@ MProbabilityMutuallyExclusiveOptionsVYT::MProbabilityMutuallyExclusiveOptionsVYT
 void MProbabilityMutuallyExclusiveOptionsVYT::exchangeData(MDataExchange& dx)
 {
     exchangeCommon(dx, multipleChoice);
-    exchangeRadioIndex(dx, m_controls.fractions, useDecimals);
-    exchangeRadioIndex(dx, m_controls.notationWords, symbolNotation);
-    exchangeRadioIndex(dx, m_controls.firstComplexity, questionType);
+    m_controls.exchangeFormatAndKind(dx, *this);
     if (m_controls.rules.size() == 3 && m_controls.additionalRules.size() == 1) {
         exchangeCheckBox(dx, m_controls.rules[0], additionRule);
         exchangeCheckBox(dx, m_controls.rules[1], intersectionRule);

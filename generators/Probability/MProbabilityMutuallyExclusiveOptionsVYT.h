@@ -3,11 +3,14 @@
 #pragma once
 
 #include "MTopicOptionsOf.h"
+#include "MTwoEventValues.h"
 #include "TwoEventOptionsForm.h"
 
-// The eight options in saved order, with the set's defaults: decide questions in fractions and
-// words, resting on the addition rule.
-struct MProbabilityMutuallyExclusiveValues
+// The eight options, in saved order multipleChoice, useDecimals, symbolNotation, questionType,
+// additionRule, intersectionRule, conditionalRule, allowComplement: the five both two-event
+// topics have (MTwoEventValues) and the topic's rules, with the set's defaults: decide questions
+// in fractions and words, resting on the addition rule.
+struct MProbabilityMutuallyExclusiveValues : MTwoEventValues
 {
     enum QuestionType
     {
@@ -16,18 +19,12 @@ struct MProbabilityMutuallyExclusiveValues
         FindNotExclusive = 2
     };
 
-    qint32 multipleChoice = 0;
-    qint32 useDecimals = 0;
-    qint32 symbolNotation = 0;
-    qint32 questionType = DetermineExclusive;
     // P(A or B) = P(A) + P(B)
     qint32 additionRule = 1;
     // P(A and B) = 0
     qint32 intersectionRule = 0;
     // P(A|B) = 0
     qint32 conditionalRule = 0;
-    // P(not A) = 1 - P(A)
-    qint32 allowComplement = 0;
 
     // The dialog's rules, on the values alone: events that are not mutually exclusive use no
     // rule for exclusive events; otherwise at least one is chosen, the addition rule first.

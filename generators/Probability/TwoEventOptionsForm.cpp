@@ -1,6 +1,8 @@
 #include "TwoEventOptionsForm.h"
 
+#include "MDataExchange.h"
 #include "MTopicOptionsForm.h"
+#include "MTwoEventValues.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -67,4 +69,11 @@ void TwoEventOptionsForm::showRules(const std::vector<int>& values, bool enabled
         rules[i]->setChecked(values[i] != 0);
         rules[i]->setEnabled(enabled);
     }
+}
+
+void TwoEventOptionsForm::exchangeFormatAndKind(MDataExchange& dx, MTwoEventValues& values) const
+{
+    exchangeRadioIndex(dx, fractions, values.useDecimals);
+    exchangeRadioIndex(dx, notationWords, values.symbolNotation);
+    exchangeRadioIndex(dx, firstComplexity, values.questionType);
 }

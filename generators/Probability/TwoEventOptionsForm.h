@@ -7,9 +7,11 @@
 
 #include <vector>
 
+class MDataExchange;
 class MTopicOptionsForm;
 class QCheckBox;
 class QRadioButton;
+struct MTwoEventValues;
 
 // Built into the shared form's "Options" group as a two-by-two grid:
 //   "Numbers" (Fractions, Decimals)      "Notation" (And, or, not / ∩, U, c)
@@ -38,6 +40,9 @@ public:
                const QString& notationTitle, const QString& additionalTitle,
                const QString& complexityTitle, const QStringList& numberCaptions,
                const QStringList& notationCaptions);
+
+    // After exchangeCommon: the number format, the notation and the kind of question.
+    void exchangeFormatAndKind(MDataExchange& dx, MTwoEventValues& values) const;
 
     // The rule boxes as the values say: checked by value, and enabled unless the question kind
     // leaves the rules out.

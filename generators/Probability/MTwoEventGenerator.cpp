@@ -1,19 +1,30 @@
-#include "TwoEventQuestionFrame.h"
+#include "MTwoEventGenerator.h"
 
+#include "IdentityPacking.h"
 #include "MAttemptBudget.h"
 #include "MEventPair.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
-#include "MGenerator.h"
 #include "MMathList.h"
 #include "MMathObject.h"
+#include "MTwoEventValues.h"
 #include "TopicQuestions.h"
 
 #include <memory>
 
-MQuestion* TwoEventQuestionFrame::makeTwoEventQuestion(MGenerator& set, int topicCode,
-                                                       int multipleChoice, int questionType)
+MTwoEventGenerator::MTwoEventGenerator()
 {
+    setTopicDirections("DIRECTIONS NOT SET");
+    setDescription("DESCRIPTION NOT SET");
+    storeSpaceTrailing(kSpaceTrailing);
+}
+
+MTwoEventGenerator::~MTwoEventGenerator() = default;
+
+MQuestion* MTwoEventGenerator::makeTwoEventQuestion()
+{
+    clearDeferredChoices();
+    const MTwoEventValues& o = questionOptions();
     MAttemptBudget budget;
     MMathList statement, answer;
     qint32 ids[6] = {};
@@ -21,11 +32,13 @@ MQuestion* TwoEventQuestionFrame::makeTwoEventQuestion(MGenerator& set, int topi
     if (relation == kNoProblem)
         return nullptr;
     std::unique_ptr<MExpQuestion> question =
-        startTopicQuestion(set, multipleChoice, topicCode, ids);
+        startTopicQuestion(*this, o.multipleChoice, topic().topicCode, ids);
     setDirectionsAndDescription();
     setStatementAndAnswer(*question, std::move(statement), answer);
-    if (questionType == 0) {
-        offerTwoChoices(*question, answer, makeAnswer(oppositeRelation(relation), MExpression()));
+    if (o.questionType == 0) {
+        const Topic& t = topic();
+        const int opposite = relation == t.relation ? t.oppositeRelation : t.relation;
+        offerTwoChoices(*question, answer, makeAnswer(opposite, MExpression()));
     } else {
         // Every form has many values, so another problem soon gives a new one; the budget
         // bounds the search all the same.
@@ -37,24 +50,43 @@ MQuestion* TwoEventQuestionFrame::makeTwoEventQuestion(MGenerator& set, int topi
         if (!fillChoicesByLoop(*question, next, otherProblem, budget))
             return nullptr;
     }
-    return finishTopicQuestion(set, std::move(question), TopicTrailingSpace::FromSet);
+    return finishTopicQuestion(*this, std::move(question), TopicTrailingSpace::FromSet);
 }
 
-MMathList TwoEventQuestionFrame::valueAnswer(const MExpression& value, int useDecimals)
+MMathList MTwoEventGenerator::makeAnswer(int relation, const MExpression& value) const
 {
-    return MMathList(MMathObject(MEventPair::shownValue(value, useDecimals)));
+    const MTwoEventValues& o = questionOptions();
+    if (o.questionType == 0) {
+        const Topic& t = topic();
+        return MMathList(MMathObject(relation == t.relation ? t.relationWord : t.oppositeWord));
+    }
+    return MMathList(MMathObject(MEventPair::shownValue(value, o.useDecimals)));
 }
 
-MMathList TwoEventQuestionFrame::wordAnswer(const char* word)
+void MTwoEventGenerator::recordProblem(qint32* ids, int form, const MEventPair& pair)
 {
-    return MMathList(MMathObject(word));
+    ids[0] = form;
+    ids[1] = identityFromBits(quint32(pair.probabilityA().hashValue()));
+    ids[2] = identityFromBits(quint32(pair.probabilityB().hashValue()));
+    ids[3] = identityFromBits(quint32(pair.probabilityAandB().hashValue()));
+    ids[4] = 0;
+    ids[5] = 0;
+}
+
+void MTwoEventGenerator::setDirectionsAndDescription()
+{
+    const int kind = questionOptions().questionType;
+    if (kind < 0 || kind > 2)
+        return;
+    setTopicDirections(topic().directions[kind]);
+    setDescription(topic().descriptions[kind]);
 }
 
 namespace {
 
-MMathList printed(const MEventPair& pair, TwoEventQuestionFrame::Line line, bool asked)
+MMathList printed(const MEventPair& pair, MTwoEventGenerator::Line line, bool asked)
 {
-    using Line = TwoEventQuestionFrame::Line;
+    using Line = MTwoEventGenerator::Line;
     switch (line) {
     case Line::A:
         return pair.printA(asked);
@@ -76,9 +108,9 @@ MMathList printed(const MEventPair& pair, TwoEventQuestionFrame::Line line, bool
     return MMathList();
 }
 
-MExpression valueOf(const MEventPair& pair, TwoEventQuestionFrame::Line line)
+MExpression valueOf(const MEventPair& pair, MTwoEventGenerator::Line line)
 {
-    using Line = TwoEventQuestionFrame::Line;
+    using Line = MTwoEventGenerator::Line;
     switch (line) {
     case Line::A:
         return pair.probabilityA();
@@ -102,12 +134,12 @@ MExpression valueOf(const MEventPair& pair, TwoEventQuestionFrame::Line line)
 
 } // namespace
 
-void TwoEventQuestionFrame::giveLine(const MEventPair& pair, Line line, MMathList& statement)
+void MTwoEventGenerator::giveLine(const MEventPair& pair, Line line, MMathList& statement)
 {
     statement.append(printed(pair, line, false));
 }
 
-MExpression TwoEventQuestionFrame::askLine(const MEventPair& pair, Line line, MMathList& statement)
+MExpression MTwoEventGenerator::askLine(const MEventPair& pair, Line line, MMathList& statement)
 {
     statement.append(printed(pair, line, true));
     return valueOf(pair, line);
