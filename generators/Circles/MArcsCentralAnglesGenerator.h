@@ -39,27 +39,6 @@ public:
 
     MQuestion* makeQuestion() override;
 
-    // Per question.
-    int angleCount = 3;
-    int findKind = 0;
-    int kind = 0;
-    int marksInForce = 0;
-    double radius = 800;
-    int xValue = 0;
-    MExpression xExpression;
-    MPoint radiusEnds[kMaxAngles];
-    MThreePointAngle centralAngles[kMaxAngles];
-    int measureKnown[kMaxAngles] = {};
-    int arcGiven[kMaxAngles] = {};
-    int angleGiven[kMaxAngles] = {};
-    int angleLabelled[kMaxAngles] = {};
-    // The radius of the congruence mark on each central angle, 0 where it has none.
-    double markRadius[kMaxAngles] = {};
-    quint32 labelHash = 0;
-    int answerMeasure = -1;
-    MMathList unknownNotation;
-    int rebuild = 0;
-
 protected:
     // With "Numeric, simple" the given follows what is found, as the dialog keeps it.
     void applyConsistencyRules() override;
@@ -121,5 +100,25 @@ private:
     bool addChoices(MExpQuestion& question, MAttemptBudget& budget) override;
     void setQuestionTexts() override;
 
+    // The question being made.
+    int angleCount = 3;
+    int findKind = 0;
+    int kind = 0;
+    int marksInForce = 0;
+    double radius = 800;
+    int xValue = 0;
+    MExpression xExpression;
+    MPoint radiusEnds[kMaxAngles];
+    MThreePointAngle centralAngles[kMaxAngles];
+    int measureKnown[kMaxAngles] = {};
+    int arcGiven[kMaxAngles] = {};
+    int angleGiven[kMaxAngles] = {};
+    int angleLabelled[kMaxAngles] = {};
+    // The radius of the congruence mark on each central angle, 0 where it has none.
+    double markRadius[kMaxAngles] = {};
+    quint32 labelHash = 0;
+    int answerMeasure = -1;
+    MMathList unknownNotation;
+    int rebuild = 0;
     std::unique_ptr<MShape> figure;
 };

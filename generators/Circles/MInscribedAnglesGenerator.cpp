@@ -105,6 +105,15 @@ void MInscribedAnglesGenerator::startFigure(double scale)
     chords.clear();
 }
 
+void MInscribedAnglesGenerator::takeDrawnValues(int drawnX, int drawnY)
+{
+    restart = 0;
+    x = drawnX;
+    y = drawnY;
+    xValue = MExpression(x);
+    yValue = MExpression(y);
+}
+
 void MInscribedAnglesGenerator::addChord(const MPoint& from, const MPoint& to)
 {
     figure->addElement(new MLineSegment(from, to, CString()));
@@ -426,15 +435,13 @@ bool MInscribedAnglesGenerator::makeProblem(MMathList& statement, MMathList& ans
         figure = nullptr;
         resetQuestionState();
         findTarget = MMathList();
-        restart = 0;
         // In a system a letter of value 0 leaves each of its labels its constant alone, and the
         // systems that hold such a letter meet the restarts' tests more often, so a third of
         // them answered 0: there both letters are at least 1.
         const int lowest = options->optComplexity == SystemOfEquations ? 1 : 0;
-        x = randomInt(lowest, valueMax);
-        y = randomInt(lowest, valueMax);
-        xValue = MExpression(x);
-        yValue = MExpression(y);
+        const int drawnX = randomInt(lowest, valueMax);
+        const int drawnY = randomInt(lowest, valueMax);
+        takeDrawnValues(drawnX, drawnY);
         buildFigure(budget);
         built = !restart && figure && !figure->crosses(0, false) && labelsClearOfCircle() &&
                 labelsClearOfInk(*figure, kInkClearance);

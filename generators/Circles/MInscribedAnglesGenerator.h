@@ -81,6 +81,42 @@ public:
     void buildTriangleFigure(MAttemptBudget& budget);
     void buildDiameterFigure(MAttemptBudget& budget);
 
+    // The toolkit's own steps, which tests drive on a figure of their own: a new circle (radius
+    // 1000 times scale) without chords, and an attempt's values of x and y (their expressions
+    // too) with no restart asked yet.
+    void startFigure(double scale);
+    void takeDrawnValues(int drawnX, int drawnY);
+    // The figure being built (null between questions) and whether a step asked for the figure
+    // to be made again.
+    const MCircle* figureInProgress() const { return figure; }
+    bool restartWanted() const { return restart != 0; }
+
+private:
+    static constexpr double kStateScale = 0.7;
+    static constexpr int kLabelPoints = 9;
+    // Letters and arc labels stand this far outside the circle.
+    static constexpr double kLetterDistance = 30;
+
+    bool makeProblem(MMathList& statement, MMathList& answer, qint32 ids[6],
+                     MAttemptBudget& budget);
+    void buildFigure(MAttemptBudget& budget);
+    MMathList makeStatement();
+    MMathList makeAnswer() const;
+    MMathList makeYesChoice(const MMathList& angle, const MMathList& arc) const;
+    void setDirectionsAndPrompt();
+    void dealStateChoices(int& next, MExpQuestion& question);
+    bool makeWrongChoice(MMathList& choice);
+
+    // The circle's conventions: letters outside it, chords, the centre dot.
+    void addLetter(int index, double degrees);
+    void addExpressionAtVertex(const MThreePointAngle& angle, const MExpression& e);
+    void addExpressionOnArc(MPoint from, MPoint to, const MExpression& e);
+    void addAnglesTarget(const MThreePointAngle& angle, const CString& angleLetters,
+                         const CString& arcLetters);
+    // No label may lie across the circle's outline or over its centre (the shape's own crossing
+    // test sees neither the outline nor the dot).
+    bool labelsClearOfCircle() const;
+
     // Working state of the question being made.
     int valueMax = 15;
     CString pointLetters;
@@ -100,31 +136,4 @@ public:
     MMathList arcName;
     MMathList angleName;
     int inscribed = 0;
-
-private:
-    static constexpr double kStateScale = 0.7;
-    static constexpr int kLabelPoints = 9;
-    // Letters and arc labels stand this far outside the circle.
-    static constexpr double kLetterDistance = 30;
-
-    bool makeProblem(MMathList& statement, MMathList& answer, qint32 ids[6],
-                     MAttemptBudget& budget);
-    void buildFigure(MAttemptBudget& budget);
-    MMathList makeStatement();
-    MMathList makeAnswer() const;
-    MMathList makeYesChoice(const MMathList& angle, const MMathList& arc) const;
-    void setDirectionsAndPrompt();
-    void dealStateChoices(int& next, MExpQuestion& question);
-    bool makeWrongChoice(MMathList& choice);
-
-    // The circle and its conventions: letters outside it, chords, the centre dot.
-    void startFigure(double scale);
-    void addLetter(int index, double degrees);
-    void addExpressionAtVertex(const MThreePointAngle& angle, const MExpression& e);
-    void addExpressionOnArc(MPoint from, MPoint to, const MExpression& e);
-    void addAnglesTarget(const MThreePointAngle& angle, const CString& angleLetters,
-                         const CString& arcLetters);
-    // No label may lie across the circle's outline or over its centre (the shape's own crossing
-    // test sees neither the outline nor the dot).
-    bool labelsClearOfCircle() const;
 };

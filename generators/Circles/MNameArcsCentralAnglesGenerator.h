@@ -33,6 +33,11 @@ public:
 
     MQuestion* makeQuestion() override;
 
+protected:
+    // At least one radius count stays allowed, as the dialog keeps it.
+    void applyConsistencyRules() override;
+
+private:
     // Candidate figures, each spending one attempt, until no two radii are within 15 degrees of
     // a straight line and no label meets another label or a line. False once the budget is
     // spent; the figure is then null.
@@ -40,6 +45,14 @@ public:
     // The names of every named pair of radii, index-aligned across the three lists.
     void makeNames();
 
+    bool buildQuestion(MMathList& statement, MMathList& answer, qint32 ids[6],
+                       MAttemptBudget& budget) override;
+    void buildFigureOnce();
+    void makeStatementAndAnswer(MMathList& statement, MMathList& answer);
+    bool addChoices(MExpQuestion& question, MAttemptBudget& budget) override;
+    void setQuestionTexts() override;
+
+    // The question being made.
     int radiusCount = 3;
     int pointCount = 3;
     int numberedCount = 3;
@@ -52,18 +65,5 @@ public:
     MMathList minorArcNames[kMaxNames];
     MMathList majorArcNames[kMaxNames];
     int nameCount = 0;
-
-protected:
-    // At least one radius count stays allowed, as the dialog keeps it.
-    void applyConsistencyRules() override;
-
-private:
-    bool buildQuestion(MMathList& statement, MMathList& answer, qint32 ids[6],
-                       MAttemptBudget& budget) override;
-    void buildFigureOnce();
-    void makeStatementAndAnswer(MMathList& statement, MMathList& answer);
-    bool addChoices(MExpQuestion& question, MAttemptBudget& budget) override;
-    void setQuestionTexts() override;
-
     MShape* figure = nullptr;
 };

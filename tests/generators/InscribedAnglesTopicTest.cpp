@@ -491,16 +491,12 @@ TEST(InscribedAnglesTopic, AnswerFormatAndTrailingSpace)
 class InscribedAnglesToolkit : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        set.figure = new MCircle(MPoint(0, 0), 1000, CString());
-        set.pointLetters = "ABCDEFGHJ";
-    }
-    MPoint at(double degrees) const { return set.figure->pointAtAngle(degrees); }
+    void SetUp() override { set.startFigure(1); }
+    MPoint at(double degrees) const { return set.figureInProgress()->pointAtAngle(degrees); }
     std::vector<const MLabel*> labels() const
     {
         std::vector<const MLabel*> found;
-        collectLabels(*set.figure, found);
+        collectLabels(*set.figureInProgress(), found);
         return found;
     }
     Generator set;
@@ -536,15 +532,13 @@ TEST_F(InscribedAnglesToolkit, SemicirclesAndRightAngles)
     ASSERT_EQ(1u, labels().size());
     EXPECT_EQ(QStringLiteral("180\u00B0"),
               QString::fromUtf8(labels()[0]->content().plainText().text()).remove(' '));
-    delete set.figure;
-    set.figure = new MCircle(MPoint(0, 0), 1000, CString());
-    set.chords.clear();
+    set.startFigure(1);
     // Once its diameter is drawn through the centre, it carries no number, but an expression in x
     // worth 180.
     set.addChord(at(0), at(180));
     set.addArcMeasureLabel(at(0), at(180));
     EXPECT_TRUE(labels().empty());
-    set.x = 7;
+    set.takeDrawnValues(7, 0);
     set.addArcXLabel(at(0), at(180));
     ASSERT_EQ(1u, labels().size());
     double g = 0, k = 0;
@@ -552,10 +546,10 @@ TEST_F(InscribedAnglesToolkit, SemicirclesAndRightAngles)
     EXPECT_NEAR(180, g * 7 + k, 1e-9);
 
     // A right angle gets the square corner, no "90°".
-    const int shapesBefore = set.figure->count();
+    const int shapesBefore = set.figureInProgress()->count();
     set.addAngleMeasureLabel(MThreePointAngle(at(0), at(90), at(180), 0));
     EXPECT_EQ(1u, labels().size());
-    EXPECT_EQ(shapesBefore + 1, set.figure->count());
+    EXPECT_EQ(shapesBefore + 1, set.figureInProgress()->count());
     // The vertex at 100 degrees stands on the 160-degree arc from 200 round to 0.
     set.addAngleMeasureLabel(MThreePointAngle(at(0), at(100), at(200), 0));
     ASSERT_EQ(2u, labels().size());
@@ -568,12 +562,8 @@ TEST_F(InscribedAnglesToolkit, ExpressionsTakeTheirMeasureAtXEvenAtZero)
     for (int x : {0, 1, 9, 15}) {
         for (int seed = 1; seed <= 5; ++seed) {
             threadSrand(quint32(seed));
-            set.x = x;
-            set.y = 15 - x;
-            set.xValue = MExpression(x);
-            set.yValue = MExpression(15 - x);
+            set.takeDrawnValues(x, 15 - x);
             MExpression o1, o2, o3, o4;
-            set.restart = 0;
             set.makeSystemForms(95, 85, 100, 80, o1, o2, o3, o4);
             double v = 0;
             ASSERT_TRUE(o1.evaluate(v, 'x', x));
@@ -585,9 +575,10 @@ TEST_F(InscribedAnglesToolkit, ExpressionsTakeTheirMeasureAtXEvenAtZero)
             ASSERT_TRUE(o4.evaluate(v, 'y', 15 - x));
             EXPECT_NEAR(80, v, 1e-9);
             MExpression e1, e2;
-            set.restart = 0;
+            // A fresh attempt: the system's forms may have asked for a restart.
+            set.takeDrawnValues(x, 15 - x);
             set.makeXForms2(50, 100, e1, e2, MExpression("2A-B"));
-            EXPECT_EQ(0, set.restart);
+            EXPECT_FALSE(set.restartWanted());
             ASSERT_TRUE(e1.evaluate(v, 'x', x));
             EXPECT_NEAR(50, v, 1e-9);
             ASSERT_TRUE(e2.evaluate(v, 'x', x));
