@@ -15,7 +15,7 @@ class CArchive;
 //   struct MKitValues
 //   {
 //       qint32 multipleChoice = 0;   // the defaults are the initialisers
-//       qint32 sizePosition = 4;
+//       qint32 numberSize = 4;
 //       qint32 complexity = 1;
 //       static const TopicOptionTable<MKitValues>& optionTable();
 //   };
@@ -26,7 +26,7 @@ class CArchive;
 //       // option, low .. high, {Easy, Medium, Hard}, outside the range
 //       static constexpr TopicOption<V> rows[] = {
 //           {&V::multipleChoice, 0, 1},
-//           {&V::sizePosition, 0, 10, {6, 4, 5}, TopicOutOfRange::Keep},
+//           {&V::numberSize, 0, 10, {6, 4, 5}, TopicOutOfRange::Keep},
 //           {&V::complexity, 0, 2, {0, 1, 2}},
 //       };
 //       static constexpr TopicOptionTable<V> table{1, rows};

@@ -26,9 +26,9 @@ int MAddRadicalsGenerator::sizeForPosition(int position)
     return sizeOfNumbers(position, {2, 3, 4, 5, 6, 8, 10, 15, 25, 50, 100});
 }
 
-int MAddRadicalsGenerator::numberSize() const
+int MAddRadicalsGenerator::largestNumber() const
 {
-    return sizeForPosition(options ? options->sizePosition : sizePosition);
+    return sizeForPosition(options ? options->numberSize : numberSize);
 }
 
 void MAddRadicalsGenerator::buildRadicalSum(MExpression& sum, MExpression& answer, qint32 ids[6])
@@ -36,7 +36,7 @@ void MAddRadicalsGenerator::buildRadicalSum(MExpression& sum, MExpression& answe
     const MAddRadicalsOptions& o = *options;
     for (int i = 0; i < 6; ++i)
         ids[i] = 0;
-    const int s = numberSize();
+    const int s = largestNumber();
     // Bases 2..s that are not perfect squares; below 3 only 2 is possible.
     int bases[3];
     for (int& m : bases) {

@@ -23,7 +23,7 @@ public:
 
     // The largest number drawn at a slider position; 13 outside the table.
     static int sizeForPosition(int position);
-    int numberSize() const;
+    int largestNumber() const;
 
 private:
     // The sum shown, its simplified value and the six identity numbers.

@@ -19,7 +19,7 @@ const TopicOptionTable<MAddRadicalsValues>& MAddRadicalsValues::optionTable()
     //   option, low .. high, {Easy, Medium, Hard}, outside the range
     static constexpr TopicOption<V> rows[] = {
         {&V::multipleChoice, 0, 1},
-        {&V::sizePosition, 0, 10, {6, 4, 5}, TopicOutOfRange::Keep},
+        {&V::numberSize, 0, 10, {6, 4, 5}, TopicOutOfRange::Keep},
         {&V::complexity, 0, 2, {0, 1, 2}},
         {&V::coefficients, 0, 1, {1, 1, 1}},
         {&V::likeRadicals, 0, 1, {1, 0, 0}},
@@ -51,7 +51,7 @@ MAddRadicalsOptions::MAddRadicalsOptions(QWidget* parent) : MTopicOptionsOf(pare
 void MAddRadicalsOptions::exchangeData(MDataExchange& dx)
 {
     exchangeCommon(dx, multipleChoice);
-    exchangeSlider(dx, m_form->numRange, sizePosition);
+    exchangeSlider(dx, m_form->numRange, numberSize);
     exchangeRadioIndex(dx, m_complexity, complexity);
     exchangeCheckBox(dx, m_haveCoefficients, coefficients);
     exchangeCheckBox(dx, m_likeTerms, likeRadicals);
@@ -59,5 +59,5 @@ void MAddRadicalsOptions::exchangeData(MDataExchange& dx)
 
 void MAddRadicalsOptions::updateDependentControls()
 {
-    showNumberSize(MAddRadicalsGenerator::sizeForPosition(sizePosition));
+    showNumberSize(MAddRadicalsGenerator::sizeForPosition(numberSize));
 }

@@ -11,7 +11,7 @@ class QGroupBox;
 struct MAddRadicalsValues
 {
     qint32 multipleChoice = 0;
-    qint32 sizePosition = 4;
+    qint32 numberSize = 4;
     qint32 complexity = 1;
     qint32 coefficients = 1;
     qint32 likeRadicals = 0;

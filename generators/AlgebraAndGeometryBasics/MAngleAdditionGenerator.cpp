@@ -40,7 +40,7 @@ void MAngleAdditionGenerator::updateTexts(MExpQuestion& question)
                                                 "Angle Addition: Solve for x",
                                                 "Angle Addition: Solve for x, Then for Angle"};
     setTopicDirections(CString());
-    setDescription(descriptions[qBound(0, int(options->problemKind), 2)]);
+    setDescription(descriptions[qBound(0, int(options->questionKind), 2)]);
     // The directions without their closing stops and blanks, then ": ".
     CString prompt = topicDirections();
     while (prompt.endsWith(".") || prompt.endsWith(" "))
@@ -84,7 +84,7 @@ void MAngleAdditionGenerator::buildFigure()
 bool MAngleAdditionGenerator::buildQuestionContent(MMathList& statement, MMathList& answer,
                                                    qint32 ids[6], MAttemptBudget& budget)
 {
-    const int kind = qBound(0, int(options->problemKind), 2);
+    const int kind = qBound(0, int(options->questionKind), 2);
     figure.reset();
     variable = MExpression("x");
     variableRange = 12;
@@ -193,7 +193,7 @@ bool MAngleAdditionGenerator::buildQuestionContent(MMathList& statement, MMathLi
 
 bool MAngleAdditionGenerator::makeWrongChoice(MMathList& choice) const
 {
-    if (options->problemKind == 1) {
+    if (options->questionKind == 1) {
         choice = MMathList(MMathObject(randomNumber(-10, 10, kIntegerKind, false, 0, 0, 0)));
         return true;
     }

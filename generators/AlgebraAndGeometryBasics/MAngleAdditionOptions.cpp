@@ -13,7 +13,7 @@ const TopicOptionTable<MAngleAdditionValues>& MAngleAdditionValues::optionTable(
     //   option, low .. high, {Easy, Medium, Hard}
     static constexpr TopicOption<V> rows[] = {
         {&V::multipleChoice, 0, 1},
-        {&V::problemKind, 0, 2, {0, 1, 2}},
+        {&V::questionKind, 0, 2, {0, 1, 2}},
     };
     static constexpr TopicOptionTable<V> table{1, rows};
     return table;
@@ -38,5 +38,5 @@ MAngleAdditionOptions::MAngleAdditionOptions(QWidget* parent) : MTopicOptionsOf(
 void MAngleAdditionOptions::exchangeData(MDataExchange& dx)
 {
     exchangeCommon(dx, multipleChoice);
-    exchangeRadioIndex(dx, m_kind, problemKind);
+    exchangeRadioIndex(dx, m_kind, questionKind);
 }

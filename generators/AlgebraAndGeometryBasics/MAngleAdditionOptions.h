@@ -10,7 +10,7 @@ struct MAngleAdditionValues
 {
     qint32 multipleChoice = 0;
     // 0 find a measure, 1 solve for x, 2 solve for x and then find a measure.
-    qint32 problemKind = 0;
+    qint32 questionKind = 0;
 
     static const TopicOptionTable<MAngleAdditionValues>& optionTable();
 };

@@ -70,7 +70,7 @@ int MAngleRelationshipsGenerator::sizeForPosition(int position)
 
 int MAngleRelationshipsGenerator::numberRange() const
 {
-    return sizeForPosition(options->sizePosition);
+    return sizeForPosition(options->numberSize);
 }
 
 const char* MAngleRelationshipsGenerator::relationshipName(int code)
@@ -121,7 +121,7 @@ MQuestion* MAngleRelationshipsGenerator::makeQuestion()
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids, "");
     setStatementAndAnswer(*question, MMathList(MMathObject(figure)), answer);
 
-    const int kind = qBound(0, int(o.problemKind), 2);
+    const int kind = qBound(0, int(o.questionKind), 2);
     const auto wrongChoice = [this, kind](MMathList& candidate) {
         if (kind == 0)
             return makeWrongRelationshipName(candidate);
@@ -138,7 +138,7 @@ MQuestion* MAngleRelationshipsGenerator::makeQuestion()
 bool MAngleRelationshipsGenerator::buildQuestion(MMathList& answer, qint32 ids[6],
                                                  MAttemptBudget& budget)
 {
-    const int kind = qBound(0, int(options->problemKind), 2);
+    const int kind = qBound(0, int(options->questionKind), 2);
     relationship = drawRelationship(budget);
     if (relationship < 0)
         return false;
@@ -209,7 +209,7 @@ void MAngleRelationshipsGenerator::swapAndMeasure(int& a, int& b)
 
 double MAngleRelationshipsGenerator::labelRadius(const MThreePointAngle& own) const
 {
-    if (options->problemKind == 2) {
+    if (options->questionKind == 2) {
         if (relationship != 1)
             return 60;
         return own.measure() > 55 ? 170 : 110;
@@ -520,7 +520,7 @@ void MAngleRelationshipsGenerator::buildAdjacentFigure()
     first->addEndArrow(1, false);
     MLineSegment* second = addLine(o, o + MVector(double(total)) * L, "Diagonal Line 2");
     second->addEndArrow(1, false);
-    if (!options->simpleDiagrams && options->problemKind == 0) {
+    if (!options->simpleDiagrams && options->questionKind == 0) {
         for (MLineSegment* line : {horizontal, first, second}) {
             if (percentChance(50))
                 extendThroughOrigin(line, L);

@@ -19,12 +19,12 @@ const TopicOptionTable<MAngleRelationshipsValues>& MAngleRelationshipsValues::op
     //   option, low .. high, {Easy, Medium, Hard}, outside the range
     static constexpr TopicOption<V> rows[] = {
         {&V::multipleChoice, 0, 1},
-        {&V::sizePosition,
+        {&V::numberSize,
          0,
          9,
          {TopicPresetValues::kNotPreset, TopicPresetValues::kNotPreset, 2},
          TopicOutOfRange::Keep},
-        {&V::problemKind, 0, 2, {0, 1, 2}},
+        {&V::questionKind, 0, 2, {0, 1, 2}},
         {&V::simpleDiagrams, 0, 1, {1, 0, 0}},
         {&V::useComplementary, 0, 1, {1, 1, 1}},
         {&V::useLinearPair, 0, 1, {1, 1, 1}},
@@ -43,7 +43,7 @@ const TopicPresetClasses<MAngleRelationshipsValues>& MAngleRelationshipsOptions:
     using V = MAngleRelationshipsValues;
     static constexpr TopicPresetClass<V> classes[] = {
         {"MComplementaryAnglesGenerator",
-         {{&V::problemKind, 1},
+         {{&V::questionKind, 1},
           {&V::simpleDiagrams, 0},
           {&V::useComplementary, 1},
           {&V::useLinearPair, 0},
@@ -53,7 +53,7 @@ const TopicPresetClasses<MAngleRelationshipsValues>& MAngleRelationshipsOptions:
           {&V::useCorresponding, 0},
           {&V::useAlternateExterior, 0}}},
         {"MLinearPairAnglesGenerator",
-         {{&V::problemKind, 1},
+         {{&V::questionKind, 1},
           {&V::simpleDiagrams, 0},
           {&V::useComplementary, 0},
           {&V::useLinearPair, 1},
@@ -63,7 +63,7 @@ const TopicPresetClasses<MAngleRelationshipsValues>& MAngleRelationshipsOptions:
           {&V::useCorresponding, 0},
           {&V::useAlternateExterior, 0}}},
         {"MVerticalAnglesGenerator",
-         {{&V::problemKind, 2},
+         {{&V::questionKind, 2},
           {&V::simpleDiagrams, 0},
           {&V::useComplementary, 0},
           {&V::useLinearPair, 0},
@@ -73,7 +73,7 @@ const TopicPresetClasses<MAngleRelationshipsValues>& MAngleRelationshipsOptions:
           {&V::useCorresponding, 0},
           {&V::useAlternateExterior, 0}}},
         {"MAdjacentAnglesGenerator",
-         {{&V::problemKind, 1},
+         {{&V::questionKind, 1},
           {&V::simpleDiagrams, 0},
           {&V::useComplementary, 0},
           {&V::useLinearPair, 0},
@@ -179,8 +179,8 @@ MAngleRelationshipsOptions::MAngleRelationshipsOptions(QWidget* parent) : MTopic
 void MAngleRelationshipsOptions::exchangeData(MDataExchange& dx)
 {
     exchangeCommon(dx, multipleChoice);
-    exchangeSlider(dx, m_form->numRange, sizePosition);
-    exchangeRadioIndex(dx, m_kind, problemKind);
+    exchangeSlider(dx, m_form->numRange, numberSize);
+    exchangeRadioIndex(dx, m_kind, questionKind);
     exchangeCheckBox(dx, m_simple, simpleDiagrams);
     for (int code = 1; code <= 7; ++code)
         exchangeCheckBox(dx, m_switches[code - 1], *relationshipSwitch(code));
@@ -188,7 +188,7 @@ void MAngleRelationshipsOptions::exchangeData(MDataExchange& dx)
 
 void MAngleRelationshipsOptions::updateDependentControls()
 {
-    showNumberSize(MAngleRelationshipsGenerator::sizeForPosition(sizePosition));
+    showNumberSize(MAngleRelationshipsGenerator::sizeForPosition(numberSize));
     // The last box cannot be cleared: complementary angles come back on.
     if (!anyRelationshipOn()) {
         keepOneRelationship();

@@ -12,8 +12,8 @@ class QSlider;
 struct MAngleRelationshipsValues
 {
     qint32 multipleChoice = 0;
-    qint32 sizePosition = 2;
-    qint32 problemKind = 0;
+    qint32 numberSize = 2;
+    qint32 questionKind = 0;
     qint32 simpleDiagrams = 0;
     qint32 useComplementary = 1;
     qint32 useLinearPair = 1;

@@ -28,9 +28,9 @@ int MDivideRadicalsGenerator::sizeForPosition(int position)
     return sizeOfNumbers(position, {3, 4, 5, 6, 7, 8, 10, 12, 14, 20, 100});
 }
 
-int MDivideRadicalsGenerator::numberSize() const
+int MDivideRadicalsGenerator::largestNumber() const
 {
-    return sizeForPosition(options ? options->sizePosition : sizePosition);
+    return sizeForPosition(options ? options->numberSize : numberSize);
 }
 
 namespace {
@@ -78,7 +78,7 @@ MExpression MDivideRadicalsGenerator::radical(qint32* ids, int slot, bool second
     int coefficientCode = 1;
     MExpression result = randomSquareRoot(
         variable1, variable2, variable3, &radicalCode, &coefficientCode, percent, withCoefficient,
-        numberSize(), maxExponent, squareFactor, multiplier, positiveCoefficient);
+        largestNumber(), maxExponent, squareFactor, multiplier, positiveCoefficient);
     if (ids && slot >= 1) {
         ids[slot - 1] = packIdentity({{1, radicalCode}});
         if (secondCode && slot < 6)
@@ -92,7 +92,7 @@ MExpression MDivideRadicalsGenerator::radical(qint32* ids, int slot, bool second
 MExpression MDivideRadicalsGenerator::monomial(qint32* ids, int slot, int lowFromZeroPercent,
                                                int maxFactors)
 {
-    const int s = numberSize();
+    const int s = largestNumber();
     int code = 0;
     MExpression result;
     MExpression coefficient;
@@ -106,11 +106,11 @@ MExpression MDivideRadicalsGenerator::monomial(qint32* ids, int slot, int lowFro
 bool MDivideRadicalsGenerator::makeRadicalTerm(MExpression& term, qint32* ids, int slot,
                                                bool secondCode)
 {
-    const int maxExponent = qMax(4, numberSize() / 3);
+    const int maxExponent = qMax(4, largestNumber() / 3);
     if (options->withVariables && percentChance(20)) {
         term = radical(ids, slot, secondCode, coefficientSwitch(), 100, maxExponent, 1, 1);
     } else {
-        const int multiplier = randomSquareFreeInt(2, numberSize());
+        const int multiplier = randomSquareFreeInt(2, largestNumber());
         if (multiplier == 0)
             return false;
         term = radical(ids, slot, secondCode, coefficientSwitch(), 100, maxExponent, 1, multiplier);
@@ -137,7 +137,7 @@ bool MDivideRadicalsGenerator::makeBinomial(MExpression& binomial, qint32* ids, 
     } else {
         if (!makeRadicalTerm(a, ids, i, true))
             return false;
-        const int s = numberSize();
+        const int s = largestNumber();
         int code = 0;
         MExpression coefficient;
         randomCoefficientWithFactors(b, variable1, variable2, &code, coefficient, -s, s, 3,
@@ -154,7 +154,7 @@ bool MDivideRadicalsGenerator::divideMonomials(MExpression& numerator, MExpressi
                                                qint32* ids, MAttemptBudget& budget)
 {
     const MDivideRadicalsOptions& o = *options;
-    const int s = numberSize();
+    const int s = largestNumber();
     const int maxExponent = qMax(4, s / 3);
     int f = 1, nm = 1, e = 1, dm = 1;
     for (bool chosen = false; !chosen;) {
@@ -216,7 +216,7 @@ bool MDivideRadicalsGenerator::divideBinomialByMonomial(MExpression& numerator,
                                                         MExpression& denominator, qint32* ids,
                                                         MAttemptBudget& budget)
 {
-    const int s = numberSize();
+    const int s = largestNumber();
     if (!makeBinomial(numerator, ids, 1, 2, 3, budget))
         return false;
     int d = 0;
@@ -236,7 +236,7 @@ bool MDivideRadicalsGenerator::divideMonomialByBinomial(MExpression& numerator,
                                                         MExpression& denominator, qint32* ids,
                                                         MAttemptBudget& budget)
 {
-    const int s = numberSize();
+    const int s = largestNumber();
     if (percentChance(20)) {
         const int multiplier = randomSquareFreeInt(2, s);
         if (multiplier == 0)

@@ -25,7 +25,7 @@ public:
 
     // The largest number drawn at a slider position; 13 outside the table.
     static int sizeForPosition(int position);
-    int numberSize() const;
+    int largestNumber() const;
 
 private:
     MExpression radical(qint32* ids, int slot, bool secondCode, bool withCoefficient, int percent,

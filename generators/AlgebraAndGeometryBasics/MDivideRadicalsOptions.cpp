@@ -19,7 +19,7 @@ const TopicOptionTable<MDivideRadicalsValues>& MDivideRadicalsValues::optionTabl
     //   option, low .. high, {Easy, Medium, Hard}, outside the range
     static constexpr TopicOption<V> rows[] = {
         {&V::multipleChoice, 0, 1},
-        {&V::sizePosition, 0, 10, {2, 4, 2}, TopicOutOfRange::Keep},
+        {&V::numberSize, 0, 10, {2, 4, 2}, TopicOutOfRange::Keep},
         {&V::withVariables, 0, 1, {0, 0, 0}},
         {&V::absoluteValues, 0, 1, {0, 0, 0}},
         {&V::complexity, 0, 3, {0, 0, 1}},
@@ -63,7 +63,7 @@ MDivideRadicalsOptions::MDivideRadicalsOptions(QWidget* parent) : MTopicOptionsO
 void MDivideRadicalsOptions::exchangeData(MDataExchange& dx)
 {
     exchangeCommon(dx, multipleChoice);
-    exchangeSlider(dx, m_form->numRange, sizePosition);
+    exchangeSlider(dx, m_form->numRange, numberSize);
     exchangeRadioIndex(dx, m_complexity, complexity);
     exchangeRadioIndex(dx, m_coefficients, coefficientMode);
     exchangeCheckBox(dx, m_mustMultiply, mustMultiply);
@@ -71,5 +71,5 @@ void MDivideRadicalsOptions::exchangeData(MDataExchange& dx)
 
 void MDivideRadicalsOptions::updateDependentControls()
 {
-    showNumberSize(MDivideRadicalsGenerator::sizeForPosition(sizePosition));
+    showNumberSize(MDivideRadicalsGenerator::sizeForPosition(numberSize));
 }

@@ -34,9 +34,9 @@ int MMultiStepEquationsGenerator::sizeForPosition(int position)
     return sizeOfNumbers(position, {3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 20, 40, 75, 100});
 }
 
-int MMultiStepEquationsGenerator::numberSize() const
+int MMultiStepEquationsGenerator::largestNumber() const
 {
-    return sizeForPosition(options ? options->sizePosition : sizePosition);
+    return sizeForPosition(options ? options->numberSize : numberSize);
 }
 
 namespace {
@@ -797,7 +797,7 @@ MQuestion* MMultiStepEquationsGenerator::makeQuestion()
     if (!options)
         return nullptr;
     const MMultiStepEquationsOptions& o = *options;
-    size = sizeForPosition(o.sizePosition);
+    size = sizeForPosition(o.numberSize);
     kind = numberKindForOption(o.numberFormat);
     variable = randomVariable(nullptr);
     maxPlaces = percentChanceMissed(95) ? 3 : 2;

@@ -26,7 +26,7 @@ public:
 
     // The largest number drawn at a slider position; 13 outside the table.
     static int sizeForPosition(int position);
-    int numberSize() const;
+    int largestNumber() const;
 
 private:
     // The equation's sides (P built first) and six identity numbers; false when the attempt

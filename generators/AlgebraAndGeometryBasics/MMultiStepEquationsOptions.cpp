@@ -20,7 +20,7 @@ const TopicOptionTable<MMultiStepEquationsValues>& MMultiStepEquationsValues::op
     //   option, low .. high, {Easy, Medium, Hard}, outside the range
     static constexpr TopicOption<V> rows[] = {
         {&V::multipleChoice, 0, 1},
-        {&V::sizePosition, 0, 13, {3, 5, 8}, TopicOutOfRange::Keep},
+        {&V::numberSize, 0, 13, {3, 5, 8}, TopicOutOfRange::Keep},
         {&V::variableSide, 0, 2, {2, 2, 2}},
         {&V::complexity, 0, 2, {0, 1, 2}},
         {&V::bothSides, 0, 1, {0, 1, 1}},
@@ -105,7 +105,7 @@ void MMultiStepEquationsOptions::splitComplexityColumns()
 void MMultiStepEquationsOptions::exchangeData(MDataExchange& dx)
 {
     exchangeCommon(dx, multipleChoice);
-    exchangeSlider(dx, m_form->numRange, sizePosition);
+    exchangeSlider(dx, m_form->numRange, numberSize);
     exchangeRadioIndex(dx, m_side, variableSide);
     exchangeRadioIndex(dx, m_complexity, complexity);
     exchangeRadioIndex(dx, m_bothSides, bothSides);
@@ -115,7 +115,7 @@ void MMultiStepEquationsOptions::exchangeData(MDataExchange& dx)
 
 void MMultiStepEquationsOptions::updateDependentControls()
 {
-    showNumberSize(MMultiStepEquationsGenerator::sizeForPosition(sizePosition));
+    showNumberSize(MMultiStepEquationsGenerator::sizeForPosition(numberSize));
     for (QAbstractButton* button : m_sideButtons)
         button->setEnabled(bothSides == 0);
 }

@@ -13,7 +13,7 @@ class QGroupBox;
 struct MMultiStepEquationsValues
 {
     qint32 multipleChoice = 0;
-    qint32 sizePosition = 5;
+    qint32 numberSize = 5;
     qint32 variableSide = 2;
     qint32 complexity = 1;
     qint32 bothSides = 0;

@@ -28,9 +28,9 @@ int MMultiplyRadicalsGenerator::sizeForPosition(int position)
     return sizeOfNumbers(position, {3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 100});
 }
 
-int MMultiplyRadicalsGenerator::numberSize() const
+int MMultiplyRadicalsGenerator::largestNumber() const
 {
-    return sizeForPosition(options ? options->sizePosition : sizePosition);
+    return sizeForPosition(options ? options->numberSize : numberSize);
 }
 
 namespace {
@@ -72,9 +72,10 @@ MExpression MMultiplyRadicalsGenerator::radical(qint32* ids, int slot, bool seco
     qint64 radicalCode = 0;
     int coefficientCode = 1;
     const MExpression one(1);
-    MExpression result = randomSquareRoot(variable1, one, one, &radicalCode, &coefficientCode,
-                                          percent, percentChance(coefficientPercent), numberSize(),
-                                          maxExponent, squareFactor, multiplier, false);
+    MExpression result =
+        randomSquareRoot(variable1, one, one, &radicalCode, &coefficientCode, percent,
+                         percentChance(coefficientPercent), largestNumber(), maxExponent,
+                         squareFactor, multiplier, false);
     if (ids && slot >= 1) {
         ids[slot - 1] = packIdentity({{1, radicalCode}});
         if (secondCode && slot < 6)
@@ -86,7 +87,7 @@ MExpression MMultiplyRadicalsGenerator::radical(qint32* ids, int slot, bool seco
 bool MMultiplyRadicalsGenerator::multiplyMonomials(MExpression& problem, qint32 ids[6],
                                                    MAttemptBudget& budget)
 {
-    const int s = numberSize();
+    const int s = largestNumber();
     const bool skipSquareTest = percentChance(20);
     int a = 0, b = 0, h = 0, g = 0;
     for (;;) {
@@ -117,7 +118,7 @@ bool MMultiplyRadicalsGenerator::multiplyMonomials(MExpression& problem, qint32 
 bool MMultiplyRadicalsGenerator::multiplyMonomialBinomial(MExpression& problem, qint32 ids[6],
                                                           MAttemptBudget& budget)
 {
-    const int s = numberSize();
+    const int s = largestNumber();
     const int t = qMax(1, s / 2);
     const int p = squareFreeDraw(2, s, budget);
     int r = 0, w = 0, x = 0, y = 0;
@@ -167,7 +168,7 @@ bool MMultiplyRadicalsGenerator::multiplyMonomialBinomial(MExpression& problem, 
 bool MMultiplyRadicalsGenerator::multiplyBinomials(MExpression& problem, qint32 ids[6],
                                                    MAttemptBudget& budget)
 {
-    const int s = numberSize();
+    const int s = largestNumber();
     int l = 0, k = 0, m = 0;
     do {
         l = squareFreeDraw(2, s, budget);
@@ -240,7 +241,7 @@ void MMultiplyRadicalsGenerator::buildProduct(MExpression& problem, MExpression&
 bool MMultiplyRadicalsGenerator::wrongChoice(MExpression& wrong, MAttemptBudget& budget)
 {
     const MMultiplyRadicalsOptions& o = *options;
-    const int size = numberSize();
+    const int size = largestNumber();
     if (o.complexity == 0) {
         // Simplified like every other wrong choice and the answer: a radical left as drawn would
         // stand out beside them, and dropping absolute values before simplifying would let the

@@ -26,7 +26,7 @@ public:
 
     // The largest number drawn at a slider position; 13 outside the table.
     static int sizeForPosition(int position);
-    int numberSize() const;
+    int largestNumber() const;
 
 private:
     // One radical of the letter slot: the coefficient switch drawn from coefficientPercent.

@@ -19,7 +19,7 @@ const TopicOptionTable<MMultiplyRadicalsValues>& MMultiplyRadicalsValues::option
     //   option, low .. high, {Easy, Medium, Hard}, outside the range
     static constexpr TopicOption<V> rows[] = {
         {&V::multipleChoice, 0, 1},
-        {&V::sizePosition, 0, 10, {2, 2, 4}, TopicOutOfRange::Keep},
+        {&V::numberSize, 0, 10, {2, 2, 4}, TopicOutOfRange::Keep},
         {&V::coefficientMode, 0, 2, {0, 1, 2}},
         {&V::withVariables, 0, 1, {0, 0, 0}},
         {&V::absoluteValues, 0, 1, {0, 0, 0}},
@@ -55,12 +55,12 @@ MMultiplyRadicalsOptions::MMultiplyRadicalsOptions(QWidget* parent) : MTopicOpti
 void MMultiplyRadicalsOptions::exchangeData(MDataExchange& dx)
 {
     exchangeCommon(dx, multipleChoice);
-    exchangeSlider(dx, m_form->numRange, sizePosition);
+    exchangeSlider(dx, m_form->numRange, numberSize);
     exchangeRadioIndex(dx, m_coefficients, coefficientMode);
     exchangeRadioIndex(dx, m_complexity, complexity);
 }
 
 void MMultiplyRadicalsOptions::updateDependentControls()
 {
-    showNumberSize(MMultiplyRadicalsGenerator::sizeForPosition(sizePosition));
+    showNumberSize(MMultiplyRadicalsGenerator::sizeForPosition(numberSize));
 }

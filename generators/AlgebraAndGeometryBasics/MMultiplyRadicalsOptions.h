@@ -11,7 +11,7 @@ class QGroupBox;
 struct MMultiplyRadicalsValues
 {
     qint32 multipleChoice = 0;
-    qint32 sizePosition = 2;
+    qint32 numberSize = 2;
     qint32 coefficientMode = 1;
     qint32 withVariables = 0;
     qint32 absoluteValues = 0;

@@ -146,14 +146,14 @@ bool MSegmentAdditionGenerator::buildThreePointProblem(MAttemptBudget& budget)
     MMeasurementData records[3];
     const MExpression x("x");
     const MExpression relation("A + B - C");
-    if (o.problemKind == 0) {
+    if (o.questionKind == 0) {
         phraseFind(statement, answer, asked, given[0], given[1], records, kNarrowTextWidth);
     } else {
         variableValue = randomInt(-largest, largest);
         identityValues[4] = variableValue;
         const MExpression value(variableValue);
         bool made = false;
-        if (o.problemKind == 1) {
+        if (o.questionKind == 1) {
             identityValues[5] = 5;
             const int p = randomInt(1, 3);
             made = phraseFindVariable(statement, answer, x, value, largest, 0, 1, 2, records,
@@ -185,7 +185,7 @@ int MSegmentAdditionGenerator::pickFourPointRelation(int given[3], int& asked,
 {
     int pick = 0;
     int identity = 0;
-    if (options->problemKind == 1) {
+    if (options->questionKind == 1) {
         const int group = randomInt(1, 3);
         identity = group;
         if (group == 1)
@@ -219,7 +219,7 @@ bool MSegmentAdditionGenerator::buildFourPointProblem(MAttemptBudget& budget)
         c = randomInt(1, largest);
     } while (a <= largest / 2 && b <= largest / 2 && c <= largest / 2);
     identityValues[0] = packIdentity({{1000, b}, {1, a}, {1, c}});
-    identityValues[1] = packIdentity({{100, o.problemKind}, {10, o.complexity}});
+    identityValues[1] = packIdentity({{100, o.questionKind}, {10, o.complexity}});
 
     int given[3] = {};
     int asked = 0;
@@ -234,7 +234,7 @@ bool MSegmentAdditionGenerator::buildFourPointProblem(MAttemptBudget& budget)
     MMeasurementData records[4];
     const int indices[4] = {given[0], given[1], given[2], asked};
     int labelled = 3;
-    if (o.problemKind == 0) {
+    if (o.questionKind == 0) {
         phraseFind(statement, answer, asked, given, 3, records, kNarrowTextWidth);
     } else {
         labelled = 4;
@@ -244,7 +244,7 @@ bool MSegmentAdditionGenerator::buildFourPointProblem(MAttemptBudget& budget)
         const MExpression relation(relationText);
         int p = 0, q = -1;
         bool made = false;
-        if (o.problemKind == 1) {
+        if (o.questionKind == 1) {
             do {
                 if (!budget.spend())
                     return false;
@@ -314,7 +314,7 @@ void MSegmentAdditionGenerator::buildThreePointFigure(int a, int b, const MMeasu
             figure.addSideLabel(label, 0.0, 1.0, false, 0.5, 250.0, -30.0, MLabel::ModeAlong);
     };
     const MMathList find;
-    if (options->problemKind == 0) {
+    if (options->questionKind == 0) {
         place(given[0], *measureLabel(records[0].value));
         place(given[1], *measureLabel(records[1].value));
         place(asked, askedMark());
@@ -326,7 +326,7 @@ void MSegmentAdditionGenerator::buildThreePointFigure(int a, int b, const MMeasu
         retryProblem = 1;
         return;
     }
-    if (options->problemKind == 2) {
+    if (options->questionKind == 2) {
         MVerticalList lines;
         MMathList findLine(MMathObject("Find "));
         findLine.append(measurementAt(asked).notation());
@@ -393,7 +393,7 @@ void MSegmentAdditionGenerator::buildFourPointFigure(int a, int b, int c,
         return;
     }
     const int asked = indices[3];
-    if (options->problemKind == 1) {
+    if (options->questionKind == 1) {
         placeFigure(figure, kFigureAlignment, MMathList());
         return;
     }
@@ -405,7 +405,7 @@ void MSegmentAdditionGenerator::buildFourPointFigure(int a, int b, int c,
 bool MSegmentAdditionGenerator::makeWrongChoice(MMathList& choice) const
 {
     const int largest = largestNumber;
-    if (options->problemKind == 1) {
+    if (options->questionKind == 1) {
         choice = MMathList(MMathObject(MExpression(randomInt(-largest, largest))));
         return true;
     }
@@ -434,13 +434,13 @@ void MSegmentAdditionGenerator::setDirectionsAndDescription(MExpQuestion& questi
         directions = four ? "Points A, B, C, and D are collinear and positioned in that order.  "
                           : "Points A, B, and C are collinear.  Point B is between A and C.  ";
     CString description = CString("Segment Addition: ") + (four ? "4+ points, " : "3 points, ");
-    if (o.problemKind == 1) {
+    if (o.questionKind == 1) {
         directions = directions + "Solve for [x].";
         description = description + "solve for x";
     } else {
         directions = directions + "Find the length indicated.";
         description =
-            description + (o.problemKind == 0 ? "numeric" : "find measure after solving for x");
+            description + (o.questionKind == 0 ? "numeric" : "find measure after solving for x");
     }
     description = description + (o.givenMode == 1 ? ", description given" : ", diagram given");
     setTopicDirections(directions);
@@ -456,7 +456,7 @@ MQuestion* MSegmentAdditionGenerator::makeQuestion()
     if (!options)
         return nullptr;
     const MSegmentAdditionOptions& o = *options;
-    largestNumber = sizeForPosition(o.sizePosition);
+    largestNumber = sizeForPosition(o.numberSize);
     MAttemptBudget budget;
     if (!buildProblem(budget))
         return nullptr;

@@ -17,10 +17,10 @@ const TopicOptionTable<MSegmentAdditionValues>& MSegmentAdditionValues::optionTa
     //   option, low .. high, {Easy, Medium, Hard}, outside the range
     static constexpr TopicOption<V> rows[] = {
         {&V::multipleChoice, 0, 1},
-        {&V::sizePosition, 0, 9, {1, 3, 9}, TopicOutOfRange::Keep},
+        {&V::numberSize, 0, 9, {1, 3, 9}, TopicOutOfRange::Keep},
         {&V::givenMode, 0, 1, {0, 0, 1}},
         {&V::complexity, 0, 1, {0, 1, 1}},
-        {&V::problemKind, 0, 2, {0, 0, 2}},
+        {&V::questionKind, 0, 2, {0, 0, 2}},
     };
     static constexpr TopicOptionTable<V> table{1, rows};
     return table;
@@ -63,13 +63,13 @@ MSegmentAdditionOptions::MSegmentAdditionOptions(QWidget* parent) : MTopicOption
 void MSegmentAdditionOptions::exchangeData(MDataExchange& dx)
 {
     exchangeCommon(dx, multipleChoice);
-    exchangeSlider(dx, m_form->numRange, sizePosition);
+    exchangeSlider(dx, m_form->numRange, numberSize);
     exchangeRadioIndex(dx, m_given, givenMode);
     exchangeRadioIndex(dx, m_points, complexity);
-    exchangeRadioIndex(dx, m_kind, problemKind);
+    exchangeRadioIndex(dx, m_kind, questionKind);
 }
 
 void MSegmentAdditionOptions::updateDependentControls()
 {
-    showNumberSize(MSegmentAdditionGenerator::sizeForPosition(sizePosition), false);
+    showNumberSize(MSegmentAdditionGenerator::sizeForPosition(numberSize), false);
 }

@@ -10,10 +10,10 @@ class QAbstractButton;
 struct MSegmentAdditionValues
 {
     qint32 multipleChoice = 0;
-    qint32 sizePosition = 3;
+    qint32 numberSize = 3;
     qint32 givenMode = 0;
     qint32 complexity = 0;
-    qint32 problemKind = 1;
+    qint32 questionKind = 1;
 
     static const TopicOptionTable<MSegmentAdditionValues>& optionTable();
 };

@@ -61,9 +61,9 @@ int MSimplifyRadicalGenerator::sizeForPosition(int position)
     return sizeOfNumbers(position, {4, 5, 6, 7, 8, 10, 12, 15, 25, 50, 100});
 }
 
-int MSimplifyRadicalGenerator::numberSize() const
+int MSimplifyRadicalGenerator::largestNumber() const
 {
-    return sizeForPosition(options ? options->sizePosition : sizePosition);
+    return sizeForPosition(options ? options->numberSize : numberSize);
 }
 
 void MSimplifyRadicalGenerator::chooseVariables()
@@ -91,7 +91,7 @@ MQuestion* MSimplifyRadicalGenerator::makeQuestion()
     if (!options)
         return nullptr;
     const MSimplifyRadicalOptions& o = *options;
-    const int size = numberSize();
+    const int size = largestNumber();
     const int half = size / 2;
     chooseVariables();
     const int percent = o.unsimplifiable ? 10 : 0;

@@ -24,7 +24,7 @@ public:
 
     // The largest number drawn at a slider position; 13 outside 0..10.
     static int sizeForPosition(int position);
-    int numberSize() const;
+    int largestNumber() const;
 
 private:
     void chooseVariables();

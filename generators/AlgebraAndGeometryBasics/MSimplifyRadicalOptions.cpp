@@ -20,7 +20,7 @@ const TopicOptionTable<MSimplifyRadicalValues>& MSimplifyRadicalValues::optionTa
     static constexpr TopicOption<V> rows[] = {
         {&V::multipleChoice, 0, 1},
         {&V::variableCount, 0, 3, {0, 0, 0}, TopicOutOfRange::Default},
-        {&V::sizePosition, 0, 10, {3, 5, 7}, TopicOutOfRange::Keep},
+        {&V::numberSize, 0, 10, {3, 5, 7}, TopicOutOfRange::Keep},
         {&V::coefficients, 0, 1, {0, 1, 1}},
         {&V::unsimplifiable, 0, 1, {0, 0, 1}},
         {&V::absoluteValues, 0, 1, {0, 0, 1}},
@@ -49,12 +49,12 @@ MSimplifyRadicalOptions::MSimplifyRadicalOptions(QWidget* parent) : MTopicOption
 void MSimplifyRadicalOptions::exchangeData(MDataExchange& dx)
 {
     exchangeCommon(dx, multipleChoice);
-    exchangeSlider(dx, m_form->numRange, sizePosition);
+    exchangeSlider(dx, m_form->numRange, numberSize);
     exchangeCheckBox(dx, m_haveCoefficients, coefficients);
     exchangeCheckBox(dx, m_unsimplified, unsimplifiable);
 }
 
 void MSimplifyRadicalOptions::updateDependentControls()
 {
-    showNumberSize(MSimplifyRadicalGenerator::sizeForPosition(sizePosition), false);
+    showNumberSize(MSimplifyRadicalGenerator::sizeForPosition(numberSize), false);
 }

@@ -12,7 +12,7 @@ struct MSimplifyRadicalValues
 {
     qint32 multipleChoice = 0;
     qint32 variableCount = 0;
-    qint32 sizePosition = 5;
+    qint32 numberSize = 5;
     qint32 coefficients = 0;
     qint32 unsimplifiable = 0;
     qint32 absoluteValues = 0;

@@ -116,7 +116,7 @@ void MCirclesGenerator::applyConsistencyRules()
 
 int MCirclesGenerator::largestNumber() const
 {
-    return circlesLargestNumber(options ? options->sizeOfNumbers : sizeOfNumbers);
+    return circlesLargestNumber(options ? options->numberSize : numberSize);
 }
 
 MExpression MCirclesGenerator::rounded(double value) const

@@ -20,7 +20,7 @@ const TopicOptionTable<MCirclesValues>& MCirclesValues::optionTable()
         {&V::given, 0, 6, {DiagramWithRadius, DiagramWithDiameter, Area}},
         {&V::roundTo, 0, 2, {NearestTenth, NearestTenth, Exact}},
         {&V::find, 0, 3, {FindCircumference, FindArea, FindCircumference}},
-        {&V::sizeOfNumbers, 0, 9, {3, 5, 5}, TopicOutOfRange::Keep},
+        {&V::numberSize, 0, 9, {3, 5, 5}, TopicOutOfRange::Keep},
         {&V::valueOfPi, 0, 2, {0, 0, 0}},
     };
     // Version 1 (and 0) stored no value of π: those files meant the calculator's.
@@ -122,13 +122,13 @@ void MCirclesOptions::exchangeData(MDataExchange& dx)
     exchangeRadioIndex(dx, m_given, given);
     exchangeRadioIndex(dx, m_roundTo, roundTo);
     exchangeRadioIndex(dx, m_find, find);
-    exchangeSlider(dx, m_form->numRange, sizeOfNumbers);
+    exchangeSlider(dx, m_form->numRange, numberSize);
     exchangeRadioIndex(dx, m_valueOfPi, valueOfPi);
 }
 
 void MCirclesOptions::updateDependentControls()
 {
-    showNumberSize(circlesLargestNumber(sizeOfNumbers), false);
+    showNumberSize(circlesLargestNumber(numberSize), false);
     const auto enable = [this](const char* name, bool on) {
         if (QAbstractButton* b = button(name))
             b->setEnabled(on);

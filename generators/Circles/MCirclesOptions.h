@@ -39,7 +39,7 @@ struct MCirclesValues
     qint32 given = DiagramWithRadius;
     qint32 roundTo = NearestTenth;
     qint32 find = FindArea;
-    qint32 sizeOfNumbers = 4;
+    qint32 numberSize = 4;
     // 0 3.141592654, 1 3.14, 2 22/7
     qint32 valueOfPi = 0;
 

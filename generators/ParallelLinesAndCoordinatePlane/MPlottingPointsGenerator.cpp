@@ -280,7 +280,7 @@ void MPlottingPointsGenerator::setTexts(MExpQuestion& question)
         "Plotting Points",
         "Writing the Coordinates of Points",
     };
-    const int type = current.questionType;
+    const int type = current.questionKind;
     if (type >= 0 && type <= 2) {
         setTopicDirections(directions[type]);
         setDescription(descriptions[type]);
@@ -308,7 +308,7 @@ bool MPlottingPointsGenerator::fillRandomPoints(MAttemptBudget& budget)
             if (!budget.spend())
                 return false;
             points[i] = randomPoint();
-            if (current.questionType == 0 && equalExpressionPair(points[i], origin))
+            if (current.questionKind == 0 && equalExpressionPair(points[i], origin))
                 continue;
             if (!hasDuplicatePairs(points, i + 1))
                 break;
@@ -328,7 +328,7 @@ int MPlottingPointsGenerator::plotPoints(MGeometryGraph& graph, const MOrderedPa
 {
     if (count <= 0)
         count = numPoints;
-    const bool lettered = current.questionType == 2 || count > 1;
+    const bool lettered = current.questionKind == 2 || count > 1;
     std::vector<std::pair<const MPointElement*, int>> dots;
     for (int i = 0; i < count; ++i) {
         MPointElement* dot = graph.plotOrderedPair(list[i]);
@@ -373,7 +373,7 @@ MMathList MPlottingPointsGenerator::pointLinesInColumns(const MOrderedPair* list
     if (allowWide && current.giveGraph && current.rangeChoice == 2)
         columnCount = current.firstQuadrantOnly ? 4 : 5;
     MVerticalList columns[5];
-    const bool lettered = current.questionType == 2 || numPoints > 1;
+    const bool lettered = current.questionKind == 2 || numPoints > 1;
     for (int i = 0; i < numPoints; ++i) {
         MMathList line;
         if (lettered)
@@ -401,7 +401,7 @@ MMathList MPlottingPointsGenerator::locationLinesInColumns(const MOrderedPair* l
 MMathList MPlottingPointsGenerator::makeStatement() const
 {
     const double side = range * graphScale;
-    if (current.questionType == 0) {
+    if (current.questionKind == 0) {
         MMathList lines = pointLinesInColumns(points, true);
         if (!current.giveGraph)
             return lines;
@@ -410,7 +410,7 @@ MMathList MPlottingPointsGenerator::makeStatement() const
         withGraph.addLine(planeAsList(*newGraph(side)));
         return MMathList(MMathObject(withGraph));
     }
-    if (current.questionType == 1)
+    if (current.questionKind == 1)
         return pointLinesInColumns(points, true);
     std::unique_ptr<MGeometryGraph> graph = newGraph(side);
     plotPoints(*graph, points, MFigureColours::Blue, 0);
@@ -425,7 +425,7 @@ double MPlottingPointsGenerator::answerPlaneSize() const
 
 MMathList MPlottingPointsGenerator::makeAnswer(const MOrderedPair* list) const
 {
-    switch (current.questionType) {
+    switch (current.questionKind) {
     case 0:
         return locationLinesInColumns(list);
     case 1: {
@@ -459,7 +459,7 @@ bool MPlottingPointsGenerator::makeWrongChoice(MMathList& choice, MAttemptBudget
             break;
     }
     lettersWithoutPlace = 0;
-    if (current.questionType == 1) {
+    if (current.questionKind == 1) {
         // Most mixtures collide; the answer plane is built, copied and tried in full only for
         // one whose letters fit on the kept plane of its size, which it copies.
         const int low = current.firstQuadrantOnly ? 0 : -range;
@@ -520,7 +520,7 @@ bool MPlottingPointsGenerator::addSinglePointChoices(int& next, MExpQuestion& qu
 {
     if (numPoints != 1)
         return true;
-    if (current.questionType == 0) {
+    if (current.questionKind == 0) {
         static const int locations[6][2] = {{1, 0}, {0, 1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
         // Shuffled with the thread's generator, not the shared shuffle engine, so that a seed
         // always gives the same question.
@@ -533,7 +533,7 @@ bool MPlottingPointsGenerator::addSinglePointChoices(int& next, MExpQuestion& qu
         dealDeferredChoices(next, &question, InOrder, 0);
         return true;
     }
-    if (current.questionType == 1) {
+    if (current.questionKind == 1) {
         MMathList graphAnswer;
         question.getChoice(0, graphAnswer);
         question.setSpecialAnswer(graphAnswer);
@@ -598,7 +598,7 @@ bool MPlottingPointsGenerator::buildQuestion(MMathList& statement, MMathList& an
             return false;
         revealedCollide = false;
         lettersWithoutPlace = 0;
-        if (current.giveGraph && current.questionType == 1) {
+        if (current.giveGraph && current.questionKind == 1) {
             workGraph = newGraph(side);
             answerGraph = std::make_unique<MGeometryGraph>(*workGraph);
             plotPoints(*answerGraph, points, MFigureColours::Red, 0);
@@ -617,7 +617,7 @@ bool MPlottingPointsGenerator::buildQuestion(MMathList& statement, MMathList& an
              lettersCollide(answer));
     if (answerGraph)
         answerGraph->removeMatchingElements(*workGraph);
-    ids[0] = current.questionType * 100 + numPoints;
+    ids[0] = current.questionKind * 100 + numPoints;
     for (int j = 0; j < 5; ++j) {
         ids[1 + j] =
             packIdentity({{10, points[2 * j].hashValue()}, {1, points[2 * j + 1].hashValue()}});
@@ -660,7 +660,7 @@ MQuestion* MPlottingPointsGenerator::makeQuestion()
     if (!fillChoicesByLoop(*question, next, wrongChoice, budget))
         return nullptr;
 
-    if (current.questionType == 0 || current.questionType == 2)
+    if (current.questionKind == 0 || current.questionKind == 2)
         storeSpaceTrailing(kStatedSpaceTrailing);
     else if (!current.giveGraph)
         storeSpaceTrailing(roundToInt(range * graphScale));

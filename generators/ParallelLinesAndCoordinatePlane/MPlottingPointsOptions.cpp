@@ -22,7 +22,7 @@ const TopicOptionTable<MPlottingPointsValues>& MPlottingPointsValues::optionTabl
         {&V::numPointsChoice, 0, 3, {0, 2, 3}},
         {&V::giveGraph, 0, 1, {0, 1, 1}},
         {&V::firstQuadrantOnly, 0, 1, {0, 0, 0}},
-        {&V::questionType, 0, 2, {0, 1, 2}},
+        {&V::questionKind, 0, 2, {0, 1, 2}},
     };
     static constexpr TopicOptionTable<V> table{1, rows};
     return table;
@@ -34,9 +34,9 @@ void MPlottingPointsValues::applyDialogRules()
         rangeChoice = 0;
     if (multipleChoice == 1)
         numPointsChoice = 0;
-    if (questionType == 0)
+    if (questionKind == 0)
         firstQuadrantOnly = 0;
-    if (questionType == 2)
+    if (questionKind == 2)
         giveGraph = 1;
 }
 
@@ -121,7 +121,7 @@ void MPlottingPointsOptions::exchangeData(MDataExchange& dx)
     exchangeRadioIndex(dx, m_numPoints[0], numPointsChoice);
     exchangeCheckBox(dx, m_giveGraph, giveGraph);
     exchangeCheckBox(dx, m_firstQuadrantOnly, firstQuadrantOnly);
-    exchangeRadioIndex(dx, m_kind, questionType);
+    exchangeRadioIndex(dx, m_kind, questionKind);
 }
 
 void MPlottingPointsOptions::updateDependentControls()
@@ -136,10 +136,10 @@ void MPlottingPointsOptions::updateDependentControls()
     m_numberGroup->setEnabled(severalPoints);
     for (QAbstractButton* button : m_numPoints)
         button->setEnabled(severalPoints);
-    if (questionType == 0)
+    if (questionKind == 0)
         m_firstQuadrantOnly->setChecked(false);
-    m_firstQuadrantOnly->setEnabled(questionType != 0);
-    if (questionType == 2)
+    m_firstQuadrantOnly->setEnabled(questionKind != 0);
+    if (questionKind == 2)
         m_giveGraph->setChecked(true);
-    m_giveGraph->setEnabled(questionType != 2);
+    m_giveGraph->setEnabled(questionKind != 2);
 }

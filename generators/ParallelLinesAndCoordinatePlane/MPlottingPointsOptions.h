@@ -15,7 +15,7 @@ struct MPlottingPointsValues
     qint32 numPointsChoice = 2; // 0 = 1 point, 1 = 3, 2 = 5, 3 = 10
     qint32 giveGraph = 1;
     qint32 firstQuadrantOnly = 0;
-    qint32 questionType = 1; // 0 quadrant or axis, 1 plot, 2 coordinates
+    qint32 questionKind = 1; // 0 quadrant or axis, 1 plot, 2 coordinates
 
     // What the dialog's controls force: a multiple-choice question has one point, the quadrant
     // question ranges over the whole plane and the coordinates question shows its graph. A

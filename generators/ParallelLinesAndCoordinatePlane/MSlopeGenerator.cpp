@@ -137,7 +137,7 @@ bool MSlopeGenerator::makeEquationQuestion()
          "Finding Slope from Perpendicular Line in Slope Intercept Form",
          "Finding Slope from Perpendicular Line as Any Equation"}};
     // Loaded options are clamped: the type is 2..4 and the form 0..2 here.
-    const int type = qBound(2, int(o.questionType), 4) - 2;
+    const int type = qBound(2, int(o.questionKind), 4) - 2;
     const int form = qBound(0, int(o.equationForm), 2);
     setTexts(prompts[type], directions[type], CString(descriptions[type][form]));
 
@@ -199,9 +199,9 @@ MQuestion* MSlopeGenerator::makeQuestion()
         value = 0;
     prompt = nullptr;
     bool built = false;
-    if (o.questionType == 0)
+    if (o.questionKind == 0)
         built = makeGraphQuestion();
-    else if (o.questionType == 1)
+    else if (o.questionKind == 1)
         built = makePointsQuestion();
     else
         built = makeEquationQuestion();

@@ -13,7 +13,7 @@ class MAttemptBudget;
 class MExpQuestion;
 
 // The answer is an integer, a reduced fraction or the word "Undefined" (a vertical line). Every
-// question of a set gives its line the same way (the dialog's questionType); makeQuestion reads
+// question of a set gives its line the same way (the dialog's questionKind); makeQuestion reads
 // the dialog's copy of the options, so the live samples follow the controls. The working members
 // are state of one question, never saved.
 class MSlopeGenerator : public MTopicGenerator<MGenerator, MSlopeOptions>

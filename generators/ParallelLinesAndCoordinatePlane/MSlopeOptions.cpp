@@ -21,7 +21,7 @@ const TopicOptionTable<MSlopeValues>& MSlopeValues::optionTable()
         {&V::multipleChoice, 0, 1},
         {&V::equationForm, 0, 2, {1, kNot, 2}},
         {&V::drawPoints, 0, 1, {kNot, 0, kNot}},
-        {&V::questionType, 0, 4, {2, 0, 4}},
+        {&V::questionKind, 0, 4, {2, 0, 4}},
     };
     static constexpr TopicOptionTable<V> table{1, rows};
     return table;
@@ -75,13 +75,13 @@ void MSlopeOptions::exchangeData(MDataExchange& dx)
     exchangeCommon(dx, multipleChoice);
     exchangeRadioIndex(dx, m_forms[0], equationForm);
     exchangeCheckBox(dx, m_drawPoints, drawPoints);
-    exchangeRadioIndex(dx, m_given, questionType);
+    exchangeRadioIndex(dx, m_given, questionKind);
 }
 
 void MSlopeOptions::updateDependentControls()
 {
-    const bool graph = questionType == 0;
-    const bool equation = questionType >= 2;
+    const bool graph = questionKind == 0;
+    const bool equation = questionKind >= 2;
     if (m_drawPoints)
         m_drawPoints->setEnabled(graph);
     for (QAbstractButton* button : m_forms) {

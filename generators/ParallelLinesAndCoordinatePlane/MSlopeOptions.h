@@ -16,7 +16,7 @@ struct MSlopeValues
     // Mark the two points that fix the line (a graph only).
     qint32 drawPoints = 1;
     // 0 a graph, 1 two points, 2 the line's equation, 3 a parallel line's, 4 a perpendicular one's.
-    qint32 questionType = 0;
+    qint32 questionKind = 0;
 
     static const TopicOptionTable<MSlopeValues>& optionTable();
 };

@@ -801,7 +801,7 @@ MQuestion* MCombinatoricsProbabilityGeneratorVYT::makeQuestion()
     const MCombinatoricsProbabilityOptionsVYT& o = *options;
     MAttemptBudget budget;
     clearDeferredChoices();
-    int type = qBound(0, int(o.problemType), int(MCombinatoricsProbabilityValues::AnyProblem));
+    int type = qBound(0, int(o.questionKind), int(MCombinatoricsProbabilityValues::AnyProblem));
     if (type == MCombinatoricsProbabilityValues::AnyProblem)
         type = randomInt(0, 4);
     CString text;

@@ -13,7 +13,7 @@ MCombinatoricsProbabilityValues::optionTable()
     //   option, low .. high, {Easy, Medium, Hard}, outside the range
     static constexpr TopicOption<V> rows[] = {
         {&V::multipleChoice, 0, 1},
-        {&V::problemType, 0, 5, {OneCorrectSelection, FiftyFiftyExactly, OfATypeExactly}},
+        {&V::questionKind, 0, 5, {OneCorrectSelection, FiftyFiftyExactly, OfATypeExactly}},
     };
     static constexpr TopicOptionTable<V> table{1, rows};
     return table;
@@ -43,5 +43,5 @@ MCombinatoricsProbabilityOptionsVYT::MCombinatoricsProbabilityOptionsVYT(QWidget
 void MCombinatoricsProbabilityOptionsVYT::exchangeData(MDataExchange& dx)
 {
     exchangeCommon(dx, multipleChoice);
-    exchangeRadioIndex(dx, m_problemType, problemType);
+    exchangeRadioIndex(dx, m_problemType, questionKind);
 }

@@ -21,7 +21,7 @@ struct MCombinatoricsProbabilityValues
     };
 
     qint32 multipleChoice = 0;
-    qint32 problemType = OneCorrectSelection;
+    qint32 questionKind = OneCorrectSelection;
 
     static const TopicOptionTable<MCombinatoricsProbabilityValues>& optionTable();
 };

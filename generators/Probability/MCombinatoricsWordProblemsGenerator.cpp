@@ -286,8 +286,8 @@ bool MCombinatoricsWordProblemsGenerator::makeScenario(MMathList& statement, MMa
                                                        qint32 ids[6], MAttemptBudget& budget)
 {
     const MCombinatoricsWordProblemsOptions& o = *options;
-    bool combination = o.kind == CombinationsOnly;
-    if (o.kind == Both)
+    bool combination = o.questionKind == CombinationsOnly;
+    if (o.questionKind == Both)
         combination = !percentChance(50);
     Scenario s;
     int otherCount = 0;

@@ -15,7 +15,7 @@ MCombinatoricsWordProblemsValues::optionTable()
     static constexpr TopicOption<V> rows[] = {
         {&V::multipleChoice, 0, 1},
         {&V::complexity, 0, 2, {StateKind, CountOnly, StateKindAndCount}},
-        {&V::kind, 0, 2, {Both, Both, Both}},
+        {&V::questionKind, 0, 2, {Both, Both, Both}},
     };
     static constexpr TopicOptionTable<V> table{1, rows};
     return table;
@@ -52,5 +52,5 @@ void MCombinatoricsWordProblemsOptions::exchangeData(MDataExchange& dx)
 {
     exchangeCommon(dx, multipleChoice);
     exchangeRadioIndex(dx, m_complexity, complexity);
-    exchangeRadioIndex(dx, m_kind, kind);
+    exchangeRadioIndex(dx, m_kind, questionKind);
 }

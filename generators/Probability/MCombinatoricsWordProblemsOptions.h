@@ -23,7 +23,7 @@ struct MCombinatoricsWordProblemsValues
 
     qint32 multipleChoice = 0;
     qint32 complexity = StateKindAndCount;
-    qint32 kind = Both;
+    qint32 questionKind = Both;
 
     static const TopicOptionTable<MCombinatoricsWordProblemsValues>& optionTable();
 };

@@ -230,7 +230,7 @@ MQuestion* MMultistepSpecialRightTrianglesGenerator::makeQuestion()
     if (!options)
         return nullptr;
     const MMultistepSpecialRightTrianglesOptions& o = *options;
-    largestNumber = MMultistepSpecialRightTrianglesOptions::largestNumberFor(o.numRange);
+    largestNumber = MMultistepSpecialRightTrianglesOptions::largestNumberFor(o.numberSize);
     resetQuestionState();
     MAttemptBudget budget;
     switch (randomEnabledIndex3(o.useTwo45 != 0, o.useTwo30 != 0, o.useOneOfEach != 0)) {

@@ -15,9 +15,12 @@ MMultistepSpecialRightTrianglesValues::optionTable()
     // A size position outside the slider gives the largest number 13.
     //   option, low .. high, {Easy, Medium, Hard}, outside the range
     static constexpr TopicOption<V> rows[] = {
-        {&V::multipleChoice, 0, 1},          {&V::numRange, 0, 9, {1, 3, 5}, TopicOutOfRange::Keep},
-        {&V::useTwo45, 0, 1, {1, 0, 0}},     {&V::useTwo30, 0, 1, {0, 0, 1}},
-        {&V::useOneOfEach, 0, 1, {0, 1, 1}}, {&V::radicalsInGiven, 0, 1, {0, 1, 1}},
+        {&V::multipleChoice, 0, 1},
+        {&V::numberSize, 0, 9, {1, 3, 5}, TopicOutOfRange::Keep},
+        {&V::useTwo45, 0, 1, {1, 0, 0}},
+        {&V::useTwo30, 0, 1, {0, 0, 1}},
+        {&V::useOneOfEach, 0, 1, {0, 1, 1}},
+        {&V::radicalsInGiven, 0, 1, {0, 1, 1}},
     };
     static constexpr TopicOptionTable<V> table{1, rows};
     return table;
@@ -59,7 +62,7 @@ MMultistepSpecialRightTrianglesOptions::MMultistepSpecialRightTrianglesOptions(Q
 void MMultistepSpecialRightTrianglesOptions::exchangeData(MDataExchange& dx)
 {
     exchangeCommon(dx, multipleChoice);
-    exchangeSlider(dx, m_form->numRange, numRange);
+    exchangeSlider(dx, m_form->numRange, numberSize);
     exchangeCheckBox(dx, m_two45, useTwo45);
     exchangeCheckBox(dx, m_two30, useTwo30);
     exchangeCheckBox(dx, m_oneOfEach, useOneOfEach);
@@ -68,7 +71,7 @@ void MMultistepSpecialRightTrianglesOptions::exchangeData(MDataExchange& dx)
 
 void MMultistepSpecialRightTrianglesOptions::updateDependentControls()
 {
-    showNumberSize(largestNumberFor(numRange), false);
+    showNumberSize(largestNumberFor(numberSize), false);
     // The box changes on the widget; the exchange that follows carries it to the member.
     keepOnePairOfTriangles(*this);
     if (m_two45)

@@ -9,7 +9,7 @@ class QCheckBox;
 struct MMultistepSpecialRightTrianglesValues
 {
     qint32 multipleChoice = 0;
-    qint32 numRange = 3;
+    qint32 numberSize = 3;
     // Which pairs of triangles may be drawn; at least one stays on.
     qint32 useTwo45 = 0;
     qint32 useTwo30 = 0;

@@ -174,7 +174,7 @@ MQuestion* MSpecialTrianglesGenerator::makeQuestion()
     if (!options)
         return nullptr;
     const MSpecialTrianglesOptions& o = *options;
-    largestNumber = MSpecialTrianglesOptions::largestNumberFor(o.numRange);
+    largestNumber = MSpecialTrianglesOptions::largestNumberFor(o.numberSize);
     resetQuestionState();
     MAttemptBudget budget;
     kind = o.triangleKind == 0 || o.triangleKind == 1 ? o.triangleKind : randomInt(0, 1);

@@ -15,7 +15,7 @@ const TopicOptionTable<MSpecialTrianglesValues>& MSpecialTrianglesValues::option
     //   option, low .. high, {Easy, Medium, Hard}, outside the range
     static constexpr TopicOption<V> rows[] = {
         {&V::multipleChoice, 0, 1},
-        {&V::numRange, 0, 9, {1, 3, 9}, TopicOutOfRange::Keep},
+        {&V::numberSize, 0, 9, {1, 3, 9}, TopicOutOfRange::Keep},
         {&V::triangleKind, 0, 2, {0, 2, 2}},
     };
     static constexpr TopicOptionTable<V> table{1, rows};
@@ -57,11 +57,11 @@ MSpecialTrianglesOptions::MSpecialTrianglesOptions(QWidget* parent) : MTopicOpti
 void MSpecialTrianglesOptions::exchangeData(MDataExchange& dx)
 {
     exchangeCommon(dx, multipleChoice);
-    exchangeSlider(dx, m_form->numRange, numRange);
+    exchangeSlider(dx, m_form->numRange, numberSize);
     exchangeRadioIndex(dx, m_kind, triangleKind);
 }
 
 void MSpecialTrianglesOptions::updateDependentControls()
 {
-    showNumberSize(largestNumberFor(numRange), false);
+    showNumberSize(largestNumberFor(numberSize), false);
 }

@@ -9,7 +9,7 @@ class QAbstractButton;
 struct MSpecialTrianglesValues
 {
     qint32 multipleChoice = 0;
-    qint32 numRange = 3;
+    qint32 numberSize = 3;
     // 0 45°-45°-90°, 1 30°-60°-90°, 2 either, chosen for each question
     qint32 triangleKind = 2;
 

@@ -164,7 +164,7 @@ MQuestion* MProportionsGenerator::makeQuestion()
     if (!options)
         return nullptr;
     MAttemptBudget budget;
-    largest = largestNumber(options->numRange);
+    largest = largestNumber(options->numberSize);
     numberKind = options->decimalNumbers ? kDecimalKind : kIntegerKind;
     MEquation equation;
     MSolutionSet solution;

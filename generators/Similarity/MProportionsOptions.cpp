@@ -18,7 +18,7 @@ const TopicOptionTable<MProportionsValues>& MProportionsValues::optionTable()
     //   option, low .. high, {Easy, Medium, Hard}, outside the range
     static constexpr TopicOption<V> rows[] = {
         {&V::multipleChoice, 0, 1},
-        {&V::numRange, 0, 8, {2, 4, 4}, TopicOutOfRange::Keep},
+        {&V::numberSize, 0, 8, {2, 4, 4}, TopicOutOfRange::Keep},
         {&V::decimalNumbers, 0, 1, {0, 0, 0}},
         {&V::decimalAnswer, 0, 1, {1, 1, 1}},
         {&V::allowNegative, 0, 1, {0, 1, 1}},
@@ -77,7 +77,7 @@ MProportionsOptions::MProportionsOptions(QWidget* parent) : MTopicOptionsOf(pare
 void MProportionsOptions::exchangeData(MDataExchange& dx)
 {
     exchangeCommon(dx, multipleChoice);
-    exchangeSlider(dx, m_form->numRange, numRange);
+    exchangeSlider(dx, m_form->numRange, numberSize);
     exchangeRadioIndex(dx, m_numberFormat, decimalNumbers);
     exchangeRadioIndex(dx, m_answerFraction, decimalAnswer);
     exchangeCheckBox(dx, m_allowNegative, allowNegative);
@@ -89,7 +89,7 @@ void MProportionsOptions::exchangeData(MDataExchange& dx)
 // show what keepConsistent set or the second read would undo it.
 void MProportionsOptions::updateDependentControls()
 {
-    showNumberSize(MProportionsGenerator::largestNumber(numRange));
+    showNumberSize(MProportionsGenerator::largestNumber(numberSize));
     keepConsistent();
     if (!m_answerFraction || !m_answerDecimal || !m_leadingCoefficients)
         return;

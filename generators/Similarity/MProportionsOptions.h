@@ -20,7 +20,7 @@ struct MProportionsValues
     };
 
     qint32 multipleChoice = 0;
-    qint32 numRange = 3;
+    qint32 numberSize = 3;
     // 0 integers, 1 decimals
     qint32 decimalNumbers = 0;
     // 0 fractions, 1 decimals rounded to hundredths

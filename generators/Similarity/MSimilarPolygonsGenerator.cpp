@@ -158,7 +158,7 @@ MQuestion* MSimilarPolygonsGenerator::makeQuestion()
     if (!options)
         return nullptr;
     const MSimilarPolygonsOptions& o = *options;
-    largest = largestNumber(o.numRange);
+    largest = largestNumber(o.numberSize);
     resetQuestionState();
     MAttemptBudget budget;
     if (!makeProblem(budget))

@@ -16,7 +16,7 @@ const TopicOptionTable<MSimilarPolygonsValues>& MSimilarPolygonsValues::optionTa
     //   option, low .. high, {Easy, Medium, Hard}, outside the range
     static constexpr TopicOption<V> rows[] = {
         {&V::multipleChoice, 0, 1},
-        {&V::numRange, 0, 9, {1, 3, 6}, TopicOutOfRange::Keep},
+        {&V::numberSize, 0, 9, {1, 3, 6}, TopicOutOfRange::Keep},
         {&V::sameOrientation, 0, 1, {1, 1, 0}},
         {&V::giveScaleFactor, 0, 1, {0, 0, 1}},
         {&V::complexity, 0, 3, {0, 2, 3}},
@@ -52,7 +52,7 @@ MSimilarPolygonsOptions::MSimilarPolygonsOptions(QWidget* parent) : MTopicOption
 void MSimilarPolygonsOptions::exchangeData(MDataExchange& dx)
 {
     exchangeCommon(dx, multipleChoice);
-    exchangeSlider(dx, m_form->numRange, numRange);
+    exchangeSlider(dx, m_form->numRange, numberSize);
     exchangeCheckBox(dx, m_same, sameOrientation);
     exchangeCheckBox(dx, m_giveScale, giveScaleFactor);
     exchangeRadioIndex(dx, m_complexity, complexity);
@@ -60,7 +60,7 @@ void MSimilarPolygonsOptions::exchangeData(MDataExchange& dx)
 
 void MSimilarPolygonsOptions::updateDependentControls()
 {
-    showNumberSize(MSimilarPolygonsGenerator::largestNumber(numRange), false);
+    showNumberSize(MSimilarPolygonsGenerator::largestNumber(numberSize), false);
     keepConsistent();
     if (m_giveScale) {
         if (complexity < 2)

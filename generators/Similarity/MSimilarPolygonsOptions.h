@@ -11,7 +11,7 @@ struct MSimilarPolygonsValues
 {
     qint32 multipleChoice = 0;
     // "Size of numbers" slider position 0..9
-    qint32 numRange = 3;
+    qint32 numberSize = 3;
     // 0: the first polygon is mirrored and the second turned
     qint32 sameOrientation = 1;
     // the statement gives the scale factor from A to B and the polygons carry A and B

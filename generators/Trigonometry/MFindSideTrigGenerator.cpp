@@ -158,7 +158,7 @@ bool MFindSideTrigGenerator::makeProblem(MMathList& statement, MMathList& answer
                                          MAttemptBudget& budget)
 {
     const MFindSideTrigValues& o = *options;
-    const int largest = MFindSideTrigValues::largestSideLength(o.sideLengths);
+    const int largest = MFindSideTrigValues::largestSideLength(o.numberSize);
     // A steep angle on a short leg can leave its label nearer the right angle, or a label on a
     // line: the problem is drawn again.
     while (budget.spend()) {

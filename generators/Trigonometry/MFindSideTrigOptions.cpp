@@ -15,12 +15,9 @@ const TopicOptionTable<MFindSideTrigValues>& MFindSideTrigValues::optionTable()
     // A slider position outside 0 .. 9 gives the largest length 13.
     //   option, low .. high, {Easy, Medium, Hard}, outside the range
     static constexpr TopicOption<V> rows[] = {
-        {&V::multipleChoice, 0, 1},
-        {&V::sideLengths, 0, 9, {1, 3, 5}, TopicOutOfRange::Keep},
-        {&V::useSine, 0, 1, {1, 1, 1}},
-        {&V::useCosine, 0, 1, {1, 1, 1}},
-        {&V::useTangent, 0, 1, {1, 1, 1}},
-        {&V::simpleOrientations, 0, 1, {1, 0, 0}},
+        {&V::multipleChoice, 0, 1},        {&V::numberSize, 0, 9, {1, 3, 5}, TopicOutOfRange::Keep},
+        {&V::useSine, 0, 1, {1, 1, 1}},    {&V::useCosine, 0, 1, {1, 1, 1}},
+        {&V::useTangent, 0, 1, {1, 1, 1}}, {&V::simpleOrientations, 0, 1, {1, 0, 0}},
     };
     static constexpr TopicOptionTable<V> table{1, rows};
     return table;
@@ -47,7 +44,7 @@ int MFindSideTrigValues::largestSideLength(int position)
 MFindSideTrigOptions::MFindSideTrigOptions(QWidget* parent) : MTopicOptionsOf(parent)
 {
     // What the dialog shows before a set fills it.
-    sideLengths = 0;
+    numberSize = 0;
     setObjectName(QStringLiteral("MFindSideTrigOptions"));
     if (!formWanted())
         return;
@@ -75,7 +72,7 @@ MFindSideTrigOptions::MFindSideTrigOptions(QWidget* parent) : MTopicOptionsOf(pa
 void MFindSideTrigOptions::exchangeData(MDataExchange& dx)
 {
     exchangeCommon(dx, multipleChoice);
-    exchangeSlider(dx, m_form->numRange, sideLengths);
+    exchangeSlider(dx, m_form->numRange, numberSize);
     exchangeCheckBox(dx, m_sine, useSine);
     exchangeCheckBox(dx, m_cosine, useCosine);
     exchangeCheckBox(dx, m_tangent, useTangent);
@@ -84,7 +81,7 @@ void MFindSideTrigOptions::exchangeData(MDataExchange& dx)
 
 void MFindSideTrigOptions::updateDependentControls()
 {
-    showNumberSize(largestSideLength(sideLengths), false);
+    showNumberSize(largestSideLength(numberSize), false);
     keepConsistent();
     if (m_sine && useSine)
         m_sine->setChecked(true);

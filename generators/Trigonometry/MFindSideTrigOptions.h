@@ -11,7 +11,7 @@ struct MFindSideTrigValues
     // the question type: 0 free response, 1 multiple choice
     qint32 multipleChoice = 0;
     // the "Lengths of sides" slider's position; it picks the largest given length
-    qint32 sideLengths = 3;
+    qint32 numberSize = 3;
     // the ratios a question may be solved with
     qint32 useSine = 1;
     qint32 useCosine = 1;

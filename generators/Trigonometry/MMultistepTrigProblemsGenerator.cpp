@@ -71,9 +71,9 @@ MMultistepTrigProblemsGenerator::MMultistepTrigProblemsGenerator() = default;
 
 MMultistepTrigProblemsGenerator::~MMultistepTrigProblemsGenerator() = default;
 
-const char* MMultistepTrigProblemsGenerator::directionsFor(int problemType)
+const char* MMultistepTrigProblemsGenerator::directionsFor(int questionKind)
 {
-    return problemType == V::SideInTwoSteps
+    return questionKind == V::SideInTwoSteps
                ? "Find the length of the side labeled [x].  Round intermediate values to the "
                  "nearest tenth.  Use the rounded values to calculate the next value.  Round "
                  "your final answer to the nearest tenth."
@@ -82,9 +82,9 @@ const char* MMultistepTrigProblemsGenerator::directionsFor(int problemType)
                  "answer to the nearest tenth.";
 }
 
-const char* MMultistepTrigProblemsGenerator::descriptionFor(int problemType)
+const char* MMultistepTrigProblemsGenerator::descriptionFor(int questionKind)
 {
-    switch (problemType) {
+    switch (questionKind) {
     case V::SideInTwoSteps:
         return "Two-step Trig Problems, Find Missing Side";
     case V::AreaInThreeSteps:
@@ -112,7 +112,7 @@ bool MMultistepTrigProblemsGenerator::solveMultistepProblem()
         label = MLabel(MPoint(0, 0), MLabel::Centred);
     const MMultistepTrigProblemsOptions& o = *options;
     const double g = given;
-    switch (qBound(0, int(o.problemType), 2)) {
+    switch (qBound(0, int(o.questionKind), 2)) {
     case V::SideInTwoSteps:
         if (o.drawAltitude && percentChance(50)) {
             nearPart = g;
@@ -265,7 +265,7 @@ bool MMultistepTrigProblemsGenerator::makeMultistepProblem(MMathList& statement,
     const MMultistepTrigProblemsOptions& o = *options;
     ids[0] = angleA + angleB;
     ids[1] = roundToInt(10 * given);
-    ids[2] = o.problemType;
+    ids[2] = o.questionKind;
     ids[3] = o.drawAltitude;
     ids[4] = caseCode;
     ids[5] = 0;
@@ -283,7 +283,7 @@ MQuestion* MMultistepTrigProblemsGenerator::makeQuestion()
     qint32 ids[6] = {};
     if (!makeMultistepProblem(statement, answer, ids, budget))
         return nullptr;
-    const int type = qBound(0, int(o.problemType), 2);
+    const int type = qBound(0, int(o.questionKind), 2);
     setTopicDirections(directionsFor(type));
     setDescription(descriptionFor(type));
     const CString prompt = promptFromDirections(topicDirections());

@@ -30,8 +30,8 @@ public:
     MMultistepTrigProblemsGenerator();
     ~MMultistepTrigProblemsGenerator() override;
 
-    static const char* directionsFor(int problemType);
-    static const char* descriptionFor(int problemType);
+    static const char* directionsFor(int questionKind);
+    static const char* descriptionFor(int questionKind);
 
     MQuestion* makeQuestion() override;
 

@@ -14,7 +14,7 @@ const TopicOptionTable<MMultistepTrigProblemsValues>& MMultistepTrigProblemsValu
     static constexpr TopicOption<V> rows[] = {
         {&V::multipleChoice, 0, 1},
         {&V::drawAltitude, 0, 1, {1, 1, 0}},
-        {&V::problemType, 0, 2, {SideInTwoSteps, AreaInThreeSteps, AreaInFourSteps}},
+        {&V::questionKind, 0, 2, {SideInTwoSteps, AreaInThreeSteps, AreaInFourSteps}},
     };
     static constexpr TopicOptionTable<V> table{1, rows};
     return table;
@@ -44,7 +44,7 @@ void MMultistepTrigProblemsOptions::exchangeData(MDataExchange& dx)
 {
     exchangeCommon(dx, multipleChoice);
     exchangeCheckBox(dx, m_drawAltitude, drawAltitude);
-    exchangeRadioIndex(dx, m_type, problemType);
+    exchangeRadioIndex(dx, m_type, questionKind);
 }
 
 void MMultistepTrigProblemsOptions::updateDependentControls()
@@ -52,7 +52,7 @@ void MMultistepTrigProblemsOptions::updateDependentControls()
     keepConsistent();
     if (!m_drawAltitude)
         return;
-    const bool forced = problemType == AreaInThreeSteps;
+    const bool forced = questionKind == AreaInThreeSteps;
     if (forced)
         m_drawAltitude->setChecked(true);
     m_drawAltitude->setEnabled(!forced);

@@ -20,14 +20,14 @@ struct MMultistepTrigProblemsValues
 
     qint32 multipleChoice = 0;
     qint32 drawAltitude = 1;
-    qint32 problemType = AreaInThreeSteps;
+    qint32 questionKind = AreaInThreeSteps;
 
     static const TopicOptionTable<MMultistepTrigProblemsValues>& optionTable();
 
     // The three-step area starts from a part of the base, which only the altitude shows.
     void keepConsistent()
     {
-        if (problemType == AreaInThreeSteps)
+        if (questionKind == AreaInThreeSteps)
             drawAltitude = 1;
     }
 };

@@ -76,12 +76,12 @@ int MTrigonometryAreaGenerator::largestNumber(int position)
     return ::sizeOfNumbers(position, {3, 5, 8, 10, 12, 14, 20, 50, 100, 250});
 }
 
-CString MTrigonometryAreaGenerator::descriptionFor(int problemKind, int figureFormat)
+CString MTrigonometryAreaGenerator::descriptionFor(int questionKind, int figureFormat)
 {
     static const char* const kDescriptions[4] = {
         "Area of a Triangle from SAS", "Area of a Regular Polygon Given Side Length",
         "Area of a Regular Polygon from Perimeter", "Area of a Regular Polygon, Trig. Required"};
-    CString description(kDescriptions[qBound(0, problemKind, 3)]);
+    CString description(kDescriptions[qBound(0, questionKind, 3)]);
     if (figureFormat == 1)
         description += ", Description Given";
     return description;
@@ -252,8 +252,8 @@ bool MTrigonometryAreaGenerator::makeAreaProblem(MMathList& statement, MMathList
     figure.reset();
     if (o.useUnits)
         units = " " + randomLengthUnit();
-    const int problemKind = qBound(0, int(o.problemKind), 3);
-    kind = problemKind == V::PolygonEither ? randomInt(1, 2) : problemKind;
+    const int questionKind = qBound(0, int(o.questionKind), 3);
+    kind = questionKind == V::PolygonEither ? randomInt(1, 2) : questionKind;
     for (;;) {
         if (!budget.spend())
             return false;
@@ -290,7 +290,7 @@ MQuestion* MTrigonometryAreaGenerator::makeQuestion()
     if (!options)
         return nullptr;
     const MTrigonometryAreaOptions& o = *options;
-    largest = largestNumber(o.sizeOfNumbers);
+    largest = largestNumber(o.numberSize);
     resetQuestionState();
     MAttemptBudget budget;
     MMathList statement, answer;
@@ -300,7 +300,7 @@ MQuestion* MTrigonometryAreaGenerator::makeQuestion()
     std::unique_ptr<MExpQuestion> question =
         startTopicQuestion(*this, o.multipleChoice, kTopicCode, ids, kPrompt);
     setTopicDirections(kDirections);
-    setDescription(descriptionFor(o.problemKind, o.figureFormat));
+    setDescription(descriptionFor(o.questionKind, o.figureFormat));
     setStatementAndAnswer(*question, std::move(statement), answer);
 
     int next = 1;

@@ -31,7 +31,7 @@ public:
     // The largest number of a "Size of numbers" position: 3 .. 250, or 13 outside the slider.
     static int largestNumber(int position);
     // The set's description for the problem kind option and the figure format.
-    static CString descriptionFor(int problemKind, int figureFormat);
+    static CString descriptionFor(int questionKind, int figureFormat);
     // "An equilateral triangle", "A square", "A regular pentagon", "A regular 7-gon", ...
     static CString polygonPhrase(int sides);
     // Half the product of two sides and the sine of the angle between them (degrees).

@@ -18,10 +18,10 @@ const TopicOptionTable<MTrigonometryAreaValues>& MTrigonometryAreaValues::option
     //   option, low .. high, {Easy, Medium, Hard}, outside the range
     static constexpr TopicOption<V> rows[] = {
         {&V::multipleChoice, 0, 1},
-        {&V::sizeOfNumbers, 0, 9, {1, 2, 7}, TopicOutOfRange::Keep},
+        {&V::numberSize, 0, 9, {1, 2, 7}, TopicOutOfRange::Keep},
         {&V::figureFormat, 0, 1, {0, 0, 1}},
         {&V::useUnits, 0, 1, {0, 1, 1}},
-        {&V::problemKind, 0, 3, {TriangleSAS, PolygonSide, PolygonEither}},
+        {&V::questionKind, 0, 3, {TriangleSAS, PolygonSide, PolygonEither}},
     };
     static constexpr TopicOptionTable<V> table{1, rows};
     return table;
@@ -31,8 +31,8 @@ const TopicPresetClasses<MTrigonometryAreaValues>& MTrigonometryAreaOptions::pre
 {
     using V = MTrigonometryAreaValues;
     static constexpr TopicPresetClass<V> classes[] = {
-        {"MTriangleAreaSASGenerator", {{&V::problemKind, 0}}},
-        {"MPolygonAreaTrigGenerator", {{&V::problemKind, 3}}},
+        {"MTriangleAreaSASGenerator", {{&V::questionKind, 0}}},
+        {"MPolygonAreaTrigGenerator", {{&V::questionKind, 3}}},
     };
     static constexpr TopicPresetClasses<V> list{classes};
     return list;
@@ -81,13 +81,13 @@ MTrigonometryAreaOptions::MTrigonometryAreaOptions(QWidget* parent) : MTopicOpti
 void MTrigonometryAreaOptions::exchangeData(MDataExchange& dx)
 {
     exchangeCommon(dx, multipleChoice);
-    exchangeSlider(dx, m_form->numRange, sizeOfNumbers);
+    exchangeSlider(dx, m_form->numRange, numberSize);
     exchangeRadioIndex(dx, m_format, figureFormat);
     exchangeCheckBox(dx, m_units, useUnits);
-    exchangeRadioIndex(dx, m_kind, problemKind);
+    exchangeRadioIndex(dx, m_kind, questionKind);
 }
 
 void MTrigonometryAreaOptions::updateDependentControls()
 {
-    showNumberSize(MTrigonometryAreaGenerator::largestNumber(sizeOfNumbers), false);
+    showNumberSize(MTrigonometryAreaGenerator::largestNumber(numberSize), false);
 }

@@ -21,11 +21,11 @@ struct MTrigonometryAreaValues
 
     qint32 multipleChoice = 0;
     // Position of the "Size of numbers:" slider; outside 0 .. 9 the largest number is 13.
-    qint32 sizeOfNumbers = 2;
+    qint32 numberSize = 2;
     // 0 a diagram, 1 a sentence
     qint32 figureFormat = 0;
     qint32 useUnits = 1;
-    qint32 problemKind = PolygonSide;
+    qint32 questionKind = PolygonSide;
 
     static const TopicOptionTable<MTrigonometryAreaValues>& optionTable();
 };

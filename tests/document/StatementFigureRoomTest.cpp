@@ -88,7 +88,7 @@ TEST_F(StatementFigureRoomTest, TwentyUnitPlaneEndsInsideTheRightMargin)
         options.numPointsChoice = 1;
         options.giveGraph = 1;
         options.firstQuadrantOnly = 0;
-        options.questionType = 2;
+        options.questionKind = 2;
         plane->optionsFromDialog();
         threadSrand(11);
         // The topic's own question from these options, before any dialog copies its own over.

@@ -143,7 +143,7 @@ TEST(AlgebraBasicsTopics, MultiStepEquationsSaveTheNumberFormatLast)
 {
     MMultiStepEquationsGenerator set;
     set.multipleChoice = 1;
-    set.sizePosition = 12;
+    set.numberSize = 12;
     set.variableSide = 0;
     set.complexity = 2;
     set.bothSides = 1;
@@ -154,7 +154,7 @@ TEST(AlgebraBasicsTopics, MultiStepEquationsSaveTheNumberFormatLast)
     loadBytes(copy, savedBytes(set));
     EXPECT_EQ(1, copy.typedOptions()->numberFormat);
     EXPECT_EQ(0, copy.typedOptions()->variableSide);
-    EXPECT_EQ(12, copy.typedOptions()->sizePosition);
+    EXPECT_EQ(12, copy.typedOptions()->numberSize);
 }
 
 struct DamagedCase
@@ -231,11 +231,11 @@ TEST(AlgebraBasicsTopics, DividingRadicalsVersionOneLoadsWithoutMustMultiplyAndS
 {
     MDivideRadicalsGenerator set;
     set.mustMultiply = 1;
-    // version 1: multipleChoice, sizePosition, withVariables, absoluteValues, complexity,
+    // version 1: multipleChoice, numberSize, withVariables, absoluteValues, complexity,
     // coefficientMode; no seventh value.
     loadBytes(set, savedWith("MDivideRadicalsGenerator", ints({1, 1, 4, 0, 0, 1, 2})));
     EXPECT_EQ(1, set.multipleChoice);
-    EXPECT_EQ(4, set.sizePosition);
+    EXPECT_EQ(4, set.numberSize);
     EXPECT_EQ(1, set.complexity);
     EXPECT_EQ(2, set.coefficientMode);
     EXPECT_EQ(0, set.mustMultiply);
@@ -321,7 +321,7 @@ void forEachCombination(const CombinationSlice& slice,
                     for (int identities = 0; identities < 2; ++identities)
                         for (int format = 0; format < 3; ++format) {
                             MMultiStepEquationsGenerator set;
-                            set.sizePosition = size;
+                            set.numberSize = size;
                             set.variableSide = side;
                             set.complexity = complexity;
                             set.bothSides = both;
@@ -334,7 +334,7 @@ void forEachCombination(const CombinationSlice& slice,
         for (int letters = 0; letters < 4; ++letters)
             for (int flags = 0; flags < 8; ++flags) {
                 MSimplifyRadicalGenerator set;
-                set.sizePosition = size;
+                set.numberSize = size;
                 set.variableCount = letters;
                 set.coefficients = flags & 1;
                 set.unsimplifiable = (flags >> 1) & 1;
@@ -346,7 +346,7 @@ void forEachCombination(const CombinationSlice& slice,
         for (int complexity = 0; complexity < 3; ++complexity)
             for (int flags = 0; flags < 4; ++flags) {
                 MAddRadicalsGenerator set;
-                set.sizePosition = size;
+                set.numberSize = size;
                 set.complexity = complexity;
                 set.coefficients = flags & 1;
                 set.likeRadicals = flags >> 1;
@@ -358,7 +358,7 @@ void forEachCombination(const CombinationSlice& slice,
             for (int mode = 0; mode < 3; ++mode)
                 for (int flags = 0; flags < 4; ++flags) {
                     MMultiplyRadicalsGenerator set;
-                    set.sizePosition = size;
+                    set.numberSize = size;
                     set.complexity = complexity;
                     set.coefficientMode = mode;
                     set.withVariables = flags & 1;
@@ -371,7 +371,7 @@ void forEachCombination(const CombinationSlice& slice,
             for (int mode = 0; mode < 3; ++mode)
                 for (int flags = 0; flags < 8; ++flags) {
                     MDivideRadicalsGenerator set;
-                    set.sizePosition = size;
+                    set.numberSize = size;
                     set.complexity = complexity;
                     set.coefficientMode = mode;
                     set.withVariables = flags & 1;
@@ -607,8 +607,8 @@ TEST(MultiStepEquationsTopic, PresetsGoBackToIntegersAndBothSidesDisablesTheSide
     dialog.numberFormat = 2;
     dialog.setHardOptions();
     EXPECT_EQ(0, dialog.numberFormat);
-    EXPECT_EQ(8, dialog.sizePosition);
-    EXPECT_EQ(12, MMultiStepEquationsGenerator::sizeForPosition(dialog.sizePosition));
+    EXPECT_EQ(8, dialog.numberSize);
+    EXPECT_EQ(12, MMultiStepEquationsGenerator::sizeForPosition(dialog.numberSize));
     EXPECT_EQ(2, dialog.complexity);
     EXPECT_EQ(1, dialog.bothSides);
     EXPECT_EQ(1, dialog.identities);
@@ -779,7 +779,7 @@ TEST(MultiStepEquationsTopic, RarelyMetBoundsStillMakeQuestionsWithinABudget)
                 << "format " << set.numberFormat << " seed " << seed;
         }
         EXPECT_LE(refusedAttempts, c.mostRefusedAttempts)
-            << "size " << set.sizePosition << " format " << set.numberFormat;
+            << "size " << set.numberSize << " format " << set.numberFormat;
     }
 }
 
@@ -817,17 +817,17 @@ TEST(MultiStepEquationsTopic, FractionIdentitiesWithoutDistributingTakeFewDraws)
                 made.reset(set.generateQuestion());
             }
             auto* question = dynamic_cast<MExpQuestion*>(made.get());
-            ASSERT_NE(nullptr, question) << "size " << set.sizePosition << " seed " << seed;
+            ASSERT_NE(nullptr, question) << "size " << set.numberSize << " seed " << seed;
             EXPECT_EQ("", multiStepAnswerFault(*question, true))
-                << "size " << set.sizePosition << " seed " << seed;
+                << "size " << set.numberSize << " seed " << seed;
             most = std::max(most, count.draws);
             const MMathList answer = answerOf(*question);
             const MSolutionSet* solved =
                 answer.count() == 1 ? answer.itemAt(0)->solutionSet() : nullptr;
             special += solved && (solved->mode() != MSolutionSet::Listed || solved->isEmpty());
         }
-        EXPECT_LE(most, 300) << "size " << set.sizePosition;
-        EXPECT_GT(special, 5) << "size " << set.sizePosition;
+        EXPECT_LE(most, 300) << "size " << set.numberSize;
+        EXPECT_GT(special, 5) << "size " << set.numberSize;
     }
 }
 
@@ -870,7 +870,7 @@ TEST(MultiplyRadicalsTopic, NumericProblemsGetNumericChoices)
 TEST(SimplifyRadicalTopic, SmallestSizeGivesSquaresTimesSmallFactors)
 {
     MSimplifyRadicalGenerator set;
-    set.sizePosition = 0;
+    set.numberSize = 0;
     set.unsimplifiable = 1;
     set.optionsToDialog();
     for (quint32 seed = 1; seed <= 40; ++seed) {
@@ -897,7 +897,7 @@ TEST(SimplifyRadicalTopic, SmallestSizeGivesSquaresTimesSmallFactors)
 TEST(AddRadicalsTopic, SmallestSizeAddsRootsOfTwoAndEightWithCoefficientMinusOne)
 {
     MAddRadicalsGenerator set;
-    set.sizePosition = 0;
+    set.numberSize = 0;
     set.complexity = 2;
     set.optionsToDialog();
     for (quint32 seed = 1; seed <= 20; ++seed) {
@@ -949,7 +949,7 @@ TEST(RadicalTopics, WrongChoicesShowAbsoluteValuesOnlyWhereTheAnswerOrDirections
         for (int complexity = 0; complexity < 4; ++complexity)
             for (int flags = 0; flags < 8; ++flags) {
                 MDivideRadicalsGenerator set;
-                set.sizePosition = size;
+                set.numberSize = size;
                 set.complexity = complexity;
                 set.coefficientMode = 1 + (flags & 1);
                 set.withVariables = 1;
@@ -962,7 +962,7 @@ TEST(RadicalTopics, WrongChoicesShowAbsoluteValuesOnlyWhereTheAnswerOrDirections
         for (int complexity = 0; complexity < 3; ++complexity)
             for (int mode = 1; mode < 3; ++mode) {
                 MMultiplyRadicalsGenerator set;
-                set.sizePosition = size;
+                set.numberSize = size;
                 set.complexity = complexity;
                 set.coefficientMode = mode;
                 set.withVariables = 1;
@@ -972,7 +972,7 @@ TEST(RadicalTopics, WrongChoicesShowAbsoluteValuesOnlyWhereTheAnswerOrDirections
     for (int size : {3, 10})
         for (int letters = 1; letters < 4; ++letters) {
             MSimplifyRadicalGenerator set;
-            set.sizePosition = size;
+            set.numberSize = size;
             set.variableCount = letters;
             set.coefficients = 1;
             checkSet(set, "simplifying " + std::to_string(size) + " " + std::to_string(letters));

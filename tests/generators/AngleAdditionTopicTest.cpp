@@ -80,7 +80,7 @@ TEST(AngleAdditionTopic, DamagedKindLoadsAsAKindThatExists)
         loadBytes(*set, savedTopicWith(kClass, topicInts({1, 5, c.kind})));
         EXPECT_EQ(set->optionsData(), topicInts({1, 1, c.loaded})) << c.kind;
         // The dialog shows what was loaded, and questions of that kind come out.
-        EXPECT_EQ(typed(*set)->typedOptions()->problemKind, c.loaded);
+        EXPECT_EQ(typed(*set)->typedOptions()->questionKind, c.loaded);
         std::vector<std::unique_ptr<MExpQuestion>> made = makeTopicQuestions(*set, 2, 5);
         for (const auto& question : made) {
             ASSERT_TRUE(question);

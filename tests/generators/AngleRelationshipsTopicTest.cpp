@@ -126,7 +126,7 @@ TEST(AngleRelationshipsTopic, PresetSubTopicsStartWithTheirOneRelationship)
         EXPECT_EQ(CString(c.preset), CString(set->runtimeClass()->className())) << c.preset;
         auto* typed = dynamic_cast<MAngleRelationshipsGenerator*>(set.get());
         ASSERT_NE(nullptr, typed) << c.preset;
-        EXPECT_EQ(c.kind, typed->problemKind) << c.preset;
+        EXPECT_EQ(c.kind, typed->questionKind) << c.preset;
         EXPECT_EQ(0, typed->simpleDiagrams) << c.preset;
         for (int code : drawnRelationships(*set, 6, 7))
             EXPECT_EQ(c.code, code) << c.preset;
@@ -191,7 +191,7 @@ TEST(AngleRelationshipsTopic, SolveQuestionsAtTheSmallestRangeDivideTheLargestMe
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass, TopicStart::Hard);
     auto* typed = dynamic_cast<MAngleRelationshipsGenerator*>(set.get());
     ASSERT_NE(nullptr, typed);
-    typed->typedOptions()->sizePosition = 0;
+    typed->typedOptions()->numberSize = 0;
     for (int code = 2; code <= 7; ++code)
         *typed->typedOptions()->relationshipSwitch(code) = code == 4 ? 0 : 1;
     set->optionsFromDialog();

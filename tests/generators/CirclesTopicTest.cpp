@@ -39,10 +39,10 @@ template <class W> W* child(MGenerator& set, const char* name)
     return set.optionsDialog()->findChild<W*>(QString::fromLatin1(name));
 }
 
-// In saved order: multipleChoice, given, roundTo, find, sizeOfNumbers, valueOfPi.
+// In saved order: multipleChoice, given, roundTo, find, numberSize, valueOfPi.
 std::vector<int> dialogValues(const MCirclesOptions& d)
 {
-    return {d.multipleChoice, d.given, d.roundTo, d.find, d.sizeOfNumbers, d.valueOfPi};
+    return {d.multipleChoice, d.given, d.roundTo, d.find, d.numberSize, d.valueOfPi};
 }
 
 void setOptions(Generator& set, int given, int find, int roundTo, int size, int pi,
@@ -52,7 +52,7 @@ void setOptions(Generator& set, int given, int find, int roundTo, int size, int 
     d.given = given;
     d.find = find;
     d.roundTo = roundTo;
-    d.sizeOfNumbers = size;
+    d.numberSize = size;
     d.valueOfPi = pi;
     d.multipleChoice = multipleChoice;
     set.optionsFromDialog();

@@ -121,7 +121,7 @@ TEST(CombinatoricsProbabilityTopic, OptionsPresetsAndTexts)
     EXPECT_THROW(loadBytes(*future, savedTopicWith(kClass, topicInts({2, 0, 1}))),
                  MLoadingFutureVersionException);
 
-    std::unique_ptr<MGenerator> made = setWith({{&V::multipleChoice, 1}, {&V::problemType, 5}});
+    std::unique_ptr<MGenerator> made = setWith({{&V::multipleChoice, 1}, {&V::questionKind, 5}});
     const auto questions = makeTopicQuestions(*made, 3, 5);
     for (const auto& q : questions) {
         ASSERT_NE(nullptr, q);
@@ -140,7 +140,7 @@ TEST(CombinatoricsProbabilityTopic, ProblemKindsAndTheirWrongChoices)
     for (int option = 0; option <= 5; ++option) {
         SCOPED_TRACE(option);
         std::unique_ptr<MGenerator> set =
-            setWith({{&V::multipleChoice, 1}, {&V::problemType, option}});
+            setWith({{&V::multipleChoice, 1}, {&V::questionKind, option}});
         std::map<int, int> types;
         std::set<int> modes;
         for (const auto& q :
@@ -186,7 +186,7 @@ TEST(CombinatoricsProbabilityTopic, ProblemKindsAndTheirWrongChoices)
 // The percentage to a thousandth: "=" when that is the exact value, "≈" when it is rounded.
 TEST(CombinatoricsProbabilityTopic, PercentagesShowTheirSign)
 {
-    std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1}, {&V::problemType, 5}});
+    std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1}, {&V::questionKind, 5}});
     int exact = 0, rounded = 0;
     for (const auto& q : makeTopicQuestions(*set, 60, 23)) {
         ASSERT_NE(nullptr, q);

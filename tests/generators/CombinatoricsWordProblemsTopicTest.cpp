@@ -251,8 +251,8 @@ TEST(CombinatoricsWordProblemsTopic, AnswersAreCountedFromTheScenarioShown)
     for (int complexity : {0, 1, 2}) {
         for (int kind : {0, 1, 2}) {
             SCOPED_TRACE(complexity * 10 + kind);
-            std::unique_ptr<MGenerator> set =
-                setWith({{&V::multipleChoice, 1}, {&V::complexity, complexity}, {&V::kind, kind}});
+            std::unique_ptr<MGenerator> set = setWith(
+                {{&V::multipleChoice, 1}, {&V::complexity, complexity}, {&V::questionKind, kind}});
             int combinations = 0, questions = 0;
             for (const auto& q : makeTopicQuestions(*set, 40, quint32(complexity * 3 + kind + 1))) {
                 ASSERT_NE(nullptr, q);
@@ -302,7 +302,7 @@ TEST(CombinatoricsWordProblemsTopic, AnswersAreCountedFromTheScenarioShown)
 
 TEST(CombinatoricsWordProblemsTopic, StatementsWrapAtTheNarrowWidth)
 {
-    std::unique_ptr<MGenerator> set = setWith({{&V::complexity, 2}, {&V::kind, 0}});
+    std::unique_ptr<MGenerator> set = setWith({{&V::complexity, 2}, {&V::questionKind, 0}});
     int wrapped = 0;
     for (const auto& q : makeTopicQuestions(*set, 20, 9)) {
         ASSERT_NE(nullptr, q);

@@ -42,8 +42,8 @@ template <class W> W* child(MGenerator& set, const char* name)
 
 std::vector<int> values(const MFindSideTrigValues& v)
 {
-    return {v.multipleChoice, v.sideLengths, v.useSine,
-            v.useCosine,      v.useTangent,  v.simpleOrientations};
+    return {v.multipleChoice, v.numberSize, v.useSine,
+            v.useCosine,      v.useTangent, v.simpleOrientations};
 }
 
 using V = MFindSideTrigValues;
@@ -470,7 +470,7 @@ TEST(FindSideTrigTopic, AnswersFollowFromTheFigure)
 TEST(FindSideTrigTopic, AWrongOperationEqualToTheAnswerIsLeftOut)
 {
     auto set = setWith(
-        {{&V::multipleChoice, 1}, {&V::sideLengths, 0}, {&V::useSine, 0}, {&V::useCosine, 0}});
+        {{&V::multipleChoice, 1}, {&V::numberSize, 0}, {&V::useSine, 0}, {&V::useCosine, 0}});
     int seen = 0;
     for (auto& question : makeTopicQuestions(*set, 400, 21)) {
         ASSERT_TRUE(question);
@@ -494,7 +494,7 @@ TEST(FindSideTrigTopic, GivenLengthsFollowTheSlider)
     } rows[] = {{0, 4, 8}, {1, 6, 12}, {5, 20, 40}, {9, 250, 500}, {12, 6, 13}, {-1, 6, 13}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.position);
-        auto set = setWith({{&V::sideLengths, row.position}});
+        auto set = setWith({{&V::numberSize, row.position}});
         std::set<int> lengths;
         std::set<int> angles;
         for (auto& question : makeTopicQuestions(*set, 60, 17)) {

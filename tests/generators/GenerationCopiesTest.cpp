@@ -44,7 +44,7 @@ TEST(GenerationCopiesTest, CopiesMadeInAFormlessScopeKeepTheOptionsWithoutAForm)
         ASSERT_NE(copy, nullptr);
         const MSimplifyRadicalOptions* options = copy->typedOptions();
         EXPECT_EQ(options->findChild<QPushButton*>(QStringLiteral("ok")), nullptr);
-        EXPECT_EQ(options->sizePosition, 7);
+        EXPECT_EQ(options->numberSize, 7);
         EXPECT_EQ(options->coefficients, 1);
         EXPECT_EQ(options->unsimplifiable, 1);
     }

@@ -35,7 +35,7 @@ template <class W> W* child(MGenerator& set, const char* name)
 
 std::vector<int> dialogValues(const MMultistepSpecialRightTrianglesOptions& d)
 {
-    return {d.multipleChoice, d.numRange,     d.useTwo45,
+    return {d.multipleChoice, d.numberSize,   d.useTwo45,
             d.useTwo30,       d.useOneOfEach, d.radicalsInGiven};
 }
 
@@ -150,7 +150,7 @@ TEST(MultistepSpecialRightTrianglesTopic, TwoFortyFivesHalveOrDoubleAWholeGivenN
     set.useTwo45 = 1;
     set.useOneOfEach = 0;
     set.radicalsInGiven = 0;
-    set.numRange = 6; // N = 20
+    set.numberSize = 6; // N = 20
     set.optionsToDialog();
     std::set<double> ratios;
     for (auto& question : makeTopicQuestions(set, 40, 17)) {
@@ -213,13 +213,13 @@ TEST(MultistepSpecialRightTrianglesTopic, LabelsKeepOffTheLines)
 {
     constexpr double kMargin = 0;
     for (int pairs = 1; pairs < 8; ++pairs) {
-        for (int numRange : {0, 4, 9}) {
+        for (int numberSize : {0, 4, 9}) {
             for (int radicals = 0; radicals < 2; ++radicals) {
                 Generator set;
                 set.useTwo45 = pairs & 1;
                 set.useTwo30 = (pairs >> 1) & 1;
                 set.useOneOfEach = (pairs >> 2) & 1;
-                set.numRange = numRange;
+                set.numberSize = numberSize;
                 set.radicalsInGiven = radicals;
                 set.optionsToDialog();
                 int checked = 0;
@@ -231,7 +231,7 @@ TEST(MultistepSpecialRightTrianglesTopic, LabelsKeepOffTheLines)
                             ++checked;
                             EXPECT_EQ("",
                                       labelsNearLineInk(*figure, kMargin).join("; ").toStdString())
-                                << "pairs " << pairs << " range " << numRange << " radicals "
+                                << "pairs " << pairs << " range " << numberSize << " radicals "
                                 << radicals;
                         }
                     }

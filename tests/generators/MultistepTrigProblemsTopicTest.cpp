@@ -93,7 +93,7 @@ TEST(MultistepTrigProblemsTopic, OptionsPresetsAndTexts)
                            "values to calculate the next value.  Round your final answer to the "
                            "nearest tenth";
     for (int type = 0; type < 3; ++type) {
-        std::unique_ptr<MGenerator> made = setWith({{&V::problemType, type}});
+        std::unique_ptr<MGenerator> made = setWith({{&V::questionKind, type}});
         const auto questions = makeTopicQuestions(*made, 1, 5);
         ASSERT_NE(nullptr, questions[0]);
         EXPECT_STREQ(descriptions[type], made->description().text());
@@ -145,7 +145,7 @@ TEST(MultistepTrigProblemsTopic, EachTypeWritesOneGivenLengthAndTheUnknownWhereA
             SCOPED_TRACE(
                 QStringLiteral("type %1 altitude %2").arg(type).arg(altitude).toStdString());
             std::unique_ptr<MGenerator> set = setWith(
-                {{&V::multipleChoice, 1}, {&V::drawAltitude, altitude}, {&V::problemType, type}});
+                {{&V::multipleChoice, 1}, {&V::drawAltitude, altitude}, {&V::questionKind, type}});
             for (const auto& question : makeTopicQuestions(*set, 25, 7 + type)) {
                 ASSERT_NE(nullptr, question);
                 ASSERT_TRUE(topicQuestionShapeFaults(*question, kCode, 8).isEmpty());

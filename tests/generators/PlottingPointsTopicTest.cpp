@@ -145,7 +145,7 @@ TEST(PlottingPointsTopic, QuestionsWhoseWrongChoicesCannotDifferAreRefused)
     MPlottingPointsOptions* dialog = set.typedOptions();
     dialog->rangeChoice = 0;
     dialog->numPointsChoice = 1;
-    dialog->questionType = 0;
+    dialog->questionKind = 0;
     dialog->firstQuadrantOnly = 1;
     int refused = 0;
     int made = 0;
@@ -186,7 +186,7 @@ TEST(PlottingPointsTopic, EveryOptionCombinationEnds)
                             dialog->numPointsChoice = count;
                             dialog->giveGraph = graph;
                             dialog->firstQuadrantOnly = quarter;
-                            dialog->questionType = type;
+                            dialog->questionKind = type;
                             threadSrand(quint32(++combination));
                             std::unique_ptr<MQuestion> question(set.makeQuestion());
                             const bool mayBeRefused = type == 0 && quarter == 1 && count > 0;
@@ -585,7 +585,7 @@ TEST(PlottingPointsTopic, NoLetterTouchesAGridLineStillShowing)
                             dialog->numPointsChoice = count;
                             dialog->giveGraph = 1;
                             dialog->firstQuadrantOnly = quarter;
-                            dialog->questionType = type;
+                            dialog->questionKind = type;
                             threadSrand(quint32(++combination));
                             std::unique_ptr<MQuestion> question(set.makeQuestion());
                             if (!question)
@@ -718,7 +718,7 @@ TEST(PlottingPointsTopic, TheDialogForcesAndGreysOutWhatOtherOptionsDecide)
     EXPECT_EQ(0, dialog->numPointsChoice);
     EXPECT_EQ(1, dialog->giveGraph);
     EXPECT_EQ(1, dialog->firstQuadrantOnly);
-    EXPECT_EQ(1, dialog->questionType);
+    EXPECT_EQ(1, dialog->questionKind);
 }
 
 TEST(PlottingPointsTopic, PresetsAndTheNumberGroupsOrder)
@@ -742,7 +742,7 @@ TEST(PlottingPointsTopic, PresetsAndTheNumberGroupsOrder)
             dialog->findChild<QAbstractButton*>(QStringLiteral("multipleChoice"))->click();
         dialog->findChild<QPushButton*>(QString::fromLatin1(c.preset))->click();
         const qint32 fields[5] = {dialog->rangeChoice, dialog->numPointsChoice, dialog->giveGraph,
-                                  dialog->firstQuadrantOnly, dialog->questionType};
+                                  dialog->firstQuadrantOnly, dialog->questionKind};
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(c.fields.begin()[i], fields[i]) << c.preset << " " << i;
         EXPECT_EQ(c.multipleChoice ? 1 : 0, dialog->multipleChoice);

@@ -139,7 +139,7 @@ TEST(ProportionsTopic, OptionsPresetsAndTexts)
     for (const auto& s : starts) {
         SCOPED_TRACE(topicStartName(s.preset));
         // The presets leave the answer format and the leading coefficients alone.
-        std::unique_ptr<MGenerator> preset = setWith({{&V::numRange, 8},
+        std::unique_ptr<MGenerator> preset = setWith({{&V::numberSize, 8},
                                                       {&V::decimalNumbers, 1},
                                                       {&V::decimalAnswer, 0},
                                                       {&V::complexity, 2},
@@ -259,7 +259,7 @@ TEST(ProportionsTopic, AnswersSolveTheProportionShown)
 // first identity value is 1.
 TEST(ProportionsTopic, SmallestSizeKeepsToItsNumbers)
 {
-    std::unique_ptr<MGenerator> set = setWith({{&V::numRange, 0},
+    std::unique_ptr<MGenerator> set = setWith({{&V::numberSize, 0},
                                                {&V::decimalAnswer, 0},
                                                {&V::complexity, 3},
                                                {&V::allowLeadingCoefficients, 1}});

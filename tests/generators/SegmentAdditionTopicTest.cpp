@@ -78,10 +78,10 @@ TEST(SegmentAdditionTopic, NewSetsOpenWithTheSetsDefaults)
     MSegmentAdditionGenerator set;
     const MSegmentAdditionOptions& dialog = *set.typedOptions();
     EXPECT_EQ(0, dialog.multipleChoice);
-    EXPECT_EQ(3, dialog.sizePosition);
+    EXPECT_EQ(3, dialog.numberSize);
     EXPECT_EQ(0, dialog.givenMode);
     EXPECT_EQ(0, dialog.complexity);
-    EXPECT_EQ(1, dialog.problemKind);
+    EXPECT_EQ(1, dialog.questionKind);
     EXPECT_EQ(savedTopicWith("MSegmentAdditionGenerator", topicInts({1, 0, 3, 0, 0, 1})),
               savedBytes(set));
 }
@@ -100,7 +100,7 @@ TEST(SegmentAdditionTopic, RangeLabelShowsTheLargestLength)
         slider->setValue(row.first);
         dialog.optionsChanged();
         EXPECT_EQ(QString::fromLatin1(row.second), label->text());
-        EXPECT_EQ(row.first, dialog.sizePosition);
+        EXPECT_EQ(row.first, dialog.numberSize);
     }
 }
 
@@ -111,16 +111,16 @@ TEST(SegmentAdditionTopic, PresetsSetTheirColumnsAndKeepTheQuestionType)
     dialog.multipleChoice = 1;
     dialog.setEasyOptions();
     EXPECT_EQ((std::vector<int>{1, 1, 0, 0, 0}),
-              (std::vector<int>{dialog.multipleChoice, dialog.sizePosition, dialog.givenMode,
-                                dialog.complexity, dialog.problemKind}));
+              (std::vector<int>{dialog.multipleChoice, dialog.numberSize, dialog.givenMode,
+                                dialog.complexity, dialog.questionKind}));
     dialog.setMediumOptions();
     EXPECT_EQ((std::vector<int>{1, 3, 0, 1, 0}),
-              (std::vector<int>{dialog.multipleChoice, dialog.sizePosition, dialog.givenMode,
-                                dialog.complexity, dialog.problemKind}));
+              (std::vector<int>{dialog.multipleChoice, dialog.numberSize, dialog.givenMode,
+                                dialog.complexity, dialog.questionKind}));
     dialog.setHardOptions();
     EXPECT_EQ((std::vector<int>{1, 9, 1, 1, 2}),
-              (std::vector<int>{dialog.multipleChoice, dialog.sizePosition, dialog.givenMode,
-                                dialog.complexity, dialog.problemKind}));
+              (std::vector<int>{dialog.multipleChoice, dialog.numberSize, dialog.givenMode,
+                                dialog.complexity, dialog.questionKind}));
     dialog.updateData(false);
     EXPECT_TRUE(child<QAbstractButton>(set, "IDC_DESCRIPTION")->isChecked());
     EXPECT_TRUE(child<QAbstractButton>(set, "IDC_MORE")->isChecked());
@@ -134,11 +134,11 @@ TEST(SegmentAdditionTopic, DamagedOptionsLoadIntoRange)
     MSegmentAdditionGenerator set;
     loadBytes(set, savedTopicWith("MSegmentAdditionGenerator", topicInts({1, 7, 42, 5, -3, 9})));
     EXPECT_EQ(1, set.multipleChoice);
-    EXPECT_EQ(42, set.sizePosition);
+    EXPECT_EQ(42, set.numberSize);
     EXPECT_EQ(1, set.givenMode);
     EXPECT_EQ(0, set.complexity);
-    EXPECT_EQ(2, set.problemKind);
-    EXPECT_EQ(42, set.typedOptions()->sizePosition);
+    EXPECT_EQ(2, set.questionKind);
+    EXPECT_EQ(42, set.typedOptions()->numberSize);
     for (auto& question : makeTopicQuestions(set, 4, 5)) {
         ASSERT_TRUE(question);
         EXPECT_TRUE(topicQuestionShapeFaults(*question, 476, MQuestion::MultipleChoice).isEmpty());
@@ -177,10 +177,10 @@ TEST(SegmentAdditionTopic, DirectionsDescriptionAndPrompt)
     for (const TextsRow& row : kTexts) {
         SCOPED_TRACE(row.description);
         MSegmentAdditionGenerator set;
-        setTopicOptions<V>(set, {{&V::sizePosition, 3},
+        setTopicOptions<V>(set, {{&V::numberSize, 3},
                                  {&V::givenMode, row.given},
                                  {&V::complexity, row.points},
-                                 {&V::problemKind, row.kind}});
+                                 {&V::questionKind, row.kind}});
         auto made = makeTopicQuestions(set, 1, 3);
         ASSERT_TRUE(made.front());
         EXPECT_STREQ(row.directions, set.topicDirections().text());
@@ -193,10 +193,10 @@ TEST(SegmentAdditionTopic, IdentityValuesFollowTheProblem)
 {
     MSegmentAdditionGenerator set;
     for (int kind = 0; kind < 3; ++kind) {
-        setTopicOptions<V>(set, {{&V::sizePosition, 3},
+        setTopicOptions<V>(set, {{&V::numberSize, 3},
                                  {&V::givenMode, 0},
                                  {&V::complexity, 0},
-                                 {&V::problemKind, kind}});
+                                 {&V::questionKind, kind}});
         for (auto& q : makeTopicQuestions(set, 5, 11 + kind)) {
             ASSERT_TRUE(q);
             EXPECT_EQ(476, q->idConst(0));
@@ -210,10 +210,10 @@ TEST(SegmentAdditionTopic, IdentityValuesFollowTheProblem)
                 EXPECT_TRUE(q->idConst(6) == 1 || q->idConst(6) == 2);
             }
         }
-        setTopicOptions<V>(set, {{&V::sizePosition, 3},
+        setTopicOptions<V>(set, {{&V::numberSize, 3},
                                  {&V::givenMode, 0},
                                  {&V::complexity, 1},
-                                 {&V::problemKind, kind}});
+                                 {&V::questionKind, kind}});
         for (auto& q : makeTopicQuestions(set, 5, 21 + kind)) {
             ASSERT_TRUE(q);
             EXPECT_EQ(100 * kind + 10, q->idConst(2));
@@ -233,8 +233,7 @@ TEST(SegmentAdditionTopic, PointNamesOfDescriptionsAndFigures)
 {
     MSegmentAdditionGenerator set;
     setTopicOptions<V>(
-        set,
-        {{&V::sizePosition, 3}, {&V::givenMode, 1}, {&V::complexity, 1}, {&V::problemKind, 0}});
+        set, {{&V::numberSize, 3}, {&V::givenMode, 1}, {&V::complexity, 1}, {&V::questionKind, 0}});
     for (auto& q : makeTopicQuestions(set, 4, 4)) {
         ASSERT_TRUE(q);
         const QString text = QString::fromUtf8(q->statement().inputText().text());
@@ -244,8 +243,7 @@ TEST(SegmentAdditionTopic, PointNamesOfDescriptionsAndFigures)
             << text.toStdString();
     }
     setTopicOptions<V>(
-        set,
-        {{&V::sizePosition, 3}, {&V::givenMode, 0}, {&V::complexity, 0}, {&V::problemKind, 0}});
+        set, {{&V::numberSize, 3}, {&V::givenMode, 0}, {&V::complexity, 0}, {&V::questionKind, 0}});
     for (auto& q : makeTopicQuestions(set, 8, 6)) {
         ASSERT_TRUE(q);
         const MMathList statement = q->statement();
@@ -277,8 +275,7 @@ TEST(SegmentAdditionTopic, ThreePointFiguresAreDrawnToScale)
 {
     MSegmentAdditionGenerator set;
     setTopicOptions<V>(
-        set,
-        {{&V::sizePosition, 9}, {&V::givenMode, 0}, {&V::complexity, 0}, {&V::problemKind, 0}});
+        set, {{&V::numberSize, 9}, {&V::givenMode, 0}, {&V::complexity, 0}, {&V::questionKind, 0}});
     for (auto& q : makeTopicQuestions(set, 12, 8)) {
         ASSERT_TRUE(q);
         const MMathList statement = q->statement();
@@ -328,8 +325,7 @@ TEST(SegmentAdditionTopic, EverySegmentIsAskedOnTheFigure)
 {
     MSegmentAdditionGenerator set;
     setTopicOptions<V>(
-        set,
-        {{&V::sizePosition, 1}, {&V::givenMode, 0}, {&V::complexity, 0}, {&V::problemKind, 0}});
+        set, {{&V::numberSize, 1}, {&V::givenMode, 0}, {&V::complexity, 0}, {&V::questionKind, 0}});
     int whole = 0, parts = 0;
     for (auto& q : makeTopicQuestions(set, 30, 9)) {
         ASSERT_TRUE(q);
@@ -349,10 +345,10 @@ TEST(SegmentAdditionTopic, SeededQuestionsRepeat)
 {
     MSegmentAdditionGenerator set;
     for (int given = 0; given < 2; ++given) {
-        setTopicOptions<V>(set, {{&V::sizePosition, 3},
+        setTopicOptions<V>(set, {{&V::numberSize, 3},
                                  {&V::givenMode, given},
                                  {&V::complexity, 1},
-                                 {&V::problemKind, 0}});
+                                 {&V::questionKind, 0}});
         QStringList first, second;
         for (auto& q : makeTopicQuestions(set, 3, 77))
             first << QString::fromUtf8(q->statement().inputText().text());

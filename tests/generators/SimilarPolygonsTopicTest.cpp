@@ -147,7 +147,7 @@ TEST(SimilarPolygonsTopic, TextsChoicesAndIdentityFollowTheComplexity)
     for (const auto& c : cases) {
         // N = 6 at position 0.
         std::unique_ptr<MGenerator> set =
-            setWith({{&V::multipleChoice, 1}, {&V::numRange, 0}, {&V::complexity, c.complexity}});
+            setWith({{&V::multipleChoice, 1}, {&V::numberSize, 0}, {&V::complexity, c.complexity}});
         for (const auto& question : makeTopicQuestions(*set, 12, 11)) {
             ASSERT_NE(nullptr, question);
             EXPECT_TRUE(topicQuestionShapeFaults(*question, kCode, 8).isEmpty());
@@ -199,7 +199,7 @@ TEST(SimilarPolygonsTopic, TextsChoicesAndIdentityFollowTheComplexity)
 TEST(SimilarPolygonsTopic, AGivenScaleFactorIsStatedAndNoKnownPairIsLabelled)
 {
     for (int complexity : {2, 3}) {
-        std::unique_ptr<MGenerator> set = setWith({{&V::numRange, 5},
+        std::unique_ptr<MGenerator> set = setWith({{&V::numberSize, 5},
                                                    {&V::sameOrientation, 0},
                                                    {&V::giveScaleFactor, 1},
                                                    {&V::complexity, complexity}});
@@ -234,7 +234,7 @@ TEST(SimilarPolygonsTopic, TheLettersNamingThePairKeepClearOfItsLines)
         for (int complexity : {2, 3}) {
             for (int range : {0, 4, 9}) {
                 std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 0},
-                                                           {&V::numRange, range},
+                                                           {&V::numberSize, range},
                                                            {&V::sameOrientation, same},
                                                            {&V::giveScaleFactor, 1},
                                                            {&V::complexity, complexity}});
@@ -295,7 +295,7 @@ TEST(SimilarPolygonsTopic, TheDialogOffersAGivenScaleFactorOnlyForTheMissingSide
     dialog->updateData(false);
     EXPECT_TRUE(solve->isChecked());
     EXPECT_TRUE(give->isChecked());
-    EXPECT_EQ(6, dialog->numRange);
+    EXPECT_EQ(6, dialog->numberSize);
     EXPECT_EQ(0, dialog->sameOrientation);
 }
 

@@ -57,12 +57,12 @@ TEST(SlopeTopic, NewSetsSaveVersionOneAndTheirDefaultsInTheStoredOrder)
 
     MSlopeGenerator changed;
     setTopicOptions<V>(changed,
-                       {{&V::questionType, 3}, {&V::equationForm, 2}, {&V::drawPoints, 0}});
+                       {{&V::questionKind, 3}, {&V::equationForm, 2}, {&V::drawPoints, 0}});
     changed.setAnswerFormat(8);
     EXPECT_EQ(topicInts({1, 1, 2, 0, 3}), changed.optionsData());
     std::unique_ptr<MSlopeGenerator> copy = roundTripped(changed);
     EXPECT_EQ(changed.optionsData(), copy->optionsData());
-    EXPECT_EQ(3, copy->typedOptions()->questionType);
+    EXPECT_EQ(3, copy->typedOptions()->questionKind);
 }
 
 TEST(SlopeTopic, NewerVersionsAreRefusedAndDamagedListsLoadIntoRange)
@@ -143,7 +143,7 @@ TEST(SlopeTopic, TheDialogEnablesWhatTheWayOfGivingTheLineUses)
 
     button("IDC_POINTS")->setChecked(true);
     dialog->optionsChanged();
-    EXPECT_EQ(1, dialog->questionType);
+    EXPECT_EQ(1, dialog->questionKind);
     for (const char* name :
          {"IDC_STANDARDFORM", "IDC_SLOPEINTERCEPT", "IDC_RANDOM", "IDC_DRAWPOINTS"})
         EXPECT_FALSE(button(name)->isEnabled()) << name;
@@ -209,7 +209,7 @@ TEST(SlopeTopic, TextsOfEachWayOfGivingTheLine)
     };
     for (const auto& c : cases) {
         MSlopeGenerator set;
-        setTopicOptions<V>(set, {{&V::questionType, c.type},
+        setTopicOptions<V>(set, {{&V::questionKind, c.type},
                                  {&V::equationForm, c.form},
                                  {&V::drawPoints, c.drawPoints}});
         const auto questions = makeTopicQuestions(set, 1, 4);
@@ -224,7 +224,7 @@ TEST(SlopeTopic, TextsOfEachWayOfGivingTheLine)
 TEST(SlopeTopic, IdentityValuesAreTheShownPointsOrTheLinesCoefficients)
 {
     MSlopeGenerator points;
-    setTopicOptions<V>(points, {{&V::questionType, 1}, {&V::equationForm, 1}, {&V::drawPoints, 1}});
+    setTopicOptions<V>(points, {{&V::questionKind, 1}, {&V::equationForm, 1}, {&V::drawPoints, 1}});
     for (const auto& question : makeTopicQuestions(points, 20, 11)) {
         ASSERT_NE(nullptr, question);
         const MMathList statement = question->statement();
@@ -246,7 +246,7 @@ TEST(SlopeTopic, IdentityValuesAreTheShownPointsOrTheLinesCoefficients)
     // A x + B y = C, and the same line printed in another form keeps them.
     MSlopeGenerator standard;
     setTopicOptions<V>(standard,
-                       {{&V::questionType, 2}, {&V::equationForm, 0}, {&V::drawPoints, 1}});
+                       {{&V::questionKind, 2}, {&V::equationForm, 0}, {&V::drawPoints, 1}});
     for (const auto& question : makeTopicQuestions(standard, 20, 21)) {
         ASSERT_NE(nullptr, question);
         const MMathList statement = question->statement();
@@ -320,7 +320,7 @@ TEST(SlopeTopic, VerticalAndHorizontalLinesAnswerUndefinedAndZero)
     for (int type = 0; type < 5; ++type) {
         MSlopeGenerator set;
         setTopicOptions<V>(set,
-                           {{&V::questionType, type}, {&V::equationForm, 1}, {&V::drawPoints, 1}});
+                           {{&V::questionKind, type}, {&V::equationForm, 1}, {&V::drawPoints, 1}});
         set.setAnswerFormat(8);
         int undefinedAnswers = 0;
         int zeroAnswers = 0;
@@ -348,7 +348,7 @@ TEST(SlopeTopic, GraphsMarkTheirTwoPointsOnlyWhenAsked)
     for (int drawPoints : {0, 1}) {
         MSlopeGenerator set;
         setTopicOptions<V>(
-            set, {{&V::questionType, 0}, {&V::equationForm, 1}, {&V::drawPoints, drawPoints}});
+            set, {{&V::questionKind, 0}, {&V::equationForm, 1}, {&V::drawPoints, drawPoints}});
         for (const auto& question : makeTopicQuestions(set, 10, 17)) {
             ASSERT_NE(nullptr, question);
             const MMathList statement = question->statement();
@@ -374,9 +374,9 @@ TEST(SlopeTopic, SeededQuestionsRepeat)
         MSlopeGenerator a;
         MSlopeGenerator b;
         setTopicOptions<V>(a,
-                           {{&V::questionType, type}, {&V::equationForm, 2}, {&V::drawPoints, 1}});
+                           {{&V::questionKind, type}, {&V::equationForm, 2}, {&V::drawPoints, 1}});
         setTopicOptions<V>(b,
-                           {{&V::questionType, type}, {&V::equationForm, 2}, {&V::drawPoints, 1}});
+                           {{&V::questionKind, type}, {&V::equationForm, 2}, {&V::drawPoints, 1}});
         const auto first = makeTopicQuestions(a, 5, 77);
         const auto second = makeTopicQuestions(b, 5, 77);
         for (size_t i = 0; i < first.size(); ++i) {

@@ -35,7 +35,7 @@ template <class W> W* child(MGenerator& set, const char* name)
 
 std::vector<int> dialogValues(const MSpecialTrianglesOptions& d)
 {
-    return {d.multipleChoice, d.numRange, d.triangleKind};
+    return {d.multipleChoice, d.numberSize, d.triangleKind};
 }
 
 double valueOf(const MExpression& e)
@@ -190,7 +190,7 @@ TEST(SpecialTrianglesTopic, LabelsKeepOffTheLines)
         for (int size : {0, 9}) {
             Generator set;
             set.triangleKind = kind;
-            set.numRange = size;
+            set.numberSize = size;
             set.optionsToDialog();
             for (auto& question : makeTopicQuestions(set, 40, 60 + kind)) {
                 ASSERT_TRUE(question);

@@ -44,13 +44,13 @@ void setCustom(MGenerator& set)
 {
     if (auto* s = dynamic_cast<MAddRadicalsGenerator*>(&set)) {
         s->multipleChoice = 1;
-        s->sizePosition = 9;
+        s->numberSize = 9;
         s->complexity = 2;
         s->coefficients = 0;
         s->likeRadicals = 1;
     } else if (auto* s = dynamic_cast<MDivideRadicalsGenerator*>(&set)) {
         s->multipleChoice = 1;
-        s->sizePosition = 7;
+        s->numberSize = 7;
         s->withVariables = 1;
         s->absoluteValues = 1;
         s->complexity = 3;
@@ -58,7 +58,7 @@ void setCustom(MGenerator& set)
         s->mustMultiply = 1;
     } else if (auto* s = dynamic_cast<MMultiplyRadicalsGenerator*>(&set)) {
         s->multipleChoice = 1;
-        s->sizePosition = 8;
+        s->numberSize = 8;
         s->coefficientMode = 0;
         s->withVariables = 1;
         s->absoluteValues = 1;
@@ -66,13 +66,13 @@ void setCustom(MGenerator& set)
     } else if (auto* s = dynamic_cast<MSimplifyRadicalGenerator*>(&set)) {
         s->multipleChoice = 1;
         s->variableCount = 3;
-        s->sizePosition = 10;
+        s->numberSize = 10;
         s->coefficients = 1;
         s->unsimplifiable = 1;
         s->absoluteValues = 1;
     } else if (auto* s = dynamic_cast<MMultiStepEquationsGenerator*>(&set)) {
         s->multipleChoice = 1;
-        s->sizePosition = 12;
+        s->numberSize = 12;
         s->variableSide = 1;
         s->complexity = 2;
         s->bothSides = 1;

@@ -177,7 +177,7 @@ TEST(TrigonometryAreaTopic, OptionsPresetsAndTexts)
     for (int format = 0; format < 2; ++format) {
         for (int kind = 0; kind < 4; ++kind) {
             std::unique_ptr<MGenerator> made =
-                setWith({{&V::figureFormat, format}, {&V::problemKind, kind}});
+                setWith({{&V::figureFormat, format}, {&V::questionKind, kind}});
             const auto questions = makeTopicQuestions(*made, 1, 5);
             ASSERT_NE(nullptr, questions[0]);
             EXPECT_EQ(QString::fromUtf8(descriptions[kind]) +
@@ -238,9 +238,9 @@ TEST(TrigonometryAreaTopic, NumbersFollowTheSizeAndTheKind)
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("size %1 kind %2").arg(c.size).arg(c.kind).toStdString());
         std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1},
-                                                   {&V::sizeOfNumbers, c.size},
+                                                   {&V::numberSize, c.size},
                                                    {&V::figureFormat, 1},
-                                                   {&V::problemKind, c.kind}});
+                                                   {&V::questionKind, c.kind}});
         std::set<QString> forms;
         for (const auto& question : makeTopicQuestions(*set, 40, 23)) {
             ASSERT_NE(nullptr, question);
@@ -283,10 +283,10 @@ TEST(TrigonometryAreaTopic, AnswerAndTheLikelyMistakesFollowFromTheSentence)
     for (int kind : {0, 3}) {
         for (int units = 0; units < 2; ++units) {
             std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1},
-                                                       {&V::sizeOfNumbers, 5},
+                                                       {&V::numberSize, 5},
                                                        {&V::figureFormat, 1},
                                                        {&V::useUnits, units},
-                                                       {&V::problemKind, kind}});
+                                                       {&V::questionKind, kind}});
             for (const auto& question : makeTopicQuestions(*set, 40, 31 + kind + units)) {
                 ASSERT_NE(nullptr, question);
                 const QString sentence = sentenceOf(*question);
@@ -341,7 +341,7 @@ TEST(TrigonometryAreaTopic, FiguresCarryTheGivenValues)
     for (int kind = 0; kind < 3; ++kind) {
         SCOPED_TRACE(kind);
         std::unique_ptr<MGenerator> set =
-            setWith({{&V::multipleChoice, 1}, {&V::sizeOfNumbers, 3}, {&V::problemKind, kind}});
+            setWith({{&V::multipleChoice, 1}, {&V::numberSize, 3}, {&V::questionKind, kind}});
         for (const auto& question : makeTopicQuestions(*set, 30, 41 + kind)) {
             ASSERT_NE(nullptr, question);
             EXPECT_EQ(400, question->spaceTrailing());
@@ -381,7 +381,7 @@ TEST(TrigonometryAreaTopic, TriangleLabelsKeepOffTheLines)
     int wide = 0;
     for (int size : {0, 2, 5, 9}) {
         std::unique_ptr<MGenerator> set =
-            setWith({{&V::multipleChoice, 1}, {&V::sizeOfNumbers, size}, {&V::problemKind, 0}});
+            setWith({{&V::multipleChoice, 1}, {&V::numberSize, size}, {&V::questionKind, 0}});
         for (const auto& question : makeTopicQuestions(*set, 40, 70 + size)) {
             ASSERT_NE(nullptr, question);
             const MMathList statement = question->statement();
@@ -408,7 +408,7 @@ TEST(TrigonometryAreaTopic, AngleMeasureStandsByTheCornerItMeasures)
     for (int size : {0, 1, 2, 5, 9}) {
         for (int units = 0; units <= 1; ++units) {
             std::unique_ptr<MGenerator> set =
-                setWith({{&V::useUnits, units}, {&V::sizeOfNumbers, size}, {&V::problemKind, 0}});
+                setWith({{&V::useUnits, units}, {&V::numberSize, size}, {&V::questionKind, 0}});
             for (const auto& question : makeTopicQuestions(*set, 200, 81 + size)) {
                 ASSERT_NE(nullptr, question);
                 const MMathList statement = question->statement();

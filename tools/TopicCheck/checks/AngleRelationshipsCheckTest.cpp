@@ -206,7 +206,7 @@ TEST(AngleRelationshipsCheck, LabelsKeepOffTheRaysOnPaperAndOnScreen)
             auto set = makeTopicSet(kClass, TopicStart::Defaults, MQuestion::FreeResponse);
             MAngleRelationshipsValues& values =
                 *dynamic_cast<MAngleRelationshipsGenerator*>(set.get());
-            values.problemKind = kind;
+            values.questionKind = kind;
             for (int code = 1; code <= 7; ++code)
                 *values.relationshipSwitch(code) = code == relationship;
             set->optionsToDialog();

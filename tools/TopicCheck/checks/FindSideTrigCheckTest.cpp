@@ -146,7 +146,7 @@ TEST(FindSideTrigCheck, EveryOptionCombinationChecksOut)
                     auto set = makeTopicSet(kClass, TopicStart::Defaults, format);
                     auto* topic = dynamic_cast<MFindSideTrigGenerator*>(set.get());
                     ASSERT_TRUE(topic);
-                    topic->sideLengths = size;
+                    topic->numberSize = size;
                     topic->useSine = ratios & 1;
                     topic->useCosine = (ratios >> 1) & 1;
                     topic->useTangent = (ratios >> 2) & 1;

@@ -98,7 +98,7 @@ TEST(MultistepSpecialRightTrianglesCheck, EveryOptionCombinationChecksOut)
                                         TopicStart::Defaults, format);
                 auto* topic = dynamic_cast<MMultistepSpecialRightTrianglesGenerator*>(set.get());
                 ASSERT_TRUE(topic);
-                topic->numRange = size;
+                topic->numberSize = size;
                 topic->useTwo45 = pairs & 1;
                 topic->useTwo30 = (pairs >> 1) & 1;
                 topic->useOneOfEach = (pairs >> 2) & 1;

@@ -138,7 +138,7 @@ TEST(MultistepTrigCheck, EveryPresetAndTypeChecksOut)
                 makeTopicSet("MMultistepTrigProblemsGenerator", TopicStart::Defaults, format);
             auto* topic = dynamic_cast<MMultistepTrigProblemsGenerator*>(set.get());
             ASSERT_TRUE(topic);
-            topic->problemType = type;
+            topic->questionKind = type;
             topic->drawAltitude = altitude;
             topic->optionsToDialog();
             const QString where = QStringLiteral("%1/%2").arg(type).arg(altitude);

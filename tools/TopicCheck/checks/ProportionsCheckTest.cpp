@@ -113,7 +113,7 @@ TEST(ProportionsCheck, EveryCombinationOfOptionsChecksOut)
                     makeTopicSet("MProportionsGenerator", TopicStart::Defaults, answerFormat);
                 auto* topic = dynamic_cast<MProportionsGenerator*>(set.get());
                 ASSERT_TRUE(topic);
-                topic->numRange = 2 + 3 * format;
+                topic->numberSize = 2 + 3 * format;
                 topic->decimalNumbers = format == 2 ? 1 : 0;
                 topic->decimalAnswer = format == 0 ? 0 : 1;
                 topic->allowNegative = extras;

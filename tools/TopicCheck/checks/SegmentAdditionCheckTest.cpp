@@ -51,10 +51,10 @@ TEST(SegmentAdditionCheck, EveryOptionCombinationChecksOut)
                 for (int size : {0, 9}) {
                     for (int format : {size == 0 ? 8 : 9}) {
                         MSegmentAdditionGenerator set;
-                        set.sizePosition = size;
+                        set.numberSize = size;
                         set.givenMode = given;
                         set.complexity = points;
-                        set.problemKind = kind;
+                        set.questionKind = kind;
                         set.optionsToDialog();
                         set.setAnswerFormat(format);
                         int seed = 0;

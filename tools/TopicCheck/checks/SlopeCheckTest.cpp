@@ -70,7 +70,7 @@ TEST(SlopeCheck, EveryWayOfGivingTheLineChecksOut)
                     continue;
                 for (int format : {8, 9}) {
                     MSlopeGenerator set;
-                    set.questionType = type;
+                    set.questionKind = type;
                     set.equationForm = form;
                     set.drawPoints = draw;
                     set.optionsToDialog();

@@ -114,7 +114,7 @@ TEST(SpecialTrianglesCheck, EveryOptionCombinationChecksOut)
                 auto set = makeTopicSet("MSpecialTrianglesGenerator", TopicStart::Defaults, format);
                 auto* topic = dynamic_cast<MSpecialTrianglesGenerator*>(set.get());
                 ASSERT_TRUE(topic);
-                topic->numRange = size;
+                topic->numberSize = size;
                 topic->triangleKind = kind;
                 topic->optionsToDialog();
                 const QString where = QStringLiteral("%1/%2/%3").arg(kind).arg(size).arg(format);

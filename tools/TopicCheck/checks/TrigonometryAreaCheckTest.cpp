@@ -159,9 +159,9 @@ TEST(TrigonometryAreaCheck, EveryPresetAndKindChecksOut)
             auto* topic = dynamic_cast<MTrigonometryAreaGenerator*>(set.get());
             ASSERT_TRUE(topic);
             topic->figureFormat = described;
-            topic->problemKind = kind;
+            topic->questionKind = kind;
             topic->useUnits = kind % 2;
-            topic->sizeOfNumbers = 3 * kind;
+            topic->numberSize = 3 * kind;
             topic->optionsToDialog();
             const QString where = QStringLiteral("%1/%2").arg(described).arg(kind);
             for (auto& question : makeTopicQuestions(*set, 6, 11 + kind)) {
