@@ -45,16 +45,13 @@ std::vector<int> dialogValues(const MCirclesOptions& d)
     return {d.multipleChoice, d.given, d.roundTo, d.find, d.numberSize, d.valueOfPi};
 }
 
-void setOptions(Generator& set, int given, int find, int roundTo, int size, int pi,
-                int multipleChoice = 0)
+// Writes the named options into the dialog's copy past its rules, as the checks of every given
+// and find need: the dialog never lets a set ask for the measure it gives.
+void setPastTheRules(Generator& set, std::initializer_list<TopicOptionSetting<V>> options)
 {
     MCirclesOptions& d = *set.typedOptions();
-    d.given = given;
-    d.find = find;
-    d.roundTo = roundTo;
-    d.numberSize = size;
-    d.valueOfPi = pi;
-    d.multipleChoice = multipleChoice;
+    for (const TopicOptionSetting<V>& option : options)
+        d.*option.field = option.value;
     set.optionsFromDialog();
 }
 
@@ -105,7 +102,12 @@ TEST(CirclesTopic, NewSetsOpenWithTheirDefaultsAndSaveVersionTwo)
     Generator set;
     EXPECT_EQ((std::vector<int>{0, 1, 2, 0, 4, 0}), dialogValues(*set.typedOptions()));
     // find is saved before the size of numbers.
-    setOptions(set, 5, 2, 1, 7, 2, 1);
+    setTopicOptions<V>(set, {{&V::given, 5},
+                             {&V::find, 2},
+                             {&V::roundTo, 1},
+                             {&V::numberSize, 7},
+                             {&V::valueOfPi, 2},
+                             {&V::multipleChoice, 1}});
     EXPECT_EQ(savedTopicWith("MCirclesGenerator", topicInts({2, 1, 5, 1, 2, 7, 2})),
               savedBytes(set));
     std::unique_ptr<Generator> copy = roundTripped(set);
@@ -129,7 +131,11 @@ TEST(CirclesTopic, OlderVersionsLoadAndNewerAreRefused)
     };
     for (const Row& row : rows) {
         Generator set;
-        setOptions(set, 3, 0, 1, 2, 1);
+        setTopicOptions<V>(set, {{&V::given, 3},
+                                 {&V::find, 0},
+                                 {&V::roundTo, 1},
+                                 {&V::numberSize, 2},
+                                 {&V::valueOfPi, 1}});
         loadBytes(set, savedTopicWith("MCirclesGenerator", row.stored));
         EXPECT_EQ(row.loaded, dialogValues(*set.typedOptions()));
         for (auto& question : makeTopicQuestions(set, 3, 5))
@@ -360,7 +366,12 @@ TEST(CirclesTopic, AnswersFollowFromWhatTheQuestionShows)
                                  .arg(roundTo)
                                  .toStdString());
                 Generator set;
-                setOptions(set, given, find, roundTo, (given * 3 + find) % 10, piChoice, 1);
+                setTopicOptions<V>(set, {{&V::given, given},
+                                         {&V::find, find},
+                                         {&V::roundTo, roundTo},
+                                         {&V::numberSize, (given * 3 + find) % 10},
+                                         {&V::valueOfPi, piChoice},
+                                         {&V::multipleChoice, 1}});
                 for (auto& question : makeTopicQuestions(set, 4, quint32(given * 100 + find))) {
                     ASSERT_TRUE(question);
                     EXPECT_TRUE(topicQuestionShapeFaults(*question, Generator::kTopicCode, 8)
@@ -512,7 +523,11 @@ TEST(CirclesTopic, DirectionsAndDescriptionsByGivenAndFind)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.description);
         Generator set;
-        setOptions(set, row.given, row.find, row.roundTo, 3, row.pi);
+        setPastTheRules(set, {{&V::given, row.given},
+                              {&V::find, row.find},
+                              {&V::roundTo, row.roundTo},
+                              {&V::numberSize, 3},
+                              {&V::valueOfPi, row.pi}});
         for (auto& question : makeTopicQuestions(set, 1, 2))
             ASSERT_TRUE(question);
         EXPECT_STREQ(row.directions, set.topicDirections().text());
@@ -526,7 +541,12 @@ TEST(CirclesTopic, WrongChoicesAlwaysFillWithTheSmallestSizes)
 {
     for (int roundTo : {0, 1}) {
         Generator set;
-        setOptions(set, 3, 2 + roundTo, roundTo, 0, 0, 1);
+        setPastTheRules(set, {{&V::given, 3},
+                              {&V::find, 2 + roundTo},
+                              {&V::roundTo, roundTo},
+                              {&V::numberSize, 0},
+                              {&V::valueOfPi, 0},
+                              {&V::multipleChoice, 1}});
         int made = 0;
         for (auto& question : makeTopicQuestions(set, 20, quint32(7 + roundTo))) {
             ASSERT_TRUE(question);

@@ -120,31 +120,31 @@ TEST(FindTrigRatiosTopic, ModesSetTheirTextsAndIdentityValues)
 {
     const struct
     {
-        std::initializer_list<qint32> stored;
+        std::initializer_list<TopicOptionSetting<V>> options;
         const char* directions;
         const char* prompt;
         const char* description;
         int firstIdentity;
     } cases[] = {
-        {{1, 0, 0, 1, 1, 1, 1, 0},
+        {{{&V::roundAnswers, 0}, {&V::givenTriangle, 1}},
          "Find the value of each trigonometric ratio.",
          "Find the given ratio: ",
          "Finding Trig. Ratios Given Diagrams",
          10},
-        {{1, 0, 1, 1, 1, 1, 1, 0},
+        {{{&V::roundAnswers, 1}, {&V::givenTriangle, 1}},
          "Find the value of each trigonometric ratio to the nearest ten-thousandth.",
          "Evaluate to the nearest ten-thousandth: ",
          "Finding Trig. Ratios Given Diagrams",
          11},
-        // Angle measures are always rounded, whatever the file says.
-        {{1, 0, 0, 1, 1, 1, 0, 0},
+        // Angle measures are always rounded, even when the set asks otherwise.
+        {{{&V::roundAnswers, 0}, {&V::givenTriangle, 0}},
          "Find the value of each trigonometric ratio to the nearest ten-thousandth.",
          "Evaluate to the nearest ten-thousandth: ",
          "Finding Trig. Ratios of Angles",
          1},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> set = loadedWith(c.stored);
+        std::unique_ptr<MGenerator> set = setWith(c.options);
         for (const auto& question : makeTopicQuestions(*set, 6, 3)) {
             ASSERT_NE(nullptr, question);
             EXPECT_TRUE(topicQuestionShapeFaults(*question, kCode, 9).isEmpty());

@@ -36,9 +36,21 @@ std::unique_ptr<MGenerator> setWithBytes(const QByteArray& stored)
     return set;
 }
 
-std::unique_ptr<MGenerator> setWith(std::initializer_list<qint32> stored)
+// A set read from a saved list by position (the table's version, then each option in saved order):
+// for the tests of what reading a saved list makes of it.
+std::unique_ptr<MGenerator> loadedWith(std::initializer_list<qint32> stored)
 {
     return setWithBytes(topicInts(stored));
+}
+
+using V = MIdentifyQuadrilateralsValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    setTopicOptions<V>(*set, options);
+    return set;
 }
 
 // Keeps the statement it read, so the segments stay valid.
@@ -136,7 +148,7 @@ TEST(IdentifyQuadrilateralsTopic, DamagedListsAreNormalisedAndNewerOnesRefused)
         {{0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1}, {1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1}, "kite"},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> set = setWith(c.stored);
+        std::unique_ptr<MGenerator> set = loadedWith(c.stored);
         EXPECT_EQ(topicInts(c.normalised), set->optionsData());
         const int format = c.normalised.begin()[1] == 1 ? 8 : 9;
         for (const auto& question : makeTopicQuestions(*set, 6, 5)) {
@@ -217,8 +229,8 @@ TEST(IdentifyQuadrilateralsTopic, TextsFollowTheMode)
          "State the most specific name for each figure: "},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> set =
-            setWith({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, c.allNames, c.measures, 1});
+        std::unique_ptr<MGenerator> set = setWith(
+            {{&V::multipleChoice, 1}, {&V::allNames, c.allNames}, {&V::measures, c.measures}});
         for (const auto& question : makeTopicQuestions(*set, 3, 2)) {
             ASSERT_NE(nullptr, question);
             EXPECT_EQ(CString(c.directions), set->topicDirections());
@@ -300,7 +312,7 @@ TEST(IdentifyQuadrilateralsTopic, ChoicesAndIdentityValues)
             EXPECT_EQ(900, question->idConst(i));
     }
     // The most specific name among the kinds allowed: every choice is one of the eight names.
-    std::unique_ptr<MGenerator> mixed = setWith({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1});
+    std::unique_ptr<MGenerator> mixed = setWith({{&V::multipleChoice, 1}});
     const QStringList names = {"quadrilateral", "kite",    "trapezoid", "isosceles trapezoid",
                                "parallelogram", "rhombus", "rectangle", "square"};
     for (const auto& question : makeTopicQuestions(*mixed, 20, 10)) {
@@ -333,7 +345,13 @@ TEST(IdentifyQuadrilateralsTopic, EveryDrawStopsWhenTheBudgetIsSpent)
 
 TEST(IdentifyQuadrilateralsTopic, DialogKeepsOneKindChecked)
 {
-    std::unique_ptr<MGenerator> set = setWith({1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1});
+    std::unique_ptr<MGenerator> set = setWith({{&V::general, 0},
+                                               {&V::trapezoid, 0},
+                                               {&V::isoscelesTrapezoid, 0},
+                                               {&V::parallelogram, 0},
+                                               {&V::rhombus, 0},
+                                               {&V::rectangle, 0},
+                                               {&V::square, 0}});
     MQueryOptions* dialog = set->optionsDialog();
     bool generalChecked = false;
     whenSamplesShown(dialog, [&] {

@@ -29,13 +29,24 @@ namespace {
 const char* const kClass = "MInverseTrigGenerator";
 const int kTopicCode = 452;
 
-// The saved set with these seven options, in saved order.
+// The saved set with these seven options, in saved order: for the tests of what reading a saved
+// list makes of it.
 std::unique_ptr<MGenerator> savedSet(std::initializer_list<qint32> options)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
     QByteArray bytes = topicInts({1});
     bytes += topicInts(options);
     loadBytes(*set, savedTopicWith(kClass, bytes));
+    return set;
+}
+
+using V = MInverseTrigValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    setTopicOptions<V>(*set, options);
     return set;
 }
 
@@ -130,7 +141,7 @@ TEST(InverseTrigTopic, SavesVersionOneAndSevenOptionsAndItsPresets)
     for (const Case& c : cases) {
         for (int format : {8, 9}) {
             // A preset switches every ratio back on, whatever the set had.
-            std::unique_ptr<MGenerator> preset = savedSet({0, 1, 0, 1, 0, 0, 1});
+            std::unique_ptr<MGenerator> preset = setWith({{&V::useSine, 0}, {&V::useTangent, 0}});
             MQueryOptions* dialog = preset->optionsDialog();
             if (c.preset == TopicStart::Easy)
                 dialog->setEasyOptions();
@@ -203,7 +214,7 @@ TEST(InverseTrigTopic, AllRatiosOffDrawsSineAndNeverHangs)
     }
 
     // The dialog's copy, which question making reads, with every ratio off behind the rules.
-    std::unique_ptr<MGenerator> set = savedSet({1, 1, 1, 1, 1, 0, 0});
+    std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1}, {&V::questionForm, 0}});
     auto* topic = dynamic_cast<MInverseTrigGenerator*>(set.get());
     ASSERT_TRUE(topic);
     topic->typedOptions()->useSine = 0;
@@ -268,7 +279,8 @@ TEST(InverseTrigTopic, ValueQuestionsAskForTheRoundedInverse)
 {
     const QRegularExpression form(QStringLiteral("^(sin|cos|tan) ([ABCXYZUVW]) = (\\d+\\.\\d{4})$"));
     for (int multipleChoice = 0; multipleChoice <= 1; ++multipleChoice) {
-        std::unique_ptr<MGenerator> set = savedSet({multipleChoice, 1, 1, 1, 1, 0, 0});
+        std::unique_ptr<MGenerator> set =
+            setWith({{&V::multipleChoice, multipleChoice}, {&V::questionForm, 0}});
         std::set<QString> functions;
         for (const auto& question : makeTopicQuestions(*set, 60, 17)) {
             ASSERT_TRUE(question);
@@ -308,8 +320,11 @@ TEST(InverseTrigTopic, TriangleQuestionsLabelTheSidesTheRatioNeeds)
     };
     for (const Case c : {Case{0, 0}, Case{1, 0}, Case{1, 1}, Case{1, 2}}) {
         SCOPED_TRACE(testing::Message() << "sides " << c.sides << " ratio " << c.ratio);
-        std::unique_ptr<MGenerator> set =
-            savedSet({1, c.sides, c.ratio == 0, c.ratio == 1, c.ratio == 2, 0, 1});
+        std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1},
+                                                   {&V::sidesShown, c.sides},
+                                                   {&V::useSine, c.ratio == 0},
+                                                   {&V::useCosine, c.ratio == 1},
+                                                   {&V::useTangent, c.ratio == 2}});
         for (const auto& question : makeTopicQuestions(*set, 30, 23)) {
             ASSERT_TRUE(question);
             EXPECT_TRUE(topicQuestionShapeFaults(*question, kTopicCode, 8).isEmpty());
@@ -353,7 +368,8 @@ TEST(InverseTrigTopic, TriangleQuestionsLabelTheSidesTheRatioNeeds)
 TEST(InverseTrigTopic, SimpleOrientationsStandTheAdjacentLegFlat)
 {
     for (int sides = 0; sides <= 1; ++sides) {
-        std::unique_ptr<MGenerator> set = savedSet({0, sides, 1, 1, 1, 1, 1});
+        std::unique_ptr<MGenerator> set =
+            setWith({{&V::sidesShown, sides}, {&V::simpleOrientations, 1}});
         for (const auto& question : makeTopicQuestions(*set, 20, 29)) {
             ASSERT_TRUE(question);
             const ShownTriangle shown = shownTriangle(*question);
@@ -394,7 +410,7 @@ TEST(InverseTrigTopic, SimpleOrientationsStandTheAdjacentLegFlat)
 TEST(InverseTrigTopic, WrongValueChoicesAreTheUsualMistakes)
 {
     const QRegularExpression form(QStringLiteral("^(sin|cos|tan) [A-Z] = (\\d+\\.\\d{4})$"));
-    std::unique_ptr<MGenerator> set = savedSet({1, 1, 1, 1, 1, 0, 0});
+    std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1}, {&V::questionForm, 0}});
     int kinds[3] = {};
     for (const auto& question : makeTopicQuestions(*set, 80, 41)) {
         ASSERT_TRUE(question);
@@ -433,9 +449,13 @@ TEST(InverseTrigTopic, WrongValueChoicesAreTheUsualMistakes)
 TEST(InverseTrigTopic, NoChoiceIsAnAngleOfZeroOrLess)
 {
     int small = 0;
-    for (const auto& options : {std::initializer_list<qint32>{1, 0, 1, 1, 1, 1, 0},
-                                std::initializer_list<qint32>{1, 1, 1, 1, 1, 0, 1}}) {
-        std::unique_ptr<MGenerator> set = savedSet(options);
+    for (const auto& options :
+         {std::initializer_list<TopicOptionSetting<V>>{{&V::multipleChoice, 1},
+                                                       {&V::sidesShown, 0},
+                                                       {&V::simpleOrientations, 1},
+                                                       {&V::questionForm, 0}},
+          std::initializer_list<TopicOptionSetting<V>>{{&V::multipleChoice, 1}}}) {
+        std::unique_ptr<MGenerator> set = setWith(options);
         for (quint32 seed = 1; seed <= 200; ++seed) {
             threadSrand(seed);
             std::unique_ptr<MQuestion> made(set->generateQuestion());

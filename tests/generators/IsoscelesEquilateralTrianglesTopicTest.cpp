@@ -243,7 +243,8 @@ TEST(IsoscelesEquilateralTrianglesTopic, LabelsPrintClearOfTheStrokes)
 // Slider position 0: lengths 1 to 3, numeric wrong lengths 5 to 10, values of x ±1 to ±3.
 TEST(IsoscelesEquilateralTrianglesTopic, SmallestNumbersStayInTheirRanges)
 {
-    std::unique_ptr<MGenerator> numeric = loadedWith({1, 1, 0, 0, 0, 0, 0, 0});
+    std::unique_ptr<MGenerator> numeric = setWith(
+        {{&V::multipleChoice, 1}, {&V::numberSize, 0}, {&V::findAngle, 0}, {&V::extraLines, 0}});
     for (const auto& question : makeTopicQuestions(*numeric, 20, 11)) {
         ASSERT_NE(nullptr, question);
         // The figure states the known side and x; x is that side's length.
@@ -262,7 +263,11 @@ TEST(IsoscelesEquilateralTrianglesTopic, SmallestNumbersStayInTheirRanges)
             EXPECT_TRUE(wrong >= 5 && wrong <= 10) << wrong;
         }
     }
-    std::unique_ptr<MGenerator> solve = loadedWith({1, 1, 0, 0, 0, 1, 0, 0});
+    std::unique_ptr<MGenerator> solve = setWith({{&V::multipleChoice, 1},
+                                                 {&V::numberSize, 0},
+                                                 {&V::findAngle, 0},
+                                                 {&V::solveForX, 1},
+                                                 {&V::extraLines, 0}});
     for (const auto& question : makeTopicQuestions(*solve, 20, 12)) {
         ASSERT_NE(nullptr, question);
         for (int i = 0; i < 5; ++i) {

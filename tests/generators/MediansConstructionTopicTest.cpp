@@ -160,10 +160,14 @@ TEST(MediansConstructionTopic, TheVertexLetterPrintsClearOfTheConstruction)
 {
     // One printer dot at 300 dpi in figure units: ink nearer than that prints joined.
     constexpr double kPrinterDot = 1440.0 / 300.0;
+    using V = MConstructionValues;
     std::unique_ptr<MGenerator> set = makeTopicSet(kMedians);
     for (int size = 0; size < 3; ++size) {
         for (int showWork = 0; showWork < 2; ++showWork) {
-            loadBytes(*set, savedTopicWith(kMedians, topicInts({1, 0, size, showWork, 0})));
+            setTopicOptions<V>(*set, {{&V::tightSpacing, 0},
+                                      {&V::diagramSize, size},
+                                      {&V::showWork, showWork},
+                                      {&V::construction, 0}});
             QStringList touching;
             for (quint32 seed = 1; seed <= 160; ++seed) {
                 std::unique_ptr<MExpQuestion> question = makeTopicQuestion(*set, seed);

@@ -32,10 +32,22 @@ namespace {
 const char kClass[] = "MProbabilityMutuallyExclusiveWordProblemsGeneratorVYT";
 const int kCode = MProbabilityMutuallyExclusiveWordProblemsGeneratorVYT::kTopicCode;
 
-std::unique_ptr<MGenerator> setWith(std::initializer_list<qint32> stored)
+// A set read from a saved list by position (the table's version, then each option in saved order):
+// for the tests of what reading a saved list makes of it.
+std::unique_ptr<MGenerator> loadedWith(std::initializer_list<qint32> stored)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
     loadBytes(*set, savedTopicWith(kClass, topicInts(stored)));
+    return set;
+}
+
+using V = MProbabilityMutuallyExclusiveWordProblemsValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    setTopicOptions<V>(*set, options);
     return set;
 }
 
@@ -103,10 +115,10 @@ QString shownFraction(const MMathList& answer)
     return QString();
 }
 
-std::vector<std::unique_ptr<MExpQuestion>> questions(std::initializer_list<qint32> stored,
-                                                     int count, quint32 seed)
+std::vector<std::unique_ptr<MExpQuestion>>
+questions(std::initializer_list<TopicOptionSetting<V>> options, int count, quint32 seed)
 {
-    std::unique_ptr<MGenerator> set = setWith(stored);
+    std::unique_ptr<MGenerator> set = setWith(options);
     return makeTopicQuestions(*set, count, seed);
 }
 
@@ -128,7 +140,7 @@ TEST(MutuallyExclusiveWordProblemsTopic, OptionsPresetsAndTexts)
         SCOPED_TRACE(topicStartName(s.preset));
         EXPECT_EQ(topicInts(s.options), makeTopicSet(kClass, s.preset, 8)->optionsData());
     }
-    EXPECT_EQ(topicInts({1, 1, 0, 2}), setWith({1, 5, -4, 9})->optionsData());
+    EXPECT_EQ(topicInts({1, 1, 0, 2}), loadedWith({1, 5, -4, 9})->optionsData());
     std::unique_ptr<MGenerator> future = makeTopicSet(kClass);
     EXPECT_THROW(loadBytes(*future, savedTopicWith(kClass, topicInts({2, 0, 2, 0}))),
                  MLoadingFutureVersionException);
@@ -148,7 +160,7 @@ TEST(MutuallyExclusiveWordProblemsTopic, OptionsPresetsAndTexts)
          "Probability and Mutual Exclusivity, Word Problems"},
     };
     for (const auto& t : texts) {
-        std::unique_ptr<MGenerator> made = setWith({1, 0, 2, t.complexity});
+        std::unique_ptr<MGenerator> made = setWith({{&V::complexity, t.complexity}});
         const auto q = makeTopicQuestions(*made, 1, 3);
         ASSERT_NE(nullptr, q[0]);
         EXPECT_STREQ(t.directions, made->topicDirections().text());
@@ -171,7 +183,8 @@ TEST(MutuallyExclusiveWordProblemsTopic, DecidingTheKindOffersTheTwoWordsAndKeep
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.eventsKind);
         std::set<std::pair<int, int>> seen;
-        for (const auto& q : questions({1, 1, k.eventsKind, 0}, 600, 7 + k.eventsKind)) {
+        for (const auto& q : questions({{&V::multipleChoice, 1}, {&V::eventsKind, k.eventsKind}},
+                                       600, 7 + k.eventsKind)) {
             ASSERT_NE(nullptr, q);
             ASSERT_TRUE(topicQuestionShapeFaults(*q, kCode, 8).isEmpty());
             EXPECT_EQ(2, q->numChoices());
@@ -203,7 +216,8 @@ TEST(MutuallyExclusiveWordProblemsTopic, DecidingTheKindOffersTheTwoWordsAndKeep
 TEST(MutuallyExclusiveWordProblemsTopic, WrongChoicesMayNameTheOtherKind)
 {
     int otherKind = 0;
-    for (const auto& q : questions({1, 1, 0, 2}, 30, 19)) {
+    for (const auto& q :
+         questions({{&V::multipleChoice, 1}, {&V::eventsKind, 0}, {&V::complexity, 2}}, 30, 19)) {
         ASSERT_NE(nullptr, q);
         ASSERT_TRUE(topicQuestionShapeFaults(*q, kCode, 8).isEmpty());
         EXPECT_EQ("Mutually exclusive", plain(answerOf(*q).itemAt(0)));
@@ -235,7 +249,7 @@ TEST(MutuallyExclusiveWordProblemsTopic, ProbabilitiesFollowTheNumbersShown)
         "(\\w+) .* It is (\\w+) or has (?:a number (greater|less) than (\\w+)|an (odd|even) "
         "number)\\.$");
     int checked = 0, greaterChecked = 0;
-    for (const auto& q : questions({1, 0, 2, 1}, 400, 23)) {
+    for (const auto& q : questions({{&V::complexity, 1}}, 400, 23)) {
         ASSERT_NE(nullptr, q);
         const QString text = statementOf(*q);
         const QString shown = shownFraction(answerOf(*q));
@@ -288,7 +302,7 @@ TEST(MutuallyExclusiveWordProblemsTopic, LabelsCertaintyAndSigns)
 {
     int singular = 0, certain = 0, exact = 0, rounded = 0;
     const QRegularExpression oneLabel("\\bone (gray|black) (fe)?males?\\b");
-    for (const auto& q : questions({1, 0, 1, 1}, 800, 29)) {
+    for (const auto& q : questions({{&V::eventsKind, 1}, {&V::complexity, 1}}, 800, 29)) {
         ASSERT_NE(nullptr, q);
         const QString text = statementOf(*q);
         for (auto it = oneLabel.globalMatch(text); it.hasNext();) {

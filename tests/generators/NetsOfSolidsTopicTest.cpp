@@ -179,7 +179,19 @@ TEST(NetsOfSolidsTopic, PresetsSetTheirColumns)
 // and no net prints two labels over each other.
 TEST(NetsOfSolidsTopic, LabellingPyramidNetsFillsEveryChoiceWithReadableNets)
 {
-    std::unique_ptr<MGenerator> set = loadedWith({1, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1});
+    std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1},
+                                               {&V::triangularPrism, 0},
+                                               {&V::squarePrism, 0},
+                                               {&V::rectangularPrism, 0},
+                                               {&V::pentagonalPrism, 0},
+                                               {&V::hexagonalPrism, 0},
+                                               {&V::squarePyramid, 0},
+                                               {&V::rectangularPyramid, 0},
+                                               {&V::pentagonalPyramid, 0},
+                                               {&V::hexagonalPyramid, 0},
+                                               {&V::cylinder, 0},
+                                               {&V::cone, 0},
+                                               {&V::complexity, 1}});
     auto questions = makeTopicQuestions(*set, 16, 5);
     for (size_t n = 0; n < questions.size(); ++n) {
         SCOPED_TRACE(n);
@@ -231,10 +243,16 @@ TEST(NetsOfSolidsTopic, ChoiceLabelsStandOffTheLinesOfTheirFigures)
 }
 
 // A label of a choice figure printed on a filled mark: the "26" of a solid to draw met a
-// right-angle square (saved options below, seed 10, choice 2).
+// right-angle square (the options below, seed 10, choice 2).
 TEST(NetsOfSolidsTopic, ChoiceLabelsStandOffTheFilledMarks)
 {
-    std::unique_ptr<MGenerator> set = loadedWith({0, 1, 1, 0, 1, 1, 0, 1, 0, 0, 1, 0, 1, 1, 1, 1});
+    std::unique_ptr<MGenerator> set = setWith({{&V::squarePrism, 0},
+                                               {&V::hexagonalPrism, 0},
+                                               {&V::squarePyramid, 0},
+                                               {&V::rectangularPyramid, 0},
+                                               {&V::hexagonalPyramid, 0},
+                                               {&V::fancyNets, 1},
+                                               {&V::complexity, 1}});
     std::unique_ptr<MExpQuestion> question = makeTopicQuestion(*set, 10);
     ASSERT_TRUE(question);
     QStringList meeting;

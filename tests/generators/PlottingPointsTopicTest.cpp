@@ -77,11 +77,22 @@ std::vector<MOrderedPair> listedPairs(const MExpQuestion& question)
     return pairs;
 }
 
-// A set loaded from the six options given (version 1 first).
+// A set read from a saved list by position (version 1, then the six options in saved order): for
+// the tests of what reading a saved list makes of it.
 std::unique_ptr<MGenerator> loadedSet(std::initializer_list<qint32> options)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
     loadBytes(*set, savedTopicWith(kClass, topicInts(options)));
+    return set;
+}
+
+using V = MPlottingPointsValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    setTopicOptions<V>(*set, options);
     return set;
 }
 
@@ -235,23 +246,28 @@ TEST(PlottingPointsTopic, IdentityValuesPackThePointsInUnsigned32Bits)
 {
     const int zeroHash = MOrderedPair(MExpression(0), MExpression(0)).hashValue();
     // One point of each kind, and three plotted points.
-    for (std::initializer_list<qint32> options :
-         {std::initializer_list<qint32>{1, 0, 2, 0, 1, 0, 0},
-          {1, 0, 2, 0, 0, 0, 1},
-          {1, 0, 2, 0, 1, 0, 2},
-          {1, 0, 2, 1, 1, 0, 1}}) {
-        std::unique_ptr<MGenerator> set = loadedSet(options);
+    const struct
+    {
+        int points; // the numPointsChoice: 0 one point, 1 three
+        int giveGraph;
+        int kind;
+    } cases[] = {{0, 1, 0}, {0, 0, 1}, {0, 1, 2}, {1, 1, 1}};
+    for (const auto& c : cases) {
+        std::unique_ptr<MGenerator> set = setWith({{&V::rangeChoice, 2},
+                                                   {&V::numPointsChoice, c.points},
+                                                   {&V::giveGraph, c.giveGraph},
+                                                   {&V::questionKind, c.kind}});
         for (const auto& question : makeTopicQuestions(*set, 6, 21)) {
             ASSERT_NE(nullptr, question);
             std::vector<MOrderedPair> pairs = listedPairs(*question);
-            const int type = options.begin()[6];
+            const int type = c.kind;
             if (type == 2) {
                 // The coordinates are in the answer's lines.
                 MMathList answer;
                 question->getChoice(question->answerIndex(), answer);
                 collectPairs(answer, pairs);
             }
-            const int count = options.begin()[3] == 1 ? 3 : 1;
+            const int count = c.points == 1 ? 3 : 1;
             ASSERT_EQ(size_t(count), pairs.size());
             EXPECT_EQ(type * 100 + count, question->idConst(1));
             pairs.resize(10, MOrderedPair(MExpression(0), MExpression(0)));
@@ -272,18 +288,23 @@ TEST(PlottingPointsTopic, TrailingSpaceAndShapesByKind)
 {
     const struct
     {
-        std::initializer_list<qint32> options;
+        std::initializer_list<TopicOptionSetting<V>> options;
         int trailing; // -1: the set's value stays
         bool shapes;
     } cases[] = {
-        {{1, 1, 1, 0, 1, 0, 0}, 400, false},  {{1, 1, 1, 0, 1, 0, 1}, 400, true},
-        {{1, 1, 1, 0, 1, 0, 2}, 400, false},  {{1, 0, 1, 2, 0, 0, 0}, 1300, false},
-        {{1, 0, 1, 2, 1, 0, 2}, 1300, false}, {{1, 0, 1, 2, 0, 0, 1}, 4320, false},
-        {{1, 0, 1, 2, 0, 1, 1}, 2160, false}, {{1, 0, 2, 2, 0, 0, 1}, 9562, false},
-        {{1, 0, 0, 2, 0, 0, 1}, 3168, false}, {{1, 0, 1, 2, 1, 0, 1}, -1, true},
+        {{{&V::multipleChoice, 1}, {&V::numPointsChoice, 0}, {&V::questionKind, 0}}, 400, false},
+        {{{&V::multipleChoice, 1}, {&V::numPointsChoice, 0}}, 400, true},
+        {{{&V::multipleChoice, 1}, {&V::numPointsChoice, 0}, {&V::questionKind, 2}}, 400, false},
+        {{{&V::giveGraph, 0}, {&V::questionKind, 0}}, 1300, false},
+        {{{&V::questionKind, 2}}, 1300, false},
+        {{{&V::giveGraph, 0}}, 4320, false},
+        {{{&V::giveGraph, 0}, {&V::firstQuadrantOnly, 1}}, 2160, false},
+        {{{&V::rangeChoice, 2}, {&V::giveGraph, 0}}, 9562, false},
+        {{{&V::rangeChoice, 0}, {&V::giveGraph, 0}}, 3168, false},
+        {{}, -1, true},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> set = loadedSet(c.options);
+        std::unique_ptr<MGenerator> set = setWith(c.options);
         set->storeSpaceTrailing(777);
         for (const auto& question : makeTopicQuestions(*set, 2, 9)) {
             ASSERT_NE(nullptr, question);
@@ -298,7 +319,12 @@ TEST(PlottingPointsTopic, OnePointChoicesAndLetters)
 {
     // Quadrant or axis: the location word and four others, never "origin".
     const QStringList words = {"x-axis", "y-axis", "I", "II", "III", "IV"};
-    for (const auto& question : makeTopicQuestions(*loadedSet({1, 1, 0, 0, 0, 0, 0}), 10, 2)) {
+    std::unique_ptr<MGenerator> quadrant = setWith({{&V::multipleChoice, 1},
+                                                    {&V::rangeChoice, 0},
+                                                    {&V::numPointsChoice, 0},
+                                                    {&V::giveGraph, 0},
+                                                    {&V::questionKind, 0}});
+    for (const auto& question : makeTopicQuestions(*quadrant, 10, 2)) {
         ASSERT_NE(nullptr, question);
         for (int i = 0; i < 5; ++i)
             EXPECT_TRUE(words.contains(topicChoiceText(*question, i)));
@@ -309,7 +335,8 @@ TEST(PlottingPointsTopic, OnePointChoicesAndLetters)
     }
     // Plotting one point: five "Point" letters, never O, X or Y, and a plane to choose from;
     // the small plane is the special answer.
-    for (const auto& question : makeTopicQuestions(*loadedSet({1, 1, 1, 0, 1, 0, 1}), 10, 4)) {
+    std::unique_ptr<MGenerator> plot = setWith({{&V::multipleChoice, 1}, {&V::numPointsChoice, 0}});
+    for (const auto& question : makeTopicQuestions(*plot, 10, 4)) {
         ASSERT_NE(nullptr, question);
         ASSERT_NE(nullptr, question->multipleChoiceShape());
         EXPECT_EQ(1, question->specialAnswer().count());
@@ -323,7 +350,9 @@ TEST(PlottingPointsTopic, OnePointChoicesAndLetters)
 
 TEST(PlottingPointsTopic, TenPointsAreLetteredByARunFromAToN)
 {
-    for (const auto& question : makeTopicQuestions(*loadedSet({1, 0, 2, 3, 1, 0, 2}), 8, 6)) {
+    std::unique_ptr<MGenerator> set =
+        setWith({{&V::rangeChoice, 2}, {&V::numPointsChoice, 3}, {&V::questionKind, 2}});
+    for (const auto& question : makeTopicQuestions(*set, 8, 6)) {
         ASSERT_NE(nullptr, question);
         MMathList answer;
         question->getChoice(question->answerIndex(), answer);
@@ -370,13 +399,16 @@ bool anyLettersCollide(const MMathList& list)
 // letters clear of each other and of its numbers.
 TEST(PlottingPointsTopic, NoPlaneShownHasCollidingLetters)
 {
-    for (std::initializer_list<qint32> options :
-         {std::initializer_list<qint32>{1, 0, 1, 3, 1, 0, 1},
-          {1, 0, 0, 3, 1, 1, 1},
-          {1, 0, 2, 3, 1, 0, 2},
-          {1, 0, 0, 3, 1, 0, 2},
-          {1, 1, 0, 0, 1, 1, 1}}) {
-        std::unique_ptr<MGenerator> set = loadedSet(options);
+    for (std::initializer_list<TopicOptionSetting<V>> options :
+         {std::initializer_list<TopicOptionSetting<V>>{{&V::numPointsChoice, 3}},
+          {{&V::rangeChoice, 0}, {&V::numPointsChoice, 3}, {&V::firstQuadrantOnly, 1}},
+          {{&V::rangeChoice, 2}, {&V::numPointsChoice, 3}, {&V::questionKind, 2}},
+          {{&V::rangeChoice, 0}, {&V::numPointsChoice, 3}, {&V::questionKind, 2}},
+          {{&V::multipleChoice, 1},
+           {&V::rangeChoice, 0},
+           {&V::numPointsChoice, 0},
+           {&V::firstQuadrantOnly, 1}}}) {
+        std::unique_ptr<MGenerator> set = setWith(options);
         for (const auto& question : makeTopicQuestions(*set, 12, 14)) {
             ASSERT_NE(nullptr, question);
             EXPECT_FALSE(anyLettersCollide(question->statement()));
@@ -481,11 +513,13 @@ QStringList inkCollisions(const MShape& plane)
 // the numbers by their ink, on every plane shown, the revealed answer included.
 TEST(PlottingPointsTopic, NoLetterPrintsOverANumberOfItsPlane)
 {
-    for (std::initializer_list<qint32> options :
-         {std::initializer_list<qint32>{1, 0, 1, 2, 1, 0, 1}, {1, 1, 1, 2, 1, 0, 1},
-          {1, 0, 2, 3, 1, 0, 2}, {1, 0, 0, 3, 1, 0, 1}}) {
+    for (std::initializer_list<TopicOptionSetting<V>> options :
+         {std::initializer_list<TopicOptionSetting<V>>{},
+          {{&V::multipleChoice, 1}},
+          {{&V::rangeChoice, 2}, {&V::numPointsChoice, 3}, {&V::questionKind, 2}},
+          {{&V::rangeChoice, 0}, {&V::numPointsChoice, 3}}}) {
         for (quint32 seed : {65u, 118u, 7u, 31u}) {
-            std::unique_ptr<MGenerator> set = loadedSet(options);
+            std::unique_ptr<MGenerator> set = setWith(options);
             const auto made = makeTopicQuestions(*set, 1, seed);
             ASSERT_NE(nullptr, made[0]);
             for (const auto& plane : shownPlanes(*made[0])) {
@@ -612,10 +646,12 @@ TEST(PlottingPointsTopic, NoLetterTouchesAGridLineStillShowing)
 TEST(PlottingPointsTopic, LettersStayWithinThePlanesWidth)
 {
     int edgePoints = 0;
-    for (std::initializer_list<qint32> options :
-         {std::initializer_list<qint32>{1, 0, 2, 3, 1, 0, 2}, {1, 0, 0, 3, 1, 0, 2},
-          {1, 0, 2, 2, 1, 0, 1}}) {
-        std::unique_ptr<MGenerator> set = loadedSet(options);
+    for (std::initializer_list<TopicOptionSetting<V>> options :
+         {std::initializer_list<TopicOptionSetting<V>>{
+              {&V::rangeChoice, 2}, {&V::numPointsChoice, 3}, {&V::questionKind, 2}},
+          {{&V::rangeChoice, 0}, {&V::numPointsChoice, 3}, {&V::questionKind, 2}},
+          {{&V::rangeChoice, 2}}}) {
+        std::unique_ptr<MGenerator> set = setWith(options);
         for (const auto& question : makeTopicQuestions(*set, 8, 13)) {
             ASSERT_NE(nullptr, question);
             for (const auto& plane : shownPlanes(*question)) {

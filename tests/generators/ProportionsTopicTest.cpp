@@ -212,8 +212,13 @@ TEST(ProportionsTopic, AnswersSolveTheProportionShown)
                                  .arg(format)
                                  .arg(negative)
                                  .toStdString());
-                std::unique_ptr<MGenerator> set = loadedWith(
-                    {1, 1, 3, decimalNumbers, decimalAnswer, negative, complexity, negative});
+                std::unique_ptr<MGenerator> set =
+                    setWith({{&V::multipleChoice, 1},
+                             {&V::decimalNumbers, decimalNumbers},
+                             {&V::decimalAnswer, decimalAnswer},
+                             {&V::allowNegative, negative},
+                             {&V::complexity, complexity},
+                             {&V::allowLeadingCoefficients, negative}});
                 for (const auto& question : makeTopicQuestions(*set, 12, 31 + complexity)) {
                     ASSERT_NE(nullptr, question);
                     ASSERT_TRUE(topicQuestionShapeFaults(*question, kCode, 8).isEmpty());

@@ -406,8 +406,12 @@ TEST(PythagoreanTheoremTopic, ConverseDiagramsAreDrawnToTheirLabels)
     for (int complexity : {1, 2}) {
         for (int format : {int(V::Integers), int(V::Decimals), int(V::Radicals)}) {
             Generator set;
-            loadBytes(set, savedTopicWith("MPythagoreanTheoremGenerator",
-                                          topicInts({1, 1, 4, format, V::Diagram, 1, complexity})));
+            setTopicOptions<V>(set, {{&V::multipleChoice, 1},
+                                     {&V::numberSize, 4},
+                                     {&V::numberFormat, format},
+                                     {&V::givenForm, V::Diagram},
+                                     {&V::useUnits, 1},
+                                     {&V::complexity, complexity}});
             for (quint32 seed = 1; seed <= 25; ++seed) {
                 threadSrand(seed);
                 const std::unique_ptr<MExpQuestion> question = made(set);

@@ -305,7 +305,8 @@ TEST(SimilarPolygonsTopic, LabelsReadAsTheirTenthsAndMeasuresStandAtTheirVertex)
 {
     int measures = 0;
     for (int complexity : {0, 2}) {
-        std::unique_ptr<MGenerator> set = loadedWith({1, 0, 9, 1, 0, complexity});
+        std::unique_ptr<MGenerator> set =
+            setWith({{&V::numberSize, 9}, {&V::complexity, complexity}});
         for (const auto& question : makeTopicQuestions(*set, 40, 5)) {
             ASSERT_NE(nullptr, question);
             const MMathList statement = question->statement();

@@ -30,8 +30,10 @@ namespace {
 const char kClass[] = "MSimilarSolidsGenerator";
 const int kCode = MSimilarSolidsGenerator::kTopicCode;
 
-// multiple choice, terminology, ratio form, leave pi, kind, state the scale factor
-std::unique_ptr<MGenerator> setWith(std::initializer_list<qint32> options)
+// A set read from a saved list of these options by position (multiple choice, terminology, ratio
+// form, leave pi, kind, state the scale factor): for the tests of what reading a saved list makes
+// of it.
+std::unique_ptr<MGenerator> loadedWith(std::initializer_list<qint32> options)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
     QList<qint32> stored{1};
@@ -40,6 +42,16 @@ std::unique_ptr<MGenerator> setWith(std::initializer_list<qint32> options)
     for (qint32 value : stored)
         bytes += topicInts({value});
     loadBytes(*set, savedTopicWith(kClass, bytes));
+    return set;
+}
+
+using V = MSimilarSolidsValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    setTopicOptions<V>(*set, options);
     return set;
 }
 
@@ -80,7 +92,7 @@ TEST(SimilarSolidsTopic, SavedOptionsAndTheirNormalisation)
         {{0, 0, 0, 1, -5, 1}, {0, 0, 0, 1, 0, 1}},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> loaded = setWith(c.stored);
+        std::unique_ptr<MGenerator> loaded = loadedWith(c.stored);
         QList<qint32> expected{1};
         expected.append(QList<qint32>(c.normalised));
         QByteArray bytes;
@@ -158,7 +170,10 @@ TEST(SimilarSolidsTopic, TextsChoicesAndIdentityFollowTheKind)
          "Similar Solids: Find Surface Area Given SA + V of Similar"},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<MGenerator> set = setWith({1, c.terminology, 0, 1, c.kind, c.state});
+        std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1},
+                                                   {&V::terminology, c.terminology},
+                                                   {&V::questionKind, c.kind},
+                                                   {&V::stateScaleFactor, c.state}});
         for (const auto& question : makeTopicQuestions(*set, 8, 40 + c.kind)) {
             ASSERT_NE(nullptr, question);
             EXPECT_TRUE(topicQuestionShapeFaults(*question, kCode, 8).isEmpty()) << c.kind;
@@ -184,7 +199,7 @@ TEST(SimilarSolidsTopic, TextsChoicesAndIdentityFollowTheKind)
 // identity values pack the surface area with each volume shown.
 TEST(SimilarSolidsTopic, TheGivenSolidIsTheSmallerAndTheIdentityHoldsItsMeasures)
 {
-    std::unique_ptr<MGenerator> set = setWith({0, 0, 0, 1, 4, 0});
+    std::unique_ptr<MGenerator> set = setWith({{&V::questionKind, V::ScaleToOther}});
     for (const auto& question : makeTopicQuestions(*set, 30, 7)) {
         ASSERT_NE(nullptr, question);
         const MMathList statement = question->statement();
@@ -209,7 +224,8 @@ TEST(SimilarSolidsTopic, TheGivenSolidIsTheSmallerAndTheIdentityHoldsItsMeasures
 // often as they are; ratios written as fractions keep a denominator of 1.
 TEST(SimilarSolidsTopic, SpheresAreAlwaysSimilarAndFractionsKeepTheirDenominator)
 {
-    std::unique_ptr<MGenerator> set = setWith({0, 0, 1, 1, 0, 1});
+    std::unique_ptr<MGenerator> set =
+        setWith({{&V::ratioForm, 1}, {&V::questionKind, 0}, {&V::stateScaleFactor, 1}});
     int spheres = 0, yes = 0, no = 0, wholeRatios = 0;
     for (const auto& question : makeTopicQuestions(*set, 120, 11)) {
         ASSERT_NE(nullptr, question);
@@ -253,7 +269,7 @@ TEST(SimilarSolidsTopic, SpheresAreAlwaysSimilarAndFractionsKeepTheirDenominator
 TEST(SimilarSolidsTopic, PiFollowsTheSolidAndTheOption)
 {
     for (int leavePi : {0, 1}) {
-        std::unique_ptr<MGenerator> set = setWith({0, 0, 0, leavePi, 1, 0});
+        std::unique_ptr<MGenerator> set = setWith({{&V::leavePi, leavePi}, {&V::questionKind, 1}});
         int round = 0;
         for (const auto& question : makeTopicQuestions(*set, 40, 17)) {
             ASSERT_NE(nullptr, question);

@@ -325,9 +325,12 @@ TEST(TangentsToCircleTopic, PseudoQuadraticFormOnlyWhenAllowed)
 // here, and that x is the answer; it is never 0 (labels x + 22 and 2x + 22 would show it).
 TEST(TangentsToCircleTopic, TangentLabelsSolveToTheAnswer)
 {
-    // version, free response, no pseudo-quadratic form, solve for x
+    // Free response, no pseudo-quadratic form, solve for x.
+    using V = MTangentsToCircleValues;
     auto set = makeTopicSet(kClass);
-    loadBytes(*set, savedTopicWith(kClass, topicInts({1, 0, 0, 4})));
+    setTopicOptions<V>(
+        *set,
+        {{&V::multipleChoice, 0}, {&V::pseudoQuadratic, 0}, {&V::questionKind, V::SolveForX}});
     int solved = 0;
     for (auto& question : makeTopicQuestions(*set, 60, 21)) {
         ASSERT_TRUE(question);

@@ -163,19 +163,29 @@ TEST(TriangleCongruenceTopic, PresetSubTopicsStartWithTheirMethodsAndTheDialogSh
 // that may appear, "Not enough information" always among them, each answer about equally often.
 TEST(TriangleCongruenceTopic, FirstKindChoicesAreMethodTextsOfTheirFamily)
 {
+    using V = MTriangleCongruenceValues;
     const struct
     {
-        std::initializer_list<qint32> options;
+        std::initializer_list<TopicOptionSetting<V>> options;
         std::set<std::string> texts;
     } cases[] = {
         // The Easy methods.
-        {{1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0}, {kNotEnough, "SSS", "SAS", "AAS", "ASA"}},
+        {{{&V::multipleChoice, 1}, {&V::hl, 0}, {&V::ll, 0}, {&V::ha, 0}, {&V::la, 0}},
+         {kNotEnough, "SSS", "SAS", "AAS", "ASA"}},
         // HL alone: the right-triangle methods fill the choices, never SSS.
-        {{1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0}, {kNotEnough, "HL", "LL", "HA", "LA"}},
+        {{{&V::multipleChoice, 1},
+          {&V::sss, 0},
+          {&V::sas, 0},
+          {&V::aas, 0},
+          {&V::asa, 0},
+          {&V::ll, 0},
+          {&V::ha, 0},
+          {&V::la, 0}},
+         {kNotEnough, "HL", "LL", "HA", "LA"}},
     };
     for (const auto& c : cases) {
         std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
-        loadBytes(*set, savedTopicWith(kClass, topicInts(c.options)));
+        setTopicOptions<V>(*set, c.options);
         std::map<std::string, int> answers;
         for (const auto& question : makeTopicQuestions(*set, 150, 9)) {
             ASSERT_NE(nullptr, question);
