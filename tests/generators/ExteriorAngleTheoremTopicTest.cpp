@@ -23,11 +23,14 @@ namespace {
 
 const char* const kClass = "MExteriorAngleTheoremGenerator";
 
-std::unique_ptr<MExteriorAngleTheoremGenerator> setWith(int multipleChoice, int complexity,
-                                                        int extraLines)
+using V = MExteriorAngleTheoremValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MExteriorAngleTheoremGenerator>
+setWith(std::initializer_list<TopicOptionSetting<V>> options)
 {
     auto set = std::make_unique<MExteriorAngleTheoremGenerator>();
-    loadBytes(*set, savedTopicWith(kClass, topicInts({1, multipleChoice, complexity, extraLines})));
+    setTopicOptions<V>(*set, options);
     return set;
 }
 
@@ -132,7 +135,7 @@ TEST(ExteriorAngleTheoremTopic, TheDialogShowsTheLevelsAndTheExtraLines)
 // numbers from 1 to 15.
 TEST(ExteriorAngleTheoremTopic, AskedAnglesLettersAndSolvedValues)
 {
-    auto set = setWith(1, 1, 1);
+    auto set = setWith({{&V::multipleChoice, 1}, {&V::complexity, 1}, {&V::extraLines, 1}});
     threadSrand(17);
     std::map<int, int> asked;
     const int count = 200;
@@ -174,7 +177,7 @@ TEST(ExteriorAngleTheoremTopic, AskedAnglesLettersAndSolvedValues)
 // names an angle with one letter, or three at an extended vertex.
 TEST(ExteriorAngleTheoremTopic, NumericAndTwoStepQuestionsAsPrinted)
 {
-    auto numeric = setWith(1, 0, 0);
+    auto numeric = setWith({{&V::multipleChoice, 1}, {&V::complexity, 0}, {&V::extraLines, 0}});
     threadSrand(3);
     for (int q = 0; q < 30; ++q) {
         std::unique_ptr<MExpQuestion> question = madeQuestion(*numeric);
@@ -188,7 +191,7 @@ TEST(ExteriorAngleTheoremTopic, NumericAndTwoStepQuestionsAsPrinted)
         question->getChoice(question->answerIndex(), answer);
         EXPECT_TRUE(typedText(answer).endsWith(QChar(0x00B0)));
     }
-    auto twoStep = setWith(1, 2, 1);
+    auto twoStep = setWith({{&V::multipleChoice, 1}, {&V::complexity, 2}, {&V::extraLines, 1}});
     const QRegularExpression find(QStringLiteral("^Find measure of angle ([A-Z]{1,3})\\.$"));
     std::set<int> nameLengths;
     for (int q = 0; q < 40; ++q) {
@@ -210,7 +213,9 @@ TEST(ExteriorAngleTheoremTopic, EveryOptionCombinationMakesQuestions)
     for (int complexity = 0; complexity <= 2; ++complexity) {
         for (int extra = 0; extra <= 1; ++extra) {
             for (int multipleChoice = 0; multipleChoice <= 1; ++multipleChoice) {
-                auto set = setWith(multipleChoice, complexity, extra);
+                auto set = setWith({{&V::multipleChoice, multipleChoice},
+                                    {&V::complexity, complexity},
+                                    {&V::extraLines, extra}});
                 threadSrand(quint32(complexity * 4 + extra * 2 + multipleChoice + 1));
                 for (int i = 0; i < 3; ++i) {
                     std::unique_ptr<MExpQuestion> question = madeQuestion(*set);

@@ -27,11 +27,22 @@ namespace {
 
 const char* const kClass = "MTriangleAngleSumGenerator";
 
-// A set as a saved file with these options leaves it.
+// A set as a saved file with these options leaves it: for the tests of what reading a saved list
+// makes of it.
 std::unique_ptr<MGenerator> savedSet(int multipleChoice, int outside, int complexity)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
     loadBytes(*set, savedTopicWith(kClass, topicInts({1, multipleChoice, outside, complexity})));
+    return set;
+}
+
+using V = MTriangleAngleSumValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
+{
+    std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
+    setTopicOptions<V>(*set, options);
     return set;
 }
 
@@ -164,7 +175,9 @@ TEST(TriangleAngleSumTopic, EachLevelMarksWhatItAsksAbout)
     for (const Case& c : cases) {
         for (int outside = 0; outside <= 1; ++outside) {
             SCOPED_TRACE(testing::Message() << "level " << c.complexity << " outside " << outside);
-            std::unique_ptr<MGenerator> set = savedSet(1, outside, c.complexity);
+            std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1},
+                                                       {&V::outsideAngles, outside},
+                                                       {&V::complexity, c.complexity}});
             int arrowheads = 0;
             for (const auto& question : makeTopicQuestions(*set, 15, 7u + c.complexity)) {
                 ASSERT_TRUE(question);
@@ -215,7 +228,7 @@ TEST(TriangleAngleSumTopic, ADamagedLevelLoadsAsTheNearestOne)
 // a line through the other triangle would cut it into pieces that read as angles of their own.
 TEST(TriangleAngleSumTopic, OutsideAnglesNeverCutThroughTheOtherTriangle)
 {
-    std::unique_ptr<MGenerator> set = savedSet(0, 1, 3);
+    std::unique_ptr<MGenerator> set = setWith({{&V::outsideAngles, 1}, {&V::complexity, 3}});
     int extensions = 0;
     for (const auto& question : makeTopicQuestions(*set, 120, 3)) {
         ASSERT_TRUE(question);

@@ -21,10 +21,13 @@ namespace {
 
 const char* const kClass = "MTriangleInequalityGenerator";
 
-std::unique_ptr<MGenerator> savedSet(int multipleChoice, int size, int findRange)
+using V = MTriangleInequalityValues;
+
+// A new set with the named options, every other one at the topic's default.
+std::unique_ptr<MGenerator> setWith(std::initializer_list<TopicOptionSetting<V>> options)
 {
     std::unique_ptr<MGenerator> set = makeTopicSet(kClass);
-    loadBytes(*set, savedTopicWith(kClass, topicInts({1, multipleChoice, size, findRange})));
+    setTopicOptions<V>(*set, options);
     return set;
 }
 
@@ -104,7 +107,8 @@ TEST(TriangleInequalityTopic, AnswersFollowFromTheStatedLengths)
             SCOPED_TRACE(testing::Message() << "size " << size << " mc " << multipleChoice);
             const int largest = MTriangleInequalityGenerator::largestNumber(size);
             int yes = 0, no = 0;
-            std::unique_ptr<MGenerator> yesNo = savedSet(multipleChoice, size, 0);
+            std::unique_ptr<MGenerator> yesNo = setWith(
+                {{&V::multipleChoice, multipleChoice}, {&V::numberSize, size}, {&V::findRange, 0}});
             for (const auto& question : makeTopicQuestions(*yesNo, 40, 11)) {
                 ASSERT_TRUE(question);
                 EXPECT_TRUE(
@@ -127,7 +131,8 @@ TEST(TriangleInequalityTopic, AnswersFollowFromTheStatedLengths)
             EXPECT_GT(yes, 0);
             EXPECT_GT(no, 0);
 
-            std::unique_ptr<MGenerator> range = savedSet(multipleChoice, size, 1);
+            std::unique_ptr<MGenerator> range = setWith(
+                {{&V::multipleChoice, multipleChoice}, {&V::numberSize, size}, {&V::findRange, 1}});
             for (const auto& question : makeTopicQuestions(*range, 40, 12)) {
                 ASSERT_TRUE(question);
                 const QList<int> s = statedLengths(*question);
@@ -145,7 +150,8 @@ TEST(TriangleInequalityTopic, AnswersFollowFromTheStatedLengths)
 
 TEST(TriangleInequalityTopic, TheSameLengthsInAnotherOrderAreTheSameQuestion)
 {
-    std::unique_ptr<MGenerator> set = savedSet(0, 3, 0);
+    std::unique_ptr<MGenerator> set =
+        setWith({{&V::multipleChoice, 0}, {&V::numberSize, 3}, {&V::findRange, 0}});
     for (const auto& question : makeTopicQuestions(*set, 30, 21)) {
         ASSERT_TRUE(question);
         QList<int> s = statedLengths(*question);
