@@ -8,7 +8,7 @@
 struct MCoordinatePairValues
 {
     qint32 multipleChoice = 0;
-    qint32 sizePosition = 3;
+    qint32 numberSize = 3;
     // 0 integers, 1 fractions, 2 decimals; the distance topic keeps 3, radical coordinates, when
     // a saved set holds it.
     qint32 numberFormat = 0;

@@ -87,7 +87,7 @@ int MDistanceGenerator::coordinateLimitForSize(int position, int numberFormat)
 int MDistanceGenerator::coordinateLimit() const
 {
     const MDistanceValues& o = options ? static_cast<const MDistanceValues&>(*options) : *this;
-    return coordinateLimitForSize(o.sizePosition, o.numberFormat);
+    return coordinateLimitForSize(o.numberSize, o.numberFormat);
 }
 
 void MDistanceGenerator::migrateLoadedValues(qint32 version)

@@ -23,7 +23,7 @@ const TopicOptionTable<MDistanceValues>& MDistanceValues::optionTable()
     //   option, low .. high, {Easy, Medium, Hard}, outside the range
     static constexpr TopicOption<V> rows[] = {
         {&V::multipleChoice, 0, 1},
-        {&V::sizePosition, 0, 10, {2, 3, 2}, TopicOutOfRange::Keep},
+        {&V::numberSize, 0, 10, {2, 3, 2}, TopicOutOfRange::Keep},
         {&V::numberFormat, 0, 3, {0, 2, 1}},
         {&V::giveAnswerAs, 0, 1, {1, 0, 0}},
         {&V::complexity, 0, 1, {1, 0, 0}, TopicOutOfRange::Default},
@@ -61,7 +61,7 @@ MDistanceOptions::MDistanceOptions(QWidget* parent) : MTopicOptionsOf(parent)
 void MDistanceOptions::exchangeData(MDataExchange& dx)
 {
     exchangeCommon(dx, multipleChoice);
-    exchangeSlider(dx, m_form->numRange, sizePosition);
+    exchangeSlider(dx, m_form->numRange, numberSize);
     // Radical coordinates have no button: none is shown selected, so reading keeps them.
     if (!dx.toMembers && numberFormat == 3 && m_integers) {
         QButtonGroup* group = m_integers->group();
@@ -80,7 +80,7 @@ void MDistanceOptions::exchangeData(MDataExchange& dx)
 
 void MDistanceOptions::updateDependentControls()
 {
-    showNumberSize(MDistanceGenerator::coordinateLimitForSize(sizePosition, numberFormat));
+    showNumberSize(MDistanceGenerator::coordinateLimitForSize(numberSize, numberFormat));
     if (!m_integers || !m_exact)
         return;
     // The graph has its own plane of whole numbers: neither the format nor the size applies.

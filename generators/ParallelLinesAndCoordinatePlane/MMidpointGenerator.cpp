@@ -43,7 +43,7 @@ int MMidpointGenerator::coordinateLimitForSize(int position)
 
 int MMidpointGenerator::coordinateLimit() const
 {
-    return coordinateLimitForSize(options ? options->sizePosition : sizePosition);
+    return coordinateLimitForSize(options ? options->numberSize : numberSize);
 }
 
 void MMidpointGenerator::applyConsistencyRules()

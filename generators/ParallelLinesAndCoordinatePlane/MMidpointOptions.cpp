@@ -19,7 +19,7 @@ const TopicOptionTable<MMidpointValues>& MMidpointValues::optionTable()
     //   option, low .. high, {Easy, Medium, Hard}, outside the range
     static constexpr TopicOption<V> rows[] = {
         {&V::multipleChoice, 0, 1},
-        {&V::sizePosition, 0, 10, {1, 4, 2}, TopicOutOfRange::Keep},
+        {&V::numberSize, 0, 10, {1, 4, 2}, TopicOutOfRange::Keep},
         {&V::numberFormat, 0, 2, {0, 2, 1}},
         {&V::giveAnswerAs, 0, 1, {1, 1, 0}},
         {&V::complexity, 0, 2, {1, 0, 2}},
@@ -57,7 +57,7 @@ MMidpointOptions::MMidpointOptions(QWidget* parent) : MTopicOptionsOf(parent)
 void MMidpointOptions::exchangeData(MDataExchange& dx)
 {
     exchangeCommon(dx, multipleChoice);
-    exchangeSlider(dx, m_form->numRange, sizePosition);
+    exchangeSlider(dx, m_form->numRange, numberSize);
     exchangeRadioIndex(dx, m_integers, numberFormat);
     exchangeRadioIndex(dx, m_exact, giveAnswerAs);
     exchangeRadioIndex(dx, m_orderedPairs, complexity);
@@ -65,7 +65,7 @@ void MMidpointOptions::exchangeData(MDataExchange& dx)
 
 void MMidpointOptions::updateDependentControls()
 {
-    showNumberSize(MMidpointGenerator::coordinateLimitForSize(sizePosition));
+    showNumberSize(MMidpointGenerator::coordinateLimitForSize(numberSize));
     if (!m_integers || !m_exact)
         return;
     // The graph's points are whole; its slider still sets the range of the random wrong pairs.

@@ -16,7 +16,7 @@ void CountingOptionsForm::exchangeSizeAndKind(MDataExchange& dx, MTopicOptionsFo
 {
     if (!dx.toMembers && form.numRange)
         form.numRange->setRange(0, MCountingValues::sliderMaximum(values.complexity));
-    exchangeSlider(dx, form.numRange, values.sizePosition);
+    exchangeSlider(dx, form.numRange, values.numberSize);
     exchangeRadioIndex(dx, complexity, values.complexity);
 }
 
@@ -27,14 +27,14 @@ void CountingOptionsForm::followKind(MTopicOptionsForm& form, MCountingValues& v
         const int present = slider->maximum();
         const int wanted = MCountingValues::sliderMaximum(values.complexity);
         if (present != wanted && present > 0) {
-            values.sizePosition = roundToInt(double(values.sizePosition) * wanted / present);
+            values.numberSize = roundToInt(double(values.numberSize) * wanted / present);
             const QSignalBlocker block(slider);
             slider->setRange(0, wanted);
-            slider->setValue(values.sizePosition);
+            slider->setValue(values.numberSize);
         }
     }
     if (form.rangeLabel)
-        form.rangeLabel->setText(sizeLabel(values.complexity, values.sizePosition).toQString());
+        form.rangeLabel->setText(sizeLabel(values.complexity, values.numberSize).toQString());
     if (withExpressions)
         withExpressions->setEnabled(values.complexity == MCountingValues::Calculate);
 }

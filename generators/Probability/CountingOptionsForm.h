@@ -23,7 +23,7 @@ public:
     // label shows the size the position then stands for (the topic's sizeLabel), and the
     // expressions box is live for the calculate kind only.
     void followKind(MTopicOptionsForm& form, MCountingValues& values,
-                    CString (*sizeLabel)(int complexity, int sizePosition)) const;
+                    CString (*sizeLabel)(int complexity, int numberSize)) const;
 
     QAbstractButton* complexity = nullptr;
     QCheckBox* withExpressions = nullptr;

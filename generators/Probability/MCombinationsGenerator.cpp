@@ -118,7 +118,7 @@ bool MCombinationsGenerator::makeEvaluationQuestion(MMathList& statement, MMathL
 void MCombinationsGenerator::setDirectionsAndTitle()
 {
     const MCombinationsOptions& o = *options;
-    const CString label = MCombinationsOptions::sizeLabel(o.complexity, o.sizePosition);
+    const CString label = MCombinationsOptions::sizeLabel(o.complexity, o.numberSize);
     if (o.complexity == ListAll) {
         setTopicDirections("List all possible combinations.");
         setDescription("List Combinations (" + label + ")");
@@ -134,6 +134,6 @@ MQuestion* MCombinationsGenerator::makeQuestion()
     if (!options)
         return nullptr;
     const MCombinationsOptions& o = *options;
-    return makeCountingQuestion(o, MCombinationsOptions::sizeValue(o.complexity, o.sizePosition),
+    return makeCountingQuestion(o, MCombinationsOptions::sizeValue(o.complexity, o.numberSize),
                                 kTopicCode, 5);
 }

@@ -17,7 +17,7 @@ const TopicOptionTable<MCombinationsValues>& MCombinationsValues::optionTable()
     //   option, low .. high, {Easy, Medium, Hard}, outside the range
     static constexpr TopicOption<V> rows[] = {
         {&V::multipleChoice, 0, 1},
-        {&V::sizePosition, 0, 9, {1, 6, 9}},
+        {&V::numberSize, 0, 9, {1, 6, 9}},
         {&V::complexity, 0, 1, {ListAll, Calculate, Calculate}},
         {&V::withExpressions, 0, 1, {0, 0, 1}},
     };
@@ -25,19 +25,19 @@ const TopicOptionTable<MCombinationsValues>& MCombinationsValues::optionTable()
     return table;
 }
 
-int MCombinationsOptions::sizeValue(int complexity, int sizePosition)
+int MCombinationsOptions::sizeValue(int complexity, int numberSize)
 {
     static const int kLargestN[] = {4, 5, 6, 7, 8, 9, 10, 15, 20, 25};
     if (complexity == ListAll)
-        return qBound(0, sizePosition, 3);
-    return kLargestN[qBound(0, sizePosition, 9)];
+        return qBound(0, numberSize, 3);
+    return kLargestN[qBound(0, numberSize, 9)];
 }
 
-CString MCombinationsOptions::sizeLabel(int complexity, int sizePosition)
+CString MCombinationsOptions::sizeLabel(int complexity, int numberSize)
 {
     if (complexity == ListAll)
-        return CountingListings::listingSizeLabel(sizePosition);
-    return groupThousands(sizeValue(complexity, sizePosition), true);
+        return CountingListings::listingSizeLabel(numberSize);
+    return groupThousands(sizeValue(complexity, numberSize), true);
 }
 
 MCombinationsOptions::MCombinationsOptions(QWidget* parent) : MTopicOptionsOf(parent)

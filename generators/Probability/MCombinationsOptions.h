@@ -25,9 +25,9 @@ public:
     void exchangeData(MDataExchange& dx) override;
 
     // The list kind's size class (the position) or the calculate kind's largest n.
-    static int sizeValue(int complexity, int sizePosition);
+    static int sizeValue(int complexity, int numberSize);
     // "1 - 9" .. "30+" for the list kind, else the size value.
-    static CString sizeLabel(int complexity, int sizePosition);
+    static CString sizeLabel(int complexity, int numberSize);
 
 protected:
     void updateDependentControls() override;

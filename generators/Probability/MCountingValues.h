@@ -16,7 +16,7 @@ struct MCountingValues
 
     qint32 multipleChoice = 0;
     // 0..3 for the list kind, 0..9 for the other kinds.
-    qint32 sizePosition = 4;
+    qint32 numberSize = 4;
     qint32 complexity = Calculate;
     // Wrap the count in a small expression (calculate kind).
     qint32 withExpressions = 0;
@@ -27,6 +27,6 @@ struct MCountingValues
     void keepListingSizeOnSlider()
     {
         if (complexity == ListAll)
-            sizePosition = qMin(sizePosition, qint32(sliderMaximum(ListAll)));
+            numberSize = qMin(numberSize, qint32(sliderMaximum(ListAll)));
     }
 };

@@ -119,7 +119,7 @@ bool MPermutationsGenerator::makeWordQuestion(MMathList& statement, MMathList& a
 void MPermutationsGenerator::setDirectionsAndTitle()
 {
     const MPermutationsOptions& o = *options;
-    const CString label = MPermutationsOptions::sizeLabel(o.complexity, o.sizePosition);
+    const CString label = MPermutationsOptions::sizeLabel(o.complexity, o.numberSize);
     switch (o.complexity) {
     case ListAll:
         setTopicDirections("List all possible permutations.");
@@ -142,6 +142,6 @@ MQuestion* MPermutationsGenerator::makeQuestion()
     if (!options)
         return nullptr;
     const MPermutationsOptions& o = *options;
-    return makeCountingQuestion(o, MPermutationsOptions::sizeValue(o.complexity, o.sizePosition),
+    return makeCountingQuestion(o, MPermutationsOptions::sizeValue(o.complexity, o.numberSize),
                                 kTopicCode, 10);
 }

@@ -17,7 +17,7 @@ const TopicOptionTable<MPermutationsValues>& MPermutationsValues::optionTable()
     //   option, low .. high, {Easy, Medium, Hard}, outside the range
     static constexpr TopicOption<V> rows[] = {
         {&V::multipleChoice, 0, 1},
-        {&V::sizePosition, 0, 9, {0, 6, 9}},
+        {&V::numberSize, 0, 9, {0, 6, 9}},
         {&V::complexity, 0, 2, {ListAll, Calculate, Words}},
         {&V::withExpressions, 0, 1, {0, 1, 1}},
         {&V::wordsRepeatLetters, 0, 2, {0, 1, 2}},
@@ -26,13 +26,13 @@ const TopicOptionTable<MPermutationsValues>& MPermutationsValues::optionTable()
     return table;
 }
 
-int MPermutationsOptions::sizeValue(int complexity, int sizePosition)
+int MPermutationsOptions::sizeValue(int complexity, int numberSize)
 {
     static const int kLargestN[] = {4, 5, 6, 7, 8, 9, 10, 12, 15, 20};
-    const int position = qBound(0, sizePosition, 9);
+    const int position = qBound(0, numberSize, 9);
     switch (complexity) {
     case ListAll:
-        return qBound(0, sizePosition, 3);
+        return qBound(0, numberSize, 3);
     case Words:
         return position + 3;
     default:
@@ -40,11 +40,11 @@ int MPermutationsOptions::sizeValue(int complexity, int sizePosition)
     }
 }
 
-CString MPermutationsOptions::sizeLabel(int complexity, int sizePosition)
+CString MPermutationsOptions::sizeLabel(int complexity, int numberSize)
 {
     if (complexity == ListAll)
-        return CountingListings::listingSizeLabel(sizePosition);
-    return groupThousands(sizeValue(complexity, sizePosition), true);
+        return CountingListings::listingSizeLabel(numberSize);
+    return groupThousands(sizeValue(complexity, numberSize), true);
 }
 
 MPermutationsOptions::MPermutationsOptions(QWidget* parent) : MTopicOptionsOf(parent)

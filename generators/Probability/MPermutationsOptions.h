@@ -38,9 +38,9 @@ public:
 
     // The list kind's size class (the position), the calculate kind's largest n or the words
     // kind's word length, by position.
-    static int sizeValue(int complexity, int sizePosition);
+    static int sizeValue(int complexity, int numberSize);
     // "1 - 9" .. "30+" for the list kind, else the size value.
-    static CString sizeLabel(int complexity, int sizePosition);
+    static CString sizeLabel(int complexity, int numberSize);
 
 protected:
     void updateDependentControls() override;

@@ -60,10 +60,10 @@ const MTwoEventGenerator::Topic& MProbabilityIndependentDependentGeneratorVYT::t
 int MProbabilityIndependentDependentGeneratorVYT::drawForm() const
 {
     const Values& o = *options;
-    if (o.questionType == FindDependent)
+    if (o.questionKind == FindDependent)
         return randomInt(10, 15);
     const int rule = randomEnabledIndex3(o.multiplicationRule != 0, o.conditionalRule != 0, false);
-    if (o.questionType == DetermineIndependent)
+    if (o.questionKind == DetermineIndependent)
         return rule == 0 ? 1 : 2;
     return rule == 0 ? randomInt(3, 5) : randomInt(6, 9);
 }

@@ -16,7 +16,7 @@ MProbabilityIndependentDependentValues::optionTable()
         {&V::multipleChoice, 0, 1},
         {&V::useDecimals, 0, 1},
         {&V::symbolNotation, 0, 1},
-        {&V::questionType, 0, 2, {DetermineIndependent, FindIndependent, FindDependent}},
+        {&V::questionKind, 0, 2, {DetermineIndependent, FindIndependent, FindDependent}},
         {&V::multiplicationRule, 0, 1},
         {&V::conditionalRule, 0, 1},
         {&V::allowComplement, 0, 1, {0, 0, 1}},
@@ -28,7 +28,7 @@ MProbabilityIndependentDependentValues::optionTable()
 
 void MProbabilityIndependentDependentValues::applyConsistencyRules()
 {
-    if (questionType == FindDependent) {
+    if (questionKind == FindDependent) {
         multiplicationRule = 0;
         conditionalRule = 0;
     } else if (!multiplicationRule && !conditionalRule) {
@@ -81,5 +81,5 @@ void MProbabilityIndependentDependentOptionsVYT::exchangeData(MDataExchange& dx)
 void MProbabilityIndependentDependentOptionsVYT::updateDependentControls()
 {
     applyConsistencyRules();
-    m_controls.showRules({multiplicationRule, conditionalRule}, questionType != FindDependent);
+    m_controls.showRules({multiplicationRule, conditionalRule}, questionKind != FindDependent);
 }

@@ -58,11 +58,11 @@ const MTwoEventGenerator::Topic& MProbabilityMutuallyExclusiveGeneratorVYT::topi
 int MProbabilityMutuallyExclusiveGeneratorVYT::drawForm() const
 {
     const Values& o = *options;
-    if (o.questionType == FindNotExclusive)
+    if (o.questionKind == FindNotExclusive)
         return randomInt(9, 11);
     const int rule =
         randomEnabledIndex3(o.additionRule != 0, o.intersectionRule != 0, o.conditionalRule != 0);
-    if (o.questionType == DetermineExclusive)
+    if (o.questionKind == DetermineExclusive)
         return rule + 1;
     return rule == 0 ? randomInt(4, 6) : rule + 6;
 }

@@ -16,7 +16,7 @@ MProbabilityMutuallyExclusiveValues::optionTable()
         {&V::multipleChoice, 0, 1},
         {&V::useDecimals, 0, 1},
         {&V::symbolNotation, 0, 1},
-        {&V::questionType, 0, 2, {DetermineExclusive, FindExclusive, FindNotExclusive}},
+        {&V::questionKind, 0, 2, {DetermineExclusive, FindExclusive, FindNotExclusive}},
         {&V::additionRule, 0, 1},
         {&V::intersectionRule, 0, 1},
         {&V::conditionalRule, 0, 1},
@@ -28,7 +28,7 @@ MProbabilityMutuallyExclusiveValues::optionTable()
 
 void MProbabilityMutuallyExclusiveValues::applyConsistencyRules()
 {
-    if (questionType == FindNotExclusive) {
+    if (questionKind == FindNotExclusive) {
         additionRule = 0;
         intersectionRule = 0;
         conditionalRule = 0;
@@ -81,5 +81,5 @@ void MProbabilityMutuallyExclusiveOptionsVYT::updateDependentControls()
 {
     applyConsistencyRules();
     m_controls.showRules({additionRule, intersectionRule, conditionalRule},
-                         questionType != FindNotExclusive);
+                         questionKind != FindNotExclusive);
 }

@@ -6,7 +6,7 @@
 #include "MTwoEventValues.h"
 #include "TwoEventOptionsForm.h"
 
-// The eight options, in saved order multipleChoice, useDecimals, symbolNotation, questionType,
+// The eight options, in saved order multipleChoice, useDecimals, symbolNotation, questionKind,
 // additionRule, intersectionRule, conditionalRule, allowComplement: the five both two-event
 // topics have (MTwoEventValues) and the topic's rules, with the set's defaults: decide questions
 // in fractions and words, resting on the addition rule.

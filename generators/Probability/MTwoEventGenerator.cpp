@@ -35,7 +35,7 @@ MQuestion* MTwoEventGenerator::makeTwoEventQuestion()
         startTopicQuestion(*this, o.multipleChoice, topic().topicCode, ids);
     setDirectionsAndDescription();
     setStatementAndAnswer(*question, std::move(statement), answer);
-    if (o.questionType == 0) {
+    if (o.questionKind == 0) {
         const Topic& t = topic();
         const int opposite = relation == t.relation ? t.oppositeRelation : t.relation;
         offerTwoChoices(*question, answer, makeAnswer(opposite, MExpression()));
@@ -56,7 +56,7 @@ MQuestion* MTwoEventGenerator::makeTwoEventQuestion()
 MMathList MTwoEventGenerator::makeAnswer(int relation, const MExpression& value) const
 {
     const MTwoEventValues& o = questionOptions();
-    if (o.questionType == 0) {
+    if (o.questionKind == 0) {
         const Topic& t = topic();
         return MMathList(MMathObject(relation == t.relation ? t.relationWord : t.oppositeWord));
     }
@@ -75,7 +75,7 @@ void MTwoEventGenerator::recordProblem(qint32* ids, int form, const MEventPair& 
 
 void MTwoEventGenerator::setDirectionsAndDescription()
 {
-    const int kind = questionOptions().questionType;
+    const int kind = questionOptions().questionKind;
     if (kind < 0 || kind > 2)
         return;
     setTopicDirections(topic().directions[kind]);

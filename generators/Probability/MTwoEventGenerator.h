@@ -39,7 +39,7 @@ public:
 
     // What a topic says of itself: its code; the relation of the event pair (MEventPair's) that
     // its decide questions ask about, the opposite one, and their answer words; for each kind of
-    // question (questionType) its directions and description.
+    // question (questionKind) its directions and description.
     struct Topic
     {
         int topicCode;

@@ -13,7 +13,7 @@ struct MTwoEventValues
     qint32 symbolNotation = 0;
     // 0 decide whether the events stand in the topic's relation, 1 find a probability when they
     // do, 2 find one when they do not.
-    qint32 questionType = 0;
+    qint32 questionKind = 0;
     // P(not A) = 1 - P(A)
     qint32 allowComplement = 0;
 };

@@ -75,5 +75,5 @@ void TwoEventOptionsForm::exchangeFormatAndKind(MDataExchange& dx, MTwoEventValu
 {
     exchangeRadioIndex(dx, fractions, values.useDecimals);
     exchangeRadioIndex(dx, notationWords, values.symbolNotation);
-    exchangeRadioIndex(dx, firstComplexity, values.questionType);
+    exchangeRadioIndex(dx, firstComplexity, values.questionKind);
 }

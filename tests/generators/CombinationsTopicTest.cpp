@@ -289,7 +289,7 @@ TEST(CombinationsTopic, ListingsHoldEverySelectionOnceInColumns)
         std::set<std::pair<int, int>> seen;
         for (int format : {8, 9}) {
             std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, format == 8},
-                                                       {&V::sizePosition, size.first},
+                                                       {&V::numberSize, size.first},
                                                        {&V::complexity, 0}});
             for (const auto& q : makeTopicQuestions(*set, 60, quint32(size.first * 10 + format))) {
                 ASSERT_NE(nullptr, q);
@@ -348,7 +348,7 @@ TEST(CombinationsTopic, CountsAreExactWithinTheSizeBoundsAndPrintedWithCommas)
         const long long most = exactCombinations(24, largest[position] / 2);
         for (int withExpressions : {0, 1}) {
             std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1},
-                                                       {&V::sizePosition, position},
+                                                       {&V::numberSize, position},
                                                        {&V::withExpressions, withExpressions}});
             for (const auto& q : makeTopicQuestions(*set, 30, quint32(position + 31))) {
                 ASSERT_NE(nullptr, q);
@@ -379,7 +379,7 @@ TEST(CombinationsTopic, OrderedCountsBeyondThirtyOneBitsOfferNoChoice)
 {
     // At size 25 many pairs (24 taken 10 at a time) have an ordered count past 31 bits: no
     // choice then shows a wrapped one. Where it fits, the ordered count is among the choices.
-    std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1}, {&V::sizePosition, 9}});
+    std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1}, {&V::numberSize, 9}});
     int overflowing = 0, fitting = 0;
     for (const auto& q : makeTopicQuestions(*set, 60, 17)) {
         ASSERT_NE(nullptr, q);
@@ -405,7 +405,7 @@ TEST(CombinationsTopic, OrderedCountsBeyondThirtyOneBitsOfferNoChoice)
 
 TEST(CombinationsTopic, DialogRescalesItsSlider)
 {
-    std::unique_ptr<MGenerator> set = setWith({{&V::sizePosition, 6}, {&V::withExpressions, 1}});
+    std::unique_ptr<MGenerator> set = setWith({{&V::numberSize, 6}, {&V::withExpressions, 1}});
     MQueryOptions* dialog = set->optionsDialog();
     ASSERT_NE(nullptr, dialog);
     int listMaximum = -1, listPosition = -1;

@@ -37,7 +37,7 @@ template <class W> W* child(MGenerator& set, const char* name)
 
 template <class Set> void setOptions(Set& set, int size, int numbers, int answer, int complexity)
 {
-    set.sizePosition = size;
+    set.numberSize = size;
     set.numberFormat = numbers;
     set.giveAnswerAs = answer;
     set.complexity = complexity;
@@ -281,7 +281,7 @@ TEST(MidpointDistanceTopic, MidpointSavedVersions)
     MMidpointGenerator set;
     loadBytes(set, savedTopicWith("MMidpointGenerator", topicInts({0, 1, 9, 1, 0, 2})));
     EXPECT_EQ(topicInts({1, 1, 9, 1, 0, 2}), set.optionsData());
-    EXPECT_EQ(9, set.typedOptions()->sizePosition);
+    EXPECT_EQ(9, set.typedOptions()->numberSize);
     MMidpointGenerator newer;
     EXPECT_THROW(loadBytes(newer, savedTopicWith("MMidpointGenerator",
                                                  topicInts({2, 1, 9, 1, 0, 2}))),
@@ -354,7 +354,7 @@ TEST(MidpointDistanceTopic, RadicalCoordinatesSurviveTheDialog)
     dialog.optionsChanged();
     dialog.updateData(true);
     set.optionsFromDialog();
-    EXPECT_EQ(5, set.sizePosition);
+    EXPECT_EQ(5, set.numberSize);
     EXPECT_EQ(3, set.numberFormat);
     for (auto& question : makeTopicQuestions(set, 10, 12)) {
         ASSERT_TRUE(question);

@@ -267,24 +267,24 @@ TEST(PermutationsTopic, DirectionsTitlesAndTrailingSpace)
         const char* title;
         int trailing;
     } cases[] = {
-        {{{&V::sizePosition, 1}, {&V::complexity, 0}},
+        {{{&V::numberSize, 1}, {&V::complexity, 0}},
          "List all possible permutations.",
          "List Permutations (10 - 19)",
          2000},
-        {{{&V::sizePosition, 3}, {&V::complexity, 0}},
+        {{{&V::numberSize, 3}, {&V::complexity, 0}},
          "List all possible permutations.",
          "List Permutations (30+)",
          2000},
-        {{{&V::multipleChoice, 1}, {&V::sizePosition, 1}, {&V::complexity, 0}},
+        {{{&V::multipleChoice, 1}, {&V::numberSize, 1}, {&V::complexity, 0}},
          "List all possible permutations.",
          "List Permutations (10 - 19)",
          400},
-        {{{&V::sizePosition, 7}}, "Evaluate each expression.", "Calculating nPr (Size 12)", 1300},
-        {{{&V::sizePosition, 9}, {&V::withExpressions, 1}},
+        {{{&V::numberSize, 7}}, "Evaluate each expression.", "Calculating nPr (Size 12)", 1300},
+        {{{&V::numberSize, 9}, {&V::withExpressions, 1}},
          "Evaluate each expression.",
          "Calculating nPr (Size 20) + Expressions",
          1300},
-        {{{&V::sizePosition, 0}, {&V::complexity, 2}},
+        {{{&V::numberSize, 0}, {&V::complexity, 2}},
          "Find the number of unique permutations of the letters in each word.",
          "Permutations of Words (Size 3)",
          1300},
@@ -315,7 +315,7 @@ TEST(PermutationsTopic, ListingsHoldEveryArrangementOnceInColumnsByFirstItem)
         std::set<std::pair<int, int>> seen;
         for (int format : {8, 9}) {
             std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, format == 8},
-                                                       {&V::sizePosition, size.first},
+                                                       {&V::numberSize, size.first},
                                                        {&V::complexity, 0}});
             for (const auto& q : makeTopicQuestions(*set, 40, quint32(size.first * 10 + format))) {
                 ASSERT_NE(nullptr, q);
@@ -365,7 +365,7 @@ TEST(PermutationsTopic, TwoItemsOfferOnlyTheCombinationListing)
 {
     // (2, 2): the shortened answer equals the combination listing and is refused.
     std::unique_ptr<MGenerator> set =
-        setWith({{&V::multipleChoice, 1}, {&V::sizePosition, 0}, {&V::complexity, 0}});
+        setWith({{&V::multipleChoice, 1}, {&V::numberSize, 0}, {&V::complexity, 0}});
     int pairs = 0;
     for (const auto& q : makeTopicQuestions(*set, 60, 5)) {
         ASSERT_NE(nullptr, q);
@@ -390,7 +390,7 @@ TEST(PermutationsTopic, CountsAreExactWithinTheSizeBoundsAndPrintedWithCommas)
         const long long least = most / 45;
         for (int withExpressions : {0, 1}) {
             std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1},
-                                                       {&V::sizePosition, position},
+                                                       {&V::numberSize, position},
                                                        {&V::withExpressions, withExpressions}});
             for (const auto& q : makeTopicQuestions(*set, 30, quint32(position + 1))) {
                 ASSERT_NE(nullptr, q);
@@ -424,7 +424,7 @@ TEST(PermutationsTopic, TheUnorderedCountIsTheFirstWrongChoice)
 {
     // Size position 0: P(n, r) for r = 2 is twice C(n, r); C(n, r) stands among the choices
     // whenever it differs from the answer.
-    std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1}, {&V::sizePosition, 3}});
+    std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1}, {&V::numberSize, 3}});
     int checked = 0;
     for (const auto& q : makeTopicQuestions(*set, 40, 21)) {
         ASSERT_NE(nullptr, q);
@@ -503,7 +503,7 @@ TEST(PermutationsTopic, WordQuestionsFollowLengthAndRepeatOptions)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.position * 10 + c.repeat);
         std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1},
-                                                   {&V::sizePosition, c.position},
+                                                   {&V::numberSize, c.position},
                                                    {&V::complexity, 2},
                                                    {&V::wordsRepeatLetters, c.repeat}});
         int repeatedWords = 0, questions = 0;
@@ -538,7 +538,7 @@ TEST(PermutationsTopic, WordQuestionsFollowLengthAndRepeatOptions)
 
 TEST(PermutationsTopic, DialogRescalesItsSliderAndEnablesByKind)
 {
-    std::unique_ptr<MGenerator> set = setWith({{&V::sizePosition, 6}});
+    std::unique_ptr<MGenerator> set = setWith({{&V::numberSize, 6}});
     MQueryOptions* dialog = set->optionsDialog();
     ASSERT_NE(nullptr, dialog);
     int listMaximum = -1, listPosition = -1;
@@ -577,7 +577,7 @@ TEST(PermutationsTopic, DialogRescalesItsSliderAndEnablesByKind)
     EXPECT_EQ(topicInts({1, 1, 6, 2, 0, 2}), set->optionsData());
 
     // A reopened list set shows its position on the list kind's slider.
-    std::unique_ptr<MGenerator> list = setWith({{&V::sizePosition, 2}, {&V::complexity, 0}});
+    std::unique_ptr<MGenerator> list = setWith({{&V::numberSize, 2}, {&V::complexity, 0}});
     int shownMaximum = -1;
     whenSamplesShown(list->optionsDialog(), [&] {
         QDialog* d = list->optionsDialog();

@@ -114,7 +114,7 @@ TEST(ProbabilityIndependentDependentTopic, DirectionsTitlesAndTrailingSpace)
 {
     const struct
     {
-        int questionType;
+        int questionKind;
         const char* directions;
         const char* title;
     } texts[] = {
@@ -125,7 +125,7 @@ TEST(ProbabilityIndependentDependentTopic, DirectionsTitlesAndTrailingSpace)
     };
     for (const auto& t : texts) {
         SCOPED_TRACE(t.title);
-        std::unique_ptr<MGenerator> set = setWith({{&V::questionType, t.questionType}});
+        std::unique_ptr<MGenerator> set = setWith({{&V::questionKind, t.questionKind}});
         EXPECT_EQ(800, set->spaceTrailing());
         const auto questions = makeTopicQuestions(*set, 1, 7);
         ASSERT_NE(nullptr, questions[0]);
@@ -238,7 +238,7 @@ TEST(ProbabilityIndependentDependentTopic, SameFormAndProbabilitiesAreTheSameQue
 {
     // Complement lines change the wording, not the identity: the identity values are the topic
     // code, the form, three fingerprints and two zeros.
-    std::unique_ptr<MGenerator> set = setWith({{&V::questionType, 1}, {&V::allowComplement, 1}});
+    std::unique_ptr<MGenerator> set = setWith({{&V::questionKind, 1}, {&V::allowComplement, 1}});
     std::map<std::vector<int>, std::set<QString>> wordings;
     for (const auto& q : makeTopicQuestions(*set, 400, 21)) {
         ASSERT_NE(nullptr, q);

@@ -89,7 +89,7 @@ TEST(ProbabilityMutuallyExclusiveTopic, OptionsPresetsAndNormalising)
 
     const struct
     {
-        int questionType;
+        int questionKind;
         const char* directions;
         const char* title;
     } texts[] = {
@@ -101,7 +101,7 @@ TEST(ProbabilityMutuallyExclusiveTopic, OptionsPresetsAndNormalising)
     };
     for (const auto& t : texts) {
         SCOPED_TRACE(t.title);
-        std::unique_ptr<MGenerator> made = setWith({{&V::questionType, t.questionType}});
+        std::unique_ptr<MGenerator> made = setWith({{&V::questionKind, t.questionKind}});
         const auto questions = makeTopicQuestions(*made, 1, 7);
         ASSERT_NE(nullptr, questions[0]);
         EXPECT_STREQ(t.directions, made->topicDirections().text());
@@ -149,7 +149,7 @@ TEST(ProbabilityMutuallyExclusiveTopic, FindQuestionsDrawTheirFormsInProportion)
 {
     // With all three rules on, forms 4 to 6 together are as likely as form 7 and as form 8.
     std::unique_ptr<MGenerator> set = setWith({{&V::multipleChoice, 1},
-                                               {&V::questionType, 1},
+                                               {&V::questionKind, 1},
                                                {&V::intersectionRule, 1},
                                                {&V::conditionalRule, 1}});
     std::map<int, int> forms;
@@ -184,13 +184,13 @@ TEST(ProbabilityMutuallyExclusiveTopic, EventsThatAreNotExclusiveNeverShowAZeroI
     // The rule switches do not matter here: both sets make the same questions.
     std::unique_ptr<MGenerator> withRules = setWith({{&V::useDecimals, 1},
                                                      {&V::symbolNotation, 1},
-                                                     {&V::questionType, 2},
+                                                     {&V::questionKind, 2},
                                                      {&V::intersectionRule, 1},
                                                      {&V::conditionalRule, 1},
                                                      {&V::allowComplement, 1}});
     std::unique_ptr<MGenerator> without = setWith({{&V::useDecimals, 1},
                                                    {&V::symbolNotation, 1},
-                                                   {&V::questionType, 2},
+                                                   {&V::questionKind, 2},
                                                    {&V::additionRule, 0},
                                                    {&V::allowComplement, 1}});
     EXPECT_EQ(withRules->optionsData(), without->optionsData());

@@ -60,7 +60,7 @@ template <class Set> void checkEveryCombination(const char* className, int compl
                 for (int size : {0, 3, 7, 10}) {
                     const int format = (size + answerAs) % 2 ? 8 : 9;
                     Set set;
-                    set.sizePosition = size;
+                    set.numberSize = size;
                     set.numberFormat = numberFormat;
                     set.giveAnswerAs = answerAs;
                     set.complexity = complexity;
@@ -91,7 +91,7 @@ template <class Set> void checkEveryCombination(const char* className, int compl
 
 template <class Set> void setLarge(Set& set, int size, int complexity)
 {
-    set.sizePosition = size;
+    set.numberSize = size;
     set.numberFormat = 1;
     set.giveAnswerAs = 0;
     set.complexity = complexity;
