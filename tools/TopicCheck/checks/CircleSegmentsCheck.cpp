@@ -42,20 +42,6 @@ QString shownText(const MMathList& list)
     return QString::fromUtf8((printed.isEmpty() ? list.plainText() : printed).text()).trimmed();
 }
 
-const MSimpleCircle* findCircle(const MShape& shape)
-{
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* circle = dynamic_cast<const MSimpleCircle*>(element))
-            return circle;
-        if (auto* inner = dynamic_cast<const MShape*>(element)) {
-            if (const MSimpleCircle* found = findCircle(*inner))
-                return found;
-        }
-    }
-    return nullptr;
-}
-
 MPoint along(const MPoint& from, const MPoint& to, double t)
 {
     const double length = distance(from, to);
@@ -168,10 +154,14 @@ bool CircleSegmentsCheck::read(const MExpQuestion& question, const MGenerator&, 
     return read(question.statement(), fault);
 }
 
-bool CircleSegmentsCheck::read(const MMathList& statement, QString& fault)
+namespace {
+
+using Piece = CircleSegmentsCheck::Piece;
+
+// The statement's one figure and the text of its lines, a line of text a line.
+bool readStatementLines(const MMathList& statement, const MShape*& figure, QString& text,
+                        QString& fault)
 {
-    m_read = false;
-    m_expected = -1;
     const MVerticalList* lines = statement.count() == 1 && statement.itemAt(0)
                                      ? statement.itemAt(0)->verticalList()
                                      : nullptr;
@@ -179,8 +169,6 @@ bool CircleSegmentsCheck::read(const MMathList& statement, QString& fault)
         fault = QStringLiteral("the statement is not a list of lines");
         return false;
     }
-    const MShape* figure = nullptr;
-    QString text;
     for (int i = 0; i < lines->count(); ++i) {
         const MMathList& line = *lines->lineAt(i);
         for (int j = 0; j < line.count(); ++j) {
@@ -194,25 +182,119 @@ bool CircleSegmentsCheck::read(const MMathList& statement, QString& fault)
         }
         text += QLatin1Char('\n');
     }
-    const MSimpleCircle* circle = figure ? findCircle(*figure) : nullptr;
-    if (!circle) {
-        fault = QStringLiteral("the statement shows no circle");
-        return false;
-    }
-    static const QRegularExpression findForm(
-        QStringLiteral("^Find \\[measure of segment ([A-Z])([A-Z])\\]$"),
-        QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch find = findForm.match(text);
-    const QString rest = QString(text).remove(findForm).trimmed();
-    if (!rest.isEmpty()) {
-        fault = QStringLiteral("the statement also says \"%1\"").arg(rest);
-        return false;
-    }
+    return true;
+}
 
-    const MPoint o = circle->center();
-    const double radius = circle->radius();
-    FigureLeaves leaves;
-    collectLeaves(*figure, leaves);
+// The figure's two lines cut by the circle: the kind of figure, its pieces in the order of the
+// relation, and the points a letter may name.
+struct CutLines
+{
+    CircleSegmentsCheck::Kind kind = CircleSegmentsCheck::Chords;
+    std::vector<Piece> pieces;
+    std::vector<MPoint> points;
+};
+
+bool onCircle(const MSimpleCircle& circle, const MPoint& p)
+{
+    return std::fabs(distance(p, circle.center()) - circle.radius()) < kOnPoint;
+}
+
+Piece pieceBetween(const MPoint& from, const MPoint& to)
+{
+    Piece p;
+    p.from = from;
+    p.to = to;
+    return p;
+}
+
+// Two chords crossing inside the circle: EA, EB, EC, ED.
+bool cutChords(const MPoint (&ends)[2][2], const MPoint& crossing, const MSimpleCircle& circle,
+               CutLines& cut, QString& fault)
+{
+    cut.kind = CircleSegmentsCheck::Chords;
+    for (int k = 0; k < 2; ++k) {
+        if (!onCircle(circle, ends[k][0]) || !onCircle(circle, ends[k][1])) {
+            fault = QStringLiteral("a chord does not end on the circle");
+            return false;
+        }
+        if (distanceToSegment(crossing, ends[k][0], ends[k][1]) > kOnPoint) {
+            fault = QStringLiteral("the chords do not cross");
+            return false;
+        }
+        cut.pieces.push_back(pieceBetween(crossing, ends[k][0]));
+        cut.pieces.push_back(pieceBetween(crossing, ends[k][1]));
+        cut.points.push_back(ends[k][0]);
+        cut.points.push_back(ends[k][1]);
+    }
+    cut.points.push_back(crossing);
+    return true;
+}
+
+// Two lines from the outside point P to the circle: a tangent and a secant (PT, PA, AB) or two
+// secants (PC, CD, PA, AB).
+bool cutFromOutside(const MPoint (&ends)[2][2], const MPoint& crossing, const MSimpleCircle& circle,
+                    CutLines& cut, QString& fault)
+{
+    const MPoint o = circle.center();
+    const double radius = circle.radius();
+    MPoint far[2];
+    bool tangent[2] = {false, false};
+    std::vector<double> crossings[2];
+    for (int k = 0; k < 2; ++k) {
+        if (distance(ends[k][0], crossing) < kOnPoint)
+            far[k] = ends[k][1];
+        else if (distance(ends[k][1], crossing) < kOnPoint)
+            far[k] = ends[k][0];
+        else {
+            fault = QStringLiteral("the lines do not start at one point outside the circle");
+            return false;
+        }
+        if (!onCircle(circle, far[k])) {
+            fault = QStringLiteral("a line does not end on the circle");
+            return false;
+        }
+        const double reach = distanceToLine(o, crossing, far[k]);
+        tangent[k] = std::fabs(reach - radius) < kTangentShare * radius;
+        crossings[k] = circleCrossings(crossing, far[k], o, radius);
+        if (!tangent[k] && (reach > radius || crossings[k].size() != 2)) {
+            fault = QStringLiteral("a line misses the circle");
+            return false;
+        }
+    }
+    if (tangent[0] && tangent[1]) {
+        fault = QStringLiteral("two tangents");
+        return false;
+    }
+    cut.points.push_back(crossing);
+    if (tangent[0] || tangent[1]) {
+        cut.kind = CircleSegmentsCheck::TangentSecant;
+        const int t = tangent[0] ? 0 : 1, s = 1 - t;
+        const MPoint near = along(crossing, far[s], crossings[s][0]);
+        cut.pieces.push_back(pieceBetween(crossing, far[t]));
+        cut.pieces.push_back(pieceBetween(crossing, near));
+        cut.pieces.push_back(pieceBetween(near, far[s]));
+        cut.points.push_back(far[t]);
+        cut.points.push_back(near);
+        cut.points.push_back(far[s]);
+        return true;
+    }
+    cut.kind = CircleSegmentsCheck::TwoSecants;
+    for (int k = 0; k < 2; ++k) {
+        const MPoint near = along(crossing, far[k], crossings[k][0]);
+        cut.pieces.push_back(pieceBetween(crossing, near));
+        cut.pieces.push_back(pieceBetween(near, far[k]));
+        cut.points.push_back(near);
+        cut.points.push_back(far[k]);
+    }
+    return true;
+}
+
+// The figure's two lines, cut into pieces where they cross each other and the circle.
+bool cutLines(const FigureLeaves& leaves, const MSimpleCircle& circle, CutLines& cut,
+              QString& fault)
+{
+    const MPoint o = circle.center();
+    const double radius = circle.radius();
     if (leaves.segments.size() != 2 || radius <= 0) {
         fault = QStringLiteral("%1 lines beside the circle").arg(leaves.segments.size());
         return false;
@@ -227,125 +309,60 @@ bool CircleSegmentsCheck::read(const MMathList& statement, QString& fault)
         fault = QStringLiteral("the two lines are parallel");
         return false;
     }
-    auto onCircle = [&](const MPoint& p) { return std::fabs(distance(p, o) - radius) < kOnPoint; };
+    if (distance(crossing, o) < radius - kOnPoint)
+        return cutChords(ends, crossing, circle, cut, fault);
+    return cutFromOutside(ends, crossing, circle, cut, fault);
+}
 
-    std::vector<Piece> pieces;
-    // The points that may carry a letter.
-    std::vector<MPoint> points;
-    auto piece = [](const MPoint& from, const MPoint& to) {
-        Piece p;
-        p.from = from;
-        p.to = to;
-        return p;
-    };
-    if (distance(crossing, o) < radius - kOnPoint) {
-        m_kind = Chords;
-        for (int k = 0; k < 2; ++k) {
-            if (!onCircle(ends[k][0]) || !onCircle(ends[k][1])) {
-                fault = QStringLiteral("a chord does not end on the circle");
-                return false;
-            }
-            if (distanceToSegment(crossing, ends[k][0], ends[k][1]) > kOnPoint) {
-                fault = QStringLiteral("the chords do not cross");
-                return false;
-            }
-            pieces.push_back(piece(crossing, ends[k][0]));
-            pieces.push_back(piece(crossing, ends[k][1]));
-            points.push_back(ends[k][0]);
-            points.push_back(ends[k][1]);
-        }
-        points.push_back(crossing);
-    } else {
-        // Both lines run from the outside point to the circle.
-        MPoint far[2];
-        bool tangent[2] = {false, false};
-        std::vector<double> crossings[2];
-        for (int k = 0; k < 2; ++k) {
-            if (distance(ends[k][0], crossing) < kOnPoint)
-                far[k] = ends[k][1];
-            else if (distance(ends[k][1], crossing) < kOnPoint)
-                far[k] = ends[k][0];
-            else {
-                fault = QStringLiteral("the lines do not start at one point outside the circle");
-                return false;
-            }
-            if (!onCircle(far[k])) {
-                fault = QStringLiteral("a line does not end on the circle");
-                return false;
-            }
-            const double reach = distanceToLine(o, crossing, far[k]);
-            tangent[k] = std::fabs(reach - radius) < kTangentShare * radius;
-            crossings[k] = circleCrossings(crossing, far[k], o, radius);
-            if (!tangent[k] && (reach > radius || crossings[k].size() != 2)) {
-                fault = QStringLiteral("a line misses the circle");
-                return false;
-            }
-        }
-        if (tangent[0] && tangent[1]) {
-            fault = QStringLiteral("two tangents");
-            return false;
-        }
-        points.push_back(crossing);
-        if (tangent[0] || tangent[1]) {
-            m_kind = TangentSecant;
-            const int t = tangent[0] ? 0 : 1, s = 1 - t;
-            const MPoint near = along(crossing, far[s], crossings[s][0]);
-            pieces.push_back(piece(crossing, far[t]));
-            pieces.push_back(piece(crossing, near));
-            pieces.push_back(piece(near, far[s]));
-            points.push_back(far[t]);
-            points.push_back(near);
-            points.push_back(far[s]);
-        } else {
-            m_kind = TwoSecants;
-            for (int k = 0; k < 2; ++k) {
-                const MPoint near = along(crossing, far[k], crossings[k][0]);
-                pieces.push_back(piece(crossing, near));
-                pieces.push_back(piece(near, far[k]));
-                points.push_back(near);
-                points.push_back(far[k]);
-            }
+// Of the places, the one nearest the label's box, with its distance and the next nearest one's;
+// -1 without places. A wide label beside a line reaches toward its piece's middle with its near
+// edge, hence the distance from the box.
+int nearestToBox(const std::vector<MPoint>& places, int minX, int maxX, int minY, int maxY,
+                 double& best, double& second)
+{
+    int nearest = -1;
+    best = 0;
+    second = std::numeric_limits<double>::max();
+    for (int i = 0; i < int(places.size()); ++i) {
+        const MPoint& p = places[std::size_t(i)];
+        const double dx = p.x < minX ? minX - p.x : p.x > maxX ? p.x - maxX : 0;
+        const double dy = p.y < minY ? minY - p.y : p.y > maxY ? p.y - maxY : 0;
+        const double d = std::hypot(dx, dy);
+        if (nearest < 0 || d < best) {
+            second = nearest < 0 ? second : best;
+            best = d;
+            nearest = i;
+        } else if (d < second) {
+            second = d;
         }
     }
+    return nearest;
+}
 
-    // Letters beside points, numbers and expressions beside pieces.
-    std::vector<QString> letters(points.size());
+// Letters beside points, numbers and expressions beside pieces: each label to the one place it
+// clearly stands nearest, and every piece labelled.
+bool matchLabels(const std::vector<const MLabel*>& labels, CutLines& cut,
+                 std::vector<QString>& letters, QString& fault)
+{
+    letters.assign(cut.points.size(), QString());
     static const QRegularExpression letterForm(QStringLiteral("^[A-Z]$"));
-    for (const MLabel* label : leaves.labels) {
+    for (const MLabel* label : labels) {
         int minX = 0, maxX = 0, minY = 0, maxY = 0;
         if (!label->bounds(0, 0, minX, maxX, minY, maxY, false)) {
             fault = QStringLiteral("a label has no box");
             return false;
         }
-        // How far a place stands from the label's box: a wide label beside a line reaches toward
-        // its piece's middle with its near edge.
-        const auto fromBox = [&](const MPoint& p) {
-            const double dx = p.x < minX ? minX - p.x : p.x > maxX ? p.x - maxX : 0;
-            const double dy = p.y < minY ? minY - p.y : p.y > maxY ? p.y - maxY : 0;
-            return std::hypot(dx, dy);
-        };
         const QString shown = shownText(label->content());
         const bool letter = letterForm.match(shown).hasMatch();
         std::vector<MPoint> targets;
         if (letter)
-            targets = points;
+            targets = cut.points;
         else
-            for (const Piece& p : pieces)
+            for (const Piece& p : cut.pieces)
                 targets.push_back(middle(p.from, p.to));
-        int nearest = -1;
-        double best = 0, second = std::numeric_limits<double>::max();
-        for (int i = 0; i < int(targets.size()); ++i) {
-            const double d = fromBox(targets[i]);
-            if (nearest < 0 || d < best) {
-                second = nearest < 0 ? second : best;
-                best = d;
-                nearest = i;
-            } else if (d < second) {
-                second = d;
-            }
-        }
+        double best = 0, second = 0;
+        const int nearest = nearestToBox(targets, minX, maxX, minY, maxY, best, second);
         if (nearest < 0 || second < best + kClearlyNearer) {
-
             fault = QStringLiteral("the label \"%1\" stands between two places (%2, %3)")
                         .arg(shown)
                         .arg(best)
@@ -353,14 +370,14 @@ bool CircleSegmentsCheck::read(const MMathList& statement, QString& fault)
             return false;
         }
         if (letter) {
-            if (best > kLetterReach || !letters[nearest].isEmpty()) {
+            if (best > kLetterReach || !letters[std::size_t(nearest)].isEmpty()) {
                 fault = QStringLiteral("the letter %1 names no point of its own").arg(shown);
                 return false;
             }
-            letters[nearest] = shown;
+            letters[std::size_t(nearest)] = shown;
             continue;
         }
-        Piece& p = pieces[nearest];
+        Piece& p = cut.pieces[std::size_t(nearest)];
         const MExpression* e = ShownExpression::onlyExpression(label->content());
         if (p.labelled || !e || !ShownExpression::linearForm(*e, p.a, p.b)) {
             fault = QStringLiteral("the label \"%1\" is no second length of a piece").arg(shown);
@@ -368,46 +385,50 @@ bool CircleSegmentsCheck::read(const MMathList& statement, QString& fault)
         }
         p.labelled = true;
     }
-    for (const Piece& p : pieces) {
+    for (const Piece& p : cut.pieces) {
         if (!p.labelled) {
             fault = QStringLiteral("a piece of a line has no label");
             return false;
         }
     }
+    return true;
+}
 
-    const std::vector<double> roots = fittingRoots(m_kind, pieces);
+// The one x that makes every piece a length, at which the labels keep the drawn proportions.
+bool solveForX(const CutLines& cut, double& x, QString& fault)
+{
+    const std::vector<double> roots = CircleSegmentsCheck::fittingRoots(cut.kind, cut.pieces);
     if (roots.size() != 1) {
         fault = QStringLiteral("%1 values of x make every piece a length").arg(roots.size());
         return false;
     }
-    m_x = roots[0];
-    const double scale = (pieces[0].a * m_x + pieces[0].b) / distance(pieces[0].from, pieces[0].to);
+    x = roots[0];
+    const std::vector<Piece>& pieces = cut.pieces;
+    const double scale = (pieces[0].a * x + pieces[0].b) / distance(pieces[0].from, pieces[0].to);
     for (const Piece& p : pieces) {
-        const double shown = (p.a * m_x + p.b) / scale;
+        const double shown = (p.a * x + p.b) / scale;
         const double drawn = distance(p.from, p.to);
         if (std::fabs(shown - drawn) > kProportion * drawn) {
             fault = QStringLiteral("at x = %1 a piece drawn %2 long measures %3")
-                        .arg(m_x)
+                        .arg(x)
                         .arg(drawn)
                         .arg(shown);
             return false;
         }
     }
+    return true;
+}
 
+// The measure of the segment between the two lettered points asked for: the whole pieces lying
+// between them.
+bool askedMeasure(const QRegularExpressionMatch& find, const CutLines& cut,
+                  const std::vector<QString>& letters, double x, double& measure, QString& fault)
+{
     int lettered = 0;
     for (const QString& l : letters)
         lettered += l.isEmpty() ? 0 : 1;
-    if (!find.hasMatch()) {
-        if (lettered > 0) {
-            fault = QStringLiteral("a solve-for-x question names points");
-            return false;
-        }
-        m_expected = m_x;
-        m_read = true;
-        return true;
-    }
-    if (lettered != int(points.size())) {
-        fault = QStringLiteral("%1 of %2 points carry letters").arg(lettered).arg(points.size());
+    if (lettered != int(cut.points.size())) {
+        fault = QStringLiteral("%1 of %2 points carry letters").arg(lettered).arg(cut.points.size());
         return false;
     }
     MPoint named[2];
@@ -417,14 +438,14 @@ bool CircleSegmentsCheck::read(const MMathList& statement, QString& fault)
             fault = QStringLiteral("no point is named %1").arg(find.captured(n + 1));
             return false;
         }
-        named[n] = points[std::size_t(at - letters.begin())];
+        named[n] = cut.points[std::size_t(at - letters.begin())];
     }
-    // The asked segment is made of whole pieces lying between its two points.
-    double measure = 0, covered = 0;
-    for (const Piece& p : pieces) {
+    measure = 0;
+    double covered = 0;
+    for (const Piece& p : cut.pieces) {
         if (distanceToSegment(p.from, named[0], named[1]) < kOnPoint &&
             distanceToSegment(p.to, named[0], named[1]) < kOnPoint) {
-            measure += p.a * m_x + p.b;
+            measure += p.a * x + p.b;
             covered += distance(p.from, p.to);
         }
     }
@@ -432,6 +453,59 @@ bool CircleSegmentsCheck::read(const MMathList& statement, QString& fault)
         fault = QStringLiteral("the segment asked for is not made of labelled pieces");
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool CircleSegmentsCheck::read(const MMathList& statement, QString& fault)
+{
+    m_read = false;
+    m_expected = -1;
+    const MShape* figure = nullptr;
+    QString text;
+    if (!readStatementLines(statement, figure, text, fault))
+        return false;
+    FigureLeaves leaves;
+    if (figure)
+        collectLeaves(*figure, leaves);
+    const MSimpleCircle* circle = firstCircle(leaves);
+    if (!circle) {
+        fault = QStringLiteral("the statement shows no circle");
+        return false;
+    }
+    static const QRegularExpression findForm(
+        QStringLiteral("^Find \\[measure of segment ([A-Z])([A-Z])\\]$"),
+        QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch find = findForm.match(text);
+    const QString rest = QString(text).remove(findForm).trimmed();
+    if (!rest.isEmpty()) {
+        fault = QStringLiteral("the statement also says \"%1\"").arg(rest);
+        return false;
+    }
+
+    CutLines cut;
+    cut.kind = m_kind;
+    const bool wasCut = cutLines(leaves, *circle, cut, fault);
+    m_kind = cut.kind;
+    std::vector<QString> letters;
+    if (!wasCut || !matchLabels(leaves.labels, cut, letters, fault) ||
+        !solveForX(cut, m_x, fault))
+        return false;
+
+    if (!find.hasMatch()) {
+        if (std::any_of(letters.begin(), letters.end(),
+                        [](const QString& l) { return !l.isEmpty(); })) {
+            fault = QStringLiteral("a solve-for-x question names points");
+            return false;
+        }
+        m_expected = m_x;
+        m_read = true;
+        return true;
+    }
+    double measure = 0;
+    if (!askedMeasure(find, cut, letters, m_x, measure, fault))
+        return false;
     m_expected = measure;
     m_read = true;
     return true;
