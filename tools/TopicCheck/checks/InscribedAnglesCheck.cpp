@@ -97,6 +97,16 @@ bool readShown(const MLabel& label, Shown& shown)
     return false;
 }
 
+// Adds the point unless the list holds it already.
+void addDistinctPoint(std::vector<MPoint>& list, const MPoint& p)
+{
+    for (const MPoint& q : list) {
+        if (TriangleFigure::distance(p, q) < kSameCirclePoint)
+            return;
+    }
+    list.push_back(p);
+}
+
 } // namespace
 
 bool InscribedAnglesCheck::determined(const std::vector<Equation>& equations,
@@ -291,36 +301,27 @@ bool InscribedAnglesCheck::cornerOfLabel(const MLabel& label, Corner& corner) co
     return found == 1;
 }
 
-bool InscribedAnglesCheck::readFigure(const MShape& figure, QString& fault)
+bool InscribedAnglesCheck::onCircle(const MPoint& p) const
 {
-    m_points.clear();
-    m_chords.clear();
-    m_equations.clear();
-    m_target.clear();
-    m_hasTarget = false;
-    const CircleFigure parts = circleFigureOf(figure);
-    if (!parts.circle) {
-        fault = QStringLiteral("no circle drawn");
-        return false;
-    }
-    m_centre = parts.circle->center();
-    m_radius = parts.circle->radius();
-    auto onCircle = [&](const MPoint& p) {
-        return std::fabs(TriangleFigure::distance(p, m_centre) - m_radius) <= kOnCircle;
-    };
+    return std::fabs(TriangleFigure::distance(p, m_centre) - m_radius) <= kOnCircle;
+}
 
+int InscribedAnglesCheck::pointAt(const MPoint& p) const
+{
+    for (size_t i = 0; i < m_points.size(); ++i) {
+        if (TriangleFigure::distance(p, m_points[i].at) < kSameCirclePoint)
+            return int(i);
+    }
+    return -1;
+}
+
+bool InscribedAnglesCheck::readPointsAndChords(const CircleFigure& parts,
+                                               std::vector<MPoint>& markPoints, QString& fault)
+{
     // Chords have an end on the circle; the short strokes of a right-angle mark have none.
     std::vector<std::pair<MPoint, MPoint>> chordEnds;
-    std::vector<MPoint> markPoints;
     std::vector<MPoint> inside;
     std::vector<MPoint> around;
-    auto addPoint = [&](std::vector<MPoint>& list, const MPoint& p) {
-        for (const MPoint& q : list) {
-            if (TriangleFigure::distance(p, q) < kSameCirclePoint)
-                return;
-        }
-        list.push_back(p);
-    };
     for (const MSimpleLineSegment* segment : parts.segments) {
         const MPoint p = segment->startPoint(), q = segment->endPoint();
         if (!onCircle(p) && !onCircle(q)) {
@@ -331,9 +332,9 @@ bool InscribedAnglesCheck::readFigure(const MShape& figure, QString& fault)
         chordEnds.emplace_back(p, q);
         for (const MPoint& end : {p, q}) {
             if (onCircle(end)) {
-                addPoint(around, end);
+                addDistinctPoint(around, end);
             } else if (TriangleFigure::distance(end, m_centre) < m_radius) {
-                addPoint(inside, end);
+                addDistinctPoint(inside, end);
             } else {
                 fault = QStringLiteral("a chord reaches outside the circle");
                 return false;
@@ -347,7 +348,7 @@ bool InscribedAnglesCheck::readFigure(const MShape& figure, QString& fault)
             fault = QStringLiteral("a point off the circle");
             return false;
         }
-        addPoint(around, dot);
+        addDistinctPoint(around, dot);
     }
     if (around.size() < 2 || chordEnds.size() < 2) {
         fault = QStringLiteral("too few points or chords drawn");
@@ -360,16 +361,13 @@ bool InscribedAnglesCheck::readFigure(const MShape& figure, QString& fault)
         m_points.push_back({p, QChar(), true});
     for (const MPoint& p : inside)
         m_points.push_back({p, QChar(), false});
-    auto indexOf = [&](const MPoint& p) {
-        for (size_t i = 0; i < m_points.size(); ++i) {
-            if (TriangleFigure::distance(p, m_points[i].at) < kSameCirclePoint)
-                return int(i);
-        }
-        return -1;
-    };
     for (const auto& ends : chordEnds)
-        m_chords.emplace_back(indexOf(ends.first), indexOf(ends.second));
+        m_chords.emplace_back(pointAt(ends.first), pointAt(ends.second));
+    return true;
+}
 
+void InscribedAnglesCheck::addWholeAndDiameters()
+{
     const size_t unknowns = size_t(m_onCircle) + 2;
     Equation whole;
     whole.coefficients.assign(unknowns, 1.0);
@@ -385,27 +383,34 @@ bool InscribedAnglesCheck::readFigure(const MShape& figure, QString& fault)
             m_equations.push_back({arcBetween(chord.first, chord.second), 180});
         }
     }
-    if (!markPoints.empty()) {
-        MPoint middle(0, 0);
-        for (const MPoint& p : markPoints) {
-            middle.x += p.x / markPoints.size();
-            middle.y += p.y / markPoints.size();
-        }
-        Corner corner;
-        if (!cornerToward(middle, corner)) {
-            fault = QStringLiteral("a right-angle mark at no inscribed angle");
-            return false;
-        }
-        if (std::fabs(drawnAngle(corner) - 90) > kSameMeasure) {
-            fault = QStringLiteral("a right-angle mark on an angle that is not right");
-            return false;
-        }
-        std::vector<double> arc = interceptedArc(corner);
-        m_equations.push_back({arc, 180});
-    }
+}
 
-    std::vector<const MLabel*> measures;
-    for (const MLabel* label : parts.labels) {
+bool InscribedAnglesCheck::addRightAngleMark(const std::vector<MPoint>& markPoints,
+                                             QString& fault)
+{
+    MPoint middle(0, 0);
+    for (const MPoint& p : markPoints) {
+        middle.x += p.x / markPoints.size();
+        middle.y += p.y / markPoints.size();
+    }
+    Corner corner;
+    if (!cornerToward(middle, corner)) {
+        fault = QStringLiteral("a right-angle mark at no inscribed angle");
+        return false;
+    }
+    if (std::fabs(drawnAngle(corner) - 90) > kSameMeasure) {
+        fault = QStringLiteral("a right-angle mark on an angle that is not right");
+        return false;
+    }
+    std::vector<double> arc = interceptedArc(corner);
+    m_equations.push_back({arc, 180});
+    return true;
+}
+
+bool InscribedAnglesCheck::readLetters(const std::vector<const MLabel*>& labels,
+                                       std::vector<const MLabel*>& measures, QString& fault)
+{
+    for (const MLabel* label : labels) {
         const QString text = MarkedAngles::labelText(*label).trimmed();
         MPoint at;
         if (text.isEmpty() || !TriangleFigure::labelCentre(*label, at)) {
@@ -444,67 +449,107 @@ bool InscribedAnglesCheck::readFigure(const MShape& figure, QString& fault)
             return false;
         }
     }
+    return true;
+}
 
-    bool anyY = false;
-    for (const MLabel* label : measures) {
-        Shown shown;
-        if (!readShown(*label, shown)) {
-            fault =
-                QStringLiteral("a label that is no measure: ") + MarkedAngles::labelText(*label);
+bool InscribedAnglesCheck::standsOn(const MLabel& label, std::vector<double>& stands,
+                                    double& drawn, QString& fault) const
+{
+    MPoint at;
+    TriangleFigure::labelCentre(label, at);
+    if (TriangleFigure::distance(at, m_centre) < m_radius) {
+        Corner corner;
+        if (!cornerOfLabel(label, corner)) {
+            fault = QStringLiteral("a label inside the circle at no one inscribed angle");
             return false;
         }
-        MPoint at;
-        TriangleFigure::labelCentre(*label, at);
-        std::vector<double> stands;
-        double drawn = 0;
-        if (TriangleFigure::distance(at, m_centre) < m_radius) {
-            Corner corner;
-            if (!cornerOfLabel(*label, corner)) {
-                fault = QStringLiteral("a label inside the circle at no one inscribed angle");
-                return false;
-            }
-            stands = interceptedArc(corner);
-            for (double& c : stands)
-                c /= 2;
-            drawn = drawnAngle(corner);
-            if (std::fabs(drawn - drawnArc(stands)) > kSameMeasure) {
-                fault = QStringLiteral("an inscribed angle that is not half its arc as drawn");
-                return false;
-            }
-        } else {
-            const double d = directionOf(at);
-            int from = -1;
-            for (int i = 0; i < m_onCircle; ++i) {
-                const int j = (i + 1) % m_onCircle;
-                if (ccw(directionOf(m_points[size_t(i)].at), d) <
-                    ccw(directionOf(m_points[size_t(i)].at), directionOf(m_points[size_t(j)].at)))
-                    from = i;
-            }
-            if (from < 0) {
-                fault = QStringLiteral("an arc label on no arc");
-                return false;
-            }
-            stands = arcBetween(from, (from + 1) % m_onCircle);
-            drawn = drawnArc(stands);
+        stands = interceptedArc(corner);
+        for (double& c : stands)
+            c /= 2;
+        drawn = drawnAngle(corner);
+        if (std::fabs(drawn - drawnArc(stands)) > kSameMeasure) {
+            fault = QStringLiteral("an inscribed angle that is not half its arc as drawn");
+            return false;
         }
-        if (shown.asked) {
-            if (m_hasTarget) {
-                fault = QStringLiteral("two things asked");
-                return false;
-            }
-            m_hasTarget = true;
-            m_target = stands;
-            m_drawnTarget = drawn;
-            continue;
+        return true;
+    }
+    const double d = directionOf(at);
+    int from = -1;
+    for (int i = 0; i < m_onCircle; ++i) {
+        const int j = (i + 1) % m_onCircle;
+        if (ccw(directionOf(m_points[size_t(i)].at), d) <
+            ccw(directionOf(m_points[size_t(i)].at), directionOf(m_points[size_t(j)].at)))
+            from = i;
+    }
+    if (from < 0) {
+        fault = QStringLiteral("an arc label on no arc");
+        return false;
+    }
+    stands = arcBetween(from, (from + 1) % m_onCircle);
+    drawn = drawnArc(stands);
+    return true;
+}
+
+bool InscribedAnglesCheck::addMeasureLabel(const MLabel& label, bool& anyY, QString& fault)
+{
+    Shown shown;
+    if (!readShown(label, shown)) {
+        fault = QStringLiteral("a label that is no measure: ") + MarkedAngles::labelText(label);
+        return false;
+    }
+    std::vector<double> stands;
+    double drawn = 0;
+    if (!standsOn(label, stands, drawn, fault))
+        return false;
+    if (shown.asked) {
+        if (m_hasTarget) {
+            fault = QStringLiteral("two things asked");
+            return false;
         }
-        Equation equation{stands, shown.b};
-        if (shown.variable == 'x')
-            equation.coefficients[unknowns - 2] = -shown.a;
-        if (shown.variable == 'y') {
-            equation.coefficients[unknowns - 1] = -shown.a;
-            anyY = true;
-        }
-        m_equations.push_back(equation);
+        m_hasTarget = true;
+        m_target = stands;
+        m_drawnTarget = drawn;
+        return true;
+    }
+    const size_t unknowns = size_t(m_onCircle) + 2;
+    Equation equation{stands, shown.b};
+    if (shown.variable == 'x')
+        equation.coefficients[unknowns - 2] = -shown.a;
+    if (shown.variable == 'y') {
+        equation.coefficients[unknowns - 1] = -shown.a;
+        anyY = true;
+    }
+    m_equations.push_back(equation);
+    return true;
+}
+
+bool InscribedAnglesCheck::readFigure(const MShape& figure, QString& fault)
+{
+    m_points.clear();
+    m_chords.clear();
+    m_equations.clear();
+    m_target.clear();
+    m_hasTarget = false;
+    const CircleFigure parts = circleFigureOf(figure);
+    if (!parts.circle) {
+        fault = QStringLiteral("no circle drawn");
+        return false;
+    }
+    m_centre = parts.circle->center();
+    m_radius = parts.circle->radius();
+    std::vector<MPoint> markPoints;
+    if (!readPointsAndChords(parts, markPoints, fault))
+        return false;
+    addWholeAndDiameters();
+    if (!markPoints.empty() && !addRightAngleMark(markPoints, fault))
+        return false;
+    std::vector<const MLabel*> measures;
+    if (!readLetters(parts.labels, measures, fault))
+        return false;
+    bool anyY = false;
+    for (const MLabel* label : measures) {
+        if (!addMeasureLabel(*label, anyY, fault))
+            return false;
     }
     m_asked = anyY ? XAndY : X;
     if (m_hasTarget)

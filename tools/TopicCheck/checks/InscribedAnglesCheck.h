@@ -22,6 +22,7 @@ class MGenerator;
 class MLabel;
 class MMathList;
 class MShape;
+struct CircleFigure;
 
 class InscribedAnglesCheck
 {
@@ -72,6 +73,24 @@ private:
         int armB = -1;
     };
 
+    // The steps of reading the figure: its points and chords (with the strokes of a right-angle
+    // mark), the equations of the whole circle, of its diameters and of the mark, the points'
+    // letters, and each measure label's equation or the asked target.
+    bool readPointsAndChords(const CircleFigure& parts, std::vector<MPoint>& markPoints,
+                             QString& fault);
+    void addWholeAndDiameters();
+    bool addRightAngleMark(const std::vector<MPoint>& markPoints, QString& fault);
+    bool readLetters(const std::vector<const MLabel*>& labels,
+                     std::vector<const MLabel*>& measures, QString& fault);
+    bool addMeasureLabel(const MLabel& label, bool& anyY, QString& fault);
+    // What a measure label stands on (half the intercepted arc, or an arc between neighbours)
+    // and its drawn measure.
+    bool standsOn(const MLabel& label, std::vector<double>& stands, double& drawn,
+                  QString& fault) const;
+
+    bool onCircle(const MPoint& p) const;
+    // The index of the point standing at p, -1 for none.
+    int pointAt(const MPoint& p) const;
     int pointNamed(QChar letter) const;
     double directionOf(const MPoint& p) const;
     // The arcs (coefficients over the unknowns) from point i counter-clockwise to point j.
