@@ -120,209 +120,212 @@ Population threeGroups(int r1, int r2, int r3, int firstNamed, int secondNamed)
     return out;
 }
 
-const std::vector<Pattern>& patterns()
+// ---- Builders that several wordings share ----
+
+// Two groups counted in captures at and at + 1, their members with the property in at + 2 and
+// at + 3, at being 2 where capture 1 states their total; the named group is the first when
+// capture groupAt reads groupWord, the property's named side the one with it when capture
+// propertyAt reads propertyWord.
+Builder twoCounts(bool withTotal, int groupAt, const char* groupWord, int propertyAt,
+                  const char* propertyWord)
 {
-    static const std::vector<Pattern> list = {
-        // ---- events that may share outcomes ----
+    return [=](const QRegularExpressionMatch& m, Population& out, QString& fault) {
+        const int at = withTotal ? 2 : 1;
+        const int a = number(m.captured(at)), b = number(m.captured(at + 1));
+        return (!withTotal || totalAgrees(number(m.captured(1)), a + b, fault)) &&
+               twoGroups(a, b, number(m.captured(at + 2)), number(m.captured(at + 3)),
+                         m.captured(groupAt) == QLatin1String(groupWord),
+                         m.captured(propertyAt) == QLatin1String(propertyWord), out, fault);
+    };
+}
+
+// Three groups counted in captures at .. at + 2, at being 2 where capture 1 states their total;
+// the events name two of them.
+Builder threeCounts(bool withTotal, int firstNamed, int secondNamed)
+{
+    return [=](const QRegularExpressionMatch& m, Population& out, QString& fault) {
+        const int at = withTotal ? 2 : 1;
+        const int r1 = number(m.captured(at)), r2 = number(m.captured(at + 1)),
+                  r3 = number(m.captured(at + 2));
+        out = threeGroups(r1, r2, r3, firstNamed, secondNamed);
+        return !withTotal || totalAgrees(number(m.captured(1)), r1 + r2 + r3, fault);
+    };
+}
+
+// One of the numbers 1 .. n, the events two of them (captures lowAt and lowAt + 1): n is
+// capture sizeAt, or the die's six faces for sizeAt 0; capture sameSizeAt, where not 0, states
+// n again.
+Builder twoOfNumbers(int sizeAt, int sameSizeAt, int lowAt)
+{
+    return [=](const QRegularExpressionMatch& m, Population& out, QString& fault) {
+        const int n = sizeAt == 0 ? 6 : number(m.captured(sizeAt));
+        const int lo = number(m.captured(lowAt)), hi = number(m.captured(lowAt + 1));
+        out = numbered(
+            n, [lo](int i) { return i == lo; }, [hi](int i) { return i == hi; });
+        return (sameSizeAt == 0 || totalAgrees(number(m.captured(sameSizeAt)), n, fault)) &&
+               lastTwoDifferent(n, lo, hi, fault);
+    };
+}
+
+// ---- Builders of one wording each ----
+
+// A die's face: odd or even, or greater or less than a number.
+bool dieParityOrSize(const QRegularExpressionMatch& m, Population& out, QString&)
+{
+    const bool odd = m.captured(1) == QLatin1String("odd");
+    const bool greater = m.captured(2) == QLatin1String("greater");
+    const int t = number(m.captured(3));
+    out = numbered(
+        6, [odd](int face) { return (face % 2 == 1) == odd; },
+        [greater, t](int face) { return greater ? face > t : face < t; });
+    return true;
+}
+
+// Two colours of numbered items in one container: the named colour, or a condition on the
+// number.
+bool colourOrNumber(const QRegularExpressionMatch& m, Population& out, QString& fault)
+{
+    const int p = number(m.captured(2));
+    const int q = number(m.captured(6));
+    if (p < 1 || q < 1 || p != number(m.captured(5)) || q != number(m.captured(8)) ||
+        m.captured(3) == m.captured(7)) {
+        fault = QStringLiteral("the two colours' counts do not agree");
+        return false;
+    }
+    const QString named = m.captured(9);
+    if (named != m.captured(3) && named != m.captured(7)) {
+        fault = QStringLiteral("the colour %1 is not in the container").arg(named);
+        return false;
+    }
+    std::function<bool(int)> condition;
+    if (!m.captured(10).isEmpty()) {
+        const bool greater = m.captured(10) == QLatin1String("greater");
+        const int d = number(m.captured(11));
+        condition = [greater, d](int i) { return greater ? i > d : i < d; };
+    } else {
+        const bool odd = m.captured(12) == QLatin1String("odd");
+        condition = [odd](int i) { return (i % 2 == 1) == odd; };
+    }
+    out.clear();
+    for (int colour = 0; colour < 2; ++colour) {
+        const QString name = m.captured(colour == 0 ? 3 : 7);
+        for (int i = 1; i <= (colour == 0 ? p : q); ++i)
+            out.push_back({1, name == named, condition(i)});
+    }
+    return true;
+}
+
+// Four groups of kittens by colour and sex: the named colour or the named sex.
+bool colourOrSex(const QRegularExpressionMatch& m, Population& out, QString& fault)
+{
+    out.clear();
+    for (int group = 0; group < 4; ++group) {
+        const int count = number(m.captured(1 + 2 * group));
+        const QString label = m.captured(2 + 2 * group);
+        if (count < 1 || !agrees(count, label, fault))
+            return false;
+        out.push_back({count, label.startsWith(m.captured(9)),
+                       label.contains(QStringLiteral(" ") + m.captured(10))});
+    }
+    return true;
+}
+
+// ---- The wordings ----
+
+// Events that may share outcomes.
+std::vector<Pattern> sharingPatterns()
+{
+    return {
         {"^You roll a fair six-sided die\\. The die shows an (odd|even) number or a number "
          "(greater|less) than ([a-z]+)\\.$",
-         [](const QRegularExpressionMatch& m, Population& out, QString&) {
-             const bool odd = m.captured(1) == QLatin1String("odd");
-             const bool greater = m.captured(2) == QLatin1String("greater");
-             const int t = number(m.captured(3));
-             out = numbered(
-                 6, [odd](int face) { return (face % 2 == 1) == odd; },
-                 [greater, t](int face) { return greater ? face > t : face < t; });
-             return true;
-         }},
+         dieParityOrSize},
         {"^A (bag|jar|box) contains ([a-z]+) ([a-z]+) ([a-z ]+)s numbered one to ([a-z]+)\\. "
          "The \\1 also contains ([a-z]+) ([a-z]+) \\4s numbered one to ([a-z]+)\\. You randomly "
          "pick a \\4\\. It is ([a-z]+) or has (?:a number (greater|less) than ([a-z]+)|an "
          "(odd|even) number)\\.$",
-         [](const QRegularExpressionMatch& m, Population& out, QString& fault) {
-             const int p = number(m.captured(2));
-             const int q = number(m.captured(6));
-             if (p < 1 || q < 1 || p != number(m.captured(5)) || q != number(m.captured(8)) ||
-                 m.captured(3) == m.captured(7)) {
-                 fault = QStringLiteral("the two colours' counts do not agree");
-                 return false;
-             }
-             const QString named = m.captured(9);
-             if (named != m.captured(3) && named != m.captured(7)) {
-                 fault = QStringLiteral("the colour %1 is not in the container").arg(named);
-                 return false;
-             }
-             std::function<bool(int)> condition;
-             if (!m.captured(10).isEmpty()) {
-                 const bool greater = m.captured(10) == QLatin1String("greater");
-                 const int d = number(m.captured(11));
-                 condition = [greater, d](int i) { return greater ? i > d : i < d; };
-             } else {
-                 const bool odd = m.captured(12) == QLatin1String("odd");
-                 condition = [odd](int i) { return (i % 2 == 1) == odd; };
-             }
-             out.clear();
-             for (int colour = 0; colour < 2; ++colour) {
-                 const QString name = m.captured(colour == 0 ? 3 : 7);
-                 for (int i = 1; i <= (colour == 0 ? p : q); ++i)
-                     out.push_back({1, name == named, condition(i)});
-             }
-             return true;
-         }},
+         colourOrNumber},
         {"^A basket contains ([a-z]+) apples and ([a-z]+) peaches\\. ([A-Za-z]+) of the apples "
          "and ([a-z]+) of the peaches are rotten\\. You randomly pick a piece of fruit\\. It is "
          "(fresh|rotten) or it is (an apple|a peach)\\.$",
-         [](const QRegularExpressionMatch& m, Population& out, QString& fault) {
-             return twoGroups(number(m.captured(1)), number(m.captured(2)), number(m.captured(3)),
-                              number(m.captured(4)), m.captured(6) == QLatin1String("an apple"),
-                              m.captured(5) == QLatin1String("rotten"), out, fault);
-         }},
+         twoCounts(false, 6, "an apple", 5, "rotten")},
         {"^A cooler contains ([a-z]+) sports drinks: ([a-z]+) lemon-lime and ([a-z]+) orange\\. "
          "([A-Za-z]+) of the lemon-lime and ([a-z]+) of the orange drinks are cold\\. The others "
          "are still warm\\. You randomly grab a bottle\\. It is (lemon-lime|orange) flavored or "
          "(warm|cold)\\.$",
-         [](const QRegularExpressionMatch& m, Population& out, QString& fault) {
-             const int a = number(m.captured(2)), b = number(m.captured(3));
-             return totalAgrees(number(m.captured(1)), a + b, fault) &&
-                    twoGroups(a, b, number(m.captured(4)), number(m.captured(5)),
-                              m.captured(6) == QLatin1String("lemon-lime"),
-                              m.captured(7) == QLatin1String("cold"), out, fault);
-         }},
+         twoCounts(true, 6, "lemon-lime", 7, "cold")},
         {"^A box of chocolates contains ([a-z]+) milk chocolates and ([a-z]+) dark chocolates\\. "
          "([A-Za-z]+) of the milk chocolates and ([a-z]+) of the dark chocolates have peanuts "
          "inside\\. You randomly select and eat a chocolate\\. It is a (milk|dark) chocolate or "
          "has (no peanuts|peanuts) inside\\.$",
-         [](const QRegularExpressionMatch& m, Population& out, QString& fault) {
-             return twoGroups(number(m.captured(1)), number(m.captured(2)), number(m.captured(3)),
-                              number(m.captured(4)), m.captured(5) == QLatin1String("milk"),
-                              m.captured(6) == QLatin1String("peanuts"), out, fault);
-         }},
+         twoCounts(false, 5, "milk", 6, "peanuts")},
         {"^There are ([a-z]+) shirts in your closet, ([a-z]+) blue and ([a-z]+) green\\. "
          "([A-Za-z]+) of the blue shirts and ([a-z]+) of the green shirts fit well\\. The others "
          "are too big\\. You randomly select a shirt to wear\\. It is (blue|green) or (is too "
          "big|fits well)\\.$",
-         [](const QRegularExpressionMatch& m, Population& out, QString& fault) {
-             const int a = number(m.captured(2)), b = number(m.captured(3));
-             return totalAgrees(number(m.captured(1)), a + b, fault) &&
-                    twoGroups(a, b, number(m.captured(4)), number(m.captured(5)),
-                              m.captured(6) == QLatin1String("blue"),
-                              m.captured(7) == QLatin1String("fits well"), out, fault);
-         }},
+         twoCounts(true, 6, "blue", 7, "fits well")},
         {"^There are ([a-z]+) nickels and ([a-z]+) dimes in your pocket\\. ([A-Za-z]+) of the "
          "nickels and ([a-z]+) of the dimes are Canadian\\. The others are US currency\\. You "
          "randomly select a coin from your pocket\\. It is a (nickel|dime) or is (US|Canadian) "
          "currency\\.$",
-         [](const QRegularExpressionMatch& m, Population& out, QString& fault) {
-             return twoGroups(number(m.captured(1)), number(m.captured(2)), number(m.captured(3)),
-                              number(m.captured(4)), m.captured(5) == QLatin1String("nickel"),
-                              m.captured(6) == QLatin1String("Canadian"), out, fault);
-         }},
+         twoCounts(false, 5, "nickel", 6, "Canadian")},
         {"^A litter of kittens consists of ([a-z]+) (gray females?), ([a-z]+) (gray males?), "
          "([a-z]+) (black females?), and ([a-z]+) (black males?)\\. You randomly pick one "
          "kitten\\. The kitten is (gray|black) or (male|female)\\.$",
-         [](const QRegularExpressionMatch& m, Population& out, QString& fault) {
-             out.clear();
-             for (int group = 0; group < 4; ++group) {
-                 const int count = number(m.captured(1 + 2 * group));
-                 const QString label = m.captured(2 + 2 * group);
-                 if (count < 1 || !agrees(count, label, fault))
-                     return false;
-                 out.push_back({count, label.startsWith(m.captured(9)),
-                                label.contains(QStringLiteral(" ") + m.captured(10))});
-             }
-             return true;
-         }},
-        // ---- events that share no outcome ----
+         colourOrSex},
+    };
+}
+
+// Events that share no outcome.
+std::vector<Pattern> exclusivePatterns()
+{
+    return {
         {"^You roll a fair six-sided die\\. The die shows a ([a-z]+) or a ([a-z]+)$",
-         [](const QRegularExpressionMatch& m, Population& out, QString& fault) {
-             const int lo = number(m.captured(1)), hi = number(m.captured(2));
-             out = numbered(
-                 6, [lo](int face) { return face == lo; }, [hi](int face) { return face == hi; });
-             return lastTwoDifferent(6, lo, hi, fault);
-         }},
+         twoOfNumbers(0, 0, 1)},
         {"^A spinner has an equal chance of landing on each of its ([a-z]+) numbered regions\\. "
          "After spinning, it lands in region ([a-z]+) or ([a-z]+)\\.$",
-         [](const QRegularExpressionMatch& m, Population& out, QString& fault) {
-             const int n = number(m.captured(1));
-             const int lo = number(m.captured(2)), hi = number(m.captured(3));
-             out = numbered(
-                 n, [lo](int i) { return i == lo; }, [hi](int i) { return i == hi; });
-             return lastTwoDifferent(n, lo, hi, fault);
-         }},
+         twoOfNumbers(1, 0, 2)},
         {"^A jar contains ([a-z]+) balls, numbered from one to ([a-z]+)\\. You randomly pick a "
          "ball\\. It is numbered ([a-z]+) or ([a-z]+)\\.$",
-         [](const QRegularExpressionMatch& m, Population& out, QString& fault) {
-             const int n = number(m.captured(1));
-             const int lo = number(m.captured(3)), hi = number(m.captured(4));
-             out = numbered(
-                 n, [lo](int i) { return i == lo; }, [hi](int i) { return i == hi; });
-             return totalAgrees(number(m.captured(2)), n, fault) &&
-                    lastTwoDifferent(n, lo, hi, fault);
-         }},
+         twoOfNumbers(1, 2, 3)},
         {"^A magazine contains ([a-z]+) pages\\. You open to a random page\\. The page number is "
          "([a-z]+) or ([a-z]+)\\.$",
-         [](const QRegularExpressionMatch& m, Population& out, QString& fault) {
-             const int n = number(m.captured(1));
-             const int lo = number(m.captured(2)), hi = number(m.captured(3));
-             out = numbered(
-                 n, [lo](int i) { return i == lo; }, [hi](int i) { return i == hi; });
-             return lastTwoDifferent(n, lo, hi, fault);
-         }},
+         twoOfNumbers(1, 0, 2)},
         {"^A bag contains ([a-z]+) red marbles, ([a-z]+) blue marbles, and ([a-z]+) yellow "
          "marbles\\. You randomly pick a marble\\. The marble is red or blue\\.$",
-         [](const QRegularExpressionMatch& m, Population& out, QString&) {
-             out = threeGroups(number(m.captured(1)), number(m.captured(2)), number(m.captured(3)),
-                               0, 1);
-             return true;
-         }},
+         threeCounts(false, 0, 1)},
         {"^There are ([a-z]+) shirts in your closet, ([a-z]+) blue, ([a-z]+) green, and "
          "([a-z]+) red\\. You randomly select one to wear\\. It is blue or green\\.$",
-         [](const QRegularExpressionMatch& m, Population& out, QString& fault) {
-             const int r1 = number(m.captured(2)), r2 = number(m.captured(3)),
-                       r3 = number(m.captured(4));
-             out = threeGroups(r1, r2, r3, 0, 1);
-             return totalAgrees(number(m.captured(1)), r1 + r2 + r3, fault);
-         }},
+         threeCounts(true, 0, 1)},
         {"^A basket contains ([a-z]+) apples, ([a-z]+) peaches, and ([a-z]+) pears\\. You "
          "randomly select a piece of fruit\\. It is an apple or a peach\\.$",
-         [](const QRegularExpressionMatch& m, Population& out, QString&) {
-             out = threeGroups(number(m.captured(1)), number(m.captured(2)), number(m.captured(3)),
-                               0, 1);
-             return true;
-         }},
+         threeCounts(false, 0, 1)},
         {"^There are ([a-z]+) nickels, ([a-z]+) dimes, and ([a-z]+) quarters in your pocket\\. "
          "You randomly pick a coin\\. It is a nickel or a dime\\.$",
-         [](const QRegularExpressionMatch& m, Population& out, QString&) {
-             out = threeGroups(number(m.captured(1)), number(m.captured(2)), number(m.captured(3)),
-                               0, 1);
-             return true;
-         }},
+         threeCounts(false, 0, 1)},
         {"^A box of chocolates contains ([a-z]+) milk chocolates, ([a-z]+) dark chocolates, and "
          "([a-z]+) white chocolates\\. You randomly select a chocolate\\. It is a milk chocolate "
          "or a dark chocolate\\.$",
-         [](const QRegularExpressionMatch& m, Population& out, QString&) {
-             out = threeGroups(number(m.captured(1)), number(m.captured(2)), number(m.captured(3)),
-                               0, 1);
-             return true;
-         }},
+         threeCounts(false, 0, 1)},
         {"^A cooler contains ([a-z]+) bottles of sports drink: ([a-z]+) lemon-lime flavored, "
          "([a-z]+) orange flavored, and ([a-z]+) fruit-punch flavored\\. You randomly grab a "
          "bottle\\. It is a lemon-lime or an orange\\.$",
-         [](const QRegularExpressionMatch& m, Population& out, QString& fault) {
-             const int r1 = number(m.captured(2)), r2 = number(m.captured(3)),
-                       r3 = number(m.captured(4));
-             out = threeGroups(r1, r2, r3, 0, 1);
-             return totalAgrees(number(m.captured(1)), r1 + r2 + r3, fault);
-         }},
+         threeCounts(true, 0, 1)},
         {"^A litter of kittens consists of ([a-z]+) gray kittens, ([a-z]+) black kittens, and "
          "([a-z]+) mixed-color kittens\\. You randomly pick one kitten\\. The kitten is gray or "
          "mixed-color\\.$",
-         [](const QRegularExpressionMatch& m, Population& out, QString&) {
-             out = threeGroups(number(m.captured(1)), number(m.captured(2)), number(m.captured(3)),
-                               0, 2);
-             return true;
-         }},
+         threeCounts(false, 0, 2)},
     };
+}
+
+// Every wording the topic writes, the first that reads a scenario being the one it is.
+const std::vector<Pattern>& patterns()
+{
+    static const std::vector<Pattern> list = [] {
+        std::vector<Pattern> all = sharingPatterns();
+        const std::vector<Pattern> exclusive = exclusivePatterns();
+        all.insert(all.end(), exclusive.begin(), exclusive.end());
+        return all;
+    }();
     return list;
 }
 
