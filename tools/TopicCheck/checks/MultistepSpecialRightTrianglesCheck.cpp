@@ -50,25 +50,10 @@ bool inside(const MPoint& p, const MPoint (&t)[3])
     return (d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0);
 }
 
-} // namespace
-
-bool MultistepSpecialRightTrianglesCheck::read(const MExpQuestion& question, const MGenerator&,
-                                               QString& fault)
+// The two special right triangles that the figure's long lines close, each read as its kind.
+bool readTriangles(const std::vector<const MSimpleLineSegment*>& segments,
+                   std::vector<SpecialRightTriangle>& triangles, QString& fault)
 {
-    return read(question.statement(), fault);
-}
-
-bool MultistepSpecialRightTrianglesCheck::read(const MMathList& statement, QString& fault)
-{
-    const MShape* figure =
-        statement.count() == 1 && statement.itemAt(0) ? statement.itemAt(0)->shape() : nullptr;
-    if (!figure) {
-        fault = QStringLiteral("the statement is not one figure");
-        return false;
-    }
-    std::vector<const MSimpleLineSegment*> segments;
-    std::vector<const MLabel*> labels;
-    collect(*figure, segments, labels);
     double longest = 0;
     for (const MSimpleLineSegment* s : segments)
         longest = std::max(longest, distance(s->startPoint(), s->endPoint()));
@@ -91,7 +76,6 @@ bool MultistepSpecialRightTrianglesCheck::read(const MMathList& statement, QStri
         return std::find(joined.begin(), joined.end(),
                          std::make_pair(std::min(a, b), std::max(a, b))) != joined.end();
     };
-    std::vector<SpecialRightTriangle> triangles;
     for (int a = 0; a < 4; ++a) {
         for (int b = a + 1; b < 4; ++b) {
             for (int c = b + 1; c < 4; ++c) {
@@ -111,23 +95,106 @@ bool MultistepSpecialRightTrianglesCheck::read(const MMathList& statement, QStri
         fault = QStringLiteral("the figure closes %1 triangles, not two").arg(triangles.size());
         return false;
     }
-    // The common side: the two corners both triangles have; the side of triangle t facing its
-    // corner k runs between its two other corners.
-    const auto hasCorner = [](const SpecialRightTriangle& t, const MPoint& p) {
-        for (const MPoint& c : t.corners) {
-            if (distance(c, p) < kOnFigureLine)
-                return true;
-        }
-        return false;
-    };
-    const auto facesCommonSide = [&](int t, int k) {
-        const SpecialRightTriangle& other = triangles[1 - t];
-        return hasCorner(other, triangles[t].corners[(k + 1) % 3]) &&
-               hasCorner(other, triangles[t].corners[(k + 2) % 3]);
-    };
+    return true;
+}
 
+bool hasCorner(const SpecialRightTriangle& t, const MPoint& p)
+{
+    for (const MPoint& c : t.corners) {
+        if (distance(c, p) < kOnFigureLine)
+            return true;
+    }
+    return false;
+}
+
+// Whether the side of triangle t facing its corner k, which runs between its two other corners,
+// is the side both triangles have.
+bool facesCommonSide(const std::vector<SpecialRightTriangle>& triangles, int t, int k)
+{
+    const SpecialRightTriangle& other = triangles[size_t(1 - t)];
+    return hasCorner(other, triangles[size_t(t)].corners[(k + 1) % 3]) &&
+           hasCorner(other, triangles[size_t(t)].corners[(k + 2) % 3]);
+}
+
+// The triangle an angle label at c stands in, at a corner (not the right one) drawn at the
+// degrees it shows; -1 with the fault otherwise.
+int triangleOfAngleLabel(const MPoint& c, int degrees,
+                         const std::vector<SpecialRightTriangle>& triangles, QString& fault)
+{
+    const int t = inside(c, triangles[0].corners)   ? 0
+                  : inside(c, triangles[1].corners) ? 1
+                                                    : -1;
+    if (t < 0) {
+        fault = QStringLiteral("an angle label outside both triangles");
+        return -1;
+    }
+    const SpecialRightTriangle& triangle = triangles[size_t(t)];
+    int corner = 0;
+    for (int k = 1; k < 3; ++k) {
+        if (distance(c, triangle.corners[k]) < distance(c, triangle.corners[corner]))
+            corner = k;
+    }
+    if (corner == triangle.right ||
+        std::fabs(triangle.angles[corner] - degrees) > kLabelledAngleTolerance) {
+        fault = QStringLiteral("the angle label %1 stands at an angle drawn at %2 degrees")
+                    .arg(degrees)
+                    .arg(triangle.angles[corner], 0, 'f', 1);
+        return -1;
+    }
+    return t;
+}
+
+// The side a reader takes a length label at c for: the nearest of the six (the common side
+// once), clearly, and not the common side; as the triangle and the corner the side faces.
+bool sideOfLabel(const MPoint& c, const std::vector<SpecialRightTriangle>& triangles,
+                 int& triangle, int& corner, QString& fault)
+{
+    double nearest = 1e300, second = 1e300;
+    triangle = -1;
+    corner = -1;
+    for (int t = 0; t < 2; ++t) {
+        for (int k = 0; k < 3; ++k) {
+            const double d = distanceToSegment(c, triangles[size_t(t)].corners[(k + 1) % 3],
+                                               triangles[size_t(t)].corners[(k + 2) % 3]);
+            if (facesCommonSide(triangles, t, k) && t == 1)
+                continue; // the common side once
+            if (d < nearest) {
+                second = nearest;
+                nearest = d;
+                triangle = t;
+                corner = k;
+            } else if (d < second) {
+                second = d;
+            }
+        }
+    }
+    if (second < nearest + kClearlyNearer) {
+        fault = QStringLiteral("a label stands between two sides");
+        return false;
+    }
+    if (facesCommonSide(triangles, triangle, corner)) {
+        fault = QStringLiteral("the common side carries a label");
+        return false;
+    }
+    return true;
+}
+
+// The sides that carry the length and x, each as its triangle and the corner it faces.
+struct LabelledSides
+{
+    int givenTriangle = -1;
+    int givenCorner = -1;
+    int askedTriangle = -1;
+    int askedCorner = -1;
+};
+
+// Every label read: one angle label in each triangle telling its kind, the length (into given)
+// on an outer side of one triangle and x on an outer side of the other.
+bool readLabels(const std::vector<const MLabel*>& labels,
+                const std::vector<SpecialRightTriangle>& triangles, MExpression& given,
+                LabelledSides& sides, QString& fault)
+{
     int angleLabels[2] = {0, 0};
-    int givenTriangle = -1, askedTriangle = -1, givenCorner = -1, askedCorner = -1;
     for (const MLabel* label : labels) {
         MPoint c;
         if (!labelCentre(*label, c)) {
@@ -136,26 +203,9 @@ bool MultistepSpecialRightTrianglesCheck::read(const MMathList& statement, QStri
         }
         int degrees = 0;
         if (SpecialRightTriangle::labelledDegrees(MarkedAngles::labelText(*label), degrees)) {
-            const int t = inside(c, triangles[0].corners)   ? 0
-                          : inside(c, triangles[1].corners) ? 1
-                                                            : -1;
-            if (t < 0) {
-                fault = QStringLiteral("an angle label outside both triangles");
+            const int t = triangleOfAngleLabel(c, degrees, triangles, fault);
+            if (t < 0)
                 return false;
-            }
-            int corner = 0;
-            for (int k = 1; k < 3; ++k) {
-                if (distance(c, triangles[t].corners[k]) <
-                    distance(c, triangles[t].corners[corner]))
-                    corner = k;
-            }
-            if (corner == triangles[t].right ||
-                std::fabs(triangles[t].angles[corner] - degrees) > kLabelledAngleTolerance) {
-                fault = QStringLiteral("the angle label %1 stands at an angle drawn at %2 degrees")
-                            .arg(degrees)
-                            .arg(triangles[t].angles[corner], 0, 'f', 1);
-                return false;
-            }
             ++angleLabels[t];
             continue;
         }
@@ -165,69 +215,74 @@ bool MultistepSpecialRightTrianglesCheck::read(const MMathList& statement, QStri
                     MarkedAngles::labelText(*label);
             return false;
         }
-        // The side a reader takes the label for: the nearest of the six, clearly.
-        double nearest = 1e300, second = 1e300;
-        int bestTriangle = -1, bestCorner = -1;
-        for (int t = 0; t < 2; ++t) {
-            for (int k = 0; k < 3; ++k) {
-                const double d = distanceToSegment(c, triangles[t].corners[(k + 1) % 3],
-                                                   triangles[t].corners[(k + 2) % 3]);
-                if (facesCommonSide(t, k) && t == 1)
-                    continue; // the common side once
-                if (d < nearest) {
-                    second = nearest;
-                    nearest = d;
-                    bestTriangle = t;
-                    bestCorner = k;
-                } else if (d < second) {
-                    second = d;
-                }
-            }
-        }
-        if (second < nearest + kClearlyNearer) {
-            fault = QStringLiteral("a label stands between two sides");
+        int triangle = -1, corner = -1;
+        if (!sideOfLabel(c, triangles, triangle, corner, fault))
             return false;
-        }
-        if (facesCommonSide(bestTriangle, bestCorner)) {
-            fault = QStringLiteral("the common side carries a label");
-            return false;
-        }
         double number = 0;
         if (value->evaluate(number)) {
-            if (givenTriangle >= 0 || !(number > 0)) {
+            if (sides.givenTriangle >= 0 || !(number > 0)) {
                 fault = QStringLiteral("not exactly one positive length shown");
                 return false;
             }
-            m_given = *value;
-            givenTriangle = bestTriangle;
-            givenCorner = bestCorner;
+            given = *value;
+            sides.givenTriangle = triangle;
+            sides.givenCorner = corner;
         } else {
-            if (askedTriangle >= 0) {
+            if (sides.askedTriangle >= 0) {
                 fault = QStringLiteral("more than one unknown length");
                 return false;
             }
-            askedTriangle = bestTriangle;
-            askedCorner = bestCorner;
+            sides.askedTriangle = triangle;
+            sides.askedCorner = corner;
         }
     }
     if (angleLabels[0] != 1 || angleLabels[1] != 1) {
         fault = QStringLiteral("each triangle needs one angle label to tell its kind");
         return false;
     }
-    if (givenTriangle < 0 || askedTriangle < 0 || givenTriangle == askedTriangle) {
+    if (sides.givenTriangle < 0 || sides.askedTriangle < 0 ||
+        sides.givenTriangle == sides.askedTriangle) {
         fault = QStringLiteral("the length and x do not stand on different triangles");
         return false;
     }
-    const SpecialRightTriangle& first = triangles[givenTriangle];
-    const SpecialRightTriangle& second = triangles[askedTriangle];
+    return true;
+}
+
+} // namespace
+
+bool MultistepSpecialRightTrianglesCheck::read(const MExpQuestion& question, const MGenerator&,
+                                               QString& fault)
+{
+    return read(question.statement(), fault);
+}
+
+bool MultistepSpecialRightTrianglesCheck::read(const MMathList& statement, QString& fault)
+{
+    const MShape* figure =
+        statement.count() == 1 && statement.itemAt(0) ? statement.itemAt(0)->shape() : nullptr;
+    if (!figure) {
+        fault = QStringLiteral("the statement is not one figure");
+        return false;
+    }
+    std::vector<const MSimpleLineSegment*> segments;
+    std::vector<const MLabel*> labels;
+    collect(*figure, segments, labels);
+    std::vector<SpecialRightTriangle> triangles;
+    LabelledSides sides;
+    if (!readTriangles(segments, triangles, fault) ||
+        !readLabels(labels, triangles, m_given, sides, fault))
+        return false;
+
+    const SpecialRightTriangle& first = triangles[size_t(sides.givenTriangle)];
+    const SpecialRightTriangle& second = triangles[size_t(sides.askedTriangle)];
     m_firstKind = first.kind;
     m_secondKind = second.kind;
-    m_givenRole = first.roleOfSideFacing(givenCorner);
-    m_askedRole = second.roleOfSideFacing(askedCorner);
+    m_givenRole = first.roleOfSideFacing(sides.givenCorner);
+    m_askedRole = second.roleOfSideFacing(sides.askedCorner);
     for (int k = 0; k < 3; ++k) {
-        if (facesCommonSide(givenTriangle, k))
+        if (facesCommonSide(triangles, sides.givenTriangle, k))
             m_firstSharedRole = first.roleOfSideFacing(k);
-        if (facesCommonSide(askedTriangle, k))
+        if (facesCommonSide(triangles, sides.askedTriangle, k))
             m_secondSharedRole = second.roleOfSideFacing(k);
     }
     double givenValue = 0;
@@ -237,10 +292,9 @@ bool MultistepSpecialRightTrianglesCheck::read(const MMathList& statement, QStri
     m_expected =
         SpecialRightTriangle::lengthFrom(m_secondKind, m_secondSharedRole, shared, m_askedRole);
 
-    const double givenDrawn =
-        distance(first.corners[(givenCorner + 1) % 3], first.corners[(givenCorner + 2) % 3]);
-    const double askedDrawn =
-        distance(second.corners[(askedCorner + 1) % 3], second.corners[(askedCorner + 2) % 3]);
+    const int g = sides.givenCorner, a = sides.askedCorner;
+    const double givenDrawn = distance(first.corners[(g + 1) % 3], first.corners[(g + 2) % 3]);
+    const double askedDrawn = distance(second.corners[(a + 1) % 3], second.corners[(a + 2) % 3]);
     const double scale = givenDrawn / givenValue;
     if (std::fabs(askedDrawn / m_expected - scale) > kDrawnToScale * scale) {
         fault = QStringLiteral("the figure is not drawn to the scale of its labels");
