@@ -56,6 +56,186 @@ const MExpression* singleExpression(const MMathList& list)
     return list.count() == 1 && list.itemAt(0) ? list.itemAt(0)->expression() : nullptr;
 }
 
+// The figure among the statement's items, and the segment a "Find" before a notation asks for.
+void figureAndFind(const std::vector<const MMathObject*>& items, const MShape*& figure,
+                   QString& find)
+{
+    for (size_t i = 0; i < items.size(); ++i) {
+        const QString name = segmentNotation(items[i]);
+        if (!name.isEmpty() && i > 0 &&
+            textOf(items[i - 1]).trimmed().endsWith(QLatin1String("Find")))
+            find = name;
+        else if (items[i]->shape() && name.isEmpty())
+            figure = items[i]->shape();
+    }
+}
+
+// The figure's line, from which its points and labels are measured: along it from its start,
+// and across it.
+struct BaseLine
+{
+    const MSimpleLineSegment* segment = nullptr;
+    MPoint a;
+    double length = 0;
+    double ux = 0;
+    double uy = 0;
+    double along(const MPoint& p) const { return (p.x - a.x) * ux + (p.y - a.y) * uy; }
+    double across(const MPoint& p) const { return -(p.x - a.x) * uy + (p.y - a.y) * ux; }
+};
+
+// The line is the longest segment; the dimension lines beside it are shorter or as long. lines
+// receives every segment, the line's own included.
+bool readBaseLine(const std::vector<const MGeometryElement*>& elements, BaseLine& line,
+                  std::vector<const MSimpleLineSegment*>& lines, QString& fault)
+{
+    const MSimpleLineSegment* base = nullptr;
+    for (const MGeometryElement* e : elements) {
+        if (auto* s = dynamic_cast<const MSimpleLineSegment*>(e)) {
+            lines.push_back(s);
+            const auto length = [](const MSimpleLineSegment* l) {
+                return std::hypot(l->endPoint().x - l->startPoint().x,
+                                  l->endPoint().y - l->startPoint().y);
+            };
+            if (!base || length(s) > length(base) + kRoundingSlack)
+                base = s;
+        }
+    }
+    if (!base) {
+        fault = QStringLiteral("the figure has no line");
+        return false;
+    }
+    const MPoint a = base->startPoint(), b = base->endPoint();
+    line.segment = base;
+    line.a = a;
+    line.length = std::hypot(b.x - a.x, b.y - a.y);
+    line.ux = (b.x - a.x) / line.length;
+    line.uy = (b.y - a.y) / line.length;
+    return true;
+}
+
+// The points along the line, in order: its ends and every dot, each on the line.
+bool readPoints(const std::vector<const MGeometryElement*>& elements, const BaseLine& line,
+                std::vector<double>& points, QString& fault)
+{
+    points = {0.0, line.length};
+    for (const MGeometryElement* e : elements) {
+        if (auto* dot = dynamic_cast<const MPointElement*>(e)) {
+            if (std::fabs(line.across(dot->location())) > 1) {
+                fault = QStringLiteral("a point off the line");
+                return false;
+            }
+            const double t = line.along(dot->location());
+            bool known = false;
+            for (double p : points)
+                known = known || std::fabs(p - t) < 1;
+            if (!known)
+                points.push_back(t);
+        }
+    }
+    std::sort(points.begin(), points.end());
+    return true;
+}
+
+int nearestPoint(const std::vector<double>& points, double t)
+{
+    int best = 0;
+    for (int i = 1; i < int(points.size()); ++i)
+        if (std::fabs(points[size_t(i)] - t) < std::fabs(points[size_t(best)] - t))
+            best = i;
+    return best;
+}
+
+// A label that is no letter: a length or the asked mark, where it stands against the line.
+struct PlacedMeasure
+{
+    const MLabel* label;
+    double t;
+    double side;
+};
+
+// Letters name the nearest point, one letter a point; the other labels are lengths or the asked
+// mark, into measures.
+bool readLetters(const std::vector<const MGeometryElement*>& elements, const BaseLine& line,
+                 const std::vector<double>& points, QString& letters,
+                 std::vector<PlacedMeasure>& measures, QString& fault)
+{
+    letters = QString(int(points.size()), QLatin1Char(' '));
+    for (const MGeometryElement* e : elements) {
+        auto* label = dynamic_cast<const MLabel*>(e);
+        if (!label)
+            continue;
+        const MMathList& content = label->content();
+        const QString text = QString::fromUtf8(content.plainText().text()).trimmed();
+        // A length of just "x" is an expression, not a point's letter.
+        if (text.size() == 1 && text[0].isLetter() && !singleExpression(content)) {
+            const int at = nearestPoint(points, line.along(label->anchor()));
+            if (letters[at] != QLatin1Char(' ')) {
+                QString where;
+                for (double p : points)
+                    where += QStringLiteral(" %1").arg(p);
+                fault = QStringLiteral("two letters at %1 (%2):%3")
+                            .arg(line.along(label->anchor()))
+                            .arg(text)
+                            .arg(where);
+                return false;
+            }
+            letters[at] = text[0];
+            continue;
+        }
+        measures.push_back({label, line.along(label->anchor()), line.across(label->anchor())});
+    }
+    if (letters.contains(QLatin1Char(' '))) {
+        fault = QStringLiteral("a point without its letter: ") + letters;
+        return false;
+    }
+    return true;
+}
+
+// The points a measure label spans, as indices into points: above the line the part under it,
+// below it the dimension line nearest to it that reaches over it.
+bool spanOfMeasure(const PlacedMeasure& shown, const BaseLine& line,
+                   const std::vector<const MSimpleLineSegment*>& lines,
+                   const std::vector<double>& points, int& from, int& to, QString& fault)
+{
+    if (shown.side > -1) {
+        int i = 0;
+        while (i + 2 < int(points.size()) && shown.t > points[size_t(i + 1)])
+            ++i;
+        from = i;
+        to = i + 1;
+        return true;
+    }
+    const MSimpleLineSegment* best = nullptr;
+    double bestGap = 0;
+    for (const MSimpleLineSegment* l : lines) {
+        if (l == line.segment)
+            continue;
+        const double s0 = line.along(l->startPoint()), s1 = line.along(l->endPoint());
+        if (std::fabs(line.across(l->startPoint()) - line.across(l->endPoint())) > 1 ||
+            std::fabs(s1 - s0) < line.length / 20 || shown.t < std::min(s0, s1) - 1 ||
+            shown.t > std::max(s0, s1) + 1)
+            continue;
+        const double gap = std::fabs(line.across(l->startPoint()) - shown.side);
+        if (!best || gap < bestGap) {
+            best = l;
+            bestGap = gap;
+        }
+    }
+    if (!best) {
+        fault = QStringLiteral("a length below the line without its span");
+        return false;
+    }
+    const int p = nearestPoint(points, line.along(best->startPoint()));
+    const int q = nearestPoint(points, line.along(best->endPoint()));
+    from = std::min(p, q);
+    to = std::max(p, q);
+    if (from == to) {
+        fault = QStringLiteral("a span of one point");
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool SegmentAdditionCheck::read(const MMathList& statement, const QString& directions,
@@ -243,14 +423,7 @@ bool SegmentAdditionCheck::readFigure(const MMathList& statement, QString& fault
     flatten(statement, items);
     const MShape* figure = nullptr;
     QString find;
-    for (size_t i = 0; i < items.size(); ++i) {
-        const QString name = segmentNotation(items[i]);
-        if (!name.isEmpty() && i > 0 &&
-            textOf(items[i - 1]).trimmed().endsWith(QLatin1String("Find")))
-            find = name;
-        else if (items[i]->shape() && name.isEmpty())
-            figure = items[i]->shape();
-    }
+    figureAndFind(items, figure, find);
     if (!figure) {
         fault = QStringLiteral("no figure");
         return false;
@@ -261,135 +434,22 @@ bool SegmentAdditionCheck::readFigure(const MMathList& statement, QString& fault
     }
     std::vector<const MGeometryElement*> elements;
     collectLeaves(*figure, elements);
-    // The line: the longest segment; the dimension lines beside it are shorter or as long.
-    const MSimpleLineSegment* base = nullptr;
+    BaseLine line;
     std::vector<const MSimpleLineSegment*> lines;
-    for (const MGeometryElement* e : elements) {
-        if (auto* s = dynamic_cast<const MSimpleLineSegment*>(e)) {
-            lines.push_back(s);
-            const auto length = [](const MSimpleLineSegment* l) {
-                return std::hypot(l->endPoint().x - l->startPoint().x,
-                                  l->endPoint().y - l->startPoint().y);
-            };
-            if (!base || length(s) > length(base) + kRoundingSlack)
-                base = s;
-        }
-    }
-    if (!base) {
-        fault = QStringLiteral("the figure has no line");
+    std::vector<double> points;
+    if (!readBaseLine(elements, line, lines, fault) || !readPoints(elements, line, points, fault))
         return false;
-    }
-    const MPoint a = base->startPoint(), b = base->endPoint();
-    const double length = std::hypot(b.x - a.x, b.y - a.y);
-    const double ux = (b.x - a.x) / length, uy = (b.y - a.y) / length;
-    const auto along = [&](const MPoint& p) { return (p.x - a.x) * ux + (p.y - a.y) * uy; };
-    const auto across = [&](const MPoint& p) { return -(p.x - a.x) * uy + (p.y - a.y) * ux; };
-
-    // The points: the line's ends and every dot, each on the line.
-    std::vector<double> points = {0.0, length};
-    for (const MGeometryElement* e : elements) {
-        if (auto* dot = dynamic_cast<const MPointElement*>(e)) {
-            if (std::fabs(across(dot->location())) > 1) {
-                fault = QStringLiteral("a point off the line");
-                return false;
-            }
-            const double t = along(dot->location());
-            bool known = false;
-            for (double p : points)
-                known = known || std::fabs(p - t) < 1;
-            if (!known)
-                points.push_back(t);
-        }
-    }
-    std::sort(points.begin(), points.end());
     m_drawn = points;
-
-    // Letters name the nearest point; the other labels are lengths or the asked mark.
-    QString letters(int(points.size()), QLatin1Char(' '));
-    struct Shown
-    {
-        const MLabel* label;
-        double t;
-        double side;
-    };
-    std::vector<Shown> measures;
-    const auto nearest = [&](double t) {
-        int best = 0;
-        for (int i = 1; i < int(points.size()); ++i)
-            if (std::fabs(points[size_t(i)] - t) < std::fabs(points[size_t(best)] - t))
-                best = i;
-        return best;
-    };
-    for (const MGeometryElement* e : elements) {
-        auto* label = dynamic_cast<const MLabel*>(e);
-        if (!label)
-            continue;
-        const MMathList& content = label->content();
-        const QString text = QString::fromUtf8(content.plainText().text()).trimmed();
-        // A length of just "x" is an expression, not a point's letter.
-        if (text.size() == 1 && text[0].isLetter() && !singleExpression(content)) {
-            const int at = nearest(along(label->anchor()));
-            if (letters[at] != QLatin1Char(' ')) {
-                QString where;
-                for (double p : points)
-                    where += QStringLiteral(" %1").arg(p);
-                fault = QStringLiteral("two letters at %1 (%2):%3")
-                            .arg(along(label->anchor()))
-                            .arg(text)
-                            .arg(where);
-                return false;
-            }
-            letters[at] = text[0];
-            continue;
-        }
-        measures.push_back({label, along(label->anchor()), across(label->anchor())});
-    }
-    if (letters.contains(QLatin1Char(' '))) {
-        fault = QStringLiteral("a point without its letter: ") + letters;
+    QString letters;
+    std::vector<PlacedMeasure> measures;
+    if (!readLetters(elements, line, points, letters, measures, fault))
         return false;
-    }
     m_order = letters;
 
-    for (const Shown& shown : measures) {
+    for (const PlacedMeasure& shown : measures) {
         Span span;
-        if (shown.side > -1) {
-            // Above the line: the part under it.
-            int i = 0;
-            while (i + 2 < int(points.size()) && shown.t > points[size_t(i + 1)])
-                ++i;
-            span.from = i;
-            span.to = i + 1;
-        } else {
-            // Below: the dimension line nearest to it that reaches over it.
-            const MSimpleLineSegment* best = nullptr;
-            double bestGap = 0;
-            for (const MSimpleLineSegment* l : lines) {
-                if (l == base)
-                    continue;
-                const double s0 = along(l->startPoint()), s1 = along(l->endPoint());
-                if (std::fabs(across(l->startPoint()) - across(l->endPoint())) > 1 ||
-                    std::fabs(s1 - s0) < length / 20 || shown.t < std::min(s0, s1) - 1 ||
-                    shown.t > std::max(s0, s1) + 1)
-                    continue;
-                const double gap = std::fabs(across(l->startPoint()) - shown.side);
-                if (!best || gap < bestGap) {
-                    best = l;
-                    bestGap = gap;
-                }
-            }
-            if (!best) {
-                fault = QStringLiteral("a length below the line without its span");
-                return false;
-            }
-            const int p = nearest(along(best->startPoint()));
-            const int q = nearest(along(best->endPoint()));
-            span.from = std::min(p, q);
-            span.to = std::max(p, q);
-            if (span.from == span.to) {
-                fault = QStringLiteral("a span of one point");
-                return false;
-            }
-        }
+        if (!spanOfMeasure(shown, line, lines, points, span.from, span.to, fault))
+            return false;
         const MMathList& content = shown.label->content();
         if (QString::fromUtf8(content.plainText().text()).trimmed() == QLatin1String("?")) {
             if (m_hasAsked) {
