@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -379,6 +380,191 @@ int drawnCount(const MShape& shape)
                leaves.labels.size() + leaves.points.size() + leaves.circles.size());
 }
 
+// What a construction is judged by: the title in lower case, the given figure and the drawn
+// answer, and how near positions must agree; the fault of a construction that is wrong.
+struct Judged
+{
+    const QString& t;
+    const Drawn& given;
+    const Drawn& drawn;
+    double tol;
+    QString& fault;
+
+    bool titled(const char* words) const { return t.contains(QLatin1String(words)); }
+    bool fail(const QString& why) const
+    {
+        fault = why;
+        return false;
+    }
+    // The one given segment of a segment topic.
+    bool oneSegment(Seg& s) const
+    {
+        if (given.segments.size() != 1)
+            return fail(QStringLiteral("%1 given segments, 1 expected").arg(given.segments.size()));
+        s = given.segments[0];
+        return true;
+    }
+};
+
+// Copying a segment, its sum or difference with another, a multiple or a half: a red segment of
+// the length asked for. No verdict for other titles.
+std::optional<bool> copiedLength(const Judged& j)
+{
+    const std::vector<Seg>& segs = j.given.segments;
+    Seg s;
+    if (j.titled("congruent line segment")) {
+        if (!j.oneSegment(s))
+            return false;
+        return hasRedLength(j.drawn, s.length(), j.tol) ||
+               j.fail(QStringLiteral("no red segment %1 long").arg(s.length()));
+    }
+    if (j.titled("sum of two") || j.titled("difference of two")) {
+        if (segs.size() != 2)
+            return j.fail(QStringLiteral("%1 given segments, 2 expected").arg(segs.size()));
+        const double a = segs[0].length(), b = segs[1].length();
+        const double wanted = j.titled("sum") ? a + b : std::fabs(a - b);
+        return hasRedLength(j.drawn, wanted, j.tol) ||
+               j.fail(QStringLiteral("no red segment %1 long").arg(wanted));
+    }
+    if (j.titled("multiple of a line segment")) {
+        const int n = statedCount(j.given, QStringLiteral("times as long"));
+        if (!j.oneSegment(s) || n < 2)
+            return j.fault.isEmpty() ? j.fail(QStringLiteral("no \"times as long\" caption"))
+                                     : false;
+        return hasRedLength(j.drawn, n * s.length(), j.tol) ||
+               j.fail(QStringLiteral("no red segment %1 times %2").arg(n).arg(s.length()));
+    }
+    if (j.titled("half as long")) {
+        if (!j.oneSegment(s))
+            return false;
+        return hasRedLength(j.drawn, s.length() / 2, j.tol) ||
+               j.fail(QStringLiteral("no red segment half of %1").arg(s.length()));
+    }
+    return std::nullopt;
+}
+
+// Constructions on a given segment or angle: equal parts, the perpendicular bisector and the
+// midpoint, a perpendicular or parallel through a point, an angle's bisector. No verdict for
+// other titles.
+std::optional<bool> onSegmentOrAngle(const Judged& j)
+{
+    const std::vector<Seg>& segs = j.given.segments;
+    const double tol = j.tol;
+    Seg s;
+    if (j.titled("equal parts")) {
+        const int n = statedCount(j.given, QStringLiteral("equal parts"));
+        if (!j.oneSegment(s) || n < 2)
+            return j.fault.isEmpty() ? j.fail(QStringLiteral("no \"equal parts\" caption")) : false;
+        const std::vector<double> at = innerCrossings(j.drawn, s, tol);
+        if (int(at.size()) != n - 1)
+            return j.fail(QStringLiteral("%1 marks inside the segment, %2 expected")
+                              .arg(at.size())
+                              .arg(n - 1));
+        for (int k = 1; k < n; ++k) {
+            if (std::fabs(at[k - 1] - double(k) / n) * s.length() > tol)
+                return j.fail(
+                    QStringLiteral("mark %1 at %2 of the segment").arg(k).arg(at[k - 1]));
+        }
+        return true;
+    }
+    if (j.titled("perp. bisector of a line segment")) {
+        if (!j.oneSegment(s))
+            return false;
+        return hasRedLineThrough(j.drawn, s.mid(), s, true, tol) ||
+               j.fail(QStringLiteral("no red line through the midpoint at 90 degrees"));
+    }
+    if (j.titled("midpoint of a line segment")) {
+        if (!j.oneSegment(s))
+            return false;
+        return hasPointAt(j.drawn.redPoints, s.mid(), tol) ||
+               j.fail(QStringLiteral("no red point at the midpoint"));
+    }
+    if (j.titled("perp. line through") || j.titled("parallel segment through")) {
+        if (!j.oneSegment(s))
+            return false;
+        if (j.given.points.size() != 1)
+            return j.fail(QStringLiteral("%1 given points").arg(j.given.points.size()));
+        const Pt p = j.given.points[0];
+        const double offLine = lineDistance(s, p);
+        const bool onLine = offLine <= tol;
+        const bool wantedOff = j.titled("not on line") || j.titled("parallel");
+        if (wantedOff == onLine)
+            return j.fail(QStringLiteral("the given point lies %1 off the line").arg(offLine));
+        if (j.titled("endpoint") && std::min(dist(p, s.a), dist(p, s.b)) > tol)
+            return j.fail(QStringLiteral("the given point is no endpoint"));
+        const bool parallel = j.titled("parallel");
+        return hasRedLineThrough(j.drawn, p, s, !parallel, tol) ||
+               j.fail(parallel ? QStringLiteral("no red parallel through the point")
+                               : QStringLiteral("no red perpendicular through the point"));
+    }
+    if (j.titled("bisector of an angle")) {
+        if (segs.size() != 2 || dist(segs[0].a, segs[1].a) > tol)
+            return j.fail(QStringLiteral("the given angle is not two rays from one vertex"));
+        const Pt corners[3] = {segs[0].a, segs[0].b, segs[1].b};
+        return redAngleBisector(j.drawn, corners, 0, false, tol) ||
+               j.fail(QStringLiteral("no red bisector halving the angle"));
+    }
+    return std::nullopt;
+}
+
+// Constructions in a given triangle: a side's perpendicular bisector, the circumcenter and
+// incenter with the bisectors that meet there, the circumscribed and inscribed circles.
+bool inTriangle(const Judged& j, const QString& title, bool workShown)
+{
+    const Drawn& given = j.given;
+    const Drawn& drawn = j.drawn;
+    const double tol = j.tol;
+    Pt c[3];
+    if (!triangleOf(given, c))
+        return j.fail(QStringLiteral("the given figure is no triangle"));
+    if (j.titled("perp. bisector in a triangle")) {
+        const int a = cornerLabelled(given, c, QStringLiteral("A"));
+        const int b = cornerLabelled(given, c, QStringLiteral("B"));
+        if (a < 0 || b < 0 || a == b)
+            return j.fail(QStringLiteral("no corners labelled A and B"));
+        const Seg ab{c[a], c[b]};
+        return hasRedLineThrough(drawn, ab.mid(), ab, true, tol) ||
+               j.fail(QStringLiteral("no red perpendicular bisector of AB"));
+    }
+    const Pt o = circumcentre(c[0], c[1], c[2]);
+    const Pt i = incentre(c[0], c[1], c[2]);
+    if (j.titled("locate the circumcenter"))
+        return hasPointAt(drawn.redPoints, o, tol) ||
+               j.fail(QStringLiteral("no red point at the circumcenter"));
+    if (j.titled("concurrency of perp. bisectors")) {
+        for (int k = 0; k < 3; ++k) {
+            if (!redBisectorCovers(drawn, Seg{c[k], c[(k + 1) % 3]}, o, tol))
+                return j.fail(QStringLiteral("side %1: no red bisector reaching the circumcenter")
+                                  .arg(k + 1));
+        }
+        return true;
+    }
+    if (j.titled("circumscribing a circle"))
+        return hasCircle(drawn, o, dist(o, c[0]), tol) ||
+               j.fail(QStringLiteral("no red circle through the corners"));
+    if (j.titled("angle bisector in a triangle")) {
+        const int a = cornerLabelled(given, c, QStringLiteral("A"));
+        if (a < 0)
+            return j.fail(QStringLiteral("no corner labelled A"));
+        return redAngleBisector(drawn, c, a, !workShown, tol) ||
+               j.fail(QStringLiteral("no red bisector of angle A"));
+    }
+    if (j.titled("locate the incenter"))
+        return hasPointAt(drawn.redPoints, i, tol) ||
+               j.fail(QStringLiteral("no red point at the incenter"));
+    if (j.titled("concurrency of angle bisectors")) {
+        for (int k = 0; k < 3; ++k) {
+            if (!redAngleBisector(drawn, c, k, !workShown, tol))
+                return j.fail(QStringLiteral("corner %1: no red angle bisector").arg(k + 1));
+        }
+        return true;
+    }
+    if (j.titled("inscribing a circle"))
+        return hasCircle(drawn, i, lineDistance(Seg{c[0], c[1]}, i), tol) ||
+               j.fail(QStringLiteral("no red circle touching the sides"));
+    return j.fail(QStringLiteral("unknown construction \"%1\"").arg(title));
+}
+
 } // namespace
 
 bool ConstructionCheck::read(const MExpQuestion& question, const MGenerator& set, QString& fault)
@@ -414,167 +600,30 @@ bool ConstructionCheck::read(const MShape& work, const MShape& answer, const QSt
         return TrianglesConstructionCheck::check(work, answer, title, workShown, fault);
     const Drawn given = readDrawn(work);
     const Drawn drawn = readDrawn(answer);
-    auto fail = [&fault](const QString& why) {
-        fault = why;
-        return false;
-    };
 
     // The work: hidden, it leaves no trace in the answer; shown, its arcs and guides are there.
-    if (!workShown && drawn.hiddenStyled > 0)
-        return fail(QStringLiteral("work hidden, but %1 arcs or guide lines in the answer")
-                        .arg(drawn.hiddenStyled));
-    if (workShown && drawn.hiddenStyled == 0)
-        return fail(QStringLiteral("work shown, but no arcs or guide lines"));
+    if (!workShown && drawn.hiddenStyled > 0) {
+        fault = QStringLiteral("work hidden, but %1 arcs or guide lines in the answer")
+                    .arg(drawn.hiddenStyled);
+        return false;
+    }
+    if (workShown && drawn.hiddenStyled == 0) {
+        fault = QStringLiteral("work shown, but no arcs or guide lines");
+        return false;
+    }
 
     // Positions agree to a millionth of the figure's size.
     MShape whole(work);
     whole.appendCopies(answer);
     const double size = std::max(whole.size().width(), whole.size().height());
     const double tol = std::max(1e-6 * size, 1e-9);
-    const double lengthTol = tol;
     const QString t = title.toLower();
-
-    // Segment topics: the given segments in drawing order.
-    const std::vector<Seg>& segs = given.segments;
-    auto oneSegment = [&](Seg& s) {
-        if (segs.size() != 1)
-            return fail(QStringLiteral("%1 given segments, 1 expected").arg(segs.size()));
-        s = segs[0];
-        return true;
-    };
-    Seg s;
-    if (t.contains(QLatin1String("congruent line segment"))) {
-        if (!oneSegment(s))
-            return false;
-        return hasRedLength(drawn, s.length(), lengthTol) ||
-               fail(QStringLiteral("no red segment %1 long").arg(s.length()));
-    }
-    if (t.contains(QLatin1String("sum of two")) || t.contains(QLatin1String("difference of two"))) {
-        if (segs.size() != 2)
-            return fail(QStringLiteral("%1 given segments, 2 expected").arg(segs.size()));
-        const double a = segs[0].length(), b = segs[1].length();
-        const double wanted = t.contains(QLatin1String("sum")) ? a + b : std::fabs(a - b);
-        return hasRedLength(drawn, wanted, lengthTol) ||
-               fail(QStringLiteral("no red segment %1 long").arg(wanted));
-    }
-    if (t.contains(QLatin1String("multiple of a line segment"))) {
-        const int n = statedCount(given, QStringLiteral("times as long"));
-        if (!oneSegment(s) || n < 2)
-            return fault.isEmpty() ? fail(QStringLiteral("no \"times as long\" caption")) : false;
-        return hasRedLength(drawn, n * s.length(), lengthTol) ||
-               fail(QStringLiteral("no red segment %1 times %2").arg(n).arg(s.length()));
-    }
-    if (t.contains(QLatin1String("half as long"))) {
-        if (!oneSegment(s))
-            return false;
-        return hasRedLength(drawn, s.length() / 2, lengthTol) ||
-               fail(QStringLiteral("no red segment half of %1").arg(s.length()));
-    }
-    if (t.contains(QLatin1String("equal parts"))) {
-        const int n = statedCount(given, QStringLiteral("equal parts"));
-        if (!oneSegment(s) || n < 2)
-            return fault.isEmpty() ? fail(QStringLiteral("no \"equal parts\" caption")) : false;
-        const std::vector<double> at = innerCrossings(drawn, s, tol);
-        if (int(at.size()) != n - 1)
-            return fail(QStringLiteral("%1 marks inside the segment, %2 expected")
-                            .arg(at.size())
-                            .arg(n - 1));
-        for (int k = 1; k < n; ++k) {
-            if (std::fabs(at[k - 1] - double(k) / n) * s.length() > tol)
-                return fail(QStringLiteral("mark %1 at %2 of the segment").arg(k).arg(at[k - 1]));
-        }
-        return true;
-    }
-    if (t.contains(QLatin1String("perp. bisector of a line segment"))) {
-        if (!oneSegment(s))
-            return false;
-        return hasRedLineThrough(drawn, s.mid(), s, true, tol) ||
-               fail(QStringLiteral("no red line through the midpoint at 90 degrees"));
-    }
-    if (t.contains(QLatin1String("midpoint of a line segment"))) {
-        if (!oneSegment(s))
-            return false;
-        return hasPointAt(drawn.redPoints, s.mid(), tol) ||
-               fail(QStringLiteral("no red point at the midpoint"));
-    }
-    if (t.contains(QLatin1String("perp. line through")) ||
-        t.contains(QLatin1String("parallel segment through"))) {
-        if (!oneSegment(s))
-            return false;
-        if (given.points.size() != 1)
-            return fail(QStringLiteral("%1 given points").arg(given.points.size()));
-        const Pt p = given.points[0];
-        const double offLine = lineDistance(s, p);
-        const bool onLine = offLine <= tol;
-        const bool wantedOff =
-            t.contains(QLatin1String("not on line")) || t.contains(QLatin1String("parallel"));
-        if (wantedOff == onLine)
-            return fail(QStringLiteral("the given point lies %1 off the line").arg(offLine));
-        if (t.contains(QLatin1String("endpoint")) && std::min(dist(p, s.a), dist(p, s.b)) > tol)
-            return fail(QStringLiteral("the given point is no endpoint"));
-        const bool parallel = t.contains(QLatin1String("parallel"));
-        return hasRedLineThrough(drawn, p, s, !parallel, tol) ||
-               fail(parallel ? QStringLiteral("no red parallel through the point")
-                             : QStringLiteral("no red perpendicular through the point"));
-    }
-    if (t.contains(QLatin1String("bisector of an angle"))) {
-        if (segs.size() != 2 || dist(segs[0].a, segs[1].a) > tol)
-            return fail(QStringLiteral("the given angle is not two rays from one vertex"));
-        const Pt corners[3] = {segs[0].a, segs[0].b, segs[1].b};
-        return redAngleBisector(drawn, corners, 0, false, tol) ||
-               fail(QStringLiteral("no red bisector halving the angle"));
-    }
-
-    // Triangle topics.
-    Pt c[3];
-    if (!triangleOf(given, c))
-        return fail(QStringLiteral("the given figure is no triangle"));
-    if (t.contains(QLatin1String("perp. bisector in a triangle"))) {
-        const int a = cornerLabelled(given, c, QStringLiteral("A"));
-        const int b = cornerLabelled(given, c, QStringLiteral("B"));
-        if (a < 0 || b < 0 || a == b)
-            return fail(QStringLiteral("no corners labelled A and B"));
-        const Seg ab{c[a], c[b]};
-        return hasRedLineThrough(drawn, ab.mid(), ab, true, tol) ||
-               fail(QStringLiteral("no red perpendicular bisector of AB"));
-    }
-    const Pt o = circumcentre(c[0], c[1], c[2]);
-    const Pt i = incentre(c[0], c[1], c[2]);
-    if (t.contains(QLatin1String("locate the circumcenter")))
-        return hasPointAt(drawn.redPoints, o, tol) ||
-               fail(QStringLiteral("no red point at the circumcenter"));
-    if (t.contains(QLatin1String("concurrency of perp. bisectors"))) {
-        for (int k = 0; k < 3; ++k) {
-            if (!redBisectorCovers(drawn, Seg{c[k], c[(k + 1) % 3]}, o, tol))
-                return fail(QStringLiteral("side %1: no red bisector reaching the circumcenter")
-                                .arg(k + 1));
-        }
-        return true;
-    }
-    if (t.contains(QLatin1String("circumscribing a circle")))
-        return hasCircle(drawn, o, dist(o, c[0]), tol) ||
-               fail(QStringLiteral("no red circle through the corners"));
-    if (t.contains(QLatin1String("angle bisector in a triangle"))) {
-        const int a = cornerLabelled(given, c, QStringLiteral("A"));
-        if (a < 0)
-            return fail(QStringLiteral("no corner labelled A"));
-        return redAngleBisector(drawn, c, a, !workShown, tol) ||
-               fail(QStringLiteral("no red bisector of angle A"));
-    }
-    if (t.contains(QLatin1String("locate the incenter")))
-        return hasPointAt(drawn.redPoints, i, tol) ||
-               fail(QStringLiteral("no red point at the incenter"));
-    if (t.contains(QLatin1String("concurrency of angle bisectors"))) {
-        for (int k = 0; k < 3; ++k) {
-            if (!redAngleBisector(drawn, c, k, !workShown, tol))
-                return fail(QStringLiteral("corner %1: no red angle bisector").arg(k + 1));
-        }
-        return true;
-    }
-    if (t.contains(QLatin1String("inscribing a circle")))
-        return hasCircle(drawn, i, lineDistance(Seg{c[0], c[1]}, i), tol) ||
-               fail(QStringLiteral("no red circle touching the sides"));
-    return fail(QStringLiteral("unknown construction \"%1\"").arg(title));
+    const Judged judged{t, given, drawn, tol, fault};
+    if (const std::optional<bool> verdict = copiedLength(judged))
+        return *verdict;
+    if (const std::optional<bool> verdict = onSegmentOrAngle(judged))
+        return *verdict;
+    return inTriangle(judged, title, workShown);
 }
 
 bool ConstructionCheck::isRight(const MMathList& choice) const
