@@ -9,6 +9,7 @@
 #include "MSimpleLineSegment.h"
 #include "RadicalForm.h"
 #include "ShownExpression.h"
+#include "ShownText.h"
 #include "Tolerances.h"
 #include "TriangleFigure.h"
 
@@ -258,8 +259,7 @@ bool MultistepSpecialRightTrianglesCheck::read(const MExpQuestion& question, con
 
 bool MultistepSpecialRightTrianglesCheck::read(const MMathList& statement, QString& fault)
 {
-    const MShape* figure =
-        statement.count() == 1 && statement.itemAt(0) ? statement.itemAt(0)->shape() : nullptr;
+    const MShape* figure = ShownText::singleShape(statement);
     if (!figure) {
         fault = QStringLiteral("the statement is not one figure");
         return false;
