@@ -94,6 +94,195 @@ bool crossesBox(const MPoint& a, const MPoint& b, const DrawnFigureItem::Box& bo
     return true;
 }
 
+// The drawn right triangle: its corners (side k joins corner k and corner k + 1 and faces corner
+// k + 2), the right one, the one whose angle the arc asks for, and the arc's radius.
+struct AskedTriangle
+{
+    MPoint corners[3];
+    int right = -1;
+    int asked = -1;
+    double arcRadius = 0;
+};
+
+// The part side k plays, seen from the angle asked for: 0 adjacent, 1 opposite, 2 hypotenuse.
+int sideKind(const AskedTriangle& t, int side)
+{
+    const int facing = (side + 2) % 3;
+    return facing == t.right ? 2 : facing == t.asked ? 1 : 0;
+}
+
+// The triangle the long lines close and its right corner.
+bool readRightTriangle(const FigureLeaves& leaves, AskedTriangle& t, QString& fault)
+{
+    const auto sides = TriangleFigure::longLines(leaves.segments, kShortestSide);
+    if (sides.size() != 3 ||
+        !TriangleFigure::largestClosedTriangle(sides, kJoinTolerance, t.corners)) {
+        fault = QStringLiteral("the figure's %1 long lines close no triangle").arg(sides.size());
+        return false;
+    }
+    const MPoint* corners = t.corners;
+    for (int k = 0; k < 3; ++k) {
+        if (std::fabs(angleAt(corners[(k + 2) % 3], corners[k], corners[(k + 1) % 3]) - 90) <
+            kRightAngleTolerance)
+            t.right = k;
+    }
+    if (t.right < 0) {
+        fault = QStringLiteral("the triangle has no right angle");
+        return false;
+    }
+    return true;
+}
+
+// The bracket at the right corner (short segments, all near it and none elsewhere) and the one
+// arc, at the acute corner asked for.
+bool readMarks(const FigureLeaves& leaves, AskedTriangle& t, QString& fault)
+{
+    int bracket = 0;
+    for (const MSimpleLineSegment* s : leaves.segments) {
+        const MPoint a = s->startPoint(), b = s->endPoint();
+        if (TriangleFigure::distance(a, b) >= kShortestSide)
+            continue;
+        if (TriangleFigure::distance(a, t.corners[t.right]) > kBracketReach ||
+            TriangleFigure::distance(b, t.corners[t.right]) > kBracketReach) {
+            fault = QStringLiteral("a short mark away from the right angle");
+            return false;
+        }
+        ++bracket;
+    }
+    if (bracket == 0) {
+        fault = QStringLiteral("the right angle is not marked");
+        return false;
+    }
+    if (leaves.arcs.size() != 1) {
+        fault = QStringLiteral("%1 arcs, not the one of the angle asked for")
+                    .arg(leaves.arcs.size());
+        return false;
+    }
+    t.asked = nearestCorner(t.corners, leaves.arcs[0]->center());
+    if (t.asked == t.right ||
+        TriangleFigure::distance(leaves.arcs[0]->center(), t.corners[t.asked]) > kJoinTolerance) {
+        fault = QStringLiteral("the arc marks no acute angle of the triangle");
+        return false;
+    }
+    t.arcRadius = leaves.arcs[0]->radius();
+    return true;
+}
+
+// Whether a "?" centred there stands away from its place inside the asked angle, just beyond
+// its arc.
+bool questionMarkAwayFromArc(const AskedTriangle& t, const MPoint& centre)
+{
+    const MPoint& vertex = t.corners[t.asked];
+    const MPoint& armA = t.corners[(t.asked + 1) % 3];
+    const MPoint& armB = t.corners[(t.asked + 2) % 3];
+    const double within = angleAt(armA, vertex, centre) + angleAt(centre, vertex, armB);
+    const double beyondArc = TriangleFigure::distance(centre, vertex) - t.arcRadius;
+    return std::fabs(within - angleAt(armA, vertex, armB)) > 0.5 || beyondArc < 0 ||
+           beyondArc > kQuestionMarkReach;
+}
+
+// The "?" labels, counted, and the lengths by the part of the side they stand by (-1 where no
+// label stands).
+bool readLabels(const FigureLeaves& leaves, const AskedTriangle& t, double (&shown)[3],
+                int& questionMarks, QString& fault)
+{
+    const MPoint* corners = t.corners;
+    for (const MLabel* label : leaves.labels) {
+        const QString text = MarkedAngles::labelText(*label);
+        MPoint centre;
+        if (!TriangleFigure::labelCentre(*label, centre)) {
+            fault = QStringLiteral("label %1 has no box").arg(text);
+            return false;
+        }
+        if (text == QLatin1String("?")) {
+            ++questionMarks;
+            if (questionMarkAwayFromArc(t, centre)) {
+                fault = QStringLiteral("the ? stands away from the arc");
+                return false;
+            }
+            continue;
+        }
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        if (!ok || !(value > 0)) {
+            fault = QStringLiteral("a label that is no length: ") + text;
+            return false;
+        }
+        int side = 0;
+        for (int k = 1; k < 3; ++k) {
+            if (TriangleFigure::distanceToSegment(centre, corners[k], corners[(k + 1) % 3]) <
+                TriangleFigure::distanceToSegment(centre, corners[side], corners[(side + 1) % 3]))
+                side = k;
+        }
+        const int kind = sideKind(t, side);
+        if (shown[kind] >= 0) {
+            fault = QStringLiteral("two labels by one side");
+            return false;
+        }
+        shown[kind] = value;
+    }
+    return true;
+}
+
+// No label's print is crossed by a side or the right-angle bracket.
+bool noLabelCrossed(const MShape& figure, const FigureLeaves& leaves, QString& fault)
+{
+    for (const DrawnFigureItem& item : drawnFigureItems(figure)) {
+        if (!item.isLabel)
+            continue;
+        for (const MSimpleLineSegment* s : leaves.segments) {
+            if (crossesBox(s->startPoint(), s->endPoint(), item.ink)) {
+                fault = QStringLiteral("a line crosses %1").arg(item.what);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The asked angle from the labelled sides, held to the figure's drawn proportions: opposite and
+// hypotenuse asin, adjacent and hypotenuse acos, the two legs atan.
+bool angleFromSides(const AskedTriangle& t, const double (&shown)[3], double& angle,
+                    QString& fault)
+{
+    double drawn[3] = {};
+    for (int side = 0; side < 3; ++side)
+        drawn[sideKind(t, side)] =
+            TriangleFigure::distance(t.corners[side], t.corners[(side + 1) % 3]);
+    int labelled = 0;
+    double ratio = 0;
+    for (int kind = 0; kind < 3; ++kind) {
+        if (shown[kind] < 0)
+            continue;
+        ++labelled;
+        const double r = shown[kind] / drawn[kind];
+        if (ratio == 0)
+            ratio = r;
+        else if (std::fabs(r - ratio) > kProportionTolerance * ratio) {
+            fault = QStringLiteral("the side labels break the drawn proportions");
+            return false;
+        }
+    }
+    const double a = shown[0], o = shown[1], h = shown[2];
+    if (labelled == 3) {
+        if (std::fabs(a * a + o * o - h * h) > 1e-9 * h * h) {
+            fault = QStringLiteral("%1, %2 and %3 make no right triangle").arg(a).arg(o).arg(h);
+            return false;
+        }
+        angle = degrees(std::atan(o / a));
+    } else if (labelled == 2 && h < 0) {
+        angle = degrees(std::atan(o / a));
+    } else if (labelled == 2 && a < 0) {
+        angle = degrees(std::asin(o / h));
+    } else if (labelled == 2 && o < 0) {
+        angle = degrees(std::acos(a / h));
+    } else {
+        fault = QStringLiteral("%1 sides labelled").arg(labelled);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool InverseTrigCheck::angleOfRatioText(const QString& text, int& result, QString& fault)
@@ -167,154 +356,21 @@ bool InverseTrigCheck::readTriangle(const MMathList& statement, QString& fault)
     }
     FigureLeaves leaves;
     collectLeaves(*figure, leaves);
-    const auto sides = TriangleFigure::longLines(leaves.segments, kShortestSide);
-    MPoint corners[3];
-    if (sides.size() != 3 ||
-        !TriangleFigure::largestClosedTriangle(sides, kJoinTolerance, corners)) {
-        fault = QStringLiteral("the figure's %1 long lines close no triangle").arg(sides.size());
+    AskedTriangle triangle;
+    if (!readRightTriangle(leaves, triangle, fault) || !readMarks(leaves, triangle, fault))
         return false;
-    }
-    // Side k joins corner k and corner k + 1; it faces corner k + 2.
-    int right = -1;
-    for (int k = 0; k < 3; ++k) {
-        if (std::fabs(angleAt(corners[(k + 2) % 3], corners[k], corners[(k + 1) % 3]) - 90) <
-            kRightAngleTolerance)
-            right = k;
-    }
-    if (right < 0) {
-        fault = QStringLiteral("the triangle has no right angle");
-        return false;
-    }
-    // The bracket: short segments, all near the right corner and none elsewhere.
-    int bracket = 0;
-    for (const MSimpleLineSegment* s : leaves.segments) {
-        const MPoint a = s->startPoint(), b = s->endPoint();
-        if (TriangleFigure::distance(a, b) >= kShortestSide)
-            continue;
-        if (TriangleFigure::distance(a, corners[right]) > kBracketReach ||
-            TriangleFigure::distance(b, corners[right]) > kBracketReach) {
-            fault = QStringLiteral("a short mark away from the right angle");
-            return false;
-        }
-        ++bracket;
-    }
-    if (bracket == 0) {
-        fault = QStringLiteral("the right angle is not marked");
-        return false;
-    }
-    if (leaves.arcs.size() != 1) {
-        fault = QStringLiteral("%1 arcs, not the one of the angle asked for")
-                    .arg(leaves.arcs.size());
-        return false;
-    }
-    const int asked = nearestCorner(corners, leaves.arcs[0]->center());
-    if (asked == right ||
-        TriangleFigure::distance(leaves.arcs[0]->center(), corners[asked]) > kJoinTolerance) {
-        fault = QStringLiteral("the arc marks no acute angle of the triangle");
-        return false;
-    }
-
-    // Named from the angle asked for: 0 adjacent, 1 opposite, 2 hypotenuse; -1 while unlabelled.
     double shown[3] = {-1, -1, -1};
     int questionMarks = 0;
-    for (const MLabel* label : leaves.labels) {
-        const QString text = MarkedAngles::labelText(*label);
-        MPoint centre;
-        if (!TriangleFigure::labelCentre(*label, centre)) {
-            fault = QStringLiteral("label %1 has no box").arg(text);
-            return false;
-        }
-        if (text == QLatin1String("?")) {
-            ++questionMarks;
-            // Inside the asked angle, just beyond its arc.
-            const MPoint& vertex = corners[asked];
-            const MPoint& armA = corners[(asked + 1) % 3];
-            const MPoint& armB = corners[(asked + 2) % 3];
-            const double within = angleAt(armA, vertex, centre) + angleAt(centre, vertex, armB);
-            const double beyondArc =
-                TriangleFigure::distance(centre, vertex) - leaves.arcs[0]->radius();
-            if (std::fabs(within - angleAt(armA, vertex, armB)) > 0.5 || beyondArc < 0 ||
-                beyondArc > kQuestionMarkReach) {
-                fault = QStringLiteral("the ? stands away from the arc");
-                return false;
-            }
-            continue;
-        }
-        bool ok = false;
-        const double value = text.toDouble(&ok);
-        if (!ok || !(value > 0)) {
-            fault = QStringLiteral("a label that is no length: ") + text;
-            return false;
-        }
-        int side = 0;
-        for (int k = 1; k < 3; ++k) {
-            if (TriangleFigure::distanceToSegment(centre, corners[k], corners[(k + 1) % 3]) <
-                TriangleFigure::distanceToSegment(centre, corners[side], corners[(side + 1) % 3]))
-                side = k;
-        }
-        const int facing = (side + 2) % 3;
-        const int kind = facing == right ? 2 : facing == asked ? 1 : 0;
-        if (shown[kind] >= 0) {
-            fault = QStringLiteral("two labels by one side");
-            return false;
-        }
-        shown[kind] = value;
-    }
-    // No label's print is crossed by a side or the right-angle bracket.
-    for (const DrawnFigureItem& item : drawnFigureItems(*figure)) {
-        if (!item.isLabel)
-            continue;
-        for (const MSimpleLineSegment* s : leaves.segments) {
-            if (crossesBox(s->startPoint(), s->endPoint(), item.ink)) {
-                fault = QStringLiteral("a line crosses %1").arg(item.what);
-                return false;
-            }
-        }
-    }
+    if (!readLabels(leaves, triangle, shown, questionMarks, fault) ||
+        !noLabelCrossed(*figure, leaves, fault))
+        return false;
     if (questionMarks != 1) {
         fault = QStringLiteral("%1 question marks, not one").arg(questionMarks);
         return false;
     }
-
-    // The drawn lengths by kind, to hold the labels to the figure's proportions.
-    double drawn[3] = {};
-    for (int side = 0; side < 3; ++side) {
-        const int facing = (side + 2) % 3;
-        const int kind = facing == right ? 2 : facing == asked ? 1 : 0;
-        drawn[kind] = TriangleFigure::distance(corners[side], corners[(side + 1) % 3]);
-    }
-    int labelled = 0;
-    double ratio = 0;
-    for (int kind = 0; kind < 3; ++kind) {
-        if (shown[kind] < 0)
-            continue;
-        ++labelled;
-        const double r = shown[kind] / drawn[kind];
-        if (ratio == 0)
-            ratio = r;
-        else if (std::fabs(r - ratio) > kProportionTolerance * ratio) {
-            fault = QStringLiteral("the side labels break the drawn proportions");
-            return false;
-        }
-    }
-    const double a = shown[0], o = shown[1], h = shown[2];
     double angle = 0;
-    if (labelled == 3) {
-        if (std::fabs(a * a + o * o - h * h) > 1e-9 * h * h) {
-            fault = QStringLiteral("%1, %2 and %3 make no right triangle").arg(a).arg(o).arg(h);
-            return false;
-        }
-        angle = degrees(std::atan(o / a));
-    } else if (labelled == 2 && h < 0) {
-        angle = degrees(std::atan(o / a));
-    } else if (labelled == 2 && a < 0) {
-        angle = degrees(std::asin(o / h));
-    } else if (labelled == 2 && o < 0) {
-        angle = degrees(std::acos(a / h));
-    } else {
-        fault = QStringLiteral("%1 sides labelled").arg(labelled);
+    if (!angleFromSides(triangle, shown, angle, fault))
         return false;
-    }
     m_expected = rounded(angle);
     return true;
 }
