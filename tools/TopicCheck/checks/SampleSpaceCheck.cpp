@@ -442,6 +442,171 @@ bool readPairs(const QString& text, QList<QPair<QString, QString>>& pairs)
     return true;
 }
 
+// What an experiment's captures hold, read once whatever its kind.
+struct Captures
+{
+    QStringList list;
+    QStringList list2;
+    int n = 0;
+    int mCount = 0;
+    QStringList range;
+    QStringList counted;
+};
+
+// The captures, each as its kind reads it; false with the fault where a list has another length
+// than it announces or a count or counted things do not read.
+bool readCaptures(const QRegularExpressionMatch& m, const QString& text, Captures& c,
+                  QString& fault)
+{
+    c.list = splitList(m.captured(QStringLiteral("L")));
+    c.list2 = splitList(m.captured(QStringLiteral("L2")));
+    c.n = countWord(m.captured(QStringLiteral("n")));
+    c.mCount = countWord(m.captured(QStringLiteral("m")));
+    const QString announced = m.captured(QStringLiteral("W"));
+    c.range =
+        rangeItems(m.captured(QStringLiteral("par")), m.captured(QStringLiteral("lo")).toInt(),
+                   m.captured(QStringLiteral("hi")).toInt());
+    // "three types of sandwiches: ham, turkey, and chicken" says how long its list is.
+    const QString announcedSecond = m.captured(QStringLiteral("W2"));
+    if ((!announced.isEmpty() && countWord(announced) != c.list.size()) ||
+        (!announcedSecond.isEmpty() && countWord(announcedSecond) != c.list2.size())) {
+        fault = QStringLiteral("a list of another length than it announces: ") + text;
+        return false;
+    }
+    if (!m.captured(QStringLiteral("n")).isEmpty() && c.n <= 0) {
+        fault = QStringLiteral("a count not in words: ") + text;
+        return false;
+    }
+    if (!m.captured(QStringLiteral("m")).isEmpty() && c.mCount <= 0) {
+        fault = QStringLiteral("a second count not in words: ") + text;
+        return false;
+    }
+    if (!m.captured(QStringLiteral("C")).isEmpty() &&
+        !countedItems(m.captured(QStringLiteral("C")), c.counted)) {
+        fault = QStringLiteral("things not counted: ") + text;
+        return false;
+    }
+    return true;
+}
+
+// The outcomes of each stage of an experiment of one or two stages.
+void readStages(Kind kind, const QRegularExpressionMatch& m, const Captures& c,
+                SampleSpaceCheck::Reading& reading)
+{
+    switch (kind) {
+    case Kind::Coin:
+        reading.stages = {coin()};
+        break;
+    case Kind::Die:
+        reading.stages = {die()};
+        break;
+    case Kind::List:
+        reading.stages = {c.list};
+        break;
+    case Kind::Range:
+        reading.stages = {c.range};
+        break;
+    case Kind::Counted:
+        reading.stages = {c.counted};
+        break;
+    case Kind::CoinTwice:
+        reading.stages = {coin(), coin()};
+        break;
+    case Kind::CoinThenDie:
+        reading.stages = {coin(), die()};
+        break;
+    case Kind::ListThenDie:
+        reading.stages = {c.list, die()};
+        break;
+    case Kind::CoinThenList:
+        reading.stages = {coin(), c.list};
+        break;
+    case Kind::ListTwice:
+        reading.stages = {c.list, c.list};
+        break;
+    case Kind::ListThenList:
+        reading.stages = {c.list, c.list2};
+        break;
+    case Kind::RangeTwice:
+        reading.stages = {c.range, c.range};
+        break;
+    case Kind::PickTwice:
+        reading.stages = {c.counted, c.counted};
+        reading.distinctPicks = true;
+        break;
+    case Kind::Chocolates: {
+        const QStringList pieces = {m.captured(QStringLiteral("L")),
+                                    m.captured(QStringLiteral("L2")) + subscript(1),
+                                    m.captured(QStringLiteral("L2")) + subscript(2)};
+        reading.stages = {pieces, pieces};
+        reading.distinctPicks = true;
+        break;
+    }
+    default: // many stages: counted by countOfManyStages
+        break;
+    }
+}
+
+// The number of outcomes of an experiment of many stages.
+qint64 countOfManyStages(Kind kind, const QRegularExpressionMatch& m, const Captures& c)
+{
+    const int n = c.n;
+    switch (kind) {
+    case Kind::CoinTimes:
+    case Kind::TrueFalse:
+        return power(2, n);
+    case Kind::CoinTimesThenDie:
+        return power(2, n) * 6;
+    case Kind::ListTimes:
+        return power(c.list.size(), n);
+    case Kind::ListTimesThenDie:
+        return power(c.list.size(), n) * 6;
+    case Kind::ListWithToppings:
+        return c.list.size() * power(2, n);
+    case Kind::ListsWithToppings:
+        return c.list.size() * c.list2.size() * power(2, n);
+    case Kind::ListColorsFeatures:
+        return c.list.size() * qint64(n) * power(2, c.mCount);
+    case Kind::ListStylesGemstones:
+        return c.list.size() * qint64(n) * c.mCount;
+    case Kind::Digits:
+        return power(10, n);
+    case Kind::ListsClassrooms:
+        return c.list.size() * c.list2.size() * qint64(n);
+    case Kind::RangeTimes:
+        return power(c.range.size(), n);
+    case Kind::Tickets: {
+        const int tickets = m.captured(QStringLiteral("hi")).toInt() -
+                            m.captured(QStringLiteral("lo")).toInt() + 1;
+        return CountingReader::permutations(tickets, n);
+    }
+    case Kind::Books:
+        return CountingReader::permutations(n, n);
+    default: // one or two stages: counted from their outcomes
+        return 0;
+    }
+}
+
+// The count of an experiment of one or two stages, each of distinct outcomes; two picks from
+// the same things without putting the first back leave one fewer for the second.
+bool countStages(SampleSpaceCheck::Reading& reading, const QString& text, QString& fault)
+{
+    for (const QStringList& stage : reading.stages) {
+        if (stage.isEmpty() || QSet<QString>(stage.begin(), stage.end()).size() != stage.size()) {
+            fault = QStringLiteral("a stage without distinct outcomes: ") + text;
+            return false;
+        }
+    }
+    const qint64 first = reading.stages.first().size();
+    if (reading.stages.size() == 1)
+        reading.count = first;
+    else if (reading.distinctPicks)
+        reading.count = first * (first - 1);
+    else
+        reading.count = first * reading.stages.at(1).size();
+    return true;
+}
+
 } // namespace
 
 bool SampleSpaceCheck::readExperiment(const QString& text, Reading& reading, QString& fault)
@@ -452,147 +617,18 @@ bool SampleSpaceCheck::readExperiment(const QString& text, Reading& reading, QSt
             QRegularExpression(QString::fromUtf8(pattern.text)).match(text);
         if (!m.hasMatch())
             continue;
-        const QStringList list = splitList(m.captured(QStringLiteral("L")));
-        const QStringList list2 = splitList(m.captured(QStringLiteral("L2")));
-        const int n = countWord(m.captured(QStringLiteral("n")));
-        const int mCount = countWord(m.captured(QStringLiteral("m")));
-        const QString announced = m.captured(QStringLiteral("W"));
-        const QStringList range =
-            rangeItems(m.captured(QStringLiteral("par")), m.captured(QStringLiteral("lo")).toInt(),
-                       m.captured(QStringLiteral("hi")).toInt());
-        // "three types of sandwiches: ham, turkey, and chicken" says how long its list is.
-        const QString announcedSecond = m.captured(QStringLiteral("W2"));
-        if ((!announced.isEmpty() && countWord(announced) != list.size()) ||
-            (!announcedSecond.isEmpty() && countWord(announcedSecond) != list2.size())) {
-            fault = QStringLiteral("a list of another length than it announces: ") + text;
+        Captures captures;
+        if (!readCaptures(m, text, captures, fault))
             return false;
-        }
-        if (!m.captured(QStringLiteral("n")).isEmpty() && n <= 0) {
-            fault = QStringLiteral("a count not in words: ") + text;
-            return false;
-        }
-        if (!m.captured(QStringLiteral("m")).isEmpty() && mCount <= 0) {
-            fault = QStringLiteral("a second count not in words: ") + text;
-            return false;
-        }
-        QStringList counted;
-        if (!m.captured(QStringLiteral("C")).isEmpty() &&
-            !countedItems(m.captured(QStringLiteral("C")), counted)) {
-            fault = QStringLiteral("things not counted: ") + text;
-            return false;
-        }
         reading.countOnly = pattern.kind >= Kind::CoinTimes;
-        qint64& count = reading.count;
-        switch (pattern.kind) {
-        case Kind::Coin:
-            reading.stages = {coin()};
-            break;
-        case Kind::Die:
-            reading.stages = {die()};
-            break;
-        case Kind::List:
-            reading.stages = {list};
-            break;
-        case Kind::Range:
-            reading.stages = {range};
-            break;
-        case Kind::Counted:
-            reading.stages = {counted};
-            break;
-        case Kind::CoinTwice:
-            reading.stages = {coin(), coin()};
-            break;
-        case Kind::CoinThenDie:
-            reading.stages = {coin(), die()};
-            break;
-        case Kind::ListThenDie:
-            reading.stages = {list, die()};
-            break;
-        case Kind::CoinThenList:
-            reading.stages = {coin(), list};
-            break;
-        case Kind::ListTwice:
-            reading.stages = {list, list};
-            break;
-        case Kind::ListThenList:
-            reading.stages = {list, list2};
-            break;
-        case Kind::RangeTwice:
-            reading.stages = {range, range};
-            break;
-        case Kind::PickTwice:
-            reading.stages = {counted, counted};
-            reading.distinctPicks = true;
-            break;
-        case Kind::Chocolates: {
-            const QStringList pieces = {m.captured(QStringLiteral("L")),
-                                        m.captured(QStringLiteral("L2")) + subscript(1),
-                                        m.captured(QStringLiteral("L2")) + subscript(2)};
-            reading.stages = {pieces, pieces};
-            reading.distinctPicks = true;
-            break;
+        if (reading.countOnly) {
+            reading.count = countOfManyStages(pattern.kind, m, captures);
+        } else {
+            readStages(pattern.kind, m, captures, reading);
+            if (!countStages(reading, text, fault))
+                return false;
         }
-        case Kind::CoinTimes:
-        case Kind::TrueFalse:
-            count = power(2, n);
-            break;
-        case Kind::CoinTimesThenDie:
-            count = power(2, n) * 6;
-            break;
-        case Kind::ListTimes:
-            count = power(list.size(), n);
-            break;
-        case Kind::ListTimesThenDie:
-            count = power(list.size(), n) * 6;
-            break;
-        case Kind::ListWithToppings:
-            count = list.size() * power(2, n);
-            break;
-        case Kind::ListsWithToppings:
-            count = list.size() * list2.size() * power(2, n);
-            break;
-        case Kind::ListColorsFeatures:
-            count = list.size() * qint64(n) * power(2, mCount);
-            break;
-        case Kind::ListStylesGemstones:
-            count = list.size() * qint64(n) * mCount;
-            break;
-        case Kind::Digits:
-            count = power(10, n);
-            break;
-        case Kind::ListsClassrooms:
-            count = list.size() * list2.size() * qint64(n);
-            break;
-        case Kind::RangeTimes:
-            count = power(range.size(), n);
-            break;
-        case Kind::Tickets: {
-            const int tickets = m.captured(QStringLiteral("hi")).toInt() -
-                                m.captured(QStringLiteral("lo")).toInt() + 1;
-            count = CountingReader::permutations(tickets, n);
-            break;
-        }
-        case Kind::Books:
-            count = CountingReader::permutations(n, n);
-            break;
-        }
-        if (!reading.countOnly) {
-            for (const QStringList& stage : reading.stages) {
-                if (stage.isEmpty() ||
-                    QSet<QString>(stage.begin(), stage.end()).size() != stage.size()) {
-                    fault = QStringLiteral("a stage without distinct outcomes: ") + text;
-                    return false;
-                }
-            }
-            const qint64 first = reading.stages.first().size();
-            if (reading.stages.size() == 1)
-                count = first;
-            else if (reading.distinctPicks)
-                count = first * (first - 1);
-            else
-                count = first * reading.stages.at(1).size();
-        }
-        if (count <= 0) {
+        if (reading.count <= 0) {
             fault = QStringLiteral("no outcomes: ") + text;
             return false;
         }
