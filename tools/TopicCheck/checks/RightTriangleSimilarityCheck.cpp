@@ -8,6 +8,7 @@
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "RadicalForm.h"
+#include "ShownText.h"
 #include "Tolerances.h"
 #include "TriangleFigure.h"
 
@@ -47,6 +48,189 @@ MPoint footOn(const MPoint& p, const MPoint& a, const MPoint& b)
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy);
     return MPoint(a.x + t * dx, a.y + t * dy);
+}
+
+using Check = RightTriangleSimilarityCheck;
+
+// The right triangle with its altitude: the right corner r, the hypotenuse's ends a and b, the
+// altitude's foot on it, and the hypotenuse's dimension line where one is drawn.
+struct AltitudeFigure
+{
+    MPoint r;
+    MPoint a;
+    MPoint b;
+    MPoint foot;
+    bool dimensioned = false;
+    std::pair<MPoint, MPoint> dimension;
+};
+
+// The triangle the long lines close, its right corner and the altitude's foot.
+bool readRightTriangle(const std::vector<std::pair<MPoint, MPoint>>& lines, AltitudeFigure& f,
+                       QString& fault)
+{
+    MPoint corners[3];
+    if (!largestClosedTriangle(lines, kOnFigureLine, corners)) {
+        fault = QStringLiteral("the figure is no triangle");
+        return false;
+    }
+    int right = 0;
+    double nearest = 180;
+    for (int k = 0; k < 3; ++k) {
+        const double off =
+            std::fabs(angleAt(corners[k], corners[(k + 1) % 3], corners[(k + 2) % 3]) - 90);
+        if (off < nearest) {
+            nearest = off;
+            right = k;
+        }
+    }
+    if (nearest > 0.1) {
+        fault = QStringLiteral("the triangle has no right angle");
+        return false;
+    }
+    f.r = corners[right];
+    f.a = corners[(right + 1) % 3];
+    f.b = corners[(right + 2) % 3];
+    f.foot = footOn(f.r, f.a, f.b);
+    return true;
+}
+
+// The altitude drawn from the right corner to its foot, and the hypotenuse's dimension line:
+// parallel to it, off it, on the far side from r (the last such line).
+bool readAltitudeAndDimension(const std::vector<std::pair<MPoint, MPoint>>& lines,
+                              AltitudeFigure& f, QString& fault)
+{
+    bool altitudeDrawn = false;
+    for (const auto& line : lines) {
+        const bool fromRight = distance(line.first, f.r) < kOnFigureLine ||
+                               distance(line.second, f.r) < kOnFigureLine;
+        const bool toFoot = distance(line.first, f.foot) < kOnFigureLine ||
+                            distance(line.second, f.foot) < kOnFigureLine;
+        if (fromRight && toFoot)
+            altitudeDrawn = true;
+        const MPoint mid((line.first.x + line.second.x) / 2, (line.first.y + line.second.y) / 2);
+        if (skew(line.first, line.second, f.a, f.b) < 1e-6 &&
+            distanceToLine(mid, f.a, f.b) > kOnFigureLine &&
+            sideOf(mid, f.a, f.b) != sideOf(f.r, f.a, f.b)) {
+            f.dimensioned = true;
+            f.dimension = line;
+        }
+    }
+    if (!altitudeDrawn) {
+        fault = QStringLiteral("no altitude from the right angle to the hypotenuse");
+        return false;
+    }
+    return true;
+}
+
+// The length a label centred at c stands by: the piece nearest to it, clearly.
+bool kindOfLabel(const MPoint& c, const AltitudeFigure& f, int& kind, QString& fault)
+{
+    double d[Check::KindCount] = {
+        distanceToSegment(c, f.r, f.a),    distanceToSegment(c, f.r, f.b),
+        distanceToSegment(c, f.a, f.foot), distanceToSegment(c, f.foot, f.b),
+        distanceToSegment(c, f.r, f.foot), 1e30};
+    // Beyond the hypotenuse's dimension line a label gives the whole; nearer the hypotenuse, one
+    // of its parts.
+    if (f.dimensioned && distanceToLine(c, f.a, f.b) > distanceToLine(f.dimension.first, f.a, f.b) &&
+        sideOf(c, f.a, f.b) != sideOf(f.r, f.a, f.b))
+        d[Check::Hypotenuse] = distanceToSegment(c, f.dimension.first, f.dimension.second);
+    kind = 0;
+    for (int k = 1; k < Check::KindCount; ++k) {
+        if (d[k] < d[kind])
+            kind = k;
+    }
+    for (int k = 0; k < Check::KindCount; ++k) {
+        if (k != kind && d[k] < d[kind] + kClearlyNearer) {
+            fault = QStringLiteral("a label stands between two lengths");
+            return false;
+        }
+    }
+    return true;
+}
+
+// Each value label by the piece it measures, one label a piece and exactly one of them x.
+bool readLabels(const std::vector<const MLabel*>& labels, const AltitudeFigure& f,
+                const MExpression* (&shown)[Check::KindCount], int& unknown, QString& fault)
+{
+    unknown = -1;
+    for (const MLabel* label : labels) {
+        const MExpression* value = onlyExpression(label->content());
+        MPoint c;
+        if (!value || !labelCentre(*label, c)) {
+            fault = QStringLiteral("a label is no length");
+            return false;
+        }
+        int kind = 0;
+        if (!kindOfLabel(c, f, kind, fault))
+            return false;
+        if (shown[kind]) {
+            fault = QStringLiteral("one length has two labels");
+            return false;
+        }
+        shown[kind] = value;
+        double number = 0;
+        if (!value->evaluate(number)) {
+            if (unknown >= 0) {
+                fault = QStringLiteral("more than one unknown length");
+                return false;
+            }
+            unknown = kind;
+        }
+    }
+    if (unknown < 0) {
+        fault = QStringLiteral("no length is x");
+        return false;
+    }
+    return true;
+}
+
+// Every length, from the two parts the first two known values fix; every other shown value
+// must agree with them.
+bool solveLengths(const MExpression* const (&shown)[Check::KindCount], int unknown,
+                  double (&lengths)[Check::KindCount], QString& fault)
+{
+    std::vector<int> known;
+    double values[Check::KindCount] = {};
+    for (int k = 0; k < Check::KindCount; ++k) {
+        if (shown[k] && k != unknown) {
+            if (!shown[k]->evaluate(values[k]) || values[k] <= 0) {
+                fault = QStringLiteral("a shown length is not positive");
+                return false;
+            }
+            known.push_back(k);
+        }
+    }
+    double p = 0, q = 0;
+    if (known.size() < 2 || !Check::partsFrom(Check::Kind(known[0]), values[known[0]],
+                                              Check::Kind(known[1]), values[known[1]], p, q)) {
+        fault = QStringLiteral("the shown lengths do not fix the triangle");
+        return false;
+    }
+    Check::lengthsFromParts(p, q, lengths);
+    for (int k : known) {
+        if (std::fabs(lengths[k] - values[k]) > 1e-6 * lengths[k]) {
+            fault = QStringLiteral("the shown lengths break the geometric means");
+            return false;
+        }
+    }
+    return true;
+}
+
+// Drawn to scale: every length of the figure over its value is one ratio.
+bool drawnToScale(const AltitudeFigure& f, const double (&lengths)[Check::KindCount],
+                  QString& fault)
+{
+    const double drawn[Check::KindCount] = {distance(f.r, f.a),    distance(f.r, f.b),
+                                            distance(f.a, f.foot), distance(f.foot, f.b),
+                                            distance(f.r, f.foot), distance(f.a, f.b)};
+    const double scale = drawn[Check::Hypotenuse] / lengths[Check::Hypotenuse];
+    for (int k = 0; k < Check::KindCount; ++k) {
+        if (std::fabs(drawn[k] / lengths[k] - scale) > kDrawnToScale * scale) {
+            fault = QStringLiteral("the figure is not drawn to the scale of its labels");
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -123,8 +307,7 @@ bool RightTriangleSimilarityCheck::read(const MExpQuestion& question, const MGen
 
 bool RightTriangleSimilarityCheck::read(const MMathList& statement, QString& fault)
 {
-    const MShape* figure =
-        statement.count() == 1 && statement.itemAt(0) ? statement.itemAt(0)->shape() : nullptr;
+    const MShape* figure = ShownText::singleShape(statement);
     if (!figure) {
         fault = QStringLiteral("the statement is not one figure");
         return false;
@@ -133,134 +316,14 @@ bool RightTriangleSimilarityCheck::read(const MMathList& statement, QString& fau
     std::vector<const MLabel*> labels;
     collect(*figure, segments, labels);
     const std::vector<std::pair<MPoint, MPoint>> lines = longLines(segments, kShortestLine);
-    MPoint corners[3];
-    if (!largestClosedTriangle(lines, kOnFigureLine, corners)) {
-        fault = QStringLiteral("the figure is no triangle");
-        return false;
-    }
-    int right = 0;
-    double nearest = 180;
-    for (int k = 0; k < 3; ++k) {
-        const double off =
-            std::fabs(angleAt(corners[k], corners[(k + 1) % 3], corners[(k + 2) % 3]) - 90);
-        if (off < nearest) {
-            nearest = off;
-            right = k;
-        }
-    }
-    if (nearest > 0.1) {
-        fault = QStringLiteral("the triangle has no right angle");
-        return false;
-    }
-    const MPoint r = corners[right];
-    MPoint a = corners[(right + 1) % 3];
-    MPoint b = corners[(right + 2) % 3];
-    const MPoint foot = footOn(r, a, b);
-
-    bool altitudeDrawn = false;
-    const std::pair<MPoint, MPoint>* dimension = nullptr;
-    for (const auto& line : lines) {
-        const bool fromRight =
-            distance(line.first, r) < kOnFigureLine || distance(line.second, r) < kOnFigureLine;
-        const bool toFoot = distance(line.first, foot) < kOnFigureLine ||
-                            distance(line.second, foot) < kOnFigureLine;
-        if (fromRight && toFoot)
-            altitudeDrawn = true;
-        // The hypotenuse's dimension line: parallel to it, off it, on the far side from r.
-        const MPoint mid((line.first.x + line.second.x) / 2, (line.first.y + line.second.y) / 2);
-        if (skew(line.first, line.second, a, b) < 1e-6 &&
-            distanceToLine(mid, a, b) > kOnFigureLine && sideOf(mid, a, b) != sideOf(r, a, b))
-            dimension = &line;
-    }
-    if (!altitudeDrawn) {
-        fault = QStringLiteral("no altitude from the right angle to the hypotenuse");
-        return false;
-    }
-
-    // Each value label by the piece nearest to it.
+    AltitudeFigure drawn;
     const MExpression* shown[KindCount] = {};
     int unknown = -1;
-    for (const MLabel* label : labels) {
-        const MExpression* value = onlyExpression(label->content());
-        MPoint c;
-        if (!value || !labelCentre(*label, c)) {
-            fault = QStringLiteral("a label is no length");
-            return false;
-        }
-        double d[KindCount] = {distanceToSegment(c, r, a),    distanceToSegment(c, r, b),
-                               distanceToSegment(c, a, foot), distanceToSegment(c, foot, b),
-                               distanceToSegment(c, r, foot), 1e30};
-        // Beyond the hypotenuse's dimension line a label gives the whole; nearer the hypotenuse,
-        // one of its parts.
-        if (dimension && distanceToLine(c, a, b) > distanceToLine(dimension->first, a, b) &&
-            sideOf(c, a, b) != sideOf(r, a, b))
-            d[Hypotenuse] = distanceToSegment(c, dimension->first, dimension->second);
-        int kind = 0;
-        for (int k = 1; k < KindCount; ++k) {
-            if (d[k] < d[kind])
-                kind = k;
-        }
-        for (int k = 0; k < KindCount; ++k) {
-            if (k != kind && d[k] < d[kind] + kClearlyNearer) {
-                fault = QStringLiteral("a label stands between two lengths");
-                return false;
-            }
-        }
-        if (shown[kind]) {
-            fault = QStringLiteral("one length has two labels");
-            return false;
-        }
-        shown[kind] = value;
-        double number = 0;
-        if (!value->evaluate(number)) {
-            if (unknown >= 0) {
-                fault = QStringLiteral("more than one unknown length");
-                return false;
-            }
-            unknown = kind;
-        }
-    }
-    if (unknown < 0) {
-        fault = QStringLiteral("no length is x");
-        return false;
-    }
-
-    // The two parts from the first two known values; every other shown value must agree.
-    std::vector<int> known;
-    double values[KindCount] = {};
-    for (int k = 0; k < KindCount; ++k) {
-        if (shown[k] && k != unknown) {
-            if (!shown[k]->evaluate(values[k]) || values[k] <= 0) {
-                fault = QStringLiteral("a shown length is not positive");
-                return false;
-            }
-            known.push_back(k);
-        }
-    }
-    double p = 0, q = 0;
-    if (known.size() < 2 ||
-        !partsFrom(Kind(known[0]), values[known[0]], Kind(known[1]), values[known[1]], p, q)) {
-        fault = QStringLiteral("the shown lengths do not fix the triangle");
-        return false;
-    }
     double lengths[KindCount];
-    lengthsFromParts(p, q, lengths);
-    for (int k : known) {
-        if (std::fabs(lengths[k] - values[k]) > 1e-6 * lengths[k]) {
-            fault = QStringLiteral("the shown lengths break the geometric means");
-            return false;
-        }
-    }
-    // Drawn to scale: every length of the figure over its value is one ratio.
-    const double drawn[KindCount] = {distance(r, a),    distance(r, b),    distance(a, foot),
-                                     distance(foot, b), distance(r, foot), distance(a, b)};
-    const double scale = drawn[Hypotenuse] / lengths[Hypotenuse];
-    for (int k = 0; k < KindCount; ++k) {
-        if (std::fabs(drawn[k] / lengths[k] - scale) > kDrawnToScale * scale) {
-            fault = QStringLiteral("the figure is not drawn to the scale of its labels");
-            return false;
-        }
-    }
+    if (!readRightTriangle(lines, drawn, fault) || !readAltitudeAndDimension(lines, drawn, fault) ||
+        !readLabels(labels, drawn, shown, unknown, fault) ||
+        !solveLengths(shown, unknown, lengths, fault) || !drawnToScale(drawn, lengths, fault))
+        return false;
     m_expected = lengths[unknown];
     return true;
 }
