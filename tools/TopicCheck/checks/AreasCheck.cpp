@@ -112,6 +112,73 @@ void collectSegments(const MShape& shape, std::vector<const MLineSegment*>& segm
     }
 }
 
+// The sides: the segments whose both ends are corners shared with another such segment (an
+// altitude ends on a side, not at a corner; brackets are short).
+std::vector<const MLineSegment*> sidesOf(const std::vector<const MLineSegment*>& segments,
+                                         double tolerance)
+{
+    const double shortest = 50;
+    std::vector<const MLineSegment*> sides;
+    for (const MLineSegment* s : segments) {
+        if (s->length() < shortest)
+            continue;
+        int shared = 0;
+        for (const MPoint& end : {s->startPoint(), s->endPoint()}) {
+            for (const MLineSegment* t : segments) {
+                if (t != s && t->length() >= shortest &&
+                    (distance(end, t->startPoint()) < tolerance ||
+                     distance(end, t->endPoint()) < tolerance)) {
+                    ++shared;
+                    break;
+                }
+            }
+        }
+        if (shared == 2)
+            sides.push_back(s);
+    }
+    return sides;
+}
+
+// The sides in order around the figure, and the corners between them; false when they do not
+// close.
+bool orderSides(const std::vector<const MLineSegment*>& sides, double tolerance,
+                std::vector<const MLineSegment*>& ordered, std::vector<MPoint>& corners,
+                QString& fault)
+{
+    ordered = {sides[0]};
+    corners = {sides[0]->startPoint(), sides[0]->endPoint()};
+    while (ordered.size() < sides.size()) {
+        bool found = false;
+        for (const MLineSegment* s : sides) {
+            if (std::find(ordered.begin(), ordered.end(), s) != ordered.end())
+                continue;
+            if (distance(s->startPoint(), corners.back()) < tolerance)
+                corners.push_back(s->endPoint());
+            else if (distance(s->endPoint(), corners.back()) < tolerance)
+                corners.push_back(s->startPoint());
+            else
+                continue;
+            ordered.push_back(s);
+            found = true;
+            break;
+        }
+        if (!found)
+            break;
+    }
+    if (ordered.size() != sides.size() || distance(corners.back(), corners.front()) > tolerance) {
+        fault = QStringLiteral("the figure's sides do not close");
+        return false;
+    }
+    corners.pop_back();
+    return true;
+}
+
+// A unit written beside the question's: the ratios the topic writes together.
+bool unitsGoTogether(double ratio)
+{
+    return ratio == 1 || ratio == 12 || ratio == 3 || ratio == 10 || ratio == 100;
+}
+
 } // namespace
 
 double AreasCheck::unitRatio(const QString& larger, const QString& smaller)
@@ -197,67 +264,10 @@ bool AreasCheck::readLabels(const MShape& segment, Segment& into, int& missingCo
     return true;
 }
 
-bool AreasCheck::readFigure(const MShape& figure, QString& fault)
+bool AreasCheck::readSegmentLabels(const std::vector<const MLineSegment*>& segments,
+                                   const std::vector<const MLineSegment*>& ordered,
+                                   int& missingCount, QString& fault)
 {
-    std::vector<const MLineSegment*> segments;
-    std::vector<const MLabel*> loose;
-    collectSegments(figure, segments, loose);
-
-    // The sides: the segments whose both ends are corners shared with another such segment
-    // (an altitude ends on a side, not at a corner; brackets are short).
-    const double tolerance = 1.0;
-    const double shortest = 50;
-    std::vector<const MLineSegment*> sides;
-    for (const MLineSegment* s : segments) {
-        if (s->length() < shortest)
-            continue;
-        int shared = 0;
-        for (const MPoint& end : {s->startPoint(), s->endPoint()}) {
-            for (const MLineSegment* t : segments) {
-                if (t != s && t->length() >= shortest &&
-                    (distance(end, t->startPoint()) < tolerance ||
-                     distance(end, t->endPoint()) < tolerance)) {
-                    ++shared;
-                    break;
-                }
-            }
-        }
-        if (shared == 2)
-            sides.push_back(s);
-    }
-    if (sides.size() != 3 && sides.size() != 4) {
-        fault = QStringLiteral("the figure's sides do not close a triangle or quadrilateral");
-        return false;
-    }
-    // Sides in order around the figure, and the corners between them.
-    std::vector<const MLineSegment*> ordered = {sides[0]};
-    m_corners = {sides[0]->startPoint(), sides[0]->endPoint()};
-    while (ordered.size() < sides.size()) {
-        bool found = false;
-        for (const MLineSegment* s : sides) {
-            if (std::find(ordered.begin(), ordered.end(), s) != ordered.end())
-                continue;
-            if (distance(s->startPoint(), m_corners.back()) < tolerance)
-                m_corners.push_back(s->endPoint());
-            else if (distance(s->endPoint(), m_corners.back()) < tolerance)
-                m_corners.push_back(s->startPoint());
-            else
-                continue;
-            ordered.push_back(s);
-            found = true;
-            break;
-        }
-        if (!found)
-            break;
-    }
-    if (ordered.size() != sides.size() ||
-        distance(m_corners.back(), m_corners.front()) > tolerance) {
-        fault = QStringLiteral("the figure's sides do not close");
-        return false;
-    }
-    m_corners.pop_back();
-
-    int missingCount = 0;
     for (const MLineSegment* s : ordered) {
         Segment side;
         side.from = s->startPoint();
@@ -278,6 +288,11 @@ bool AreasCheck::readFigure(const MShape& figure, QString& fault)
         if (other.numberLabels > 0 || other.missing)
             m_segments.push_back(other);
     }
+    return true;
+}
+
+bool AreasCheck::readAreaLabel(const std::vector<const MLabel*>& loose, QString& fault)
+{
     for (const MLabel* label : loose) {
         static const QRegularExpression area(QStringLiteral("^Area = (\\d+(?:\\.\\d+)?) ([a-z]+)") +
                                              kSquared + QStringLiteral("$"));
@@ -290,12 +305,11 @@ bool AreasCheck::readFigure(const MShape& figure, QString& fault)
         m_area = match.captured(1).toDouble();
         m_unit = match.captured(2);
     }
-    if (m_findMissing != (missingCount == 1) || missingCount > 1) {
-        fault = QStringLiteral("%1 missing measures with %2 area")
-                    .arg(missingCount)
-                    .arg(m_findMissing ? "an" : "no");
-        return false;
-    }
+    return true;
+}
+
+bool AreasCheck::settleUnits(QString& fault)
+{
     // Asking for the area, the answer's unit is the largest shown.
     for (const Segment& s : m_segments) {
         if (s.numberLabels == 0)
@@ -311,21 +325,44 @@ bool AreasCheck::readFigure(const MShape& figure, QString& fault)
         if (s.numberLabels == 0)
             continue;
         const double ratio = unitRatio(m_unit, s.unit);
-        if (ratio != 1 && ratio != 12 && ratio != 3 && ratio != 10 && ratio != 100) {
+        if (!unitsGoTogether(ratio)) {
             fault = QStringLiteral("%1 written beside %2").arg(s.unit, m_unit);
             return false;
         }
         s.value = s.written / ratio;
     }
-    if (m_findMissing) {
-        const double ratio = unitRatio(m_unit, m_missingUnit);
-        if (ratio != 1 && ratio != 12 && ratio != 3 && ratio != 10 && ratio != 100) {
-            fault = QStringLiteral("the missing measure in %1 for an area in %2")
-                        .arg(m_missingUnit, m_unit);
-            return false;
-        }
+    if (m_findMissing && !unitsGoTogether(unitRatio(m_unit, m_missingUnit))) {
+        fault = QStringLiteral("the missing measure in %1 for an area in %2")
+                    .arg(m_missingUnit, m_unit);
+        return false;
     }
     return true;
+}
+
+bool AreasCheck::readFigure(const MShape& figure, QString& fault)
+{
+    std::vector<const MLineSegment*> segments;
+    std::vector<const MLabel*> loose;
+    collectSegments(figure, segments, loose);
+    const double tolerance = 1.0;
+    const std::vector<const MLineSegment*> sides = sidesOf(segments, tolerance);
+    if (sides.size() != 3 && sides.size() != 4) {
+        fault = QStringLiteral("the figure's sides do not close a triangle or quadrilateral");
+        return false;
+    }
+    std::vector<const MLineSegment*> ordered;
+    if (!orderSides(sides, tolerance, ordered, m_corners, fault))
+        return false;
+    int missingCount = 0;
+    if (!readSegmentLabels(segments, ordered, missingCount, fault) || !readAreaLabel(loose, fault))
+        return false;
+    if (m_findMissing != (missingCount == 1) || missingCount > 1) {
+        fault = QStringLiteral("%1 missing measures with %2 area")
+                    .arg(missingCount)
+                    .arg(m_findMissing ? "an" : "no");
+        return false;
+    }
+    return settleUnits(fault);
 }
 
 // One scale must carry every written measure to its drawn length: each measure, rounded to the

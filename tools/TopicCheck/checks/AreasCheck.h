@@ -10,6 +10,8 @@
 
 class MExpQuestion;
 class MGenerator;
+class MLabel;
+class MLineSegment;
 class MShape;
 
 // The statement is one figure: a triangle or a quadrilateral whose sides close, perhaps with an
@@ -47,6 +49,14 @@ private:
     };
     bool readLabels(const MShape& segment, Segment& into, int& missingCount, QString& fault);
     bool readFigure(const MShape& figure, QString& fault);
+    // The steps of reading the figure after its sides: the labels of the sides (in order around
+    // the figure) and of the other segments, the "Area =" label of a missing measure question,
+    // and the question's unit with every measure in it.
+    bool readSegmentLabels(const std::vector<const MLineSegment*>& segments,
+                           const std::vector<const MLineSegment*>& ordered, int& missingCount,
+                           QString& fault);
+    bool readAreaLabel(const std::vector<const MLabel*>& loose, QString& fault);
+    bool settleUnits(QString& fault);
     bool checkScale(QString& fault) const;
     // Every base-and-height reading of the figure; the missing segment's value is solved for.
     std::vector<double> formulaValues(double area) const;
