@@ -517,10 +517,9 @@ bool readPrism(const MShape& figure, Drawing& drawing, Solid& solid, QString& fa
     return false;
 }
 
-bool readPyramid(const MShape& figure, Drawing& drawing, Solid& solid, QString& fault)
+// A pyramid's lateral edges (elements 1 .. n after the base) and the apex the first two share.
+bool readPyramidEdges(const MShape& figure, int n, Drawing& drawing, QString& fault)
 {
-    const MPolygon& base = *drawing.base;
-    const int n = base.sideCount();
     for (int i = 1; i <= n; ++i) {
         auto* edge = dynamic_cast<const MLineSegment*>(figure.elementAt(i));
         if (!edge) {
@@ -529,7 +528,6 @@ bool readPyramid(const MShape& figure, Drawing& drawing, Solid& solid, QString& 
         }
         drawing.edges.push_back(edge);
     }
-    // The apex is the end that the first two edges share.
     for (const MPoint& p : {drawing.edges[0]->startPoint(), drawing.edges[0]->endPoint()}) {
         if (drawing.edges[1]->distanceTo(p) < kSameSolidPoint &&
             (nearPoint(p, drawing.edges[1]->startPoint()) ||
@@ -540,18 +538,35 @@ bool readPyramid(const MShape& figure, Drawing& drawing, Solid& solid, QString& 
         fault = QStringLiteral("a pyramid's edges meet in no apex");
         return false;
     }
-    std::vector<Shown> shown;
+    return true;
+}
+
+// What a pyramid's labels give: each base side, each side's slant height (1 .. n, NaN where
+// none is shown), a base altitude or apothem, and one labelled edge and slant height of any side.
+struct PyramidLabels
+{
+    bool labelled = false;
     std::vector<double> sides;
-    if (!readShown(figure, drawing, shown, solid.unit, fault) ||
-        !sideLengths(shown, n, sides, fault))
-        return false;
-    // Measure lines: from the apex to a side's middle (a slant height) or into the base (the
-    // height); within the base (a base altitude or apothem).
-    std::vector<double> slants(n + 1, NAN);
+    std::vector<double> slants;
     double baseMeasure = NAN;
+    double edge = NAN;
+    double slant = NAN;
+};
+
+// The labels, the height into solid; measure lines run from the apex to a side's middle (a
+// slant height) or into the base (the height), or within the base (a base altitude or apothem).
+bool readPyramidLabels(const MShape& figure, Drawing& drawing, int n, Solid& solid,
+                       PyramidLabels& read, QString& fault)
+{
+    const MPolygon& base = *drawing.base;
+    std::vector<Shown> shown;
+    if (!readShown(figure, drawing, shown, solid.unit, fault) ||
+        !sideLengths(shown, n, read.sides, fault))
+        return false;
+    read.slants.assign(size_t(n + 1), NAN);
     for (const Shown& one : shown) {
         if (one.kind == Shown::Curve) {
-            baseMeasure = one.value;
+            read.baseMeasure = one.value;
             continue;
         }
         if (one.kind == Shown::Edge) {
@@ -562,79 +577,99 @@ bool readPyramid(const MShape& figure, Drawing& drawing, Solid& solid, QString& 
             continue;
         MPoint foot;
         if (!footFromApex(drawing, *one.measure, foot)) {
-            baseMeasure = one.value;
+            read.baseMeasure = one.value;
         } else if (int side = sideThrough(base, foot)) {
-            slants[side] = one.value;
+            read.slants[side] = one.value;
         } else {
             solid.height = one.value;
         }
     }
-    const bool labelled = !shown.empty();
-    double edge = NAN;
+    read.labelled = !shown.empty();
     for (int i = 1; i <= n; ++i)
-        edge = isSet(sides[i]) ? sides[i] : edge;
-    double slant = NAN;
+        read.edge = isSet(read.sides[i]) ? read.sides[i] : read.edge;
     for (int i = 1; i <= n; ++i)
-        slant = isSet(slants[i]) ? slants[i] : slant;
-    if (n == 3) {
-        solid.type = 7;
-        if (!labelled)
-            return true;
-        std::vector<double> values(sides.begin() + 1, sides.end());
-        if (std::any_of(values.begin(), values.end(), [](double v) { return std::isnan(v); })) {
-            fault = QStringLiteral("a triangular pyramid leaves a base side unlabelled");
+        read.slant = isSet(read.slants[i]) ? read.slants[i] : read.slant;
+    return true;
+}
+
+// A triangular pyramid: every base side labelled; an equilateral base with its altitude and one
+// slant height for all three faces, else a right triangle's base.
+bool triangularPyramid(const PyramidLabels& read, Solid& solid, QString& fault)
+{
+    std::vector<double> values(read.sides.begin() + 1, read.sides.end());
+    if (std::any_of(values.begin(), values.end(), [](double v) { return std::isnan(v); })) {
+        fault = QStringLiteral("a triangular pyramid leaves a base side unlabelled");
+        return false;
+    }
+    solid.perimeter = values[0] + values[1] + values[2];
+    if (isSet(read.baseMeasure)) {
+        if (values[0] != values[1] || values[1] != values[2] || !isSet(read.slant)) {
+            fault = QStringLiteral("a triangular pyramid with a base altitude is not "
+                                   "equilateral with a slant height");
             return false;
         }
-        solid.perimeter = values[0] + values[1] + values[2];
-        if (isSet(baseMeasure)) {
-            // An equilateral base with its altitude and one slant height for all three faces.
-            if (values[0] != values[1] || values[1] != values[2] || !isSet(slant)) {
-                fault = QStringLiteral("a triangular pyramid with a base altitude is not "
-                                       "equilateral with a slant height");
-                return false;
-            }
-            solid.baseArea = edge * baseMeasure / 2;
-            solid.pyramidLateral = solid.perimeter * slant / 2;
-            return true;
-        }
-        return rightTriangleArea(values, solid.baseArea, fault);
+        solid.baseArea = read.edge * read.baseMeasure / 2;
+        solid.pyramidLateral = solid.perimeter * read.slant / 2;
+        return true;
+    }
+    return rightTriangleArea(values, solid.baseArea, fault);
+}
+
+// A rectangular pyramid: sides 1 and 3 (length a) share a slant height, sides 2 and 4 (b) the
+// other; a square shows one for all four.
+bool rectangularPyramid(const PyramidLabels& read, Solid& solid, QString& fault)
+{
+    const std::vector<double>& sides = read.sides;
+    const std::vector<double>& slants = read.slants;
+    const double a = isSet(sides[1]) ? sides[1] : sides[3];
+    const double b = isSet(sides[2]) ? sides[2] : sides[4];
+    if (!isSet(a) || !isSet(b)) {
+        fault = QStringLiteral("a rectangular pyramid's base lacks a side");
+        return false;
+    }
+    solid.type = a == b ? 8 : 9;
+    solid.baseArea = a * b;
+    solid.perimeter = 2 * (a + b);
+    const double la = isSet(slants[1]) ? slants[1] : slants[3];
+    const double lb = isSet(slants[2]) ? slants[2] : slants[4];
+    if (isSet(la) && isSet(lb))
+        solid.pyramidLateral = a * la + b * lb;
+    else if (a == b && isSet(read.slant))
+        solid.pyramidLateral = 2 * a * read.slant;
+    return true;
+}
+
+bool readPyramid(const MShape& figure, Drawing& drawing, Solid& solid, QString& fault)
+{
+    const MPolygon& base = *drawing.base;
+    const int n = base.sideCount();
+    PyramidLabels read;
+    if (!readPyramidEdges(figure, n, drawing, fault) ||
+        !readPyramidLabels(figure, drawing, n, solid, read, fault))
+        return false;
+    if (n == 3) {
+        solid.type = 7;
+        return !read.labelled || triangularPyramid(read, solid, fault);
     }
     if (n == 4) {
-        if (!labelled) {
+        if (!read.labelled) {
             solid.type = squareByTicks(base) ? 8 : 9;
             return true;
         }
-        const double a = isSet(sides[1]) ? sides[1] : sides[3];
-        const double b = isSet(sides[2]) ? sides[2] : sides[4];
-        if (!isSet(a) || !isSet(b)) {
-            fault = QStringLiteral("a rectangular pyramid's base lacks a side");
-            return false;
-        }
-        solid.type = a == b ? 8 : 9;
-        solid.baseArea = a * b;
-        solid.perimeter = 2 * (a + b);
-        // Sides 1 and 3 (length a) share a slant height, sides 2 and 4 (b) the other; a square
-        // shows one for all four.
-        const double la = isSet(slants[1]) ? slants[1] : slants[3];
-        const double lb = isSet(slants[2]) ? slants[2] : slants[4];
-        if (isSet(la) && isSet(lb))
-            solid.pyramidLateral = a * la + b * lb;
-        else if (a == b && isSet(slant))
-            solid.pyramidLateral = 2 * a * slant;
-        return true;
+        return rectangularPyramid(read, solid, fault);
     }
     if (n == 5 || n == 6) {
         solid.type = n + 5;
-        if (!labelled)
+        if (!read.labelled)
             return true;
-        if (!isSet(edge) || !isSet(baseMeasure)) {
+        if (!isSet(read.edge) || !isSet(read.baseMeasure)) {
             fault = QStringLiteral("a regular pyramid lacks its edge or apothem");
             return false;
         }
-        solid.baseArea = n * edge * baseMeasure / 2;
-        solid.perimeter = n * edge;
-        if (isSet(slant))
-            solid.pyramidLateral = solid.perimeter * slant / 2;
+        solid.baseArea = n * read.edge * read.baseMeasure / 2;
+        solid.perimeter = n * read.edge;
+        if (isSet(read.slant))
+            solid.pyramidLateral = solid.perimeter * read.slant / 2;
         return true;
     }
     fault = QStringLiteral("a pyramid over %1 sides").arg(n);
