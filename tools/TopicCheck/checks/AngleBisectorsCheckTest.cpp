@@ -56,11 +56,11 @@ MTriangle angleFigure(double t)
     auto* segment = new MLineSegment(triangle.vertex(1), foot, CString());
     triangle.addElement(segment);
     std::unique_ptr<MLabel> p(makeItalicLabel("P", 9, 0));
-    segment->addEndLabel(*p, 0.0, '-', CString());
+    segment->addEndLabel(*p, 0.0, MLabel::ModeCentred, CString());
     triangle.addAngleLabelAt(MLabel(CString("1"), MPoint(0, 0), 68, CString()), triangle.vertex(3),
-                             triangle.vertex(1), foot, 20, 'A', CString(), 0, 0);
+                             triangle.vertex(1), foot, 20, MLabel::ModeInkInAngle, CString(), 0, 0);
     triangle.addAngleLabelAt(MLabel(CString("2"), MPoint(0, 0), 68, CString()), triangle.vertex(2),
-                             triangle.vertex(1), foot, 20, 'A', CString(), 0, 0);
+                             triangle.vertex(1), foot, 20, MLabel::ModeInkInAngle, CString(), 0, 0);
     return triangle;
 }
 
@@ -119,11 +119,11 @@ MTriangle lengthFigure(const MPoint& p)
         auto* segment = new MLineSegment(foot, p, CString());
         triangle.addElement(segment);
         std::unique_ptr<MLabel> letter(makeItalicLabel(feet[k - 1], 9, 0));
-        segment->addStartLabel(*letter, 0.0, '-', CString());
+        segment->addStartLabel(*letter, 0.0, MLabel::ModeCentred, CString());
     }
     std::unique_ptr<MLabel> name(makeItalicLabel("P", 9, 0));
-    triangle.addAngleLabelAt(*name, triangle.vertex(1), p, triangle.vertex(2), 25, 'A', CString(),
-                             0, 0);
+    triangle.addAngleLabelAt(*name, triangle.vertex(1), p, triangle.vertex(2), 25,
+                             MLabel::ModeInkInAngle, CString(), 0, 0);
     return triangle;
 }
 

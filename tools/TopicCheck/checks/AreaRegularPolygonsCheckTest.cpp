@@ -65,14 +65,15 @@ MMathList drawn(const Drawn& d)
         polygon.addElement(segment);
     }
     if (segment)
-        segment->addLabel(valueLabel(d.innerValue), true, 0.4, 20, '-', CString(), false);
+        segment->addLabel(valueLabel(d.innerValue), true, 0.4, 20, MLabel::ModeCentred, CString(),
+                          false);
     if (d.inner == 1) {
         // The bracket's strokes are marks, not segments to read.
         polygon.addRightAngleBracket(segment->startPoint(), segment->endPoint(), polygon.vertex(1),
                                      0.8, 255, CString());
     }
     if (d.sideValue)
-        polygon.labelSide(d.sides / 2, valueLabel(d.sideValue), 0, 40, false);
+        polygon.labelSide(d.sides / 2, valueLabel(d.sideValue), 0, MLabel::ModeAlong, false);
     return MMathList(MMathObject(polygon));
 }
 

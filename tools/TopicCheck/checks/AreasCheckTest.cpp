@@ -47,7 +47,7 @@ void addArea(MPolygon& figure, const char* area)
     MMathList content = text("Area = ");
     content.append(text(area));
     holder->addLabelAtPoint(MLabel(content, MPoint(0, 0), 68, CString()), MPoint(0, 2000),
-                            MVector(1, 0), 0.0, 40, CString());
+                            MVector(1, 0), 0.0, MLabel::ModeAlong, CString());
     figure.addElement(holder);
 }
 
@@ -60,8 +60,8 @@ MMathList statementOf(const MPolygon& figure)
 MRectangle rectangle(double h, double w, const MLabel& height, const MLabel& width)
 {
     MRectangle r(h * kScale, w * kScale, CString());
-    r.labelSide(1, height, 0.0, 40, false);
-    r.labelSide(4, width, 0.0, 40, false);
+    r.labelSide(1, height, 0.0, MLabel::ModeAlong, false);
+    r.labelSide(4, width, 0.0, MLabel::ModeAlong, false);
     return r;
 }
 
@@ -139,10 +139,10 @@ TEST(AreasCheck, AreaOfATriangleFromItsAltitude)
     MTriangle triangle(MPoint(0, 0), MPoint(2 * kScale, 3 * kScale), MPoint(5 * kScale, 0),
                        CString());
     triangle.alignSideAgainstXAxis(3);
-    triangle.labelSide(3, measure(5, "cm"), 0.0, 40, false);
+    triangle.labelSide(3, measure(5, "cm"), 0.0, MLabel::ModeAlong, false);
     auto* altitude = dynamic_cast<MLineSegment*>(triangle.addAltitude(2, 1));
     ASSERT_TRUE(altitude);
-    altitude->addLabel(measure(3, "cm"), true, 0.6, 0.0, 40, CString(), false);
+    altitude->addLabel(measure(3, "cm"), true, 0.6, 0.0, MLabel::ModeAlong, CString(), false);
     AreasCheck check;
     QString fault;
     ASSERT_TRUE(check.read(statementOf(triangle), fault)) << fault.toStdString();

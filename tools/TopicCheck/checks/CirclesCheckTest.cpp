@@ -49,7 +49,8 @@ MMathList circleWithLabel(bool diameter, const char* text, double drawn = 800)
     MLineSegment* segment = diameter ? circle.addDiameter(60, CString())
                                      : circle.addRadius(60, CString());
     if (text)
-        segment->addLabel(MLabel(text, MPoint(0, 0), 0x44), true, 0.5, 0, 40, CString(), false);
+        segment->addLabel(MLabel(text, MPoint(0, 0), 0x44), true, 0.5, 0, MLabel::ModeAlong,
+                          CString(), false);
     return MMathList(MMathObject(static_cast<const MShape&>(circle)));
 }
 

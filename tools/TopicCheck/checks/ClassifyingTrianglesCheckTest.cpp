@@ -21,9 +21,11 @@ std::unique_ptr<MTriangle> triangleAt(MPoint a, MPoint b, MPoint c)
 void label(MTriangle& triangle, const char* const sides[3], const char* const angles[3])
 {
     for (int k = 0; k < 3; ++k) {
-        triangle.labelSide(k + 1, MLabel(sides[k], MPoint(0, 0), 0x44), 0.0, 40, false);
+        triangle.labelSide(k + 1, MLabel(sides[k], MPoint(0, 0), 0x44), 0.0, MLabel::ModeAlong,
+                           false);
         if (*angles[k])
-            triangle.labelAngle(k + 1, MLabel(angles[k], MPoint(0, 0), 68), 0, 90.0, 60, false);
+            triangle.labelAngle(k + 1, MLabel(angles[k], MPoint(0, 0), 68), 0, 90.0,
+                                MLabel::ModeInAngle, false);
     }
 }
 

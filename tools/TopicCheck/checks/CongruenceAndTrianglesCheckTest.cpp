@@ -31,7 +31,7 @@ std::unique_ptr<MShape> markedPair(const int arcs1[3], const int arcs2[3], const
             new MTriangle(MPoint(dx, 0), MPoint(dx + 300, 1200), MPoint(dx + 1600, 0), CString());
         for (int i = 1; i <= 3; ++i) {
             std::unique_ptr<MLabel> letter(makeItalicLabel(names[k][i - 1], 9, 0));
-            triangle->labelVertex(i, *letter, 40, 40, false);
+            triangle->labelVertex(i, *letter, 40, MLabel::ModeAlong, false);
             triangle->addAngleArc(i, arcs[k][i - 1], 1.0, 255);
             triangle->addTicksToSide(ticks[k][i - 1], i, 1.0, 255);
         }

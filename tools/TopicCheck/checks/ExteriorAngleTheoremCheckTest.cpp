@@ -73,17 +73,20 @@ TEST(ExteriorAngleTheoremCheck, TheAskedWedgeMustBeTheExteriorOne)
     for (bool outside : {true, false}) {
         MPolygon figure;
         figure.addVertices(MPoint(0, 0), MPoint(300, 800), MPoint(1000, 0));
-        figure.extendSideWithLabel(1, 3, 720, MLabel("A", MPoint(0, 0), 68), 10, 1, 40, false);
-        figure.labelVertex(2, MLabel("B", MPoint(0, 0), 68), 30, 40, false);
-        figure.labelVertex(3, MLabel("C", MPoint(0, 0), 68), 30, 40, false);
-        figure.labelAngle(2, MLabel("62\xC2\xB0", MPoint(0, 0), 68), 0, 10.0, 60, false);
-        figure.labelAngle(3, MLabel("49\xC2\xB0", MPoint(0, 0), 68), 0, 10.0, 60, false);
+        figure.extendSideWithLabel(1, 3, 720, MLabel("A", MPoint(0, 0), 68), 10, 1,
+                                   MLabel::ModeAlong, false);
+        figure.labelVertex(2, MLabel("B", MPoint(0, 0), 68), 30, MLabel::ModeAlong, false);
+        figure.labelVertex(3, MLabel("C", MPoint(0, 0), 68), 30, MLabel::ModeAlong, false);
+        figure.labelAngle(2, MLabel("62\xC2\xB0", MPoint(0, 0), 68), 0, 10.0, MLabel::ModeInAngle,
+                          false);
+        figure.labelAngle(3, MLabel("49\xC2\xB0", MPoint(0, 0), 68), 0, 10.0, MLabel::ModeInAngle,
+                          false);
         const MLabel asked("?", MPoint(0, 0), 68);
         if (outside)
             figure.addAngleLabelAt(asked, figure.vertex(2), figure.vertex(1), MPoint(-720, 0), 80,
-                                   60, CString(), 0, 0);
+                                   MLabel::ModeInAngle, CString(), 0, 0);
         else
-            figure.labelAngle(1, asked, 0, 80.0, 60, false);
+            figure.labelAngle(1, asked, 0, 80.0, MLabel::ModeInAngle, false);
         m.question->setStatement(MMathList(MMathObject(static_cast<const MShape&>(figure))));
         const QString faults = faultsOf(m).join('\n');
         EXPECT_EQ(!outside, faults.contains(QLatin1String("drawn as the sum")))

@@ -108,7 +108,8 @@ MMathList figure(const char* asked, int ab, int bc, int ca, double drawnAb = 0,
     for (int side = 1; side <= 3; ++side) {
         CString number;
         number.format("%i", numbers[side - 1]);
-        triangle.labelSide(side, MLabel(number, MPoint(0, 0), 0x44, CString()), 0.0, 40, false);
+        triangle.labelSide(side, MLabel(number, MPoint(0, 0), 0x44, CString()), 0.0,
+                           MLabel::ModeAlong, false);
     }
     triangle.addRightAngleMark(2, 1.0, 255);
     MMathList line{MMathObject(CString(asked).left(4))};

@@ -147,12 +147,12 @@ TEST(InequalitiesOneTriangleCheck, DoctoredAnswersAndMisdrawnCornersAreReported)
                 value.format("%i", turnedRound[vertex - 1]);
                 if (start == TopicStart::Medium) {
                     doctored.labelAngle(vertex, MLabel(value + "\xC2\xB0", MPoint(0, 0), 68), 0, 50,
-                                        '<', false);
+                                        MLabel::ModeInAngle, false);
                 } else {
                     // Side k faces vertex k + 2.
                     MLabel label;
                     MExpression(turnedRound[vertex - 1]).makeUnitLabel(label, CString(), 8);
-                    doctored.labelSide(vertex % 3 + 1, label, 0, 40, false);
+                    doctored.labelSide(vertex % 3 + 1, label, 0, MLabel::ModeAlong, false);
                 }
             }
             m.question->setStatement(MMathList(MMathObject(static_cast<const MShape&>(doctored))));

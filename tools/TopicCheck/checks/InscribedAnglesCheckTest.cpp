@@ -97,7 +97,7 @@ public:
         for (double d : directions) {
             m_directions.push_back(d);
             std::unique_ptr<MLabel> letter(makeItalicLabel(m_letters.charAt(i++), 9, 0));
-            m_circle.addOuterLabel(*letter, d, 30, '(', CString());
+            m_circle.addOuterLabel(*letter, d, 30, MLabel::ModeAlong, CString());
         }
     }
     MPoint at(char letter) const
@@ -119,7 +119,7 @@ public:
     {
         const MThreePointAngle a(at(angle[0]), at(angle[1]), at(angle[2]), 0);
         const std::unique_ptr<MLabel> label(labelOf(shown));
-        m_circle.addAngleLabelFor(*label, a, 80, '<', CString(), 0);
+        m_circle.addAngleLabelFor(*label, a, 80, MLabel::ModeInAngle, CString(), 0);
         return *this;
     }
     Drawing& onArc(const char* arc, const char* shown)
@@ -129,7 +129,7 @@ public:
         if (b < a)
             b += 360;
         const std::unique_ptr<MLabel> label(labelOf(shown));
-        m_circle.addOuterLabel(*label, (a + b) / 2, 30, '(', CString());
+        m_circle.addOuterLabel(*label, (a + b) / 2, 30, MLabel::ModeAlong, CString());
         return *this;
     }
     Drawing& rightAngleAt(const char* angle)
@@ -147,7 +147,8 @@ public:
     Drawing& letterAt(char letter, char armA, const MPoint& vertex, char armB)
     {
         std::unique_ptr<MLabel> label(makeItalicLabel(letter, 9, 0));
-        m_circle.addAngleLabel(*label, at(armA), vertex, at(armB), 30, '(', CString(), 0);
+        m_circle.addAngleLabel(*label, at(armA), vertex, at(armB), 30, MLabel::ModeAlong, CString(),
+                               0);
         return *this;
     }
     Drawing& chordTo(char from, const MPoint& p)

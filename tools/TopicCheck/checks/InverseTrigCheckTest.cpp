@@ -51,11 +51,12 @@ MMathList triangleFigure(int asked, const char* side1, const char* side2, const 
     if (bracket)
         triangle.addRightAngleMark(2, 1.0, 255);
     triangle.addAngleArc(asked, 1, 1.0, 0);
-    triangle.labelAngle(asked, MLabel("?", MPoint(0, 0), 0x44), 1, 0.0, 40, false);
+    triangle.labelAngle(asked, MLabel("?", MPoint(0, 0), 0x44), 1, 0.0, MLabel::ModeAlong, false);
     const char* labels[3] = {side1, side2, side3};
     for (int side = 1; side <= 3; ++side) {
         if (*labels[side - 1])
-            triangle.labelSide(side, MLabel(labels[side - 1], MPoint(0, 0), 0x44), 0.0, 40, false);
+            triangle.labelSide(side, MLabel(labels[side - 1], MPoint(0, 0), 0x44), 0.0,
+                               MLabel::ModeAlong, false);
     }
     return MMathList(MMathObject(static_cast<const MShape&>(triangle)));
 }
@@ -122,9 +123,9 @@ TEST(InverseTrigCheck, RefusesFiguresThatBreakTheirLabels)
     MTriangle crossed(MPoint(0, 0), MPoint(1200, 0), MPoint(1200, 900), CString());
     crossed.addRightAngleMark(2, 1.0, 255);
     crossed.addAngleArc(1, 1, 1.0, 0);
-    crossed.labelAngle(1, MLabel("?", MPoint(0, 0), 0x44), 1, 0.0, 40, false);
+    crossed.labelAngle(1, MLabel("?", MPoint(0, 0), 0x44), 1, 0.0, MLabel::ModeAlong, false);
     crossed.addElement(new MLabel("4", MPoint(600, 0), MLabel::Centred));
-    crossed.labelSide(3, MLabel("5", MPoint(0, 0), 0x44), 0.0, 40, false);
+    crossed.labelSide(3, MLabel("5", MPoint(0, 0), 0x44), 0.0, MLabel::ModeAlong, false);
     EXPECT_FALSE(
         check.read(MMathList(MMathObject(static_cast<const MShape&>(crossed))), false, fault));
     EXPECT_EQ(fault.toStdString(), "a line crosses label \"4\"");
@@ -132,9 +133,9 @@ TEST(InverseTrigCheck, RefusesFiguresThatBreakTheirLabels)
     MTriangle elsewhere(MPoint(0, 0), MPoint(1200, 0), MPoint(1200, 900), CString());
     elsewhere.addRightAngleMark(2, 1.0, 255);
     elsewhere.addAngleArc(1, 1, 1.0, 0);
-    elsewhere.labelAngle(3, MLabel("?", MPoint(0, 0), 0x44), 1, 0.0, 40, false);
-    elsewhere.labelSide(2, MLabel("3", MPoint(0, 0), 0x44), 0.0, 40, false);
-    elsewhere.labelSide(3, MLabel("5", MPoint(0, 0), 0x44), 0.0, 40, false);
+    elsewhere.labelAngle(3, MLabel("?", MPoint(0, 0), 0x44), 1, 0.0, MLabel::ModeAlong, false);
+    elsewhere.labelSide(2, MLabel("3", MPoint(0, 0), 0x44), 0.0, MLabel::ModeAlong, false);
+    elsewhere.labelSide(3, MLabel("5", MPoint(0, 0), 0x44), 0.0, MLabel::ModeAlong, false);
     EXPECT_FALSE(
         check.read(MMathList(MMathObject(static_cast<const MShape&>(elsewhere))), false, fault));
     EXPECT_EQ(fault.toStdString(), "the ? stands away from the arc");

@@ -75,9 +75,10 @@ TEST(IsoscelesEquilateralCheck, AnglesFollowFromTheTicksAndTheAngleSum)
         std::unique_ptr<MShape> figure = isosceles();
         MTriangle* t = triangleOf(*figure);
         t->addSideTicks(1, 1, 2, 1.0, 255);
-        t->labelAngle(c.knownVertex, textLabel(QString::fromLatin1(c.known) + kDegree), 0, 80, 60,
+        t->labelAngle(c.knownVertex, textLabel(QString::fromLatin1(c.known) + kDegree), 0, 80,
+                      MLabel::ModeInAngle, false);
+        t->labelAngle(c.unknownVertex, textLabel(QStringLiteral("x")), 0, 80, MLabel::ModeInAngle,
                       false);
-        t->labelAngle(c.unknownVertex, textLabel(QStringLiteral("x")), 0, 80, 60, false);
         const Reading r = readOf(*figure);
         EXPECT_TRUE(r.read) << c.what << ": " << r.fault;
         EXPECT_EQ(c.answer, r.answer) << c.what;
@@ -93,8 +94,9 @@ TEST(IsoscelesEquilateralCheck, AnOutsideAngleIsTheLinearPairOfTheInsideOne)
     t->addSideTicks(1, 1, 2, 3, 0, 1.0, 255);
     const MPoint v3 = t->vertex(3);
     const MThreePointAngle outside(t->vertex(2), v3, v3 - t->side(3)->direction() * 100.0, 0);
-    t->addAngleLabelFor(textLabel(QStringLiteral("120") + kDegree), outside, 80, 60, CString(), 0);
-    t->labelAngle(1, textLabel(QStringLiteral("x")), 0, 80, 60, false);
+    t->addAngleLabelFor(textLabel(QStringLiteral("120") + kDegree), outside, 80,
+                        MLabel::ModeInAngle, CString(), 0);
+    t->labelAngle(1, textLabel(QStringLiteral("x")), 0, 80, MLabel::ModeInAngle, false);
     t->side(3)->extendStart(600);
     const Reading r = readOf(*figure);
     EXPECT_TRUE(r.read) << r.fault;
@@ -107,8 +109,8 @@ TEST(IsoscelesEquilateralCheck, SidesFacingEqualArcsAreEqualAndSolveForX)
     MTriangle* t = triangleOf(*figure);
     t->addAngleArc(1, 1, 1.0, 255);
     t->addAngleArc(3, 1, 1.0, 255);
-    t->labelSide(1, textLabel(QStringLiteral("7")), 0, 40, false);
-    t->labelSide(2, textLabel(QStringLiteral("2x - 5")), 0, 40, false);
+    t->labelSide(1, textLabel(QStringLiteral("7")), 0, MLabel::ModeAlong, false);
+    t->labelSide(2, textLabel(QStringLiteral("2x - 5")), 0, MLabel::ModeAlong, false);
     const Reading r = readOf(*figure);
     EXPECT_TRUE(r.read) << r.fault;
     EXPECT_EQ(6, r.answer);
@@ -119,10 +121,10 @@ TEST(IsoscelesEquilateralCheck, AngleTwoTakesItsMeasureFromTheEquation)
     std::unique_ptr<MShape> figure = isosceles();
     MTriangle* t = triangleOf(*figure);
     t->addSideTicks(1, 1, 2, 1.0, 255);
-    t->labelAngle(2, textLabel(QStringLiteral("40") + kDegree), 0, 80, 60, false);
+    t->labelAngle(2, textLabel(QStringLiteral("40") + kDegree), 0, 80, MLabel::ModeInAngle, false);
     MMathList two(MMathObject(CString("2")));
     two.setFontWeight(700);
-    t->labelAngle(1, MLabel(two, MPoint(0, 0), MLabel::Centred), 0, 80, 60, false);
+    t->labelAngle(1, MLabel(two, MPoint(0, 0), MLabel::Centred), 0, 80, MLabel::ModeInAngle, false);
     const Reading r = readOf(*figure, QStringLiteral("3x + 10"));
     EXPECT_TRUE(r.read) << r.fault;
     EXPECT_EQ(20, r.answer);
@@ -150,9 +152,10 @@ TEST(IsoscelesEquilateralCheck, FiguresWhoseMarksOrMeasuresDisagreeAreFaults)
         std::unique_ptr<MShape> figure = isosceles(c.apex);
         MTriangle* t = triangleOf(*figure);
         t->addSideTicks(1, c.tickA, c.tickB, 1.0, 255);
-        t->labelAngle(c.knownVertex, textLabel(QString::fromLatin1(c.known) + kDegree), 0, 80, 60,
+        t->labelAngle(c.knownVertex, textLabel(QString::fromLatin1(c.known) + kDegree), 0, 80,
+                      MLabel::ModeInAngle, false);
+        t->labelAngle(c.unknownVertex, textLabel(QStringLiteral("x")), 0, 80, MLabel::ModeInAngle,
                       false);
-        t->labelAngle(c.unknownVertex, textLabel(QStringLiteral("x")), 0, 80, 60, false);
         const Reading r = readOf(*figure);
         EXPECT_FALSE(r.read) << c.what;
         EXPECT_NE(std::string::npos, r.fault.find(c.fault)) << c.what << ": " << r.fault;
@@ -162,8 +165,9 @@ TEST(IsoscelesEquilateralCheck, FiguresWhoseMarksOrMeasuresDisagreeAreFaults)
         std::unique_ptr<MShape> bracketed = isosceles();
         MTriangle* t = triangleOf(*bracketed);
         t->addSideTicks(1, 1, 2, 1.0, 255);
-        t->labelAngle(2, textLabel(QStringLiteral("40") + kDegree), 0, 80, 60, false);
-        t->labelAngle(1, textLabel(QStringLiteral("x")), 0, 80, 60, false);
+        t->labelAngle(2, textLabel(QStringLiteral("40") + kDegree), 0, 80, MLabel::ModeInAngle,
+                      false);
+        t->labelAngle(1, textLabel(QStringLiteral("x")), 0, 80, MLabel::ModeInAngle, false);
         bracketed->addRightAngleBracket(t->vertex(2), t->vertex(1), t->vertex(3), 1.0, 255,
                                         CString());
         const Reading r = readOf(*bracketed);
@@ -175,8 +179,8 @@ TEST(IsoscelesEquilateralCheck, FiguresWhoseMarksOrMeasuresDisagreeAreFaults)
     MTriangle* t = triangleOf(*figure);
     t->addAngleArc(1, 1, 1.0, 255);
     t->addAngleArc(3, 1, 1.0, 255);
-    t->labelSide(1, textLabel(QStringLiteral("7")), 0, 40, false);
-    t->labelSide(3, textLabel(QStringLiteral("x")), 0, 40, false);
+    t->labelSide(1, textLabel(QStringLiteral("7")), 0, MLabel::ModeAlong, false);
+    t->labelSide(3, textLabel(QStringLiteral("x")), 0, MLabel::ModeAlong, false);
     const Reading r = readOf(*figure);
     EXPECT_FALSE(r.read);
     EXPECT_FALSE(r.fault.empty());

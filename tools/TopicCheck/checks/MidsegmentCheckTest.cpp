@@ -27,7 +27,7 @@ namespace {
 void labelSide(MTriangle& triangle, int side, const MLabel* label)
 {
     std::unique_ptr<const MLabel> owned(label);
-    triangle.labelSide(side, *owned, 0.0, '(', false);
+    triangle.labelSide(side, *owned, 0.0, MLabel::ModeAlong, false);
 }
 
 // A (0, 0), B (1000, 2000), C (2000, 0); sides AB, BC, CA. The segment across runs from t along

@@ -64,23 +64,25 @@ MMathList drawn(const Drawn& d)
             makeExpressionLabel(MExpression(label.second), CString(), 10, 0));
         switch (label.first) {
         case Side1:
-            t.labelSide(1, *shown, 0, '(', false);
+            t.labelSide(1, *shown, 0, MLabel::ModeAlong, false);
             break;
         case Side2:
-            t.labelSide(2, *shown, 0, '(', false);
+            t.labelSide(2, *shown, 0, MLabel::ModeAlong, false);
             break;
         case WholeBase:
-            t.side(3)->addLabel(*shown, true, 0.5, 0, '(', CString(), false);
+            t.side(3)->addLabel(*shown, true, 0.5, 0, MLabel::ModeAlong, CString(), false);
             break;
         case PartBy1:
-            t.side(3)->addLabel(*shown, true, (foot + 1) / 2, 0, '(', CString(), false);
+            t.side(3)->addLabel(*shown, true, (foot + 1) / 2, 0, MLabel::ModeAlong, CString(),
+                                false);
             break;
         case PartBy3:
-            t.side(3)->addLabel(*shown, true, foot / 2, 0, '(', CString(), false);
+            t.side(3)->addLabel(*shown, true, foot / 2, 0, MLabel::ModeAlong, CString(), false);
             break;
         case Height:
             if (altitude)
-                altitude->addLabel(*shown, foot > 0.5, 0.55, 0, '(', CString(), false);
+                altitude->addLabel(*shown, foot > 0.5, 0.55, 0, MLabel::ModeAlong, CString(),
+                                   false);
             break;
         }
     }

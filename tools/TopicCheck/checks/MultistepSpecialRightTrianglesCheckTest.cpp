@@ -50,10 +50,13 @@ MMathList joined(const MExpression& given, int givenSide, bool xOnSecond, int as
     const auto label = [](const MExpression& value) {
         return std::unique_ptr<MLabel>(makeExpressionLabel(value, CString(), 10, 0));
     };
-    first->labelSide(givenSide, *label(given), 0.0, '(', false);
-    (xOnSecond ? second : first)->labelSide(askedSide, *label(MExpression("x")), 0.0, '(', false);
-    first->labelAngle(1, MLabel("45\xC2\xB0", MPoint(0, 0), 0x44, CString()), 0, 20.0, '<', false);
-    second->labelAngle(1, MLabel(secondAngle, MPoint(0, 0), 0x44, CString()), 0, 20.0, '<', false);
+    first->labelSide(givenSide, *label(given), 0.0, MLabel::ModeAlong, false);
+    (xOnSecond ? second : first)
+        ->labelSide(askedSide, *label(MExpression("x")), 0.0, MLabel::ModeAlong, false);
+    first->labelAngle(1, MLabel("45\xC2\xB0", MPoint(0, 0), 0x44, CString()), 0, 20.0,
+                      MLabel::ModeInAngle, false);
+    second->labelAngle(1, MLabel(secondAngle, MPoint(0, 0), 0x44, CString()), 0, 20.0,
+                       MLabel::ModeInAngle, false);
     return MMathList(MMathObject(static_cast<const MShape&>(*group)));
 }
 

@@ -79,10 +79,10 @@ TEST(MultistepTrigCheck, ReadsTheFigureAndRefusesOneNotToScale)
 {
     for (const char* angle : {"40\xC2\xB0", "50\xC2\xB0"}) {
         MTriangle triangle(2400.0, 40.0, 75.0, 0.0, CString());
-        triangle.labelSide(1, expressionLabel("20"), 0.0, 40, false);
-        triangle.labelSide(2, expressionLabel("x"), 0.0, 40, false);
-        triangle.labelAngle1(textLabel(angle), 0, 80, '<', false);
-        triangle.labelAngle3(textLabel("65\xC2\xB0"), 0, 80, '<', false);
+        triangle.labelSide(1, expressionLabel("20"), 0.0, MLabel::ModeAlong, false);
+        triangle.labelSide(2, expressionLabel("x"), 0.0, MLabel::ModeAlong, false);
+        triangle.labelAngle1(textLabel(angle), 0, 80, MLabel::ModeInAngle, false);
+        triangle.labelAngle3(textLabel("65\xC2\xB0"), 0, 80, MLabel::ModeInAngle, false);
         MultistepTrigCheck check;
         QString fault;
         const bool read = check.readQuestion(
@@ -107,10 +107,11 @@ TEST(MultistepTrigCheck, ReadsPartsOfTheBaseAndAnglesBesideTheAltitude)
     triangle.addAltitudeFromVertex2(1);
     const double t = triangle.altitudeFootPosition(2);
     const MPoint foot = triangle.side3()->pointAt(t);
-    triangle.side3()->addLabel(expressionLabel("10"), true, (t + 1) / 2, 0.0, 40, CString(), false);
-    triangle.labelAngle1(textLabel("50\xC2\xB0"), 0, 80, '<', false);
+    triangle.side3()->addLabel(expressionLabel("10"), true, (t + 1) / 2, 0.0, MLabel::ModeAlong,
+                               CString(), false);
+    triangle.labelAngle1(textLabel("50\xC2\xB0"), 0, 80, MLabel::ModeInAngle, false);
     triangle.addAngleLabelAt(textLabel("25\xC2\xB0"), triangle.vertex3(), triangle.vertex2(), foot,
-                             80, '<', CString(), 0, 1);
+                             80, MLabel::ModeInAngle, CString(), 0, 1);
     MultistepTrigCheck::Shown shown;
     QString fault;
     ASSERT_TRUE(MultistepTrigCheck::readFigure(triangle, shown, fault)) << fault.toStdString();

@@ -57,8 +57,8 @@ MMathList statementWith(const Drawn& d, const MMathList& given)
             return;
         ++k;
         std::unique_ptr<MLabel> label(makeItalicLabel(name, 9, 0));
-        circle.addLabelAtPoint(*label, onCircle(degrees), MVector(onCircle(degrees)), 60, '7',
-                               CString());
+        circle.addLabelAtPoint(*label, onCircle(degrees), MVector(onCircle(degrees)), 60,
+                               MLabel::ModeAlong, CString());
     };
     for (double degrees : d.radii) {
         circle.addElement(new MLineSegment(MPoint(0, 0), onCircle(degrees), CString()));
@@ -75,8 +75,8 @@ MMathList statementWith(const Drawn& d, const MMathList& given)
     }
     if (d.centreLetterAt >= 0) {
         std::unique_ptr<MLabel> label(makeItalicLabel('Q', 9, 0));
-        circle.addLabelAtPoint(*label, MPoint(0, 0), MVector(onCircle(d.centreLetterAt)), 60, '7',
-                               CString());
+        circle.addLabelAtPoint(*label, MPoint(0, 0), MVector(onCircle(d.centreLetterAt)), 60,
+                               MLabel::ModeAlong, CString());
     }
     MVerticalList lines;
     lines.addLine(given);

@@ -187,7 +187,7 @@ TEST(NetsOfSolidsCheck, SlantHeightsApothemsAndTheirEdgesAreToldApart)
     // A cylinder 5 high with radius 4 has no net with radius 5 and height 4.
     MCylinder cylinder(500, 400, 0, CString());
     cylinder.labelRadius(measure("4"));
-    cylinder.labelHeight(measure("5"), true, 0.0, 40);
+    cylinder.labelHeight(measure("5"), true, 0.0, MLabel::ModeAlong);
     const Roles drawn = NetsOfSolidsCheck::solidRoles(cylinder, 12);
     std::unique_ptr<MShape> own(cylinder.makeNet(measure("4"), kBlank, measure("5"), 0, nullptr));
     const MCylinder other(400, 500, 0, CString());

@@ -67,8 +67,8 @@ TEST(ParallelogramPropertiesCheck, ShownAnglesFixTheOneAsked)
     for (const Case& c : cases) {
         auto figure = lettered();
         figure->addAngleMeasure(c.labelled, c.labelled % 2 == 1 ? 60 : 120, 1.0, true);
-        figure->labelAngle(c.asked, MLabel(" ? ", MPoint(0, 0), MLabel::Centred), 0, 50.0, '<',
-                           false);
+        figure->labelAngle(c.asked, MLabel(" ? ", MPoint(0, 0), MLabel::Centred), 0, 50.0,
+                           MLabel::ModeInAngle, false);
         bool right = false;
         QString fault;
         answerOf(figureBelow(*figure, MMathList()), number(c.answer), right, fault);
@@ -83,7 +83,7 @@ TEST(ParallelogramPropertiesCheck, SolvesForXFromOppositeSidesAndRefusesOtherVal
     auto figure = lettered();
     figure->labelSideMeasure(2, 16, 0.1, 0.0);
     std::unique_ptr<MLabel> form(makeExpressionLabel(MExpression("2x+4"), CString(), 9, 0));
-    figure->labelSide(4, *form, 0.0, '(', false);
+    figure->labelSide(4, *form, 0.0, MLabel::ModeAlong, false);
     bool right = false;
     QString fault;
     answerOf(figureBelow(*figure, MMathList()), number(6), right, fault);
@@ -98,7 +98,8 @@ TEST(ParallelogramPropertiesCheck, FaultsOfFigureAndLabels)
     {
         auto figure = lettered();
         figure->addAngleMeasure(1, 75, 1.0, true);
-        figure->labelAngle(2, MLabel(" ? ", MPoint(0, 0), MLabel::Centred), 0, 50.0, '<', false);
+        figure->labelAngle(2, MLabel(" ? ", MPoint(0, 0), MLabel::Centred), 0, 50.0,
+                           MLabel::ModeInAngle, false);
         ParallelogramPropertiesCheck check;
         QString fault;
         EXPECT_FALSE(check.read(figureBelow(*figure, MMathList()), fault));
@@ -108,7 +109,8 @@ TEST(ParallelogramPropertiesCheck, FaultsOfFigureAndLabels)
     {
         auto figure = lettered();
         figure->setVertex(3, figure->vertex(3) + MVector(200, 0));
-        figure->labelAngle(2, MLabel(" ? ", MPoint(0, 0), MLabel::Centred), 0, 50.0, '<', false);
+        figure->labelAngle(2, MLabel(" ? ", MPoint(0, 0), MLabel::Centred), 0, 50.0,
+                           MLabel::ModeInAngle, false);
         ParallelogramPropertiesCheck check;
         QString fault;
         EXPECT_FALSE(check.read(figureBelow(*figure, MMathList()), fault));

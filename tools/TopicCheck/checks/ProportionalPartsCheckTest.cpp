@@ -46,10 +46,10 @@ MMathList parallelFigure(const MExpression& lower1, const MExpression& upper1,
     MLineSegment* side1 = triangle.side(1);
     MLineSegment* side2 = triangle.side(2);
     triangle.addElement(new MLineSegment(side1->pointAt(0.6), side2->pointAt(0.4), CString()));
-    side1->addLabel(*label(lower1), true, 0.3, 0, '(', CString(), false);
-    side1->addLabel(*label(upper1), true, 0.8, 0, '(', CString(), false);
-    side2->addLabel(*label(upper2), true, 0.2, 0, '(', CString(), false);
-    side2->addLabel(*label(lower2), true, 0.7, 0, '(', CString(), false);
+    side1->addLabel(*label(lower1), true, 0.3, 0, MLabel::ModeAlong, CString(), false);
+    side1->addLabel(*label(upper1), true, 0.8, 0, MLabel::ModeAlong, CString(), false);
+    side2->addLabel(*label(upper2), true, 0.2, 0, MLabel::ModeAlong, CString(), false);
+    side2->addLabel(*label(lower2), true, 0.7, 0, MLabel::ModeAlong, CString(), false);
     return statementOf(triangle);
 }
 
@@ -84,12 +84,15 @@ TEST(ProportionalPartsCheck, AngleBisectorFigure)
     ASSERT_TRUE(bisector);
     const double side2 = triangle.side(2)->length();
     const double apexPart = side2 * 10 / 31;
-    triangle.side(1)->addLabel(*label(MExpression(10)), true, 0.5, 0, '(', CString(), false);
-    triangle.side(3)->addLabel(*label(MExpression(21)), true, 0.5, 0, '(', CString(), false);
-    triangle.side(2)->addLabel(*label(MExpression("x")), true, apexPart / side2 / 2, 0, '(',
-                               CString(), false);
+    triangle.side(1)->addLabel(*label(MExpression(10)), true, 0.5, 0, MLabel::ModeAlong, CString(),
+                               false);
+    triangle.side(3)->addLabel(*label(MExpression(21)), true, 0.5, 0, MLabel::ModeAlong, CString(),
+                               false);
+    triangle.side(2)->addLabel(*label(MExpression("x")), true, apexPart / side2 / 2, 0,
+                               MLabel::ModeAlong, CString(), false);
     triangle.side(2)->addLabel(*label(MExpression(side2 / 100 * 21 / 31)), true,
-                               (apexPart + side2) / side2 / 2, 0, '(', CString(), false);
+                               (apexPart + side2) / side2 / 2, 0, MLabel::ModeAlong, CString(),
+                               false);
     ProportionalPartsCheck check;
     QString fault;
     ASSERT_TRUE(check.read(statementOf(triangle), fault)) << fault.toStdString();

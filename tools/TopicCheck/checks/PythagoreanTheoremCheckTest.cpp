@@ -59,7 +59,7 @@ MMathList figure(double a, double b, const char* labelA, const char* labelB, con
         const char* text = texts[k - 1];
         const std::unique_ptr<MLabel> label(makeExpressionLabel(
             MExpression(text ? text : "x"), text ? CString(unit) : CString(), 11, 0));
-        t.labelSide(k, *label, 0.0, '(', false);
+        t.labelSide(k, *label, 0.0, MLabel::ModeAlong, false);
     }
     return MMathList(MMathObject(static_cast<const MShape&>(t)));
 }

@@ -27,7 +27,8 @@ MPolygon* lettered()
 
 void markUnknown(MPolygon& q, int vertex)
 {
-    q.labelAngle(vertex, MLabel(CString(" ? "), MPoint(0, 0), 68, CString()), 0, 50, '<', false);
+    q.labelAngle(vertex, MLabel(CString(" ? "), MPoint(0, 0), 68, CString()), 0, 50,
+                 MLabel::ModeInAngle, false);
 }
 
 bool readOf(MPolygon* polygon, QChar asked, bool solve, double& answer, QString& fault)

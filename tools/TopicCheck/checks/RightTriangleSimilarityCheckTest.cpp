@@ -60,10 +60,11 @@ MMathList figure(const MExpression& legA, const MExpression& altitude, const MEx
     auto label = [](const MExpression& value) {
         return std::unique_ptr<MLabel>(makeExpressionLabel(value, CString(), 9, 0));
     };
-    triangle.side(1)->addLabel(*label(legA), false, 0.5, 0, '(', CString(), false);
-    altitudeLine->addLabel(*label(altitude), false, 0.55, 0, '(', CString(), false);
+    triangle.side(1)->addLabel(*label(legA), false, 0.5, 0, MLabel::ModeAlong, CString(), false);
+    altitudeLine->addLabel(*label(altitude), false, 0.55, 0, MLabel::ModeAlong, CString(), false);
     // Side 3 runs from b to a; part B is the first 16 of its 25.
-    triangle.side(3)->addLabel(*label(partB), false, 8.0 / 25, 0, '(', CString(), false);
+    triangle.side(3)->addLabel(*label(partB), false, 8.0 / 25, 0, MLabel::ModeAlong, CString(),
+                               false);
     return MMathList(MMathObject(static_cast<const MShape&>(triangle)));
 }
 

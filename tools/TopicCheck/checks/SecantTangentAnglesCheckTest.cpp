@@ -58,12 +58,12 @@ MMathList twoTangents(const char* a, const char* b, const char* c)
     circle.addElement(new MLineSegment(t1, p, CString()));
     circle.addElement(new MLineSegment(p, t2, CString()));
     if (a)
-        circle.addAngleCallout(measure(a), 1, t1, p, t2, MVector(t1, p).rotated(100), 300, 0, '(',
-                               0xFF0000, CString(), 0);
+        circle.addAngleCallout(measure(a), 1, t1, p, t2, MVector(t1, p).rotated(100), 300, 0,
+                               MLabel::ModeAlong, 0xFF0000, CString(), 0);
     if (b)
-        circle.addInnerLabel(measure(b), 0, 40, '(', CString());
+        circle.addInnerLabel(measure(b), 0, 40, MLabel::ModeAlong, CString());
     if (c)
-        circle.addOuterLabel(measure(c), 180, 40, '(', CString());
+        circle.addOuterLabel(measure(c), 180, 40, MLabel::ModeAlong, CString());
     return statementOf(circle);
 }
 
@@ -79,9 +79,9 @@ MMathList twoChords(const char* a, const char* b, const char* c)
     // The chords cross on the line x = 0.
     const double slope = (q2.y - q4.y) / (q2.x - q4.x);
     const MPoint v(0, q4.y - slope * q4.x);
-    circle.addAngleLabelAt(measure(a), q1, v, q2, 30, '<', CString(), 0, 0);
-    circle.addOuterLabel(measure(b), 40, 40, '(', CString());
-    circle.addOuterLabel(measure(c), 240, 40, '(', CString());
+    circle.addAngleLabelAt(measure(a), q1, v, q2, 30, MLabel::ModeInAngle, CString(), 0, 0);
+    circle.addOuterLabel(measure(b), 40, 40, MLabel::ModeAlong, CString());
+    circle.addOuterLabel(measure(c), 240, 40, MLabel::ModeAlong, CString());
     return statementOf(circle);
 }
 
@@ -95,8 +95,8 @@ MMathList inscribed(const char* a, const char* b, double from = 170, double to =
                  p2 = circle.pointAtAngle(to);
     circle.addElement(new MLineSegment(p1, v, CString()));
     circle.addElement(new MLineSegment(v, p2, CString()));
-    circle.addAngleLabelAt(measure(a), p1, v, p2, 30, '<', CString(), 0, 0);
-    circle.addOuterLabel(measure(b), label, 40, '(', CString());
+    circle.addAngleLabelAt(measure(a), p1, v, p2, 30, MLabel::ModeInAngle, CString(), 0, 0);
+    circle.addOuterLabel(measure(b), label, 40, MLabel::ModeAlong, CString());
     return statementOf(circle);
 }
 

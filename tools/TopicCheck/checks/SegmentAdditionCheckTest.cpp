@@ -141,16 +141,16 @@ MMathList threePointFigure(double share, const char* ab, const char* bc, const c
     figure.addPointAt(share, 0, CString());
     const std::unique_ptr<MLabel> a(makeItalicLabel("A", 9, 0)), b(makeItalicLabel("B", 9, 0)),
         c(makeItalicLabel("C", 9, 0));
-    figure.addStartLabel(*a, 0.0, '2', CString());
-    figure.addEndLabel(*c, 0.0, '2', CString());
-    figure.addLabel(*b, false, share, 25.0, '(', CString(), false);
+    figure.addStartLabel(*a, 0.0, MLabel::ModeBySide, CString());
+    figure.addEndLabel(*c, 0.0, MLabel::ModeBySide, CString());
+    figure.addLabel(*b, false, share, 25.0, MLabel::ModeAlong, CString(), false);
     const std::unique_ptr<MLabel> first(makeExpressionLabel(MExpression(ab), CString(), 9, 0));
     const std::unique_ptr<MLabel> second(makeExpressionLabel(MExpression(bc), CString(), 9, 0));
-    figure.addLabel(*first, true, share / 2, 0.0, '(', CString(), false);
-    figure.addLabel(*second, true, (share + 1) / 2, 0.0, '(', CString(), false);
+    figure.addLabel(*first, true, share / 2, 0.0, MLabel::ModeAlong, CString(), false);
+    figure.addLabel(*second, true, (share + 1) / 2, 0.0, MLabel::ModeAlong, CString(), false);
     const std::unique_ptr<MLabel> whole(ac ? makeExpressionLabel(MExpression(ac), CString(), 9, 0)
                                            : new MLabel("?", MPoint(0, 0), 0x44));
-    figure.addSideLabel(*whole, 0.0, 1.0, false, 0.5, 250.0, -30.0, '(');
+    figure.addSideLabel(*whole, 0.0, 1.0, false, 0.5, 250.0, -30.0, MLabel::ModeAlong);
     return MMathList(MMathObject(static_cast<const MShape&>(figure)));
 }
 

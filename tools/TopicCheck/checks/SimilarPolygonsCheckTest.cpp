@@ -38,7 +38,8 @@ MRectangle* rectangle(double height, double width, double x, const char* side1, 
             r->labelSideExpression(i + 1, MExpression("x"), 5, 4, 1, std::atoi(labels[i] + 1), 1,
                                    0);
         } else if (labels[i][0] == '?') {
-            r->labelSide(i + 1, MLabel("?", MPoint(0, 0), 0x44, CString()), 0, 40, false);
+            r->labelSide(i + 1, MLabel("?", MPoint(0, 0), 0x44, CString()), 0, MLabel::ModeAlong,
+                         false);
         } else if (labels[i][0] != 0) {
             r->labelSideMeasure(i + 1, std::atof(labels[i]), 0.1, 0);
         }

@@ -90,7 +90,7 @@ MCylinder* cylinder(const char* height, const char* radial, bool diameter)
 {
     threadSrand(8);
     auto* solid = new MCylinder(1000, 500, 0, CString());
-    solid->labelHeight(dimension(height), true, 0.0, 40);
+    solid->labelHeight(dimension(height), true, 0.0, MLabel::ModeAlong);
     if (diameter)
         solid->labelDiameter(dimension(radial));
     else

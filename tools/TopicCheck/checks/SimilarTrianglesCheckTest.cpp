@@ -148,7 +148,7 @@ TEST(SimilarTrianglesCheck, TheMissingSideSolvesTheProportionOfCorrespondingSide
     label(*second, 1, 15);
     label(*first, 3, 10);
     std::unique_ptr<MLabel> unknown(makeItalicLabel("?", 9, 0));
-    second->labelSide(3, *unknown, 0, '(', false);
+    second->labelSide(3, *unknown, 0, MLabel::ModeAlong, false);
     SimilarTrianglesCheck check;
     QString fault;
     // The statement names the correspondence D-A, E-B, F-C: side DF matches AC, 10 x 15 / 6.

@@ -89,14 +89,14 @@ std::unique_ptr<MShape> squarePyramid(const char* side, const char* slant)
     threadSrand(4);
     auto solid = std::make_unique<MRectangularPyramid>(400, 400, 600, -30, 60, CString("Pyramid"));
     MPolygon* base = solid->drawnBase();
-    base->labelSide(3, dimension(side), 0, 40, false);
-    base->labelSide(4, dimension(side), 0, 40, false);
+    base->labelSide(3, dimension(side), 0, MLabel::ModeAlong, false);
+    base->labelSide(4, dimension(side), 0, MLabel::ModeAlong, false);
     const MPoint apex = solid->apex();
     const MPoint foot = base->side(3)->midpoint();
     solid->addElement(newMeasureLine(apex, foot, apex, foot, base->vertex(4)));
     const MPoint at(apex.x + 0.4 * (foot.x - apex.x), apex.y + 0.4 * (foot.y - apex.y));
     auto* leader = new MLineSegment(MPoint(at.x + 400, at.y + 200), at, CString("Arrow"));
-    leader->addStartLabel(dimension(slant), 0, 40, CString());
+    leader->addStartLabel(dimension(slant), 0, MLabel::ModeAlong, CString());
     solid->addElement(leader);
     return solid;
 }
@@ -131,8 +131,8 @@ AimedPyramid slantLeaderPyramid(double t, bool fromLeft, double shorten)
     drawn.solid = std::make_unique<MRectangularPyramid>(400, 400, 600, -30, 60, CString("Pyramid"));
     MRectangularPyramid& solid = *drawn.solid;
     MPolygon* base = solid.drawnBase();
-    base->labelSide(3, dimension("4 m"), 0, 40, false);
-    base->labelSide(4, dimension("4 m"), 0, 40, false);
+    base->labelSide(3, dimension("4 m"), 0, MLabel::ModeAlong, false);
+    base->labelSide(4, dimension("4 m"), 0, MLabel::ModeAlong, false);
     const MPoint apex = solid.apex();
     const MPoint foot = base->side(3)->midpoint();
     MLineSegment* slant = newMeasureLine(apex, foot, apex, foot, base->vertex(4));
@@ -145,7 +145,7 @@ AimedPyramid slantLeaderPyramid(double t, bool fromLeft, double shorten)
     auto* leader = new MLineSegment(from, at, CString("Arrow"));
     leader->extendEnd(-shorten);
     leader->addEndArrow(0.7, false);
-    leader->addStartLabel(dimension("5 m"), 0, 40, CString());
+    leader->addStartLabel(dimension("5 m"), 0, MLabel::ModeAlong, CString());
     drawn.tip = leader->endPoint();
     solid.addElement(leader);
     drawn.toSlant = distanceToSegment(*slant, drawn.tip);
@@ -161,10 +161,10 @@ std::unique_ptr<MShape> cylinder(bool diameter)
 {
     threadSrand(5);
     auto solid = std::make_unique<MCylinder>(500, 300, 60, CString("Cylinder"));
-    solid->labelHeight(dimension("5 ft"), true, 0, 40);
+    solid->labelHeight(dimension("5 ft"), true, 0, MLabel::ModeAlong);
     MLineSegment* line = diameter ? solid->addDiameter(CString()) : solid->addRadius(CString());
-    line->addLabel(dimension(diameter ? "6 ft" : "3 ft"), false, diameter ? 0.5 : 0.35, 0, 40,
-                   CString(), false);
+    line->addLabel(dimension(diameter ? "6 ft" : "3 ft"), false, diameter ? 0.5 : 0.35, 0,
+                   MLabel::ModeAlong, CString(), false);
     return solid;
 }
 
@@ -183,7 +183,7 @@ std::unique_ptr<MShape> triangularPrism(bool toSideOfSix)
     const MPoint from = base->vertex(toSideOfSix ? 1 : 3);
     const MPoint foot = base->side(toSideOfSix ? 2 : 1)->pointAt(0.4);
     MLineSegment* altitude = newMeasureLine(from, foot, from, foot, base->vertex(2));
-    altitude->addLabel(dimension("4.5 cm"), true, 0.5, 0, 40, CString(), false);
+    altitude->addLabel(dimension("4.5 cm"), true, 0.5, 0, MLabel::ModeAlong, CString(), false);
     base->addElement(altitude);
     return solid;
 }
@@ -196,9 +196,10 @@ std::unique_ptr<MShape> cone()
     MLineSegment* altitude = solid->addAltitude(true, 0.7, CString());
     const MPoint at = altitude->pointAt(0.65);
     auto* leader = new MLineSegment(MPoint(at.x + 400, at.y + 200), at, CString("Arrow"));
-    leader->addStartLabel(dimension("4 cm"), 0, 40, CString());
+    leader->addStartLabel(dimension("4 cm"), 0, MLabel::ModeAlong, CString());
     solid->addElement(leader);
-    solid->addDiameter(CString())->addLabel(dimension("6 cm"), false, 0.5, 0, 40, CString(), false);
+    solid->addDiameter(CString())->addLabel(dimension("6 cm"), false, 0.5, 0, MLabel::ModeAlong,
+                                            CString(), false);
     return solid;
 }
 
@@ -215,8 +216,10 @@ std::unique_ptr<MShape> pentagonalPrism()
     addMeasureLeader(solid.get(), midpoint(centre, foot), centre,
                      solid->lateralEdge(1)->startPoint(), MPoint(foot.x + 300, foot.y - 300),
                      dimension("2.8 in"), 30);
-    solid->drawnTop()->side(3)->addLabel(dimension("4 in"), true, 0.5, 30, 40, CString(), false);
-    solid->silhouetteEdge()->addLabel(dimension("6 in"), true, 0.5, 30, 40, CString(), false);
+    solid->drawnTop()->side(3)->addLabel(dimension("4 in"), true, 0.5, 30, MLabel::ModeAlong,
+                                         CString(), false);
+    solid->silhouetteEdge()->addLabel(dimension("6 in"), true, 0.5, 30, MLabel::ModeAlong,
+                                      CString(), false);
     return solid;
 }
 

@@ -40,11 +40,12 @@ MMathList figure(const char* angleText, const MExpression& hypotenuse, const MEx
                  const MExpression& shortLeg)
 {
     MTriangle triangle(800.0, 60.0, 30.0, 0.0, CString());
-    triangle.labelAngle(1, MLabel(angleText, MPoint(0, 0), 0x44, CString()), 1, 0.0, '(', false);
+    triangle.labelAngle(1, MLabel(angleText, MPoint(0, 0), 0x44, CString()), 1, 0.0,
+                        MLabel::ModeAlong, false);
     const MExpression* sides[3] = {&hypotenuse, &longLeg, &shortLeg};
     for (int side = 1; side <= 3; ++side) {
         const std::unique_ptr<MLabel> label(makeExpressionLabel(*sides[side - 1], CString(), 9, 0));
-        triangle.labelSide(side, *label, 0.0, '(', false);
+        triangle.labelSide(side, *label, 0.0, MLabel::ModeAlong, false);
     }
     return MMathList(MMathObject(static_cast<const MShape&>(triangle)));
 }

@@ -137,20 +137,20 @@ MMathList radiusFigure(double r, double t, const char* tangent, const char* radi
         circle.addElement(segment);
     const auto label = [](MLineSegment* segment, const char* text) {
         if (*text)
-            segment->addLabel(MLabel(text, MPoint(0, 0), MLabel::Centred), true, 0.5, 0, '(',
-                              CString(), false);
+            segment->addLabel(MLabel(text, MPoint(0, 0), MLabel::Centred), true, 0.5, 0,
+                              MLabel::ModeAlong, CString(), false);
     };
     label(touching, tangent);
     label(radial, radius);
     if (*toCentre)
         toO->addSideLabel(MLabel(toCentre, MPoint(0, 0), MLabel::Centred), 0, 1, true, 0.5, 0, 0,
-                          '(');
+                          MLabel::ModeAlong);
     if (!letters)
         return MMathList(MMathObject(static_cast<const MShape&>(circle)));
     circle.addLabelAtPoint(MLabel("A", MPoint(0, 0), MLabel::Centred), p[0], MVector(p[3], p[0]),
-                           50, '(', CString());
-    circle.addAngleLabel(MLabel("B", MPoint(0, 0), MLabel::Centred), p[0], outside, p[3], 50, '(',
-                         CString(), 0);
+                           50, MLabel::ModeAlong, CString());
+    circle.addAngleLabel(MLabel("B", MPoint(0, 0), MLabel::Centred), p[0], outside, p[3], 50,
+                         MLabel::ModeAlong, CString(), 0);
     return MMathList(MMathObject(static_cast<const MShape&>(circle)));
 }
 

@@ -58,10 +58,10 @@ std::unique_ptr<MTrapezoid> trapezoid(bool isosceles)
 MLineSegment* withMedian(MTrapezoid& t)
 {
     MLineSegment* median = t.addMidsegment();
-    t.side(1)->addLabel(*std::unique_ptr<MLabel>(makeItalicLabel('M', 9, 0)), true, 0.5, 40, '(',
-                        CString(), false);
-    t.side(3)->addLabel(*std::unique_ptr<MLabel>(makeItalicLabel('N', 9, 0)), true, 0.5, 40, '(',
-                        CString(), false);
+    t.side(1)->addLabel(*std::unique_ptr<MLabel>(makeItalicLabel('M', 9, 0)), true, 0.5, 40,
+                        MLabel::ModeAlong, CString(), false);
+    t.side(3)->addLabel(*std::unique_ptr<MLabel>(makeItalicLabel('N', 9, 0)), true, 0.5, 40,
+                        MLabel::ModeAlong, CString(), false);
     return median;
 }
 
@@ -130,7 +130,7 @@ TEST(TrapezoidsCheck, AnswersFollowFromTheTrapezoidsRelations)
              MLineSegment* median = withMedian(*t);
              t->labelSideMeasure(2, 5.3, 0, 0);
              t->labelSideMeasure(4, 8.9, 0, 0);
-             median->addLabel(unknown(), true, 0.5, 40, '(', CString(), false);
+             median->addLabel(unknown(), true, 0.5, 40, MLabel::ModeAlong, CString(), false);
              return statementOf(*t, {});
          },
          7.1, false},
@@ -138,9 +138,10 @@ TEST(TrapezoidsCheck, AnswersFollowFromTheTrapezoidsRelations)
          [] {
              auto t = trapezoid(false);
              MLineSegment* median = withMedian(*t);
-             median->addLabel(label(MExpression(11)), true, 0.5, 40, '(', CString(), false);
+             median->addLabel(label(MExpression(11)), true, 0.5, 40, MLabel::ModeAlong, CString(),
+                              false);
              t->labelSideMeasure(2, 8, 0, 0);
-             t->labelSide(4, unknown(), 0, '(', false);
+             t->labelSide(4, unknown(), 0, MLabel::ModeAlong, false);
              return statementOf(*t, {});
          },
          14, false},
@@ -150,7 +151,8 @@ TEST(TrapezoidsCheck, AnswersFollowFromTheTrapezoidsRelations)
              MLineSegment* median = withMedian(*t);
              t->labelSideMeasure(2, 8, 0, 0);
              t->labelSideMeasure(4, 14, 0, 0);
-             median->addLabel(label(MExpression("3x+2")), true, 0.5, 40, '(', CString(), false);
+             median->addLabel(label(MExpression("3x+2")), true, 0.5, 40, MLabel::ModeAlong,
+                              CString(), false);
              return statementOf(*t, {});
          },
          3, false},
@@ -158,7 +160,7 @@ TEST(TrapezoidsCheck, AnswersFollowFromTheTrapezoidsRelations)
          [] {
              auto t = trapezoid(false);
              t->addAngleMeasure(4, 0, 1, true);
-             t->labelAngle(3, unknown(), 0, 50, '<', false);
+             t->labelAngle(3, unknown(), 0, 50, MLabel::ModeInAngle, false);
              return statementOf(*t, {});
          },
          105, true},
@@ -166,7 +168,7 @@ TEST(TrapezoidsCheck, AnswersFollowFromTheTrapezoidsRelations)
          [] {
              auto t = trapezoid(true);
              t->addAngleMeasure(1, 0, 1, true);
-             t->labelAngle(3, unknown(), 0, 50, '<', false);
+             t->labelAngle(3, unknown(), 0, 50, MLabel::ModeInAngle, false);
              return statementOf(*t, {});
          },
          120, true},
@@ -220,7 +222,7 @@ TEST(TrapezoidsCheck, BitesOnWhatTheTrapezoidDoesNotBearOut)
          [] {
              auto t = trapezoid(false);
              t->addAngleMeasure(4, 70, 1, true);
-             t->labelAngle(3, unknown(), 0, 50, '<', false);
+             t->labelAngle(3, unknown(), 0, 50, MLabel::ModeInAngle, false);
              return statementOf(*t, {});
          }},
         {"the larger base beside the shorter one", kMedianPrompt,
@@ -229,14 +231,14 @@ TEST(TrapezoidsCheck, BitesOnWhatTheTrapezoidDoesNotBearOut)
              MLineSegment* median = withMedian(*t);
              t->labelSideMeasure(2, 12, 0, 0);
              t->labelSideMeasure(4, 6, 0, 0);
-             median->addLabel(unknown(), true, 0.5, 40, '(', CString(), false);
+             median->addLabel(unknown(), true, 0.5, 40, MLabel::ModeAlong, CString(), false);
              return statementOf(*t, {});
          }},
         {"base angles taken equal without equal legs", kAnglePrompt,
          [] {
              auto t = trapezoid(false);
              t->addAngleMeasure(1, 0, 1, true);
-             t->labelAngle(3, unknown(), 0, 50, '<', false);
+             t->labelAngle(3, unknown(), 0, 50, MLabel::ModeInAngle, false);
              return statementOf(*t, {});
          }},
         {"legs marked equal that are not", kAnglePrompt,
@@ -244,7 +246,7 @@ TEST(TrapezoidsCheck, BitesOnWhatTheTrapezoidDoesNotBearOut)
              auto t = trapezoid(false);
              t->addSideTicks(1, 1, 3, 1.0, 255);
              t->addAngleMeasure(1, 0, 1, true);
-             t->labelAngle(2, unknown(), 0, 50, '<', false);
+             t->labelAngle(2, unknown(), 0, 50, MLabel::ModeInAngle, false);
              return statementOf(*t, {});
          }},
         {"diagonals taken equal without equal legs", kDiagonalPrompt,
@@ -261,7 +263,8 @@ TEST(TrapezoidsCheck, BitesOnWhatTheTrapezoidDoesNotBearOut)
              MLineSegment* median = withMedian(*t);
              t->labelSideMeasure(2, 8, 0, 0);
              t->labelSideMeasure(4, 14, 0, 0);
-             median->addLabel(label(MExpression(12)), true, 0.5, 40, '(', CString(), false);
+             median->addLabel(label(MExpression(12)), true, 0.5, 40, MLabel::ModeAlong, CString(),
+                              false);
              return statementOf(*t, {findLine(makeAngleNotation('C', true))});
          }},
         {"a parallelogram", kAnglePrompt,
@@ -269,7 +272,7 @@ TEST(TrapezoidsCheck, BitesOnWhatTheTrapezoidDoesNotBearOut)
              auto t = std::make_unique<MTrapezoid>(1000, 60, 120, 800, 19.77, CString());
              t->labelVerticesWithLetters(CString("ABCD"), "", 9, 30);
              t->addAngleMeasure(1, 0, 1, true);
-             t->labelAngle(2, unknown(), 0, 50, '<', false);
+             t->labelAngle(2, unknown(), 0, 50, MLabel::ModeInAngle, false);
              return statementOf(*t, {});
          }},
     };

@@ -33,7 +33,7 @@ MThreePointAngle interior(const MTriangle& t, int i)
 void mark(MShape& shape, const MThreePointAngle& angle, const char* text)
 {
     const MLabel label(text, MPoint(0, 0), 68);
-    shape.addAngleLabelFor(label, angle, 90, '<', CString(), 0);
+    shape.addAngleLabelFor(label, angle, 90, MLabel::ModeInAngle, CString(), 0);
 }
 
 // The exterior angle at vertex 3 made by extending side 2 beyond it.

@@ -40,7 +40,7 @@ MShape* lettered(double footShare = 0.5, MPoint centroidShift = MPoint(0, 0))
     triangle->addMedian(2);
     const auto letter = [&](const char* text, const MPoint& at, MVector away) {
         const std::unique_ptr<MLabel> label(makeItalicLabel(text, 9, 0));
-        triangle->addLabelAtPoint(*label, at, away, 40, '-', CString());
+        triangle->addLabelAtPoint(*label, at, away, 40, MLabel::ModeCentred, CString());
     };
     letter("D", foot, MVector(1, 1));
     letter("E", MPoint((a.x + c.x) / 2, (a.y + c.y) / 2), MVector(0, -1));

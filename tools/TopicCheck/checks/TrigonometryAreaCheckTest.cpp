@@ -44,9 +44,9 @@ MMathList triangleStatement(int angleCorner, const char* angleText = "30\xC2\xB0
 {
     MTriangle triangle(6.0, 30.0, 4.0, CString());
     triangle.scaleToWidth(2000);
-    triangle.labelSide(1, textLabel("4 cm"), 0.0, 40, false);
-    triangle.labelSide(3, textLabel("6 cm"), 0.0, 40, false);
-    triangle.labelAngle(angleCorner, textLabel(angleText), 0, 0.0, 40, false);
+    triangle.labelSide(1, textLabel("4 cm"), 0.0, MLabel::ModeAlong, false);
+    triangle.labelSide(3, textLabel("6 cm"), 0.0, MLabel::ModeAlong, false);
+    triangle.labelAngle(angleCorner, textLabel(angleText), 0, 0.0, MLabel::ModeAlong, false);
     return MMathList(MMathObject(static_cast<const MShape&>(triangle)));
 }
 
@@ -135,7 +135,7 @@ TEST(TrigonometryAreaCheck, ReadsADrawnPolygonBySideOrPerimeter)
     for (const Case& c : cases) {
         MPolygon polygon(c.sides, 100, CString());
         polygon.scaleToWidth(2000);
-        polygon.labelSide(1, textLabel(c.label), 0.0, 40, false);
+        polygon.labelSide(1, textLabel(c.label), 0.0, MLabel::ModeAlong, false);
         TrigonometryAreaCheck::Shown shown;
         QString fault;
         ASSERT_TRUE(TrigonometryAreaCheck::readFigure(polygon, shown, fault))
