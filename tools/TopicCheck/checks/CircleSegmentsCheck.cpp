@@ -428,7 +428,8 @@ bool askedMeasure(const QRegularExpressionMatch& find, const CutLines& cut,
     for (const QString& l : letters)
         lettered += l.isEmpty() ? 0 : 1;
     if (lettered != int(cut.points.size())) {
-        fault = QStringLiteral("%1 of %2 points carry letters").arg(lettered).arg(cut.points.size());
+        fault =
+            QStringLiteral("%1 of %2 points carry letters").arg(lettered).arg(cut.points.size());
         return false;
     }
     MPoint named[2];

@@ -6,7 +6,7 @@
 #include "MMathObject.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
-#include "ShownText.h"
+#include "OneFigureStatement.h"
 #include "Tolerances.h"
 #include "TriangleFigure.h"
 
@@ -190,14 +190,11 @@ bool FindSideTrigCheck::read(const MExpQuestion& question, const MGenerator&, QS
 bool FindSideTrigCheck::read(const MMathList& statement, QString& fault)
 {
     m_expected.clear();
-    const MShape* figure = ShownText::singleShape(statement);
-    if (!figure) {
-        fault = QStringLiteral("the statement is not one figure");
+    OneFigureStatement figure;
+    if (!readOneFigureStatement(statement, figure, fault))
         return false;
-    }
-    std::vector<const MSimpleLineSegment*> segments;
-    std::vector<const MLabel*> labels;
-    collect(*figure, segments, labels);
+    const std::vector<const MSimpleLineSegment*>& segments = figure.segments;
+    const std::vector<const MLabel*>& labels = figure.labels;
     MPoint corners[3];
     int right = -1, vertex = 0;
     ShownLabels shown;

@@ -7,9 +7,9 @@
 #include "MMathObject.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
+#include "OneFigureStatement.h"
 #include "RadicalForm.h"
 #include "ShownExpression.h"
-#include "ShownText.h"
 #include "Tolerances.h"
 #include "TriangleFigure.h"
 
@@ -259,14 +259,11 @@ bool MultistepSpecialRightTrianglesCheck::read(const MExpQuestion& question, con
 
 bool MultistepSpecialRightTrianglesCheck::read(const MMathList& statement, QString& fault)
 {
-    const MShape* figure = ShownText::singleShape(statement);
-    if (!figure) {
-        fault = QStringLiteral("the statement is not one figure");
+    OneFigureStatement figure;
+    if (!readOneFigureStatement(statement, figure, fault))
         return false;
-    }
-    std::vector<const MSimpleLineSegment*> segments;
-    std::vector<const MLabel*> labels;
-    collect(*figure, segments, labels);
+    const std::vector<const MSimpleLineSegment*>& segments = figure.segments;
+    const std::vector<const MLabel*>& labels = figure.labels;
     std::vector<SpecialRightTriangle> triangles;
     LabelledSides sides;
     if (!readTriangles(segments, triangles, fault) ||

@@ -7,8 +7,8 @@
 #include "MMathObject.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
+#include "OneFigureStatement.h"
 #include "RadicalForm.h"
-#include "ShownText.h"
 #include "Tolerances.h"
 #include "TriangleFigure.h"
 
@@ -131,7 +131,8 @@ bool kindOfLabel(const MPoint& c, const AltitudeFigure& f, int& kind, QString& f
         distanceToSegment(c, f.r, f.foot), 1e30};
     // Beyond the hypotenuse's dimension line a label gives the whole; nearer the hypotenuse, one
     // of its parts.
-    if (f.dimensioned && distanceToLine(c, f.a, f.b) > distanceToLine(f.dimension.first, f.a, f.b) &&
+    if (f.dimensioned &&
+        distanceToLine(c, f.a, f.b) > distanceToLine(f.dimension.first, f.a, f.b) &&
         sideOf(c, f.a, f.b) != sideOf(f.r, f.a, f.b))
         d[Check::Hypotenuse] = distanceToSegment(c, f.dimension.first, f.dimension.second);
     kind = 0;
@@ -307,14 +308,11 @@ bool RightTriangleSimilarityCheck::read(const MExpQuestion& question, const MGen
 
 bool RightTriangleSimilarityCheck::read(const MMathList& statement, QString& fault)
 {
-    const MShape* figure = ShownText::singleShape(statement);
-    if (!figure) {
-        fault = QStringLiteral("the statement is not one figure");
+    OneFigureStatement figure;
+    if (!readOneFigureStatement(statement, figure, fault))
         return false;
-    }
-    std::vector<const MSimpleLineSegment*> segments;
-    std::vector<const MLabel*> labels;
-    collect(*figure, segments, labels);
+    const std::vector<const MSimpleLineSegment*>& segments = figure.segments;
+    const std::vector<const MLabel*>& labels = figure.labels;
     const std::vector<std::pair<MPoint, MPoint>> lines = longLines(segments, kShortestLine);
     AltitudeFigure drawn;
     const MExpression* shown[KindCount] = {};
