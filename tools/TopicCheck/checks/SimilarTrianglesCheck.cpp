@@ -228,6 +228,19 @@ bool SimilarTrianglesCheck::readFigure(QString& fault)
     std::vector<const MLabel*> labels;
     std::vector<Line> strokes;
     collectAll(*m_figure, triangles, arcs, marks, labels, strokes);
+    if (!readTriangles(triangles, fault) || !readArcs(arcs, fault))
+        return false;
+    readSideMarks(marks);
+    readRightBrackets(strokes);
+    std::vector<ShownLength> lengths;
+    if (!readLabels(labels, lengths, fault))
+        return false;
+    return m_nested ? readNestedLengths(lengths, fault) : placeLengths(lengths, fault);
+}
+
+bool SimilarTrianglesCheck::readTriangles(const std::vector<const MPolygon*>& triangles,
+                                          QString& fault)
+{
     if (triangles.size() != 2) {
         fault = QStringLiteral("%1 triangles drawn").arg(triangles.size());
         return false;
@@ -257,31 +270,7 @@ bool SimilarTrianglesCheck::readFigure(QString& fault)
             }
         }
     }
-    // The triangle drawn first is taken as the smaller: the nested figure's inner one.
-    const auto area = [&](int t) {
-        const Point* p = m_vertex[t];
-        return std::fabs((p[1].x - p[0].x) * (p[2].y - p[0].y) -
-                         (p[2].x - p[0].x) * (p[1].y - p[0].y)) /
-               2;
-    };
-    m_nested = false;
-    if (m_sharedVertex[0] >= 0) {
-        const int small = area(0) <= area(1) ? 0 : 1;
-        const int large = 1 - small;
-        bool inside = true;
-        for (int v = 0; v < 3; ++v) {
-            bool onSide = false;
-            for (int k = 0; k < 3; ++k)
-                onSide = onSide || distanceToSegment(m_vertex[small][v], m_vertex[large][k],
-                                                     m_vertex[large][next(k)]) < kSameSimilarVertex;
-            inside = inside && onSide;
-        }
-        m_nested = inside;
-        if (m_nested && small == 1) {
-            std::swap(m_vertex[0], m_vertex[1]);
-            std::swap(m_sharedVertex[0], m_sharedVertex[1]);
-        }
-    }
+    readNesting();
     // Drawn the same shape: the drawn angles match in the order of some correspondence.
     bool sameShape = false;
     for (const auto& p : kPermutations) {
@@ -295,7 +284,40 @@ bool SimilarTrianglesCheck::readFigure(QString& fault)
         fault = QStringLiteral("the triangles are not drawn the same shape");
         return false;
     }
+    return true;
+}
 
+void SimilarTrianglesCheck::readNesting()
+{
+    // The triangle drawn first is taken as the smaller: the nested figure's inner one.
+    const auto area = [&](int t) {
+        const Point* p = m_vertex[t];
+        return std::fabs((p[1].x - p[0].x) * (p[2].y - p[0].y) -
+                         (p[2].x - p[0].x) * (p[1].y - p[0].y)) /
+               2;
+    };
+    m_nested = false;
+    if (m_sharedVertex[0] < 0)
+        return;
+    const int small = area(0) <= area(1) ? 0 : 1;
+    const int large = 1 - small;
+    bool inside = true;
+    for (int v = 0; v < 3; ++v) {
+        bool onSide = false;
+        for (int k = 0; k < 3; ++k)
+            onSide = onSide || distanceToSegment(m_vertex[small][v], m_vertex[large][k],
+                                                 m_vertex[large][next(k)]) < kSameSimilarVertex;
+        inside = inside && onSide;
+    }
+    m_nested = inside;
+    if (m_nested && small == 1) {
+        std::swap(m_vertex[0], m_vertex[1]);
+        std::swap(m_sharedVertex[0], m_sharedVertex[1]);
+    }
+}
+
+bool SimilarTrianglesCheck::readArcs(const std::vector<const MSimpleArc*>& arcs, QString& fault)
+{
     for (const MSimpleArc* arc : arcs) {
         const Point centre{arc->center().x, arc->center().y};
         const double middle =
@@ -316,6 +338,11 @@ bool SimilarTrianglesCheck::readFigure(QString& fault)
             return false;
         }
     }
+    return true;
+}
+
+void SimilarTrianglesCheck::readSideMarks(const std::vector<const MSimplePolygon*>& marks)
+{
     for (const MSimplePolygon* mark : marks) {
         Point c;
         if (!elementCentre(*mark, c))
@@ -327,7 +354,10 @@ bool SimilarTrianglesCheck::readFigure(QString& fault)
             }
         }
     }
+}
 
+void SimilarTrianglesCheck::readRightBrackets(const std::vector<Line>& strokes)
+{
     // A right-angle bracket: two strokes meeting at an end, the corner of a square whose far
     // corner is a vertex.
     for (size_t i = 0; i < strokes.size(); ++i) {
@@ -354,108 +384,137 @@ bool SimilarTrianglesCheck::readFigure(QString& fault)
             }
         }
     }
+}
 
+bool SimilarTrianglesCheck::readLabels(const std::vector<const MLabel*>& labels,
+                                       std::vector<ShownLength>& lengths, QString& fault)
+{
     static const QRegularExpression letterText(QStringLiteral("^[A-Z]$"));
-    std::vector<ShownLength> lengths;
     for (const MLabel* label : labels) {
         const QString text = labelText(*label);
         Point centre;
         if (!labelCentre(*label, centre))
             continue;
         if (letterText.match(text).hasMatch()) {
-            int bestT = -1, bestV = -1;
-            for (int t = 0; t < 2; ++t) {
-                const int v = nearestVertex(t, centre, kLabelReach);
-                if (v >= 0 && (bestT < 0 || distance(centre, m_vertex[t][v]) <
-                                                distance(centre, m_vertex[bestT][bestV])))
-                    bestT = t, bestV = v;
-            }
-            if (bestT < 0) {
-                fault = QStringLiteral("the letter %1 names no vertex").arg(text);
+            if (!readLetter(text, centre, fault))
                 return false;
-            }
-            for (int t = 0; t < 2; ++t) {
-                for (int v = 0; v < 3; ++v) {
-                    if (samePoint(m_vertex[t][v], m_vertex[bestT][bestV])) {
-                        if (!m_letter[t][v].isNull()) {
-                            fault = QStringLiteral("a vertex with two letters");
-                            return false;
-                        }
-                        m_letter[t][v] = text.at(0);
-                    }
-                }
-            }
             continue;
         }
         if (text.endsWith(QChar(0x00B0))) {
-            bool ok = false;
-            const double value = text.left(text.size() - 1).toDouble(&ok);
-            // Measures stand on the bisector of their angle: the vertex whose bisector passes
-            // nearest the label, within reach and with the label inside its angle.
-            int bestT = -1, bestV = -1;
-            double bestOff = 1e18;
-            for (int t = 0; t < 2 && ok; ++t) {
-                for (int v = 0; v < 3; ++v) {
-                    const Point* tv = m_vertex[t];
-                    if (distance(centre, tv[v]) >= kMeasureReach || !insideAngle(tv, v, centre))
-                        continue;
-                    const double a = directionOf(tv[v], tv[next(v)]);
-                    const double b = directionOf(tv[v], tv[next(next(v))]);
-                    const double drawn = directionGap(a, b);
-                    const double off = std::fabs(directionGap(a, directionOf(tv[v], centre)) -
-                                                 directionGap(directionOf(tv[v], centre), b)) /
-                                       std::max(1.0, drawn);
-                    // The figure is drawn to its measures (a pair shown not similar a few degrees
-                    // off): a label near a wide angle may also lie on the bisector of a far
-                    // narrow one, whose drawing then gainsays it.
-                    const double score = off + std::fabs(drawn - value) / kMeasureDrawnWeight;
-                    if (score < bestOff)
-                        bestOff = score, bestT = t, bestV = v;
-                }
-            }
-            const bool placed = bestT >= 0;
-            for (int t = 0; t < 2 && placed; ++t) {
-                for (int v = 0; v < 3; ++v) {
-                    if (samePoint(m_vertex[t][v], m_vertex[bestT][bestV]) &&
-                        insideAngle(m_vertex[t], v, centre))
-                        m_measure[t][v] = value;
-                }
-            }
-            if (!placed) {
-                fault = QStringLiteral("the measure %1 stands in no angle").arg(text);
+            if (!readMeasure(text, centre, fault))
                 return false;
-            }
             continue;
         }
-        Length length;
-        if (text == QLatin1String("?")) {
-            length.perUnknown = 1;
-        } else {
-            const MMathList& content = label->content();
-            const MExpression* value = content.count() == 1 && content.itemAt(0)
-                                           ? content.itemAt(0)->expression()
-                                           : nullptr;
-            double number = 0;
-            if (value && value->evaluate(number)) {
-                length.constant = number;
-            } else if (value && !m_expression) {
-                m_expression = value;
-                length.perUnknown = 1;
-            } else {
-                fault = QStringLiteral("a label that is no length: ") + text;
-                return false;
-            }
-        }
-        length.known = true;
+        ShownLength shown;
+        if (!readLength(*label, text, shown.length, fault))
+            return false;
         int minX = 0, maxX = 0, minY = 0, maxY = 0;
         label->bounds(0, 0, minX, maxX, minY, maxY, false);
-        lengths.push_back({centre,
-                           length,
-                           {Point{double(minX), double(minY)}, Point{double(maxX), double(minY)},
-                            Point{double(minX), double(maxY)}, Point{double(maxX), double(maxY)}}});
+        shown.centre = centre;
+        shown.corners[0] = Point{double(minX), double(minY)};
+        shown.corners[1] = Point{double(maxX), double(minY)};
+        shown.corners[2] = Point{double(minX), double(maxY)};
+        shown.corners[3] = Point{double(maxX), double(maxY)};
+        lengths.push_back(shown);
     }
-    if (m_nested)
-        return readNestedLengths(lengths, fault);
+    return true;
+}
+
+bool SimilarTrianglesCheck::readLetter(const QString& text, const Point& centre, QString& fault)
+{
+    int bestT = -1, bestV = -1;
+    for (int t = 0; t < 2; ++t) {
+        const int v = nearestVertex(t, centre, kLabelReach);
+        if (v >= 0 && (bestT < 0 || distance(centre, m_vertex[t][v]) <
+                                        distance(centre, m_vertex[bestT][bestV])))
+            bestT = t, bestV = v;
+    }
+    if (bestT < 0) {
+        fault = QStringLiteral("the letter %1 names no vertex").arg(text);
+        return false;
+    }
+    for (int t = 0; t < 2; ++t) {
+        for (int v = 0; v < 3; ++v) {
+            if (samePoint(m_vertex[t][v], m_vertex[bestT][bestV])) {
+                if (!m_letter[t][v].isNull()) {
+                    fault = QStringLiteral("a vertex with two letters");
+                    return false;
+                }
+                m_letter[t][v] = text.at(0);
+            }
+        }
+    }
+    return true;
+}
+
+bool SimilarTrianglesCheck::readMeasure(const QString& text, const Point& centre, QString& fault)
+{
+    bool ok = false;
+    const double value = text.left(text.size() - 1).toDouble(&ok);
+    // Measures stand on the bisector of their angle: the vertex whose bisector passes nearest
+    // the label, within reach and with the label inside its angle.
+    int bestT = -1, bestV = -1;
+    double bestOff = 1e18;
+    for (int t = 0; t < 2 && ok; ++t) {
+        for (int v = 0; v < 3; ++v) {
+            const Point* tv = m_vertex[t];
+            if (distance(centre, tv[v]) >= kMeasureReach || !insideAngle(tv, v, centre))
+                continue;
+            const double a = directionOf(tv[v], tv[next(v)]);
+            const double b = directionOf(tv[v], tv[next(next(v))]);
+            const double drawn = directionGap(a, b);
+            const double off = std::fabs(directionGap(a, directionOf(tv[v], centre)) -
+                                         directionGap(directionOf(tv[v], centre), b)) /
+                               std::max(1.0, drawn);
+            // The figure is drawn to its measures (a pair shown not similar a few degrees off):
+            // a label near a wide angle may also lie on the bisector of a far narrow one, whose
+            // drawing then gainsays it.
+            const double score = off + std::fabs(drawn - value) / kMeasureDrawnWeight;
+            if (score < bestOff)
+                bestOff = score, bestT = t, bestV = v;
+        }
+    }
+    const bool placed = bestT >= 0;
+    for (int t = 0; t < 2 && placed; ++t) {
+        for (int v = 0; v < 3; ++v) {
+            if (samePoint(m_vertex[t][v], m_vertex[bestT][bestV]) &&
+                insideAngle(m_vertex[t], v, centre))
+                m_measure[t][v] = value;
+        }
+    }
+    if (!placed) {
+        fault = QStringLiteral("the measure %1 stands in no angle").arg(text);
+        return false;
+    }
+    return true;
+}
+
+bool SimilarTrianglesCheck::readLength(const MLabel& label, const QString& text, Length& length,
+                                       QString& fault)
+{
+    if (text == QLatin1String("?")) {
+        length.perUnknown = 1;
+    } else {
+        const MMathList& content = label.content();
+        const MExpression* value =
+            content.count() == 1 && content.itemAt(0) ? content.itemAt(0)->expression() : nullptr;
+        double number = 0;
+        if (value && value->evaluate(number)) {
+            length.constant = number;
+        } else if (value && !m_expression) {
+            m_expression = value;
+            length.perUnknown = 1;
+        } else {
+            fault = QStringLiteral("a label that is no length: ") + text;
+            return false;
+        }
+    }
+    length.known = true;
+    return true;
+}
+
+bool SimilarTrianglesCheck::placeLengths(const std::vector<ShownLength>& lengths, QString& fault)
+{
     for (const ShownLength& shown : lengths) {
         const Length& length = shown.length;
         double best = 1e18;

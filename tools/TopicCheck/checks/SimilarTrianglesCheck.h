@@ -12,7 +12,11 @@
 class MExpQuestion;
 class MExpression;
 class MGenerator;
+class MLabel;
+class MPolygon;
 class MShape;
+class MSimpleArc;
+class MSimplePolygon;
 
 // The figure holds two triangles: apart, meeting at one vertex (vertical angles) or one inside
 // the other sharing an angle (nested). Its lengths, angle arcs, measures, parallel marks and
@@ -52,7 +56,24 @@ private:
         double gapTo(const MarkedAngles::Point& a, const MarkedAngles::Point& b) const;
     };
     bool readStatement(const MMathList& statement, QString& fault);
+    // The figure's parts, read in turn: the two triangles and how they stand, the arcs in their
+    // angles, the ticks on their sides, the right-angle brackets, and the labels (letters,
+    // measures, lengths), the lengths then placed on their sides.
     bool readFigure(QString& fault);
+    bool readTriangles(const std::vector<const MPolygon*>& triangles, QString& fault);
+    // Whether one triangle stands inside the other with a vertex in common; the inner one then
+    // becomes triangle 0.
+    void readNesting();
+    bool readArcs(const std::vector<const MSimpleArc*>& arcs, QString& fault);
+    void readSideMarks(const std::vector<const MSimplePolygon*>& marks);
+    void readRightBrackets(const std::vector<MarkedAngles::Line>& strokes);
+    bool readLabels(const std::vector<const MLabel*>& labels, std::vector<ShownLength>& lengths,
+                    QString& fault);
+    bool readLetter(const QString& text, const MarkedAngles::Point& centre, QString& fault);
+    bool readMeasure(const QString& text, const MarkedAngles::Point& centre, QString& fault);
+    bool readLength(const MLabel& label, const QString& text, Length& length, QString& fault);
+    // Each length on the side whose middle it stands nearest (triangles apart or vertical).
+    bool placeLengths(const std::vector<ShownLength>& lengths, QString& fault);
     bool readNestedLengths(const std::vector<ShownLength>& lengths, QString& fault);
     bool decideSimilarity(QString& fault);
     bool solveLength(QString& fault);
