@@ -64,13 +64,29 @@ bool ExteriorAngleTheoremCheck::read(const MExpQuestion& question, const MGenera
         return false;
     }
     m_marked.clear();
+    // The figure is read where it stands in this copy of the statement.
     const MMathList statement = question.statement();
+    const MShape* figure = nullptr;
+    QString findName;
+    Letters letters;
+    if (!readStatement(statement, figure, findName, fault) ||
+        !readMarks(*figure, letters, fault))
+        return false;
+    const int exterior = exteriorAngle(fault);
+    double x = 0;
+    if (exterior < 0 || !solve(exterior, x, fault))
+        return false;
+    return m_level != 2 || solveNamed(letters, findName, x, fault);
+}
+
+bool ExteriorAngleTheoremCheck::readStatement(const MMathList& statement, const MShape*& figure,
+                                              QString& findName, QString& fault) const
+{
     if (statement.count() != 1 || !statement.itemAt(0)) {
         fault = QStringLiteral("the statement is not one item");
         return false;
     }
-    const MShape* figure = statement.itemAt(0)->shape();
-    QString findName;
+    figure = statement.itemAt(0)->shape();
     if (const MVerticalList* lines = statement.itemAt(0)->verticalList()) {
         if (lines->count() != 4 || !lines->lineAt(0) || !lines->lineAt(3) ||
             lines->lineAt(3)->count() != 1) {
@@ -94,8 +110,12 @@ bool ExteriorAngleTheoremCheck::read(const MExpQuestion& question, const MGenera
         fault = QStringLiteral("the statement does not show what the directions ask");
         return false;
     }
+    return true;
+}
 
-    const std::vector<Line> lines = drawnLines(*figure, kShortestLine);
+bool ExteriorAngleTheoremCheck::readMarks(const MShape& figure, Letters& letters, QString& fault)
+{
+    const std::vector<Line> lines = drawnLines(figure, kShortestLine);
     // The triangle's corners: two sides meet there, one of them perhaps going on (two or three
     // rays); where two extensions cross each other (four rays) is no corner.
     std::vector<Point> corners;
@@ -103,9 +123,7 @@ bool ExteriorAngleTheoremCheck::read(const MExpQuestion& question, const MGenera
         if (raysAt(lines, p).size() <= 3)
             corners.push_back(p);
     }
-    const std::vector<const MLabel*> labels = labelsOf(*figure);
-    std::vector<std::pair<QChar, Point>> letters;
-    for (const MLabel* label : labels) {
+    for (const MLabel* label : labelsOf(figure)) {
         Point centre;
         if (!labelCentre(*label, centre))
             continue;
@@ -130,7 +148,7 @@ bool ExteriorAngleTheoremCheck::read(const MExpQuestion& question, const MGenera
         m_marked.push_back(marked);
     }
     std::vector<Point> bracketMiddles;
-    collectShortSegments(*figure, bracketMiddles);
+    collectShortSegments(figure, bracketMiddles);
     std::vector<Point> bracketCorners;
     for (const Point& middle : bracketMiddles) {
         const Point* vertex = nearest(corners, middle);
@@ -155,6 +173,11 @@ bool ExteriorAngleTheoremCheck::read(const MExpQuestion& question, const MGenera
         fault = QStringLiteral("%1 angles marked").arg(m_marked.size());
         return false;
     }
+    return true;
+}
+
+int ExteriorAngleTheoremCheck::exteriorAngle(QString& fault) const
+{
     // The exterior angle: the wedge the other two add up to, at a corner of its own.
     int exterior = -1;
     for (int i = 0; i < 3; ++i) {
@@ -166,18 +189,20 @@ bool ExteriorAngleTheoremCheck::read(const MExpQuestion& question, const MGenera
             distance(at(e), at(p)) > 1 && distance(at(e), at(q)) > 1 && distance(at(p), at(q)) > 1)
             exterior = i;
     }
-    if (exterior < 0) {
+    if (exterior < 0)
         fault = QStringLiteral("no marked wedge is drawn as the sum of the other two: %1, %2, %3")
                     .arg(m_marked[0].wedge.sweep)
                     .arg(m_marked[1].wedge.sweep)
                     .arg(m_marked[2].wedge.sweep);
-        return false;
-    }
+    return exterior;
+}
+
+bool ExteriorAngleTheoremCheck::solve(int exterior, double& x, QString& fault)
+{
     const Marked& e = m_marked[size_t(exterior)];
     const Marked& p = m_marked[size_t((exterior + 1) % 3)];
     const Marked& q = m_marked[size_t((exterior + 2) % 3)];
     // Stated: e = p + q, each a x + b.
-    double x = 0;
     int askedCount = 0;
     for (const Marked& m : m_marked)
         askedCount += m.asked;
@@ -218,32 +243,35 @@ bool ExteriorAngleTheoremCheck::read(const MExpQuestion& question, const MGenera
             return false;
         }
     }
-    if (m_level == 2) {
-        // The named angle's vertex letter stands nearest its corner.
-        const QChar vertexLetter = findName.size() == 3 ? findName[1] : findName[0];
-        const Point* letterAt = nullptr;
-        for (const auto& letter : letters) {
-            if (letter.first == vertexLetter)
-                letterAt = &letter.second;
-        }
-        if (!letterAt) {
-            fault = QStringLiteral("no letter %1 in the figure").arg(vertexLetter);
-            return false;
-        }
-        const Marked* named = nullptr;
-        for (const Marked& m : m_marked) {
-            const Point v{m.wedge.vertexX, m.wedge.vertexY};
-            if (!named ||
-                distance(v, *letterAt) <
-                    distance(Point{named->wedge.vertexX, named->wedge.vertexY}, *letterAt))
-                named = &m;
-        }
-        if (named->a == 0) {
-            fault = QStringLiteral("the angle asked is no expression in x");
-            return false;
-        }
-        m_expected = named->a * x + named->b;
+    return true;
+}
+
+bool ExteriorAngleTheoremCheck::solveNamed(const Letters& letters, const QString& findName,
+                                           double x, QString& fault)
+{
+    // The named angle's vertex letter stands nearest its corner.
+    const QChar vertexLetter = findName.size() == 3 ? findName[1] : findName[0];
+    const Point* letterAt = nullptr;
+    for (const auto& letter : letters) {
+        if (letter.first == vertexLetter)
+            letterAt = &letter.second;
     }
+    if (!letterAt) {
+        fault = QStringLiteral("no letter %1 in the figure").arg(vertexLetter);
+        return false;
+    }
+    const Marked* named = nullptr;
+    for (const Marked& m : m_marked) {
+        const Point v{m.wedge.vertexX, m.wedge.vertexY};
+        if (!named || distance(v, *letterAt) <
+                          distance(Point{named->wedge.vertexX, named->wedge.vertexY}, *letterAt))
+            named = &m;
+    }
+    if (named->a == 0) {
+        fault = QStringLiteral("the angle asked is no expression in x");
+        return false;
+    }
+    m_expected = named->a * x + named->b;
     return true;
 }
 

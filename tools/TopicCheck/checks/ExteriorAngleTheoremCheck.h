@@ -12,6 +12,7 @@
 class MExpQuestion;
 class MGenerator;
 class MMathList;
+class MShape;
 
 // Three angles are marked: two labels and a "?" (numeric), or three labels of which one or two
 // are expressions in x; an interior right angle may be a bracket instead of a label. The wedge
@@ -38,6 +39,20 @@ private:
         double a = 0; // stated a x + b
         double b = 0;
     };
+    using Letters = std::vector<std::pair<QChar, MarkedAngles::Point>>;
+
+    // The figure, and for the "Find" line the angle it names.
+    bool readStatement(const MMathList& statement, const MShape*& figure, QString& findName,
+                       QString& fault) const;
+    // The three marked angles (labels and brackets) in their wedges, and the vertex letters.
+    bool readMarks(const MShape& figure, Letters& letters, QString& fault);
+    // The marked angle drawn as the sum of the other two; -1 with the fault when none is.
+    int exteriorAngle(QString& fault) const;
+    // The asked value from exterior = the other two, and every stated measure against its wedge.
+    bool solve(int exterior, double& x, QString& fault);
+    // The angle the "Find" line names, at x.
+    bool solveNamed(const Letters& letters, const QString& findName, double x, QString& fault);
+
     std::vector<Marked> m_marked;
     int m_level = 0;
     double m_expected = 0;

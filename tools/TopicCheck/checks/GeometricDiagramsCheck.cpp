@@ -188,120 +188,126 @@ bool parseFactStatement(const MMathList& statement, DiagramFact& fact)
 bool GeometricDiagramsCheck::readFigure(const MShape& figure, QString& fault)
 {
     *this = GeometricDiagramsCheck();
-    struct Label
-    {
-        QString text;
-        MPoint anchor;
-    };
-    std::vector<Label> labels;
-    std::vector<MPoint> dots;
-    std::vector<MPoint> tickCentres;
-    std::vector<MPoint> arrowCentres;
+    FigureParts parts;
+    collectParts(figure, parts);
+    m_ticks = clusterMarks(parts.tickCentres);
+    m_arrows = clusterMarks(parts.arrowCentres);
+    if (!nameLetters(parts.labels, pointCandidates(parts.dots), fault))
+        return false;
+    m_markedFacts = countMarkedFacts();
+    if (figure.labelsOverlap(0, false)) {
+        fault = QStringLiteral("two labels of the figure overlap");
+        return false;
+    }
+    return true;
+}
 
-    std::function<void(const MShape&)> walk = [&](const MShape& shape) {
-        for (int i = 0; i < shape.count(); ++i) {
-            const MGeometryElement* element = shape.elementAt(i);
-            if (const auto* label = dynamic_cast<const MLabel*>(element)) {
-                labels.push_back({QString::fromUtf8(label->content().plainText().text()).trimmed(),
-                                  label->anchor()});
-            } else if (const auto* group = dynamic_cast<const MShape*>(element)) {
-                // A red pair of strokes meeting at a corner: a right-angle bracket.
-                if (isRed(*group) && group->count() == 2) {
-                    const auto* p1 = dynamic_cast<const MSimpleLineSegment*>(group->elementAt(0));
-                    const auto* p2 = dynamic_cast<const MSimpleLineSegment*>(group->elementAt(1));
-                    if (p1 && p2) {
-                        // The strokes share one end: the bracket's corner.
-                        const MPoint e1[2] = {p1->startPoint(), p1->endPoint()};
-                        const MPoint e2[2] = {p2->startPoint(), p2->endPoint()};
-                        bool found = false;
-                        for (int i1 = 0; i1 < 2 && !found; ++i1) {
-                            for (int i2 = 0; i2 < 2 && !found; ++i2) {
-                                if (distance(e1[i1], e2[i2]) < 1) {
-                                    m_brackets.push_back({e1[i1], e1[1 - i1], e2[1 - i2]});
-                                    found = true;
-                                }
-                            }
-                        }
-                        if (found)
-                            continue;
-                    }
-                }
-                walk(*group);
-            } else if (const auto* segment = dynamic_cast<const MSimpleLineSegment*>(element)) {
-                if (isRed(*segment))
-                    tickCentres.push_back(
-                        MPoint((segment->startPoint().x + segment->endPoint().x) / 2,
-                               (segment->startPoint().y + segment->endPoint().y) / 2));
-                else
-                    m_segments.push_back({segment->startPoint(), segment->endPoint()});
-            } else if (const auto* arc = dynamic_cast<const MSimpleArc*>(element)) {
-                if (isRed(*arc))
-                    // The arcs run counter-clockwise from the start angle to the end angle.
-                    m_arcs.push_back(
-                        {arc->center(),
-                         std::remainder((arc->startAngle() + arc->endAngle()) / 2, 360.0)});
-            } else if (const auto* polygon = dynamic_cast<const MSimplePolygon*>(element)) {
-                if (!isRed(*polygon))
-                    continue;
-                MPoint sum(0, 0), p;
-                const int n = polygon->pointCount();
-                for (int k = 0; k < n; ++k) {
-                    polygon->pointAt(k, p);
-                    sum.x += p.x / n;
-                    sum.y += p.y / n;
-                }
-                arrowCentres.push_back(sum);
-            } else if (const auto* dot = dynamic_cast<const MPointElement*>(element)) {
-                dots.push_back(dot->location());
-            }
-        }
-    };
-    walk(figure);
-
-    // Marks of one fact: single-linkage groups of nearby centres.
-    const auto cluster = [](const std::vector<MPoint>& centres) {
-        std::vector<int> group(centres.size(), -1);
-        int groups = 0;
-        for (std::size_t i = 0; i < centres.size(); ++i) {
-            if (group[i] >= 0)
+void GeometricDiagramsCheck::collectParts(const MShape& shape, FigureParts& parts)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        const MGeometryElement* element = shape.elementAt(i);
+        if (const auto* label = dynamic_cast<const MLabel*>(element)) {
+            parts.labels.push_back(
+                {QString::fromUtf8(label->content().plainText().text()).trimmed(),
+                 label->anchor()});
+        } else if (const auto* group = dynamic_cast<const MShape*>(element)) {
+            if (!readBracket(*group))
+                collectParts(*group, parts);
+        } else if (const auto* segment = dynamic_cast<const MSimpleLineSegment*>(element)) {
+            if (isRed(*segment))
+                parts.tickCentres.push_back(
+                    MPoint((segment->startPoint().x + segment->endPoint().x) / 2,
+                           (segment->startPoint().y + segment->endPoint().y) / 2));
+            else
+                m_segments.push_back({segment->startPoint(), segment->endPoint()});
+        } else if (const auto* arc = dynamic_cast<const MSimpleArc*>(element)) {
+            if (isRed(*arc))
+                // The arcs run counter-clockwise from the start angle to the end angle.
+                m_arcs.push_back(
+                    {arc->center(), std::remainder((arc->startAngle() + arc->endAngle()) / 2, 360.0)});
+        } else if (const auto* polygon = dynamic_cast<const MSimplePolygon*>(element)) {
+            if (!isRed(*polygon))
                 continue;
-            group[i] = groups;
-            for (bool grew = true; grew;) {
-                grew = false;
-                for (std::size_t j = 0; j < centres.size(); ++j) {
-                    if (group[j] >= 0)
-                        continue;
-                    for (std::size_t k = 0; k < centres.size(); ++k) {
-                        if (group[k] == groups &&
-                            distance(centres[j], centres[k]) < kClusterReach) {
-                            group[j] = groups;
-                            grew = true;
-                            break;
-                        }
+            MPoint sum(0, 0), p;
+            const int n = polygon->pointCount();
+            for (int k = 0; k < n; ++k) {
+                polygon->pointAt(k, p);
+                sum.x += p.x / n;
+                sum.y += p.y / n;
+            }
+            parts.arrowCentres.push_back(sum);
+        } else if (const auto* dot = dynamic_cast<const MPointElement*>(element)) {
+            parts.dots.push_back(dot->location());
+        }
+    }
+}
+
+bool GeometricDiagramsCheck::readBracket(const MShape& group)
+{
+    // A red pair of strokes meeting at a corner: a right-angle bracket.
+    if (!isRed(group) || group.count() != 2)
+        return false;
+    const auto* p1 = dynamic_cast<const MSimpleLineSegment*>(group.elementAt(0));
+    const auto* p2 = dynamic_cast<const MSimpleLineSegment*>(group.elementAt(1));
+    if (!p1 || !p2)
+        return false;
+    // The strokes share one end: the bracket's corner.
+    const MPoint e1[2] = {p1->startPoint(), p1->endPoint()};
+    const MPoint e2[2] = {p2->startPoint(), p2->endPoint()};
+    for (int i1 = 0; i1 < 2; ++i1) {
+        for (int i2 = 0; i2 < 2; ++i2) {
+            if (distance(e1[i1], e2[i2]) < 1) {
+                m_brackets.push_back({e1[i1], e1[1 - i1], e2[1 - i2]});
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::vector<GeometricDiagramsCheck::Cluster>
+GeometricDiagramsCheck::clusterMarks(const std::vector<MPoint>& centres)
+{
+    // Marks of one fact: single-linkage groups of nearby centres.
+    std::vector<int> group(centres.size(), -1);
+    int groups = 0;
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        if (group[i] >= 0)
+            continue;
+        group[i] = groups;
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (std::size_t j = 0; j < centres.size(); ++j) {
+                if (group[j] >= 0)
+                    continue;
+                for (std::size_t k = 0; k < centres.size(); ++k) {
+                    if (group[k] == groups && distance(centres[j], centres[k]) < kClusterReach) {
+                        group[j] = groups;
+                        grew = true;
+                        break;
                     }
                 }
             }
-            ++groups;
         }
-        std::vector<Cluster> out(groups);
-        for (std::size_t i = 0; i < centres.size(); ++i) {
-            Cluster& c = out[group[i]];
-            c.centre.x += centres[i].x;
-            c.centre.y += centres[i].y;
-            ++c.count;
-        }
-        for (Cluster& c : out) {
-            c.centre.x /= c.count;
-            c.centre.y /= c.count;
-        }
-        return out;
-    };
-    m_ticks = cluster(tickCentres);
-    m_arrows = cluster(arrowCentres);
+        ++groups;
+    }
+    std::vector<Cluster> out(groups);
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        Cluster& c = out[group[i]];
+        c.centre.x += centres[i].x;
+        c.centre.y += centres[i].y;
+        ++c.count;
+    }
+    for (Cluster& c : out) {
+        c.centre.x /= c.count;
+        c.centre.y /= c.count;
+    }
+    return out;
+}
 
-    // Where a point can stand: ends of drawn lines, dots, crossings. Of candidates within 15
-    // units of each other the one more lines pass through is the point (an extension starts 10
-    // units inside its side).
+std::vector<MPoint> GeometricDiagramsCheck::pointCandidates(const std::vector<MPoint>& dots) const
+{
+    // Where a point can stand: ends of drawn lines, dots, crossings.
     std::vector<MPoint> candidates = dots;
     for (std::size_t i = 0; i < m_segments.size(); ++i) {
         candidates.push_back(m_segments[i].a);
@@ -312,15 +318,25 @@ bool GeometricDiagramsCheck::readFigure(const MShape& figure, QString& fault)
                 candidates.push_back(x);
         }
     }
-    const auto support = [this](const MPoint& p) {
-        int n = 0;
-        for (const Segment& s : m_segments) {
-            double t = 0;
-            if (lineDistance(p, s.a, s.b, &t) < 0.5 && t > -1e-6 && t < 1 + 1e-6)
-                ++n;
-        }
-        return n;
-    };
+    return candidates;
+}
+
+int GeometricDiagramsCheck::linesThrough(const MPoint& p) const
+{
+    int n = 0;
+    for (const Segment& s : m_segments) {
+        double t = 0;
+        if (lineDistance(p, s.a, s.b, &t) < 0.5 && t > -1e-6 && t < 1 + 1e-6)
+            ++n;
+    }
+    return n;
+}
+
+bool GeometricDiagramsCheck::nameLetters(const std::vector<Label>& labels,
+                                         const std::vector<MPoint>& candidates, QString& fault)
+{
+    // Of candidates within 15 units of each other the one more lines pass through is the point
+    // (an extension starts 10 units inside its side).
     for (const Label& label : labels) {
         if (label.text.size() != 1)
             continue;
@@ -334,11 +350,11 @@ bool GeometricDiagramsCheck::readFigure(const MShape& figure, QString& fault)
             if (!best)
                 continue;
             MPoint chosen = *best;
-            int chosenSupport = support(chosen);
+            int chosenSupport = linesThrough(chosen);
             for (const MPoint& p : candidates) {
-                if (distance(p, *best) < 15 && support(p) > chosenSupport) {
+                if (distance(p, *best) < 15 && linesThrough(p) > chosenSupport) {
                     chosen = p;
-                    chosenSupport = support(p);
+                    chosenSupport = linesThrough(p);
                 }
             }
             if (m_points.contains(label.text)) {
@@ -362,7 +378,11 @@ bool GeometricDiagramsCheck::readFigure(const MShape& figure, QString& fault)
                 m_lines.insert(label.text, *best);
         }
     }
+    return true;
+}
 
+int GeometricDiagramsCheck::countMarkedFacts() const
+{
     // One fact per tick, arrowhead and arc count in use, and one per bracket.
     QSet<int> tickCounts, arrowCounts, arcCounts;
     for (const Cluster& c : m_ticks)
@@ -385,13 +405,7 @@ bool GeometricDiagramsCheck::readFigure(const MShape& figure, QString& fault)
     }
     for (const auto& a : angles)
         arcCounts << a.second;
-    m_markedFacts =
-        tickCounts.size() + arrowCounts.size() + arcCounts.size() + int(m_brackets.size());
-    if (figure.labelsOverlap(0, false)) {
-        fault = QStringLiteral("two labels of the figure overlap");
-        return false;
-    }
-    return true;
+    return tickCounts.size() + arrowCounts.size() + arcCounts.size() + int(m_brackets.size());
 }
 
 bool GeometricDiagramsCheck::pointOf(const QString& letter, MPoint& out) const

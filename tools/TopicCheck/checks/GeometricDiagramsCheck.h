@@ -77,6 +77,35 @@ private:
         MPoint dir1, dir2;
     };
 
+    struct Label
+    {
+        QString text;
+        MPoint anchor;
+    };
+    // What the figure shows before its marks are grouped: the labels, the dots, and where each
+    // tick and arrowhead stands.
+    struct FigureParts
+    {
+        std::vector<Label> labels;
+        std::vector<MPoint> dots;
+        std::vector<MPoint> tickCentres;
+        std::vector<MPoint> arrowCentres;
+    };
+
+    // Every part of the shape, nested shapes included: the lines, arcs and brackets into the
+    // members, the rest into parts.
+    void collectParts(const MShape& shape, FigureParts& parts);
+    // The group as a right-angle bracket, kept; false when it is none.
+    bool readBracket(const MShape& group);
+    static std::vector<Cluster> clusterMarks(const std::vector<MPoint>& centres);
+    std::vector<MPoint> pointCandidates(const std::vector<MPoint>& dots) const;
+    // How many drawn lines pass through the point.
+    int linesThrough(const MPoint& p) const;
+    // Capital letters name points, small letters the long lines they stand beside.
+    bool nameLetters(const std::vector<Label>& labels, const std::vector<MPoint>& candidates,
+                     QString& fault);
+    int countMarkedFacts() const;
+
     bool pointOf(const QString& letter, MPoint& out) const;
     // The infinite line of a name: two points on it.
     bool lineOf(const QString& name, MPoint& p, MPoint& q) const;
