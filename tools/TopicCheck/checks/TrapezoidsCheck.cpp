@@ -47,6 +47,43 @@ struct Relation
     double constant = 0;
 };
 
+// The system's columns: the quantities, then x; a row holds them and its constant.
+constexpr int kX = TrapezoidsCheck::kQuantities;
+constexpr int kColumns = TrapezoidsCheck::kQuantities + 1;
+using Row = std::array<double, kColumns + 1>;
+
+// The rows reduced to row echelon form, each pivot scaled to 1 and cleared from every other row;
+// the pivot column of each row, -1 for a row left without one. A variable is fixed when its row
+// holds no other variable.
+std::vector<int> reduceRows(std::vector<Row>& rows)
+{
+    std::vector<int> pivotOf(rows.size(), -1);
+    size_t next = 0;
+    for (int column = 0; column < kColumns && next < rows.size(); ++column) {
+        size_t best = next;
+        for (size_t i = next; i < rows.size(); ++i) {
+            if (std::fabs(rows[i][size_t(column)]) > std::fabs(rows[best][size_t(column)]))
+                best = i;
+        }
+        if (std::fabs(rows[best][size_t(column)]) < kTiny)
+            continue;
+        std::swap(rows[best], rows[next]);
+        const double pivot = rows[next][size_t(column)];
+        for (double& e : rows[next])
+            e /= pivot;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const double factor = rows[i][size_t(column)];
+            if (i == next || factor == 0)
+                continue;
+            for (size_t k = 0; k <= kColumns; ++k)
+                rows[i][k] -= factor * rows[next][k];
+        }
+        pivotOf[next] = column;
+        ++next;
+    }
+    return pivotOf;
+}
+
 QString itemsText(const MMathList& list)
 {
     QString text;
@@ -171,7 +208,35 @@ bool TrapezoidsCheck::readFigure(const MShape& figure, QString& fault)
     std::vector<const MSimpleLineSegment*> segments;
     std::vector<const MLabel*> labels;
     collect(figure, segments, labels);
-    const auto lines = longLines(segments, kShortestLine);
+    bool bracket[4] = {false, false, false, false};
+    QChar letters[6];
+    if (!readSides(longLines(segments, kShortestLine), fault) ||
+        !readStrokes(segments, bracket, fault) || !readLabels(labels, letters, fault))
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        if (!bracket[i])
+            continue;
+        if (std::fabs(m_drawnAngle[i] - 90) > 1e-6) {
+            fault = QStringLiteral("a bracket in a corner of %1 degrees").arg(m_drawnAngle[i]);
+            return false;
+        }
+        if (!setShown(kAngle0 + i, false, 0, 90, fault))
+            return false;
+    }
+    for (int i = 0; i < (m_median ? 6 : 4); ++i) {
+        if (letters[i].isNull()) {
+            fault = i < 4 ? QStringLiteral("a corner without its letter")
+                          : QStringLiteral("a midpoint of a leg without its letter");
+            return false;
+        }
+    }
+    for (int i = 0; i < 4; ++i)
+        m_letters[i] = letters[i];
+    return true;
+}
+
+bool TrapezoidsCheck::readSides(const QuadrilateralCorners::Lines& lines, QString& fault)
+{
     MPoint c[4];
     if (!QuadrilateralCorners::readCorners(lines, kOnPoint, c)) {
         fault = QStringLiteral("the figure's lines do not meet at four corners");
@@ -201,19 +266,26 @@ bool TrapezoidsCheck::readFigure(const MShape& figure, QString& fault)
     m_diagonal[1] = QuadrilateralCorners::joined(lines, m_corners[1], m_corners[3], kOnPoint);
 
     // Every other line must be the median, joining the legs' midpoints.
-    const MPoint legMiddle[2] = {middle(m_corners[0], m_corners[1]),
-                                 middle(m_corners[2], m_corners[3])};
     const size_t drawnEdges = 4 + (m_diagonal[0] ? 1 : 0) + (m_diagonal[1] ? 1 : 0);
-    m_median = QuadrilateralCorners::joined(lines, legMiddle[0], legMiddle[1], kOnPoint);
+    m_median = QuadrilateralCorners::joined(lines, legMiddle(0), legMiddle(1), kOnPoint);
     if (lines.size() != drawnEdges + (m_median ? 1 : 0)) {
         fault = QStringLiteral("the figure draws lines that are neither sides, diagonals nor the "
                                "segment joining the legs' midpoints");
         return false;
     }
+    return true;
+}
 
+MPoint TrapezoidsCheck::legMiddle(int leg) const
+{
+    return middle(m_corners[2 * leg], m_corners[2 * leg + 1]);
+}
+
+bool TrapezoidsCheck::readStrokes(const std::vector<const MSimpleLineSegment*>& segments,
+                                  bool bracket[4], QString& fault)
+{
     // Short strokes: ticks across a leg's middle, or a right-angle bracket in a corner.
     int ticks[2] = {0, 0};
-    bool bracket[4] = {false, false, false, false};
     for (const MSimpleLineSegment* segment : segments) {
         const MPoint a = segment->startPoint(), b = segment->endPoint();
         if (distance(a, b) >= kShortestLine)
@@ -223,7 +295,7 @@ bool TrapezoidsCheck::readFigure(const MShape& figure, QString& fault)
         for (int leg = 0; leg < 2; ++leg) {
             const MPoint& p = m_corners[2 * leg];
             const MPoint& q = m_corners[2 * leg + 1];
-            if (distance(m, legMiddle[leg]) < kTickReach && sideOf(a, p, q) * sideOf(b, p, q) < 0) {
+            if (distance(m, legMiddle(leg)) < kTickReach && sideOf(a, p, q) * sideOf(b, p, q) < 0) {
                 ++ticks[leg];
                 tick = true;
             }
@@ -257,11 +329,15 @@ bool TrapezoidsCheck::readFigure(const MShape& figure, QString& fault)
             return false;
         }
     }
+    return true;
+}
 
+bool TrapezoidsCheck::readLabels(const std::vector<const MLabel*>& labels, QChar letters[6],
+                                 QString& fault)
+{
     // Letters at the corners (and at the median's ends), measures where they stand.
     const MPoint lettered[6] = {m_corners[0], m_corners[1], m_corners[2],
-                                m_corners[3], legMiddle[0], legMiddle[1]};
-    QChar letters[6];
+                                m_corners[3], legMiddle(0), legMiddle(1)};
     static const QRegularExpression letterText(QStringLiteral("^[A-Z]$"));
     for (const MLabel* label : labels) {
         const QString text = MarkedAngles::labelText(*label).trimmed();
@@ -280,8 +356,8 @@ bool TrapezoidsCheck::readFigure(const MShape& figure, QString& fault)
                 fault = QStringLiteral("the letter %1 names no point of its own").arg(text);
                 return false;
             }
-            for (const QChar& other : letters) {
-                if (other == text[0]) {
+            for (int i = 0; i < 6; ++i) {
+                if (letters[i] == text[0]) {
                     fault = QStringLiteral("the letter %1 twice").arg(text);
                     return false;
                 }
@@ -289,35 +365,9 @@ bool TrapezoidsCheck::readFigure(const MShape& figure, QString& fault)
             letters[nearest] = text[0];
             continue;
         }
-        bool inside = true;
-        for (int i = 0; i < 4; ++i)
-            inside = inside &&
-                     sideOf(at, m_corners[i], m_corners[(i + 1) % 4]) *
-                             sideOf(m_corners[(i + 2) % 4], m_corners[i], m_corners[(i + 1) % 4]) >
-                         0;
         int quantity = -1;
-        if (inside && m_median) {
-            quantity = kMedian;
-        } else if (inside) {
-            int nearest = 0;
-            for (int i = 1; i < 4; ++i) {
-                if (distance(at, m_corners[i]) < distance(at, m_corners[nearest]))
-                    nearest = i;
-            }
-            quantity = kAngle0 + nearest;
-        } else {
-            int nearest = 0;
-            for (int i = 1; i < 4; ++i) {
-                if (distanceToSegment(at, m_corners[i], m_corners[(i + 1) % 4]) <
-                    distanceToSegment(at, m_corners[nearest], m_corners[(nearest + 1) % 4]))
-                    nearest = i;
-            }
-            if (nearest % 2 == 0) {
-                fault = QStringLiteral("a measure beside a leg: ") + text;
-                return false;
-            }
-            quantity = nearest == 1 ? kBase12 : kBase30;
-        }
+        if (!measuredQuantity(at, text, quantity, fault))
+            return false;
         if (text == QLatin1String("?")) {
             if (!setShown(quantity, true, 0, 0, fault))
                 return false;
@@ -333,25 +383,42 @@ bool TrapezoidsCheck::readFigure(const MShape& figure, QString& fault)
         if (!setShown(quantity, false, a, b, fault))
             return false;
     }
-    for (int i = 0; i < 4; ++i) {
-        if (!bracket[i])
-            continue;
-        if (std::fabs(m_drawnAngle[i] - 90) > 1e-6) {
-            fault = QStringLiteral("a bracket in a corner of %1 degrees").arg(m_drawnAngle[i]);
-            return false;
-        }
-        if (!setShown(kAngle0 + i, false, 0, 90, fault))
-            return false;
-    }
-    for (int i = 0; i < (m_median ? 6 : 4); ++i) {
-        if (letters[i].isNull()) {
-            fault = i < 4 ? QStringLiteral("a corner without its letter")
-                          : QStringLiteral("a midpoint of a leg without its letter");
-            return false;
-        }
-    }
+    return true;
+}
+
+bool TrapezoidsCheck::measuredQuantity(const MPoint& at, const QString& text, int& quantity,
+                                       QString& fault) const
+{
+    // Inside: the median when drawn, else the angle of the nearest corner; outside: the base
+    // it stands beside.
+    bool inside = true;
     for (int i = 0; i < 4; ++i)
-        m_letters[i] = letters[i];
+        inside =
+            inside && sideOf(at, m_corners[i], m_corners[(i + 1) % 4]) *
+                              sideOf(m_corners[(i + 2) % 4], m_corners[i], m_corners[(i + 1) % 4]) >
+                          0;
+    if (inside && m_median) {
+        quantity = kMedian;
+    } else if (inside) {
+        int nearest = 0;
+        for (int i = 1; i < 4; ++i) {
+            if (distance(at, m_corners[i]) < distance(at, m_corners[nearest]))
+                nearest = i;
+        }
+        quantity = kAngle0 + nearest;
+    } else {
+        int nearest = 0;
+        for (int i = 1; i < 4; ++i) {
+            if (distanceToSegment(at, m_corners[i], m_corners[(i + 1) % 4]) <
+                distanceToSegment(at, m_corners[nearest], m_corners[(nearest + 1) % 4]))
+                nearest = i;
+        }
+        if (nearest % 2 == 0) {
+            fault = QStringLiteral("a measure beside a leg: ") + text;
+            return false;
+        }
+        quantity = nearest == 1 ? kBase12 : kBase30;
+    }
     return true;
 }
 
@@ -437,6 +504,15 @@ bool TrapezoidsCheck::readLines(QString& fault)
 
 bool TrapezoidsCheck::solve(QString& fault)
 {
+    bool xFound = false;
+    double x = 0;
+    if (!solveRelations(xFound, x, fault) || !measuresAreDrawn(fault))
+        return false;
+    return readAsked(xFound, x, fault);
+}
+
+bool TrapezoidsCheck::solveRelations(bool& hasX, double& x, QString& fault)
+{
     std::vector<Relation> relations = {
         {{{kMedian, 2}, {kBase12, -1}, {kBase30, -1}}, 0},
         {{{kAngle0, 1}, {kAngle0 + 1, 1}}, -180},
@@ -448,13 +524,9 @@ bool TrapezoidsCheck::solve(QString& fault)
         relations.push_back({{{kDiagonal02, 1}, {kDiagonal13, -1}}, 0});
     }
     // One linear system in the quantities and x: each shown measure says quantity = a x + b,
-    // each relation ties quantities. Reduced to row echelon form, a variable is fixed when its
-    // row holds no other variable.
-    constexpr int kX = kQuantities;
-    constexpr int kColumns = kQuantities + 1;
-    using Row = std::array<double, kColumns + 1>;
+    // each relation ties quantities.
     std::vector<Row> rows;
-    bool hasX = false;
+    hasX = false;
     for (int q = 0; q < kQuantities; ++q) {
         const Value& v = m_values[size_t(q)];
         if (!v.shown || v.unknown)
@@ -473,30 +545,7 @@ bool TrapezoidsCheck::solve(QString& fault)
         row[kColumns] = -r.constant;
         rows.push_back(row);
     }
-    std::vector<int> pivotOf(rows.size(), -1);
-    size_t next = 0;
-    for (int column = 0; column < kColumns && next < rows.size(); ++column) {
-        size_t best = next;
-        for (size_t i = next; i < rows.size(); ++i) {
-            if (std::fabs(rows[i][size_t(column)]) > std::fabs(rows[best][size_t(column)]))
-                best = i;
-        }
-        if (std::fabs(rows[best][size_t(column)]) < kTiny)
-            continue;
-        std::swap(rows[best], rows[next]);
-        const double pivot = rows[next][size_t(column)];
-        for (double& e : rows[next])
-            e /= pivot;
-        for (size_t i = 0; i < rows.size(); ++i) {
-            const double factor = rows[i][size_t(column)];
-            if (i == next || factor == 0)
-                continue;
-            for (size_t k = 0; k <= kColumns; ++k)
-                rows[i][k] -= factor * rows[next][k];
-        }
-        pivotOf[next] = column;
-        ++next;
-    }
+    const std::vector<int> pivotOf = reduceRows(rows);
     bool fixed[kColumns] = {};
     double solved[kColumns] = {};
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -519,13 +568,17 @@ bool TrapezoidsCheck::solve(QString& fault)
         fault = QStringLiteral("no relation of the trapezoid gives x");
         return false;
     }
-    const bool xFound = hasX;
-    const double x = hasX ? solved[kX] : 0;
+    x = hasX ? solved[kX] : 0;
     for (int q = 0; q < kQuantities; ++q) {
         Value& v = m_values[size_t(q)];
         v.known = fixed[q];
         v.value = solved[q];
     }
+    return true;
+}
+
+bool TrapezoidsCheck::measuresAreDrawn(QString& fault) const
+{
     for (int q = 0; q < kQuantities; ++q) {
         const Value& v = m_values[size_t(q)];
         if (v.shown && !v.unknown && !(v.value > 0)) {
@@ -549,7 +602,11 @@ bool TrapezoidsCheck::solve(QString& fault)
         fault = QStringLiteral("the larger base value stands by the shorter base");
         return false;
     }
+    return true;
+}
 
+bool TrapezoidsCheck::readAsked(bool xFound, double x, QString& fault)
+{
     int unknowns = 0, marked = -1;
     for (int q = 0; q < kQuantities; ++q) {
         if (m_values[size_t(q)].unknown) {

@@ -3,14 +3,18 @@
 
 #include "MMathList.h"
 #include "MPoint.h"
+#include "QuadrilateralCorners.h"
 
 #include <QString>
 
 #include <array>
+#include <vector>
 
 class MExpQuestion;
 class MGenerator;
+class MLabel;
 class MShape;
+class MSimpleLineSegment;
 
 // The figure must be a trapezoid: four corners joined by drawn sides, exactly one pair of them
 // parallel (the bases). A segment joining the legs' midpoints is the median; legs marked with the
@@ -56,9 +60,32 @@ private:
         bool known = false; // its value is worked out
         double value = 0;
     };
+    // The figure's parts, read in turn: the sides and lines, the short strokes (ticks and
+    // brackets), the letters and measures, then the brackets' right angles and every letter.
     bool readFigure(const MShape& figure, QString& fault);
+    // The corners, the bases, the diagonals and the median, from the long lines.
+    bool readSides(const QuadrilateralCorners::Lines& lines, QString& fault);
+    MPoint legMiddle(int leg) const;
+    // Ticks on the legs (equal counts, isosceles when any) and the corners holding a bracket.
+    bool readStrokes(const std::vector<const MSimpleLineSegment*>& segments, bool bracket[4],
+                     QString& fault);
+    // The letters of the corners and midpoints, and each measure as the quantity it shows.
+    bool readLabels(const std::vector<const MLabel*>& labels, QChar letters[6], QString& fault);
+    // The quantity a measure standing at the point shows.
+    bool measuredQuantity(const MPoint& at, const QString& text, int& quantity,
+                          QString& fault) const;
     bool readLines(QString& fault);
+    // The shown measures and the trapezoid's relations solved, each measure then held against
+    // the drawing, and the answer read.
     bool solve(QString& fault);
+    // The quantities and x the shown measures and the relations fix; hasX when a measure is in
+    // x.
+    bool solveRelations(bool& hasX, double& x, QString& fault);
+    // Every measure positive, every angle the one drawn, the larger base value by the longer
+    // base.
+    bool measuresAreDrawn(QString& fault) const;
+    // The answer: x, the "?" or the quantity the directions name.
+    bool readAsked(bool xFound, double x, QString& fault);
     bool namedQuantity(const QString& kind, const QString& letters, int& quantity,
                        QString& fault) const;
     bool setShown(int quantity, bool unknown, double a, double b, QString& fault);
