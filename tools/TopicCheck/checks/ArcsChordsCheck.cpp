@@ -8,9 +8,8 @@
 #include "MShape.h"
 #include "MSimpleCircle.h"
 #include "MSimpleLineSegment.h"
+#include "ShownTenths.h"
 #include "TriangleFigure.h"
-
-#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -49,43 +48,6 @@ QString shownText(const MMathList& list)
     const CString printed = list.text(1);
     return QString::fromUtf8((printed.isEmpty() ? list.plainText() : printed).text()).trimmed();
 }
-
-// A length the page prints in whole tenths (the drawing prints a decimal to twelve digits, so
-// 9.800000000000001 reads 9.8).
-bool readLength(const QString& text, double& value)
-{
-    static const QRegularExpression form(QStringLiteral("^\\d+(\\.\\d+)?$"));
-    if (!form.match(text).hasMatch())
-        return false;
-    const double tenthsCount = text.toDouble() * 10;
-    if (std::fabs(tenthsCount - std::round(tenthsCount)) > 1e-6)
-        return false;
-    value = std::round(tenthsCount) / 10;
-    return true;
-}
-
-const MSimpleCircle* findCircle(const MShape& shape)
-{
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* circle = dynamic_cast<const MSimpleCircle*>(element))
-            return circle;
-        if (auto* inner = dynamic_cast<const MShape*>(element)) {
-            if (const MSimpleCircle* found = findCircle(*inner))
-                return found;
-        }
-    }
-    return nullptr;
-}
-
-struct Piece
-{
-    MPoint a;
-    MPoint b;
-    ArcsChordsCheck::Kind kind = ArcsChordsCheck::Radius;
-    double label = kNone;
-    bool x = false;
-};
 
 } // namespace
 
@@ -136,63 +98,109 @@ bool ArcsChordsCheck::read(const MMathList& statement, QString& fault)
     m_expected = -1;
     const MShape* figure =
         statement.count() == 1 && statement.itemAt(0) ? statement.itemAt(0)->shape() : nullptr;
-    const MSimpleCircle* circle = figure ? findCircle(*figure) : nullptr;
+    FigureLeaves leaves;
+    if (figure)
+        collectLeaves(*figure, leaves);
+    const MSimpleCircle* circle = firstCircle(leaves);
     if (!circle) {
         fault = QStringLiteral("the statement is not one figure with a circle");
         return false;
     }
-    const MPoint o = circle->center();
-    const double radius = circle->radius();
-    FigureLeaves leaves;
-    collectLeaves(*figure, leaves);
-
-    // The segments by their ends: the centre, on the circle, or the foot M.
-    enum End
-    {
-        Centre,
-        OnCircle,
-        Foot
-    };
-    auto endOf = [&](const MPoint& p) {
-        if (distance(p, o) < kOnPoint)
-            return Centre;
-        return std::fabs(distance(p, o) - radius) < kOnPoint ? OnCircle : Foot;
-    };
+    const Circle drawn{circle->center(), circle->radius()};
     std::vector<Piece> pieces;
-    bool haveFoot = false;
-    MPoint foot;
-    for (const MSimpleLineSegment* segment : leaves.segments) {
-        Piece piece;
-        piece.a = segment->startPoint();
-        piece.b = segment->endPoint();
-        if (distance(piece.a, piece.b) < kShortestSegment)
-            continue;
-        End ea = endOf(piece.a), eb = endOf(piece.b);
-        if (ea > eb) {
-            std::swap(piece.a, piece.b);
-            std::swap(ea, eb);
-        }
-        if (eb == Foot) {
-            if (haveFoot && distance(foot, piece.b) > kOnPoint) {
-                fault = QStringLiteral("segments end at two points inside the circle");
-                return false;
-            }
-            haveFoot = true;
-            foot = piece.b;
-        }
-        if (ea == Centre && eb == OnCircle)
-            piece.kind = Radius;
-        else if (ea == Centre && eb == Foot)
-            piece.kind = Distance;
-        else if (ea == OnCircle && eb == OnCircle &&
-                 distanceToSegment(o, piece.a, piece.b) < kOnPoint)
-            piece.kind = Diameter;
-        else if (ea == OnCircle && eb == Foot)
-            piece.kind = HalfChord; // or the top piece: told apart below
-        else {
-            fault = QStringLiteral("a segment the topic never draws");
+    const Piece* asked = nullptr;
+    double scale = 0;
+    if (!readPieces(drawn, leaves.segments, pieces, fault) ||
+        !placeLabels(drawn, leaves.labels, pieces, asked, fault) ||
+        !readScale(pieces, scale, fault))
+        return false;
+
+    double known[KindCount] = {kNone, kNone, kNone, kNone, kNone};
+    for (const Piece& piece : pieces) {
+        if (piece.label > 0)
+            known[piece.kind] = piece.label;
+    }
+    const double x = unknownFrom(asked->kind, known);
+    if (!std::isfinite(x)) {
+        fault = QStringLiteral("the labelled lengths do not fix x");
+        return false;
+    }
+    const double drawnX = distance(asked->a, asked->b) * scale;
+    if (std::fabs(drawnX - x) > kAnswerTolerance + kLabelShare * x) {
+        fault = QStringLiteral("x comes to %1 but its segment measures %2").arg(x).arg(drawnX);
+        return false;
+    }
+    m_expected = tenths(x);
+    return true;
+}
+
+namespace {
+
+// The segments by their ends: the centre, on the circle, or the foot M.
+enum End
+{
+    Centre,
+    OnCircle,
+    Foot
+};
+
+End endOf(const MPoint& centre, double radius, const MPoint& p)
+{
+    if (distance(p, centre) < kOnPoint)
+        return Centre;
+    return std::fabs(distance(p, centre) - radius) < kOnPoint ? OnCircle : Foot;
+}
+
+} // namespace
+
+bool ArcsChordsCheck::readPiece(const Circle& circle, const MSimpleLineSegment& segment,
+                                Piece& piece, bool& haveFoot, MPoint& foot, QString& fault)
+{
+    piece.a = segment.startPoint();
+    piece.b = segment.endPoint();
+    End ea = endOf(circle.centre, circle.radius, piece.a);
+    End eb = endOf(circle.centre, circle.radius, piece.b);
+    if (ea > eb) {
+        std::swap(piece.a, piece.b);
+        std::swap(ea, eb);
+    }
+    if (eb == Foot) {
+        if (haveFoot && distance(foot, piece.b) > kOnPoint) {
+            fault = QStringLiteral("segments end at two points inside the circle");
             return false;
         }
+        haveFoot = true;
+        foot = piece.b;
+    }
+    if (ea == Centre && eb == OnCircle)
+        piece.kind = Radius;
+    else if (ea == Centre && eb == Foot)
+        piece.kind = Distance;
+    else if (ea == OnCircle && eb == OnCircle &&
+             distanceToSegment(circle.centre, piece.a, piece.b) < kOnPoint)
+        piece.kind = Diameter;
+    else if (ea == OnCircle && eb == Foot)
+        piece.kind = HalfChord; // or the top piece: told apart below
+    else {
+        fault = QStringLiteral("a segment the topic never draws");
+        return false;
+    }
+    return true;
+}
+
+bool ArcsChordsCheck::readPieces(const Circle& circle,
+                                 const std::vector<const MSimpleLineSegment*>& segments,
+                                 std::vector<Piece>& pieces, QString& fault)
+{
+    const MPoint& o = circle.centre;
+    bool haveFoot = false;
+    MPoint foot;
+    for (const MSimpleLineSegment* segment : segments) {
+        if (distance(segment->startPoint(), segment->endPoint()) < kShortestSegment)
+            continue;
+        Piece piece;
+        if (!readPiece(circle, *segment, piece, haveFoot, foot, fault))
+            return false;
         pieces.push_back(piece);
     }
     if (!haveFoot || distance(foot, o) < kShortestSegment) {
@@ -210,12 +218,16 @@ bool ArcsChordsCheck::read(const MMathList& statement, QString& fault)
             return false;
         }
     }
+    return true;
+}
 
+bool ArcsChordsCheck::placeLabels(const Circle& circle, const std::vector<const MLabel*>& labels,
+                                  std::vector<Piece>& pieces, const Piece*& asked, QString& fault)
+{
     // Each label on the segment whose middle it stands nearest: a diameter's middle is the
     // centre, where the radii begin.
     int xCount = 0;
-    const Piece* asked = nullptr;
-    for (const MLabel* label : leaves.labels) {
+    for (const MLabel* label : labels) {
         MPoint c;
         if (!labelCentre(*label, c)) {
             fault = QStringLiteral("a label has no box");
@@ -224,9 +236,9 @@ bool ArcsChordsCheck::read(const MMathList& statement, QString& fault)
         int minX = 0, maxX = 0, minY = 0, maxY = 0;
         label->bounds(0, 0, minX, maxX, minY, maxY, false);
         bool inside = false, outside = false;
-        for (const MPoint& corner : {MPoint(minX, minY), MPoint(minX, maxY), MPoint(maxX, minY),
-                                     MPoint(maxX, maxY)})
-            (distance(corner, o) < radius ? inside : outside) = true;
+        for (const MPoint& corner :
+             {MPoint(minX, minY), MPoint(minX, maxY), MPoint(maxX, minY), MPoint(maxX, maxY)})
+            (distance(corner, circle.centre) < circle.radius ? inside : outside) = true;
         if (inside && outside) {
             fault = QStringLiteral("the circle runs through a label");
             return false;
@@ -259,7 +271,7 @@ bool ArcsChordsCheck::read(const MMathList& statement, QString& fault)
             piece.x = true;
             asked = &piece;
             ++xCount;
-        } else if (!readLength(text, piece.label) || piece.label <= 0) {
+        } else if (!readTenths(text, piece.label) || piece.label <= 0) {
             fault = QStringLiteral("a label reads \"%1\"").arg(text);
             return false;
         }
@@ -268,7 +280,11 @@ bool ArcsChordsCheck::read(const MMathList& statement, QString& fault)
         fault = QStringLiteral("%1 segments are marked x").arg(xCount);
         return false;
     }
+    return true;
+}
 
+bool ArcsChordsCheck::readScale(const std::vector<Piece>& pieces, double& scale, QString& fault)
+{
     // Drawn to scale: every label the drawn length at the scale of the longest labelled one.
     const Piece* reference = nullptr;
     for (const Piece& piece : pieces) {
@@ -279,7 +295,7 @@ bool ArcsChordsCheck::read(const MMathList& statement, QString& fault)
         fault = QStringLiteral("no length is labelled");
         return false;
     }
-    const double scale = reference->label / distance(reference->a, reference->b);
+    scale = reference->label / distance(reference->a, reference->b);
     for (const Piece& piece : pieces) {
         if (piece.label <= 0)
             continue;
@@ -291,30 +307,13 @@ bool ArcsChordsCheck::read(const MMathList& statement, QString& fault)
             return false;
         }
     }
-
-    double known[KindCount] = {kNone, kNone, kNone, kNone, kNone};
-    for (const Piece& piece : pieces) {
-        if (piece.label > 0)
-            known[piece.kind] = piece.label;
-    }
-    const double x = unknownFrom(asked->kind, known);
-    if (!std::isfinite(x)) {
-        fault = QStringLiteral("the labelled lengths do not fix x");
-        return false;
-    }
-    const double drawnX = distance(asked->a, asked->b) * scale;
-    if (std::fabs(drawnX - x) > kAnswerTolerance + kLabelShare * x) {
-        fault = QStringLiteral("x comes to %1 but its segment measures %2").arg(x).arg(drawnX);
-        return false;
-    }
-    m_expected = tenths(x);
     return true;
 }
 
 bool ArcsChordsCheck::isRight(const MMathList& choice) const
 {
     double value = 0;
-    return m_expected >= 0 && readLength(shownText(choice), value) &&
+    return m_expected >= 0 && readTenths(shownText(choice), value) &&
            std::fabs(value - m_expected) < 1e-9;
 }
 
@@ -322,7 +321,7 @@ QString ArcsChordsCheck::answerFormFault(const MMathList& answer) const
 {
     double value = 0;
     const QString text = shownText(answer);
-    return readLength(text, value)
+    return readTenths(text, value)
                ? QString()
                : QStringLiteral("the answer \"%1\" is not a length in tenths").arg(text);
 }
