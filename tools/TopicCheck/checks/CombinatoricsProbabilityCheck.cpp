@@ -233,6 +233,211 @@ QString fractionText(const Fraction& f)
     return QStringLiteral("%1/%2").arg(f.numerator).arg(f.denominator);
 }
 
+// What a story's wording shows, -1 where it shows no number.
+struct Shown
+{
+    int total = -1;
+    int ofKind = -1;
+    int others = -1;
+    int drawn = -1;
+    int x = -1;
+    int mode = -1; // exactly, at least, at most
+    QString subject, capital, possessive, ticket;
+};
+
+// The numbers and words the wording's placeholders show, each by its role, with the sizes the
+// wording states in itself; false when two places disagree.
+bool readShown(const Row& row, const QRegularExpressionMatch& m, const QString& text, Shown& out,
+               QString& fault)
+{
+    out.total = row.total ? row.total : -1;
+    out.ofKind = row.ofKind ? row.ofKind : -1;
+    out.drawn = row.drawn ? row.drawn : -1;
+    const auto agree = [&fault, &text](int& slot, int value, const char* what) {
+        if (value <= 0 || (slot >= 0 && slot != value)) {
+            fault = QStringLiteral("%1 reads as %2 and %3: ").arg(what).arg(slot).arg(value) + text;
+            return false;
+        }
+        slot = value;
+        return true;
+    };
+    const QString roles = QString::fromLatin1(row.roles);
+    for (int i = 0; i < roles.size(); ++i) {
+        const QString shown = m.captured(i + 1);
+        const int value = number(shown);
+        bool ok = true;
+        switch (roles[i].toLatin1()) {
+        case 'T':
+        case 'd':
+            ok = agree(out.total, value, "the whole group");
+            break;
+        case 'U':
+            ok = agree(out.total, value + 3, "the whole group");
+            break;
+        case 'W':
+            ok = agree(out.total, value - 4, "the crayons left");
+            break;
+        case 'G':
+            ok = agree(out.ofKind, value, "the wanted kind");
+            break;
+        case 'B':
+            ok = agree(out.others, value, "the other kind");
+            break;
+        case 'D':
+            ok = agree(out.drawn, value, "the number drawn");
+            break;
+        case 'X':
+            ok = agree(out.x, value, "the count asked for");
+            break;
+        case 'R':
+            ok = value == row.ordered;
+            if (!ok)
+                fault = QStringLiteral("%1 picked of an ordered pair: ").arg(shown) + text;
+            break;
+        case 'M':
+            out.mode = shown == QLatin1String("exactly")    ? 0
+                       : shown == QLatin1String("at least") ? 1
+                                                            : 2;
+            break;
+        case 'K':
+            out.ticket = shown;
+            break;
+        case 's':
+            ok = out.subject.isEmpty() || out.subject == shown;
+            out.subject = shown;
+            break;
+        case 'S':
+            out.capital = shown;
+            break;
+        case 'p':
+            ok = out.possessive.isEmpty() || out.possessive == shown;
+            out.possessive = shown;
+            break;
+        default:
+            break;
+        }
+        if (!ok) {
+            if (fault.isEmpty())
+                fault = QStringLiteral("the pronouns change: ") + text;
+            return false;
+        }
+    }
+    return true;
+}
+
+// One person throughout: he, He, his or she, She, her.
+bool onePerson(const Shown& shown, const QString& text, QString& fault)
+{
+    const bool male = shown.subject == QLatin1String("he") ||
+                      shown.capital == QLatin1String("He") ||
+                      shown.possessive == QLatin1String("his");
+    if ((!shown.subject.isEmpty() && (shown.subject == QLatin1String("he")) != male) ||
+        (!shown.capital.isEmpty() && (shown.capital == QLatin1String("He")) != male) ||
+        (!shown.possessive.isEmpty() && (shown.possessive == QLatin1String("his")) != male)) {
+        fault = QStringLiteral("he and she mixed: ") + text;
+        return false;
+    }
+    return true;
+}
+
+// The one right ordered selection: 1 of the ordered selections of the row's size.
+bool countOrdered(const Row& row, const Shown& shown, const QString& text, qint64& numerator,
+                  qint64& denominator, QString& fault)
+{
+    if (shown.total < row.ordered) {
+        fault = QStringLiteral("fewer than %1 to pick from: ").arg(row.ordered) + text;
+        return false;
+    }
+    if (!shown.ticket.isEmpty()) {
+        const QStringList balls = shown.ticket.split(QLatin1Char('-'));
+        QStringList seen;
+        for (const QString& ball : balls) {
+            const int b = ball.toInt();
+            if (b < 1 || b > shown.total || seen.contains(ball)) {
+                fault = QStringLiteral("the ticket %1 with %2 balls")
+                            .arg(shown.ticket)
+                            .arg(shown.total);
+                return false;
+            }
+            seen << ball;
+        }
+    }
+    numerator = 1;
+    denominator = CountingReader::permutations(shown.total, row.ordered);
+    return true;
+}
+
+// Exactly, at least or at most x successes of the fair trials, out of 2^trials.
+bool countTrials(const Shown& shown, const QString& text, qint64& numerator, qint64& denominator,
+                 QString& fault)
+{
+    const int total = shown.total, x = shown.x, mode = shown.mode;
+    if (total < 1 || total > 62 || x > total || mode < 0) {
+        fault = QStringLiteral("%1 of %2 trials: ").arg(x).arg(total) + text;
+        return false;
+    }
+    for (int i = 0; i <= total; ++i) {
+        if ((mode == 0 && i == x) || (mode == 1 && i >= x) || (mode == 2 && i <= x))
+            numerator += choose(total, i);
+    }
+    denominator = qint64(1) << total;
+    return true;
+}
+
+// Those drawn all of the kind, or exactly, at least or at most x of them, out of every draw.
+bool countDrawn(const Row& row, Shown shown, const QString& text, qint64& numerator,
+                qint64& denominator, QString& fault)
+{
+    int& total = shown.total;
+    int& ofKind = shown.ofKind;
+    int& others = shown.others;
+    const int drawn = shown.drawn, x = shown.x, mode = shown.mode;
+    // Two of the whole group, the wanted kind and the others give the third.
+    if (total < 0 && ofKind >= 0 && others >= 0)
+        total = ofKind + others;
+    if (ofKind < 0 && total >= 0 && others >= 0)
+        ofKind = total - others;
+    if (others < 0 && total >= 0 && ofKind >= 0)
+        others = total - ofKind;
+    if (total < 1 || ofKind < 1 || others < 1 || ofKind + others != total || drawn < 1 ||
+        drawn > total) {
+        fault = QStringLiteral("a group of %1 with %2 of the kind, %3 others and %4 "
+                               "drawn: ")
+                    .arg(total)
+                    .arg(ofKind)
+                    .arg(others)
+                    .arg(drawn) +
+                text;
+        return false;
+    }
+    if (row.kind == Check::AllOfAKind) {
+        numerator = choose(ofKind, drawn);
+    } else {
+        if (x < 0 || x > drawn || mode < 0) {
+            fault = QStringLiteral("%1 of %2 drawn: ").arg(x).arg(drawn) + text;
+            return false;
+        }
+        // Every way to draw i of the kind and the rest from the others.
+        for (int i = 0; i <= drawn; ++i) {
+            if ((mode == 0 && i == x) || (mode == 1 && i >= x) || (mode == 2 && i <= x))
+                numerator += choose(ofKind, i) * choose(others, drawn - i);
+        }
+    }
+    denominator = choose(total, drawn);
+    return true;
+}
+
+// The ways the event happens and the ways the story can go, counted by the row's kind.
+bool countEvent(const Row& row, const Shown& shown, const QString& text, qint64& numerator,
+                qint64& denominator, QString& fault)
+{
+    if (row.kind == Check::OneOrdered)
+        return countOrdered(row, shown, text, numerator, denominator, fault);
+    if (row.kind == Check::FiftyFifty)
+        return countTrials(shown, text, numerator, denominator, fault);
+    return countDrawn(row, shown, text, numerator, denominator, fault);
+}
+
 } // namespace
 
 int CombinatoricsProbabilityCheck::rowCount()
@@ -266,154 +471,12 @@ bool CombinatoricsProbabilityCheck::readProblem(const QString& text, Reading& re
         reading.kind = row.kind;
         reading.scenario = row.scenario;
         reading.row = r;
-        // -1: not shown.
-        int total = row.total ? row.total : -1, ofKind = row.ofKind ? row.ofKind : -1;
-        int others = -1, drawn = row.drawn ? row.drawn : -1, x = -1, mode = -1;
-        QString subject, capital, possessive, ticket;
-        const auto agree = [&fault, &text](int& slot, int value, const char* what) {
-            if (value <= 0 || (slot >= 0 && slot != value)) {
-                fault =
-                    QStringLiteral("%1 reads as %2 and %3: ").arg(what).arg(slot).arg(value) + text;
-                return false;
-            }
-            slot = value;
-            return true;
-        };
-        const QString roles = QString::fromLatin1(row.roles);
-        for (int i = 0; i < roles.size(); ++i) {
-            const QString shown = m.captured(i + 1);
-            const int value = number(shown);
-            bool ok = true;
-            switch (roles[i].toLatin1()) {
-            case 'T':
-            case 'd':
-                ok = agree(total, value, "the whole group");
-                break;
-            case 'U':
-                ok = agree(total, value + 3, "the whole group");
-                break;
-            case 'W':
-                ok = agree(total, value - 4, "the crayons left");
-                break;
-            case 'G':
-                ok = agree(ofKind, value, "the wanted kind");
-                break;
-            case 'B':
-                ok = agree(others, value, "the other kind");
-                break;
-            case 'D':
-                ok = agree(drawn, value, "the number drawn");
-                break;
-            case 'X':
-                ok = agree(x, value, "the count asked for");
-                break;
-            case 'R':
-                ok = value == row.ordered;
-                if (!ok)
-                    fault = QStringLiteral("%1 picked of an ordered pair: ").arg(shown) + text;
-                break;
-            case 'M':
-                mode = shown == QLatin1String("exactly")    ? 0
-                       : shown == QLatin1String("at least") ? 1
-                                                            : 2;
-                break;
-            case 'K':
-                ticket = shown;
-                break;
-            case 's':
-                ok = subject.isEmpty() || subject == shown;
-                subject = shown;
-                break;
-            case 'S':
-                capital = shown;
-                break;
-            case 'p':
-                ok = possessive.isEmpty() || possessive == shown;
-                possessive = shown;
-                break;
-            default:
-                break;
-            }
-            if (!ok) {
-                if (fault.isEmpty())
-                    fault = QStringLiteral("the pronouns change: ") + text;
-                return false;
-            }
-        }
-        // One person throughout: he, He, his or she, She, her.
-        const bool male = subject == QLatin1String("he") || capital == QLatin1String("He") ||
-                          possessive == QLatin1String("his");
-        if ((!subject.isEmpty() && (subject == QLatin1String("he")) != male) ||
-            (!capital.isEmpty() && (capital == QLatin1String("He")) != male) ||
-            (!possessive.isEmpty() && (possessive == QLatin1String("his")) != male)) {
-            fault = QStringLiteral("he and she mixed: ") + text;
+        Shown shown;
+        if (!readShown(row, m, text, shown, fault) || !onePerson(shown, text, fault))
             return false;
-        }
         qint64 numerator = 0, denominator = 1;
-        if (row.kind == OneOrdered) {
-            if (total < row.ordered) {
-                fault = QStringLiteral("fewer than %1 to pick from: ").arg(row.ordered) + text;
-                return false;
-            }
-            if (!ticket.isEmpty()) {
-                const QStringList balls = ticket.split(QLatin1Char('-'));
-                QStringList seen;
-                for (const QString& ball : balls) {
-                    const int b = ball.toInt();
-                    if (b < 1 || b > total || seen.contains(ball)) {
-                        fault =
-                            QStringLiteral("the ticket %1 with %2 balls").arg(ticket).arg(total);
-                        return false;
-                    }
-                    seen << ball;
-                }
-            }
-            numerator = 1;
-            denominator = CountingReader::permutations(total, row.ordered);
-        } else if (row.kind == FiftyFifty) {
-            if (total < 1 || total > 62 || x > total || mode < 0) {
-                fault = QStringLiteral("%1 of %2 trials: ").arg(x).arg(total) + text;
-                return false;
-            }
-            for (int i = 0; i <= total; ++i) {
-                if ((mode == 0 && i == x) || (mode == 1 && i >= x) || (mode == 2 && i <= x))
-                    numerator += choose(total, i);
-            }
-            denominator = qint64(1) << total;
-        } else {
-            // Two of the whole group, the wanted kind and the others give the third.
-            if (total < 0 && ofKind >= 0 && others >= 0)
-                total = ofKind + others;
-            if (ofKind < 0 && total >= 0 && others >= 0)
-                ofKind = total - others;
-            if (others < 0 && total >= 0 && ofKind >= 0)
-                others = total - ofKind;
-            if (total < 1 || ofKind < 1 || others < 1 || ofKind + others != total || drawn < 1 ||
-                drawn > total) {
-                fault = QStringLiteral("a group of %1 with %2 of the kind, %3 others and %4 "
-                                       "drawn: ")
-                            .arg(total)
-                            .arg(ofKind)
-                            .arg(others)
-                            .arg(drawn) +
-                        text;
-                return false;
-            }
-            if (row.kind == AllOfAKind) {
-                numerator = choose(ofKind, drawn);
-            } else {
-                if (x < 0 || x > drawn || mode < 0) {
-                    fault = QStringLiteral("%1 of %2 drawn: ").arg(x).arg(drawn) + text;
-                    return false;
-                }
-                // Every way to draw i of the kind and the rest from the others.
-                for (int i = 0; i <= drawn; ++i) {
-                    if ((mode == 0 && i == x) || (mode == 1 && i >= x) || (mode == 2 && i <= x))
-                        numerator += choose(ofKind, i) * choose(others, drawn - i);
-                }
-            }
-            denominator = choose(total, drawn);
-        }
+        if (!countEvent(row, shown, text, numerator, denominator, fault))
+            return false;
         if (!reduce(numerator, denominator, reading.probability) || numerator <= 0 ||
             numerator >= denominator) {
             fault = QStringLiteral("a certain or impossible event (%1/%2): ")
