@@ -1,6 +1,7 @@
 #include "InequalitiesOneTriangleCheck.h"
 
 #include "Distances.h"
+#include "FigureLeaves.h"
 #include "ShownExpression.h"
 
 #include "MExpQuestion.h"
@@ -42,18 +43,13 @@ struct DrawnSegment
     MPoint middle() const { return MPoint((a.x + b.x) / 2, (a.y + b.y) / 2); }
 };
 
-void collect(const MShape& shape, std::vector<DrawnSegment>& segments,
-             std::vector<const MLabel*>& labels)
+// The figure's straight segments, nested shapes included, in drawing order.
+std::vector<DrawnSegment> drawnSegments(const FigureLeaves& leaves)
 {
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* label = dynamic_cast<const MLabel*>(element))
-            labels.push_back(label);
-        else if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element))
-            segments.push_back({segment->startPoint(), segment->endPoint()});
-        else if (auto* inner = dynamic_cast<const MShape*>(element))
-            collect(*inner, segments, labels);
-    }
+    std::vector<DrawnSegment> segments;
+    for (const MSimpleLineSegment* segment : leaves.segments)
+        segments.push_back({segment->startPoint(), segment->endPoint()});
+    return segments;
 }
 
 double distanceToSegment(const MPoint& p, const DrawnSegment& s)
@@ -64,6 +60,12 @@ double distanceToSegment(const MPoint& p, const DrawnSegment& s)
 int nearestIndex(const std::vector<double>& distances)
 {
     return int(std::min_element(distances.begin(), distances.end()) - distances.begin());
+}
+
+int nearestVertex(const MPoint (&vertices)[3], const MPoint& p)
+{
+    return nearestIndex(
+        {distance(p, vertices[0]), distance(p, vertices[1]), distance(p, vertices[2])});
 }
 
 bool sameValue(double a, double b)
@@ -102,6 +104,34 @@ bool degreesOf(const QString& text, double& value)
     if (!match.hasMatch())
         return false;
     value = match.captured(1).toDouble();
+    return true;
+}
+
+// The corners of the three longest lines, the segments sorted longest first.
+bool readTriangle(std::vector<DrawnSegment>& segments, MPoint (&vertices)[3], QString& fault)
+{
+    if (segments.size() < 3) {
+        fault = QStringLiteral("the figure has fewer than three lines");
+        return false;
+    }
+    std::sort(segments.begin(), segments.end(),
+              [](const DrawnSegment& p, const DrawnSegment& q) { return p.length() > q.length(); });
+    std::vector<MPoint> ends;
+    for (size_t i = 0; i < 3; ++i) {
+        for (const MPoint& end : {segments[i].a, segments[i].b}) {
+            bool known = false;
+            for (const MPoint& v : ends)
+                known = known || distance(v, end) < 1;
+            if (!known)
+                ends.push_back(end);
+        }
+    }
+    if (ends.size() != 3) {
+        fault = QStringLiteral("the three longest lines are no triangle");
+        return false;
+    }
+    for (int v = 0; v < 3; ++v)
+        vertices[v] = ends[size_t(v)];
     return true;
 }
 
@@ -315,38 +345,71 @@ bool InequalitiesOneTriangleCheck::readWords(const MMathList& statement, QString
 
 bool InequalitiesOneTriangleCheck::readFigure(const MShape& figure, QString& fault)
 {
-    std::vector<DrawnSegment> segments;
-    std::vector<const MLabel*> labels;
-    collect(figure, segments, labels);
-    if (segments.size() < 3) {
-        fault = QStringLiteral("the figure has fewer than three lines");
+    FigureLeaves leaves;
+    collectLeaves(figure, leaves);
+    std::vector<DrawnSegment> segments = drawnSegments(leaves);
+    Shown shown;
+    if (!readTriangle(segments, shown.vertices, fault) || !readLabels(leaves.labels, shown, fault))
         return false;
+    // The lines beyond the three sides are right-angle brackets' strokes.
+    for (size_t i = 3; i < segments.size(); ++i)
+        shown.bracketAt[nearestVertex(shown.vertices, segments[i].middle())] = true;
+    for (int v = 0; v < 3; ++v) {
+        if (shown.letterAt[v].isEmpty()) {
+            fault = QStringLiteral("a vertex without its letter");
+            return false;
+        }
+        m_letters += shown.letterAt[v];
     }
-    std::sort(segments.begin(), segments.end(),
-              [](const DrawnSegment& p, const DrawnSegment& q) { return p.length() > q.length(); });
-    const std::vector<DrawnSegment> sides(segments.begin(), segments.begin() + 3);
-    std::vector<MPoint> vertices;
-    for (const DrawnSegment& s : sides) {
-        for (const MPoint& end : {s.a, s.b}) {
-            bool known = false;
-            for (const MPoint& v : vertices)
-                known = known || distance(v, end) < 1;
-            if (!known)
-                vertices.push_back(end);
+    // The drawn angle at each vertex and the drawn side facing it.
+    for (int v = 0; v < 3; ++v) {
+        const MPoint& p = shown.vertices[v];
+        const MPoint& q = shown.vertices[(v + 1) % 3];
+        const MPoint& r = shown.vertices[(v + 2) % 3];
+        const double ax = q.x - p.x, ay = q.y - p.y, bx = r.x - p.x, by = r.y - p.y;
+        shown.drawnAngle[v] =
+            std::fabs(std::atan2(ax * by - ay * bx, ax * bx + ay * by)) * 180 / M_PI;
+        shown.drawnSide[v] = distance(q, r);
+    }
+    for (int v = 0; v < 3; ++v) {
+        if (shown.bracketAt[v]) {
+            if (shown.statedAngle[v] >= 0 ||
+                std::fabs(shown.drawnAngle[v] - 90) > kRightAngleSlack) {
+                fault = QStringLiteral("a right-angle bracket at a corner drawn %1 degrees")
+                            .arg(shown.drawnAngle[v]);
+                return false;
+            }
+            shown.statedAngle[v] = 90;
         }
     }
-    if (vertices.size() != 3) {
-        fault = QStringLiteral("the three longest lines are no triangle");
+    const double* stated = shown.statedAngle;
+    const bool anglesShown = stated[0] >= 0 || stated[1] >= 0 || stated[2] >= 0;
+    const bool sidesShown =
+        shown.statedSide[0] >= 0 || shown.statedSide[1] >= 0 || shown.statedSide[2] >= 0;
+    if (anglesShown == sidesShown || anglesShown == m_anglesExamined) {
+        fault = QStringLiteral("the figure does not show what the directions compare");
         return false;
     }
-    const auto nearestVertex = [&vertices](const MPoint& p) {
-        return nearestIndex(
-            {distance(p, vertices[0]), distance(p, vertices[1]), distance(p, vertices[2])});
-    };
-    QString letterAt[3];
-    double statedAngle[3] = {-1, -1, -1};
-    bool bracketAt[3] = {false, false, false};
-    double statedSide[3] = {-1, -1, -1}; // side i faces vertex i
+    for (int v = 0; v < 3; ++v) {
+        if (shown.statedAngle[v] >= 0)
+            m_angles[shown.letterAt[v]] = shown.statedAngle[v];
+        if (shown.statedSide[v] >= 0) {
+            QString side;
+            for (int w = 0; w < 3; ++w) {
+                if (w != v)
+                    side += shown.letterAt[w];
+            }
+            m_sides[sortedLetters(side)] = shown.statedSide[v];
+        }
+    }
+    if (anglesShown && !completeAngles(fault))
+        return false;
+    return drawnAsStated(shown, anglesShown, fault);
+}
+
+bool InequalitiesOneTriangleCheck::readLabels(const std::vector<const MLabel*>& labels,
+                                              Shown& shown, QString& fault)
+{
     for (const MLabel* label : labels) {
         MarkedAngles::Point centre;
         if (!MarkedAngles::labelCentre(*label, centre))
@@ -355,99 +418,56 @@ bool InequalitiesOneTriangleCheck::readFigure(const MShape& figure, QString& fau
         const QString text = MarkedAngles::labelText(*label);
         double value = 0;
         if (text.size() == 1 && text[0].isUpper()) {
-            const int v = nearestVertex(at);
-            if (!letterAt[v].isEmpty()) {
+            const int v = nearestVertex(shown.vertices, at);
+            if (!shown.letterAt[v].isEmpty()) {
                 fault = QStringLiteral("two letters at one vertex");
                 return false;
             }
-            letterAt[v] = text;
+            shown.letterAt[v] = text;
         } else if (degreesOf(text, value)) {
-            const int v = nearestVertex(at);
-            if (statedAngle[v] >= 0) {
+            const int v = nearestVertex(shown.vertices, at);
+            if (shown.statedAngle[v] >= 0) {
                 fault = QStringLiteral("two angle labels at one vertex");
                 return false;
             }
-            statedAngle[v] = value;
+            shown.statedAngle[v] = value;
         } else if (expressionValue(label->content(), value)) {
             std::vector<double> gaps;
             for (int v = 0; v < 3; ++v) {
                 // The side facing vertex v joins the other two.
-                const DrawnSegment facing{vertices[(v + 1) % 3], vertices[(v + 2) % 3]};
+                const DrawnSegment facing{shown.vertices[(v + 1) % 3], shown.vertices[(v + 2) % 3]};
                 gaps.push_back(distanceToSegment(at, facing));
             }
             const int v = nearestIndex(gaps);
-            if (statedSide[v] >= 0) {
+            if (shown.statedSide[v] >= 0) {
                 fault = QStringLiteral("two values on one side");
                 return false;
             }
-            statedSide[v] = value;
+            shown.statedSide[v] = value;
         } else {
             fault = QStringLiteral("a label that states nothing: ") + text;
             return false;
         }
     }
-    for (size_t i = 3; i < segments.size(); ++i)
-        bracketAt[nearestVertex(segments[i].middle())] = true;
-    for (int v = 0; v < 3; ++v) {
-        if (letterAt[v].isEmpty()) {
-            fault = QStringLiteral("a vertex without its letter");
-            return false;
-        }
-        m_letters += letterAt[v];
-    }
-    // The drawn angle at each vertex and the drawn side facing it.
-    double drawnAngle[3], drawnSide[3];
-    for (int v = 0; v < 3; ++v) {
-        const MPoint& p = vertices[v];
-        const MPoint& q = vertices[(v + 1) % 3];
-        const MPoint& r = vertices[(v + 2) % 3];
-        const double ax = q.x - p.x, ay = q.y - p.y, bx = r.x - p.x, by = r.y - p.y;
-        drawnAngle[v] = std::fabs(std::atan2(ax * by - ay * bx, ax * bx + ay * by)) * 180 / M_PI;
-        drawnSide[v] = distance(q, r);
-    }
-    for (int v = 0; v < 3; ++v) {
-        if (bracketAt[v]) {
-            if (statedAngle[v] >= 0 || std::fabs(drawnAngle[v] - 90) > kRightAngleSlack) {
-                fault = QStringLiteral("a right-angle bracket at a corner drawn %1 degrees")
-                            .arg(drawnAngle[v]);
-                return false;
-            }
-            statedAngle[v] = 90;
-        }
-    }
-    const bool anglesShown = statedAngle[0] >= 0 || statedAngle[1] >= 0 || statedAngle[2] >= 0;
-    const bool sidesShown = statedSide[0] >= 0 || statedSide[1] >= 0 || statedSide[2] >= 0;
-    if (anglesShown == sidesShown || anglesShown == m_anglesExamined) {
-        fault = QStringLiteral("the figure does not show what the directions compare");
-        return false;
-    }
-    for (int v = 0; v < 3; ++v) {
-        if (statedAngle[v] >= 0)
-            m_angles[letterAt[v]] = statedAngle[v];
-        if (statedSide[v] >= 0) {
-            QString side;
-            for (int w = 0; w < 3; ++w) {
-                if (w != v)
-                    side += letterAt[w];
-            }
-            m_sides[sortedLetters(side)] = statedSide[v];
-        }
-    }
-    if (anglesShown && !completeAngles(fault))
-        return false;
+    return true;
+}
+
+bool InequalitiesOneTriangleCheck::drawnAsStated(const Shown& shown, bool anglesShown,
+                                                 QString& fault)
+{
     // The drawing agrees with every stated comparison.
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
             if (i == j)
                 continue;
-            const double statedI = anglesShown ? m_angles[letterAt[i]] : statedSide[i];
-            const double statedJ = anglesShown ? m_angles[letterAt[j]] : statedSide[j];
+            const double statedI = anglesShown ? m_angles[shown.letterAt[i]] : shown.statedSide[i];
+            const double statedJ = anglesShown ? m_angles[shown.letterAt[j]] : shown.statedSide[j];
             if (statedI < 0 || statedJ < 0) {
                 fault = QStringLiteral("a side without its value");
                 return false;
             }
-            const double drawnI = anglesShown ? drawnAngle[i] : drawnSide[i];
-            const double drawnJ = anglesShown ? drawnAngle[j] : drawnSide[j];
+            const double drawnI = anglesShown ? shown.drawnAngle[i] : shown.drawnSide[i];
+            const double drawnJ = anglesShown ? shown.drawnAngle[j] : shown.drawnSide[j];
             if (sameValue(statedI, statedJ)) {
                 const bool near = anglesShown ? std::fabs(drawnI - drawnJ) <= kTiedAngleGap
                                               : std::max(drawnI, drawnJ) <=

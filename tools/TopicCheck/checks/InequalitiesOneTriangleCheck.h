@@ -3,6 +3,8 @@
 // triangle measured against them.
 #pragma once
 
+#include "MPoint.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +13,7 @@
 
 class MExpQuestion;
 class MGenerator;
+class MLabel;
 class MMathList;
 class MShape;
 
@@ -40,7 +43,25 @@ public:
                            QStringList& separators, QString& allEqualText);
 
 private:
+    // What the figure shows at each vertex: its letter, a stated angle or a bracket, the stated
+    // side facing it, and the angle and side drawn there.
+    struct Shown
+    {
+        MPoint vertices[3];
+        QString letterAt[3];
+        double statedAngle[3] = {-1, -1, -1};
+        bool bracketAt[3] = {false, false, false};
+        double statedSide[3] = {-1, -1, -1}; // side i faces vertex i
+        double drawnAngle[3] = {};
+        double drawnSide[3] = {};
+    };
+
+    // The triangle, its letters and stated values, and the drawing against every comparison.
     bool readFigure(const MShape& figure, QString& fault);
+    // Each label as a vertex's letter, a vertex's angle or the value of the side it stands by.
+    static bool readLabels(const std::vector<const MLabel*>& labels, Shown& shown, QString& fault);
+    // Values stated equal are drawn alike, a value stated smaller is drawn no larger.
+    bool drawnAsStated(const Shown& shown, bool anglesShown, QString& fault);
     bool readWords(const MMathList& statement, QString& fault);
     bool completeAngles(QString& fault);
 

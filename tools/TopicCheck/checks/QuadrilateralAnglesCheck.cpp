@@ -1,7 +1,6 @@
 #include "QuadrilateralAnglesCheck.h"
 
 #include "FigureLeaves.h"
-#include "MarkedAngles.h"
 #include "MExpQuestion.h"
 #include "MGenerator.h"
 #include "MLabel.h"
@@ -10,6 +9,7 @@
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
+#include "MarkedAngles.h"
 #include "Tolerances.h"
 
 #include <algorithm>
@@ -42,6 +42,128 @@ struct Corner
     double a = 0; // the label reads a x + b
     double b = 0;
 };
+
+// The quadrilateral's four sides and corners, counter-clockwise around their centre, each with
+// the angle drawn there.
+bool readCorners(const MShape& figure, std::array<Corner, 4>& corners, QString& fault)
+{
+    const std::vector<Line> lines = drawnLines(figure, kShortestSide);
+    const std::vector<Point> points = crossings(lines);
+    if (lines.size() != 4 || points.size() != 4) {
+        fault =
+            QStringLiteral("%1 sides meeting in %2 corners").arg(lines.size()).arg(points.size());
+        return false;
+    }
+    Point centre;
+    for (const Point& p : points) {
+        centre.x += p.x / 4;
+        centre.y += p.y / 4;
+    }
+    std::vector<Point> sorted = points;
+    std::sort(sorted.begin(), sorted.end(), [&centre](const Point& p, const Point& q) {
+        return directionOf(centre, p) < directionOf(centre, q);
+    });
+    for (int i = 0; i < 4; ++i) {
+        corners[size_t(i)].at = sorted[size_t(i)];
+        corners[size_t(i)].drawn =
+            directionGap(directionOf(sorted[size_t(i)], sorted[size_t((i + 3) % 4)]),
+                         directionOf(sorted[size_t(i)], sorted[size_t((i + 1) % 4)]));
+    }
+    return true;
+}
+
+// The right-angle brackets, the letters and the angle labels, each at the corner it stands by.
+bool readMarks(const MShape& figure, std::array<Corner, 4>& corners, QString& fault)
+{
+    FigureLeaves leaves;
+    collectLeaves(figure, leaves);
+    // Right-angle brackets: short strokes with both ends near one corner.
+    for (const MSimpleLineSegment* segment : leaves.segments) {
+        const MPoint s = segment->startPoint(), e = segment->endPoint();
+        const Point p{s.x, s.y}, q{e.x, e.y};
+        if (distance(p, q) >= kShortestSide)
+            continue;
+        for (Corner& corner : corners) {
+            if (distance(corner.at, p) < kBracketReach && distance(corner.at, q) < kBracketReach)
+                corner.bracket = true;
+        }
+    }
+    auto nearest = [&corners](const MLabel& label) {
+        size_t best = 0;
+        for (size_t i = 1; i < corners.size(); ++i) {
+            if (label.boxDistance(MPoint(corners[i].at.x, corners[i].at.y)) <
+                label.boxDistance(MPoint(corners[best].at.x, corners[best].at.y)))
+                best = i;
+        }
+        return best;
+    };
+    for (const MLabel* label : leaves.labels) {
+        const QString text = labelText(*label).trimmed();
+        Corner& corner = corners[nearest(*label)];
+        if (isLetter(text)) {
+            if (!corner.letter.isNull()) {
+                fault = QStringLiteral("two letters at one corner");
+                return false;
+            }
+            corner.letter = text[0];
+            continue;
+        }
+        if (corner.labelled) {
+            fault = QStringLiteral("two angle labels at one corner: ") + text;
+            return false;
+        }
+        corner.labelled = true;
+        if (text == QLatin1String("?")) {
+            corner.unknown = true;
+        } else if (!parseLinearAngleLabel(text, corner.a, corner.b)) {
+            fault = QStringLiteral("an angle label of no linear form: ") + text;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The stated angles added up as a x + b, the corners marked "?" counted; asked is the "?"
+// corner or the one the directions name.
+struct Sums
+{
+    double a = 0;
+    double b = 0;
+    int unknowns = 0;
+    const Corner* asked = nullptr;
+};
+
+// Every corner lettered and stated once (a bracket standing for 90), its measure in the sums.
+bool sumStated(std::array<Corner, 4>& corners, QChar asked, Sums& sums, QString& fault)
+{
+    for (Corner& corner : corners) {
+        if (corner.letter.isNull()) {
+            fault = QStringLiteral("a corner without its letter");
+            return false;
+        }
+        if (!corner.labelled) {
+            if (!corner.bracket || std::fabs(corner.drawn - 90) > kSameDrawnDegrees) {
+                fault =
+                    QStringLiteral("a corner of %1 degrees without a measure").arg(corner.drawn);
+                return false;
+            }
+            corner.b = 90;
+        } else if (corner.bracket) {
+            fault = QStringLiteral("a corner with a label and a bracket");
+            return false;
+        }
+        if (corner.unknown) {
+            ++sums.unknowns;
+            sums.asked = &corner;
+            continue;
+        }
+        sums.a += corner.a;
+        sums.b += corner.b;
+        if (corner.letter == asked)
+            sums.asked = &corner;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -100,104 +222,15 @@ QString QuadrilateralAnglesCheck::answerFormFault(const MMathList& answer) const
 bool QuadrilateralAnglesCheck::readFigure(const MShape& figure, QChar asked, bool solveForX,
                                           double& answer, QString& fault)
 {
-    const std::vector<Line> lines = drawnLines(figure, kShortestSide);
-    const std::vector<Point> points = crossings(lines);
-    if (lines.size() != 4 || points.size() != 4) {
-        fault =
-            QStringLiteral("%1 sides meeting in %2 corners").arg(lines.size()).arg(points.size());
-        return false;
-    }
-    Point centre;
-    for (const Point& p : points) {
-        centre.x += p.x / 4;
-        centre.y += p.y / 4;
-    }
     std::array<Corner, 4> corners;
-    std::vector<Point> sorted = points;
-    std::sort(sorted.begin(), sorted.end(), [&centre](const Point& p, const Point& q) {
-        return directionOf(centre, p) < directionOf(centre, q);
-    });
-    for (int i = 0; i < 4; ++i) {
-        corners[size_t(i)].at = sorted[size_t(i)];
-        corners[size_t(i)].drawn =
-            directionGap(directionOf(sorted[size_t(i)], sorted[size_t((i + 3) % 4)]),
-                         directionOf(sorted[size_t(i)], sorted[size_t((i + 1) % 4)]));
-    }
-
-    FigureLeaves leaves;
-    collectLeaves(figure, leaves);
-    // Right-angle brackets: short strokes with both ends near one corner.
-    for (const MSimpleLineSegment* segment : leaves.segments) {
-        const MPoint s = segment->startPoint(), e = segment->endPoint();
-        const Point p{s.x, s.y}, q{e.x, e.y};
-        if (distance(p, q) >= kShortestSide)
-            continue;
-        for (Corner& corner : corners) {
-            if (distance(corner.at, p) < kBracketReach && distance(corner.at, q) < kBracketReach)
-                corner.bracket = true;
-        }
-    }
-    auto nearest = [&corners](const MLabel& label) {
-        size_t best = 0;
-        for (size_t i = 1; i < corners.size(); ++i) {
-            if (label.boxDistance(MPoint(corners[i].at.x, corners[i].at.y)) <
-                label.boxDistance(MPoint(corners[best].at.x, corners[best].at.y)))
-                best = i;
-        }
-        return best;
-    };
-    for (const MLabel* label : leaves.labels) {
-        const QString text = labelText(*label).trimmed();
-        Corner& corner = corners[nearest(*label)];
-        if (isLetter(text)) {
-            if (!corner.letter.isNull()) {
-                fault = QStringLiteral("two letters at one corner");
-                return false;
-            }
-            corner.letter = text[0];
-            continue;
-        }
-        if (corner.labelled) {
-            fault = QStringLiteral("two angle labels at one corner: ") + text;
-            return false;
-        }
-        corner.labelled = true;
-        if (text == QLatin1String("?")) {
-            corner.unknown = true;
-        } else if (!parseLinearAngleLabel(text, corner.a, corner.b)) {
-            fault = QStringLiteral("an angle label of no linear form: ") + text;
-            return false;
-        }
-    }
-    double sumA = 0, sumB = 0;
-    int unknowns = 0;
-    const Corner* askedCorner = nullptr;
-    for (Corner& corner : corners) {
-        if (corner.letter.isNull()) {
-            fault = QStringLiteral("a corner without its letter");
-            return false;
-        }
-        if (!corner.labelled) {
-            if (!corner.bracket || std::fabs(corner.drawn - 90) > kSameDrawnDegrees) {
-                fault =
-                    QStringLiteral("a corner of %1 degrees without a measure").arg(corner.drawn);
-                return false;
-            }
-            corner.b = 90;
-        } else if (corner.bracket) {
-            fault = QStringLiteral("a corner with a label and a bracket");
-            return false;
-        }
-        if (corner.unknown) {
-            ++unknowns;
-            askedCorner = &corner;
-            continue;
-        }
-        sumA += corner.a;
-        sumB += corner.b;
-        if (corner.letter == asked)
-            askedCorner = &corner;
-    }
+    if (!readCorners(figure, corners, fault) || !readMarks(figure, corners, fault))
+        return false;
+    Sums sums;
+    if (!sumStated(corners, asked, sums, fault))
+        return false;
+    const double sumA = sums.a, sumB = sums.b;
+    const int unknowns = sums.unknowns;
+    const Corner* askedCorner = sums.asked;
     // The labels add to 360 at x; a corner marked " ? " takes what is left.
     double x = 0;
     if (unknowns == 1) {
