@@ -1,7 +1,6 @@
 #include "SimilarPolygonsCheck.h"
 
 #include "Distances.h"
-#include "MarkedAngles.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
 #include "MLabel.h"
@@ -11,7 +10,9 @@
 #include "MPolygon.h"
 #include "MShape.h"
 #include "MVerticalList.h"
+#include "MarkedAngles.h"
 #include "ShownExpression.h"
+#include "ShownTenths.h"
 #include "Tolerances.h"
 
 #include <QRegularExpression>
@@ -87,23 +88,17 @@ bool drawnSimilar(const SimilarPolygonsCheck::Shape& p, const SimilarPolygonsChe
     return true;
 }
 
-} // namespace
+using Shape = SimilarPolygonsCheck::Shape;
+using Side = SimilarPolygonsCheck::Side;
 
-bool SimilarPolygonsCheck::read(const MExpQuestion& question, const MGenerator&, QString& fault)
-{
-    return read(question.statement(), fault);
-}
-
-bool SimilarPolygonsCheck::readPolygon(const MPolygon& polygon, Shape& into, QString& fault) const
+// The sides in order round the polygon, from their drawn ends, and its corners: corner i starts
+// side i.
+bool orderSides(const MPolygon& polygon, std::vector<const MLineSegment*>& ordered,
+                std::vector<MPoint>& corners, QString& fault)
 {
     const int n = polygon.sideCount();
-    if (n < 3) {
-        fault = QStringLiteral("a polygon has fewer than three sides");
-        return false;
-    }
-    // The sides in order round the polygon, from their drawn ends.
-    std::vector<const MLineSegment*> ordered = {polygon.side(1)};
-    std::vector<MPoint> corners = {ordered[0]->startPoint(), ordered[0]->endPoint()};
+    ordered = {polygon.side(1)};
+    corners = {ordered[0]->startPoint(), ordered[0]->endPoint()};
     while (int(ordered.size()) < n) {
         const MLineSegment* next = nullptr;
         for (int i = 1; i <= n && !next; ++i) {
@@ -129,22 +124,14 @@ bool SimilarPolygonsCheck::readPolygon(const MPolygon& polygon, Shape& into, QSt
         return false;
     }
     corners.pop_back();
-    into.minX = into.maxX = corners[0].x;
-    into.minY = into.maxY = corners[0].y;
-    for (const MPoint& p : corners) {
-        into.minX = std::min(into.minX, p.x);
-        into.maxX = std::max(into.maxX, p.x);
-        into.minY = std::min(into.minY, p.y);
-        into.maxY = std::max(into.maxY, p.y);
-    }
-    // Side i runs from corner i to corner i + 1.
-    into.angles.clear();
-    for (int i = 0; i < n; ++i)
-        into.angles.push_back(angleBetween(corners[(i + 1) % n], corners[i], corners[(i + 2) % n]));
+    return true;
+}
 
-    // The typed form writes a tenth to sixteen digits ("9.699999999999999"); the page shows
-    // the tenth.
-    static const QRegularExpression number(QStringLiteral("^\\d+(\\.\\d+)?$"));
+// Each side's drawn length and its one label: a number, "?" or a form a x + b.
+bool readSides(const std::vector<const MLineSegment*>& ordered, const std::vector<MPoint>& corners,
+               Shape& into, QString& fault)
+{
+    const int n = int(corners.size());
     into.sides.clear();
     for (int i = 0; i < n; ++i) {
         Side side;
@@ -161,9 +148,9 @@ bool SimilarPolygonsCheck::readPolygon(const MPolygon& polygon, Shape& into, QSt
             const MExpression* e = content.count() == 1 && content.itemAt(0)
                                        ? content.itemAt(0)->expression()
                                        : nullptr;
-            if (number.match(text).hasMatch() &&
-                std::fabs(text.toDouble() * 10 - std::round(text.toDouble() * 10)) < 1e-6) {
-                side.number = std::round(text.toDouble() * 10) / 10;
+            double tenths = 0;
+            if (readTenths(text, tenths)) {
+                side.number = tenths;
             } else if (text == QLatin1String("?")) {
                 side.missing = true;
             } else if (e && linearForm(*e, side.a, side.b) && std::fabs(side.a) > 1e-9) {
@@ -179,10 +166,16 @@ bool SimilarPolygonsCheck::readPolygon(const MPolygon& polygon, Shape& into, QSt
         }
         into.sides.push_back(side);
     }
+    return true;
+}
 
-    // Labels of the polygon itself: its letter or an angle measure, which must read the angle
-    // drawn at the nearest corner.
+// Labels of the polygon itself: its letter or an angle measure, which must read the angle drawn
+// at the nearest corner.
+bool readPolygonLabels(const MPolygon& polygon, const std::vector<MPoint>& corners, Shape& into,
+                       QString& fault)
+{
     static const QRegularExpression degrees(QStringLiteral("^(\\d+)\\s*\u00B0$"));
+    const int n = int(corners.size());
     for (int k = 0; k < polygon.count(); ++k) {
         auto* label = dynamic_cast<const MLabel*>(polygon.elementAt(k));
         if (!label)
@@ -215,10 +208,14 @@ bool SimilarPolygonsCheck::readPolygon(const MPolygon& polygon, Shape& into, QSt
             return false;
         }
     }
+    return true;
+}
 
-    // Drawn to the scale of its own numbers.
+// Drawn to the scale of its own numbers.
+bool drawnToScale(const Shape& shape, QString& fault)
+{
     double low = 1e300, high = 0;
-    for (const Side& side : into.sides) {
+    for (const Side& side : shape.sides) {
         if (!side.number)
             continue;
         if (!(*side.number > 0)) {
@@ -233,6 +230,40 @@ bool SimilarPolygonsCheck::readPolygon(const MPolygon& polygon, Shape& into, QSt
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool SimilarPolygonsCheck::read(const MExpQuestion& question, const MGenerator&, QString& fault)
+{
+    return read(question.statement(), fault);
+}
+
+bool SimilarPolygonsCheck::readPolygon(const MPolygon& polygon, Shape& into, QString& fault) const
+{
+    const int n = polygon.sideCount();
+    if (n < 3) {
+        fault = QStringLiteral("a polygon has fewer than three sides");
+        return false;
+    }
+    std::vector<const MLineSegment*> ordered;
+    std::vector<MPoint> corners;
+    if (!orderSides(polygon, ordered, corners, fault))
+        return false;
+    into.minX = into.maxX = corners[0].x;
+    into.minY = into.maxY = corners[0].y;
+    for (const MPoint& p : corners) {
+        into.minX = std::min(into.minX, p.x);
+        into.maxX = std::max(into.maxX, p.x);
+        into.minY = std::min(into.minY, p.y);
+        into.maxY = std::max(into.maxY, p.y);
+    }
+    // Side i runs from corner i to corner i + 1.
+    into.angles.clear();
+    for (int i = 0; i < n; ++i)
+        into.angles.push_back(angleBetween(corners[(i + 1) % n], corners[i], corners[(i + 2) % n]));
+    return readSides(ordered, corners, into, fault) &&
+           readPolygonLabels(polygon, corners, into, fault) && drawnToScale(into, fault);
 }
 
 bool SimilarPolygonsCheck::read(const MMathList& statement, QString& fault)

@@ -1,12 +1,12 @@
 #include "SpecialTrianglesCheck.h"
 
-#include "MarkedAngles.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MLabel.h"
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MShape.h"
+#include "MarkedAngles.h"
 #include "RadicalForm.h"
 #include "ShownExpression.h"
 #include "Tolerances.h"
@@ -27,39 +27,13 @@ const double kLabelledAngleTolerance = 0.5;
 // A label must stand this much nearer its own side than any other.
 const double kClearlyNearer = 20;
 
-} // namespace
-
-bool SpecialTrianglesCheck::read(const MExpQuestion& question, const MGenerator&, QString& fault)
-{
-    return read(question.statement(), fault);
-}
-
-bool SpecialTrianglesCheck::read(const MMathList& statement, QString& fault)
+// The one angle label at the corner a reader takes it for, drawn at its measure, and each
+// length label on the side it stands clearly nearest (side k faces corner k).
+bool readLabels(const std::vector<const MLabel*>& labels, const SpecialRightTriangle& triangle,
+                const MExpression* (&sideLabels)[3], QString& fault)
 {
     using namespace TriangleFigure;
-    const MShape* figure =
-        statement.count() == 1 && statement.itemAt(0) ? statement.itemAt(0)->shape() : nullptr;
-    if (!figure) {
-        fault = QStringLiteral("the statement is not one figure");
-        return false;
-    }
-    std::vector<const MSimpleLineSegment*> segments;
-    std::vector<const MLabel*> labels;
-    collect(*figure, segments, labels);
-    MPoint corners[3];
-    if (!largestClosedTriangle(longLines(segments, kShortestLine), kOnFigureLine, corners)) {
-        fault = QStringLiteral("the figure is no triangle");
-        return false;
-    }
-    SpecialRightTriangle triangle;
-    if (!triangle.read(corners, kAngleTolerance)) {
-        fault = QStringLiteral("the triangle is neither 45-45-90 nor 30-60-90");
-        return false;
-    }
-    m_kind = triangle.kind;
-
-    // Side k faces corner k.
-    const MExpression* sideLabels[3] = {};
+    const MPoint* corners = triangle.corners;
     int angleLabels = 0;
     for (const MLabel* label : labels) {
         MPoint c;
@@ -115,7 +89,51 @@ bool SpecialTrianglesCheck::read(const MMathList& statement, QString& fault)
         fault = QStringLiteral("%1 angle labels where one tells the kind").arg(angleLabels);
         return false;
     }
+    return true;
+}
 
+} // namespace
+
+bool SpecialTrianglesCheck::read(const MExpQuestion& question, const MGenerator&, QString& fault)
+{
+    return read(question.statement(), fault);
+}
+
+bool SpecialTrianglesCheck::read(const MMathList& statement, QString& fault)
+{
+    using namespace TriangleFigure;
+    const MShape* figure =
+        statement.count() == 1 && statement.itemAt(0) ? statement.itemAt(0)->shape() : nullptr;
+    if (!figure) {
+        fault = QStringLiteral("the statement is not one figure");
+        return false;
+    }
+    std::vector<const MSimpleLineSegment*> segments;
+    std::vector<const MLabel*> labels;
+    collect(*figure, segments, labels);
+    MPoint corners[3];
+    if (!largestClosedTriangle(longLines(segments, kShortestLine), kOnFigureLine, corners)) {
+        fault = QStringLiteral("the figure is no triangle");
+        return false;
+    }
+    SpecialRightTriangle triangle;
+    if (!triangle.read(corners, kAngleTolerance)) {
+        fault = QStringLiteral("the triangle is neither 45-45-90 nor 30-60-90");
+        return false;
+    }
+    m_kind = triangle.kind;
+
+    // Side k faces corner k.
+    const MExpression* sideLabels[3] = {};
+    return readLabels(labels, triangle, sideLabels, fault) &&
+           solveSides(triangle, sideLabels, fault);
+}
+
+bool SpecialTrianglesCheck::solveSides(const SpecialRightTriangle& triangle,
+                                       const MExpression* const (&sideLabels)[3], QString& fault)
+{
+    using TriangleFigure::distance;
+    const MPoint* corners = triangle.corners;
     int shownSide = -1;
     int unknowns = 0;
     for (int k = 0; k < 3; ++k) {

@@ -31,6 +31,9 @@ private:
         SpecialRightTriangle::Role role = SpecialRightTriangle::Hypotenuse;
         double value = 0;
     };
+    // The two letters' lengths from the one length shown, the figure drawn to their scale.
+    bool solveSides(const SpecialRightTriangle& triangle, const MExpression* const (&sideLabels)[3],
+                    QString& fault);
     // The unknown the equation's left side names; null when none.
     const Unknown* unknownNamed(const MExpression& letter) const;
 
