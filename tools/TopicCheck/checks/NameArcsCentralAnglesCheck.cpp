@@ -3,7 +3,6 @@
 #include "AngleHelpers.h"
 #include "Angles.h"
 #include "FigureLeaves.h"
-#include "MarkedAngles.h"
 #include "MExpQuestion.h"
 #include "MGenerator.h"
 #include "MLabel.h"
@@ -15,6 +14,7 @@
 #include "MSimpleLineSegment.h"
 #include "MVector.h"
 #include "MVerticalList.h"
+#include "MarkedAngles.h"
 #include "ShownExpression.h"
 #include "TriangleFigure.h"
 
@@ -73,36 +73,10 @@ bool NameArcsCentralAnglesCheck::readFigure(const MShape& figure, QString& fault
     }
     m_centre = parts.circle->center();
     m_radius = parts.circle->radius();
-    for (const MSimpleLineSegment* segment : parts.segments) {
-        if (TriangleFigure::distance(segment->startPoint(), m_centre) > kOnCircle ||
-            std::fabs(TriangleFigure::distance(segment->endPoint(), m_centre) - m_radius) >
-                kOnCircle) {
-            fault = QStringLiteral("a line that is not a radius");
-            return false;
-        }
-        m_radii.push_back(directionOf(m_centre, segment->endPoint()));
-    }
-    if (m_radii.size() < 2 || m_radii.size() > 5) {
-        fault = QStringLiteral("%1 radii drawn").arg(m_radii.size());
+    // The directions of the radii's ends and then of the dots on the circle.
+    std::vector<double> ends;
+    if (!readEnds(parts, ends, fault))
         return false;
-    }
-    std::vector<double> ends = m_radii;
-    for (const MPoint& dot : parts.dots) {
-        if (std::fabs(TriangleFigure::distance(dot, m_centre) - m_radius) > kOnCircle) {
-            fault = QStringLiteral("a point off the circle");
-            return false;
-        }
-        ends.push_back(directionOf(m_centre, dot));
-    }
-    for (size_t i = 0; i < ends.size(); ++i) {
-        for (size_t k = i + 1; k < ends.size(); ++k) {
-            if (angleBetweenDirections(ends[i], ends[k]) < kSameDirection) {
-                fault = QStringLiteral("two points drawn at one place");
-                return false;
-            }
-        }
-    }
-
     std::vector<QChar> letterAt(ends.size());
     for (const MLabel* label : parts.labels) {
         const QString text = MarkedAngles::labelText(*label).trimmed();
@@ -116,32 +90,8 @@ bool NameArcsCentralAnglesCheck::readFigure(const MShape& figure, QString& fault
         bool isNumber = false;
         const int number = text.toInt(&isNumber);
         if (isNumber) {
-            // The wedge between neighbouring radii that holds the number.
-            std::vector<double> sorted = m_radii;
-            std::sort(sorted.begin(), sorted.end());
-            Numbered numbered;
-            numbered.number = number;
-            for (size_t i = 0; i < sorted.size(); ++i) {
-                const double from = sorted[(i + 1) % sorted.size()];
-                const double to = sorted[i];
-                if (clockwise(from, direction) < clockwise(from, to)) {
-                    if (clockwise(from, to) >= 180) {
-                        fault = QStringLiteral("angle %1 is not a central angle").arg(number);
-                        return false;
-                    }
-                    numbered.first =
-                        int(std::find(m_radii.begin(), m_radii.end(), from) - m_radii.begin());
-                    numbered.second =
-                        int(std::find(m_radii.begin(), m_radii.end(), to) - m_radii.begin());
-                }
-            }
-            if (numbered.first < 0 || reach > m_radius) {
-                fault = QStringLiteral("number %1 is in no angle").arg(number);
+            if (!readNumber(number, direction, reach, fault))
                 return false;
-            }
-            if (numbered.first > numbered.second)
-                std::swap(numbered.first, numbered.second);
-            m_numbers.push_back(numbered);
             continue;
         }
         if (text.size() != 1 || !text[0].isUpper()) {
@@ -169,6 +119,77 @@ bool NameArcsCentralAnglesCheck::readFigure(const MShape& figure, QString& fault
         }
         letterAt[nearest] = text[0];
     }
+    return namePoints(ends, letterAt, fault);
+}
+
+bool NameArcsCentralAnglesCheck::readEnds(const CircleFigure& parts, std::vector<double>& ends,
+                                          QString& fault)
+{
+    for (const MSimpleLineSegment* segment : parts.segments) {
+        if (TriangleFigure::distance(segment->startPoint(), m_centre) > kOnCircle ||
+            std::fabs(TriangleFigure::distance(segment->endPoint(), m_centre) - m_radius) >
+                kOnCircle) {
+            fault = QStringLiteral("a line that is not a radius");
+            return false;
+        }
+        m_radii.push_back(directionOf(m_centre, segment->endPoint()));
+    }
+    if (m_radii.size() < 2 || m_radii.size() > 5) {
+        fault = QStringLiteral("%1 radii drawn").arg(m_radii.size());
+        return false;
+    }
+    ends = m_radii;
+    for (const MPoint& dot : parts.dots) {
+        if (std::fabs(TriangleFigure::distance(dot, m_centre) - m_radius) > kOnCircle) {
+            fault = QStringLiteral("a point off the circle");
+            return false;
+        }
+        ends.push_back(directionOf(m_centre, dot));
+    }
+    for (size_t i = 0; i < ends.size(); ++i) {
+        for (size_t k = i + 1; k < ends.size(); ++k) {
+            if (angleBetweenDirections(ends[i], ends[k]) < kSameDirection) {
+                fault = QStringLiteral("two points drawn at one place");
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool NameArcsCentralAnglesCheck::readNumber(int number, double direction, double reach,
+                                            QString& fault)
+{
+    // The wedge between neighbouring radii that holds the number.
+    std::vector<double> sorted = m_radii;
+    std::sort(sorted.begin(), sorted.end());
+    Numbered numbered;
+    numbered.number = number;
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        const double from = sorted[(i + 1) % sorted.size()];
+        const double to = sorted[i];
+        if (clockwise(from, direction) < clockwise(from, to)) {
+            if (clockwise(from, to) >= 180) {
+                fault = QStringLiteral("angle %1 is not a central angle").arg(number);
+                return false;
+            }
+            numbered.first = int(std::find(m_radii.begin(), m_radii.end(), from) - m_radii.begin());
+            numbered.second = int(std::find(m_radii.begin(), m_radii.end(), to) - m_radii.begin());
+        }
+    }
+    if (numbered.first < 0 || reach > m_radius) {
+        fault = QStringLiteral("number %1 is in no angle").arg(number);
+        return false;
+    }
+    if (numbered.first > numbered.second)
+        std::swap(numbered.first, numbered.second);
+    m_numbers.push_back(numbered);
+    return true;
+}
+
+bool NameArcsCentralAnglesCheck::namePoints(const std::vector<double>& ends,
+                                            const std::vector<QChar>& letterAt, QString& fault)
+{
     for (size_t i = 0; i < ends.size(); ++i) {
         if (letterAt[i].isNull()) {
             fault = QStringLiteral("a point without a letter");

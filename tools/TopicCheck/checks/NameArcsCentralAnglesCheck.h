@@ -10,6 +10,7 @@
 
 #include <vector>
 
+struct CircleFigure;
 class MExpQuestion;
 class MGenerator;
 class MMathList;
@@ -56,6 +57,15 @@ private:
         int number = 0;
         int first = -1, second = -1;
     };
+
+    // The radii from the centre to the circle and the dots on it, as directions; false when two
+    // stand at one place.
+    bool readEnds(const CircleFigure& parts, std::vector<double>& ends, QString& fault);
+    // A number in the central angle between the neighbouring radii around its direction.
+    bool readNumber(int number, double direction, double reach, QString& fault);
+    // Every radius end and dot lettered, with a letter of its own.
+    bool namePoints(const std::vector<double>& ends, const std::vector<QChar>& letterAt,
+                    QString& fault);
 
     int radiusOf(QChar letter) const;
     const Lettered* pointOf(QChar letter) const;
