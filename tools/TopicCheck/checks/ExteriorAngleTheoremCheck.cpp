@@ -23,18 +23,16 @@ const double kShortestLine = 150;
 const double kSumSlack = 1;
 const double kStatedSlack = 12;
 
-void collectShortSegments(const MShape& shape, std::vector<Point>& middles)
+// The middles of the short strokes (brackets' strokes), nested shapes included.
+std::vector<Point> shortStrokeMiddles(const MShape& shape)
 {
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(element)) {
-            const MPoint a = segment->startPoint(), b = segment->endPoint();
-            if (std::hypot(b.x - a.x, b.y - a.y) < kShortestLine)
-                middles.push_back(Point{(a.x + b.x) / 2, (a.y + b.y) / 2});
-        } else if (auto* inner = dynamic_cast<const MShape*>(element)) {
-            collectShortSegments(*inner, middles);
-        }
+    std::vector<Point> middles;
+    for (const MSimpleLineSegment* segment : segmentsOf(shape)) {
+        const MPoint a = segment->startPoint(), b = segment->endPoint();
+        if (std::hypot(b.x - a.x, b.y - a.y) < kShortestLine)
+            middles.push_back(Point{(a.x + b.x) / 2, (a.y + b.y) / 2});
     }
+    return middles;
 }
 
 const Point* nearest(const std::vector<Point>& points, const Point& to)
@@ -69,8 +67,7 @@ bool ExteriorAngleTheoremCheck::read(const MExpQuestion& question, const MGenera
     const MShape* figure = nullptr;
     QString findName;
     Letters letters;
-    if (!readStatement(statement, figure, findName, fault) ||
-        !readMarks(*figure, letters, fault))
+    if (!readStatement(statement, figure, findName, fault) || !readMarks(*figure, letters, fault))
         return false;
     const int exterior = exteriorAngle(fault);
     double x = 0;
@@ -147,10 +144,8 @@ bool ExteriorAngleTheoremCheck::readMarks(const MShape& figure, Letters& letters
         marked.wedge.text = text;
         m_marked.push_back(marked);
     }
-    std::vector<Point> bracketMiddles;
-    collectShortSegments(figure, bracketMiddles);
     std::vector<Point> bracketCorners;
-    for (const Point& middle : bracketMiddles) {
+    for (const Point& middle : shortStrokeMiddles(figure)) {
         const Point* vertex = nearest(corners, middle);
         if (!vertex)
             continue;

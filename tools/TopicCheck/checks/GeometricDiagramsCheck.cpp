@@ -224,7 +224,8 @@ void GeometricDiagramsCheck::collectParts(const MShape& shape, FigureParts& part
             if (isRed(*arc))
                 // The arcs run counter-clockwise from the start angle to the end angle.
                 m_arcs.push_back(
-                    {arc->center(), std::remainder((arc->startAngle() + arc->endAngle()) / 2, 360.0)});
+                    {arc->center(),
+                     std::remainder((arc->startAngle() + arc->endAngle()) / 2, 360.0)});
         } else if (const auto* polygon = dynamic_cast<const MSimplePolygon*>(element)) {
             if (!isRed(*polygon))
                 continue;

@@ -425,8 +425,8 @@ bool SimilarTrianglesCheck::readLetter(const QString& text, const Point& centre,
     int bestT = -1, bestV = -1;
     for (int t = 0; t < 2; ++t) {
         const int v = nearestVertex(t, centre, kLabelReach);
-        if (v >= 0 && (bestT < 0 || distance(centre, m_vertex[t][v]) <
-                                        distance(centre, m_vertex[bestT][bestV])))
+        if (v >= 0 && (bestT < 0 ||
+                       distance(centre, m_vertex[t][v]) < distance(centre, m_vertex[bestT][bestV])))
             bestT = t, bestV = v;
     }
     if (bestT < 0) {
