@@ -2,18 +2,10 @@
 // variable^k = C, with C free of the variable.
 #include "MEquation.h"
 
+#include "SimplifiedExpression.h"
+
 #include <algorithm>
 #include <climits>
-
-namespace {
-
-MExpression simplified(MExpression value, int operation = kSimplifyExpand)
-{
-    value.simplify(operation);
-    return value;
-}
-
-} // namespace
 
 // 1. both sides simplified; L/M = P/Q cross-multiplied to D = LQ - MP, simplified.
 // 2. D = sum of term leaves split by the variable (splitByVariable): terms with a positive power

@@ -6,6 +6,7 @@
 #include "MException.h"
 #include "MOrderedPair.h"
 #include "NumericHelpers.h"
+#include "SimplifiedExpression.h"
 
 #include <climits>
 #include <cstdlib>
@@ -52,12 +53,6 @@ bool fitsInt32(qint64 v)
 MExpression variable(const char* letter)
 {
     return MExpression(letter);
-}
-
-MExpression simplified(MExpression e, int operation = kSimplifyExpand)
-{
-    e.simplify(operation);
-    return e;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "MathTextJoin.h"
 #include "NumericHelpers.h"
 #include "RandomNumbers.h"
+#include "SimplifiedExpression.h"
 
 #include <QFont>
 #include <QPainter>
@@ -48,12 +49,6 @@ bool isStacked(const MExtent& content, const QFont& font)
 int stackedParenthesisClearance(const QFont& font)
 {
     return fontLineHeight(font) / 12;
-}
-
-MExpression simplified(MExpression value)
-{
-    value.simplify(kSimplifyExpand);
-    return value;
 }
 
 } // namespace

@@ -6,15 +6,10 @@
 
 #include "MEquation.h"
 #include "MSolutionSet.h"
+#include "SimplifiedExpression.h"
 #include "TrigEquations.h"
 
 namespace {
-
-MExpression simplified(MExpression value)
-{
-    value.simplify(kSimplifyExpand);
-    return value;
-}
 
 bool hasVariable(const MExpression& node)
 {

@@ -5,12 +5,6 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 
-MExpression simplified(MExpression e, int operation)
-{
-    e.simplify(operation);
-    return e;
-}
-
 double valueOf(const MExpression& e, double unevaluable)
 {
     double value = 0;

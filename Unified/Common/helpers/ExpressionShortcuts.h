@@ -2,14 +2,14 @@
 // a number, a square root, and a text as a list of one item.
 #pragma once
 
-#include "SimplifyOperations.h"
+#include "SimplifiedExpression.h"
 
 class CString;
 class MExpression;
 class MMathList;
 
-// A copy of e simplified by the operation (kSimplifyExpand, as MExpression::simplify by default).
-MExpression simplified(MExpression e, int operation = kSimplifyExpand);
+// simplified(e, operation), a copy of e simplified, is the engine's own (SimplifiedExpression.h).
+
 // The value of e, or unevaluable when e has no finite number (a letter, a division by zero).
 double valueOf(const MExpression& e, double unevaluable = 0.0);
 // The square root of the radicand as a root node, not simplified: squareRootOf(8) stays √8.

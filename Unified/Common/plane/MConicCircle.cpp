@@ -9,16 +9,9 @@
 #include "MSimpleEllipse.h"
 #include "NumericHelpers.h"
 #include "RandomNumbers.h"
+#include "SimplifiedExpression.h"
 
 M_IMPLEMENT_SERIAL(MConicCircle, "MConicSection", 1)
-
-namespace {
-MExpression simplified(MExpression e)
-{
-    e.simplify(kSimplifyExpand);
-    return e;
-}
-} // namespace
 
 MConicCircle::MConicCircle()
 {

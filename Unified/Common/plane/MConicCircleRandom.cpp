@@ -6,6 +6,7 @@
 #include "NumericHelpers.h"
 #include "RandomNumbers.h"
 #include "RandomTriangles.h"
+#include "SimplifiedExpression.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,12 +21,6 @@ const int kMaxOffsetDraws = 200;
 int limitOf(int limit)
 {
     return limit <= 2 ? 19 : limit - 1;
-}
-
-MExpression simplified(MExpression e)
-{
-    e.simplify(kSimplifyExpand);
-    return e;
 }
 
 // The first rule that applies: 0; a whole number in -s..s; (80 %, always without roots) a

@@ -14,6 +14,7 @@
 #include "MMathObject.h"
 #include "MSpecialTrianglesGenerator.h"
 #include "MTriangle.h"
+#include "SimplifiedExpression.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +27,6 @@ MExpression root(int n)
     MExpression r;
     makeSquareRoot(r, MExpression(n));
     return r;
-}
-
-MExpression simplified(MExpression e)
-{
-    e.simplify(kSimplifyExpand);
-    return e;
 }
 
 // A 30°-60°-90° triangle: the 60° angle at vertex 1, 30° at vertex 2, so side 1 is the

@@ -1,6 +1,6 @@
-// The one-line forms topics share: the simplified copy leaves the original alone and honours the
-// operation, the value falls back only where there is no number, the square root stays a root,
-// and a text becomes one plain-text item.
+// The one-line forms topics share: the value falls back only where there is no number, the square
+// root stays a root, and a text becomes one plain-text item. The simplified copy these forms
+// include is the engine's own (expressions/SimplifiedExpressionTest.cpp).
 #include "ExpressionShortcuts.h"
 
 #include "CString.h"
@@ -11,18 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-TEST(ExpressionShortcuts, SimplifiedIsACopySimplifiedByTheOperation)
-{
-    const MExpression product("2(x + 3)");
-    const MExpression sum("2x + 6");
-    // Expanding is the default; factoring takes the common factor out again.
-    EXPECT_EQ(simplified(product).toString(), simplified(sum).toString());
-    EXPECT_EQ(simplified(sum, kSimplifyFactor).toString(),
-              simplified(product, kSimplifyFactor).toString());
-    EXPECT_NE(simplified(product).toString(), simplified(product, kSimplifyFactor).toString());
-    EXPECT_EQ(product.toString(), MExpression("2(x + 3)").toString());
-}
 
 TEST(ExpressionShortcuts, ValueFallsBackOnlyWithoutANumber)
 {
