@@ -10,6 +10,7 @@
 #include "MTriangleAngleBisectorsGenerator.h"
 #include "MVerticalList.h"
 #include "ShownExpression.h"
+#include "StatementReader.h"
 #include "Tolerances.h"
 #include "TriangleFigure.h"
 
@@ -240,7 +241,7 @@ bool AngleBisectorsCheck::readAngleFigure(QString& fault)
     for (QString& letter : m_vertexLetters)
         letter.clear();
     for (const MLabel* label : labels) {
-        const QString text = MarkedAngles::labelText(*label);
+        const QString text = StatementReader::labelText(*label);
         MPoint centre;
         if (!labelCentre(*label, centre))
             continue;
@@ -411,7 +412,7 @@ bool AngleBisectorsCheck::readLengthFigure(QString& fault)
     }
     bool pNamed = false;
     for (const MLabel* label : labels) {
-        const QString text = MarkedAngles::labelText(*label);
+        const QString text = StatementReader::labelText(*label);
         MPoint centre;
         if (!labelCentre(*label, centre))
             continue;

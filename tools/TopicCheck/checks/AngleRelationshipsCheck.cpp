@@ -8,6 +8,7 @@
 #include "MMathObject.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
+#include "StatementReader.h"
 #include "Tolerances.h"
 
 #include <cmath>
@@ -68,9 +69,10 @@ bool AngleRelationshipsCheck::read(const MExpQuestion& question, const MGenerato
             }
         }
         MarkedWedge wedge;
-        wedge.text = labelText(*label);
+        wedge.text = StatementReader::labelText(*label);
         if (!wedgeAround(raysAt(lines, *vertex), *vertex, centre, wedge)) {
-            fault = QStringLiteral("label %1 stands at no angle").arg(labelText(*label));
+            fault = QStringLiteral("label %1 stands at no angle")
+                        .arg(StatementReader::labelText(*label));
             return false;
         }
         m_wedges.push_back(wedge);
@@ -114,9 +116,9 @@ bool AngleRelationshipsCheck::read(const MExpQuestion& question, const MGenerato
 bool AngleRelationshipsCheck::isRight(const MMathList& choice) const
 {
     if (m_kind == Naming)
-        return m_names.contains(choiceText(choice));
+        return m_names.contains(StatementReader::choiceText(choice));
     int value = 0;
-    if (!choiceNumber(choice, value))
+    if (!StatementReader::choiceNumber(choice, value))
         return false;
     if (m_kind == Measure)
         return std::fabs(value - m_measureB) < kWholeDegrees;
@@ -125,7 +127,7 @@ bool AngleRelationshipsCheck::isRight(const MMathList& choice) const
 
 QString AngleRelationshipsCheck::answerFormFault(const MMathList& answer) const
 {
-    const QString text = choiceText(answer);
+    const QString text = StatementReader::choiceText(answer);
     if (m_kind == Naming) {
         if (!m_directions.contains(text))
             return QStringLiteral("the directions do not offer it: ") + m_directions;
@@ -134,7 +136,7 @@ QString AngleRelationshipsCheck::answerFormFault(const MMathList& answer) const
     if (m_kind == Measure && !text.endsWith(QChar(0x00B0)))
         return QStringLiteral("a measure without its degree sign");
     int value = 0;
-    if (!choiceNumber(answer, value))
+    if (!StatementReader::choiceNumber(answer, value))
         return QStringLiteral("not a whole number");
     return QString();
 }

@@ -12,6 +12,7 @@
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "ShownExpression.h"
+#include "StatementReader.h"
 #include "Tolerances.h"
 
 #include <QRegularExpression>
@@ -75,7 +76,7 @@ double ArcSectorCheck::measureOf(const Shown& shown, bool sectorArea)
 
 bool ArcSectorCheck::angleOf(const MMathList& shown, double& degrees)
 {
-    const QString text = MarkedAngles::choiceText(shown);
+    const QString text = StatementReader::choiceText(shown);
     if (text.endsWith(kDegree)) {
         bool ok = false;
         degrees = text.chopped(1).trimmed().toDouble(&ok);
@@ -113,7 +114,7 @@ bool ArcSectorCheck::readFigure(const MShape& figure, Shown& shown, QString& fau
     const MLabel* angleLabel = nullptr;
     bool radiusRead = false;
     for (const MLabel* label : leaves.labels) {
-        const QString text = MarkedAngles::labelText(*label);
+        const QString text = StatementReader::labelText(*label);
         if (!radiusRead && parseRadius(text, shown.radius, shown.unit))
             radiusRead = true;
         else if (!angleLabel && angleOf(label->content(), shown.degrees))
@@ -254,7 +255,7 @@ QString ArcSectorCheck::answerFormFault(const MMathList& answer) const
     if (!item.expression())
         return QStringLiteral("the exact answer is not an expression");
     // A multiple of pi in lowest terms: never a decimal.
-    const QString text = MarkedAngles::choiceText(answer);
+    const QString text = StatementReader::choiceText(answer);
     if (!text.contains(QStringLiteral("PI"), Qt::CaseInsensitive) ||
         text.contains(QLatin1Char('.')))
         return QStringLiteral("not exact in pi: ") + text;

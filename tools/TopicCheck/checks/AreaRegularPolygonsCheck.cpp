@@ -11,6 +11,7 @@
 #include "MVerticalList.h"
 #include "PolygonBasicsCheck.h"
 #include "RadicalForm.h"
+#include "StatementReader.h"
 #include "Tolerances.h"
 
 #include <QRegularExpression>
@@ -186,11 +187,12 @@ bool AreaRegularPolygonsCheck::readFigure(const MShape& figure, Given& given, QS
         Point at;
         double value = 0;
         if (!MarkedAngles::labelCentre(*label, at) || !valueOf(label->content(), value)) {
-            fault = QStringLiteral("a label without a value: ") + MarkedAngles::labelText(*label);
+            fault =
+                QStringLiteral("a label without a value: ") + StatementReader::labelText(*label);
             return false;
         }
         given.decimalShown =
-            given.decimalShown || MarkedAngles::labelText(*label).contains(QLatin1Char('.'));
+            given.decimalShown || StatementReader::labelText(*label).contains(QLatin1Char('.'));
         // A value inside the polygon is that of the segment from the centre; outside, of the
         // side it stands beside.
         const bool onInner = isInside(corners, at);
@@ -217,10 +219,10 @@ bool AreaRegularPolygonsCheck::readDescription(const MMathList& statement, Given
         fault = QStringLiteral("the description is not a name and its measures, one a line");
         return false;
     }
-    given.sides = PolygonBasicsCheck::sidesOfName(MarkedAngles::choiceText(*lines->lineAt(0)));
+    given.sides = PolygonBasicsCheck::sidesOfName(StatementReader::choiceText(*lines->lineAt(0)));
     if (given.sides < 3) {
         fault = QStringLiteral("the first line names no polygon: ") +
-                MarkedAngles::choiceText(*lines->lineAt(0));
+                StatementReader::choiceText(*lines->lineAt(0));
         return false;
     }
     for (int i = 1; i < lines->count(); ++i) {

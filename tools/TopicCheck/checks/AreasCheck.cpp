@@ -8,6 +8,7 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MShape.h"
+#include "StatementReader.h"
 
 #include <QRegularExpression>
 
@@ -242,7 +243,7 @@ bool AreasCheck::readLabels(const MShape& segment, Segment& into, int& missingCo
         double value = 0;
         QString unit;
         bool missing = false;
-        const QString text = MarkedAngles::labelText(*label);
+        const QString text = StatementReader::labelText(*label);
         if (!readMeasure(text, value, unit, missing)) {
             fault = QStringLiteral("a label reads \"%1\"").arg(text);
             return false;
@@ -296,9 +297,9 @@ bool AreasCheck::readAreaLabel(const std::vector<const MLabel*>& loose, QString&
     for (const MLabel* label : loose) {
         static const QRegularExpression area(QStringLiteral("^Area = (\\d+(?:\\.\\d+)?) ([a-z]+)") +
                                              kSquared + QStringLiteral("$"));
-        const QRegularExpressionMatch match = area.match(MarkedAngles::labelText(*label));
+        const QRegularExpressionMatch match = area.match(StatementReader::labelText(*label));
         if (!match.hasMatch() || m_findMissing || !isTenth(match.captured(1).toDouble())) {
-            fault = QStringLiteral("a label reads \"%1\"").arg(MarkedAngles::labelText(*label));
+            fault = QStringLiteral("a label reads \"%1\"").arg(StatementReader::labelText(*label));
             return false;
         }
         m_findMissing = true;
@@ -458,7 +459,7 @@ std::vector<double> AreasCheck::formulaValues(double area) const
 // "24.5 cm²" for an area, "2.5 cm" (a number and its unit) for a missing measure.
 static bool readChoice(const MMathList& choice, bool area, double& value, QString& unit)
 {
-    QString text = MarkedAngles::choiceText(choice);
+    QString text = StatementReader::choiceText(choice);
     if (area) {
         if (!text.endsWith(kSquared))
             return false;
@@ -490,7 +491,7 @@ QString AreasCheck::answerFormFault(const MMathList& answer) const
     QString unit;
     if (!readChoice(answer, !m_findMissing, value, unit))
         return QStringLiteral("the answer \"%1\" is no measure with its unit")
-            .arg(MarkedAngles::choiceText(answer));
+            .arg(StatementReader::choiceText(answer));
     if (m_findMissing) {
         if (unit != m_missingUnit)
             return QStringLiteral("the answer is in %1, the question asks for %2")

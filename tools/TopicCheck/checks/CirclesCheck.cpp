@@ -9,6 +9,7 @@
 #include "MShape.h"
 #include "MSimpleCircle.h"
 #include "MarkedAngles.h"
+#include "StatementReader.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -167,11 +168,11 @@ bool CirclesCheck::readFigure(const MShape& figure, Measure& kind, double& value
         fault = QStringLiteral("the line drawn is neither a radius nor a diameter");
         return false;
     }
-    const QStringList parts = MarkedAngles::labelText(*labels[0]).split(QLatin1Char(' '));
+    const QStringList parts = StatementReader::labelText(*labels[0]).split(QLatin1Char(' '));
     bool withPi = false;
     if (parts.size() != 2 || !shownNumber(parts[0], value, withPi) || withPi) {
         fault = QStringLiteral("the label is no length and unit: ") +
-                MarkedAngles::labelText(*labels[0]);
+                StatementReader::labelText(*labels[0]);
         return false;
     }
     unit = parts[1];

@@ -10,6 +10,7 @@
 #include "MShape.h"
 #include "MSimpleArc.h"
 #include "MSimpleLineSegment.h"
+#include "StatementReader.h"
 
 #include <QRegularExpression>
 
@@ -57,7 +58,7 @@ Parts partsOf(const MShape& shape)
     for (const MLabel* label : leaves.labels) {
         Point centre;
         if (MarkedAngles::labelCentre(*label, centre))
-            parts.letters.push_back({MarkedAngles::labelText(*label).trimmed(), centre});
+            parts.letters.push_back({StatementReader::labelText(*label).trimmed(), centre});
     }
     for (const MSimpleArc* arc : leaves.arcs)
         parts.arcs.push_back(Arc{Point{arc->center().x, arc->center().y}, arc->radius(),

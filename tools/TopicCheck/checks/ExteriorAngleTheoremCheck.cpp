@@ -9,6 +9,7 @@
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
+#include "StatementReader.h"
 
 #include <QRegularExpression>
 
@@ -124,7 +125,7 @@ bool ExteriorAngleTheoremCheck::readMarks(const MShape& figure, Letters& letters
         Point centre;
         if (!labelCentre(*label, centre))
             continue;
-        const QString text = labelText(*label);
+        const QString text = StatementReader::labelText(*label);
         if (text.size() == 1 && text[0].isUpper() && text != QLatin1String("X")) {
             letters.emplace_back(text[0], centre);
             continue;
@@ -272,7 +273,7 @@ bool ExteriorAngleTheoremCheck::solveNamed(const Letters& letters, const QString
 
 bool ExteriorAngleTheoremCheck::isRight(const MMathList& choice) const
 {
-    QString text = choiceText(choice);
+    QString text = StatementReader::choiceText(choice);
     const bool degrees = text.endsWith(QChar(0x00B0));
     if (degrees != (m_level != 1))
         return false;

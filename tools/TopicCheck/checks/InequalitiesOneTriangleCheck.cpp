@@ -14,6 +14,7 @@
 #include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
 #include "MarkedAngles.h"
+#include "StatementReader.h"
 
 #include <QRegularExpression>
 
@@ -415,7 +416,7 @@ bool InequalitiesOneTriangleCheck::readLabels(const std::vector<const MLabel*>& 
         if (!MarkedAngles::labelCentre(*label, centre))
             continue;
         const MPoint at(centre.x, centre.y);
-        const QString text = MarkedAngles::labelText(*label);
+        const QString text = StatementReader::labelText(*label);
         double value = 0;
         if (text.size() == 1 && text[0].isUpper()) {
             const int v = nearestVertex(shown.vertices, at);

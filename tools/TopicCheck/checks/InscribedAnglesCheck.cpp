@@ -17,6 +17,7 @@
 #include "MThreePointAngle.h"
 #include "MVerticalList.h"
 #include "ShownExpression.h"
+#include "StatementReader.h"
 #include "Tolerances.h"
 #include "TriangleFigure.h"
 
@@ -68,7 +69,7 @@ bool linearIn(const MExpression& e, char variable, double& a, double& b)
 bool readShown(const MLabel& label, Shown& shown)
 {
     const MMathList& content = label.content();
-    if (MarkedAngles::labelText(label).trimmed() == QLatin1String("?")) {
+    if (StatementReader::labelText(label).trimmed() == QLatin1String("?")) {
         shown.asked = true;
         return true;
     }
@@ -411,7 +412,7 @@ bool InscribedAnglesCheck::readLetters(const std::vector<const MLabel*>& labels,
                                        std::vector<const MLabel*>& measures, QString& fault)
 {
     for (const MLabel* label : labels) {
-        const QString text = MarkedAngles::labelText(*label).trimmed();
+        const QString text = StatementReader::labelText(*label).trimmed();
         MPoint at;
         if (text.isEmpty() || !TriangleFigure::labelCentre(*label, at)) {
             fault = QStringLiteral("an empty label");
@@ -494,7 +495,7 @@ bool InscribedAnglesCheck::addMeasureLabel(const MLabel& label, bool& anyY, QStr
 {
     Shown shown;
     if (!readShown(label, shown)) {
-        fault = QStringLiteral("a label that is no measure: ") + MarkedAngles::labelText(label);
+        fault = QStringLiteral("a label that is no measure: ") + StatementReader::labelText(label);
         return false;
     }
     std::vector<double> stands;
@@ -754,7 +755,7 @@ bool InscribedAnglesCheck::readChoice(const MMathList& choice, double& first, do
     case Measure:
     case X: {
         int value = 0;
-        if (!MarkedAngles::choiceNumber(choice, value))
+        if (!StatementReader::choiceNumber(choice, value))
             return false;
         first = value;
         return true;

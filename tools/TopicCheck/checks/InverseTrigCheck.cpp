@@ -11,6 +11,7 @@
 #include "MSimpleArc.h"
 #include "MSimpleLineSegment.h"
 #include "MarkedAngles.h"
+#include "StatementReader.h"
 #include "TriangleFigure.h"
 
 #include <QRegularExpression>
@@ -188,7 +189,7 @@ bool readLabels(const FigureLeaves& leaves, const AskedTriangle& t, double (&sho
 {
     const MPoint* corners = t.corners;
     for (const MLabel* label : leaves.labels) {
-        const QString text = MarkedAngles::labelText(*label);
+        const QString text = StatementReader::labelText(*label);
         MPoint centre;
         if (!TriangleFigure::labelCentre(*label, centre)) {
             fault = QStringLiteral("label %1 has no box").arg(text);
@@ -344,7 +345,7 @@ bool InverseTrigCheck::read(const MMathList& statement, bool valueForm, QString&
         fault = QStringLiteral("a figure where the directions ask for a ratio's value");
         return false;
     }
-    return angleOfRatioText(MarkedAngles::choiceText(statement), m_expected, fault);
+    return angleOfRatioText(StatementReader::choiceText(statement), m_expected, fault);
 }
 
 bool InverseTrigCheck::readTriangle(const MMathList& statement, QString& fault)
@@ -378,14 +379,14 @@ bool InverseTrigCheck::readTriangle(const MMathList& statement, QString& fault)
 bool InverseTrigCheck::isRight(const MMathList& choice) const
 {
     int value = 0;
-    return answerFormFault(choice).isEmpty() && MarkedAngles::choiceNumber(choice, value) &&
+    return answerFormFault(choice).isEmpty() && StatementReader::choiceNumber(choice, value) &&
            value == m_expected;
 }
 
 QString InverseTrigCheck::answerFormFault(const MMathList& answer) const
 {
     static const QRegularExpression form(QStringLiteral("^\\d+\\x{00B0}$"));
-    const QString text = MarkedAngles::choiceText(answer);
+    const QString text = StatementReader::choiceText(answer);
     if (!form.match(text).hasMatch())
         return QStringLiteral("the answer is no whole number of degrees: ") + text;
     return QString();

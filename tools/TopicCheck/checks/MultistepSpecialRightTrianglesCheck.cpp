@@ -10,6 +10,7 @@
 #include "OneFigureStatement.h"
 #include "RadicalForm.h"
 #include "ShownExpression.h"
+#include "StatementReader.h"
 #include "Tolerances.h"
 #include "TriangleFigure.h"
 
@@ -203,7 +204,7 @@ bool readLabels(const std::vector<const MLabel*>& labels,
             return false;
         }
         int degrees = 0;
-        if (SpecialRightTriangle::labelledDegrees(MarkedAngles::labelText(*label), degrees)) {
+        if (SpecialRightTriangle::labelledDegrees(StatementReader::labelText(*label), degrees)) {
             const int t = triangleOfAngleLabel(c, degrees, triangles, fault);
             if (t < 0)
                 return false;
@@ -213,7 +214,7 @@ bool readLabels(const std::vector<const MLabel*>& labels,
         const MExpression* value = ShownExpression::onlyExpression(label->content());
         if (!value) {
             fault = QStringLiteral("a label is neither a length nor an angle: ") +
-                    MarkedAngles::labelText(*label);
+                    StatementReader::labelText(*label);
             return false;
         }
         int triangle = -1, corner = -1;

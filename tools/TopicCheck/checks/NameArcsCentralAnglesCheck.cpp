@@ -16,6 +16,7 @@
 #include "MVerticalList.h"
 #include "MarkedAngles.h"
 #include "ShownExpression.h"
+#include "StatementReader.h"
 #include "TriangleFigure.h"
 
 #include <QRegularExpression>
@@ -79,7 +80,7 @@ bool NameArcsCentralAnglesCheck::readFigure(const MShape& figure, QString& fault
         return false;
     std::vector<QChar> letterAt(ends.size());
     for (const MLabel* label : parts.labels) {
-        const QString text = MarkedAngles::labelText(*label).trimmed();
+        const QString text = StatementReader::labelText(*label).trimmed();
         MPoint at;
         if (text.isEmpty() || !TriangleFigure::labelCentre(*label, at)) {
             fault = QStringLiteral("an empty label");

@@ -8,6 +8,7 @@
 #include "MMathObject.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
+#include "StatementReader.h"
 #include "Tolerances.h"
 
 #include <QRegularExpression>
@@ -172,7 +173,7 @@ bool ParallelLinesCheck::readLabels(const MShape& shape, QString& fault)
         Point centre;
         if (!labelCentre(*label, centre))
             continue;
-        const QString text = labelText(*label);
+        const QString text = StatementReader::labelText(*label);
         if (m_lineNames.contains(text)) {
             // A line's name stands beside one of the parallel lines.
             int nearest = -1;
@@ -204,7 +205,7 @@ bool ParallelLinesCheck::readLabels(const MShape& shape, QString& fault)
         }
         MarkedWedge wedge;
         wedge.text = text;
-        wedge.bold = labelIsBold(*label);
+        wedge.bold = StatementReader::labelIsBold(*label);
         if (!wedgeAround(raysAt(m_lines, vertices[nearest]), vertices[nearest], centre, wedge)) {
             fault = QStringLiteral("label %1 stands at no angle").arg(text);
             return false;
@@ -346,9 +347,9 @@ bool ParallelLinesCheck::checkRelationship(QString& fault)
 bool ParallelLinesCheck::isRight(const MMathList& choice) const
 {
     if (m_kind == Naming)
-        return m_names.contains(topicName(choiceText(choice)));
+        return m_names.contains(topicName(StatementReader::choiceText(choice)));
     int value = 0;
-    if (!choiceNumber(choice, value))
+    if (!StatementReader::choiceNumber(choice, value))
         return false;
     if (m_kind == Measure || m_kind == Bold)
         return std::fabs(value - m_answerMeasure) < kWholeDegrees;
@@ -357,7 +358,7 @@ bool ParallelLinesCheck::isRight(const MMathList& choice) const
 
 QString ParallelLinesCheck::answerFormFault(const MMathList& answer) const
 {
-    const QString text = choiceText(answer);
+    const QString text = StatementReader::choiceText(answer);
     if (m_kind == Naming) {
         if (!m_directions.contains(text))
             return QStringLiteral("the directions do not offer it: ") + m_directions;
@@ -366,7 +367,7 @@ QString ParallelLinesCheck::answerFormFault(const MMathList& answer) const
     if ((m_kind == Measure || m_kind == Bold) && !text.endsWith(QChar(0x00B0)))
         return QStringLiteral("a measure without its degree sign");
     int value = 0;
-    if (!choiceNumber(answer, value))
+    if (!StatementReader::choiceNumber(answer, value))
         return QStringLiteral("not a whole number");
     return QString();
 }

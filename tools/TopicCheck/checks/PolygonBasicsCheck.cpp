@@ -5,6 +5,7 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MShape.h"
+#include "StatementReader.h"
 #include "Tolerances.h"
 
 #include <QRegularExpression>
@@ -202,7 +203,7 @@ bool PolygonBasicsCheck::readQuestion(const QString& prompt, const MMathList& st
         m_convex = isConvex(drawn);
         m_regular = isRegular(drawn);
     } else {
-        QString text = MarkedAngles::choiceText(statement).trimmed();
+        QString text = StatementReader::choiceText(statement).trimmed();
         m_regular = text.startsWith(QLatin1String("regular "));
         if (m_regular)
             text = text.mid(8);
@@ -227,7 +228,7 @@ bool PolygonBasicsCheck::readQuestion(const QString& prompt, const MMathList& st
 
 bool PolygonBasicsCheck::isRight(const MMathList& choice) const
 {
-    const QString text = MarkedAngles::choiceText(choice).trimmed();
+    const QString text = StatementReader::choiceText(choice).trimmed();
     switch (m_kind) {
     case 0:
         return namesOf(m_sides).contains(text);
@@ -251,7 +252,7 @@ QString PolygonBasicsCheck::answerFormFault(const MMathList& answer) const
         return QString();
     // A whole number without a decimal point, else one decimal, then the degree sign.
     static const QRegularExpression shown(QStringLiteral("^\\d+(\\.[1-9])?\\s*\u00B0$"));
-    const QString text = MarkedAngles::choiceText(answer).trimmed();
+    const QString text = StatementReader::choiceText(answer).trimmed();
     if (!shown.match(text).hasMatch())
         return QStringLiteral("not a measure to the tenth in degrees: ") + text;
     return QString();

@@ -10,6 +10,7 @@
 #include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
 #include "MarkedAngles.h"
+#include "StatementReader.h"
 #include "Tolerances.h"
 
 #include <algorithm>
@@ -98,7 +99,7 @@ bool readMarks(const MShape& figure, std::array<Corner, 4>& corners, QString& fa
         return best;
     };
     for (const MLabel* label : leaves.labels) {
-        const QString text = labelText(*label).trimmed();
+        const QString text = StatementReader::labelText(*label).trimmed();
         Corner& corner = corners[nearest(*label)];
         if (isLetter(text)) {
             if (!corner.letter.isNull()) {
@@ -186,7 +187,9 @@ bool QuadrilateralAnglesCheck::read(const MExpQuestion& question, const MGenerat
     }
     QChar asked;
     if (lines->count() == 3) {
-        const QString line = lines->lineAt(0) ? choiceText(*lines->lineAt(0)).trimmed() : QString();
+        const QString line = lines->lineAt(0)
+                                 ? StatementReader::choiceText(*lines->lineAt(0)).trimmed()
+                                 : QString();
         if (solve || !line.startsWith(QLatin1String("m")) || !line.at(line.size() - 1).isUpper()) {
             fault = QStringLiteral("an angle asked for that is not m∠ and a letter: ") + line;
             return false;
@@ -207,13 +210,13 @@ bool QuadrilateralAnglesCheck::read(const MExpQuestion& question, const MGenerat
 bool QuadrilateralAnglesCheck::isRight(const MMathList& choice) const
 {
     int value = 0;
-    return choiceNumber(choice, value) && std::fabs(value - m_answer) < 1e-9 &&
-           choiceText(choice).endsWith(QChar(0x00B0)) == m_degrees;
+    return StatementReader::choiceNumber(choice, value) && std::fabs(value - m_answer) < 1e-9 &&
+           StatementReader::choiceText(choice).endsWith(QChar(0x00B0)) == m_degrees;
 }
 
 QString QuadrilateralAnglesCheck::answerFormFault(const MMathList& answer) const
 {
-    if (choiceText(answer).endsWith(QChar(0x00B0)) != m_degrees)
+    if (StatementReader::choiceText(answer).endsWith(QChar(0x00B0)) != m_degrees)
         return m_degrees ? QStringLiteral("an angle without its degree sign")
                          : QStringLiteral("x with a degree sign");
     return QString();

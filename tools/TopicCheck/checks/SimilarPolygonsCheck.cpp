@@ -13,6 +13,7 @@
 #include "MarkedAngles.h"
 #include "ShownExpression.h"
 #include "ShownTenths.h"
+#include "StatementReader.h"
 #include "Tolerances.h"
 
 #include <QRegularExpression>
@@ -143,7 +144,7 @@ bool readSides(const std::vector<const MLineSegment*>& ordered, const std::vecto
             if (!label)
                 continue;
             ++labels;
-            const QString text = MarkedAngles::labelText(*label).trimmed();
+            const QString text = StatementReader::labelText(*label).trimmed();
             const MMathList& content = label->content();
             const MExpression* e = content.count() == 1 && content.itemAt(0)
                                        ? content.itemAt(0)->expression()
@@ -180,7 +181,7 @@ bool readPolygonLabels(const MPolygon& polygon, const std::vector<MPoint>& corne
         auto* label = dynamic_cast<const MLabel*>(polygon.elementAt(k));
         if (!label)
             continue;
-        const QString text = MarkedAngles::labelText(*label).trimmed();
+        const QString text = StatementReader::labelText(*label).trimmed();
         if (text == QLatin1String("A") || text == QLatin1String("B")) {
             if (!into.letter.isEmpty()) {
                 fault = QStringLiteral("a polygon carries two letters");
@@ -286,7 +287,7 @@ bool SimilarPolygonsCheck::read(const MMathList& statement, QString& fault)
             QStringLiteral("^scale factor from A to B = (\\d+) : (\\d+)$"));
         const QRegularExpressionMatch match =
             lines.count() == 3 && lines.lineAt(2)
-                ? stated.match(MarkedAngles::choiceText(*lines.lineAt(2)))
+                ? stated.match(StatementReader::choiceText(*lines.lineAt(2)))
                 : QRegularExpressionMatch();
         if (!match.hasMatch()) {
             fault = QStringLiteral("the statement's last line is no scale factor");
@@ -477,7 +478,7 @@ bool SimilarPolygonsCheck::findUnknown(QString& fault)
 
 bool SimilarPolygonsCheck::isRight(const MMathList& choice) const
 {
-    const QString text = MarkedAngles::choiceText(choice).trimmed();
+    const QString text = StatementReader::choiceText(choice).trimmed();
     if (m_hasUnknown) {
         bool ok = false;
         const double value = text.toDouble(&ok);
@@ -495,7 +496,7 @@ bool SimilarPolygonsCheck::isRight(const MMathList& choice) const
 
 QString SimilarPolygonsCheck::answerFormFault(const MMathList& answer) const
 {
-    const QString text = MarkedAngles::choiceText(answer).trimmed();
+    const QString text = StatementReader::choiceText(answer).trimmed();
     static const QRegularExpression whole(QStringLiteral("^-?\\d+$"));
     static const QRegularExpression ratio(QStringLiteral("^\\d+ : \\d+$"));
     if (m_hasUnknown && !whole.match(text).hasMatch())

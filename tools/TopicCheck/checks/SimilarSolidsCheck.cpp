@@ -14,6 +14,7 @@
 #include "MVerticalList.h"
 #include "MarkedAngles.h"
 #include "SolidMarks.h"
+#include "StatementReader.h"
 
 #include <QRegularExpression>
 
@@ -128,14 +129,14 @@ const MVerticalList* columnAt(const MMathList& statement, int index)
 QString lineText(const MVerticalList& column, int line)
 {
     const MMathList* list = column.lineAt(line);
-    return list ? MarkedAngles::choiceText(*list) : QString();
+    return list ? StatementReader::choiceText(*list) : QString();
 }
 
 // "12 cm" -> 12, "cm"
 bool readDimension(const MLabel& label, qint64& value, QString& unit, QString& fault)
 {
     static const QRegularExpression form(QStringLiteral("^(\\d+) ([a-z]+)$"));
-    const QString text = MarkedAngles::labelText(label);
+    const QString text = StatementReader::labelText(label);
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch() || match.captured(1).toLongLong() <= 0) {
         fault = QStringLiteral("a solid's label reads \"%1\"").arg(text);
@@ -468,7 +469,7 @@ bool SimilarSolidsCheck::readMissingValue(const MMathList& statement, QString& f
 
 bool SimilarSolidsCheck::isRight(const MMathList& choice) const
 {
-    const QString text = MarkedAngles::choiceText(choice);
+    const QString text = StatementReader::choiceText(choice);
     if (m_area || m_volume) {
         const QStringList parts = text.split(QStringLiteral(", "));
         const int expected = (m_area ? 1 : 0) + (m_volume ? 1 : 0);
@@ -505,7 +506,7 @@ bool SimilarSolidsCheck::isRight(const MMathList& choice) const
 
 QString SimilarSolidsCheck::answerFormFault(const MMathList& answer) const
 {
-    const QString text = MarkedAngles::choiceText(answer);
+    const QString text = StatementReader::choiceText(answer);
     if (m_area || m_volume)
         return text.contains(QLatin1Char('=')) ? QString() : QStringLiteral("no measure: ") + text;
     for (QString part : text.split(QStringLiteral(", "))) {

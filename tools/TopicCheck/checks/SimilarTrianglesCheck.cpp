@@ -12,6 +12,7 @@
 #include "MSimpleLineSegment.h"
 #include "MSimplePolygon.h"
 #include "MVerticalList.h"
+#include "StatementReader.h"
 #include "Tolerances.h"
 
 #include <QRegularExpression>
@@ -391,7 +392,7 @@ bool SimilarTrianglesCheck::readLabels(const std::vector<const MLabel*>& labels,
 {
     static const QRegularExpression letterText(QStringLiteral("^[A-Z]$"));
     for (const MLabel* label : labels) {
-        const QString text = labelText(*label);
+        const QString text = StatementReader::labelText(*label);
         Point centre;
         if (!labelCentre(*label, centre))
             continue;
@@ -851,7 +852,7 @@ bool SimilarTrianglesCheck::solveLength(QString& fault)
 
 bool SimilarTrianglesCheck::isRight(const MMathList& choice) const
 {
-    const QString text = choiceText(choice);
+    const QString text = StatementReader::choiceText(choice);
     if (m_kind > 0) {
         bool ok = false;
         const double value = text.toDouble(&ok);
@@ -878,7 +879,7 @@ QString SimilarTrianglesCheck::answerFormFault(const MMathList& answer) const
 {
     if (m_kind == 0)
         return QString();
-    const QString text = choiceText(answer);
+    const QString text = StatementReader::choiceText(answer);
     bool ok = false;
     text.toInt(&ok);
     return ok ? QString() : QStringLiteral("the answer is no whole number: ") + text;

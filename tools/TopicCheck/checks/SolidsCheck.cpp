@@ -17,6 +17,7 @@
 #include "MSimpleLineSegment.h"
 #include "MVerticalList.h"
 #include "SolidMarks.h"
+#include "StatementReader.h"
 #include "Tolerances.h"
 
 #include <QRegularExpression>
@@ -274,7 +275,7 @@ bool readShown(const MShape& figure, Drawing& drawing, std::vector<Shown>& shown
     }
     for (const auto& [label, carrier] : labels) {
         Shown one;
-        if (!readLength(MarkedAngles::labelText(*label), one.value, unit, fault))
+        if (!readLength(StatementReader::labelText(*label), one.value, unit, fault))
             return false;
         auto* segment = dynamic_cast<const MLineSegment*>(carrier);
         if (dynamic_cast<const MBezierFigure*>(carrier)) {
@@ -1003,7 +1004,8 @@ bool SolidsCheck::read(const QString& prompt, const QString& directions, const M
         QStringList lines;
         const MVerticalList& column = *item->verticalList();
         for (int i = 0; i < column.count(); ++i)
-            lines << (column.lineAt(i) ? MarkedAngles::choiceText(*column.lineAt(i)) : QString());
+            lines << (column.lineAt(i) ? StatementReader::choiceText(*column.lineAt(i))
+                                       : QString());
         if (!readDescription(lines.join(QLatin1Char(' ')), m_solid, fault))
             return false;
     } else {
@@ -1106,7 +1108,7 @@ bool SolidsCheck::isRightMeasure(const QString& text, const QString& power, doub
 
 bool SolidsCheck::isRight(const MMathList& choice) const
 {
-    const QString text = MarkedAngles::choiceText(choice);
+    const QString text = StatementReader::choiceText(choice);
     switch (m_asked) {
     case Asked::Name:
         return text == solidName(m_solid.type);
@@ -1133,7 +1135,7 @@ QString SolidsCheck::answerFormFault(const MMathList& answer) const
 {
     if (m_asked == Asked::Name)
         return QString();
-    const QString text = MarkedAngles::choiceText(answer);
+    const QString text = StatementReader::choiceText(answer);
     // Wrong choices are decimals, rounded or times pi; an answer written as a fraction stands
     // out among them.
     if (text.contains(QLatin1Char('/')))

@@ -9,6 +9,7 @@
 #include "MarkedAngles.h"
 #include "RadicalForm.h"
 #include "ShownExpression.h"
+#include "StatementReader.h"
 #include "Tolerances.h"
 #include "TriangleFigure.h"
 
@@ -42,7 +43,7 @@ bool readLabels(const std::vector<const MLabel*>& labels, const SpecialRightTria
             return false;
         }
         int degrees = 0;
-        if (SpecialRightTriangle::labelledDegrees(MarkedAngles::labelText(*label), degrees)) {
+        if (SpecialRightTriangle::labelledDegrees(StatementReader::labelText(*label), degrees)) {
             // The angle a reader takes it for: the corner nearest to the label.
             int corner = 0;
             for (int k = 1; k < 3; ++k) {
@@ -62,7 +63,7 @@ bool readLabels(const std::vector<const MLabel*>& labels, const SpecialRightTria
         const MExpression* value = ShownExpression::onlyExpression(label->content());
         if (!value) {
             fault = QStringLiteral("a label is neither a length nor an angle: ") +
-                    MarkedAngles::labelText(*label);
+                    StatementReader::labelText(*label);
             return false;
         }
         double d[3];

@@ -10,6 +10,7 @@
 #include "MarkedAngles.h"
 #include "QuadrilateralCorners.h"
 #include "ShownExpression.h"
+#include "StatementReader.h"
 #include "TriangleFigure.h"
 
 #include <QRegularExpression>
@@ -340,7 +341,7 @@ bool TrapezoidsCheck::readLabels(const std::vector<const MLabel*>& labels, QChar
                                 m_corners[3], legMiddle(0), legMiddle(1)};
     static const QRegularExpression letterText(QStringLiteral("^[A-Z]$"));
     for (const MLabel* label : labels) {
-        const QString text = MarkedAngles::labelText(*label).trimmed();
+        const QString text = StatementReader::labelText(*label).trimmed();
         MPoint at;
         if (!labelCentre(*label, at)) {
             fault = QStringLiteral("a label without a box");
@@ -656,12 +657,12 @@ bool TrapezoidsCheck::isRight(const MMathList& choice) const
     double value = 0;
     return e && e->evaluate(value) &&
            std::fabs(value - m_answer) <= 1e-9 * std::max(1.0, std::fabs(m_answer)) &&
-           MarkedAngles::choiceText(choice).endsWith(QChar(0x00B0)) == m_degrees;
+           StatementReader::choiceText(choice).endsWith(QChar(0x00B0)) == m_degrees;
 }
 
 QString TrapezoidsCheck::answerFormFault(const MMathList& answer) const
 {
-    if (MarkedAngles::choiceText(answer).endsWith(QChar(0x00B0)) != m_degrees)
+    if (StatementReader::choiceText(answer).endsWith(QChar(0x00B0)) != m_degrees)
         return m_degrees ? QStringLiteral("an angle without its degree sign")
                          : QStringLiteral("a length or x with a degree sign");
     return QString();

@@ -9,6 +9,7 @@
 #include "MMathObject.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
+#include "StatementReader.h"
 #include "Tolerances.h"
 
 #include <algorithm>
@@ -199,7 +200,7 @@ bool readLabelMarks(const MShape& shape, const std::vector<Line>& lines,
     shape.collectLabels(labels);
     for (CPtrList::Position p = labels.headPosition(); p;) {
         const auto* label = static_cast<const MLabel*>(labels.next(p));
-        const QString text = labelText(*label).trimmed();
+        const QString text = StatementReader::labelText(*label).trimmed();
         Point centre;
         if (!labelCentre(*label, centre))
             continue;
@@ -603,18 +604,19 @@ bool TriangleAngleSumCheck::readFigure(const MShape& shape, const QString& direc
 bool TriangleAngleSumCheck::isRight(const MMathList& choice) const
 {
     int value = 0;
-    return choiceNumber(choice, value) && std::fabs(value - m_answer) < kEquationTolerance;
+    return StatementReader::choiceNumber(choice, value) &&
+           std::fabs(value - m_answer) < kEquationTolerance;
 }
 
 QString TriangleAngleSumCheck::answerFormFault(const MMathList& answer) const
 {
-    const bool degrees = choiceText(answer).endsWith(QChar(0x00B0));
+    const bool degrees = StatementReader::choiceText(answer).endsWith(QChar(0x00B0));
     if (m_askX && degrees)
         return QStringLiteral("x with a degree sign");
     if (!m_askX && !degrees)
         return QStringLiteral("a measure without its degree sign");
     int value = 0;
-    if (!choiceNumber(answer, value))
+    if (!StatementReader::choiceNumber(answer, value))
         return QStringLiteral("not a whole number");
     return QString();
 }

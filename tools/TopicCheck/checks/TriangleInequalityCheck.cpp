@@ -4,6 +4,7 @@
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MarkedAngles.h"
+#include "StatementReader.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -24,7 +25,7 @@ bool TriangleInequalityCheck::parseRange(const QString& text, int& lower, int& u
 
 bool TriangleInequalityCheck::read(const MExpQuestion& question, const MGenerator&, QString& fault)
 {
-    return readStatement(MarkedAngles::choiceText(question.statement()), fault);
+    return readStatement(StatementReader::choiceText(question.statement()), fault);
 }
 
 bool TriangleInequalityCheck::readStatement(const QString& text, QString& fault)
@@ -58,7 +59,7 @@ bool TriangleInequalityCheck::readStatement(const QString& text, QString& fault)
 
 bool TriangleInequalityCheck::isRight(const MMathList& choice) const
 {
-    const QString text = MarkedAngles::choiceText(choice);
+    const QString text = StatementReader::choiceText(choice);
     if (!m_range)
         return text == QLatin1String(m_triangle ? "Yes" : "No");
     int lower = 0, upper = 0;
@@ -67,7 +68,7 @@ bool TriangleInequalityCheck::isRight(const MMathList& choice) const
 
 QString TriangleInequalityCheck::answerFormFault(const MMathList& answer) const
 {
-    const QString text = MarkedAngles::choiceText(answer);
+    const QString text = StatementReader::choiceText(answer);
     int lower = 0, upper = 0;
     if (m_range && !parseRange(text, lower, upper))
         return QStringLiteral("no range lower < x < upper: ") + text;

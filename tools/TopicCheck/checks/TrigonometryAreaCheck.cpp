@@ -13,6 +13,7 @@
 #include "MVerticalList.h"
 #include "PolygonBasicsCheck.h"
 #include "ShownExpression.h"
+#include "StatementReader.h"
 #include "Tolerances.h"
 #include "TriangleFigure.h"
 
@@ -105,7 +106,7 @@ bool readTriangle(const FigureLeaves& leaves, const MPoint corners[3],
     double angle = 0;
     bool firstUnit = true;
     for (const MLabel* label : leaves.labels) {
-        const QString text = MarkedAngles::labelText(*label);
+        const QString text = StatementReader::labelText(*label);
         MPoint at;
         if (!TriangleFigure::labelCentre(*label, at)) {
             fault = QStringLiteral("a label without a box: ") + text;
@@ -219,7 +220,7 @@ bool readPolygon(const MShape& figure, const FigureLeaves& leaves,
         fault = QStringLiteral("%1 labels on a regular polygon").arg(leaves.labels.size());
         return false;
     }
-    const QString text = MarkedAngles::labelText(*leaves.labels.front());
+    const QString text = StatementReader::labelText(*leaves.labels.front());
     static const QRegularExpression perimeter(QStringLiteral("^Perimeter = (.*)$"));
     const QRegularExpressionMatch m = perimeter.match(text);
     double value = 0;
@@ -338,7 +339,7 @@ bool TrigonometryAreaCheck::isRight(const MMathList& choice) const
     if (!e || !e->evaluate(value))
         return false;
     // The square unit of the lengths, or none.
-    const QString text = MarkedAngles::choiceText(choice);
+    const QString text = StatementReader::choiceText(choice);
     const QString unit = m_shown.unit.isEmpty() ? QString() : m_shown.unit + kSquared;
     if (!(unit.isEmpty() ? !text.contains(QLatin1Char(' '))
                          : text.endsWith(QLatin1Char(' ') + unit)))

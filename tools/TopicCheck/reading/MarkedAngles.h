@@ -69,12 +69,6 @@ std::vector<double> raysAt(const std::vector<Line>& lines, const Point& at);
 bool wedgeAround(const std::vector<double>& rays, const Point& vertex, const Point& towards,
                  MarkedWedge& wedge);
 
-// What a label or a choice shows, as the statement reader reads it; the angle checks that read
-// their figures through this module name it here too.
-using StatementReader::choiceNumber;
-using StatementReader::choiceText;
-using StatementReader::labelIsBold;
-using StatementReader::labelText;
 // The centre of the label's box; false when it has none.
 bool labelCentre(const MLabel& label, Point& centre);
 
