@@ -11,8 +11,8 @@ class MMathObject;
 
 // Owns the pool: every entry is a copy made by addDeferredChoice, deleted by
 // clearDeferredChoices and by the destructor. Dealing never empties the pool. Abstract like its
-// base; the measurement generators and the step generators build on it. Each generation worker
-// works on its own copy of the set, so the pool needs no lock.
+// base; the measurement generators build on it. Each generation worker works on its own copy of
+// the set, so the pool needs no lock.
 class MDeferredChoicesGenerator : public MGenerator
 {
 public:

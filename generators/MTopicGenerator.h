@@ -34,8 +34,6 @@ class MTopicGenerator : public Base, public Options::OptionValues, public MTopic
 {
 public:
     using Values = typename Options::OptionValues;
-    // The option, also where the base keeps a field of that name (the step generators' base).
-    using Values::multipleChoice;
 
     MTopicGenerator() : options(new Options(nullptr))
     {

@@ -28,6 +28,20 @@ std::unique_ptr<MExpQuestion> startTopicQuestion(const MGenerator& set, int mult
     return question;
 }
 
+std::unique_ptr<MExpQuestion> startTopicQuestionShowingAtMost(const MGenerator& set,
+                                                              int multipleChoice, int topicCode,
+                                                              const qint32 ids[6], int maxChoices)
+{
+    auto question = std::make_unique<MExpQuestion>();
+    question->setAnswerFormat(multipleChoice ? kTopicMultipleChoice : kTopicFreeResponse);
+    question->setIdConsts(topicCode, ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
+    question->setAnswersRevealed(set.answersRevealed());
+    if (maxChoices < MExpQuestion::kChoiceCount)
+        question->setMaxChoices(maxChoices);
+    question->setNumChoices(std::min(preferredNumChoices(), maxChoices));
+    return question;
+}
+
 CString promptFromDirections(const CString& directions)
 {
     int end = directions.length();

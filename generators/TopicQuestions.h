@@ -52,6 +52,11 @@ int preferredNumChoices();
 std::unique_ptr<MExpQuestion> startTopicQuestion(const MGenerator& set, int multipleChoice,
                                                  int topicCode, const qint32 ids[6],
                                                  const char* prompt = nullptr);
+// The same for a question that shows at most maxChoices (2 .. 5) choices: the limit is set
+// before the shown number is, so the answer's position is drawn once, among the choices shown.
+std::unique_ptr<MExpQuestion> startTopicQuestionShowingAtMost(const MGenerator& set,
+                                                              int multipleChoice, int topicCode,
+                                                              const qint32 ids[6], int maxChoices);
 // The prompt a question takes from the set's directions: without their closing period, then ": ".
 CString promptFromDirections(const CString& directions);
 

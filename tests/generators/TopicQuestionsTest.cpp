@@ -1,5 +1,5 @@
-// The steps of a topic's makeQuestion that the kit gives: offering one choice, the loop until
-// five, and where a finished question's trailing space comes from.
+// The steps of a topic's makeQuestion that the kit gives: starting a question, offering one
+// choice, the loop until five, and where a finished question's trailing space comes from.
 #include "TopicQuestions.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -43,6 +44,32 @@ TEST(TopicQuestionsTest, StartedQuestionCarriesTheFormatIdentityAndPrompt)
             EXPECT_EQ(expected[i], question->idConst(i)) << i;
         EXPECT_EQ(std::string("Find: "), question->prompt().text());
         EXPECT_EQ(QStringLiteral("2x"), topicChoiceText(*question, question->answerIndex()));
+    }
+}
+
+// A question limited to fewer choices draws its answer's position once, among those it shows, as
+// the same draw on a fresh stream gives it.
+TEST(TopicQuestionsTest, QuestionShowingAtMostSomeChoicesDrawsTheAnswersPlaceOnceAmongThem)
+{
+    TestTopicGenerator set;
+    const qint32 ids[6] = {1, 2, 3, 4, 5, 6};
+    for (int maxChoices : {2, 3, 5}) {
+        const int shown = std::min(preferredNumChoices(), maxChoices);
+        for (quint32 seed : {7u, 8u, 9u}) {
+            threadSrand(seed);
+            const int place = randomInt(0, shown - 1);
+            const int following = threadRand();
+            threadSrand(seed);
+            std::unique_ptr<MExpQuestion> question =
+                startTopicQuestionShowingAtMost(set, 1, 4242, ids, maxChoices);
+            EXPECT_EQ(following, threadRand()) << maxChoices << " choices, seed " << seed;
+            EXPECT_EQ(maxChoices, question->maxChoices());
+            EXPECT_EQ(shown, question->numChoices());
+            EXPECT_EQ(place, question->answerIndex()) << maxChoices << " choices, seed " << seed;
+            EXPECT_EQ(MQuestion::MultipleChoice, question->answerFormat());
+            EXPECT_EQ(4242, question->idConst(0));
+            EXPECT_EQ(6, question->idConst(6));
+        }
     }
 }
 
