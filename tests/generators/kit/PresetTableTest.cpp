@@ -244,7 +244,7 @@ TEST(PresetTable, EveryPresetClassKeepsItsRecordedNamesAndValues)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
         QTextStream out(&file);
         out << "# preset class, chapter generator, recorded base, position=value ..., in the order\n"
-               "# the records register; see tests/generators/PresetTableTest.cpp\n";
+               "# the records register; see tests/generators/kit/PresetTableTest.cpp\n";
         for (const QString& line : made)
             out << line << '\n';
         return;
