@@ -5,9 +5,11 @@
 #include "MTriangleCentroidOptions.h"
 #include "TopicTestSupport.h"
 
+#include "CPtrList.h"
+#include "LabelInk.h"
+#include "MElementStyle.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
-#include "CPtrList.h"
 #include "MGeometryGraph.h"
 #include "MLabel.h"
 #include "MMathList.h"
@@ -15,17 +17,29 @@
 #include "MOrderedPair.h"
 #include "MPolygon.h"
 #include "MShape.h"
+#include "MSimpleLineSegment.h"
+#include "MSimplePolygon.h"
 #include "PlaneFigureHelpers.h"
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QLabel>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QPen>
+#include <QPolygonF>
+#include <QRectF>
 #include <QSlider>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -283,4 +297,160 @@ TEST(TriangleCentroidTopic, DamagedOptionsLoadIntoRange)
         EXPECT_TRUE(topicQuestionShapeFaults(*question, 402, MQuestion::MultipleChoice).isEmpty());
         EXPECT_EQ(3u, shownVertices(*question).size());
     }
+}
+
+namespace {
+
+double pointToSegment(const MPoint& p, const MPoint& a, const MPoint& b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y, length = dx * dx + dy * dy;
+    const double t =
+        length > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length, 0.0, 1.0) : 0;
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+// The distance between the segments pq and rs: 0 where they cross, else the least from an end
+// of one to the other.
+double segmentToSegment(const MPoint& p, const MPoint& q, const MPoint& r, const MPoint& s)
+{
+    const auto side = [](const MPoint& o, const MPoint& a, const MPoint& b) {
+        const double c = (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+        return (c > 0) - (c < 0);
+    };
+    if (side(p, q, r) * side(p, q, s) < 0 && side(r, s, p) * side(r, s, q) < 0)
+        return 0;
+    return std::min({pointToSegment(p, r, s), pointToSegment(q, r, s), pointToSegment(r, p, q),
+                     pointToSegment(s, p, q)});
+}
+
+// The area a line, side, axis or arrowhead paints, as Qt strokes it with its pen onto the page:
+// a segment between its ends cut to whole units, an outline with its mitred corners and its
+// fill. A pen thinner than a device dot prints one (about 3 drawing units).
+QPainterPath paintedArea(const MGeometryElement& element, bool& measured)
+{
+    measured = true;
+    QPainterPath path;
+    bool filled = false;
+    if (const auto* line = dynamic_cast<const MSimpleLineSegment*>(&element)) {
+        path.moveTo(std::trunc(line->startPoint().x), std::trunc(line->startPoint().y));
+        path.lineTo(std::trunc(line->endPoint().x), std::trunc(line->endPoint().y));
+    } else if (const auto* outline = dynamic_cast<const MSimplePolygon*>(&element)) {
+        for (int i = 0; i < outline->pointCount(); ++i) {
+            MPoint p;
+            if (!outline->pointAt(i, p))
+                continue;
+            if (path.elementCount() == 0)
+                path.moveTo(p.x, p.y);
+            else
+                path.lineTo(p.x, p.y);
+        }
+        path.closeSubpath();
+        filled = outline->isFilled();
+    } else {
+        measured = false;
+        return path;
+    }
+    QPen pen = element.style().pen(0);
+    pen.setWidthF(std::max(pen.widthF(), 3.0));
+    QPainterPath area = QPainterPathStroker(pen).createStroke(path);
+    if (filled)
+        area.addPath(path);
+    return area;
+}
+
+// The gap between the painted area and the box: 0 where they meet.
+double areaToBox(const QPainterPath& area, const InkBox& box)
+{
+    const QRectF rect(QPointF(box.left, box.bottom), QPointF(box.right, box.top));
+    if (area.intersects(rect))
+        return 0;
+    const MPoint corners[4] = {MPoint(box.left, box.bottom), MPoint(box.right, box.bottom),
+                               MPoint(box.right, box.top), MPoint(box.left, box.top)};
+    double gap = std::numeric_limits<double>::infinity();
+    for (const QPolygonF& outline : area.toSubpathPolygons()) {
+        for (int i = 0; i + 1 < outline.size(); ++i) {
+            const MPoint a(outline[i].x(), outline[i].y()),
+                b(outline[i + 1].x(), outline[i + 1].y());
+            for (int k = 0; k < 4; ++k)
+                gap = std::min(gap, segmentToSegment(a, b, corners[k], corners[(k + 1) % 4]));
+        }
+    }
+    return gap;
+}
+
+// The letters that print closer than a 300-dot printer's dot (4.8 drawing units) to a line of
+// the figure, which paper shows as the two touching: each letter by the ink its glyph paints (a
+// slanted letter reaches past its pen), each line, side, axis and arrowhead by the area its pen
+// paints. White boxes under the numbers paint no ink. Named "letter/line".
+QStringList lettersTouchingLines(const MShape& figure, int& letters)
+{
+    constexpr double kPrinterDot = 4.8;
+    std::vector<std::pair<QString, InkBox>> inks;
+    std::vector<std::pair<QString, QPainterPath>> areas;
+    forEachLeaf(figure, [&](const MGeometryElement& element) {
+        const QString name = QString::fromUtf8(element.name().text());
+        if (const auto* label = dynamic_cast<const MLabel*>(&element)) {
+            const QString text = QString::fromUtf8(label->content().plainText().text()).trimmed();
+            InkBox ink;
+            if (text.size() == 1 && text.at(0).isUpper() && labelInkBox(*label, ink))
+                inks.emplace_back(text, ink);
+            return;
+        }
+        if (element.style().color() == QColor(Qt::white))
+            return;
+        bool measured = false;
+        QPainterPath area = paintedArea(element, measured);
+        if (measured)
+            areas.emplace_back(name, std::move(area));
+        else
+            ADD_FAILURE() << "an element the test does not measure: " << name.toStdString();
+    });
+    letters += int(inks.size());
+    QStringList found;
+    for (const auto& [text, ink] : inks) {
+        for (const auto& [name, area] : areas) {
+            if (areaToBox(area, ink) < kPrinterDot)
+                found << text + QStringLiteral("/") + name;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// A vertex letter once printed touching the y axis beside it (seen on the every-topic page
+// check's pages): over the whole option space, every letter keeps a printer's dot from every
+// line of its plane.
+TEST(TriangleCentroidTopic, NoLetterTouchesALine)
+{
+    int letters = 0;
+    quint32 seed = 0;
+    for (int mc = 0; mc < 2; ++mc)
+        for (int size : {0, 9})
+            for (int easy = 0; easy < 2; ++easy)
+                for (int integer = 0; integer < 2; ++integer)
+                    for (int given = 0; given < 2; ++given) {
+                        MTriangleCentroidGenerator set;
+                        setTopicOptions<V>(set, {{&V::multipleChoice, mc},
+                                                 {&V::numberSize, size},
+                                                 {&V::easyVertices, easy},
+                                                 {&V::integerCentroid, integer},
+                                                 {&V::givenAs, given}});
+                        for (auto& question : makeTopicQuestions(set, 15, ++seed)) {
+                            ASSERT_TRUE(question);
+                            const MMathList statement = question->statement();
+                            for (int i = 0; i < statement.count(); ++i) {
+                                const MShape* figure = statement.itemAt(i)->shape();
+                                if (!figure)
+                                    continue;
+                                EXPECT_EQ(0, given);
+                                const QStringList touching = lettersTouchingLines(*figure, letters);
+                                EXPECT_TRUE(touching.isEmpty())
+                                    << "seed " << seed << ": "
+                                    << touching.join(QStringLiteral(", ")).toStdString();
+                            }
+                        }
+                    }
+    // Every plane names its three vertices.
+    EXPECT_EQ(16 * 15 * 3, letters);
 }

@@ -16,6 +16,11 @@
 #include "PointPrimitives.h"
 #include "PointToSegmentDistance.h"
 
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QPen>
+#include <QRectF>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -157,6 +162,27 @@ bool labelInkBox(const MLabel& label, InkBox& box)
     if (ink.right <= ink.left || ink.top <= ink.bottom)
         return false;
     box = {penX + ink.left, penX + ink.right, penY + ink.bottom, penY + ink.top};
+    return true;
+}
+
+bool strokedInkBox(const MPointListElement& outline, bool closed, const QPen& pen, InkBox& box)
+{
+    QPainterPath path;
+    for (int i = 0; i < outline.pointCount(); ++i) {
+        MPoint p;
+        if (!outline.pointAt(i, p))
+            continue;
+        if (path.elementCount() == 0)
+            path.moveTo(p.x, p.y);
+        else
+            path.lineTo(p.x, p.y);
+    }
+    if (path.elementCount() == 0)
+        return false;
+    if (closed)
+        path.closeSubpath();
+    const QRectF ink = QPainterPathStroker(pen).createStroke(path).boundingRect();
+    box = {ink.left(), ink.right(), ink.top(), ink.bottom()};
     return true;
 }
 

@@ -9,8 +9,10 @@
 
 class MGeometryElement;
 class MLabel;
+class MPointListElement;
 class MShape;
 class MSimpleArc;
+class QPen;
 
 // A box in figure units, y up.
 struct InkBox
@@ -34,6 +36,13 @@ std::vector<MPoint> arcChain(const MSimpleArc& arc);
 // the nominal box is not. False for an empty label and for a turned one (only saved files turn
 // text), which have no such rectangle.
 bool labelInkBox(const MLabel& label, InkBox& box);
+
+// The rectangle the pen paints along the element's points joined in order (closed: back to the
+// first), as the page strokes them: the pen's caps and the tips of its mitred corners are in it.
+// A mitre reaches up to the pen's miter limit times its width past its corner, far past half the
+// pen: an axis's arrowhead at its 14-unit pen puts ink up to 25 units beyond its points. False for
+// an element without points.
+bool strokedInkBox(const MPointListElement& outline, bool closed, const QPen& pen, InkBox& box);
 
 // The least distance from the box to the ink the element paints: from its path less half its pen
 // as the page draws it. Straight segments, open and closed chains of them, circles, arcs and

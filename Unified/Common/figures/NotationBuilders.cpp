@@ -2,6 +2,7 @@
 #include "NotationBuilders.h"
 
 #include "Fonts.h"
+#include "LabelInk.h"
 #include "MExpression.h"
 #include "MFancyText.h"
 #include "MFigurePreferences.h"
@@ -19,8 +20,6 @@
 #include "MSimplePolygon.h"
 #include "TextHelpers.h"
 
-#include <QPainterPath>
-#include <QPainterPathStroker>
 #include <QPen>
 #include <QRectF>
 
@@ -124,22 +123,13 @@ void appendItems(MMathList& to, const MMathList& from)
 // at the thickest; the angle sign's corner before an "m" reaches 18 left of its vertex there.
 QRectF signInk(const MPointListElement& sign, bool closed)
 {
-    QPainterPath path;
-    for (int i = 0; i < sign.pointCount(); ++i) {
-        MPoint p;
-        if (!sign.pointAt(i, p))
-            continue;
-        if (path.elementCount() == 0)
-            path.moveTo(p.x, p.y);
-        else
-            path.lineTo(p.x, p.y);
-    }
-    if (closed)
-        path.closeSubpath();
     QPen pen = sign.style().pen(0);
     // As the pen is made: the width in whole units after the factor.
     pen.setWidthF(std::trunc(MFigurePreferences::kThickestLineFactor * sign.style().width()));
-    return QPainterPathStroker(pen).createStroke(path).boundingRect();
+    InkBox ink;
+    if (!strokedInkBox(sign, closed, pen, ink))
+        return QRectF();
+    return QRectF(QPointF(ink.left, ink.bottom), QPointF(ink.right, ink.top));
 }
 
 // Where the names start after a triangle or angle sign: 155, or further on by as much as the

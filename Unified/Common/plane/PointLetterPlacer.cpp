@@ -7,6 +7,7 @@
 #include "MElementStyle.h"
 #include "MLabel.h"
 #include "MPointElement.h"
+#include "MPointListElement.h"
 #include "MPolygon.h"
 #include "MShape.h"
 #include "MSimpleArc.h"
@@ -35,8 +36,13 @@ constexpr double kTurnCost = 80 / (M_PI / 2);
 // A letter's ink keeps the first of these clearances from every pen where that leaves it a place
 // near its point, a breath of paper a reader sees between them; else the second, more than a
 // 300-dot printer's dot and the edge of its rendering (a printed page shows it as a gap); else the
-// last, the narrowest gap that still keeps the letter off the line in the figure's own units.
-constexpr double kLineClearances[] = {14, 8, 4};
+// last, the printer's dot itself (4.8 units) in whole units: any narrower gap closes on paper and
+// the letter prints touching the line.
+constexpr double kLineClearances[] = {14, 8, 5};
+// The page starts a label's pen at the whole unit toward zero from where it stands, so a letter
+// moved to a place paints up to a unit off the ink measured where it stood: the box tried there
+// holds that unit on every side.
+constexpr double kPenRounding = 1;
 // A cosmetic pen prints one device dot: at 600 dots an inch, about this wide in drawing units.
 constexpr double kThinnestPen = 3;
 
@@ -137,12 +143,24 @@ Box boundsOf(const MGeometryElement& element, bool& ok)
     return {double(left), double(right), double(bottom), double(top)};
 }
 
+// The rectangle the label's glyphs paint. Its bounds start the ink at the pen, but a slanted
+// letter reaches past it: an italic "A" puts its foot about a tenth of its width left of the pen
+// and a "V" its arms right of its advance, so a line kept clear of the bounds could touch them.
+Box paintedBoxOf(const MLabel& label, bool& ok)
+{
+    InkBox ink;
+    if (!labelInkBox(label, ink))
+        return boundsOf(label, ok);
+    ok = true;
+    return {ink.left, ink.right, ink.bottom, ink.top};
+}
+
 } // namespace
 
 PointLetterPlacer::Box PointLetterPlacer::inkBox(const MLabel& letter)
 {
     bool ok = false;
-    return boundsOf(letter, ok);
+    return paintedBoxOf(letter, ok);
 }
 
 void PointLetterPlacer::addFigure(const MShape& figure)
@@ -152,10 +170,13 @@ void PointLetterPlacer::addFigure(const MShape& figure)
     for (const MGeometryElement* element : leaves) {
         bool ok = false;
         Ink ink;
-        ink.box = boundsOf(*element, ok);
+        const ElementClass kind = element->elementClass();
+        if (const MLabel* label = asLabel(element))
+            ink.box = paintedBoxOf(*label, ok);
+        else
+            ink.box = boundsOf(*element, ok);
         if (!ok)
             continue;
-        const ElementClass kind = element->elementClass();
         if (const auto* arc = dynamic_cast<const MSimpleArc*>(element)) {
             // An arc's box holds the paper inside its bend too, where a construction's arcs
             // crossing beside a point would leave no room: it is its chords, each with its pen.
@@ -181,10 +202,19 @@ void PointLetterPlacer::addFigure(const MShape& figure)
                 std::min(ink.y1, ink.y2) - ink.halfPen, std::max(ink.y1, ink.y2) + ink.halfPen};
         } else if (kind.leaf != LeafClass::Label && kind.leaf != LeafClass::Point) {
             // An outline's pen reaches half its width past the path its box is measured by (an
-            // axis's arrowhead is stroked with the axis's pen).
-            const double halfPen = element->style().pen(0).widthF() / 2;
+            // axis's arrowhead is stroked with the axis's pen), and a polygon's or a chain's
+            // mitred corners further still: the arrowhead's barbs end in sharp mitres.
+            const QPen pen = element->style().pen(0);
+            const double halfPen = pen.widthF() / 2;
             ink.box = {ink.box.left - halfPen, ink.box.right + halfPen, ink.box.bottom - halfPen,
                        ink.box.top + halfPen};
+            InkBox stroked;
+            if ((kind.leaf == LeafClass::Polygon || kind.leaf == LeafClass::PolyLine) &&
+                strokedInkBox(static_cast<const MPointListElement&>(*element),
+                              kind.leaf == LeafClass::Polygon, pen, stroked))
+                ink.box = {
+                    std::min(ink.box.left, stroked.left), std::max(ink.box.right, stroked.right),
+                    std::min(ink.box.bottom, stroked.bottom), std::max(ink.box.top, stroked.top)};
         }
         addInk(ink);
     }
@@ -250,7 +280,7 @@ bool PointLetterPlacer::place(MLabel& letter, MPoint at, MVector preferred)
     letter.setPlacement(MLabel::Centred);
     letter.setAnchor(at);
     bool measured = false;
-    const Box standing = boundsOf(letter, measured);
+    const Box standing = paintedBoxOf(letter, measured);
     if (!measured)
         return false;
     // The ink's centre stands this far from the anchor wherever the anchor goes.
@@ -333,7 +363,8 @@ bool PointLetterPlacer::place(MLabel& letter, MPoint at, MVector preferred)
         const double ax = x - offsetX - at.x, ay = y - offsetY - at.y;
         if (ax * ax + ay * ay > reachSquared)
             continue;
-        const Box box = {x - halfWidth, x + halfWidth, y - halfHeight, y + halfHeight};
+        const Box box = {x - halfWidth - kPenRounding, x + halfWidth + kPenRounding,
+                         y - halfHeight - kPenRounding, y + halfHeight + kPenRounding};
         if (m_hasRoom && (box.left < m_room.left || box.right > m_room.right ||
                           box.bottom < m_room.bottom || box.top > m_room.top))
             continue;

@@ -15,11 +15,12 @@ class MSimpleArc;
 
 // Holds the ink of one or more figures as they stand in drawing units (after any scaling onto a
 // plane): each line by its path and its pen, each arc by the chords of its path and its pen, each
-// dot, arrowhead or curve by its box, each label by its printed letters. A letter placed through
-// it is moved, centred, to the nearest place around its point where its ink keeps clear of all
-// of that, nearest the side it would rather stand on; it then joins the ink, so the next letter
-// keeps clear of it as well. Works on the figures' leaves as they are when added: add every line
-// and dot before placing letters. Stateless beyond its own list, safe on any thread that owns it.
+// dot, arrowhead or curve by its box (an outline's with the mitres of its corners), each label by
+// the ink its glyphs paint. A letter placed through it is moved, centred, to the nearest place
+// around its point where its ink keeps clear of all of that, nearest the side it would rather
+// stand on; it then joins the ink, so the next letter keeps clear of it as well. Works on the
+// figures' leaves as they are when added: add every line and dot before placing letters.
+// Stateless beyond its own list, safe on any thread that owns it.
 class PointLetterPlacer
 {
 public:
@@ -56,7 +57,8 @@ public:
     // number of letters left unplaced.
     int placeVertexLetters(MPolygon& polygon);
 
-    // The letter's ink box where it stands now.
+    // The letter's ink box where it stands now, as the page paints its glyphs (a slanted letter's
+    // reaches past its pen).
     static Box inkBox(const MLabel& letter);
 
 private:

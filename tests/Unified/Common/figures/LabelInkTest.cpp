@@ -16,6 +16,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -430,3 +431,31 @@ TEST(LabelInk, WedgedLabelClearsTheRaysOnPaperAndOnScreen)
 }
 
 } // namespace
+
+// An arrowhead's outline as an axis strokes it: sharp barbs whose mitres reach far past half
+// the pen, which a label kept off its points by half the pen would touch; round joins reach
+// half the pen and no further.
+TEST(LabelInk, StrokedBoxHoldsTheMitredCorners)
+{
+    std::unique_ptr<MSimplePolygon> arrow(
+        polygon({{0, 88}, {15, 35}, {30, 0}, {0, 24}, {-30, 0}, {-15, 35}}));
+    struct Case
+    {
+        Qt::PenJoinStyle join;
+        double beyondBarbs; // below the barbs' points at y 0
+        double beyondSides; // past the barbs' points at x -30 and 30
+    };
+    const Case cases[] = {{Qt::MiterJoin, 22.9, 17.6}, {Qt::RoundJoin, 7, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.join));
+        QPen pen(Qt::black, 14, Qt::SolidLine, Qt::FlatCap, c.join);
+        InkBox box;
+        ASSERT_TRUE(strokedInkBox(*arrow, true, pen, box));
+        EXPECT_NEAR(-c.beyondBarbs, box.bottom, 0.5);
+        EXPECT_NEAR(30 + c.beyondSides, box.right, 0.5);
+        EXPECT_NEAR(-30 - c.beyondSides, box.left, 0.5);
+    }
+    const std::unique_ptr<MSimplePolygon> empty(polygon({}));
+    InkBox box;
+    EXPECT_FALSE(strokedInkBox(*empty, true, QPen(), box));
+}

@@ -1,5 +1,6 @@
 #include "PointLetterPlacer.h"
 #include "ElementClasses.h"
+#include "LabelInk.h"
 #include "LabelMakers.h"
 #include "MGeometryGraph.h"
 #include "MLabel.h"
@@ -7,13 +8,13 @@
 #include "MPolygon.h"
 #include "MSimpleArc.h"
 #include "MSimpleLineSegment.h"
+#include "MSimplePolygon.h"
 
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <memory>
 
 namespace {
@@ -25,16 +26,6 @@ std::unique_ptr<MGeometryGraph> gridPlane(double unit)
 {
     return std::make_unique<MGeometryGraph>(-5, 5, -5, 5, 10 * unit, 10 * unit, false, true, true,
                                             false, CString(), 1, 1, true);
-}
-
-void forEachLeaf(const MShape& shape, const std::function<void(const MGeometryElement&)>& visit)
-{
-    for (int i = 0; i < shape.count(); ++i) {
-        if (const MShape* inner = asShape(shape.elementAt(i)))
-            forEachLeaf(*inner, visit);
-        else if (shape.elementAt(i))
-            visit(*shape.elementAt(i));
-    }
 }
 
 // Whether any leaf but the labels, painted as the page paints it, puts ink inside the box: read
@@ -210,5 +201,96 @@ TEST(PointLetterPlacerTest, VertexLettersOfAPolygonOnAPlaneKeepOffItsInk)
         EXPECT_LE(std::max(std::fabs((ink.left + ink.right) / 2 - v.x),
                            std::fabs((ink.bottom + ink.top) / 2 - v.y)),
                   kUnit);
+    }
+}
+
+// A letter is kept off the ink the page paints, not off the boxes its bounds give: an italic
+// "A" puts its foot a tenth of its width left of its pen, and an axis's arrowhead, stroked with
+// mitred corners, puts its barbs' ink far past its points. Each letter has room on its preferred
+// side and takes it at the placer's widest clearance, so its painted ink keeps well over a
+// printer's dot (read from the pixels) from the line or the arrowhead.
+TEST(PointLetterPlacerTest, LetterKeepsItsPaintedInkOffTheStrokes)
+{
+    std::unique_ptr<MGeometryGraph> plane = gridPlane(300);
+    MGeometryElement* arrow = plane->findElement("Y-Axis Group Point 2 Arrow", true);
+    ASSERT_NE(nullptr, arrow);
+    ASSERT_EQ(LeafClass::Polygon, arrow->elementClass().leaf);
+    MPoint barb(-1e9, 0);
+    for (int i = 0; i < static_cast<MSimplePolygon*>(arrow)->pointCount(); ++i) {
+        MPoint p;
+        static_cast<MSimplePolygon*>(arrow)->pointAt(i, p);
+        if (p.x > barb.x)
+            barb = p;
+    }
+    struct Case
+    {
+        const char* what;
+        const char* letter;
+        bool underTheArrow; // else beside a vertical line through the point
+        MPoint at;
+        MVector preferred;
+    };
+    const Case cases[] = {
+        {"an italic foot beside a line", "A", false, MPoint(0, 0), MVector(1, 0)},
+        {"a letter under an arrowhead's barb", "V", true, barb, MVector(0, -1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MShape figure;
+        if (c.underTheArrow) {
+            figure.addElement(arrow->clone());
+        } else {
+            auto* line = new MSimpleLineSegment(MPoint(0, -600), MPoint(0, 600));
+            line->style().setWidth(14);
+            figure.addElement(line);
+        }
+        PointLetterPlacer placer;
+        placer.addFigure(figure);
+        std::unique_ptr<MLabel> letter(makeItalicLabel(c.letter, 9, 0));
+        ASSERT_TRUE(placer.place(*letter, c.at, c.preferred));
+        InkBox ink;
+        ASSERT_TRUE(labelInkBox(*letter, ink));
+        constexpr double kMargin = 10;
+        EXPECT_FALSE(linesInkInside(figure, {ink.left - kMargin, ink.right + kMargin,
+                                             ink.bottom - kMargin, ink.top + kMargin}));
+    }
+}
+
+// A letter among lines too close together for the placer's clearances: it is left unplaced (its
+// topic draws again) rather than put where the paper between its ink and a line is narrower than
+// a 300-dot printer's dot (4.8 units), which prints as the two touching. Lines a little further
+// apart take it.
+TEST(PointLetterPlacerTest, LetterNeverStandsWithinAPrintersDotOfALine)
+{
+    constexpr double kHalfPen = 7;
+    constexpr double kPrinterDot = 4.8;
+    std::unique_ptr<MLabel> probe(makeItalicLabel("H", 9, 0));
+    probe->setPlacement(MLabel::Centred);
+    InkBox probeInk;
+    ASSERT_TRUE(labelInkBox(*probe, probeInk));
+    const double inkWidth = probeInk.right - probeInk.left;
+    struct Case
+    {
+        double gapEachSide; // between the letter's ink and each line's, the letter centred
+        bool placed;
+    };
+    for (const Case& c : {Case{4.5, false}, Case{7.5, true}}) {
+        SCOPED_TRACE(c.gapEachSide);
+        const double width = inkWidth + 2 * (kHalfPen + c.gapEachSide);
+        MShape figure;
+        for (int k = -5; k <= 5; ++k) {
+            auto* line = new MSimpleLineSegment(MPoint(k * width, -600), MPoint(k * width, 600));
+            line->style().setWidth(int(2 * kHalfPen));
+            figure.addElement(line);
+        }
+        PointLetterPlacer placer;
+        placer.addFigure(figure);
+        std::unique_ptr<MLabel> letter(makeItalicLabel("H", 9, 0));
+        EXPECT_EQ(c.placed, placer.place(*letter, MPoint(width / 2, 0), MVector(0, 1)));
+        InkBox ink;
+        ASSERT_TRUE(labelInkBox(*letter, ink));
+        if (c.placed)
+            EXPECT_FALSE(linesInkInside(figure, {ink.left - kPrinterDot, ink.right + kPrinterDot,
+                                                 ink.bottom - kPrinterDot, ink.top + kPrinterDot}));
     }
 }
