@@ -5,6 +5,7 @@
 #include "LabelInk.h"
 #include "LineCalculations.h"
 #include "MElementStyle.h"
+#include "MExtent.h"
 #include "MLabel.h"
 #include "MPointElement.h"
 #include "MPointListElement.h"
@@ -39,10 +40,6 @@ constexpr double kTurnCost = 80 / (M_PI / 2);
 // last, the printer's dot itself (4.8 units) in whole units: any narrower gap closes on paper and
 // the letter prints touching the line.
 constexpr double kLineClearances[] = {14, 8, 5};
-// The page starts a label's pen at the whole unit toward zero from where it stands, so a letter
-// moved to a place paints up to a unit off the ink measured where it stood: the box tried there
-// holds that unit on every side.
-constexpr double kPenRounding = 1;
 // A cosmetic pen prints one device dot: at 600 dots an inch, about this wide in drawing units.
 constexpr double kThinnestPen = 3;
 
@@ -288,6 +285,12 @@ bool PointLetterPlacer::place(MLabel& letter, MPoint at, MVector preferred)
     const double offsetY = (standing.bottom + standing.top) / 2 - at.y;
     const double halfWidth = (standing.right - standing.left) / 2;
     const double halfHeight = (standing.top - standing.bottom) / 2;
+    // The page starts the letter's pen at the whole unit toward zero from where its box starts,
+    // so a letter moved by a fraction of a unit paints up to a unit off the ink measured here:
+    // each place is tried with the ink the page paints there, its pen's start cut as the page
+    // cuts it.
+    const MPoint start = letter.boxOrigin(letter.content().measure());
+    const double penX = std::trunc(start.x), penY = std::trunc(start.y);
 
     // Only ink within reach of the farthest place can meet the letter.
     const double reach = std::min(kFarthestGap, m_reach) + 2 * std::max(halfWidth, halfHeight) +
@@ -363,8 +366,10 @@ bool PointLetterPlacer::place(MLabel& letter, MPoint at, MVector preferred)
         const double ax = x - offsetX - at.x, ay = y - offsetY - at.y;
         if (ax * ax + ay * ay > reachSquared)
             continue;
-        const Box box = {x - halfWidth - kPenRounding, x + halfWidth + kPenRounding,
-                         y - halfHeight - kPenRounding, y + halfHeight + kPenRounding};
+        const double cutX = std::trunc(start.x + ax) - penX - ax;
+        const double cutY = std::trunc(start.y + ay) - penY - ay;
+        const Box box = {x - halfWidth + cutX, x + halfWidth + cutX, y - halfHeight + cutY,
+                         y + halfHeight + cutY};
         if (m_hasRoom && (box.left < m_room.left || box.right > m_room.right ||
                           box.bottom < m_room.bottom || box.top > m_room.top))
             continue;

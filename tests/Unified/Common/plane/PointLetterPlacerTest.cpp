@@ -289,8 +289,9 @@ TEST(PointLetterPlacerTest, LetterNeverStandsWithinAPrintersDotOfALine)
         EXPECT_EQ(c.placed, placer.place(*letter, MPoint(width / 2, 0), MVector(0, 1)));
         InkBox ink;
         ASSERT_TRUE(labelInkBox(*letter, ink));
-        if (c.placed)
+        if (c.placed) {
             EXPECT_FALSE(linesInkInside(figure, {ink.left - kPrinterDot, ink.right + kPrinterDot,
                                                  ink.bottom - kPrinterDot, ink.top + kPrinterDot}));
+        }
     }
 }
