@@ -1,5 +1,6 @@
 #include "FigureLayoutCheck.h"
 
+#include "LabelInk.h"
 #include "MExpQuestion.h"
 #include "MLabel.h"
 #include "MMathList.h"
@@ -45,19 +46,6 @@ bool labelCrossingsChecked()
 }
 
 namespace {
-
-void forEachLeaf(const MShape& shape, const std::function<void(const MGeometryElement&)>& visit)
-{
-    for (int i = 0; i < shape.count(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (!element)
-            continue;
-        if (auto* inner = dynamic_cast<const MShape*>(element))
-            forEachLeaf(*inner, visit);
-        else
-            visit(*element);
-    }
-}
 
 QString pointText(const MPoint& p)
 {
@@ -206,7 +194,14 @@ void collectRoledLeaves(const MShape& shape, const QString& group, std::vector<R
         if (!element->bounds(0, 0, item.left, item.right, item.bottom, item.top, true))
             continue;
         item.ink = {item.left, item.right, item.bottom, item.top};
-        item.isLabel = dynamic_cast<const MLabel*>(element) != nullptr;
+        const auto* label = dynamic_cast<const MLabel*>(element);
+        item.isLabel = label != nullptr;
+        // A label by the ink the page paints: its own bounds start at the pen, so they miss a
+        // slanted letter's overhang and count the blank bearing before an upright one.
+        InkBox painted;
+        if (label && labelInkBox(*label, painted))
+            item.ink = {int(std::floor(painted.left)), int(std::ceil(painted.right)),
+                        int(std::floor(painted.bottom)), int(std::ceil(painted.top))};
         if (item.isLabel)
             leaf.role = isTickNumberName(name) ? LeafRole::TickNumber : LeafRole::Label;
         else if (isGridLineName(name))
