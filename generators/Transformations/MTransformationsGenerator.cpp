@@ -411,6 +411,18 @@ bool MTransformationsGenerator::makeWrongChoice(MMathList& choice, bool forced,
         if (!transformationKind || !pickTransformation(unused4, unused5, budget))
             return false;
         makeImage();
+        // Images are compared as the page shows them, each letter at its point: a reflection
+        // lists its vertices from another one than a rotation does, so one lettered image can
+        // come as two different lists or drawings.
+        const QByteArray shown = shownImageKey();
+        if (options->questionKind == V::WriteRule) {
+            // A wrong rule never takes the figure to the right image.
+            if (shown == shownImages.front() || imageFigure->isEqualShape(correctImage))
+                continue;
+        } else if (shownImages.contains(shown)) {
+            // Refused as a choice equal to one already offered is.
+            return false;
+        }
         choice.clear();
         const bool drawn = options->questionKind == V::GraphImage;
         const QByteArray image = drawn ? imageKey() : QByteArray();
@@ -422,11 +434,23 @@ bool MTransformationsGenerator::makeWrongChoice(MMathList& choice, bool forced,
                 crowdedImages.insert(image);
             continue;
         }
-        // A wrong rule never describes the right image.
-        if (options->questionKind != V::WriteRule || !imageFigure->isEqualShape(correctImage))
-            return true;
+        shownImages.append(shown);
+        return true;
     }
     return false;
+}
+
+QByteArray MTransformationsGenerator::shownImageKey() const
+{
+    QList<QByteArray> vertices;
+    for (int i = 1; i <= imageFigure->sideCount(); ++i) {
+        const MPoint p = imageFigure->vertex(i);
+        vertices << QByteArray(1, imageLetters.charAt(i - 1)) + ' ' +
+                        QByteArray::number(qint64(std::llround(p.x * 1000))) + ' ' +
+                        QByteArray::number(qint64(std::llround(p.y * 1000)));
+    }
+    std::sort(vertices.begin(), vertices.end());
+    return vertices.join(';');
 }
 
 QByteArray MTransformationsGenerator::imageKey() const
@@ -469,6 +493,7 @@ MQuestion* MTransformationsGenerator::makeQuestion()
     if (answerShape)
         question->takeAnswerShape(answerShape.release());
     correctImage = *imageFigure;
+    shownImages = {shownImageKey()};
 
     int attempts = 0;
     int next = 1;
@@ -479,6 +504,7 @@ MQuestion* MTransformationsGenerator::makeQuestion()
     givenFigure.reset();
     imageFigure.reset();
     crowdedImages.clear();
+    shownImages.clear();
     if (!filled)
         return nullptr;
     return finishTopicQuestion(*this, std::move(question), TopicTrailingSpace::QuestionKeepsItsOwn);

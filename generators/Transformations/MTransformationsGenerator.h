@@ -14,6 +14,7 @@
 #include "MVector.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QSet>
 
 #include <initializer_list>
@@ -97,6 +98,8 @@ private:
     bool makeWrongChoice(MMathList& choice, bool forced, MAttemptBudget& budget);
     // The image as the graph-the-image answer draws it: its saved form and its letters.
     QByteArray imageKey() const;
+    // The image as a reader sees it: each letter with its point, in the letters' order.
+    QByteArray shownImageKey() const;
     // The image's letters: a reflection turns the vertex order round by one.
     void setImageLetters();
     // The given figure's box in whole grid units.
@@ -154,4 +157,7 @@ private:
     // crowded again: it is refused without being lettered anew. A question that runs out of room
     // for its letters draws the same few images hundreds of times.
     QSet<QByteArray> crowdedImages;
+    // The shown images (shownImageKey) of the question being made: the right one first, then
+    // each wrong choice's.
+    QList<QByteArray> shownImages;
 };

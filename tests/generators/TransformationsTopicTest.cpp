@@ -11,6 +11,7 @@
 #include "MExpression.h"
 #include "MFancyText.h"
 #include "MGeometryGraph.h"
+#include "MLabel.h"
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MOrderedPair.h"
@@ -22,11 +23,13 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -364,6 +367,239 @@ TEST(TransformationsTopic, SeededQuestionsKeepToTheirRules)
                 c.expect(given[i], image[i], shown(*lines->lineAt(0)));
         }
     }
+}
+
+// Letter (primed for an image vertex) to point, in thousandths of a grid unit.
+using Lettered = std::map<QString, std::pair<long long, long long>>;
+
+std::pair<long long, long long> thousandths(double x, double y)
+{
+    return {std::llround(x * 1000), std::llround(y * 1000)};
+}
+
+const MGeometryGraph* planeIn(const MShape& shape)
+{
+    if (auto* graph = dynamic_cast<const MGeometryGraph*>(&shape))
+        return graph;
+    for (int i = 0; i < shape.count(); ++i) {
+        auto* inner = dynamic_cast<const MShape*>(shape.elementAt(i));
+        if (const MGeometryGraph* found = inner ? planeIn(*inner) : nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+// The dots of a plane on the grid from -5 to 5, each named by the letter standing nearest it.
+Lettered letteredDots(const MShape& shape)
+{
+    const MGeometryGraph* plane = planeIn(shape);
+    if (!plane)
+        return {};
+    const double unitX = plane->plotWidth() / 10, unitY = plane->plotHeight() / 10;
+    std::vector<MPoint> dots;
+    std::vector<const MLabel*> letters;
+    for (const MGeometryElement* e : topicLeaves(shape)) {
+        if (auto* dot = dynamic_cast<const MPointElement*>(e))
+            dots.push_back(dot->location());
+        else if (auto* label = dynamic_cast<const MLabel*>(e))
+            letters.push_back(label);
+    }
+    static const QRegularExpression name(QStringLiteral("^[A-Z]'?$"));
+    Lettered out;
+    for (const MLabel* label : letters) {
+        const QString text = QString::fromUtf8(label->content().plainText().text()).trimmed();
+        if (!name.match(text).hasMatch() || dots.empty())
+            continue;
+        const MPoint at = label->anchor();
+        const auto nearest = std::min_element(dots.begin(), dots.end(), [&](auto& a, auto& b) {
+            return std::hypot(a.x - at.x, a.y - at.y) < std::hypot(b.x - at.x, b.y - at.y);
+        });
+        out[text] = thousandths(nearest->x / unitX, nearest->y / unitY);
+    }
+    return out;
+}
+
+// The lettered points a list shows ("A'(1.5,-2), B'(3,0)") or a plane draws.
+Lettered letteredPoints(const MMathList& list)
+{
+    if (list.count() == 1 && list.itemAt(0)->shape())
+        return letteredDots(*list.itemAt(0)->shape());
+    static const QRegularExpression pair(QStringLiteral("([A-Z]'?)\\((-?[0-9.]+),(-?[0-9.]+)\\)"));
+    Lettered out;
+    for (auto m = pair.globalMatch(shown(list)); m.hasNext();) {
+        const QRegularExpressionMatch p = m.next();
+        out[p.captured(1)] = thousandths(p.captured(2).toDouble(), p.captured(3).toDouble());
+    }
+    return out;
+}
+
+// The image of the lettered points under a rule as the page words it; empty when the rule does
+// not read.
+Lettered imageUnder(const QString& ruleShown, const Lettered& given)
+{
+    const QString rule = QString(ruleShown).remove(QLatin1Char('|'));
+    std::function<MPoint(double, double)> map;
+    QRegularExpressionMatch m;
+    const auto reads = [&rule, &m](const char* pattern) {
+        m = QRegularExpression(QString::fromUtf8(pattern)).match(rule);
+        return m.hasMatch();
+    };
+    const auto number = [](const QString& text) {
+        const QStringList parts = text.split(QLatin1Char('/'));
+        return parts.size() == 2 ? parts[0].toDouble() / parts[1].toDouble() : text.toDouble();
+    };
+    if (reads("^translation: (?:(\\d+) units? (right|left))?(?: and )?(?:(\\d+) units? "
+              "(up|down))?$")) {
+        const double a = m.captured(1).toDouble() * (m.captured(2) == "left" ? -1 : 1);
+        const double b = m.captured(3).toDouble() * (m.captured(4) == "down" ? -1 : 1);
+        map = [a, b](double x, double y) { return MPoint(x + a, y + b); };
+    } else if (reads("^translation: \\(x,y\\) \u2192 \\(x([+-]\\d+)?,y([+-]\\d+)?\\)$") ||
+               reads("^translation: \\((-?\\d+),(-?\\d+)\\)$")) {
+        const double a = m.captured(1).toDouble(), b = m.captured(2).toDouble();
+        map = [a, b](double x, double y) { return MPoint(x + a, y + b); };
+    } else if (rule == "reflection across the y-axis") {
+        map = [](double x, double y) { return MPoint(-x, y); };
+    } else if (rule == "reflection across the x-axis") {
+        map = [](double x, double y) { return MPoint(x, -y); };
+    } else if (rule == "reflection across y=x") {
+        map = [](double x, double y) { return MPoint(y, x); };
+    } else if (rule == "reflection across y=-x") {
+        map = [](double x, double y) { return MPoint(-y, -x); };
+    } else if (reads("^reflection across x=(-?\\d+)$")) {
+        const double t = m.captured(1).toDouble();
+        map = [t](double x, double y) { return MPoint(2 * t - x, y); };
+    } else if (reads("^reflection across y=(-?\\d+)$")) {
+        const double t = m.captured(1).toDouble();
+        map = [t](double x, double y) { return MPoint(x, 2 * t - y); };
+    } else if (rule == QStringLiteral("rotation 90\u00B0 counterclockwise about theorigin")) {
+        map = [](double x, double y) { return MPoint(-y, x); };
+    } else if (rule == QStringLiteral("rotation 90\u00B0 clockwise about the origin")) {
+        map = [](double x, double y) { return MPoint(y, -x); };
+    } else if (rule == QStringLiteral("rotation 180\u00B0 about the origin")) {
+        map = [](double x, double y) { return MPoint(-x, -y); };
+    } else if (reads("^dilation of ([0-9./]+) about the origin$")) {
+        const double k = number(m.captured(1));
+        map = [k](double x, double y) { return MPoint(k * x, k * y); };
+    } else {
+        return {};
+    }
+    Lettered out;
+    for (const auto& v : given) {
+        const MPoint p = map(v.second.first / 1000.0, v.second.second / 1000.0);
+        out[v.first + QLatin1Char('\'')] = thousandths(p.x, p.y);
+    }
+    return out;
+}
+
+// From what a multiple-choice question shows, the shown choices that are right and the stored
+// choices that repeat an earlier one: for a rule, its wording; for an image, its lettered
+// points, however they are listed or drawn.
+void judgeChoices(const MExpQuestion& q, int task, int& right, QStringList& repeats)
+{
+    const MMathList statement = q.statement();
+    Lettered given, image;
+    QString rule;
+    if (task == V::WriteRule) {
+        for (const auto& v : letteredPoints(statement))
+            (v.first.endsWith(QLatin1Char('\'')) ? image : given).insert(v);
+    } else {
+        const MVerticalList* lines =
+            statement.count() == 1 ? statement.itemAt(0)->verticalList() : nullptr;
+        // The rule over the figure; a long rule alone wraps into a column of words too.
+        const auto holdsFigure = [](const MMathList& line) {
+            for (int i = 0; i < line.count(); ++i)
+                if (line.itemAt(i)->shape() || line.itemAt(i)->orderedPair())
+                    return true;
+            return false;
+        };
+        if (lines && lines->count() == 2 && holdsFigure(*lines->lineAt(1))) {
+            rule = shown(*lines->lineAt(0));
+            given = letteredPoints(*lines->lineAt(1));
+        } else {
+            rule = shown(statement);
+            given = q.workShape() ? letteredDots(*q.workShape()) : Lettered();
+        }
+        image = imageUnder(rule, given);
+    }
+    ASSERT_FALSE(given.empty()) << shown(statement).toStdString();
+    ASSERT_EQ(given.size(), image.size()) << rule.toStdString();
+    right = 0;
+    std::vector<QString> seen;
+    for (int i = 0; i < std::min(int(MExpQuestion::kChoiceCount), q.maxChoices()); ++i) {
+        MMathList choice;
+        q.getChoice(i, choice);
+        QString key;
+        bool isRight = false;
+        if (task == V::WriteRule) {
+            key = shown(choice);
+            isRight = imageUnder(key, given) == image;
+        } else {
+            const Lettered points = letteredPoints(choice);
+            for (const auto& v : points)
+                key += QStringLiteral("%1(%2,%3)")
+                           .arg(v.first)
+                           .arg(v.second.first)
+                           .arg(v.second.second);
+            isRight = points == image;
+        }
+        if (std::find(seen.begin(), seen.end(), key) != seen.end())
+            repeats << QStringLiteral("choice %1 repeats %2").arg(i).arg(key);
+        seen.push_back(key);
+        if (i < q.numChoices() && i != q.noneOfTheseIndex())
+            right += isRight ? 1 : 0;
+    }
+}
+
+// A wrong choice that repeats another's image, or shows the right one again, is drawn anew:
+// seeds whose graphed lone points once came as one image in two orders, then every task and
+// figure with every mirror line and notation.
+TEST(TransformationsTopic, ChoicesShowDistinctImagesAndOnlyOneIsRight)
+{
+    const int seeds[] = {8, 98, 158, 233, 295};
+    for (const int seed : seeds) {
+        std::unique_ptr<MGenerator> set = loadedSet({2, 1, 0, 0, 2, 0, 1, 1, 0, 0, 1, 1, 1, 0});
+        const std::unique_ptr<MExpQuestion> q = makeTopicQuestion(*set, quint32(seed));
+        ASSERT_NE(nullptr, q) << seed;
+        int right = 0;
+        QStringList repeats;
+        judgeChoices(*q, V::GraphImage, right, repeats);
+        EXPECT_EQ(1, right) << "seed " << seed;
+        EXPECT_TRUE(repeats.isEmpty())
+            << "seed " << seed << " " << repeats.join("; ").toStdString();
+    }
+    int questions = 0;
+    for (int task : {V::WriteRule, V::GraphImage, V::FindCoordinates})
+        for (int asPoints : {0, 1})
+            for (int figure :
+                 {MTransformationsGenerator::SinglePoint, MTransformationsGenerator::Triangle,
+                  MTransformationsGenerator::Quadrilateral})
+                for (int lines : {V::AxesOnly, V::HorizontalOrVertical, V::WithDiagonals})
+                    for (int notation : {V::Words, V::ArrowNotation, V::Displacement}) {
+                        MTransformationsGenerator set;
+                        MTransformationsOptions& o = *set.typedOptions();
+                        o.multipleChoice = 1;
+                        o.questionKind = task;
+                        o.givenAsPoints = asPoints;
+                        o.useSinglePoint = figure == MTransformationsGenerator::SinglePoint;
+                        o.useTriangles = figure == MTransformationsGenerator::Triangle;
+                        o.useQuadrilaterals = figure == MTransformationsGenerator::Quadrilateral;
+                        o.reflectionLines = lines;
+                        o.ruleNotation = notation;
+                        o.rotationDirection = notation;
+                        o.useDilations = 1;
+                        set.optionsFromDialog();
+                        for (const auto& q : makeTopicQuestions(set, 6, 31 + notation)) {
+                            if (!q)
+                                continue;
+                            ++questions;
+                            int right = 0;
+                            QStringList repeats;
+                            judgeChoices(*q, task, right, repeats);
+                            EXPECT_EQ(1, right) << task << asPoints << figure << lines << notation;
+                            EXPECT_TRUE(repeats.isEmpty()) << repeats.join("; ").toStdString();
+                        }
+                    }
+    EXPECT_GT(questions, 800);
 }
 
 TEST(TransformationsTopic, PresetClassesUseTheirOneTransformation)
