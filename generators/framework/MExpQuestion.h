@@ -221,6 +221,9 @@ private:
     void drawWorkFigure(QPainter* painter, const QPoint& at) const;
     // What the key entry shows: the number and the letter, or the number and the answer.
     void answerKeyEntryParts(QString& text, MMathList& answer) const;
+    // How much deeper than the entry's extent the ink of the answer's figures reaches below its
+    // baseline: the pens of their outlines past their bounds. 0 when none does.
+    static int keyFigureInkBelow(QPainter* painter, const MMathList& answer, const MExtent& entry);
     // The question graph under the statement (MExpQuestionGraphs.cpp): measured always, drawn
     // unless measureOnly; moves the baseline y below it and widens maxRight.
     void layOutQuestionGraph(QPainter* painter, int x, int& y, int headDescent, int& maxRight,

@@ -4,6 +4,7 @@
 #include "MExpQuestion.h"
 
 #include "Fonts.h"
+#include "LabelInk.h"
 #include "LineHeight.h"
 #include "MMathObject.h"
 #include "MScratchPainter.h"
@@ -445,7 +446,26 @@ void MExpQuestion::drawAnswerKeyEntry(MSize& out, QPainter* painter, const QPoin
     }
     const int right = pos.x() + total.width();
     out = MSize(std::max(right - pos.x() + kKeyRightMargin, MQuestion::kKeyEntryMinimumWidth),
-                pos.y() - (baseline - total.descent()));
+                pos.y() - (baseline - total.descent()) + keyFigureInkBelow(painter, answer, total));
+}
+
+int MExpQuestion::keyFigureInkBelow(QPainter* painter, const MMathList& answer,
+                                    const MExtent& entry)
+{
+    // The key's rows stack on their entries' extents, and a figure's extent is its bounds: an
+    // axis's arrowhead at a plane's lower edge printed its mitred tip into the next row's text.
+    qint64 deepest = entry.descent();
+    for (int i = 0; i < answer.count(); ++i) {
+        const MMathObject* item = answer.itemAt(i);
+        if (!item || item->kind() != MMathObject::KindShape || !item->shape())
+            continue;
+        MExtent figure;
+        QPoint at(0, 0);
+        item->shape()->drawInline(figure, painter, at, true);
+        deepest =
+            std::max(deepest, qint64(figure.descent()) + outlineInkBelowBounds(*item->shape()));
+    }
+    return int(std::min<qint64>(deepest - entry.descent(), std::numeric_limits<int>::max()));
 }
 
 int MExpQuestion::answerKeyEntryAscent(QPainter* painter)

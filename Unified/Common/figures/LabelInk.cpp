@@ -186,6 +186,24 @@ bool strokedInkBox(const MPointListElement& outline, bool closed, const QPen& pe
     return true;
 }
 
+int outlineInkBelowBounds(const MShape& shape)
+{
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    if (!shape.bounds(0, 0, minX, maxX, minY, maxY, false))
+        return 0;
+    double lowest = minY;
+    forEachLeaf(shape, [&](const MGeometryElement& element) {
+        auto* outline = dynamic_cast<const MPointListElement*>(&element);
+        const bool closed = dynamic_cast<const MSimplePolygon*>(&element) != nullptr;
+        if (!outline || (!closed && !dynamic_cast<const MSimplePolyLine*>(&element)))
+            return;
+        InkBox ink;
+        if (strokedInkBox(*outline, closed, element.style().pen(0), ink))
+            lowest = std::min(lowest, ink.bottom);
+    });
+    return int(std::min(std::ceil(minY - lowest), 10000.0));
+}
+
 double inkGapToBox(const MGeometryElement& element, const InkBox& box)
 {
     if (dynamic_cast<const MLabel*>(&element) || dynamic_cast<const MShape*>(&element))

@@ -44,6 +44,12 @@ bool labelInkBox(const MLabel& label, InkBox& box);
 // an element without points.
 bool strokedInkBox(const MPointListElement& outline, bool closed, const QPen& pen, InkBox& box);
 
+// How far the ink the shape's outlines paint reaches below the bottom of the shape's bounds
+// (MShape::bounds without the pen), in whole units, 0 when it stays within them: an axis's
+// arrowhead at the lower edge prints its mitred tip past the points the bounds are measured by.
+// Whatever is stacked under the shape by its bounds alone touches that tip.
+int outlineInkBelowBounds(const MShape& shape);
+
 // The least distance from the box to the ink the element paints: from its path less half its pen
 // as the page draws it. Straight segments, open and closed chains of them, circles, arcs and
 // curves are measured along their paths; any other drawn element (a dot, an ellipse) by its bounds

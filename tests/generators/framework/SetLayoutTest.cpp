@@ -10,13 +10,16 @@
 #include "MExpQuestion.h"
 #include "MGenerator.h"
 #include "MLayoutCursor.h"
+#include "MLineSegment.h"
 #include "MMathList.h"
 #include "MMathObject.h"
 #include "MPreferences.h"
+#include "MShape.h"
 #include "MVerticalList.h"
 #include "PainterSetup.h"
 #include "RecordingPaintDevice.h"
 
+#include <QImage>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -604,6 +607,64 @@ TEST_F(SetLayoutTest, AnswerKeyEntriesOfQuestions)
     set->drawAnswers(&canvas.painter, elsewhere, 2, 0);
     EXPECT_EQ(canvas.device.texts().size(), 0);
     EXPECT_TRUE(sameCursor(elsewhere, cursor));
+}
+
+// A figure in the key hangs from its entry's baseline, and the next row starts under the entry's
+// extent: an axis's arrowhead at the figure's lower edge prints its mitred tip past the points the
+// figure's bounds are measured by, and that tip touched the text of the row below. Laid out with
+// the page routine's two passes and painted: the figure's lowest ink stands above the next row.
+TEST_F(SetLayoutTest, AnswerKeyRowUnderAFigureStartsBelowItsInk)
+{
+    auto* set = new LayoutSet;
+    document().sets().append(set);
+    auto* pictured = new MExpQuestion;
+    pictured->setIdConsts(kTopicCode, 1, 0, 0, 0, 0, 0);
+    pictured->setStatement(MMathList(MMathObject("statement")));
+    auto* figure = new MShape;
+    auto* axis = new MLineSegment(MPoint(0, 1000), MPoint(0, 0), CString("Axis"));
+    axis->addEndArrow(1.0, false);
+    axis->setStyle(MElementStyle(0, 14, 0));
+    axis->propagateStyle();
+    figure->addElement(axis);
+    MMathList answer;
+    answer.appendShape(figure);
+    pictured->setChoice(0, answer, 1);
+    pictured->setAnswerFormat(MQuestion::FreeResponse);
+    ASSERT_EQ(set->addQuestion(pictured), 1);
+    for (int id = 2; id <= 5; ++id)
+        ASSERT_EQ(set->addQuestion(new FixedQuestion(id, MSize(3000, 1000), MSize(2000, 300))), 1);
+    ASSERT_EQ(set->setStartNumber(1), 1);
+
+    // Column one of the page's top, a unit a pixel, y up; only the figure's entry paints.
+    constexpr int kSide = 3000;
+    QImage image(kSide, kSide, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    MAnswerKeyRows rows;
+    {
+        QPainter painter(&image);
+        setUpPainter(&painter, 0, 1.0);
+        painter.setViewport(0, 0, kSide, kSide);
+        painter.setWindow(0, 0, kSide, -kSide);
+        MLayoutCursor measuring = freshCursor();
+        measuring.setAnswerKeyRows(&rows);
+        set->drawAnswers(&painter, measuring, 99, 0);
+        rows.startDrawing();
+        MLayoutCursor cursor = freshCursor();
+        cursor.setAnswerKeyRows(&rows);
+        set->drawAnswers(&painter, cursor, 0, 0);
+    }
+    int lowestInk = -1;
+    for (int row = 0; row < kSide; ++row)
+        for (int x = 0; x < kSide && lowestInk < row; ++x)
+            if (qGray(image.pixel(x, row)) < 250)
+                lowestInk = row;
+    ASSERT_GT(lowestInk, kMargin + 1000) << "the figure hangs below the first row's baseline";
+    ASSERT_LT(lowestInk, kSide - 1);
+    const std::vector<QPoint>& under = question(set, 4)->keyAt;
+    ASSERT_EQ(under.size(), 1u);
+    EXPECT_EQ(under[0].x(), kMargin);
+    // Pixel row r holds y = -r .. -(r + 1).
+    EXPECT_LT(lowestInk + 1, -under[0].y()) << "the next row starts at y " << under[0].y();
 }
 
 TEST_F(SetLayoutTest, HitTestsFindTheLastPlacedBoxes)

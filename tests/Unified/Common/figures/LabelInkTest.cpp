@@ -4,6 +4,7 @@
 #include "LabelInk.h"
 #include "LabelMakers.h"
 #include "MLabel.h"
+#include "MLineSegment.h"
 #include "MShape.h"
 #include "MSimpleArc.h"
 #include "MSimpleBezierFigure.h"
@@ -458,4 +459,54 @@ TEST(LabelInk, StrokedBoxHoldsTheMitredCorners)
     const std::unique_ptr<MSimplePolygon> empty(polygon({}));
     InkBox box;
     EXPECT_FALSE(strokedInkBox(*empty, true, QPen(), box));
+}
+
+// What a figure stacked above text by its bounds must leave room for: an axis's arrowhead at its
+// lower edge prints its mitred tip far past the tip's point, an arrowhead's barbs their mitres
+// (StrokedBoxHoldsTheMitredCorners), and a figure of plain segments, or with its outlines inside,
+// nothing past its bounds.
+TEST(LabelInk, OutlineInkBelowBoundsReachesTheMitredTip)
+{
+    const MElementStyle axisPen(0, 14, 0);
+    const auto downArrow = [&] {
+        auto* axis = new MLineSegment(MPoint(0, 1000), MPoint(0, 0), CString("Axis"));
+        axis->addEndArrow(1.0, false);
+        axis->setStyle(axisPen);
+        axis->propagateStyle();
+        return axis;
+    };
+    const auto barbs = [&] {
+        MSimplePolygon* arrow = polygon({{0, 88}, {15, 35}, {30, 0}, {0, 24}, {-30, 0}, {-15, 35}});
+        arrow->style() = axisPen;
+        return arrow;
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void(MShape&)> build;
+        int low;
+        int high;
+    };
+    const Case cases[] = {
+        {"an axis's arrowhead pointing down", [&](MShape& s) { s.addElement(downArrow()); }, 20,
+         26},
+        {"an arrowhead's barbs", [&](MShape& s) { s.addElement(barbs()); }, 23, 23},
+        {"the arrowhead above a lower segment",
+         [&](MShape& s) {
+             s.addElement(downArrow());
+             s.addElement(new MSimpleLineSegment(-50, -200, 50, -200));
+         },
+         0, 0},
+        {"plain segments", [&](MShape& s) { s.addElement(new MSimpleLineSegment(0, 0, 100, 0)); },
+         0, 0},
+        {"nothing", [](MShape&) {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MShape shape;
+        c.build(shape);
+        const int below = outlineInkBelowBounds(shape);
+        EXPECT_GE(below, c.low);
+        EXPECT_LE(below, c.high);
+    }
 }
