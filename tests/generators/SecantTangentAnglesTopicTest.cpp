@@ -6,22 +6,39 @@
 #include "TestTopicOptions.h"
 #include "TopicTestSupport.h"
 
+#include "LabelInk.h"
+#include "MElementStyle.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
+#include "MLabel.h"
 #include "MMathList.h"
 #include "MMathObject.h"
+#include "MPointElement.h"
+#include "MShape.h"
+#include "MSimpleArc.h"
+#include "MSimpleCircle.h"
+#include "MSimpleLineSegment.h"
+#include "MSimplePolygon.h"
 #include "MVerticalList.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QPen>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -321,3 +338,160 @@ TEST(SecantTangentAnglesTopic, TheDialogRunMakesQuestionsWithTheChosenOptions)
 }
 
 } // namespace
+
+namespace {
+
+double pointToSegment(const MPoint& p, const MPoint& a, const MPoint& b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y, length = dx * dx + dy * dy;
+    const double t =
+        length > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length, 0.0, 1.0) : 0;
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+// The gap between the segments pq and rs: 0 where they cross.
+double segmentToSegment(const MPoint& p, const MPoint& q, const MPoint& r, const MPoint& s)
+{
+    const auto side = [](const MPoint& o, const MPoint& a, const MPoint& b) {
+        const double c = (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+        return (c > 0) - (c < 0);
+    };
+    if (side(p, q, r) * side(p, q, s) < 0 && side(r, s, p) * side(r, s, q) < 0)
+        return 0;
+    return std::min({pointToSegment(p, r, s), pointToSegment(q, r, s), pointToSegment(r, p, q),
+                     pointToSegment(s, p, q)});
+}
+
+// The area a line, arrowhead, arc, circle or dot paints, as Qt strokes its path with its pen (an
+// arrowhead's mitred corners and fill included); false for a kind the test does not measure.
+bool paintedArea(const MGeometryElement& element, QPainterPath& area)
+{
+    QPainterPath path;
+    bool filled = false;
+    if (const auto* line = dynamic_cast<const MSimpleLineSegment*>(&element)) {
+        path.moveTo(line->startPoint().x, line->startPoint().y);
+        path.lineTo(line->endPoint().x, line->endPoint().y);
+    } else if (const auto* outline = dynamic_cast<const MSimplePolygon*>(&element)) {
+        for (int i = 0; i < outline->pointCount(); ++i) {
+            MPoint p;
+            if (outline->pointAt(i, p))
+                path.elementCount() == 0 ? path.moveTo(p.x, p.y) : path.lineTo(p.x, p.y);
+        }
+        path.closeSubpath();
+        filled = outline->isFilled();
+    } else if (const auto* circle = dynamic_cast<const MSimpleCircle*>(&element)) {
+        path.addEllipse(QPointF(circle->center().x, circle->center().y), circle->radius(),
+                        circle->radius());
+    } else if (const auto* arc = dynamic_cast<const MSimpleArc*>(&element)) {
+        const double r = arc->radius();
+        path.arcMoveTo(arc->center().x - r, arc->center().y - r, 2 * r, 2 * r, -arc->startAngle());
+        path.arcTo(arc->center().x - r, arc->center().y - r, 2 * r, 2 * r, -arc->startAngle(),
+                   -(arc->endAngle() - arc->startAngle()));
+    } else if (const auto* dot = dynamic_cast<const MPointElement*>(&element)) {
+        // A filled disc as wide as its style, centred on its location cut to whole units.
+        const double w = dot->style().width();
+        area.addEllipse(QPointF(std::trunc(dot->location().x), std::trunc(dot->location().y)),
+                        w / 2, w / 2);
+        return true;
+    } else {
+        return false;
+    }
+    QPen pen = element.style().pen(0);
+    // A pen thinner than a device dot prints one (about 3 drawing units).
+    pen.setWidthF(std::max(pen.widthF(), 3.0));
+    area = QPainterPathStroker(pen).createStroke(path);
+    if (filled)
+        area.addPath(path);
+    return true;
+}
+
+// The gap between the painted area and the box: 0 where they meet.
+double areaToBox(const QPainterPath& area, const InkBox& box)
+{
+    const QRectF rect(QPointF(box.left, box.bottom), QPointF(box.right, box.top));
+    if (area.intersects(rect))
+        return 0;
+    const MPoint corners[4] = {MPoint(box.left, box.bottom), MPoint(box.right, box.bottom),
+                               MPoint(box.right, box.top), MPoint(box.left, box.top)};
+    double gap = std::numeric_limits<double>::infinity();
+    for (const QPolygonF& outline : area.toSubpathPolygons()) {
+        for (int i = 0; i + 1 < outline.size(); ++i) {
+            const MPoint a(outline[i].x(), outline[i].y()),
+                b(outline[i + 1].x(), outline[i + 1].y());
+            for (int k = 0; k < 4; ++k)
+                gap = std::min(gap, segmentToSegment(a, b, corners[k], corners[(k + 1) % 4]));
+        }
+    }
+    return gap;
+}
+
+// The point letters that print nearer than a 300-dot printer's dot (4.8 drawing units) to the
+// painted ink of a stroke, which paper shows as the two touching: each letter by the ink its
+// glyph paints, each stroke by the area its pen paints. Named "letter/kind of stroke".
+QStringList lettersTouchingStrokes(const MShape& figure, int& letters)
+{
+    constexpr double kPrinterDot = 1440.0 / 300.0;
+    std::vector<std::pair<QString, InkBox>> inks;
+    std::vector<std::pair<QString, QPainterPath>> areas;
+    for (const MGeometryElement* leaf : topicLeaves(figure)) {
+        if (const auto* label = dynamic_cast<const MLabel*>(leaf)) {
+            const QString text = QString::fromUtf8(label->content().plainText().text()).trimmed();
+            InkBox ink;
+            if (text.size() == 1 && text.at(0).isUpper() && labelInkBox(*label, ink))
+                inks.emplace_back(text, ink);
+            continue;
+        }
+        QPainterPath area;
+        if (paintedArea(*leaf, area))
+            areas.emplace_back(QString::fromLatin1(typeid(*leaf).name()), std::move(area));
+        else
+            ADD_FAILURE() << "a stroke the test does not measure: " << typeid(*leaf).name();
+    }
+    letters += int(inks.size());
+    QStringList found;
+    for (const auto& [text, ink] : inks)
+        for (const auto& [kind, area] : areas)
+            if (areaToBox(area, ink) < kPrinterDot)
+                found << text + QStringLiteral("/") + kind;
+    return found;
+}
+
+} // namespace
+
+// A point letter once printed touching the mitred tip of a tangent's arrowhead (seen on the
+// every-topic page check's pages): over every kind, thing found and form of question, every
+// letter keeps a printer's dot from every line, arrowhead, arc, circle and dot as they are painted.
+TEST(SecantTangentAnglesTopic, NoLetterTouchesAStroke)
+{
+    using V = MSecantTangentAnglesValues;
+    qint32 V::*const kinds[6] = {&V::kindEnabled0, &V::kindEnabled1, &V::kindEnabled2,
+                                 &V::kindEnabled3, &V::kindEnabled4, &V::kindEnabled5};
+    int letters = 0;
+    for (int kind = 0; kind < 6; ++kind)
+        for (int find = 0; find < 3; ++find)
+            for (int complexity = 0; complexity < 3; ++complexity) {
+                Generator set;
+                setTopicOptions<V>(set, {{kinds[0], kind == 0},
+                                         {kinds[1], kind == 1},
+                                         {kinds[2], kind == 2},
+                                         {kinds[3], kind == 3},
+                                         {kinds[4], kind == 4},
+                                         {kinds[5], kind == 5},
+                                         {&V::find, find},
+                                         {&V::complexity, complexity}});
+                const quint32 seed = quint32(1 + kind * 9 + find * 3 + complexity);
+                for (auto& question : makeTopicQuestions(set, 12, seed)) {
+                    ASSERT_TRUE(question);
+                    const MMathList statement = question->statement();
+                    const MVerticalList* lines = statement.itemAt(0)->verticalList();
+                    ASSERT_TRUE(lines);
+                    const MShape* figure = lines->lineAt(lines->count() - 1)->itemAt(0)->shape();
+                    ASSERT_TRUE(figure);
+                    EXPECT_EQ("", lettersTouchingStrokes(*figure, letters).join("; ").toStdString())
+                        << "kind " << kind << " find " << find << " complexity " << complexity
+                        << " seed " << seed;
+                }
+            }
+    // Three or more letters a figure.
+    EXPECT_GE(letters, 54 * 12 * 3);
+}

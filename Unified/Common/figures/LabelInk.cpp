@@ -93,6 +93,45 @@ double circleToBox(const MPoint& centre, double radius, const InkBox& box)
     return 0;
 }
 
+// Distance from the tips a mitring pen paints past the chain's corners to the box: at each corner
+// the triangle between the pen's two outer edges and the point where they meet, which for an
+// arrowhead's sharp barbs lies several half pens past the corner. Taken whole up to four pens
+// past the corner, beyond any miter limit the page cuts it at, so the ink is never thought
+// smaller than it prints, while a chain turning back on itself does not reach across the figure.
+double mitresToBox(const std::vector<MPoint>& points, bool closed, double halfPen,
+                   const InkBox& box)
+{
+    const std::size_t n = points.size();
+    double nearest = kFar;
+    if (n < 3)
+        return nearest;
+    const std::size_t first = closed ? 0 : 1, last = closed ? n : n - 1;
+    for (std::size_t i = first; i < last; ++i) {
+        const MPoint& v = points[i];
+        const MPoint& before = points[(i + n - 1) % n];
+        const MPoint& after = points[(i + 1) % n];
+        const double ax = v.x - before.x, ay = v.y - before.y;
+        const double bx = after.x - v.x, by = after.y - v.y;
+        const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+        const double turn = ax * by - ay * bx;
+        if (la == 0 || lb == 0 || turn == 0)
+            continue;
+        // The outer side of the corner is away from the turn.
+        const double side = turn > 0 ? -1 : 1;
+        const MPoint outA(v.x - side * ay / la * halfPen, v.y + side * ax / la * halfPen);
+        const MPoint outB(v.x - side * by / lb * halfPen, v.y + side * bx / lb * halfPen);
+        // Where the outer edges, carried on along each side, meet.
+        const double t = ((outB.x - outA.x) * by - (outB.y - outA.y) * bx) / turn;
+        MPoint tip(outA.x + t * ax, outA.y + t * ay);
+        const double reach = std::hypot(tip.x - v.x, tip.y - v.y), longest = 8 * halfPen;
+        if (reach > longest)
+            tip = MPoint(v.x + (tip.x - v.x) * longest / reach,
+                         v.y + (tip.y - v.y) * longest / reach);
+        nearest = std::min({nearest, segmentToBox(outA, tip, box), segmentToBox(tip, outB, box)});
+    }
+    return nearest;
+}
+
 std::vector<MPoint> pointsOf(const MPointListElement& list)
 {
     std::vector<MPoint> points;
@@ -209,13 +248,21 @@ double inkGapToBox(const MGeometryElement& element, const InkBox& box)
     if (dynamic_cast<const MLabel*>(&element) || dynamic_cast<const MShape*>(&element))
         return kFar;
     const double halfPen = std::max(1, element.style().pen(0).width()) / 2.0;
+    const bool mitred = element.style().pen(0).joinStyle() == Qt::MiterJoin;
     double path = kFar;
+    double mitres = kFar;
     if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(&element)) {
         path = segmentToBox(segment->startPoint(), segment->endPoint(), box);
     } else if (auto* polygon = dynamic_cast<const MSimplePolygon*>(&element)) {
-        path = chainToBox(pointsOf(*polygon), true, box);
+        const std::vector<MPoint> points = pointsOf(*polygon);
+        path = chainToBox(points, true, box);
+        if (mitred)
+            mitres = mitresToBox(points, true, halfPen, box);
     } else if (auto* chain = dynamic_cast<const MSimplePolyLine*>(&element)) {
-        path = chainToBox(pointsOf(*chain), false, box);
+        const std::vector<MPoint> points = pointsOf(*chain);
+        path = chainToBox(points, false, box);
+        if (mitred)
+            mitres = mitresToBox(points, false, halfPen, box);
     } else if (auto* circle = dynamic_cast<const MSimpleCircle*>(&element)) {
         path = circleToBox(circle->center(), circle->radius(), box);
     } else if (auto* arc = dynamic_cast<const MSimpleArc*>(&element)) {
@@ -230,7 +277,7 @@ double inkGapToBox(const MGeometryElement& element, const InkBox& box)
         const double dy = std::max({0.0, minY - box.top, box.bottom - maxY});
         return std::hypot(dx, dy);
     }
-    return std::max(0.0, path - halfPen);
+    return std::min(std::max(0.0, path - halfPen), mitres);
 }
 
 namespace {

@@ -52,9 +52,10 @@ int outlineInkBelowBounds(const MShape& shape);
 
 // The least distance from the box to the ink the element paints: from its path less half its pen
 // as the page draws it. Straight segments, open and closed chains of them, circles, arcs and
-// curves are measured along their paths; any other drawn element (a dot, an ellipse) by its bounds
-// grown by the pen. 0 when they meet; a label, a shape or an element that paints nothing is
-// infinitely far.
+// curves are measured along their paths, a chain drawn with a mitring pen also to the tips its
+// corners paint (an arrowhead's barbs reach over three half pens past their points); any other
+// drawn element (a dot, an ellipse) by its bounds grown by the pen. 0 when they meet; a label, a
+// shape or an element that paints nothing is infinitely far.
 double inkGapToBox(const MGeometryElement& element, const InkBox& box);
 
 // Whether the ink of every label of the shape, at any depth, keeps at least clearance from the

@@ -22,7 +22,9 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -508,5 +510,42 @@ TEST(LabelInk, OutlineInkBelowBoundsReachesTheMitredTip)
         const int below = outlineInkBelowBounds(shape);
         EXPECT_GE(below, c.low);
         EXPECT_LE(below, c.high);
+    }
+}
+
+// A letter below an arrowhead's barb is as far from its ink as the mitred tip the page paints past
+// the barb, not the barb's point less half the pen; a rounded or bevelled pen paints no tip, nor
+// does an open chain at its ends.
+TEST(LabelInk, GapReachesTheMitredTips)
+{
+    // The arrowhead above at its 14-unit pen: each barb's tip 22.9 below and 17.4 beyond it.
+    const InkBox belowLeft{-70, -50, -40, -30};
+    const InkBox belowRight{50, 70, -40, -30};
+    const double toTip = std::hypot(50 - 47.4, 30 - 22.9);
+    const double toBarb = std::hypot(20.0, 30.0) - 7;
+    struct Case
+    {
+        int lineStyle; // its join in bits 12-15 (2 mitre, 0 round, 1 bevel), a flat cap
+        bool closed;
+        double leftGap;
+        double rightGap;
+    };
+    const Case cases[] = {
+        {0x2000, true, toTip, toTip},
+        {0x0200, true, toBarb, toBarb},
+        {0x1200, true, toBarb, toBarb},
+        // Open, the chain starts at the left barb, which is no corner.
+        {0x2000, false, toBarb, toTip},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lineStyle) + (c.closed ? " closed" : " open"));
+        const std::initializer_list<MPoint> points = {{-30, 0}, {-15, 35}, {0, 88},
+                                                      {15, 35}, {30, 0},   {0, 24}};
+        std::unique_ptr<MGeometryElement> arrow(
+            c.closed ? static_cast<MGeometryElement*>(polygon(points)) : chain(points));
+        arrow->style().setLineStyle(c.lineStyle);
+        arrow->style().setWidth(14);
+        EXPECT_NEAR(c.leftGap, inkGapToBox(*arrow, belowLeft), 0.3);
+        EXPECT_NEAR(c.rightGap, inkGapToBox(*arrow, belowRight), 0.3);
     }
 }
