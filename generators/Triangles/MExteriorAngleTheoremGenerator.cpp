@@ -1,5 +1,6 @@
 #include "MExteriorAngleTheoremGenerator.h"
 
+#include "LabelInk.h"
 #include "LabelMakers.h"
 #include "MAttemptBudget.h"
 #include "MExpQuestion.h"
@@ -37,6 +38,8 @@ const int kSpread = 10;
 // The largest coefficient or constant a shown expression may have.
 const double kLargestMagnitude = 29;
 const int kIntegerKind = 3;
+// A printer's dot at 300 dpi: the least room left between a label's ink and any other ink.
+const double kInkClearance = 1440.0 / 300;
 
 std::unique_ptr<MLabel> letterLabel(char letter)
 {
@@ -219,7 +222,10 @@ bool MExteriorAngleTheoremGenerator::buildQuestion(MMathList& statement, MMathLi
         else
             triangle->labelVertex(3, *letterLabel(p3), 30, 40, false);
 
-        if (triangle->crosses(0, false) || !labelsNearTheirVertices(corners, labels))
+        // The shape's own crossing test sees nominal boxes and straight lines only: a measure set
+        // along the extended side could still print on the extension's dot or its arrowhead.
+        if (triangle->crosses(0, false) || !labelsNearTheirVertices(corners, labels) ||
+            !labelsClearOfInk(*triangle, kInkClearance))
             continue;
         if (o.complexity != 0 && (tooLarge(shown[0].value) || tooLarge(shown[1].value)))
             continue;

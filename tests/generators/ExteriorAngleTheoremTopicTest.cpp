@@ -4,20 +4,32 @@
 #include "MExpQuestion.h"
 #include "MExteriorAngleTheoremGenerator.h"
 #include "MExteriorAngleTheoremOptions.h"
+#include "LabelInk.h"
 #include "MLabel.h"
 #include "MMathList.h"
 #include "MMathObject.h"
+#include "MPointElement.h"
 #include "MShape.h"
+#include "MSimpleArc.h"
+#include "MSimpleLineSegment.h"
+#include "MSimplePolyLine.h"
+#include "MSimplePolygon.h"
 #include "MVerticalList.h"
 #include "TopicTestSupport.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QPen>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
+#include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -69,6 +81,96 @@ const MShape* figureOf(const MMathList& statement)
     if (const MVerticalList* lines = statement.itemAt(0)->verticalList())
         return lines->count() == 4 ? lines->lineAt(3)->itemAt(0)->shape() : nullptr;
     return statement.itemAt(0)->shape();
+}
+
+// The ink an element of the figure paints, in figure units, y up: its path stroked with its own
+// pen (caps and mitred corners as the page draws them), a filled outline's inside, a dot's disk
+// about its location cut to whole units. Empty for a label.
+QPainterPath paintedInk(const MGeometryElement& element)
+{
+    QPainterPath path;
+    const QPen pen = element.style().pen(0);
+    const auto stroked = [&pen](const QPainterPath& line) {
+        QPainterPathStroker stroker(pen);
+        stroker.setWidth(std::max(1.0, pen.widthF()));
+        return stroker.createStroke(line);
+    };
+    if (auto* dot = dynamic_cast<const MPointElement*>(&element)) {
+        const double r = element.style().width() / 2.0;
+        path.addEllipse(QPointF(std::trunc(dot->location().x), std::trunc(dot->location().y)), r,
+                        r);
+    } else if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(&element)) {
+        QPainterPath line(
+            QPointF(std::trunc(segment->startPoint().x), std::trunc(segment->startPoint().y)));
+        line.lineTo(std::trunc(segment->endPoint().x), std::trunc(segment->endPoint().y));
+        path = stroked(line);
+    } else if (auto* outline = dynamic_cast<const MPointListElement*>(&element)) {
+        QPainterPath line;
+        for (int i = 0; i < outline->pointCount(); ++i) {
+            MPoint p;
+            if (!outline->pointAt(i, p))
+                continue;
+            if (line.elementCount() == 0)
+                line.moveTo(p.x, p.y);
+            else
+                line.lineTo(p.x, p.y);
+        }
+        const bool closed = dynamic_cast<const MSimplePolygon*>(&element) != nullptr;
+        if (closed)
+            line.closeSubpath();
+        path = stroked(line);
+        if (closed && element.style().brush().style() != Qt::NoBrush)
+            path = path.united(line);
+    } else if (auto* arc = dynamic_cast<const MSimpleArc*>(&element)) {
+        const double r = arc->radius();
+        const QRectF circle(arc->center().x - r, arc->center().y - r, 2 * r, 2 * r);
+        // Qt turns its angles clockwise in y-up units.
+        QPainterPath line;
+        line.arcMoveTo(circle, -arc->startAngle());
+        line.arcTo(circle, -arc->startAngle(), -(arc->endAngle() - arc->startAngle()));
+        path = stroked(line);
+    } else if (!dynamic_cast<const MLabel*>(&element)) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+        if (element.bounds(0, 0, minX, maxX, minY, maxY, true))
+            path.addRect(QRectF(minX, minY, maxX - minX, maxY - minY));
+    }
+    return path;
+}
+
+void collectLeaves(const MShape& shape, std::vector<const MGeometryElement*>& leaves)
+{
+    for (int i = 0; i < shape.count(); ++i) {
+        const MGeometryElement* element = shape.elementAt(i);
+        if (auto* inner = dynamic_cast<const MShape*>(element))
+            collectLeaves(*inner, leaves);
+        else if (element)
+            leaves.push_back(element);
+    }
+}
+
+// The labels of the figure whose painted ink comes nearer than clearance to the painted ink of a
+// stroke, a dot or an arrowhead, each as its text and the element's class.
+QStringList labelsTouchingInk(const MShape& figure, double clearance)
+{
+    std::vector<const MGeometryElement*> leaves;
+    collectLeaves(figure, leaves);
+    QStringList touching;
+    for (const MGeometryElement* element : leaves) {
+        auto* label = dynamic_cast<const MLabel*>(element);
+        InkBox box;
+        if (!label || !labelInkBox(*label, box))
+            continue;
+        QPainterPath near;
+        near.addRoundedRect(QRectF(box.left - clearance, box.bottom - clearance,
+                                   box.right - box.left + 2 * clearance,
+                                   box.top - box.bottom + 2 * clearance),
+                            clearance, clearance);
+        for (const MGeometryElement* other : leaves) {
+            if (other != element && paintedInk(*other).intersects(near))
+                touching << typedText(label->content()) + " by " + typeid(*other).name();
+        }
+    }
+    return touching;
 }
 
 } // namespace
@@ -223,6 +325,30 @@ TEST(ExteriorAngleTheoremTopic, EveryOptionCombinationMakesQuestions)
                     EXPECT_TRUE(
                         topicQuestionShapeFaults(*question, 410, multipleChoice ? 8 : 9).isEmpty());
                 }
+            }
+        }
+    }
+}
+
+// Every label's ink keeps a printer's dot at 300 dpi from the ink of every line, dot and
+// arrowhead as the page paints them, at every level with and without the extra lines: a measure
+// set along the extended side once printed touching the dot on it.
+TEST(ExteriorAngleTheoremTopic, LabelsKeepAPrintersDotFromEveryStrokeAndDot)
+{
+    const double printersDot = 1440.0 / 300;
+    for (int complexity = 0; complexity <= 2; ++complexity) {
+        for (int extra = 0; extra <= 1; ++extra) {
+            SCOPED_TRACE(complexity * 10 + extra);
+            auto set = setWith(
+                {{&V::multipleChoice, 0}, {&V::complexity, complexity}, {&V::extraLines, extra}});
+            threadSrand(quint32(41 + complexity * 2 + extra));
+            for (int q = 0; q < 150; ++q) {
+                std::unique_ptr<MExpQuestion> question = madeQuestion(*set);
+                ASSERT_NE(nullptr, question);
+                const MMathList statement = question->statement();
+                const MShape* figure = figureOf(statement);
+                ASSERT_NE(nullptr, figure);
+                EXPECT_EQ("", labelsTouchingInk(*figure, printersDot).join("; ").toStdString()) << q;
             }
         }
     }

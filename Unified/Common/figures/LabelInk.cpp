@@ -4,6 +4,7 @@
 #include "LineCalculations.h"
 #include "MInkMemo.h"
 #include "MLabel.h"
+#include "MPointElement.h"
 #include "MPointListElement.h"
 #include "MShape.h"
 #include "MSimpleArc.h"
@@ -252,7 +253,16 @@ double inkGapToBox(const MGeometryElement& element, const InkBox& box)
     double path = kFar;
     double mitres = kFar;
     if (auto* segment = dynamic_cast<const MSimpleLineSegment*>(&element)) {
-        path = segmentToBox(segment->startPoint(), segment->endPoint(), box);
+        // The page draws a segment between its ends cut to whole units, up to a unit off its
+        // ends toward the origin.
+        const MPoint from(std::trunc(segment->startPoint().x), std::trunc(segment->startPoint().y));
+        const MPoint to(std::trunc(segment->endPoint().x), std::trunc(segment->endPoint().y));
+        path = segmentToBox(from, to, box);
+    } else if (auto* dot = dynamic_cast<const MPointElement*>(&element)) {
+        // A dot is painted as a disk of its pen's width about its location cut to whole units,
+        // half a unit wider all round than its bounds.
+        const MPoint centre(std::trunc(dot->location().x), std::trunc(dot->location().y));
+        return std::max(0.0, pointToBox(centre, box) - element.style().width() / 2.0);
     } else if (auto* polygon = dynamic_cast<const MSimplePolygon*>(&element)) {
         const std::vector<MPoint> points = pointsOf(*polygon);
         path = chainToBox(points, true, box);

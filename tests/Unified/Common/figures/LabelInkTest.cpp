@@ -5,6 +5,7 @@
 #include "LabelMakers.h"
 #include "MLabel.h"
 #include "MLineSegment.h"
+#include "MPointElement.h"
 #include "MShape.h"
 #include "MSimpleArc.h"
 #include "MSimpleBezierFigure.h"
@@ -122,6 +123,34 @@ TEST(LabelInk, GapFromEachKindOfStroke)
     // Labels and groups paint no stroke of their own.
     const std::unique_ptr<MLabel> label(makePlainLabel("7", 8, "Arial"));
     EXPECT_TRUE(std::isinf(inkGapToBox(*label, box)));
+}
+
+// Measured where the page paints them: a segment between its ends cut to whole units (toward
+// the origin, so a line left of it lies nearer), a dot as a disk of its width about its location
+// cut so, half a unit wider than its bounds. A measure set along an extended side printed on its
+// dot with a unit less room than the gap said.
+TEST(LabelInk, GapFromInkWhereThePagePaintsIt)
+{
+    const InkBox box{0, 100, 0, 50};
+    struct Row
+    {
+        const char* what;
+        std::function<MGeometryElement*()> make;
+        double expected;
+    };
+    const Row rows[] = {
+        {"segment left, ends cut right",
+         [] { return withWidth(new MSimpleLineSegment(-20.9, -100, -20.9, 100), 10); }, 15},
+        {"segment above, ends cut down",
+         [] { return withWidth(new MSimpleLineSegment(-50, 80.9, 150, 80.9), 10); }, 25},
+        {"dot right", [] { return withWidth(new MPointElement(MPoint(120.7, 25)), 21); }, 9.5},
+        {"dot left", [] { return withWidth(new MPointElement(MPoint(-20.7, 25)), 21); }, 9.5},
+        {"dot on it", [] { return withWidth(new MPointElement(MPoint(50, 25)), 21); }, 0},
+    };
+    for (const Row& row : rows) {
+        const std::unique_ptr<MGeometryElement> element(row.make());
+        EXPECT_NEAR(row.expected, inkGapToBox(*element, box), 0.01) << row.what;
+    }
 }
 
 // The italic letter's ink reaches past its nominal box: the ink box holds it.
