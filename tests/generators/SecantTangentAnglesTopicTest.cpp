@@ -4,6 +4,7 @@
 #include "MSecantTangentAnglesGenerator.h"
 #include "MSecantTangentAnglesOptions.h"
 #include "TestTopicOptions.h"
+#include "PaintedAreaGaps.h"
 #include "TopicTestSupport.h"
 
 #include "LabelInk.h"
@@ -341,26 +342,6 @@ TEST(SecantTangentAnglesTopic, TheDialogRunMakesQuestionsWithTheChosenOptions)
 
 namespace {
 
-double pointToSegment(const MPoint& p, const MPoint& a, const MPoint& b)
-{
-    const double dx = b.x - a.x, dy = b.y - a.y, length = dx * dx + dy * dy;
-    const double t =
-        length > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length, 0.0, 1.0) : 0;
-    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
-}
-
-// The gap between the segments pq and rs: 0 where they cross.
-double segmentToSegment(const MPoint& p, const MPoint& q, const MPoint& r, const MPoint& s)
-{
-    const auto side = [](const MPoint& o, const MPoint& a, const MPoint& b) {
-        const double c = (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-        return (c > 0) - (c < 0);
-    };
-    if (side(p, q, r) * side(p, q, s) < 0 && side(r, s, p) * side(r, s, q) < 0)
-        return 0;
-    return std::min({pointToSegment(p, r, s), pointToSegment(q, r, s), pointToSegment(r, p, q),
-                     pointToSegment(s, p, q)});
-}
 
 // The area a line, arrowhead, arc, circle or dot paints, as Qt strokes its path with its pen (an
 // arrowhead's mitred corners and fill included); false for a kind the test does not measure.
@@ -403,26 +384,6 @@ bool paintedArea(const MGeometryElement& element, QPainterPath& area)
     if (filled)
         area.addPath(path);
     return true;
-}
-
-// The gap between the painted area and the box: 0 where they meet.
-double areaToBox(const QPainterPath& area, const InkBox& box)
-{
-    const QRectF rect(QPointF(box.left, box.bottom), QPointF(box.right, box.top));
-    if (area.intersects(rect))
-        return 0;
-    const MPoint corners[4] = {MPoint(box.left, box.bottom), MPoint(box.right, box.bottom),
-                               MPoint(box.right, box.top), MPoint(box.left, box.top)};
-    double gap = std::numeric_limits<double>::infinity();
-    for (const QPolygonF& outline : area.toSubpathPolygons()) {
-        for (int i = 0; i + 1 < outline.size(); ++i) {
-            const MPoint a(outline[i].x(), outline[i].y()),
-                b(outline[i + 1].x(), outline[i + 1].y());
-            for (int k = 0; k < 4; ++k)
-                gap = std::min(gap, segmentToSegment(a, b, corners[k], corners[(k + 1) % 4]));
-        }
-    }
-    return gap;
 }
 
 // The point letters that print nearer than a 300-dot printer's dot (4.8 drawing units) to the

@@ -3,6 +3,7 @@
 // (TopicCheck).
 #include "MTriangleCentroidGenerator.h"
 #include "MTriangleCentroidOptions.h"
+#include "PaintedAreaGaps.h"
 #include "TopicTestSupport.h"
 
 #include "CPtrList.h"
@@ -301,27 +302,6 @@ TEST(TriangleCentroidTopic, DamagedOptionsLoadIntoRange)
 
 namespace {
 
-double pointToSegment(const MPoint& p, const MPoint& a, const MPoint& b)
-{
-    const double dx = b.x - a.x, dy = b.y - a.y, length = dx * dx + dy * dy;
-    const double t =
-        length > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length, 0.0, 1.0) : 0;
-    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
-}
-
-// The distance between the segments pq and rs: 0 where they cross, else the least from an end
-// of one to the other.
-double segmentToSegment(const MPoint& p, const MPoint& q, const MPoint& r, const MPoint& s)
-{
-    const auto side = [](const MPoint& o, const MPoint& a, const MPoint& b) {
-        const double c = (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-        return (c > 0) - (c < 0);
-    };
-    if (side(p, q, r) * side(p, q, s) < 0 && side(r, s, p) * side(r, s, q) < 0)
-        return 0;
-    return std::min({pointToSegment(p, r, s), pointToSegment(q, r, s), pointToSegment(r, p, q),
-                     pointToSegment(s, p, q)});
-}
 
 // The area a line, side, axis or arrowhead paints, as Qt strokes it with its pen onto the page:
 // a segment between its ends cut to whole units, an outline with its mitred corners and its
@@ -356,26 +336,6 @@ QPainterPath paintedArea(const MGeometryElement& element, bool& measured)
     if (filled)
         area.addPath(path);
     return area;
-}
-
-// The gap between the painted area and the box: 0 where they meet.
-double areaToBox(const QPainterPath& area, const InkBox& box)
-{
-    const QRectF rect(QPointF(box.left, box.bottom), QPointF(box.right, box.top));
-    if (area.intersects(rect))
-        return 0;
-    const MPoint corners[4] = {MPoint(box.left, box.bottom), MPoint(box.right, box.bottom),
-                               MPoint(box.right, box.top), MPoint(box.left, box.top)};
-    double gap = std::numeric_limits<double>::infinity();
-    for (const QPolygonF& outline : area.toSubpathPolygons()) {
-        for (int i = 0; i + 1 < outline.size(); ++i) {
-            const MPoint a(outline[i].x(), outline[i].y()),
-                b(outline[i + 1].x(), outline[i + 1].y());
-            for (int k = 0; k < 4; ++k)
-                gap = std::min(gap, segmentToSegment(a, b, corners[k], corners[(k + 1) % 4]));
-        }
-    }
-    return gap;
 }
 
 // The letters that print closer than a 300-dot printer's dot (4.8 drawing units) to a line of
